@@ -1,13 +1,13 @@
 // Tulvermark: the application object in Dutch, the real dialogs, then the
 // start-up order (opstart.cpp) and the event loop.
 #include "app/opstart.h"
-#include "platform/application.h"
-#include "platform/dialogs.h"
-#include "platform/icuzoekmap.h"
-#include "platform/qtdialogs.h"
-#include "platform/qtreportvensters.h"
-#include "platform/stopsignalen.h"
-#include "platform/tijdzone.h"
+#include "platform/forms/application.h"
+#include "platform/actions/dialogs.h"
+#include "platform/database/icuzoekmap.h"
+#include "platform/forms/qtdialogs.h"
+#include "platform/forms/qtreportvensters.h"
+#include "platform/system/stopsignalen.h"
+#include "platform/system/tijdzone.h"
 
 #include <QLibraryInfo>
 #include <QLocale>

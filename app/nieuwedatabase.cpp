@@ -3,11 +3,11 @@
 // Used by the run command on a fresh installation (the main database, and the
 // sample code-list database from schema/vbn_sample.sql); the program itself
 // never creates a database (without one it stops with its message). A main
-// database gets folder settings under its own folder (core/nieuwedatabase.h).
-#include "core/databaselogin.h"
-#include "core/datafolders.h"
-#include "core/nieuwedatabase.h"
-#include "platform/firebird.h"
+// database gets folder settings under its own folder (core/database/nieuwedatabase.h).
+#include "core/database/databaselogin.h"
+#include "core/settings/datafolders.h"
+#include "core/database/nieuwedatabase.h"
+#include "platform/database/firebird.h"
 
 #include <QCoreApplication>
 #include <QDir>

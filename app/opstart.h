@@ -5,13 +5,13 @@
 // it, and the files named on the command line. Everything made here lives
 // until the program ends and is freed in the reverse order.
 #include "app/shell/frmmain.h"
-#include "core/dmalg.h"
-#include "core/dmcodesite.h"
-#include "core/dmqx2floriday.h"
-#include "deliverynotes/dmeab.h"
-#include "orders/dmekt.h"
-#include "orders/dmorderrespons.h"
-#include "orders/dmorders.h"
+#include "core/database/dmalg.h"
+#include "core/database/dmcodesite.h"
+#include "core/database/dmqx2floriday.h"
+#include "deliverynotes/notes/dmeab.h"
+#include "orders/clocktransactions/dmekt.h"
+#include "orders/orders/dmorderrespons.h"
+#include "orders/orders/dmorders.h"
 
 #include <QStringList>
 

@@ -3,14 +3,14 @@
 // modules as the windows do: the day's delivery notes, each given its share
 // of the day's lots, and an invoice of the day's clock transactions that is
 // numbered and processed.
-#include "core/dm.h"
-#include "core/utype.h"
-#include "deliverynotes/dmeab.h"
-#include "deliverynotes/nieuweeab.h"
-#include "orders/dmekt.h"
-#include "orders/facturering.h"
-#include "platform/dialogs.h"
-#include "platform/sqlopdracht.h"
+#include "core/database/dm.h"
+#include "core/helpers/utype.h"
+#include "deliverynotes/notes/dmeab.h"
+#include "deliverynotes/notes/nieuweeab.h"
+#include "orders/clocktransactions/dmekt.h"
+#include "orders/clocktransactions/facturering.h"
+#include "platform/actions/dialogs.h"
+#include "platform/database/sqlopdracht.h"
 
 #include <QDate>
 #include <QSqlRecord>

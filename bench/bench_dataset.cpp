@@ -2,9 +2,9 @@
 // forward-only fetch of the same rows through the same driver, and the
 // dataset's memory per row compared with the size of the row's data.
 //   bench_dataset [rows]    (default 100000)
-#include "platform/dataset.h"
-#include "platform/firebird.h"
-#include "platform/tijdzone.h"
+#include "platform/dataset/dataset.h"
+#include "platform/database/firebird.h"
+#include "platform/system/tijdzone.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -4,9 +4,9 @@
 // files named on the command line.
 //   bench_edifact [file ...]
 // Reports MB/s of processor time on one core (bytes read, decoding included).
-#include "messaging/edibestandstype.h"
-#include "messaging/edifactsegmenten.h"
-#include "messaging/envelop.h"
+#include "messaging/parsing/edibestandstype.h"
+#include "messaging/parsing/edifactsegmenten.h"
+#include "messaging/parsing/envelop.h"
 
 #include <QByteArray>
 #include <QFile>

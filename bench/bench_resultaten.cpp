@@ -6,12 +6,12 @@
 //   --alleen-lezen first                reading only (for a profiler)
 //   --schrijf file lots                 only writes a generated file (to profile its reading alone)
 #include "bench/uitslag.h"
-#include "messaging/edibericht.h"
-#include "platform/logging.h"
-#include "masterdata/dmvbn.h"
-#include "tests/support/testdm.h"
-#include "tests/support/testvbn.h"
-#include "platform/tijdzone.h"
+#include "messaging/reading/edibericht.h"
+#include "platform/system/logging.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "tests/support/database/testdm.h"
+#include "tests/support/database/testvbn.h"
+#include "platform/system/tijdzone.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -5,10 +5,10 @@
 // code lists, a home folder and an engine lock folder of its own. A start
 // counts from launching the process to the log's "Hoofdvenster getoond";
 // the program is then stopped with SIGTERM, as at logging out.
-#include "core/databaselogin.h"
-#include "core/nieuwedatabase.h"
-#include "platform/firebird.h"
-#include "tests/support/testdatabase.h"
+#include "core/database/databaselogin.h"
+#include "core/database/nieuwedatabase.h"
+#include "platform/database/firebird.h"
+#include "tests/support/database/testdatabase.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -2,18 +2,18 @@
 //   vensterplaatjes <map> [--gtest_filter=Naam.*]
 // writes each window as a PNG file (and the label layouts as PDF) into <map>.
 // The windows are built on the fixtures of their tests, offscreen.
-#include "deliverynotes/etiketten.h"
-#include "deliverynotes/forms/fetiketten.h"
-#include "orders/forms/factuurarchiefpagina.h"
-#include "orders/forms/frmektvoorloopscherm.h"
-#include "platform/application.h"
-#include "platform/reportuitvoer.h"
+#include "deliverynotes/labels/etiketten.h"
+#include "deliverynotes/forms/labels/fetiketten.h"
+#include "orders/forms/clocktransactions/factuurarchiefpagina.h"
+#include "orders/forms/clocktransactions/frmektvoorloopscherm.h"
+#include "platform/forms/application.h"
+#include "platform/reports/reportuitvoer.h"
 #include "tests/orders/opbrengstfixture.h"
-#include "tests/support/aanvoerbriefvensters.h"
-#include "tests/support/eabpaginafixture.h"
-#include "tests/support/ektpaginafixture.h"
-#include "tests/support/orderpaginafixture.h"
-#include "tests/support/overzichtenvenster.h"
+#include "tests/support/windows/aanvoerbriefvensters.h"
+#include "tests/support/windows/eabpaginafixture.h"
+#include "tests/support/windows/ektpaginafixture.h"
+#include "tests/support/windows/orderpaginafixture.h"
+#include "tests/support/windows/overzichtenvenster.h"
 
 #include <QAction>
 #include <QComboBox>

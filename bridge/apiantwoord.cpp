@@ -1,7 +1,7 @@
 // The reading of an API reply (see apiantwoord.h).
 #include "bridge/apiantwoord.h"
 
-#include "core/antwoordbegin.h"
+#include "core/net/antwoordbegin.h"
 
 namespace bridge {
 

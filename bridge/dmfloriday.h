@@ -9,7 +9,7 @@
 // MisluktVerzoek (httpclient.h) and leaves the by-reference arguments as they
 // stand at that moment.
 #include "bridge/httpclient.h"
-#include "core/tekst.h"
+#include "core/helpers/tekst.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "bridge/httpclient.h"
 
 #include "bridge/eindpunten.h"
-#include "core/veiligadres.h"
+#include "core/net/veiligadres.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 // certificates are always verified; redirects are not followed.
 //
 // A request that cannot be completed throws MisluktVerzoek: no connection,
-// no TLS, a time-out, an address that is not safe (see core/veiligadres.h), or a
+// no TLS, a time-out, an address that is not safe (see core/net/veiligadres.h), or a
 // header value with a line break. Its text names the address and the cause,
 // never a header or body (they hold secrets). Every HTTP answer comes back
 // with its status, for the caller to read (apiantwoord.h).

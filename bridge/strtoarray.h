@@ -1,6 +1,6 @@
 #pragma once
 // Splitting the comma-separated feature lists that callers hand the library.
-#include "core/tekst.h"
+#include "core/helpers/tekst.h"
 
 #include <QChar>
 #include <QString>

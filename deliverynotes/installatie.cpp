@@ -1,12 +1,12 @@
 #include "deliverynotes/installatie.h"
 
-#include "core/dm.h"
-#include "core/shell.h"
-#include "deliverynotes/berichtenverzenden.h"
-#include "deliverynotes/eabverwijderen.h"
-#include "deliverynotes/forms/eabpagina.h"
-#include "deliverynotes/forms/frmplantenpaspoort.h"
-#include "platform/dialogs.h"
+#include "core/database/dm.h"
+#include "core/shell/shell.h"
+#include "deliverynotes/sending/berichtenverzenden.h"
+#include "deliverynotes/notes/eabverwijderen.h"
+#include "deliverynotes/forms/notes/eabpagina.h"
+#include "deliverynotes/forms/passports/frmplantenpaspoort.h"
+#include "platform/actions/dialogs.h"
 
 namespace deliverynotes {
 

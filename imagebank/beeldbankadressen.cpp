@@ -1,6 +1,6 @@
 #include "imagebank/beeldbankadressen.h"
 
-#include "core/datafolders.h"
+#include "core/settings/datafolders.h"
 
 #include <QSettings>
 

@@ -1,7 +1,7 @@
 // The reading of an image-service answer (see beeldbankantwoord.h).
 #include "imagebank/beeldbankantwoord.h"
 
-#include "core/antwoordbegin.h"
+#include "core/net/antwoordbegin.h"
 #include "imagebank/webserviceresponse.h"
 #include "imagebank/wsbericht.h"
 

@@ -1,14 +1,14 @@
 // The image web service's client (see beeldbankclient.h).
 #include "imagebank/beeldbankclient.h"
 
-#include "core/datafolders.h"
-#include "core/dm.h"
+#include "core/settings/datafolders.h"
+#include "core/database/dm.h"
 #include "imagebank/beeldbankantwoord.h"
 #include "imagebank/beeldhulp.h"
 #include "imagebank/fotoboek.h"
 #include "imagebank/wsbericht.h"
-#include "platform/dialogs.h"
-#include "platform/logging.h"
+#include "platform/actions/dialogs.h"
+#include "platform/system/logging.h"
 
 #include <QDir>
 #include <QFile>

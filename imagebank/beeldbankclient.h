@@ -7,7 +7,7 @@
 // the last request and answer of each operation as "Request_<operation>.xml"
 // and "Response_<operation>.xml" in the program folder (they hold no
 // password: the login travels in the HTTP header).
-#include "core/utype.h"
+#include "core/helpers/utype.h"
 #include "imagebank/beeldbankantwoord.h"
 #include "imagebank/beeldbankdienst.h"
 #include "imagebank/webserviceresponse.h"

@@ -1,10 +1,10 @@
 // The image web service's address and its HTTP exchange (see beeldbankdienst.h).
 #include "imagebank/beeldbankdienst.h"
 
-#include "core/datafolders.h"
-#include "core/soappost.h"
-#include "platform/logging.h"
-#include "platform/lopendepas.h"
+#include "core/settings/datafolders.h"
+#include "core/net/soappost.h"
+#include "platform/system/logging.h"
+#include "platform/actions/lopendepas.h"
 
 #include <QRegularExpression>
 #include <QSettings>

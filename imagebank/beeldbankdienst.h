@@ -9,7 +9,7 @@
 //   Tijdslimiet                       the receive time-out in seconds (120)
 //   PortaalNaam, PortaalAdres         the grower portal named in messages
 // The login and password are never logged and never written to a file.
-#include "core/utype.h"
+#include "core/helpers/utype.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,7 +2,7 @@
 #include "imagebank/beeldbankservice.h"
 
 #include "imagebank/wsroutines.h"
-#include "platform/dialogs.h"
+#include "platform/actions/dialogs.h"
 
 namespace imagebank {
 

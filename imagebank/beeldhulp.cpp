@@ -1,9 +1,9 @@
 // The photo book's picture routines (see beeldhulp.h).
 #include "imagebank/beeldhulp.h"
 
-#include "core/dm.h"
-#include "platform/dialogs.h"
-#include "platform/sqlopdracht.h"
+#include "core/database/dm.h"
+#include "platform/actions/dialogs.h"
+#include "platform/database/sqlopdracht.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // the upload size, new and unique picture codes, the letter of a picture
 // kind, the boxes in which a logo or a banner is drawn onto a picture, and a
 // file read or written as bytes. They keep no state.
-#include "core/utype.h"
+#include "core/helpers/utype.h"
 
 #include <QByteArray>
 #include <QDate>

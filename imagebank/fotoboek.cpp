@@ -1,8 +1,8 @@
 #include "imagebank/fotoboek.h"
 
-#include "core/dm.h"
+#include "core/database/dm.h"
 #include "imagebank/wsroutines.h"
-#include "platform/dialogs.h"
+#include "platform/actions/dialogs.h"
 
 #include <QDir>
 #include <QHash>

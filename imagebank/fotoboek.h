@@ -11,7 +11,7 @@
 
 #include <optional>
 
-#include "core/utype.h"
+#include "core/helpers/utype.h"
 
 namespace core {
 class TDM;

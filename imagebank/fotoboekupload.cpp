@@ -1,9 +1,9 @@
 #include "imagebank/fotoboekupload.h"
 
-#include "core/dm.h"
+#include "core/database/dm.h"
 #include "imagebank/wsroutines.h"
-#include "platform/dialogs.h"
-#include "platform/lopendepas.h"
+#include "platform/actions/dialogs.h"
+#include "platform/actions/lopendepas.h"
 
 #include <QFileInfo>
 

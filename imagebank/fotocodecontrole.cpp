@@ -1,13 +1,13 @@
 // The photo-ID check of unsent delivery notes (see fotocodecontrole.h).
 #include "imagebank/fotocodecontrole.h"
 
-#include "core/dm.h"
-#include "core/utype.h"
+#include "core/database/dm.h"
+#include "core/helpers/utype.h"
 #include "imagebank/webserviceresponse.h"
 #include "imagebank/wsroutines.h"
-#include "platform/dialogs.h"
-#include "platform/logging.h"
-#include "platform/sqlopdracht.h"
+#include "platform/actions/dialogs.h"
+#include "platform/system/logging.h"
+#include "platform/database/sqlopdracht.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #include "imagebank/installatie.h"
 
-#include "core/dm.h"
-#include "core/shell.h"
+#include "core/database/dm.h"
+#include "core/shell/shell.h"
 #include "imagebank/forms/dlgbbaccount.h"
 #include "imagebank/forms/frmbbaccounts.h"
 #include "imagebank/forms/frmbvwsfhic.h"

@@ -1,6 +1,6 @@
 #pragma once
 // What the image bank adds to the main window and to the windows of the
-// subsystems below it: its menu items, its windows (core/beeldbankvensters.h)
+// subsystems below it: its menu items, its windows (core/shell/beeldbankvensters.h)
 // and the product form's picture check.
 namespace core {
 class Shell;

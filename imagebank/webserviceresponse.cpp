@@ -1,11 +1,11 @@
 // The response of the image web service (see webserviceresponse.h).
 #include "imagebank/webserviceresponse.h"
 
-#include "core/datafolders.h"
-#include "core/dm.h"
+#include "core/settings/datafolders.h"
+#include "core/database/dm.h"
 #include "imagebank/fotoboek.h"
-#include "platform/logging.h"
-#include "platform/sqlopdracht.h"
+#include "platform/system/logging.h"
+#include "platform/database/sqlopdracht.h"
 
 #include <QSettings>
 

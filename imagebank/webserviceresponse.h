@@ -4,7 +4,7 @@
 // program's own messages and what a fetch returned. From these follow the
 // answer state the windows act on and the image status stored in
 // BEELDEN.STATUS. The caller of the service owns the response.
-#include "core/utype.h"
+#include "core/helpers/utype.h"
 #include "imagebank/wsbericht.h"
 
 #include <QDate>

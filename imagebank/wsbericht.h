@@ -6,7 +6,7 @@
 // line of a GetImage answer. Only what these calls carry is modelled; the
 // texts are written in the element order of the service's schema, each
 // element in the namespace of the type that declares it.
-#include "core/utype.h"
+#include "core/helpers/utype.h"
 
 #include <QByteArray>
 #include <QDateTime>

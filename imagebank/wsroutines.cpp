@@ -1,11 +1,11 @@
 // The image web service's routines (see wsroutines.h).
 #include "imagebank/wsroutines.h"
 
-#include "core/dm.h"
+#include "core/database/dm.h"
 #include "imagebank/beeldbankclient.h"
 #include "imagebank/dienstvenster.h"
-#include "platform/dialogs.h"
-#include "platform/sqlopdracht.h"
+#include "platform/actions/dialogs.h"
+#include "platform/database/sqlopdracht.h"
 
 #include <QCursor>
 #include <QGuiApplication>

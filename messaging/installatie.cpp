@@ -1,13 +1,13 @@
 #include "messaging/installatie.h"
 
-#include "core/dm.h"
-#include "core/shell.h"
-#include "deliverynotes/aperakkoppeling.h"
+#include "core/database/dm.h"
+#include "core/shell/shell.h"
+#include "deliverynotes/sending/aperakkoppeling.h"
 #include "messaging/forms/aperaktonen.h"
 #include "messaging/forms/frmedi_lezen.h"
 #include "messaging/forms/frmflowavreader.h"
 #include "messaging/forms/postvakpagina.h"
-#include "platform/dialogs.h"
+#include "platform/actions/dialogs.h"
 
 namespace messaging {
 

@@ -3,8 +3,8 @@
 // archive, orders, delivery notes, inbox), the menu bar from which the other
 // windows open, the busy flag with the mail timer, and its size for the next
 // session. It is the shell every subsystem installs its pages, menu actions,
-// timers and windows into (core/shell.h); the pages are the subsystems' own.
-#include "core/shell.h"
+// timers and windows into (core/shell/shell.h); the pages are the subsystems' own.
+#include "core/shell/shell.h"
 
 #include <QHash>
 #include <QMainWindow>

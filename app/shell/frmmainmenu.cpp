@@ -4,8 +4,8 @@
 // (menuActie), so the menus read the same from the start.
 #include "app/shell/frmmain.h"
 
-#include "core/programmaversie.h"
-#include "platform/actiebewaking.h"
+#include "core/maintenance/programmaversie.h"
+#include "platform/actions/actiebewaking.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -9,7 +9,7 @@
 // Opening puts the row in edit mode and fills the folder fields; closing
 // writes changed folders back, then posts the row after OK and cancels it
 // otherwise.
-#include "core/alginst.h"
+#include "core/settings/alginst.h"
 
 #include <QDialog>
 

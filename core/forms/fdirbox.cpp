@@ -1,7 +1,7 @@
 #include "core/forms/fdirbox.h"
 
-#include "core/mapkeuze.h"
-#include "platform/dialogs.h"
+#include "core/settings/mapkeuze.h"
+#include "platform/actions/dialogs.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,15 +1,15 @@
 #include "core/forms/fmail.h"
 
-#include "core/datafolders.h"
-#include "core/dm.h"
-#include "core/dmalg.h"
-#include "core/mailinstellingen.h"
-#include "core/mailtransport.h"
-#include "core/programmaversie.h"
-#include "core/supportmail.h"
-#include "platform/actiebewaking.h"
-#include "platform/abort.h"
-#include "platform/dialogs.h"
+#include "core/settings/datafolders.h"
+#include "core/database/dm.h"
+#include "core/database/dmalg.h"
+#include "core/mail/mailinstellingen.h"
+#include "core/mail/mailtransport.h"
+#include "core/maintenance/programmaversie.h"
+#include "core/mail/supportmail.h"
+#include "platform/actions/actiebewaking.h"
+#include "platform/actions/abort.h"
+#include "platform/actions/dialogs.h"
 
 #include <QCheckBox>
 #include <QDate>

@@ -1,8 +1,8 @@
 // Check-list ticking and opening files through QDesktopServices.
 #include "core/forms/formhelpers.h"
 
-#include "platform/dialogs.h"
-#include "platform/logging.h"
+#include "platform/actions/dialogs.h"
+#include "platform/system/logging.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "core/forms/frmbackup.h"
 
-#include "core/databaselogin.h"
-#include "core/datafolders.h"
+#include "core/database/databaselogin.h"
+#include "core/settings/datafolders.h"
 #include "core/forms/fdirbox.h"
-#include "platform/actiebewaking.h"
-#include "platform/dialogs.h"
-#include "platform/registrystate.h"
+#include "platform/actions/actiebewaking.h"
+#include "platform/actions/dialogs.h"
+#include "platform/system/registrystate.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 // The window "Backup": makes a backup file of the main database (mode 0) or
 // restores a backup into a new database file next to it (mode 1), with gbak.
-#include "core/backup.h"
+#include "core/maintenance/backup.h"
 
 #include <QDialog>
 

@@ -1,9 +1,9 @@
 #include "core/forms/frmlayouteditor.h"
 
-#include "platform/actiebewaking.h"
-#include "platform/dialogs.h"
-#include "platform/report.h"
-#include "platform/reportlayouttekst.h"
+#include "platform/actions/actiebewaking.h"
+#include "platform/actions/dialogs.h"
+#include "platform/reports/report.h"
+#include "platform/reports/reportlayouttekst.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 // "Tulvermark Report Designer": edits a report layout file (our readable
-// layout text, see platform/reportlayout.h) as text, with a preview of the
+// layout text, see platform/reports/reportlayout.h) as text, with a preview of the
 // page drawn by the report engine, and saves it.
 #include <QDialog>
 

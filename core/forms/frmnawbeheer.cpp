@@ -1,14 +1,14 @@
 #include "core/forms/frmnawbeheer.h"
 
-#include "core/beeldbankvensters.h"
-#include "core/dm.h"
-#include "core/dmalg.h"
+#include "core/shell/beeldbankvensters.h"
+#include "core/database/dm.h"
+#include "core/database/dmalg.h"
 #include "core/forms/gridhelpers.h"
-#include "core/nawbeheer.h"
-#include "platform/actiebewaking.h"
-#include "platform/databinder.h"
-#include "platform/datasetmodel.h"
-#include "platform/dialogs.h"
+#include "core/auctions/nawbeheer.h"
+#include "platform/actions/actiebewaking.h"
+#include "platform/forms/databinder.h"
+#include "platform/dataset/datasetmodel.h"
+#include "platform/actions/dialogs.h"
 
 #include <QComboBox>
 #include <QFormLayout>

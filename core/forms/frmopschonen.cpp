@@ -1,8 +1,8 @@
 #include "core/forms/frmopschonen.h"
 
-#include "core/dm.h"
-#include "platform/actiebewaking.h"
-#include "platform/dialogs.h"
+#include "core/database/dm.h"
+#include "platform/actions/actiebewaking.h"
+#include "platform/actions/dialogs.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -2,7 +2,7 @@
 // The window "Data opschonen": deletes delivery notes and orders older than
 // the chosen dates, after showing how many would go; a log lists every
 // statement with its outcome, the newest on top.
-#include "core/opschonen.h"
+#include "core/maintenance/opschonen.h"
 
 #include <QDialog>
 

@@ -1,11 +1,11 @@
 #include "core/forms/frmsmssettings.h"
 
-#include "core/dm.h"
+#include "core/database/dm.h"
 #include "core/forms/formhelpers.h"
-#include "core/geheimen.h"
-#include "core/sms.h"
-#include "platform/actiebewaking.h"
-#include "platform/dialogs.h"
+#include "core/settings/geheimen.h"
+#include "core/net/sms.h"
+#include "platform/actions/actiebewaking.h"
+#include "platform/actions/dialogs.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

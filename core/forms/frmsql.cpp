@@ -1,12 +1,12 @@
 #include "core/forms/frmsql.h"
 
-#include "core/dm.h"
-#include "core/datafolders.h"
+#include "core/database/dm.h"
+#include "core/settings/datafolders.h"
 #include "core/forms/frmupgrade.h"
-#include "platform/actiebewaking.h"
-#include "platform/dataset.h"
-#include "platform/datasetmodel.h"
-#include "platform/logging.h"
+#include "platform/actions/actiebewaking.h"
+#include "platform/dataset/dataset.h"
+#include "platform/dataset/datasetmodel.h"
+#include "platform/system/logging.h"
 
 #include <QComboBox>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
 #pragma once
 // The window that tells the user a newer version of the program exists and
 // names the date of the maker's mail with the instructions.
-#include "core/updatevenster.h"
+#include "core/maintenance/updatevenster.h"
 
 #include <QDate>
 #include <QDialog>

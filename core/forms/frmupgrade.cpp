@@ -1,11 +1,11 @@
 // The upgrade window (see frmupgrade.h).
 #include "core/forms/frmupgrade.h"
 
-#include "core/databaselogin.h"
-#include "core/datafolders.h"
-#include "core/upgrade.h"
-#include "platform/dialogs.h"
-#include "platform/stopsignalen.h"
+#include "core/database/databaselogin.h"
+#include "core/settings/datafolders.h"
+#include "core/maintenance/upgrade.h"
+#include "platform/actions/dialogs.h"
+#include "platform/system/stopsignalen.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

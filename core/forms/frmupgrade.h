@@ -4,8 +4,8 @@
 // step and isql-fb's output, and closes itself after an automatic run (not
 // before the script has ended). Also runs one given script
 // on request (command line, SQL console), then with an empty list of its own.
-#include "core/programmaversie.h"
-#include "core/upgradevenster.h"
+#include "core/maintenance/programmaversie.h"
+#include "core/maintenance/upgradevenster.h"
 
 #include <QDialog>
 

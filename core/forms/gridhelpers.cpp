@@ -1,9 +1,9 @@
 // Grid and combo-box helpers (see gridhelpers.h).
 #include "core/forms/gridhelpers.h"
 
-#include "core/lijsten.h"
-#include "platform/datasetmodel.h"
-#include "platform/dialogs.h"
+#include "core/helpers/lijsten.h"
+#include "platform/dataset/datasetmodel.h"
+#include "platform/actions/dialogs.h"
 
 #include <QComboBox>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 #pragma once
 // Grid and combo-box helpers the list windows and edit forms share. Grids are
 // QTableViews over a platform::DatasetModel; the row logic itself lives in
-// core/lijsten.h.
+// core/helpers/lijsten.h.
 #include <QString>
 
 class QComboBox;

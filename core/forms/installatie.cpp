@@ -1,6 +1,6 @@
 #include "core/forms/installatie.h"
 
-#include "core/dm.h"
+#include "core/database/dm.h"
 #include "core/forms/falginst.h"
 #include "core/forms/fmail.h"
 #include "core/forms/frmbackup.h"
@@ -9,8 +9,8 @@
 #include "core/forms/frmsmssettings.h"
 #include "core/forms/frmsql.h"
 #include "core/forms/mijninfo.h"
-#include "core/shell.h"
-#include "platform/dialogs.h"
+#include "core/shell/shell.h"
+#include "platform/actions/dialogs.h"
 
 namespace core {
 

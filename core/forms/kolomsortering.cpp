@@ -1,9 +1,9 @@
 // Column-title clicks to the grid sort index (see kolomsortering.h).
 #include "core/forms/kolomsortering.h"
 
-#include "core/dmcdsindex.h"
-#include "platform/datasetmodel.h"
-#include "platform/dialogs.h"
+#include "core/database/dmcdsindex.h"
+#include "platform/dataset/datasetmodel.h"
+#include "platform/actions/dialogs.h"
 
 #include <QHeaderView>
 #include <QTableView>

@@ -1,14 +1,14 @@
 #include "core/forms/mijninfo.h"
 
-#include "core/datafolders.h"
-#include "core/dm.h"
-#include "core/dmalg.h"
+#include "core/settings/datafolders.h"
+#include "core/database/dm.h"
+#include "core/database/dmalg.h"
 #include "core/forms/formhelpers.h"
 #include "core/forms/frmupdatecheck.h"
-#include "core/programmaversie.h"
-#include "platform/actiebewaking.h"
-#include "platform/dialogs.h"
-#include "platform/firebird.h"
+#include "core/maintenance/programmaversie.h"
+#include "platform/actions/actiebewaking.h"
+#include "platform/actions/dialogs.h"
+#include "platform/database/firebird.h"
 
 #include <QCoreApplication>
 #include <QEvent>

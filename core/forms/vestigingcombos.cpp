@@ -1,7 +1,7 @@
 // Site choices into combo boxes.
 #include "core/forms/vestigingcombos.h"
 
-#include "core/veildagen.h"
+#include "core/auctions/veildagen.h"
 
 #include <QComboBox>
 

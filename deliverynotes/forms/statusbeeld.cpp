@@ -1,7 +1,7 @@
 #include "deliverynotes/forms/statusbeeld.h"
 
-#include "deliverynotes/eabcelopmaak.h"
-#include "deliverynotes/eabsoort.h"
+#include "deliverynotes/notes/eabcelopmaak.h"
+#include "deliverynotes/notes/eabsoort.h"
 
 #include <QHash>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "imagebank/forms/accountvelden.h"
 
-#include "platform/databinder.h"
+#include "platform/forms/databinder.h"
 
 #include <QFormLayout>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #pragma once
 // The image banks' logos as pictures, drawn by the program itself: the
 // bank's name in white on its own colour beside a small flower.
-#include "core/utype.h"
+#include "core/helpers/utype.h"
 
 #include <QPixmap>
 

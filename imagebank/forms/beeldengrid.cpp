@@ -1,8 +1,8 @@
 #include "imagebank/forms/beeldengrid.h"
 
 #include "imagebank/fotoboek.h"
-#include "platform/databinder.h"
-#include "platform/dialogs.h"
+#include "platform/forms/databinder.h"
+#include "platform/actions/dialogs.h"
 
 #include <QHeaderView>
 #include <QTableView>

@@ -2,7 +2,7 @@
 // The grids of the image-bank windows over a set of pictures: titles and
 // widths (in characters) per column, read only but for the named fields,
 // the end of validity coloured by date and the status by its value.
-#include "masterdata/forms/bewerkbaregrid.h"
+#include "masterdata/forms/tables/bewerkbaregrid.h"
 
 #include <QDate>
 #include <QSet>

@@ -1,12 +1,12 @@
 // The login test of an image-bank account (see dlgbbaccount.h).
 #include "imagebank/forms/dlgbbaccount.h"
 
-#include "core/dm.h"
+#include "core/database/dm.h"
 #include "imagebank/forms/accountvelden.h"
 #include "imagebank/wsroutines.h"
-#include "platform/actiebewaking.h"
-#include "platform/databinder.h"
-#include "platform/dialogs.h"
+#include "platform/actions/actiebewaking.h"
+#include "platform/forms/databinder.h"
+#include "platform/actions/dialogs.h"
 
 #include <QApplication>
 #include <QFormLayout>

@@ -1,15 +1,15 @@
 // The list of image-bank accounts (see frmbbaccounts.h).
 #include "imagebank/forms/frmbbaccounts.h"
 
-#include "core/dm.h"
+#include "core/database/dm.h"
 #include "core/forms/gridhelpers.h"
 #include "core/forms/kolomsortering.h"
 #include "imagebank/forms/frminvbbaccount.h"
-#include "masterdata/forms/datasetnavigator.h"
-#include "platform/actiebewaking.h"
-#include "platform/databinder.h"
-#include "platform/datasetmodel.h"
-#include "platform/dialogs.h"
+#include "masterdata/forms/tables/datasetnavigator.h"
+#include "platform/actions/actiebewaking.h"
+#include "platform/forms/databinder.h"
+#include "platform/dataset/datasetmodel.h"
+#include "platform/actions/dialogs.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

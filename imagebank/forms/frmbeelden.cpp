@@ -1,12 +1,12 @@
 #include "imagebank/forms/frmbeelden.h"
 
-#include "core/dm.h"
+#include "core/database/dm.h"
 #include "imagebank/forms/beeldengrid.h"
 #include "imagebank/forms/frminvulbeeld.h"
 #include "imagebank/fotoboek.h"
-#include "masterdata/forms/datasetnavigator.h"
-#include "platform/actiebewaking.h"
-#include "platform/dialogs.h"
+#include "masterdata/forms/tables/datasetnavigator.h"
+#include "platform/actions/actiebewaking.h"
+#include "platform/actions/dialogs.h"
 
 #include <QComboBox>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #include "imagebank/forms/frmbvopschoonopties.h"
-#include "platform/okannuleren.h"
+#include "platform/forms/okannuleren.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

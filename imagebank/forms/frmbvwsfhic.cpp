@@ -1,10 +1,10 @@
 // The image web service's window (see frmbvwsfhic.h).
 #include "imagebank/forms/frmbvwsfhic.h"
 
-#include "core/dm.h"
+#include "core/database/dm.h"
 #include "imagebank/fotoboek.h"
 #include "imagebank/forms/beeldbanklogo.h"
-#include "platform/dialogs.h"
+#include "platform/actions/dialogs.h"
 
 #include <QApplication>
 #include <QDate>

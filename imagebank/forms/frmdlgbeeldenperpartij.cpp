@@ -1,13 +1,13 @@
 #include "imagebank/forms/frmdlgbeeldenperpartij.h"
 
-#include "core/dm.h"
-#include "deliverynotes/dmeab.h"
-#include "platform/sqlopdracht.h"
-#include "deliverynotes/transactie.h"
+#include "core/database/dm.h"
+#include "deliverynotes/notes/dmeab.h"
+#include "platform/database/sqlopdracht.h"
+#include "deliverynotes/notes/transactie.h"
 #include "imagebank/forms/beeldengrid.h"
-#include "masterdata/forms/datasetnavigator.h"
-#include "platform/actiebewaking.h"
-#include "platform/dialogs.h"
+#include "masterdata/forms/tables/datasetnavigator.h"
+#include "platform/actions/actiebewaking.h"
+#include "platform/actions/dialogs.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // delivery note (or with its sample trolley), chosen from the pictures linked
 // to the lot's product, from the photo book by VBN product code, or typed.
 // Every change is written at once; OK and "Annuleren" only close.
-#include "deliverynotes/partijbeelden.h"
+#include "deliverynotes/lots/partijbeelden.h"
 
 #include <QDialog>
 

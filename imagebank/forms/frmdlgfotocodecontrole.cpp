@@ -1,14 +1,14 @@
 // The photo-ID check window (see frmdlgfotocodecontrole.h).
 #include "imagebank/forms/frmdlgfotocodecontrole.h"
 
-#include "core/dm.h"
+#include "core/database/dm.h"
 #include "imagebank/forms/dlgbbaccount.h"
 #include "imagebank/forms/frmbvwsfhic.h"
 #include "imagebank/wsroutines.h"
-#include "platform/abort.h"
-#include "platform/actiebewaking.h"
-#include "platform/dialogs.h"
-#include "platform/voortgang.h"
+#include "platform/actions/abort.h"
+#include "platform/actions/actiebewaking.h"
+#include "platform/actions/dialogs.h"
+#include "platform/forms/voortgang.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -1,10 +1,10 @@
 // The editor of one image-bank account (see frminvbbaccount.h).
 #include "imagebank/forms/frminvbbaccount.h"
 
-#include "core/dm.h"
+#include "core/database/dm.h"
 #include "imagebank/forms/accountvelden.h"
-#include "platform/actiebewaking.h"
-#include "platform/databinder.h"
+#include "platform/actions/actiebewaking.h"
+#include "platform/forms/databinder.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>

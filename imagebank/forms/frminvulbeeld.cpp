@@ -1,11 +1,11 @@
 #include "imagebank/forms/frminvulbeeld.h"
 
-#include "core/dm.h"
+#include "core/database/dm.h"
 #include "imagebank/forms/beeldbanklogo.h"
 #include "imagebank/beeldhulp.h"
-#include "platform/databinder.h"
-#include "platform/dialogs.h"
-#include "platform/okannuleren.h"
+#include "platform/forms/databinder.h"
+#include "platform/actions/dialogs.h"
+#include "platform/forms/okannuleren.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -1,18 +1,18 @@
 #include "imagebank/forms/frmnieuwbeeld.h"
 
-#include "core/datafolders.h"
-#include "core/dm.h"
-#include "deliverynotes/dmeab.h"
+#include "core/settings/datafolders.h"
+#include "core/database/dm.h"
+#include "deliverynotes/notes/dmeab.h"
 #include "imagebank/beeldhulp.h"
 #include "imagebank/forms/beeldbanklogo.h"
 #include "imagebank/forms/dlgbbaccount.h"
 #include "imagebank/wsroutines.h"
-#include "masterdata/dmvbn.h"
-#include "masterdata/forms/codelijstvragen.h"
-#include "platform/actiebewaking.h"
-#include "platform/dialogs.h"
-#include "platform/formstate.h"
-#include "platform/okannuleren.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "masterdata/forms/codelists/codelijstvragen.h"
+#include "platform/actions/actiebewaking.h"
+#include "platform/actions/dialogs.h"
+#include "platform/forms/formstate.h"
+#include "platform/forms/okannuleren.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -1,6 +1,6 @@
 #include "imagebank/forms/frmqxbeeldbank2.h"
 
-#include "core/dm.h"
+#include "core/database/dm.h"
 #include "imagebank/beeldbankadressen.h"
 #include "imagebank/forms/beeldengrid.h"
 #include "imagebank/forms/frmbvopschoonopties.h"
@@ -9,11 +9,11 @@
 #include "imagebank/forms/frmnieuwbeeld.h"
 #include "imagebank/fotoboek.h"
 #include "imagebank/fotoboekupload.h"
-#include "masterdata/forms/datasetnavigator.h"
-#include "platform/actiebewaking.h"
-#include "platform/dialogs.h"
-#include "platform/uitkomsten.h"
-#include "platform/voortgang.h"
+#include "masterdata/forms/tables/datasetnavigator.h"
+#include "platform/actions/actiebewaking.h"
+#include "platform/actions/dialogs.h"
+#include "platform/actions/uitkomsten.h"
+#include "platform/forms/voortgang.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "imagebank/forms/vensters.h"
 
-#include "core/dm.h"
-#include "deliverynotes/dmeab.h"
-#include "platform/sqlopdracht.h"
+#include "core/database/dm.h"
+#include "deliverynotes/notes/dmeab.h"
+#include "platform/database/sqlopdracht.h"
 #include "imagebank/beeldbankservice.h"
 #include "imagebank/forms/frmbbaccounts.h"
 #include "imagebank/forms/frmbeelden.h"
@@ -11,8 +11,8 @@
 #include "imagebank/forms/frmdlgbeeldenperpartij.h"
 #include "imagebank/forms/frmimage.h"
 #include "imagebank/forms/frmnieuwbeeld.h"
-#include "deliverynotes/partijnieuwbeeld.h"
-#include "platform/dialogs.h"
+#include "deliverynotes/lots/partijnieuwbeeld.h"
+#include "platform/actions/dialogs.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

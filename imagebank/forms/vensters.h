@@ -1,7 +1,7 @@
 #pragma once
 // The image bank's windows as the rest of the program opens them, installed
 // in the shell (core::Shell::beeldbankvensters()).
-#include "core/beeldbankvensters.h"
+#include "core/shell/beeldbankvensters.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "messaging/forms/aperaktonen.h"
 
-#include "core/dm.h"
+#include "core/database/dm.h"
 #include "messaging/forms/frmaperak.h"
-#include "platform/dialogs.h"
+#include "platform/actions/dialogs.h"
 
 namespace messaging {
 

@@ -1,11 +1,11 @@
 #include "messaging/forms/frmaperak.h"
 
-#include "core/dm.h"
-#include "deliverynotes/aperakkoppeling.h"
-#include "messaging/edilezer.h"
-#include "platform/datasetmodel.h"
-#include "platform/dialogs.h"
-#include "platform/field.h"
+#include "core/database/dm.h"
+#include "deliverynotes/sending/aperakkoppeling.h"
+#include "messaging/reading/edilezer.h"
+#include "platform/dataset/datasetmodel.h"
+#include "platform/actions/dialogs.h"
+#include "platform/dataset/field.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -3,7 +3,7 @@
 // delivery note (accepted, accepted with warnings, rejected), its error lines
 // with their full texts, the data of the message it answers, and on request
 // the list of all received acknowledgements.
-#include "messaging/aperakgegevens.h"
+#include "messaging/reading/aperakgegevens.h"
 
 #include <QDialog>
 

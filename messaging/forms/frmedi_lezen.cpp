@@ -1,9 +1,9 @@
 #include "messaging/forms/frmedi_lezen.h"
 
-#include "messaging/edifactsegmenten.h"
-#include "platform/dialogs.h"
-#include "platform/formstate.h"
-#include "platform/voortgang.h"
+#include "messaging/parsing/edifactsegmenten.h"
+#include "platform/actions/dialogs.h"
+#include "platform/forms/formstate.h"
+#include "platform/forms/voortgang.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

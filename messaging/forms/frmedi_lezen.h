@@ -4,9 +4,9 @@
 // main window, the acknowledgement window and the result overviews create it
 // without showing it and call one of its operations. What happened is listed
 // in the info and error lists.
-#include "core/utype.h"
-#include "messaging/edilezer.h"
-#include "platform/voortgang.h"
+#include "core/helpers/utype.h"
+#include "messaging/reading/edilezer.h"
+#include "platform/forms/voortgang.h"
 
 #include <QDialog>
 

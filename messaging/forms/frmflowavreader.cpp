@@ -1,13 +1,13 @@
 #include "messaging/forms/frmflowavreader.h"
 
-#include "core/dm.h"
-#include "deliverynotes/dmeab.h"
-#include "platform/sqlopdracht.h"
-#include "messaging/flowavweergave.h"
-#include "platform/actiebewaking.h"
-#include "platform/datasetmodel.h"
-#include "platform/dialogs.h"
-#include "platform/field.h"
+#include "core/database/dm.h"
+#include "deliverynotes/notes/dmeab.h"
+#include "platform/database/sqlopdracht.h"
+#include "messaging/flowav/flowavweergave.h"
+#include "platform/actions/actiebewaking.h"
+#include "platform/dataset/datasetmodel.h"
+#include "platform/actions/dialogs.h"
+#include "platform/dataset/field.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 // line; the stored message of the chosen delivery note; and that note's
 // stored clock-transaction message. The file is the main window's current
 // note, a note chosen in the window's list, or a file chosen from a folder.
-#include "messaging/flowavbestand.h"
+#include "messaging/flowav/flowavbestand.h"
 
 #include <QDialog>
 

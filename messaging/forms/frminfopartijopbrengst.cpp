@@ -1,13 +1,13 @@
 #include "messaging/forms/frminfopartijopbrengst.h"
 
-#include "core/dm.h"
-#include "core/utype.h"
-#include "masterdata/dmvbn.h"
-#include "messaging/ingelezenopbrengsten.h"
-#include "platform/dataset.h"
-#include "platform/datasetmodel.h"
-#include "platform/field.h"
-#include "platform/logging.h"
+#include "core/database/dm.h"
+#include "core/helpers/utype.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "messaging/reading/ingelezenopbrengsten.h"
+#include "platform/dataset/dataset.h"
+#include "platform/dataset/datasetmodel.h"
+#include "platform/dataset/field.h"
+#include "platform/system/logging.h"
 
 #include <QAbstractItemView>
 #include <QFrame>

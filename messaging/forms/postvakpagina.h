@@ -5,7 +5,7 @@
 // forwarding mails. What the grower must hear goes to the shell's status
 // bar, the new-order banner and dialogs; a failure always with the server's
 // reason.
-#include "messaging/postvak.h"
+#include "messaging/inbox/postvak.h"
 
 #include <QWidget>
 

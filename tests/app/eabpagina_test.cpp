@@ -4,18 +4,18 @@
 // server, and a delete from the list that leaves no orphans.
 #include "app/shell/frmmain.h"
 
-#include "core/datafolders.h"
-#include "core/dmalg.h"
+#include "core/settings/datafolders.h"
+#include "core/database/dmalg.h"
 #include "core/forms/falginst.h"
 #include "core/forms/installatie.h"
-#include "core/verzendverslag.h"
-#include "deliverynotes/berichtenverzenden.h"
-#include "deliverynotes/forms/eabpagina.h"
-#include "deliverynotes/forms/frmaanvoerbrief.h"
+#include "core/mail/verzendronde.h"
+#include "deliverynotes/sending/berichtenverzenden.h"
+#include "deliverynotes/forms/notes/eabpagina.h"
+#include "deliverynotes/forms/editor/frmaanvoerbrief.h"
 #include "deliverynotes/forms/stroombalk.h"
-#include "platform/datasetmodel.h"
-#include "tests/support/eabpaginafixture.h"
-#include "tests/support/mailservers.h"
+#include "platform/dataset/datasetmodel.h"
+#include "tests/support/windows/eabpaginafixture.h"
+#include "tests/support/servers/mailservers.h"
 
 #include <QAbstractItemModel>
 #include <QAction>

@@ -5,12 +5,12 @@
 // window of its menu fits a laptop screen.
 #include "app/opstart.h"
 
-#include "core/dm.h"
-#include "core/hoofdvenster.h"
-#include "core/nieuwedatabase.h"
-#include "masterdata/forms/finvulprodukten2.h"
-#include "platform/voortgang.h"
-#include "tests/support/nieuweinstallatie.h"
+#include "core/database/dm.h"
+#include "core/shell/hoofdvenster.h"
+#include "core/database/nieuwedatabase.h"
+#include "masterdata/forms/products/finvulprodukten2.h"
+#include "platform/forms/voortgang.h"
+#include "tests/support/files/nieuweinstallatie.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,11 +3,11 @@
 // dialog waits for the user: with exit code 0 and without going on into the
 // main window, and without leaving the engine's lock held for the next
 // program; at the main window it closes the normal way.
-#include "tests/support/testdatabase.h"
-#include "tests/support/testvbn.h"
+#include "tests/support/database/testdatabase.h"
+#include "tests/support/database/testvbn.h"
 
-#include "platform/firebird.h"
-#include "platform/processrunner.h"
+#include "platform/database/firebird.h"
+#include "platform/system/processrunner.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -3,20 +3,20 @@
 // and a mail run that reads an order into the Orders page.
 #include "app/shell/frmmain.h"
 
-#include "core/dm.h"
-#include "core/dmalg.h"
-#include "deliverynotes/dmeab.h"
+#include "core/database/dm.h"
+#include "core/database/dmalg.h"
+#include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/installatie.h"
 #include "messaging/installatie.h"
-#include "orders/dmekt.h"
-#include "orders/dmorderrespons.h"
-#include "orders/dmorders.h"
-#include "orders/forms/orderpagina.h"
+#include "orders/clocktransactions/dmekt.h"
+#include "orders/orders/dmorderrespons.h"
+#include "orders/orders/dmorders.h"
+#include "orders/forms/orders/orderpagina.h"
 #include "orders/ordermodules.h"
 #include "tests/messaging/berichtfixture.h"
-#include "tests/support/eabpaginafixture.h"
-#include "tests/support/mailservers.h"
-#include "tests/support/testdm.h"
+#include "tests/support/windows/eabpaginafixture.h"
+#include "tests/support/servers/mailservers.h"
+#include "tests/support/database/testdm.h"
 
 #include <QAbstractItemModel>
 #include <QAction>

@@ -3,7 +3,7 @@
 #include "bridge/apiantwoord.h"
 #include "bridge/dmfloriday.h"
 #include "bridge/eindpunten.h"
-#include "core/veiligadres.h"
+#include "core/net/veiligadres.h"
 #include "bridge/strtoarray.h"
 
 #include <QJsonArray>

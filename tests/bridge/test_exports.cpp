@@ -1,7 +1,7 @@
 // The four exports through dlopen, against the platform stand-in.
 #include "dravelinkbibliotheek.h"
 #include "platformstandin.h"
-#include "tests/support/mailservers.h"
+#include "tests/support/servers/mailservers.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 // A test database with what the delivery-note editor needs: the settings of
 // a FloraHolland grower at Naaldwijk, and a few products with sort codes.
-#include "deliverynotes/nieuweeab.h"
+#include "deliverynotes/notes/nieuweeab.h"
 #include "tests/deliverynotes/eabfixture.h"
 
 struct AanvoerbriefFixture : EABFixture {

@@ -1,10 +1,10 @@
 #pragma once
 // The delivery-note module on a fresh test database, with helpers to put
 // notes, lots, trolleys and letters into it.
-#include "core/dm.h"
-#include "deliverynotes/dmeab.h"
-#include "masterdata/dmvbn.h"
-#include "tests/support/testdm.h"
+#include "core/database/dm.h"
+#include "deliverynotes/notes/dmeab.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "tests/support/database/testdm.h"
 
 #include <QSqlQuery>
 #include <QString>

@@ -3,16 +3,16 @@
 // character set the UNB declares, UNT and UNZ counts and references), the
 // segments it finds are the ones the writer made, only characters of syntax
 // level A appear, and the program's own reader reads the folded text back.
-#include "deliverynotes/clockt.h"
-#include "deliverynotes/verwijderingsbericht.h"
+#include "deliverynotes/clocktransactions/clockt.h"
+#include "deliverynotes/interchange/verwijderingsbericht.h"
 #include "edifact/edifacttekst.h"
 #include "edifact/unoatekst.h"
-#include "messaging/edibericht.h"
-#include "messaging/flowavbestand.h"
-#include "orders/orderrespons.h"
-#include "tests/deliverynotes/eabvoorbeelden.h"
+#include "messaging/reading/edibericht.h"
+#include "messaging/flowav/flowavbestand.h"
+#include "orders/orders/orderrespons.h"
+#include "tests/deliverynotes/interchange/eabvoorbeelden.h"
 #include "tests/messaging/berichtfixture.h"
-#include "tests/support/onafhankelijkeedifact.h"
+#include "tests/support/files/onafhankelijkeedifact.h"
 
 #include <QRegularExpression>
 

@@ -2,14 +2,14 @@
 // what it sends, what it makes of answers, faults, a refused login and a
 // service that does not answer in time, and what reaches the photo book.
 #include "beeldbankstandin.h"
-#include "masterdata/dmvbn.h"
+#include "masterdata/codelists/dmvbn.h"
 
-#include "deliverynotes/dmeab.h"
+#include "deliverynotes/notes/dmeab.h"
 #include "imagebank/beeldbankclient.h"
 #include "imagebank/forms/vensters.h"
 #include "imagebank/wsroutines.h"
-#include "masterdata/beeldcontrole.h"
-#include "masterdata/dmvbn.h"
+#include "masterdata/products/beeldcontrole.h"
+#include "masterdata/codelists/dmvbn.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -2,7 +2,7 @@
 // The photo book on a fresh test database: a photo folder of its own, a
 // delivery note with two lots of product 7 (VBN 1234567), and helpers to
 // put pictures into BEELDEN and make small JPEG files.
-#include "masterdata/dmvbn.h"
+#include "masterdata/codelists/dmvbn.h"
 #include "tests/deliverynotes/eabfixture.h"
 
 #include <QColor>

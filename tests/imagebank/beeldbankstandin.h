@@ -4,10 +4,10 @@
 // request with its login, and can wait before answering (to let the client's
 // time-out pass). Beside it, a fresh test database with account 1 set up for
 // it and a program folder whose settings point at it.
-#include "core/datafolders.h"
-#include "core/dm.h"
-#include "core/sqlliteral.h"
-#include "tests/support/testdm.h"
+#include "core/settings/datafolders.h"
+#include "core/database/dm.h"
+#include "core/database/sqlliteral.h"
+#include "tests/support/database/testdm.h"
 
 #include <QDir>
 #include <QFile>

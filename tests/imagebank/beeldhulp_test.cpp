@@ -1,6 +1,6 @@
 // The photo book's picture routines: codes, boxes, shrinking and bytes.
 #include "imagebank/beeldhulp.h"
-#include "tests/support/testdm.h"
+#include "tests/support/database/testdm.h"
 
 #include <QBuffer>
 #include <QFileInfo>

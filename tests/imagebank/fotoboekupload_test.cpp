@@ -1,9 +1,9 @@
 // The photo book's upload and check against the stand-in of the image service.
 #include "imagebank/forms/frmbvwsfhic.h"
-#include "masterdata/dmvbn.h"
+#include "masterdata/codelists/dmvbn.h"
 #include "imagebank/forms/frmqxbeeldbank2.h"
 #include "imagebank/fotoboekupload.h"
-#include "platform/voortgang.h"
+#include "platform/forms/voortgang.h"
 #include "tests/imagebank/beeldbankstandin.h"
 
 #include <QAction>

@@ -3,10 +3,10 @@
 // that name them, and a note whose photo could not be uploaded is held back.
 #include "beeldbankstandin.h"
 
-#include "deliverynotes/berichtenverzenden.h"
-#include "deliverynotes/dmeab.h"
-#include "masterdata/dmvbn.h"
-#include "tests/support/mailservers.h"
+#include "deliverynotes/sending/berichtenverzenden.h"
+#include "deliverynotes/notes/dmeab.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "tests/support/servers/mailservers.h"
 
 #include <QTemporaryDir>
 

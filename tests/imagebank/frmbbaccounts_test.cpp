@@ -1,20 +1,20 @@
 // The image-bank account windows: adding, the locked bank of the standard
 // accounts, deleting one or several, and the login test against the stand-in.
 #include "beeldbankstandin.h"
-#include "masterdata/dmvbn.h"
+#include "masterdata/codelists/dmvbn.h"
 
-#include "core/beeldbankvensters.h"
-#include "core/dmalg.h"
+#include "core/shell/beeldbankvensters.h"
+#include "core/database/dmalg.h"
 #include "core/forms/frmnawbeheer.h"
-#include "deliverynotes/dmeab.h"
+#include "deliverynotes/notes/dmeab.h"
 #include "imagebank/forms/dlgbbaccount.h"
 #include "imagebank/forms/frmbbaccounts.h"
 #include "imagebank/forms/frminvbbaccount.h"
 #include "imagebank/forms/frmnieuwbeeld.h"
 #include "imagebank/forms/vensters.h"
-#include "masterdata/dmvbn.h"
+#include "masterdata/codelists/dmvbn.h"
 #include "tests/masterdata/vensterhulp.h"
-#include "platform/actiebewaking.h"
+#include "platform/actions/actiebewaking.h"
 
 #include <QApplication>
 #include <QComboBox>

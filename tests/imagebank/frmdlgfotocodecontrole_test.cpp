@@ -4,7 +4,7 @@
 #include "beeldbankstandin.h"
 
 #include "imagebank/forms/frmdlgfotocodecontrole.h"
-#include "platform/voortgang.h"
+#include "platform/forms/voortgang.h"
 
 #include <QPushButton>
 #include <QTableWidget>

@@ -1,6 +1,6 @@
 #include "imagebank/beeldhulp.h"
-#include "deliverynotes/partijbeelden.h"
-#include "deliverynotes/partijnieuwbeeld.h"
+#include "deliverynotes/lots/partijbeelden.h"
+#include "deliverynotes/lots/partijnieuwbeeld.h"
 #include "tests/imagebank/beeldbankfixture.h"
 
 #include <QDir>

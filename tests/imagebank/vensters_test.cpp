@@ -6,9 +6,9 @@
 #include "imagebank/forms/frmnieuwbeeld.h"
 #include "imagebank/forms/frmqxbeeldbank2.h"
 #include "imagebank/installatie.h"
-#include "core/beeldbankvensters.h"
-#include "core/datafolders.h"
-#include "tests/support/testshell.h"
+#include "core/shell/beeldbankvensters.h"
+#include "core/settings/datafolders.h"
+#include "tests/support/windows/testshell.h"
 #include "tests/imagebank/beeldbankfixture.h"
 #include "tests/masterdata/vensterhulp.h"
 

@@ -2,21 +2,21 @@
 // around real code-list database files: the safe replacement, every way it can
 // fail with the old database left in place and open, the auction-group
 // fallback, the offer at closing and the import window.
-#include "masterdata/codelijstimport.h"
-#include "core/databaselogin.h"
-#include "core/datafolders.h"
-#include "masterdata/forms/frmdlg_selectopstelblok.h"
-#include "masterdata/forms/frmimportcodelijst.h"
-#include "masterdata/productvbn.h"
-#include "masterdata/sorteerkodenopslag.h"
-#include "masterdata/veilgroepen.h"
-#include "platform/firebird.h"
-#include "platform/registrystate.h"
+#include "masterdata/codelists/codelijstimport.h"
+#include "core/database/databaselogin.h"
+#include "core/settings/datafolders.h"
+#include "masterdata/forms/tables/frmdlg_selectopstelblok.h"
+#include "masterdata/forms/codelists/frmimportcodelijst.h"
+#include "masterdata/products/productvbn.h"
+#include "masterdata/products/sorteerkodenopslag.h"
+#include "masterdata/codelists/veilgroepen.h"
+#include "platform/database/firebird.h"
+#include "platform/system/registrystate.h"
 #include "tests/masterdata/vbnfixture.h"
-#include "tests/support/firebirdserver.h"
-#include "tests/support/ftpserver.h"
-#include "tests/support/testdm.h"
-#include "tests/support/zipbouwer.h"
+#include "tests/support/servers/firebirdserver.h"
+#include "tests/support/servers/ftpserver.h"
+#include "tests/support/database/testdm.h"
+#include "tests/support/files/zipbouwer.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,13 @@
 // The code-list module itself: loading at start, the auction-group views and
 // their flag, a code-list file that does not open, the table opener, the SQL
 // helpers and the in-memory setting.
-#include "core/dm.h"
-#include "masterdata/vbndatanaarram.h"
-#include "platform/abort.h"
-#include "platform/logging.h"
-#include "core/databaselogin.h"
+#include "core/database/dm.h"
+#include "masterdata/codelists/vbndatanaarram.h"
+#include "platform/actions/abort.h"
+#include "platform/system/logging.h"
+#include "core/database/databaselogin.h"
 #include "tests/masterdata/vbnfixture.h"
-#include "tests/support/firebirdserver.h"
+#include "tests/support/servers/firebirdserver.h"
 
 #include <QFile>
 #include <QTemporaryDir>

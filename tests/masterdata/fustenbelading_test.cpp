@@ -1,6 +1,6 @@
 // Loading descriptions and containers taken over from the VBN container list.
-#include "masterdata/belading.h"
-#include "masterdata/fusten.h"
+#include "masterdata/tables/belading.h"
+#include "masterdata/tables/fusten.h"
 #include "tests/masterdata/stamlijstfixture.h"
 
 #include <gtest/gtest.h>

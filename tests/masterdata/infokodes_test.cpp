@@ -1,8 +1,8 @@
 // The information-code file: reading its lines, comparing them with the table,
 // and the import that replaces or updates the list all or nothing.
-#include "masterdata/infokodes.h"
-#include "platform/sqlopdracht.h"
-#include "tests/support/testdm.h"
+#include "masterdata/tables/infokodes.h"
+#include "platform/database/sqlopdracht.h"
+#include "tests/support/database/testdm.h"
 
 #include <QFile>
 #include <QTemporaryDir>

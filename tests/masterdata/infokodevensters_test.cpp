@@ -1,10 +1,10 @@
 // The information-code windows: the list keeps a typed row whichever button
 // closes it; the import window reads a file, shows title row, statuses and
 // counters, and imports the new and changed codes.
-#include "masterdata/forms/frminfocodelijst.h"
-#include "masterdata/forms/frmimport_infocodelijst.h"
+#include "masterdata/forms/tables/frminfocodelijst.h"
+#include "masterdata/forms/tables/frmimport_infocodelijst.h"
 #include "tests/masterdata/vensterhulp.h"
-#include "tests/support/testdm.h"
+#include "tests/support/database/testdm.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // Feature-value drop-downs: which items they offer, which one is current and
 // when they show red; the combo box and the grid drop-downs of the lot grid.
-#include "masterdata/forms/kenmerkwaardencombo.h"
+#include "masterdata/forms/products/kenmerkwaardencombo.h"
 #include "tests/masterdata/vbnfixture.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The rules behind the small dialogs: company-role and location-type filters
 // of the VBN searches, and the photo validity periods.
-#include "masterdata/geldigheidsduur.h"
-#include "masterdata/vbnzoekfilters.h"
+#include "masterdata/products/geldigheidsduur.h"
+#include "masterdata/codelists/vbnzoekfilters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The third inspection codes with their defaults script, the auction
 // calendar (rows added in the grid and kept) and the photo validity dialog.
-#include "masterdata/forms/codelijstvragen.h"
-#include "masterdata/forms/dlggeldigheidsdatum.h"
-#include "masterdata/forms/frmpos3.h"
-#include "masterdata/forms/frmveilkalender.h"
-#include "tests/core/upgradeomgeving.h"
+#include "masterdata/forms/codelists/codelijstvragen.h"
+#include "masterdata/forms/products/dlggeldigheidsdatum.h"
+#include "masterdata/forms/tables/frmpos3.h"
+#include "masterdata/forms/tables/frmveilkalender.h"
+#include "tests/core/maintenance/upgradeomgeving.h"
 #include "tests/masterdata/vensterhulp.h"
 
 #include <QAction>

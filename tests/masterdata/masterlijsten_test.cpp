@@ -1,12 +1,12 @@
 // The rules of the locations, transport-company and buyer lists without a
 // window: new rows and their keys, rows taken from the code lists, the
 // questions before deleting, the search, and the clean-up of locations.
-#include "masterdata/kopers.h"
-#include "masterdata/locaties.h"
-#include "masterdata/masterlijst.h"
-#include "masterdata/transport.h"
+#include "masterdata/relations/kopers.h"
+#include "masterdata/relations/locaties.h"
+#include "masterdata/tables/masterlijst.h"
+#include "masterdata/relations/transport.h"
 #include "tests/masterdata/vbnfixture.h"
-#include "tests/support/testdm.h"
+#include "tests/support/database/testdm.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The list windows of locations, transport companies and buyers as a user
 // meets them: add a row through the edit dialog, find it, hide it and show it
 // again, and pick a row in selection mode.
-#include "masterdata/forms/fkopers.h"
-#include "masterdata/forms/frmlocaties.h"
-#include "masterdata/forms/frmtransport.h"
-#include "masterdata/forms/selecteren.h"
+#include "masterdata/forms/relations/fkopers.h"
+#include "masterdata/forms/relations/frmlocaties.h"
+#include "masterdata/forms/relations/frmtransport.h"
+#include "masterdata/forms/relations/selecteren.h"
 #include "tests/masterdata/vbnfixture.h"
 #include "tests/masterdata/vensterhulp.h"
-#include "tests/support/testdm.h"
+#include "tests/support/database/testdm.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 // The set-up block windows: auction groups per site and filter, a Plantion
 // block added, found and deleted, the auction-group pick and the new
 // Plantion block of the product form.
-#include "masterdata/forms/fopstelblok.h"
-#include "masterdata/forms/frmdlg_selectopstelblok.h"
-#include "masterdata/forms/frmdlgopstelblok.h"
-#include "masterdata/forms/masterlijstvenster.h"
+#include "masterdata/forms/tables/fopstelblok.h"
+#include "masterdata/forms/tables/frmdlg_selectopstelblok.h"
+#include "masterdata/forms/tables/frmdlgopstelblok.h"
+#include "masterdata/forms/tables/masterlijstvenster.h"
 #include "tests/masterdata/stamlijstfixture.h"
 #include "tests/masterdata/vensterhulp.h"
 

@@ -1,8 +1,8 @@
 // The Plantion administration numbers of buyers, transport companies and
 // locations, filled from the sample code lists' company table.
-#include "masterdata/plantionadministratie.h"
+#include "masterdata/relations/plantionadministratie.h"
 #include "tests/masterdata/vbnfixture.h"
-#include "tests/support/testdm.h"
+#include "tests/support/database/testdm.h"
 
 #include <gtest/gtest.h>
 

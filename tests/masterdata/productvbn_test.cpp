@@ -1,9 +1,9 @@
 // Products kept in line with the sample code lists: sort codes moved to their
 // presentation order, missing ones added, others dropped, the summaries and
 // VBN columns of table PRODUKT, and the events that apply the code list.
-#include "masterdata/productvbn.h"
+#include "masterdata/products/productvbn.h"
 #include "tests/masterdata/vbnfixture.h"
-#include "tests/support/testdm.h"
+#include "tests/support/database/testdm.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // Products on a real database: saving the sort-code rows of a product and of
 // a lot, the clean-up of products without VBN code, deleting and copying a
 // product, photo links with their places and the FOTOCODES summary.
-#include "core/fotocodes.h"
-#include "masterdata/produktbeelden.h"
-#include "masterdata/produkten.h"
-#include "masterdata/productvbn.h"
-#include "masterdata/sorteerkodenopslag.h"
-#include "platform/sqlopdracht.h"
+#include "core/database/fotocodes.h"
+#include "masterdata/products/produktbeelden.h"
+#include "masterdata/products/produkten.h"
+#include "masterdata/products/productvbn.h"
+#include "masterdata/products/sorteerkodenopslag.h"
+#include "platform/database/sqlopdracht.h"
 #include "tests/masterdata/vbnfixture.h"
-#include "tests/support/testdm.h"
+#include "tests/support/database/testdm.h"
 
 #include <gtest/gtest.h>
 

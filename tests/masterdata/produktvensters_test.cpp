@@ -1,19 +1,19 @@
 // The product windows as a grower meets them: a product added through the VBN
 // pick, filled in, saved, found in the list and opened again; the sort-code
 // frame's colours; the product-info window; a duplicate own code refused.
-#include "core/beeldbankvensters.h"
-#include "core/shell.h"
-#include "masterdata/forms/dlgvbndata.h"
-#include "masterdata/forms/finvulprodukten2.h"
-#include "masterdata/forms/fprodukten.h"
-#include "masterdata/forms/produktfotos.h"
-#include "masterdata/forms/framesorteercodes.h"
-#include "masterdata/dmvbn.h"
-#include "masterdata/productvbn.h"
+#include "core/shell/beeldbankvensters.h"
+#include "core/shell/shell.h"
+#include "masterdata/forms/codelists/dlgvbndata.h"
+#include "masterdata/forms/products/finvulprodukten2.h"
+#include "masterdata/forms/products/fprodukten.h"
+#include "masterdata/forms/products/produktfotos.h"
+#include "masterdata/forms/products/framesorteercodes.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "masterdata/products/productvbn.h"
 #include "tests/masterdata/stamlijstfixture.h"
 #include "tests/masterdata/vensterhulp.h"
-#include "tests/support/bediening.h"
-#include "tests/support/testdm.h"
+#include "tests/support/windows/bediening.h"
+#include "tests/support/database/testdm.h"
 
 #include <QAction>
 #include <QComboBox>

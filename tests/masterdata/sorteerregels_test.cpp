@@ -1,7 +1,7 @@
 // The VBN rules of a position as values: which rule is current, the hint
 // lines of the others, the comparison with what was entered, and the colours
 // of the sort-code frame and of the product list.
-#include "masterdata/sorteerregels.h"
+#include "masterdata/products/sorteerregels.h"
 
 #include <gtest/gtest.h>
 

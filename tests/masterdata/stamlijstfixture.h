@@ -2,7 +2,7 @@
 // The central data module and the code-list module side by side, as the
 // master-list windows use them, with one set of scripted dialogs.
 #include "tests/masterdata/vbnfixture.h"
-#include "tests/support/testdm.h"
+#include "tests/support/database/testdm.h"
 
 struct StamlijstModules {
     StamlijstModules()

@@ -1,8 +1,8 @@
 // The container and loading lists as a grower meets them: a row added through
 // the dialog, found in the list and deleted again.
-#include "masterdata/forms/ffusten.h"
-#include "masterdata/forms/frmbelading.h"
-#include "masterdata/forms/masterlijstvenster.h"
+#include "masterdata/forms/tables/ffusten.h"
+#include "masterdata/forms/tables/frmbelading.h"
+#include "masterdata/forms/tables/masterlijstvenster.h"
 #include "tests/masterdata/stamlijstfixture.h"
 #include "tests/masterdata/vensterhulp.h"
 

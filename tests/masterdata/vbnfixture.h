@@ -2,11 +2,11 @@
 // The code-list module on a fresh copy of the sample code-list database, for
 // the tests of this folder. start() runs the module's creation, so a test can
 // change the file's rows first.
-#include "core/dm.h"
-#include "masterdata/dmvbn.h"
-#include "platform/registrystate.h"
+#include "core/database/dm.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "platform/system/registrystate.h"
 #include "tests/support/scripteddialogs.h"
-#include "tests/support/testvbn.h"
+#include "tests/support/database/testvbn.h"
 
 #include <QTemporaryDir>
 

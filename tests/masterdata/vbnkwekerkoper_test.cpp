@@ -1,7 +1,7 @@
 // Numbers by GLN and the buyer by EAN, where the code lists meet the main
 // database's grower rows and buyers.
 #include "tests/masterdata/vbnfixture.h"
-#include "tests/support/testdm.h"
+#include "tests/support/database/testdm.h"
 
 #include <QSqlQuery>
 

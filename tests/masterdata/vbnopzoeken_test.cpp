@@ -1,8 +1,8 @@
 // The look-ups of the code lists: the same answers from memory and from the
 // database, unknown codes, value padding, sort codes and rules at a date,
 // companies, participants, locations and the searches.
-#include "masterdata/vbngeldigheid.h"
-#include "platform/logging.h"
+#include "masterdata/codelists/vbngeldigheid.h"
+#include "platform/system/logging.h"
 #include "tests/masterdata/vbnfixture.h"
 
 #include <functional>

@@ -1,10 +1,10 @@
 // The VBN dialogs: a location found by name and type, a company found by name
 // within the caller's role (each returned as its company code), and the
 // product viewer.
-#include "masterdata/forms/frmselect_bedrijf.h"
-#include "masterdata/forms/frmselect_locatie.h"
-#include "masterdata/forms/codelijstvragen.h"
-#include "masterdata/forms/frmvbnproductinfo.h"
+#include "masterdata/forms/codelists/frmselect_bedrijf.h"
+#include "masterdata/forms/codelists/frmselect_locatie.h"
+#include "masterdata/forms/codelists/codelijstvragen.h"
+#include "masterdata/forms/codelists/frmvbnproductinfo.h"
 #include "tests/masterdata/vbnfixture.h"
 #include "tests/masterdata/vensterhulp.h"
 

@@ -1,5 +1,5 @@
 // The auction groups the set-up block windows show: per site and search text.
-#include "masterdata/veilgroepen.h"
+#include "masterdata/codelists/veilgroepen.h"
 #include "tests/masterdata/vbnfixture.h"
 
 #include <gtest/gtest.h>

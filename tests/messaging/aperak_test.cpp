@@ -1,7 +1,7 @@
 // Acknowledgements read from real files into APERAK and APERAK_FOUTREGELS,
 // linked to their delivery notes.
-#include "deliverynotes/aperakkoppeling.h"
-#include "messaging/edilezer.h"
+#include "deliverynotes/sending/aperakkoppeling.h"
+#include "messaging/reading/edilezer.h"
 #include "tests/messaging/berichtfixture.h"
 
 #include <QSqlQuery>

@@ -1,5 +1,5 @@
 // Exact amounts as the auctions write them.
-#include "messaging/bedrag.h"
+#include "messaging/reading/bedrag.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // A central data module on a fresh database with the incoming-messages
 // folder (DIR3) in a temporary folder, the sample code lists, and helpers to
 // put fixture files where a test reads them.
-#include "core/dm.h"
-#include "masterdata/dmvbn.h"
-#include "tests/support/testdm.h"
-#include "tests/support/testvbn.h"
+#include "core/database/dm.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "tests/support/database/testdm.h"
+#include "tests/support/database/testvbn.h"
 
 #include <QDir>
 #include <QFile>

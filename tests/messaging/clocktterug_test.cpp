@@ -1,6 +1,6 @@
 // A clock-transaction interchange this program writes for a buyer reads back
 // through the program's own CLOCKT reader with the values it was written with.
-#include "messaging/edilezer.h"
+#include "messaging/reading/edilezer.h"
 #include "tests/messaging/berichtfixture.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // A received file from loading to its archive name.
-#include "messaging/edibericht.h"
-#include "messaging/edilezer.h"
-#include "platform/abort.h"
+#include "messaging/reading/edibericht.h"
+#include "messaging/reading/edilezer.h"
+#include "platform/actions/abort.h"
 #include "tests/messaging/berichtfixture.h"
 
 #include <QFileInfo>

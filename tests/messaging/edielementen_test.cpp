@@ -1,6 +1,6 @@
 // The element and date routines that every message reader shares.
-#include "messaging/edidatum.h"
-#include "messaging/edielementen.h"
+#include "messaging/parsing/edidatum.h"
+#include "messaging/parsing/edielementen.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <gtest/gtest.h>

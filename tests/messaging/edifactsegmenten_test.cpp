@@ -1,6 +1,6 @@
 // One tokenizer for every form in which auctions deliver an interchange.
-#include "messaging/edibestandstype.h"
-#include "messaging/edifactsegmenten.h"
+#include "messaging/parsing/edibestandstype.h"
+#include "messaging/parsing/edifactsegmenten.h"
 
 #include <QDir>
 #include <QFile>

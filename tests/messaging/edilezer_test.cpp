@@ -1,6 +1,6 @@
 // The reader's roads into the database: single files, mails, folders and the
 // command line.
-#include "messaging/edilezer.h"
+#include "messaging/reading/edilezer.h"
 #include "bench/uitslag.h"
 #include "tests/messaging/berichtfixture.h"
 

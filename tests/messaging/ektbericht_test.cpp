@@ -1,6 +1,6 @@
 // Clock transactions read from CLOCKT files into EKT and EKT_SORTEERKODEN,
 // with the growers met for the first time added to EKT_KWEKERS.
-#include "messaging/edilezer.h"
+#include "messaging/reading/edilezer.h"
 #include "tests/messaging/berichtfixture.h"
 
 #include <QFileInfo>

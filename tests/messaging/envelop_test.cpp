@@ -1,7 +1,7 @@
 // The envelope check on the reader's lines: what passes and what is refused
 // with which reason, for the forms the auctions send.
-#include "messaging/edifactsegmenten.h"
-#include "messaging/envelop.h"
+#include "messaging/parsing/edifactsegmenten.h"
+#include "messaging/parsing/envelop.h"
 
 #include <gtest/gtest.h>
 

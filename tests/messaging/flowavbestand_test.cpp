@@ -1,7 +1,7 @@
 // The FLOWAV file model on files in a temporary folder: mask reading, header
 // values, checks and warnings, one object per message with the file totals,
 // and the failures it reports instead of reading past the end.
-#include "messaging/flowavbestand.h"
+#include "messaging/flowav/flowavbestand.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // The FLOWAV viewer: what it shows of a file the EAB writer produced (general
 // page, lots of every message, the explanation of each line), and the window
 // headless on the delivery-note overview.
-#include "messaging/flowavweergave.h"
+#include "messaging/flowav/flowavweergave.h"
 #include "messaging/forms/frmflowavreader.h"
 #include "tests/deliverynotes/eabfixture.h"
 #include "tests/support/scripteddialogs.h"

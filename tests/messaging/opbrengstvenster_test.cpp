@@ -1,11 +1,11 @@
 // The window of sale results just read, headless, and its rules.
-#include "messaging/edibericht.h"
+#include "messaging/reading/edibericht.h"
 #include "messaging/forms/frminfopartijopbrengst.h"
-#include "messaging/ingelezenopbrengsten.h"
-#include "platform/dataset.h"
-#include "platform/field.h"
+#include "messaging/reading/ingelezenopbrengsten.h"
+#include "platform/dataset/dataset.h"
+#include "platform/dataset/field.h"
 #include "tests/messaging/berichtfixture.h"
-#include "tests/support/bediening.h"
+#include "tests/support/windows/bediening.h"
 
 #include <QLabel>
 #include <QTableView>

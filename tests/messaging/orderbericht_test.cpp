@@ -1,6 +1,6 @@
 // Orders read from files into ORDERS, ORDERS_ITEMS and the line tables,
 // each (but the documents) also as received in its ORG_ twin.
-#include "messaging/edilezer.h"
+#include "messaging/reading/edilezer.h"
 #include "tests/messaging/berichtfixture.h"
 
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 // The inbox against a real POP3 server on 127.0.0.1, with the real message
 // reader storing what it reads.
-#include "messaging/postvak.h"
+#include "messaging/inbox/postvak.h"
 
-#include "messaging/edilezer.h"
-#include "platform/onbewaaktevragen.h"
+#include "messaging/reading/edilezer.h"
+#include "platform/actions/onbewaaktevragen.h"
 #include "tests/messaging/berichtfixture.h"
-#include "tests/support/mailservers.h"
+#include "tests/support/servers/mailservers.h"
 
 #include <QDir>
 #include <QFile>

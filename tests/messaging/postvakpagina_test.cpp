@@ -3,16 +3,16 @@
 // the server's reason.
 #include "messaging/forms/postvakpagina.h"
 
-#include "core/datafolders.h"
-#include "core/dm.h"
-#include "core/dmalg.h"
-#include "deliverynotes/dmeab.h"
-#include "masterdata/dmvbn.h"
-#include "tests/support/bediening.h"
-#include "tests/support/mailservers.h"
-#include "tests/support/testdm.h"
-#include "tests/support/testshell.h"
-#include "tests/support/testvbn.h"
+#include "core/settings/datafolders.h"
+#include "core/database/dm.h"
+#include "core/database/dmalg.h"
+#include "deliverynotes/notes/dmeab.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "tests/support/windows/bediening.h"
+#include "tests/support/servers/mailservers.h"
+#include "tests/support/database/testdm.h"
+#include "tests/support/windows/testshell.h"
+#include "tests/support/database/testvbn.h"
 
 #include <QAbstractItemModel>
 #include <QDate>

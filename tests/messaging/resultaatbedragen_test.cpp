@@ -3,8 +3,8 @@
 // NUMERIC columns with the rows it holds, the day statement's price widened by
 // build 204, and result files stored to their last decimal, on real databases
 // with the real isql-fb.
-#include "core/upgrade.h"
-#include "messaging/edibericht.h"
+#include "core/maintenance/upgrade.h"
+#include "messaging/reading/edibericht.h"
 #include "tests/messaging/berichtfixture.h"
 
 #include <QSqlError>

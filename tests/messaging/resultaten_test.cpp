@@ -1,10 +1,10 @@
 // Sale results and day statements from the file to their tables: the reader,
 // the stores of final and interim accounts with corrections, and the day
 // statement, on a real database.
-#include "messaging/edibericht.h"
-#include "messaging/ingelezenopbrengsten.h"
-#include "messaging/resultaatopslag.h"
-#include "platform/logging.h"
+#include "messaging/reading/edibericht.h"
+#include "messaging/reading/ingelezenopbrengsten.h"
+#include "messaging/reading/resultaatopslag.h"
+#include "platform/system/logging.h"
 #include "tests/messaging/berichtfixture.h"
 
 #include <QSqlQuery>

@@ -5,7 +5,7 @@
 // fixtures and what the benchmarks generate.
 #include "bench/dagberichten.h"
 #include "bench/uitslag.h"
-#include "messaging/edilezer.h"
+#include "messaging/reading/edilezer.h"
 #include "tests/messaging/berichtfixture.h"
 
 #include <QFile>

@@ -1,13 +1,13 @@
 // The reading window, its progress and the acknowledgement window, headless.
 #include "bench/uitslag.h"
-#include "messaging/edilezer.h"
+#include "messaging/reading/edilezer.h"
 #include "messaging/forms/frmaperak.h"
 #include "messaging/forms/frmedi_lezen.h"
-#include "platform/field.h"
-#include "deliverynotes/dmeab.h"
-#include "platform/voortgang.h"
+#include "platform/dataset/field.h"
+#include "deliverynotes/notes/dmeab.h"
+#include "platform/forms/voortgang.h"
 #include "tests/messaging/berichtfixture.h"
-#include "tests/support/bediening.h"
+#include "tests/support/windows/bediening.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

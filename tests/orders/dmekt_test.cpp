@@ -1,11 +1,11 @@
 // The clock-transaction data module on a real database: building an invoice
 // from marked transactions, adding transactions to it, and deleting one.
-#include "masterdata/dmvbn.h"
-#include "orders/dmekt.h"
-#include "platform/abort.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "orders/clocktransactions/dmekt.h"
+#include "platform/actions/abort.h"
 #include "tests/support/scripteddialogs.h"
-#include "tests/support/testdm.h"
-#include "tests/support/testvbn.h"
+#include "tests/support/database/testdm.h"
+#include "tests/support/database/testvbn.h"
 
 #include <QSqlQuery>
 

@@ -2,16 +2,16 @@
 // getters the delivery-note editor reads, the overview's statement, the
 // lock on sent lines, the selection of lines for a delivery note, and
 // sending a response by mail.
-#include "orders/bestellingselectie.h"
-#include "orders/ordertekst.h"
-#include "platform/abort.h"
-#include "platform/dataset.h"
-#include "platform/logging.h"
+#include "orders/orders/bestellingselectie.h"
+#include "orders/orders/ordertekst.h"
+#include "platform/actions/abort.h"
+#include "platform/dataset/dataset.h"
+#include "platform/system/logging.h"
 #include "tests/orders/orderfixture.h"
-#include "tests/support/mailservers.h"
+#include "tests/support/servers/mailservers.h"
 
-#include "core/datafolders.h"
-#include "core/mailinstellingen.h"
+#include "core/settings/datafolders.h"
+#include "core/mail/mailinstellingen.h"
 
 #include <QFileInfo>
 #include <QSettings>

@@ -1,6 +1,6 @@
 // The invoicing rules as tables: exact line amounts and VAT in cents, the
 // VAT rate of a product, and the start tariff per day and auction.
-#include "orders/ektberekening.h"
+#include "orders/clocktransactions/ektberekening.h"
 
 #include <gtest/gtest.h>
 

@@ -1,22 +1,22 @@
 // The clock-transaction page and the invoice archive of the main window: row
 // colours, the source file, the grouping by grower, the delete with its
 // question, the test-mode wipes, and which invoice files may be opened.
-#include "deliverynotes/forms/dlgeabektaanvullendeinfo.h"
-#include "masterdata/dmvbn.h"
-#include "orders/dmekt.h"
-#include "orders/ektlijst.h"
-#include "orders/forms/ektpagina.h"
-#include "orders/forms/factuurarchiefpagina.h"
-#include "orders/forms/frmfactureren.h"
-#include "orders/forms/frmektvoorloopscherm.h"
-#include "platform/wijzigingen.h"
+#include "deliverynotes/forms/clocktransactions/dlgeabektaanvullendeinfo.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "orders/clocktransactions/dmekt.h"
+#include "orders/clocktransactions/ektlijst.h"
+#include "orders/forms/clocktransactions/ektpagina.h"
+#include "orders/forms/clocktransactions/factuurarchiefpagina.h"
+#include "orders/forms/clocktransactions/frmfactureren.h"
+#include "orders/forms/clocktransactions/frmektvoorloopscherm.h"
+#include "platform/actions/wijzigingen.h"
 #include "tests/orders/ektpaginakeuze.h"
-#include "tests/support/bediening.h"
-#include "tests/support/ektpaginafixture.h"
+#include "tests/support/windows/bediening.h"
+#include "tests/support/windows/ektpaginafixture.h"
 #include "tests/support/scripteddialogs.h"
-#include "tests/support/testdm.h"
-#include "tests/support/testshell.h"
-#include "tests/support/testvbn.h"
+#include "tests/support/database/testdm.h"
+#include "tests/support/windows/testshell.h"
+#include "tests/support/database/testvbn.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 // Makes a clock transaction the EKT page's current row, as the grower clicks it.
-#include "orders/forms/ektpagina.h"
-#include "platform/groepeermodel.h"
+#include "orders/forms/clocktransactions/ektpagina.h"
+#include "platform/dataset/groepeermodel.h"
 
 #include <QTreeView>
 

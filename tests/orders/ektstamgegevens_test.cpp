@@ -1,18 +1,18 @@
 // The seven master forms of invoicing, offscreen: a row added or changed
 // through each form's own controls, saved the way the form saves, and read
 // back from the database.
-#include "masterdata/dmvbn.h"
-#include "orders/dmekt.h"
-#include "orders/forms/frmbtwtarieven.h"
-#include "orders/forms/frmdlgtariefbijfactuur.h"
-#include "orders/forms/frmeditfactuuritem.h"
-#include "orders/forms/frmeditkweker.h"
-#include "orders/forms/frmekttarieven.h"
-#include "orders/forms/frmfactureren.h"
-#include "orders/forms/frmkwekers.h"
-#include "tests/support/bediening.h"
-#include "tests/support/testdm.h"
-#include "tests/support/testvbn.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "orders/clocktransactions/dmekt.h"
+#include "orders/forms/clocktransactions/frmbtwtarieven.h"
+#include "orders/forms/clocktransactions/frmdlgtariefbijfactuur.h"
+#include "orders/forms/clocktransactions/frmeditfactuuritem.h"
+#include "orders/forms/clocktransactions/frmeditkweker.h"
+#include "orders/forms/clocktransactions/frmekttarieven.h"
+#include "orders/forms/clocktransactions/frmfactureren.h"
+#include "orders/forms/clocktransactions/frmkwekers.h"
+#include "tests/support/windows/bediening.h"
+#include "tests/support/database/testdm.h"
+#include "tests/support/database/testvbn.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,11 +1,11 @@
 // "EKT Versturen" of the EKT page, to a real SMTP server on 127.0.0.1.
-#include "masterdata/dmvbn.h"
-#include "orders/dmekt.h"
-#include "orders/forms/ektpagina.h"
-#include "tests/deliverynotes/verzendfixture.h"
-#include "tests/support/mailservers.h"
-#include "tests/support/testshell.h"
-#include "tests/support/testvbn.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "orders/clocktransactions/dmekt.h"
+#include "orders/forms/clocktransactions/ektpagina.h"
+#include "tests/deliverynotes/sending/verzendfixture.h"
+#include "tests/support/servers/mailservers.h"
+#include "tests/support/windows/testshell.h"
+#include "tests/support/database/testvbn.h"
 
 #include <QAbstractItemModel>
 #include <QPushButton>

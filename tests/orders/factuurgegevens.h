@@ -4,11 +4,11 @@
 // Tarieven"), which rate goes on flowers and which on the charges, the
 // tariffs and the clock growers with their tariff and VAT. Needs the
 // clock-transaction module.
-#include "orders/dmekt.h"
-#include "orders/forms/frmbtwtarieven.h"
-#include "orders/forms/frmekttarieven.h"
-#include "orders/forms/frmkwekers.h"
-#include "tests/support/bediening.h"
+#include "orders/clocktransactions/dmekt.h"
+#include "orders/forms/clocktransactions/frmbtwtarieven.h"
+#include "orders/forms/clocktransactions/frmekttarieven.h"
+#include "orders/forms/clocktransactions/frmkwekers.h"
+#include "tests/support/windows/bediening.h"
 
 #include <QCheckBox>
 #include <QTableView>

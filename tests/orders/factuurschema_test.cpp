@@ -1,9 +1,9 @@
 // The build 208 upgrade on a database of build 204 that holds what the old
 // program could leave behind: a transaction on several invoices, lines of a
 // deleted invoice, and growers sharing a number.
-#include "core/upgrade.h"
+#include "core/maintenance/upgrade.h"
 #include "tests/support/scripteddialogs.h"
-#include "tests/support/testdatabase.h"
+#include "tests/support/database/testdatabase.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,7 +1,7 @@
 // The order-line selection dialog: which lines it lists, for all buyers or
 // for the delivery note's buyer (bound, so an apostrophe is just a letter),
 // its columns and caption, and that looking at the list adds no buyers.
-#include "orders/forms/frmdlgselectbestelling.h"
+#include "orders/forms/orders/frmdlgselectbestelling.h"
 #include "tests/orders/orderfixture.h"
 
 #include <QTableView>

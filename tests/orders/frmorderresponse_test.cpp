@@ -1,11 +1,11 @@
 // The order-response window on a real order: the difference check against the
 // order as received, "Alles Akkoord", the lock on a sent line, read-only
 // offer-bank orders, a send with nothing to send, and a picture of it.
-#include "orders/dmorderrespons.h"
-#include "orders/dmorders.h"
-#include "orders/forms/frmorderresponse.h"
+#include "orders/orders/dmorderrespons.h"
+#include "orders/orders/dmorders.h"
+#include "orders/forms/orders/frmorderresponse.h"
 #include "tests/orders/orderfixture.h"
-#include "tests/support/mailservers.h"
+#include "tests/support/servers/mailservers.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -4,11 +4,11 @@
 // messages written here: three lots of two sites and three days, with
 // features, buyers and sales methods, and optionally the auction's
 // correction of the first lot.
-#include "masterdata/dmvbn.h"
-#include "messaging/edibericht.h"
-#include "messaging/edilezer.h"
-#include "tests/support/testdm.h"
-#include "tests/support/testvbn.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "messaging/reading/edibericht.h"
+#include "messaging/reading/edilezer.h"
+#include "tests/support/database/testdm.h"
+#include "tests/support/database/testvbn.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The five order prints: which lines each layout takes, in which order, the
 // status headings of the grouped print, and paging.
-#include "orders/orderafdruk.h"
-#include "platform/reportuitvoer.h"
+#include "orders/orders/orderafdruk.h"
+#include "platform/reports/reportuitvoer.h"
 #include "tests/orders/orderfixture.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // The loading and feature dialogs of an order line: OK leaves the edits for
 // posting, "Annuleren" takes back exactly what was changed in the dialog.
-#include "orders/forms/frmdlgorder_editbelading.h"
-#include "orders/forms/frmeditsorteerkoden.h"
+#include "orders/forms/orders/frmdlgorder_editbelading.h"
+#include "orders/forms/orders/frmeditsorteerkoden.h"
 #include "tests/orders/orderfixture.h"
 
 #include <QComboBox>

@@ -3,11 +3,11 @@
 // an outgoing folder (DIR1) of its own, and helpers that store orders row by
 // row as the message reader leaves them (working rows and received copies).
 // A test changes the working rows afterwards to make differences.
-#include "masterdata/dmvbn.h"
-#include "orders/dmorderrespons.h"
-#include "orders/dmorders.h"
-#include "tests/support/testdm.h"
-#include "tests/support/testvbn.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "orders/orders/dmorderrespons.h"
+#include "orders/orders/dmorders.h"
+#include "tests/support/database/testdm.h"
+#include "tests/support/database/testvbn.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -2,9 +2,9 @@
 // file, and read back by the program's own order reader), the escaping and
 // amendment rules, the checks before sending, and what a failed or empty
 // write leaves behind.
-#include "messaging/edibericht.h"
-#include "orders/orderrespons.h"
-#include "platform/sqlopdracht.h"
+#include "messaging/reading/edibericht.h"
+#include "orders/orders/orderrespons.h"
+#include "platform/database/sqlopdracht.h"
 #include "tests/orders/orderfixture.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // The order-response rules behind the window: the sent-line lock, the status
 // colours and the difference check's comparisons.
-#include "orders/orderresponsacties.h"
-#include "orders/orderresponsverschillen.h"
+#include "orders/orders/orderresponsacties.h"
+#include "orders/orders/orderresponsverschillen.h"
 #include "tests/orders/orderfixture.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // The maintenance actions of the result overviews, the lot correction window
 // and the re-read dialog, on results stored by the real reader.
-#include "orders/dmoverzichten.h"
-#include "orders/forms/frmcorrigeerpartij.h"
-#include "orders/forms/frmherlezen.h"
-#include "orders/herlezen.h"
-#include "orders/overzichtacties.h"
-#include "platform/dataset.h"
-#include "platform/field.h"
+#include "orders/results/dmoverzichten.h"
+#include "orders/forms/results/frmcorrigeerpartij.h"
+#include "orders/forms/results/frmherlezen.h"
+#include "orders/results/herlezen.h"
+#include "orders/results/overzichtacties.h"
+#include "platform/dataset/dataset.h"
+#include "platform/dataset/field.h"
 #include "tests/orders/opbrengstfixture.h"
 
 #include <QCheckBox>

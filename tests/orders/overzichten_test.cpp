@@ -1,14 +1,14 @@
 // The result overviews: the lots each selection finds on results stored by
 // the real reader, the derived columns and totals, the display rules, the
 // presets, the export names and the cell colours.
-#include "core/kleuren.h"
-#include "orders/dmoverzichten.h"
-#include "orders/overzichtkeuzes.h"
-#include "orders/overzichtkleuren.h"
-#include "orders/overzichtselectie.h"
-#include "platform/dataset.h"
-#include "platform/field.h"
-#include "platform/sqlopdracht.h"
+#include "core/settings/kleuren.h"
+#include "orders/results/dmoverzichten.h"
+#include "orders/results/overzichtkeuzes.h"
+#include "orders/results/overzichtkleuren.h"
+#include "orders/results/overzichtselectie.h"
+#include "platform/dataset/dataset.h"
+#include "platform/dataset/field.h"
+#include "platform/database/sqlopdracht.h"
 #include "tests/orders/opbrengstfixture.h"
 
 #include <QTemporaryDir>

@@ -3,18 +3,18 @@
 // a selection with their totals, the feature panels, the transactions of a
 // lot, the enabled states per tab, a PDF export, a failed export, a stopped
 // read, and every control in sight on a laptop screen.
-#include "core/datafolders.h"
+#include "core/settings/datafolders.h"
 #include "core/forms/formhelpers.h"
-#include "orders/dmoverzichten.h"
-#include "orders/forms/frmoverzichten.h"
+#include "orders/results/dmoverzichten.h"
+#include "orders/forms/results/frmoverzichten.h"
 #include "orders/installatie.h"
-#include "platform/dataset.h"
-#include "platform/field.h"
-#include "platform/unzip.h"
-#include "platform/voortgang.h"
+#include "platform/dataset/dataset.h"
+#include "platform/dataset/field.h"
+#include "platform/system/unzip.h"
+#include "platform/forms/voortgang.h"
 #include "tests/orders/opbrengstfixture.h"
-#include "tests/support/overzichtenvenster.h"
-#include "tests/support/testshell.h"
+#include "tests/support/windows/overzichtenvenster.h"
+#include "tests/support/windows/testshell.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -4,14 +4,14 @@
 // spreadsheet or their totals; prices keep their third and fourth decimal;
 // the workbook's sheet carries the overview's name; the column titles of
 // the PDF each fit their own column, apart from their neighbours.
-#include "orders/dmoverzichten.h"
-#include "orders/overzichtkeuzes.h"
-#include "orders/overzichtrapport.h"
-#include "orders/overzichtselectie.h"
-#include "platform/dataset.h"
-#include "platform/field.h"
-#include "platform/report.h"
-#include "platform/unzip.h"
+#include "orders/results/dmoverzichten.h"
+#include "orders/results/overzichtkeuzes.h"
+#include "orders/results/overzichtrapport.h"
+#include "orders/results/overzichtselectie.h"
+#include "platform/dataset/dataset.h"
+#include "platform/dataset/field.h"
+#include "platform/reports/report.h"
+#include "platform/system/unzip.h"
 #include "tests/orders/opbrengstfixture.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 // The build 213 upgrade on a database of an earlier build whose lot lines had
 // no key: lines of deleted lots and twice stored lines.
-#include "core/upgrade.h"
+#include "core/maintenance/upgrade.h"
 #include "tests/support/scripteddialogs.h"
-#include "tests/support/testdatabase.h"
+#include "tests/support/database/testdatabase.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

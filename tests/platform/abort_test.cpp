@@ -1,14 +1,14 @@
 // Aborting an action: a silent abort or an error thrown by an event handler
 // ends only that action, rolls back its open transaction (on a real Firebird
 // file) and leaves the program running; errors reach the user as a dialog.
-#include "platform/abort.h"
-#include "platform/actiebewaking.h"
-#include "platform/firebird.h"
-#include "platform/logging.h"
-#include "platform/sqlopdracht.h"
-#include "platform/transactions.h"
+#include "platform/actions/abort.h"
+#include "platform/actions/actiebewaking.h"
+#include "platform/database/firebird.h"
+#include "platform/system/logging.h"
+#include "platform/database/sqlopdracht.h"
+#include "platform/database/transactions.h"
 #include "tests/support/scripteddialogs.h"
-#include "tests/support/testdatabase.h"
+#include "tests/support/database/testdatabase.h"
 
 #include <QCoreApplication>
 #include <QEvent>

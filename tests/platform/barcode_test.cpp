@@ -1,6 +1,6 @@
 // Barcodes through libzint: what each kind accepts and refuses, and a QR code
 // that carries raw bytes (the group separator included) reads back exactly.
-#include "platform/barcode.h"
+#include "platform/reports/barcode.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // The dataset against a real Firebird file: opening and navigating, fields,
 // editing and writing back, locate and lookup, indexes, clones, calculated and
 // lookup fields, events, and the memory a row takes.
-#include "platform/dataset.h"
-#include "platform/sqlopdracht.h"
+#include "platform/dataset/dataset.h"
+#include "platform/database/sqlopdracht.h"
 #include "tests/platform/datasetfixture.h"
 
 #include <QSignalSpy>

@@ -2,9 +2,9 @@
 // A small Firebird database of its own for the dataset tests: an empty file
 // with a KOPERS-like table (and a PRODUKTEN table for lookups), so that these
 // tests do not depend on the program's schema.
-#include "platform/firebird.h"
-#include "tests/support/templatedatabase.h"
-#include "tests/support/testdatabase.h"
+#include "platform/database/firebird.h"
+#include "tests/support/database/templatedatabase.h"
+#include "tests/support/database/testdatabase.h"
 
 #include <QDate>
 #include <QFile>

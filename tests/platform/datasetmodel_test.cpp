@@ -1,8 +1,8 @@
 // The dataset in windows: the item model under a QTableView (rows, Dutch text,
 // calculated values of other rows, editing a cell, selection following the
 // record) and the binder between form controls and fields.
-#include "platform/databinder.h"
-#include "platform/datasetmodel.h"
+#include "platform/forms/databinder.h"
+#include "platform/dataset/datasetmodel.h"
 #include "tests/platform/datasetfixture.h"
 
 #include <QCheckBox>

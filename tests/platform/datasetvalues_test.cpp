@@ -1,8 +1,8 @@
 // Dutch numbers, dates and times in the dataset: what a text reads as, and the
 // round trip of every field type from display text through entry back to the
 // stored value.
-#include "platform/dataset.h"
-#include "platform/datasetvalues.h"
+#include "platform/dataset/dataset.h"
+#include "platform/dataset/datasetvalues.h"
 #include "tests/platform/datasetfixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Exact decimals: reading texts, rounding, the doubles the driver hands over,
 // and sums that stay exact.
-#include "platform/decimal.h"
+#include "platform/dataset/decimal.h"
 
 #include <gtest/gtest.h>
 

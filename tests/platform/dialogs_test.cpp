@@ -1,10 +1,10 @@
 // The dialogs interface: the scripted answerer records every question and
 // answers from its queue; the Qt dialogs show Dutch buttons and return the
 // answer of the button pressed; without dialogs installed nothing waits.
-#include "platform/dialogs.h"
-#include "platform/logging.h"
-#include "platform/onbewaaktevragen.h"
-#include "platform/qtdialogs.h"
+#include "platform/actions/dialogs.h"
+#include "platform/system/logging.h"
+#include "platform/actions/onbewaaktevragen.h"
+#include "platform/forms/qtdialogs.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QApplication>

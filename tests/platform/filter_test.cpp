@@ -1,7 +1,7 @@
 // The filter texts the data modules use: parsing, evaluation on one row, and
 // filtering a dataset on a real table.
-#include "platform/dataset.h"
-#include "platform/filterexpression.h"
+#include "platform/dataset/dataset.h"
+#include "platform/dataset/filterexpression.h"
 #include "tests/platform/datasetfixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "platform/firebird.h"
-#include "tests/support/templatedatabase.h"
-#include "tests/support/testdatabase.h"
+#include "platform/database/firebird.h"
+#include "tests/support/database/templatedatabase.h"
+#include "tests/support/database/testdatabase.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // The grouping tree over a table: groups by the text of one column in
 // alphabetical order (case ignored), rows in table order below them, the
 // mapping both ways, and a rebuild when the table's rows change.
-#include "platform/groepeermodel.h"
+#include "platform/dataset/groepeermodel.h"
 
 #include <QStandardItemModel>
 

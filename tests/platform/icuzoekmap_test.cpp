@@ -1,4 +1,4 @@
-#include "platform/icuzoekmap.h"
+#include "platform/database/icuzoekmap.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // A coded column: the dataset reads its plain value, writes its stored form,
 // and writes it with every change of its row, so an old uncoded value gets
 // its coded form on the next save.
-#include "platform/dataset.h"
-#include "platform/kolomcodering.h"
+#include "platform/dataset/dataset.h"
+#include "platform/dataset/kolomcodering.h"
 #include "tests/platform/datasetfixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The log: daily file name and line format, masking of passwords, channel and
 // level filters, enter/exit pairs and object dumps.
-#include "platform/logging.h"
+#include "platform/system/logging.h"
 
 #include <QDir>
 #include <QFile>

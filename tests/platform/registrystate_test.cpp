@@ -2,8 +2,8 @@
 // key parts and value names, missing keys and values behave as the program
 // expects, a failed write is only a false result, and a form's check boxes,
 // combos, tabs, radio groups and checkable actions come back as left.
-#include "platform/formstate.h"
-#include "platform/registrystate.h"
+#include "platform/forms/formstate.h"
+#include "platform/system/registrystate.h"
 
 #include <QAction>
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 // Report layouts and pages: a layout file with a basis, bands and hidden
 // elements; filling by name; regions that move; and a PDF of two page sizes.
-#include "platform/report.h"
-#include "platform/reportuitvoer.h"
+#include "platform/reports/report.h"
+#include "platform/reports/reportuitvoer.h"
 
 #include <QFile>
 #include <QFont>

@@ -1,8 +1,8 @@
 // The row encoding under every dataset: each cell kind written and read back,
 // nulls between cells, CHAR padding, ordering of cells, and the row store's
 // change log with its arena compaction.
-#include "platform/rowcodec.h"
-#include "platform/rowstore.h"
+#include "platform/dataset/rowcodec.h"
+#include "platform/dataset/rowstore.h"
 
 #include <QDateTime>
 

@@ -1,6 +1,6 @@
 // The SQL scanner of the dataset: parameters and the update table are found in
 // the statement, never inside texts, quoted names or comments.
-#include "platform/sqltext.h"
+#include "platform/database/sqltext.h"
 
 #include <gtest/gtest.h>
 

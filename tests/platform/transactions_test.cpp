@@ -1,7 +1,7 @@
 // Transactions as scope guards, and write-back inside a caller's transaction:
 // rows count as stored only when that transaction commits.
-#include "platform/dataset.h"
-#include "platform/transactions.h"
+#include "platform/dataset/dataset.h"
+#include "platform/database/transactions.h"
 #include "tests/platform/datasetfixture.h"
 
 #include <QSignalSpy>

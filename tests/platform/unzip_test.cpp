@@ -1,5 +1,5 @@
-#include "platform/unzip.h"
-#include "tests/support/zipbouwer.h"
+#include "platform/system/unzip.h"
+#include "tests/support/files/zipbouwer.h"
 
 #include <QDir>
 #include <QFile>

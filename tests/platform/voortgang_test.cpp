@@ -3,12 +3,12 @@
 // the call comes back to the pass; a long list being read counts its rows
 // there and stops on "Stoppen", also while the database works before its
 // first row.
-#include "platform/voortgang.h"
+#include "platform/forms/voortgang.h"
 
-#include "platform/abort.h"
-#include "platform/dataset.h"
-#include "platform/sqlopdracht.h"
-#include "platform/transactions.h"
+#include "platform/actions/abort.h"
+#include "platform/dataset/dataset.h"
+#include "platform/database/sqlopdracht.h"
+#include "platform/database/transactions.h"
 #include "tests/platform/datasetfixture.h"
 
 #include <QLabel>

@@ -5,7 +5,7 @@
 // mailbox by the mail round.
 #include "tests/roads/kwekerij.h"
 #include "tests/roads/verzonden.h"
-#include "tests/support/pdfsymbolen.h"
+#include "tests/support/files/pdfsymbolen.h"
 
 #include <QDir>
 #include <QTableView>

@@ -2,7 +2,7 @@
 // printed again, then copied through "Hergebruik" for the next day; every
 // note keeps barcodes of its own, every lot is on a letter and every
 // message carries the right function.
-#include "deliverynotes/dmeab.h"
+#include "deliverynotes/notes/dmeab.h"
 #include "tests/roads/kwekerij.h"
 
 #include <QRegularExpression>

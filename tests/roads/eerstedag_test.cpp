@@ -9,18 +9,18 @@
 // keyboard, printed as PDF on A4 and sent to a real SMTP server. Controls are
 // found by what the grower reads; the database and files are read only to check.
 #include "app/opstart.h"
-#include "core/afdrukmodus.h"
-#include "core/alginst.h"
-#include "core/briefnummers.h"
-#include "core/dm.h"
-#include "deliverynotes/briefafdruk.h"
-#include "tests/deliverynotes/briefnummerfixture.h"
+#include "core/settings/afdrukmodus.h"
+#include "core/settings/alginst.h"
+#include "core/auctions/briefnummers.h"
+#include "core/database/dm.h"
+#include "deliverynotes/printing/briefafdruk.h"
+#include "tests/deliverynotes/letternumbers/briefnummerfixture.h"
 #include "tests/roads/verzonden.h"
-#include "tests/support/bediening.h"
-#include "tests/support/mailservers.h"
-#include "tests/support/nieuweinstallatie.h"
-#include "tests/support/pdfsymbolen.h"
-#include "tests/support/testdatabase.h"
+#include "tests/support/windows/bediening.h"
+#include "tests/support/servers/mailservers.h"
+#include "tests/support/files/nieuweinstallatie.h"
+#include "tests/support/files/pdfsymbolen.h"
+#include "tests/support/database/testdatabase.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

@@ -2,16 +2,16 @@
 // mail and each grower is invoiced from the transaction page. Every
 // transaction is on one invoice, and the totals follow the tariff and the
 // grower's VAT.
-#include "masterdata/dmvbn.h"
-#include "orders/dmekt.h"
-#include "orders/dmorderrespons.h"
-#include "orders/dmorders.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "orders/clocktransactions/dmekt.h"
+#include "orders/orders/dmorderrespons.h"
+#include "orders/orders/dmorders.h"
 #include "orders/installatie.h"
 #include "orders/ordermodules.h"
 #include "tests/orders/factuurgegevens.h"
 #include "tests/roads/kwekerij.h"
-#include "tests/support/bediening.h"
-#include "tests/support/testvbn.h"
+#include "tests/support/windows/bediening.h"
+#include "tests/support/database/testvbn.h"
 
 #include <QDesktopServices>
 #include <QLineEdit>

@@ -4,19 +4,19 @@
 // a temporary folder, letters printed as PDF files and the EAB messages made
 // by the program's own writer: what the roads drive the windows against.
 #include "app/shell/frmmain.h"
-#include "core/afdrukmodus.h"
-#include "core/datafolders.h"
-#include "core/dm.h"
-#include "core/dmalg.h"
+#include "core/settings/afdrukmodus.h"
+#include "core/settings/datafolders.h"
+#include "core/database/dm.h"
+#include "core/database/dmalg.h"
 #include "core/forms/installatie.h"
 #include "deliverynotes/installatie.h"
-#include "masterdata/dmvbn.h"
+#include "masterdata/codelists/dmvbn.h"
 #include "messaging/installatie.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
-#include "tests/support/bediening.h"
-#include "tests/support/mailservers.h"
-#include "tests/support/testthuis.h"
-#include "tests/support/testvbn.h"
+#include "tests/support/windows/bediening.h"
+#include "tests/support/servers/mailservers.h"
+#include "tests/support/database/testthuis.h"
+#include "tests/support/database/testvbn.h"
 
 #include <QDialog>
 #include <QFile>

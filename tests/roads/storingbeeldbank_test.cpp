@@ -1,13 +1,13 @@
 // Failures on the road: the image bank refuses the upload of a lot's new
 // picture; the grower hears why and the picture is not marked as uploaded.
 #include "app/shell/frmmain.h"
-#include "core/dmalg.h"
-#include "deliverynotes/dmeab.h"
+#include "core/database/dmalg.h"
+#include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/installatie.h"
 #include "imagebank/installatie.h"
-#include "masterdata/dmvbn.h"
+#include "masterdata/codelists/dmvbn.h"
 #include "tests/imagebank/beeldbankstandin.h"
-#include "tests/support/bediening.h"
+#include "tests/support/windows/bediening.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -2,7 +2,7 @@
 // What a sent mail carries, read back as the auction would read it: the
 // EDIFACT interchange of its attachment, and the lots in it through the
 // project's own reader.
-#include "messaging/flowavbestand.h"
+#include "messaging/flowav/flowavbestand.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,13 +1,13 @@
 // The main of every GoogleTest executable. The window tests run inside the
 // program's QApplication (offscreen); the tests of the logic need no windows
 // and run inside a QCoreApplication.
-#include "tests/support/icuzoekmap.h"
-#include "tests/support/mailservers.h"
-#include "tests/support/testthuis.h"
-#include "platform/tijdzone.h"
+#include "tests/support/database/icuzoekmap.h"
+#include "tests/support/servers/mailservers.h"
+#include "tests/support/database/testthuis.h"
+#include "platform/system/tijdzone.h"
 
 #ifdef TULVERMARK_TEST_VENSTERS
-#include "platform/application.h"
+#include "platform/forms/application.h"
 using TestApplicatie = platform::Application;
 #else
 #include <QCoreApplication>

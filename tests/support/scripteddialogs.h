@@ -2,7 +2,7 @@
 // Dialogs for tests: every question is recorded (kind and exact text) and
 // answered from a queue the test fills, so a test can assert the Dutch texts
 // the user would see and steer the answers without a window.
-#include "platform/dialogs.h"
+#include "platform/actions/dialogs.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 // Any bytes through the segment tokenizer, the classifier and the element
 // routines: none of them may crash, hang or read outside a line.
-#include "messaging/edibestandstype.h"
-#include "messaging/edielementen.h"
-#include "messaging/edifactsegmenten.h"
+#include "messaging/parsing/edibestandstype.h"
+#include "messaging/parsing/edielementen.h"
+#include "messaging/parsing/edifactsegmenten.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // folder: prepares its Firebird root the way the program does (under the
 // user's own cache folder, so HOME decides it) and inserts rows one commit at
 // a time:  fb_invoegen <database> <first value> <count>
-#include "platform/firebird.h"
+#include "platform/database/firebird.h"
 
 #include <QCoreApplication>
 #include <QSqlError>

@@ -1,0 +1,70 @@
+#pragma once
+// Letter codes: the barcode every paper letter carries to the auction. Each
+// auction numbers its letters its own way; these routines hand out the next
+// or previous code, take FloraHolland A4 numbers from the stock in
+// BRIEFNUMMERS, warn when a number was used on an earlier note, check a typed
+// code, and tell whether an auction's letters are printed on A4.
+//
+// Every message is a dialog with one OK button, through the `dialogs` the
+// caller passes; the routines then return the value their comment gives.
+#include "core/helpers/utype.h"
+
+#include <QChar>
+#include <QString>
+
+namespace platform {
+class Dialogs;
+}
+
+namespace core {
+
+class TDM;
+
+// The ten digits and the 23 capitals without I, O and U.
+inline const QString Alfabet33 = QStringLiteral("0123456789ABCDEFGHJKLMNPQRSTVWXYZ");
+inline const QString AlfabetLetters23 = QStringLiteral("ABCDEFGHJKLMNPQRSTVWXYZ");
+inline const QString AlfabetCijfers = QStringLiteral("0123456789");
+
+// One step of `c` within `alfabet` (up or down). Stepping past the end wraps
+// to the other end and sets `carry`; a character outside the alphabet moves to
+// the nearest symbol in that direction ('I' up gives 'J').
+QChar VolgendSymbool(QChar c, const QString &alfabet, bool op, bool &carry);
+
+// The next (op) or previous code for the auction; "" for Onbepaald, after
+// "Veiling onbekend. Barcode onbepaald.".
+QString Get_VolgendeBarcode(platform::Dialogs &dialogs, int eab, TVeiling veiling, const QString &huidig, bool a4, bool op, int skip);
+
+// Five digits (Aalsmeer, Ai2) or six (Plantion), wrapping from the maximum to
+// 1 and back; the new number gets the used-before check against note `eab`.
+// A current code that is not all digits gives "0" after a warning.
+QString Get_VolgendeVBABarcode(platform::Dialogs &dialogs, int eab, const QString &huidig, bool op);
+QString Get_VolgendeAi2Barcode(platform::Dialogs &dialogs, int eab, const QString &huidig, bool op);
+QString Get_VolgendePlantionBarcode(platform::Dialogs &dialogs, int eab, const QString &huidig, bool op);
+
+// FloraHolland. With `a4`: the free stock number at position `skip` (0 the
+// first) in stock order, "0" when the stock is used up. Otherwise the six
+// positions counted with carry: digit-final codes (three of Alfabet33, three
+// digits) and letter-final codes (five of Alfabet33, a letter); past the end
+// of the range the sequence starts again. "" for an empty or invalid code.
+QString Get_VolgendeFHBarcode(platform::Dialogs &dialogs, const QString &huidig, bool op, bool a4, int skip);
+
+// The number of free A4 letter numbers in stock.
+int Get_AantalVrijeBriefnummers(TDM &dm);
+
+// Warns when another printed note of the auction has `briefnummer` within
+// its letter range. Never fails: database errors are logged and ignored.
+void ControleerVBABriefnummer(platform::Dialogs &dialogs, int eab, int briefnummer);
+void ControleerAi2Briefnummer(platform::Dialogs &dialogs, int eab, int briefnummer);
+void ControleerPlantionBriefnummer(platform::Dialogs &dialogs, int eab, int briefnummer);
+
+// True for a valid typed code; otherwise false with `fout` holding the text
+// for the caller to show. For Ai2 and Onbepaald the routine itself warns that
+// it cannot check, and returns false with an empty `fout`.
+bool ControleerBriefcode(platform::Dialogs &dialogs, const QString &code, TVeiling veiling, QString &fout);
+
+// Whether the auction's letters are printed on A4 (from the settings row),
+// and whether on blank A4 paper.
+bool A4Printen(TDM &dm, platform::Dialogs &dialogs, TVeiling veiling);
+bool A4BlancoPrinten(TDM &dm, platform::Dialogs &dialogs, TVeiling veiling);
+
+} // namespace core

@@ -1,0 +1,114 @@
+#include "core/auctions/nawbeheer.h"
+
+#include "core/database/dm.h"
+#include "core/database/dmalg.h"
+#include "platform/dataset/dataset.h"
+#include "platform/actions/dialogs.h"
+
+namespace core {
+
+const QList<std::pair<QString, QString>> &NAWVeilingen()
+{
+    static const QList<std::pair<QString, QString>> veilingen{{QStringLiteral("Aalsmeer"), QStringLiteral("01")},
+                                                              {QStringLiteral("FloraHolland"), QStringLiteral("03")},
+                                                              {QStringLiteral("Plantion"), QStringLiteral("06")},
+                                                              {QStringLiteral("Ai2"), QStringLiteral("25")}};
+    return veilingen;
+}
+
+void NAWToevoegen(TDM &dm)
+{
+    platform::Dataset *naw = dm.cdsNAW;
+    if (!naw->active())
+        naw->open();
+    naw->append();
+}
+
+void NAWTitels(platform::Dataset &naw)
+{
+    const QList<std::pair<const char *, const char *>> titels{
+        {"NUMMER", "Nummer"},
+        {"KWEKER", "Kwekernummer"},
+        {"VEILINGCODE", "Voor Veiling"},
+        {"NAAM", "Naam"},
+        {"ADRES", "Adres"},
+        {"PC", "Postkode"},
+        {"PLAATS", "Woonplaats"},
+        {"TEL1", "Telefoon1"},
+        {"TEL2", "Telefoon (op brief)"},
+        {"FAX", "Telefax"},
+        {"EMAIL", "e-mail adres (op brief)"},
+        {"KEURMSTR", "Keurmeester Code"},
+        {"ADMINNR", "Administratienummer"},
+        {"EAN", "EAN"},
+        {"Beeldbankaccount_omschrijving", "Beeldbank Account"},
+        {"FUSTVERREKENENOPNUMMER", "Fusten verrekenen op nr"},
+        {"PLANTENPASPOORTNUMMER", "Plantenpaspoortnummer"},
+        {"PLANTENPASPOORTLAND", "Land"},
+        {"CLIENT_ID", "Client ID"},
+    };
+    for (const auto &[kolom, titel] : titels)
+        if (platform::Field *veld = naw.findField(QString::fromLatin1(kolom)))
+            veld->setDisplayLabel(QString::fromUtf8(titel));
+    if (platform::Field *veiling = naw.findField(QStringLiteral("VEILINGCODE"))) {
+        veiling->onGetText = [](const platform::Field &veld, QString &tekst) {
+            const QString code = veld.asString().trimmed();
+            tekst = code;
+            for (const auto &[naam, veilingcode] : NAWVeilingen())
+                if (veilingcode == code)
+                    tekst = naam;
+        };
+    }
+    for (const char *verborgen : {"BEELDBANKACCOUNT", "CLIENT_SECRET", "API_KEY", "PC_PLAATS"})
+        if (platform::Field *veld = naw.findField(QString::fromLatin1(verborgen)))
+            veld->setVisible(false);
+}
+
+bool NAWResetten(TDM &dm, TDMAlg &alg, platform::Dialogs &d)
+{
+    // The grower numbers are those of the rows themselves, also the ones added
+    // since the start; without any the reset would only empty the table.
+    alg.VulEigenKwekernummers();
+    if (alg.EigenKwekernummers.isEmpty()) {
+        d.warning(QStringLiteral("Er zijn nog geen kwekernummers geregistreerd. Voeg eerst met \"+\" een kweker toe "
+                                 "met zijn kwekernummer en veiling."));
+        return false;
+    }
+    if (d.ask(QStringLiteral("De functie maakt een nieuwe lijst op basis van de orginele algemene gegevens en de geregistreerde "
+                             "kwekernummers.\rGewijzigde adres-gegevens worden hierbij overschreven.\rWilt u doorgaan"),
+              platform::Buttons::YesNo, platform::DialogIcon::Confirmation)
+            != platform::Answer::Yes
+        || d.ask(QStringLiteral("De gegevens in de tabel worden voor ieder nummer vervangen door de gegevens van de algemene "
+                                "instellingen.\rWilt u doorgaan ?"),
+                 platform::Buttons::YesNo, platform::DialogIcon::Confirmation)
+               != platform::Answer::Yes)
+        return false;
+    platform::Dataset *naw = dm.cdsNAW;
+    dm.EmptyTable(naw);
+    // Declined at the last question: filling now would double every row.
+    if (dm.Get_IntValue(QStringLiteral("select count(*) from NAW")) > 0)
+        return false;
+
+    platform::Dataset *alginst = dm.cdsAlginst;
+    const auto instelling = [alginst](const char *kolom) { return alginst->fieldByName(QString::fromLatin1(kolom)).value(); };
+    const QList<std::pair<const char *, const char *>> kolommen{
+        {"NAAM", "NAAM"},         {"ADRES", "ADRES"},       {"PC", "POSTKODE"},    {"PLAATS", "WOONPLAATS"},
+        {"TEL1", "TELEFOON1"},    {"TEL2", "TELEFOON2"},    {"FAX", "TELEFAX"},    {"EMAIL", "NAW_MAIL"},
+        {"KEURMSTR", "KEURMSTR"}, {"ADMINNR", "ADMINNR"},   {"EAN", "EAN"},
+        {"FUSTVERREKENENOPNUMMER", "FUSTVERREKENENOPNUMMER"},
+    };
+    for (const EigenKwekernummer &nummer : alg.EigenKwekernummers) {
+        naw->append();
+        naw->fieldByName(QStringLiteral("KWEKER")).setValue(nummer.kwekernummer.toInt());
+        naw->fieldByName(QStringLiteral("VEILINGCODE")).setValue(VeilingToNAWVeilingcode(nummer.veiling, {}));
+        for (const auto &[naar, van] : kolommen)
+            naw->fieldByName(QString::fromLatin1(naar)).setValue(instelling(van));
+        naw->post();
+    }
+    naw->refresh();
+    naw->first();
+    d.showMessage(QStringLiteral("De gegevens zijn vernieuwd"));
+    return true;
+}
+
+} // namespace core

@@ -1,0 +1,624 @@
+#include "core/database/dm.h"
+
+#include "core/settings/alginst.h"
+#include "core/database/databaselogin.h"
+#include "core/database/databaseproblemen.h"
+#include "core/settings/datafolders.h"
+#include "core/settings/geheimen.h"
+#include "core/maintenance/programmaversie.h"
+#include "core/database/sleutels.h"
+#include "platform/actions/dialogs.h"
+#include "platform/database/firebird.h"
+#include "platform/system/logging.h"
+#include "platform/system/registrystate.h"
+#include "platform/database/transactions.h"
+
+#include <QLocale>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QTime>
+
+namespace core {
+
+using platform::Dataset;
+using platform::Log;
+using platform::LogChannel;
+
+namespace {
+
+QString veld(Dataset *ds, const char *naam)
+{
+    return ds->fieldByName(QString::fromLatin1(naam)).asString();
+}
+
+bool isLeeg(Dataset *ds, const char *naam)
+{
+    return ds->fieldByName(QString::fromLatin1(naam)).isNull();
+}
+
+// The table a dataset's "select * from <table> ..." reads.
+QString tabelVan(const QString &sql)
+{
+    const QStringList woorden = sql.simplified().toUpper().split(QLatin1Char(' '));
+    const qsizetype from = woorden.indexOf(QStringLiteral("FROM"));
+    return from >= 0 && from + 1 < woorden.size() ? woorden.at(from + 1) : QString();
+}
+
+bool isGeldigeTijd(const QString &tekst)
+{
+    for (const char *formaat : {"H:m", "H:m:s"}) {
+        if (QTime::fromString(tekst.trimmed(), QString::fromLatin1(formaat)).isValid())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TDM::TDM(QObject *parent)
+    : QObject(parent)
+{
+    setObjectName(QStringLiteral("DM"));
+    platform::setHoofdverbinding(conQX);
+    cdsAlginst = maak("cdsAlginst", QStringLiteral("select * from alginst"), WriteBack::None);
+    cdsBriefnummers = maak("cdsBriefnummers", QStringLiteral("select * from Briefnummers"), WriteBack::Both);
+    cdsEABProdukt_Sorteerkode = maak("cdsEABProdukt_Sorteerkode", QStringLiteral("select * from EAB_PRODUKT_SORTEERKODE "), WriteBack::Both);
+    cdsProdukt = maak("cdsProdukt", {}, WriteBack::Both);
+    cdsFusten = maak("cdsFusten", QStringLiteral("select * from fusten"), WriteBack::Both);
+    cdsOpstelblok = maak("cdsOpstelblok", QStringLiteral("select * from opstelblok"), WriteBack::Both);
+    cdsKeurkode = maak("cdsKeurkode", QStringLiteral("select * from keurkode"), WriteBack::Both);
+    cdsKopers = maak("cdsKopers", QStringLiteral("select * from kopers"), WriteBack::Both);
+    cdsKwaliteitskode = maak("cdsKwaliteitskode", QStringLiteral("select * from kwaliteitskode"), WriteBack::Both);
+    cdsLocaties = maak("cdsLocaties", QStringLiteral("select * from locaties"), WriteBack::Both);
+    cdsNAW = maak("cdsNAW", QStringLiteral("select * from naw"), WriteBack::Both);
+    cdsInfokode = maak("cdsInfokode", QStringLiteral("select * from infokode"), WriteBack::Both);
+    cdsEindvestiging = maak("cdsEindvestiging", QStringLiteral("select * from eindvestiging"), WriteBack::Both);
+    cdsTRansport = maak("cdsTRansport", QStringLiteral("select * from transport"), WriteBack::Both);
+    cdsBeladingsdichtheid = maak("cdsBeladingsdichtheid", QStringLiteral("select * from beladingsdichtheid"), WriteBack::Both);
+    cdsBeelden = maak("cdsBeelden", QStringLiteral("select * from beelden"), WriteBack::Both);
+    cdsProduct_Beelden = maak("cdsProduct_Beelden", {}, WriteBack::None);
+    cdsPOS3 = maak("cdsPOS3", QStringLiteral("select * from POS3"), WriteBack::Both);
+    cdsIncoterms = maak("cdsIncoterms", QStringLiteral("select * from IncoTerms"), WriteBack::Both);
+    cdsISO_Countrycodes = maak("cdsISO_Countrycodes", QStringLiteral("select * from ISO_Countrycodes"), WriteBack::Both);
+    cdsBBAccounts = maak("cdsBBAccounts", QStringLiteral("select * from BEELDBANK_ACCOUNTS"), WriteBack::Both);
+    cdsproductlijst = maak("cdsproductlijst", {}, WriteBack::None);
+    cdsVeilkalender = maak("cdsVeilkalender", QStringLiteral("select * from VEILKALENDER where dag > CURRENT_DATE"), WriteBack::Both);
+    cdsFD_Belading = maak("cdsFD_Belading", QStringLiteral("select * from FD_Belading"), WriteBack::Both);
+
+    cdsProdukt->setParam(QStringLiteral("nummer"), 0);
+    cdsProdukt->setIndexFieldNames(QStringLiteral("KODE"));
+    cdsKopers->setIndexFieldNames(QStringLiteral("NAAM"));
+    cdsPOS3->setIndexFieldNames(QStringLiteral("SORTEERKOD"));
+    cdsIncoterms->setIndexFieldNames(QStringLiteral("nummer"));
+    cdsISO_Countrycodes->setIndexFieldNames(QStringLiteral("Code"));
+    cdsproductlijst->setIndexFieldNames(QStringLiteral("KODE"));
+    cdsVeilkalender->addIndex(QStringLiteral("ixDag"), QStringLiteral("dag"));
+    cdsVeilkalender->setIndexName(QStringLiteral("ixDag"));
+    cdsFD_Belading->setIndexFieldNames(QStringLiteral("OMSCHRIJVING"));
+    bindAlginstEvents();
+    bindBeeldbankEvents();
+    bindProduktEvents();
+    bindBerekendeVelden();
+}
+
+TDM::~TDM()
+{
+    for (Dataset *ds : m_datasets)
+        ds->close();
+    if (QSqlDatabase::contains(conQX)) {
+        QSqlDatabase::database(conQX, false).close();
+        QSqlDatabase::removeDatabase(conQX);
+    }
+}
+
+Dataset *TDM::maak(const char *naam, const QString &sql, WriteBack writeBack)
+{
+    auto *ds = new Dataset(this);
+    ds->setObjectName(QString::fromLatin1(naam));
+    ds->setConnectionName(conQX);
+    ds->setCommandText(sql);
+    if (writeBack == WriteBack::Both) {
+        ds->afterPost = [this](Dataset &d) { ApplyUpdates(&d); };
+        ds->afterDelete = [this](Dataset &d) { ApplyUpdates(&d); };
+    }
+    ds->afterOpen = [](Dataset &d) { Log::note(LogChannel::General, d.objectName() + QStringLiteral(" opened")); };
+    ds->afterClose = [](Dataset &d) { Log::note(LogChannel::General, d.objectName() + QStringLiteral(" closed")); };
+    m_datasets.push_back(ds);
+    return ds;
+}
+
+QSqlDatabase TDM::sqlConn() const
+{
+    return QSqlDatabase::database(conQX, false);
+}
+
+QStringList TDM::connectieParameters() const
+{
+    return platform::maskedConnectionParameters(sqlConn());
+}
+
+bool TDM::DataModuleCreate(const QString &databasePad, Upgradevenster &upgradevenster, platform::Dialogs &dialogs)
+{
+    platform::addConnection(conQX, databasePad, DatabaseLogin());
+    const QStringList parameters = connectieParameters();
+    for (int i = 0; i < parameters.size(); ++i)
+        Log::note(LogChannel::General, QStringLiteral("Param[%1] = %2").arg(i).arg(parameters.at(i)));
+
+    // A file that is missing, empty, foreign or cut off is never attached
+    // (the engine writes to the header page of what it attaches), and the
+    // attach waits on the machine-wide engine lock only for a limited time.
+    QSqlDatabase db = sqlConn();
+    QString reden;
+    std::optional<DatabaseProbleem> probleem = ProbleemVoorOpenen(databasePad, &reden);
+    if (!probleem && !platform::waitForEngine(&reden))
+        probleem = DatabaseProbleem::InGebruik;
+    if (!probleem && !db.open()) {
+        reden = db.lastError().databaseText();
+        probleem = ProbleemBijOpenen(databasePad, reden);
+    }
+    if (probleem) {
+        Log::error(LogChannel::General, QStringLiteral("Database niet te openen: ") + reden);
+        const QString pad = databasePad.isEmpty() ? DataMap.database(QStringLiteral("QXData.fdb")) : databasePad;
+        dialogs.warning(DatabaseMelding(*probleem, pad, reden));
+        return false;
+    }
+    if (!IsBruikbaar(dialogs, databasePad))
+        return false;
+
+    // The passwords of this database are kept encrypted with its own key.
+    RegistreerGeheimen(databasePad);
+    // Before the product statements read the columns: an upgrade may change them.
+    ControleerDatabaseVersie(dialogs, Get_BuildNummer(), upgradevenster);
+
+    cdsProdukt->setCommandText(QStringLiteral("select %1 from PRODUKT where NUMMER = :nummer")
+                                   .arg(kolommenBehalve(QStringLiteral("PRODUKT"), {QStringLiteral("OVERIGESORTEERKODEN"), QStringLiteral("FOTOCODES")})));
+    QString afgeleid;
+    for (int pos = 1; pos <= 4; ++pos) {
+        const QString rij = QStringLiteral("from EAB_PRODUKT_SORTEERKODE s where s.PRODUKT = p.NUMMER and s.BRIEFPOS = %1").arg(pos);
+        afgeleid += QStringLiteral(", (select first 1 cast(s.WAARDE as varchar(3)) %1) as SK%2_WAARDE").arg(rij).arg(pos);
+        afgeleid += QStringLiteral(", (select first 1 s.SORTEERKOD %1) as SORTEERKD%2").arg(rij).arg(pos);
+    }
+    QStringList lijstKolommen = kolommenBehalve(QStringLiteral("PRODUKT"), {QStringLiteral("BELADING")}).split(QStringLiteral(", "));
+    for (QString &kolom : lijstKolommen)
+        kolom.prepend(QStringLiteral("p."));
+    cdsproductlijst->setCommandText(QStringLiteral("select %1%2 from PRODUKT p order by p.NUMMER").arg(lijstKolommen.join(QStringLiteral(", ")), afgeleid));
+
+    OpenAlleDatasets(dialogs);
+    if (!m_beschadigd.isEmpty()) {
+        stopMet(dialogs, DatabaseProbleem::Beschadigd, databasePad, m_beschadigd);
+        return false;
+    }
+
+    if (cdsAlginst->active() && !cdsAlginst->isEmpty()) {
+        const int layout = cdsAlginst->fieldByName(QStringLiteral("FH_LAYOUT")).asInteger();
+        if (layout != 0 && layout != 99)
+            SetFieldValue(cdsAlginst->fieldByName(QStringLiteral("FH_LAYOUT")), 0, true);
+    }
+    cdsKopers->setFilter(QStringLiteral("ZICHTBAAR='J' "));
+    cdsKopers->setFiltered(true);
+    cdsOpstelblok->setFilter(QStringLiteral("( VESTIGING = 0) OR (VESTIGING=4) "));
+    cdsOpstelblok->setFiltered(true);
+    return true;
+}
+
+void TDM::stopMet(platform::Dialogs &dialogs, DatabaseProbleem probleem, const QString &pad, const QString &reden)
+{
+    Log::error(LogChannel::General, QStringLiteral("Database niet te openen: ") + reden);
+    SluitAlleDatasetsZonderBewaren();
+    sqlConn().close();
+    dialogs.warning(DatabaseMelding(probleem, pad, reden));
+}
+
+void TDM::SluitAlleDatasetsZonderBewaren()
+{
+    for (Dataset *ds : m_datasets)
+        ds->close();
+}
+
+bool TDM::IsBruikbaar(platform::Dialogs &dialogs, const QString &pad)
+{
+    const auto weiger = [&](const QString &reden) {
+        stopMet(dialogs, IsBeschadigd(reden) ? DatabaseProbleem::Beschadigd : DatabaseProbleem::Vreemd, pad, reden);
+        return false;
+    };
+    QSet<QString> tabellen;
+    try {
+        if (platform::SqlOpdracht(sqlConn(), QStringLiteral("select MON$READ_ONLY from MON$DATABASE")).eersteWaarde().toInt() == 1) {
+            stopMet(dialogs, DatabaseProbleem::AlleenLezen, pad, QStringLiteral("de database staat op alleen-lezen"));
+            return false;
+        }
+        // The tables in one read: a statement of its own per table costs the
+        // engine a transaction each, with two forced page writes.
+        platform::SqlOpdracht lijst(sqlConn(), QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$RELATIONS"));
+        auto &q = lijst.open();
+        while (q.next())
+            tabellen.insert(q.value(0).toString());
+    } catch (const platform::SqlFout &fout) {
+        return weiger(fout.reden());
+    }
+    QStringList ontbrekend;
+    for (const Dataset *ds : m_datasets) {
+        if (!ds->commandText().isEmpty() && !tabellen.contains(tabelVan(ds->commandText())))
+            ontbrekend << tabelVan(ds->commandText());
+    }
+    if (!ontbrekend.isEmpty()) {
+        stopMet(dialogs, DatabaseProbleem::Vreemd, pad, QStringLiteral("tabellen ontbreken: ") + ontbrekend.join(QStringLiteral(", ")));
+        return false;
+    }
+    QString reden;
+    if (!LeesDatabaseVersie(&reden))
+        return weiger(reden);
+    return true;
+}
+
+QString TDM::kolommenBehalve(const QString &tabel, const QStringList &weglaten)
+{
+    platform::SqlOpdracht opdracht(sqlConn(), QStringLiteral("select trim(rdb$field_name) from rdb$relation_fields "
+                                                             "where rdb$relation_name = ? order by rdb$field_position"));
+    auto &q = opdracht.open({tabel});
+    QStringList kolommen;
+    while (q.next()) {
+        const QString kolom = q.value(0).toString();
+        if (!weglaten.contains(kolom))
+            kolommen << kolom;
+    }
+    return kolommen.join(QStringLiteral(", "));
+}
+
+void TDM::OpenAlleDatasets(platform::Dialogs &dialogs)
+{
+    for (Dataset *eerst : {cdsAlginst, cdsBriefnummers}) {
+        try {
+            eerst->open();
+        } catch (const std::exception &fout) {
+            // Start-up goes on: IsBruikbaar has already refused a file without these tables.
+            Log::error(LogChannel::General, QStringLiteral("Fout bij openen :") + eerst->objectName() + QStringLiteral(": ")
+                                                + QString::fromUtf8(fout.what()));
+        }
+    }
+    {
+        // One transaction for all of them: a transaction of its own per dataset
+        // costs the engine two forced page writes (its start and its commit).
+        platform::TransactionScope transactie(conQX);
+        for (Dataset *ds : m_datasets) {
+            // Datasets without a statement of their own are opened by their routines.
+            if (ds->commandText().isEmpty() || ds->active())
+                continue;
+            try {
+                ds->open();
+                Log::info(LogChannel::General, QStringLiteral("Geopend :") + ds->objectName());
+            } catch (const std::exception &fout) {
+                Log::error(LogChannel::General, QStringLiteral("Fout bij openen :") + ds->objectName() + QStringLiteral(": ")
+                                                    + QString::fromUtf8(fout.what()));
+                // A table the engine cannot read stops start-up; other failures only cost that dataset.
+                if (m_beschadigd.isEmpty() && IsBeschadigd(QString::fromUtf8(fout.what())))
+                    m_beschadigd = QString::fromUtf8(fout.what());
+            }
+        }
+        // What an opened dataset completed on opening (the loading densities)
+        // is written in it; a damaged database stops the start below anyway.
+        if (m_beschadigd.isEmpty() && !transactie.commit())
+            dialogs.error(QStringLiteral("Aanvullingen bij het openen van de gegevens zijn niet opgeslagen: ")
+                          + sqlConn().lastError().databaseText());
+    }
+    BeeldbankAccountsAanvullenAlsLeeg(dialogs);
+}
+
+bool TDM::zorgVoorVerbinding(const QString &melding)
+{
+    QSqlDatabase db = sqlConn();
+    if (db.isOpen())
+        return true;
+    if (db.isValid() && platform::openConnection(db))
+        return true;
+    platform::dialogs().showMessage(melding);
+    return false;
+}
+
+int TDM::ExecSQL(const QString &sql, const QVariantList &waarden)
+{
+    platform::LogScope scope(LogChannel::Sql, "TDM.ExecSQL");
+    const int rijen = platform::SqlOpdracht(sqlConn(), sql).voerUit(waarden);
+    Log::info(LogChannel::Sql, sql + QStringLiteral(" : ") + QString::number(rijen));
+    return rijen;
+}
+
+void TDM::StartTransactie()
+{
+    if (platform::Transactions::inTransaction(conQX))
+        return;
+    if (!platform::Transactions::begin(conQX))
+        throw DatabaseError(QStringLiteral("Transactie starten mislukt: ") + sqlConn().lastError().text());
+}
+
+void TDM::CommitTransactie()
+{
+    if (!platform::Transactions::inTransaction(conQX))
+        return;
+    if (!platform::Transactions::commit(conQX))
+        throw DatabaseError(QStringLiteral("Transactie vastleggen mislukt: ") + sqlConn().lastError().text());
+}
+
+namespace {
+
+// First column of the first row; a null QVariant for no row or NULL. A failing
+// SELECT reaches the caller with the database's text.
+QVariant eersteWaarde(TDM &dm, const QString &sql, const QVariantList &waarden)
+{
+    return platform::SqlOpdracht(dm.sqlConn(), sql).eersteWaarde(waarden);
+}
+
+} // namespace
+
+int TDM::Get_IntValue(const QString &sql, const QVariantList &waarden)
+{
+    Log::info(LogChannel::Sql, QStringLiteral("TDM.Get_IntValue ") + sql);
+    zorgVoorVerbinding(QStringLiteral("sqlConn niet verbonden !?"));
+    const QVariant waarde = eersteWaarde(*this, sql, waarden);
+    int getal = 0;
+    if (!waarde.isNull()) {
+        bool ok = false;
+        if (waarde.typeId() == QMetaType::QString) {
+            getal = waarde.toString().trimmed().toInt(&ok);
+            if (!ok)
+                throw DatabaseError(QStringLiteral("'%1' is geen geldig geheel getal").arg(waarde.toString()).toStdString());
+        } else if (waarde.typeId() == QMetaType::Double) {
+            getal = qRound(waarde.toDouble());
+        } else {
+            getal = waarde.toInt();
+        }
+    }
+    Log::info(LogChannel::Sql, QStringLiteral(" => Result : ") + QString::number(getal));
+    return getal;
+}
+
+QString TDM::Get_StrValue(const QString &sql, const QVariantList &waarden)
+{
+    Log::info(LogChannel::Sql, QStringLiteral("TDM.Get_StrValue : ") + sql);
+    zorgVoorVerbinding(QStringLiteral("sqlConn niet verbonden !?"));
+    const QVariant waarde = eersteWaarde(*this, sql, waarden);
+    const QString tekst = waarde.isNull() ? QString() : waarde.toString();
+    Log::info(LogChannel::Sql, QStringLiteral(" => Result : ") + tekst);
+    return tekst;
+}
+
+double TDM::Get_FloatValue(const QString &sql, const QVariantList &waarden)
+{
+    Log::info(LogChannel::Sql, QStringLiteral("TDM.Get_FloatValue : ") + sql);
+    zorgVoorVerbinding(QStringLiteral("sqlConn niet verbonden !?"));
+    const QVariant waarde = eersteWaarde(*this, sql, waarden);
+    double getal = 0.0;
+    if (!waarde.isNull()) {
+        bool ok = false;
+        getal = waarde.toDouble(&ok);
+        if (!ok)
+            throw DatabaseError(QStringLiteral("'%1' is geen geldig getal").arg(waarde.toString()).toStdString());
+    }
+    Log::info(LogChannel::Sql, QStringLiteral(" => Result : ") + QLocale().toString(getal));
+    return getal;
+}
+
+QDateTime TDM::Get_DateValue(const QString &sql, const QVariantList &waarden)
+{
+    Log::info(LogChannel::Sql, QStringLiteral("TDM.Get_DateValue : ") + sql);
+    zorgVoorVerbinding(QStringLiteral("sqlConn niet verbonden !?"));
+    const QVariant waarde = eersteWaarde(*this, sql, waarden);
+    QDateTime moment;
+    if (waarde.typeId() == QMetaType::QDate)
+        moment = waarde.toDate().startOfDay();
+    else if (!waarde.isNull())
+        moment = waarde.toDateTime();
+    Log::info(LogChannel::Sql, QStringLiteral(" => Result : ") + QLocale().toString(moment.date(), QLocale::ShortFormat));
+    return moment;
+}
+
+void TDM::OpenInto(const QString &sql, Dataset *target)
+{
+    // Each call reads through a dataset of its own, so a routine that calls
+    // another one while it walks its rows never loses them.
+    Log::info(LogChannel::Sql, QStringLiteral("OpenInto : ") + sql);
+    zorgVoorVerbinding(QStringLiteral("qTmp niet verbonden !?"));
+    Dataset bron;
+    bron.setConnectionName(conQX);
+    bron.setCommandText(sql);
+    try {
+        bron.open();
+    } catch (const std::exception &fout) {
+        Log::error(LogChannel::Sql, sql);
+        Log::error(LogChannel::Sql, QString::fromUtf8(fout.what()));
+        throw;
+    }
+    target->cloneCursor(bron, false, false);
+}
+
+int TDM::NextNumber(const QString &tabel)
+{
+    platform::LogScope scope(LogChannel::Sql, "TDM.NextNumber");
+    zorgVoorVerbinding(QStringLiteral("sqlConn niet verbonden !?"));
+    try {
+        const int nummer = int(VolgendNummer(sqlConn(), tabel));
+        Log::info(LogChannel::Sql, tabel + QStringLiteral(" => ") + QString::number(nummer));
+        return nummer;
+    } catch (const SleutelFout &fout) {
+        Log::error(LogChannel::Sql, QString::fromStdString(fout.what()));
+        throw DatabaseError(fout.what());
+    }
+}
+
+void TDM::EmptyTable(Dataset *dataset)
+{
+    const QString tabel = dataset->objectName().mid(3);
+    if (!platform::dialogs().confirm(
+            QStringLiteral("Tabel %1 leegmaken? (Alle gegevens worden definitief verwijderd (!)) ").arg(tabel)))
+        return;
+    ExecSQL(QStringLiteral("Delete from ") + tabel);
+    dataset->refresh();
+}
+
+void TDM::SetFieldValue(platform::Field &field, const QVariant &waarde, bool post, bool wissen)
+{
+    Dataset &ds = field.dataset();
+    if (!ds.editing())
+        ds.edit();
+    if (wissen)
+        field.clear();
+    else
+        field.setValue(waarde);
+    if (post)
+        ds.post();
+}
+
+namespace {
+
+// The save-failure message, with the database's reason to unfold, also in the log.
+void meldBewaarFout(const Dataset &dataset, const QString &reden)
+{
+    const QString tekst = QStringLiteral("Fout bij het bewaren. Controleer de data en probeer het nogmaals... ")
+                          + dataset.objectName();
+    Log::error(LogChannel::General, tekst + QStringLiteral(" : ") + reden);
+    platform::dialogs().warningWithDetail(tekst, reden);
+}
+
+} // namespace
+
+bool TDM::ApplyUpdates(Dataset *dataset)
+{
+    if (dataset->applyUpdates(0) == 0)
+        return true;
+    meldBewaarFout(*dataset, dataset->lastApplyError());
+    dataset->cancelUpdates();
+    return false;
+}
+
+void TDM::DatasetVerversen(Dataset *dataset)
+{
+    if (!dataset->active())
+        return;
+    const int recNo = dataset->recNo();
+    dataset->close();
+    dataset->open();
+    try {
+        dataset->setRecNo(recNo);
+    } catch (const std::exception &) {
+        // The row is gone: the dataset stays on its first record.
+    }
+}
+
+void TDM::SluitAlleDatasets()
+{
+    for (Dataset *ds : m_datasets) {
+        if (!ds->active())
+            continue;
+        // Closed anyway: the upgrade that asks for this needs them closed; the
+        // user hears what could not be stored.
+        try {
+            if (ds->applyUpdates(0) > 0)
+                meldBewaarFout(*ds, ds->lastApplyError());
+        } catch (const std::exception &fout) {
+            meldBewaarFout(*ds, QString::fromUtf8(fout.what()));
+        }
+        ds->close();
+    }
+}
+
+int TDM::Get_VolgendeTeller()
+{
+    // The counter goes on from the last value stored, also after a restart:
+    // starting again at 1 would repeat the references of the same minute.
+    if (m_teller < 0)
+        m_teller = platform::RegistryState::readInteger(QStringLiteral("Software\\Tulvermark\\"), QStringLiteral("Teller"), 0);
+    if (++m_teller > 9999 || m_teller < 1)
+        m_teller = 1;
+    platform::RegistryState::writeInteger(QStringLiteral("Software\\Tulvermark\\"), QStringLiteral("Teller"), m_teller);
+    return m_teller;
+}
+
+bool TDM::POP3MetSSL()
+{
+    return veld(cdsAlginst, "MAIL_SSL") == QStringLiteral("J");
+}
+
+bool TDM::SMTPMetSSL()
+{
+    if (isLeeg(cdsAlginst, "SMTP_SSL"))
+        return veld(cdsAlginst, "SNMTP_PORT") == QStringLiteral("587");
+    return veld(cdsAlginst, "SMTP_SSL") == QStringLiteral("J");
+}
+
+void TDM::bindAlginstEvents()
+{
+    cdsAlginst->beforePost = [](Dataset &ds) {
+        if (veld(&ds, "FH_A4") == QStringLiteral("J") && veld(&ds, "NAW_PRINTE") == QStringLiteral("N"))
+            ds.fieldByName(QStringLiteral("NAW_PRINTE")).setAsString(QStringLiteral("J"));
+    };
+    cdsAlginst->afterPost = [this](Dataset &) { StandaardwaardenInstellingen(); };
+    const auto logOpen = cdsAlginst->afterOpen;
+    cdsAlginst->afterOpen = [this, logOpen](Dataset &ds) {
+        logOpen(ds);
+        ControleerBerichtenMappen();
+        EdiAdresBleiswijkBijwerken();
+        const auto tijdControle = [](platform::Field &field) {
+            const QString tekst = field.asString();
+            if (!tekst.trimmed().isEmpty() && !isGeldigeTijd(tekst))
+                platform::dialogs().showMessage(QStringLiteral("Ongeldige tijd. Voer in hh:mm (bv 17:00) "));
+        };
+        ds.fieldByName(QStringLiteral("LEVERTIJD_FH")).onChange = tijdControle;
+        ds.fieldByName(QStringLiteral("LEVERTIJD_VBA")).onChange = tijdControle;
+    };
+}
+
+void TDM::StandaardwaardenInstellingen()
+{
+    Dataset *ds = cdsAlginst;
+    int fouten = 0;
+    try {
+        fouten += ds->applyUpdates(0);
+    } catch (const std::exception &fout) {
+        // Counted with the others in the message below; the reason goes to the log.
+        ++fouten;
+        Log::error(LogChannel::General, QStringLiteral("Algemene Instellingen niet bewaard: ") + QString::fromUtf8(fout.what()));
+    }
+    // The posts below must not run this routine again.
+    const auto afterPost = std::exchange(ds->afterPost, nullptr);
+    struct Herstel {
+        Dataset *ds;
+        std::function<void(Dataset &)> handler;
+        ~Herstel() { ds->afterPost = handler; }
+    } herstel{ds, afterPost};
+
+    const auto regel = [&](bool geldt, const std::function<void()> &zet) {
+        if (!geldt)
+            return;
+        if (!ds->editing())
+            ds->edit();
+        zet();
+        ds->post();
+        fouten += ds->applyUpdates(0);
+    };
+    const auto zet = [ds](const char *naam, const QVariant &waarde) {
+        ds->fieldByName(QString::fromLatin1(naam)).setValue(waarde);
+    };
+    // A new row gets what "Default" of each auction fills in: the EDI
+    // addresses the installation knows and the subject.
+    const EdiStandaard standaard = EdiStandaardAdressen();
+    for (const TVeiling veiling : {TVeiling::FloraHolland, TVeiling::Aalsmeer, TVeiling::Plantion, TVeiling::Ai2})
+        for (const std::pair<const char *, QString> &w : EdiStandaardWaarden(veiling, standaard))
+            regel(isLeeg(ds, w.first) && !w.second.isEmpty(), [&] { zet(w.first, w.second); });
+    regel(isLeeg(ds, "SCHONELEI"), [&] { zet("SCHONELEI", QStringLiteral("J")); });
+    regel(veld(ds, "DC").trimmed().isEmpty(), [&] { zet("DC", QStringLiteral("S")); });
+    for (const char *vestiging : {"VES_BW", "VES_EEL", "VES_NW", "VES_RBG"})
+        regel(isLeeg(ds, vestiging), [&] { zet(vestiging, QStringLiteral("J")); });
+    regel(isLeeg(ds, "BB_LEN_SK"), [&] {
+        zet("BB_LEN_SK", 2);
+        zet("BVH_LEN_SK", 2);
+    });
+    regel(isLeeg(ds, "SNMTP_PORT"), [&] { zet("SNMTP_PORT", QStringLiteral("25")); });
+    regel(isLeeg(ds, "POP3_PORT"), [&] { zet("POP3_PORT", QStringLiteral("110")); });
+    regel(veld(ds, "EM_ID_HAAL") == QStringLiteral("ONBEPAALD"), [&] { zet("EM_ID_HAAL", ds->fieldByName(QStringLiteral("EM_ID")).value()); });
+
+    if (fouten > 0)
+        platform::dialogs().showMessage(QStringLiteral("Aantal fouten bij bewaren van Algemene Instellingen : ") + QString::number(fouten));
+}
+
+} // namespace core

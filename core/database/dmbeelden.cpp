@@ -1,0 +1,435 @@
+// TDM's image-bank side: the accounts at the auctions' image banks, the photo
+// book of pictures (reopened per account, with its display texts) and the
+// pictures linked to one product with the full path of their files.
+#include "core/database/dm.h"
+#include "platform/actions/abort.h"
+#include "platform/actions/dialogs.h"
+#include "platform/database/sqlopdracht.h"
+#include "platform/database/transactions.h"
+#include "platform/system/logging.h"
+
+#include <QSqlError>
+
+namespace core {
+
+using platform::Dataset;
+using platform::Field;
+using platform::Log;
+using platform::LogChannel;
+
+namespace {
+
+QString veld(const Dataset *ds, const char *naam)
+{
+    return ds->fieldByName(QString::fromLatin1(naam)).asString();
+}
+
+// The name after the last folder separator; stored names may come from
+// Windows, so both '/' and '\' count.
+QString zonderMap(const QString &bestand)
+{
+    return bestand.mid(qMax(bestand.lastIndexOf(u'/'), bestand.lastIndexOf(u'\\')) + 1);
+}
+
+// A reusable picture lives in the photo folder and is stored by its name only;
+// any other picture keeps the full path it was stored with.
+QString volledigBeeldBestand(const QString &fotoMap, const QString &bestand, const QString &hergebruiken)
+{
+    if (bestand.trimmed().isEmpty())
+        return {};
+    if (hergebruiken != QStringLiteral("J"))
+        return bestand;
+    return fotoMap + zonderMap(bestand);
+}
+
+// The pictures linked to product :PRODUCT; with `perAccount` only those of
+// image-bank account :ACCOUNT.
+QString productBeeldenSql(bool perAccount)
+{
+    QString sql = QStringLiteral(
+        "  select PB.VOLGNR ,PB.STANDAARD,  (select BEELDID from beelden where NUMMER = PB.BEELD) code,  "
+        "(select beschrijving from beelden where NUMMER = PB.BEELD) Beschrijving ,  "
+        "(select BESTAND  from beelden where NUMMER = PB.BEELD) Bestand, "
+        "(select HERGEBRUIKEN  from beelden where NUMMER = PB.BEELD) HERGEBRUIKEN,  PB.BEELD,  PB.PRODUCT,  "
+        "(select beeldbank from beelden where NUMMER = PB.BEELD) BeeldBank ,  "
+        "(select omschrijving from BEELDBANK_ACCOUNTS where nummer =  (select account from beelden where NUMMER = PB.BEELD) ) Account   "
+        "from PRODUCT_BEELDEN PB ");
+    sql += QStringLiteral("WHERE  (product = :PRODUCT)   ");
+    if (perAccount)
+        sql += QStringLiteral("AND  ( (select ACCOUNT from beelden where NUMMER = PB.BEELD) = :ACCOUNT ) ");
+    return sql;
+}
+
+// Points the product-pictures set at `product` (and `account` when above 0).
+void productBeeldenKiezen(Dataset &ds, int product, int account)
+{
+    ds.setCommandText(productBeeldenSql(account > 0));
+    ds.clearParams();
+    ds.setParam(QStringLiteral("PRODUCT"), product);
+    if (account > 0)
+        ds.setParam(QStringLiteral("ACCOUNT"), account);
+}
+
+QString fotoTypeTekst(int fotoType)
+{
+    static const QStringList teksten = {
+        QStringLiteral("Bloem "), QStringLiteral("Bos "), QStringLiteral("Container "), QStringLiteral("Doos "),
+        QStringLiteral("Kar "), QStringLiteral("Plant "), QStringLiteral("Tak "), QStringLiteral("Tray ")};
+    return fotoType >= 1 && fotoType <= teksten.size() ? teksten.at(fotoType - 1) : QStringLiteral("Onbepaald");
+}
+
+QString soortTekst(const QString &soort)
+{
+    if (soort == QStringLiteral("C"))
+        return QStringLiteral("Commerciëel (Sfeerfoto)");
+    if (soort == QStringLiteral("S"))
+        return QStringLiteral("Aanvoerder (klok)");
+    return QStringLiteral("?");
+}
+
+QString statusTekst(int status)
+{
+    static const QStringList teksten = {
+        QString(), QStringLiteral("OK"), QStringLiteral("(!) Waarschuwing"), QStringLiteral("VERVALLEN"),
+        QStringLiteral("ID ONBEKEND"), QStringLiteral("ERROR")};
+    return status >= 0 && status < teksten.size() ? teksten.at(status) : QString::number(status);
+}
+
+// Appends and posts one account row (the post writes it back).
+void nieuwAccount(Dataset *accounts, int nummer, const QString &omschrijving, const QString &beeldbank = {},
+                  const QVariant &ean = {}, const QVariant &login = {}, const QVariant &wachtwoord = {})
+{
+    accounts->append();
+    accounts->fieldByName(QStringLiteral("NUMMER")).setAsInteger(nummer);
+    accounts->fieldByName(QStringLiteral("OMSCHRIJVING")).setAsString(omschrijving);
+    if (!beeldbank.isEmpty())
+        accounts->fieldByName(QStringLiteral("BEELDBANK")).setAsString(beeldbank);
+    accounts->fieldByName(QStringLiteral("EAN")).setValue(ean);
+    accounts->fieldByName(QStringLiteral("LOGIN")).setValue(login);
+    accounts->fieldByName(QStringLiteral("WACHTWOORD")).setValue(wachtwoord);
+    accounts->post();
+    // The post wrote the row back and reported a failure; the reset must stop there.
+    if (!accounts->lastApplyError().isEmpty())
+        platform::abortSilently(accounts->lastApplyError());
+}
+
+} // namespace
+
+void TDM::bindBeeldbankEvents()
+{
+    cdsBBAccounts->beforeDelete = [](Dataset &ds) {
+        if (ds.fieldByName(QStringLiteral("NUMMER")).asInteger() < 3) {
+            platform::dialogs().showMessage(QStringLiteral("De standaard accounts kunnen niet verwijderd worden"));
+            platform::abortSilently();
+        }
+    };
+
+    const auto logOpen = cdsBeelden->afterOpen;
+    cdsBeelden->afterOpen = [logOpen](Dataset &ds) {
+        logOpen(ds);
+        ds.setIndexFieldNames(QStringLiteral("BEELDID"));
+    };
+    // A picture goes together with its product links, in one transaction, so
+    // that a failed delete leaves both and no product points to a lost picture.
+    cdsBeelden->beforeDelete = [this](Dataset &ds) {
+        m_teVerwijderenBeeld = ds.fieldByName(QStringLiteral("NUMMER")).asInteger();
+    };
+    cdsBeelden->afterDelete = [this](Dataset &ds) {
+        {
+            platform::TransactionScope transactie(conQX);
+            platform::voerUit(QStringLiteral("Delete from PRODUCT_BEELDEN where BEELD = ?"), {m_teVerwijderenBeeld});
+            if (ApplyUpdates(&ds))
+                transactie.commit();
+        }
+        ProductBeeldenVerversen();
+    };
+    cdsBeelden->addLookupField(QStringLiteral("Accountomschrijving"), QMetaType::QString, 30, QStringLiteral("ACCOUNT"), cdsBBAccounts,
+                               QStringLiteral("NUMMER"), QStringLiteral("OMSCHRIJVING"));
+    cdsBeelden->addDataField(QStringLiteral("FOTOTYPE")).onGetText = [](const Field &f, QString &tekst) {
+        tekst = fotoTypeTekst(f.asInteger());
+    };
+    cdsBeelden->addDataField(QStringLiteral("SOORT")).onGetText = [](const Field &f, QString &tekst) {
+        tekst = soortTekst(f.asString());
+    };
+    cdsBeelden->addDataField(QStringLiteral("STATUS")).onGetText = [](const Field &f, QString &tekst) {
+        tekst = statusTekst(f.asInteger());
+    };
+
+    // Product 0 has no pictures: the set opens empty until a product is chosen.
+    productBeeldenKiezen(*cdsProduct_Beelden, 0, 0);
+    cdsProduct_Beelden->addCalculatedField(QStringLiteral("Volledigebestandsnaam"), QMetaType::QString, 255);
+    // Only computes: making the photo folder and warning about it belong to
+    // the actions that put pictures there, not to painting a grid.
+    cdsProduct_Beelden->onCalcFields = [this](Dataset &ds) {
+        ds.fieldByName(QStringLiteral("Volledigebestandsnaam"))
+            .setAsString(volledigBeeldBestand(FotoMapPad(), veld(&ds, "BESTAND"), veld(&ds, "HERGEBRUIKEN")));
+    };
+    // The set is read only but for the standard flag, which is stored when the
+    // row is posted, so that a cancel leaves the database as it was.
+    cdsProduct_Beelden->beforePost = [this](Dataset &ds) {
+        const Field &standaard = ds.fieldByName(QStringLiteral("STANDAARD"));
+        if (ds.state() != platform::DatasetState::Edit || standaard.asString() == standaard.oldValue().toString())
+            return;
+        platform::voerUit(QStringLiteral("update product_beelden set STANDAARD = ? where product = ? and volgnr = ?"),
+                          {platform::tekstOfNull(standaard.asString()), ds.fieldByName(QStringLiteral("PRODUCT")).asInteger(),
+                           ds.fieldByName(QStringLiteral("VOLGNR")).asInteger()});
+    };
+    cdsProduct_Beelden->afterPost = [](Dataset &ds) { ds.mergeChangeLog(); };
+}
+
+// ---- Accounts ---------------------------------------------------------------
+
+void TDM::ZoekBeeldbankAccount(int account)
+{
+    if (account <= 0)
+        return;
+    // The current row stays as it is (also while it is being edited).
+    if (cdsBBAccounts->active() && !cdsBBAccounts->isEmpty()
+        && cdsBBAccounts->fieldByName(QStringLiteral("NUMMER")).asInteger() == account)
+        return;
+    if (cdsBBAccounts->locate(QStringLiteral("NUMMER"), account))
+        return;
+    Log::warning(LogChannel::ImageBank, QStringLiteral("Onbekende Beeldbank Account : %1").arg(account));
+    platform::dialogs().showMessage(QStringLiteral("Onbekende Beeldbank Account : %1").arg(account));
+    platform::abortSilently();
+}
+
+TBeeldbank TDM::Get_BeeldbankVanAccount(int account)
+{
+    if (account == 0)
+        return TBeeldbank::bbAlle;
+    const bool isHuidige = cdsBBAccounts->active() && cdsBBAccounts->fieldByName(QStringLiteral("NUMMER")).asInteger() == account;
+    const QString beeldbank = isHuidige
+        ? veld(cdsBBAccounts, "BEELDBANK")
+        : platform::leesWaarde(QStringLiteral("Select BEELDBANK from Beeldbank_Accounts where nummer = ?"), {account}).toString();
+    if (beeldbank.startsWith(u'F'))
+        return TBeeldbank::bbFloraHolland;
+    if (beeldbank.startsWith(u'P'))
+        return TBeeldbank::bbPlantion;
+    platform::dialogs().showMessage(QStringLiteral("Beeldbank Onbepaald. Controleer de gegevens !"));
+    return TBeeldbank::bbOnbepaald;
+}
+
+QString TDM::Get_BeeldbankAccountOmschrijving(int account)
+{
+    ZoekBeeldbankAccount(account);
+    return veld(cdsBBAccounts, "OMSCHRIJVING");
+}
+
+QString TDM::Get_BeeldbankAccountLogin(int account)
+{
+    ZoekBeeldbankAccount(account);
+    return veld(cdsBBAccounts, "LOGIN");
+}
+
+QString TDM::Get_BeeldbankAccountWachtwoord(int account)
+{
+    ZoekBeeldbankAccount(account);
+    return veld(cdsBBAccounts, "WACHTWOORD");
+}
+
+QString TDM::Get_BeeldbankAccountEAN(int account)
+{
+    ZoekBeeldbankAccount(account);
+    Field &ean = cdsBBAccounts->fieldByName(QStringLiteral("EAN"));
+    QString waarde = ean.asString();
+    if (waarde.isEmpty()) {
+        // The grower's GLN at the account's own auction first, the other one else.
+        const bool plantion = veld(cdsBBAccounts, "BEELDBANK") == QStringLiteral("P");
+        for (const char *kolom : {plantion ? "EAN_PLANTION" : "EAN", plantion ? "EAN" : "EAN_PLANTION"}) {
+            waarde = veld(cdsAlginst, kolom);
+            if (!waarde.trimmed().isEmpty())
+                break;
+        }
+        if (!waarde.trimmed().isEmpty())
+            SetFieldValue(ean, waarde, true);
+    }
+    if (waarde.size() != 13)
+        platform::dialogs().showMessage(
+            QStringLiteral("EAN-nummer van Beeldbank Account is niet of niet juist ingevuld. "
+                           "Controleer het EAN-nummer van de account. (")
+            + waarde + QStringLiteral(") "));
+    return waarde;
+}
+
+bool TDM::BeeldbankAccountInGebruik() const
+{
+    const QString beeldbank = veld(cdsBBAccounts, "BEELDBANK");
+    return beeldbank == QStringLiteral("F") || beeldbank == QStringLiteral("P");
+}
+
+void TDM::BeeldbankAccountsAanvullenAlsLeeg(platform::Dialogs &dialogs)
+{
+    if (cdsBBAccounts->active() && cdsBBAccounts->isEmpty())
+        BeeldbankAccountsResetten(dialogs);
+}
+
+void TDM::BeeldbankAccountsResetten(platform::Dialogs &dialogs)
+{
+    const QString vraag = QStringLiteral(
+        "Beeldbankaccounts RESET: Beeldbankaccounts worden opnieuw aangemaakt op basis van de algemene instellingen: "
+        "één voor Floraholland, en één voor Plantion.\n"
+        "Mochten er meerdere accounts zijn ingevoerd en gekoppeld aan foto's, dan worden deze opnieuw aangemaakt. "
+        "De koppeling met foto's blijft bestaan.\nWilt u doorgaan ? ");
+    if (dialogs.ask(vraag, platform::Buttons::YesNo, platform::DialogIcon::Warning) != platform::Answer::Yes)
+        return;
+    Log::info(LogChannel::ImageBank, QStringLiteral("Beeldbankaccounts RESET"));
+
+    // Deleting and rebuilding is one transaction: a failure halfway leaves the
+    // accounts, the growers' accounts and the pictures' accounts as they were,
+    // and the datasets show that again.
+    try {
+        platform::TransactionScope transactie(conQX);
+        accountsOpnieuwAanmaken(dialogs);
+        // The grower asked for the reset: a refused commit reaches him with
+        // the database's reason, also at start-up.
+        if (!transactie.commit())
+            throw platform::SqlFout(QStringLiteral("Beeldbankaccounts RESET niet opgeslagen: ")
+                                    + sqlConn().lastError().databaseText());
+    } catch (...) {
+        Log::error(LogChannel::ImageBank, QStringLiteral("Beeldbankaccounts RESET teruggedraaid"));
+        cdsAlginst->cancelUpdates();
+        for (Dataset *ds : {cdsBBAccounts, cdsNAW, cdsBeelden}) {
+            ds->close();
+            ds->open();
+        }
+        throw;
+    }
+}
+
+void TDM::accountsOpnieuwAanmaken(platform::Dialogs &dialogs)
+{
+    cdsBBAccounts->close();
+    ExecSQL(QStringLiteral("delete from BEELDBANK_ACCOUNTS"));
+    cdsBBAccounts->open();
+
+    const QString eanFloraHolland = veld(cdsAlginst, "EAN");
+    nieuwAccount(cdsBBAccounts, 1, QStringLiteral("FloraHolland"), QStringLiteral("F"),
+                 cdsAlginst->fieldByName(QStringLiteral("EAN")).value(),
+                 cdsAlginst->fieldByName(QStringLiteral("BV_USER")).value(),
+                 cdsAlginst->fieldByName(QStringLiteral("BV_PW")).value());
+    SetFieldValue(cdsAlginst->fieldByName(QStringLiteral("BEELDBANK_FH")), 1, true);
+
+    // "1234567890123" is a placeholder, never a real GLN.
+    QString eanPlantion = veld(cdsAlginst, "EAN_PLANTION");
+    if (eanPlantion.trimmed().isEmpty() || eanPlantion == QStringLiteral("1234567890123"))
+        eanPlantion = eanFloraHolland;
+    nieuwAccount(cdsBBAccounts, 2, QStringLiteral("Plantion"), QStringLiteral("P"), eanPlantion);
+    SetFieldValue(cdsAlginst->fieldByName(QStringLiteral("BEELDBANK_PLANTION")), 2, true);
+    dialogs.showMessage(
+        QStringLiteral("Er zijn 2 nieuwe beeldbank accounts aangemaakt: één voor FloraHolland (%1) en één voor Plantion (%2)")
+            .arg(eanFloraHolland, eanPlantion));
+
+    cdsNAW->close();
+    ExecSQL(QStringLiteral("update NAW set BEELDBANKACCOUNT=1"));
+    ExecSQL(QStringLiteral("update NAW set BEELDBANKACCOUNT=2 where veilingcode = '06' "));
+    cdsNAW->open();
+
+    cdsBeelden->close();
+    try {
+        // Accounts beyond the standard two that pictures still use come back
+        // under their own number, so those pictures keep their account.
+        try {
+            const int aantal = Get_IntValue(QStringLiteral("Select count(distinct account) from beelden where account > 2 "));
+            if (aantal > 0) {
+                dialogs.showMessage(
+                    QStringLiteral("Er zijn nog %1 andere accounts in gebruik (fotos zijn foto's gekoppeld) \n"
+                                   "Deze worden alsnog toegevoegd, maar ZONDER EAN-nummer (!!). "
+                                   "Vul de gegevens van deze accounts straks aan!")
+                        .arg(aantal));
+                for (const QSqlRecord &rij : platform::leesRijen(QStringLiteral("Select distinct (account) from beelden where account > 2 "))) {
+                    const int account = rij.value(0).toInt();
+                    nieuwAccount(cdsBBAccounts, account, QStringLiteral("ACCOUNT %1 ").arg(account));
+                }
+                dialogs.showMessage(QStringLiteral("Controleer de accounts, en voer de juiste EAN nummers in ! "));
+            }
+        } catch (const std::exception &fout) {
+            Log::warning(LogChannel::ImageBank, QStringLiteral("Accounts van foto's niet toegevoegd: ") + QString::fromStdString(fout.what()));
+        }
+        ExecSQL(QStringLiteral("update beelden set account=1 where BEELDBANK='F' and (account is null or account < 3) "));
+        ExecSQL(QStringLiteral("update beelden set account=2 where BEELDBANK='P' and (account is null or account < 3) "));
+    } catch (...) {
+        cdsBeelden->open();
+        throw;
+    }
+    cdsBeelden->open();
+}
+
+// ---- Photo book and product pictures ----------------------------------------
+
+void TDM::BeeldenOpenen(bool alleenHergebruiken, int account)
+{
+    cdsBeelden->close();
+    QString voorwaarde = QStringLiteral(" ");
+    cdsBeelden->clearParams();
+    if (account > 0) {
+        voorwaarde = (alleenHergebruiken ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ")) + QStringLiteral(" (ACCOUNT = :ACCOUNT) ");
+        cdsBeelden->setParam(QStringLiteral("ACCOUNT"), account);
+    }
+    const QString sql = (alleenHergebruiken
+                             ? QStringLiteral("Select Beelden.* from BEELDEN Where (( HERGEBRUIKEN = 'J') OR (HERGEBRUIKEN IS NULL ) )  ")
+                             : QStringLiteral("Select Beelden.* from BEELDEN  "))
+                        + voorwaarde;
+    Log::info(LogChannel::Sql, sql);
+    cdsBeelden->setCommandText(sql);
+    try {
+        cdsBeelden->open();
+    } catch (const std::exception &fout) {
+        Log::error(LogChannel::ImageBank, QString::fromStdString(fout.what()));
+        platform::dialogs().error(QStringLiteral("Fout bij openen tabel Beelden. Herstart Tulvermark."));
+        return;
+    }
+    BeeldenHergebruikFilter = alleenHergebruiken;
+}
+
+void TDM::ProductBeeldenOpenen(int product, int account)
+{
+    cdsProduct_Beelden->close();
+    productBeeldenKiezen(*cdsProduct_Beelden, product, account);
+    Log::info(LogChannel::Sql, QStringLiteral("%1 (product %2, account %3)").arg(cdsProduct_Beelden->commandText()).arg(product).arg(account));
+    cdsProduct_Beelden->open();
+}
+
+void TDM::ProductBeeldenVerversen()
+{
+    DatasetVerversen(cdsProduct_Beelden);
+}
+
+bool TDM::BeeldGekoppeldAanProduct(int beeld, int product)
+{
+    return platform::leesWaarde(QStringLiteral("select volgnr from PRODUCT_BEELDEN where beeld = ? and product = ?"), {beeld, product}).toInt()
+           > 0;
+}
+
+QString TDM::Get_BeeldBestand(int beeld)
+{
+    if (beeld != -1 && cdsBeelden->fieldByName(QStringLiteral("NUMMER")).asInteger() != beeld
+        && !cdsBeelden->locate(QStringLiteral("NUMMER"), beeld))
+        return {};
+    return volledigBeeldBestand(Get_FotoMap(), veld(cdsBeelden, "BESTAND"), veld(cdsBeelden, "HERGEBRUIKEN"));
+}
+
+QString TDM::Get_BeeldBestandVanBeeldID(const QString &beeldId)
+{
+    if (veld(cdsBeelden, "BEELDID") != beeldId && !cdsBeelden->locate(QStringLiteral("BEELDID"), beeldId)) {
+        // Not among the pictures shown now: look in all of them (and keep showing all).
+        cdsBeelden->close();
+        cdsBeelden->setCommandText(QStringLiteral("Select * from Beelden"));
+        cdsBeelden->clearParams();
+        cdsBeelden->open();
+        if (!cdsBeelden->locate(QStringLiteral("BEELDID"), beeldId))
+            return {};
+    }
+    return Get_BeeldBestand(-1);
+}
+
+int TDM::AantalBeeldenNietGeupload()
+{
+    return Get_IntValue(QStringLiteral(
+        "Select count(BEELDCODE)  from EAB_PARTIJ_BEELDEN where EAB_PARTIJ_BEELDEN.PARTIJ in  "
+        "(select nummer from EAB_PARTIJEN where EAB_PARTIJEN.EAB in   "
+        "(select nummer from EAB where EAB.Verzonden is null and EAB.BERICHT is not null and (EAB.AANGEMAAKT  > CURRENT_DATE - 2 ) )  ) "
+        "AND  BEELDCODE  in (select B.BEELDID from BEELDEN B where  B.UPLOADED is null) "));
+}
+
+} // namespace core

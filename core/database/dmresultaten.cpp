@@ -1,0 +1,144 @@
+// TDM's side of what the auctions send back: the delivery note of a letter
+// barcode, sale results (PTYVWD) linked to their delivery notes with their
+// totals, clearing the result tables, and the acknowledgement status of a mail.
+#include "core/database/dm.h"
+#include "core/auctions/eabzoeker.h"
+#include "core/helpers/tekst.h"
+#include "platform/actions/abort.h"
+#include "platform/system/logging.h"
+#include "platform/database/sqlopdracht.h"
+#include "platform/actions/wijzigingen.h"
+
+#include <QSqlRecord>
+
+#include <vector>
+
+namespace core {
+
+using platform::Log;
+using platform::LogChannel;
+
+int TDM::Get_EABVanBarcode(const QString &barcode, TVeiling veiling, const QDateTime &datum, bool *meerdere)
+{
+    return EABZoeker(sqlConn()).zoek(barcode, veiling, datum, meerdere);
+}
+
+void TDM::PTYVWD_KoppelenAanEAB(bool alle, const QString &eabNummer)
+{
+    const QString sindsEersteNota = QStringLiteral("DATUM_DAGAFSCHRIFT >= (Select min(AANGEMAAKT) from EAB)");
+    QString sql;
+    QVariantList waarden;
+    if (alle) {
+        sql = QStringLiteral("Select * from PTYVWD where ") + sindsEersteNota;
+    } else if (!eabNummer.trimmed().isEmpty()) {
+        bool isGetal = false;
+        const int nota = eabNummer.trimmed().toInt(&isGetal);
+        if (!isGetal) {
+            Log::error(LogChannel::Sql, QStringLiteral("PTYVWD_KoppelenAanEAB: geen EAB-nummer: ") + eabNummer);
+            platform::abortSilently();
+        }
+        sql = QStringLiteral("Select * from PTYVWD where (EAB = ?) ");
+        waarden = {nota};
+    } else {
+        sql = QStringLiteral("Select * from PTYVWD where ((EAB is null  ) or (EAB=0) or (EAB=-1)) and ") + sindsEersteNota;
+    }
+
+    const auto fustenGeveildBijwerken = [this](int nota) {
+        platform::voerUit(QStringLiteral("update EAB set FUSTEN_GEVEILD =  ( Select sum (P.AANTAL_FUSTEN) from PTYVWD P "
+                                         "where P.EAB = EAB.nummer) where nummer = ?"),
+                          {nota});
+    };
+    int vorigeNota = 0;
+    platform::SqlOpdracht eab(QStringLiteral("update PTYVWD set EAB = ? where NUMMER = ?"));
+    EABZoeker zoeker(sqlConn());
+    for (const QSqlRecord &r : platform::leesRijen(sql, waarden)) {
+        const int nummer = r.value(QStringLiteral("NUMMER")).toInt();
+        const TVeiling veiling = VeilingnummerToVeiling(r.value(QStringLiteral("TRANSACTIE_VEILING")).toInt());
+        const int nota = zoeker.zoek(r.value(QStringLiteral("BARCODE")).toString().trimmed(), veiling,
+                                     r.value(QStringLiteral("DATUM_TRANSACTIE")).toDateTime());
+        eab.voerUit({nota < 1 ? -1 : nota, nummer});
+        // A note's total is recomputed once the rows linked to it in a run are all linked.
+        if (nota != vorigeNota && vorigeNota > 0)
+            fustenGeveildBijwerken(vorigeNota);
+        vorigeNota = nota;
+    }
+    if (vorigeNota > 0)
+        fustenGeveildBijwerken(vorigeNota);
+    platform::Wijzigingen::meld(platform::Gegevens::Resultaten);
+}
+
+void TDM::PTYVWD_SorteerkodenBijwerken(const QString &bericht)
+{
+    QStringList kolommen;
+    for (int i = 1; i <= 4; ++i) {
+        for (const QString &kolom : {QStringLiteral("S%1").arg(i), QStringLiteral("S%1_WAARDE").arg(i)})
+            kolommen << QStringLiteral("%1 = (select P.%1 from PTYVWD P where P.NUMMER = PTYVWD_LIN.PTYVWD)").arg(kolom);
+    }
+    const QString bijwerken = QStringLiteral("update PTYVWD_LIN set ") + kolommen.join(QStringLiteral(", "));
+    if (bericht.isEmpty()) {
+        ExecSQL(bijwerken);
+        return;
+    }
+    // The message's lots by their index, then each lot's lines by theirs.
+    platform::voerUit(QStringLiteral("execute block (bericht varchar(255) = ?) as declare nummer integer; begin "
+                                     "for select NUMMER from PTYVWD where BERICHT = :bericht into :nummer do %1 where PTYVWD_LIN.PTYVWD = :nummer; end")
+                          .arg(bijwerken),
+                      {bericht});
+}
+
+void TDM::PTYVWD_TotalenBijwerken(const QString &bericht)
+{
+    // A total that cannot be written would leave a wrong sum on the screen:
+    // a failure reaches the caller with the database's reason.
+    const QString vanBericht = bericht.isEmpty() ? QString() : QStringLiteral("BERICHT = ?");
+    const QVariantList waarden = bericht.isEmpty() ? QVariantList() : QVariantList{bericht};
+    platform::voerUit(QStringLiteral(
+                          "update PTYVWD set  AANTAL_FUSTEN = (Select sum(AANTAL) from PTYVWD_LIN where PTYVWD_LIN.PTYVWD = PTYVWD.nummer) ,  "
+                          "AANTAL_STUKS  = (Select sum(AANTAL) from PTYVWD_LIN where PTYVWD_LIN.PTYVWD = PTYVWD.nummer)  * FUSTINHOUD  ,  "
+                          "TOTAALBEDRAG = ( (Select sum(L.AANTAL * L.PRIJS) from PTYVWD_LIN L where L.PTYVWD = PTYVWD.nummer)* PTYVWD.FUSTINHOUD ) ")
+                          + (vanBericht.isEmpty() ? QString() : QStringLiteral(" WHERE ") + vanBericht),
+                      waarden);
+    const QString enBericht = vanBericht.isEmpty() ? QString() : QStringLiteral(" AND ") + vanBericht;
+    platform::voerUit(QStringLiteral("update PTYVWD set GEM_STUKSPRIJS = (TOTAALBEDRAG / cast(AANTAL_STUKS as double precision)) Where AANTAL_STUKS > 0 ")
+                          + enBericht,
+                      waarden);
+    platform::voerUit(QStringLiteral("update PTYVWD set GEM_STUKSPRIJS = NULL where  AANTAL_STUKS= 0 ") + enBericht, waarden);
+    platform::voerUit(QStringLiteral("update PTYVWD set GEM_STUKSPRIJS = NULL where  AANTAL_STUKS IS NULL") + enBericht, waarden);
+}
+
+void TDM::OverzichtTabellenLegen()
+{
+    for (const char *tabel : {"PTYVWD", "PTYVWD_KENMERKEN", "PTYVWD_LIN", "PVWEDI", "PVWEDI_KENMERKEN", "PVWEDI_LIN",
+                              "PTYVWD_CORR", "PTYVWD_CORR_KENMERKEN", "PTYVWD_CORR_LIN"})
+        ExecSQL(QStringLiteral("delete from ") + QString::fromLatin1(tabel));
+}
+
+TAperakStatus TDM::Get_AperakStatusVanMail(const QString &mailId, QString &partij)
+{
+    const QVariantList vanMail{platform::tekstOfNull(mailId)};
+    const QString type = platform::leesWaarde(QStringLiteral("select max(berichttype) from APERAK where MAIL_ID = ?"), vanMail).toString();
+    if (type.isEmpty()) {
+        partij.clear();
+        return TAperakStatus::asGeen;
+    }
+    partij = platform::leesWaarde(QStringLiteral("select max(partij) from APERAK where MAIL_ID = ?"), vanMail).toString();
+    if (type == QStringLiteral("962"))
+        return TAperakStatus::asOK;
+    if (type != QStringLiteral("963"))
+        return TAperakStatus::asOnbekend;
+    const int foutType = platform::leesWaarde(QStringLiteral("select max(fouttype) from APERAK_FOUTREGELS "
+                                                             "where Aperak = (select max(nummer) from APERAK where MAIL_ID = ?)"),
+                                              vanMail)
+                             .toInt();
+    switch (foutType) {
+    case 1:
+    case 2:
+        return TAperakStatus::asWaarschuwing;
+    case 3:
+        return TAperakStatus::asFout;
+    default:
+        return TAperakStatus::asOnbekend;
+    }
+}
+
+} // namespace core

@@ -1,0 +1,20 @@
+#pragma once
+// A new database file for a fresh installation, made from a schema script.
+// A main database (one with the settings row) also gets folder settings that
+// exist, under the folder that holds the file, so that its first start finds
+// every folder it needs:
+//   DIR1  <data folder>Berichten/Uitgaand/   outgoing messages, with the
+//                                             archive of sent ones (Verzonden/)
+//   DIR3  <data folder>Berichten/Opgehaald/  fetched messages
+//   DIR2  <data folder>Fotoboek/             the photo book
+//   DIR4  <data folder>Nieuwe fotos/         where new photos are looked for
+#include "platform/database/firebird.h"
+
+#include <QString>
+
+namespace core {
+
+bool MaakNieuweDatabase(const QString &pad, const QString &script, const platform::DatabaseLogin &login,
+                        QString *fout = nullptr);
+
+} // namespace core

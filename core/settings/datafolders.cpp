@@ -1,0 +1,149 @@
+#include "core/settings/datafolders.h"
+
+#include "platform/database/firebird.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace core {
+
+QString ProgrammaMap;
+DataLocatie DataMap;
+DataLocatie VBNDataMap;
+bool DataMapUitIni = false;
+QString LokaleMap;
+
+QString metSlash(const QString &map)
+{
+    return map.endsWith(QLatin1Char('/')) ? map : map + QLatin1Char('/');
+}
+
+QStringList iniRegels(const QByteArray &content)
+{
+    QStringList regels;
+    QString text = QString::fromUtf8(content);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+            continue;
+        regels << text.mid(start, i - start);
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        regels << text.mid(start);
+    return regels;
+}
+
+DataLocatie::DataLocatie(const QString &map)
+    : m_map(map.isEmpty() ? map : metSlash(map))
+{
+}
+
+bool DataLocatie::opServer() const
+{
+    return platform::isServerPath(m_map);
+}
+
+QString DataLocatie::database(const QString &naam) const
+{
+    return m_map + naam;
+}
+
+QString DataLocatie::lokaleMap() const
+{
+    return opServer() ? QString() : m_map;
+}
+
+QString DataLocatie::serverMap() const
+{
+    return platform::databaseFilePath(m_map);
+}
+
+QString LokaleMapVoor(const DataLocatie &dataMap)
+{
+    if (!dataMap.opServer())
+        return dataMap.lokaleMap();
+    return metSlash(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+}
+
+namespace {
+
+// A folder as the user wrote it: blanks around it dropped, a relative path
+// taken from the program folder (not from wherever the program was started),
+// a server's "host:path" left alone; always with a trailing '/'.
+QString mapUitRegel(const QString &programmaMap, const QString &regel)
+{
+    const QString map = regel.trimmed();
+    if (platform::isServerPath(map) || QDir::isAbsolutePath(map))
+        return metSlash(map);
+    return metSlash(QDir::cleanPath(QDir(programmaMap).absoluteFilePath(map)));
+}
+
+} // namespace
+
+DataFolders dataMappenUitRegels(const QString &programmaMap, QStringList regels)
+{
+    // Blank lines at the end are no lines: an editor's extra Enter must not
+    // turn a two-line file into a three-line one.
+    while (!regels.isEmpty() && regels.last().trimmed().isEmpty())
+        regels.removeLast();
+    DataFolders mappen;
+    if (regels.isEmpty() || regels.first().trimmed().isEmpty()) {
+        // Without a usable first line the file counts as absent: an empty
+        // folder name would put the database at the root of the file system.
+        mappen.dataMap = DataLocatie(metSlash(programmaMap) + QStringLiteral("Data/"));
+        mappen.vbnDataMap = mappen.dataMap;
+        return mappen;
+    }
+    mappen.uitIni = true;
+    mappen.dataMap = DataLocatie(mapUitRegel(programmaMap, regels.at(0)));
+    mappen.vbnDataMap = regels.size() == 2 ? DataLocatie(mapUitRegel(programmaMap, regels.at(1))) : mappen.dataMap;
+    return mappen;
+}
+
+void BepaalDataMappen(const QString &programmaMap)
+{
+    ProgrammaMap = metSlash(programmaMap);
+    QStringList regels;
+    QFile ini(ProgrammaMap + QStringLiteral("Tulvermark_DB.ini"));
+    if (ini.open(QIODevice::ReadOnly))
+        regels = iniRegels(ini.readAll());
+    const DataFolders mappen = dataMappenUitRegels(ProgrammaMap, regels);
+    DataMap = mappen.dataMap;
+    VBNDataMap = mappen.vbnDataMap;
+    DataMapUitIni = mappen.uitIni;
+    LokaleMap = LokaleMapVoor(DataMap);
+}
+
+QString databasePadIn(const DataLocatie &locatie, const QString &naam, const QString &oudeNaam, bool uitIni)
+{
+    if (locatie.opServer())
+        return locatie.database(naam);
+    const QString map = locatie.lokaleMap();
+    const QString pad = map + naam;
+    if (uitIni || QFileInfo::exists(pad))
+        return pad;
+    const QString oudPad = map + oudeNaam;
+    if (!QFileInfo::exists(oudPad))
+        return {};
+    if (!QFile::rename(oudPad, pad))
+        return oudPad;
+    return QFileInfo::exists(pad) ? pad : oudPad;
+}
+
+QString Get_DatabasePad()
+{
+    return databasePadIn(DataMap, QStringLiteral("QXData.fdb"), QStringLiteral("QXData.gdb"), DataMapUitIni);
+}
+
+QString Get_VBNDatabasePad()
+{
+    return databasePadIn(VBNDataMap, QStringLiteral("QX_VBN.fdb"), QStringLiteral("QX_VBN.gdb"), DataMapUitIni);
+}
+
+} // namespace core

@@ -1,0 +1,29 @@
+#pragma once
+// The road from received clock transactions to one mediated-sale note: the
+// EKT page's "EAB" action, after the transactions are chosen.
+#include "core/helpers/utype.h"
+
+#include <vector>
+
+namespace platform {
+class Dialogs;
+}
+
+namespace deliverynotes {
+
+class TDM_EAB;
+
+struct TEABUitEKTKeuze {
+    core::TVeiling veiling = core::TVeiling::FloraHolland;
+    core::TVestiging vestiging = core::TVestiging::vesNaaldwijk;
+    core::TAanvoerType aanvoerType = core::TAanvoerType::atConnect_BDO;
+    core::TBerichtType berichtType = core::TBerichtType::btConnect;
+};
+
+// Adds each transaction (EKT NUMMER, in list order) as a lot of one new note,
+// links and marks every one of them, builds a trolley and a letter per
+// commercial trolley, and takes the transactions off invoices that are not
+// processed; all in one transaction. Returns the note's NUMMER (0: none).
+int MaakEABUitEKT(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<int> &transacties, const TEABUitEKTKeuze &keuze);
+
+} // namespace deliverynotes

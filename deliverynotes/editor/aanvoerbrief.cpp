@@ -1,0 +1,841 @@
+#include "deliverynotes/editor/aanvoerbrief.h"
+
+#include "core/auctions/briefnummers.h"
+#include "core/database/dm.h"
+#include "deliverynotes/printing/afdrukroute.h"
+#include "deliverynotes/letternumbers/briefnummerantwoord.h"
+#include "deliverynotes/notes/dmeab.h"
+#include "deliverynotes/interchange/eabbericht.h"
+#include "deliverynotes/notes/eabsoort.h"
+#include "deliverynotes/notes/eabverwijderen.h"
+#include "platform/database/sqlopdracht.h"
+#include "deliverynotes/notes/transactie.h"
+#include "platform/actions/abort.h"
+#include "platform/actions/dialogs.h"
+#include "platform/system/logging.h"
+
+
+#include <stdexcept>
+
+#include <algorithm>
+
+namespace deliverynotes {
+
+using core::TAanvoerType;
+using core::TBerichtType;
+using core::TVeiling;
+using platform::Answer;
+using platform::Buttons;
+using platform::Dataset;
+using platform::Field;
+
+namespace {
+
+const QString NUMMER = QStringLiteral("NUMMER");
+
+Field &veldVan(Dataset *ds, const char *naam)
+{
+    return ds->fieldByName(QString::fromLatin1(naam));
+}
+
+// Sets a field only when the value differs, and only when the source has one.
+void vulAls(Dataset *ds, const char *naam, const QVariant &waarde)
+{
+    if (waarde.isNull() || (waarde.typeId() == QMetaType::QString && waarde.toString().trimmed().isEmpty()))
+        return;
+    Field &f = veldVan(ds, naam);
+    if (f.value() != waarde)
+        f.setValue(waarde);
+}
+
+std::optional<double> centenOf(const QVariant &euro)
+{
+    const QVariant centen = EuroNaarCenten(euro);
+    if (centen.isNull())
+        return std::nullopt;
+    return centen.toDouble();
+}
+
+std::optional<int> getalOf(const QVariant &v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    return v.toInt();
+}
+
+const char *const SK[] = {"SK1", "SK2", "SK3", "SK4"};
+const char *const SKW[] = {"SK1_WAARDE", "SK2_WAARDE", "SK3_WAARDE", "SK4_WAARDE"};
+
+NotaKolomKeuze kolomKeuzeVan(TDM_EAB &eab, int nummer)
+{
+    return {eab.GetVeiling(),
+            eab.IsKlok(),
+            eab.IsConnect(),
+            eab.HeeftOrderPartijen(nummer),
+            eab.GetBerichtType() == TBerichtType::btVVM_Commerciele,
+            eab.IsGrotePartij()};
+}
+
+// The product with this code in the (filtered) product list, in any letter
+// case as a grower types it; null when there is none.
+QVariant produktVanKode(core::TDM &dm, const QString &kode)
+{
+    Dataset *lijst = dm.cdsproductlijst;
+    const int kodeVeld = lijst->fieldByName(QStringLiteral("KODE")).index();
+    const int nummerVeld = lijst->fieldByName(NUMMER).index();
+    for (int rij = 0; rij < lijst->viewRowCount(); ++rij) {
+        if (lijst->valueAt(rij, kodeVeld).toString().trimmed().compare(kode, Qt::CaseInsensitive) == 0)
+            return lijst->valueAt(rij, nummerVeld);
+    }
+    return {};
+}
+
+} // namespace
+
+Aanvoerbrief::Aanvoerbrief(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, platform::Dialogs &dlg)
+    : m_dm(dm)
+    , m_vbn(vbn)
+    , m_eab(eab)
+    , m_dlg(dlg)
+{
+}
+
+void Aanvoerbrief::Nieuw(const NieuweEABKeuze &keuze, const QDate &vandaag)
+{
+    m_nieuw = true;
+    m_doorEditorGemaakt = true;
+    m_opties = {};
+    m_nummer = MaakNieuweEAB(m_dm, m_eab, keuze, vandaag);
+    m_caac = keuze.vestiging == core::TVestiging::vesAalsmeer
+             && m_dm.cdsAlginst->fieldByName(QStringLiteral("CAAC")).asString().trimmed() == QLatin1String("J");
+    na_openen();
+}
+
+void Aanvoerbrief::Openen(int eab, const AanvoerbriefOpties &opties)
+{
+    m_opties = opties;
+    m_eabGemaakt = false;
+    m_nummer = eab;
+    m_eab.OpenEAB(eab);
+    m_eigenBarcodes.clear();
+    if (opties.alleenInzien || opties.hergebruikBarcodes) {
+        const QString lijst = platform::leesWaarde(QStringLiteral("select list(BARCODE) from BRIEVEN where EAB = ? "), {eab}).toString();
+        m_eigenBarcodes = lijst.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (QString &code : m_eigenBarcodes)
+            code = code.trimmed();
+    }
+    na_openen();
+    // A note built from orders or clock transactions, or a copy, has lots
+    // without letter codes: they get theirs now, from the counter.
+    if (!AlleenInzien() && !CodeVast() && lotZonderCode())
+        BarcodesBepalen(false);
+}
+
+bool Aanvoerbrief::lotZonderCode() const
+{
+    Dataset *p = m_eab.cdsPartijen;
+    const int codeVeld = veldVan(p, "BARCODE_IN_GRID").index();
+    for (int rij = 0; rij < p->viewRowCount(); ++rij)
+        if (p->valueAt(rij, codeVeld).toString().trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+void Aanvoerbrief::KolomKeuzeBijwerken()
+{
+    m_kolomKeuze = kolomKeuzeVan(m_eab, m_nummer);
+}
+
+void Aanvoerbrief::A4Herlezen()
+{
+    m_a4 = core::A4Printen(m_dm, m_dlg, m_eab.GetVeiling());
+}
+
+void Aanvoerbrief::NieuweStapel(int rij, const QString &code)
+{
+    m_stapelRij = rij;
+    m_stapelCode = code;
+    BarcodesBepalen(false);
+}
+
+void Aanvoerbrief::na_openen()
+{
+    A4Herlezen();
+    m_stapelRij = -1;
+    m_stapelCode.clear();
+    m_kolomKeuze = kolomKeuzeVan(m_eab, m_nummer);
+    // The quality box is not stored with the note: its lots carry the choice.
+    m_kwaliteit = m_eab.cdsPartijen->isEmpty() ? QString() : veldVan(m_eab.cdsPartijen, "KWALITEIT").asString().trimmed();
+    // Lots in their order on the note: a new lot lands below the others.
+    m_eab.cdsPartijen->setIndexFieldNames(QStringLiteral("VOLGNUMMER"));
+    m_eab.cdsPartijen->onNewRecord = [this](Dataset &ds) {
+        veldVan(&ds, "NUMMER").setAsInteger(m_dm.NextNumber(QStringLiteral("EAB_PARTIJEN")));
+        veldVan(&ds, "EAB").setAsInteger(m_nummer);
+        veldVan(&ds, "VOLGNUMMER").setAsInteger(ds.viewRowCount());
+        veldVan(&ds, "NIEUWEBRIEF").setAsString(QStringLiteral("N"));
+        veldVan(&ds, "AANTAL_KARREN").setAsInteger(1);
+    };
+    Dataset *lijst = m_dm.cdsproductlijst;
+    if (!lijst->active())
+        m_dm.DatasetVerversen(lijst);
+    m_vorigeProductFilter = lijst->filter();
+    m_vorigFilterAan = lijst->filtered();
+    ProductlijstFilteren(false);
+}
+
+bool Aanvoerbrief::CodeVast() const
+{
+    return (m_opties.alleenInzien || m_opties.heeftBericht) && (m_opties.alleenInzien || m_opties.hergebruikBarcodes);
+}
+
+QString Aanvoerbrief::Briefcode() const
+{
+    if (AlleenInzien())
+        return {};
+    if (!CodeVast())
+        return m_eab.EerstvolgendeBarkode(m_dlg, m_a4);
+    Dataset *p = m_eab.cdsPartijen;
+    const QString eersteLot = p->viewRowCount() > 0 ? p->valueAt(0, veldVan(p, "BARCODE_IN_GRID").index()).toString().trimmed() : QString();
+    return eersteLot.isEmpty() ? veld("EERSTE_BARCODE").trimmed() : eersteLot;
+}
+
+QString Aanvoerbrief::veld(const char *naam) const
+{
+    return m_eab.cdsEAB->fieldByName(QString::fromLatin1(naam)).asString();
+}
+
+QString Aanvoerbrief::ProductFilter(TAanvoerType type, bool volledigeLijst)
+{
+    if (volledigeLijst)
+        return {};
+    QString filter = QStringLiteral(" (ZICHTBAAR='J') ");
+    if (IsBloemen(type))
+        filter += QStringLiteral(" AND (SNIJBLOEME ='J') ");
+    else if (IsPlanten(type))
+        filter += QStringLiteral(" AND (SNIJBLOEME ='N') ");
+    return filter;
+}
+
+void Aanvoerbrief::ProductlijstFilteren(bool volledigeLijst)
+{
+    Dataset *lijst = m_dm.cdsproductlijst;
+    const QString filter = ProductFilter(m_eab.GetAanvoerType(), volledigeLijst);
+    lijst->setFilter(filter);
+    lijst->setFiltered(!filter.isEmpty());
+}
+
+QStringList Aanvoerbrief::BerichttypeItems(TVeiling veiling, bool klok)
+{
+    if (klok)
+        return veiling == TVeiling::Plantion ? QStringList{QStringLiteral("KLOK\t102")}
+                                             : QStringList{QStringLiteral("KLOK\t102"), QStringLiteral("Klokservice\t108")};
+    if (veiling == TVeiling::Plantion)
+        return {QStringLiteral("BB\t103"), QStringLiteral("Ingeleverde brief\t106")};
+    return {QStringLiteral("Connect (MVA / BB)\t103"), QStringLiteral("Monsterveilen/CC-Veilen \t102"),
+            QStringLiteral("Ingeleverde brief\t106"), QStringLiteral("Klokservice\t108"),
+            QStringLiteral("Standaard verkoop connect\t111")};
+}
+
+QStringList Aanvoerbrief::AanvoertypeItems(TVeiling veiling, bool klok)
+{
+    if (veiling == TVeiling::Plantion) {
+        if (!klok)
+            return {QStringLiteral("BB DIS\t5"), QStringLiteral("BDO\t6")};
+        return {QStringLiteral("bloemen kleine partij klok\t1"), QStringLiteral("bloemen grote partij klok\t2"),
+                QStringLiteral("planten kleine partij klok\t3"), QStringLiteral("planten grote partij klok\t4")};
+    }
+    return {QStringLiteral("bloemen kleine partij klok\t1"),
+            QStringLiteral("bloemen grote partij klok\t2"),
+            QStringLiteral("planten kleine partij klok\t3"),
+            QStringLiteral("planten grote partij klok\t4"),
+            QStringLiteral("Bemiddelde partij LOG (via Floraholland Logistiek)\t5"),
+            QStringLiteral("Bemiddelde partij BLO (Buiten FloraHOlland Logistiek Om)\t6"),
+            QStringLiteral("Bemiddelde partij LOG+ (via logistiek van de veiling)\t7"),
+            QStringLiteral("Bemiddelde Monsterpartij (FHCM) via FloraHolland Logistiek\t10"),
+            QStringLiteral("GP+ bloemen\t8"),
+            QStringLiteral("GP+ planten\t9"),
+            QStringLiteral("BLO Bemiddelde Monsterpartij (FHCM) buiten Floraholland Logistiek OM\t11")};
+}
+
+QString Aanvoerbrief::Titel() const
+{
+    static const char *const soorten[] = {
+        "AANVOERTYPE ONBEPAALD ", "Kleine Partij Bloemen KLOK ", "Grote Partij Bloem KLOK ", "Kleine Partij Planten Klok  ",
+        "Grote Partij Planten Klok ", "Distributie (LOG) ", "Buiten Distributie Om (BDO) ",
+        "LOG+ (afgeleverd door FH Aalsmeer op locatie buiten veilingterrein) ", "Grote Partij (+) Bloemen ",
+        "Grote Partije (+) Planten", "BB Monsterpartij (FHCM LOG via FH Logistiek) ",
+        "BB Monsterpartij (FHCM BDO buiten FH Logistiek om) "};
+    static const char *const berichttypen[] = {" (BERICHTTYPE ONBEPAALD) - ", "(Klok)", "(Connect)",
+                                               "(Versveilen  ***VERVALLEN***)", "(IngeleverdeBrief)",
+                                               "(AdministratiefGeveild)", "(Klokservice)", "(StandaardVerkoop)"};
+    QString titel = m_nieuw ? QStringLiteral("NIEUWE EAB - ") : QStringLiteral("EAB %1 - ").arg(veld("EERSTE_BARCODE"));
+    if (m_eab.GetBerichtType() == TBerichtType::btVVM_Commerciele)
+        titel = QStringLiteral("= VANDAAG VOOR MORGEN = ") + titel;
+    const int soort = int(m_eab.GetAanvoerType());
+    QString tekst = QString::fromLatin1(soorten[soort]);
+    if (m_eab.IsGrotePartij() && (soort == 5 || soort == 6 || soort == 7 || soort == 10 || soort == 11))
+        tekst += QStringLiteral(" (Grote Partij) ");
+    if (m_eab.IsKlokservice())
+        tekst = QStringLiteral(" | Klokservice (KS) | ") + tekst;
+    titel += tekst;
+    const int type = int(m_eab.GetBerichtType());
+    if (m_eab.IsDenenveilen())
+        titel += QStringLiteral(" =Naaldwijk Denen Veilen= ");
+    else if (type >= 0 && type <= 7)
+        titel += QString::fromLatin1(berichttypen[type]);
+    titel += QStringLiteral(" | Vestiging ") + core::VestigingToString(m_eab.GetEindvestiging());
+    titel += QStringLiteral(" | Transportmiddel ") + core::TransportmiddelToString(m_eab.GetTransportmiddel());
+    titel += QStringLiteral(" | KWEKER [%1] ").arg(veld("KWEKERNUMMER").toInt());
+    if (m_a4)
+        titel += QStringLiteral(" | A4-printen");
+    // With more than one image bank the grower sees which account the
+    // note's photo codes are checked and sent with.
+    if (m_dm.MeerdereBeeldbanken())
+        titel += QStringLiteral(" (beeldbank account %1)").arg(m_dm.Get_BeeldbankAccountOmschrijving(m_eab.GetBeeldbankAccount()));
+    return titel;
+}
+
+void Aanvoerbrief::ZetVeld(const QString &naam, const QVariant &waarde)
+{
+    Dataset *eab = m_eab.cdsEAB;
+    if (!eab->active()) {
+        platform::Log::warning(platform::LogChannel::DeliveryNote, QStringLiteral("Datatset NIET active !"));
+        return;
+    }
+    const bool leeg = waarde.isNull() || (waarde.typeId() == QMetaType::QString && waarde.toString().isEmpty());
+    Field &f = eab->fieldByName(naam);
+    if (leeg ? f.isNull() : f.value() == waarde)
+        return;
+    if (eab->state() == platform::DatasetState::Browse)
+        eab->edit();
+    f.setValue(leeg ? QVariant() : waarde);
+}
+
+
+int Aanvoerbrief::aantalPartijen() const
+{
+    return m_eab.cdsPartijen->viewRowCount();
+}
+
+bool Aanvoerbrief::PartijToevoegen(const QString &kode, QString *nieuweKode)
+{
+    const QString code = kode.trimmed();
+    if (code.isEmpty() || m_opties.alleenInzien)
+        return false;
+    if ((m_eab.IsGrotePartij() || m_eab.IsMonsterkarVoorKlok()) && aantalPartijen() >= 1) {
+        m_dlg.showMessage(m_eab.IsGrotePartij() ? QStringLiteral("Grote partij: Slechts één partijregel toegestaan.")
+                                                              : QStringLiteral("Monsterveilen: Slechts één partijregel toegestaan."));
+        return false;
+    }
+    const QVariant produkt = produktVanKode(m_dm, code);
+    if (produkt.isNull()) {
+        // The product is made through "Partijregel opslaan" and its form;
+        // the caller runs that road with the typed code.
+        if (m_dlg.confirm(QStringLiteral("Nieuwe kode. Productgegevens toevoegen aan lijst?")) && nieuweKode)
+            *nieuweKode = code;
+        return false;
+    }
+    return partijVanProduct(produkt.toInt());
+}
+
+bool Aanvoerbrief::partijVanProduct(int produkt)
+{
+    Dataset *partijen = m_eab.cdsPartijen;
+    partijen->append();
+    try {
+        ProductNaarPartij(produkt);
+        partijen->post();
+    } catch (...) {
+        if (partijen->state() != platform::DatasetState::Browse)
+            partijen->cancel();
+        throw;
+    }
+    const int partij = veldVan(partijen, "NUMMER").asInteger();
+    ExtraSorteerkodenVanProduct(partij, produkt);
+    BarcodesBepalen(false);
+    m_eab.PartijBeeldenVanProduct(produkt, partij, CaacFotocode(),
+                                  veldVan(partijen, "BARCODE_IN_GRID").asString() + veldVan(partijen, "VOLGLETTER").asString());
+    // The lot before is finished now: its missing mandatory values are filled in.
+    if (aantalPartijen() > 1)
+        PartijregelsControleren(aantalPartijen() - 1, true);
+    return true;
+}
+
+void Aanvoerbrief::ExtraSorteerkodenVanProduct(int partij, int produkt)
+{
+    // The product's sort codes beyond the letter's four travel with the lot.
+    InEenTransactie([&] {
+        platform::voerUit(QStringLiteral("delete from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ?"), {partij});
+        platform::voerUit(QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE, REGULATION_TYPE_ID) "
+                                         "select cast(? as integer), BRIEFPOS, SORTEERKOD, WAARDE, REGULATION_TYPE_ID from EAB_PRODUKT_SORTEERKODE "
+                                         "where PRODUKT = ? and BRIEFPOS > 4"),
+                          {partij, produkt});
+    });
+    m_eab.cdsPartij_Sorteerkoden->refresh();
+}
+
+bool Aanvoerbrief::ProductcodeIngevoerd(const QString &kode)
+{
+    const QVariant produkt = produktVanKode(m_dm, kode.trimmed());
+    if (produkt.isNull())
+        return false;
+    ProductNaarPartij(produkt.toInt());
+    return true;
+}
+
+void Aanvoerbrief::ProductNaarPartij(int produkt)
+{
+    core::TDM &dm = m_dm;
+    Dataset *p = m_eab.cdsPartijen;
+    if (p->state() == platform::DatasetState::Browse)
+        p->edit();
+    dm.ProduktLaden(produkt);
+    Dataset *pr = dm.cdsProdukt;
+    if (pr->isEmpty()) {
+        m_dlg.showMessage(QStringLiteral("Produkt niet gevonden in lijst..."));
+        return;
+    }
+    auto bron = [pr](const char *naam) { return veldVan(pr, naam).value(); };
+    const TVeiling veiling = m_eab.GetVeiling();
+    veldVan(p, "PRODUCTNUMMER").setAsInteger(produkt);
+    vulAls(p, "FUST_CODE", bron(veiling == TVeiling::Aalsmeer ? "FUSTKODE" : "FHFUSTKODE").toString());
+    veldVan(p, "FUST_AANTAL").setValue(bron("AANTALFUST").isNull() ? QVariant(0) : bron("AANTALFUST"));
+    veldVan(p, "FUST_INHOUD").setValue(bron("INHOUDFUST").isNull() ? QVariant(0) : bron("INHOUDFUST"));
+    vulAls(p, "PRODUCTCODE", bron("PRODUKTKOD"));
+    vulAls(p, "OMSCHRIJVING", bron("PRODUKTNAA"));
+    vulAls(p, "OMSCHRIJVING2", bron("PRODUKTN_2").toString().left(140));
+    vulAls(p, "EIGEN_PRODUCTOMSCHRIJVING", bron("EIGEN_PRODUCTOMSCHRIJVING"));
+    for (int i = 0; i < 4; ++i) {
+        veldVan(p, SK[i]).clear();
+        veldVan(p, SKW[i]).clear();
+    }
+    dm.FilterProduktSorteerkoden(produkt);
+    Dataset *sk = dm.cdsEABProdukt_Sorteerkode;
+    for (sk->first(); !sk->eof(); sk->next()) {
+        const int positie = veldVan(sk, "BRIEFPOS").asInteger();
+        if (positie >= 1 && positie <= 4) {
+            vulAls(p, SK[positie - 1], veldVan(sk, "SORTEERKOD").value());
+            vulAls(p, SKW[positie - 1], veldVan(sk, "WAARDE").value());
+        }
+    }
+    const int fustverrekening = m_eab.GetFustVerrekenenOpNummer();
+    if (fustverrekening != 0)
+        veldVan(p, "FUSTVERREKENING_VERKOPERNUMMER").setAsInteger(fustverrekening);
+    vulAls(p, "PLANTENPASPOORT", bron("PP"));
+    vulAls(p, "KK1", bron("KK1"));
+    vulAls(p, "KK2", bron("KK2"));
+    if (m_eab.IsFloraHollandKlok())
+        vulAls(p, "INFOCODE", bron("INFOKODE"));
+    vulAls(p, "POS1", bron("PK_A"));
+    vulAls(p, "POS2", bron("PK_B"));
+    vulAls(p, "POS3", bron("PK_C"));
+    vulAls(p, "SERVICECODE", bron("SERVICEKOD").toString());
+    vulAls(p, "KWALITEIT", bron("KWALITEIT"));
+    kwaliteitVanProduct(veldVan(pr, "KWALITEIT").asString());
+    const bool bemiddeld = m_eab.IsConnect();
+    if (bemiddeld) {
+        const auto prijs = OpmerkingAlsCenten(bron("OPMERKING").toString());
+        veldVan(p, "PRIJS").setValue(prijs ? CentenNaarEuro(*prijs) : QVariant());
+    }
+    for (const char *klokprijs : {"PRIJS_KLOK_DOORDRAAI", "PRIJS_KLOK_RETOUR", "PRIJS_KLOK_VOORVERKOOP"})
+        veldVan(p, klokprijs).setValue(bemiddeld ? QVariant() : bron(klokprijs));
+
+    const QString snij = bron("SNIJBLOEME").toString().trimmed();
+    if (!snij.isEmpty() && veld("SNYBLOEMEN").trimmed() != snij)
+        dm.SetFieldValue(veldVan(m_eab.cdsEAB, "SNYBLOEMEN"), snij, true);
+    if (m_eab.IsKlok()) {
+        const int blok = dm.Get_OpstelblokVanProduct(m_eab.GetEindvestiging());
+        // The note's auction group is text: FloraHolland's groups may hold letters ("A12").
+        const QString huidig = veldVan(m_eab.cdsEAB, "OPSTELBLOK").asString().trimmed();
+        if (blok > 0 && QString::number(blok) != huidig
+            && (veldVan(m_eab.cdsEAB, "OPSTELBLOK").isNull()
+                || m_dlg.confirm(QStringLiteral("Opstelblok/Veilgroep %1 overnemen van product?").arg(blok))))
+            dm.SetFieldValue(veldVan(m_eab.cdsEAB, "OPSTELBLOK"), blok, true);
+    }
+    const int legborden = bron("LEGBORDEN").toInt();
+    if (legborden > 0 && LegbordenVanProduct)
+        LegbordenVanProduct(legborden);
+}
+
+// `stapelBrief`: the letter that starts the new stack (-1: none).
+QStringList Aanvoerbrief::letterCodes(int aantal, int stapelBrief, bool vanTeller)
+{
+    QStringList codes;
+    const bool hergebruik = m_opties.alleenInzien || m_opties.hergebruikBarcodes;
+    // A code stored on one of this note's letters was taken with it: the
+    // note keeps it, and no other note can draw it. Drawing the note's codes
+    // from the counter again would spend new codes (and A4 letter numbers of
+    // the auction's stock) at every save.
+    QStringList eigen = m_eigenBarcodes;
+    if (!hergebruik && !vanTeller) {
+        for (const QSqlRecord &brief : platform::leesRijen(QStringLiteral("select trim(BARCODE) from BRIEVEN where EAB = ? and "
+                                                                          "coalesce(trim(BARCODE), '') <> '' order by NUMMER"),
+                                                           {m_nummer}))
+            eigen << brief.value(0).toString();
+    }
+    const TVeiling veiling = m_eab.GetVeiling();
+    bool gewaarschuwd = false;
+    for (int k = 0; k < aantal; ++k) {
+        // From the new stack on, the letters follow the stack's code.
+        if (k < eigen.size() && (stapelBrief < 0 || k < stapelBrief)) {
+            codes << eigen.at(k);
+            continue;
+        }
+        if (hergebruik && !gewaarschuwd && !veld("VERZONDEN").isEmpty()) {
+            m_dlg.warning(QStringLiteral("LET OP! Dit is een nieuwe barcode, maar de EAB is al verzonden met andere "
+                                                       "Barcode. Grote kans dat de correctie niet goed doorkomt!"));
+            gewaarschuwd = true;
+        }
+        // The first letter without a code of its own takes the counter's:
+        // the codes after the note's own may belong to a note made since (a
+        // correction of an earlier note). The note's own numbers are not
+        // free, so the stock skips only the new ones.
+        const int nieuw = k - std::min<int>(k, eigen.size());
+        const bool eersteNieuwe = nieuw == 0 && (stapelBrief < 0 || k < stapelBrief);
+        const QString teller = eersteNieuwe ? m_eab.EerstvolgendeBarkode(m_dlg, m_a4) : QString();
+        if (k == stapelBrief)
+            codes << m_stapelCode;
+        else if (eersteNieuwe && (k == 0 || !codes.contains(teller)))
+            codes << teller;
+        else
+            codes << core::Get_VolgendeBarcode(platform::dialogs(), m_nummer, veiling, codes.last(), m_a4, true, nieuw);
+        // A correction told at once; every make refuses such a code.
+        if (hergebruik && BarcodeOpAndereEAB(codes.last(), m_nummer))
+            m_dlg.error(
+                QStringLiteral("LET OP! Deze barcode is al gebruikt in een andere EAB ! Corrigeer de brief op een andere wijze !!"));
+    }
+    return codes;
+}
+
+void Aanvoerbrief::BarcodesBepalen(bool reset)
+{
+    barcodesBepalen(reset, false);
+}
+
+void Aanvoerbrief::BarcodesVanTellerBepalen(bool reset)
+{
+    barcodesBepalen(reset, true);
+}
+
+void Aanvoerbrief::barcodesBepalen(bool reset, bool vanTeller)
+{
+    Dataset *p = m_eab.cdsPartijen;
+    if (p->state() != platform::DatasetState::Browse)
+        p->post();
+    const int aantal = p->viewRowCount();
+    if (aantal == 0)
+        return;
+    const int nieuweBriefVeld = veldVan(p, "NIEUWEBRIEF").index();
+    std::vector<bool> markeringen;
+    for (int rij = 0; rij < aantal; ++rij)
+        markeringen.push_back(!reset && IsJa(p->valueAt(rij, nieuweBriefVeld).toString()));
+    // The new stack's row always starts a letter of its own.
+    const bool stapel = m_stapelRij > 0 && m_stapelRij < aantal;
+    if (stapel)
+        markeringen[std::size_t(m_stapelRij)] = true;
+    const std::vector<PartijBrief> indeling = BrievenIndelen(markeringen, BriefRegelsVan(m_eab.GetVeiling(), m_eab.IsGrotePartij()));
+    const QStringList codes = letterCodes(indeling.back().code + 1, stapel ? indeling[std::size_t(m_stapelRij)].code : -1, vanTeller);
+    // A letter number too long for the lot's barcode (from a stock read in
+    // earlier) would be cut short on the letter: refused with its reason.
+    for (const QString &code : codes) {
+        if (code.size() > BriefnummerLengte)
+            throw std::runtime_error(QStringLiteral("Briefnummer %1 is %2 tekens lang; een barcode op de brief heeft er hoogstens %3. "
+                                                    "Maak de voorraad in Briefnummerbeheer leeg en haal nieuwe briefnummers op.")
+                                         .arg(code)
+                                         .arg(code.size())
+                                         .arg(BriefnummerLengte)
+                                         .toStdString());
+    }
+
+    const int huidig = p->currentViewRow();
+    const platform::DisabledControls stil(*p);
+    for (int rij = 0; rij < aantal; ++rij) {
+        p->gotoViewRow(rij);
+        const PartijBrief &b = indeling[std::size_t(rij)];
+        const QString volgletter(b.volgletter);
+        const QString merk = b.nieuweBrief ? QStringLiteral("J") : QStringLiteral("N");
+        if (veldVan(p, "BARCODE_IN_GRID").asString() == codes.at(b.code) && veldVan(p, "VOLGLETTER").asString() == volgletter
+            && veldVan(p, "NIEUWEBRIEF").asString() == merk && veldVan(p, "VOLGNUMMER").asInteger() == rij + 1)
+            continue;
+        p->edit();
+        veldVan(p, "BARCODE_IN_GRID").setAsString(codes.at(b.code));
+        veldVan(p, "VOLGLETTER").setAsString(volgletter);
+        veldVan(p, "NIEUWEBRIEF").setAsString(merk);
+        veldVan(p, "VOLGNUMMER").setAsInteger(rij + 1);
+        p->post();
+    }
+    p->gotoViewRow(std::clamp(huidig, 0, aantal - 1));
+    if (m_eab.cdsEAB->state() == platform::DatasetState::Browse)
+        m_eab.cdsEAB->edit();
+    veldVan(m_eab.cdsEAB, "BRIEVEN_OP_KAR").setAsInteger(AantalBrieven(indeling));
+    m_eab.cdsEAB->post();
+}
+
+void Aanvoerbrief::Opslaan()
+{
+    Dataset *p = m_eab.cdsPartijen;
+    if (p->state() != platform::DatasetState::Browse)
+        p->post();
+    kwaliteitToepassen();
+    const int aantal = p->viewRowCount();
+    const int fustVeld = veldVan(p, "FUST_AANTAL").index();
+    int fusten = 0;
+    for (int rij = 0; rij < aantal; ++rij)
+        fusten += p->valueAt(rij, fustVeld).toInt();
+    if (aantal > MaxPartijenPerEAB)
+        m_dlg.error(QStringLiteral("Aantal mag niet groter zijn dan > %1  (%2). Pas de waarde aan om te voorkomen dat "
+                                                 "de EAB afgekeurd wordt (maak meerdere EAB's aan) ")
+                                      .arg(MaxPartijenPerEAB)
+                                      .arg(aantal));
+    if (fusten > 9999
+        && !m_dlg.confirm(QStringLiteral("Aantal fusten > 9999 (%1). EAB's mogen niet meer dan 9999 fusten bevatten. Pas "
+                                                       "de waarde aan om te voorkomen dat de EAB afgekeurd wordt. Doorgaan?")
+                                            .arg(fusten)))
+        platform::abortSilently(QStringLiteral("opslaan gestopt bij het aantal fusten"));
+
+    TotalenBijwerken();
+    if (m_eab.cdsEAB->state() != platform::DatasetState::Browse)
+        m_eab.cdsEAB->post();
+    if (NaOpslaan)
+        NaOpslaan();
+    m_nieuw = false;
+}
+
+void Aanvoerbrief::TotalenBijwerken()
+{
+    Dataset *p = m_eab.cdsPartijen;
+    Dataset *eab = m_eab.cdsEAB;
+    if (!p->active() || !eab->active() || eab->isEmpty())
+        return;
+    const int aantal = p->viewRowCount();
+    const int fustVeld = veldVan(p, "FUST_AANTAL").index();
+    const int codeVeld = veldVan(p, "BARCODE_IN_GRID").index();
+    int fusten = 0;
+    for (int rij = 0; rij < aantal; ++rij)
+        fusten += p->valueAt(rij, fustVeld).toInt();
+    const bool wasBewerkt = eab->state() != platform::DatasetState::Browse;
+    if (aantal > 0) {
+        ZetVeld(QStringLiteral("EERSTE_BARCODE"), p->valueAt(0, codeVeld));
+        ZetVeld(QStringLiteral("LAATSTE_BARCODE"), p->valueAt(aantal - 1, codeVeld));
+    }
+    ZetVeld(QStringLiteral("AANTAL_PARTIJEN"), aantal);
+    ZetVeld(QStringLiteral("FUSTENTOTAAL"), fusten);
+    if (!wasBewerkt && eab->state() != platform::DatasetState::Browse)
+        eab->post();
+}
+
+bool Aanvoerbrief::PartijVerwijderen(bool vragen)
+{
+    Dataset *p = m_eab.cdsPartijen;
+    if (m_opties.alleenInzien || p->viewRowCount() == 0)
+        return false;
+    Opslaan();
+    const int regel = p->currentViewRow() + 1;
+    const QString code = veldVan(p, "BARCODE_IN_GRID").asString().trimmed() + veldVan(p, "VOLGLETTER").asString().trimmed();
+    const QString wie = code.isEmpty() ? QStringLiteral("partijregel %1").arg(regel) : code;
+    if (vragen && !m_dlg.confirm(QStringLiteral("Partijregel %1 verwijderen ?").arg(wie)))
+        return false;
+    const int order = veldVan(p, "INTERN_ORDERNUMMER").asInteger();
+    const int item = veldVan(p, "ITEM").asInteger();
+    InEenTransactie([&] {
+        if (order != 0)
+            platform::voerUit(QStringLiteral("Update orders_items set EAB=NULL where ordernummer = ? and item =?"), {order, item});
+        // The data module removes the lot's sort codes, photos and letter links with it.
+        p->del();
+    });
+    m_eab.cdsPartij_Sorteerkoden->refresh();
+    m_eab.cdsPartij_Beelden->refresh();
+    BarcodesBepalen(true);
+    Opslaan();
+    return true;
+}
+
+QVariant Aanvoerbrief::waardeOp(int rij, const QString &naam) const
+{
+    Dataset *p = m_eab.cdsPartijen;
+    return p->valueAt(rij, p->fieldByName(naam).index());
+}
+
+const masterdata::VBNSorteerkoden *Aanvoerbrief::vbnRegels(int productcode)
+{
+    if (productcode <= 0)
+        return nullptr;
+    auto it = m_vbnRegels.find(productcode);
+    if (it == m_vbnRegels.end()) {
+        m_vbn.OpenSorteerkodenVanProduct(productcode, veldVan(m_eab.cdsEAB, "VEILDATUM").asDate());
+        it = m_vbnRegels.insert(productcode, m_vbn.GetSorteerkodenVanProduct());
+    }
+    return &it.value();
+}
+
+std::pair<QString, QString> Aanvoerbrief::sorteerkodeOp(int rij, int positie)
+{
+    if (positie <= 4)
+        return {waardeOp(rij, QString::fromLatin1(SK[positie - 1])).toString(), waardeOp(rij, QString::fromLatin1(SKW[positie - 1])).toString()};
+    // Positions 5 and up are extra sort codes of the lot. Lots from clock
+    // transactions number them across the note, so the code the VBN rule asks
+    // for is found by code first, then by position.
+    const int partij = waardeOp(rij, NUMMER).toInt();
+    const masterdata::VBNSorteerkoden *regels = vbnRegels(waardeOp(rij, QStringLiteral("PRODUCTCODE")).toInt());
+    const QString vbn = regels && positie <= int(regels->kenmerktypen.size()) ? regels->kenmerktypen[std::size_t(positie - 1)].trimmed()
+                                                                                : QString();
+    const QVariant gezocht = vbn.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(vbn);
+    auto extra = platform::openQuery(QStringLiteral("select SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? "
+                                                       "and (trim(SORTEERKODE) = ? or VOLGNUMMER = ?) "
+                                                       "order by case when trim(SORTEERKODE) = ? then 0 else 1 end"),
+                                        {partij, gezocht, positie, gezocht});
+    if (!extra.next())
+        return {};
+    return {extra.value(0).toString(), extra.value(1).toString()};
+}
+
+SorteerkodeUitkomst Aanvoerbrief::SorteerkodeVanRij(int rij, int positie)
+{
+    const masterdata::VBNSorteerkoden *regels = vbnRegels(waardeOp(rij, QStringLiteral("PRODUCTCODE")).toInt());
+    if (!regels || positie < 1 || positie > int(regels->kenmerktypen.size()))
+        return {};
+    const auto [code, waarde] = sorteerkodeOp(rij, positie);
+    return SorteerkodeControleren(rij + 1, positie, code, waarde, regels->kenmerktypen[std::size_t(positie - 1)],
+                                  regels->voorschriften[std::size_t(positie - 1)]);
+}
+
+Controlemeldingen Aanvoerbrief::PartijregelsControleren(int regel, bool vullen)
+{
+    Controlemeldingen meldingen;
+    Dataset *p = m_eab.cdsPartijen;
+    const bool bemiddeld = m_eab.IsConnect();
+    const bool klok = m_eab.IsKlok();
+    for (int rij = 0; rij < p->viewRowCount(); ++rij) {
+        if (regel > 0 && rij + 1 != regel)
+            continue;
+        const int partij = waardeOp(rij, NUMMER).toInt();
+        const int fotos = platform::leesWaarde(QStringLiteral("select count(*) from EAB_PARTIJ_BEELDEN where PARTIJ = ?"), {partij}).toInt();
+        PartijregelWaarden w;
+        w.regel = rij + 1;
+        w.prijs = centenOf(waardeOp(rij, QStringLiteral("PRIJS")));
+        w.minimumprijs = centenOf(waardeOp(rij, QStringLiteral("PRIJS_KLOK_DOORDRAAI")));
+        w.biddingprijs = centenOf(waardeOp(rij, QStringLiteral("PRIJS_KLOK_RETOUR")));
+        w.voorverkoopprijs = centenOf(waardeOp(rij, QStringLiteral("PRIJS_KLOK_VOORVERKOOP")));
+        w.fustcode = waardeOp(rij, QStringLiteral("FUST_CODE")).toString();
+        w.aantalFusten = getalOf(waardeOp(rij, QStringLiteral("FUST_AANTAL")));
+        w.fustinhoud = getalOf(waardeOp(rij, QStringLiteral("FUST_INHOUD")));
+        w.productcode = waardeOp(rij, QStringLiteral("PRODUCTCODE")).toString();
+        w.omschrijving = waardeOp(rij, QStringLiteral("OMSCHRIJVING")).toString();
+        w.fotocodes = fotos > 0 ? QStringLiteral("J") : QString();
+        PartijregelControleren(w, bemiddeld, klok, meldingen);
+        if (!w.productcode.trimmed().isEmpty()) {
+            // Every position the VBN rules know: 1-4 on the lot row, 5 and 6 extra sort codes.
+            for (int positie = 1; positie <= 6; ++positie) {
+                const SorteerkodeUitkomst uit = SorteerkodeVanRij(rij, positie);
+                const QString kode = sorteerkodeOp(rij, positie).first.trimmed();
+                if (!uit.melding.isEmpty()) {
+                    if (!m_negeerSorteerkodeControle)
+                        meldingen.fouten << uit.melding;
+                } else if (uit.waardeZoeken) {
+                    // Values are looked up (and written) for the lot row's own positions.
+                    const QString gevonden = vullen && positie <= 4 ? VerplichteWaardeZoeken(rij, positie) : QString();
+                    if (gevonden.isEmpty()) {
+                        if (!m_negeerSorteerkodeControle)
+                            meldingen.fouten << VerplichteWaardeOntbreekt(rij + 1, positie, kode);
+                        continue;
+                    }
+                    const int huidige = p->currentViewRow();
+                    p->gotoViewRow(rij);
+                    p->edit();
+                    veldVan(p, SKW[positie - 1]).setAsString(gevonden);
+                    p->post();
+                    p->gotoViewRow(huidige);
+                    meldingen.gevuld << QStringLiteral("Regel %1 : %2=%3").arg(rij + 1).arg(kode, gevonden);
+                }
+            }
+        }
+    }
+    return meldingen;
+}
+
+QList<int> Aanvoerbrief::FouteKolommen(int rij)
+{
+    QList<int> fout;
+    const bool bemiddeld = m_eab.IsConnect();
+    auto leeg = [&](const char *naam) { return waardeOp(rij, QString::fromLatin1(naam)).toString().trimmed().isEmpty(); };
+    if (leeg("FUST_CODE"))
+        fout << 6;
+    if (leeg("FUST_AANTAL"))
+        fout << 4;
+    if (leeg("FUST_INHOUD"))
+        fout << 5;
+    if (leeg("PRODUCTCODE"))
+        fout << 7;
+    if (leeg("OMSCHRIJVING"))
+        fout << 8;
+    const struct {
+        int kolom;
+        const char *veld;
+        bool verplicht;
+    } prijzen[] = {{24, "PRIJS", bemiddeld}, {52, "PRIJS_KLOK_DOORDRAAI", false}, {53, "PRIJS_KLOK_RETOUR", false},
+                   {54, "PRIJS_KLOK_VOORVERKOOP", false}};
+    for (const auto &pr : prijzen) {
+        const auto centen = centenOf(waardeOp(rij, QString::fromLatin1(pr.veld)));
+        if (pr.verplicht ? (!centen || *centen < 0.1) : (centen && *centen > 0 && *centen < 0.1))
+            fout << pr.kolom;
+    }
+    return fout;
+}
+
+bool Aanvoerbrief::MagSluiten()
+{
+    Dataset *p = m_eab.cdsPartijen;
+    if (p->active() && p->state() != platform::DatasetState::Browse)
+        p->post();
+    if (!m_eab.cdsEAB->active() || m_eab.cdsEAB->isEmpty() || !veldVan(m_eab.cdsEAB, "BERICHT").isNull())
+        return true;
+    if (aantalPartijen() > 0) {
+        const Answer antwoord = m_dlg.ask(
+            QStringLiteral("EAB is nog niet aangemaakt/afgedrukt. Wilt u de gegevens wel bewaren ? "), Buttons::YesNoCancel,
+            platform::DialogIcon::Confirmation, Answer::Yes);
+        if (antwoord == Answer::Cancel)
+            return false;
+        if (antwoord == Answer::Yes) {
+            Opslaan();
+            return true;
+        }
+    }
+    // Only a note this editor created goes; an existing note is never
+    // deleted by closing its editor.
+    if (m_doorEditorGemaakt) {
+        m_eab.SluitDatasets();
+        InEenTransactie([&] {
+            platform::voerUit(QStringLiteral("update orders_items set EAB=NULL where EAB=?"), {m_nummer});
+            VerwijderEAB(m_nummer);
+        });
+        platform::Log::info(platform::LogChannel::DeliveryNote, QStringLiteral("Nieuwe EAB niet bewaard: ") + QString::number(m_nummer));
+    }
+    return true;
+}
+
+void Aanvoerbrief::Afsluiten()
+{
+    m_eab.cdsPartijen->onNewRecord = nullptr;
+    m_eab.SluitDatasets();
+    Dataset *lijst = m_dm.cdsproductlijst;
+    lijst->setFilter(m_vorigeProductFilter);
+    lijst->setFiltered(m_vorigFilterAan);
+}
+
+bool Aanvoerbrief::CorrectieAfsluiten(const std::function<bool()> &maakEAB)
+{
+    if (!m_opties.correctie || m_eabGemaakt)
+        return true;
+    const Answer antwoord = m_dlg.ask(
+        QStringLiteral("Er is nog geen EAB gemaakt op basis van de correcties. EAB alsnog maken ?"), Buttons::YesNoCancel);
+    if (antwoord == Answer::Cancel)
+        return false;
+    if (antwoord == Answer::Yes && maakEAB && maakEAB()) {
+        m_eabGemaakt = true;
+        return true;
+    }
+    m_dlg.showMessage(QStringLiteral("De EAB is NIET gecorrigeerd"));
+    return true;
+}
+
+} // namespace deliverynotes

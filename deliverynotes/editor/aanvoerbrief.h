@@ -1,0 +1,256 @@
+#pragma once
+// The delivery-note editor without its window: one note of the data module
+// (new or existing) with the state the editor keeps while it is open, and
+// what the editor does with its lots. The lot grid edits the module's lot
+// dataset directly, so every lot is stored as soon as its row is left; saving
+// the note brings the note's totals and letter codes up to date.
+//
+// Lot numbering: a lot's extra sort codes (EAB_PARTIJ_SORTEERKODEN) are
+// numbered by their position, VOLGNUMMER 5 and up, as the product's
+// BRIEFPOS; positions 1 to 4 live on the lot row itself.
+#include "deliverynotes/notes/nieuweeab.h"
+#include "deliverynotes/printing/partijbrieven.h"
+#include "deliverynotes/lots/partijcontrole.h"
+#include "deliverynotes/lots/partijkolommen.h"
+#include "deliverynotes/lots/sorteerkodecontrole.h"
+
+#include "masterdata/codelists/dmvbn.h"
+#include "platform/actions/dialogs.h"
+
+#include <QHash>
+
+#include <functional>
+#include <utility>
+
+#include <QString>
+#include <QVariant>
+#include <QStringList>
+
+namespace core {
+class TDM;
+}
+
+namespace deliverynotes {
+
+class TDM_EAB;
+
+struct AanvoerbriefOpties {
+    bool heeftBericht = false;     // the note already has a stored EAB message
+    bool hergebruikBarcodes = false;
+    bool alleenInzien = false;
+    bool correctie = false;
+    // Just built from orders or clock transactions: the trolleys and letters
+    // are computed and written at once.
+    bool herberekenKarren = false;
+};
+
+class Aanvoerbrief {
+public:
+    // `dlg` answers the editor's questions: the dialogs of the window that
+    // owns it.
+    Aanvoerbrief(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, platform::Dialogs &dlg);
+    Aanvoerbrief(const Aanvoerbrief &) = delete;
+    Aanvoerbrief &operator=(const Aanvoerbrief &) = delete;
+
+    // A new note from the main window's choice.
+    void Nieuw(const NieuweEABKeuze &keuze, const QDate &vandaag = QDate::currentDate());
+    // An existing note.
+    void Openen(int eab, const AanvoerbriefOpties &opties);
+
+    int Nummer() const { return m_nummer; }
+    bool IsNieuw() const { return m_nieuw; }
+    bool AlleenInzien() const { return m_opties.alleenInzien; }
+    bool CodeVast() const;
+    // The code the letter code field shows: nothing when viewing, the note's
+    // own first letter code when it keeps its codes (a correction), else the
+    // counter's next code.
+    QString Briefcode() const;
+    bool A4() const { return m_a4; }
+    TDM_EAB &module() const { return m_eab; }
+    const AanvoerbriefOpties &Opties() const { return m_opties; }
+    // The A4 mode read again from the auction's A4 choice (after "A4 printen").
+    void A4Herlezen();
+
+    // The product list filter of the note's kind (flowers or plants, visible
+    // products only) unless the full list is asked for.
+    static QString ProductFilter(core::TAanvoerType type, bool volledigeLijst);
+    void ProductlijstFilteren(bool volledigeLijst);
+
+    // The items of the header's lists ("text\tcode") for the note's auction
+    // and kind.
+    static QStringList BerichttypeItems(core::TVeiling veiling, bool klok);
+    static QStringList AanvoertypeItems(core::TVeiling veiling, bool klok);
+
+    // The caption of the editor.
+    QString Titel() const;
+    // Read when the note opens (it asks the database).
+    const NotaKolomKeuze &KolomKeuze() const { return m_kolomKeuze; }
+    // Read again, after lots from orders were added.
+    void KolomKeuzeBijwerken();
+    // Every header assignment of the editor: writes only a different value,
+    // clears for an empty one, and writes nothing to a closed dataset.
+    void ZetVeld(const QString &veld, const QVariant &waarde);
+
+    // Adds a lot for the product with `kode` (the product pick, Enter).
+    // Returns false when no lot was added. An unknown code that the user
+    // wants as a new product lands in `nieuweKode`, for the caller to store
+    // it ("Partijregel opslaan" without a lot).
+    bool PartijToevoegen(const QString &kode, QString *nieuweKode = nullptr);
+    // The lot's extra sort codes (positions 5 and up) become the product's.
+    void ExtraSorteerkodenVanProduct(int partij, int produkt);
+
+    // "Partijregel opslaan": stores the current lot (with `vanPartij`; else
+    // only the code) as the product with own code `kode`, a new one or,
+    // after asking, an existing one. Leaves that product loaded and current
+    // in the product list for the product form; its number, or 0 when the
+    // user stopped or the product cannot be found.
+    int PartijregelNaarProduct(const QString &kode, bool vanPartij);
+    // After the product form: the current lot takes product `produkt`, or,
+    // with `nieuwePartij`, a lot is added for it. False when nothing changed.
+    bool ProductOvernemen(int produkt, bool nieuwePartij);
+    // Fills the current lot (in edit) from product `produkt`.
+    void ProductNaarPartij(int produkt);
+    // The grid's product-code cell: finds the product by its code and fills
+    // the current lot from it; false for an unknown code.
+    bool ProductcodeIngevoerd(const QString &kode);
+
+    // Letter codes and follow letters of all lots; with `reset` the
+    // new-letter marks are cleared first. The codes of the note's stored
+    // letters are the note's own (taken when the letters were stored): its
+    // letters keep them, and only letters beyond them draw from the counter.
+    void BarcodesBepalen(bool reset);
+    // The same, every code drawn from the counter as it stands now: after the
+    // grower set the counter, or after paper with the own codes was spoilt.
+    void BarcodesVanTellerBepalen(bool reset);
+
+    // A new stack of pre-printed letters: lot row `rij` (0-based view row)
+    // starts a letter with `code`, and the letters after it follow that code.
+    // Kept until another note is opened or made.
+    void NieuweStapel(int rij, const QString &code);
+
+    // Run when a product with shelves (LEGBORDEN above 0) was taken into a lot.
+    std::function<void(int legborden)> LegbordenVanProduct;
+
+    // Writes the note's totals and letter codes; false when the user stopped
+    // it at the container question.
+    void Opslaan();
+    // Run at the end of every save: writes the trolleys and letters.
+    std::function<void()> NaOpslaan;
+    // The note's totals (first and last letter code, lots, containers) from
+    // the stored lots; part of saving, also run while lots are typed in.
+    void TotalenBijwerken();
+
+    // Deletes the current lot after asking (unless `vragen` is false); false
+    // when nothing was deleted.
+    bool PartijVerwijderen(bool vragen = true);
+
+    // The checks of every lot (or lot `regel`, 1-based), sort codes included.
+    // With `vullen` a missing mandatory sort-code value is taken from the
+    // grower's products of the same VBN product (VerplichteWaardeZoeken) and
+    // written into the lot.
+    Controlemeldingen PartijregelsControleren(int regel = 0, bool vullen = false);
+    // "Negeer sorteerkode controle": the sort-code messages stay out of the
+    // check's lists (the cells keep their colours; values are still filled).
+    void ZetNegeerSorteerkodeControle(bool negeer) { m_negeerSorteerkodeControle = negeer; }
+    bool NegeerSorteerkodeControle() const { return m_negeerSorteerkodeControle; }
+    // The value for sort-code position `positie` (1-4) of the lot at view row
+    // `rij`: the highest value at that position among the grower's products
+    // with the lot's VBN product code, looking first at visible products with
+    // the lot's values of positions 1 and 2, then wider; empty when none has one.
+    QString VerplichteWaardeZoeken(int rij, int positie);
+    // The sort-code outcome of one position (1-6) of the lot at view row `rij`.
+    SorteerkodeUitkomst SorteerkodeVanRij(int rij, int positie);
+    // The column numbers of the lot at view row `rij` whose value is wrong.
+    QList<int> FouteKolommen(int rij);
+
+    // Whether the editor may close; answers the close questions and removes
+    // a note this editor created and the user chose not to keep.
+    bool MagSluiten();
+    // "Sluiten" of a correction: when no EAB message was made since the note
+    // opened, asks whether to make it now; `maakEAB` makes it (the
+    // "Handgeschreven" road, true when made; may be empty). False keeps the
+    // editor open.
+    bool CorrectieAfsluiten(const std::function<bool()> &maakEAB);
+    // The EAB message of this note was made while the editor is open.
+    void EABGemaakt() { m_eabGemaakt = true; }
+    // After a close that went ahead: the note's datasets are closed.
+    void Afsluiten();
+
+    // The header's quality, CAAC photo code, location, buyer and transport
+    // picks, and cleaning the note (briefkop.cpp).
+    // The note's quality choice ("A1", "A2", "B1" or empty): every lot takes
+    // it when the note is saved.
+    QString Kwaliteit() const { return m_kwaliteit; }
+    void ZetKwaliteit(const QString &kwaliteit) { m_kwaliteit = kwaliteit.trimmed(); }
+    // "CAAC": the lots of an Aalsmeer note start their photo codes with the
+    // CAAC photo code.
+    bool Caac() const { return m_caac; }
+    void ZetCaac(bool aan) { m_caac = aan; }
+    bool CaacFotocode() const;
+    // A location chosen from the list (NUMMER) for the button with `tag`:
+    // 1 delivery, 2 intermediate, 3 final location (on a Plantion note its
+    // company code, as the final-location combo stores it).
+    void LocatieGekozen(int tag, int locatie);
+    // A buyer chosen from the list for the button with `tag`: 4 the location
+    // code of the delivery terms, 5 the fiscal representative.
+    void KoperVoorLocatieGekozen(int tag, int koper);
+    // The delivery-location combo's text: a location's description takes that
+    // location; other text asks whether to print it only. False when the
+    // user said no.
+    bool AfleverlocatieIngevoerd(const QString &tekst);
+    // The buyer button or the buyer combo: both store the buyer's name, GLN
+    // and administration number. Returns the "EKT" label's text, empty when
+    // the buyer gets no clock transactions.
+    QString KoperGekozen(int koper);
+    // "af bedrijf" or "Vervolgtransport".
+    void TransporteurGekozen(int transporteur, bool vervolg);
+    // A site chosen in the header (its auction number): stored and posted at
+    // once when it differs from the note's. True when it changed.
+    bool VestigingGekozen(int veilingnummer);
+    // A delivery kind chosen in the header (its code): the BDO mark follows.
+    // True when it changed.
+    bool AanvoertypeGekozen(int aanvoertypeCode);
+    // The set-up block chosen in its dialog.
+    void OpstelblokGekozen(int opstelblok);
+    // "Deze brief opschonen": after the question, empties the buyer,
+    // transport and locations and deletes every lot. False when not cleaned.
+    bool Opschonen();
+
+private:
+    void na_openen();
+    bool partijVanProduct(int produkt);
+    QString veld(const char *naam) const;
+    QStringList letterCodes(int aantal, int stapelBrief, bool vanTeller);
+    void barcodesBepalen(bool reset, bool vanTeller);
+    int aantalPartijen() const;
+    bool lotZonderCode() const;
+    const masterdata::VBNSorteerkoden *vbnRegels(int productcode);
+    QVariant waardeOp(int rij, const QString &veld) const;
+    // Code and value of sort-code position `positie` (1-6) of the lot at view row `rij`.
+    std::pair<QString, QString> sorteerkodeOp(int rij, int positie);
+
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
+    TDM_EAB &m_eab;
+    platform::Dialogs &m_dlg;
+    int m_nummer = 0;
+    bool m_nieuw = false;
+    bool m_doorEditorGemaakt = false; // this editor created the note
+    bool m_a4 = false;
+    bool m_negeerSorteerkodeControle = false;
+    bool m_eabGemaakt = false;
+    NotaKolomKeuze m_kolomKeuze;
+    AanvoerbriefOpties m_opties;
+    QStringList m_eigenBarcodes; // this note's letter codes, reused in view and correction
+    QString m_kwaliteit;
+    bool m_caac = false;
+    void kwaliteitVanProduct(const QString &productKwaliteit);
+    void kwaliteitToepassen();
+    QString m_vorigeProductFilter;
+    bool m_vorigFilterAan = false;
+    QHash<int, masterdata::VBNSorteerkoden> m_vbnRegels; // per VBN product code
+    int m_stapelRij = -1; // the new stack's lot row and first code
+    QString m_stapelCode;
+};
+
+} // namespace deliverynotes

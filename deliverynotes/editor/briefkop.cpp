@@ -1,0 +1,199 @@
+// The delivery-note editor's header: quality, CAAC, the location, buyer and
+// transport picks and cleaning the note (see aanvoerbrief.h).
+#include "deliverynotes/editor/aanvoerbrief.h"
+
+#include "core/database/dm.h"
+#include "deliverynotes/notes/dmeab.h"
+#include "deliverynotes/editor/editorbediening.h"
+#include "platform/database/sqlopdracht.h"
+#include "platform/actions/dialogs.h"
+
+#include <QSqlRecord>
+
+namespace deliverynotes {
+
+using core::TVeiling;
+using platform::Dataset;
+
+namespace {
+
+// One row of a master table by its NUMMER; empty when there is none.
+QSqlRecord rijVan(const QString &tabel, const QString &velden, int nummer)
+{
+    const std::vector<QSqlRecord> rijen =
+        platform::leesRijen(QStringLiteral("select %1 from %2 where NUMMER = ?").arg(velden, tabel), {nummer});
+    return rijen.empty() ? QSqlRecord() : rijen.front();
+}
+
+QString tekst(const QSqlRecord &r, const char *veld)
+{
+    return r.value(QString::fromLatin1(veld)).toString().trimmed();
+}
+
+} // namespace
+
+bool Aanvoerbrief::VestigingGekozen(int veilingnummer)
+{
+    Dataset *eab = m_eab.cdsEAB;
+    if (veilingnummer <= 0 || !eab->active() || eab->fieldByName(QStringLiteral("EINDVESTIGING")).asInteger() == veilingnummer)
+        return false;
+    ZetVeld(QStringLiteral("EINDVESTIGING"), veilingnummer);
+    eab->post();
+    return true;
+}
+
+bool Aanvoerbrief::AanvoertypeGekozen(int aanvoertypeCode)
+{
+    const std::optional<bool> bdo = BdoNaAanvoertype(m_eab.IsBDO(), aanvoertypeCode);
+    if (!bdo)
+        return false;
+    ZetVeld(QStringLiteral("BDO"), *bdo ? QStringLiteral("J") : QStringLiteral("N"));
+    return true;
+}
+
+void Aanvoerbrief::OpstelblokGekozen(int opstelblok)
+{
+    ZetVeld(QStringLiteral("OPSTELBLOK"), QString::number(opstelblok));
+}
+
+bool Aanvoerbrief::CaacFotocode() const
+{
+    return m_caac && m_eab.GetVeiling() == TVeiling::Aalsmeer;
+}
+
+void Aanvoerbrief::kwaliteitVanProduct(const QString &productKwaliteit)
+{
+    const QString kwaliteit = productKwaliteit.trimmed();
+    if (m_eab.cdsPartijen->currentViewRow() <= 0 || m_kwaliteit.isEmpty()) {
+        m_kwaliteit = kwaliteit;
+        return;
+    }
+    if (m_eab.GetVeiling() == TVeiling::Aalsmeer && kwaliteit != m_kwaliteit)
+        m_dlg.warning(QStringLiteral("Let op: kwaliteit van dit product wijkt af!"));
+}
+
+void Aanvoerbrief::kwaliteitToepassen()
+{
+    Dataset *p = m_eab.cdsPartijen;
+    if (m_kwaliteit.isEmpty() || p->isEmpty())
+        return;
+    const int veld = p->fieldByName(QStringLiteral("KWALITEIT")).index();
+    const int huidig = p->currentViewRow();
+    for (int rij = 0; rij < p->viewRowCount(); ++rij) {
+        if (p->valueAt(rij, veld).toString().trimmed() == m_kwaliteit)
+            continue;
+        p->gotoViewRow(rij);
+        p->edit();
+        p->fieldByName(QStringLiteral("KWALITEIT")).setAsString(m_kwaliteit);
+        p->post();
+    }
+    p->gotoViewRow(huidig);
+}
+
+void Aanvoerbrief::LocatieGekozen(int tag, int locatie)
+{
+    const QSqlRecord r = rijVan(QStringLiteral("LOCATIES"), QStringLiteral("NUMMER, OMSCHRIJV, EAN_CODE, BEDRIJFSCODE"), locatie);
+    if (r.isEmpty())
+        return;
+    switch (tag) {
+    case 1:
+        ZetVeld(QStringLiteral("EAN_AFLEVERLOCATIE"), tekst(r, "EAN_CODE"));
+        ZetVeld(QStringLiteral("TEKST_AFLEVERLOCATIE"), tekst(r, "OMSCHRIJV"));
+        ZetVeld(QStringLiteral("AFLEVERLOCATIE_NUMMER"), locatie);
+        break;
+    case 2:
+        ZetVeld(QStringLiteral("EAN_TUSSENLOCATIE"), tekst(r, "EAN_CODE"));
+        break;
+    case 3:
+        // Plantion knows final locations by their company code, as its combo does.
+        ZetVeld(QStringLiteral("EAN_EINDLOCATIE"), tekst(r, m_eab.GetVeiling() == TVeiling::Plantion ? "BEDRIJFSCODE" : "EAN_CODE"));
+        break;
+    default:
+        break;
+    }
+}
+
+void Aanvoerbrief::KoperVoorLocatieGekozen(int tag, int koper)
+{
+    const QSqlRecord r = rijVan(QStringLiteral("KOPERS"), QStringLiteral("NAAM, EAN_CODE"), koper);
+    if (r.isEmpty())
+        return;
+    if (tag == 4) {
+        ZetVeld(QStringLiteral("LOCATIE"), tekst(r, "EAN_CODE"));
+        // The field holds 17 positions.
+        ZetVeld(QStringLiteral("LOCATIE_NADERE_AANDUIDING"), tekst(r, "NAAM").toUpper().left(17));
+        ZetVeld(QStringLiteral("LOCATIETYPE"), QStringLiteral("G"));
+    } else if (tag == 5) {
+        ZetVeld(QStringLiteral("FISCAALVERTEGENWOORDIGER"), tekst(r, "EAN_CODE"));
+    }
+}
+
+bool Aanvoerbrief::AfleverlocatieIngevoerd(const QString &invoer)
+{
+    const QString t = invoer.trimmed();
+    if (t == veld("TEKST_AFLEVERLOCATIE").trimmed())
+        return true;
+    const QVariant locatie = platform::leesWaarde(QStringLiteral("select first 1 NUMMER from LOCATIES where OMSCHRIJV = ? order by NUMMER"), {t});
+    if (locatie.isValid() && !t.isEmpty()) {
+        LocatieGekozen(1, locatie.toInt());
+        return true;
+    }
+    if (!t.isEmpty()
+        && !m_dlg.confirm(QStringLiteral("Deze locatie komt niet voor in de tabel. Wilt u de tekst wel printen op de brief ? "
+                                                       "(De locatie wordt dan niet meegstuurd in de EAB) ")))
+        return false;
+    ZetVeld(QStringLiteral("TEKST_AFLEVERLOCATIE"), t);
+    ZetVeld(QStringLiteral("EAN_AFLEVERLOCATIE"), QString());
+    // The number belongs to the location that is no longer on the note.
+    ZetVeld(QStringLiteral("AFLEVERLOCATIE_NUMMER"), QVariant());
+    return true;
+}
+
+QString Aanvoerbrief::KoperGekozen(int koper)
+{
+    const QSqlRecord r = rijVan(QStringLiteral("KOPERS"),
+                                QStringLiteral("NAAM, EAN_CODE, FH_ADM_NR, PLANTION_ADM_NR, EKT_VERSTUREN, EMAIL_EKT"), koper);
+    if (r.isEmpty())
+        return {};
+    // Whichever control chose the buyer, KOPER_NUMMER holds the auction's
+    // administration number: the EKT address, the EKT look-ups and the
+    // message's buyer read it as that.
+    ZetVeld(QStringLiteral("KOPER_NAAM"), tekst(r, "NAAM"));
+    ZetVeld(QStringLiteral("EAN_KOPER"), tekst(r, "EAN_CODE"));
+    const bool plantion = m_eab.GetVeiling() == TVeiling::Plantion && r.value(QStringLiteral("PLANTION_ADM_NR")).toInt() > 0;
+    ZetVeld(QStringLiteral("KOPER_NUMMER"), tekst(r, plantion ? "PLANTION_ADM_NR" : "FH_ADM_NR"));
+    if (tekst(r, "EKT_VERSTUREN") != QLatin1String("J"))
+        return {};
+    return QStringLiteral("EKT : ") + tekst(r, "EMAIL_EKT");
+}
+
+void Aanvoerbrief::TransporteurGekozen(int transporteur, bool vervolg)
+{
+    const QSqlRecord r = rijVan(QStringLiteral("TRANSPORT"), QStringLiteral("EAN_CODE"), transporteur);
+    if (r.isEmpty())
+        return;
+    ZetVeld(vervolg ? QStringLiteral("EAN_VERVOLGTRANSPORTEUR") : QStringLiteral("EAN_TRANSPORTEUR"), tekst(r, "EAN_CODE"));
+}
+
+bool Aanvoerbrief::Opschonen()
+{
+    if (m_opties.alleenInzien
+        || m_dlg.ask(QStringLiteral("Brief opschonen ? (producten/transport/kopers/locaties worden gewist)"),
+                                   platform::Buttons::YesCancel)
+               != platform::Answer::Yes)
+        return false;
+    for (const char *naam : {"KOPER_NUMMER", "KOPER_NAAM", "EAN_TRANSPORTEUR", "EAN_VERVOLGTRANSPORTEUR", "EAN_AFLEVERLOCATIE",
+                             "EAN_TUSSENLOCATIE", "EAN_EINDLOCATIE", "TEKST_AFLEVERLOCATIE"})
+        ZetVeld(QString::fromLatin1(naam), QVariant());
+    if (m_eab.cdsEAB->state() != platform::DatasetState::Browse)
+        m_eab.cdsEAB->post();
+    Dataset *p = m_eab.cdsPartijen;
+    while (!p->isEmpty()) {
+        p->first();
+        if (!PartijVerwijderen(false))
+            break;
+    }
+    return true;
+}
+
+} // namespace deliverynotes

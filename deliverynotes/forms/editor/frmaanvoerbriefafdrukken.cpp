@@ -1,0 +1,87 @@
+// TfrmAanvoerbrief: the print actions ("Afdrukken", "Voorbeeld",
+// "Handgeschreven", PDF mode) and the question for a next note. The road
+// itself is Afdrukroute (afdrukroute.h).
+#include "core/settings/afdrukmodus.h"
+#include "core/forms/formhelpers.h"
+#include "deliverynotes/notes/dmeab.h"
+#include "deliverynotes/forms/printing/afdrukopties.h"
+#include "deliverynotes/forms/editor/frmaanvoerbrief.h"
+#include "deliverynotes/forms/trolleys/karverdelinggrid.h"
+#include "deliverynotes/forms/stroombalk.h"
+#include "deliverynotes/editor/volgendebrief.h"
+#include "platform/actions/actiebewaking.h"
+#include "platform/actions/dialogs.h"
+
+#include <QAction>
+
+namespace deliverynotes {
+
+using platform::Answer;
+using platform::Buttons;
+using platform::DialogIcon;
+
+void TfrmAanvoerbrief::maakAfdrukActies(StroomBalk *balk)
+{
+    const auto actie = [this, balk](const char *naam, const QString &tekst, AfdrukModus modus) {
+        auto *a = new QAction(tekst, this);
+        a->setObjectName(QString::fromLatin1(naam));
+        connect(a, &QAction::triggered, this, [this, modus] { platform::voerBewaaktUit([&] { acAfdrukkenExecute(modus); }); });
+        balk->addAction(a);
+        return a;
+    };
+    acAfdrukken = actie("acAfdrukken", core::BrievenAlsPDF ? QStringLiteral("PDF") : QStringLiteral("Afdrukken"), AfdrukModus::Afdrukken);
+    actie("acVoorbeeld", QStringLiteral("Voorbeeld"), AfdrukModus::Voorbeeld);
+    // Named "Maak EAB" for a note without paper letter (bedieningToepassen).
+    actie("acHandgeschreven", QStringLiteral("Handgeschreven"), AfdrukModus::Handgeschreven);
+    auto *pdf = new QAction(QStringLiteral("PDF"), this);
+    pdf->setObjectName(QStringLiteral("acPDFMode"));
+    pdf->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));
+    pdf->setShortcutContext(Qt::WindowShortcut);
+    connect(pdf, &QAction::triggered, this, [this] { platform::voerBewaaktUit([this] { acPDFModeExecute(); }); });
+    addAction(pdf);
+}
+
+void TfrmAanvoerbrief::acPDFModeExecute()
+{
+    core::BrievenAlsPDF = platform::dialogs().ask(QStringLiteral("Brieven als PDF genereren ?"), Buttons::YesNo,
+                                                  DialogIcon::Confirmation, Answer::No)
+                          == Answer::Yes;
+    acAfdrukken->setText(core::BrievenAlsPDF ? QStringLiteral("PDF") : QStringLiteral("Afdrukken"));
+}
+
+Afdrukroute::Uitkomst TfrmAanvoerbrief::Afdrukken(AfdrukModus modus)
+{
+    const AfdrukInstellingen instellingen = m_afdrukOpties->Instellingen();
+    BriefBestemming bestemming;
+    bestemming.pdf = core::BrievenAlsPDF;
+    // The grower hears where the letters are before he is asked whether they came out right.
+    bestemming.geschreven = [this](const QStringList &bestanden) { core::MeldGeschrevenBestanden(this, bestanden); };
+    Afdrukroute route(m_dm, m_vbn, m_brief);
+    const Afdrukroute::Uitkomst uitkomst = route.Afdrukken(platform::dialogs(), modus, instellingen, bestemming);
+    Verversen();
+    m_karverdeling->Verversen();
+    return uitkomst;
+}
+
+void TfrmAanvoerbrief::acAfdrukkenExecute(AfdrukModus modus)
+{
+    if (Afdrukken(modus) == Afdrukroute::Uitkomst::Gemaakt && !VolgendeBrief())
+        accept();
+}
+
+bool TfrmAanvoerbrief::VolgendeBrief()
+{
+    const Answer antwoord = platform::dialogs().ask(QStringLiteral("Wilt u nog een brief aanmaken?"), Buttons::YesNoCancel,
+                                                    DialogIcon::Information, Answer::Yes);
+    if (antwoord == Answer::No)
+        return false;
+    if (antwoord == Answer::Yes) {
+        const VorigeBrief vorige = OnthoudVorigeBrief(m_brief.module(), m_karren);
+        VolgendeBriefMaken(m_brief, m_karren, vorige, m_afdrukOpties->SchoneLei(), m_afdrukOpties->KarvolgnummerAfdrukken());
+        Verversen();
+        m_karverdeling->Verversen();
+    }
+    return true;
+}
+
+} // namespace deliverynotes

@@ -1,0 +1,328 @@
+#include "deliverynotes/forms/labels/fetiketten.h"
+
+#include "core/forms/frmlayouteditor.h"
+#include "core/database/dm.h"
+#include "core/settings/printernamen.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "platform/system/benoemd.h"
+#include "platform/actions/actiebewaking.h"
+#include "platform/forms/databinder.h"
+#include "platform/dataset/datasetmodel.h"
+#include "platform/actions/dialogs.h"
+#include "platform/reports/reportuitvoer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace deliverynotes {
+
+using platform::benoemd;
+
+namespace {
+
+QString instelling(core::TDM &dm, const char *veld)
+{
+    return dm.cdsAlginst->fieldByName(QString::fromLatin1(veld)).asString().trimmed();
+}
+
+bool meerNAW(core::TDM &dm)
+{
+    return instelling(dm, "MEER_NAW") == QLatin1String("J");
+}
+
+// The product with that NUMMER as the label screen takes it.
+EtiketProduct productVan(core::TDM &dm, int nummer)
+{
+    dm.ProduktLaden(nummer);
+    const platform::Dataset *p = dm.cdsProdukt;
+    const auto veld = [p](const char *naam) { return p->fieldByName(QString::fromLatin1(naam)).asString(); };
+    EtiketProduct e;
+    e.naam = veld("PRODUKTNAA");
+    e.inhoudFust = veld("INHOUDFUST");
+    e.opmerking = veld("OPMERKING");
+    e.snijbloem = veld("SNIJBLOEME").trimmed() == QLatin1String("J");
+    for (int positie = 1; positie <= 3; ++positie) {
+        e.sorteerkode[std::size_t(positie - 1)] = dm.Get_ProduktSorteerkode(nummer, positie);
+        e.waarde[std::size_t(positie - 1)] = dm.Get_ProduktSorteerkodeWaarde(nummer, positie);
+    }
+    return e;
+}
+
+// The Dutch description of a VBN feature type; empty when the lists do not have it.
+QString kenmerkOmschrijving(const masterdata::TDM_VBN &vbn, const QString &code)
+{
+    platform::Dataset *typen = vbn.cdsKenmerktype;
+    if (!typen->active())
+        return {};
+    return typen->lookup(QStringLiteral("FEATURE_TYPE_ID"), QVariantList{code}, QStringLiteral("DUTCH_FEATURE_TYPE_DESCRIPTION")).toString();
+}
+
+} // namespace
+
+TFEtiketten::TFEtiketten(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar)
+    : QDialog(eigenaar)
+    , m_dm(dm)
+    , m_vbn(vbn)
+{
+    setObjectName(QStringLiteral("FEtiketten"));
+    setWindowTitle(QStringLiteral("Aanmaken Etiketten"));
+    auto *kolom = new QVBoxLayout(this);
+
+    auto *productRij = new QHBoxLayout;
+    lucbProduct = benoemd(new QComboBox, "lucbProduct");
+    lucbProduct->setEditable(true);
+    lucbProduct->setInsertPolicy(QComboBox::NoInsert);
+    lucbProduct->setMinimumContentsLength(34);
+    lucbProduct->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    productRij->addWidget(new QLabel(QStringLiteral("Product")));
+    productRij->addWidget(lucbProduct, 1);
+    rbAlfabetisch = benoemd(new QRadioButton(QStringLiteral("Alfabetisch")), "rbAlfabetisch");
+    auto *kode = benoemd(new QRadioButton(QStringLiteral("Kode")), "rbKode");
+    kode->setChecked(true);
+    cbFilter = benoemd(new QCheckBox(QStringLiteral("Toon hele lijst")), "cbFilter");
+    productRij->addWidget(rbAlfabetisch);
+    productRij->addWidget(kode);
+    productRij->addWidget(cbFilter);
+    kolom->addLayout(productRij);
+    kolom->addWidget(maakTeksten());
+
+    // Several grower rows: the chosen one signs the label.
+    if (meerNAW(m_dm)) {
+        m_dm.DatasetVerversen(m_dm.cdsNAW);
+        auto *model = new platform::DatasetModel(m_dm.cdsNAW, this);
+        model->setColumns({QStringLiteral("KWEKER"), QStringLiteral("NAAM"), QStringLiteral("ADRES"), QStringLiteral("PC"), QStringLiteral("PLAATS")});
+        dbgNAW = benoemd(new QTableView, "dbgNAW");
+        dbgNAW->setModel(model);
+        model->bindSelection(dbgNAW->selectionModel());
+        dbgNAW->setSelectionBehavior(QAbstractItemView::SelectRows);
+        dbgNAW->setSelectionMode(QAbstractItemView::SingleSelection);
+        dbgNAW->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        dbgNAW->verticalHeader()->hide();
+        dbgNAW->horizontalHeader()->setStretchLastSection(true);
+        dbgNAW->setMaximumHeight(120);
+        m_dm.cdsNAW->first();
+        kolom->addWidget(dbgNAW);
+    }
+    kolom->addWidget(maakInstellingen());
+
+    auto *knoppen = new QDialogButtonBox;
+    const auto knop = [this, knoppen](const char *naam, const QString &tekst, std::function<void()> doe) {
+        auto *k = benoemd(knoppen->addButton(tekst, QDialogButtonBox::ActionRole), naam);
+        k->setAutoDefault(false);
+        connect(k, &QPushButton::clicked, this, [doe] { platform::voerBewaaktUit(doe); });
+    };
+    knop("btnAfdrukken", QStringLiteral("Afdrukken"), [this] { DrukAf(EtiketApparaat::Printer); });
+    knop("btnVoorbeeld", QStringLiteral("Afdrukvoorbeeld"), [this] { DrukAf(EtiketApparaat::Scherm); });
+    knop("btnEtiketLayout", QStringLiteral("Etiket layout..."), [this] {
+        core::LayoutBewerken(this, EtiketLayoutBestand(gekozenLayout()), QStringLiteral(":/etiketten/") + gekozenLayout());
+    });
+    knop("btnLayoutHerstellen", QStringLiteral("Layout herstellen..."), [this] { LayoutHerstellen(); });
+    auto *sluiten = benoemd(knoppen->addButton(QStringLiteral("Afsluiten"), QDialogButtonBox::RejectRole), "btnAfsluiten");
+    sluiten->setAutoDefault(false);
+    connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    kolom->addWidget(knoppen);
+
+    platform::Dataset *lijst = m_dm.cdsproductlijst;
+    if (!lijst->active())
+        m_dm.DatasetVerversen(lijst);
+    lijst->setFilter(QStringLiteral("ZICHTBAAR='J' "));
+    lijst->setFiltered(true);
+    productlijstVullen();
+    connect(rbAlfabetisch, &QRadioButton::toggled, this, [this] { productlijstVullen(); });
+    connect(cbFilter, &QCheckBox::toggled, this, [this](bool aan) {
+        // "Toon hele lijst" checked shows every product: the filter on
+        // visible products is off.
+        m_dm.cdsproductlijst->setFiltered(!aan);
+        productlijstVullen();
+    });
+    const auto gekozen = [this] {
+        const int i = lucbProduct->findText(lucbProduct->currentText());
+        if (i >= 0)
+            platform::voerBewaaktUit([&] { Set_Comboboxen(lucbProduct->itemData(i).toInt()); });
+    };
+    connect(lucbProduct, &QComboBox::activated, this, gekozen);
+    connect(lucbProduct->lineEdit(), &QLineEdit::editingFinished, this, gekozen);
+}
+
+TFEtiketten::~TFEtiketten() = default;
+
+QWidget *TFEtiketten::maakTeksten()
+{
+    auto *box = benoemd(new QGroupBox(QStringLiteral("Etiket")), "gbEtiket");
+    auto *raster = new QGridLayout(box);
+    const auto veld = [](const char *naam) { return benoemd(new QLineEdit, naam); };
+    edSoortnaam = veld("edSoortnaam");
+    edInhoud = veld("edInhoud");
+    edPartijnummer = veld("edPartijnummer");
+    edOpmerkingen = veld("edOpmerkingen");
+    Edit1 = veld("Edit1");
+    raster->addWidget(new QLabel(QStringLiteral("Soortnaam")), 0, 0);
+    raster->addWidget(edSoortnaam, 0, 1, 1, 3);
+    raster->addWidget(new QLabel(QStringLiteral("Fustinhoud")), 1, 0);
+    raster->addWidget(edInhoud, 1, 1);
+    raster->addWidget(new QLabel(QStringLiteral("Partijnummer")), 1, 2);
+    raster->addWidget(edPartijnummer, 1, 3);
+    for (std::size_t i = 0; i < 3; ++i) {
+        cbS[i] = benoemd(new QComboBox, QStringLiteral("cbS%1").arg(i + 1));
+        cbS[i]->setEditable(true);
+        edS[i] = benoemd(new QLineEdit, QStringLiteral("edS%1").arg(i + 1));
+        raster->addWidget(cbS[i], int(i) + 2, 0, 1, 2);
+        raster->addWidget(edS[i], int(i) + 2, 2, 1, 2);
+    }
+    raster->addWidget(new QLabel(QStringLiteral("Vrije tekst")), 5, 0);
+    raster->addWidget(edOpmerkingen, 5, 1, 1, 3);
+    raster->addWidget(new QLabel(QStringLiteral("Extra adresinfo:")), 6, 0);
+    raster->addWidget(Edit1, 6, 1, 1, 3);
+    const QString fax = instelling(m_dm, "TELEFAX");
+    if (!fax.isEmpty())
+        Edit1->setText(QStringLiteral("  fax : ") + fax);
+    return box;
+}
+
+QWidget *TFEtiketten::maakInstellingen()
+{
+    auto *box = benoemd(new QGroupBox(QStringLiteral("Afdrukken")), "gbAfdrukken");
+    auto *f = new QFormLayout(box);
+    ComboBox1 = benoemd(new QComboBox, "ComboBox1");
+    ComboBox1->addItems(EtiketLayouts());
+    f->addRow(QStringLiteral("Layout"), ComboBox1);
+    cbPrinter = benoemd(new QComboBox, "cbPrinter");
+    cbPrinter->addItem(QString());
+    cbPrinter->addItems(core::VerwijderPrinterPoort(QPrinterInfo::availablePrinterNames()));
+    m_binder = std::make_unique<platform::DataBinder>(m_dm.cdsAlginst);
+    connect(m_binder.get(), &platform::DataBinder::errorOccurred, this, [](const QString &m) { platform::dialogs().warning(m); });
+    m_binder->bind(cbPrinter, QStringLiteral("PRINTER_ETIKETTEN"));
+    f->addRow(QStringLiteral("Printer"), cbPrinter);
+    sePageLimit = benoemd(new QSpinBox, "sePageLimit");
+    sePageLimit->setRange(1, 10);
+    sePageLimit->setValue(1);
+    f->addRow(QStringLiteral("Aantal bladzijden"), sePageLimit);
+    cbBold = benoemd(new QCheckBox(QStringLiteral("Vetgedrukt")), "cbBold");
+    f->addRow(cbBold);
+    return box;
+}
+
+void TFEtiketten::productlijstVullen()
+{
+    platform::Dataset *lijst = m_dm.cdsproductlijst;
+    lijst->setIndexFieldNames(rbAlfabetisch->isChecked() ? QStringLiteral("PRODUKTNAA") : QStringLiteral("KODE"));
+    const QString huidig = lucbProduct->currentText();
+    lucbProduct->clear();
+    const int kode = lijst->fieldByName(QStringLiteral("KODE")).index();
+    const int naam = lijst->fieldByName(QStringLiteral("PRODUKTNAA")).index();
+    const int nummer = lijst->fieldByName(QStringLiteral("NUMMER")).index();
+    for (int r = 0; r < lijst->viewRowCount(); ++r)
+        lucbProduct->addItem(lijst->valueAt(r, kode).toString().trimmed() + QStringLiteral("  ") + lijst->valueAt(r, naam).toString().trimmed(),
+                             lijst->valueAt(r, nummer));
+    lucbProduct->setCurrentIndex(lucbProduct->findText(huidig));
+}
+
+void TFEtiketten::SetKwekernummer(const QString &kwekernummer)
+{
+    m_kwekernummer = kwekernummer;
+}
+
+void TFEtiketten::Set_Comboboxen(int produkt)
+{
+    const EtiketTeksten t = EtiketTekstenVanProduct(productVan(m_dm, produkt), [this](const QString &code) { return kenmerkOmschrijving(m_vbn, code); }, Teksten());
+    edSoortnaam->setText(t.soortnaam);
+    edInhoud->setText(t.inhoud);
+    edOpmerkingen->setText(t.opmerkingen);
+    for (std::size_t i = 0; i < 3; ++i) {
+        cbS[i]->setEditText(t.naam[i]);
+        edS[i]->setText(t.waarde[i]);
+    }
+    edS[2]->setReadOnly(false);
+}
+
+EtiketNAW TFEtiketten::naw() const
+{
+    if (!meerNAW(m_dm))
+        return {m_kwekernummer, instelling(m_dm, "NAAM"), instelling(m_dm, "ADRES"), instelling(m_dm, "POSTKODE"), instelling(m_dm, "WOONPLAATS"),
+                instelling(m_dm, "TELEFOON1"), instelling(m_dm, "TELEFOON2")};
+    const platform::Dataset *rij = m_dm.cdsNAW;
+    const auto veld = [rij](const char *naam) { return rij->fieldByName(QString::fromLatin1(naam)).asString(); };
+    return {veld("KWEKER"), veld("NAAM"), veld("ADRES"), veld("PC"), veld("PLAATS"), veld("TEL1"), veld("TEL2")};
+}
+
+EtiketTeksten TFEtiketten::Teksten() const
+{
+    EtiketTeksten t;
+    t.soortnaam = edSoortnaam->text();
+    t.inhoud = edInhoud->text();
+    t.partijnummer = edPartijnummer->text();
+    for (std::size_t i = 0; i < 3; ++i) {
+        t.naam[i] = cbS[i]->currentText();
+        t.waarde[i] = edS[i]->text();
+    }
+    t.opmerkingen = edOpmerkingen->text();
+    t.opmerking2 = Edit1->text();
+    const EtiketNAW n = naw();
+    t.kweker = EtiketNaamregel(n);
+    t.adres = EtiketAdresregel(n);
+    return t;
+}
+
+QString TFEtiketten::gekozenLayout() const
+{
+    return ComboBox1->currentText();
+}
+
+void TFEtiketten::DrukAf(EtiketApparaat apparaat)
+{
+    const QList<platform::Report> paginas =
+        EtiketPaginas(EtiketLayout(gekozenLayout()), Teksten(), sePageLimit->value(), cbBold->isChecked());
+    if (apparaat == EtiketApparaat::Scherm) {
+        platform::reportVensters().Voorbeeld(paginas);
+        return;
+    }
+    platform::Dataset *instellingen = m_dm.cdsAlginst;
+    if (instellingen->state() != platform::DatasetState::Browse)
+        instellingen->post();
+    platform::reportVensters().Afdrukken(paginas, instelling(m_dm, "PRINTER_ETIKETTEN"), QStringLiteral("Etiketprinter"));
+}
+
+void TFEtiketten::LayoutHerstellen()
+{
+    auto &dlg = platform::dialogs();
+    const QString bestand = EtiketLayoutBestand(gekozenLayout());
+    if (!QFile::exists(bestand)) {
+        dlg.showMessage(QStringLiteral("U maakt al gebruik van de standaard lay-out. Klik eerst op afsluiten als de lay-out niet de standaard is"));
+        return;
+    }
+    if (dlg.ask(QStringLiteral("Weet u zeker dat u de standaard-layout opnieuw wilt laden?\rALLE wijzigingen worden ongedaan gemaakt (!)"),
+                platform::Buttons::YesNo, platform::DialogIcon::Warning)
+        != platform::Answer::Yes)
+        return;
+    QFile::remove(bestand);
+    if (QFile::exists(bestand))
+        dlg.showMessage(QStringLiteral("Kan de gewijzigde layout niet verwijderen. Klik op afsluiten, en verwijder handmatig het bestand \r") + bestand
+                        + QStringLiteral("\rin de verkenner"));
+    else
+        dlg.showMessage(QStringLiteral("De volgende keer dat u dit scherm opent wordt de standaard layout gebruikt\rKlik eerst op Aflsuiten als u de "
+                                       "standaard layout nu wilt gebruiken"));
+}
+
+void TFEtiketten::done(int resultaat)
+{
+    // The product list as the rest of the program expects it.
+    m_dm.cdsproductlijst->setIndexFieldNames(QStringLiteral("KODE"));
+    QDialog::done(resultaat);
+}
+
+} // namespace deliverynotes

@@ -1,0 +1,173 @@
+#include "deliverynotes/forms/lots/frmdlgpartijorteerkoden.h"
+
+#include "deliverynotes/notes/dmeab.h"
+#include "deliverynotes/forms/lots/frmdlgpartijorteerkoden2.h"
+#include "deliverynotes/lots/partijsorteerkoden.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "masterdata/forms/tables/bewerkbaregrid.h"
+#include "masterdata/forms/products/kenmerkwaardencombo.h"
+#include "platform/actions/actiebewaking.h"
+#include "platform/dataset/dataset.h"
+#include "platform/actions/dialogs.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace deliverynotes {
+
+using platform::Dataset;
+
+namespace {
+
+QPushButton *knop(const char *naam, const QString &tekst)
+{
+    auto *k = new QPushButton(tekst);
+    k->setObjectName(QString::fromLatin1(naam));
+    k->setAutoDefault(false);
+    return k;
+}
+
+QComboBox *keuze(const char *naam)
+{
+    auto *c = new QComboBox;
+    c->setObjectName(QString::fromLatin1(naam));
+    c->setMinimumContentsLength(24);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    return c;
+}
+
+QString huidig(const TDM_EAB &eab, const char *veld)
+{
+    return eab.cdsPartij_Sorteerkoden->fieldByName(QString::fromLatin1(veld)).asString().trimmed();
+}
+
+} // namespace
+
+TfrmDlgPartijorteerkoden::TfrmDlgPartijorteerkoden(QWidget *eigenaar, masterdata::TDM_VBN &vbn, TDM_EAB &eab, int volgnummer, const QString &volgletter,
+                                                   const QString &omschrijving)
+    : QDialog(eigenaar)
+    , m_vbn(vbn)
+    , m_eab(eab)
+    , cbSorteerkode(keuze("cbSorteerkode"))
+    , cbWaarde(keuze("cbWaarde"))
+    , cbNieuweWaarde(keuze("cbNieuweWaarde"))
+    , pnlWijzigen(new QWidget)
+{
+    setObjectName(QStringLiteral("frmDlgPartijorteerkoden"));
+    setWindowTitle(PartijSorteerkodenTitel(volgletter, omschrijving));
+    Dataset *partijen = m_eab.cdsPartijen;
+    if (volgnummer >= 1 && volgnummer <= partijen->viewRowCount())
+        partijen->gotoViewRow(volgnummer - 1);
+
+    auto *kolom = new QVBoxLayout(this);
+    kolom->addWidget(new QLabel(QStringLiteral("Deze waarden worden niet afgedrukt, maar worden wel in de EAB meegstuurd")));
+    dbgSorteerkoden = masterdata::MaakBewerkbareGrid(m_eab.cdsPartij_Sorteerkoden,
+                                                     {{QStringLiteral("VOLGNUMMER"), QStringLiteral("Positie")},
+                                                      {QStringLiteral("SORTEERKODE"), QStringLiteral("Sorteerkode")},
+                                                      {QStringLiteral("WAARDE"), QStringLiteral("Waarde")}},
+                                                     this);
+    dbgSorteerkoden->setObjectName(QStringLiteral("dbgSorteerkoden"));
+    dbgSorteerkoden->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    kolom->addWidget(dbgSorteerkoden, 1);
+
+    cbSorteerkode->addItem(QString(), QString());
+    if (vbn.cdsKenmerktype->active()) {
+        Dataset *typen = vbn.cdsKenmerktype;
+        const int code = typen->fieldByName(QStringLiteral("FEATURE_TYPE_ID")).index();
+        const int tekst = typen->fieldByName(QStringLiteral("DUTCH_FEATURE_TYPE_DESCRIPTION")).index();
+        for (int rij = 0; rij < typen->viewRowCount(); ++rij) {
+            const QString id = typen->valueAt(rij, code).toString().trimmed();
+            cbSorteerkode->addItem(QStringLiteral("%1 (%2)").arg(id, typen->valueAt(rij, tekst).toString().trimmed()), id);
+        }
+    }
+    cbSorteerkode->setEditable(true);
+    connect(cbSorteerkode, &QComboBox::currentIndexChanged, this, [this] {
+        masterdata::VulKenmerkwaardenCombo(m_vbn, cbWaarde, cbSorteerkode->currentData().toString(), false, QString());
+    });
+    cbWaarde->setEditable(true);
+    auto *invoer = new QFormLayout;
+    invoer->addRow(QStringLiteral("Sorteerkode"), cbSorteerkode);
+    invoer->addRow(QStringLiteral("Waarde"), cbWaarde);
+    kolom->addLayout(invoer);
+
+    auto *wijzigRij = new QHBoxLayout(pnlWijzigen);
+    wijzigRij->setContentsMargins(0, 0, 0, 0);
+    wijzigRij->addWidget(new QLabel(QStringLiteral("Nieuwe Waarde :")));
+    wijzigRij->addWidget(cbNieuweWaarde, 1);
+    auto *ok = knop("btnOK", QStringLiteral("OK"));
+    auto *annuleren = knop("btnAnnuleren", QStringLiteral("Annuleren"));
+    wijzigRij->addWidget(ok);
+    wijzigRij->addWidget(annuleren);
+    pnlWijzigen->setObjectName(QStringLiteral("pnlWijzigen"));
+    pnlWijzigen->setVisible(false);
+    kolom->addWidget(pnlWijzigen);
+
+    auto *knoppen = new QHBoxLayout;
+    auto *toevoegen = knop("btnToevoegen", QStringLiteral("&Toevoegen"));
+    auto *wijzigen = knop("btnWijzigen", QStringLiteral("&Wijzigen"));
+    auto *verwijderen = knop("btnVerwijderen", QStringLiteral("&Verwijderen"));
+    auto *sluiten = knop("btnSluiten", QStringLiteral("Sluiten"));
+    for (QPushButton *k : {toevoegen, wijzigen, verwijderen})
+        knoppen->addWidget(k);
+    knoppen->addStretch(1);
+    knoppen->addWidget(sluiten);
+    kolom->addLayout(knoppen);
+
+    const auto bewaakt = [this](QPushButton *k, std::function<void()> doe) {
+        connect(k, &QPushButton::clicked, this, [doe] { platform::voerBewaaktUit(doe); });
+    };
+    bewaakt(toevoegen, [this] { Toevoegen(); });
+    bewaakt(wijzigen, [this] { Wijzigen(); });
+    bewaakt(verwijderen, [this] { Verwijderen(); });
+    bewaakt(ok, [this] { WijzigingOpslaan(true); });
+    bewaakt(annuleren, [this] { WijzigingOpslaan(false); });
+    connect(sluiten, &QPushButton::clicked, this, &QDialog::accept);
+    resize(560, 420);
+}
+
+void TfrmDlgPartijorteerkoden::Toevoegen()
+{
+    const QString kode = cbSorteerkode->currentData().toString().isEmpty() ? cbSorteerkode->currentText()
+                                                                           : cbSorteerkode->currentData().toString();
+    const QString waarde = cbWaarde->currentData().toString().isEmpty() ? cbWaarde->currentText() : cbWaarde->currentData().toString();
+    ExtraSorteerkodeToevoegen(platform::dialogs(), *m_eab.cdsPartij_Sorteerkoden, m_eab.cdsPartijen->fieldByName(QStringLiteral("NUMMER")).asInteger(),
+                              kode, waarde);
+}
+
+void TfrmDlgPartijorteerkoden::Wijzigen()
+{
+    if (m_eab.cdsPartij_Sorteerkoden->isEmpty())
+        return;
+    masterdata::VulKenmerkwaardenCombo(m_vbn, cbNieuweWaarde, huidig(m_eab, "SORTEERKODE"), true, huidig(m_eab, "WAARDE"));
+    cbNieuweWaarde->setEditable(true);
+    pnlWijzigen->setVisible(true);
+}
+
+void TfrmDlgPartijorteerkoden::WijzigingOpslaan(bool bewaren)
+{
+    Dataset *codes = m_eab.cdsPartij_Sorteerkoden;
+    if (bewaren && !codes->isEmpty()) {
+        const QString waarde = cbNieuweWaarde->currentData().toString().isEmpty() ? cbNieuweWaarde->currentText()
+                                                                                  : cbNieuweWaarde->currentData().toString();
+        codes->edit();
+        codes->fieldByName(QStringLiteral("WAARDE")).setAsString(waarde.trimmed());
+        codes->post();
+    }
+    pnlWijzigen->setVisible(false);
+}
+
+void TfrmDlgPartijorteerkoden::Verwijderen()
+{
+    Dataset *codes = m_eab.cdsPartij_Sorteerkoden;
+    if (codes->isEmpty())
+        return;
+    if (platform::dialogs().confirm(QStringLiteral("Sorteerkenmerk %1 (%2) verwijderen?").arg(huidig(m_eab, "SORTEERKODE"), huidig(m_eab, "WAARDE"))))
+        codes->del();
+}
+
+} // namespace deliverynotes

@@ -1,0 +1,242 @@
+// The editor's actions on lots: "Bestelling", the buttons of the lot grid's
+// columns "Extra Sorteerkenmerken", "Fotocodes" and "Item (bestelling)", the
+// photo codes typed in the grid, "VBN PRoductinfo", the support commands and
+// files dropped on the editor.
+#include "deliverynotes/forms/editor/frmaanvoerbrief.h"
+
+#include "core/shell/beeldbankvensters.h"
+#include "core/database/dm.h"
+#include "core/shell/shell.h"
+#include "deliverynotes/notes/dmeab.h"
+#include "deliverynotes/forms/passports/frmplantenpaspoort.h"
+#include "deliverynotes/forms/lots/kolomknop.h"
+#include "deliverynotes/forms/stroombalk.h"
+#include "deliverynotes/lots/partijacties.h"
+#include "deliverynotes/lots/partijgridmodel.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "masterdata/forms/codelists/codelijstvragen.h"
+#include "masterdata/products/ondersteuning.h"
+#include "platform/dataset/datasetmodel.h"
+#include "platform/actions/dialogs.h"
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QTableView>
+#include <QToolButton>
+#include <QUrl>
+
+namespace deliverynotes {
+
+namespace {
+
+// Files dropped on the editor from the desktop: each is shown by its name.
+class BestandenTonen : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::DragEnter) {
+            auto *binnen = static_cast<QDragEnterEvent *>(event);
+            if (!binnen->mimeData()->hasUrls())
+                return false;
+            binnen->acceptProposedAction();
+            return true;
+        }
+        if (event->type() == QEvent::Drop) {
+            auto *neer = static_cast<QDropEvent *>(event);
+            if (!neer->mimeData()->hasUrls())
+                return false;
+            neer->acceptProposedAction();
+            for (const QUrl &url : neer->mimeData()->urls())
+                platform::dialogs().showMessage(url.isLocalFile() ? url.toLocalFile() : url.toString());
+            return true;
+        }
+        return QObject::eventFilter(object, event);
+    }
+};
+
+int veldOpRij(platform::Dataset *ds, int rij, const char *veld)
+{
+    return rij >= 0 && rij < ds->viewRowCount() ? ds->valueAt(rij, ds->fieldByName(QString::fromLatin1(veld)).index()).toInt() : 0;
+}
+
+} // namespace
+
+void TfrmAanvoerbrief::partijActiesInstalleren()
+{
+    m_fotocodes = std::make_unique<PartijFotocodes>(m_dm, m_brief, [this](const QDate &vanaf) { return masterdata::VraagGeldigheidsdatum(vanaf, this); });
+
+    auto *balk = findChild<StroomBalk *>(QStringLiteral("tbAanvoerbrief"));
+    auto *sluiten = findChild<QAction *>(QStringLiteral("acSluiten"));
+    auto *bestelling = findChild<QAction *>(QStringLiteral("acBestelling"));
+    bestelling->setToolTip(QStringLiteral("Een geplaatste bestelling toevoegen als partijregel "));
+    bestelling->setVisible(m_brief.KolomKeuze().bemiddeld);
+    bestelling->setEnabled(!m_brief.AlleenInzien());
+    connect(bestelling, &QAction::triggered, this, [this] { bewaakt([this] { acBestellingToevoegenExecute(); }); });
+
+    const auto actie = [this](const char *naam, const QString &tekst, const QKeySequence &toets, std::function<void()> doe) {
+        auto *a = new QAction(tekst, this);
+        a->setObjectName(QString::fromLatin1(naam));
+        a->setShortcut(toets);
+        connect(a, &QAction::triggered, this, [this, doe] { bewaakt(doe); });
+        addAction(a); // the key works wherever the focus is
+        return a;
+    };
+    balk->insertAction(sluiten, actie("acVBN_Productinfo", QStringLiteral("VBN PRoductinfo"), QKeySequence(Qt::Key_F10),
+                                      [this] { acVBN_ProductinfoExecute(); }));
+    auto *paspoort = new QAction(QStringLiteral("paspoort"), this);
+    paspoort->setObjectName(QStringLiteral("tbPP"));
+    // The plant passports of the current lot.
+    connect(paspoort, &QAction::triggered, this, [this] { bewaakt([this] { ToonPaspoortVanPartij(m_dm, m_vbn, m_brief.module(), this); }); });
+    balk->insertAction(sluiten, paspoort);
+    // Cut flowers travel without passports.
+    paspoort->setVisible(!m_brief.module().IsSnijbloemen());
+
+    auto *support = new QToolButton;
+    support->setObjectName(QStringLiteral("tbSupport"));
+    support->setText(QStringLiteral("Support"));
+    support->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(support);
+    menu->addAction(actie("acF4", QStringLiteral("Support op afstand (teamviewer)"), QKeySequence(Qt::Key_F4), [this] { acF4Execute(); }));
+    menu->addAction(actie("acF5", QStringLiteral("Naar QUBRA (Support)"), QKeySequence(Qt::Key_F5), [this] { acF5Execute(); }));
+    support->setMenu(menu);
+    balk->insertWidget(sluiten, support);
+
+    const QString beeldbank = QStringLiteral("komt met de beeldbank; in deze versie nog niet beschikbaar");
+    const auto knop = [this](int nummer, KolomKnop *delegate) {
+        tgPartijregels->setItemDelegateForColumn(m_model->kolomVan(nummer), delegate);
+        connect(delegate, &KolomKnop::geklikt, this, [this, nummer](const QModelIndex &index) {
+            bewaakt([&] { tgPartijregelsButtonClick(nummer, index.row()); });
+        });
+    };
+    knop(27, new KolomKnop(QStringLiteral("..."), QString(), this));
+    knop(28, new KolomKnop(QStringLiteral("Foto"), QStringLiteral("Nieuwe foto voor deze partij: ") + beeldbank, this));
+    knop(29, new KolomKnop(QStringLiteral("..."), QStringLiteral("Foto's van deze partij: ") + beeldbank, this));
+    knop(33, new KolomKnop(QStringLiteral("..."), QString(), this));
+    // With the image bank installed, columns 28 and 29 open its windows.
+    if (m_beeldbank) {
+        knop(28, new KolomKnop(QStringLiteral("Foto"), QStringLiteral("Nieuwe foto voor deze partij"), this));
+        knop(29, new KolomKnop(QStringLiteral("..."), QStringLiteral("Foto's van deze partij"), this));
+    }
+    connect(m_model, &PartijGridModel::partijTekstIngevoerd, this,
+            [this](int nummer, int rij, const QString &oud, const QString &nieuw) {
+                if (nummer == 29 && oud != nieuw)
+                    bewaakt([&] { fotocodesIngevoerd(rij, oud, nieuw); });
+            },
+            Qt::QueuedConnection); // after the cell editor has closed
+
+    setAcceptDrops(true);
+    installEventFilter(new BestandenTonen(this));
+}
+
+void TfrmAanvoerbrief::partijTekstenOpbouwen()
+{
+    platform::Dataset *partijen = m_brief.module().cdsPartijen;
+    QHash<int, QString> sorteerkenmerken;
+    QHash<int, QString> fotocodes;
+    QHash<int, QString> snijbloemen;
+    for (int rij = 0; rij < partijen->viewRowCount(); ++rij) {
+        const int partij = veldOpRij(partijen, rij, "NUMMER");
+        if (partij <= 0)
+            continue;
+        sorteerkenmerken.insert(partij, ExtraSorteerkenmerkenTekst(partij));
+        fotocodes.insert(partij, m_fotocodes->KolomOpbouwen(platform::dialogs(), partij));
+        snijbloemen.insert(partij, SnijbloemVanPartij(partij));
+    }
+    m_model->zetPartijTeksten(27, sorteerkenmerken);
+    m_model->zetPartijTeksten(29, fotocodes);
+    m_model->zetPartijTeksten(45, snijbloemen);
+}
+
+void TfrmAanvoerbrief::fotocodesIngevoerd(int rij, const QString &oud, const QString &nieuw)
+{
+    m_fotocodes->Ingevoerd(platform::dialogs(), rij, oud, nieuw);
+    const int partij = m_fotocodes->PartijOpRij(platform::dialogs(), rij, QStringLiteral("Partij %1 niet gevonden..."));
+    m_model->zetPartijTeksten(29, {{partij, m_fotocodes->KolomOpbouwen(platform::dialogs(), partij)}});
+}
+
+void TfrmAanvoerbrief::acBestellingToevoegenExecute()
+{
+    if (!m_ordervensters)
+        return;
+    platform::Dataset *nota = m_brief.module().cdsEAB;
+    const std::optional<core::GekozenBestelling> keuze =
+        m_ordervensters->KiesBestelling(this, nota->fieldByName(QStringLiteral("EAN_KOPER")).asString().trimmed(),
+                                        nota->fieldByName(QStringLiteral("KOPER_NAAM")).asString().trimmed());
+    if (!keuze || !BestellingAlsPartij(platform::dialogs(), m_vbn, m_brief, m_karren, *keuze))
+        return;
+    m_model->bron()->refresh();
+    m_brief.KolomKeuzeBijwerken(); // the order columns show from the first order lot on
+    Verversen();
+}
+
+void TfrmAanvoerbrief::tgPartijregelsButtonClick(int nummer, int rij)
+{
+    platform::Dataset *partijen = m_brief.module().cdsPartijen;
+    if (rij < 0 || rij >= partijen->viewRowCount())
+        return;
+    switch (nummer) {
+    case 27:
+        tgPartijregels->setCurrentIndex(m_model->index(rij, m_model->kolomVan(27)));
+        acSorteerkodenExecute();
+        break;
+    // The image bank's windows: a new picture for the lot, the lot's pictures.
+    case 28:
+    case 29: {
+        if (!m_beeldbank)
+            return;
+        if (nummer == 28 && partijen->viewRowCount() == 0) {
+            platform::dialogs().showMessage(QStringLiteral("Er zijn nog geen partijregels..."));
+            return;
+        }
+        const int partij = m_fotocodes->PartijOpRij(platform::dialogs(), rij, QStringLiteral("Partij niet gevonden: %1"));
+        if (nummer == 28)
+            m_beeldbank->NieuweBeeldenBijPartij(this, partij);
+        else
+            m_beeldbank->BeeldenPerPartij(this, partij, m_brief.module().GetBeeldbankAccount());
+        m_brief.module().cdsPartij_Beelden->refresh();
+        m_model->zetPartijTeksten(29, {{partij, m_fotocodes->KolomOpbouwen(platform::dialogs(), partij)}});
+        break;
+    }
+    case 33: {
+        const int order = veldOpRij(partijen, rij, "INTERN_ORDERNUMMER");
+        if (order <= 0) {
+            platform::dialogs().showMessage(QStringLiteral("Deze partij is niet aan een bestelling gekoppeld."));
+            return;
+        }
+        const int item = veldOpRij(partijen, rij, "ITEM");
+        if (item > 0 && m_ordervensters) {
+            partijen->gotoViewRow(rij);
+            m_ordervensters->ToonOrderrespons(this, order, item);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TfrmAanvoerbrief::acVBN_ProductinfoExecute()
+{
+    platform::Dataset *partijen = m_brief.module().cdsPartijen;
+    const int code = veldOpRij(partijen, partijen->currentViewRow(), "PRODUCTCODE");
+    if (code > 0)
+        masterdata::ToonVBNProductinfo(m_dm, m_vbn, code, this);
+}
+
+void TfrmAanvoerbrief::acF4Execute()
+{
+    masterdata::StartOndersteuning(platform::dialogs());
+}
+
+void TfrmAanvoerbrief::acF5Execute()
+{
+    masterdata::OpenOndersteuningPagina(platform::dialogs());
+}
+
+} // namespace deliverynotes

@@ -1,0 +1,89 @@
+// The stock of FloraHolland A4 letter numbers on the delivery-note page:
+// expired numbers are removed, the free numbers and the days they last are
+// shown, and a bar shows the stock against the buffer setting.
+#include "deliverynotes/forms/notes/eabpagina.h"
+
+#include "core/database/dm.h"
+#include "core/shell/shell.h"
+#include "deliverynotes/letternumbers/briefnummerbeheer.h"
+#include "platform/actions/dialogs.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+
+#include <algorithm>
+
+namespace deliverynotes {
+
+
+QWidget *TfrmEABPagina::maakBriefVoorraad()
+{
+    pnlBriefVoorraad = new QWidget;
+    pnlBriefVoorraad->setObjectName(QStringLiteral("pnlBriefVoorraad"));
+    pnlBriefVoorraad->setAutoFillBackground(true);
+    auto *rij = new QHBoxLayout(pnlBriefVoorraad);
+    lbBriefVoorraad = new QLabel;
+    lbBriefVoorraad->setObjectName(QStringLiteral("lbBriefVoorraad"));
+    lbBriefDagen = new QLabel;
+    lbBriefDagen->setObjectName(QStringLiteral("lbBriefDagen"));
+    pbBriefVoorraad = new QProgressBar;
+    pbBriefVoorraad->setObjectName(QStringLiteral("pbBriefVoorraad"));
+    pbBriefVoorraad->setRange(0, 100);
+    rij->addWidget(lbBriefVoorraad);
+    rij->addWidget(pbBriefVoorraad);
+    rij->addWidget(lbBriefDagen);
+    pnlBriefVoorraad->hide();
+    return pnlBriefVoorraad;
+}
+
+void TfrmEABPagina::BriefnummerVoorraadTonen(bool bijvullen)
+{
+    const bool a4 = m_dm.cdsAlginst->fieldByName(QStringLiteral("FH_A4")).asString().trimmed() == QStringLiteral("J");
+    if (QAction *menu = m_shell.menuItem(QStringLiteral("beheer.briefnummers")))
+        menu->setVisible(a4);
+    if (!a4)
+        return;
+    const BriefnummerStand voorraad = BriefnummerVoorraadStand();
+    if (voorraad.verwijderd > 0)
+        platform::dialogs().showMessage(
+            QStringLiteral("Er zijn %1 briefnummers verwijderd waarvan de uiterste gebruiksdatum was verstreken.").arg(voorraad.verwijderd));
+    const int vrij = voorraad.vrij;
+    lbBriefVoorraad->setText(QStringLiteral("Voorraad briefnrs [%1]").arg(vrij));
+    const int dagen = voorraad.dagen;
+    lbBriefDagen->setText(QStringLiteral("nog %1 dagen bruikbaar").arg(dagen));
+    lbBriefDagen->setStyleSheet(dagen > 13 ? QStringLiteral("color: white;") : QStringLiteral("color: red;"));
+
+    int buffer = m_dm.cdsAlginst->fieldByName(QStringLiteral("A4_BUFFER")).asInteger();
+    if (buffer <= 0) {
+        buffer = 500;
+        m_dm.SetFieldValue(m_dm.cdsAlginst->fieldByName(QStringLiteral("A4_BUFFER")), buffer, true);
+    }
+    const int stand = int(qint64(vrij) * 100 / buffer);
+    pbBriefVoorraad->setValue(std::min(stand, 100));
+    QPalette palet = pnlBriefVoorraad->parentWidget() ? pnlBriefVoorraad->parentWidget()->palette() : palette();
+    if (stand > 14) {
+        pnlBriefVoorraad->setPalette(palet);
+        return;
+    }
+    // A low stock is refilled from the auction's service, once per call: after
+    // a refill the panel is shown again without a second try, so a service
+    // that keeps answering too few numbers cannot hold the program in a loop.
+    palet.setColor(QPalette::Window, Qt::red);
+    pnlBriefVoorraad->setPalette(palet);
+    if (!bijvullen)
+        return;
+    const QString uitkomst = BriefnummerVoorraadBijwerken(platform::dialogs(), m_dm);
+    if (uitkomst == BriefnummersBijgewerkt) {
+        platform::dialogs().showMessage(uitkomst);
+        BriefnummerVoorraadTonen(false);
+        return;
+    }
+    platform::dialogs().warning(uitkomst);
+    platform::dialogs().warning(
+        QStringLiteral("De voorraad briefnummers is erg laag maar er is een fout opgetreden bij het ophalen van nieuw "
+                       "briefnummers.\rzie menu Gegevensbeheer|Floraholland Briefnummers t.b.v A4 printen..."));
+}
+
+} // namespace deliverynotes

@@ -1,0 +1,221 @@
+// The road from the delivery-note page into the editor: a new note from a
+// note button after the page's checks (letter-number stock, kind, transport,
+// site, grower number), or an existing note from the list.
+#include "deliverynotes/forms/notes/eabpagina.h"
+
+#include "core/auctions/briefnummers.h"
+#include "core/database/dm.h"
+#include "core/forms/vestigingcombos.h"
+#include "core/shell/shell.h"
+#include "deliverynotes/notes/dmeab.h"
+#include "deliverynotes/notes/eabverwijderen.h"
+#include "deliverynotes/forms/editor/frmaanvoerbrief.h"
+#include "deliverynotes/notes/notaknoppen.h"
+#include "platform/actions/dialogs.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <memory>
+
+namespace deliverynotes {
+
+using core::TBerichtType;
+using core::TTransportmiddel;
+using core::TVestiging;
+using core::TVeiling;
+
+namespace {
+
+bool isAan(const QWidget *venster, const char *naam)
+{
+    const auto *vink = venster->findChild<QCheckBox *>(QString::fromLatin1(naam));
+    return vink && vink->isChecked();
+}
+
+// The editor under the busy flag; an error inside it is followed by the
+// clean-up of what it left half made, then goes on to the action guard.
+template <typename Maak>
+void toonEditor(core::Shell &shell, TfrmEABPagina &pagina, Maak maak)
+{
+    core::BezigZolang bezig(shell);
+    try {
+        std::unique_ptr<TfrmAanvoerbrief> editor = maak();
+        editor->exec();
+    } catch (...) {
+        const Opruiming op = WezenOpruimen();
+        if (op.eabs > 1)
+            platform::dialogs().showMessage(
+                QStringLiteral("Let op: er zijn %1 EAB's verwijderd omdat deze geen partij-regels (meer) hadden. ").arg(op.eabs));
+        if (op.partijen > 1)
+            platform::dialogs().showMessage(QStringLiteral("Let op: er zijn %1 Partij-regels verwijderd omdat de bijbehorende EAB "
+                                                           "niet (meer) gevonden kon worden .")
+                                                .arg(op.partijen));
+        pagina.FilterEABOverzicht();
+        throw;
+    }
+    pagina.FilterEABOverzicht();
+}
+
+} // namespace
+
+NotaknopOpties TfrmEABPagina::notaknopOpties() const
+{
+    NotaknopOpties o;
+    const QList<QAbstractButton *> typen = rgAanvoertype_FH->buttons();
+    o.typeFH = int(typen.indexOf(rgAanvoertype_FH->checkedButton()));
+    o.bloFH = cbFHBB_BDO->isChecked();
+    o.ingeleverdFH = cbFH_IB->isChecked();
+    o.bloPlantion = isAan(this, "cbPlantion_BDO");
+    o.ingeleverdPlantion = isAan(this, "cbPlantion_IB");
+    o.mva = rbVBA_DIS->isChecked()        ? core::TAanvoerType::atConnect_DIS
+            : rbVBA_BDO->isChecked()      ? core::TAanvoerType::atConnect_BDO
+            : rbVBA_LOG_Plus->isChecked() ? core::TAanvoerType::atVBA_LOG_PLUS
+                                          : core::TAanvoerType::atOnbepaald;
+    return o;
+}
+
+void TfrmEABPagina::NieuweAanvoerbrief(int tag)
+{
+    core::BezigZolang bezig(m_shell);
+    const TVeiling veiling = VeilingVanTabblad();
+    auto &dlg = platform::dialogs();
+    if (veiling == TVeiling::FloraHolland && m_dm.cdsAlginst->fieldByName(QStringLiteral("FH_A4")).asString().trimmed() == QStringLiteral("J")
+        && core::Get_AantalVrijeBriefnummers(m_dm) == 0) {
+        dlg.warning(QStringLiteral("A4 briefnummers zijn op. Haal nieuwe nummers op, of zet de functie A4-printen uit in de algemene "
+                                   "instellingen. (Printinstellingen)"));
+        return;
+    }
+
+    const NotaknopOpties opties = notaknopOpties();
+    const NotaknopUitkomst uitkomst = KeuzeVanNotaknop(tag, opties);
+    if (!uitkomst.keuze) {
+        if (!uitkomst.melding.isEmpty())
+            dlg.showMessage(uitkomst.melding);
+        return;
+    }
+    NieuweEABKeuze k = *uitkomst.keuze;
+    if (k.vestiging == TVestiging::vesOnbepaald)
+        k.vestiging = GekozenVestiging();
+    if (tag == 7 && opties.typeFH != 2 && k.vestiging == TVestiging::vesRheinMaas) {
+        dlg.showMessage(QStringLiteral("Bij Rhein Maas is alleen \"KlokService\" mogelijk. Pas het aanvoertype aan"));
+        return;
+    }
+
+    if (tag != 8 && tag != 9) {
+        k.transport = Transportmiddel(veiling);
+        if (k.transport == TTransportmiddel::tmOnbepaald) {
+            dlg.showMessage(QStringLiteral("Transportmiddel onbepaald. Maak een keuze"));
+            return;
+        }
+        if (k.transport == TTransportmiddel::tmGeen && k.berichttype == TBerichtType::btKlok
+            && dlg.ask(QStringLiteral("Aanvoertype is klok, en transportmiddel = \"Geen\". Is dat correct? "), platform::Buttons::YesNo,
+                       platform::DialogIcon::Warning)
+                   != platform::Answer::Yes)
+            return;
+    }
+    if (k.monsterkarVoorKlok) {
+        if (tag == 8 || tag == 9) {
+            k.naTransport = Transportmiddel(TVeiling::FloraHolland);
+        } else {
+            const TTransportmiddel na[] = {TTransportmiddel::tmSTW, TTransportmiddel::tmDC, TTransportmiddel::tmGeen};
+            const int i = cbNalevering->currentIndex();
+            k.naTransport = i >= 0 && i < 3 ? na[i] : TTransportmiddel::tmOnbepaald;
+        }
+    }
+    if (k.vestiging == TVestiging::vesOnbepaald) {
+        dlg.showMessage(QStringLiteral("Selecteer eerst een vestiging..."));
+        return;
+    }
+    k.kwekernummer = GekozenKwekernummer();
+    if (k.kwekernummer == 0) {
+        dlg.showMessage(QStringLiteral("Selecteer eerst een kwekernummer..."));
+        return;
+    }
+
+    toonEditor(m_shell, *this, [&] {
+        return std::make_unique<TfrmAanvoerbrief>(this, m_dm, m_vbn, m_eab, k, m_shell.ordervensters(), m_shell.beeldbankvensters());
+    });
+}
+
+void TfrmEABPagina::OpenAanvoerbrief(int eab, bool hergebruikBarcodes, bool alleenInzien, bool correctie)
+{
+    AanvoerbriefOpties opties;
+    opties.heeftBericht = m_eab.HeeftBericht(eab);
+    opties.hergebruikBarcodes = hergebruikBarcodes;
+    opties.alleenInzien = alleenInzien;
+    opties.correctie = correctie;
+    toonEditor(m_shell, *this, [&] {
+        return std::make_unique<TfrmAanvoerbrief>(this, m_dm, m_vbn, m_eab, eab, opties, m_shell.ordervensters(), m_shell.beeldbankvensters());
+    });
+    // The note may have taken or released order lines.
+    if (core::Ordervensters *vensters = m_shell.ordervensters())
+        vensters->OrdersVerversen();
+}
+
+TTransportmiddel TfrmEABPagina::Transportmiddel(TVeiling veiling)
+{
+    auto &dlg = platform::dialogs();
+    for (const TransportGroep &g : std::as_const(m_transport)) {
+        if (g.veiling != veiling)
+            continue;
+        if (g.deenseContainer->isChecked())
+            return TTransportmiddel::tmDC;
+        if (g.stapelwagen->isChecked())
+            return TTransportmiddel::tmSTW;
+        if (g.geen->isChecked())
+            return TTransportmiddel::tmGeen;
+        const struct {
+            QRadioButton *knop;
+            TTransportmiddel middel;
+            QString melding;
+        } keuzes[] = {
+            {g.stapelwagen, TTransportmiddel::tmSTW, QStringLiteral("Let op: transportmiddel is op Stapelwagen gezet. ")},
+            {g.deenseContainer, TTransportmiddel::tmDC, QStringLiteral("Let op: transportmiddel is op Deense container gezet. ")},
+            {g.geen, TTransportmiddel::tmGeen, QStringLiteral("Let op: transportmiddel is \"Geen\".  ")},
+        };
+        for (const auto &k : keuzes) {
+            if (!k.knop->isHidden()) {
+                k.knop->setChecked(true);
+                dlg.showMessage(k.melding);
+                return k.middel;
+            }
+        }
+        if (veiling != TVeiling::Ai2)
+            return TTransportmiddel::tmOnbepaald;
+        dlg.showMessage(QStringLiteral("Transportmiddel onbepaald. Deense container wordt gebruikt."));
+        dlg.showMessage(keuzes[1].melding);
+        return TTransportmiddel::tmDC;
+    }
+    dlg.showMessage(QStringLiteral("veiling onbepaald bij Bepaling transportmiddel"));
+    return TTransportmiddel::tmOnbepaald;
+}
+
+TVestiging TfrmEABPagina::GekozenVestiging() const
+{
+    switch (VeilingVanTabblad()) {
+    case TVeiling::Aalsmeer:
+        return dbcbVestiging_VBA->currentIndex() == 0 ? TVestiging::vesAalsmeer : TVestiging::vesOnbepaald;
+    case TVeiling::Ai2:
+        return TVestiging::vesAi2;
+    default:
+        return dbcbVestiging_FH->currentIndex() < 0 ? TVestiging::vesOnbepaald : core::StringToVestiging(dbcbVestiging_FH->currentText());
+    }
+}
+
+int TfrmEABPagina::GekozenKwekernummer() const
+{
+    const TVeiling veiling = VeilingVanTabblad();
+    const TVeiling bron = veiling == TVeiling::Aalsmeer || veiling == TVeiling::Ai2 || veiling == TVeiling::FloraHolland ? veiling
+                                                                                                                          : TVeiling::Plantion;
+    for (const KwekerKeuze &k : m_kwekers) {
+        if (k.veiling == bron)
+            return k.combo->currentText().trimmed().toInt();
+    }
+    return 0;
+}
+
+} // namespace deliverynotes

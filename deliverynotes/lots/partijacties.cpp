@@ -1,0 +1,66 @@
+#include "deliverynotes/lots/partijacties.h"
+
+#include "deliverynotes/editor/aanvoerbrief.h"
+#include "deliverynotes/notes/dmeab.h"
+#include "deliverynotes/notes/eabuitorders.h"
+#include "platform/database/sqlopdracht.h"
+#include "deliverynotes/trolleys/karverdeling.h"
+#include "deliverynotes/trolleys/notakarren.h"
+#include "masterdata/codelists/dmvbn.h"
+
+#include <QSqlRecord>
+
+namespace deliverynotes {
+
+bool BestellingAlsPartij(platform::Dialogs &dlg, masterdata::TDM_VBN &vbn, Aanvoerbrief &brief, NotaKarren &karren, const core::GekozenBestelling &keuze)
+{
+    TDM_EAB &eab = brief.module();
+    // Adding the line reads the note again: header and lot edits not yet
+    // posted are stored first, or they would be lost.
+    for (platform::Dataset *ds : {eab.cdsEAB, eab.cdsPartijen})
+        if (ds->active() && ds->state() != platform::DatasetState::Browse)
+            ds->post();
+    if (!BestellingToevoegenAanNota(dlg, eab, brief.Nummer(), keuze.order, keuze.item))
+        return false;
+
+    platform::Dataset *nota = eab.cdsEAB;
+    if (nota->fieldByName(QStringLiteral("EAN_KOPER")).asString().trimmed().isEmpty() && !keuze.koperEan.isEmpty()) {
+        int koper = 0;
+        QString naam;
+        vbn.GetKoperBijEAN(keuze.koperEan, koper, naam, dlg);
+        brief.ZetVeld(QStringLiteral("EAN_KOPER"), keuze.koperEan);
+        brief.ZetVeld(QStringLiteral("KOPER_NUMMER"), koper > 0 ? QString::number(koper) : QString());
+        brief.ZetVeld(QStringLiteral("KOPER_NAAM"), naam.trimmed().left(30));
+        if (nota->editing())
+            nota->post();
+    }
+
+    // The new lot takes its letter code and follow letter like any lot
+    // added; one lot more than a letter takes starts the next letter.
+    brief.BarcodesBepalen(false);
+    karren.MarkeerGewijzigd();
+    karren.Berekenen(Wijziging::Aantallen);
+    brief.Opslaan();
+    return true;
+}
+
+QString SnijbloemVanPartij(int partij)
+{
+    return platform::leesWaarde(QStringLiteral("select p.SNIJBLOEME from PRODUKT p join EAB_PARTIJEN l on l.PRODUCTNUMMER = p.NUMMER "
+                                       "where l.NUMMER = ?"),
+                        {partij})
+        .toString()
+        .trimmed();
+}
+
+QString ExtraSorteerkenmerkenTekst(int partij)
+{
+    QString tekst;
+    for (const QSqlRecord &r : platform::leesRijen(QStringLiteral("select VOLGNUMMER, SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? "
+                                                            "order by VOLGNUMMER"),
+                                             {partij}))
+        tekst += QStringLiteral("[%1] %2:%3, ").arg(r.value(0).toInt()).arg(r.value(1).toString().trimmed(), r.value(2).toString().trimmed());
+    return tekst;
+}
+
+} // namespace deliverynotes

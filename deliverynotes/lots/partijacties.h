@@ -1,0 +1,33 @@
+#pragma once
+// Editor actions that bring a lot in from elsewhere or show what hangs off
+// it: an order line added as a lot ("Bestelling") and the text of the lot
+// grid's column "Extra Sorteerkenmerken".
+#include "core/shell/shell.h"
+#include "platform/actions/dialogs.h"
+
+#include <QString>
+
+namespace masterdata {
+class TDM_VBN;
+}
+
+namespace deliverynotes {
+
+class Aanvoerbrief;
+class NotaKarren;
+
+// Adds the chosen order line as a lot to the open note (with the note's own
+// auction, site and kinds; no new letter; lines not agreed are refused),
+// takes the line's buyer into a note without one, gives the lots their
+// letters again (the new one included) and saves the note. Header and lot
+// edits not yet posted are posted first. The line is then linked to the note
+// (ORDERS_ITEMS.EAB); it is accepted (RESP_STATUS 5) only when the note is
+// made. False when no lot was added.
+bool BestellingAlsPartij(platform::Dialogs &dlg, masterdata::TDM_VBN &vbn, Aanvoerbrief &brief, NotaKarren &karren, const core::GekozenBestelling &keuze);
+
+// "[5] S20:040, " for every extra sort code of lot `partij`, in position order.
+QString ExtraSorteerkenmerkenTekst(int partij);
+// Lot column 45 "Snijbloem": the cut-flower flag ('J'/'N') of the lot's product.
+QString SnijbloemVanPartij(int partij);
+
+} // namespace deliverynotes

@@ -1,0 +1,201 @@
+#include "deliverynotes/lots/partijbeelden.h"
+
+#include "core/database/dm.h"
+#include "deliverynotes/notes/dmeab.h"
+#include "imagebank/beeldhulp.h"
+#include "imagebank/fotoboek.h"
+#include "deliverynotes/notes/transactie.h"
+#include "platform/dataset/dataset.h"
+#include "platform/actions/dialogs.h"
+#include "platform/system/logging.h"
+#include "platform/database/sqlopdracht.h"
+
+#include <stdexcept>
+
+namespace deliverynotes {
+
+using imagebank::BankLetter;
+using imagebank::NieuwBeeldID;
+
+PartijBeelden::PartijBeelden(TDM_EAB &eab, int partij)
+    : m_eab(eab)
+    , m_partij(partij)
+{
+}
+
+platform::Dataset *PartijBeelden::Lijst() const
+{
+    return Monsterkar() ? m_eab.cdsMonsterkar_Beelden : m_eab.cdsPartij_Beelden;
+}
+
+QString PartijBeelden::tabel() const
+{
+    return Monsterkar() ? QStringLiteral("EAB_MONSTERKAR_BEELDEN") : QStringLiteral("EAB_PARTIJ_BEELDEN");
+}
+
+QString PartijBeelden::sleutel() const
+{
+    return Monsterkar() ? QStringLiteral("EAB") : QStringLiteral("PARTIJ");
+}
+
+int PartijBeelden::eigenaar() const
+{
+    return Monsterkar() ? m_eab.HuidigeEAB() : m_partij;
+}
+
+bool PartijBeelden::HeeftLegeCodes() const
+{
+    return platform::leesWaarde(QStringLiteral("select count(*) from %1 where %2 = ? and trim(coalesce(BEELDCODE, '')) = ''")
+                            .arg(tabel(), sleutel()),
+                        {eigenaar()})
+               .toInt()
+           > 0;
+}
+
+void PartijBeelden::Toevoegen(const QString &code, const QString &bestand)
+{
+    if (code.isEmpty())
+        return;
+    // A code belongs to a stored lot; under an unknown number it would be lost or land on another lot.
+    if (!Monsterkar()
+        && (m_partij <= 0 || platform::leesWaarde(QStringLiteral("select count(*) from EAB_PARTIJEN where NUMMER = ?"), {m_partij}).toInt() == 0))
+        throw std::runtime_error(QStringLiteral("Partij niet gevonden: fotocode %1 is niet toegevoegd.").arg(code).toStdString());
+    const QString volgende = QStringLiteral("(select coalesce(max(VOLGNUMMER) + 1, 1) from %1 where %2 = ?)").arg(tabel(), sleutel());
+    if (Monsterkar())
+        platform::voerUit(QStringLiteral("insert into EAB_MONSTERKAR_BEELDEN (EAB, VOLGNUMMER, BEELDCODE) values (?, %1, ?)").arg(volgende),
+                        {eigenaar(), eigenaar(), code});
+    else
+        platform::voerUit(
+            QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE, BESTAND) values (?, %1, ?, ?)").arg(volgende),
+            {eigenaar(), eigenaar(), code, platform::tekstOfNull(bestand)});
+    Lijst()->refresh();
+}
+
+void PartijBeelden::Verplaatsen(int richting)
+{
+    platform::Dataset *lijst = Lijst();
+    if (lijst->isEmpty())
+        return;
+    const int n = lijst->fieldByName(QStringLiteral("VOLGNUMMER")).asInteger();
+    const int m = n + richting;
+    const int aantal = platform::leesWaarde(QStringLiteral("select count(*) from %1 where %2 = ?").arg(tabel(), sleutel()), {eigenaar()}).toInt();
+    if (m <= 0 || m > aantal)
+        return;
+    // Through -1, so that no two rows share a place on the way.
+    const QString zet = QStringLiteral("update %1 set VOLGNUMMER = ? where %2 = ? and VOLGNUMMER = ?").arg(tabel(), sleutel());
+    InEenTransactie([&] {
+        platform::voerUit(zet, {-1, eigenaar(), n});
+        platform::voerUit(zet, {n, eigenaar(), m});
+        platform::voerUit(zet, {m, eigenaar(), -1});
+    });
+    lijst->refresh();
+    lijst->locate(sleutel() + QStringLiteral(";VOLGNUMMER"), QVariantList{eigenaar(), m});
+}
+
+void PartijBeelden::VerwijderHuidige()
+{
+    platform::Dataset *lijst = Lijst();
+    if (lijst->isEmpty())
+        return;
+    platform::voerUit(QStringLiteral("delete from %1 where %2 = ? and VOLGNUMMER = ?").arg(tabel(), sleutel()),
+                    {eigenaar(), lijst->fieldByName(QStringLiteral("VOLGNUMMER")).asInteger()});
+    lijst->refresh();
+}
+
+QDate OvernameGeldigTotEnMet(const QDate &geldigTotEnMet, const QDate &vandaag)
+{
+    const QDate overEenJaar = vandaag.addDays(365);
+    return geldigTotEnMet.isValid() && geldigTotEnMet >= overEenJaar ? geldigTotEnMet : overEenJaar;
+}
+
+std::optional<QString> Overnemen(platform::Dialogs &dlg, core::TDM &dm, const BoekBeeld &beeld, int account, const QDateTime &nu)
+{
+    const auto inAccount = [account](const QString &code) {
+        return platform::leesWaarde(QStringLiteral("select count(*) from BEELDEN where BEELDID = ? and ACCOUNT = ?"), {code, account}).toInt() > 0;
+    };
+    QString code = beeld.beeldId;
+    if (inAccount(code)) {
+        code = NieuwBeeldID(beeld.productcode, nu.date());
+        if (inAccount(code)) {
+            dlg.showMessage(QStringLiteral("Deze fotocode bestaat al in deze account. Overnemen niet mogelijk"));
+            return std::nullopt;
+        }
+        dlg.showMessage(QStringLiteral("De fotocode is niet uniek. ER is een nieuwe FotoID gegenereerd: ") + code);
+    }
+    platform::Dataset *beelden = dm.cdsBeelden;
+    const QDate vandaag = nu.date();
+    beelden->append();
+    const auto zet = [beelden](const char *veld, const QVariant &waarde) { beelden->fieldByName(QLatin1String(veld)).setValue(waarde); };
+    zet("NUMMER", dm.NextNumber(QStringLiteral("BEELDEN")));
+    zet("BESCHRIJVING", beeld.beschrijving);
+    zet("PRODUCTCODE", beeld.productcode);
+    zet("SOORT", beeld.soort);
+    zet("HERGEBRUIKEN", beeld.hergebruiken);
+    zet("BESTAND", beeld.bestand);
+    zet("FOTOTYPE", beeld.fotoType);
+    zet("BEELDID", code);
+    zet("TIJDSTEMPEL", nu);
+    zet("GELDIG_VANAF", QDateTime(vandaag, QTime(0, 0)));
+    zet("GELDIG_TOTENMET", QDateTime(OvernameGeldigTotEnMet(beeld.geldigTotEnMet.date(), vandaag), QTime(0, 0)));
+    zet("BEELDBANK", BankLetter(dm.Get_BeeldbankVanAccount(account), dlg));
+    zet("ACCOUNT", account);
+    beelden->post();
+    if (!beelden->lastApplyError().isEmpty()) {
+        if (beelden->editing())
+            beelden->cancel();
+        dlg.showMessage(QStringLiteral("Fout bij bewaren van beeld in account ") + dm.Get_BeeldbankAccountOmschrijving(account));
+        return std::nullopt;
+    }
+    return code;
+}
+
+void BeeldcodeOpslaan(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab, const QString &code, const QString &omschrijving, int product, int positie)
+{
+    const QString beeldId = code.trimmed();
+    const auto nummerVan = [&] { return platform::leesWaarde(QStringLiteral("select NUMMER from BEELDEN where BEELDID = ?"), {beeldId}).toInt(); };
+    int nummer = 0;
+    try {
+        nummer = nummerVan();
+        if (nummer <= 0) {
+            const int nieuw = dm.NextNumber(QStringLiteral("BEELDEN"));
+            platform::voerUit(QStringLiteral("insert into BEELDEN (NUMMER, BEELDID, BESCHRIJVING, BEELDBANK, HERGEBRUIKEN, ACCOUNT) "
+                                           "values (?, ?, ?, ?, 'J', ?)"),
+                            {nieuw, beeldId, QStringLiteral("Toegevoegd bij ") + omschrijving, BankLetter(eab.KiesBeeldbankAccount(), dlg),
+                             eab.GetBeeldbankAccount()});
+            nummer = nummerVan();
+        }
+    } catch (const std::exception &fout) {
+        platform::Log::error(platform::LogChannel::ImageBank, QString::fromUtf8(fout.what()));
+        dlg.error(QStringLiteral("Fout bij toevoegen van Beeldcode in tabel Beelden. U kunt wel gewoon verder werken."));
+        return;
+    }
+    if (nummer <= 0)
+        return;
+    try {
+        if (platform::leesWaarde(QStringLiteral("select count(*) from PRODUCT_BEELDEN where PRODUCT = ? and BEELD = ? and VOLGNR > 0"), {product, nummer})
+                .toInt()
+            == 0)
+            platform::voerUit(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (?, ?, 'J', ?)"),
+                            {product, nummer, positie});
+    } catch (const std::exception &fout) {
+        platform::Log::error(platform::LogChannel::ImageBank, QString::fromUtf8(fout.what()));
+        dlg.error(QStringLiteral("Fout bij koppelen van fotocode aan product. U kunt wel gewoon verder werken."));
+    }
+}
+
+bool BeeldAanProductKoppelen(core::TDM &dm, int beeld, int product)
+{
+    if (dm.BeeldGekoppeldAanProduct(beeld, product))
+        return false;
+    platform::voerUit(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (?, ?, 'J', "
+                                   "(select coalesce(max(VOLGNR) + 1, 1) from PRODUCT_BEELDEN where PRODUCT = ?))"),
+                    {product, beeld, product});
+    return true;
+}
+
+void VerweesdeProductkoppelingenOpruimen()
+{
+    platform::voerUit(QStringLiteral("delete from PRODUCT_BEELDEN where BEELD not in (select NUMMER from BEELDEN)"));
+}
+
+} // namespace deliverynotes

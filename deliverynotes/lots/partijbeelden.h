@@ -1,0 +1,90 @@
+#pragma once
+// The photo codes that go with one lot of the current delivery note
+// (EAB_PARTIJ_BEELDEN) or with its sample trolley (EAB_MONSTERKAR_BEELDEN),
+// in sending order: VOLGNUMMER 1 is the main photo. Every change is written
+// at once, with bound values, and the delivery-note module's set refreshed.
+//
+// Plain logic: messages go through the dialogs interface.
+#include "platform/actions/dialogs.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace platform {
+class Dataset;
+}
+namespace core {
+class TDM;
+}
+
+namespace deliverynotes {
+
+class TDM_EAB;
+
+class PartijBeelden {
+public:
+    // `partij` is a lot's NUMMER, or 0 for the sample trolley of the note.
+    PartijBeelden(TDM_EAB &eab, int partij);
+
+    bool Monsterkar() const { return m_partij == 0; }
+    int Partij() const { return m_partij; }
+    // The set the dialog shows: the lot's rows or the sample trolley's.
+    platform::Dataset *Lijst() const;
+    bool HeeftLegeCodes() const;
+
+    // Adds `code` (nothing when it is empty) after the others; the sample
+    // trolley keeps no file. Throws std::runtime_error for a lot that is not stored.
+    void Toevoegen(const QString &code, const QString &bestand);
+    // Moves the current row one place up (-1) or down (+1); nothing at the ends.
+    void Verplaatsen(int richting);
+    void VerwijderHuidige();
+
+private:
+    QString tabel() const;
+    QString sleutel() const;
+    int eigenaar() const; // the lot, or the note for the sample trolley
+
+    TDM_EAB &m_eab;
+    int m_partij;
+};
+
+// A picture of the photo book as the lot dialog lists it by product code.
+struct BoekBeeld {
+    int nummer = 0;
+    QString beeldId;
+    QString beschrijving;
+    QString productcode;
+    QString soort;
+    QString hergebruiken;
+    QString bestand;
+    int fotoType = 0;
+    QDateTime geldigTotEnMet;
+    int account = 0;
+};
+
+// Takes picture `beeld` of another account over into `account`: a code that
+// account already has is replaced by a new one from the product code (none
+// possible: told, nullopt). The code under which the account now knows the
+// picture; nullopt when nothing was taken over (told).
+std::optional<QString> Overnemen(platform::Dialogs &dlg, core::TDM &dm, const BoekBeeld &beeld, int account, const QDateTime &nu);
+
+// A typed code kept in the photo book (a reusable picture of the note's
+// account, described after lot `omschrijving`) and linked to `product` at
+// place `positie` unless already linked; failures are told and the work goes on.
+void BeeldcodeOpslaan(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab, const QString &code, const QString &omschrijving, int product, int positie);
+
+// Links picture `beeld` to `product` as a standard picture after its others;
+// false when it was linked already.
+bool BeeldAanProductKoppelen(core::TDM &dm, int beeld, int product);
+
+// The end of validity of a picture taken over from another account: its own
+// when that lies a year or more ahead, else a year from today.
+QDate OvernameGeldigTotEnMet(const QDate &geldigTotEnMet, const QDate &vandaag);
+
+// Removes product links to pictures that no longer exist.
+void VerweesdeProductkoppelingenOpruimen();
+
+} // namespace deliverynotes

@@ -1,0 +1,145 @@
+#include "deliverynotes/lots/partijfotocodes.h"
+
+#include "core/database/dm.h"
+#include "deliverynotes/editor/aanvoerbrief.h"
+#include "deliverynotes/notes/dmeab.h"
+#include "platform/database/sqlopdracht.h"
+#include "deliverynotes/notes/transactie.h"
+#include "imagebank/wsroutines.h"
+#include "platform/actions/abort.h"
+#include "platform/actions/dialogs.h"
+#include "platform/system/logging.h"
+
+#include <QSqlRecord>
+
+namespace deliverynotes {
+
+PartijFotocodes::PartijFotocodes(core::TDM &dm, Aanvoerbrief &brief, std::function<QDate(const QDate &)> vraagDatum,
+                                 std::function<QDate()> vandaag)
+    : m_dm(dm)
+    , m_brief(brief)
+    , m_vraagDatum(std::move(vraagDatum))
+    , m_vandaag(std::move(vandaag))
+{
+}
+
+int PartijFotocodes::partijNummerOp(int rij) const
+{
+    platform::Dataset *partijen = m_brief.module().cdsPartijen;
+    return rij >= 0 && rij < partijen->viewRowCount() ? partijen->valueAt(rij, partijen->fieldByName(QStringLiteral("NUMMER")).index()).toInt()
+                                                      : 0;
+}
+
+int PartijFotocodes::PartijOpRij(platform::Dialogs &dlg, int rij, const QString &melding)
+{
+    platform::Dataset *partijen = m_brief.module().cdsPartijen;
+    if (partijen->state() != platform::DatasetState::Browse || partijNummerOp(rij) <= 0)
+        m_brief.Opslaan();
+    const int partij = partijNummerOp(rij);
+    if (partij <= 0) {
+        dlg.warning(melding.arg(rij + 1));
+        platform::abortSilently(QStringLiteral("partij niet gevonden"));
+    }
+    partijen->gotoViewRow(rij);
+    return partij;
+}
+
+void PartijFotocodes::Ingevoerd(platform::Dialogs &dlg, int rij, const QString &oud, const QString &nieuw)
+{
+    if (oud == nieuw)
+        return;
+    // A text that no longer holds the old one replaces the lot's codes.
+    const int vooraf = partijNummerOp(rij);
+    const bool vervangen = !oud.isEmpty() && !nieuw.contains(oud) && vooraf > 0;
+    QStringList codes;
+    for (const QString &deel : nieuw.split(QLatin1Char(','))) {
+        if (const QString code = deel.trimmed().toUpper(); !code.isEmpty())
+            codes << code;
+    }
+    const int partij = codes.isEmpty() ? vooraf : PartijOpRij(dlg, rij, QStringLiteral("Partij niet gevonden: %1"));
+    // All or nothing: a code the database refuses leaves the lot's codes as they were.
+    InEenTransactie([&] {
+        if (vervangen)
+            platform::voerUit(QStringLiteral("delete from EAB_PARTIJ_BEELDEN where PARTIJ = ?"), {vooraf});
+        for (const QString &code : std::as_const(codes)) {
+            if (platform::leesWaarde(QStringLiteral("select count(*) from EAB_PARTIJ_BEELDEN where PARTIJ = ? and upper(BEELDCODE) = ?"), {partij, code})
+                    .toInt()
+                > 0)
+                continue;
+            platform::voerUit(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (?, (select "
+                                           "coalesce(max(VOLGNUMMER) + 1, 1) from EAB_PARTIJ_BEELDEN where PARTIJ = ?), ?)"),
+                            {partij, partij, code});
+        }
+    });
+    if (m_brief.module().cdsPartij_Beelden->active())
+        m_brief.module().cdsPartij_Beelden->refresh();
+}
+
+QString PartijFotocodes::KolomOpbouwen(platform::Dialogs &dlg, int partij)
+{
+    const QString eigenEAN = m_dm.cdsAlginst->fieldByName(QStringLiteral("EAN")).asString().trimmed();
+    QString tekst;
+    bool verwijderd = false;
+    const auto fotos = platform::leesRijen(QStringLiteral("select VOLGNUMMER, BEELDCODE from EAB_PARTIJ_BEELDEN where PARTIJ = ? order by VOLGNUMMER"),
+                                     {partij});
+    for (const QSqlRecord &foto : fotos) {
+        const QString code = foto.value(1).toString().trimmed();
+        // The column is built at every refresh: each photo of a lot is told
+        // about and asked for once while the editor is open.
+        const bool nieuw = !m_gezien.contains({partij, code});
+        m_gezien.insert({partij, code});
+        if (nieuw && code.size() > MaxFotocodeLengte) {
+            dlg.warning(
+                !eigenEAN.isEmpty() && code.contains(eigenEAN)
+                    ? QStringLiteral("Te lange Fotocode! Maximaal 13 posities toegestaan. (Voer de foto-codes in ZONDER uw eigen EAN-nummer!)")
+                    : QStringLiteral("Te lange Fotocode! Maximaal 13 posities toegestaan."));
+        }
+        if (nieuw && !m_brief.AlleenInzien() && !geldigheidBewaken(dlg, code)) {
+            platform::voerUit(QStringLiteral("delete from EAB_PARTIJ_BEELDEN where PARTIJ = ? and BEELDCODE = ?"), {partij, foto.value(1)});
+            verwijderd = true;
+            continue;
+        }
+        tekst += code + QLatin1Char(',');
+    }
+    if (verwijderd && m_brief.module().cdsPartij_Beelden->active())
+        m_brief.module().cdsPartij_Beelden->refresh();
+    return tekst;
+}
+
+// A reusable picture of the photo book that stops being valid within five
+// days: the user may extend it at the image bank. "Nee" means the grower does
+// not want a photo on the lot that runs out before the auction shows it: it
+// leaves the lot (false). A cancelled date, a date that is no extension or a
+// refusal of the bank keep the photo as it was.
+bool PartijFotocodes::geldigheidBewaken(platform::Dialogs &dlg, const QString &code)
+{
+    const QVariant tot = platform::leesWaarde(QStringLiteral("select first 1 GELDIG_TOTENMET from BEELDEN where BEELDID = ? and HERGEBRUIKEN = 'J' "
+                                                     "and GELDIG_TOTENMET is not null"),
+                                      {code});
+    const QDate vandaag = m_vandaag();
+    if (!tot.isValid() || tot.isNull() || vandaag.daysTo(tot.toDate()) >= 5)
+        return true;
+    const QString vraag = QStringLiteral("Let op! Foto %1 is binnenkort niet meer geldig. (Geldig t/m %2)").arg(code, tot.toDate().toString(QStringLiteral("dd-MM-yyyy")))
+                          + QStringLiteral("\r") + QStringLiteral("Wilt u de geldigheidsdatum van deze foto verlengen? ");
+    const QString ongewijzigd = QStringLiteral("Datum is niet aangepast.");
+    if (dlg.ask(vraag, platform::Buttons::YesNo) != platform::Answer::Yes) {
+        dlg.showMessage(QStringLiteral("Foto ID is NIET toegevoegd aan partijregel"));
+        return false;
+    }
+    const QDate nieuw = m_vraagDatum(vandaag);
+    if (!nieuw.isValid() || nieuw <= tot.toDate()) {
+        dlg.showMessage(ongewijzigd);
+        return true;
+    }
+    QString melding;
+    if (!imagebank::WS_UpdateDatum(m_dm, code, m_brief.module().GetBeeldbankAccount(), QDateTime(nieuw, QTime(0, 0)), dlg, &melding)) {
+        platform::Log::warning(platform::LogChannel::DeliveryNote, QStringLiteral("Geldigheid van foto %1 niet aangepast: %2").arg(code, melding));
+        dlg.warning(melding);
+        return true;
+    }
+    platform::voerUit(QStringLiteral("update BEELDEN set GELDIG_TOTENMET = ? where BEELDID = ?"), {QDateTime(nieuw, QTime(0, 0)), code});
+    dlg.showMessage(QStringLiteral("Datum is aangepast."));
+    return true;
+}
+
+} // namespace deliverynotes

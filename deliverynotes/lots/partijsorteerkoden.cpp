@@ -1,0 +1,63 @@
+#include "deliverynotes/lots/partijsorteerkoden.h"
+
+#include "platform/dataset/dataset.h"
+#include "platform/actions/dialogs.h"
+
+#include <algorithm>
+
+namespace deliverynotes {
+
+void SorteerkodeVerplaatsen(platform::Dataset &codes, bool naarEinde)
+{
+    if (codes.isEmpty())
+        return;
+    const QString volgnummer = QStringLiteral("VOLGNUMMER");
+    const QString partij = QStringLiteral("PARTIJ");
+    const int rij = codes.currentViewRow();
+    const int buur = naarEinde ? rij + 1 : rij - 1;
+    if (buur < 0 || buur >= codes.viewRowCount())
+        return;
+    const int eigenNummer = codes.fieldByName(volgnummer).asInteger();
+    const QVariant lot = codes.fieldByName(partij).value();
+    codes.gotoViewRow(buur);
+    const int buurNummer = codes.fieldByName(volgnummer).asInteger();
+    if (buurNummer == eigenNummer)
+        return;
+    codes.edit();
+    codes.fieldByName(volgnummer).setAsInteger(-99);
+    codes.post();
+    codes.locate(QStringLiteral("PARTIJ;VOLGNUMMER"), {lot, eigenNummer});
+    codes.edit();
+    codes.fieldByName(volgnummer).setAsInteger(buurNummer);
+    codes.post();
+    codes.locate(QStringLiteral("PARTIJ;VOLGNUMMER"), {lot, -99});
+    codes.edit();
+    codes.fieldByName(volgnummer).setAsInteger(eigenNummer);
+    codes.post();
+    codes.locate(QStringLiteral("PARTIJ;VOLGNUMMER"), {lot, buurNummer});
+}
+
+bool ExtraSorteerkodeToevoegen(platform::Dialogs &dlg, platform::Dataset &codes, int partij, const QString &kode, const QString &waarde)
+{
+    if (kode.trimmed().isEmpty() || waarde.trimmed().isEmpty()) {
+        dlg.showMessage(QStringLiteral(" Zowel sorteerkenemerk als de waarde moeten gevuld zijn."));
+        return false;
+    }
+    // Positions 1-4 live on the lot row; the extra codes follow from 5.
+    int laatste = 4;
+    const int partijVeld = codes.fieldByName(QStringLiteral("PARTIJ")).index();
+    const int volgVeld = codes.fieldByName(QStringLiteral("VOLGNUMMER")).index();
+    for (int rij = 0; rij < codes.viewRowCount(); ++rij) {
+        if (codes.valueAt(rij, partijVeld).toInt() == partij)
+            laatste = std::max(laatste, codes.valueAt(rij, volgVeld).toInt());
+    }
+    codes.append();
+    codes.fieldByName(QStringLiteral("PARTIJ")).setAsInteger(partij);
+    codes.fieldByName(QStringLiteral("VOLGNUMMER")).setAsInteger(laatste + 1);
+    codes.fieldByName(QStringLiteral("SORTEERKODE")).setAsString(kode.trimmed().toUpper());
+    codes.fieldByName(QStringLiteral("WAARDE")).setAsString(waarde.trimmed());
+    codes.post();
+    return true;
+}
+
+} // namespace deliverynotes

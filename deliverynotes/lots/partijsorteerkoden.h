@@ -1,0 +1,25 @@
+#pragma once
+// A lot's extra sort codes (positions 5 and up, EAB_PARTIJ_SORTEERKODEN, keyed
+// on lot and VOLGNUMMER): moving one a place up or down swaps its number with
+// its neighbour's, through a parking number so that the key never doubles.
+#include "platform/actions/dialogs.h"
+
+#include <QString>
+
+namespace platform {
+class Dataset;
+}
+
+namespace deliverynotes {
+
+// `codes` holds the lot's codes only (filtered) in VOLGNUMMER order. Moves the
+// current row one place toward the end (naarEinde) or the start; nothing
+// happens without a neighbour. The moved row stays current.
+void SorteerkodeVerplaatsen(platform::Dataset &codes, bool naarEinde);
+
+// Adds code `kode` with `waarde` to lot `partij` at the position after its
+// last one (5 when it has none) and posts it. False, with the message to the
+// user, when the code or the value is empty.
+bool ExtraSorteerkodeToevoegen(platform::Dialogs &dlg, platform::Dataset &codes, int partij, const QString &kode, const QString &waarde);
+
+} // namespace deliverynotes

@@ -1,0 +1,269 @@
+#pragma once
+// TDM_EAB, the delivery-note data module: one current note (EAB) with its
+// lots, the lots' sort codes, pictures and letter links, the sample-trolley
+// pictures, the trolleys and the letters, each in a dataset on the central
+// connection that writes every post and delete back at once; the questions
+// that decide how a note is printed and written (kinds, sites, barcodes,
+// counts, grower records); the next letter barcode per auction; the overview
+// of all notes with its filters, the sale results of one note, the
+// acknowledgements, and the names of outgoing message files.
+//
+// The rules themselves are plain functions (eabsoort.h, eaboverzicht.h,
+// berichtbestandsnaam.h, aperakkoppeling.h, eabverwijderen.h); this module
+// reads the current rows and hands their values to them.
+#include "core/helpers/utype.h"
+#include "deliverynotes/interchange/eabbericht.h"
+#include "platform/dataset/dataset.h"
+#include "platform/actions/dialogs.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace core {
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
+}
+
+namespace deliverynotes {
+
+class TDM_EAB : public QObject {
+    Q_OBJECT
+signals:
+    // The current note was read again from the database after the grower
+    // chose so at a write that another copy had overtaken.
+    void NotaHerladen(int eab);
+
+public:
+    // Binds every dataset to the central module's connection; the code lists
+    // name the lots' sort codes.
+    TDM_EAB(core::TDM &dm, masterdata::TDM_VBN &vbn, QObject *parent = nullptr);
+    ~TDM_EAB() override;
+
+    // ---- The current note ------------------------------------------------
+    void OpenEAB(int eab);
+    void SluitDatasets();
+    void ZetEABQueries(int eab);
+    void OpenDatasets();
+    // The number of the current note; 0 without one.
+    int HuidigeEAB() const;
+    // Writes a dataset's pending changes; a number of failed rows above 0 is
+    // shown, and those changes stay pending. Returns that number.
+    int cdsApplyUpdates(platform::Dataset *dataset);
+    void FilterPartijBeelden();
+    void PartijBeeldenVanProduct(int product, int partij, bool metCode, const QString &code);
+    bool HeeftBericht(int eab);
+    int AantalAfgedruktNietVerzonden();
+
+    // ---- Two copies on one note (dmeabversie.cpp) ------------------------
+    // Who this copy is to another copy: the user and the machine.
+    QString Werkplek;
+    // Runs `werk`, writes to the current note, in one transaction that first
+    // raises the note's write count from the count this copy read. When
+    // another copy wrote the note since, nothing is written: the grower is
+    // told who changed it and when, and chooses between reading the note
+    // again (his change dropped; NotaHerladen follows) and keeping his input
+    // on screen; either way the action stops (platform::SilentAbort).
+    // Inside a transaction that already wrote the note it simply joins it.
+    void NotaSchrijven(const std::function<void()> &werk);
+    // The note's write count as this copy read it (empty: not read yet).
+    std::optional<int> GelezenVersie() const { return m_versie; }
+
+    // ---- Kinds of the current note ----------------------------------------
+    core::TAanvoerType GetAanvoerType();
+    core::TBerichtType GetBerichtType();
+    core::TVestiging GetEindvestiging();
+    core::TVeiling GetVeiling();
+    core::TTransportmiddel GetTransportmiddel();
+    core::TTransportmiddel GetTransportmiddelMonsterkar();
+    bool IsKlok();
+    bool IsGrotePartij();
+    bool IsPlanten();
+    bool IsBloemen();
+    bool IsSnijbloemen();
+    bool IsFloraHollandKlok();
+    bool IsConnectBerichtType(core::TBerichtType type);
+    bool IsConnect();
+    bool IsKlokservice();
+    bool IsBDO();
+    bool IsNietBDO();
+    bool IsBDOEenBrief();
+    bool IsIngeleverdeBrief();
+    bool IsMonsterkarVoorKlok();
+    bool IsVBAMonsterkarVoorKlok();
+    bool IsMonsterkarGP();
+    bool IsDenenveilen();
+    bool IsVBA();
+    bool IsVBADCKlok();
+    bool MetQRCode(bool a4);
+    bool HeeftOrderPartijen(int eab);
+    bool HeeftRestkar();
+    // kar -1: the current trolley row ("M" or "m"); a NUMMER: exactly "M".
+    bool IsMonsterkar(int kar);
+    bool IsVolgpartijEersteKar(int kar);
+    static bool IsVolgpartijBriefsoort(int briefsoort);
+
+    // ---- Grower records of the note ----------------------------------------
+    int GetNAWNummer();
+    QString GetPlantenpaspoortLand();
+    QString GetPlantenpaspoortnummer();
+    int GetBeeldbankAccount();
+    core::TBeeldbank KiesBeeldbankAccount();
+    int GetFustVerrekenenOpNummer();
+
+    // ---- Trolleys, letters and lots ----------------------------------------
+    QString GetKarBarcode(int kar);
+    // eab -1: the current note.
+    QString GetVolgpartijBarcode(int eab);
+    QString GetVerzamelbriefBarcode(int eab);
+    QString GetMonsterbriefBarcode(int eab);
+    int GetKarVanBrief(int brief);
+    int GetAantalFustenVanKar(int kar);
+    int GetAantalFustenVanBrief(int brief);
+    struct Sorteerkode5en6 {
+        QString code5, waarde5, code6, waarde6;
+    };
+    Sorteerkode5en6 GetSorteerkode5en6(int partij);
+    int AantalMonsterkarren();
+    int AantalKarrenZonderMonsterkar();
+    int AantalFustenMonsterkarren();
+    int AantalPlatenMonsterkarren();
+    int AantalPlatenVolgpartijkarren();
+    int AantalPlatenEersteVolgpartijkar();
+    int FustenEersteVolgpartijkar();
+    int FustenRestkar();
+    int PlatenRestkar();
+    int AantalKarrenMetZelfdeFusten();
+    // Link writers: the keys are those of the rows the caller has just
+    // inserted (never "the highest NUMMER in the table", which another
+    // workstation may have drawn meanwhile).
+    void KoppelKarBrief(int kar, int brief);
+    // The trolley of note `eab` with VOLGNUMMER 1.
+    void KoppelEersteKarBrief(int eab, int brief);
+    // The newest sample trolley ("M") of note `eab`.
+    void KoppelMonsterkarBrief(int eab, int brief);
+    void KoppelPartijBrief(int partij, int brief);
+
+    // ---- Letter barcodes per auction ----------------------------------------
+    QString EerstvolgendeBarkode(platform::Dialogs &dlg, bool a4);
+    QString EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, core::TVeiling veiling, bool a4);
+    // Stores the next barcode of the current note's auction in the settings
+    // row; an A4 number that is not higher than the stored one is refused.
+    void Set_BarcodeInDB(platform::Dialogs &dlg, const QString &code);
+    // The codes on the stored letters of note `eab` are taken for good: A4
+    // numbers of FloraHolland's stock are marked used, and an auction counter
+    // that stands on one of them moves past the note. Runs in the
+    // transaction that stores the letters, so a letter on file never holds a
+    // code that another note can still draw.
+    void BarcodesInnemen(platform::Dialogs &dlg, int eab, bool a4);
+
+    // ---- The overview and its results ----------------------------------------
+    // `vandaag` is the day the filter counts from (a test sets it).
+    void FilterEABOverzicht(int code, const QDate &vandaag = QDate::currentDate());
+    void VerversEABInfo();
+    void OpenOpbrengstInfo(int eab);
+    QString NieuweEABBestandsnaam(bool verzonden, const QDate &datum = QDate::currentDate());
+    QString NieuweEKTBestandsnaam(const QDate &datum = QDate::currentDate());
+
+    // ---- Acknowledgements ----------------------------------------------------
+    bool OpenAperak(int nummer);
+    bool OpenAperaksVanEAB(int eab, bool alle);
+    void KoppelAperaks(platform::Dialogs &dlg);
+
+    // Every dataset of the module, in declared order.
+    const std::vector<platform::Dataset *> &datasets() const { return m_datasets; }
+
+    platform::Dataset *cdsEAB;
+    platform::Dataset *cdsPartijen;
+    platform::Dataset *cdsPartij_Beelden;
+    platform::Dataset *cdsMonsterkar_Beelden;
+    platform::Dataset *cdsPartij_Brief;
+    platform::Dataset *cdsPartij_Sorteerkoden;
+    platform::Dataset *cdsKarren;
+    platform::Dataset *cdsBrieven;
+
+    platform::Dataset *cdsEABInfo;
+    platform::Dataset *cdsEAB_PTYVWD_Info;
+    platform::Dataset *cdsEAB_Transacties_info;
+    platform::Dataset *cdsAperak;
+    platform::Dataset *cdsAperak_Foutregels;
+
+    // ---- Copies and deletion notes (dmeabkopie.cpp) ----------------------------
+    // Copies note `eab` for a new delivery (next auction day, today's delivery
+    // date) with its lots, their photos and sort codes, and its trolleys; no
+    // letters, barcodes or message. Leaves no current note; returns the copy's number.
+    int KopieerEAB(int eab);
+    // A new note of SOORT "3" with the barcodes, delivery date and sites of
+    // note `eab` and `bericht` as its message; it becomes the current note.
+    // Returns its number.
+    int MaakVerwijderingsEAB(int eab, const QString &bericht);
+
+private:
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
+
+    platform::Dataset *maak(const char *naam, const QString &sql, bool terugschrijven);
+    void maakNotaDatasets();
+    void maakOverzicht();
+    void maakAperakDatasets();
+    QString veld(const char *naam) const;
+    int getal(const char *naam) const;
+    int eabOfHuidige(int eab) const;
+    int somOverKarren(const QString &kolom, const QString &conditie, const QVariantList &waarden = {});
+
+    std::vector<platform::Dataset *> m_datasets;
+    std::vector<platform::Dataset *> m_notaDatasets; // the eight of the current note, in open order
+    int m_teVerwijderen = 0; // the row a delete is about to remove
+    std::optional<int> m_versie;  // the current note's write count as read
+    quint64 m_gestempeldIn = 0;   // the transaction that raised it already
+    void versieLezen();
+    void stempelen(int eab);
+    void gewijzigdElders(int eab);
+
+public:
+    // ---- Clock transactions (EKT) of a note, notes from orders and from EKT ----
+    // The buyer of note `eab` wants the EKT; false (after the message) also
+    // when it does but its EKT address is empty, since nothing can be mailed.
+    bool EKTVersturen(platform::Dialogs &dlg, int eab);
+    // The buyer's EKT address is not empty; warns when it holds no "@".
+    bool ControleerEKTEmail(platform::Dialogs &dlg, int eab);
+    bool HeeftKoper(int eab);
+    // Rebuilds this program's EKT rows of note `eab` (MAIL_ID 'QX'; received
+    // transactions are never touched) and writes the CLOCKT interchange into
+    // the first row. False after the error message: nothing may be mailed.
+    bool MaakEKT(platform::Dialogs &dlg, int eab, const QDateTime &nu = QDateTime::currentDateTime());
+    bool MaakEKTBericht(platform::Dialogs &dlg, int eab, const QDateTime &nu = QDateTime::currentDateTime());
+    // Adds order line `item` of order `order` as a lot to note `eab` (0: a new
+    // note) in one transaction; the note made or used is the current note.
+    // False when the line was skipped or refused (a refused line leaves nothing).
+    bool BestellingToevoegen(platform::Dialogs &dlg, int eab, int order, int item, core::TVeiling veiling, core::TVestiging vestiging,
+                             core::TAanvoerType aanvoerType, core::TBerichtType berichtType,
+                             core::TTransportmiddel transport, bool nieuweBrief, bool openToestaan);
+    int AantalBeladingen(int eab);
+    int BerekenAantalKarren(platform::Dialogs &dlg, int eab);
+    void BerekenKarrenEnBrieven(platform::Dialogs &dlg, int eab, int brieven);
+    // Adds the clock transaction `ekt` as a lot to note `eab` (0: a new note)
+    // and links it to the note (EKT.EAB, VERWERKT 'E'). False when it was not added.
+    bool EKTTransactieToevoegen(platform::Dialogs &dlg, int eab, int ekt, core::TVeiling veiling, core::TVestiging vestiging,
+                                core::TAanvoerType aanvoerType, core::TBerichtType berichtType,
+                                core::TTransportmiddel transport, bool nieuweBrief);
+    void BerekenKarrenEnBrievenUitEKT(platform::Dialogs &dlg, int eab);
+};
+
+// This workstation as another copy names it: "user (machine)".
+QString DezeWerkplek();
+
+// An acknowledgement's own message type in words: a receipt confirmation
+// (962) or an error message (963), else its description in the code lists'
+// data element 1001, else the code with the remark that it is unknown.
+QString AperakBerichttypeTekst(masterdata::TDM_VBN &vbn, const QString &code);
+
+} // namespace deliverynotes

@@ -1,0 +1,155 @@
+// TDM_EAB: the barcode the next letter of an auction gets, kept per auction
+// in the settings row.
+#include "deliverynotes/notes/dmeab.h"
+
+#include "core/auctions/briefnummers.h"
+#include "core/database/dm.h"
+#include "core/helpers/tekst.h"
+#include "platform/actions/abort.h"
+#include "platform/actions/dialogs.h"
+#include "platform/database/sqlopdracht.h"
+
+#include <QSqlRecord>
+
+#include <optional>
+
+namespace deliverynotes {
+
+using core::TVeiling;
+
+namespace {
+
+platform::Field &instelling(core::TDM &dm, const char *kolom)
+{
+    return dm.cdsAlginst->fieldByName(QString::fromLatin1(kolom));
+}
+
+struct BarcodeInstelling {
+    const char *kolom;
+    const char *a4Kolom; // nullptr: always checked
+    const char *naam;    // in the messages
+};
+
+// Where an auction keeps the code its next letter gets.
+std::optional<BarcodeInstelling> barcodeInstelling(TVeiling veiling)
+{
+    switch (veiling) {
+    case TVeiling::Aalsmeer: return BarcodeInstelling{"LAATSTEBA3", "VBA_A4", "VBA A4"};
+    case TVeiling::Plantion: return BarcodeInstelling{"LAATSTEBARKODE_PLANTION", "PLANTION_A4", "Plantion A4"};
+    case TVeiling::Ai2: return BarcodeInstelling{"LAATSTEBA_AI2", nullptr, "Ai2"};
+    case TVeiling::FloraHolland: return BarcodeInstelling{"FHBARKODE", nullptr, nullptr};
+    case TVeiling::Onbepaald: break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString TDM_EAB::EerstvolgendeBarkode(platform::Dialogs &dlg, bool a4)
+{
+    return EerstvolgendeBarkodeVanVeiling(dlg, GetVeiling(), a4);
+}
+
+QString TDM_EAB::EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, TVeiling veiling, bool a4)
+{
+    if (!cdsEAB->active())
+        return {};
+    const int eab = HuidigeEAB();
+    const auto gecontroleerd = [&](const char *kolom, void (*controleer)(platform::Dialogs &, int, int)) {
+        const QString code = instelling(m_dm, kolom).asString().trimmed();
+        if (a4 && core::IsNumeriek(code))
+            controleer(dlg, eab, code.toInt());
+        return code;
+    };
+    switch (veiling) {
+    case TVeiling::Aalsmeer:
+        return gecontroleerd("LAATSTEBA3", core::ControleerVBABriefnummer);
+    case TVeiling::Plantion:
+        return gecontroleerd("LAATSTEBARKODE_PLANTION", core::ControleerPlantionBriefnummer);
+    case TVeiling::Ai2:
+        return gecontroleerd("LAATSTEBA_AI2", core::ControleerAi2Briefnummer);
+    case TVeiling::FloraHolland: {
+        if (a4)
+            return core::Get_VolgendeFHBarcode(dlg, {}, true, true, 0);
+        const QString code = instelling(m_dm, "FHBARKODE").asString().trimmed();
+        if (!code.isEmpty())
+            return code;
+        // Cancel gives no code: a made-up one would end up on paper. The
+        // answer becomes the counter at once, so the grower is asked once.
+        const auto gekozen = dlg.inputText(
+            QStringLiteral("Eerstvolgende Barcode voor FloraHolland:"),
+            QStringLiteral("Typ de barcode van de eerste (bovenste) aanvoerbrief van uw stapel FloraHolland-brieven:"),
+            QStringLiteral("00000A"));
+        if (!gekozen || gekozen->trimmed().isEmpty())
+            platform::abortSilently(QStringLiteral("geen eerstvolgende barcode voor FloraHolland"));
+        const QString eerste = gekozen->trimmed().toUpper();
+        m_dm.SetFieldValue(instelling(m_dm, "FHBARKODE"), eerste, true);
+        return eerste;
+    }
+    case TVeiling::Onbepaald:
+        break;
+    }
+    dlg.showMessage(QStringLiteral("VEILING ONBEPAALD BIJ BEPALING VAN BARCODE"));
+    return {};
+}
+
+void TDM_EAB::Set_BarcodeInDB(platform::Dialogs &dlg, const QString &code)
+{
+    const std::optional<BarcodeInstelling> gevonden = barcodeInstelling(GetVeiling());
+    if (!gevonden) {
+        dlg.showMessage(QStringLiteral("Veiling onbepaald. procedure Set_BarcodeInDB"));
+        return;
+    }
+    const BarcodeInstelling doel = *gevonden;
+    // The counter is never emptied: the next letter would have no code.
+    if (code.trimmed().isEmpty()) {
+        dlg.showMessage(QStringLiteral("Briefnummer niet bewaard. Controleer het Briefnummer (!)"));
+        return;
+    }
+    // Letter numbers the auction hands out only go up: a lower one was used before.
+    const bool alleenOphogen = doel.naam && (!doel.a4Kolom || instelling(m_dm, doel.a4Kolom).asString().trimmed() == QStringLiteral("J"));
+    if (alleenOphogen) {
+        const QString naam = QString::fromLatin1(doel.naam);
+        const QString opgeslagen = instelling(m_dm, doel.kolom).asString().trimmed();
+        // The very first number of an auction has nothing to be higher than.
+        if (!opgeslagen.isEmpty()) {
+            if (!core::IsNumeriek(code.trimmed()) || !core::IsNumeriek(opgeslagen)) {
+                dlg.showMessage(naam + QStringLiteral(" Briefnummer niet bewaard. Controleer het Briefnummer (!)"));
+                return;
+            }
+            if (code.trimmed().toLongLong() <= opgeslagen.toLongLong()) {
+                dlg.showMessage(naam + QStringLiteral(" Briefnummers kunnen alleen opgehoogd worden. Controleer het Briefnummer (!)"));
+                return;
+            }
+        } else if (!core::IsNumeriek(code.trimmed())) {
+            dlg.showMessage(naam + QStringLiteral(" Briefnummer niet bewaard. Controleer het Briefnummer (!)"));
+            return;
+        }
+    }
+    m_dm.SetFieldValue(instelling(m_dm, doel.kolom), code, true);
+}
+
+void TDM_EAB::BarcodesInnemen(platform::Dialogs &dlg, int eab, bool a4)
+{
+    const TVeiling veiling = GetVeiling();
+    const std::optional<BarcodeInstelling> teller = barcodeInstelling(veiling);
+    QStringList codes;
+    for (const QSqlRecord &brief : platform::leesRijen(QStringLiteral("select trim(BARCODE) from BRIEVEN where EAB = ? and "
+                                                                      "coalesce(trim(BARCODE), '') <> '' order by NUMMER"),
+                                                       {eab}))
+        codes << brief.value(0).toString();
+    if (!teller || codes.isEmpty())
+        return;
+    if (veiling == TVeiling::FloraHolland && a4) {
+        platform::SqlOpdracht gebruikt(QStringLiteral("update BRIEFNUMMERS set GEBRUIKT = 'J' where BRIEFNR = ?"));
+        for (const QString &nummer : std::as_const(codes))
+            gebruikt.voerUit({nummer});
+        return;
+    }
+    // The counter still stands on one of the note's codes: it moves past the
+    // note. A counter elsewhere was moved on already, or set by the grower.
+    if (codes.contains(instelling(m_dm, teller->kolom).asString().trimmed()))
+        Set_BarcodeInDB(dlg, core::Get_VolgendeBarcode(dlg, eab, veiling, codes.last(), a4, true, 0));
+}
+
+} // namespace deliverynotes

@@ -1,0 +1,321 @@
+// TDM_EAB: a note made from order lines (one lot per line), and its trolleys
+// and letters computed from the lots' loading densities.
+#include "deliverynotes/notes/dmeab.h"
+
+#include "core/database/dm.h"
+#include "platform/database/sqlopdracht.h"
+#include "deliverynotes/trolleys/karverdelingbelading.h"
+#include "deliverynotes/notes/notaopbouw.h"
+#include "deliverynotes/notes/transactie.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "platform/actions/abort.h"
+#include "platform/actions/dialogs.h"
+#include "platform/system/logging.h"
+
+#include <QRegularExpression>
+#include <QSqlRecord>
+
+#include <cmath>
+#include <tuple>
+
+namespace deliverynotes {
+
+using platform::Log;
+using platform::LogChannel;
+
+namespace {
+
+// The party code of a line: the party's own text when it is a GLN (13
+// digits), else the first contact's GLN.
+QString partijGLN(int order, int item, const QString &soort)
+{
+    const auto partijen = platform::leesRijen(QStringLiteral("select first 1 VOLGNUMMER, OMSCHRIJVING from ORDERITEM_NAD where ORDERNUMMER = ? "
+                                                       "and ORDERITEM = ? and NAD_TYPE = ? order by VOLGNUMMER"),
+                                        {order, item, soort});
+    if (partijen.empty())
+        return {};
+    const QString code = partijen.front().value(1).toString();
+    static const QRegularExpression gln(QStringLiteral("^\\d{13}$"));
+    if (gln.match(code).hasMatch())
+        return code;
+    return platform::leesWaarde(QStringLiteral("select first 1 CONTACT_EAN from ORDERITEM_NAD_CONTACT where ORDERNUMMER = ? and ITEM = ? "
+                                       "and ITEM_NAD_VOLGNR = ? order by VOLGNR"),
+                        {order, item, partijen.front().value(0)})
+        .toString()
+        .trimmed();
+}
+
+// The grower number for the seller of an order line. The participant list
+// often does not know the grower himself, so a seller GLN that is the
+// grower's own (from the settings or a grower row) takes the grower's own
+// number, the one for the note's auction first.
+int verkoperKwekernummer(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dlg, const QString &gln, core::TVeiling veiling)
+{
+    if (gln.isEmpty())
+        return 0;
+    if (const int nummer = vbn.GetKwekernummerBijGLN(gln, dlg); nummer > 0)
+        return nummer;
+    const bool eigenGLN = dm.cdsAlginst->fieldByName(QStringLiteral("EAN")).asString().trimmed() == gln;
+    return platform::leesWaarde(QStringLiteral("select first 1 KWEKER from NAW where KWEKER is not null and (trim(EAN) = ? or ? = 1) "
+                                               "order by iif(VEILINGCODE = ?, 0, 1), NUMMER"),
+                                {gln, eigenGLN ? 1 : 0, core::VeilingToNAWVeilingcode(veiling, {})})
+        .toInt();
+}
+
+QString referentie(int order, int item, const QString &soort)
+{
+    return platform::leesWaarde(QStringLiteral("select first 1 REFERENTIE from ORDERITEM_ORDERNUMMERS where ORDERNUMMER = ? and ITEM = ? "
+                                       "and REFERENTIE_TYPE = ? order by NAD_VOLGNUMMER"),
+                        {order, item, soort})
+        .toString();
+}
+
+QString artikelnummer(int order, int item, const QString &soort)
+{
+    return platform::leesWaarde(QStringLiteral("select first 1 ARTIKELNUMMER from ORDERITEM_ARTIKELNUMMERS where ORDERNUMMER = ? and ITEM = ? "
+                                       "and trim(ARTIKELNR_TYPE) = ? order by VOLGNR"),
+                        {order, item, soort})
+        .toString()
+        .left(13);
+}
+
+QString kolom(const QSqlRecord &r, const char *naam)
+{
+    return r.value(QString::fromLatin1(naam)).toString().trimmed();
+}
+
+// The trolleys the lots need, and how their containers are grouped.
+struct Karbehoefte {
+    int karren = 0;
+    TBeladingen beladingen = TBeladingen::Geen;
+    std::vector<TBeladingGroep> groepen;
+    int fusten = 0;
+};
+
+Karbehoefte bepaalKarbehoefte(platform::Dialogs &dlg, int eab, int aantalBeladingen)
+{
+    Karbehoefte b;
+    b.fusten = platform::leesWaarde(QStringLiteral("select coalesce(sum(FUST_AANTAL), 0) from EAB_PARTIJEN where EAB = ?"), {eab}).toInt();
+    const auto melding = [&dlg](const QString &tekst) { dlg.warning(tekst); };
+    if (aantalBeladingen == 1) {
+        const auto rij = platform::leesRijen(QStringLiteral("select first 1 B.AANTAL_FUSTEN_OP_KAR from EAB_PARTIJEN P join BELADINGSDICHTHEID B "
+                                                      "on B.NUMMER = P.BELADING where P.EAB = ? and P.BELADING > 0 order by P.VOLGNUMMER"),
+                                       {eab});
+        const double kardelen = platform::leesWaarde(QStringLiteral("select coalesce(sum(KARDEEL), 0) from EAB_PARTIJEN where EAB = ?"), {eab}).toDouble();
+        // A share sum that is whole up to rounding noise needs no extra trolley.
+        b.karren = std::max(1, int(std::ceil(kardelen - 1e-9)));
+        if (!rij.empty()) {
+            b.beladingen = TBeladingen::Een;
+            b.groepen = {{b.fusten, rij.front().value(0).toInt(), true}};
+        }
+        return b;
+    }
+    if (aantalBeladingen == 0) {
+        melding(QStringLiteral("Belading onbepaald. Controleer de (belading) gegevens"));
+        b.karren = 1;
+        return b;
+    }
+    b.beladingen = TBeladingen::Meerdere;
+    for (const QSqlRecord &g : platform::leesRijen(QStringLiteral("select B.FUSTDICHTHEID, sum(P.FUST_AANTAL) from EAB_PARTIJEN P left join "
+                                                            "BELADINGSDICHTHEID B on B.NUMMER = P.BELADING where P.EAB = ? and P.BELADING > 0 "
+                                                            "group by B.FUSTDICHTHEID order by 1"),
+                                             {eab})) {
+        TBeladingGroep groep;
+        groep.fusten = g.value(1).toInt();
+        const auto rij = g.value(0).isNull()
+            ? std::vector<QSqlRecord>{}
+            : platform::leesRijen(QStringLiteral("select first 1 AANTAL_FUSTEN_OP_KAR from BELADINGSDICHTHEID where FUSTDICHTHEID = ? "
+                                           "order by NUMMER"),
+                            {g.value(0)});
+        groep.bekend = !rij.empty();
+        if (!groep.bekend) {
+            melding(QStringLiteral("Onbekende beladingsdichtheid. Controleer de (belading) gegevens"));
+        } else {
+            groep.fustenOpKar = rij.front().value(0).toInt();
+            if (groep.fusten > 0)
+                b.karren += groep.fustenOpKar > 0 ? (groep.fusten + groep.fustenOpKar - 1) / groep.fustenOpKar : 1;
+        }
+        b.groepen.push_back(groep);
+    }
+    return b;
+}
+
+} // namespace
+
+int TDM_EAB::AantalBeladingen(int eab)
+{
+    const int beladingen = platform::leesWaarde(QStringLiteral("select count(distinct BELADING) from EAB_PARTIJEN where EAB = ? and BELADING > 0"),
+                                        {eab})
+                               .toInt();
+    if (beladingen <= 1)
+        return beladingen;
+    return int(platform::leesRijen(QStringLiteral("select distinct AANTAL_TABLEAUS_OP_KAR, AANTAL_FUSTEN_OP_KAR from BELADINGSDICHTHEID where "
+                                            "NUMMER in (select BELADING from EAB_PARTIJEN where EAB = ? and BELADING > 0)"),
+                               {eab})
+                   .size());
+}
+
+int TDM_EAB::BerekenAantalKarren(platform::Dialogs &dlg, int eab)
+{
+    return bepaalKarbehoefte(dlg, eab, AantalBeladingen(eab)).karren;
+}
+
+void TDM_EAB::BerekenKarrenEnBrieven(platform::Dialogs &dlg, int eab, int brieven)
+{
+    Log::enterMethod(LogChannel::DeliveryNoteData, QStringLiteral("BerekenKarrenEnBrieven"));
+    if (eab != HuidigeEAB())
+        dlg.warning(QStringLiteral("LET OP : EAB Tabellen staan niet goed !!"));
+    const Karbehoefte behoefte = bepaalKarbehoefte(dlg, eab, AantalBeladingen(eab));
+    const TKarverdeling verdeling = VerdeelFustenOverKarren(behoefte.karren, behoefte.beladingen, behoefte.groepen);
+    for (const QString &waarschuwing : verdeling.waarschuwingen)
+        dlg.warning(waarschuwing);
+    if (verdeling.fusten.empty())
+        dlg.warning(QStringLiteral("AANTAL KARREN IS 0 ! Controleer de beladingsgegevens"));
+    const bool briefPerKar = veld("IEDERE_KAR_EEN_BRIEF").trimmed() == QStringLiteral("J");
+    InEenTransactie([&] { VervangKarrenEnBrieven(dlg, m_dm, *this, eab, verdeling.fusten, brieven, briefPerKar, 0, behoefte.fusten); });
+    OpenEAB(eab);
+    Log::exitMethod(LogChannel::DeliveryNoteData, QStringLiteral("BerekenKarrenEnBrieven"));
+}
+
+bool TDM_EAB::BestellingToevoegen(platform::Dialogs &dlg, int eab, int order, int item, core::TVeiling veiling, core::TVestiging vestiging,
+                                  core::TAanvoerType aanvoerType, core::TBerichtType berichtType,
+                                  core::TTransportmiddel transport, bool nieuweBrief, bool openToestaan)
+{
+    Log::enterMethod(LogChannel::DeliveryNoteData, QStringLiteral("BestellingToevoegen"));
+    Log::info(LogChannel::DeliveryNoteData, QStringLiteral("Het ordernummer is ongewijzigd : %1 ").arg(order));
+    const QString koperGLN = partijGLN(order, item, QStringLiteral("BY"));
+    if (eab != 0) {
+        const QString eanKoper = platform::leesWaarde(QStringLiteral("select EAN_KOPER from EAB where NUMMER = ?"), {eab}).toString().trimmed();
+        if (!eanKoper.isEmpty() && eanKoper != koperGLN) {
+            dlg.warning(QStringLiteral("Bestelling afkomstig van een andere koper. Samenvoegen in één EAB niet mogelijk."));
+            return false;
+        }
+    }
+    const auto regels = platform::leesRijen(QStringLiteral("select I.*, O.GLN_COMPANYCODE_SENDER as ORDER_AFZENDER from ORDERS_ITEMS I "
+                                                     "left join ORDERS O on O.NUMMER = I.ORDERNUMMER where I.ORDERNUMMER = ? and I.ITEM = ?"),
+                                      {order, item});
+    if (regels.empty()) {
+        const QString tekst = QStringLiteral("Bestelling niet gevonden. Order=%1 Regel %2").arg(order).arg(item);
+        Log::info(LogChannel::DeliveryNoteData, tekst);
+        dlg.showMessage(tekst);
+        return false;
+    }
+    const QSqlRecord &regel = regels.front();
+    const int status = regel.value(QStringLiteral("RESP_STATUS")).toInt();
+    const bool aanbodsbank = kolom(regel, "ORDER_AFZENDER").contains(QStringLiteral("8713783248188"));
+    // 5 and 24 are the answers that count as agreed.
+    if (status != 5 && status != 24 && !openToestaan && !aanbodsbank) {
+        dlg.showMessage(QStringLiteral("Bestelling nog niet akkoord. EAB nog niet mogelijk. Order=%1 Regel %2").arg(order).arg(item));
+        platform::abortSilently(QStringLiteral("Bestelling nog niet akkoord"));
+    }
+    if (core::TransportmiddelToCode(transport) != regel.value(QStringLiteral("TRANSPORTMIDDEL")).toInt())
+        dlg.warning(QStringLiteral("Let op: deze bestelling heeft een afwijkend transportmiddel. Controleer de beladingseenheden!"));
+    if (eab != 0
+        && platform::leesWaarde(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ? and INTERN_ORDERNUMMER = ? and ITEM = ?"),
+                        {eab, order, item})
+                .toInt()
+            > 0) {
+        dlg.showMessage(QStringLiteral("Deze bestelling is reeds toegevoegd. Order=%1 Regel %2").arg(order).arg(item));
+        return false;
+    }
+
+    const int productcode = regel.value(QStringLiteral("PRODUCTCODE")).toInt();
+    int nota = eab;
+    InEenTransactie([&] {
+        if (nota == 0) {
+            const QDateTime leverdatum = regel.value(QStringLiteral("LEVERDATUM")).toDateTime();
+            if (!leverdatum.isValid() || leverdatum < QDateTime::currentDateTime())
+                dlg.warning(QStringLiteral("Let op: leverdatum/tijd van de order is reeds verstreken."));
+            const QTime tijd = Aflevertijd(dlg, m_dm, veiling);
+            TNieuweNota nieuw;
+            nieuw.veiling = veiling;
+            nieuw.vestiging = vestiging;
+            nieuw.aanvoerType = aanvoerType;
+            nieuw.berichtType = berichtType;
+            nieuw.transport = transport;
+            nieuw.uitOrder = true;
+            if (!leverdatum.isValid())
+                nieuw.aanvoerdatum = QDateTime(QDate::currentDate(), tijd);
+            else if (leverdatum.time() == QTime(0, 0) && tijd > QTime(0, 0))
+                nieuw.aanvoerdatum = QDateTime(leverdatum.date(), tijd);
+            else
+                nieuw.aanvoerdatum = leverdatum;
+            const QString verkoperGLN = partijGLN(order, item, QStringLiteral("SE"));
+            nieuw.kwekernummer = verkoperKwekernummer(m_dm, m_vbn, dlg, verkoperGLN, veiling);
+            nieuw.eanKoper = koperGLN;
+            if (!koperGLN.isEmpty()) {
+                int koper = 0;
+                QString naam;
+                m_vbn.GetKoperBijEAN(koperGLN, koper, naam, dlg);
+                if (koper > 0)
+                    nieuw.koperNummer = QString::number(koper);
+                nieuw.koperNaam = naam.trimmed().left(30);
+            }
+            nota = VoegNieuweNotaToe(dlg, m_dm, nieuw);
+        }
+
+        const core::TDM::Belading belading =
+            m_dm.BerekenBelading(regel.value(QStringLiteral("AANTAL_BESTELD")).toInt(),
+                                      core::IntegerToTransportEenheid(kolom(regel, "AANTAL_BESTELD_EENHEID").toInt()),
+                                      regel.value(QStringLiteral("BELADING")).toInt());
+        const QString vbnNaam = m_vbn.GetProductnaam(productcode);
+        const QString omschrijving = kolom(regel, "OMSCHRIJVING");
+        QString kenmerk[5]; // K01, K02, P01, P02, P03
+        const QStringList vasteKenmerken = {QStringLiteral("K01"), QStringLiteral("K02"), QStringLiteral("P01"), QStringLiteral("P02"),
+                                            QStringLiteral("P03")};
+        const QStringList sCodes = {kolom(regel, "S1"), kolom(regel, "S2"), kolom(regel, "S3"), kolom(regel, "S4")};
+        QString kwaliteit;
+        std::vector<std::tuple<int, QString, QString>> sorteerkoden;
+        for (const QSqlRecord &k : platform::leesRijen(QStringLiteral("select KENMERK, WAARDE from ORDERITEM_KENMERKEN where ORDERNUMMER = ? "
+                                                                "and ITEM = ? order by KENMERK"),
+                                                 {order, item})) {
+            const QString code = k.value(0).toString().trimmed();
+            const QString waarde = k.value(1).toString().trimmed();
+            const qsizetype vast = vasteKenmerken.indexOf(code);
+            if (vast >= 0)
+                kenmerk[vast] = waarde;
+            if (code == QStringLiteral("S98"))
+                kwaliteit = waarde;
+            else if (vast < 0 && !sCodes.contains(code) && m_vbn.IsVerplichtKenmerk(productcode, code))
+                sorteerkoden.emplace_back(m_vbn.GetPresentatievolgorde(productcode, code), code, waarde);
+        }
+        const int partij = m_dm.NextNumber(QStringLiteral("EAB_PARTIJEN"));
+        const int volgnummer = platform::leesWaarde(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ?"), {nota}).toInt() + 1;
+        platform::voerUit(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER, INTERN_ORDERNUMMER, ITEM, KOPERORDERNUMMER, "
+                                       "BBORDERNUMMER, BELADING, KARDEEL, FUST_AANTAL, AANTAL_STUKS, STUKS_PER_BOS, FUST_INHOUD, FUST_CODE, "
+                                       "NIEUWEBRIEF, PRODUCTCODE, OMSCHRIJVING, OMSCHRIJVING2, ARTIKEL_EAN_BARCODE, ARTIKELNR_KOPER, "
+                                       "ARTIKELNR_VERKOPER, ARTIKELNR_EINDKLANT, SK1, SK2, SK3, SK4, SK1_WAARDE, SK2_WAARDE, SK3_WAARDE, "
+                                       "SK4_WAARDE, KK1, KK2, POS1, POS2, POS3, OPMERKING, PRIJS, KWALITEIT) values (?, ?, ?, ?, ?, ?, ?, "
+                                       "?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                        {partij, nota, volgnummer, order, item, platform::tekstOfNull(referentie(order, item, QStringLiteral("ON")).left(26)),
+                         platform::tekstOfNull(referentie(order, item, QStringLiteral("IL")).left(26)), regel.value(QStringLiteral("BELADING")),
+                         belading.karren, belading.fusten, belading.stuks, regel.value(QStringLiteral("FUSTINHOUD")),
+                         platform::tekstOfNull(kolom(regel, "FUSTCODE")), nieuweBrief ? QStringLiteral("J") : QStringLiteral("N"),
+                         QString::number(productcode), platform::tekstOfNull((omschrijving.isEmpty() ? vbnNaam : omschrijving).left(50)),
+                         platform::tekstOfNull(vbnNaam.left(140)), platform::tekstOfNull(artikelnummer(order, item, QStringLiteral("CC"))),
+                         platform::tekstOfNull(artikelnummer(order, item, QStringLiteral("IN"))),
+                         platform::tekstOfNull(artikelnummer(order, item, QStringLiteral("SA"))),
+                         platform::tekstOfNull(artikelnummer(order, item, QStringLiteral("UA"))), platform::tekstOfNull(sCodes[0]),
+                         platform::tekstOfNull(sCodes[1]), platform::tekstOfNull(sCodes[2]), platform::tekstOfNull(sCodes[3]),
+                         platform::tekstOfNull(kolom(regel, "S1_WAARDE")), platform::tekstOfNull(kolom(regel, "S2_WAARDE")),
+                         platform::tekstOfNull(kolom(regel, "S3_WAARDE")), platform::tekstOfNull(kolom(regel, "S4_WAARDE")), platform::tekstOfNull(kenmerk[0]),
+                         platform::tekstOfNull(kenmerk[1]), platform::tekstOfNull(kenmerk[2]), platform::tekstOfNull(kenmerk[3]), platform::tekstOfNull(kenmerk[4]),
+                         platform::tekstOfNull(kolom(regel, "TEKST").left(50)), regel.value(QStringLiteral("PRIJS")), platform::tekstOfNull(kwaliteit)});
+        for (const auto &[positie, code, waarde] : sorteerkoden)
+            platform::voerUit(QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE) values (?, ?, ?, ?)"),
+                            {partij, positie, code, platform::tekstOfNull(waarde)});
+
+        const QString huidig = platform::leesWaarde(QStringLiteral("select SNYBLOEMEN from EAB where NUMMER = ?"), {nota}).toString().trimmed();
+        const QString snijbloemen = BepaalSnijbloemen(dlg, m_dm, m_vbn, productcode, veiling, huidig);
+        if (snijbloemen != huidig)
+            platform::voerUit(QStringLiteral("update EAB set SNYBLOEMEN = ? where NUMMER = ?"), {snijbloemen, nota});
+        // The line now belongs to this note; it is accepted only when the
+        // note is made (its print confirmed).
+        platform::voerUit(QStringLiteral("update ORDERS_ITEMS set EAB = ? where ORDERNUMMER = ? and ITEM = ?"), {nota, order, item});
+    });
+    OpenEAB(nota);
+    Log::exitMethod(LogChannel::DeliveryNoteData, QStringLiteral("BestellingToevoegen"));
+    return true;
+}
+
+} // namespace deliverynotes

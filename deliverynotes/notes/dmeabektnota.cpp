@@ -1,0 +1,141 @@
+// TDM_EAB: a mediated-sale note made from received clock transactions, one
+// lot per transaction, with a trolley and a letter per commercial trolley.
+#include "deliverynotes/notes/dmeab.h"
+
+#include "core/database/dm.h"
+#include "platform/database/sqlopdracht.h"
+#include "deliverynotes/notes/notaopbouw.h"
+#include "deliverynotes/notes/transactie.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "platform/actions/dialogs.h"
+#include "platform/system/logging.h"
+
+#include <QSqlRecord>
+
+namespace deliverynotes {
+
+namespace {
+
+QString tekstVan(const QSqlRecord &r, const char *kolom)
+{
+    return r.value(QString::fromLatin1(kolom)).toString().trimmed();
+}
+
+} // namespace
+
+bool TDM_EAB::EKTTransactieToevoegen(platform::Dialogs &dlg, int eab, int ekt, core::TVeiling veiling, core::TVestiging vestiging,
+                                     core::TAanvoerType aanvoerType, core::TBerichtType berichtType,
+                                     core::TTransportmiddel transport, bool /*nieuweBrief*/)
+{
+    const auto rijen = platform::leesRijen(QStringLiteral("select first 1 * from EKT where NUMMER = ? order by VOLGNUMMER"), {ekt});
+    if (rijen.empty()) {
+        dlg.showMessage(QStringLiteral("Afwijkend EKT nummer"));
+        return false;
+    }
+    const QSqlRecord &t = rijen.front();
+    const int productcode = t.value(QStringLiteral("PRODUCTCODE")).toInt();
+    int nota = eab;
+    InEenTransactie([&] {
+        if (nota == 0) {
+            // The parties change places: the buyer at the clock now supplies,
+            // and the transaction's grower becomes the note's buyer.
+            TNieuweNota nieuw;
+            nieuw.veiling = veiling;
+            nieuw.vestiging = vestiging;
+            nieuw.aanvoerType = aanvoerType;
+            nieuw.berichtType = berichtType;
+            nieuw.transport = transport;
+            nieuw.aanvoerdatum = QDateTime(QDate::currentDate(), Aflevertijd(dlg, m_dm, veiling));
+            nieuw.kwekernummer = t.value(QStringLiteral("KOPERNUMMER")).toInt();
+            nieuw.ekt = ekt;
+            const int kweker = t.value(QStringLiteral("KWEKERNUMMER")).toInt();
+            const auto kwekers = platform::leesRijen(QStringLiteral("select first 1 FH_NUMMER, NAAM from EKT_KWEKERS where FH_NUMMER = ?"), {kweker});
+            nieuw.koperNummer = QString::number(kweker);
+            if (!kwekers.empty())
+                nieuw.koperNaam = kwekers.front().value(1).toString().trimmed().left(30);
+            // A Plantion note numbers its buyer as Plantion does, as a buyer
+            // chosen in the editor would be: the transaction's (FloraHolland)
+            // number could be another buyer's Plantion number, and the EKT
+            // would go to that buyer.
+            if (veiling == core::TVeiling::Plantion) {
+                const int plantion = platform::leesWaarde(QStringLiteral("select first 1 PLANTION_ADM_NR from KOPERS where FH_ADM_NR = ? "
+                                                                         "and coalesce(PLANTION_ADM_NR, 0) > 0 order by NUMMER"),
+                                                          {kweker})
+                                         .toInt();
+                if (plantion > 0)
+                    nieuw.koperNummer = QString::number(plantion);
+            }
+            nota = VoegNieuweNotaToe(dlg, m_dm, nieuw);
+        }
+
+        const int partij = m_dm.NextNumber(QStringLiteral("EAB_PARTIJEN"));
+        const int volgnummer = platform::leesWaarde(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ?"), {nota}).toInt() + 1;
+        QString kwaliteit = tekstVan(t, "KWALITEIT");
+        const QStringList overgeslagen = {tekstVan(t, "SK1"), tekstVan(t, "SK2"), tekstVan(t, "SK3"), tekstVan(t, "SK4"),
+                                          QStringLiteral("K01"), QStringLiteral("K02"), QStringLiteral("P01"),
+                                          QStringLiteral("P02"), QStringLiteral("P03")};
+        // The note's sort-code rows are numbered on across its lots.
+        int sorteerVolgnummer = platform::leesWaarde(QStringLiteral("select count(*) from EAB_PARTIJ_SORTEERKODEN where PARTIJ in "
+                                                            "(select NUMMER from EAB_PARTIJEN where EAB = ?)"),
+                                             {nota})
+                                    .toInt();
+        std::vector<std::pair<QString, QString>> sorteerkoden;
+        for (const QSqlRecord &s : platform::leesRijen(QStringLiteral("select SORTEERKODE, WAARDE from EKT_SORTEERKODEN where TRANSACTIE = ? "
+                                                                "order by VOLGNUMMER"),
+                                                 {ekt})) {
+            const QString code = s.value(0).toString().trimmed();
+            const QString waarde = s.value(1).toString().trimmed();
+            if (code == QStringLiteral("S98"))
+                kwaliteit = waarde;
+            else if (!code.isEmpty() && !overgeslagen.contains(code) && m_vbn.IsVerplichtKenmerk(productcode, code))
+                sorteerkoden.emplace_back(code, waarde);
+        }
+        platform::voerUit(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, ITEM, EAB, VOLGNUMMER, AANTAL_STUKS, FUST_AANTAL, STUKS_PER_BOS, "
+                                       "FUST_INHOUD, KARDEEL, FUST_CODE, NIEUWEBRIEF, PRODUCTCODE, OMSCHRIJVING, OMSCHRIJVING2, SK1, SK2, "
+                                       "SK3, SK4, SK1_WAARDE, SK2_WAARDE, SK3_WAARDE, SK4_WAARDE, KK1, KK2, POS1, POS2, POS3, KWALITEIT, "
+                                       "PRIJS) values (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, 'N', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                       "?, ?, ?)"),
+                        {partij, ekt, nota, volgnummer, t.value(QStringLiteral("AANTAL_EENHEDEN")),
+                         t.value(QStringLiteral("AANTAL_EENHEDEN")), t.value(QStringLiteral("STELEN_PER_BOS")),
+                         t.value(QStringLiteral("STUKS_PER_EENHEID")), platform::tekstOfNull(tekstVan(t, "FUSTCODE")),
+                         QString::number(productcode),
+                         platform::tekstOfNull(m_vbn.GetProductnaam(productcode).left(50)),
+                         platform::tekstOfNull(tekstVan(t, "PRODUCTOMSCHRIJVING_AFWIJKEND")), platform::tekstOfNull(tekstVan(t, "SK1")),
+                         platform::tekstOfNull(tekstVan(t, "SK2")), platform::tekstOfNull(tekstVan(t, "SK3")), platform::tekstOfNull(tekstVan(t, "SK4")),
+                         platform::tekstOfNull(tekstVan(t, "S1_WAARDE")), platform::tekstOfNull(tekstVan(t, "S2_WAARDE")),
+                         platform::tekstOfNull(tekstVan(t, "S3_WAARDE")), platform::tekstOfNull(tekstVan(t, "S4_WAARDE")),
+                         platform::tekstOfNull(tekstVan(t, "K01")), platform::tekstOfNull(tekstVan(t, "K02")), platform::tekstOfNull(tekstVan(t, "P01")),
+                         platform::tekstOfNull(tekstVan(t, "P02")), platform::tekstOfNull(tekstVan(t, "P03")), platform::tekstOfNull(kwaliteit),
+                         t.value(QStringLiteral("PRIJS_INKOOP"))});
+        for (const auto &[code, waarde] : sorteerkoden)
+            platform::voerUit(QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE) values (?, ?, ?, ?)"),
+                            {partij, sorteerVolgnummer++, code, platform::tekstOfNull(waarde)});
+
+        const QString huidig = platform::leesWaarde(QStringLiteral("select SNYBLOEMEN from EAB where NUMMER = ?"), {nota}).toString().trimmed();
+        const QString snijbloemen = BepaalSnijbloemen(dlg, m_dm, m_vbn, productcode, veiling, huidig);
+        if (snijbloemen != huidig)
+            platform::voerUit(QStringLiteral("update EAB set SNYBLOEMEN = ? where NUMMER = ?"), {snijbloemen, nota});
+        // Every transaction of the note is linked and marked, so none of them
+        // can be turned into a note or invoiced a second time.
+        platform::voerUit(QStringLiteral("update EKT set EAB = ?, VERWERKT = 'E' where NUMMER = ?"), {nota, ekt});
+    });
+    OpenEAB(nota);
+    return true;
+}
+
+void TDM_EAB::BerekenKarrenEnBrievenUitEKT(platform::Dialogs &dlg, int eab)
+{
+    if (eab != HuidigeEAB())
+        dlg.warning(QStringLiteral("LET OP : EAB Tabellen staan niet goed !!"));
+    InEenTransactie([&] {
+        int karren = platform::leesWaarde(QStringLiteral("select coalesce(sum(AANTAL_KARREN_COMMERCIEEL), 0) from EKT where EAB = ?"), {eab}).toInt();
+        if (karren == 0)
+            karren = 1;
+        const int platen = platform::leesWaarde(QStringLiteral("select coalesce(sum(TABLEAUS_COMMERCIEEL), 0) from EKT where EAB = ?"), {eab}).toInt();
+        const int fusten = platform::leesWaarde(QStringLiteral("select coalesce(sum(FUST_AANTAL), 0) from EAB_PARTIJEN where EAB = ?"), {eab}).toInt();
+        VervangKarrenEnBrieven(dlg, m_dm, *this, eab, std::vector<int>(karren, 0), karren, true, platen, fusten);
+    });
+    OpenEAB(eab);
+}
+
+} // namespace deliverynotes

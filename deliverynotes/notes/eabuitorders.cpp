@@ -1,0 +1,49 @@
+#include "deliverynotes/notes/eabuitorders.h"
+
+#include "deliverynotes/notes/dmeab.h"
+#include "platform/database/sqlopdracht.h"
+#include "deliverynotes/notes/transactie.h"
+
+namespace deliverynotes {
+
+bool StartNieuweBrief(int positie, core::TVeiling veiling)
+{
+    const int perBrief = veiling == core::TVeiling::Aalsmeer ? 4 : 5;
+    return positie >= 2 && positie % perBrief == 1;
+}
+
+int MaakEABUitOrders(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<TOrderregel> &regels, const TEABUitOrdersKeuze &keuze, bool openToestaan)
+{
+    int nota = 0;
+    int brieven = 1;
+    InEenTransactie([&] {
+        for (int p = 1; p <= int(regels.size()); ++p) {
+            const TOrderregel &regel = regels[p - 1];
+            const bool nieuweBrief = StartNieuweBrief(p, keuze.veiling);
+            if (nieuweBrief)
+                ++brieven;
+            if (module.BestellingToevoegen(dlg, nota, regel.order, regel.item, keuze.veiling, keuze.vestiging, keuze.aanvoerType,
+                                           keuze.berichtType, regel.transport, nieuweBrief, openToestaan))
+                nota = module.HuidigeEAB();
+        }
+        if (nota == 0)
+            return;
+        platform::voerUit(QStringLiteral("update EAB set AANTAL_PARTIJEN = (select count(*) from EAB_PARTIJEN where EAB = ?) where NUMMER = ?"),
+                        {nota, nota});
+        module.BerekenKarrenEnBrieven(dlg, nota, brieven);
+        platform::voerUit(QStringLiteral("update EAB set BRIEVEN_OP_KAR = ? where NUMMER = ?"), {brieven, nota});
+    });
+    if (nota != 0)
+        module.OpenEAB(nota);
+    return nota;
+}
+
+bool BestellingToevoegenAanNota(platform::Dialogs &dlg, TDM_EAB &module, int eab, int order, int item)
+{
+    if (module.HuidigeEAB() != eab)
+        module.OpenEAB(eab);
+    return module.BestellingToevoegen(dlg, eab, order, item, module.GetVeiling(), module.GetEindvestiging(), module.GetAanvoerType(),
+                                      module.GetBerichtType(), module.GetTransportmiddel(), false, false);
+}
+
+} // namespace deliverynotes

@@ -1,0 +1,54 @@
+#pragma once
+// The two roads from order lines to a delivery note: the main window's
+// "Maak EAB" (one new note from all selected lines) and the editor's
+// "Bestelling" (one line added to the note being edited).
+#include "core/helpers/utype.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace platform {
+class Dialogs;
+}
+
+namespace deliverynotes {
+
+class TDM_EAB;
+
+struct TOrderregel {
+    int order = 0;
+    int item = 0;
+    core::TTransportmiddel transport = core::TTransportmiddel::tmOnbepaald;
+};
+
+// A selected line as the dialog lists it.
+struct TGekozenOrderregel {
+    TOrderregel regel;
+    QString orderTekst;
+    QString productTekst;
+};
+
+struct TEABUitOrdersKeuze {
+    core::TVeiling veiling = core::TVeiling::FloraHolland;
+    core::TVestiging vestiging = core::TVestiging::vesNaaldwijk;
+    core::TAanvoerType aanvoerType = core::TAanvoerType::atConnect_BDO;
+    core::TBerichtType berichtType = core::TBerichtType::btConnect;
+};
+
+// A letter holds 5 lots at FloraHolland and 4 at Aalsmeer: the line at
+// 1-based position `positie` starts a new letter.
+bool StartNieuweBrief(int positie, core::TVeiling veiling);
+
+// Builds one note from `regels` in list order, with its trolleys and
+// letters, all in one transaction: a line that is not agreed aborts the
+// action and leaves nothing. Returns the note's NUMMER, 0 when every line was
+// skipped.
+int MaakEABUitOrders(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<TOrderregel> &regels, const TEABUitOrdersKeuze &keuze, bool openToestaan);
+
+// Adds order line `item` of `order` to note `eab` with the note's own auction,
+// site, supply type, message type and carrier; no new letter, open lines
+// refused. The editor's "Bestelling" action calls this after the line is chosen.
+bool BestellingToevoegenAanNota(platform::Dialogs &dlg, TDM_EAB &module, int eab, int order, int item);
+
+} // namespace deliverynotes

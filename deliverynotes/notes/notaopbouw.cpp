@@ -1,0 +1,184 @@
+#include "deliverynotes/notes/notaopbouw.h"
+
+#include "core/auctions/briefnummers.h"
+#include "core/database/dm.h"
+#include "core/auctions/veildagen.h"
+#include "deliverynotes/notes/dmeab.h"
+#include "platform/database/sqlopdracht.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "platform/actions/dialogs.h"
+#include "platform/system/logging.h"
+
+namespace deliverynotes {
+
+using core::TAanvoerType;
+using core::TVeiling;
+
+namespace {
+
+QString instelling(core::TDM &dm, const char *kolom)
+{
+    return dm.cdsAlginst->fieldByName(QString::fromLatin1(kolom)).asString().trimmed();
+}
+
+const QString nee = QStringLiteral("N");
+const QString ja = QStringLiteral("J");
+
+} // namespace
+
+QTime Aflevertijd(platform::Dialogs &dlg, core::TDM &dm, TVeiling veiling)
+{
+    const char *kolom = nullptr;
+    switch (veiling) {
+    case TVeiling::Aalsmeer:
+        kolom = "LEVERTIJD_VBA";
+        break;
+    case TVeiling::FloraHolland:
+        kolom = "LEVERTIJD_FH";
+        break;
+    case TVeiling::Plantion:
+        kolom = "LEVERTIJD_PLA";
+        break;
+    default:
+        dlg.showMessage(QStringLiteral("VEILING ONBEPAALD BIJ BEPALING AFLEVERTIJD"));
+        return QTime(0, 0);
+    }
+    const QString tekst = instelling(dm, kolom);
+    for (const char *vorm : {"H:mm:ss", "H:mm"}) {
+        const QTime tijd = QTime::fromString(tekst, QString::fromLatin1(vorm));
+        if (tijd.isValid())
+            return tijd;
+    }
+    return QTime(0, 0);
+}
+
+int VoegNieuweNotaToe(platform::Dialogs &dlg, core::TDM &dm, const TNieuweNota &nota)
+{
+    QString iedereKarEenBrief = nee;
+    QString bdo = nee;
+    const int soort = int(nota.aanvoerType);
+    if (nota.berichtType == core::TBerichtType::btKlokservice) {
+        iedereKarEenBrief = ja;
+    } else if (nota.aanvoerType == TAanvoerType::atConnect_DIS) {
+        iedereKarEenBrief = ja;
+    } else if (nota.aanvoerType == TAanvoerType::atConnect_BDO) {
+        bdo = ja;
+    } else if (soort <= int(TAanvoerType::atPlantenKlokGP)) {
+        if (nota.uitOrder)
+            dlg.warning(QStringLiteral("Aanvoertype komt niet overeen met EOS. Controleer de gegevens"));
+        else
+            iedereKarEenBrief = ja;
+    }
+    QString email, onderwerp;
+    qint32 kleur = 0;
+    dm.Get_VeilingEmail(nota.vestiging, true, true, email, onderwerp, kleur);
+    const QDateTime nu = QDateTime::currentDateTime();
+    const int nummer = dm.NextNumber(QStringLiteral("EAB"));
+    platform::voerUit(QStringLiteral("insert into EAB (NUMMER, AANVOERDATUM, BERICHTTYPE, VEILDATUM, AANGEMAAKT, AFGEDRUKT, HANDGESCHREVEN, "
+                                   "TEST, BDO, INGELEVERDEBRIEF, ZELFBESTELD, VERREKENING_RELEVANT, APERAK_STATUS, BRIEVEN_OP_KAR, "
+                                   "TRANSPORTMIDDEL, AANVOERTYPE, SOORT, ZELFKEUR, IEDERE_KAR_EEN_BRIEF, VEILING, EINDVESTIGING, "
+                                   "KWEKERNUMMER, KOPER_NUMMER, KOPER_NAAM, EAN_KOPER, EMAILADRES, EKT) values (?, ?, ?, ?, ?, 'N', 'N', "
+                                   "'N', ?, 'N', 'N', 'N', -1, 1, ?, ?, '9', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    {nummer, nota.aanvoerdatum, core::BerichtTypeToCode(nota.berichtType, {}),
+                     QDateTime(core::Get_VolgendeVeildag(true, nu.date()), QTime(0, 0)), nu, bdo,
+                     core::TransportmiddelToCode(nota.transport), core::AanvoerTypeToCode(nota.aanvoerType),
+                     platform::tekstOfNull(instelling(dm, "ZELFKEUR")), iedereKarEenBrief,
+                     core::Get_EABVeilingnummer(nota.vestiging, nota.aanvoerType, nota.berichtType),
+                     core::VestigingToVeilingnummer(nota.vestiging), nota.kwekernummer, platform::tekstOfNull(nota.koperNummer),
+                     platform::tekstOfNull(nota.koperNaam), platform::tekstOfNull(nota.eanKoper), platform::tekstOfNull(email),
+                     nota.ekt > 0 ? QVariant(nota.ekt) : QVariant(QMetaType(QMetaType::Int))});
+    return nummer;
+}
+
+QString BepaalSnijbloemen(platform::Dialogs &dlg, core::TDM &dm, masterdata::TDM_VBN &vbn, int productcode, TVeiling veiling, const QString &huidig)
+{
+    const int applicatie = vbn.GetApplicatie(productcode);
+    if (applicatie == 1)
+        return ja;
+    if (applicatie == 2 || applicatie == 3)
+        return nee;
+    const QString eigen = platform::leesWaarde(QStringLiteral("select min(SNIJBLOEME) from PRODUKT where PRODUKTKOD = ?"),
+                                       {QString::number(productcode)})
+                              .toString()
+                              .trimmed();
+    if (eigen == ja || eigen == nee)
+        return eigen;
+    if (!huidig.trimmed().isEmpty())
+        return huidig;
+    const auto regel = [&dm](const char *a, const char *b, const QString &uitAJa) -> QString {
+        const QString va = instelling(dm, a), vb = instelling(dm, b);
+        if (va == ja && vb == nee)
+            return uitAJa;
+        if (va == nee && vb == ja)
+            return uitAJa == ja ? nee : ja;
+        return {};
+    };
+    QString uitInstellingen;
+    if (veiling == TVeiling::Aalsmeer)
+        uitInstellingen = regel("VBA_04", "VBA_03", nee);
+    else if (veiling == TVeiling::Plantion)
+        uitInstellingen = regel("PLANTION_01", "PLANTION_02", ja);
+    if (!uitInstellingen.isEmpty())
+        return uitInstellingen;
+
+    const QString code = QString::number(productcode);
+    switch (dlg.ask(QStringLiteral("Let op! Productcode onbekend: \"%1\" Importeer nieuwe VBN-data.").arg(code)
+                                        + QLatin1Char('\n') + QStringLiteral("Is dit een snijbloem ? "),
+                                    platform::Buttons::YesNo)) {
+    case platform::Answer::Yes:
+        return ja;
+    case platform::Answer::No:
+        return nee;
+    default:
+        break;
+    }
+    if (platform::leesWaarde(QStringLiteral("select max(SNIJBLOEME) from PRODUKT where ZICHTBAAR = 'J'")).toString().trimmed() == ja) {
+        dlg.showMessage(QStringLiteral("Soort product onbepaald (") + code + QStringLiteral("): \"Snijbloem\" wordt gebruikt."));
+        return ja;
+    }
+    dlg.showMessage(QStringLiteral("Soort product onbepaald(") + code + QStringLiteral("): \"Plant\" wordt gebruikt "));
+    return nee;
+}
+
+void VervangKarrenEnBrieven(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &module, int eab, const std::vector<int> &fustenPerKar, int brieven, bool briefPerKar,
+                            int platen, int fustenTotaal)
+{
+    const QString karrenVanNota = QStringLiteral("(select NUMMER from KARREN where EAB = ?)");
+    const QString brievenVanNota = QStringLiteral("(select NUMMER from BRIEVEN where EAB = ?)");
+    platform::voerUit(QStringLiteral("delete from EAB_KAR_BRIEF where KAR in ") + karrenVanNota, {eab});
+    platform::voerUit(QStringLiteral("delete from EAB_KAR_BRIEF where BRIEF in ") + brievenVanNota, {eab});
+    platform::voerUit(QStringLiteral("delete from EAB_PARTIJ_BRIEF where BRIEF in ") + brievenVanNota, {eab});
+    platform::voerUit(QStringLiteral("delete from BRIEVEN where EAB = ?"), {eab});
+    platform::voerUit(QStringLiteral("delete from KARREN where EAB = ?"), {eab});
+
+    const TVeiling veiling = module.GetVeiling();
+    const bool a4 = core::A4Printen(dm, dlg, veiling);
+    const bool stock = a4 && veiling == TVeiling::FloraHolland;
+    QString code = module.EerstvolgendeBarkode(dlg, a4);
+
+    std::vector<int> karren;
+    for (int i = 0; i < int(fustenPerKar.size()); ++i) {
+        const int kar = dm.NextNumber(QStringLiteral("KARREN"));
+        platform::voerUit(QStringLiteral("insert into KARREN (NUMMER, EAB, VOLGNUMMER, SOORT, AANTALPLATEN, AANTALFUSTEN) "
+                                       "values (?, ?, ?, 'N', 0, ?)"),
+                        {kar, eab, i + 1, fustenPerKar[i]});
+        karren.push_back(kar);
+    }
+    const int aantalBrieven = briefPerKar ? int(karren.size()) : brieven;
+    for (int i = 0; i < aantalBrieven && !karren.empty(); ++i) {
+        if (stock)
+            code = core::Get_VolgendeFHBarcode(dlg, {}, true, true, i);
+        const int brief = dm.NextNumber(QStringLiteral("BRIEVEN"));
+        platform::voerUit(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (?, ?, ?, 'N')"), {brief, eab, code});
+        module.KoppelKarBrief(karren[briefPerKar ? i : 0], brief);
+        if (!stock)
+            code = core::Get_VolgendeBarcode(platform::dialogs(), eab, veiling, code, a4, true, 0);
+    }
+    // The codes are the note's from now on: opening and printing it keep
+    // them, and the next note draws past them.
+    module.BarcodesInnemen(dlg, eab, a4);
+    platform::voerUit(QStringLiteral("update EAB set AANTALKARREN = ?, AANTALPLATEN = ?, FUSTENTOTAAL = ? where NUMMER = ?"),
+                    {int(karren.size()), platen, fustenTotaal, eab});
+}
+
+} // namespace deliverynotes

@@ -1,0 +1,66 @@
+#pragma once
+// The steps that notes made without the editor share (from order lines and
+// from clock transactions): the new note's header, the product kind of the
+// note, and the trolleys and letters written as a whole.
+#include "core/helpers/utype.h"
+#include "platform/actions/dialogs.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+
+#include <vector>
+
+namespace core {
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
+}
+
+namespace deliverynotes {
+
+class TDM_EAB;
+
+struct TNieuweNota {
+    core::TVeiling veiling = core::TVeiling::Onbepaald;
+    core::TVestiging vestiging = core::TVestiging::vesOnbepaald;
+    core::TAanvoerType aanvoerType = core::TAanvoerType::atOnbepaald;
+    core::TBerichtType berichtType = core::TBerichtType::btOnbepaald;
+    core::TTransportmiddel transport = core::TTransportmiddel::tmOnbepaald;
+    QDateTime aanvoerdatum;
+    int kwekernummer = 0;
+    QString koperNummer;
+    QString koperNaam;
+    QString eanKoper;
+    int ekt = 0; // the clock transaction the note is made from; 0 none
+    // Clock kinds (atOnbepaald to atPlantenKlokGP) do not fit a note from an
+    // order: warned and no letter per trolley. From a clock transaction they
+    // get a letter per trolley.
+    bool uitOrder = false;
+};
+
+// The delivery time of day of the auction's settings (LEVERTIJD_VBA,
+// LEVERTIJD_FH, LEVERTIJD_PLA); midnight when empty or unreadable, and after
+// a message for any other auction.
+QTime Aflevertijd(platform::Dialogs &dlg, core::TDM &dm, core::TVeiling veiling);
+
+// Inserts the new note with its header and returns its NUMMER.
+int VoegNieuweNotaToe(platform::Dialogs &dlg, core::TDM &dm, const TNieuweNota &nota);
+
+// SNYBLOEMEN of a note for a lot of `productcode`: from the product's VBN
+// application, else the grower's products, else (when `huidig` is empty) the
+// auction's settings, else the user's answer. `huidig` when nothing decides.
+QString BepaalSnijbloemen(platform::Dialogs &dlg, core::TDM &dm, masterdata::TDM_VBN &vbn, int productcode, core::TVeiling veiling,
+                          const QString &huidig);
+
+// Replaces the trolleys and letters of note `eab` (the module's current
+// note): one trolley per entry of `fustenPerKar`, and `brieven` letters on
+// the first trolley, or one letter per trolley with `briefPerKar`. The
+// letters take the auction's next barcodes; stock numbers of A4 FloraHolland
+// letters are marked used, the settings' counter moves only when the note is
+// made. Stores AANTALKARREN, AANTALPLATEN and FUSTENTOTAAL.
+void VervangKarrenEnBrieven(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &module, int eab, const std::vector<int> &fustenPerKar, int brieven, bool briefPerKar,
+                            int platen, int fustenTotaal);
+
+} // namespace deliverynotes

@@ -1,0 +1,20 @@
+#include "deliverynotes/notes/transactie.h"
+
+#include "core/database/dm.h"
+#include "platform/database/sqlopdracht.h"
+#include "platform/database/transactions.h"
+#include "platform/actions/wijzigingen.h"
+
+namespace deliverynotes {
+
+void InEenTransactie(const std::function<void()> &werk)
+{
+    platform::TransactionScope transactie(core::TDM::conQX);
+    werk();
+    // The delivery-note lists show what this transaction wrote once it is kept.
+    platform::Wijzigingen::meld(platform::Gegevens::Notas);
+    if (!transactie.commit())
+        throw platform::SqlFout(QStringLiteral("Transactie niet vastgelegd"));
+}
+
+} // namespace deliverynotes

@@ -1,0 +1,78 @@
+#include "deliverynotes/printing/afdrukopties.h"
+
+#include "core/database/dm.h"
+#include "deliverynotes/editor/aanvoerbrief.h"
+#include "deliverynotes/printing/afdrukroute.h"
+#include "deliverynotes/notes/dmeab.h"
+#include "platform/actions/dialogs.h"
+
+namespace deliverynotes {
+
+using core::TVeiling;
+using core::TVestiging;
+
+QString A4Kolom(TVeiling veiling)
+{
+    switch (veiling) {
+    case TVeiling::Aalsmeer: return QStringLiteral("VBA_A4");
+    case TVeiling::FloraHolland: return QStringLiteral("FH_A4");
+    case TVeiling::Plantion: return QStringLiteral("PLANTION_A4");
+    default: return {};
+    }
+}
+
+QString A4NaA4Printen(TVeiling veiling, bool a4Aan, bool blanco)
+{
+    if (a4Aan)
+        return QStringLiteral("N");
+    return veiling == TVeiling::Aalsmeer && blanco ? QStringLiteral("B") : QStringLiteral("J");
+}
+
+QString A4NaBlanco(bool blanco, bool a4Aan)
+{
+    if (!blanco)
+        return QStringLiteral("B");
+    return a4Aan ? QStringLiteral("J") : QStringLiteral("N");
+}
+
+bool A4KeuzeBewaren(platform::Dialogs &dlg, core::TDM &dm, Aanvoerbrief &brief, const QString &waarde)
+{
+    const QString kolom = A4Kolom(brief.module().GetVeiling());
+    if (kolom.isEmpty()) {
+        dlg.showMessage(QStringLiteral("Veiling ongeldig/onbepaald. Procedure A4 Printen."));
+        return false;
+    }
+    dm.SetFieldValue(dm.cdsAlginst->fieldByName(kolom), waarde, true);
+    brief.A4Herlezen();
+    return true;
+}
+
+bool NAWAfdrukkenVanInstelling(core::TDM &dm, TVeiling veiling)
+{
+    const char *kolom = veiling == TVeiling::Aalsmeer ? "NAW_PRNT3" : "NAW_PRINTE";
+    return dm.cdsAlginst->fieldByName(QString::fromLatin1(kolom)).asString().trimmed() == QStringLiteral("J");
+}
+
+bool A4KopieVanInstelling(core::TDM &dm, TVestiging vestiging, bool klok)
+{
+    return A4KopieenVanInstelling(vestiging, klok, A4KopieInstellingenUitAlginst(dm)) > 0;
+}
+
+bool BloemistenklokZichtbaar(bool klok, TVestiging vestiging)
+{
+    return klok && vestiging == TVestiging::vesNaaldwijk;
+}
+
+bool BloemistenklokBewaard(bool klok, TVeiling veiling)
+{
+    return klok && veiling != TVeiling::Aalsmeer;
+}
+
+BriefcodeBediening BriefcodeBedieningVan(bool a4, TVeiling veiling)
+{
+    if (!a4)
+        return {};
+    return {veiling == TVeiling::Aalsmeer, veiling == TVeiling::Aalsmeer || veiling == TVeiling::Plantion};
+}
+
+} // namespace deliverynotes

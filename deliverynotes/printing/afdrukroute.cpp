@@ -1,0 +1,412 @@
+#include "deliverynotes/printing/afdrukroute.h"
+
+#include "core/auctions/briefnummers.h"
+#include "core/database/dm.h"
+#include "deliverynotes/editor/aanvoerbrief.h"
+#include "deliverynotes/printing/aanvoerbriefafdrukken.h"
+#include "deliverynotes/notes/dmeab.h"
+#include "deliverynotes/interchange/makeeabfile.h"
+#include "deliverynotes/printing/print_vba.h"
+#include "platform/database/sqlopdracht.h"
+#include "platform/actions/abort.h"
+#include "platform/actions/dialogs.h"
+
+#include <QDate>
+#include <QSqlRecord>
+
+#include <algorithm>
+
+namespace deliverynotes {
+
+using core::TVeiling;
+using core::TVestiging;
+using platform::Answer;
+using platform::Buttons;
+using platform::DialogIcon;
+
+namespace {
+
+platform::Field &instelling(core::TDM &dm, const char *kolom)
+{
+    return dm.cdsAlginst->fieldByName(QString::fromLatin1(kolom));
+}
+
+platform::Field &notaVeld(const TDM_EAB &eab, const char *kolom)
+{
+    return eab.cdsEAB->fieldByName(QString::fromLatin1(kolom));
+}
+
+
+// The 1-based position of a site in FH_A4_COPY for clock copies; the
+// mediated position follows it.
+int kopiePositie(TVestiging vestiging)
+{
+    switch (vestiging) {
+    case TVestiging::vesBleiswijk: return 1;
+    case TVestiging::vesEelde: return 3;
+    case TVestiging::vesNaaldwijk: return 5;
+    case TVestiging::vesRijnsburg: return 7;
+    case TVestiging::vesRheinMaas: return 11;
+    default: return 13;
+    }
+}
+
+} // namespace
+
+A4KopieInstellingen A4KopieInstellingenUitAlginst(core::TDM &dm)
+{
+    return {instelling(dm, "FH_A4_COPY").asString(),   instelling(dm, "FH_KOPIE_K").asInteger(),
+            instelling(dm, "FH_KOPIE_B").asInteger(),  instelling(dm, "VBA_COPY_K").asInteger(),
+            instelling(dm, "VBA_COPY_B").asInteger(),  instelling(dm, "PLANTION_COPY_KLOK").asInteger(),
+            instelling(dm, "PLANTION_COPY_BB").asInteger()};
+}
+
+int A4KopieenVanInstelling(TVestiging vestiging, bool klok, const A4KopieInstellingen &k)
+{
+    switch (vestiging) {
+    case TVestiging::vesAalsmeer: return klok ? k.vbaKlok : k.vbaBemiddeld;
+    case TVestiging::vesEde:
+    case TVestiging::vesPlantion: return klok ? k.plantionKlok : k.plantionBemiddeld;
+    default: break;
+    }
+    const int positie = kopiePositie(vestiging) + (klok ? 0 : 1);
+    const bool aan = positie <= k.fhA4Copy.size() && k.fhA4Copy.at(positie - 1).toUpper() == u'J';
+    return aan ? (klok ? k.fhKlok : k.fhBemiddeld) : 0;
+}
+
+int A4Kopieen(bool a4Kopie, int vanInstelling)
+{
+    return a4Kopie ? std::max(vanInstelling, 1) : 0;
+}
+
+BriefAfdrukOpties AfdrukOptiesVan(TVeiling veiling, bool a4, const AfdrukInstellingen &i, bool voorbeeld, int kopieen)
+{
+    BriefAfdrukOpties o;
+    o.a4 = a4;
+    o.naw = i.naw;
+    o.prijzen = i.prijs;
+    o.voorbeeld = voorbeeld;
+    o.karvolgnummer = i.karvolgnummerAfdrukken;
+    o.kopieen = kopieen;
+    switch (veiling) {
+    case TVeiling::Aalsmeer:
+    case TVeiling::Ai2:
+        o.blanco = veiling == TVeiling::Aalsmeer && a4 && i.blancoA4;
+        o.ordernummers = i.koperOrdernummer;
+        o.aanvullendeInfo = i.aanvullendeInfo;
+        break;
+    case TVeiling::Plantion:
+        o.blanco = true;
+        o.ordernummers = i.koperOrdernummer;
+        break;
+    default:
+        o.eersteKarvolgnummer = i.eersteKarvolgnummer;
+        o.vrijeTekst = i.fhBriefTekst;
+        o.bloemistenklok = i.bloemistenklok;
+        break;
+    }
+    return o;
+}
+
+AfdrukControle ControleerVoorAfdrukken(const AfdrukControleWaarden &w, const Controlemeldingen &partijen)
+{
+    AfdrukControle uit;
+    if (w.bemiddeld && w.kopernummer.trimmed().isEmpty())
+        uit.fouten << QStringLiteral(" - Koper niet ingevuld\r");
+    uit.fouten << partijen.fouten;
+    uit.waarschuwingen << partijen.waarschuwingen;
+    if (w.klok && w.veiling != TVeiling::Plantion && w.opstelblok.trimmed().isEmpty())
+        uit.fouten << QStringLiteral(" - Opstelblok niet ingevuld\r");
+    if (!w.iedereKarEenBrief && !w.bdo) {
+        if (w.karren == 1)
+            uit.iedereKarEenBriefZetten = true;
+        else
+            uit.fouten << QStringLiteral(" - Alleen bij vestiging ZON of bij BDO (Connect) mag worden volstaan met 1 brief.\r");
+    }
+    if (w.veiling == TVeiling::Aalsmeer && w.klok && w.kwaliteitOntbreekt)
+        uit.fouten << QStringLiteral("- Kwaliteitscode is verplicht bij Aalsmeer\r");
+    return uit;
+}
+
+std::optional<QString> DubbeleSorteerkode(QStringList codes)
+{
+    std::sort(codes.begin(), codes.end(), [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    for (int i = 1; i < codes.size(); ++i)
+        if (codes.at(i).compare(codes.at(i - 1), Qt::CaseInsensitive) == 0)
+            return codes.at(i);
+    return std::nullopt;
+}
+
+QString DubbeleSorteerkodeMelding(const QString &code, int partij)
+{
+    return QStringLiteral("Dubbele sorteerkoden zijn niet toegestaan!\n\rSorteerkode ") + code + QStringLiteral(" op partij ")
+           + QString::number(partij)
+           + QStringLiteral("komt méér dan 1 keer voor. EAB zal worden afgekeurd. Pas de gegevens aan.");
+}
+
+Afdrukroute::Afdrukroute(core::TDM &dm, masterdata::TDM_VBN &vbn, Aanvoerbrief &brief)
+    : m_dm(dm)
+    , m_vbn(vbn)
+    , m_brief(brief)
+{
+}
+
+// A barcode is never on the paper of two notes, a letter never goes out
+// with the counter's "0" (no A4 letter number left), and an Aalsmeer A4
+// letter always carries its EAN-13: the auction would refuse the note or
+// the trolley and the grower would not know why.
+bool Afdrukroute::codesBruikbaar(platform::Dialogs &dlg, const QStringList &codes) const
+{
+    TDM_EAB &eab = m_brief.module();
+    const bool vbaA4 = m_brief.A4() && eab.GetVeiling() == TVeiling::Aalsmeer;
+    for (const QString &code : codes) {
+        if (vbaA4 && !code.trimmed().isEmpty() && VBABriefEAN(notaVeld(eab, "KWEKERNUMMER").asInteger(), code.trimmed()).isEmpty()) {
+            QString fout;
+            core::ControleerBriefcode(dlg, code.trimmed(), TVeiling::Aalsmeer, fout);
+            dlg.error(fout.isEmpty() ? QStringLiteral("Geen EAN-13 voor briefcode %1 met kwekernummer %2.")
+                                                           .arg(code.trimmed(), notaVeld(eab, "KWEKERNUMMER").asString())
+                                                     : fout);
+            return false;
+        }
+        if (code.trimmed() == QStringLiteral("0")) {
+            dlg.warning(QStringLiteral("A4 briefnummers zijn op. Haal nieuwe nummers op, of zet de functie A4-printen "
+                                                       "uit in de algemene instellingen. (Printinstellingen)"));
+            return false;
+        }
+        if (BarcodeOpAndereEAB(code, m_brief.Nummer())) {
+            dlg.error(
+                QStringLiteral("LET OP! Deze barcode is al gebruikt in een andere EAB ! Corrigeer de brief op een andere wijze !!"));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Afdrukroute::controlesVoorAfdrukken(platform::Dialogs &dlg)
+{
+    TDM_EAB &eab = m_brief.module();
+    const int nota = m_brief.Nummer();
+    AfdrukControleWaarden w;
+    w.bemiddeld = eab.IsConnect();
+    w.kopernummer = notaVeld(eab, "KOPER_NUMMER").asString();
+    w.klok = eab.IsKlok();
+    w.veiling = eab.GetVeiling();
+    w.opstelblok = notaVeld(eab, "OPSTELBLOK").asString();
+    w.iedereKarEenBrief = notaVeld(eab, "IEDERE_KAR_EEN_BRIEF").asString().trimmed() != QStringLiteral("N");
+    w.bdo = eab.IsBDO();
+    w.karren = platform::leesWaarde(QStringLiteral("select count(*) from KARREN where EAB = ?"), {nota}).toInt();
+    if (w.karren == 0)
+        w.karren = notaVeld(eab, "AANTALKARREN").asInteger();
+    w.kwaliteitOntbreekt = platform::leesWaarde(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ? and "
+                                                               "coalesce(trim(KWALITEIT), '') = ''"),
+                                                {nota})
+                               .toInt()
+                           > 0;
+    const AfdrukControle controle = ControleerVoorAfdrukken(w, m_brief.PartijregelsControleren());
+    if (controle.iedereKarEenBriefZetten) {
+        m_brief.ZetVeld(QStringLiteral("IEDERE_KAR_EEN_BRIEF"), QStringLiteral("J"));
+        if (eab.cdsEAB->state() != platform::DatasetState::Browse)
+            eab.cdsEAB->post();
+    }
+    if (!controle.fouten.isEmpty()) {
+        dlg.showMessage(QStringLiteral("Controleer de volgende gegevens: \r") + controle.fouten.join(QString()));
+        return false;
+    }
+    if (!controle.waarschuwingen.isEmpty()
+        && dlg.ask(QStringLiteral("Let op ! \r") + controle.waarschuwingen.join(QString())
+                                       + QStringLiteral("\rWeet u zeker dat dit correct is?"),
+                                   Buttons::YesCancel, DialogIcon::Warning, Answer::Cancel)
+               != Answer::Yes)
+        return false;
+
+    // Feature codes with a value, of the lot row and of its extra sort codes.
+    auto lots = platform::openQuery(QStringLiteral("select NUMMER, VOLGNUMMER, SK1, SK1_WAARDE, SK2, SK2_WAARDE, SK3, SK3_WAARDE, SK4, SK4_WAARDE "
+                                              "from EAB_PARTIJEN where EAB = ? order by VOLGNUMMER"),
+                               {nota});
+    // Asked once per lot: prepared once for the note.
+    platform::SqlOpdracht extraCodes(QStringLiteral("select SORTEERKODE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? "
+                                                    "and coalesce(trim(WAARDE), '') <> ''"));
+    while (lots.next()) {
+        QStringList codes;
+        for (int i = 0; i < 4; ++i)
+            if (!lots.value(3 + 2 * i).toString().trimmed().isEmpty())
+                codes << lots.value(2 + 2 * i).toString().trimmed();
+        auto &extra = extraCodes.open({lots.value(0)});
+        while (extra.next())
+            codes << extra.value(0).toString().trimmed();
+        if (const auto dubbel = DubbeleSorteerkode(codes)) {
+            dlg.error(DubbeleSorteerkodeMelding(*dubbel, lots.value(1).toInt()));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool BarcodeOpAndereEAB(const QString &code, int nota)
+{
+    if (code.trimmed().isEmpty())
+        return false;
+    // Every letter counts, printed or not: a code stored on a letter was
+    // taken with it (TDM_EAB::BarcodesInnemen), and paper with it may exist
+    // even when its print was never confirmed (a kill at the question).
+    return platform::leesWaarde(QStringLiteral("select count(*) from BRIEVEN where BARCODE = ? and EAB <> ?"),
+                        {code.trimmed(), nota})
+               .toInt()
+           > 0;
+}
+
+Afdrukroute::Uitkomst Afdrukroute::Afdrukken(platform::Dialogs &dlg, AfdrukModus modus, const AfdrukInstellingen &instellingen,
+                                             const BriefBestemming &bestemming)
+{
+    TDM_EAB &eab = m_brief.module();
+    const bool wasVerzonden = !notaVeld(eab, "VERZONDEN").isNull();
+    if (wasVerzonden
+        && dlg.ask(QStringLiteral("LET OP! Deze Brief/EAB is al een keer verzonden. Controleer de barcoden, en vergeet niet "
+                                                  "de EAB nogmaals te verzenden bij wijzigingen."),
+                                   Buttons::OkCancel, DialogIcon::Warning, Answer::Ok)
+               != Answer::Ok)
+        return Uitkomst::Gestopt;
+    // Letters the note has no code for yet (lots added since the last save)
+    // draw theirs from the counter; the codes of its stored letters are its
+    // own. Saving writes the trolleys and letters and takes their codes for
+    // good in the same transaction (Aanvoerbrief::NaOpslaan), before anything
+    // reaches the paper: a kill or a stop from here on leaves no code that
+    // another note can draw.
+    if (!m_brief.AlleenInzien() && !m_brief.CodeVast())
+        m_brief.BarcodesBepalen(false);
+    // The lots' codes are checked before anything is saved: a correction
+    // whose code is on another note is refused and the note stays as it was.
+    platform::Dataset *partijen = eab.cdsPartijen;
+    QStringList codes;
+    for (int rij = 0; rij < partijen->viewRowCount(); ++rij)
+        codes << partijen->valueAt(rij, partijen->fieldByName(QStringLiteral("BARCODE_IN_GRID")).index()).toString();
+    if (!codesBruikbaar(dlg, codes))
+        return Uitkomst::Gestopt;
+    m_brief.Opslaan();
+    if (!controlesVoorAfdrukken(dlg))
+        return Uitkomst::Gestopt;
+    // The letters (one per trolley too) as they were stored.
+    codes.clear();
+    for (const QSqlRecord &brief : platform::leesRijen(QStringLiteral("select BARCODE from BRIEVEN where EAB = ? order by NUMMER"), {m_brief.Nummer()}))
+        codes << brief.value(0).toString();
+    if (!codesBruikbaar(dlg, codes))
+        return Uitkomst::Gestopt;
+
+    const bool a4 = m_brief.A4();
+    if (modus != AfdrukModus::Handgeschreven) {
+        const int kopieen = A4Kopieen(instellingen.a4Kopie,
+                                      A4KopieenVanInstelling(eab.GetEindvestiging(), eab.IsKlok(), A4KopieInstellingenUitAlginst(m_dm)));
+        DrukAanvoerbrievenAf(dlg, m_dm, m_vbn, eab, AfdrukOptiesVan(eab.GetVeiling(), a4, instellingen, modus == AfdrukModus::Voorbeeld, kopieen), bestemming);
+    }
+    if (modus == AfdrukModus::Voorbeeld)
+        return Uitkomst::Voorbeeld;
+
+    const bool correct = modus == AfdrukModus::Handgeschreven
+                         || dlg.ask(QStringLiteral("Is de brief correct afgedrukt ? "), Buttons::YesNo,
+                                                    DialogIcon::Confirmation, Answer::Yes)
+                                == Answer::Yes;
+    if (correct) {
+        if (!EABMaken(dlg, a4))
+            return Uitkomst::Gestopt;
+        if (m_brief.Opties().correctie) {
+            if (wasVerzonden)
+                dlg.showMessage(QStringLiteral("Er is een nieuwe EAB gemaakt op basis van de (eventuele) correctie(s). "
+                                                               "Verstuur deze om de eerder gemaakte te vervangen..."));
+            m_brief.EABGemaakt();
+        }
+        return Uitkomst::Gemaakt;
+    }
+    // The wrong paper carries the codes, which stay this note's whatever the
+    // answer. Moving on (the default) gives the note fresh codes from the
+    // counter, taken at once; otherwise the reprint carries the same codes.
+    if (dlg.ask(QStringLiteral("Barcode ophogen ?"), Buttons::YesNo, DialogIcon::Confirmation, Answer::Yes) == Answer::Yes) {
+        BarcodeOphogen(dlg, a4);
+        m_brief.BarcodesVanTellerBepalen(false);
+        m_brief.Opslaan();
+    }
+    m_brief.ZetVeld(QStringLiteral("EERSTE_BARCODE"), QVariant());
+    m_brief.ZetVeld(QStringLiteral("LAATSTE_BARCODE"), QVariant());
+    if (eab.cdsEAB->state() != platform::DatasetState::Browse)
+        eab.cdsEAB->post();
+    return Uitkomst::NietCorrect;
+}
+
+bool Afdrukroute::EABMaken(platform::Dialogs &dlg, bool a4)
+{
+    TDM_EAB &eab = m_brief.module();
+    const int nota = m_brief.Nummer();
+    const bool wasVerzonden = !notaVeld(eab, "VERZONDEN").isNull();
+    if (wasVerzonden
+        && dlg.ask(QStringLiteral("De eerder verzonden EAB zal worden vervangen door de nu aangemaakte EAB."),
+                                   Buttons::OkCancel, DialogIcon::Information, Answer::Ok)
+               != Answer::Ok)
+        return false;
+
+    const std::optional<EabBericht> bericht = MakeEabFile(dlg, m_dm, nota, a4, BESTANDSSOORT_EAB, eab.GetBeeldbankAccount());
+    if (!bericht) {
+        dlg.error(QStringLiteral("Fout bij het maken van het EAB-bestand. Controleer de gegevens"));
+        return false;
+    }
+
+    // The stored message with its reference, date and barcodes, the letter
+    // numbers it uses, the order lines and the letters' printed flag go in
+    // together: after a failure the note has no new message, no new
+    // reference, and the letter numbers and letters stay as they were.
+    const QString eerste = notaVeld(eab, "EERSTE_BARCODE").asString();
+    const QString laatste = notaVeld(eab, "LAATSTE_BARCODE").asString();
+    try {
+        eab.NotaSchrijven([&] {
+            platform::voerUit(QStringLiteral("update EAB set BERICHT = ?, DOCUMENT_ID = ?, AANGEMAAKT = ?, EERSTE_BARCODE = ?, "
+                                             "LAATSTE_BARCODE = ?%1 where NUMMER = ?")
+                                  .arg(wasVerzonden ? QStringLiteral(", VERZONDEN = NULL, SOORT = '9'") : QString()),
+                              {bericht->tekst, bericht->documentId, QDate::currentDate().startOfDay(), eerste, laatste, nota});
+            platform::SqlOpdracht gebruikt(QStringLiteral("update BRIEFNUMMERS set GEBRUIKT = 'J' where BRIEFNR = ?"));
+            for (const QString &briefnr : bericht->briefnummers)
+                gebruikt.voerUit({briefnr});
+            auto items = platform::openQuery(QStringLiteral("select INTERN_ORDERNUMMER, ITEM from EAB_PARTIJEN where EAB = ?"), {nota});
+            while (items.next()) {
+                if (items.value(1).toInt() <= 0)
+                    continue;
+                const QVariantList sleutel{items.value(0).toInt(), items.value(1).toInt()};
+                platform::voerUit(QStringLiteral("update ORDERS_ITEMS set EAB = ? where ORDERNUMMER = ? and ITEM = ?"), QVariantList{nota} + sleutel);
+                platform::voerUit(QStringLiteral("update ORDERS_ITEMS set RESP_STATUS = 5 where (ORDERNUMMER = ? and ITEM = ?) "
+                                         "and (RESP_STATUS = 0 or RESP_STATUS is null)"),
+                          sleutel);
+            }
+            platform::voerUit(QStringLiteral("update BRIEVEN set AFGEDRUKT = 'J', AFDRUKDATUM = ? where EAB = ?"), {QDateTime::currentDateTime(), nota});
+        });
+    } catch (const platform::SqlFout &fout) {
+        dlg.warning(QStringLiteral("De EAB is niet opgeslagen: ") + fout.reden());
+        eab.cdsEAB->refresh();
+        return false;
+    }
+    eab.cdsEAB->refresh();
+    if (eab.cdsBrieven->active())
+        eab.cdsBrieven->refresh();
+
+    if (!m_brief.AlleenInzien() && !m_brief.CodeVast())
+        BarcodeOphogen(dlg, a4);
+    return true;
+}
+
+void Afdrukroute::BarcodeOphogen(platform::Dialogs &dlg, bool a4)
+{
+    TDM_EAB &eab = m_brief.module();
+    const TVeiling veiling = eab.GetVeiling();
+    if (veiling == TVeiling::Onbepaald) {
+        dlg.showMessage(QStringLiteral("Veiling onbepaald/ongeldig. Procedure EerstvolgendeBarcode_Bijwerken "));
+        return;
+    }
+    if (veiling == TVeiling::FloraHolland && a4) {
+        m_dm.ExecSQL(QStringLiteral("delete from Briefnummers where gebruikt='J' "));
+        if (m_dm.cdsBriefnummers->active())
+            m_dm.cdsBriefnummers->refresh();
+        return;
+    }
+    // Only a counter that still stands on one of the note's codes moves: a
+    // note saved after this one took the codes after it, and the counter
+    // must never go back to them.
+    eab.BarcodesInnemen(dlg, m_brief.Nummer(), a4);
+}
+
+} // namespace deliverynotes

@@ -1,0 +1,117 @@
+#pragma once
+// The printing road of the delivery-note editor: "Afdrukken", "Voorbeeld"
+// and "Handgeschreven". The note is saved and checked, its letters go through
+// the auction's print form, and only after the user confirms the print is the
+// electronic delivery note (EAB) made and stored with the note, the letters
+// marked printed and the auction's letter-number counter moved on. Every
+// failing step is told to the user; the note then keeps no new message.
+#include "core/helpers/utype.h"
+#include "deliverynotes/printing/briefafdruk.h"
+#include "deliverynotes/lots/partijcontrole.h"
+#include "platform/actions/dialogs.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace deliverynotes {
+
+class Aanvoerbrief;
+
+// The print action's tag.
+enum class AfdrukModus { Afdrukken = 0, Voorbeeld = 1, Handgeschreven = 2 };
+
+// The editor's print options (menu "instellingen").
+struct AfdrukInstellingen {
+    bool naw = false;
+    bool prijs = false;
+    bool aanvullendeInfo = false;       // "Aanvullende Productinfo afdrukken op Aanvoerbrief (VBA)"
+    bool koperOrdernummer = false;
+    bool a4Kopie = false;
+    bool blancoA4 = false;              // "Blanco A4-papier  (Aalsmeer)"
+    bool karvolgnummerAfdrukken = false; // "Afdrukken op brief"
+    int eersteKarvolgnummer = 1;
+    QString fhBriefTekst{};
+    bool bloemistenklok = false;        // visible and checked
+};
+
+// The A4 copy settings of the settings row.
+struct A4KopieInstellingen {
+    QString fhA4Copy{};                   // FH_A4_COPY: 'J'/'N' per site position
+    int fhKlok = 0, fhBemiddeld = 0;    // FH_KOPIE_K, FH_KOPIE_B
+    int vbaKlok = 0, vbaBemiddeld = 0;  // VBA_COPY_K, VBA_COPY_B
+    int plantionKlok = 0, plantionBemiddeld = 0; // PLANTION_COPY_KLOK, PLANTION_COPY_BB
+};
+A4KopieInstellingen A4KopieInstellingenUitAlginst(core::TDM &dm);
+
+// The number of A4 copies the settings give for a note at `vestiging`.
+int A4KopieenVanInstelling(core::TVestiging vestiging, bool klok, const A4KopieInstellingen &instellingen);
+// What the print form is asked for: with "A4 Kopie" that number, at least 1; without it none.
+int A4Kopieen(bool a4Kopie, int vanInstelling);
+
+// The options handed to the print form of the note's auction.
+BriefAfdrukOpties AfdrukOptiesVan(core::TVeiling veiling, bool a4, const AfdrukInstellingen &instellingen, bool voorbeeld,
+                                  int kopieen);
+
+// What the checks before printing look at, besides the lot checks.
+struct AfdrukControleWaarden {
+    bool bemiddeld = false;
+    QString kopernummer{};
+    bool klok = false;
+    core::TVeiling veiling = core::TVeiling::Onbepaald;
+    QString opstelblok{};
+    bool iedereKarEenBrief = true;
+    bool bdo = false;
+    int karren = 0;
+    bool kwaliteitOntbreekt = false;
+};
+struct AfdrukControle {
+    QStringList fouten{};
+    QStringList waarschuwingen{};
+    bool iedereKarEenBriefZetten = false; // one trolley: the note silently takes one letter per trolley
+};
+AfdrukControle ControleerVoorAfdrukken(const AfdrukControleWaarden &waarden, const Controlemeldingen &partijen);
+
+// The first feature code that occurs twice (case ignored) among `codes`.
+std::optional<QString> DubbeleSorteerkode(QStringList codes);
+QString DubbeleSorteerkodeMelding(const QString &code, int partij);
+
+// Whether `code` is on a letter of a note other than `nota`, printed or
+// not, whichever note that is.
+bool BarcodeOpAndereEAB(const QString &code, int nota);
+
+class Afdrukroute {
+public:
+    Afdrukroute(core::TDM &dm, masterdata::TDM_VBN &vbn, Aanvoerbrief &brief);
+
+    enum class Uitkomst {
+        Gestopt,        // a question, a check or a failure stopped the road
+        Voorbeeld,      // previewed; nothing changed
+        Gemaakt,        // confirmed: the message is stored, the letters printed
+        NietCorrect,    // the print was declared wrong
+    };
+
+    // `acAfdrukkenExecute`. Letters without a code of their own draw one
+    // from the counter; every code is taken for good when the letters are
+    // saved, before the print. The road stops, before saving, when a code is
+    // on a letter of another note. A correction that is made is told to the
+    // note (`Aanvoerbrief::EABGemaakt`).
+    Uitkomst Afdrukken(platform::Dialogs &dlg, AfdrukModus modus, const AfdrukInstellingen &instellingen, const BriefBestemming &bestemming);
+
+    // Makes and stores the note's EAB message; false after telling why it failed.
+    bool EABMaken(platform::Dialogs &dlg, bool a4);
+    // Moves the auction's letter-number counter past the note (when it still
+    // stands on one of the note's codes).
+    void BarcodeOphogen(platform::Dialogs &dlg, bool a4);
+
+private:
+    bool controlesVoorAfdrukken(platform::Dialogs &dlg);
+    bool codesBruikbaar(platform::Dialogs &dlg, const QStringList &codes) const;
+
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
+    Aanvoerbrief &m_brief;
+};
+
+} // namespace deliverynotes

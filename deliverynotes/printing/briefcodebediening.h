@@ -1,0 +1,37 @@
+#pragma once
+// The commands on the note's letter codes: the current letter code stepped
+// with the up-down button or typed, "Barcode Herbepalen", and "Nieuwe
+// stapel : briefnummer invoer..." for a new stack of pre-printed letters
+// that starts halfway the lots.
+#include "platform/actions/dialogs.h"
+
+#include <QString>
+
+namespace deliverynotes {
+
+class Aanvoerbrief;
+class NotaKarren;
+
+// The code after (`op`) or before the current letter code `huidig`.
+QString ActueleCodeStap(const Aanvoerbrief &brief, const QString &huidig, bool op);
+// `code` becomes the auction's last letter code; the lots' and trolleys'
+// letter codes are assigned again and the distribution is marked changed.
+void ActueleCodeZetten(platform::Dialogs &dlg, Aanvoerbrief &brief, NotaKarren &karren, const QString &code);
+// The lots' and trolleys' letter codes assigned again and the distribution
+// marked changed; with `reset` ("Barcode Herbepalen") the new-letter marks
+// are cleared first.
+void BriefcodesOpnieuw(Aanvoerbrief &brief, NotaKarren &karren, bool reset);
+
+// From which lot row (1-based) a new stack starts, or why it cannot.
+struct NieuweStapelStart {
+    int regel = 0;    // 0: not possible, `melding` says why
+    QString melding{};
+};
+// `regels`: the note's lot rows; `huidigeRegel`: the current row (1-based).
+NieuweStapelStart NieuweStapelVanaf(bool correctieMetHergebruik, int regels, int huidigeRegel);
+
+// The whole command with its questions and the check of the typed code;
+// false when nothing changed.
+bool NieuweStapelInvoeren(platform::Dialogs &dlg, Aanvoerbrief &brief, NotaKarren &karren, int huidigeRegel);
+
+} // namespace deliverynotes

@@ -1,0 +1,232 @@
+// The rules the Aalsmeer, Plantion and Ai2 letters share.
+#include "deliverynotes/printing/print_vbafamilie.h"
+
+#include "core/database/dm.h"
+#include "core/auctions/naw.h"
+#include "core/helpers/tekst.h"
+#include "deliverynotes/printing/briefvelden.h"
+#include "deliverynotes/notes/dmeab.h"
+#include "platform/database/sqlopdracht.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace deliverynotes {
+
+using core::TSoortKar;
+using core::TTransportmiddel;
+using core::TVBASoortBrief;
+using platform::Dataset;
+using platform::Report;
+
+QString PrijsTekst(double prijs)
+{
+    if (prijs == 0.0)
+        return {};
+    // Counted in billionths first, so that a binary fraction such as 1.2345
+    // (1.23449999...) rounds as the decimal number it stands for.
+    const qint64 miljardsten = std::llround(std::abs(prijs) * 1e9);
+    const qint64 euros = miljardsten / 1000000000;
+    // Six significant digits at most, three decimals at most.
+    const int decimalen = qBound(0, 6 - int(QString::number(euros).size()), 3);
+    qint64 eenheid = 1000000000;
+    for (int i = 0; i < decimalen; ++i)
+        eenheid /= 10;
+    const qint64 afgerond = (miljardsten + eenheid / 2) / eenheid * eenheid;
+    QString tekst = QString::number(afgerond / 1000000000) + QLatin1Char(',')
+                    + core::IntToStrNullen(afgerond % 1000000000 / 1000000, 3);
+    if (prijs < 0)
+        tekst.prepend(QLatin1Char('-'));
+    if (tekst.endsWith(QLatin1Char('0')))
+        tekst.chop(1);
+    return tekst;
+}
+
+bool TfrmPrint_VBAFamilie::GeenRegels() const
+{
+    TDM_EAB &m = m_eab;
+    return m_veiling != Veiling::Plantion && m.IsGrotePartij() && m.IsSnijbloemen() && !m.IsConnect()
+           && getalVan(m.cdsKarren, "VOLGNUMMER") > 1;
+}
+
+void TfrmPrint_VBAFamilie::ZetKopieMarkering(Report &r, int kopie)
+{
+    const QString naam = QStringLiteral("lbKopieVoorKoper");
+    r.setZichtbaar(naam, kopie > 0);
+    if (kopie == 0)
+        return;
+    if (m_veiling != Veiling::Plantion)
+        r.setTekst(naam, QStringLiteral("KOPIE voor KOPER"));
+    else if (kopie == 1)
+        r.setTekst(naam, QStringLiteral("KOPIE (bestemd voor Plantion)"));
+    else if (kopie == 2)
+        r.setTekst(naam, QStringLiteral("KOPIE (bestemd voor aanvoerder)"));
+    else
+        r.setTekst(naam, QStringLiteral("KOPIE"));
+}
+
+void TfrmPrint_VBAFamilie::VoorUitvoer(platform::Dialogs &, Report &r)
+{
+    if (m_veiling != Veiling::Ai2)
+        r.setZichtbaar(QStringLiteral("ppImage1"), opties().voorbeeld || opties().blanco);
+}
+
+TVBASoortBrief TfrmPrint_VBAFamilie::SoortBrief() const
+{
+    return core::BriefSoortToVBASoortBrief(getalVan(m_eab.cdsBrieven, "BRIEFSOORT"), m_eab.IsConnect());
+}
+
+TSoortKar TfrmPrint_VBAFamilie::SoortKar() const
+{
+    return core::KarSoortCodeToSoortKar(tekstVan(m_eab.cdsKarren, "SOORT"));
+}
+
+TTransportmiddel TfrmPrint_VBAFamilie::TransportVanBrief() const
+{
+    return SoortBrief() == TVBASoortBrief::bsVBA_MonsterkarBrief ? m_eab.GetTransportmiddelMonsterkar() : m_eab.GetTransportmiddel();
+}
+
+bool TfrmPrint_VBAFamilie::IsVolgkar() const
+{
+    return m_eab.IsGrotePartij() && getalVan(m_eab.cdsKarren, "VOLGNUMMER") > 1;
+}
+
+QString TfrmPrint_VBAFamilie::ProductSoort() const
+{
+    return m_eab.IsSnijbloemen() ? QStringLiteral("SNY") : QStringLiteral("PL");
+}
+
+QDate TfrmPrint_VBAFamilie::Datum() const
+{
+    const char *veld = m_eab.IsConnect() ? "AANVOERDATUM" : "VEILDATUM";
+    return m_eab.cdsEAB->fieldByName(QString::fromLatin1(veld)).asDateTime().date();
+}
+
+void TfrmPrint_VBAFamilie::VulDatum(Report &r, const QString &voorvoegsel, bool maandAlsNaam) const
+{
+    const QDate datum = Datum();
+    if (!datum.isValid())
+        return;
+    r.setTekst(voorvoegsel + QStringLiteral("_jaar"), core::IntToStrNullen(datum.year() - 2000, 2));
+    r.setTekst(voorvoegsel + QStringLiteral("_maand"), maandAlsNaam ? QLocale().monthName(datum.month(), QLocale::ShortFormat)
+                                                                   : core::IntToStrNullen(datum.month(), 2));
+    r.setTekst(voorvoegsel + QStringLiteral("_dag"), core::IntToStrNullen(datum.day(), 2));
+}
+
+void TfrmPrint_VBAFamilie::VulNAW(Report &r, const QString &nawVeilingcode) const
+{
+    const core::TKwekerNAWLabels naw = core::VulKwekerNAW(m_dm, getalVan(m_eab.cdsEAB, "KWEKERNUMMER"), nawVeilingcode);
+    r.setTekst(QStringLiteral("lbNaam"), naw.naam);
+    r.setTekst(QStringLiteral("lbAdres"), naw.adres);
+    r.setTekst(QStringLiteral("lbPostkode"), naw.postkode);
+    r.setTekst(QStringLiteral("lbPlaats"), naw.plaats);
+    r.setTekst(QStringLiteral("lbTelefoon_Zakelijk"), naw.telefoon);
+    r.setTekst(QStringLiteral("lbEmail"), naw.email);
+    r.setTekst(QStringLiteral("lbFax"), naw.fax);
+    r.setTekst(QStringLiteral("lbKwekersnummer"), core::StrNullenLeegBlijft(naw.kwekernummer, 6, true));
+    r.setTekst(QStringLiteral("lbAanvoerdernummer2"), core::StrNullenLeegBlijft(naw.kwekernummer2, 6, true));
+    r.setTekst(QStringLiteral("lbVrijeTekst"), naw.vrijeTekst);
+}
+
+QString TfrmPrint_VBAFamilie::EersteBriefkode(const QString &voorvoegselGP) const
+{
+    TDM_EAB &m = m_eab;
+    if (m.IsMonsterkarVoorKlok() && m.IsVolgpartijEersteKar(-1))
+        return QStringLiteral("VV:") + m.GetMonsterbriefBarcode(-1);
+    if (IsVolgkar())
+        return voorvoegselGP + tekstVan(m.cdsEAB, "EERSTE_BARCODE");
+    return {};
+}
+
+QString TfrmPrint_VBAFamilie::AantalKarren(int positie) const
+{
+    TDM_EAB &m = m_eab;
+    Dataset *e = m.cdsEAB;
+    if (m_veiling == Veiling::Plantion && !(m.IsBDO() && neeVan(e, "IEDERE_KAR_EEN_BRIEF")))
+        return QStringLiteral("1");
+    if (m.IsConnect())
+        return m_veiling == Veiling::Plantion ? QString::number(m.AantalKarrenZonderMonsterkar()) : QString();
+    if (m.IsMonsterkarVoorKlok()) {
+        switch (SoortBrief()) {
+        case TVBASoortBrief::bsVBA_MonsterkarBrief: return QString::number(m.AantalMonsterkarren());
+        case TVBASoortBrief::bsVBA_VV_VerzamelbriefOpMonsterkar: return QString::number(m.AantalKarrenZonderMonsterkar());
+        case TVBASoortBrief::bsVBA_LV: return QStringLiteral("1");
+        default: return {};
+        }
+    }
+    if (m.IsGrotePartij())
+        return getalVan(m.cdsKarren, "VOLGNUMMER") == 1 ? tekstVan(e, "AANTALKARREN") : QString();
+    return positie == 1 || !m.IsSnijbloemen() ? tekstVan(e, "AANTALKARREN") : QString();
+}
+
+QString TfrmPrint_VBAFamilie::AantalPlaten(int positie) const
+{
+    TDM_EAB &m = m_eab;
+    Dataset *e = m.cdsEAB;
+    Dataset *kar = m.cdsKarren;
+    const bool iedereKarNee = neeVan(e, "IEDERE_KAR_EEN_BRIEF");
+    if (m_veiling == Veiling::Plantion && m.IsBDO() && iedereKarNee)
+        return tekstVan(e, "AANTALPLATEN");
+    const bool verzamelbrief = SoortBrief() == TVBASoortBrief::bsVBA_VV_VerzamelbriefOpMonsterkar;
+    if (TransportVanBrief() == TTransportmiddel::tmDC) {
+        if (positie != 1)
+            return {};
+        if (verzamelbrief) {
+            const int platen = m.AantalPlatenVolgpartijkarren();
+            return platen == 0 ? QString() : QString::number(platen);
+        }
+        if (m.IsConnect()) {
+            if (m_veiling != Veiling::Plantion && m.IsBDO() && kar->recordCount() > 1 && iedereKarNee)
+                return tekstVan(e, "AANTALPLATEN");
+            if (m.IsGrotePartij() && getalVan(kar, "VOLGNUMMER") == 1)
+                return tekstVan(e, "AANTALPLATEN");
+        }
+        return tekstVan(kar, "AANTALPLATEN");
+    }
+    if (verzamelbrief)
+        return tekstVan(e, "AANTALPLATEN");
+    if (getalVan(kar, "AANTALPLATEN") > 0 && (m.IsGrotePartij() || positie == 1))
+        return tekstVan(kar, "AANTALPLATEN");
+    return {};
+}
+
+int TfrmPrint_VBAFamilie::AantalFustenRegel() const
+{
+    TDM_EAB &m = m_eab;
+    Dataset *e = m.cdsEAB;
+    const int partijen = m.cdsPartijen->recordCount();
+    if (m_veiling != Veiling::Ai2 && m.IsMonsterkar(-1)) {
+        if (SoortBrief() == TVBASoortBrief::bsVBA_VV_VerzamelbriefOpMonsterkar)
+            return m.FustenEersteVolgpartijkar();
+        return getalVan(m.cdsKarren, "AANTALFUSTEN");
+    }
+    const bool eenBriefEenPartij = neeVan(e, "IEDERE_KAR_EEN_BRIEF") && partijen == 1 && (m_veiling == Veiling::Ai2 || m.IsBDO());
+    if (eenBriefEenPartij || (m.IsConnect() && SoortKar() == TSoortKar::skKARSOORT_GP_EERSTEKAR))
+        return getalVan(e, "FUSTENTOTAAL");
+    if (partijen == 1)
+        return getalVan(m.cdsKarren, "AANTALFUSTEN");
+    return getalVan(m.cdsPartijen, "FUST_AANTAL");
+}
+
+void TfrmPrint_VBAFamilie::VulPrijs(Report &r, QChar slot) const
+{
+    const double prijs = m_eab.cdsPartijen->fieldByName(QStringLiteral("PRIJS")).asFloat();
+    if (opties().prijzen && m_eab.IsConnect() && prijs != 0.0)
+        r.setTekst(QStringLiteral("pplbPrijs_") + slot, PrijsTekst(prijs));
+}
+
+QString TfrmPrint_VBAFamilie::Ordernummer() const
+{
+    const QString koper = tekstVan(m_eab.cdsPartijen, "KOPERORDERNUMMER").trimmed();
+    return koper.isEmpty() ? tekstVan(m_eab.cdsPartijen, "BBORDERNUMMER").trimmed() : koper;
+}
+
+QString TfrmPrint_VBAFamilie::LocatieNaam(int nummer)
+{
+    if (nummer < 1)
+        return {};
+    return platform::leesWaarde(QStringLiteral("select OMSCHRIJV from LOCATIES where NUMMER = ?"), {nummer}).toString();
+}
+
+} // namespace deliverynotes

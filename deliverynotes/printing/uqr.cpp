@@ -1,0 +1,188 @@
+// Reading a letter's QR values from the delivery-note module.
+#include "deliverynotes/printing/uqr.h"
+
+#include "core/database/dm.h"
+#include "core/auctions/vestiginggln.h"
+#include "deliverynotes/notes/dmeab.h"
+#include "deliverynotes/notes/eabsoort.h"
+#include "platform/actions/abort.h"
+#include "platform/reports/barcode.h"
+#include "platform/actions/dialogs.h"
+#include "platform/system/logging.h"
+
+#include <algorithm>
+
+namespace deliverynotes {
+
+using core::TVestiging;
+using platform::Dataset;
+
+namespace {
+
+QString s(Dataset *ds, const char *veld)
+{
+    return ds->fieldByName(QString::fromLatin1(veld)).asString();
+}
+
+int n(Dataset *ds, const char *veld)
+{
+    return ds->fieldByName(QString::fromLatin1(veld)).asInteger();
+}
+
+void stop(platform::Dialogs &dlg, const QString &melding)
+{
+    dlg.showMessage(melding);
+    platform::abortSilently(melding);
+}
+
+// 912 and 913: on a sample-first note the follow-lot and collective letters
+// refer to the collective letter and, at the first three sites, to the
+// sample-lot letter; every other letter refers to the note's first barcode.
+void referenties(TDM_EAB &m, int briefsoort, QRBrief &brief)
+{
+    const bool verwijst = m.IsMonsterkarVoorKlok()
+                          && (TDM_EAB::IsVolgpartijBriefsoort(briefsoort) || briefsoort == core::BRIEFSOORT_MONSTER_VBA_VV);
+    if (!verwijst) {
+        brief.referentie = s(m.cdsEAB, "EERSTE_BARCODE");
+        return;
+    }
+    brief.referentie = m.GetVerzamelbriefBarcode(-1);
+    const TVestiging ves = m.GetEindvestiging();
+    if (ves == TVestiging::vesRijnsburg || ves == TVestiging::vesEelde || ves == TVestiging::vesNaaldwijk)
+        brief.monsterbrief = m.GetMonsterbriefBarcode(-1);
+}
+
+QRPartij partijVan(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &m, int briefsoort, bool grotePartij, int karVanBrief)
+{
+    Dataset *p = m.cdsPartijen;
+    QRPartij partij;
+    partij.volgletter = s(p, "VOLGLETTER");
+    partij.productcode = s(p, "PRODUCTCODE");
+    partij.fustCode = s(p, "FUST_CODE");
+    partij.fustInhoud = s(p, "FUST_INHOUD");
+    if (briefsoort == core::BRIEFSOORT_MONSTER_VBA_VV)
+        partij.aantalFusten = QString::number(m.FustenEersteVolgpartijkar());
+    else if (grotePartij)
+        partij.aantalFusten = QString::number(m.GetAantalFustenVanKar(karVanBrief));
+    else
+        partij.aantalFusten = s(p, "FUST_AANTAL");
+    partij.prijsDoordraai = p->fieldByName(QStringLiteral("PRIJS_KLOK_DOORDRAAI")).asFloat();
+    partij.prijsVoorverkoop = p->fieldByName(QStringLiteral("PRIJS_KLOK_VOORVERKOOP")).asFloat();
+    partij.servicecode = s(p, "SERVICECODE");
+    partij.plantenpaspoort = s(p, "PLANTENPASPOORT");
+
+    m.FilterPartijBeelden();
+    const QString beeldcode = m.cdsPartij_Beelden->isEmpty() ? QString() : s(m.cdsPartij_Beelden, "BEELDCODE");
+    if (!beeldcode.trimmed().isEmpty()) {
+        const QString code = (dm.Get_BeeldbankAccountEAN(m.GetBeeldbankAccount()) + beeldcode).trimmed();
+        if (code.size() <= MaxQRFotocodeLengte)
+            partij.fotocode = code;
+        else
+            dlg.warning(QStringLiteral("Fotocode te lang (max 26 posities toegestaan). De code wordt NIET meegzonden "));
+    }
+
+    partij.kk1 = s(p, "KK1");
+    partij.kk2 = s(p, "KK2");
+    partij.pos1 = s(p, "POS1");
+    partij.pos2 = s(p, "POS2");
+    partij.pos3 = s(p, "POS3");
+    const QString kwaliteit = s(p, "KWALITEIT");
+    if (m.GetVeiling() == core::TVeiling::Aalsmeer && m.IsKlok() && !kwaliteit.isEmpty() && kwaliteit != QLatin1String("NVT"))
+        partij.kwaliteitPaar = KwaliteitPaar(kwaliteit);
+    for (int i = 1; i <= 4; ++i)
+        partij.sorteerkoden.append({p->fieldByName(QStringLiteral("SK%1").arg(i)).asString(),
+                                    p->fieldByName(QStringLiteral("SK%1_WAARDE").arg(i)).asString()});
+    Dataset *extra = m.cdsPartij_Sorteerkoden;
+    extra->setFilter(QStringLiteral("PARTIJ=") + QString::number(n(p, "NUMMER")));
+    extra->setFiltered(true);
+    for (extra->first(); !extra->eof(); extra->next())
+        partij.sorteerkoden.append({s(extra, "SORTEERKODE"), s(extra, "WAARDE")});
+    return partij;
+}
+
+} // namespace
+
+QString MaakQRTekst(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &m, int eab, int briefNummer, int positie)
+{
+    if (m.HuidigeEAB() != eab)
+        stop(dlg, QStringLiteral("EAB staat niet goed"));
+    if (!m.cdsBrieven->locate(QStringLiteral("NUMMER"), briefNummer))
+        stop(dlg, QStringLiteral("Brief niet gevonden ") + QString::number(eab));
+    const TVestiging vestiging = m.GetEindvestiging();
+    const QString locatie = core::Get_VestigingGLN_QR(vestiging);
+    if (locatie.isEmpty())
+        stop(dlg, QStringLiteral("Vestiging niet geschikt voor QR-code!") + core::VestigingToString(vestiging));
+
+    Dataset *e = m.cdsEAB;
+    Dataset *kar = m.cdsKarren;
+    const int briefsoort = n(m.cdsBrieven, "BRIEFSOORT");
+    const int karVanBrief = m.GetKarVanBrief(briefNummer);
+    const bool grotePartij = m.IsGrotePartij();
+    const bool monsterkar = s(kar, "SOORT").toUpper() == QLatin1String("M");
+
+    QRBrief brief;
+    brief.plantion = m.GetVeiling() == core::TVeiling::Plantion;
+    brief.barcode = s(m.cdsBrieven, "BARCODE");
+    brief.berichttype = s(e, "BERICHTTYPE");
+    brief.kwekernummer = s(e, "KWEKERNUMMER");
+    brief.locatieQR = locatie;
+    brief.positie = positie;
+    referenties(m, briefsoort, brief);
+    m.cdsPartijen->first();
+    brief.fustVerrekening = m.cdsPartijen->isEmpty() ? 0 : n(m.cdsPartijen, "FUSTVERREKENING_VERKOPERNUMMER");
+    brief.opstelblok = s(e, "OPSTELBLOK");
+    brief.veildatum = e->fieldByName(QStringLiteral("VEILDATUM")).asDateTime().date();
+
+    if (briefsoort == core::BRIEFSOORT_MONSTER_VBA_VV || !monsterkar)
+        brief.transportcode = core::TransportmiddelToCode(m.GetTransportmiddel());
+    else
+        brief.transportcode = core::TransportmiddelToCode(m.GetTransportmiddelMonsterkar());
+
+    if (briefsoort == core::BRIEFSOORT_MONSTER_VBA_VV)
+        brief.platen = m.AantalPlatenEersteVolgpartijkar();
+    else if (n(kar, "AANTALPLATEN") > 0 && positie == 1)
+        brief.platen = n(kar, "AANTALPLATEN");
+
+    if (m.IsMonsterkarVoorKlok()) {
+        if (briefsoort == core::BRIEFSOORT_MONSTER_VBA_VV || TDM_EAB::IsVolgpartijBriefsoort(briefsoort))
+            brief.karren = m.AantalKarrenZonderMonsterkar();
+        else
+            brief.karren = m.AantalMonsterkarren();
+    } else if (grotePartij) {
+        brief.karren = m.AantalKarrenZonderMonsterkar();
+    }
+
+    const QString barcode = brief.barcode;
+    for (m.cdsPartijen->first(); !m.cdsPartijen->eof(); m.cdsPartijen->next())
+        if (grotePartij || s(m.cdsPartijen, "BARCODE_IN_GRID") == barcode)
+            brief.partijen << partijVan(dlg, dm, m, briefsoort, grotePartij, karVanBrief);
+    m.cdsPartijen->first();
+
+    return MaakQRTekstUit(brief, [&dlg](const QString &code, const QString &waarde) {
+        dlg.showMessage(
+            QStringLiteral("Let Op ! Sorteerkenmerk heeft afwijkende lengte (moet 3 zijn) ! ( %1 : %2) ").arg(code, waarde));
+    });
+}
+
+bool TekenQRCode(platform::Dialogs &dlg, QImage &beeld, core::TDM &dm, TDM_EAB &module, int eab, int brief, int positie)
+{
+    const QString tekst = MaakQRTekst(dlg, dm, module, eab, brief, positie);
+    // The code holds Latin-1; another character would silently become "?".
+    const auto vreemd = std::find_if(tekst.begin(), tekst.end(), [](QChar c) { return c.unicode() > 0xFF; });
+    if (vreemd != tekst.end()) {
+        dlg.error(QStringLiteral("QR-code kan niet gemaakt worden: het teken \"%1\" past niet in de QR-code. "
+                                                 "Pas de gegevens aan.")
+                                      .arg(*vreemd));
+        return false;
+    }
+    const platform::BarcodeSymbool symbool = platform::CodeerBarcode(platform::BarcodeSoort::QR, tekst.toLatin1());
+    if (!symbool.ok()) {
+        platform::Log::error(platform::LogChannel::DeliveryNote, symbool.fout.kop + QStringLiteral(": ") + symbool.fout.tekst);
+        dlg.error(symbool.fout.tekst);
+        return false;
+    }
+    beeld = platform::TekenMatrix(symbool, beeld.width());
+    return true;
+}
+
+} // namespace deliverynotes

@@ -1,0 +1,97 @@
+#include "deliverynotes/sending/berichtverzending.h"
+
+#include "core/database/dm.h"
+#include "core/mail/mailopmaak.h"
+#include "core/mail/mailtransport.h"
+#include "platform/system/logging.h"
+#include "platform/database/transactions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+
+namespace deliverynotes {
+
+using platform::Log;
+using platform::LogChannel;
+
+QString SchrijfBestand(const QString &pad, const QByteArray &inhoud)
+{
+    QDir().mkpath(QFileInfo(pad).absolutePath());
+    QSaveFile f(pad);
+    if (f.open(QIODevice::WriteOnly) && f.write(inhoud) == inhoud.size() && f.commit())
+        return {};
+    return QStringLiteral("%1 niet te schrijven: %2").arg(QDir::toNativeSeparators(pad), f.errorString());
+}
+
+namespace {
+
+// The text with the file attached, to the address, the copy and the blind
+// copy of the message itself (the settings' blind copies are for the
+// message files).
+void verstuurMetBijlage(const core::MailInstellingen &instellingen, const UitgaandBericht &bericht, const QDateTime &moment)
+{
+    QFile bestand(bericht.bestand);
+    if (!bestand.open(QIODevice::ReadOnly))
+        throw core::MailFout(QStringLiteral("Kan %1 niet lezen: %2").arg(bericht.bestand, bestand.errorString()));
+    core::MailKop kop{instellingen.vanAdres, instellingen.vanNaam, {}, {bericht.adres.trimmed()}, {}, bericht.onderwerp, moment};
+    if (!bericht.cc.trimmed().isEmpty())
+        kop.cc << bericht.cc.trimmed();
+    QStringList ontvangers = kop.aan + kop.cc;
+    if (!bericht.bcc.trimmed().isEmpty())
+        ontvangers << bericht.bcc.trimmed();
+    const QByteArray tekst = core::BijlagenmailTekst(
+        kop, bericht.tekst, {{QFileInfo(bericht.bestand).fileName(), bestand.readAll(), bericht.bijlageType}});
+    core::VerstuurMail(instellingen, ontvangers, tekst);
+}
+
+platform::ItemUitkomst nietVerzonden(const QString &wat, const QString &reden)
+{
+    Log::warning(LogChannel::Mail, QStringLiteral("%1 niet verzonden: %2").arg(wat, reden));
+    return platform::ItemUitkomst{wat, false, reden};
+}
+
+} // namespace
+
+platform::ItemUitkomst VerstuurBericht(const core::MailInstellingen &instellingen, const UitgaandBericht &bericht,
+                                   const std::function<void()> &markeer, const QDateTime &moment)
+{
+    if (bericht.adres.trimmed().isEmpty())
+        return nietVerzonden(bericht.wat, QStringLiteral("emailadres niet opgegeven. Versturen is niet mogelijk."));
+    if (const QString fout = SchrijfBestand(bericht.bestand, bericht.inhoud); !fout.isEmpty())
+        return nietVerzonden(bericht.wat, fout);
+    return VerstuurGeschrevenBericht(instellingen, bericht, markeer, moment);
+}
+
+platform::ItemUitkomst VerstuurGeschrevenBericht(const core::MailInstellingen &instellingen, const UitgaandBericht &bericht,
+                                             const std::function<void()> &markeer, const QDateTime &moment)
+{
+    if (bericht.adres.trimmed().isEmpty())
+        return nietVerzonden(bericht.wat, QStringLiteral("emailadres niet opgegeven. Versturen is niet mogelijk."));
+    try {
+        if (bericht.tekst.isEmpty())
+            core::MailBestandVersturen(instellingen, bericht.bestand, bericht.adres.trimmed(), bericht.onderwerp,
+                                       bericht.cc.trimmed(), moment);
+        else
+            verstuurMetBijlage(instellingen, bericht, moment);
+    } catch (const core::MailFout &fout) {
+        return nietVerzonden(bericht.wat, QString::fromUtf8(fout.what()));
+    }
+
+    const QString nietVastgelegd = QStringLiteral("gemaild, maar niet als verzonden vastgelegd: ");
+    try {
+        platform::TransactionScope transactie(core::TDM::conQX);
+        if (markeer)
+            markeer();
+        if (!transactie.commit())
+            return nietVerzonden(bericht.wat, nietVastgelegd + QSqlDatabase::database(core::TDM::conQX, false).lastError().text());
+    } catch (const core::DatabaseError &fout) {
+        return nietVerzonden(bericht.wat, nietVastgelegd + QString::fromUtf8(fout.what()));
+    }
+    return platform::ItemUitkomst{bericht.wat, true, {}};
+}
+
+} // namespace deliverynotes

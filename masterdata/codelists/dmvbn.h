@@ -1,0 +1,240 @@
+#pragma once
+// TDM_VBN, the data module over the VBN code-list database QX_VBN.fdb: its own
+// connection, the small lists loaded into memory at start (datasets the windows
+// bind to, plus hash tables for the look-ups), the table opener, the SQL
+// helpers, and every question the rest of the program asks of the code lists:
+// products, features and sort codes, EDI data elements, companies,
+// participants, locations and the buyer that belongs to a GLN.
+//
+// Without a readable code-list file the module still exists: its datasets stay
+// closed and its look-ups give their answers for unknown codes.
+#include "core/helpers/utype.h"
+#include "masterdata/codelists/kenmerkwaardenkeuze.h"
+#include "masterdata/codelists/vbngebruiksslot.h"
+#include "masterdata/codelists/vbnlijsten.h"
+#include "platform/dataset/dataset.h"
+
+#include <QDate>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace core {
+class TDM;
+}
+namespace platform {
+class Dialogs;
+}
+
+namespace masterdata {
+
+// The sort codes of a product at a date: the feature type and regulation kind
+// at positions 1 to 6 (empty and itOnbepaald where the product has none).
+struct VBNSorteerkoden {
+    std::array<QString, 6> kenmerktypen;
+    std::array<core::TInvoertype, 6> voorschriften{};
+};
+
+class TDM_VBN : public QObject {
+    Q_OBJECT
+public:
+    static inline const QString conQX_VBN = QStringLiteral("conQX_VBN");
+
+    // `dm`: the central data module, whose buyers, grower rows and sequences
+    // some answers read and write.
+    explicit TDM_VBN(core::TDM &dm, QObject *parent = nullptr);
+    ~TDM_VBN() override;
+
+    // The creation handler: connects to the code-list file and loads the
+    // lists. A file that does not open gives a warning through `vragen` and
+    // leaves every dataset closed; the program goes on.
+    void DataModuleCreate(const QString &vbnDatabasePad, platform::Dialogs &vragen);
+
+    QSqlDatabase sqlConn() const;
+    // The connection parameters as logged (the password masked).
+    QStringList connectieParameters() const;
+
+    // A list that does not open is told through `vragen`.
+    void OpenTabellen(platform::Dialogs &vragen);
+    // Reopens one of the code lists the opener knows with `sql` (the auction
+    // groups always with their own statement). A failure is logged and shown
+    // through `vragen`, and the dataset stays closed; any other dataset
+    // aborts silently.
+    void OpenTabel(platform::Dataset *dataset, const QString &sql, platform::Dialogs &vragen);
+    void OpenVeilgroepen();
+    void VerbindingSluiten();
+    // Opens the connection on `pad` (a new code-list file in the same place);
+    // false when it does not open.
+    bool VerbindingOpenen(const QString &pad);
+    // Set when the auction groups cannot be read or number fewer than 10 rows
+    // (as after the fallback, whose few groups are no full list).
+    bool VeilgroepenOntbreken() const { return m_veilgroepenOntbreken; }
+    // The refresh after a schema upgrade: imports the code lists silently;
+    // when that fails, builds VBN_VEILGROEP from the groups shipped with the
+    // program. Its messages reach the user through `vragen`. The caller
+    // reopens the auction groups.
+    void VernieuwVBNData(platform::Dialogs &vragen);
+    // Inserts every shipped auction group; rows already there are skipped
+    // (logged). Warns through `vragen` when the table stays empty.
+    void VoegVeilgroepenToe(platform::Dialogs &vragen);
+    // This copy's hold on the code-list file at `pad`, taken at creation or,
+    // when no file existed then, at the first call.
+    VbnGebruiksslot &gebruiksslot(const QString &pad);
+
+    // "VBN-Data naar RAM": look-ups of product names, feature-value and
+    // data-element descriptions answer from memory when on (and the list is
+    // loaded), else by a query per call. Read from the setting at creation.
+    bool VBNDataNaarRAM() const { return m_naarRAM; }
+    void SetVBNDataNaarRAM(bool naarRAM) { m_naarRAM = naarRAM; }
+
+    // SQL helpers. The value routines give 0 or an empty text for no row; a
+    // failing query reaches the caller.
+    int Get_IntValue(const QString &sql, const QVariantList &waarden = {});
+    QString Get_StrValue(const QString &sql, const QVariantList &waarden = {});
+    // False when the statement fails (logged with the database's reason).
+    bool ExecSQL(const QString &sql);
+    // The rows of a SELECT become `target`'s own open cursor; a failing
+    // SELECT reaches the caller with the database's reason. `parameters`
+    // holds the values of the :NAME parameters in `sql`.
+    void OpenInto(const QString &sql, platform::Dataset *target, const QVariantMap &parameters = {});
+
+    // Products. A zero date means today.
+    QString GetProductnaam(int productcode);
+    int GetApplicatie(int productcode);
+    bool OpenProduct(int productcode, bool alleKenmerken, const QDate &datum);
+    void ZoekProducten(const QString &korteNaam, const QString &naam, bool alleenPlanten);
+
+    // Features, sort codes and rules.
+    QString GetKenmerktypeOmschrijving(const QString &kenmerktype) const;
+    QString GetKenmerkwaardeOmschrijving(const QString &kenmerktype, const QString &waarde);
+    QList<VBNKenmerkwaarde> Kenmerkwaarden(const QString &kenmerktype) const;
+    void OpenSorteerkodenVanProduct(int productcode, const QDate &datum);
+    VBNSorteerkoden GetSorteerkodenVanProduct() const;
+    int GetPresentatievolgorde(int productcode, const QString &kenmerktype);
+    int GetPresentatievolgordeOpDatum(int productcode, const QString &kenmerktype, const QDate &datum);
+    int GetVoorschrifttype(int productcode, const QString &kenmerktype);
+    bool IsVerplichtKenmerk(int productcode, const QString &kenmerktype);
+    static QString GeldigheidFilter(const QDate &datum);
+
+    // EDI data elements.
+    QString GetDataelementOmschrijving(int dataelementcode, const QString &waarde, bool waardeAlsOnbekend);
+    QString GetTransportmiddelOmschrijving(const QString &code) const;
+
+    // Companies, participants and locations (by GLN).
+    QString GetBedrijfsnaam(const QString &gln);
+    QString GetBedrijfsnaamVolledig(const QString &gln);
+    QString GetDeelnemerEmail(const QString &gln) const;
+    QString GetDeelnemerNaam(const QString &gln, bool &gevonden) const;
+    // 0 when neither the code lists nor the NAW rows know the GLN; with
+    // `vragen` the user is then told.
+    int GetFHKwekernummer(const QString &gln);
+    int GetFHKwekernummer(const QString &gln, platform::Dialogs &vragen);
+    int GetVBAKwekernummer(const QString &gln);
+    int GetPlantionKwekernummer(const QString &gln);
+    // An unknown auction number is told through `vragen`.
+    int GetKwekernummerBijGLN(const QString &gln, platform::Dialogs &vragen);
+    // The buyer of the main database with that EAN, made visible when hidden;
+    // an EAN that the buyers lack but the code lists know becomes a new buyer
+    // (told through `vragen`, as is an unknown auction number). An empty EAN
+    // leaves both outputs as they are.
+    void GetKoperBijEAN(const QString &ean, int &kopernummer, QString &kopernaam, platform::Dialogs &vragen);
+    QString GetLocatieAdres(const QString &locatiecode);
+    void ZoekBedrijven(const QString &naam, const QString &nummer);
+    void ZoekLocaties(const QString &code, const QString &naam);
+    void AlleLocaties();
+
+    // The rows of a grid cell's drop-down: the values of a feature type, or
+    // the codes of an inspection-code column of the lot grid (17 and 18: K01
+    // and K02, 20 and 21: the positive codes, 22: the grower's third list;
+    // any other column has none).
+    KenmerkwaardenKeuze VulKenmerkwaardenGridCombo(const QString &kenmerktype, bool waardenBehouden,
+                                                   const QString &huidigeWaarde) const;
+    KenmerkwaardenKeuze VulKeurPosGridCombo(int kolom, const QString &huidigeWaarde) const;
+
+    // Every dataset of the module, in declared order.
+    const std::vector<platform::Dataset *> &datasets() const { return m_datasets; }
+
+    // Loaded at start.
+    platform::Dataset *cdsApplication;
+    platform::Dataset *cdsKenmerkgroep;
+    platform::Dataset *cdsKenmerktype;
+    platform::Dataset *cdsTaal;
+    platform::Dataset *cdsVoorschrifttype;
+    platform::Dataset *cdsKenmerkwaarden;
+    platform::Dataset *cdsDataElementen;
+    platform::Dataset *cdsVBN_VEILGROEP;
+    platform::Dataset *cdsVeilgroep_aalsmeer;
+    platform::Dataset *cdsVeilgroep_Naaldwijk;
+    platform::Dataset *cdsVeilgroep_Rijnsburg;
+    platform::Dataset *cdsVeilgroep_Eelde;
+    platform::Dataset *cdsVeilgroep_VRM;
+    platform::Dataset *cdsDeelnemers;
+    platform::Dataset *cdsFustSoort;
+    platform::Dataset *cdsFustInfo;
+    platform::Dataset *cdsTransportmiddelen;
+    platform::Dataset *cdsBetalingswijze;
+    platform::Dataset *cdsDocumenten;
+    platform::Dataset *cdsBesteleenheid;
+    platform::Dataset *cdsReferentiecodes;
+    platform::Dataset *cdsPrijsSpecificaties;
+    platform::Dataset *cdsLabeltype;
+    platform::Dataset *cdsBeladingsinstructies;
+    platform::Dataset *cdsProductomschrijving;
+    platform::Dataset *cdsTransportbedrijven;
+    platform::Dataset *cdsPOS1;
+    platform::Dataset *cdsPOS2;
+    platform::Dataset *cdsK01;
+    platform::Dataset *cdsK02;
+    // Opened by the windows that use it.
+    platform::Dataset *cdsVerkoopwijze;
+    // Opened on demand.
+    platform::Dataset *cdsProduct;
+    platform::Dataset *cdsProduct_Kenmerken;
+    platform::Dataset *cdsReglementairKenmerktype;
+    platform::Dataset *cdsSorteerkodenVanProduct;
+    platform::Dataset *cdsAlleProducten;
+    platform::Dataset *cdsBedrijven;
+    platform::Dataset *cdsLocaties;
+    platform::Dataset *cdsVBN_REGULATORY_FEATURE_TYPE;
+
+private:
+    platform::Dataset *maak(const char *naam, const QString &sql, int tabelnummer = 0);
+    // Reopens `dataset` with `sql`; false when it fails (logged with the
+    // database's reason).
+    bool heropen(platform::Dataset *dataset, const QString &sql);
+    platform::Dataset *dataelementSubset(const char *naam, int dataelementcode);
+    void zetWeergave();
+    void vulLijsten();
+    bool zorgVoorVerbinding();
+    // The values of the first row of a SELECT with bound values (empty for no
+    // row); a failing query throws core::DatabaseError.
+    QVariantList eersteRij(const QString &sql, const QVariantList &waarden = {});
+    // The same for a look-up: nullopt when the code-list database cannot be
+    // reached (the user has been told).
+    std::optional<QVariantList> vraag(const QString &sql, const QVariantList &waarden = {});
+    void openMetParameters(platform::Dataset *dataset, const QString &sql, const QVariantMap &waarden);
+    // PRESENTATION_ORDER or REGULATION_TYPE_ID of a product's rule for a
+    // feature type, the newest first; 0 when absent.
+    int regelWaarde(const char *kolom, int productcode, const QString &kenmerktype, const QString &filter);
+    // A registration number of the participant, else the company's
+    // administration number; 0 when neither or on any error.
+    int registratienummer(const QString &gln, int VBNDeelnemer::*deelnemerNummer, const char *bedrijfKolom);
+    int fhKwekernummer(const QString &gln, platform::Dialogs *vragen);
+    bool zoekKoper(const QString &ean);
+    void voegKoperToe(const QString &ean, int kopernummer, const QString &kopernaam, platform::Dialogs &vragen);
+
+    core::TDM &m_dm;
+    std::vector<platform::Dataset *> m_datasets;
+    VbnLijsten m_lijsten;
+    bool m_veilgroepenOntbreken = false;
+    std::unique_ptr<VbnGebruiksslot> m_slot;
+    bool m_naarRAM = false;
+};
+
+} // namespace masterdata

@@ -1,0 +1,274 @@
+// TDM_VBN's questions about companies, EDI participants, growers' and buyers'
+// numbers by GLN, and VBN locations, with the company and location searches.
+#include "masterdata/codelists/dmvbn.h"
+
+#include "core/database/dm.h"
+#include "masterdata/codelists/vbntekstparameter.h"
+#include "platform/actions/dialogs.h"
+#include "platform/system/logging.h"
+
+namespace masterdata {
+
+using platform::Dataset;
+using platform::Log;
+using platform::LogChannel;
+
+namespace {
+
+// "?" stands for a GLN nobody knows.
+const QString onbekendeGLN = QStringLiteral("?");
+
+} // namespace
+
+QString TDM_VBN::GetBedrijfsnaam(const QString &gln)
+{
+    const auto rij = vraag(QStringLiteral("select BEDRIJFSNAAM from BEDRIJFSCODE where BEDRIJFSCODE = %1").arg(TekstParameter()), {gln});
+    return rij ? rij->value(0).toString() : QString();
+}
+
+QString TDM_VBN::GetBedrijfsnaamVolledig(const QString &gln)
+{
+    try {
+        const auto rij = vraag(QStringLiteral("select coalesce(BEDRIJFSNAAM, '') || coalesce('[' || JURIDISCHE_NAAM || ']', '') "
+                                              "from BEDRIJFSCODE where BEDRIJFSCODE = %1").arg(TekstParameter()),
+                               {gln});
+        return rij ? rij->value(0).toString() : gln;
+    } catch (const core::DatabaseError &fout) {
+        // The name stands in as the code itself; the reason stays in the log.
+        Log::warning(LogChannel::Sql, QStringLiteral("Bedrijfsnaam van %1 niet op te vragen: %2").arg(gln, fout.reden()));
+        return gln;
+    }
+}
+
+QString TDM_VBN::GetDeelnemerEmail(const QString &gln) const
+{
+    const std::optional<VBNDeelnemer> deelnemer = m_lijsten.deelnemer(gln.trimmed());
+    return deelnemer ? deelnemer->email : QString();
+}
+
+QString TDM_VBN::GetDeelnemerNaam(const QString &gln, bool &gevonden) const
+{
+    const QString code = gln.trimmed();
+    gevonden = false;
+    if (code.isEmpty() || code == onbekendeGLN)
+        return {};
+    const std::optional<VBNDeelnemer> deelnemer = m_lijsten.deelnemer(code);
+    if (!deelnemer)
+        return code + QStringLiteral(" (KOMT NIET VOOR IN DEELNEMERSLIJST )");
+    gevonden = true;
+    return QStringLiteral("%1 [%2] ").arg(deelnemer->naam, deelnemer->email);
+}
+
+int TDM_VBN::registratienummer(const QString &gln, int VBNDeelnemer::*deelnemerNummer, const char *bedrijfKolom)
+{
+    if (const std::optional<VBNDeelnemer> deelnemer = m_lijsten.deelnemer(gln); deelnemer && (*deelnemer).*deelnemerNummer > 0)
+        return (*deelnemer).*deelnemerNummer;
+    try {
+        const auto rij = vraag(QStringLiteral("select %1 from BEDRIJFSCODE where BEDRIJFSCODE = %2")
+                                   .arg(QLatin1String(bedrijfKolom), TekstParameter()),
+                               {gln});
+        return rij ? rij->value(0).toInt() : 0;
+    } catch (const core::DatabaseError &fout) {
+        // The number counts as absent; the reason stays in the log.
+        Log::warning(LogChannel::Sql, QStringLiteral("%1 van %2 niet op te vragen: %3").arg(QLatin1String(bedrijfKolom), gln, fout.reden()));
+        return 0;
+    }
+}
+
+int TDM_VBN::GetFHKwekernummer(const QString &gln)
+{
+    return fhKwekernummer(gln, nullptr);
+}
+
+int TDM_VBN::GetFHKwekernummer(const QString &gln, platform::Dialogs &vragen)
+{
+    return fhKwekernummer(gln, &vragen);
+}
+
+int TDM_VBN::fhKwekernummer(const QString &gln, platform::Dialogs *vragen)
+{
+    const QString code = gln.trimmed();
+    if (code == onbekendeGLN)
+        return 0;
+    int nummer = registratienummer(code, &VBNDeelnemer::fhRegNr, "FH_ADMINNR");
+    // The grower's own rows know their GLN too; an empty GLN matches none.
+    if (nummer == 0 && !code.isEmpty() && m_dm.cdsNAW->active())
+        nummer = m_dm.cdsNAW->lookup(QStringLiteral("EAN"), code, QStringLiteral("KWEKER")).toInt();
+    if (nummer == 0 && vragen)
+        vragen->showMessage(QStringLiteral("Let op! Kwekernummer onbepaald. Het EAN (%1) nummer komt niet voor in de "
+                                           "VBN-datalijsten, en ook in de NAW-tabel.")
+                                .arg(code));
+    return nummer;
+}
+
+int TDM_VBN::GetVBAKwekernummer(const QString &gln)
+{
+    return registratienummer(gln.trimmed(), &VBNDeelnemer::vbaRegNr, "VBA_ADMINNR");
+}
+
+int TDM_VBN::GetPlantionKwekernummer(const QString &gln)
+{
+    return registratienummer(gln.trimmed(), &VBNDeelnemer::plantionRegNr, "PLANTION_ADMINNR");
+}
+
+int TDM_VBN::GetKwekernummerBijGLN(const QString &gln, platform::Dialogs &vragen)
+{
+    int nummer = GetFHKwekernummer(gln, vragen);
+    if (nummer == 0)
+        nummer = GetVBAKwekernummer(gln);
+    if (nummer == 0)
+        nummer = GetPlantionKwekernummer(gln);
+    return nummer;
+}
+
+void TDM_VBN::GetKoperBijEAN(const QString &ean, int &kopernummer, QString &kopernaam, platform::Dialogs &vragen)
+{
+    const QString code = ean.trimmed();
+    if (code.isEmpty())
+        return;
+    if (zoekKoper(code)) {
+        const Dataset &kopers = *m_dm.cdsKopers;
+        kopernummer = kopers.fieldByName(QStringLiteral("FH_ADM_NR")).asInteger();
+        kopernaam = kopers.fieldByName(QStringLiteral("NAAM")).asString();
+        return;
+    }
+    if (code == onbekendeGLN) {
+        kopernummer = 0;
+        kopernaam = QStringLiteral("[onbekende koper]");
+        return;
+    }
+    kopernummer = GetFHKwekernummer(code, vragen);
+    kopernaam = GetBedrijfsnaam(code);
+    if (kopernummer > 0)
+        voegKoperToe(code, kopernummer, kopernaam, vragen);
+}
+
+// Finds the buyer among all buyers, hidden ones included (the list usually
+// shows only the visible ones), makes it visible and leaves it current; the
+// list's filter stays as it was.
+bool TDM_VBN::zoekKoper(const QString &ean)
+{
+    Dataset &kopers = *m_dm.cdsKopers;
+    const QString eanVeld = QStringLiteral("EAN_CODE");
+    bool gevonden = !kopers.isEmpty() && kopers.fieldByName(eanVeld).asString().trimmed() == ean;
+    const bool gefilterd = kopers.filtered();
+    if (!gevonden) {
+        kopers.setFiltered(false);
+        gevonden = kopers.locate(eanVeld, ean);
+    }
+    platform::Field &zichtbaar = kopers.fieldByName(QStringLiteral("ZICHTBAAR"));
+    if (gevonden && zichtbaar.asString().trimmed() != QStringLiteral("J"))
+        m_dm.SetFieldValue(zichtbaar, QStringLiteral("J"), true);
+    if (gefilterd && !kopers.filtered()) {
+        const platform::Bookmark koper = kopers.bookmark();
+        kopers.setFiltered(true);
+        if (gevonden)
+            kopers.gotoBookmark(koper);
+    }
+    return gevonden;
+}
+
+void TDM_VBN::voegKoperToe(const QString &ean, int kopernummer, const QString &kopernaam, platform::Dialogs &vragen)
+{
+    Dataset &kopers = *m_dm.cdsKopers;
+    const int nummer = m_dm.NextNumber(QStringLiteral("KOPERS"));
+    kopers.append();
+    kopers.fieldByName(QStringLiteral("NUMMER")).setValue(nummer);
+    // Company names may be longer than the buyer's name column.
+    platform::Field &naam = kopers.fieldByName(QStringLiteral("NAAM"));
+    naam.setValue(naam.size() > 0 ? kopernaam.left(naam.size()) : kopernaam);
+    kopers.fieldByName(QStringLiteral("EAN_CODE")).setValue(ean);
+    kopers.fieldByName(QStringLiteral("FH_ADM_NR")).setValue(kopernummer);
+    kopers.fieldByName(QStringLiteral("ZICHTBAAR")).setValue(QStringLiteral("J"));
+    kopers.post();
+    // The write-back after the post has warned and dropped the row when the
+    // database refused it; then there is no new buyer to announce.
+    if (kopers.lookup(QStringLiteral("NUMMER"), nummer, QStringLiteral("NUMMER")).isNull())
+        return;
+    vragen.showMessage(QStringLiteral("Nieuwe koper toegevoegd aan koperstabel.\n nr: %1\nnaam: %2").arg(kopernummer).arg(kopernaam));
+}
+
+QString TDM_VBN::GetLocatieAdres(const QString &locatiecode)
+{
+    const auto rij = vraag(QStringLiteral("select STRAATNAAM, HUISNUMMER, TOEVOEGING, PLAATSNAAM, LOCATIENAAM, LOCATIEOMSCHRIJVING "
+                                          "from LOCATIES where LOCATIECODE = %1").arg(TekstParameter()),
+                           {locatiecode});
+    if (!rij || rij->isEmpty())
+        return QStringLiteral("(%1)").arg(locatiecode);
+    const auto tekst = [&rij](int kolom) { return rij->at(kolom).toString(); };
+    QString adres = rij->at(0).isNull() ? QStringLiteral("[geen adres]") : tekst(0) + tekst(1) + tekst(2);
+    if (!tekst(3).isEmpty())
+        adres += QStringLiteral(", ") + tekst(3);
+    if (!tekst(4).isEmpty()) {
+        adres += QStringLiteral(" (") + tekst(4);
+        if (!tekst(5).isEmpty())
+            adres += QStringLiteral("; ") + tekst(5);
+        adres += QLatin1Char(')');
+    }
+    return adres;
+}
+
+void TDM_VBN::ZoekBedrijven(const QString &naam, const QString &nummer)
+{
+    const QString naamTekst = naam.trimmed().toUpper();
+    const QString nummerTekst = nummer.trimmed();
+    const QString opNaam = QStringLiteral("upper(BEDRIJFSNAAM) containing %1").arg(TekstParameter(QStringLiteral("naam")));
+    const QString opNummer = QStringLiteral("(cast(FH_ADMINNR as varchar(11)) containing %1 "
+                                            "or cast(VBA_ADMINNR as varchar(11)) containing %1 "
+                                            "or cast(PLANTION_ADMINNR as varchar(11)) containing %1)")
+                                 .arg(TekstParameter(QStringLiteral("nummer")));
+    QString voorwaarde;
+    if (!naamTekst.isEmpty() && !nummerTekst.isEmpty())
+        voorwaarde = opNummer + QStringLiteral(" or ") + opNaam;
+    else if (!naamTekst.isEmpty())
+        voorwaarde = opNaam;
+    else if (!nummerTekst.isEmpty())
+        voorwaarde = opNummer;
+
+    if (!zorgVoorVerbinding()) {
+        cdsBedrijven->close();
+        return;
+    }
+    QVariantMap waarden;
+    if (!naamTekst.isEmpty())
+        waarden.insert(QStringLiteral("naam"), naamTekst);
+    if (!nummerTekst.isEmpty())
+        waarden.insert(QStringLiteral("nummer"), nummerTekst);
+    openMetParameters(cdsBedrijven,
+                      QStringLiteral("select * from BEDRIJFSCODE") + (voorwaarde.isEmpty() ? QString() : QStringLiteral(" where ") + voorwaarde),
+                      waarden);
+}
+
+void TDM_VBN::ZoekLocaties(const QString &code, const QString &naam)
+{
+    const QString codeTekst = code.trimmed().toUpper();
+    const QString naamTekst = naam.trimmed().toUpper();
+    const QString opCode = QStringLiteral("(LOCATIECODE containing %1 or BEDRIJFSCODE containing %1)").arg(TekstParameter(QStringLiteral("code")));
+    const QString opNaam = QStringLiteral("(upper(LOCATIEOMSCHRIJVING) containing %1 or upper(LOCATIENAAM) containing %1)")
+                               .arg(TekstParameter(QStringLiteral("naam")));
+    QStringList voorwaarden;
+    QVariantMap waarden;
+    if (!naamTekst.isEmpty()) {
+        voorwaarden << opNaam;
+        waarden.insert(QStringLiteral("naam"), naamTekst);
+    }
+    if (!codeTekst.isEmpty()) {
+        voorwaarden << opCode;
+        waarden.insert(QStringLiteral("code"), codeTekst);
+    }
+    const QString sql = QStringLiteral("select * from LOCATIES")
+                        + (voorwaarden.isEmpty() ? QString() : QStringLiteral(" where ") + voorwaarden.join(QStringLiteral(" and ")));
+    Log::info(LogChannel::Sql, sql);
+    if (!zorgVoorVerbinding()) {
+        cdsLocaties->close();
+        return;
+    }
+    openMetParameters(cdsLocaties, sql, waarden);
+}
+
+void TDM_VBN::AlleLocaties()
+{
+    ZoekLocaties(QString(), QString());
+}
+
+} // namespace masterdata

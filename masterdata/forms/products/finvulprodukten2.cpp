@@ -1,0 +1,423 @@
+#include "masterdata/forms/products/finvulprodukten2.h"
+
+#include "core/database/dm.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "masterdata/forms/products/beeldkeuze.h"
+#include "masterdata/forms/products/frmdlgkode.h"
+#include "masterdata/forms/products/framesorteercodes.h"
+#include "masterdata/forms/products/produktaanvullend.h"
+#include "masterdata/forms/products/produktalgemeen.h"
+#include "masterdata/forms/products/produktfotos.h"
+#include "masterdata/forms/products/produktfusten.h"
+#include "masterdata/forms/products/produktkeurcodes.h"
+#include "masterdata/forms/products/produktopstelblokken.h"
+#include "masterdata/forms/products/produktprijzen.h"
+#include "masterdata/forms/products/produktsorteerkenmerken.h"
+#include "masterdata/forms/products/verticaalscrollen.h"
+#include "masterdata/products/ondersteuning.h"
+#include "masterdata/products/produktbeelden.h"
+#include "masterdata/products/produkten.h"
+#include "masterdata/products/productvbn.h"
+#include "platform/actions/abort.h"
+#include "platform/actions/actiebewaking.h"
+#include "platform/forms/databinder.h"
+#include "platform/actions/dialogs.h"
+#include "platform/database/sqlopdracht.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTime>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace masterdata {
+
+using platform::Dataset;
+
+TFinvulProdukten2::TFinvulProdukten2(core::TDM &dm, TDM_VBN &vbn, QWidget *parent, core::Beeldbankvensters *beeldbank)
+    : QDialog(parent)
+    , m_dm(dm)
+    , m_vbn(vbn)
+    , m_beeldbank(beeldbank)
+{
+    setObjectName(QStringLiteral("FinvulProdukten2"));
+    setWindowTitle(QStringLiteral("Produktgegevens2"));
+    setSizeGripEnabled(true);
+
+    m_dm.SyncProdukt();
+    m_binder = new platform::DataBinder(m_dm.cdsProdukt, this);
+    connect(m_binder, &platform::DataBinder::errorOccurred, this, [](const QString &melding) { platform::dialogs().warning(melding); });
+
+    auto *werkbalk = new QToolBar(this);
+    werkbalk->setObjectName(QStringLiteral("tbHoofd"));
+    werkbalk->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    maakWerkbalk(werkbalk);
+
+    m_fotos = new TProduktFotos(m_dm, m_beeldbank, this);
+    m_sorteerkenmerken = new TProduktSorteerkenmerken(m_dm, m_vbn, this);
+    m_frame = m_sorteerkenmerken->frame();
+    m_algemeen = new TProduktAlgemeen(m_dm, m_vbn, *m_binder, this);
+
+    auto *links = new QVBoxLayout;
+    links->addWidget(m_algemeen);
+    links->addWidget(new TProduktOpstelblokken(m_dm, m_vbn, *m_binder, this));
+    links->addWidget(new TProduktFusten(m_dm, m_vbn, *m_binder, this));
+    links->addWidget(new TProduktKeurcodes(m_dm, m_vbn, *m_binder, this));
+    links->addWidget(new TProduktAanvullend(*m_binder, this));
+    links->addWidget(new TProduktPrijzen(*m_binder, this));
+    links->addStretch();
+    auto *rechts = new QVBoxLayout;
+    rechts->addWidget(m_sorteerkenmerken, 3);
+    rechts->addWidget(m_fotos, 2);
+    // The groups scroll on a screen that is lower than the form.
+    auto *inhoud = new QWidget;
+    auto *midden = new QHBoxLayout(inhoud);
+    midden->setContentsMargins(0, 0, 0, 0);
+    midden->addLayout(links, 5);
+    midden->addLayout(rechts, 6);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("sbGroepen"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(inhoud);
+    // Only upwards and downwards: the form is never narrower than its groups,
+    // also when a product's sort codes need more room than the last one's.
+    AlleenVerticaalScrollen(scroll);
+
+    m_statusbalk = new QStatusBar(this);
+    m_statusbalk->setObjectName(QStringLiteral("sbStatus"));
+    m_statusbalk->setSizeGripEnabled(false);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 2, 6, 6);
+    layout->addWidget(werkbalk);
+    layout->addWidget(scroll, 1);
+    layout->addWidget(m_statusbalk);
+
+    m_frame->VulKenmerktypen();
+    connect(m_algemeen, &TProduktAlgemeen::produktkodeVerlaten, this, [this] { platform::voerBewaaktUit([this] { produktkodeVerlaten(); }); });
+    connect(m_algemeen, &TProduktAlgemeen::kodeVerlaten, this, [this] { platform::voerBewaaktUit([this] { kodeVerlaten(); }); });
+    connect(m_dm.cdsProdukt, &Dataset::recordChanged, this, [this] {
+        m_algemeen->soortTonen();
+        vbnNaamTonen();
+    });
+    connect(m_dm.cdsProdukt, &Dataset::fieldChanged, this, [this](platform::Field *veld) {
+        if (veld->fieldName() == QLatin1String("SNIJBLOEME"))
+            m_algemeen->soortTonen();
+    });
+    m_binder->refresh();
+    m_algemeen->soortTonen();
+    // Its size before it is shown, so that it opens centred over its owner
+    // with this size, and fits a laptop screen of 1366 x 768 whole.
+    resize(1024, 690);
+}
+
+TFinvulProdukten2::~TFinvulProdukten2() = default;
+
+void TFinvulProdukten2::maakWerkbalk(QToolBar *tb)
+{
+    const auto knop = [&](const char *naam, const QString &tekst, std::function<void()> actie) {
+        auto *a = new QAction(tekst, this);
+        a->setObjectName(QLatin1String(naam));
+        connect(a, &QAction::triggered, this, [actie] { platform::voerBewaaktUit(actie); });
+        tb->addAction(a);
+        return a;
+    };
+    knop("tbSluiten", QStringLiteral("Sluiten"), [this] { Sluiten(); });
+    knop("tbBewaar", QStringLiteral("Bewaar"), [this] {
+        if (Bewaren())
+            m_statusbalk->showMessage(QStringLiteral("Product \"%1\" bewaard om %2")
+                                          .arg(ProduktVeld(m_dm, "KODE").asString(), QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
+    });
+    knop("tbAnnuleren", QStringLiteral("Annuleren"), [this] { Annuleren(); });
+    knop("btnOpslaanAls", QStringLiteral("Opslaan als..."), [this] { OpslaanAls(); });
+    m_acCheckVBN = knop("acCheckVBN", QStringLiteral("VBN Check"), [this] { VBNCheck(); });
+    m_acCheckVBN->setShortcut(Qt::Key_F10);
+    addAction(m_acCheckVBN);
+    knop("tbVBNOvernemen", QStringLiteral("VBN overnemen"), [this] { VBNOvernemen(); });
+    QAction *vorig = knop("tbNaarVorigProduct", QStringLiteral("vorig"), [this] { Bladeren(-1); });
+    QAction *volgend = knop("tbNaarVolgendProduct", QStringLiteral("volgende"), [this] { Bladeren(+1); });
+    m_tbNaarVorigProduct = qobject_cast<QToolButton *>(tb->widgetForAction(vorig));
+    m_tbNaarVolgendProduct = qobject_cast<QToolButton *>(tb->widgetForAction(volgend));
+    // Remote support: only when the installation names the program or page.
+    QAction *f4 = knop("acF4", QStringLiteral("Teamviewer"), [] { StartOndersteuning(platform::dialogs()); });
+    f4->setShortcut(Qt::Key_F4);
+    f4->setVisible(!OndersteuningProgramma().isEmpty());
+    addAction(f4);
+    auto *f5 = new QAction(this);
+    f5->setObjectName(QStringLiteral("acF5"));
+    f5->setShortcut(Qt::Key_F5);
+    f5->setEnabled(!OndersteuningPagina().isEmpty());
+    connect(f5, &QAction::triggered, this, [] { OpenOndersteuningPagina(platform::dialogs()); });
+    addAction(f5);
+}
+
+void TFinvulProdukten2::verbergBladeren()
+{
+    for (QToolButton *b : {m_tbNaarVorigProduct, m_tbNaarVolgendProduct})
+        if (b)
+            b->setVisible(false);
+    for (QAction *a : findChildren<QAction *>())
+        if (a->objectName() == QLatin1String("tbNaarVorigProduct") || a->objectName() == QLatin1String("tbNaarVolgendProduct"))
+            a->setVisible(false);
+}
+
+void TFinvulProdukten2::vbnNaamTonen()
+{
+    m_acCheckVBN->setEnabled(m_algemeen->vbnNaamTonen());
+}
+
+void TFinvulProdukten2::SetProduct(int nummer)
+{
+    const int vorige = m_product;
+    m_product = nummer;
+    m_productGezet = true;
+    m_dm.FilterProduktSorteerkoden(nummer);
+    m_fotos->BeeldenVerversen(nummer);
+    m_sorteerkenmerken->setProduct(nummer);
+    const Dataset *ds = m_dm.cdsProdukt;
+    m_frame->SetPartijProduct(0, ds->active() && !ds->isEmpty() ? ProduktVeld(m_dm, "NUMMER").asInteger() : 0);
+    m_binder->refresh();
+    m_algemeen->soortTonen();
+    vbnNaamTonen();
+    // Opening a product only compares: it never writes the product.
+    if (nummer != vorige && ds->state() != platform::DatasetState::Insert && !ProduktVeld(m_dm, "KODE").asString().isEmpty()) {
+        const int code = ProduktVeld(m_dm, "PRODUKTKOD").asString().trimmed().toInt();
+        KleurRood(m_algemeen->produktkode(), code > 0 && !m_vbn.OpenProduct(code, false, QDate::currentDate()));
+    }
+}
+
+void TFinvulProdukten2::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_productGezet)
+        return;
+    const Dataset *ds = m_dm.cdsProdukt;
+    SetProduct(ds->active() && !ds->isEmpty() ? ProduktVeld(m_dm, "NUMMER").asInteger() : 0);
+    if (m_huidigWijzigen) {
+        m_kodeBijTonen = m_algemeen->kode()->text();
+        m_algemeen->kode()->setFocus();
+    }
+}
+
+bool TFinvulProdukten2::check(bool kleuren)
+{
+    return m_algemeen->check(kleuren);
+}
+
+bool TFinvulProdukten2::Bewaren()
+{
+    try {
+        return bewaar();
+    } catch (const platform::SilentAbort &fout) {
+        // The statement's reason was logged only: the grower hears it here,
+        // and the form stays as it is.
+        platform::dialogs().warning(QStringLiteral("Het product is niet bewaard.\n") + fout.reason());
+        return false;
+    } catch (const platform::SqlFout &fout) {
+        platform::dialogs().warning(QStringLiteral("Het product is niet bewaard.\n") + fout.reden());
+        return false;
+    }
+}
+
+bool TFinvulProdukten2::bewaar()
+{
+    Dataset *ds = m_dm.cdsProdukt;
+    m_binder->updateRecord();
+    if (!KodeUniek(m_dm, m_algemeen->kode()->text(), m_product)) {
+        platform::dialogs().showMessage(KodeNietUniekMelding);
+        return false;
+    }
+    // An edit that changed nothing is no change: the row is not written.
+    if (ds->state() == platform::DatasetState::Edit && !ds->modified())
+        ds->cancel();
+    if (!ds->editing()) {
+        m_sorteerkodenBewaard = m_frame->Bewaar();
+        return true;
+    }
+    if (!check(true))
+        return false;
+    ds->post();
+    if (ds->editing())
+        return false; // the write was refused and told
+    m_dm.ProduktLaden(m_product);
+    m_sorteerkodenBewaard = m_frame->Bewaar();
+    return true;
+}
+
+bool TFinvulProdukten2::heeftWijzigingen()
+{
+    m_binder->updateRecord();
+    const Dataset *ds = m_dm.cdsProdukt;
+    return (ds->editing() && ds->modified()) || m_frame->Gewijzigd();
+}
+
+bool TFinvulProdukten2::VergelijkMetVBN(bool meldingen)
+{
+    Bewaren();
+    if (m_sorteerkodenBewaard)
+        m_frame->Laad();
+    int code = ProduktVeld(m_dm, "PRODUKTKOD").asString().trimmed().toInt();
+    if (code <= 0)
+        code = m_algemeen->produktkode()->text().trimmed().toInt();
+    if (code <= 0) {
+        if (meldingen)
+            platform::dialogs().warning(QStringLiteral("Geen productcode opgegeven: vergelijk met VBN-data is niet mogelijk."));
+        return false;
+    }
+    if (meldingen && ProduktVeld(m_dm, "KODE").asString().trimmed().isEmpty())
+        platform::dialogs().warning(QStringLiteral("Vergeet de (eigen) kode niet: deze is verplicht"));
+    if (!m_vbn.OpenProduct(code, false, QDate::currentDate())) {
+        KleurRood(m_algemeen->produktkode(), true);
+        platform::dialogs().warning(QStringLiteral("Onbekend product %1. (Komt niet voor in de VBN Codelijst)").arg(code));
+        return false;
+    }
+    KleurRood(m_algemeen->produktkode(), false);
+    QString tekst = m_frame->Meldingen();
+    const bool resultaat = tekst.isEmpty();
+    if (!meldingen)
+        return resultaat;
+    const Dataset *vbn = m_vbn.cdsProduct;
+    tekst += VBNVerschillen(vbn->fieldByName(QStringLiteral("VBN_PRODUCT_NAME")).asString(),
+                            vbn->fieldByName(QStringLiteral("APPLICATION_ID")).asInteger(), ProduktVeld(m_dm, "PRODUKTNAA").asString(),
+                            ProduktVeld(m_dm, "SNIJBLOEME").asString().trimmed());
+    if (!tekst.trimmed().isEmpty())
+        platform::dialogs().warning(tekst.trimmed());
+    return resultaat;
+}
+
+void TFinvulProdukten2::VBNCheck()
+{
+    if (VergelijkMetVBN(true))
+        platform::dialogs().showMessage(QStringLiteral("Productgegevens komen overeen met VBN-Data."));
+}
+
+void TFinvulProdukten2::VBNOvernemen()
+{
+    Produkt_VBNCodelijst_Toepassen(m_dm, m_vbn, m_product, QDate::currentDate());
+    m_binder->refresh();
+    m_frame->Laad();
+    VergelijkMetVBN(true);
+}
+
+void TFinvulProdukten2::produktkodeVerlaten()
+{
+    m_binder->updateRecord();
+    VergelijkMetVBN(false);
+    if (m_dm.VBNCodelijstToegepast) {
+        m_binder->refresh();
+        m_frame->Laad();
+    }
+    m_dm.VBNCodelijstToegepast = false;
+    vbnNaamTonen();
+    check(false);
+}
+
+void TFinvulProdukten2::kodeVerlaten()
+{
+    if (!KodeUniek(m_dm, m_algemeen->kode()->text(), m_product)) {
+        platform::dialogs().showMessage(KodeNietUniekMelding);
+        m_algemeen->kode()->setFocus();
+    }
+    check(false);
+}
+
+void TFinvulProdukten2::OpslaanAls()
+{
+    m_binder->updateRecord();
+    const QVariantMap waarden = OpslaanAlsWaarden(*m_dm.cdsProdukt, m_algemeen->snijbloemen());
+    const QString huidig = m_algemeen->kode()->text();
+    const std::optional<QString> kode = VraagNieuweKode(this, huidig);
+    if (!kode || *kode == huidig)
+        return;
+    if (!KodeUniek(m_dm, *kode, 0)) {
+        platform::dialogs().showMessage(KodeNietUniekMelding);
+        return;
+    }
+    // The typed values go to the new product; this one stays as it was stored.
+    if (m_dm.cdsProdukt->editing())
+        m_dm.cdsProdukt->cancel();
+    const bool heeftFotos = !ProductBeelden(m_dm, m_product).isEmpty();
+    const bool fotos = heeftFotos && platform::dialogs().ask(QStringLiteral("Fotos overnemen ?"), platform::Buttons::YesNo) == platform::Answer::Yes;
+    const int nummer = ProduktOpslaanAls(m_dm, m_vbn, m_product, *kode, waarden, fotos, platform::dialogs());
+    m_dm.DatasetVerversen(m_dm.cdsEABProdukt_Sorteerkode);
+    m_dm.DatasetVerversen(m_dm.cdsproductlijst);
+    if (m_dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), nummer)) {
+        m_dm.SyncProdukt();
+        SetProduct(nummer);
+    }
+}
+
+void TFinvulProdukten2::Bladeren(int richting)
+{
+    if (!Bewaren())
+        return;
+    Dataset *lijst = m_dm.cdsproductlijst;
+    lijst->moveBy(richting);
+    m_dm.SyncProdukt();
+    SetProduct(ProduktVeld(m_dm, "NUMMER").asInteger());
+}
+
+void TFinvulProdukten2::Sluiten()
+{
+    // The closing saves (once) and stays open when that fails.
+    m_sluitenNaBewaren = true;
+    SluitBeeldVoorbeeld(m_beeldbank);
+    close();
+}
+
+void TFinvulProdukten2::Annuleren()
+{
+    if (m_dm.cdsProdukt->editing())
+        m_dm.cdsProdukt->cancel();
+    m_sluitenNaBewaren = false;
+    m_geannuleerd = true;
+    close();
+}
+
+void TFinvulProdukten2::reject()
+{
+    close();
+}
+
+void TFinvulProdukten2::closeEvent(QCloseEvent *event)
+{
+    // Stays false when the save fails or throws: the form stays open, the
+    // reason has been shown.
+    bool sluiten = false;
+    platform::voerBewaaktUit([&] {
+        if (m_geannuleerd) {
+            sluiten = true;
+            return;
+        }
+        if (m_sluitenNaBewaren) {
+            sluiten = Bewaren();
+            return;
+        }
+        if (!heeftWijzigingen()) {
+            sluiten = true;
+            return;
+        }
+        if (platform::dialogs().ask(QStringLiteral("Wijzigingen opslaan ?"), platform::Buttons::YesNo) == platform::Answer::Yes) {
+            sluiten = Bewaren();
+            return;
+        }
+        if (m_dm.cdsProdukt->editing())
+            m_dm.cdsProdukt->cancel();
+        sluiten = true;
+    });
+    m_sluitenNaBewaren = false;
+    if (!sluiten) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    QDialog::reject();
+}
+
+} // namespace masterdata

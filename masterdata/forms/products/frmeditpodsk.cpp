@@ -1,0 +1,145 @@
+#include "masterdata/forms/products/frmeditpodsk.h"
+
+#include "core/database/dm.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "masterdata/forms/products/kenmerkwaardencombo.h"
+#include "masterdata/products/sorteerkodenopslag.h"
+#include "platform/dataset/dataset.h"
+#include "platform/actions/dialogs.h"
+#include "platform/forms/okannuleren.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace masterdata {
+
+namespace {
+
+platform::Field &veld(core::TDM &dm, const char *naam)
+{
+    return dm.cdsEABProdukt_Sorteerkode->fieldByName(QLatin1String(naam));
+}
+
+QString code(const QComboBox *combo)
+{
+    const int i = combo->findText(combo->currentText().trimmed(), Qt::MatchFixedString);
+    return i < 0 ? combo->currentText().trimmed().toUpper() : combo->itemData(i).toString();
+}
+
+} // namespace
+
+TfrmEditPodSk::TfrmEditPodSk(QWidget *owner, core::TDM &dm, TDM_VBN &vbn, int produkt, bool positieTonen)
+    : QDialog(owner)
+    , m_dm(dm)
+    , m_vbn(vbn)
+    , m_produkt(produkt)
+{
+    setObjectName(QStringLiteral("frmEditPodSk"));
+    setWindowTitle(QStringLiteral("Toevoegen / Wijzigen Sorteerkode"));
+
+    m_cbSorteerkode = new QComboBox(this);
+    m_cbSorteerkode->setObjectName(QStringLiteral("cbSorteerkode"));
+    m_cbSorteerkode->setEditable(true);
+    m_cbSorteerkode->setInsertPolicy(QComboBox::NoInsert);
+    m_cbSorteerkode->addItem(QString(), QString());
+    const platform::Dataset *typen = m_vbn.cdsKenmerktype;
+    if (typen->active()) {
+        for (int rij = 0; rij < typen->viewRowCount(); ++rij) {
+            const QString type = typen->valueAt(rij, typen->fieldByName(QStringLiteral("FEATURE_TYPE_ID")).index()).toString().trimmed();
+            const QString omschrijving =
+                typen->valueAt(rij, typen->fieldByName(QStringLiteral("DUTCH_FEATURE_TYPE_DESCRIPTION")).index()).toString().trimmed();
+            m_cbSorteerkode->addItem(QStringLiteral("%1 (%2)").arg(type, omschrijving), type);
+        }
+    }
+    m_cbSorteerkode->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    m_edOmschrijving = new QLineEdit(this);
+    m_edOmschrijving->setObjectName(QStringLiteral("edOmschrijving"));
+    m_edOmschrijving->setReadOnly(true);
+    m_cbWaarde = new QComboBox(this);
+    m_cbWaarde->setObjectName(QStringLiteral("cbWaarde"));
+    auto *positie = new QGroupBox(QStringLiteral("Positie op brief:"), this);
+    positie->setObjectName(QStringLiteral("pnlPositie"));
+    m_spPositie = new QSpinBox(positie);
+    m_spPositie->setObjectName(QStringLiteral("spPositie"));
+    m_spPositie->setRange(1, 999);
+    (new QHBoxLayout(positie))->addWidget(m_spPositie);
+    positie->setVisible(positieTonen);
+
+    const int i = m_cbSorteerkode->findData(veld(m_dm, "SORTEERKOD").asString().trimmed());
+    m_cbSorteerkode->setCurrentIndex(qMax(i, 0));
+    m_edOmschrijving->setText(veld(m_dm, "OMSCHRIJVI").asString());
+    m_spPositie->setValue(qMax(1, veld(m_dm, "BRIEFPOS").asInteger()));
+    VulKenmerkwaardenCombo(m_vbn, m_cbWaarde, code(m_cbSorteerkode), true, veld(m_dm, "WAARDE").asString());
+
+    auto *velden = new QFormLayout;
+    velden->addRow(QStringLiteral("Sorteerkode"), m_cbSorteerkode);
+    velden->addRow(QStringLiteral("Omschrijving"), m_edOmschrijving);
+    velden->addRow(QStringLiteral("Waarde"), m_cbWaarde);
+
+    auto *knoppen = platform::OkAnnuleren(this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(velden);
+    layout->addWidget(positie);
+    layout->addWidget(knoppen);
+    connect(m_cbSorteerkode, &QComboBox::activated, this, &TfrmEditPodSk::typeGekozen);
+}
+
+void TfrmEditPodSk::typeGekozen()
+{
+    m_edOmschrijving->setText(m_cbSorteerkode->currentText());
+    VulKenmerkwaardenCombo(m_vbn, m_cbWaarde, code(m_cbSorteerkode), true, QString());
+}
+
+void TfrmEditPodSk::accept()
+{
+    const QString type = code(m_cbSorteerkode);
+    if (m_produkt > 0 && !type.isEmpty() && SorteerkodeAlGekoppeld(m_dm, m_produkt, type)) {
+        platform::dialogs().showMessage(QStringLiteral("Deze sorteerkode is al gekoppeld aan dit product. Dubbele waaren zijn niet toegestaan..."));
+        return;
+    }
+    platform::Dataset *ds = m_dm.cdsEABProdukt_Sorteerkode;
+    if (ds->editing()) {
+        veld(m_dm, "SORTEERKOD").setAsString(type);
+        veld(m_dm, "OMSCHRIJVI").setAsString(type.isEmpty() ? QString() : m_cbSorteerkode->currentText().left(50));
+        veld(m_dm, "WAARDE").setAsString(m_cbWaarde->isEditable() ? m_cbWaarde->currentText().trimmed() : m_cbWaarde->currentData().toString());
+        veld(m_dm, "BRIEFPOS").setAsInteger(m_spPositie->value());
+    }
+    QDialog::accept();
+}
+
+void SorteerkodeToevoegen(core::TDM &dm, TDM_VBN &vbn, QWidget *owner, int produkt)
+{
+    platform::Dataset *ds = dm.cdsEABProdukt_Sorteerkode;
+    const int positie = VolgendeSorteerkodePositie(dm, produkt);
+    ds->insert();
+    veld(dm, "PRODUKT").setAsInteger(produkt);
+    veld(dm, "BRIEFPOS").setAsInteger(positie);
+    TfrmEditPodSk dialoog(owner, dm, vbn, produkt, false);
+    if (dialoog.exec() != QDialog::Accepted) {
+        ds->cancel();
+        return;
+    }
+    if (veld(dm, "SORTEERKOD").asString().trimmed().isEmpty()) {
+        platform::dialogs().showMessage(QStringLiteral("Er is geen sorteerkode ingevuld. Waarde wordt niet bewaard."));
+        ds->cancel();
+        return;
+    }
+    try {
+        ds->post();
+    } catch (const std::exception &) {
+        platform::dialogs().showMessage(QStringLiteral("Controleer de data..."));
+        if (ds->editing())
+            ds->cancel();
+    }
+}
+
+} // namespace masterdata

@@ -1,0 +1,231 @@
+#include "masterdata/forms/products/produktfotos.h"
+
+#include "core/database/dm.h"
+#include "masterdata/products/beeldcontrole.h"
+#include "masterdata/forms/products/beeldkeuze.h"
+#include "masterdata/forms/tables/bewerkbaregrid.h"
+#include "masterdata/products/produktbeelden.h"
+#include "platform/actions/actiebewaking.h"
+#include "platform/forms/databinder.h"
+#include "platform/actions/dialogs.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace masterdata {
+
+namespace {
+
+
+// The links with "?" for a picture that left the photo book.
+class FotoModel : public KolomTitelModel {
+public:
+    FotoModel(platform::Dataset *beelden, QObject *ouder)
+        : KolomTitelModel(beelden,
+                          {{QStringLiteral("VOLGNR"), QStringLiteral("n")},
+                           {QStringLiteral("CODE"), QStringLiteral("Beeldcode")},
+                           {QStringLiteral("BESCHRIJVING"), QStringLiteral("Beschrijving")},
+                           {QStringLiteral("ACCOUNT"), QStringLiteral("Account")},
+                           {QStringLiteral("STANDAARD"), QStringLiteral("Standaard in EAB")},
+                           {QStringLiteral("Volledigebestandsnaam"), QStringLiteral("Volledigebestandsnaam")}},
+                          ouder)
+    {
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == Qt::DisplayRole && index.column() >= 1 && index.column() <= 5) {
+            const platform::Dataset *ds = dataset();
+            if (ds->valueAt(index.row(), ds->fieldByName(QStringLiteral("CODE")).index()).isNull()) {
+                if (index.column() == 1 || index.column() == 5)
+                    return QStringLiteral("?");
+                if (index.column() == 2)
+                    return QStringLiteral("beeldnummer niet gevonden: %1")
+                        .arg(ds->valueAt(index.row(), ds->fieldByName(QStringLiteral("BEELD")).index()).toInt());
+            }
+        }
+        return KolomTitelModel::data(index, role);
+    }
+};
+
+QPushButton *knop(QWidget *ouder, const QString &tekst, const char *naam)
+{
+    auto *b = new QPushButton(tekst, ouder);
+    b->setObjectName(QLatin1String(naam));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+TProduktFotos::TProduktFotos(core::TDM &dm, core::Beeldbankvensters *beeldbank, QWidget *parent)
+    : QGroupBox(QStringLiteral("6 Fotocodes"), parent)
+    , m_dm(dm)
+    , m_beeldbank(beeldbank)
+{
+    setObjectName(QStringLiteral("gbFotocodes"));
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("wwDBGrid2"));
+    platform::DataBinder::attachTable(m_grid, new FotoModel(m_dm.cdsProduct_Beelden, m_grid));
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 4);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    for (const auto &[kolom, breedte] : {std::pair{0, 24}, {1, 180}, {2, 130}, {3, 80}, {4, 105}})
+        m_grid->setColumnWidth(kolom, breedte);
+
+    auto *werkbalk = new QHBoxLayout;
+    const auto voeg = [this](QHBoxLayout *balk, const QString &tekst, const char *naam, std::function<void()> actie) {
+        QPushButton *b = knop(this, tekst, naam);
+        connect(b, &QPushButton::clicked, this, [this, actie] { voerUit(actie); });
+        balk->addWidget(b);
+        return b;
+    };
+    voeg(werkbalk, QStringLiteral("Toevoegen"), "btnBeeldToevoegen", [this] { Toevoegen(); });
+    voeg(werkbalk, QStringLiteral("Verwijderen"), "btnBeeldVerwijderen", [this] { Verwijderen(); });
+    voeg(werkbalk, QStringLiteral("Vervangen"), "btnBeeldVervangen", [this] { Vervangen(); });
+    m_voorbeeld = knop(this, QStringLiteral("Voorbeeld"), "btnVoorbeeld");
+    m_voorbeeld->setCheckable(true);
+    werkbalk->addWidget(m_voorbeeld);
+    m_check = voeg(werkbalk, QStringLiteral("Check"), "btnCheck", [this] { Controleren(); });
+    werkbalk->addStretch();
+    auto *volgorde = new QHBoxLayout;
+    volgorde->addWidget(new QLabel(QStringLiteral("Volgorde aanpassen:"), this));
+    voeg(volgorde, QStringLiteral("\u25B2"), "btnOmhoog", [this] { Verplaatsen(-1); })->setMaximumWidth(28);
+    voeg(volgorde, QStringLiteral("\u25BC"), "btnOmlaag", [this] { Verplaatsen(+1); })->setMaximumWidth(28);
+    volgorde->addSpacing(12);
+
+    m_standaardGroep = new QGroupBox(QStringLiteral("Standaard toevoegen bij een nieuwe EAB"), this);
+    m_standaardGroep->setObjectName(QStringLiteral("rgStandaard"));
+    m_standaard = new QButtonGroup(this);
+    auto *standaardLayout = new QHBoxLayout(m_standaardGroep);
+    standaardLayout->setContentsMargins(6, 0, 6, 0);
+    for (const auto &[tekst, id] : {std::pair{"Ja", 1}, {"Nee", 0}}) {
+        auto *keuze = new QRadioButton(QString::fromLatin1(tekst), m_standaardGroep);
+        keuze->setObjectName(QStringLiteral("rbStandaard") + QLatin1String(tekst));
+        m_standaard->addButton(keuze, id);
+        standaardLayout->addWidget(keuze);
+    }
+    volgorde->addWidget(m_standaardGroep);
+    volgorde->addStretch();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(werkbalk);
+    layout->addLayout(volgorde);
+    layout->addWidget(m_grid, 1);
+
+    connect(m_standaard, &QButtonGroup::idClicked, this, [this](int id) {
+        voerUit([this, id] {
+            BeeldStandaardZetten(m_dm, m_product, huidig("BEELD"), id == 1);
+            naWijziging(m_dm.cdsProduct_Beelden->recNo());
+        });
+    });
+    connect(m_grid, &QTableView::doubleClicked, this, [this] { voerUit([this] { Vervangen(); }); });
+    connect(m_voorbeeld, &QPushButton::toggled, this, [this](bool aan) {
+        if (aan)
+            rijGewijzigd();
+        else
+            SluitBeeldVoorbeeld(m_beeldbank);
+    });
+    connect(m_dm.cdsProduct_Beelden, &platform::Dataset::recordChanged, this, &TProduktFotos::rijGewijzigd);
+    m_check->setEnabled(m_beeldbank != nullptr);
+}
+
+void TProduktFotos::voerUit(const std::function<void()> &actie)
+{
+    platform::voerBewaaktUit(actie);
+}
+
+int TProduktFotos::huidig(const char *veld) const
+{
+    const platform::Dataset *ds = m_dm.cdsProduct_Beelden;
+    return ds->active() && !ds->isEmpty() ? ds->fieldByName(QLatin1String(veld)).asInteger() : 0;
+}
+
+void TProduktFotos::BeeldenVerversen(int product)
+{
+    m_product = product;
+    m_dm.ProductBeeldenOpenen(product, 0);
+    m_dm.cdsProduct_Beelden->setIndexFieldNames(QStringLiteral("VOLGNR"));
+    m_dm.cdsProduct_Beelden->first();
+    rijGewijzigd();
+}
+
+void TProduktFotos::naWijziging(int rij)
+{
+    BeeldenVerversen(m_product);
+    if (rij > 0)
+        m_dm.cdsProduct_Beelden->setRecNo(qMin(rij, m_dm.cdsProduct_Beelden->recordCount()));
+    m_dm.DatasetVerversen(m_dm.cdsproductlijst);
+}
+
+void TProduktFotos::rijGewijzigd()
+{
+    const int volgnr = huidig("VOLGNR");
+    m_standaardGroep->setEnabled(volgnr > 0);
+    const platform::Dataset *ds = m_dm.cdsProduct_Beelden;
+    const bool standaard = volgnr > 0 && ds->fieldByName(QStringLiteral("STANDAARD")).asString().trimmed() == QLatin1String("J");
+    if (QAbstractButton *b = m_standaard->button(standaard ? 1 : 0); volgnr > 0)
+        b->setChecked(true);
+    if (!m_voorbeeld->isChecked() || huidig("BEELD") <= 0 || ds->fieldByName(QStringLiteral("CODE")).isNull())
+        return;
+    ToonBeeldVoorbeeld(m_beeldbank, m_dm.Get_BeeldBestandVanBeeldID(ds->fieldByName(QStringLiteral("CODE")).asString().trimmed()), window());
+}
+
+void TProduktFotos::Toevoegen()
+{
+    const int rij = m_dm.cdsProduct_Beelden->recNo();
+    const int beeld = KiesBeeld(m_dm, m_beeldbank, this, 1);
+    if (beeld > 0 && BeeldToevoegen(m_dm, m_product, beeld) == BeeldKoppeling::AlGekoppeld)
+        platform::dialogs().showMessage(QStringLiteral("Dit beeld is al gekoppeld aan dit product."));
+    m_dm.FotocodesBijwerken(m_product);
+    naWijziging(rij);
+}
+
+void TProduktFotos::Vervangen()
+{
+    if (m_product <= 0 || huidig("PRODUCT") != m_product) {
+        platform::dialogs().showMessage(QStringLiteral("Geen beeld geselecteerd"));
+        return;
+    }
+    const int rij = m_dm.cdsProduct_Beelden->recNo();
+    const int oud = huidig("BEELD");
+    const int volgnr = huidig("VOLGNR");
+    const int beeld = KiesBeeld(m_dm, m_beeldbank, this, 1);
+    if (beeld > 0 && BeeldVervangen(m_dm, m_product, oud, volgnr, beeld) == BeeldKoppeling::AlGekoppeld)
+        platform::dialogs().showMessage(QStringLiteral("Dit beeld is al gekoppeld aan dit product."));
+    m_dm.FotocodesBijwerken(m_product);
+    naWijziging(rij);
+}
+
+void TProduktFotos::Verwijderen()
+{
+    if (huidig("VOLGNR") <= 0)
+        return;
+    const int rij = m_dm.cdsProduct_Beelden->recNo();
+    BeeldVerwijderen(m_dm, m_product, huidig("BEELD"));
+    naWijziging(rij);
+}
+
+void TProduktFotos::Verplaatsen(int richting)
+{
+    const int beeld = huidig("BEELD");
+    if (beeld <= 0)
+        return;
+    naWijziging(BeeldVerplaatsen(m_dm, m_product, beeld, richting));
+}
+
+void TProduktFotos::Controleren()
+{
+    const int beeld = huidig("BEELD");
+    if (beeld > 0 && m_beeldbank)
+        BeeldControleren(m_dm, *m_beeldbank, beeld, platform::dialogs());
+}
+
+} // namespace masterdata

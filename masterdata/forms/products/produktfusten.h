@@ -1,0 +1,29 @@
+#pragma once
+// Group "3 Standaard Belading / Fusten" of the product form: number of
+// containers, plates and content, the container code for Aalsmeer and
+// Plantion and the FloraHolland container code, which may be typed; a typed
+// code the VBN container list does not know must be confirmed.
+#include "masterdata/forms/products/produktgroep.h"
+
+namespace core {
+class TDM;
+}
+
+namespace masterdata {
+
+class TDM_VBN;
+
+class TProduktFusten : public TProduktGroep {
+    Q_OBJECT
+public:
+    TProduktFusten(core::TDM &dm, TDM_VBN &vbn, platform::DataBinder &binder, QWidget *parent);
+
+private:
+    core::TDM &m_dm;
+    TDM_VBN &m_vbn;
+    void fustkodeVerlaten();
+
+    QComboBox *m_fhFustkode;
+};
+
+} // namespace masterdata

@@ -1,0 +1,99 @@
+#include "masterdata/forms/products/produktkeurcodes.h"
+
+#include "core/database/dm.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "masterdata/forms/tables/frmpos3.h"
+#include "platform/actions/actiebewaking.h"
+#include "platform/forms/databinder.h"
+#include "platform/actions/dialogs.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace masterdata {
+
+using platform::Dataset;
+
+namespace {
+
+void keurkodeVerlaten(QComboBox *combo)
+{
+    const QString waarde = combo->currentText().trimmed();
+    if (!waarde.isEmpty() && combo->findText(waarde, Qt::MatchFixedString) < 0)
+        platform::dialogs().warning(QStringLiteral("Deze keurkode komt niet voor in de VBN-Lijst : %1").arg(waarde));
+}
+
+} // namespace
+
+TProduktKeurcodes::TProduktKeurcodes(core::TDM &dm, TDM_VBN &vbn, platform::DataBinder &binder, QWidget *parent)
+    : TProduktGroep(QStringLiteral("4 (positieve) keurcodes"), "gbKeurcodes", binder, parent)
+    , m_dm(dm)
+    , m_vbn(vbn)
+{
+    auto *grid = new QGridLayout(this);
+    grid->setVerticalSpacing(2);
+    struct Keur {
+        const char *titel;
+        const char *naam;
+        const char *veld;
+        Dataset *lijst;
+        const char *sleutel;
+        const char *omschrijving;
+    };
+    if (!m_dm.cdsPOS3->active())
+        m_dm.cdsPOS3->open();
+    const Keur keuren[] = {
+        {"Positieve Keur (1)", "lucbPos1_Omschrijving", "PK_A", m_vbn.cdsPOS1, "FEATURE_VALUE", "DUTCH_FEATURE_VALUE_DESCRIPTION"},
+        {"Positieve Keur (2)", "lucbPos2_Omschrijving", "PK_B", m_vbn.cdsPOS2, "FEATURE_VALUE", "DUTCH_FEATURE_VALUE_DESCRIPTION"},
+        {"Positieve Keur (3)", "lucbPos3_Omschrijving", "PK_C", m_dm.cdsPOS3, "SORTEERKOD", "OMSCHRIJVI"},
+        {"Keurkode 1", "lucbKK1", "KK1", m_vbn.cdsK01, "FEATURE_VALUE", "DUTCH_FEATURE_VALUE_DESCRIPTION"},
+        {"Keurkode 2", "lucbKK2", "KK2", m_vbn.cdsK02, "FEATURE_VALUE", "DUTCH_FEATURE_VALUE_DESCRIPTION"},
+    };
+    int r = 0;
+    for (const Keur &k : keuren) {
+        auto *combo = new QComboBox(this);
+        combo->setObjectName(QLatin1String(k.naam));
+        combo->setEditable(true);
+        VulVrijeCodes(combo, k.lijst, k.sleutel, k.omschrijving);
+        combo->lineEdit()->setMaxLength(k.veld[0] == 'K' ? 4 : 3);
+        m_binder.bind(combo, QLatin1String(k.veld));
+        connect(combo->lineEdit(), &QLineEdit::editingFinished, this, [combo] { keurkodeVerlaten(combo); });
+        const int kolom = r < 3 ? 0 : 3;
+        const int regel = r < 3 ? r : r - 3;
+        grid->addWidget(new QLabel(QString::fromLatin1(k.titel), this), regel, kolom);
+        grid->addWidget(combo, regel, kolom + 1);
+        if (r == 2) {
+            auto *pos3 = new QPushButton(QStringLiteral("+/-"), this);
+            pos3->setObjectName(QStringLiteral("btnPOS3"));
+            pos3->setMaximumWidth(34);
+            pos3->setAutoDefault(false);
+            connect(pos3, &QPushButton::clicked, this, [this] {
+                platform::voerBewaaktUit([this] {
+                    TfrmPOS3 lijst(m_dm, window());
+                    lijst.exec();
+                });
+            });
+            grid->addWidget(pos3, regel, 2);
+        }
+        ++r;
+    }
+    auto *info = new QComboBox(this);
+    info->setObjectName(QStringLiteral("lucbInfoKode"));
+    VulCodes(info, m_dm.cdsInfokode, "INFOCODE", "OMSCHRIJVI");
+    m_binder.bind(info, QStringLiteral("INFOKODE"));
+    auto *kwaliteit = new QComboBox(this);
+    kwaliteit->setObjectName(QStringLiteral("dbcbKwaliteit"));
+    kwaliteit->addItems({QString(), QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("B1"), QStringLiteral("NVT")});
+    m_binder.bind(kwaliteit, QStringLiteral("KWALITEIT"));
+    grid->addWidget(new QLabel(QStringLiteral("Informatiecode (FH)"), this), 2, 3);
+    grid->addWidget(info, 2, 4);
+    grid->addWidget(new QLabel(QStringLiteral("Kwaliteit"), this), 3, 3);
+    grid->addWidget(kwaliteit, 3, 4);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(4, 1);
+}
+
+} // namespace masterdata

@@ -1,0 +1,109 @@
+#include "masterdata/forms/products/produktopstelblokken.h"
+
+#include "core/database/dm.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "masterdata/forms/tables/frmdlg_selectopstelblok.h"
+#include "masterdata/forms/tables/frmdlgopstelblok.h"
+#include "masterdata/products/produkten.h"
+#include "platform/actions/actiebewaking.h"
+#include "platform/forms/databinder.h"
+#include "platform/actions/dialogs.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace masterdata {
+
+using platform::Dataset;
+
+TProduktOpstelblokken::TProduktOpstelblokken(core::TDM &dm, TDM_VBN &vbn, platform::DataBinder &binder, QWidget *parent)
+    : TProduktGroep(QStringLiteral("2 Opstelblokken"), "gbOpstelblokken", binder, parent)
+    , m_dm(dm)
+    , m_vbn(vbn)
+{
+    auto *grid = new QGridLayout(this);
+    grid->setVerticalSpacing(2);
+    const Dataset *alginst = m_dm.cdsAlginst;
+    const auto vestigingAan = [alginst](const char *kolom) {
+        return alginst->active() && !alginst->isEmpty() && alginst->fieldByName(QLatin1String(kolom)).asString().trimmed() == QLatin1String("J");
+    };
+    struct Rij {
+        const char *titel;
+        const char *combo;
+        const char *veld;
+        Dataset *lijst;
+        int locatie;
+        bool zichtbaar;
+    };
+    const Rij rijen[] = {
+        {"Aalsmeer", "wwDBLookupCombo2", "VBA_OPSTEL", m_vbn.cdsVeilgroep_aalsmeer, 1, true},
+        {"Rijnsburg", "wwDBLookupCombo3", "VEILGROEP_RIJNSBURG", m_vbn.cdsVeilgroep_Rijnsburg, 3, vestigingAan("VES_RBG")},
+        {"Naaldwijk", "wwDBLookupCombo4", "VEILGROEP_NAALDWIJK", m_vbn.cdsVeilgroep_Naaldwijk, 2, vestigingAan("VES_NW")},
+        {"Eelde", "wwDBLookupCombo5", "VEILGROEP_EELDE", m_vbn.cdsVeilgroep_Eelde, 7, vestigingAan("VES_EEL")},
+        {"Rhein Maas", "wwDBLookupCombo6", "VEILGROEP_RHEINMAAS", m_vbn.cdsVeilgroep_VRM, 24, vestigingAan("VES_RM")},
+    };
+    int r = 0;
+    for (const Rij &rij : rijen) {
+        if (!rij.zichtbaar)
+            continue;
+        auto *combo = new QComboBox(this);
+        combo->setObjectName(QLatin1String(rij.combo));
+        VulCodes(combo, rij.lijst, "VEILGROEP_NUMMER", "VEILGROEP_OMSCHRIJVING");
+        m_binder.bind(combo, QLatin1String(rij.veld));
+        auto *kies = new QPushButton(QStringLiteral("..."), this);
+        kies->setObjectName(QStringLiteral("btnSelectVeilgroep_%1").arg(rij.locatie));
+        kies->setMaximumWidth(28);
+        kies->setAutoDefault(false);
+        connect(kies, &QPushButton::clicked, this,
+                [this, locatie = rij.locatie] { platform::voerBewaaktUit([this, locatie] { veilgroepKiezen(locatie); }); });
+        grid->addWidget(new QLabel(QString::fromLatin1(rij.titel), this), r, 0);
+        grid->addWidget(combo, r, 1);
+        grid->addWidget(kies, r, 2);
+        ++r;
+    }
+    m_plantion = new QComboBox(this);
+    m_plantion->setObjectName(QStringLiteral("wwDBLookupCombo7"));
+    VulCodes(m_plantion, m_dm.cdsOpstelblok, "OPSTELBLOK", "PRODUKTEN");
+    m_binder.bind(m_plantion, QStringLiteral("PLANTION_OPSTEL"));
+    auto *plus = new QPushButton(QStringLiteral("+"), this);
+    plus->setObjectName(QStringLiteral("btnSelectVeilgroep_Plantion"));
+    plus->setMaximumWidth(28);
+    plus->setAutoDefault(false);
+    connect(plus, &QPushButton::clicked, this, [this] { platform::voerBewaaktUit([this] { plantionOpstelblok(); }); });
+    grid->addWidget(new QLabel(QStringLiteral("Plantion"), this), r, 0);
+    grid->addWidget(m_plantion, r, 1);
+    grid->addWidget(plus, r, 2);
+    grid->setColumnStretch(1, 1);
+}
+
+void TProduktOpstelblokken::veilgroepKiezen(int locatie)
+{
+    const std::optional<VeilgroepKolom> veld = VeilgroepKolomVanLocatie(locatie);
+    if (!veld) {
+        platform::dialogs().showMessage(QStringLiteral("Ongeldige tag-waarde"));
+        return;
+    }
+    platform::Field &kolom = m_dm.cdsProdukt->fieldByName(veld->kolom);
+    TfrmDlg_SelectOpstelblok dialoog(window(), m_vbn, veld->vestiging, kolom.asInteger());
+    if (dialoog.exec() != QDialog::Accepted)
+        return;
+    Dataset *ds = m_dm.cdsProdukt;
+    if (!ds->editing())
+        ds->edit();
+    kolom.setAsInteger(dialoog.Veilgroep());
+    m_binder.refresh();
+}
+
+void TProduktOpstelblokken::plantionOpstelblok()
+{
+    TfrmDlgOpstelblok dialoog(window(), m_dm, true, 0);
+    if (dialoog.exec() != QDialog::Accepted)
+        return;
+    m_dm.DatasetVerversen(m_dm.cdsOpstelblok);
+    VulCodes(m_plantion, m_dm.cdsOpstelblok, "OPSTELBLOK", "PRODUKTEN");
+    m_binder.refresh();
+}
+
+} // namespace masterdata

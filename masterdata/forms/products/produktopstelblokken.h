@@ -1,0 +1,31 @@
+#pragma once
+// Group "2 Opstelblokken" of the product form: the auction group per auction
+// site, chosen from the site's groups or looked up with "...", and the
+// Plantion set-up block with "+" for a new one. Rijnsburg, Naaldwijk, Eelde
+// and Rhein-Maas show only for the sites the settings tick.
+#include "masterdata/forms/products/produktgroep.h"
+
+namespace core {
+class TDM;
+}
+
+namespace masterdata {
+
+class TDM_VBN;
+
+class TProduktOpstelblokken : public TProduktGroep {
+    Q_OBJECT
+public:
+    TProduktOpstelblokken(core::TDM &dm, TDM_VBN &vbn, platform::DataBinder &binder, QWidget *parent);
+
+private:
+    core::TDM &m_dm;
+    TDM_VBN &m_vbn;
+    // The auction-group dialog of VBN auction location `locatie`.
+    void veilgroepKiezen(int locatie);
+    void plantionOpstelblok();
+
+    QComboBox *m_plantion;
+};
+
+} // namespace masterdata

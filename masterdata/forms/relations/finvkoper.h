@@ -1,0 +1,19 @@
+#pragma once
+// The edit dialog of one buyer ("Koper"), with the buyer's settings for
+// electronic clock transactions (EKT).
+#include "masterdata/forms/tables/masterbewerkdialoog.h"
+
+namespace masterdata {
+
+class TFInvKoper : public TMasterBewerkDialoog {
+    Q_OBJECT
+public:
+    TFInvKoper(core::TDM &dm, Modus modus, QWidget *parent = nullptr);
+
+protected:
+    // A new buyer is stored first ("Nieuwe Koper") and then edited, so
+    // "Annuleren" keeps that stored row.
+    void nieuweRij() override;
+};
+
+} // namespace masterdata

@@ -1,0 +1,30 @@
+#pragma once
+// The list of locations ("Locaties (Tussenlocaties / Eindlocaties)"), also
+// the pick list of a location, with the clean-up of locations the VBN code
+// list does not know (painted red until deleted).
+#include "masterdata/forms/tables/masterlijstvenster.h"
+
+namespace masterdata {
+
+class TDM_VBN;
+
+class TfrmLocaties : public TMasterLijstVenster {
+    Q_OBJECT
+public:
+    TfrmLocaties(core::TDM &dm, TDM_VBN &vbn, QWidget *parent = nullptr);
+
+    void Opschonen();
+
+protected:
+    TMasterBewerkDialoog *maakBewerkDialoog(TMasterBewerkDialoog::Modus modus) override;
+    QString verwijderVraag() const override;
+    // "&Toevoegen" takes a location from the VBN list.
+    void toevoegen() override;
+    void verwijderGeselecteerde(const QList<int> &rijen) override;
+    QColor rijAchtergrond(int rij) const override;
+
+private:
+    TDM_VBN &m_vbn;
+};
+
+} // namespace masterdata

@@ -1,0 +1,57 @@
+// The transport companies' list window: its columns, search fields and dialog.
+#include "masterdata/forms/relations/frmtransport.h"
+
+#include "core/database/dm.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "masterdata/forms/relations/frminvtransport.h"
+#include "masterdata/forms/codelists/frmselect_bedrijf.h"
+#include "masterdata/relations/transport.h"
+
+namespace masterdata {
+
+namespace {
+
+MasterLijstOpzet transportOpzet(core::TDM &dm)
+{
+    MasterLijstOpzet o;
+    o.naam = QStringLiteral("frmTransport");
+    o.titel = QStringLiteral("Tranportbedrijven/Transporteurs");
+    o.dataset = dm.cdsTRansport;
+    o.sorteerVeld = QStringLiteral("NAAM");
+    o.kolommen = {{QStringLiteral("NAAM"), QStringLiteral("Naam"), 220},
+                  {QStringLiteral("EAN_CODE"), QStringLiteral("EAN-Code"), 110},
+                  {QStringLiteral("FH_ADM_NR"), QStringLiteral("FloraHolland Adm.nr"), 120},
+                  {QStringLiteral("VBA_ADM_NR"), QStringLiteral("VBA Adm.nr."), 90},
+                  {QStringLiteral("PLANTION_ADM_NR"), QStringLiteral("Plantion Adm. nr."), 110},
+                  {QStringLiteral("ZICHTBAAR"), QStringLiteral("Zichtbaar"), 70, true}};
+    o.filterAlle = QStringLiteral("Laat alle transporteurs zien");
+    o.filterZichtbaar = QStringLiteral("Laat alleen 'zichtbare' transporteurs zien");
+    o.zoekvelden = {{QStringLiteral("Administratie nummer"), {QStringLiteral("FH_ADM_NR"), QStringLiteral("VBA_ADM_NR")}},
+                    {QStringLiteral("Naam"), {QStringLiteral("NAAM")}},
+                    {QStringLiteral("EAN-Code"), {QStringLiteral("EAN_CODE")}}};
+    return o;
+}
+
+} // namespace
+
+TfrmTransport::TfrmTransport(core::TDM &dm, TDM_VBN &vbn, QWidget *parent)
+    : TMasterLijstVenster(dm, transportOpzet(dm), parent)
+    , m_vbn(vbn)
+{
+    voegKnopToe(QStringLiteral("Toevoegen VBN"), QStringLiteral("btnToevoegenVBN"), [this] {
+        if (!SelecteerBedrijf(m_vbn, core::TSoortBedrijf::sbTransportbedrijven, this).isEmpty())
+            TransporteurToevoegenUitVBN(m_dm, *dataset(), *m_vbn.cdsBedrijven);
+    });
+}
+
+TMasterBewerkDialoog *TfrmTransport::maakBewerkDialoog(TMasterBewerkDialoog::Modus modus)
+{
+    return new TfrmInvTransport(m_dm, modus, this);
+}
+
+QString TfrmTransport::verwijderVraag() const
+{
+    return TransporteurVerwijderVraag(*dataset());
+}
+
+} // namespace masterdata

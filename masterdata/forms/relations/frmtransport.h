@@ -1,0 +1,23 @@
+#pragma once
+// The list of transport companies ("Tranportbedrijven/Transporteurs"), also
+// the pick list of a transport company.
+#include "masterdata/forms/tables/masterlijstvenster.h"
+
+namespace masterdata {
+
+class TDM_VBN;
+
+class TfrmTransport : public TMasterLijstVenster {
+    Q_OBJECT
+public:
+    TfrmTransport(core::TDM &dm, TDM_VBN &vbn, QWidget *parent = nullptr);
+
+protected:
+    TMasterBewerkDialoog *maakBewerkDialoog(TMasterBewerkDialoog::Modus modus) override;
+    QString verwijderVraag() const override;
+
+private:
+    TDM_VBN &m_vbn;
+};
+
+} // namespace masterdata

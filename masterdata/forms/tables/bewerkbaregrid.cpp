@@ -1,0 +1,63 @@
+// Grids with their own column titles.
+#include "masterdata/forms/tables/bewerkbaregrid.h"
+
+#include "masterdata/forms/tables/datasetnavigator.h"
+
+#include "platform/forms/databinder.h"
+#include "platform/actions/dialogs.h"
+#include "platform/forms/okannuleren.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace masterdata {
+
+KolomTitelModel::KolomTitelModel(platform::Dataset *ds, const GridKolommen &kolommen, QObject *ouder)
+    : platform::DatasetModel(ds, ouder)
+{
+    QStringList velden;
+    for (const auto &[veld, titel] : kolommen) {
+        velden << veld;
+        m_titels << titel;
+    }
+    setColumns(velden);
+}
+
+QVariant KolomTitelModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < m_titels.size())
+        return m_titels.at(section);
+    return platform::DatasetModel::headerData(section, orientation, role);
+}
+
+QTableView *MaakBewerkbareGrid(platform::Dataset *ds, const GridKolommen &kolommen, QWidget *ouder)
+{
+    auto *grid = new QTableView(ouder);
+    grid->setObjectName(QStringLiteral("grid"));
+    auto *model = new KolomTitelModel(ds, kolommen, grid);
+    platform::DataBinder::attachTable(grid, model);
+    grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    grid->verticalHeader()->setVisible(false);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 8);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    QObject::connect(model, &platform::DatasetModel::editFailed, grid,
+                     [](const QString &melding) { platform::dialogs().warning(melding); });
+    return grid;
+}
+
+void BewerkbareGridVensterOpbouwen(QDialog *venster, platform::Dataset *ds, QTableView *grid)
+{
+    auto *knoppen = platform::OkAnnuleren(venster);
+
+    auto *layout = new QVBoxLayout(venster);
+    layout->addWidget(MaakDatasetNavigator(ds, venster));
+    layout->addWidget(grid, 1);
+    layout->addWidget(knoppen);
+}
+
+} // namespace masterdata

@@ -1,0 +1,39 @@
+#pragma once
+// Grids over a dataset of the central data module under the list's own column
+// titles: the item model, and an editable grid as the information codes, the
+// auction calendar and the third inspection codes show theirs.
+#include "platform/dataset/datasetmodel.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+
+class QDialog;
+class QTableView;
+class QWidget;
+
+namespace masterdata {
+
+// Field and title per column.
+using GridKolommen = QList<std::pair<QString, QString>>;
+
+class KolomTitelModel : public platform::DatasetModel {
+    Q_OBJECT
+public:
+    KolomTitelModel(platform::Dataset *ds, const GridKolommen &kolommen, QObject *ouder);
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    QStringList m_titels;
+};
+
+// An editable grid (every cell edit is written through the dataset).
+QTableView *MaakBewerkbareGrid(platform::Dataset *ds, const GridKolommen &kolommen, QWidget *ouder);
+
+// Lays out a window around such a grid: the navigator bar, the grid, and the
+// buttons "OK" (btnOK, accepts) and "Annuleren" (btnAnnuleren, rejects).
+void BewerkbareGridVensterOpbouwen(QDialog *venster, platform::Dataset *ds, QTableView *grid);
+
+} // namespace masterdata

@@ -1,0 +1,114 @@
+// The container's edit dialog.
+#include "masterdata/forms/tables/finvfusten.h"
+
+#include "core/database/dm.h"
+#include "masterdata/forms/tables/masterbewerkdialoog.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "masterdata/tables/fusten.h"
+#include "platform/forms/databinder.h"
+#include "platform/actions/dialogs.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace masterdata {
+
+namespace {
+
+// The VBN containers as the drop-down shows them, one row per container.
+QStandardItemModel *vbnFustenModel(TDM_VBN &vbnModule, QObject *ouder)
+{
+    const QList<std::pair<const char *, const char *>> kolommen = {
+        {"FUSTCODE", "VBN Fustcode"}, {"OMSCHRIJVING", "Omschrijving"}, {"BREEDTE", "Breedte"},
+        {"HOOGTE", "Hoogte"},         {"LENGTE", "lengte"},             {"MATERIAAL", "Materiaal"},
+        {"SOORT", "Soort"},           {"VEILINGCODE", "Veilingcode"}};
+    auto *model = new QStandardItemModel(0, int(kolommen.size()), ouder);
+    for (int k = 0; k < kolommen.size(); ++k)
+        model->setHeaderData(k, Qt::Horizontal, QString::fromLatin1(kolommen.at(k).second));
+    platform::Dataset *vbn = vbnModule.cdsFustInfo;
+    if (!vbn->active())
+        return model;
+    platform::Dataset rijen;
+    rijen.cloneCursor(*vbn);
+    for (rijen.first(); !rijen.eof(); rijen.next()) {
+        QList<QStandardItem *> rij;
+        for (const auto &kolom : kolommen)
+            rij << new QStandardItem(rijen.fieldByName(QString::fromLatin1(kolom.first)).asString());
+        model->appendRow(rij);
+    }
+    return model;
+}
+
+} // namespace
+
+TFinvFusten::TFinvFusten(core::TDM &dm, TDM_VBN &vbn, Modus modus, QWidget *parent)
+    : TMasterBewerkDialoog(dm, dm.cdsFusten, modus,
+                           modus == Modus::Nieuw ? QStringLiteral("Nieuwe fustkode toevoegen") : QStringLiteral("Fustkode wijzigen"),
+                           parent)
+    , m_vbn(vbn)
+{
+    setObjectName(QStringLiteral("FinvFusten"));
+    voegGroepToe(QStringLiteral("Tulvermark Fust-gegevens"));
+    setNaamVeld(voegGetalToe(QStringLiteral("Kode"), QStringLiteral("KODE"), 3), QStringLiteral("Kode is verplicht."));
+    voegGetalToe(QStringLiteral("Standaard aantal op kar"), QStringLiteral("AANTAL"), 4);
+    voegTekstToe(QStringLiteral("Omschrijving"), QStringLiteral("OMSCHRIJV"));
+    voegTekstToe(QStringLiteral("Afmetingen"), QStringLiteral("AFMETING"));
+    voegTekstToe(QStringLiteral("Materiaal"), QStringLiteral("MATERIAAL"));
+    eindeGroep();
+
+    cbVBNFusten = new QComboBox(this);
+    cbVBNFusten->setObjectName(QStringLiteral("cbVBNFusten"));
+    auto *lijst = new QTableView(cbVBNFusten);
+    lijst->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lijst->verticalHeader()->hide();
+    lijst->horizontalHeader()->setStretchLastSection(true);
+    cbVBNFusten->setModel(vbnFustenModel(vbn, cbVBNFusten));
+    cbVBNFusten->setView(lijst);
+    lijst->setMinimumWidth(640);
+    lijst->setColumnWidth(1, 200);
+    cbVBNFusten->setCurrentIndex(-1);
+    connect(cbVBNFusten, &QComboBox::activated, this, &TFinvFusten::vbnFustGekozen);
+    voegRijToe(QStringLiteral("Selecteren uit VBN-Fustcodelijst:"), cbVBNFusten);
+
+    auto *overnemen = new QPushButton(QStringLiteral("Overnemen"), this);
+    overnemen->setObjectName(QStringLiteral("btnOvernemen"));
+    overnemen->setAutoDefault(false);
+    connect(overnemen, &QPushButton::clicked, this, &TFinvFusten::Overnemen);
+    voegRijToe(QString(), overnemen);
+
+    resize(520, sizeHint().height());
+    start();
+}
+
+void TFinvFusten::nieuweRij()
+{
+    NieuweGenummerdeRij(m_dm, *dataset());
+}
+
+void TFinvFusten::vbnFustGekozen(int index)
+{
+    if (index < 0)
+        return;
+    platform::Dataset *ds = dataset();
+    if (!ds->editing())
+        ds->edit();
+    ds->fieldByName(QStringLiteral("KODE")).setAsString(cbVBNFusten->itemText(index));
+    FustOvernemenUitVBN(*ds, *m_vbn.cdsFustInfo);
+    binder()->refresh();
+}
+
+void TFinvFusten::Overnemen()
+{
+    binder()->updateRecord();
+    if (!FustOvernemenUitVBN(*dataset(), *m_vbn.cdsFustInfo)) {
+        platform::dialogs().showMessage(QStringLiteral("Fustcode niet gevonden in de VBN tabel"));
+        return;
+    }
+    binder()->refresh();
+}
+
+} // namespace masterdata

@@ -1,0 +1,31 @@
+#pragma once
+// The container's edit dialog: the grower's container data and the VBN
+// container it is taken over from.
+#include "masterdata/forms/tables/masterbewerkdialoog.h"
+
+class QComboBox;
+
+namespace masterdata {
+
+class TDM_VBN;
+
+class TFinvFusten : public TMasterBewerkDialoog {
+    Q_OBJECT
+public:
+    TFinvFusten(core::TDM &dm, TDM_VBN &vbn, Modus modus, QWidget *parent = nullptr);
+
+    // "Overnemen": the VBN data of the typed code, or the message that the
+    // code is not a VBN container.
+    void Overnemen();
+
+protected:
+    void nieuweRij() override;
+
+private:
+    TDM_VBN &m_vbn;
+    void vbnFustGekozen(int index);
+
+    QComboBox *cbVBNFusten;
+};
+
+} // namespace masterdata

@@ -1,0 +1,59 @@
+// The set-up block's edit dialog: block number, letter, products and site.
+#include "masterdata/forms/tables/finvopstelblok.h"
+
+#include "core/database/dm.h"
+#include "masterdata/forms/tables/masterbewerkdialoog.h"
+#include "platform/forms/databinder.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+
+namespace masterdata {
+
+void MaakVolgletterVeld(QLineEdit *edit)
+{
+    edit->setMaxLength(1);
+    edit->setMaximumWidth(40);
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z]?")), edit));
+    // Any letter is accepted and shown in upper case.
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &tekst) {
+        if (tekst != tekst.toUpper())
+            edit->setText(tekst.toUpper());
+    });
+}
+
+TFInvOpstelblok::TFInvOpstelblok(core::TDM &dm, Modus modus, QWidget *parent)
+    : TMasterBewerkDialoog(dm, dm.cdsOpstelblok, modus,
+                           modus == Modus::Nieuw ? QStringLiteral("Nieuwe Opstelblok toevoegen") : QStringLiteral("Opstelblok-gegevens wijzigen"),
+                           parent)
+{
+    setObjectName(QStringLiteral("FInvOpstelblok"));
+    voegTekstToe(QStringLiteral("Produkten/omschrijving"), QStringLiteral("PRODUKTEN"));
+    setNaamVeld(voegGetalToe(QStringLiteral("Opstelblok"), QStringLiteral("OPSTELBLOK"), 6), QStringLiteral("Opstelblok niet ingevuld"));
+    MaakVolgletterVeld(voegTekstToe(QStringLiteral("Volgletter"), QStringLiteral("VOLGLETTER")));
+    auto *vestiging = new QComboBox(this);
+    vestiging->setObjectName(QStringLiteral("cbVESTIGING"));
+    vestiging->addItem(QStringLiteral("Plantion\t4"));
+    binder()->bind(vestiging, QStringLiteral("VESTIGING"));
+    voegRijToe(QStringLiteral("Vestiging"), vestiging);
+    resize(460, sizeHint().height());
+    start();
+}
+
+void TFInvOpstelblok::nieuweRij()
+{
+    NieuweGenummerdeRij(m_dm, *dataset());
+}
+
+bool TFInvOpstelblok::controleer()
+{
+    if (!TMasterBewerkDialoog::controleer())
+        return false;
+    platform::Field &vestiging = dataset()->fieldByName(QStringLiteral("VESTIGING"));
+    if (vestiging.isNull())
+        vestiging.setAsInteger(0);
+    return true;
+}
+
+} // namespace masterdata

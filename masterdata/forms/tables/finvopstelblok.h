@@ -1,0 +1,23 @@
+#pragma once
+// The edit dialog of a set-up block the grower keeps by hand (Plantion).
+#include "masterdata/forms/tables/masterbewerkdialoog.h"
+
+class QLineEdit;
+
+namespace masterdata {
+
+class TFInvOpstelblok : public TMasterBewerkDialoog {
+    Q_OBJECT
+public:
+    TFInvOpstelblok(core::TDM &dm, Modus modus, QWidget *parent = nullptr);
+
+protected:
+    void nieuweRij() override;
+    bool controleer() override;
+};
+
+// The letter field of a set-up block: one letter A–Z, typed in any case and
+// shown in upper case.
+void MaakVolgletterVeld(QLineEdit *edit);
+
+} // namespace masterdata

@@ -1,0 +1,157 @@
+// The set-up block window: auction groups to look at, Plantion blocks to keep.
+#include "masterdata/forms/tables/fopstelblok.h"
+
+#include "core/database/dm.h"
+#include "core/forms/kolomsortering.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "masterdata/forms/tables/bewerkbaregrid.h"
+#include "masterdata/forms/tables/finvopstelblok.h"
+#include "masterdata/forms/tables/masterlijstvenster.h"
+#include "masterdata/codelists/veilgroepen.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace masterdata {
+
+namespace {
+
+const QString opstelblokFilter = QStringLiteral("( VESTIGING = 0) OR (VESTIGING=4) ");
+
+MasterLijstOpzet plantionOpzet(core::TDM &dm)
+{
+    MasterLijstOpzet o;
+    o.naam = QStringLiteral("FOpstelblok_Plantion");
+    o.dataset = dm.cdsOpstelblok;
+    o.sorteerVeld = QStringLiteral("OPSTELBLOK");
+    o.kolommen = {{QStringLiteral("OPSTELBLOK"), QStringLiteral("Opstelblok"), 90},
+                  {QStringLiteral("VOLGLETTER"), QStringLiteral("Volgletter"), 80},
+                  {QStringLiteral("PRODUKTEN"), QStringLiteral("Produkten/omschrijving"), 300}};
+    o.zichtbaarheid = false;
+    o.tabelLeegmaken = false;
+    o.afsluitknop = false;
+    return o;
+}
+
+// The Plantion blocks the grower keeps, as a list on the window's tab.
+class PlantionOpstelblokken : public TMasterLijstVenster {
+public:
+    PlantionOpstelblokken(core::TDM &dm, QWidget *parent)
+        : TMasterLijstVenster(dm, plantionOpzet(dm), parent, AlsOnderdeel)
+    {
+    }
+
+protected:
+    TMasterBewerkDialoog *maakBewerkDialoog(TMasterBewerkDialoog::Modus modus) override
+    {
+        return new TFInvOpstelblok(m_dm, modus, this);
+    }
+    QString verwijderVraag() const override
+    {
+        return QStringLiteral("Opstelblok ") + dataset()->fieldByName(QStringLiteral("OPSTELBLOK")).asString()
+               + QStringLiteral(" verwijderen ?");
+    }
+};
+
+QLabel *uitleg(const QString &tekst, QWidget *ouder)
+{
+    auto *label = new QLabel(tekst, ouder);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+TFOpstelblok::TFOpstelblok(core::TDM &dm, TDM_VBN &vbn, QWidget *parent)
+    : QDialog(parent)
+    , m_dm(dm)
+    , m_vbn(vbn)
+{
+    setObjectName(QStringLiteral("FOpstelblok"));
+    setWindowTitle(QStringLiteral("Opstelblokken"));
+    setSizeGripEnabled(true);
+    resize(720, 520);
+    platform::Dataset *blokken = m_dm.cdsOpstelblok;
+    blokken->setFilter(opstelblokFilter);
+    blokken->setFiltered(true);
+
+    auto *tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("pcOpstelblokken"));
+    tabs->addTab(maakFloraHollandTab(), QStringLiteral("Royal FloraHolland"));
+
+    auto *plantion = new QWidget(tabs);
+    auto *plantionLayout = new QVBoxLayout(plantion);
+    plantionLayout->addWidget(uitleg(
+        QStringLiteral("Plantion Opstelblokken : Waarden door u opgegeven (nog niet aangeleverd door de VBN-Datalijsten)"), plantion));
+    m_plantion = new PlantionOpstelblokken(m_dm, plantion);
+    plantionLayout->addWidget(m_plantion, 1);
+    tabs->addTab(plantion, QStringLiteral("Plantion"));
+    tabs->setCurrentIndex(0);
+
+    (new QVBoxLayout(this))->addWidget(tabs);
+    veilgroepenVullen();
+}
+
+QWidget *TFOpstelblok::maakFloraHollandTab()
+{
+    auto *tab = new QWidget(this);
+    cbVestiging = new QComboBox(tab);
+    cbVestiging->setObjectName(QStringLiteral("cbVestiging"));
+    cbVestiging->addItem(QStringLiteral("geen (alle blokken) "));
+    for (const int locatie : {1, 2, 3, 7, 24})
+        cbVestiging->addItem(locatie == 24 ? QStringLiteral("VRM") : VeillocatieNaam(locatie), locatie);
+    edFilter = new QLineEdit(tab);
+    edFilter->setObjectName(QStringLiteral("edFilter"));
+    edFilter->setClearButtonEnabled(true);
+    connect(cbVestiging, &QComboBox::currentIndexChanged, this, &TFOpstelblok::veilgroepenVullen);
+    connect(edFilter, &QLineEdit::textChanged, this, &TFOpstelblok::veilgroepenVullen);
+
+    grdVeilgroepen = new QTableView(tab);
+    grdVeilgroepen->setObjectName(QStringLiteral("grdVeilgroepen"));
+    auto *model = new KolomTitelModel(&m_veilgroepen,
+                                      {{QStringLiteral("VEILGROEP_NUMMER"), QStringLiteral("Opstelblok / Veilgroep")},
+                                       {QStringLiteral("VEILGROEP_OMSCHRIJVING"), QStringLiteral("Omschrijving")},
+                                       {QStringLiteral("VEILINGLOCATIE"), QStringLiteral("Vestiging")}},
+                                      grdVeilgroepen);
+    grdVeilgroepen->setModel(model);
+    grdVeilgroepen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdVeilgroepen->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdVeilgroepen->verticalHeader()->hide();
+    grdVeilgroepen->verticalHeader()->setDefaultSectionSize(grdVeilgroepen->fontMetrics().height() + 8);
+    grdVeilgroepen->horizontalHeader()->setStretchLastSection(true);
+    core::SorteerBijKolomklik(grdVeilgroepen);
+
+    auto *keuzes = new QFormLayout;
+    keuzes->addRow(QStringLiteral("Vestiging"), cbVestiging);
+    keuzes->addRow(QStringLiteral("Filter"), edFilter);
+    auto *layout = new QVBoxLayout(tab);
+    layout->addWidget(uitleg(QStringLiteral("FloraHolland Opstelblokken : alleen ter inzage. Waarden worden aangeleverd door de "
+                                            "VBN-Datalijsten en zijn niet te wijzigen"),
+                             tab));
+    layout->addLayout(keuzes);
+    layout->addWidget(grdVeilgroepen, 1);
+    return tab;
+}
+
+void TFOpstelblok::veilgroepenVullen()
+{
+    const QVariant locatie = cbVestiging->currentData();
+    OpenVeilgroepen(m_vbn, locatie.isValid() ? std::optional<int>(locatie.toInt()) : std::nullopt, edFilter->text(), &m_veilgroepen);
+    if (!m_veilgroepen.active())
+        return;
+    m_veilgroepen.fieldByName(QStringLiteral("VEILINGLOCATIE")).onGetText = [](const platform::Field &f, QString &tekst) {
+        tekst = VeillocatieNaam(f.asInteger());
+    };
+    m_veilgroepen.setIndexFieldNames(QStringLiteral("VEILGROEP_NUMMER"));
+    m_veilgroepen.first();
+    grdVeilgroepen->setColumnWidth(0, 150);
+    grdVeilgroepen->setColumnWidth(1, 260);
+}
+
+} // namespace masterdata

@@ -1,0 +1,31 @@
+#pragma once
+// The loading's edit dialog ("Invoer Belading"): the numbers of a loading and
+// the description they make.
+#include "masterdata/forms/tables/masterbewerkdialoog.h"
+
+class QComboBox;
+class QSpinBox;
+
+namespace masterdata {
+
+class TDM_VBN;
+
+class TfrmInvoerBelading : public TMasterBewerkDialoog {
+    Q_OBJECT
+public:
+    TfrmInvoerBelading(core::TDM &dm, TDM_VBN &vbn, Modus modus, QWidget *parent = nullptr);
+
+protected:
+    void nieuweRij() override;
+
+private:
+    QSpinBox *spin(const QString &label, const QString &veld);
+    void omschrijvingBijwerken();
+
+    QComboBox *cbFustcode;
+    QSpinBox *seFustenPerLaag;
+    QSpinBox *seLagenPerKar;
+    QSpinBox *seFustinhoud;
+};
+
+} // namespace masterdata

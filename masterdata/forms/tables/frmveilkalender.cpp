@@ -1,0 +1,75 @@
+// The auction calendar window: an editable grid of days with a date picker.
+#include "masterdata/forms/tables/frmveilkalender.h"
+
+#include "core/database/dm.h"
+#include "masterdata/forms/tables/bewerkbaregrid.h"
+#include "platform/actions/abort.h"
+#include "platform/actions/dialogs.h"
+
+#include <QDateEdit>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+namespace masterdata {
+
+namespace {
+
+// The day column edits a date with a calendar to pick from.
+class DagDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *editor = new QDateEdit(parent);
+        editor->setCalendarPopup(true);
+        editor->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+        return editor;
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        const QDate dag = index.data(Qt::EditRole).toDate();
+        static_cast<QDateEdit *>(editor)->setDate(dag.isValid() ? dag : QDate::currentDate().addDays(1));
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        model->setData(index, QDateTime(static_cast<QDateEdit *>(editor)->date(), QTime(0, 0)));
+    }
+};
+
+} // namespace
+
+TfrmVeilkalender::TfrmVeilkalender(core::TDM &dm, QWidget *parent)
+    : QDialog(parent)
+    , m_dm(dm)
+{
+    setObjectName(QStringLiteral("frmVeilkalender"));
+    setWindowTitle(QStringLiteral("Veilkalender - FEESTDAGEN - NIET VEILDAGEN"));
+    resize(520, 440);
+    platform::Dataset *kalender = m_dm.cdsVeilkalender;
+    if (!kalender->active())
+        kalender->open();
+    QTableView *grid = MaakBewerkbareGrid(
+        kalender, {{QStringLiteral("DAG"), QStringLiteral("Dag")}, {QStringLiteral("OMSCHRIJVING"), QStringLiteral("Omschrijving")}}, this);
+    grid->setItemDelegateForColumn(0, new DagDelegate(grid));
+    grid->setColumnWidth(0, 130);
+
+    BewerkbareGridVensterOpbouwen(this, kalender, grid);
+}
+
+void TfrmVeilkalender::done(int resultaat)
+{
+    platform::Dataset *kalender = m_dm.cdsVeilkalender;
+    try {
+        if (kalender->editing())
+            resultaat == QDialog::Accepted ? kalender->post() : kalender->cancel();
+    } catch (const platform::SilentAbort &) {
+        return;
+    } catch (const std::exception &e) {
+        platform::dialogs().warning(QString::fromUtf8(e.what()));
+        return;
+    }
+    QDialog::done(resultaat);
+}
+
+} // namespace masterdata

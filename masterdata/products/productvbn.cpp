@@ -1,0 +1,438 @@
+// Products kept in line with the VBN code lists (see productvbn.h).
+#include "masterdata/products/productvbn.h"
+
+#include "core/helpers/datumtijd.h"
+#include "core/auctions/veildagen.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "masterdata/codelists/vbngeldigheid.h"
+#include "platform/actions/dialogs.h"
+#include "platform/system/logging.h"
+#include "platform/database/sqlopdracht.h"
+#include "platform/database/transactions.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <utility>
+
+namespace masterdata {
+
+using platform::Dataset;
+using platform::Field;
+using platform::Log;
+using platform::LogChannel;
+
+namespace {
+
+// While every product is checked, a post stores the row only: the bulk pass
+// refreshes nothing per product.
+bool s_alleProducten = false;
+// Set while a ProduktkodeVraagUit lives.
+bool s_geenProduktkodeVraag = false;
+
+Field &veld(Dataset &ds, const char *naam)
+{
+    return ds.fieldByName(QString::fromLatin1(naam));
+}
+
+struct Kenmerk {
+    QString type;
+    int volgorde = 0;
+    int positie = 0; // where its sort code belongs
+};
+
+// The product's prescribed feature types, each once, in presentation order.
+// Two types that share an order keep the first its position; the other goes
+// to the first free position above 100, among the other sort codes.
+std::vector<Kenmerk> voorgeschrevenKenmerken(Dataset &regels)
+{
+    std::vector<Kenmerk> kenmerken;
+    for (regels.first(); !regels.eof(); regels.next()) {
+        const QString type = veld(regels, "FEATURE_TYPE_ID").asString();
+        if (std::none_of(kenmerken.begin(), kenmerken.end(), [&](const Kenmerk &k) { return k.type == type; }))
+            kenmerken.push_back({type, veld(regels, "PRESENTATION_ORDER").asInteger()});
+    }
+    std::stable_sort(kenmerken.begin(), kenmerken.end(), [](const Kenmerk &a, const Kenmerk &b) {
+        return std::pair(a.volgorde, a.type) < std::pair(b.volgorde, b.type);
+    });
+    QSet<int> bezet;
+    for (Kenmerk &k : kenmerken) {
+        k.positie = k.volgorde;
+        if (bezet.contains(k.positie)) {
+            k.positie = k.volgorde + 100;
+            while (bezet.contains(k.positie))
+                ++k.positie;
+        }
+        bezet.insert(k.positie);
+    }
+    return kenmerken;
+}
+
+// Runs `werk` in a transaction of its own unless one is open already.
+template <typename Werk>
+void inTransactie(Werk werk)
+{
+    platform::TransactionScope transactie(core::TDM::conQX);
+    werk();
+    transactie.commit();
+}
+
+// Moves the stored sort codes of product `produkt` to the positions of
+// `kenmerken`, deletes the rows of other feature types and adds the missing
+// ones. Rows that move are parked at negative positions first, so that no
+// two rows ever share a key on the way.
+void SorteerkodenOpPositie(core::TDM &dm, TDM_VBN &vbn, int produkt, const std::vector<Kenmerk> &kenmerken)
+{
+    Dataset *rijen = dm.cdsEABProdukt_Sorteerkode;
+    if (rijen->editing())
+        rijen->post();
+    dm.FilterProduktSorteerkoden(produkt);
+    std::vector<std::pair<int, int>> verplaatsen; // from, to
+    QSet<QString> aanwezig;
+    QList<int> weg;
+    QList<int> dubbel; // positions of a second row of one type
+    for (rijen->first(); !rijen->eof(); rijen->next()) {
+        const QString type = veld(*rijen, "SORTEERKOD").asString();
+        const int positie = veld(*rijen, "BRIEFPOS").asInteger();
+        const auto k = std::find_if(kenmerken.begin(), kenmerken.end(), [&](const Kenmerk &x) { return x.type == type; });
+        if (k == kenmerken.end()) {
+            weg << positie;
+        } else if (aanwezig.contains(type)) {
+            dubbel << positie;
+        } else {
+            aanwezig.insert(type);
+            if (positie != k->positie)
+                verplaatsen.emplace_back(positie, k->positie);
+        }
+    }
+    QSet<int> bezet;
+    for (const Kenmerk &k : kenmerken)
+        bezet.insert(k.positie);
+    // A second row of one type keeps its place unless a prescribed code needs
+    // it; then it goes to the first free position above 100.
+    QList<int> inDeWeg;
+    for (int positie : dubbel) {
+        if (bezet.contains(positie))
+            inDeWeg << positie;
+        else
+            bezet.insert(positie);
+    }
+    for (int positie : inDeWeg) {
+        int vrij = 101;
+        while (bezet.contains(vrij))
+            ++vrij;
+        bezet.insert(vrij);
+        verplaatsen.emplace_back(positie, vrij);
+    }
+
+    inTransactie([&] {
+        // Prepared inside the transaction, so that they run in it.
+        platform::SqlOpdracht verwijder(dm.sqlConn(), QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE where PRODUKT = ? and BRIEFPOS = ?"));
+        platform::SqlOpdracht zet(dm.sqlConn(), QStringLiteral("update EAB_PRODUKT_SORTEERKODE set BRIEFPOS = ? where PRODUKT = ? and BRIEFPOS = ?"));
+        for (int positie : weg)
+            verwijder.voerUit({produkt, positie});
+        for (std::size_t i = 0; i < verplaatsen.size(); ++i)
+            zet.voerUit({-1 - int(i), produkt, verplaatsen[i].first});
+        for (std::size_t i = 0; i < verplaatsen.size(); ++i)
+            zet.voerUit({verplaatsen[i].second, produkt, -1 - int(i)});
+        for (const Kenmerk &k : kenmerken) {
+            if (aanwezig.contains(k.type))
+                continue;
+            platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, OMSCHRIJVI, BRIEFPOS) "
+                                                               "values (?, ?, ?, ?)"))
+                .voerUit({produkt, platform::tekstOfNull(k.type), platform::tekstOfNull(vbn.GetKenmerktypeOmschrijving(k.type)), k.positie});
+        }
+    });
+    dm.FilterProduktSorteerkoden(produkt);
+}
+
+bool houdtProdukt(Dataset &produkt, int nummer)
+{
+    return produkt.active() && !produkt.isEmpty() && veld(produkt, "NUMMER").asInteger() == nummer;
+}
+
+} // namespace
+
+void Produkt_VBNCodelijst_Toepassen(core::TDM &dm, TDM_VBN &vbn, int produkt, const QDate &datum)
+{
+    Dataset &p = *dm.cdsProdukt;
+    if (!houdtProdukt(p, produkt)) {
+        dm.ProduktLaden(produkt);
+        if (!houdtProdukt(p, produkt)) {
+            Log::info(LogChannel::General, QStringLiteral("Produkt niet gevonden. Procedure Produkt_VBNCodelijst_Toepassen. Nummer = %1").arg(produkt));
+            return;
+        }
+    }
+    const QString kode = veld(p, "PRODUKTKOD").asString().trimmed();
+    if (kode.isEmpty())
+        return;
+    bool getal = false;
+    const int vbnKode = kode.toInt(&getal);
+    if (!getal || !vbn.OpenProduct(vbnKode, false, Peildatum(datum)))
+        return;
+
+    Dataset &vbnProduct = *vbn.cdsProduct;
+    if (!p.editing())
+        p.edit();
+    veld(p, "PRODUKTNAA").setAsString(veld(vbnProduct, "VBN_PRODUCT_NAME").asString());
+    veld(p, "SNIJBLOEME").setAsString(veld(vbnProduct, "APPLICATION_ID").asInteger() == 1 ? QStringLiteral("J") : QStringLiteral("N"));
+
+    SorteerkodenOpPositie(dm, vbn, produkt, voorgeschrevenKenmerken(*vbn.cdsReglementairKenmerktype));
+    dm.OverigeSorteerkodenBijwerken(produkt);
+    dm.FotocodesBijwerken(produkt);
+    dm.VBNCodelijstToegepast = true;
+}
+
+int AlleProdukten_VBNCodelijst_Toepassen(core::TDM &dm, TDM_VBN &vbn, const QString &produktkode, const QDate &datum, platform::Dialogs &vragen)
+{
+    const std::vector<QSqlRecord> rijen =
+        produktkode.isEmpty()
+            ? platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select distinct produkt.produktkod from produkt")).rijen()
+            : platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select distinct produkt.produktkod from produkt where produktkod = ?"))
+                  .rijen({produktkode});
+    QStringList kodes;
+    for (const QSqlRecord &rij : rijen)
+        kodes << rij.value(0).toString();
+
+    QDate dag = datum;
+    int totaal = 0;
+    for (const QString &kode : kodes) {
+        if (kode.trimmed().isEmpty())
+            continue; // a product without VBN code has no VBN columns to refresh
+        try {
+            bool getal = false;
+            const int vbnKode = kode.trimmed().toInt(&getal);
+            if (!getal) {
+                vragen.showMessage(
+                    QStringLiteral("Ongeldige productcode gevonden. Corrigeer deze voordat u verder gaat. Het betreft code \"%1\"").arg(kode));
+                continue;
+            }
+            if (core::IsNulDatum(dag))
+                dag = core::Get_VolgendeVeildag(true, QDate::currentDate());
+            vbn.OpenSorteerkodenVanProduct(vbnKode, dag);
+            Dataset &sk = *vbn.cdsSorteerkodenVanProduct;
+            const bool gevonden = sk.active() && !sk.isEmpty();
+            const QVariant produktkod = platform::tekstOfNull(kode);
+            const auto bijwerken = [&](const QString &sql, const QVariantList &waarden) {
+                return platform::SqlOpdracht(dm.sqlConn(), sql).voerUit(waarden);
+            };
+            for (int k = 1; k <= 6; ++k) {
+                const int soort = gevonden ? sk.fieldByName(QStringLiteral("ST%1").arg(k)).asInteger() : 0;
+                const QString type = soort != 0 ? sk.fieldByName(QStringLiteral("S%1").arg(k)).asString() : QString();
+                const QString skKolom = QStringLiteral("VBN_SK%1").arg(k);
+                const QString soortKolom = QStringLiteral("VBN_SOORT_SK%1").arg(k);
+                if (type.isEmpty()) {
+                    for (const QString &kolom : {soortKolom, skKolom})
+                        totaal += bijwerken(QStringLiteral("update produkt set %1 = NULL where produktkod = ? and %1 is not null").arg(kolom), {produktkod});
+                    continue;
+                }
+                // The column names come from this loop, never from outside; the values are bound.
+                const QString zetAlsAnders = QStringLiteral("update produkt set %1 = ? where produktkod = ? and (%1 <> ? or %1 is null)");
+                totaal += bijwerken(zetAlsAnders.arg(soortKolom), {soort, produktkod, soort});
+                totaal += bijwerken(zetAlsAnders.arg(skKolom), {type, produktkod, type});
+                if (k >= 5) {
+                    // The letter position is part of the key: a product whose
+                    // position is taken by another code keeps that code.
+                    const QVariant omschrijving = platform::tekstOfNull(vbn.GetKenmerktypeOmschrijving(type));
+                    totaal += bijwerken(
+                        QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, OMSCHRIJVI, WAARDE, BRIEFPOS) "
+                                       "select P.NUMMER, cast(? as varchar(3)), cast(? as varchar(50)), NULL, cast(? as integer) from PRODUKT P "
+                                       "where P.produktkod = ? and not exists "
+                                       "(select 1 from EAB_PRODUKT_SORTEERKODE E where E.PRODUKT = P.NUMMER and (E.SORTEERKOD = ? or E.BRIEFPOS = ?))"),
+                        {type, omschrijving, k, produktkod, type, k});
+                }
+            }
+        } catch (const std::exception &fout) {
+            Log::error(LogChannel::General, QStringLiteral("AlleProdukten_VBNCodelijst_Toepassen %1: %2").arg(kode, QString::fromUtf8(fout.what())));
+        }
+    }
+    if (totaal > 0 && dm.cdsProdukt->active() && !dm.cdsProdukt->editing())
+        dm.DatasetVerversen(dm.cdsProdukt);
+    return totaal;
+}
+
+void AlleProduktenControlerenOpVBN(core::TDM &dm, TDM_VBN &vbn, bool stil, const QDate &datum, platform::Dialogs &vragen)
+{
+    if (!stil
+        && vragen.ask(QStringLiteral("Alle producten controleren op VBN Sorteerkenmerken ?"), platform::Buttons::YesCancel)
+               != platform::Answer::Yes)
+        return;
+    Dataset &produkt = *dm.cdsProdukt;
+    if (produkt.editing())
+        produkt.post();
+    const int huidig = produkt.active() && !produkt.isEmpty() ? veld(produkt, "NUMMER").asInteger() : 0;
+
+    dm.ExecSQL(QStringLiteral("update PRODUKT set OverigeSorteerkoden = NULL "));
+    Dataset &lijst = *dm.cdsproductlijst;
+    lijst.setFiltered(false);
+    if (lijst.active())
+        dm.DatasetVerversen(&lijst);
+    else
+        lijst.open();
+    QList<int> nummers;
+    for (int rij = 0; rij < lijst.viewRowCount(); ++rij)
+        nummers << lijst.valueAt(rij, veld(lijst, "NUMMER").index()).toInt();
+    {
+        const bool eerder = std::exchange(s_alleProducten, true);
+        struct Herstel {
+            bool waarde;
+            ~Herstel() { s_alleProducten = waarde; }
+        } herstel{eerder};
+        for (int nummer : nummers) {
+            Produkt_VBNCodelijst_Toepassen(dm, vbn, nummer, datum);
+            if (produkt.editing())
+                produkt.post();
+        }
+    }
+    if (huidig > 0)
+        dm.ProduktLaden(huidig);
+    dm.DatasetVerversen(&lijst);
+    vragen.showMessage(QStringLiteral(
+        "Alle sorteerkoden zijn aangepast volgens de aanwezige VBN codelijsten. Importeer de codelijsten van FlorEcom indien u denkt dat de "
+        "sorteerkoden nog niet correct zijn bijgewerkt.(menu gegevensbeheer|import|VBN data importeren)"));
+}
+
+void ProduktSorteerkodeBewaren(core::TDM &dm, TDM_VBN &vbn, int produkt, int positie, const QString &kode, const QString &waarde)
+{
+    const QString type = kode.trimmed().toUpper();
+    const QString w = waarde.trimmed().toUpper();
+    if (type.isEmpty()) {
+        platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE where PRODUKT = ? and BRIEFPOS = ?"))
+            .voerUit({produkt, positie});
+        return;
+    }
+    const QString omschrijving = vbn.GetKenmerktypeOmschrijving(type);
+    platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("update or insert into EAB_PRODUKT_SORTEERKODE "
+                                                       "(PRODUKT, SORTEERKOD, OMSCHRIJVI, WAARDE, BRIEFPOS, REGULATION_TYPE_ID) "
+                                                       "values (?, ?, ?, ?, ?, 0) matching (PRODUKT, BRIEFPOS)"))
+        .voerUit({produkt, type, platform::tekstOfNull(omschrijving), platform::tekstOfNull(w), positie});
+}
+
+void SorteerkodenOmzetten(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &vragen)
+{
+    dm.ExecSQL(QStringLiteral("delete from PRODUKT where PRODUKTKOD is null or trim(PRODUKTKOD) = ''"));
+    dm.ExecSQL(QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE where PRODUKT not in (select NUMMER from PRODUKT)"));
+    std::vector<QSqlRecord> produkten;
+    try {
+        produkten = platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select NUMMER, PRODUKTKOD, SORTEERKD1, SK1_WAARDE, SORTEERKD2, SK2_WAARDE, "
+                                                                       "SORTEERKD3, SK3_WAARDE, SORTEERKD4, SK4_WAARDE from PRODUKT"))
+                        .rijen();
+    } catch (const platform::SqlFout &fout) {
+        // A database made after the conversion has no old sort-code columns:
+        // nothing to convert, which is no failure.
+        Log::info(LogChannel::Sql, QStringLiteral("Geen oude sorteerkodekolommen om om te zetten: ") + fout.reden());
+        return;
+    }
+    platform::SqlOpdracht invoegen(dm.sqlConn(), QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE "
+                                                                "(PRODUKT, SORTEERKOD, OMSCHRIJVI, WAARDE, BRIEFPOS, REGULATION_TYPE_ID) "
+                                                                "values (?, ?, ?, ?, ?, ?)"));
+    for (const QSqlRecord &rij : produkten) {
+        const int nummer = rij.value(QStringLiteral("NUMMER")).toInt();
+        const int vbnKode = rij.value(QStringLiteral("PRODUKTKOD")).toString().trimmed().toInt();
+        for (int n = 1; n <= 4; ++n) {
+            const QString kode = rij.value(QStringLiteral("SORTEERKD%1").arg(n)).toString().trimmed();
+            if (kode.isEmpty())
+                continue;
+            const QString waarde = rij.value(QStringLiteral("SK%1_WAARDE").arg(n)).toString().trimmed();
+            const int voorschrift = vbnKode > 0 ? vbn.GetVoorschrifttype(vbnKode, kode) : 0;
+            try {
+                invoegen.voerUit({nummer, kode, platform::tekstOfNull(vbn.GetKenmerktypeOmschrijving(kode)),
+                                  platform::tekstOfNull(waarde), n, voorschrift});
+            } catch (const platform::SqlFout &fout) {
+                // One row that does not convert leaves the others to convert.
+                Log::error(LogChannel::Sql, QStringLiteral("Sorteerkode %1=%2 van product %3 (positie %4) niet omgezet: %5")
+                                                .arg(kode, waarde)
+                                                .arg(nummer)
+                                                .arg(n)
+                                                .arg(fout.reden()));
+            }
+        }
+    }
+    // Rows converted before without a description get it now.
+    try {
+        QStringList kodes;
+        for (const QSqlRecord &rij : platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select distinct SORTEERKOD from EAB_PRODUKT_SORTEERKODE "
+                                                                                         "where OMSCHRIJVI is null or OMSCHRIJVI = ''"))
+                                         .rijen())
+            kodes << rij.value(0).toString();
+        for (const QString &kode : kodes) {
+            platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("update EAB_PRODUKT_SORTEERKODE set OMSCHRIJVI = ? "
+                                                               "where SORTEERKOD = ? and (OMSCHRIJVI is null or OMSCHRIJVI = '')"))
+                .voerUit({platform::tekstOfNull(vbn.GetKenmerktypeOmschrijving(kode)), platform::tekstOfNull(kode)});
+        }
+    } catch (const std::exception &fout) {
+        const QString reden = QString::fromUtf8(fout.what());
+        Log::error(LogChannel::Sql, QStringLiteral("Omschrijvingen van sorteerkenmerken niet aangevuld: ") + reden);
+        vragen.warning(QStringLiteral("Niet alle sorteerkenmerken/waarden zijn overgenomen. Controleer de productgegevens !\n\n") + reden);
+    }
+    dm.DatasetVerversen(dm.cdsEABProdukt_Sorteerkode);
+}
+
+QString Get_LocatieNaamVanEAN(core::TDM &dm, TDM_VBN &vbn, const QString &ean)
+{
+    const QVariant naam = dm.cdsLocaties->lookup(QStringLiteral("EAN_CODE"), ean, QStringLiteral("OMSCHRIJV"));
+    if (!naam.isNull())
+        return naam.toString();
+    return vbn.GetLocatieAdres(ean);
+}
+
+void ProduktConversies::SorteerkodenOmzetten()
+{
+    masterdata::SorteerkodenOmzetten(m_dm, m_vbn, m_vragen);
+}
+
+void ProduktConversies::AlleProduktenControlerenOpVBN(bool stil, const QDate &datum)
+{
+    masterdata::AlleProduktenControlerenOpVBN(m_dm, m_vbn, stil, datum, m_vragen);
+}
+
+void ProduktConversies::VBNDataVernieuwen()
+{
+    if (m_vbn.VeilgroepenOntbreken()) {
+        m_vbn.VernieuwVBNData(m_vragen);
+        m_vbn.OpenVeilgroepen();
+    }
+}
+
+void KoppelProduktAanVBN(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &vragen)
+{
+    Dataset &produkt = *dm.cdsProdukt;
+    const Dataset::Event terugschrijven = produkt.afterPost;
+    produkt.afterPost = [&dm, &vbn, terugschrijven](Dataset &ds) {
+        if (terugschrijven)
+            terugschrijven(ds);
+        const QString kode = veld(ds, "PRODUKTKOD").asString().trimmed();
+        if (!s_alleProducten && !kode.isEmpty())
+            AlleProdukten_VBNCodelijst_Toepassen(dm, vbn, kode, QDate(), platform::dialogs());
+    };
+    // The hooks fire on any post or code change of the product, whichever
+    // window or routine makes it, so they ask the dialogs installed when they fire.
+    Field &vbnKode = produkt.active() ? veld(produkt, "PRODUKTKOD") : produkt.addDataField(QStringLiteral("PRODUKTKOD"));
+    vbnKode.onChange = [&dm, &vbn](Field &f) {
+        if (s_geenProduktkodeVraag)
+            return;
+        const QString kode = f.asString().trimmed();
+        bool getal = false;
+        const int vbnKode = kode.toInt(&getal);
+        if (getal && vbn.OpenProduct(vbnKode, false, QDate::currentDate())) {
+            if (platform::dialogs().confirm(QStringLiteral("Gegevens uit VBN-Codelijst overnemen ?")))
+                Produkt_VBNCodelijst_Toepassen(dm, vbn, veld(f.dataset(), "NUMMER").asInteger(), QDate());
+        } else if (!kode.isEmpty()) {
+            platform::dialogs().warning(QStringLiteral("Onbekende Productcode (komt niet voor in VBN-Codelijst"));
+        }
+    };
+    ProduktConversies conversies(dm, vbn, vragen);
+    dm.UitgesteldeUpgradeConversiesUitvoeren(vragen, conversies);
+}
+
+ProduktkodeVraagUit::ProduktkodeVraagUit()
+    : m_eerder(std::exchange(s_geenProduktkodeVraag, true))
+{
+}
+
+ProduktkodeVraagUit::~ProduktkodeVraagUit()
+{
+    s_geenProduktkodeVraag = m_eerder;
+}
+
+} // namespace masterdata

@@ -1,0 +1,96 @@
+#include "masterdata/products/produktbeelden.h"
+
+#include "core/database/dm.h"
+#include "core/database/fotocodes.h"
+#include "platform/database/sqlopdracht.h"
+#include "platform/database/transactions.h"
+
+namespace masterdata {
+
+namespace {
+
+void hernummer(core::TDM &dm, int product, const QList<int> &beelden)
+{
+    platform::SqlOpdracht volgnr(dm.sqlConn(),
+                                 QStringLiteral("update PRODUCT_BEELDEN set VOLGNR = ? where PRODUCT = ? and BEELD = ? and VOLGNR <> ?"));
+    for (int i = 0; i < beelden.size(); ++i)
+        volgnr.voerUit({i + 1, product, beelden.at(i), i + 1});
+}
+
+} // namespace
+
+QList<int> ProductBeelden(core::TDM &dm, int product)
+{
+    QList<int> beelden;
+    for (const QSqlRecord &rij : platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select BEELD from PRODUCT_BEELDEN "
+                                                                                     "where PRODUCT = ? order by VOLGNR, BEELD"))
+                                     .rijen({product}))
+        beelden << rij.value(0).toInt();
+    return beelden;
+}
+
+BeeldKoppeling BeeldToevoegen(core::TDM &dm, int product, int beeld)
+{
+    if (dm.BeeldGekoppeldAanProduct(beeld, product))
+        return BeeldKoppeling::AlGekoppeld;
+    platform::TransactionScope transactie(core::TDM::conQX);
+    const int volgnr = platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select coalesce(max(VOLGNR) + 1, 1) from PRODUCT_BEELDEN "
+                                                                          "where PRODUCT = ? and VOLGNR > 0"))
+                           .eersteWaarde({product})
+                           .toInt();
+    platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (?, ?, 'J', ?)"))
+        .voerUit({product, beeld, volgnr});
+    if (!dm.FotocodesBijwerken(product))
+        return BeeldKoppeling::PastNiet;
+    transactie.commit();
+    return BeeldKoppeling::Gedaan;
+}
+
+BeeldKoppeling BeeldVervangen(core::TDM &dm, int product, int beeld, int volgnr, int nieuwBeeld)
+{
+    if (dm.BeeldGekoppeldAanProduct(nieuwBeeld, product))
+        return BeeldKoppeling::AlGekoppeld;
+    platform::TransactionScope transactie(core::TDM::conQX);
+    platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("update PRODUCT_BEELDEN set BEELD = ? where PRODUCT = ? and BEELD = ? and VOLGNR = ?"))
+        .voerUit({nieuwBeeld, product, beeld, volgnr});
+    if (!dm.FotocodesBijwerken(product))
+        return BeeldKoppeling::PastNiet;
+    transactie.commit();
+    return BeeldKoppeling::Gedaan;
+}
+
+void BeeldVerwijderen(core::TDM &dm, int product, int beeld)
+{
+    platform::TransactionScope transactie(core::TDM::conQX);
+    platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("delete from PRODUCT_BEELDEN where PRODUCT = ? and BEELD = ?"))
+        .voerUit({product, beeld});
+    hernummer(dm, product, ProductBeelden(dm, product));
+    dm.FotocodesBijwerken(product);
+    transactie.commit();
+}
+
+int BeeldVerplaatsen(core::TDM &dm, int product, int beeld, int richting)
+{
+    platform::TransactionScope transactie(core::TDM::conQX);
+    QList<int> beelden = ProductBeelden(dm, product);
+    hernummer(dm, product, beelden);
+    const int van = int(beelden.indexOf(beeld));
+    const int naar = van + richting;
+    if (van < 0 || naar < 0 || naar >= beelden.size()) {
+        transactie.commit();
+        return van + 1;
+    }
+    beelden.swapItemsAt(van, naar);
+    hernummer(dm, product, beelden);
+    dm.FotocodesBijwerken(product);
+    transactie.commit();
+    return naar + 1;
+}
+
+void BeeldStandaardZetten(core::TDM &dm, int product, int beeld, bool standaard)
+{
+    platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("update PRODUCT_BEELDEN set STANDAARD = ? where PRODUCT = ? and BEELD = ?"))
+        .voerUit({standaard ? QStringLiteral("J") : QStringLiteral("N"), product, beeld});
+}
+
+} // namespace masterdata

@@ -1,0 +1,37 @@
+#pragma once
+// A product's photo links (PRODUCT_BEELDEN): adding, replacing, removing and
+// moving a linked picture, each in one transaction together with the
+// product's summary FOTOCODES (core/database/fotocodes.h). The places (VOLGNR) of a
+// product's links run 1..n without gaps after every change but a replace.
+#include <QList>
+
+namespace core {
+class TDM;
+}
+
+namespace masterdata {
+
+enum class BeeldKoppeling {
+    Gedaan,
+    AlGekoppeld, // the picture is linked to the product already: nothing changed
+    PastNiet,    // the summary would not fit its column: nothing changed (the user is told)
+};
+
+// Links picture `beeld` to the product at the end, as a default picture.
+BeeldKoppeling BeeldToevoegen(core::TDM &dm, int product, int beeld);
+// The link at place `volgnr` takes picture `nieuwBeeld` instead of `beeld`.
+BeeldKoppeling BeeldVervangen(core::TDM &dm, int product, int beeld, int volgnr, int nieuwBeeld);
+// Removes the link and numbers the others 1..n in their order.
+void BeeldVerwijderen(core::TDM &dm, int product, int beeld);
+// Numbers the links 1..n in their order, then swaps picture `beeld` with its
+// neighbour `richting` places further (-1 up, +1 down) when there is one.
+// Returns the picture's place afterwards.
+int BeeldVerplaatsen(core::TDM &dm, int product, int beeld, int richting);
+
+// Whether the linked picture is added by default to a new delivery note.
+void BeeldStandaardZetten(core::TDM &dm, int product, int beeld, bool standaard);
+
+// The pictures of the product's links in place order.
+QList<int> ProductBeelden(core::TDM &dm, int product);
+
+} // namespace masterdata

@@ -1,0 +1,27 @@
+#pragma once
+// The rules of the buyers list (KOPERS, with the buyers' settings for
+// electronic clock transactions): a new buyer, a buyer taken from the VBN
+// code list and the question before deleting one. Works on the central data
+// module's cdsKopers, whose posts are stored at once.
+#include "platform/dataset/dataset.h"
+
+namespace core {
+class TDM;
+}
+
+#include <QString>
+
+namespace masterdata {
+
+// Adds and stores a visible buyer "Nieuwe Koper" and leaves it current;
+// returns its NUMMER.
+int NieuweKoper(core::TDM &dm, platform::Dataset &kopers);
+
+// Adds and stores a visible buyer made from the current row of a VBN company
+// list (the name cut to 30 characters); returns its NUMMER.
+int KoperToevoegenUitVBN(core::TDM &dm, platform::Dataset &kopers, const platform::Dataset &vbnBedrijf);
+
+// "Koper "<naam>" met nummer <FH_ADM_NR> verwijderen ?" for the current row.
+QString KoperVerwijderVraag(const platform::Dataset &kopers);
+
+} // namespace masterdata

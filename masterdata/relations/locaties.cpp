@@ -1,0 +1,137 @@
+// Rules of the locations list (see locaties.h).
+#include "masterdata/relations/locaties.h"
+
+#include "core/database/dm.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "masterdata/tables/masterlijst.h"
+#include "platform/actions/dialogs.h"
+#include "platform/system/logging.h"
+
+#include <QSet>
+
+namespace masterdata {
+
+namespace {
+
+QString tekst(const platform::Dataset &ds, const char *veld)
+{
+    return ds.fieldByName(QLatin1String(veld)).asString();
+}
+
+// The LOCATIECODEs of the code list; empty when it cannot be read.
+QSet<QString> VBNLocatiecodes(TDM_VBN *vbn)
+{
+    QSet<QString> codes;
+    if (!vbn)
+        return codes;
+    try {
+        vbn->AlleLocaties();
+    } catch (const std::exception &e) {
+        platform::Log::warning(platform::LogChannel::General, QStringLiteral("VBN-locaties niet te lezen: ") + QString::fromUtf8(e.what()));
+        return codes;
+    }
+    platform::Dataset *lijst = vbn->cdsLocaties;
+    if (!lijst->active())
+        return codes;
+    const int kolom = lijst->fieldByName(QStringLiteral("LOCATIECODE")).index();
+    for (int rij = 0; rij < lijst->viewRowCount(); ++rij)
+        codes.insert(lijst->valueAt(rij, kolom).toString().trimmed());
+    return codes;
+}
+
+} // namespace
+
+int LocatieToevoegenUitVBN(core::TDM &dm, platform::Dataset &locaties, const platform::Dataset &vbnLocatie)
+{
+    const QString adres = (tekst(vbnLocatie, "LOCATIEOMSCHRIJVING") + u' ' + tekst(vbnLocatie, "STRAATNAAM") + u' '
+                           + tekst(vbnLocatie, "HUISNUMMER") + u' ' + tekst(vbnLocatie, "TOEVOEGING") + u' '
+                           + tekst(vbnLocatie, "PLAATSNAAM"))
+                              .trimmed();
+    return MasterRijInvoegen(dm, locaties,
+                             {{QStringLiteral("OMSCHRIJV"), (tekst(vbnLocatie, "LOCATIENAAM") + u' ' + adres).left(80)},
+                              {QStringLiteral("EAN_CODE"), tekst(vbnLocatie, "LOCATIECODE")},
+                              {QStringLiteral("BEDRIJFSCODE"), tekst(vbnLocatie, "BEDRIJFSCODE")}});
+}
+
+void OvereengekomenLocatieGebruiken(core::TDM &dm, platform::Dataset &locaties, platform::Dialogs &vragen)
+{
+    if (vragen.ask(
+            QStringLiteral("De EAN-waarde voor locatie \"Onderling overeengekomen locatie\" gebruiken ? "),
+            platform::Buttons::YesCancel)
+        != platform::Answer::Yes)
+        return;
+    dm.SetFieldValue(locaties.fieldByName(QStringLiteral("EAN_CODE")), OvereengekomenLocatieGLN, true);
+    vragen.showMessage(QStringLiteral(
+        "Vergeet niet het gehele adres in te voeren. Dit wordt meegestuurd in de EAB. Op de Brief wordt alleen de "
+        "Naam/Omschrijving geprint"));
+}
+
+QString LocatieVerwijderVraag(const platform::Dataset &locaties)
+{
+    return QStringLiteral("Locatie ") + tekst(locaties, "OMSCHRIJV") + QStringLiteral(" met nummer ")
+           + tekst(locaties, "NUMMER") + QStringLiteral(" verwijderen ?");
+}
+
+bool LocatiesVerwijderen(platform::Dataset &locaties, const QList<int> &rijen, platform::Dialogs &vragen)
+{
+    if (vragen.ask(QStringLiteral("Alle geselecteerde rijen (%1) worden verwijderd\nWeet u dat zeker ? ").arg(rijen.size()),
+                   platform::Buttons::YesNo)
+        != platform::Answer::Yes)
+        return false;
+    // View rows shift while deleting; the keys stay.
+    const int nummerKolom = locaties.fieldByName(QStringLiteral("NUMMER")).index();
+    QVariantList nummers;
+    for (int rij : rijen)
+        nummers << locaties.valueAt(rij, nummerKolom);
+    platform::DisabledControls bevroren(locaties);
+    for (const QVariant &nummer : nummers)
+        if (locaties.locate(QStringLiteral("NUMMER"), nummer))
+            locaties.del();
+    return true;
+}
+
+int LocatiesOpschonen(core::TDM &dm, platform::Dataset &locaties, TDM_VBN *vbn, platform::Dialogs &vragen)
+{
+    if (!vragen.confirm(QStringLiteral("Ongeldige/Onbekende Locatiecodes worden verwijderd. Doorgaan ? ")))
+        return 0;
+    const QSet<QString> bekend = VBNLocatiecodes(vbn);
+    if (bekend.isEmpty()) {
+        vragen.warning(QStringLiteral(
+            "De VBN-codelijsten zijn niet beschikbaar, daarom kunnen de locatiecodes niet worden gecontroleerd.\n"
+            "Er zijn geen locaties verwijderd. Importeer eerst de VBN-codelijsten en probeer het daarna opnieuw."));
+        return 0;
+    }
+
+    if (!locaties.active())
+        locaties.open();
+    const bool gefilterd = locaties.filtered();
+    int aantal = 0;
+    {
+        platform::DisabledControls bevroren(locaties);
+        locaties.setFiltered(false);
+        for (locaties.first(); !locaties.eof(); locaties.next()) {
+            if (bekend.contains(tekst(locaties, "EAN_CODE").trimmed()))
+                continue;
+            dm.SetFieldValue(locaties.fieldByName(QStringLiteral("ZICHTBAAR")), QStringLiteral("X"), true);
+            ++aantal;
+        }
+    }
+    if (aantal == 0) {
+        vragen.showMessage(QStringLiteral("Er zijn geen ongeldige/onbekende locatiecodes aangetroffen"));
+    } else if (vragen.confirm(
+                   QStringLiteral("Ongeldige/Onbekende Locatiecodes (rood) definitief verwijderen ?  "))) {
+        platform::DisabledControls bevroren(locaties);
+        locaties.first();
+        while (!locaties.eof()) {
+            if (tekst(locaties, "ZICHTBAAR") == QLatin1String("X"))
+                locaties.del();
+            else
+                locaties.next();
+        }
+    }
+    locaties.setFiltered(gefilterd);
+    locaties.first();
+    return aantal;
+}
+
+} // namespace masterdata

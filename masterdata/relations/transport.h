@@ -1,0 +1,22 @@
+#pragma once
+// The rules of the transport-company list (TRANSPORT): a company taken from
+// the VBN code list and the question before deleting one. Works on the
+// central data module's cdsTRansport, whose posts are stored at once.
+#include "platform/dataset/dataset.h"
+
+namespace core {
+class TDM;
+}
+
+#include <QString>
+
+namespace masterdata {
+
+// Adds and stores a visible transport company made from the current row of a
+// VBN company list; returns its NUMMER.
+int TransporteurToevoegenUitVBN(core::TDM &dm, platform::Dataset &transport, const platform::Dataset &vbnBedrijf);
+
+// "Transporteur<naam> met nummer <n> verwijderen ?" for the current row.
+QString TransporteurVerwijderVraag(const platform::Dataset &transport);
+
+} // namespace masterdata

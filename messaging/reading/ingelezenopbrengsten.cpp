@@ -1,0 +1,166 @@
+#include "messaging/reading/ingelezenopbrengsten.h"
+
+#include "core/database/dm.h"
+#include "platform/database/sqlopdracht.h"
+#include "platform/system/logging.h"
+#include "platform/database/transactions.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace messaging {
+
+using platform::Log;
+using platform::LogChannel;
+
+QStringList BerichtenUitLijst(const QString &lijst)
+{
+    QString tekst = lijst;
+    if (tekst.startsWith(u','))
+        while (!tekst.isEmpty() && (tekst.front() == u',' || tekst.front() == u' '))
+            tekst.remove(0, 1);
+    QStringList berichten;
+    QString item;
+    bool tussenAanhalingstekens = false;
+    bool heeftItem = false;
+    const auto sluit = [&] {
+        if (heeftItem)
+            berichten << item;
+        item.clear();
+        heeftItem = false;
+    };
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const QChar c = tekst[i];
+        if (c == u'"') {
+            if (tussenAanhalingstekens && i + 1 < tekst.size() && tekst[i + 1] == u'"') {
+                item += c;
+                ++i;
+            } else {
+                tussenAanhalingstekens = !tussenAanhalingstekens;
+                heeftItem = true;
+            }
+        } else if (!tussenAanhalingstekens && (c == u',' || c.isSpace())) {
+            sluit();
+        } else {
+            item += c;
+            heeftItem = true;
+        }
+    }
+    sluit();
+    return berichten;
+}
+
+BerichtenLijst BerichtenAlsParameters(const QStringList &berichten)
+{
+    BerichtenLijst lijst;
+    for (qsizetype i = 0; i < std::max<qsizetype>(berichten.size(), 1); ++i) {
+        lijst.namen << QStringLiteral("BERICHT%1").arg(i);
+        lijst.waarden << (berichten.isEmpty() ? platform::nullTekst() : QVariant(berichten[i]));
+    }
+    lijst.plaatshouders = QLatin1Char(':') + lijst.namen.join(QStringLiteral(",:"));
+    return lijst;
+}
+
+QString OpbrengstBerichtVanMail(core::TDM &dm, const QString &mailId)
+{
+    for (const char *tabel : {"PTYVWD", "PVWEDI"}) {
+        const QVariant bericht = platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select first 1 BERICHT from %1 where MAIL_ID = ?")
+                                                                                .arg(QLatin1String(tabel)))
+                                     .eersteWaarde({mailId});
+        if (bericht.isValid())
+            return bericht.toString();
+    }
+    return QString();
+}
+
+void PVWEDI_TotalenHerberekenen(core::TDM &dm, const QStringList &berichten)
+{
+    if (berichten.isEmpty())
+        return;
+    try {
+        QSqlDatabase db = dm.sqlConn();
+        platform::TransactionScope transactie(core::TDM::conQX);
+        struct Lot {
+            int fustinhoud = 0;
+            bool heeftRegels = false;
+            qint64 fusten = 0;
+            Bedrag totaal; // per piece × packages, times FUSTINHOUD at the end
+        };
+        QHash<int, Lot> lots;
+        const BerichtenLijst lijst = BerichtenAlsParameters(berichten);
+        platform::SqlOpdracht lezen(db, QStringLiteral("select P.NUMMER, P.FUSTINHOUD, L.AANTAL, L.PRIJS from PVWEDI P "
+                                                       "left join PVWEDI_LIN L on L.PTYVWD = P.NUMMER where P.BERICHT in (%1)")
+                                            .arg(lijst.plaatshouders));
+        auto &q = lezen.open(lijst.waarden);
+        while (q.next()) {
+            Lot &lot = lots[q.value(0).toInt()];
+            lot.fustinhoud = q.value(1).toInt();
+            if (q.value(2).isNull())
+                continue;
+            lot.heeftRegels = true;
+            lot.fusten += q.value(2).toInt();
+            const Bedrag prijs = Bedrag::uitDouble(q.value(3).toDouble());
+            lot.totaal += prijs * q.value(2).toInt();
+        }
+        platform::SqlOpdracht zetten(db, QStringLiteral("update PVWEDI set AANTAL_FUSTEN = ?, TOTAALBEDRAG = ? where NUMMER = ?"));
+        platform::SqlOpdracht gemiddelde(db, QStringLiteral("update PVWEDI set GEM_STUKSPRIJS = ? where NUMMER = ?"));
+        for (auto it = lots.cbegin(); it != lots.cend(); ++it) {
+            const Lot &lot = it.value();
+            const Bedrag totaal = lot.totaal * lot.fustinhoud;
+            zetten.voerUit({lot.heeftRegels ? QVariant(lot.fusten) : platform::nullInt(),
+                            lot.heeftRegels ? QVariant(totaal.alsTekst()) : platform::nullTekst(), it.key()});
+            const qint64 stuks = lot.fusten * lot.fustinhoud;
+            if (lot.heeftRegels && stuks > 0)
+                gemiddelde.voerUit({totaal.alsDouble() / double(stuks), it.key()});
+        }
+        transactie.commit();
+    } catch (const std::exception &fout) {
+        Log::error(LogChannel::Sql, QStringLiteral("PVWEDI_TotalenHerberekenen: ") + QString::fromUtf8(fout.what()));
+    }
+}
+
+QString BedragTekst(Bedrag bedrag)
+{
+    return bedrag.alsTekst().replace(u'.', u',');
+}
+
+QString TransactieTotalen::stuksTekst() const { return QString::number(stuks); }
+QString TransactieTotalen::opbrengstTekst() const { return BedragTekst(opbrengst); }
+
+QString TransactieTotalen::gemiddeldeTekst() const
+{
+    if (stuks == 0)
+        return QStringLiteral("...");
+    // Ten-thousandths per piece, rounded half away from zero.
+    const qint64 teller = opbrengst.tienduizendsten();
+    const qint64 afgerond = teller >= 0 ? (2 * teller + stuks) / (2 * stuks) : -((-2 * teller + stuks) / (2 * stuks));
+    return BedragTekst(Bedrag::uitTienduizendsten(afgerond));
+}
+
+TransactieTotalen BerekenTransactieTotalen(int fustinhoud, const std::vector<Transactie> &transacties)
+{
+    TransactieTotalen totalen;
+    for (const Transactie &t : transacties) {
+        const qint64 stuks = qint64(fustinhoud) * t.aantal;
+        totalen.stuks += stuks;
+        totalen.opbrengst += t.prijs * stuks;
+    }
+    return totalen;
+}
+
+QColor BarcodeKleur(int eab)
+{
+    return eab > 0 ? QColor(0, 255, 0) : QColor(255, 128, 64);
+}
+
+QColor GemiddeldeKleur(double veilingGemiddelde, double eigenGemiddelde)
+{
+    if (veilingGemiddelde > eigenGemiddelde)
+        return QColor(Qt::red);
+    if (veilingGemiddelde < eigenGemiddelde)
+        return QColor(Qt::darkGreen);
+    return QColor(Qt::blue);
+}
+
+} // namespace messaging

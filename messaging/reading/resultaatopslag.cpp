@@ -1,0 +1,558 @@
+#include "messaging/reading/resultaatopslag.h"
+
+#include "core/database/dm.h"
+#include "core/auctions/eabzoeker.h"
+#include "core/database/sleutels.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "messaging/reading/edibericht.h"
+#include "messaging/reading/kolomlengtes.h"
+#include "platform/database/sqlopdracht.h"
+#include "platform/actions/abort.h"
+#include "platform/actions/dialogs.h"
+#include "platform/system/logging.h"
+#include "platform/database/transactions.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace messaging {
+
+using core::TBestandsType;
+using platform::Log;
+using platform::LogChannel;
+
+namespace {
+
+// A date as the program stores it: NULL for none (or the zero day).
+QVariant datum(const QDateTime &waarde)
+{
+    if (!waarde.isValid() || waarde == QDateTime(QDate(1899, 12, 30), QTime(0, 0)))
+        return platform::nullDatum();
+    return waarde;
+}
+
+QVariant dag(const QDateTime &waarde)
+{
+    if (!waarde.isValid() || waarde.date() == QDate(1899, 12, 30))
+        return QVariant(QMetaType(QMetaType::QDate));
+    return waarde.date();
+}
+
+// Which table a lot row goes to, with its feature and line tables and sequence.
+struct Tabel {
+    QString naam;
+    QString kenmerken;
+    QString regels;
+};
+const Tabel tabelPTYVWD{QStringLiteral("PTYVWD"), QStringLiteral("PTYVWD_KENMERKEN"), QStringLiteral("PTYVWD_LIN")};
+const Tabel tabelCorrectie{QStringLiteral("PTYVWD_CORR"), QStringLiteral("PTYVWD_CORR_KENMERKEN"),
+                           QStringLiteral("PTYVWD_CORR_LIN")};
+const Tabel tabelPVWEDI{QStringLiteral("PVWEDI"), QStringLiteral("PVWEDI_KENMERKEN"), QStringLiteral("PVWEDI_LIN")};
+
+const char *const heffingKolommen[7] = {"HEFFING_BI", "HEFFING_KAR", "KORTING_BDO", "HEFFING_PARTY",
+                                        "HEFFING_PROVISIE", "KORTING_EAB", "KORTING_BB"};
+
+QString partijKolommen()
+{
+    QStringList kolommen{
+        QStringLiteral("NUMMER"), QStringLiteral("BERICHT"), QStringLiteral("BARCODE"), QStringLiteral("PARTY_ID"),
+        QStringLiteral("DATUM_DAGAFSCHRIFT"), QStringLiteral("DATUM_AANGEMAAKT"), QStringLiteral("DATUM_ONTVANGEN"),
+        QStringLiteral("VRIJE_TEKST"), QStringLiteral("AANVOERDER"), QStringLiteral("KWEKERNR"),
+        QStringLiteral("TRANSACTIE_KWEKERNUMMER"), QStringLiteral("VALUTA"), QStringLiteral("DATUM_TRANSACTIE"),
+        QStringLiteral("BI"), QStringLiteral("BI_TEKST"), QStringLiteral("KEURMEESTER"),
+        QStringLiteral("VEILING_GEMPRIJS"), QStringLiteral("VEILING_VERKOCHT"), QStringLiteral("VEILING_PRIJSEENHEID"),
+        QStringLiteral("BTW"), QStringLiteral("TRANSACTIE_VEILING"), QStringLiteral("TRANSACTIE_KLOKNUMMER"),
+        QStringLiteral("SERVICECODE"), QStringLiteral("VERKOOPWIJZE"), QStringLiteral("TRANSPORMIDDEL"),
+        QStringLiteral("PRODUCT"), QStringLiteral("FUSTCODE"), QStringLiteral("FUSTINHOUD"),
+        QStringLiteral("AANTAL_TRANSPORTMIDDEL"), QStringLiteral("AANTAL_TABLEAUS"),
+        QStringLiteral("PTYVWD_PRODUCTOMSCHRIJVING"), QStringLiteral("PLANTENPASPPORT"), QStringLiteral("AANTAL_FUSTEN"),
+        QStringLiteral("AANTAL_STUKS"), QStringLiteral("TOTAALBEDRAG"), QStringLiteral("GEM_STUKSPRIJS")};
+    for (const char *heffing : heffingKolommen) {
+        const QString naam = QString::fromLatin1(heffing);
+        kolommen << naam << naam + QStringLiteral("_BEDRAG") << naam + QStringLiteral("_PERCENTAGE");
+    }
+    for (int n = 1; n <= 4; ++n)
+        kolommen << QStringLiteral("S%1").arg(n) << QStringLiteral("S%1_WAARDE").arg(n);
+    kolommen << QStringLiteral("EAB") << QStringLiteral("MAIL_ID");
+    return kolommen.join(u',');
+}
+
+QString plaatsen(int aantal)
+{
+    QStringList vraagtekens;
+    for (int i = 0; i < aantal; ++i)
+        vraagtekens << QStringLiteral("?");
+    return vraagtekens.join(u',');
+}
+
+// The sort codes of a lot: the feature matched to each of the product's first four sort kinds.
+struct Sorteerkoden {
+    std::array<QString, 4> kenmerk;
+    std::array<QString, 4> waarde;
+};
+
+// The totals of a final lot over its sale lines, exact to the cent.
+struct Totalen {
+    bool heeftRegels = false;
+    qint64 fusten = 0;
+    qint64 stuks = 0;
+    Bedrag bedrag;
+};
+
+// Writes one message's lots; everything within the caller's transaction.
+class ResultaatOpslag {
+public:
+    ResultaatOpslag(core::TDM &dm, masterdata::TDM_VBN &vbn, TEDIBericht &bericht)
+        : m_dm(dm), m_vbn(vbn), m_bericht(bericht), m_db(dm.sqlConn()), m_pvwedi(bericht.Bestandstype() == TBestandsType::btPVWEDI),
+          m_referentie(bericht.Referentie())
+    {
+    }
+
+    void schrijf()
+    {
+        verwijderEerdereLezing();
+        reserveerNummers();
+        for (const TPartij &partij : m_bericht.Partijen)
+            schrijfPartij(partij);
+        if (!m_pvwedi)
+            neemCorrectiesOver();
+        // The notes that got lots: their auctioned packages anew.
+        for (int nota : std::as_const(m_notas))
+            opdracht(QStringLiteral("fustenGeveild"), [] {
+                return QStringLiteral("update EAB set FUSTEN_GEVEILD = (select sum(P.AANTAL_FUSTEN) from PTYVWD P "
+                                      "where P.EAB = EAB.NUMMER) where NUMMER = ?");
+            }).voerUit({nota});
+        // Rows an earlier run left unlinked.
+        m_dm.PTYVWD_KoppelenAanEAB(false, QStringLiteral("-2"));
+    }
+
+private:
+    // Each table's rows of the message with their features and lines: a file read again replaces them.
+    // The rows are found by the message's index and their features and lines by their own key, so
+    // that the work follows the size of the message, not of the tables.
+    void verwijderEerdereLezing()
+    {
+        for (const Tabel *tabel : {&tabelPTYVWD, &tabelCorrectie, &tabelPVWEDI}) {
+            const std::vector<QSqlRecord> eerder =
+                platform::SqlOpdracht(m_db, QStringLiteral("select NUMMER from %1 where BERICHT = ?").arg(tabel->naam))
+                    .rijen({m_referentie});
+            if (eerder.empty())
+                continue;
+            if (tabel == &tabelPTYVWD)
+                onthoudCorrecties();
+            platform::SqlOpdracht kenmerken(m_db, QStringLiteral("delete from %1 where PTYVWD = ?").arg(tabel->kenmerken));
+            platform::SqlOpdracht regels(m_db, QStringLiteral("delete from %1 where PTYVWD = ?").arg(tabel->regels));
+            for (const QSqlRecord &rij : eerder) {
+                kenmerken.voerUit({rij.value(0)});
+                regels.voerUit({rij.value(0)});
+            }
+            platform::SqlOpdracht(m_db, QStringLiteral("delete from %1 where BERICHT = ?").arg(tabel->naam)).voerUit({m_referentie});
+        }
+    }
+
+    // A lot is known by its barcode, auction and sale day.
+    static QString partijSleutel(const QVariant &barcode, const QVariant &veiling, const QVariant &dag)
+    {
+        return barcode.toString() + u'|' + veiling.toString() + u'|' + dag.toDate().toString(Qt::ISODate);
+    }
+
+    // The grower's handling of a correction (GECORRIGEERD) stays when the lot is read again.
+    void onthoudCorrecties()
+    {
+        for (const QSqlRecord &r : platform::SqlOpdracht(m_db, QStringLiteral("select BARCODE, TRANSACTIE_VEILING, "
+                                                                              "cast(DATUM_TRANSACTIE as date), CORRECTIE, GECORRIGEERD "
+                                                                              "from PTYVWD where BERICHT = ? and CORRECTIE is not null"))
+                                       .rijen({m_referentie}))
+            m_eerdereCorrecties.insert(partijSleutel(r.value(0), r.value(1), r.value(2)), {r.value(3), r.value(4)});
+    }
+
+    // A final lot read after its correction points at it as well as one read before: the newest
+    // correction of its barcode, auction and sale day. One look-up for all final lots of the file,
+    // after its corrections are stored; only lots that have a correction are updated.
+    void neemCorrectiesOver()
+    {
+        platform::SqlOpdracht lezen(
+            m_db, QStringLiteral("select P.NUMMER, P.BARCODE, P.TRANSACTIE_VEILING, cast(P.DATUM_TRANSACTIE as date), "
+                                 "(select max(C.NUMMER) from PTYVWD_CORR C where C.BARCODE = P.BARCODE and "
+                                 "C.TRANSACTIE_VEILING = P.TRANSACTIE_VEILING and "
+                                 "C.DATUM_TRANSACTIE >= cast(P.DATUM_TRANSACTIE as date) and "
+                                 "C.DATUM_TRANSACTIE < dateadd(1 day to cast(P.DATUM_TRANSACTIE as date))) "
+                                 "from PTYVWD P where P.BERICHT = ? and P.DATUM_TRANSACTIE is not null"));
+        // Row by row by value: a whole record per lot would describe every column again.
+        QVariantList overnames;
+        auto &rij = lezen.open({m_referentie});
+        while (rij.next()) {
+            const QVariant correctie = rij.value(4);
+            if (correctie.isNull())
+                continue;
+            const auto eerder = m_eerdereCorrecties.constFind(partijSleutel(rij.value(1), rij.value(2), rij.value(3)));
+            const QVariant gecorrigeerd = eerder != m_eerdereCorrecties.cend() && eerder->first.toLongLong() == correctie.toLongLong()
+                ? eerder->second
+                : QVariant(QStringLiteral("N"));
+            overnames << correctie << gecorrigeerd << rij.value(0);
+        }
+        rij.finish();
+        if (overnames.isEmpty())
+            return;
+        platform::SqlOpdracht overnemen(m_db, QStringLiteral("update PTYVWD set CORRECTIE = ?, GECORRIGEERD = ? where NUMMER = ?"));
+        for (qsizetype i = 0; i < overnames.size(); i += 3)
+            overnemen.voerUit(overnames.mid(i, 3));
+    }
+
+    bool heeftCorrectieRij(const TPartij &p) const { return !m_pvwedi && p.HeeftCorrecties; }
+    bool heeftGewoneRij(const TPartij &p) const { return m_pvwedi || !p.HeeftCorrecties || p.HeeftVerkopen; }
+
+    // One block of numbers per table for the whole file: one round trip each.
+    void reserveerNummers()
+    {
+        qint64 gewoon = 0;
+        qint64 correcties = 0;
+        for (const TPartij &p : m_bericht.Partijen) {
+            gewoon += heeftGewoneRij(p) ? 1 : 0;
+            correcties += heeftCorrectieRij(p) ? 1 : 0;
+        }
+        m_volgendGewoon = reserveer(m_pvwedi ? tabelPVWEDI.naam : tabelPTYVWD.naam, gewoon);
+        m_volgendCorrectie = reserveer(tabelCorrectie.naam, correcties);
+    }
+
+    qint64 reserveer(const QString &tabel, qint64 aantal)
+    {
+        if (aantal == 0)
+            return 0;
+        // VolgendNummer lifts the sequence above every stored key; the block after it is ours alone.
+        core::VolgendNummer(m_db, tabel);
+        const QVariant laatste = platform::SqlOpdracht(m_db, QStringLiteral("select gen_id(GEN_%1_NUMMER, %2) from rdb$database")
+                                                            .arg(tabel)
+                                                            .arg(aantal))
+                                     .eersteWaarde({});
+        return laatste.toLongLong() - aantal + 1;
+    }
+
+    platform::SqlOpdracht &opdracht(const QString &sleutel, const std::function<QString()> &sql)
+    {
+        auto &plek = m_opdrachten[sleutel];
+        if (!plek)
+            plek = std::make_unique<platform::SqlOpdracht>(m_db, sql());
+        return *plek;
+    }
+
+    Sorteerkoden sorteerkoden(const TPartij &p)
+    {
+        Sorteerkoden koden;
+        if (p.Kenmerken.empty())
+            return koden;
+        if (!m_soorten.contains(p.PRODUCT)) {
+            std::array<QString, 4> soorten;
+            m_vbn.OpenSorteerkodenVanProduct(p.PRODUCT, QDate());
+            const masterdata::VBNSorteerkoden vbn = m_vbn.GetSorteerkodenVanProduct();
+            for (int n = 0; n < 4; ++n)
+                soorten[n] = vbn.kenmerktypen[n];
+            m_soorten.insert(p.PRODUCT, soorten);
+        }
+        const std::array<QString, 4> &soorten = m_soorten[p.PRODUCT];
+        for (int n = 0; n < 4; ++n) {
+            if (soorten[n].isEmpty())
+                continue;
+            for (const TrecSorteerKoden &k : p.Kenmerken) {
+                if (k.Kenmerk == soorten[n]) {
+                    koden.kenmerk[n] = k.Kenmerk;
+                    koden.waarde[n] = k.Waarde;
+                    break;
+                }
+            }
+        }
+        return koden;
+    }
+
+
+    void schrijfPartij(const TPartij &p)
+    {
+        const Sorteerkoden koden = sorteerkoden(p);
+        // A final lot, also one with sales and corrections (both its rows), is linked as it is written:
+        // its note's number, or -1 when no note has its letter. Interim lots and lots of corrections
+        // only wait for the linking of their final lot (-2).
+        const bool beide = heeftCorrectieRij(p) && heeftGewoneRij(p);
+        const QVariant eabGewoon = m_pvwedi || !heeftGewoneRij(p) ? QVariant(-2) : QVariant(notaVan(p));
+        const QVariant eab = beide ? eabGewoon : QVariant(-2);
+        std::optional<qint64> correctieNummer;
+        std::optional<qint64> gewoonNummer;
+        if (heeftCorrectieRij(p)) {
+            correctieNummer = m_volgendCorrectie++;
+            schrijfRij(tabelCorrectie, *correctieNummer, p, koden, eab, {});
+        }
+        const Tabel &gewoneTabel = m_pvwedi ? tabelPVWEDI : tabelPTYVWD;
+        if (heeftGewoneRij(p)) {
+            gewoonNummer = m_volgendGewoon++;
+            Totalen totalen;
+            if (!m_pvwedi) {
+                for (const TPTYVWD_LIN_Transacties &t : p.LINRegels) {
+                    if (t.Correctie)
+                        continue;
+                    totalen.heeftRegels = true;
+                    totalen.fusten += t.AANTAL;
+                    totalen.bedrag += t.PRIJS * t.AANTAL;
+                }
+                totalen.stuks = totalen.fusten * p.FUSTINHOUD;
+                totalen.bedrag = totalen.bedrag * p.FUSTINHOUD;
+            }
+            schrijfRij(gewoneTabel, *gewoonNummer, p, koden, eabGewoon, totalen);
+        }
+        // Lines: corrections with the correction row, sales with the ordinary row.
+        int volgnummer = 0;
+        for (const TPTYVWD_LIN_Transacties &t : p.LINRegels) {
+            ++volgnummer;
+            const bool bijCorrectie = correctieNummer && (t.Correctie || !gewoonNummer);
+            const Tabel &tabel = bijCorrectie ? tabelCorrectie : gewoneTabel;
+            const qint64 nummer = bijCorrectie ? *correctieNummer : *gewoonNummer;
+            schrijfRegel(tabel, nummer, volgnummer, p, t, &tabel == &tabelPTYVWD ? &koden : nullptr);
+        }
+        if (correctieNummer)
+            markeerGecorrigeerd(p, *correctieNummer);
+    }
+
+    int notaVan(const TPartij &p)
+    {
+        bool meerdere = false;
+        const QDateTime datum = p.DATUM_TRANSACTIE.isValid() ? p.DATUM_TRANSACTIE : m_bericht.DatumBericht;
+        if (!m_zoeker)
+            m_zoeker.emplace(m_db);
+        const int nota = m_zoeker->zoek(p.BARCODE.trimmed(), core::VeilingnummerToVeiling(p.TRANSACTIE_VEILING), datum,
+                                        &meerdere);
+        if (meerdere && nota > 0)
+            meldFout(QStringLiteral("Partij %1: meerdere aanvoerbrieven met deze barcode, gekoppeld aan de nieuwste die past (EAB %2)")
+                         .arg(p.BARCODE)
+                         .arg(nota));
+        else if (meerdere)
+            meldFout(QStringLiteral("Partij %1: meerdere aanvoerbrieven met deze barcode, niet gekoppeld").arg(p.BARCODE));
+        if (nota > 0)
+            m_notas.insert(nota);
+        return nota > 0 ? nota : -1;
+    }
+
+    void schrijfRij(const Tabel &tabel, qint64 nummer, const TPartij &p, const Sorteerkoden &koden,
+                    const QVariant &eab, const std::optional<Totalen> &totalen)
+    {
+        QVariantList w;
+        w.reserve(64);
+        w << nummer << m_referentie << p.BARCODE << p.PARTY_ID << datum(m_bericht.DatumBericht)
+          << datum(m_bericht.DatumBericht) << platform::nullDatum() << QStringLiteral("") << QStringLiteral("")
+          << m_bericht.Kwekernummer << m_bericht.Kwekernummer << m_bericht.Valuta << datum(p.DATUM_TRANSACTIE) << p.BI
+          << p.BI_TEKST << p.KEURMEESTER << p.VEILING_GEMPRIJS.alsTekst() << p.VEILING_VERKOCHT
+          << (p.VEILING_PRIJSEENHEID >= 0 && p.VEILING_PRIJSEENHEID <= 5 ? p.VEILING_PRIJSEENHEID : -1)
+          << QString(p.BTW) << p.TRANSACTIE_VEILING << p.TRANSACTIE_KLOKNUMMER << p.SERVICECODE
+          << core::VerkoopwijzeToCode(p.VERKOOPWIJZE) << p.TRANSPORMIDDEL << p.PRODUCT << p.FUSTCODE << p.FUSTINHOUD
+          << p.AANTAL_TRANSPORTMIDDEL << p.AANTAL_TABLEAUS << p.PTYVWD_PRODUCTOMSCHRIJVING << p.PLANTENPASPPORT;
+        if (totalen && totalen->heeftRegels) {
+            w << totalen->fusten << totalen->stuks << totalen->bedrag.alsTekst()
+              << (totalen->stuks > 0 ? QVariant(double(totalen->bedrag.tienduizendsten())
+                                                / double(Bedrag::Schaal) / double(totalen->stuks))
+                                     : platform::nullDouble());
+        } else {
+            w << platform::nullInt() << platform::nullInt() << platform::nullTekst() << platform::nullDouble();
+        }
+        for (int soort = 1; soort <= 7; ++soort) {
+            const THeffing *eerste = nullptr;
+            for (const THeffing &h : p.Heffingen) {
+                if (h.soort == soort) {
+                    eerste = &h;
+                    break;
+                }
+            }
+            w << QString(eerste ? u'J' : u'N');
+            w << (eerste ? QVariant(eerste->bedrag.alsTekst()) : platform::nullTekst());
+            w << (eerste ? QVariant(eerste->percentage.alsTekst()) : platform::nullTekst());
+        }
+        for (int n = 0; n < 4; ++n)
+            w << platform::tekstOfNull(koden.kenmerk[n]) << platform::tekstOfNull(koden.waarde[n]);
+        w << eab << m_bericht.MailID();
+
+        static const QStringList kolomnamen = partijKolommen().split(u',');
+        m_lengtes.Controleer(tabel.naam, kolomnamen, w);
+        opdracht(tabel.naam, [&] {
+            static const QString kolommen = partijKolommen();
+            return QStringLiteral("insert into %1 (%2) values (%3)")
+                .arg(tabel.naam, kolommen, plaatsen(int(kolommen.count(u',')) + 1));
+        }).voerUit(w);
+        schrijfKenmerken(tabel, nummer, p);
+    }
+
+    // A feature code twice in one lot is told and the first kept; the next feature follows.
+    void schrijfKenmerken(const Tabel &tabel, qint64 nummer, const TPartij &p)
+    {
+        platform::SqlOpdracht &insert = opdracht(tabel.kenmerken, [&] {
+            return QStringLiteral("insert into %1 (PTYVWD, KENMERK, WAARDE) values (?, ?, ?)").arg(tabel.kenmerken);
+        });
+        QHash<QString, QString> gezien;
+        for (const TrecSorteerKoden &k : p.Kenmerken) {
+            if (gezien.contains(k.Kenmerk)) {
+                meldFout(QStringLiteral("Dubbel kenmerk, moet uniek zijn. Controleer de waarden. \n") + k.Kenmerk
+                         + u':' + gezien.value(k.Kenmerk));
+                continue;
+            }
+            try {
+                insert.voerUit({nummer, k.Kenmerk, k.Waarde});
+                gezien.insert(k.Kenmerk, k.Waarde);
+            } catch (const core::DatabaseError &) {
+                meldFout(QStringLiteral("Fout bij opslaan van kenmerk %1 waarde:%2 \nCOntroleer de gegevens")
+                             .arg(k.Kenmerk, k.Waarde));
+            }
+        }
+    }
+
+    void schrijfRegel(const Tabel &tabel, qint64 nummer, int volgnummer, const TPartij &p,
+                      const TPTYVWD_LIN_Transacties &t, const Sorteerkoden *koden)
+    {
+        QVariantList w;
+        w << nummer << volgnummer << datum(p.DATUM_TRANSACTIE) << (t.Correctie ? platform::nullDatum() : datum(t.Veiltijd))
+          << p.PRODUCT;
+        for (int n = 0; n < 4; ++n)
+            w << (koden ? platform::tekstOfNull(koden->kenmerk[n]) : platform::nullTekst());
+        for (int n = 0; n < 4; ++n)
+            w << (koden ? platform::tekstOfNull(koden->waarde[n]) : platform::nullTekst());
+        w << t.AANTAL << t.KOPERNR << t.KOPER << t.KOPER_AGENCY
+          << (t.Correctie ? dag(t.Correctiedatum) : QVariant(QMetaType(QMetaType::QDate)))
+          << (t.Correctie ? QVariant(t.Correctietekst) : platform::nullTekst()) << t.PRIJS.alsTekst() << t.PRIJS_EENHEID;
+        static const QStringList kolomnamen{
+            QStringLiteral("PTYVWD"), QStringLiteral("VOLGNUMMER"), QStringLiteral("DATUM"), QStringLiteral("VEILTIJD"),
+            QStringLiteral("PRODUCTCODE"), QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("S3"),
+            QStringLiteral("S4"), QStringLiteral("S1_WAARDE"), QStringLiteral("S2_WAARDE"), QStringLiteral("S3_WAARDE"),
+            QStringLiteral("S4_WAARDE"), QStringLiteral("AANTAL"), QStringLiteral("KOPERNR"), QStringLiteral("KOPER"),
+            QStringLiteral("KOPER_AGENCY"), QStringLiteral("CORRECITE_DATUM"), QStringLiteral("CORRECTIE_TEKST"),
+            QStringLiteral("PRIJS"), QStringLiteral("PRIJS_EENHEID")};
+        m_lengtes.Controleer(tabel.regels, kolomnamen, w);
+        opdracht(tabel.regels, [&] {
+            return QStringLiteral("insert into %1 (%2) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                .arg(tabel.regels, kolomnamen.join(QStringLiteral(", ")));
+        }).voerUit(w);
+    }
+
+    // The final lots this correction is about: the same barcode, auction and sale day.
+    void markeerGecorrigeerd(const TPartij &p, qint64 correctieNummer)
+    {
+        if (!p.DATUM_TRANSACTIE.isValid()) {
+            meldFout(QStringLiteral("Correctie van partij %1 zonder transactiedatum: geen partij gemarkeerd").arg(p.BARCODE));
+            return;
+        }
+        const QDateTime dagBegin(p.DATUM_TRANSACTIE.date(), QTime(0, 0));
+        opdracht(QStringLiteral("markeer"), [] {
+            return QStringLiteral("update PTYVWD set CORRECTIE = ?, GECORRIGEERD = 'N' where BARCODE = ? "
+                                  "and TRANSACTIE_VEILING = ? and DATUM_TRANSACTIE >= ? and DATUM_TRANSACTIE < ?");
+        }).voerUit({correctieNummer, p.BARCODE, p.TRANSACTIE_VEILING, dagBegin, dagBegin.addDays(1)});
+    }
+
+    void meldFout(const QString &tekst)
+    {
+        if (m_bericht.OnFouteRegel)
+            m_bericht.OnFouteRegel(m_bericht, tekst);
+    }
+
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
+    TEDIBericht &m_bericht;
+    QSqlDatabase m_db;
+    const bool m_pvwedi;
+    const QString m_referentie;
+    qint64 m_volgendGewoon = 0;
+    qint64 m_volgendCorrectie = 0;
+    std::map<QString, std::unique_ptr<platform::SqlOpdracht>> m_opdrachten;
+    QHash<int, std::array<QString, 4>> m_soorten;
+    QSet<int> m_notas;
+    QHash<QString, std::pair<QVariant, QVariant>> m_eerdereCorrecties; // CORRECTIE, GECORRIGEERD
+    std::optional<core::EABZoeker> m_zoeker; // prepared at the first lot that looks for its note
+    KolomLengtes m_lengtes;
+};
+
+// Runs `schrijf` in one transaction on the main connection; false (nothing
+// kept) when any step fails, with the reason in the reading summary.
+bool inEenTransactie(TEDIBericht &bericht, const char *naam, const std::function<void()> &schrijf)
+{
+    const auto meld = [&](const QString &reden) {
+        Log::error(LogChannel::Edi, QStringLiteral("%1: %2").arg(QLatin1String(naam), reden));
+        if (bericht.OnFouteRegel)
+            bericht.OnFouteRegel(bericht, QStringLiteral("Niet opgeslagen: ") + reden);
+    };
+    try {
+        platform::TransactionScope transactie(core::TDM::conQX);
+        schrijf();
+        if (!transactie.commit()) {
+            meld(QStringLiteral("vastleggen mislukt"));
+            return false;
+        }
+        return true;
+    } catch (const std::exception &fout) {
+        meld(QString::fromUtf8(fout.what()));
+        return false;
+    }
+}
+
+} // namespace
+
+bool PTYVWD_Opslaan(core::TDM &dm, masterdata::TDM_VBN &vbn, TEDIBericht &bericht)
+{
+    const TBestandsType soort = bericht.Bestandstype();
+    if (soort != TBestandsType::btPTYVWD && soort != TBestandsType::btPVWEDI) {
+        bericht.Vragen().error(QStringLiteral("Ongeldig Bestandstype in procedure sqlINSERT_PTYVWD ")
+                               + core::BestandsTypeToString(soort));
+        platform::abortSilently();
+    }
+    return inEenTransactie(bericht, "PTYVWD_Opslaan", [&] { ResultaatOpslag(dm, vbn, bericht).schrijf(); });
+}
+
+qint64 ResultaatRijen(const TEDIBericht &bericht)
+{
+    qint64 rijen = 0;
+    for (const TPartij &p : bericht.Partijen)
+        rijen += 1 + qint64(p.LINRegels.size()) + qint64(p.Kenmerken.size());
+    return rijen;
+}
+
+// Only the lots of the statement's own auction, product and day take its figures.
+DagstaatKoppeling::DagstaatKoppeling(const QSqlDatabase &db)
+    : m_bijwerken(db, QStringLiteral("update PTYVWD set VEILING_VERKOCHT = ?, VEILING_GEMPRIJS = ? where PRODUCT = ? and "
+                                     "DATUM_TRANSACTIE >= ? and DATUM_TRANSACTIE < dateadd(1 day to cast(? as date)) and "
+                                     "TRANSACTIE_VEILING is not distinct from ?"))
+{
+}
+
+int DagstaatKoppeling::koppel(const QVariant &verkocht, const QVariant &gemprijs, const QVariant &product,
+                              const QVariant &datum, const QVariant &veiling)
+{
+    const QVariant dag = datum.isNull() ? QVariant(QMetaType(QMetaType::QDate)) : QVariant(datum.toDate());
+    return m_bijwerken.voerUit({verkocht, gemprijs, product, dag, dag, veiling});
+}
+
+bool DagstaatOpslaan(core::TDM &dm, TEDIBericht &bericht)
+{
+    return inEenTransactie(bericht, "DagstaatOpslaan", [&] {
+        QSqlDatabase db = dm.sqlConn();
+        const QString referentie = bericht.Referentie();
+        const QVariant datumBericht = datum(bericht.DatumBericht);
+        // A statement is known by its reference and day, a row by its product and auction within it. The
+        // rows of an earlier read go first, all at once: two lots of one product and auction then both
+        // stay, and the same statement read again is numbered as the first time.
+        platform::SqlOpdracht(db, QStringLiteral("delete from DAGSTAAT where BERICHT = ? and DATUM is not distinct from ?"))
+            .voerUit({referentie, datumBericht});
+        platform::SqlOpdracht invoegen(db, QStringLiteral("insert into DAGSTAAT (BERICHT, VOLGNUMMER, DATUM, GEMPRIJS, "
+                                                     "AANTALVERK, PRO_KODE, VEILING) values (?, ?, ?, ?, ?, ?, ?)"));
+        DagstaatKoppeling koppeling(db);
+        qint64 volgnummer = platform::SqlOpdracht(db, QStringLiteral("select coalesce(max(VOLGNUMMER), 0) from DAGSTAAT "
+                                                                "where BERICHT = ?"))
+                                .eersteWaarde({referentie})
+                                .toLongLong();
+        for (const TPartij &p : bericht.Partijen) {
+            // The price keeps its decimals: the text of the exact value, not a double.
+            invoegen.voerUit({referentie, ++volgnummer, datumBericht, p.VEILING_GEMPRIJS.alsTekst(), p.VEILING_VERKOCHT,
+                              p.PRODUCT, p.TRANSACTIE_VEILING});
+            koppeling.koppel(p.VEILING_VERKOCHT, p.VEILING_GEMPRIJS.alsTekst(), p.PRODUCT, datum(p.DATUM_TRANSACTIE),
+                             p.TRANSACTIE_VEILING);
+        }
+    });
+}
+
+} // namespace messaging

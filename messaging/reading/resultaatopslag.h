@@ -1,0 +1,56 @@
+#pragma once
+// The stores of sale results and day statements.
+//
+// PTYVWD_Opslaan writes the lots of a PTYVWD (final account) or PVWEDI
+// (interim account) message: lot rows into PTYVWD, PTYVWD_CORR (a lot with
+// corrections) or PVWEDI, each with its features (..._KENMERKEN) and
+// transaction lines (..._LIN), the sort codes S1-S4 from the product's VBN
+// sort kinds, the totals of the final lots, and the link to the delivery
+// note (EAB column: the note's number, -1 when none matches).
+//
+// DagstaatOpslaan writes a DAGSTA message into DAGSTAAT and gives the final
+// lots of that product, day and auction the sold quantity and average price.
+//
+// DagstaatKoppeling is the one rule that gives lots the figures of a day
+// statement; the reader and the maintenance action both use it.
+//
+// Both write one file in one transaction: a failure leaves nothing of the
+// file behind (false). Reading a file again first removes what its earlier
+// read wrote, so no figure doubles. Amounts are exact decimals from the file.
+#include "platform/database/sqlopdracht.h"
+
+#include <QVariant>
+
+namespace core {
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
+}
+
+namespace messaging {
+
+class TEDIBericht;
+
+// Gives the final lots of one auction, product and day the auction's sold
+// quantity and average price of that day. The price is bound as the text of
+// the exact value; a lot whose transaction carries a time of day still meets
+// the statement of its day.
+class DagstaatKoppeling {
+public:
+    explicit DagstaatKoppeling(const QSqlDatabase &db);
+    // The number of lots that took the figures.
+    int koppel(const QVariant &verkocht, const QVariant &gemprijs, const QVariant &product, const QVariant &datum,
+               const QVariant &veiling);
+
+private:
+    platform::SqlOpdracht m_bijwerken;
+};
+
+// Writes through `dm`; the sort kinds of each product come from `vbn`.
+bool PTYVWD_Opslaan(core::TDM &dm, masterdata::TDM_VBN &vbn, TEDIBericht &bericht);
+// The rows a result message stores: its lots with their lines and features.
+qint64 ResultaatRijen(const TEDIBericht &bericht);
+bool DagstaatOpslaan(core::TDM &dm, TEDIBericht &bericht);
+
+} // namespace messaging

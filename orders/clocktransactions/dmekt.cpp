@@ -1,0 +1,737 @@
+#include "orders/clocktransactions/dmekt.h"
+
+#include "core/database/dm.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "platform/database/sqlopdracht.h"
+#include "orders/clocktransactions/ektberekening.h"
+#include "orders/clocktransactions/facturering.h"
+#include "platform/actions/abort.h"
+#include "platform/actions/dialogs.h"
+#include "platform/system/logging.h"
+#include "platform/database/transactions.h"
+#include "platform/actions/wijzigingen.h"
+
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <utility>
+
+namespace orders {
+
+using platform::Dataset;
+using platform::Log;
+using platform::LogChannel;
+
+namespace {
+
+// Every transaction row with the grower's name for the lists and the grower
+// the transaction was last invoiced to.
+const QString basisSqlEKT = QStringLiteral(
+    "select E.KWEKERNUMMER || ':' || coalesce((select first 1 coalesce(K.NAAM || ' (' || K.BEDRIJFSNAAM || ')', "
+    "K.NAAM || ' (?)', K.BEDRIJFSNAAM) from EKT_KWEKERS K where K.FH_NUMMER = E.KWEKERNUMMER), '[naam onbekend]') "
+    "as KWEKERNAAM, E.*, (select F.KWEKER from EKT_FACTUUR F where F.NUMMER = (select max(R.FACTUUR) "
+    "from EKT_FACTUURREGELS R where R.SOORT = 'A' and R.TRANSACTIE = E.NUMMER)) as FACTUUR_NAAR from EKT E ");
+const QString volgordeEKT = QStringLiteral(" order by E.NUMMER desc");
+const QString eersteRegel = QStringLiteral(" where ((E.volgnummer is null) or (E.volgnummer = 1)) ");
+// A transaction is on at most one invoice: the one that holds a line of it.
+const QString nietGefactureerd
+    = QStringLiteral("not exists (select 1 from EKT_FACTUURREGELS R where R.SOORT = 'A' and R.TRANSACTIE = E.NUMMER)");
+
+double veld(const Dataset &ds, const char *naam)
+{
+    return ds.fieldByName(QString::fromLatin1(naam)).asFloat();
+}
+
+int geheel(const Dataset &ds, const char *naam)
+{
+    return ds.fieldByName(QString::fromLatin1(naam)).asInteger();
+}
+
+void zet(Dataset &ds, const char *naam, const QVariant &w)
+{
+    ds.fieldByName(QString::fromLatin1(naam)).setValue(w);
+}
+
+} // namespace
+
+TDM_EKT::TDM_EKT(core::TDM &dm, masterdata::TDM_VBN &vbn, QObject *parent)
+    : QObject(parent)
+    , m_dm(dm)
+    , m_vbn(vbn)
+{
+    setObjectName(QStringLiteral("DM_EKT"));
+    cdsEKT = maak("cdsEKT", QString(), Terugschrijven::Nooit);
+    EKTFilterZetten(0); // the page opens on the open transactions
+    cdsEKTedit = maak("cdsEKTedit", QStringLiteral("select  E.*  from EKT E "), Terugschrijven::Nooit,
+                      QStringLiteral("NUMMER;VOLGNUMMER"));
+    cdsKwekers = maak("cdsKwekers", QStringLiteral("select * from EKT_Kwekers"), Terugschrijven::NaPostEnDelete,
+                      QStringLiteral("FH_NUMMER"));
+    // Reading clock transactions stores every grower met for the first time;
+    // the grower box and the invoice follow without a manual refresh.
+    connect(&platform::Wijzigingen::instantie(), &platform::Wijzigingen::gewijzigd, this, [this](platform::Gegevens wat) {
+        if (wat == platform::Gegevens::Transacties && cdsKwekers->active() && !cdsKwekers->editing())
+            cdsKwekers->refresh();
+        // Connected before any page: a page that listens too finds the mark set.
+        if (wat == platform::Gegevens::Facturen)
+            m_facturenVerouderd = true;
+    });
+    cdsFactuur = maak("cdsFactuur", QStringLiteral("select * from EKT_factuur where NUMMER = :NUMMER"), Terugschrijven::Nooit,
+                      QStringLiteral("NUMMER"));
+    cdsFactuurregels = maak("cdsFactuurregels", QStringLiteral("select * from EKT_factuurregels where 1 = 0"),
+                            Terugschrijven::NaDelete, QStringLiteral("FACTUUR;VOLGNUMMER"));
+    cdsFactuurregels_Overig = maak("cdsFactuurregels_Overig", QStringLiteral("select * from EKT_factuurregels where 1 = 0"),
+                                   Terugschrijven::NaDelete, QStringLiteral("FACTUUR;VOLGNUMMER"));
+    cdsTarieven = maak("cdsTarieven", QStringLiteral("select * from TARIEVEN_FACTURATIE"), Terugschrijven::NaPostEnDelete);
+    // A deleted item or VAT rate is written at once, as in the other lists: a delete waiting for
+    // the next post would be lost when the grower closes the window first.
+    cdsFactuuritems = maak("cdsFactuuritems", QStringLiteral("select * from FACTUURITEMS"), Terugschrijven::NaPostEnDelete);
+    cdsBTW = maak("cdsBTW", QStringLiteral("select * from BTW"), Terugschrijven::NaPostEnDelete);
+    cdsBTWTArieven = maak("cdsBTWTArieven", QStringLiteral("select * from BTWTarieven"), Terugschrijven::NaPost);
+    cdsBTW_PRODUCT = maak("cdsBTW_PRODUCT", QStringLiteral("select * from BTW_PRODUCT"), Terugschrijven::NaPostEnDelete);
+    cdsFacturen = maak("cdsFacturen", QString(), Terugschrijven::Nooit);
+    cdsFusttotalen = maak("cdsFusttotalen", QString(), Terugschrijven::Nooit);
+    cdsRepFactuurregels = maak("cdsRepFactuurregels", QString(), Terugschrijven::Nooit);
+    cds_EKT = maak("_EKT", QString(), Terugschrijven::Nooit);
+    cds_EKT_SK = maak("_EKT_SK", QString(), Terugschrijven::Nooit);
+
+    cdsTarieven->setIndexFieldNames(QStringLiteral("NUMMER"));
+    cdsFactuuritems->setIndexFieldNames(QStringLiteral("CODE"));
+    cdsBTW->setIndexFieldNames(QStringLiteral("PERCENTAGE"));
+    cdsFactuurregels->setIndexFieldNames(QStringLiteral("VOLGNUMMER"));
+    cdsFactuurregels_Overig->setIndexFieldNames(QStringLiteral("VOLGNUMMER"));
+
+    // Each post of a transaction row is written at once. The datasets' own
+    // events run inside the grids' and binders' posts and deletes, which have
+    // no answerer to hand on: what they tell goes to the grower directly.
+    cdsEKTedit->afterPost = [](Dataset &d) {
+        if (d.applyUpdates(0) != 0)
+            platform::dialogs().warning(QStringLiteral("onbekende fout bij opslaan van wijzigingen"));
+    };
+    // A delete from the list itself has no caller to ask through: it asks the grower directly.
+    cdsEKT->beforeDelete = [this](Dataset &) {
+        EKTVerwijderen(platform::dialogs());
+        platform::abortSilently(); // the list is reopened; its own delete is not needed
+    };
+    cdsBTW->afterInsert = [this](Dataset &d) { zet(d, "NUMMER", m_dm.NextNumber(QStringLiteral("BTW"))); };
+    // A grower without a VAT mark is charged VAT: a new one shows it ticked,
+    // so that unticking it is what leaves VAT off his invoices.
+    cdsKwekers->afterInsert = [](Dataset &d) { zet(d, "BTW_RELEVANT", QStringLiteral("J")); };
+    cdsFactuuritems->afterInsert = [this](Dataset &d) {
+        zet(d, "NUMMER", m_dm.NextNumber(QStringLiteral("FACTUURITEMS")));
+        zet(d, "VOLGNUMMER", platform::leesWaarde(QStringLiteral("select coalesce(max(volgnummer)+10,10) from FACTUURITEMS"), {}));
+        zet(d, "BTW", cdsBTWTArieven->active() ? cdsBTWTArieven->fieldByName(QStringLiteral("DEFAULT_OVERIGE")).value()
+                                                : QVariant());
+        zet(d, "VERPLICHT", QStringLiteral("N"));
+    };
+    zetBerekendeVelden();
+}
+
+TDM_EKT::~TDM_EKT()
+{
+    for (Dataset *ds : m_datasets)
+        ds->close();
+}
+
+Dataset *TDM_EKT::maak(const char *naam, const QString &sql, Terugschrijven terugschrijven, const QString &sleutel)
+{
+    auto *ds = new Dataset(this);
+    ds->setObjectName(QString::fromLatin1(naam));
+    ds->setConnectionName(core::TDM::conQX);
+    ds->setCommandText(sql);
+    if (!sleutel.isEmpty())
+        ds->setKeyFields(sleutel);
+    if (terugschrijven == Terugschrijven::NaPost || terugschrijven == Terugschrijven::NaPostEnDelete)
+        ds->afterPost = [this](Dataset &d) { bewaar(platform::dialogs(), d); };
+    if (terugschrijven == Terugschrijven::NaDelete || terugschrijven == Terugschrijven::NaPostEnDelete)
+        ds->afterDelete = [this](Dataset &d) { bewaar(platform::dialogs(), d); };
+    m_datasets.push_back(ds);
+    return ds;
+}
+
+// The write-back after a post or delete; what fails stays pending and is
+// written again by the next successful write.
+void TDM_EKT::bewaar(platform::Dialogs &dlg, Dataset &dataset)
+{
+    if (dataset.applyUpdates(0) != 0)
+        dlg.warning(QStringLiteral("Fout bij bewaren van gegevens(") + dataset.objectName()
+                    + QStringLiteral("). De wijzigingen zijn niet opgeslagen !"));
+}
+
+void TDM_EKT::zetBerekendeVelden()
+{
+    for (Dataset *regels : {cdsFactuurregels, cdsFactuurregels_Overig}) {
+        regels->addCalculatedField(QStringLiteral("berekendTotaal"), QMetaType::Double);
+        regels->addCalculatedField(QStringLiteral("BTW_BEDRAG"), QMetaType::Double);
+    }
+    cdsFactuurregels->addCalculatedField(QStringLiteral("Fustkosten"), QMetaType::Double);
+    cdsFactuurregels->addCalculatedField(QStringLiteral("Fustkosten_totaal"), QMetaType::Double);
+    cdsFactuurregels->addCalculatedField(QStringLiteral("btw_totaalBedrag"), QMetaType::Double);
+    cdsFactuurregels_Overig->onCalcFields = [this](Dataset &d) {
+        zet(d, "berekendTotaal", RegelTotaal(d));
+        zet(d, "BTW_BEDRAG", RegelBTWBedrag(d));
+    };
+    cdsFactuurregels->onCalcFields = [this](Dataset &d) {
+        zet(d, "berekendTotaal", RegelTotaal(d));
+        zet(d, "BTW_BEDRAG", RegelBTWBedrag(d));
+        const double fustkosten = Fustprijs(veld(d, "FUST_KOOP"), veld(d, "FUST_HUUR"));
+        const Centen fustTotaal = NaarCenten(fustkosten) * geheel(d, "AANTALFUSTEN");
+        zet(d, "Fustkosten", fustkosten);
+        zet(d, "Fustkosten_totaal", Euro(fustTotaal));
+        const double legbordTarief = cdsFactuur->active() && !cdsFactuur->isEmpty()
+            ? veld(*cdsFactuur, "TARIEF_LEGBORDEN")
+            : 0.0;
+        const Centen btw = Percentage(NaarCenten(veld(d, "KARREN_RETOUR")), BTWPercKar())
+            + NaarCenten(RegelBTWBedrag(d)) + Percentage(NaarCenten(veld(d, "PER_DRUK")), BTWPercInzet())
+            + Percentage(NaarCenten(veld(d, "STARTTARIEF")), BTWPercStart()) + Percentage(fustTotaal, BTWPercFust())
+            + Percentage(NaarCenten(geheel(d, "TABLEAUS_COMMERCIEEL") * legbordTarief), BTWPercLegbord());
+        zet(d, "btw_totaalBedrag", Euro(btw));
+    };
+    cdsFactuurregels->addCalculationSource(*cdsFactuur);
+    cdsFactuurregels->addDataField(QStringLiteral("LOGISTIEK_MIDDEL_TABLEAUS")).onGetText = [](const platform::Field &f, QString &tekst) {
+        tekst = f.asInteger() == 11 ? QStringLiteral("DC bled")
+            : f.asInteger() == 19   ? QStringLiteral("Stw. Legbord")
+                                    : QStringLiteral("Tableau");
+    };
+
+    const QStringList kopvelden{QStringLiteral("totaalbedrag_starts"),   QStringLiteral("totaalbedrag_Inzetten"),
+                                QStringLiteral("totaalbedrag_legborden"), QStringLiteral("btwbedrag_inzetten"),
+                                QStringLiteral("btwbedrag_karren"),       QStringLiteral("btwbedrag_legborden"),
+                                QStringLiteral("btwbedrag_starts"),       QStringLiteral("BTW_TOTAAL"),
+                                QStringLiteral("Totaal")};
+    for (const QString &naam : kopvelden)
+        cdsFactuur->addCalculatedField(naam, QMetaType::Double);
+    cdsFactuur->onCalcFields = [](Dataset &d) {
+        FactuurKop kop;
+        kop.aantalStarten = geheel(d, "AANTAL_STARTEN");
+        kop.tariefStart = veld(d, "TARIEF_START");
+        kop.aantalInzetten = geheel(d, "AANTAL_INZETTEN");
+        kop.tariefInzet = veld(d, "TARIEF_INZET");
+        kop.aantalLegborden = geheel(d, "AANTAL_LEGBORDEN");
+        kop.tariefLegborden = veld(d, "TARIEF_LEGBORDEN");
+        kop.totaalKarRetour = veld(d, "TOTAAL_KAR_RETOUR");
+        kop.btwPercStart = veld(d, "BTW_PERC_START");
+        kop.btwPercInzet = veld(d, "BTW_PERC_INZET");
+        kop.btwPercLegborden = veld(d, "BTW_PERC_LEGBORDEN");
+        kop.btwPercKarren = veld(d, "BTW_PERC_KARREN");
+        kop.btwTotaalFustkosten = veld(d, "BTW_TOTAAL_FUSTKOSTEN");
+        kop.btwBedragOmzet = veld(d, "BTW_BEDRAG_OMZET");
+        kop.subtotaal = veld(d, "SUBTOTAAL");
+        const FactuurTotalen t = Kopberekening(kop);
+        for (const auto &[naam, bedrag] :
+             {std::pair{"totaalbedrag_starts", t.starts}, std::pair{"totaalbedrag_Inzetten", t.inzetten},
+              std::pair{"totaalbedrag_legborden", t.legborden}, std::pair{"btwbedrag_inzetten", t.btwInzetten},
+              std::pair{"btwbedrag_karren", t.btwKarren}, std::pair{"btwbedrag_legborden", t.btwLegborden},
+              std::pair{"btwbedrag_starts", t.btwStarts}, std::pair{"BTW_TOTAAL", t.btwTotaal}, std::pair{"Totaal", t.totaal}})
+            zet(d, naam, Euro(bedrag));
+    };
+
+    // The container costs of a transaction, priced as on the invoice.
+    cdsEKT->addCalculatedField(QStringLiteral("FUST_KOSTEN"), QMetaType::Double);
+    cdsEKT->addCalculatedField(QStringLiteral("Fust_kosten_totaal"), QMetaType::Double);
+    cdsEKT->onCalcFields = [](Dataset &d) {
+        const double kosten = Fustprijs(veld(d, "FUST_KOOP"), veld(d, "FUST_HUUR"));
+        zet(d, "FUST_KOSTEN", kosten);
+        zet(d, "Fust_kosten_totaal", Euro(NaarCenten(kosten) * geheel(d, "AANTAL_EENHEDEN")));
+    };
+}
+
+void TDM_EKT::DataModuleCreate()
+{
+    cdsFactuuritems->open();
+    BTWTarievenLaden();
+    cdsBTW->open();
+    cdsBTWTArieven->open();
+    cdsBTW_PRODUCT->open();
+    cdsEKT->open();
+    cdsKwekers->open();
+    cdsTarieven->open();
+}
+
+void TDM_EKT::BTWTarievenLaden()
+{
+    // A failing read ends the loading with its reason; only a missing row leaves the rates at 0.
+    const std::vector<QSqlRecord> rijen = platform::leesRijen(QStringLiteral("select * from BTWTARIEVEN"));
+    const auto nummer = [&](const char *kolom) { return rijen.empty() ? 0 : rijen.front().value(QString::fromLatin1(kolom)).toInt(); };
+    m_btwBloemen = nummer("BLOEMEN");
+    m_btwPlanten = nummer("PLANTEN");
+    m_btwStart = nummer("STARTTARIEF");
+    m_btwInzet = nummer("INZET");
+    m_btwLegbord = nummer("LEGBORD");
+    m_btwFust = nummer("FUST");
+    m_btwKar = nummer("KAR");
+}
+
+void TDM_EKT::FacturenOpenen()
+{
+    m_dm.OpenInto(QStringLiteral("Select * from EKT_factuur where verwerkt = 'J'"), cdsFacturen);
+    m_facturenVerouderd = false;
+}
+
+void TDM_EKT::FacturenTonen()
+{
+    if (!cdsFacturen->active() || m_facturenVerouderd)
+        FacturenOpenen();
+}
+
+void TDM_EKT::EKTFilterZetten(int keuze, int eab)
+{
+    QString sql = basisSqlEKT;
+    switch (keuze) {
+    case 0:
+        // Open: not processed (a row without a mark, or with any mark but 'J', is open too), on no
+        // delivery note. The mark is asked as ranges so that its index finds the few open rows
+        // among the years of processed ones; the other two conditions only narrow those down.
+        sql += QStringLiteral(" where (E.VERWERKT is null or E.VERWERKT < 'J' or E.VERWERKT > 'J') "
+                              "and coalesce(E.EAB, 0) = 0 and coalesce(E.VOLGNUMMER, 1) = 1 ");
+        break;
+    case 1:
+        sql += eersteRegel;
+        break;
+    case 2:
+        sql += QStringLiteral(" where (E.EAB = %1) ").arg(eab);
+        break;
+    default:
+        break;
+    }
+    sql += volgordeEKT;
+    Log::info(LogChannel::Sql, sql);
+    cdsEKT->setCommandText(sql);
+}
+
+void TDM_EKT::EKTVanEABOpenen(int eab)
+{
+    cdsEKTedit->close();
+    cdsEKTedit->setCommandText(QStringLiteral("Select * from EKT where EAB = :EAB"));
+    cdsEKTedit->setParam(QStringLiteral("EAB"), eab);
+    cdsEKTedit->open();
+}
+
+void TDM_EKT::EKTRegelsOpenen()
+{
+    cdsEKTedit->close();
+    cdsEKTedit->setCommandText(QStringLiteral("Select * from EKT where nummer = :NUMMER order by volgnummer"));
+    cdsEKTedit->setParam(QStringLiteral("NUMMER"), cdsEKT->fieldByName(QStringLiteral("NUMMER")).asInteger());
+    cdsEKTedit->open();
+}
+
+bool TDM_EKT::EKTVerwijderen(platform::Dialogs &dlg)
+{
+    if (!dlg.confirm(QStringLiteral("EKT Verwijderen?")))
+        return false;
+    TransactieVerwijderen(dlg, cdsEKT->fieldByName(QStringLiteral("NUMMER")).asInteger());
+    return true;
+}
+
+void TDM_EKT::TransactieVerwijderen(platform::Dialogs &dlg, int nummer)
+{
+    // A processed invoice never changes: the transaction leaves only the
+    // open invoices, which are counted again afterwards.
+    Dataset open;
+    open.setConnectionName(core::TDM::conQX);
+    open.setCommandText(QStringLiteral("select distinct R.FACTUUR from EKT_FACTUURREGELS R join EKT_FACTUUR F on F.NUMMER = R.FACTUUR "
+                                       "where R.SOORT = 'A' and R.TRANSACTIE = :NUMMER and F.VERWERKT is distinct from 'J'"));
+    open.setParam(QStringLiteral("NUMMER"), nummer);
+    open.open();
+    std::vector<int> facturen;
+    for (open.first(); !open.eof(); open.next())
+        facturen.push_back(geheel(open, "FACTUUR"));
+    {
+        platform::TransactionScope transactie(core::TDM::conQX);
+        platform::voerUit(QStringLiteral("delete from EKT_BEELDEN where EKT = ?"), {nummer});
+        platform::voerUit(QStringLiteral("delete from EKT_SORTEERKODEN where EKT = ?"), {nummer});
+        platform::voerUit(QStringLiteral("delete from EKT_FACTUURREGELS R where R.SOORT = 'A' and R.TRANSACTIE = ? and not exists "
+                               "(select 1 from EKT_FACTUUR F where F.NUMMER = R.FACTUUR and F.VERWERKT = 'J')"),
+                {nummer});
+        platform::voerUit(QStringLiteral("delete from EKT where nummer = ?"), {nummer});
+        if (!transactie.commit())
+            throw core::DatabaseError("EKT verwijderen");
+    }
+    for (const int factuur : facturen)
+        FactuurHerberekenen(dlg, *this, factuur);
+    cdsEKT->close();
+    cdsEKT->open();
+    if (cdsEKTedit->active())
+        cdsEKTedit->refresh();
+}
+
+void TDM_EKT::FactuurOpenen(platform::Dialogs &dlg, int nummer, int kweker, bool nieuw)
+{
+    // The one invoice, however many there are.
+    cdsFactuur->close();
+    cdsFactuur->setParam(QStringLiteral("NUMMER"), nummer);
+    cdsFactuur->open();
+    const bool gevonden = cdsFactuur->locate(QStringLiteral("NUMMER"), nummer);
+    if (!gevonden && !nieuw) {
+        dlg.showMessage(QStringLiteral("Factuur met nummer %1 niet gevonden!").arg(nummer));
+        platform::abortSilently();
+    }
+    if (gevonden && nieuw) {
+        dlg.showMessage(QStringLiteral("Factuur met nummer %1 bestaat al !").arg(nummer));
+        platform::abortSilently();
+    }
+    if (nieuw) {
+        cdsFactuur->append();
+        zet(*cdsFactuur, "NUMMER", nummer);
+        zet(*cdsFactuur, "FACTUURDATUM", QDateTime(QDate::currentDate(), QTime(0, 0)));
+        zet(*cdsFactuur, "VERWERKT", QStringLiteral("N"));
+        zet(*cdsFactuur, "KWEKER", kweker);
+        zet(*cdsFactuur, "BTW_PERC_LEGBORDEN", BTWPercLegbord());
+        zet(*cdsFactuur, "BTW_PERC_KARREN", BTWPercKar());
+        zet(*cdsFactuur, "BTW_PERC_INZET", BTWPercInzet());
+        zet(*cdsFactuur, "BTW_PERC_START", BTWPercStart());
+        cdsFactuur->post();
+    }
+    for (auto [regels, soort] : {std::pair{cdsFactuurregels_Overig, "O"}, std::pair{cdsFactuurregels, "A"}}) {
+        regels->close();
+        regels->setCommandText(QStringLiteral("Select * from EKT_factuurregels where Factuur = :FACTUUR and soort = '%1' "
+                                              "order by volgnummer")
+                                   .arg(QLatin1StringView(soort)));
+        regels->setParam(QStringLiteral("FACTUUR"), nummer);
+        regels->open();
+    }
+}
+
+void TDM_EKT::transactieregelToevoegen(platform::Dialogs &dlg, const Dataset &ekt, int volgnummer, double starttarief)
+{
+    Dataset &r = *cdsFactuurregels;
+    const auto van = [&](const char *kolom) { return ekt.fieldByName(QString::fromLatin1(kolom)).value(); };
+    r.append();
+    zet(r, "FACTUUR", cdsFactuur->fieldByName(QStringLiteral("NUMMER")).value());
+    zet(r, "SOORT", QStringLiteral("A"));
+    zet(r, "VOLGNUMMER", volgnummer);
+    zet(r, "TRANSACTIE", van("NUMMER"));
+    zet(r, "DATUM", van("TRANSACTIEDATUM"));
+    zet(r, "VEILINGCODE", van("VEILINGCODE"));
+    zet(r, "PRODUCTCODE", van("PRODUCTCODE"));
+    zet(r, "OMSCHRIJVING", van("PRODUCTOMSCHRIJVING_AFWIJKEND"));
+    zet(r, "AANTALFUSTEN", van("AANTAL_EENHEDEN"));
+    zet(r, "FUSTINHOUD", van("STUKS_PER_EENHEID"));
+    zet(r, "FUSTCODE", van("FUSTCODE"));
+    zet(r, "PRIJS", van("PRIJS_INKOOP"));
+    zet(r, "BTW_PERCENTAGE_OMZET", BTWPercProduct(dlg, geheel(ekt, "PRODUCTCODE")));
+    zet(r, "LOGISTIEK_MIDDEL_TABLEAUS", van("LOGISTIEK_MIDDEL_TABLEAUS"));
+    zet(r, "TABLEAUS_COMMERCIEEL", van("TABLEAUS_COMMERCIEEL"));
+    zet(r, "TABLEAUS_LOGISTIEK", van("TABLEAUS_LOGISTIEK"));
+    zet(r, "FUST_KOOP", van("FUST_KOOP"));
+    zet(r, "FUST_HUUR", van("FUST_HUUR"));
+    zet(r, "MARGE", 0);
+    zet(r, "PER_DRUK", 6.0);
+    zet(r, "STARTTARIEF", starttarief);
+    r.post();
+}
+
+bool TDM_EKT::zoekKweker(int kweker)
+{
+    if (!cdsKwekers->active())
+        cdsKwekers->open();
+    return cdsKwekers->locate(QStringLiteral("FH_NUMMER"), kweker);
+}
+
+bool TDM_EKT::FactuurMaken(platform::Dialogs &dlg, int kweker)
+{
+    // Growers may have joined the list since it was opened (read clock transactions).
+    cdsKwekers->close();
+    if (!zoekKweker(kweker)) {
+        dlg.showMessage(QStringLiteral("Kweker niet gevonden. FH Kwekernummer :%1").arg(kweker));
+        return false;
+    }
+    FactuurOpenen(dlg, m_dm.NextNumber(QStringLiteral("EKT_FACTUUR")), kweker, true);
+    if (!cdsTarieven->active())
+        cdsTarieven->open();
+    if (!cdsTarieven->locate(QStringLiteral("NUMMER"), cdsKwekers->fieldByName(QStringLiteral("TARIEF")).value()))
+        cdsTarieven->first();
+    if (!cdsFactuurregels->isEmpty())
+        dlg.warning(QStringLiteral("Er zijn al factuurregels met dit nummer!"));
+
+    const double starttarief = veld(*cdsTarieven, "STARTTARIEF");
+    const auto kop = [&](int starts, int inzetten) {
+        cdsFactuur->edit();
+        zet(*cdsFactuur, "KWEKER", kweker);
+        zet(*cdsFactuur, "FACTUURNR", 0);
+        zet(*cdsFactuur, "TARIEF_START", starttarief);
+        zet(*cdsFactuur, "TARIEF_LEGBORDEN", cdsTarieven->fieldByName(QStringLiteral("LEGBORDEN")).value());
+        zet(*cdsFactuur, "TARIEF_INZET", cdsTarieven->fieldByName(QStringLiteral("PER_DRUK")).value());
+        if (starts >= 0) {
+            zet(*cdsFactuur, "AANTAL_STARTEN", starts);
+            zet(*cdsFactuur, "AANTAL_INZETTEN", inzetten);
+        }
+        cdsFactuur->post();
+    };
+    kop(-1, 0);
+
+    // Only this grower's marked transactions come on the invoice, and none
+    // that already has a line on an invoice.
+    Dataset ekt;
+    ekt.setConnectionName(core::TDM::conQX);
+    ekt.setCommandText(QStringLiteral("Select * from EKT E where (E.FACTUUR = -1) and (E.KWEKERNUMMER = :KWEKER) and ") + nietGefactureerd
+                       + QStringLiteral(" order by E.TRANSACTIEDATUM, E.VEILINGCODE, E.TRANSACTIETIJD"));
+    ekt.setParam(QStringLiteral("KWEKER"), kweker);
+    ekt.open();
+    std::vector<Veilmoment> momenten;
+    for (ekt.first(); !ekt.eof(); ekt.next())
+        momenten.push_back({ekt.fieldByName(QStringLiteral("TRANSACTIEDATUM")).asDateTime().date(), geheel(ekt, "VEILINGCODE")});
+    const std::vector<bool> starts = Starts(momenten);
+    int k = 0;
+    for (ekt.first(); !ekt.eof(); ekt.next(), ++k)
+        transactieregelToevoegen(dlg, ekt, k + 1, starts[k] ? starttarief : 0.0);
+    kop(int(std::count(starts.begin(), starts.end(), true)), k);
+
+    // The mandatory items, in the order of their codes, numbered after the
+    // transaction lines (from 1001 while those stay below 1000).
+    const int eersteOverige = std::max(1000, k);
+    Dataset &items = *cdsFactuuritems;
+    if (!items.active())
+        items.open();
+    int m = 0;
+    for (items.first(); !items.eof(); items.next()) {
+        if (items.fieldByName(QStringLiteral("VERPLICHT")).asString().trimmed() != u"J")
+            continue;
+        ++m;
+        OverigeRegelToevoegen(dlg, geheel(*cdsFactuur, "NUMMER"), eersteOverige + m, items);
+    }
+    return true;
+}
+
+void TDM_EKT::OverigeRegelToevoegen(platform::Dialogs &dlg, int factuur, int volgnummer, const Dataset &item)
+{
+    if (!cdsBTW->active())
+        cdsBTW->open();
+    const QVariant tarief = item.fieldByName(QStringLiteral("BTW")).value();
+    const QVariant percentage = cdsBTW->lookup(QStringLiteral("NUMMER"), tarief, QStringLiteral("PERCENTAGE"));
+    const QString omschrijving = cdsBTW->lookup(QStringLiteral("NUMMER"), tarief, QStringLiteral("OMSCHRIJVING")).toString();
+    Dataset &o = *cdsFactuurregels_Overig;
+    o.append();
+    zet(o, "FACTUUR", factuur);
+    zet(o, "SOORT", QStringLiteral("O"));
+    zet(o, "VOLGNUMMER", volgnummer);
+    zet(o, "TRANSACTIE", item.fieldByName(QStringLiteral("NUMMER")).value());
+    zet(o, "DATUM", QDateTime(QDate::currentDate(), QTime(0, 0)));
+    zet(o, "VEILINGCODE", 0);
+    zet(o, "PRODUCTCODE", 0);
+    zet(o, "OMSCHRIJVING", item.fieldByName(QStringLiteral("OMSCHRIJVING")).value());
+    zet(o, "AANTALFUSTEN", 1);
+    zet(o, "FUSTINHOUD", 1);
+    zet(o, "PRIJS", item.fieldByName(QStringLiteral("PRIJS")).value());
+    zet(o, "FUSTCODE", QStringLiteral("-"));
+    zet(o, "BTW", omschrijving.left(1));
+    zet(o, "BTW_PERCENTAGE_OMZET", percentage.isValid() ? percentage.toDouble() : 0.0);
+    zet(o, "MARGE", 0);
+    zet(o, "PER_DRUK", 0);
+    zet(o, "STARTTARIEF", 0);
+    o.post();
+    bewaar(dlg, o);
+}
+
+void TDM_EKT::TransactiesToevoegen(platform::Dialogs &dlg)
+{
+    std::vector<int> nummers;
+    Dataset &selectie = *cds_EKT;
+    for (selectie.first(); !selectie.eof(); selectie.next()) {
+        if (selectie.fieldByName(QStringLiteral("GESELECTEERD")).asString().trimmed() == u"J")
+            nummers.push_back(geheel(selectie, "NUMMER"));
+    }
+    TransactiesToevoegen(dlg, nummers);
+}
+
+void TDM_EKT::TransactiesToevoegen(platform::Dialogs &dlg, const std::vector<int> &nummers)
+{
+    const int factuur = cdsFactuur->fieldByName(QStringLiteral("NUMMER")).asInteger();
+    const double starttarief = veld(*cdsFactuur, "TARIEF_START");
+    // The lines as the window holds them, saved or not: their numbers and
+    // the days and auctions that already carry a start.
+    Dataset &regels = *cdsFactuurregels;
+    const int kolomNummer = regels.fieldByName(QStringLiteral("VOLGNUMMER")).index();
+    const int kolomTransactie = regels.fieldByName(QStringLiteral("TRANSACTIE")).index();
+    const int kolomDatum = regels.fieldByName(QStringLiteral("DATUM")).index();
+    const int kolomVeiling = regels.fieldByName(QStringLiteral("VEILINGCODE")).index();
+    int laatste = 0;
+    std::set<int> nummersInGebruik;
+    std::set<int> opFactuur;
+    std::set<std::pair<QDate, int>> gestart;
+    for (int rij = 0; rij < regels.viewRowCount(); ++rij) {
+        const int volgnummer = regels.valueAt(rij, kolomNummer).toInt();
+        laatste = std::max(laatste, volgnummer);
+        nummersInGebruik.insert(volgnummer);
+        opFactuur.insert(regels.valueAt(rij, kolomTransactie).toInt());
+        gestart.insert({regels.valueAt(rij, kolomDatum).toDate(), regels.valueAt(rij, kolomVeiling).toInt()});
+    }
+    const Dataset &overig = *cdsFactuurregels_Overig;
+    for (int rij = 0; rij < overig.viewRowCount(); ++rij)
+        nummersInGebruik.insert(overig.valueAt(rij, overig.fieldByName(QStringLiteral("VOLGNUMMER")).index()).toInt());
+
+    Dataset ekt;
+    ekt.setConnectionName(core::TDM::conQX);
+    ekt.setCommandText(QStringLiteral("Select first 1 * from EKT E where (E.NUMMER = :NUMMER) and ") + nietGefactureerd
+                       + QStringLiteral(" order by E.VOLGNUMMER"));
+    for (const int nummer : nummers) {
+        if (opFactuur.count(nummer))
+            continue;
+        ekt.close();
+        ekt.setParam(QStringLiteral("NUMMER"), nummer);
+        ekt.open();
+        if (ekt.isEmpty())
+            continue; // gone, or on an invoice meanwhile
+        // The next number after the transaction lines, past the other lines when it is theirs.
+        int volgnummer = laatste + 1;
+        if (nummersInGebruik.count(volgnummer))
+            volgnummer = *nummersInGebruik.rbegin() + 1;
+        laatste = volgnummer;
+        nummersInGebruik.insert(volgnummer);
+        opFactuur.insert(nummer);
+        // One start per day and auction on the whole invoice.
+        const Veilmoment moment{ekt.fieldByName(QStringLiteral("TRANSACTIEDATUM")).asDateTime().date(), geheel(ekt, "VEILINGCODE")};
+        const bool zonderDatumEnVeiling = !moment.datum.isValid() && moment.veilingcode == 0;
+        const bool start = !zonderDatumEnVeiling && gestart.insert({moment.datum, moment.veilingcode}).second;
+        transactieregelToevoegen(dlg, ekt, volgnummer, start ? starttarief : 0.0);
+        platform::voerUit(QStringLiteral("update EKT set FACTUUR = ? where nummer = ?"), {factuur, nummer});
+    }
+}
+
+void TDM_EKT::FusttotalenOpenen()
+{
+    const int factuur = cdsFactuur->fieldByName(QStringLiteral("NUMMER")).asInteger();
+    m_dm.OpenInto(QStringLiteral("select sum(AANTALFUSTEN) Aantal_Fusten, FUSTCODE, FUST_HUUR, "
+                                      "sum(FUST_HUUR*AANTALFUSTEN) totaal_huur, FUST_KOOP, sum(FUST_KOOP*AANTALFUSTEN) toaal_koop "
+                                      "from EKT_FACTUURREGELS where FACTUUR = %1 AND SOORT = 'A' "
+                                      "group by FUSTCODE, FUST_HUUR, FUST_KOOP")
+                           .arg(factuur),
+                       cdsFusttotalen);
+}
+
+bool TDM_EKT::GegevensBewaren(platform::Dialogs &dlg, Dataset *dataset)
+{
+    if (dataset->editing())
+        dataset->post();
+    const bool gewijzigd = dataset->changeCount() > 0;
+    if (dataset->applyUpdates(0) == 0) {
+        // An invoice header written: the archive and other lists follow.
+        if (dataset == cdsFactuur && gewijzigd)
+            platform::Wijzigingen::meld(platform::Gegevens::Facturen);
+        return true;
+    }
+    dlg.warning(QStringLiteral("Fout bij Bewaren van ") + dataset->objectName() + QStringLiteral(". Controleer de gegevens !"));
+    return false;
+}
+
+bool TDM_EKT::VeldWaardeZetten(platform::Dialogs &dlg, platform::Field &veld, const QVariant &nieuw, bool posten,
+                               bool openAlsDicht, bool overschrijven, bool leegToestaan, bool negeerAlleenLezen)
+{
+    Dataset &ds = veld.dataset();
+    try {
+        if (!ds.active()) {
+            if (!openAlsDicht) {
+                dlg.showMessage(QStringLiteral("Kan de waarde van ") + ds.objectName() + u'.' + veld.fieldName()
+                                + QStringLiteral(" niet aanpassen. Dataset is niet open."));
+                return false;
+            }
+            ds.open();
+        }
+        const bool leeg = veld.isNull() || veld.asString().trimmed().isEmpty();
+        const bool nieuwLeeg = nieuw.isNull() || nieuw.toString().isEmpty();
+        if (veld.value() == nieuw || (!leeg && !overschrijven) || (nieuwLeeg && !leegToestaan))
+            return true;
+        const bool alleenLezen = veld.readOnly();
+        if (negeerAlleenLezen)
+            veld.setReadOnly(false);
+        if (!ds.editing())
+            ds.edit();
+        veld.setValue(nieuw);
+        veld.setReadOnly(alleenLezen);
+        if (posten)
+            ds.post();
+        return true;
+    } catch (const platform::SilentAbort &) {
+        throw;
+    } catch (const std::exception &fout) {
+        // A value that cannot be set or posted: the grower hears why.
+        const QString melding = QStringLiteral("Kan de waarde van ") + ds.objectName() + u'.' + veld.fieldName()
+                                + QStringLiteral(" niet aanpassen: ") + QString::fromUtf8(fout.what());
+        Log::error(LogChannel::General, melding);
+        dlg.error(melding);
+        return false;
+    }
+}
+
+bool TDM_EKT::KwekerBTWRelevant() const
+{
+    if (!cdsFactuur->active() || cdsFactuur->isEmpty())
+        return true;
+    if (!cdsKwekers->active())
+        cdsKwekers->open();
+    // Looked up, not located: the answer never depends on where the grower
+    // list stands, and the list stays where the window put it.
+    const QVariant btw = cdsKwekers->lookup(QStringLiteral("FH_NUMMER"), cdsFactuur->fieldByName(QStringLiteral("KWEKER")).value(),
+                                            QStringLiteral("BTW_RELEVANT"));
+    return orders::KwekerBTWRelevant(btw.isValid() ? std::optional<QString>(btw.toString()) : std::nullopt);
+}
+
+double TDM_EKT::BTWPercentage(int tarief)
+{
+    // A kind of amount without a chosen rate has none to look up: no round
+    // trip for it at every calculation of every invoice line.
+    if (tarief <= 0)
+        return 0.0;
+    if (!cdsBTW->active())
+        cdsBTW->open();
+    if (!cdsBTW->isEmpty() && geheel(*cdsBTW, "NUMMER") == tarief)
+        return veld(*cdsBTW, "PERCENTAGE");
+    if (cdsBTW->locate(QStringLiteral("NUMMER"), tarief))
+        return veld(*cdsBTW, "PERCENTAGE");
+    return platform::leesWaarde(QStringLiteral("Select PERCENTAGE from BTW where nummer = ?"), {tarief}).toDouble();
+}
+
+double TDM_EKT::perSoort(int tarief)
+{
+    return KwekerBTWRelevant() ? BTWPercentage(tarief) : 0.0;
+}
+
+double TDM_EKT::BTWPercStart() { return perSoort(m_btwStart); }
+double TDM_EKT::BTWPercInzet() { return perSoort(m_btwInzet); }
+double TDM_EKT::BTWPercLegbord() { return perSoort(m_btwLegbord); }
+double TDM_EKT::BTWPercFust() { return perSoort(m_btwFust); }
+double TDM_EKT::BTWPercKar() { return perSoort(m_btwKar); }
+
+double TDM_EKT::BTWPercProduct(platform::Dialogs &dlg, int productcode)
+{
+    ProductBTWVraag vraag;
+    vraag.kwekerBtwRelevant = KwekerBTWRelevant();
+    if (!cdsBTW_PRODUCT->active())
+        cdsBTW_PRODUCT->open();
+    const QVariant eigen = cdsBTW_PRODUCT->lookup(QStringLiteral("PRODUCTCODE"), productcode, QStringLiteral("BTW_TARIEF"));
+    if (eigen.isValid() && !eigen.isNull())
+        vraag.productTarief = eigen.toInt();
+    else if (vraag.kwekerBtwRelevant)
+        vraag.applicatie = m_vbn.GetApplicatie(productcode);
+    vraag.bloemenTarief = m_btwBloemen;
+    vraag.plantenTarief = m_btwPlanten;
+    if (!cdsBTW->active())
+        cdsBTW->open();
+    for (int rij = 0; rij < cdsBTW->viewRowCount(); ++rij) {
+        const int nummer = cdsBTW->valueAt(rij, cdsBTW->fieldByName(QStringLiteral("NUMMER")).index()).toInt();
+        vraag.percentages.insert(nummer, cdsBTW->valueAt(rij, cdsBTW->fieldByName(QStringLiteral("PERCENTAGE")).index()).toDouble());
+    }
+    const ProductBTW btw = orders::BTWPercProduct(vraag);
+    if (btw.onbepaald)
+        dlg.showMessage(
+            QStringLiteral("Let op! BTW onbepaald. Product : %1. Intern BTW-nr:%2  : ").arg(productcode).arg(btw.tarief));
+    return btw.percentage;
+}
+
+double TDM_EKT::RegelTotaal(const Dataset &regels) const
+{
+    return Euro(orders::RegelTotaal(geheel(regels, "AANTALFUSTEN"), geheel(regels, "FUSTINHOUD"), veld(regels, "PRIJS"),
+                                    geheel(regels, "MARGE")));
+}
+
+double TDM_EKT::RegelBTWBedrag(const Dataset &regels) const
+{
+    if (!KwekerBTWRelevant())
+        return 0.0;
+    const Centen totaal = orders::RegelTotaal(geheel(regels, "AANTALFUSTEN"), geheel(regels, "FUSTINHOUD"),
+                                              veld(regels, "PRIJS"), geheel(regels, "MARGE"));
+    return Euro(Percentage(totaal, veld(regels, "BTW_PERCENTAGE_OMZET")));
+}
+
+} // namespace orders

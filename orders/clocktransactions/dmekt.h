@@ -1,0 +1,160 @@
+#pragma once
+// TDM_EKT, the data module of clock transactions (EKT) and of the invoices
+// the user sends growers for them: the transaction list with its filters,
+// the rows of one transaction or delivery note, the selection set of the
+// transaction dialog, the grower, tariff, VAT and invoice-item master data,
+// the open invoice with its lines and container totals, and the archive.
+//
+// The amounts follow the plain rules of ektberekening.h (exact cents); this
+// module reads the current rows and hands their values to them.
+#include "platform/dataset/dataset.h"
+
+#include <QObject>
+#include <QVariant>
+
+#include <vector>
+
+namespace core {
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
+}
+namespace platform {
+class Dialogs;
+}
+
+namespace orders {
+
+class TDM_EKT : public QObject {
+    Q_OBJECT
+public:
+    // Binds every dataset to the connection of the central data module `dm`,
+    // which also draws the numbers; a product's application comes from `vbn`.
+    TDM_EKT(core::TDM &dm, masterdata::TDM_VBN &vbn, QObject *parent = nullptr);
+    ~TDM_EKT() override;
+
+    // Opens the invoice items, the VAT rates, the VAT tables, the transaction
+    // list and the growers and tariffs. The archive of processed invoices
+    // grows with the years: it is read when a page first shows it.
+    void DataModuleCreate();
+
+    void BTWTarievenLaden();
+    // Reads the archive of processed invoices (anew when open).
+    void FacturenOpenen();
+    // The archive for a page that shows it: read the first time, and again
+    // when invoices were announced changed since it was read; kept otherwise,
+    // so that a hidden page reads nothing.
+    void FacturenTonen();
+    // The transaction list: 0 open, 1 all, 2 those of delivery note `eab`;
+    // the caller closes the list before and opens it after.
+    void EKTFilterZetten(int keuze, int eab = 0);
+    void EKTVanEABOpenen(int eab);
+    void EKTRegelsOpenen();
+
+    // Opens invoice `nummer`, or with `nieuw` makes it for grower `kweker`
+    // (header posted, not yet written). A missing or already existing
+    // invoice is told through `dlg` and ends the action silently.
+    void FactuurOpenen(platform::Dialogs &dlg, int nummer, int kweker, bool nieuw);
+    // A new invoice for grower `kweker` from that grower's marked
+    // transactions (FACTUUR -1) that are on no invoice yet, with a start tariff per day and auction and
+    // the mandatory items. The number comes from the invoices' sequence. False
+    // (after a message through `dlg`) when the grower is unknown: nothing is
+    // built. What the lines' VAT tells goes through `dlg` too.
+    bool FactuurMaken(platform::Dialogs &dlg, int kweker);
+    // Adds an other line (SOORT 'O') for invoice item `item` to invoice
+    // `factuur` under `volgnummer` and writes it at once: one piece at the
+    // item's price with the percentage and letter of the item's VAT rate, and
+    // the item's NUMMER in TRANSACTIE. A failed write is told through `dlg`.
+    void OverigeRegelToevoegen(platform::Dialogs &dlg, int factuur, int volgnummer, const platform::Dataset &item);
+    // Adds the selected rows of the selection set to the open invoice and
+    // links them to it; an unknown VAT rate of a product is told through `dlg`.
+    void TransactiesToevoegen(platform::Dialogs &dlg);
+    // The same for the transactions `nummers`, in that order. A transaction
+    // already on an invoice is skipped. A line carries the header's start
+    // tariff only when its day and auction are new to the invoice; line
+    // numbers follow the transaction lines and never take another line's.
+    void TransactiesToevoegen(platform::Dialogs &dlg, const std::vector<int> &nummers);
+    void FusttotalenOpenen();
+    // Posts the dataset when editing, then writes its changes; false (after
+    // a message through `dlg`) when any change failed. A written invoice
+    // header is announced (platform::Gegevens::Facturen).
+    bool GegevensBewaren(platform::Dialogs &dlg, platform::Dataset *dataset);
+    // Sets `veld` to `waarde` as the flags allow; false after telling through
+    // `dlg` why the value could not be set.
+    bool VeldWaardeZetten(platform::Dialogs &dlg, platform::Field &veld, const QVariant &waarde, bool posten,
+                          bool openAlsDicht, bool overschrijven, bool leegToestaan, bool negeerAlleenLezen);
+
+    // The user's delete of the list's current transaction, after the
+    // question: the transaction with its sort codes, pictures and its lines
+    // on open invoices. False when the user declines. Asked through `dlg`.
+    bool EKTVerwijderen(platform::Dialogs &dlg);
+    // Deletes transaction `nummer` (all its rows) with its sort codes,
+    // pictures and its lines on invoices not yet processed, in one
+    // transaction; counts those invoices again, then reopens the list. A
+    // processed invoice keeps its line. What counting an invoice again tells
+    // goes through `dlg`.
+    void TransactieVerwijderen(platform::Dialogs &dlg, int nummer);
+
+    // VAT of the open invoice, by the one rule of its own grower
+    // (orders::KwekerBTWRelevant), wherever the grower list stands.
+    bool KwekerBTWRelevant() const;
+    double BTWPercentage(int tarief);
+    // The VAT percentage of a line of product `productcode`; a rate that
+    // cannot be determined is told through `dlg` (and counts as 0).
+    double BTWPercProduct(platform::Dialogs &dlg, int productcode);
+    double BTWPercStart();
+    double BTWPercInzet();
+    double BTWPercLegbord();
+    double BTWPercFust();
+    double BTWPercKar();
+    // Amount and VAT of the current line of a lines dataset, in euros rounded to the cent.
+    double RegelTotaal(const platform::Dataset &regels) const;
+    double RegelBTWBedrag(const platform::Dataset &regels) const;
+
+    const std::vector<platform::Dataset *> &datasets() const { return m_datasets; }
+
+    platform::Dataset *cdsEKT;
+    platform::Dataset *cdsEKTedit;
+    platform::Dataset *cdsKwekers;
+    platform::Dataset *cdsFactuur;
+    platform::Dataset *cdsFactuurregels;
+    platform::Dataset *cdsFactuurregels_Overig;
+    platform::Dataset *cdsTarieven;
+    platform::Dataset *cdsFactuuritems;
+    platform::Dataset *cdsBTW;
+    platform::Dataset *cdsBTWTArieven;
+    platform::Dataset *cdsBTW_PRODUCT;
+    platform::Dataset *cdsFacturen;
+    platform::Dataset *cdsFusttotalen;
+    platform::Dataset *cdsRepFactuurregels;
+    // The selection set of the transaction dialog ("_EKT", with GESELECTEERD)
+    // and the sort codes of one transaction ("_EKT_SK"); filled by their users.
+    platform::Dataset *cds_EKT;
+    platform::Dataset *cds_EKT_SK;
+
+private:
+    enum class Terugschrijven { Nooit, NaPost, NaPostEnDelete, NaDelete };
+    platform::Dataset *maak(const char *naam, const QString &sql, Terugschrijven terugschrijven,
+                            const QString &sleutel = {});
+    void bewaar(platform::Dialogs &dlg, platform::Dataset &dataset);
+    void zetBerekendeVelden();
+    void transactieregelToevoegen(platform::Dialogs &dlg, const platform::Dataset &ekt, int volgnummer, double starttarief);
+    bool zoekKweker(int kweker);
+    double perSoort(int tarief);
+
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
+    std::vector<platform::Dataset *> m_datasets;
+    bool m_facturenVerouderd = false; // invoices changed since the archive was read
+    // The VAT rate numbers of the BTWTARIEVEN row.
+    int m_btwBloemen = 0;
+    int m_btwPlanten = 0;
+    int m_btwStart = 0;
+    int m_btwInzet = 0;
+    int m_btwLegbord = 0;
+    int m_btwFust = 0;
+    int m_btwKar = 0;
+};
+
+} // namespace orders

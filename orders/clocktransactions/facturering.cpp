@@ -1,0 +1,556 @@
+#include "orders/clocktransactions/facturering.h"
+
+#include "core/database/dm.h"
+#include "platform/database/sqlopdracht.h"
+#include "orders/clocktransactions/dmekt.h"
+#include "orders/clocktransactions/ektberekening.h"
+#include "platform/actions/abort.h"
+#include "platform/dataset/dataset.h"
+#include "platform/actions/dialogs.h"
+#include "platform/database/transactions.h"
+#include "platform/actions/wijzigingen.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cmath>
+#include <set>
+#include <utility>
+
+namespace orders {
+
+using platform::Dataset;
+
+namespace {
+
+double getal(const Dataset &ds, const char *naam)
+{
+    return ds.fieldByName(QString::fromLatin1(naam)).asFloat();
+}
+
+int geheel(const Dataset &ds, const char *naam)
+{
+    return ds.fieldByName(QString::fromLatin1(naam)).asInteger();
+}
+
+QString tekst(const Dataset &ds, const char *naam)
+{
+    return ds.fieldByName(QString::fromLatin1(naam)).asString().trimmed();
+}
+
+void zet(Dataset &ds, const char *naam, const QVariant &w)
+{
+    ds.fieldByName(QString::fromLatin1(naam)).setValue(w);
+}
+
+void bewerk(Dataset &ds)
+{
+    if (!ds.editing())
+        ds.edit();
+}
+
+QDateTime vandaag()
+{
+    return QDateTime(QDate::currentDate(), QTime(0, 0));
+}
+
+} // namespace
+
+Facturering::Facturering(platform::Dialogs &dlg, TDM_EKT &dm, int kweker, bool nieuw, int nummer)
+    : m_dlg(dlg)
+    , m_dm(dm)
+    , m_kweker(kweker)
+    , m_nieuw(nieuw || nummer == -1)
+{
+    Dataset &kwekers = *dm.cdsKwekers;
+    if (!kwekers.active())
+        kwekers.open();
+    // A grower stored since the list was read (by another workstation, say)
+    // is no reason to call him unknown: read the list again before saying so.
+    if (!kwekers.locate(QStringLiteral("FH_NUMMER"), kweker) && !kwekers.editing())
+        kwekers.refresh();
+    if (!kwekers.locate(QStringLiteral("FH_NUMMER"), kweker))
+        dlg.showMessage(QStringLiteral("Let Op: Kwekernummer onbekend ! Voeg kweker met nummer %1 handmatig "
+                                       "toe aan de kwekertabel alvorens een factuur te maken ... ")
+                            .arg(kweker));
+    if (nieuw) {
+        // Without the grower nothing is built, and a window on no invoice
+        // would save whatever invoice happened to be current.
+        if (!dm.FactuurMaken(dlg, kweker))
+            platform::abortSilently();
+        dm.cdsFactuurregels_Overig->refresh();
+    } else {
+        dm.FactuurOpenen(dlg, nummer, kweker, nummer == -1);
+    }
+    kwekerVanFactuur();
+    Bewaren();
+}
+
+bool Facturering::open() const
+{
+    const Dataset &kop = *m_dm.cdsFactuur;
+    return kop.active() && !kop.isEmpty();
+}
+
+int Facturering::nummer() const
+{
+    return open() ? geheel(*m_dm.cdsFactuur, "NUMMER") : 0;
+}
+
+void Facturering::kwekerVanFactuur()
+{
+    if (!open())
+        return;
+    Dataset &kwekers = *m_dm.cdsKwekers;
+    if (!kwekers.active())
+        kwekers.open();
+    kwekers.locate(QStringLiteral("FH_NUMMER"), m_dm.cdsFactuur->fieldByName(QStringLiteral("KWEKER")).value());
+    m_btw = m_dm.KwekerBTWRelevant();
+}
+
+bool Facturering::verwerkt() const
+{
+    return open() && tekst(*m_dm.cdsFactuur, "VERWERKT") == u"J";
+}
+
+bool Facturering::wijzigingenInBehandeling() const
+{
+    for (const Dataset *ds : {m_dm.cdsFactuur, m_dm.cdsFactuurregels, m_dm.cdsFactuurregels_Overig}) {
+        if (ds->active() && ((ds->editing() && ds->modified()) || ds->changeCount() > 0))
+            return true;
+    }
+    return false;
+}
+
+void Facturering::Bewaren()
+{
+    // A sent or printed invoice stays as it went out unless the grower changed it.
+    if (!open() || (verwerkt() && !wijzigingenInBehandeling()))
+        return;
+    Dataset &kop = *m_dm.cdsFactuur;
+    m_dm.GegevensBewaren(m_dlg, &kop);
+    TariefToepassen(0);
+    m_dm.GegevensBewaren(m_dlg, m_dm.cdsFactuurregels);
+    m_dm.GegevensBewaren(m_dlg, m_dm.cdsFactuurregels_Overig);
+    TotalenBerekenen();
+    const int factuur = nummer();
+    // A transaction belongs to the invoice on which it has a line.
+    {
+        platform::TransactionScope transactie(core::TDM::conQX);
+        platform::voerUit(QStringLiteral("update EKT set FACTUUR = NULL where FACTUUR = ?"), {factuur});
+        platform::voerUit(TransactiesVanFactuurBijwerkenSql(QStringLiteral("E.FACTUUR = ?")), {factuur, factuur});
+        if (!transactie.commit())
+            throw core::DatabaseError("Factuur bewaren");
+    }
+    m_dm.FactuurOpenen(m_dlg, factuur, geheel(kop, "KWEKER"), false);
+    m_dm.cdsFactuurregels->first();
+}
+
+void Facturering::Vastleggen()
+{
+    Bewaren();
+    m_nieuw = false;
+}
+
+void Facturering::sluitFactuur()
+{
+    for (Dataset *ds : {m_dm.cdsFactuurregels, m_dm.cdsFactuurregels_Overig, m_dm.cdsFactuur})
+        ds->close();
+}
+
+void Facturering::Annuleren()
+{
+    const int factuur = nummer();
+    // The unsaved changes must not be written back by anyone later.
+    sluitFactuur();
+    if (m_nieuw && factuur > 0)
+        wis(factuur);
+    m_nieuw = false;
+}
+
+void Facturering::TariefToepassen(int tarief)
+{
+    if (!open())
+        return;
+    Dataset &kop = *m_dm.cdsFactuur;
+    if (tarief > 0) {
+        Dataset &tarieven = *m_dm.cdsTarieven;
+        if (!tarieven.active())
+            tarieven.open();
+        if (!tarieven.locate(QStringLiteral("NUMMER"), tarief))
+            return;
+        bewerk(kop);
+        zet(kop, "TARIEF_START", getal(tarieven, "STARTTARIEF"));
+        zet(kop, "TARIEF_INZET", getal(tarieven, "PER_DRUK"));
+        zet(kop, "TARIEF_LEGBORDEN", getal(tarieven, "LEGBORDEN"));
+        kop.post();
+    }
+    Dataset &regels = *m_dm.cdsFactuurregels;
+    for (regels.first(); !regels.eof(); regels.next()) {
+        regels.edit();
+        // A line that is not the first of its day and auction keeps start tariff 0.
+        if (getal(regels, "STARTTARIEF") > 0)
+            zet(regels, "STARTTARIEF", getal(kop, "TARIEF_START"));
+        if (getal(regels, "PER_DRUK") > 0)
+            zet(regels, "PER_DRUK", getal(kop, "TARIEF_INZET"));
+        regels.post();
+    }
+    TotalenBerekenen();
+}
+
+void Facturering::TotalenBerekenen()
+{
+    if (!open())
+        return;
+    Dataset &kop = *m_dm.cdsFactuur;
+    Dataset &regels = *m_dm.cdsFactuurregels;
+    Dataset &overig = *m_dm.cdsFactuurregels_Overig;
+    const double starttarief = getal(kop, "TARIEF_START");
+    // The sums run over the lines as the window holds them, saved or not, so
+    // that the header agrees with its lines at every moment.
+    int inzetten = 0;
+    int starts = 0;
+    int legborden = 0;
+    Centen fustkosten = 0;
+    Centen omzet = 0;
+    Centen karren = 0;
+    double btwOmzetMaal100 = 0; // cents times percent, rounded once at the end
+    const auto telRegel = [&](const Dataset &ds) {
+        const Centen totaal = NaarCenten(getal(ds, "TOTAAL"));
+        omzet += totaal;
+        karren += NaarCenten(getal(ds, "KARREN_RETOUR"));
+        legborden += geheel(ds, "TABLEAUS_COMMERCIEEL");
+        btwOmzetMaal100 += double(totaal) * getal(ds, "BTW_PERCENTAGE_OMZET");
+    };
+    // One start per day and auction: the first line of each carries the
+    // start tariff; a start tariff given by hand to another line counts too.
+    std::set<std::pair<QDate, int>> gestart;
+    for (regels.first(); !regels.eof(); regels.next()) {
+        regels.edit();
+        zet(regels, "TOTAAL", getal(regels, "berekendTotaal"));
+        if (!m_btw) {
+            zet(regels, "BTW_PERCENTAGE_OMZET", 0);
+            zet(regels, "BTW", QStringLiteral("x"));
+        } else if (tekst(regels, "BTW") == u"x") {
+            zet(regels, "BTW_PERCENTAGE_OMZET", m_dm.BTWPercProduct(m_dlg, geheel(regels, "PRODUCTCODE")));
+            zet(regels, "BTW", QString());
+        }
+        const QDate dag = regels.fieldByName(QStringLiteral("DATUM")).asDateTime().date();
+        const int veiling = geheel(regels, "VEILINGCODE");
+        const bool eersteVanDag = (dag.isValid() || veiling != 0) && gestart.insert({dag, veiling}).second;
+        if (eersteVanDag && getal(regels, "STARTTARIEF") <= 0)
+            zet(regels, "STARTTARIEF", starttarief);
+        regels.post();
+        ++inzetten;
+        if (eersteVanDag || getal(regels, "STARTTARIEF") > 0)
+            ++starts;
+        fustkosten += NaarCenten(getal(regels, "Fustkosten_totaal"));
+        telRegel(regels);
+    }
+
+    Dataset &items = *m_dm.cdsFactuuritems;
+    if (!items.active())
+        items.open();
+    for (overig.first(); !overig.eof(); overig.next()) {
+        overig.edit();
+        zet(overig, "TOTAAL", getal(overig, "berekendTotaal"));
+        if (!m_btw) {
+            zet(overig, "BTW_PERCENTAGE_OMZET", 0);
+            zet(overig, "BTW", QStringLiteral("x"));
+        } else if (tekst(overig, "BTW") == u"x") {
+            const QVariant tarief = items.lookup(QStringLiteral("OMSCHRIJVING"),
+                                                 overig.fieldByName(QStringLiteral("OMSCHRIJVING")).value(), QStringLiteral("BTW"));
+            if (tarief.isValid()) {
+                zet(overig, "BTW_PERCENTAGE_OMZET", m_dm.BTWPercentage(tarief.toInt()));
+                zet(overig, "BTW", QString());
+            }
+        }
+        overig.post();
+        telRegel(overig);
+    }
+
+    // A line's TOTAAL holds its margin already.
+    bewerk(kop);
+    zet(kop, "AANTAL_INZETTEN", inzetten);
+    zet(kop, "AANTAL_STARTEN", starts);
+    zet(kop, "AANTAL_LEGBORDEN", legborden);
+    zet(kop, "TOTAAL_KAR_RETOUR", Euro(karren));
+    zet(kop, "TOTAAL_OMZET", Euro(omzet));
+    const Centen startBedrag = NaarCenten(starts * starttarief);
+    const Centen inzetBedrag = NaarCenten(inzetten * getal(kop, "TARIEF_INZET"));
+    // Shelves and returned trolleys carry VAT but are not part of the subtotal.
+    zet(kop, "SUBTOTAAL", Euro(inzetBedrag + omzet + startBedrag + fustkosten));
+    zet(kop, "BTW_BEDRAG_OMZET", m_btw ? Euro(Centen(std::llround(btwOmzetMaal100 / 100.0))) : 0.0);
+    zet(kop, "TOTAAL_FUSTKOSTEN", Euro(fustkosten));
+    zet(kop, "BTW_TOTAAL_FUSTKOSTEN", Euro(Percentage(fustkosten, m_dm.BTWPercFust())));
+    kop.post();
+    m_dm.GegevensBewaren(m_dlg, &kop);
+    m_dm.FusttotalenOpenen();
+}
+
+void Facturering::BTWHerberekenen()
+{
+    kwekerVanFactuur();
+    Dataset &kop = *m_dm.cdsFactuur;
+    bewerk(kop);
+    zet(kop, "BTW_PERC_LEGBORDEN", m_dm.BTWPercLegbord());
+    zet(kop, "BTW_PERC_KARREN", m_dm.BTWPercKar());
+    zet(kop, "BTW_PERC_INZET", m_dm.BTWPercInzet());
+    zet(kop, "BTW_PERC_START", m_dm.BTWPercStart());
+    kop.post();
+    TotalenBerekenen();
+}
+
+void Facturering::Nummeren()
+{
+    Dataset &kop = *m_dm.cdsFactuur;
+    bewerk(kop);
+    if (geheel(kop, "FACTUURNR") == 0)
+        zet(kop, "FACTUURNR", VolgendFactuurnummer());
+    if (kop.fieldByName(QStringLiteral("FACTUURDATUM")).isNull())
+        zet(kop, "FACTUURDATUM", vandaag());
+    kop.post();
+    // Kept at once, so that the next invoice numbered never takes this number.
+    m_dm.GegevensBewaren(m_dlg, &kop);
+    m_nieuw = false;
+}
+
+void Facturering::Verwerkt(const QString &bestand)
+{
+    Dataset &kop = *m_dm.cdsFactuur;
+    bewerk(kop);
+    zet(kop, "VERWERKT", QStringLiteral("J"));
+    if (!bestand.isEmpty())
+        zet(kop, "BESTAND", bestand);
+    kop.post();
+    m_dm.GegevensBewaren(m_dlg, &kop);
+    platform::voerUit(QStringLiteral("update EKT set VERWERKT = 'J' where FACTUUR = ?"), {nummer()});
+    m_nieuw = false;
+}
+
+QString Facturering::PdfBestand(const QString &map) const
+{
+    Dataset &kwekers = *m_dm.cdsKwekers;
+    const int kweker = geheel(*m_dm.cdsFactuur, "KWEKER");
+    const QString bedrijf = kwekers.active() && kwekers.locate(QStringLiteral("FH_NUMMER"), kweker)
+        ? VeiligeBestandsnaamDeel(tekst(kwekers, "BEDRIJFSNAAM"))
+        : QString();
+    const QString factuurnr = QString::number(geheel(*m_dm.cdsFactuur, "FACTUURNR"));
+    const QDir dir(map);
+    QString naam = QStringLiteral("Factuur_Kestrum_%1_%2.pdf").arg(bedrijf, factuurnr);
+    for (int teller = 2; QFileInfo::exists(dir.filePath(naam)); ++teller)
+        naam = QStringLiteral("Factuur_Kestrum_%1_%2 (%3).pdf").arg(bedrijf, factuurnr).arg(teller);
+    return dir.filePath(naam);
+}
+
+bool Facturering::Verwijderen(platform::Dialogs &dlg)
+{
+    if (dlg.ask(QStringLiteral("Factuur definitief verwijderen?"), platform::Buttons::YesCancel) != platform::Answer::Yes)
+        return false;
+    const int factuur = nummer();
+    // The rows about to go must not be written back by a later save.
+    sluitFactuur();
+    wis(factuur);
+    m_nieuw = false;
+    dlg.showMessage(QStringLiteral("De laatste factuur wordt geopend.."));
+    m_dm.FacturenOpenen();
+    Dataset &archief = *m_dm.cdsFacturen;
+    if (archief.isEmpty())
+        return true; // nothing left to open: the window stays without an invoice
+    archief.last();
+    Openen(geheel(archief, "NUMMER"));
+    return true;
+}
+
+void Facturering::wis(int factuur)
+{
+    platform::TransactionScope transactie(core::TDM::conQX);
+    // Its transactions are open again, ready for another invoice; a note made
+    // from one ('E') keeps that mark.
+    // Two statements, each by an index; a transaction reached by both gets the
+    // same values twice.
+    platform::voerUit(QStringLiteral("update EKT set FACTUUR = NULL, VERWERKT = iif(VERWERKT = 'J', 'N', VERWERKT) where FACTUUR = ?"),
+            {factuur});
+    platform::voerUit(TransactiesVanFactuurBijwerkenSql(QStringLiteral("E.FACTUUR = NULL, E.VERWERKT = iif(E.VERWERKT = 'J', 'N', E.VERWERKT)")),
+            {factuur});
+    platform::voerUit(QStringLiteral("delete from EKT_FACTUURREGELS where FACTUUR = ?"), {factuur});
+    platform::voerUit(QStringLiteral("delete from EKT_FACTUUR where NUMMER = ?"), {factuur});
+    if (!transactie.commit())
+        throw core::DatabaseError("Factuur verwijderen");
+    platform::Wijzigingen::meld(platform::Gegevens::Facturen);
+}
+
+void Facturering::Openen(int nummer)
+{
+    m_dm.FactuurOpenen(m_dlg, nummer, 0, false);
+    kwekerVanFactuur();
+    m_nieuw = false;
+}
+
+void Facturering::TransactiesToevoegen(const std::vector<int> &nummers)
+{
+    Bewaren();
+    m_dm.TransactiesToevoegen(m_dlg, nummers);
+    Bewaren();
+}
+
+void Facturering::OverigeRegelToevoegen()
+{
+    if (!open())
+        return;
+    const int factuur = nummer();
+    int volgnummer = platform::leesWaarde(QStringLiteral("select max(VOLGNUMMER) from EKT_FACTUURREGELS where FACTUUR = ?"), {factuur}).toInt() + 1;
+    if (volgnummer < 1000)
+        volgnummer += 1000;
+    m_dm.OverigeRegelToevoegen(m_dlg, factuur, volgnummer, *m_dm.cdsFactuuritems);
+}
+
+QString Facturering::ItemCodeVoorstel() const
+{
+    const Dataset &o = *m_dm.cdsFactuurregels_Overig;
+    const QVariant code = o.isEmpty() ? QVariant()
+                                      : m_dm.cdsFactuuritems->lookup(QStringLiteral("NUMMER"),
+                                                                     o.fieldByName(QStringLiteral("TRANSACTIE")).value(),
+                                                                     QStringLiteral("CODE"));
+    return code.isValid() && !code.isNull() ? code.toString() : QStringLiteral("nieuwe kode");
+}
+
+bool Facturering::RegelAlsItemOpslaan(platform::Dialogs &dlg, const QString &code, const QString &voorstel)
+{
+    const int volgnummer = platform::leesWaarde(QStringLiteral("select max(VOLGNUMMER) from FACTUURITEMS"), {}).toInt() + 1;
+    const bool inGebruik = platform::leesWaarde(QStringLiteral("select count(*) from FACTUURITEMS where CODE = ?"), {code}).toInt() > 0;
+    if (code != voorstel && inGebruik
+        && dlg.ask(QStringLiteral("Deze code bestaat al. Wilt u de bestaande regel overschrijven ?"),
+                   platform::Buttons::YesCancel)
+            != platform::Answer::Yes)
+        return false;
+    Dataset &items = *m_dm.cdsFactuuritems;
+    const Dataset &regel = *m_dm.cdsFactuurregels_Overig;
+    if (!inGebruik) {
+        items.append(); // the new-item defaults, with a number of its own
+        zet(items, "CODE", code);
+    } else {
+        items.refresh();
+        if (!items.locate(QStringLiteral("CODE"), code)) {
+            dlg.error(QStringLiteral("Fout: factuurregel met code ") + code + QStringLiteral(" niet meer gevonden "));
+            return false;
+        }
+        items.edit();
+    }
+    Dataset &btw = *m_dm.cdsBTW;
+    if (!btw.active())
+        btw.open();
+    QVariant tarief = btw.lookup(QStringLiteral("PERCENTAGE"), regel.fieldByName(QStringLiteral("BTW_PERCENTAGE_OMZET")).value(),
+                                 QStringLiteral("NUMMER"));
+    if (!tarief.isValid() && !btw.isEmpty())
+        tarief = btw.fieldByName(QStringLiteral("NUMMER")).value();
+    zet(items, "OMSCHRIJVING", regel.fieldByName(QStringLiteral("OMSCHRIJVING")).value());
+    zet(items, "PRIJS", regel.fieldByName(QStringLiteral("PRIJS")).value());
+    zet(items, "BTW", tarief);
+    zet(items, "VOLGNUMMER", volgnummer);
+    items.post(); // written at once
+    return true;
+}
+
+bool Facturering::KwekerWijzigen(platform::Dialogs &dlg, int nieuw)
+{
+    if (!open())
+        return false;
+    Dataset &kop = *m_dm.cdsFactuur;
+    Dataset &kwekers = *m_dm.cdsKwekers;
+    const int oud = geheel(kop, "KWEKER");
+    const QString oudBtw = kwekers.lookup(QStringLiteral("FH_NUMMER"), oud, QStringLiteral("BTW_RELEVANT")).toString().trimmed();
+    bool verplaatst = false;
+    if (nieuw != oud && kwekers.locate(QStringLiteral("FH_NUMMER"), nieuw)
+        && dlg.ask(QStringLiteral("Deze factuur naar kweker %1 (%2) sturen ? ").arg(tekst(kwekers, "NAAM")).arg(nieuw),
+                   platform::Buttons::YesCancel)
+            == platform::Answer::Yes) {
+        if (!m_dm.VeldWaardeZetten(dlg, kop.fieldByName(QStringLiteral("KWEKER")), nieuw, true, false, true, true, false))
+            return false;
+        if (tekst(kwekers, "BTW_RELEVANT") != oudBtw)
+            BTWHerberekenen();
+        else
+            kwekerVanFactuur();
+        verplaatst = true;
+    }
+    if (!kwekers.locate(QStringLiteral("FH_NUMMER"), kop.fieldByName(QStringLiteral("KWEKER")).value()))
+        dlg.warning(QStringLiteral("Let op : fout bij bewaren/selecteren van nieuwe kweker. Controleer de gegevens!"));
+    return verplaatst;
+}
+
+void Facturering::KwekerGewijzigd(platform::Dialogs &dlg, const QVariant &oudTarief, const QString &oudBtw)
+{
+    Dataset &kwekers = *m_dm.cdsKwekers;
+    const QVariant tarief = kwekers.fieldByName(QStringLiteral("TARIEF")).value();
+    if (tarief != oudTarief
+        && dlg.ask(QStringLiteral("Is het nieuwe tarief van toepassing op deze factuur ? "), platform::Buttons::YesNo)
+            == platform::Answer::Yes)
+        TariefToepassen(tarief.toInt());
+    if (tekst(kwekers, "BTW_RELEVANT") != oudBtw)
+        BTWHerberekenen();
+}
+
+void MarkeerVoorFactuur(const std::vector<int> &nummers)
+{
+    platform::TransactionScope transactie(core::TDM::conQX);
+    platform::voerUit(QStringLiteral("update EKT set FACTUUR = NULL where FACTUUR = -1"), {});
+    // A transaction already on an invoice stays there: never on two.
+    for (const int nummer : nummers)
+        platform::voerUit(QStringLiteral("update EKT E set E.FACTUUR = -1 where E.NUMMER = ? and (E.FACTUUR is null or E.FACTUUR < 1) and not exists "
+                               "(select 1 from EKT_FACTUURREGELS R where R.SOORT = 'A' and R.TRANSACTIE = E.NUMMER)"),
+                {nummer});
+    if (!transactie.commit())
+        throw core::DatabaseError("Transacties markeren");
+}
+
+void OngebruikteKoppelingenWissen()
+{
+    platform::TransactionScope transactie(core::TDM::conQX);
+    platform::voerUit(QStringLiteral("update EKT E set E.FACTUUR = NULL where E.FACTUUR is not null and not exists "
+                           "(select 1 from EKT_FACTUURREGELS R where R.FACTUUR = E.FACTUUR and R.TRANSACTIE = E.NUMMER)"),
+            {});
+    // Lines of an invoice that no longer exists would reappear on a new
+    // invoice that gets its number.
+    platform::voerUit(QStringLiteral("delete from EKT_FACTUURREGELS R where not exists (select 1 from EKT_FACTUUR F where F.NUMMER = R.FACTUUR)"),
+            {});
+    if (!transactie.commit())
+        throw core::DatabaseError("Factuurkoppelingen opruimen");
+}
+
+QString TransactiesVanFactuurBijwerkenSql(const QString &toewijzingen)
+{
+    // Joined from the invoice's own lines: "NUMMER in (select ...)" walks every transaction ever stored.
+    return QStringLiteral("merge into EKT E using (select distinct TRANSACTIE from EKT_FACTUURREGELS where FACTUUR = ? "
+                          "and SOORT = 'A') R on E.NUMMER = R.TRANSACTIE when matched then update set ")
+        + toewijzingen;
+}
+
+int VolgendFactuurnummer()
+{
+    return platform::leesWaarde(QStringLiteral("select coalesce(max(FACTUURNR) + 1, 1) from EKT_FACTUUR"), {}).toInt();
+}
+
+QString VeiligeBestandsnaamDeel(const QString &tekst)
+{
+    QString uit = tekst.trimmed();
+    for (QChar &c : uit) {
+        if (c.unicode() < 32 || QStringLiteral("\\/:*?\"<>|").contains(c))
+            c = u'_';
+    }
+    // A name of dots alone would climb out of the folder.
+    if (!uit.isEmpty() && uit.count(u'.') == uit.size())
+        uit.fill(u'_');
+    return uit;
+}
+
+void FactuurHerberekenen(platform::Dialogs &dlg, TDM_EKT &dm, int nummer)
+{
+    const int kweker = platform::leesWaarde(QStringLiteral("select KWEKER from EKT_FACTUUR where NUMMER = ?"), {nummer}).toInt();
+    Facturering factuur(dlg, dm, kweker, false, nummer);
+    for (Dataset *ds : {dm.cdsFactuurregels, dm.cdsFactuurregels_Overig, dm.cdsFactuur})
+        ds->close();
+}
+
+} // namespace orders

@@ -1,0 +1,481 @@
+#include "orders/forms/clocktransactions/ektpagina.h"
+
+#include "core/database/dm.h"
+#include "core/forms/formhelpers.h"
+#include "core/shell/shell.h"
+#include "core/mail/verzendronde.h"
+#include "core/mail/mailinstellingen.h"
+#include "deliverynotes/notes/dmeab.h"
+#include "deliverynotes/forms/clocktransactions/dlgeabektaanvullendeinfo.h"
+#include "deliverynotes/forms/clocktransactions/eabuitektdialoog.h"
+#include "deliverynotes/forms/editor/frmaanvoerbrief.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "platform/database/sqlopdracht.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "messaging/forms/frmedi_lezen.h"
+#include "orders/clocktransactions/dmekt.h"
+#include "orders/clocktransactions/ektlijst.h"
+#include "orders/clocktransactions/ektversturen.h"
+#include "orders/clocktransactions/facturering.h"
+#include "orders/forms/clocktransactions/frmfactureren.h"
+#include "orders/forms/clocktransactions/frmektvoorloopscherm.h"
+#include "platform/actions/actiebewaking.h"
+#include "platform/system/benoemd.h"
+#include "platform/dataset/datasetmodel.h"
+#include "platform/actions/dialogs.h"
+#include "platform/dataset/field.h"
+#include "platform/dataset/groepeermodel.h"
+#include "platform/actions/wijzigingen.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace orders {
+
+using platform::Dataset;
+
+namespace {
+
+// The first columns of the list with their titles; every other field of the
+// transaction follows them.
+const std::vector<std::pair<QString, QString>> &voorsteKolommen()
+{
+    static const std::vector<std::pair<QString, QString>> kolommen{
+        {QStringLiteral("NUMMER"), QStringLiteral("n")},
+        {QStringLiteral("VERZONDEN"), QStringLiteral("Verstuurd op")},
+        {QStringLiteral("KWEKERNAAM"), QStringLiteral("Kweker")},
+        {QStringLiteral("TRANSACTIEDATUM"), QStringLiteral("Datum")},
+        {QStringLiteral("TRANSACTIETIJD"), QStringLiteral("Tijd")},
+        {QStringLiteral("KWEKERNUMMER"), QStringLiteral("Kwekernummer")},
+        {QStringLiteral("PRODUCTCODE"), QStringLiteral("Product")},
+        {QStringLiteral("PRODUCTOMSCHRIJVING_AFWIJKEND"), QStringLiteral("Omschrijving")},
+        {QStringLiteral("FACTUUR"), QStringLiteral("Factuur")},
+        {QStringLiteral("VERWERKT"), QStringLiteral("Verwerkt")},
+        {QStringLiteral("EAB"), QStringLiteral("EAB")},
+        {QStringLiteral("MAIL_ID"), QStringLiteral("Mail")},
+        {QStringLiteral("VESTIGING"), QStringLiteral("Vestiging")},
+        {QStringLiteral("EMAIL"), QStringLiteral("EKT mailadres")}};
+    return kolommen;
+}
+
+// A title for a column the list names only by its field: "TRANSACTIEDATUM"
+// reads "Transactiedatum", "MAIL_ID" "Mail id".
+QString titelVanVeld(const QString &veld)
+{
+    QString titel = veld.toLower().replace(u'_', u' ');
+    if (!titel.isEmpty())
+        titel[0] = titel[0].toUpper();
+    return titel;
+}
+
+QLabel *legenda(const QString &tekst, const QColor &kleur)
+{
+    auto *label = new QLabel(tekst);
+    label->setAutoFillBackground(true);
+    label->setMargin(3);
+    label->setStyleSheet(QStringLiteral("background-color: %1; color: black;").arg(kleur.name()));
+    return label;
+}
+
+} // namespace
+
+// The transaction list with the legend colours on its rows.
+class EKTLijstModel : public platform::DatasetModel {
+public:
+    using platform::DatasetModel::DatasetModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::BackgroundRole && role != Qt::ForegroundRole)
+            return platform::DatasetModel::data(index, role);
+        if (!index.isValid() || index.row() >= dataset()->recordCount())
+            return {};
+        const auto waarde = [&](const char *veld) {
+            const platform::Field *f = dataset()->findField(QString::fromLatin1(veld));
+            return f ? dataset()->valueAt(index.row(), f->index()) : QVariant();
+        };
+        const std::optional<QColor> kleur
+            = EKTRijKleur(waarde("MAIL_ID").toString(), waarde("EAB").toInt(), waarde("VERWERKT").toString());
+        if (!kleur)
+            return {};
+        return role == Qt::BackgroundRole ? QVariant(*kleur) : QVariant(QColor(Qt::black));
+    }
+};
+
+TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas, QWidget *parent)
+    : QWidget(parent)
+    , m_shell(shell)
+    , m_dm(dm)
+    , m_vbn(vbn)
+    , m_ekt(ekt)
+    , m_notas(notas)
+{
+    setObjectName(QStringLiteral("frmEKTPagina"));
+    const auto knop = [this](const QString &tekst, const char *naam) { return platform::benoemd(new QPushButton(tekst, this), naam); };
+    tbFactureren = knop(QStringLiteral("Factureren"), "tbFactureren");
+    tbVerversen = knop(QStringLiteral("Verversen"), "tbVerversen");
+    tbImport = knop(QStringLiteral("Import..."), "tbImport");
+    tbEAB = knop(QStringLiteral("EAB"), "tbEKT_Naar_EAB");
+    tbSchoneLei = knop(QStringLiteral("Schone Lei"), "tbSchoneLei");
+    tbVerwijderFacturen = knop(QStringLiteral("Verwijder facturen"), "tbVerwijderFacturen");
+    tbEKTBron = knop(QStringLiteral("EKT-bron"), "tbEKTBron");
+    tbEKTVersturen = knop(QStringLiteral("EKT Versturen"), "tbEKTVersturen");
+    btnVerwijderen = knop(QStringLiteral("Verwijderen"), "nbDelete");
+    auto *uitklappen = knop(QStringLiteral("Alles uitklappen"), "btnUitklappen");
+    auto *inklappen = knop(QStringLiteral("Alles inklappen"), "btnInklappen");
+
+    rbOpenstaand = new QRadioButton(QStringLiteral("openstaand"), this);
+    rbAlle = new QRadioButton(QStringLiteral("alle"), this);
+    rbOpenstaand->setChecked(true);
+    auto *filter = new QButtonGroup(this);
+    filter->setObjectName(QStringLiteral("filter"));
+    filter->addButton(rbOpenstaand, 0);
+    filter->addButton(rbAlle, 1);
+    cbEenTegelijk = new QCheckBox(QStringLiteral("één tegelijk"), this);
+    cbEenTegelijk->setObjectName(QStringLiteral("cbEenTegelijk"));
+
+    m_lijst = new EKTLijstModel(m_ekt.cdsEKT, this);
+    m_groepen = new platform::GroepeerModel(m_lijst, 0, this);
+    gEKT = new QTreeView(this);
+    gEKT->setObjectName(QStringLiteral("gEKT"));
+    gEKT->setModel(m_groepen);
+    gEKT->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gEKT->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gEKT->setAlternatingRowColors(false);
+    gEKT->setUniformRowHeights(true);
+    gEKT->header()->setStretchLastSection(false);
+
+    auto *knoppen = new QHBoxLayout;
+    for (QPushButton *b : {tbFactureren, tbVerversen, tbImport, tbEAB, tbSchoneLei, tbVerwijderFacturen, tbEKTBron,
+                           tbEKTVersturen})
+        knoppen->addWidget(b);
+    knoppen->addStretch();
+    auto *filterRegel = new QHBoxLayout;
+    filterRegel->addWidget(new QLabel(QStringLiteral("filter:"), this));
+    filterRegel->addWidget(rbOpenstaand);
+    filterRegel->addWidget(rbAlle);
+    filterRegel->addSpacing(16);
+    filterRegel->addWidget(cbEenTegelijk);
+    filterRegel->addWidget(uitklappen);
+    filterRegel->addWidget(inklappen);
+    filterRegel->addStretch();
+    filterRegel->addWidget(legenda(QStringLiteral("Gefactureerd"), KleurGefactureerd));
+    filterRegel->addWidget(legenda(QStringLiteral("EAB gemaakt"), KleurEABGemaakt));
+    auto *onder = new QHBoxLayout;
+    onder->addWidget(btnVerwijderen);
+    onder->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(knoppen);
+    layout->addLayout(filterRegel);
+    layout->addWidget(gEKT, 1);
+    layout->addLayout(onder);
+
+    const auto bewaakt = [this](void (TfrmEKTPagina::*actie)()) { return [this, actie] { (this->*actie)(); }; };
+    connect(tbFactureren, &QPushButton::clicked, this, bewaakt(&TfrmEKTPagina::FacturerenClick));
+    connect(tbVerversen, &QPushButton::clicked, this, bewaakt(&TfrmEKTPagina::Verversen));
+    connect(tbImport, &QPushButton::clicked, this, bewaakt(&TfrmEKTPagina::ImportClick));
+    connect(tbEAB, &QPushButton::clicked, this, bewaakt(&TfrmEKTPagina::tbEKT_Naar_EABClick));
+    connect(tbEKTBron, &QPushButton::clicked, this, bewaakt(&TfrmEKTPagina::EKTBronClick));
+    connect(tbEKTVersturen, &QPushButton::clicked, this, bewaakt(&TfrmEKTPagina::EKTVersturenClick));
+    connect(btnVerwijderen, &QPushButton::clicked, this, bewaakt(&TfrmEKTPagina::nbDeleteClick));
+    connect(tbSchoneLei, &QPushButton::clicked, this, bewaakt(&TfrmEKTPagina::SchoneLeiClick));
+    connect(tbVerwijderFacturen, &QPushButton::clicked, this, bewaakt(&TfrmEKTPagina::VerwijderFacturenClick));
+    connect(filter, &QButtonGroup::idClicked, this, [this] { FilterGewijzigd(); });
+    connect(uitklappen, &QPushButton::clicked, gEKT, &QTreeView::expandAll);
+    connect(inklappen, &QPushButton::clicked, gEKT, &QTreeView::collapseAll);
+    connect(gEKT, &QTreeView::doubleClicked, this, [this] { gEKTDblClick(); });
+    connect(gEKT, &QTreeView::expanded, this, [this](const QModelIndex &open) {
+        if (!cbEenTegelijk->isChecked())
+            return;
+        for (int g = 0; g < m_groepen->rowCount(); ++g) {
+            const QModelIndex groep = m_groepen->index(g, 0);
+            if (groep != open && gEKT->isExpanded(groep))
+                gEKT->collapse(groep);
+        }
+    });
+    connect(m_groepen, &QAbstractItemModel::modelReset, this, [this] { lijstGeopend(); });
+    // Transactions read or sent elsewhere show here: at once while the page is
+    // shown, else when it is shown next, so a hidden page reads nothing.
+    connect(&platform::Wijzigingen::instantie(), &platform::Wijzigingen::gewijzigd, this, [this](platform::Gegevens wat) {
+        if (wat != platform::Gegevens::Transacties)
+            return;
+        m_verouderd = true;
+        if (isVisible())
+            platform::voerBewaaktUit([this] { bijwerken(); });
+    });
+    shell.volgTestModus([this](bool aan) {
+        tbSchoneLei->setVisible(aan);
+        tbVerwijderFacturen->setVisible(aan);
+    });
+    lijstGeopend();
+}
+
+void TfrmEKTPagina::lijstGeopend()
+{
+    Dataset *ds = m_ekt.cdsEKT;
+    QStringList velden;
+    for (const auto &[veld, titel] : voorsteKolommen()) {
+        if (platform::Field *f = ds->findField(veld)) {
+            f->setDisplayLabel(titel);
+            velden << veld;
+        }
+    }
+    // The database's names are no titles for the grower.
+    for (const QString &veld : ds->fieldNames()) {
+        if (!velden.contains(veld)) {
+            ds->fieldByName(veld).setDisplayLabel(titelVanVeld(veld));
+            velden << veld;
+        }
+    }
+    if (m_lijst->columns() != velden) {
+        m_lijst->setColumns(velden); // resets the model and comes back here
+        return;
+    }
+    // The grower name is the grouping; the group rows show it.
+    const int naam = m_lijst->columnOf(QStringLiteral("KWEKERNAAM"));
+    if (naam < 0)
+        return;
+    if (naam != m_groepen->groepKolom()) {
+        m_groepen->setGroepKolom(naam); // resets the model and comes back here
+        return;
+    }
+    gEKT->setColumnHidden(naam, true);
+    for (int g = 0; g < m_groepen->rowCount(); ++g)
+        gEKT->setFirstColumnSpanned(g, {}, true);
+    gEKT->header()->resizeSections(QHeaderView::ResizeToContents);
+    gEKT->setColumnWidth(0, std::max(gEKT->columnWidth(0), 90)); // the number sits behind the tree's indent
+}
+
+int TfrmEKTPagina::HuidigeTransactie() const
+{
+    const int rij = m_groepen->bronRij(gEKT->currentIndex());
+    if (rij < 0)
+        return 0;
+    const platform::Field *f = m_ekt.cdsEKT->findField(QStringLiteral("NUMMER"));
+    return f ? m_ekt.cdsEKT->valueAt(rij, f->index()).toInt() : 0;
+}
+
+// Puts the dataset on the grid's current transaction; false without one.
+bool TfrmEKTPagina::naarHuidigeRij()
+{
+    const int rij = m_groepen->bronRij(gEKT->currentIndex());
+    if (rij < 0)
+        return false;
+    m_ekt.cdsEKT->setRecNo(rij + 1);
+    return true;
+}
+
+void TfrmEKTPagina::Verversen()
+{
+    m_ekt.cdsEKT->close();
+    m_ekt.cdsEKT->open();
+}
+
+void TfrmEKTPagina::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    platform::voerBewaaktUit([this] { bijwerken(); });
+}
+
+void TfrmEKTPagina::bijwerken()
+{
+    platform::Dataset *ds = m_ekt.cdsEKT;
+    if (!m_verouderd || !ds->active() || ds->editing() || ds->changeCount() > 0)
+        return;
+    m_verouderd = false;
+    // The grower's current transaction stays current when it is still there.
+    const QString sleutel = QStringLiteral("NUMMER;VOLGNUMMER");
+    QVariantList huidig;
+    if (naarHuidigeRij())
+        huidig = {ds->fieldByName(QStringLiteral("NUMMER")).value(), ds->fieldByName(QStringLiteral("VOLGNUMMER")).value()};
+    ds->refresh();
+    if (!huidig.isEmpty() && ds->locate(sleutel, huidig))
+        gEKT->setCurrentIndex(m_groepen->mapFromSource(m_lijst->index(ds->recNo() - 1, 0)));
+}
+
+void TfrmEKTPagina::EKTVersturenClick()
+{
+    if (!naarHuidigeRij()) {
+        platform::dialogs().showMessage(QStringLiteral("Geen EKT geselecteerd"));
+        return;
+    }
+    TransactieVersturen(platform::dialogs(), m_dm, m_ekt, m_notas, core::MailInstellingenUitAlginst(m_dm));
+    Verversen(); // a rebuild or a send changed the rows
+}
+
+void TfrmEKTPagina::FacturerenClick()
+{
+    const int nummer = HuidigeTransactie();
+    if (nummer <= 0) {
+        platform::dialogs().showMessage(QStringLiteral("Selecteer eerst een EKT"));
+        return;
+    }
+    const auto factuurVan = [nummer] {
+        return platform::leesWaarde(QStringLiteral("select FACTUUR from EKT where NUMMER = ?"), {nummer}).toInt();
+    };
+    const QString verwerkt
+        = platform::leesWaarde(QStringLiteral("select VERWERKT from EKT where NUMMER = ?"), {nummer}).toString().trimmed();
+    // An invoiced transaction shows its invoice; one made into a note offers the note.
+    if (verwerkt == u"J") {
+        const QString bestand
+            = platform::leesWaarde(QStringLiteral("select BESTAND from EKT_FACTUUR where NUMMER = ?"), {factuurVan()}).toString();
+        if (FactuurBestandToegestaan(bestand, m_dm.Get_MapFacturen()))
+            core::ShellOpen(this, bestand);
+        else
+            platform::dialogs().showMessage(QStringLiteral("Bestand niet gevonden : ") + bestand);
+        return;
+    }
+    if (verwerkt == u"E") {
+        if (platform::dialogs().ask(QStringLiteral("van deze EKT is al een EAB gemaakt. EAB openen ?"), platform::Buttons::YesNo)
+            != platform::Answer::Yes)
+            return;
+        const int eab = platform::leesWaarde(QStringLiteral("select EAB from EKT where NUMMER = ?"), {nummer}).toInt();
+        if (eab < 1) {
+            platform::dialogs().showMessage(QStringLiteral("EAB niet gevonden..."));
+            return;
+        }
+        deliverynotes::AanvoerbriefOpties inzien;
+        inzien.alleenInzien = true;
+        m_shell.ToonForm([this, eab, inzien](QWidget *eigenaar) {
+            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, m_dm, m_vbn, m_notas, eab, inzien, m_shell.ordervensters(), m_shell.beeldbankvensters());
+        });
+        return;
+    }
+    const int kweker
+        = platform::leesWaarde(QStringLiteral("select KWEKERNUMMER from EKT where NUMMER = ?"), {nummer}).toInt();
+    deliverynotes::TdlgEAB_EKTA_anvullendeInfo keuze(this, nummer, false, factuurVan(), true);
+    keuze.exec();
+    if (!keuze.OK())
+        return;
+    if (keuze.AantalGeselecteerd() == 0) {
+        platform::dialogs().showMessage(QStringLiteral("Geen regels geselecteerd.."));
+        return;
+    }
+    MarkeerVoorFactuur(keuze.Geselecteerd());
+    Verversen();
+    const int factuur = factuurVan();
+    m_shell.ToonForm([this, kweker, factuur, nummer](QWidget *eigenaar) {
+        return std::make_unique<TfrmFactureren>(eigenaar, m_dm, m_ekt, kweker, factuur < 1, factuur < 1 ? -1 : factuur, nummer);
+    });
+    OngebruikteKoppelingenWissen();
+    Verversen();
+}
+
+void TfrmEKTPagina::FilterGewijzigd()
+{
+    m_ekt.cdsEKT->close();
+    m_ekt.EKTFilterZetten(rbAlle->isChecked() ? 1 : 0);
+    m_ekt.cdsEKT->open();
+}
+
+void TfrmEKTPagina::ImportClick()
+{
+    // The reading window, for clock transactions only; read files move to
+    // the folder of read messages.
+    m_shell.ToonForm([this](QWidget *eigenaar) {
+        auto lezer = std::make_unique<messaging::TfrmEDI_Lezen>(m_dm, m_vbn, eigenaar);
+        lezer->cbVerplaats->setChecked(true);
+        lezer->AlleenSoorten({core::TBestandsType::btEKT});
+        return lezer;
+    });
+    Verversen();
+}
+
+void TfrmEKTPagina::tbEKT_Naar_EABClick()
+{
+    const int nummer = HuidigeTransactie();
+    if (nummer <= 0) {
+        platform::dialogs().showMessage(QStringLiteral("Selecteer eerst een rij..."));
+        return;
+    }
+    const int eab = deliverynotes::MaakEABUitEKTMetDialoog(m_notas, this, nummer);
+    if (eab > 0)
+        m_shell.ToonForm([this, eab](QWidget *eigenaar) {
+            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, m_dm, m_vbn, m_notas, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true},
+                                                                     m_shell.ordervensters(), m_shell.beeldbankvensters());
+        });
+    Verversen();
+}
+
+void TfrmEKTPagina::EKTBronClick()
+{
+    const int nummer = HuidigeTransactie();
+    if (nummer <= 0) {
+        platform::dialogs().showMessage(QStringLiteral("Geen EKT geselecteerd"));
+        return;
+    }
+    const QString bestand
+        = platform::leesWaarde(QStringLiteral("Select bestand from EKT where nummer = ?"), {nummer}).toString();
+    const EKTBron bron = EKTBronBestand(bestand, {m_dm.Get_GelezenMap(core::TBestandsType::btEKT), m_dm.Get_MapVerzondenEKT(),
+                                                  m_dm.Get_MapNietVerzondenEKT()});
+    if (!bron.melding.isEmpty())
+        platform::dialogs().showMessage(bron.melding);
+    if (!bron.pad.isEmpty())
+        core::ShellOpen(this, bron.pad);
+}
+
+void TfrmEKTPagina::nbDeleteClick()
+{
+    if (!naarHuidigeRij())
+        return;
+    const Dataset &ds = *m_ekt.cdsEKT;
+    const QString vraag = EKTVerwijderVraag(ds.fieldByName(QStringLiteral("TRANSACTIEDATUM")).asString(),
+                                            ds.fieldByName(QStringLiteral("KWEKERNUMMER")).asString(),
+                                            ds.fieldByName(QStringLiteral("PRODUCTOMSCHRIJVING_AFWIJKEND")).asString());
+    if (platform::dialogs().ask(vraag, platform::Buttons::YesNo) != platform::Answer::Yes)
+        return;
+    m_ekt.TransactieVerwijderen(platform::dialogs(), ds.fieldByName(QStringLiteral("NUMMER")).asInteger());
+    m_ekt.cdsEKT->first();
+}
+
+void TfrmEKTPagina::SchoneLeiClick()
+{
+    if (platform::dialogs().ask(QStringLiteral("Alle EKT's verwijderen ?  "), platform::Buttons::YesNo)
+        != platform::Answer::Yes)
+        return;
+    AlleEKTsVerwijderen(m_dm);
+    Verversen();
+}
+
+void TfrmEKTPagina::VerwijderFacturenClick()
+{
+    if (platform::dialogs().ask(QStringLiteral("Alle Facturen verwijderen ?  "), platform::Buttons::YesNo)
+        != platform::Answer::Yes)
+        return;
+    AlleFacturenVerwijderen(m_dm);
+    m_ekt.cdsKwekers->refresh();
+    Verversen();
+}
+
+void TfrmEKTPagina::gEKTDblClick()
+{
+    if (!naarHuidigeRij())
+        return;
+    const Dataset &ds = *m_ekt.cdsEKT;
+    if (ds.fieldByName(QStringLiteral("MAIL_ID")).asString() != QLatin1String("QX"))
+        return;
+    m_ekt.EKTVanEABOpenen(ds.fieldByName(QStringLiteral("EAB")).asInteger());
+    m_shell.ToonForm([this](QWidget *eigenaar) { return std::make_unique<TfrmEKTVoorloopscherm>(m_ekt, eigenaar); });
+}
+
+void installeerEKTPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas)
+{
+    shell.vulPagina(QStringLiteral("tsEKT"), new TfrmEKTPagina(shell, dm, vbn, ekt, notas));
+    // After the send run the list shows the sent date of what just went.
+    shell.installeerVerzendstap([&ekt](core::VerzendRonde &) {
+        if (ekt.cdsEKT->active()) {
+            ekt.cdsEKT->close();
+            ekt.cdsEKT->open();
+        }
+    });
+}
+
+} // namespace orders

@@ -1,0 +1,128 @@
+#include "orders/forms/clocktransactions/factuurarchiefpagina.h"
+
+#include "core/database/dm.h"
+#include "core/forms/formhelpers.h"
+#include "core/shell/shell.h"
+#include "orders/clocktransactions/dmekt.h"
+#include "orders/clocktransactions/ektlijst.h"
+#include "platform/actions/actiebewaking.h"
+#include "platform/forms/databinder.h"
+#include "platform/dataset/datasetmodel.h"
+#include "platform/actions/dialogs.h"
+#include "platform/dataset/field.h"
+#include "platform/actions/wijzigingen.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace orders {
+
+namespace {
+
+struct Kolom {
+    QString veld;
+    QString titel;
+    int breedte; // characters
+};
+
+const std::vector<Kolom> kolommen{{QStringLiteral("KWEKER"), QStringLiteral("Kweker nr."), 14},
+                                  {QStringLiteral("FACTUURNR"), QStringLiteral("Factuurnummer"), 15},
+                                  {QStringLiteral("FACTUURDATUM"), QStringLiteral("Factuurdatum"), 24},
+                                  {QStringLiteral("SUBTOTAAL"), QStringLiteral("Subtotaal"), 14},
+                                  {QStringLiteral("BESTAND"), QStringLiteral("Bestand"), 121}};
+
+// The archive is opened as a copy of a scratch query, which makes new
+// fields each time: the titles therefore belong to the grid.
+class ArchiefModel : public platform::DatasetModel {
+public:
+    using platform::DatasetModel::DatasetModel;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < int(kolommen.size()))
+            return kolommen[section].titel;
+        return platform::DatasetModel::headerData(section, orientation, role);
+    }
+};
+
+} // namespace
+
+TfrmFactuurarchiefPagina::TfrmFactuurarchiefPagina(core::TDM &dm, TDM_EKT &ekt, QWidget *parent)
+    : QWidget(parent)
+    , m_dm(dm)
+    , m_ekt(ekt)
+{
+    setObjectName(QStringLiteral("frmFactuurarchiefPagina"));
+    platform::Dataset *ds = m_ekt.cdsFacturen;
+    wwDBGrid4 = new QTableView(this);
+    wwDBGrid4->setObjectName(QStringLiteral("wwDBGrid4"));
+    auto *model = new ArchiefModel(ds, wwDBGrid4);
+    QStringList velden;
+    for (const Kolom &k : kolommen)
+        velden << k.veld;
+    model->setColumns(velden);
+    platform::DataBinder::attachTable(wwDBGrid4, model);
+    wwDBGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const int teken = QFontMetrics(wwDBGrid4->font()).averageCharWidth();
+    for (int i = 0; i < int(kolommen.size()); ++i)
+        wwDBGrid4->setColumnWidth(i, std::max(std::min(kolommen[i].breedte, 60) * teken + 8,
+                                              wwDBGrid4->horizontalHeader()->sectionSizeHint(i)));
+    wwDBGrid4->horizontalHeader()->setStretchLastSection(true);
+
+    btnVerversen = new QPushButton(QStringLiteral("Verversen"), this);
+    btnVerversen->setObjectName(QStringLiteral("btnVerversen"));
+    btnBestandOpenen = new QPushButton(QStringLiteral("Factuur openen"), this);
+    btnBestandOpenen->setObjectName(QStringLiteral("btnBestandOpenen"));
+    auto *knoppen = new QHBoxLayout;
+    knoppen->addWidget(btnVerversen);
+    knoppen->addWidget(btnBestandOpenen);
+    knoppen->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(knoppen);
+    layout->addWidget(wwDBGrid4, 1);
+
+    connect(btnVerversen, &QPushButton::clicked, this, [this] { Verversen(); });
+    connect(btnBestandOpenen, &QPushButton::clicked, this, [this] { BestandOpenen(); });
+    connect(wwDBGrid4, &QTableView::doubleClicked, this, [this] { BestandOpenen(); });
+    // Invoices made, processed or deleted elsewhere show here: at once while
+    // the page is shown, else when it is shown next, so a hidden page reads nothing.
+    connect(&platform::Wijzigingen::instantie(), &platform::Wijzigingen::gewijzigd, this, [this](platform::Gegevens wat) {
+        if (wat == platform::Gegevens::Facturen && isVisible())
+            platform::voerBewaaktUit([this] { m_ekt.FacturenTonen(); });
+    });
+}
+
+void TfrmFactuurarchiefPagina::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    platform::voerBewaaktUit([this] { m_ekt.FacturenTonen(); });
+}
+
+void TfrmFactuurarchiefPagina::Verversen()
+{
+    m_ekt.FacturenOpenen();
+}
+
+void TfrmFactuurarchiefPagina::BestandOpenen()
+{
+    platform::Dataset *ds = m_ekt.cdsFacturen;
+    if (!ds->active() || ds->isEmpty())
+        return;
+    const QString bestand = ds->fieldByName(QStringLiteral("BESTAND")).asString();
+    if (!FactuurBestandToegestaan(bestand, m_dm.Get_MapFacturen())) {
+        platform::dialogs().showMessage(QStringLiteral("Bestand niet gevonden : ") + bestand);
+        return;
+    }
+    core::ShellOpen(this, bestand);
+}
+
+void installeerFactuurarchiefPagina(core::Shell &shell, core::TDM &dm, TDM_EKT &ekt)
+{
+    shell.vulPagina(QStringLiteral("tsFactuurarchief"), new TfrmFactuurarchiefPagina(dm, ekt));
+}
+
+} // namespace orders

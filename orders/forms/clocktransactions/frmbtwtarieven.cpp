@@ -1,0 +1,162 @@
+#include "orders/forms/clocktransactions/frmbtwtarieven.h"
+
+#include "orders/clocktransactions/dmekt.h"
+#include "orders/forms/clocktransactions/btwkeuzes.h"
+#include "platform/forms/databinder.h"
+#include "platform/dataset/datasetmodel.h"
+#include "platform/actions/dialogs.h"
+#include "platform/dataset/field.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace orders {
+
+using platform::Dataset;
+
+namespace {
+
+QTableView *bewerkbaarGrid(QWidget *ouder, const char *naam, Dataset *ds, const std::vector<std::pair<QString, QString>> &kolommen)
+{
+    if (!ds->active())
+        ds->open();
+    QStringList velden;
+    for (const auto &[veld, titel] : kolommen) {
+        if (!titel.isEmpty())
+            ds->fieldByName(veld).setDisplayLabel(titel);
+        velden << veld;
+    }
+    auto *grid = new QTableView(ouder);
+    grid->setObjectName(QString::fromLatin1(naam));
+    auto *model = new platform::DatasetModel(ds, grid);
+    model->setColumns(velden);
+    platform::DataBinder::attachTable(grid, model);
+    return grid;
+}
+
+// Insert and delete for a grid; the dataset writes each delete at once.
+QHBoxLayout *navigator(QWidget *ouder, Dataset *ds)
+{
+    auto *rij = new QHBoxLayout;
+    auto *toevoegen = new QPushButton(QStringLiteral("Toevoegen"), ouder);
+    auto *verwijderen = new QPushButton(QStringLiteral("Verwijderen"), ouder);
+    QObject::connect(toevoegen, &QPushButton::clicked, ouder, [ds] { ds->append(); });
+    QObject::connect(verwijderen, &QPushButton::clicked, ouder, [ds] {
+        if (ds->active() && !ds->isEmpty())
+            ds->del();
+    });
+    rij->addWidget(toevoegen);
+    rij->addWidget(verwijderen);
+    return rij;
+}
+
+} // namespace
+
+TfrmBTWTarieven::TfrmBTWTarieven(TDM_EKT &ekt, QWidget *eigenaar)
+    : QDialog(eigenaar)
+    , m_binder(new platform::DataBinder(ekt.cdsBTWTArieven, this))
+{
+    setObjectName(QStringLiteral("frmBTWTarieven"));
+    setWindowTitle(QStringLiteral("BTW instellingen"));
+    if (!ekt.cdsBTWTArieven->active())
+        ekt.cdsBTWTArieven->open();
+    const QStringList keuzes = BTWKeuzes(*ekt.cdsBTW);
+    const auto keuzeVakken = [this, &keuzes](QFormLayout *form, const std::vector<std::pair<QString, QString>> &lijst) {
+        for (const auto &[veld, label] : lijst) {
+            auto *combo = new QComboBox(this);
+            combo->setObjectName(QStringLiteral("cb") + veld);
+            combo->addItems(keuzes);
+            m_binder->bind(combo, veld);
+            form->addRow(label, combo);
+        }
+    };
+    // Post, cancel and refresh of the one row of VAT rates per kind.
+    const auto rijKnoppen = [this, d = &ekt](QWidget *ouder) {
+        auto *rij = new QHBoxLayout;
+        auto *opslaan = new QPushButton(QStringLiteral("Opslaan"), ouder);
+        auto *annuleren = new QPushButton(QStringLiteral("Annuleren"), ouder);
+        auto *verversen = new QPushButton(QStringLiteral("Verversen"), ouder);
+        Dataset *ds = d->cdsBTWTArieven;
+        connect(opslaan, &QPushButton::clicked, this, [this, ds] {
+            m_binder->updateRecord();
+            if (ds->editing())
+                ds->post();
+        });
+        connect(annuleren, &QPushButton::clicked, this, [ds] {
+            if (ds->editing())
+                ds->cancel();
+        });
+        connect(verversen, &QPushButton::clicked, this, [ds] { ds->refresh(); });
+        for (QPushButton *b : {opslaan, annuleren, verversen})
+            rij->addWidget(b);
+        rij->addStretch();
+        return rij;
+    };
+
+    auto *algemeen = new QWidget(this);
+    auto *algemeenVak = new QGroupBox(QStringLiteral("Algemeen"), algemeen);
+    keuzeVakken(new QFormLayout(algemeenVak), {{QStringLiteral("STARTTARIEF"), QStringLiteral("Starttarief")},
+                                               {QStringLiteral("INZET"), QStringLiteral("Inzet")},
+                                               {QStringLiteral("LEGBORD"), QStringLiteral("Legbord")},
+                                               {QStringLiteral("FUST"), QStringLiteral("Fust")},
+                                               {QStringLiteral("KAR"), QStringLiteral("Kar")}});
+    auto *algemeenLayout = new QVBoxLayout(algemeen);
+    algemeenLayout->addWidget(algemeenVak);
+    algemeenLayout->addLayout(rijKnoppen(algemeen));
+    algemeenLayout->addStretch();
+
+    auto *product = new QWidget(this);
+    auto *productVak = new QGroupBox(QStringLiteral("Product-specifiek :"), product);
+    keuzeVakken(new QFormLayout(productVak), {{QStringLiteral("BLOEMEN"), QStringLiteral("Bloemen")},
+                                              {QStringLiteral("PLANTEN"), QStringLiteral("Planten")}});
+    gridProducten = bewerkbaarGrid(product, "gridProducten", ekt.cdsBTW_PRODUCT,
+                                   {{QStringLiteral("PRODUCTCODE"), QStringLiteral("Productcode")},
+                                    {QStringLiteral("BTW_TARIEF"), QStringLiteral("BTW")}});
+    auto *productLayout = new QVBoxLayout(product);
+    productLayout->addWidget(productVak);
+    productLayout->addLayout(rijKnoppen(product));
+    productLayout->addLayout(navigator(product, ekt.cdsBTW_PRODUCT));
+    productLayout->addWidget(gridProducten, 1);
+
+    auto *tarieven = new QWidget(this);
+    gridBTW = bewerkbaarGrid(tarieven, "gridBTW", ekt.cdsBTW,
+                             {{QStringLiteral("KODE"), {}}, {QStringLiteral("NUMMER"), {}}, {QStringLiteral("OMSCHRIJVING"), {}},
+                              {QStringLiteral("PERCENTAGE"), {}}});
+    auto *btwKnoppen = navigator(tarieven, ekt.cdsBTW);
+    auto *verversen = new QPushButton(QStringLiteral("Verversen"), tarieven);
+    auto *bewaren = new QPushButton(QStringLiteral("Bewaren"), tarieven);
+    bewaren->setToolTip(QStringLiteral("Apply Updates"));
+    connect(verversen, &QPushButton::clicked, this, [this, d = &ekt] {
+        d->cdsBTW->refresh();
+        tabs->setCurrentIndex(0);
+    });
+    // What a failed write left pending is written again here.
+    connect(bewaren, &QPushButton::clicked, this, [d = &ekt] { d->GegevensBewaren(platform::dialogs(), d->cdsBTW); });
+    btwKnoppen->addWidget(verversen);
+    btwKnoppen->addWidget(bewaren);
+    btwKnoppen->addStretch();
+    auto *tarievenLayout = new QVBoxLayout(tarieven);
+    tarievenLayout->addLayout(btwKnoppen);
+    tarievenLayout->addWidget(gridBTW, 1);
+
+    tabs = new QTabWidget(this);
+    tabs->addTab(algemeen, QStringLiteral("BTW Tarieven"));
+    tabs->addTab(product, QStringLiteral("Product Gerelateerd"));
+    tabs->addTab(tarieven, QStringLiteral("Mogelijke BTW Tarieven"));
+    tabs->setCurrentIndex(0);
+    auto *sluiten = new QPushButton(QStringLiteral("Sluiten"), this);
+    connect(sluiten, &QPushButton::clicked, this, &QDialog::accept);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(tabs, 1);
+    layout->addWidget(sluiten, 0, Qt::AlignRight);
+    resize(640, 480);
+}
+
+} // namespace orders

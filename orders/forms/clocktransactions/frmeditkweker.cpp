@@ -1,0 +1,117 @@
+#include "orders/forms/clocktransactions/frmeditkweker.h"
+
+#include "orders/clocktransactions/dmekt.h"
+#include "platform/forms/databinder.h"
+#include "platform/dataset/dataset.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace orders {
+
+using platform::Dataset;
+
+namespace {
+
+// The tariffs as "Omschrijving (start, per druk, kar, transport)\tNUMMER".
+QStringList TariefKeuzes(Dataset &tarieven)
+{
+    if (!tarieven.active())
+        tarieven.open();
+    QStringList keuzes;
+    for (int rij = 0; rij < tarieven.viewRowCount(); ++rij) {
+        const auto tekst = [&](const char *veld) {
+            return tarieven.displayTextAt(rij, tarieven.fieldByName(QString::fromLatin1(veld)).index());
+        };
+        keuzes << QStringLiteral("%1 (start %2, per druk %3, kar %4, transport %5)\t%6")
+                      .arg(tekst("OMSCHRIJVING"), tekst("STARTTARIEF"), tekst("PER_DRUK"), tekst("KAR"), tekst("TRANSPORT"),
+                           tekst("NUMMER"));
+    }
+    return keuzes;
+}
+
+} // namespace
+
+TfrmEditKweker::TfrmEditKweker(TDM_EKT &ekt, QWidget *eigenaar, bool metNavigator)
+    : QDialog(eigenaar)
+    , m_ekt(ekt)
+    , m_binder(new platform::DataBinder(ekt.cdsKwekers, this))
+{
+    setObjectName(QStringLiteral("frmEditKweker"));
+    setWindowTitle(QStringLiteral("Kwekergegevens beheren  (EKT)"));
+    auto *form = new QFormLayout;
+    for (const auto &[veld, label] : std::vector<std::pair<QString, QString>>{
+             {QStringLiteral("FH_NUMMER"), QStringLiteral("Kwekernummer")}, {QStringLiteral("NAAM"), QStringLiteral("Contact")},
+             {QStringLiteral("BEDRIJFSNAAM"), QStringLiteral("Bedrijfsnaam")}, {QStringLiteral("ADRES"), QStringLiteral("Adres")},
+             {QStringLiteral("PLAATS"), QStringLiteral("Plaats")},         {QStringLiteral("PC"), QStringLiteral("Postcode")},
+             {QStringLiteral("TEL"), QStringLiteral("Telefoon")},          {QStringLiteral("MOBIEL"), QStringLiteral("Mobiel")},
+             {QStringLiteral("EMAIL"), QStringLiteral("email")}}) {
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(QStringLiteral("ed") + veld);
+        m_binder->bind(edit, veld);
+        form->addRow(label, edit);
+    }
+    cbTarief = new QComboBox(this);
+    cbTarief->setObjectName(QStringLiteral("cbTarief"));
+    cbTarief->addItems(TariefKeuzes(*m_ekt.cdsTarieven));
+    m_binder->bind(cbTarief, QStringLiteral("TARIEF"));
+    form->addRow(QStringLiteral("Tarief"), cbTarief);
+    cbBTW = new QCheckBox(QStringLiteral("BTW"), this);
+    cbBTW->setObjectName(QStringLiteral("cbBTW"));
+    m_binder->bind(cbBTW, QStringLiteral("BTW_RELEVANT"), QStringLiteral("J"), QStringLiteral("N"));
+    form->addRow(cbBTW);
+
+    navigator = new QWidget(this);
+    auto *navigatie = new QHBoxLayout(navigator);
+    Dataset *kwekers = m_ekt.cdsKwekers;
+    const std::vector<std::pair<QString, void (Dataset::*)()>> stappen{
+        {QStringLiteral("|<"), &Dataset::first}, {QStringLiteral("<"), &Dataset::prior},
+        {QStringLiteral(">"), &Dataset::next}, {QStringLiteral(">|"), &Dataset::last}};
+    for (const auto &[tekst, stap] : stappen) {
+        auto *knop = new QPushButton(tekst, navigator);
+        connect(knop, &QPushButton::clicked, this, [this, kwekers, stap = stap] {
+            m_binder->updateRecord();
+            if (kwekers->editing())
+                kwekers->post();
+            (kwekers->*stap)();
+        });
+        navigatie->addWidget(knop);
+    }
+    navigator->setVisible(metNavigator);
+
+    auto *knoppen = new QDialogButtonBox(this);
+    knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole);
+    connect(knoppen, &QDialogButtonBox::accepted, this, [this] { OK(); });
+    connect(knoppen, &QDialogButtonBox::rejected, this, [this] { Annuleren(); });
+    // Closing the window any other way cancels as well.
+    connect(this, &QDialog::rejected, this, [this] {
+        if (m_ekt.cdsKwekers->editing())
+            m_ekt.cdsKwekers->cancel();
+    });
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(navigator);
+    layout->addWidget(knoppen);
+}
+
+void TfrmEditKweker::OK()
+{
+    m_binder->updateRecord();
+    if (m_ekt.cdsKwekers->editing())
+        m_ekt.cdsKwekers->post();
+    accept();
+}
+
+void TfrmEditKweker::Annuleren()
+{
+    reject();
+}
+
+} // namespace orders

@@ -1,0 +1,89 @@
+#include "orders/forms/clocktransactions/frmekttarieven.h"
+
+#include "core/database/dm.h"
+#include "core/forms/kolomsortering.h"
+#include "orders/clocktransactions/dmekt.h"
+#include "orders/forms/clocktransactions/frmeditekttarieven.h"
+#include "platform/forms/databinder.h"
+#include "platform/dataset/datasetmodel.h"
+#include "platform/dataset/field.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace orders {
+
+using platform::Dataset;
+
+TfrmEKTTarieven::TfrmEKTTarieven(core::TDM &dm, TDM_EKT &ekt, QWidget *eigenaar)
+    : QDialog(eigenaar)
+    , m_dm(dm)
+    , m_ekt(ekt)
+{
+    setObjectName(QStringLiteral("frmEKTTarieven"));
+    setWindowTitle(QStringLiteral("Kwekers"));
+    Dataset &tarieven = *m_ekt.cdsTarieven;
+    if (!tarieven.active())
+        tarieven.open();
+    QStringList velden;
+    for (const auto &[veld, titel] : std::vector<std::pair<QString, QString>>{
+             {QStringLiteral("OMSCHRIJVING"), QStringLiteral("Omschrijving")},
+             {QStringLiteral("STARTTARIEF"), QStringLiteral("Starttarief")},
+             {QStringLiteral("PER_DRUK"), QStringLiteral("Per inzet / druk")},
+             {QStringLiteral("KAR"), QStringLiteral("per Kar")},
+             {QStringLiteral("TRANSPORT"), QStringLiteral("Transport")}}) {
+        tarieven.fieldByName(veld).setDisplayLabel(titel);
+        velden << veld;
+    }
+    grid = new QTableView(this);
+    grid->setObjectName(QStringLiteral("grid"));
+    auto *model = new platform::DatasetModel(&tarieven, grid);
+    model->setColumns(velden);
+    platform::DataBinder::attachTable(grid, model);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    core::SorteerBijKolomklik(grid);
+    connect(grid, &QTableView::doubleClicked, this, [this] { Wijzigen(); });
+
+    btnWijzigen = new QPushButton(QStringLiteral("Wijzigen"), this);
+    auto *toevoegen = new QPushButton(QStringLiteral("Toevoegen"), this);
+    auto *sluiten = new QPushButton(QStringLiteral("Sluiten"), this);
+    connect(btnWijzigen, &QPushButton::clicked, this, [this] { Wijzigen(); });
+    connect(toevoegen, &QPushButton::clicked, this, [this] { Toevoegen(); });
+    connect(sluiten, &QPushButton::clicked, this, &QDialog::accept);
+    const auto bijwerken = [this, &tarieven] {
+        btnWijzigen->setEnabled(tarieven.active() && !tarieven.isEmpty()
+                                && tarieven.fieldByName(QStringLiteral("NUMMER")).asInteger() > 0);
+    };
+    connect(&tarieven, &Dataset::recordChanged, this, bijwerken);
+    bijwerken();
+
+    auto *knoppen = new QHBoxLayout;
+    for (QPushButton *b : {btnWijzigen, toevoegen, sluiten})
+        knoppen->addWidget(b);
+    knoppen->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(knoppen);
+    layout->addWidget(grid, 1);
+    resize(700, 400);
+}
+
+void TfrmEKTTarieven::Wijzigen()
+{
+    Dataset &tarieven = *m_ekt.cdsTarieven;
+    if (tarieven.isEmpty() || tarieven.fieldByName(QStringLiteral("NUMMER")).asInteger() <= 0)
+        return;
+    tarieven.edit();
+    TfrmEditEKTTarieven(m_ekt, this).exec();
+}
+
+void TfrmEKTTarieven::Toevoegen()
+{
+    Dataset &tarieven = *m_ekt.cdsTarieven;
+    tarieven.append();
+    tarieven.fieldByName(QStringLiteral("NUMMER")).setValue(m_dm.NextNumber(QStringLiteral("TARIEVEN_FACTURATIE")));
+    TfrmEditEKTTarieven(m_ekt, this).exec();
+}
+
+} // namespace orders

@@ -1,0 +1,119 @@
+#include "orders/forms/clocktransactions/frmkwekers.h"
+
+#include "core/forms/kolomsortering.h"
+#include "orders/clocktransactions/dmekt.h"
+#include "orders/forms/clocktransactions/frmeditkweker.h"
+#include "platform/forms/databinder.h"
+#include "platform/dataset/datasetmodel.h"
+#include "platform/actions/dialogs.h"
+#include "platform/dataset/field.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace orders {
+
+using platform::Dataset;
+
+TfrmKwekers::TfrmKwekers(TDM_EKT &ekt, QWidget *eigenaar)
+    : QDialog(eigenaar)
+    , m_ekt(ekt)
+{
+    setObjectName(QStringLiteral("frmKwekers"));
+    setWindowTitle(QStringLiteral("Kwekers"));
+    Dataset &kwekers = *m_ekt.cdsKwekers;
+    if (!kwekers.active())
+        kwekers.open();
+    const std::vector<std::pair<QString, QString>> kolommen{
+        {QStringLiteral("ADRES"), QStringLiteral("Adres")},     {QStringLiteral("BEDRIJFSNAAM"), QStringLiteral("Bedrijfsnaam")},
+        {QStringLiteral("EMAIL"), QStringLiteral("email")},     {QStringLiteral("FH_NUMMER"), QStringLiteral("Kwekernummer")},
+        {QStringLiteral("MOBIEL"), QStringLiteral("Mobiel")},   {QStringLiteral("NAAM"), QStringLiteral("Contact")},
+        {QStringLiteral("PC"), QStringLiteral("Postcode")},     {QStringLiteral("PLAATS"), QStringLiteral("Plaats")},
+        {QStringLiteral("TARIEF"), QStringLiteral("Tarief")},   {QStringLiteral("TEL"), QStringLiteral("Telefoon")}};
+    QStringList velden;
+    for (const auto &[veld, titel] : kolommen) {
+        kwekers.fieldByName(veld).setDisplayLabel(titel);
+        velden << veld;
+    }
+    grid = new QTableView(this);
+    grid->setObjectName(QStringLiteral("grid"));
+    auto *model = new platform::DatasetModel(&kwekers, grid);
+    model->setColumns(velden);
+    platform::DataBinder::attachTable(grid, model);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    core::SorteerBijKolomklik(grid);
+    connect(grid, &QTableView::doubleClicked, this, [this] { Wijzigen(); });
+
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setToolTip(QStringLiteral("Selecteren"));
+    btnAnnuleren = new QPushButton(QStringLiteral("Annuleren"), this);
+    btnSluiten = new QPushButton(QStringLiteral("Sluiten"), this);
+    btnWijzigen = new QPushButton(QStringLiteral("Wijzigen"), this);
+    auto *toevoegen = new QPushButton(QStringLiteral("Toevoegen"), this);
+    connect(btnOK, &QPushButton::clicked, this, [this] { OK(); });
+    connect(btnAnnuleren, &QPushButton::clicked, this, [this] {
+        m_geselecteerd = false;
+        reject();
+    });
+    connect(btnSluiten, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnWijzigen, &QPushButton::clicked, this, [this] { Wijzigen(); });
+    connect(toevoegen, &QPushButton::clicked, this, [this] { Toevoegen(); });
+    connect(&kwekers, &Dataset::recordChanged, this, [this] { bijwerken(); });
+
+    auto *knoppen = new QHBoxLayout;
+    for (QPushButton *b : {btnOK, btnAnnuleren, btnSluiten, btnWijzigen, toevoegen})
+        knoppen->addWidget(b);
+    knoppen->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(knoppen);
+    layout->addWidget(grid, 1);
+    SetSelectiemodus(false);
+    bijwerken();
+    resize(900, 500);
+}
+
+int TfrmKwekers::huidigeKweker() const
+{
+    const Dataset &kwekers = *m_ekt.cdsKwekers;
+    return kwekers.active() && !kwekers.isEmpty() ? kwekers.fieldByName(QStringLiteral("FH_NUMMER")).asInteger() : 0;
+}
+
+void TfrmKwekers::bijwerken()
+{
+    btnWijzigen->setEnabled(huidigeKweker() > 0);
+}
+
+void TfrmKwekers::SetSelectiemodus(bool aan)
+{
+    btnOK->setVisible(aan);
+    btnAnnuleren->setVisible(aan);
+    btnSluiten->setVisible(!aan);
+}
+
+void TfrmKwekers::OK()
+{
+    if (huidigeKweker() <= 0) {
+        platform::dialogs().showMessage(QStringLiteral("Er is geen kweker geselecteerd..."));
+        return;
+    }
+    m_geselecteerd = true;
+    accept();
+}
+
+void TfrmKwekers::Wijzigen()
+{
+    if (huidigeKweker() <= 0)
+        return;
+    m_ekt.cdsKwekers->edit();
+    TfrmEditKweker(m_ekt, this).exec();
+}
+
+void TfrmKwekers::Toevoegen()
+{
+    m_ekt.cdsKwekers->append();
+    TfrmEditKweker(m_ekt, this).exec();
+}
+
+} // namespace orders

@@ -1,0 +1,128 @@
+#include "orders/forms/orders/frmdlgorder_editbelading.h"
+
+#include "masterdata/codelists/dmvbn.h"
+#include "orders/forms/orders/codekeuze.h"
+#include "platform/forms/databinder.h"
+#include "platform/forms/okannuleren.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace orders {
+
+namespace {
+
+// The fields the dialog edits, in the order their old values are kept.
+const char *const beladingVelden[] = {"TM_AANTAL", "AANTAL_TABLEAUS", "FUSTINHOUD", "TRANSPORTMIDDEL",
+                                      "BELADINGSINSTRUCTIES"};
+
+QSpinBox *teller(QWidget *ouder, const char *naam)
+{
+    auto *spin = new QSpinBox(ouder);
+    spin->setObjectName(QLatin1String(naam));
+    spin->setRange(0, 999999);
+    spin->setSingleStep(1);
+    return spin;
+}
+
+} // namespace
+
+TfrmDlgOrder_EditBelading::TfrmDlgOrder_EditBelading(QWidget *parent, masterdata::TDM_VBN &vbn, platform::Dataset *regel)
+    : QDialog(parent)
+    , m_regel(regel)
+    , m_binder(new platform::DataBinder(regel, this))
+    , m_wasInBewerking(regel->editing())
+{
+    setObjectName(QStringLiteral("frmDlgOrder_EditBelading"));
+    setWindowTitle(QStringLiteral("Belading wijzigen"));
+    for (const char *veld : beladingVelden)
+        m_oudeWaarden << m_regel->fieldByName(QLatin1String(veld)).value();
+
+    auto *edTMAantal = teller(this, "edTM_AANTAL");
+    auto *edTableaus = teller(this, "edAANTAL_TABLEAUS");
+    auto *edFustinhoud = teller(this, "edFUSTINHOUD");
+    lbBeladingsinfo = new QLabel(this);
+    lbBeladingsinfo->setObjectName(QStringLiteral("lbBeladingsinfo"));
+    auto *cbTransportmiddel = new QComboBox(this);
+    cbTransportmiddel->setObjectName(QStringLiteral("cbTRANSPORTMIDDEL"));
+    auto *cbInstructie = new QComboBox(this);
+    cbInstructie->setObjectName(QStringLiteral("cbBELADINGSINSTRUCTIES"));
+    VulCodekeuze(cbTransportmiddel, vbn.cdsTransportmiddelen);
+    VulCodekeuze(cbInstructie, vbn.cdsBeladingsinstructies);
+    m_binder->bind(edTMAantal, QStringLiteral("TM_AANTAL"));
+    m_binder->bind(edTableaus, QStringLiteral("AANTAL_TABLEAUS"));
+    m_binder->bind(edFustinhoud, QStringLiteral("FUSTINHOUD"));
+    m_binder->bind(cbTransportmiddel, QStringLiteral("TRANSPORTMIDDEL"));
+    m_binder->bind(cbInstructie, QStringLiteral("BELADINGSINSTRUCTIES"));
+    connect(m_regel, &platform::Dataset::fieldChanged, this, &TfrmDlgOrder_EditBelading::toonBeladingsinfo);
+
+    rbOverleg = new QRadioButton(QStringLiteral("Akkoord na overleg"), this);
+    rbOverleg->setObjectName(QStringLiteral("rbOverleg"));
+    rbOverleg->setChecked(true);
+    rbTegenvoorstel = new QRadioButton(QStringLiteral("Tegenvoorstel"), this);
+    rbTegenvoorstel->setObjectName(QStringLiteral("rbTegenvoorstel"));
+    auto *keuze = new QGroupBox(this);
+    auto *keuzeLayout = new QVBoxLayout(keuze);
+    keuzeLayout->addWidget(rbOverleg);
+    keuzeLayout->addWidget(rbTegenvoorstel);
+
+    auto *formulier = new QFormLayout;
+    formulier->addRow(QStringLiteral("Totaal aantal stuks op kar :"), edTMAantal);
+    formulier->addRow(QStringLiteral("Aantal lagen op een kar "), edTableaus);
+    formulier->addRow(QStringLiteral("Fustinhoud"), edFustinhoud);
+    formulier->addRow(QString(), lbBeladingsinfo);
+    formulier->addRow(QStringLiteral("Transportmiddel"), cbTransportmiddel);
+    formulier->addRow(QStringLiteral("Instructie"), cbInstructie);
+
+    auto *knoppen = platform::OkAnnuleren(this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(formulier);
+    layout->addWidget(keuze);
+    layout->addWidget(knoppen);
+    toonBeladingsinfo();
+}
+
+void TfrmDlgOrder_EditBelading::toonBeladingsinfo()
+{
+    const platform::Field *info = m_regel->findField(QStringLiteral("Beladingsinfo"));
+    lbBeladingsinfo->setText(info ? info->displayText() : QString());
+}
+
+void TfrmDlgOrder_EditBelading::setAlleenLezen(bool alleenLezen)
+{
+    for (QWidget *control : findChildren<QWidget *>())
+        if (qobject_cast<QSpinBox *>(control) || qobject_cast<QComboBox *>(control) || qobject_cast<QRadioButton *>(control))
+            control->setEnabled(!alleenLezen);
+}
+
+void TfrmDlgOrder_EditBelading::accept()
+{
+    m_binder->updateRecord();
+    if (m_regel->editing())
+        m_regel->post();
+    QDialog::accept();
+}
+
+void TfrmDlgOrder_EditBelading::reject()
+{
+    if (m_regel->editing()) {
+        if (m_wasInBewerking) {
+            // Edits made before the dialog stay pending; only the dialog's own go.
+            for (int i = 0; i < m_oudeWaarden.size(); ++i)
+                m_regel->fieldByName(QLatin1String(beladingVelden[i])).setValue(m_oudeWaarden.at(i));
+        } else {
+            m_regel->cancel();
+        }
+    }
+    QDialog::reject();
+}
+
+} // namespace orders

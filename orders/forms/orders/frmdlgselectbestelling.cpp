@@ -1,0 +1,97 @@
+#include "orders/forms/orders/frmdlgselectbestelling.h"
+
+#include "masterdata/forms/tables/datasetnavigator.h"
+#include "orders/orders/bestellingselectie.h"
+#include "platform/forms/databinder.h"
+#include "platform/dataset/datasetmodel.h"
+#include "platform/forms/okannuleren.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace orders {
+
+namespace {
+
+struct Kolom {
+    const char *veld;
+    const char *titel;
+};
+
+const Kolom zichtbareKolommen[] = {
+    {"Koper", "Koper"},
+    {"OMSCHRIJVING", "Productomschrijving"},
+    {"PRODUCTCODE", "Productcode"},
+    {"AANTAL_BESTELD", "# besteld"},
+    {"AANTAL_BESTELD_EENHEID", "eenheid"},
+    {"PRIJS", "Prijs"},
+    {"AANTAL_TABLEAUS", "Tableaus"},
+    {"TEKST", "Tekst"},
+    {"KOPER_ORDERNUMMER", "Ordernr (koper)"},
+    {"BB_ORDERNUMMER", "Ordernr (Connect)"},
+    {"FUSTCODE", "Fust"},
+};
+
+} // namespace
+
+QString TfrmDlgSelectBestelling::EenheidTekst(const QString &code)
+{
+    static const char *const woorden[] = {"plant", "bos", "fust", "plaat", "kar"};
+    bool getal = false;
+    const int n = code.trimmed().toInt(&getal);
+    return getal && n >= 1 && n <= 5 ? QString::fromLatin1(woorden[n - 1]) : code;
+}
+
+TfrmDlgSelectBestelling::TfrmDlgSelectBestelling(QWidget *parent, masterdata::TDM_VBN &vbn, const QString &koperEan,
+                                                 const QString &koperNaam)
+    : QDialog(parent)
+    , cdsBestellingen(QStringLiteral("cdsBestellingen"))
+{
+    setObjectName(QStringLiteral("frmDlgSelectBestelling"));
+    const bool metKoper = !koperEan.trimmed().isEmpty();
+    setWindowTitle(metKoper ? QStringLiteral(" Selecteer een bestelling van koper %1 ").arg(koperNaam)
+                            : QStringLiteral("Selecteer een bestelling"));
+    OpenBestellingen(vbn, cdsBestellingen, koperEan);
+
+    QStringList kolommen;
+    for (const Kolom &kolom : zichtbareKolommen) {
+        cdsBestellingen.fieldByName(QLatin1String(kolom.veld)).setDisplayLabel(QString::fromUtf8(kolom.titel));
+        kolommen << QLatin1String(kolom.veld);
+    }
+    cdsBestellingen.fieldByName(QStringLiteral("PRIJS")).setDisplayFormat(QStringLiteral("€ #,##0.00"));
+    cdsBestellingen.fieldByName(QStringLiteral("AANTAL_BESTELD_EENHEID")).onGetText = [](const platform::Field &veld, QString &tekst) {
+        tekst = EenheidTekst(veld.asString());
+    };
+
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("dbgBestellingen"));
+    auto *model = new platform::DatasetModel(&cdsBestellingen, m_grid);
+    model->setColumns(kolommen);
+    platform::DataBinder::attachTable(m_grid, model);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->verticalHeader()->hide();
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    connect(m_grid, &QTableView::doubleClicked, this, &TfrmDlgSelectBestelling::accept);
+
+    auto *knoppen = platform::OkAnnuleren(this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_grid, 1);
+    layout->addWidget(masterdata::MaakNavigatorBalk(masterdata::BewegingsKnoppen(&cdsBestellingen), this,
+                                                    [](const std::function<void()> &actie) { actie(); }));
+    layout->addWidget(knoppen);
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TfrmDlgSelectBestelling::accept()
+{
+    if (cdsBestellingen.isEmpty())
+        return;
+    QDialog::accept();
+}
+
+} // namespace orders

@@ -1,0 +1,39 @@
+#pragma once
+// "Selecteer een bestelling": the accepted order lines that no delivery note
+// has taken yet, for the delivery-note editor to add one as a lot. With the
+// note's buyer, only the orders of that buyer. On OK the chosen row is the
+// current row of Bestellingen() (ORDERNUMMER, ITEM, KOPER_EAN and the rest).
+#include "platform/dataset/dataset.h"
+
+#include <QDialog>
+
+class QTableView;
+
+namespace masterdata {
+class TDM_VBN;
+}
+
+namespace orders {
+
+class TfrmDlgSelectBestelling : public QDialog {
+    Q_OBJECT
+public:
+    // `koperEan` and `koperNaam` are the current delivery note's EAN_KOPER and
+    // KOPER_NAAM (empty: every buyer). A failing read throws.
+    TfrmDlgSelectBestelling(QWidget *parent, masterdata::TDM_VBN &vbn, const QString &koperEan, const QString &koperNaam);
+
+    // The order unit as this list shows it: "plant" (1), "bos" (2), "fust"
+    // (3), "plaat" (4), "kar" (5), any other code unchanged.
+    static QString EenheidTekst(const QString &code);
+
+    platform::Dataset &Bestellingen() { return cdsBestellingen; }
+    QTableView *grid() const { return m_grid; }
+
+    void accept() override;
+
+private:
+    platform::Dataset cdsBestellingen;
+    QTableView *m_grid;
+};
+
+} // namespace orders

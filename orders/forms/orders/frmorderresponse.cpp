@@ -1,0 +1,619 @@
+#include "orders/forms/orders/frmorderresponse.h"
+
+#include "core/settings/datafolders.h"
+#include "core/database/dm.h"
+#include "core/mail/mailinstellingen.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "orders/orders/dmorderrespons.h"
+#include "orders/orders/dmorders.h"
+#include "orders/forms/orders/frmdlgorder_editbelading.h"
+#include "orders/forms/orders/frmeditsorteerkoden.h"
+#include "orders/orders/orderafdruk.h"
+#include "orders/orders/orderresponsacties.h"
+#include "orders/orders/orderresponsverschillen.h"
+#include "orders/orders/ordertekst.h"
+#include "platform/actions/actiebewaking.h"
+#include "platform/forms/databinder.h"
+#include "platform/dataset/datasetmodel.h"
+#include "platform/actions/dialogs.h"
+#include "platform/reports/reportuitvoer.h"
+#include "platform/database/sqlopdracht.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace orders {
+
+namespace {
+
+using platform::Dataset;
+
+const QColor geel(Qt::yellow);
+
+QString veld(const Dataset *ds, const char *naam)
+{
+    return ds->fieldByName(QLatin1String(naam)).asString().trimmed();
+}
+
+QString kolomLayoutBestand()
+{
+    return core::ProgrammaMap.isEmpty() ? QString() : core::ProgrammaMap + QStringLiteral("Orders.ini");
+}
+
+} // namespace
+
+TfrmOrderresponse::TfrmOrderresponse(QWidget *parent, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_ORDERS &orders,
+                                     TDM_OrderRespons &respons, int ordernummer, int item, bool alleenLezen)
+    : QDialog(parent)
+    , m_dm(dm)
+    , m_vbn(vbn)
+    , m_orders(orders)
+    , m_respons(respons)
+    , m_ordernummer(ordernummer)
+    , m_alleenLezen(alleenLezen)
+    , m_binding(new platform::DataBinder(orders.cdsOrders_Items, this), orders.cdsOrders_Items)
+{
+    setObjectName(QStringLiteral("frmOrderresponse"));
+    setWindowTitle(QStringLiteral("Order Response"));
+    setMinimumSize(1000, 650);
+    m_orders.SetOrdernummer(ordernummer);
+    // The grids take their columns from the open datasets.
+    m_orders.OrderDetailsLaden();
+    m_orders.OpenOrderRegels(ordernummer);
+    maakActies();
+    bouwScherm();
+    OpenOrder(item);
+    if (regelVerstuurd())
+        setWindowTitle(QStringLiteral("Order Response - Responsebericht reeds verstuurt. Wijzigen is niet meer mogelijk."));
+    m_c.lbBestellingen->setText(QStringLiteral("BESTELLINGEN (%1)").arg(m_orders.cdsOrder_Items_lean->recordCount()));
+    CheckVerschillen();
+    ZetActies();
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+TfrmOrderresponse::~TfrmOrderresponse() = default;
+
+void TfrmOrderresponse::maakActies()
+{
+    const auto actie = [this](const char *naam, const char *tekst, const char *hint, void (TfrmOrderresponse::*slot)()) {
+        auto *a = new QAction(QString::fromUtf8(tekst), this);
+        a->setObjectName(QLatin1String(naam));
+        if (*hint)
+            a->setToolTip(QString::fromUtf8(hint));
+        if (slot)
+            connect(a, &QAction::triggered, this, [this, a, slot] {
+                if (a->isEnabled())
+                    voerUit([this, slot] { (this->*slot)(); });
+            });
+        return a;
+    };
+    acSLuiten = actie("acSLuiten", "Sluiten", "", &TfrmOrderresponse::accept);
+    acAkkoord = actie("acAkkoord", "Akkoord", "Bestelling akkoord", nullptr);
+    acAllesAkkoord = actie("acAllesAkkoord", "Alles Akkoord", "", &TfrmOrderresponse::AllesAkkoord);
+    acAkkoordNaOverleg = actie("acAkkoordNaOverleg", "Akkoord na overleg", "", nullptr);
+    acTegenvoorstel = actie("acTegenvoorstel", "Tegenvoorstel", "Tegenvoorstel", nullptr);
+    acAfwijzen = actie("acAfwijzen", "Annuleren", "Annuleren", nullptr);
+    acBelading = actie("acBelading", "Belading aanpassen", "Belading aanpassen", &TfrmOrderresponse::Belading);
+    acCheckVerschillen = actie("acCheckVerschillen", "Check verschillen", "Toon wijzigingen", nullptr);
+    acItemBewearen = actie("acItemBewearen", "Wijzigingen opslaan", "Bestelling akkoord na (telefonisch) overleg",
+                           &TfrmOrderresponse::ItemBewaren);
+    acKenmerkWijzigen = actie("acKenmerkWijzigen", "Wijzigen", "Kenmerk Wijzigen", &TfrmOrderresponse::KenmerkWijzigen);
+    acKenmerkToevoegen = actie("acKenmerkToevoegen", "Toevoegen", "Kenmerk toevoegen", &TfrmOrderresponse::KenmerkToevoegen);
+    acKenmerkVerwijderen = actie("acKenmerkVerwijderen", "Verwijderen", "Kenmerk verwijderen",
+                                 &TfrmOrderresponse::KenmerkVerwijderen);
+    acVerzenden = actie("acVerzenden", "Verzenden", "", &TfrmOrderresponse::Verzenden);
+
+    // The answers and the check, which take an argument or show a result.
+    const auto antwoord = [this](QAction *a, int status, bool ontbrekend) {
+        connect(a, &QAction::triggered, this, [this, a, status, ontbrekend] {
+            if (!a->isEnabled())
+                return;
+            voerUit([this, status, ontbrekend] {
+                SetResponseStatus(status);
+                if (ontbrekend)
+                    MarkeerOntbrekend();
+            });
+        });
+    };
+    antwoord(acAkkoord, RespAkkoord, true);
+    antwoord(acAkkoordNaOverleg, RespAkkoordNaOverleg, true);
+    antwoord(acTegenvoorstel, RespTegenvoorstel, false);
+    connect(acAfwijzen, &QAction::triggered, this, [this] {
+        if (!acAfwijzen->isEnabled())
+            return;
+        voerUit([this] {
+            SetResponseStatus(RespGeannuleerd);
+            platform::dialogs().showMessage(QStringLiteral("Vergeet niet de reden van annulereing op te geven"));
+            m_c.memOpmerkingen->setFocus();
+            m_c.memOpmerkingen->selectAll();
+        });
+    });
+    connect(acCheckVerschillen, &QAction::triggered, this, [this] {
+        voerUit([this] {
+            platform::dialogs().showMessage(VerschillenMelding(CheckVerschillen()));
+            MarkeerOntbrekend();
+        });
+    });
+    for (const OrderAfdrukSoort &soort : OrderAfdrukSoorten()) {
+        auto *a = new QAction(QString::fromUtf8(soort.menutekst), this);
+        a->setObjectName(QStringLiteral("acAfdrukken%1").arg(soort.tag));
+        connect(a, &QAction::triggered, this, [this, tag = soort.tag] { voerUit([this, tag] { Afdrukken(tag); }); });
+        afdrukActies << a;
+    }
+}
+
+void TfrmOrderresponse::voerUit(const std::function<void()> &actie)
+{
+    platform::voerBewaaktUit(actie);
+    ZetActies();
+}
+
+void TfrmOrderresponse::bouwScherm()
+{
+    OrderresponsActies acties;
+    acties.balk = {acAkkoord, acAllesAkkoord, acAkkoordNaOverleg, acTegenvoorstel, acAfwijzen, acCheckVerschillen, acVerzenden};
+    acties.afdrukken = afdrukActies;
+    acties.sluiten = acSLuiten;
+    acties.belading = acBelading;
+    acties.kenmerkWijzigen = acKenmerkWijzigen;
+    acties.kenmerkToevoegen = acKenmerkToevoegen;
+    acties.kenmerkVerwijderen = acKenmerkVerwijderen;
+    QToolBar *balk = BouwActiebalk(this, acties, m_c);
+
+    auto *rechts = new QWidget(this);
+    auto *rechtsLayout = new QVBoxLayout(rechts);
+    rechtsLayout->setContentsMargins(0, 0, 0, 0);
+    auto *boven = new QHBoxLayout;
+    boven->addWidget(BouwOrdergegevens(rechts, m_vbn, m_binding, m_c), 3);
+    boven->addWidget(BouwBijzonderheden(rechts, m_c), 2);
+    rechtsLayout->addLayout(boven);
+    auto *midden = new QHBoxLayout;
+    midden->addWidget(BouwBelading(rechts, m_vbn, m_binding, m_c), 1);
+    midden->addWidget(BouwProduct(rechts, m_vbn, m_orders, m_binding), 1);
+    rechtsLayout->addLayout(midden);
+    rechtsLayout->addWidget(BouwSorteercoden(rechts, m_orders, acties, m_c));
+    rechtsLayout->addWidget(BouwDetails(rechts, m_vbn, m_orders, m_binding, acties, m_c), 1);
+
+    auto *splitter = new QSplitter(this);
+    splitter->addWidget(BouwRegellijst(splitter, m_orders, m_c, [this](const std::function<void()> &a) { voerUit(a); }));
+    splitter->addWidget(rechts);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 3);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(balk);
+    layout->addWidget(splitter, 1);
+
+    // What the controls do.
+    connect(m_c.dbgLean->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmOrderresponse::sorteerRegels);
+    const QString ini = kolomLayoutBestand();
+    if (!ini.isEmpty()) {
+        const QSettings instellingen(ini, QSettings::IniFormat);
+        m_c.dbgLean->horizontalHeader()->restoreState(instellingen.value(QStringLiteral("dbgLean_01/Kolommen")).toByteArray());
+    }
+    connect(m_orders.cdsOrder_Items_lean, &Dataset::recordChanged, this, &TfrmOrderresponse::regelGekozen);
+    if (auto *transport = qobject_cast<QComboBox *>(m_c.cbTransportmiddel))
+        connect(transport, &QComboBox::activated, this, &TfrmOrderresponse::MarkeerOntbrekend);
+    connect(m_orders.cdsItm_Kenmerken, &Dataset::recordChanged, this, &TfrmOrderresponse::ZetActies);
+    connect(m_binding.binder(), &platform::DataBinder::errorOccurred, this,
+            [](const QString &melding) { platform::dialogs().warning(melding); });
+}
+
+void TfrmOrderresponse::OpenOrder(int item)
+{
+    m_bezig = true;
+    m_orders.OpenOrderRegels(m_ordernummer);
+    Dataset *lean = m_orders.cdsOrder_Items_lean;
+    if (lean->active() && !lean->locate(QStringLiteral("ITEM"), item))
+        lean->first();
+    m_bezig = false;
+    regelGekozen();
+    ToonOrderInfo();
+}
+
+void TfrmOrderresponse::regelGekozen()
+{
+    Dataset *lean = m_orders.cdsOrder_Items_lean;
+    if (m_bezig || !lean->active() || lean->isEmpty())
+        return;
+    m_orders.OpenOrderItem(m_ordernummer, lean->fieldByName(QStringLiteral("ITEM")).asInteger());
+    OrderSynchroon();
+    ZetActies();
+}
+
+void TfrmOrderresponse::sorteerRegels(int kolom)
+{
+    auto *model = static_cast<platform::DatasetModel *>(m_c.dbgLean->model());
+    const QString veldnaam = model->columns().value(kolom);
+    if (veldnaam.isEmpty())
+        return;
+    m_bezig = true;
+    m_orders.cdsOrder_Items_lean->setIndexFieldNames(veldnaam == QLatin1String("ITEM") ? veldnaam
+                                                                                         : veldnaam + QStringLiteral(";ITEM"));
+    m_bezig = false;
+}
+
+void TfrmOrderresponse::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    m_c.pcDetails->setCurrentIndex(0);
+    if (!m_synchroon)
+        m_synchroon = connect(&m_orders, &TDM_ORDERS::RegelGesynchroniseerd, this, &TfrmOrderresponse::OrderSynchroon);
+}
+
+void TfrmOrderresponse::closeEvent(QCloseEvent *event)
+{
+    disconnect(m_synchroon);
+    m_synchroon = {};
+    QDialog::closeEvent(event);
+}
+
+void TfrmOrderresponse::done(int result)
+{
+    voerUit([this] { ItemBewaren(); });
+    const QString ini = kolomLayoutBestand();
+    if (!ini.isEmpty()) {
+        QSettings instellingen(ini, QSettings::IniFormat);
+        instellingen.setValue(QStringLiteral("dbgLean_01/Kolommen"), m_c.dbgLean->horizontalHeader()->saveState());
+    }
+    disconnect(m_synchroon);
+    m_synchroon = {};
+    QDialog::done(result);
+}
+
+void TfrmOrderresponse::OrderSynchroon()
+{
+    if (m_bezig)
+        return;
+    CheckVerschillen();
+    ToonBijzonderheden();
+}
+
+bool TfrmOrderresponse::regelVerstuurd() const
+{
+    Dataset *regel = m_orders.cdsOrders_Items;
+    return regel->active() && !regel->isEmpty() && StatusVergrendeld(veld(regel, "RESPONSE_VERSTUURD"));
+}
+
+void TfrmOrderresponse::ToonOrderInfo()
+{
+    int volgnummer = -1;
+    const QString koper = m_orders.Get_NAD(QStringLiteral("BY"), volgnummer);
+    m_c.lbKoperEAN->setText(koper);
+    m_c.lbKoperNaam->setText(m_vbn.GetBedrijfsnaamVolledig(koper));
+    m_c.memContact->setPlainText(m_orders.Get_KoperContacten());
+    m_c.lbKweker->setText(QStringLiteral("Kweker:") + m_orders.Get_PartijInfo(QStringLiteral("SE")));
+    volgnummer = -1;
+    const QString overslag = m_orders.Get_NAD(QStringLiteral("HC"), volgnummer);
+    m_c.edOverslagCode->setText(overslag);
+    if (volgnummer < 0) {
+        m_c.lbOverslag->clear();
+    } else {
+        const QString naam = m_vbn.GetBedrijfsnaamVolledig(overslag);
+        m_c.lbOverslag->setText(naam.isEmpty() ? QStringLiteral("EAN-nummer Onbekend") : QStringLiteral("Bedrijf: ") + naam);
+    }
+    ToonBijzonderheden();
+}
+
+void TfrmOrderresponse::ToonBijzonderheden()
+{
+    QStringList regels;
+    Dataset *voorwaarden = m_orders.cdsItm_Voorwaarden;
+    if (voorwaarden->active()) {
+        const platform::Bookmark plek = voorwaarden->bookmark();
+        const platform::Field *omschrijving = voorwaarden->findField(QStringLiteral("Kenmerkomschrijving"));
+        for (voorwaarden->first(); !voorwaarden->eof(); voorwaarden->next())
+            regels << QStringLiteral("VOORWAARDE:%1:%2;%3")
+                          .arg(omschrijving ? omschrijving->asString() : veld(voorwaarden, "KENMERK"),
+                               veld(voorwaarden, "KENMERK_WAARDE"), veld(voorwaarden, "TEKST"));
+        if (voorwaarden->bookmarkValid(plek))
+            voorwaarden->gotoBookmark(plek);
+    }
+    const QString ordernummer = m_orders.Get_Referentie(QStringLiteral("ON"));
+    m_c.lbOrdernummer->setText(ordernummer.isEmpty() ? QStringLiteral("LET OP! ORDERNUMMER ONTBREEKT!") : ordernummer);
+    m_c.lbOrdernummer->setStyleSheet(ordernummer.isEmpty() ? QStringLiteral("color: red; font-weight: bold;") : QStringLiteral("color: black;"));
+    if (!m_c.lbOverslag->text().isEmpty())
+        regels << QStringLiteral("Overslaglocatie:") + m_c.lbOverslag->text();
+    const QString agent = m_orders.Get_PartijInfo(QStringLiteral("SR"));
+    if (!agent.isEmpty())
+        regels << QStringLiteral("Agent:%1 ").arg(agent);
+    const QString inspectie = m_orders.Get_PartijInfo(QStringLiteral("FO"));
+    if (!inspectie.isEmpty())
+        regels << QStringLiteral("Inspectie:%1").arg(inspectie);
+    m_c.memOrderinfo->setPlainText(regels.join(QLatin1Char('\n')));
+
+    Dataset *regel = m_orders.cdsOrders_Items;
+    const bool heeftRegel = regel->active() && !regel->isEmpty();
+    m_c.lbBestelling->setText(QStringLiteral("BESTELLING ") + (heeftRegel ? veld(regel, "ITEM") : QString()));
+    const QString betaling = heeftRegel ? veld(regel, "BETALING") : QString();
+    m_c.lbBetaling->setText(!betaling.isEmpty() ? m_vbn.GetDataelementOmschrijving(4279, betaling, true) : betaling);
+}
+
+void TfrmOrderresponse::kleur(QWidget *control, bool anders, const QString &hint)
+{
+    QPalette palet = control->palette();
+    const QPalette standaard = QApplication::palette(control);
+    for (const QPalette::ColorRole rol : {QPalette::Base, QPalette::Button})
+        palet.setColor(rol, anders ? geel : standaard.color(rol));
+    control->setPalette(palet);
+    control->setAutoFillBackground(anders);
+    control->setToolTip(hint);
+}
+
+int TfrmOrderresponse::CheckVerschillen()
+{
+    Dataset *regel = m_orders.cdsOrders_Items;
+    Dataset *ontvangen = m_orders._cdsOrders_Items;
+    if (!ontvangen->active() || !regel->active() || regel->isEmpty())
+        return 0;
+    m_bezig = true;
+    m_orders.Sync_Orderitems(false);
+    m_bezig = false;
+    QStringList velden;
+    for (const GebondenVeld &g : m_binding.gebonden())
+        velden << g.veld;
+    const RegelVerschillen verschillen =
+        VergelijkRegel(*regel, *ontvangen, velden, *m_orders.cdsItm_Kenmerken, *m_orders._cdsItm_Kenmerken);
+    for (const VeldVerschil &v : verschillen.velden)
+        for (const GebondenVeld &g : m_binding.gebonden())
+            if (g.veld == v.veld)
+                kleur(g.control, v.anders, v.hint);
+    m_c.sgVerwijderd->setRowCount(1 + int(verschillen.verwijderd.size()));
+    for (int i = 0; i < verschillen.verwijderd.size(); ++i) {
+        const VerwijderdKenmerk &k = verschillen.verwijderd.at(i);
+        const QString omschrijving = m_vbn.GetKenmerktypeOmschrijving(k.kenmerk);
+        const QString waarde = m_vbn.GetKenmerkwaardeOmschrijving(k.kenmerk, k.waarde);
+        m_c.sgVerwijderd->setItem(i + 1, 0, new QTableWidgetItem(omschrijving));
+        m_c.sgVerwijderd->setItem(i + 1, 1, new QTableWidgetItem(QStringLiteral("%1 (%2)").arg(waarde, k.waarde)));
+    }
+    m_c.pnlVerwijderd->setVisible(!verschillen.verwijderd.isEmpty());
+    m_c.dbgKenmerken->viewport()->update();
+    return verschillen.aantal();
+}
+
+void TfrmOrderresponse::MarkeerOntbrekend()
+{
+    Dataset *regel = m_orders.cdsOrders_Items;
+    if (!regel->active() || regel->isEmpty())
+        return;
+    const auto rood = [](QWidget *control, bool aan) {
+        if (!aan)
+            return;
+        QPalette palet = control->palette();
+        palet.setColor(QPalette::Base, Qt::red);
+        palet.setColor(QPalette::Button, Qt::red);
+        control->setPalette(palet);
+    };
+    const bool geenFust = veld(regel, "FUSTCODE").isEmpty();
+    rood(m_c.cbFustcode, geenFust);
+    rood(m_c.cbFustBeschrijving, geenFust);
+    rood(m_c.cbTransportmiddel, regel->fieldByName(QStringLiteral("TRANSPORTMIDDEL")).asInteger() == 999);
+}
+
+void TfrmOrderresponse::SetWijzigbaar(bool aan)
+{
+    m_wijzigbaar = aan && !m_alleenLezen;
+    for (const GebondenVeld &g : m_binding.gebonden()) {
+        if (auto *edit = qobject_cast<QLineEdit *>(g.control)) {
+            if (!m_orders.cdsOrders_Items->fieldByName(g.veld).isCalculated())
+                edit->setReadOnly(!m_wijzigbaar);
+        } else if (auto *memo = qobject_cast<QPlainTextEdit *>(g.control)) {
+            memo->setReadOnly(!m_wijzigbaar);
+        } else if (auto *spin = qobject_cast<QAbstractSpinBox *>(g.control)) {
+            spin->setReadOnly(!m_wijzigbaar);
+        } else {
+            g.control->setEnabled(m_wijzigbaar);
+        }
+    }
+    for (QTableView *grid : findChildren<QTableView *>())
+        if (grid != m_c.dbgLean)
+            grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    if (QWidget *response = findChild<QWidget *>(QStringLiteral("cbVoorwaardeResponse")))
+        response->setEnabled(m_wijzigbaar);
+}
+
+void TfrmOrderresponse::ZetActies()
+{
+    Dataset *regel = m_orders.cdsOrders_Items;
+    const bool heeftRegel = regel->active() && !regel->isEmpty();
+    const bool verstuurd = regelVerstuurd();
+    const int status = heeftRegel ? regel->fieldByName(QStringLiteral("RESP_STATUS")).asInteger() : 0;
+    const bool antwoorden = heeftRegel && !verstuurd && !m_alleenLezen;
+    const bool heeftKenmerken = m_orders.cdsItm_Kenmerken->active() && !m_orders.cdsItm_Kenmerken->isEmpty();
+    SetWijzigbaar(!verstuurd);
+
+    acAkkoord->setEnabled(antwoorden);
+    acAllesAkkoord->setEnabled(antwoorden);
+    acAkkoordNaOverleg->setEnabled(antwoorden);
+    acTegenvoorstel->setEnabled(antwoorden);
+    acAfwijzen->setEnabled(antwoorden);
+    acItemBewearen->setEnabled((status == RespTegenvoorstel || status == RespAkkoordNaOverleg) && !m_alleenLezen && !verstuurd);
+    acKenmerkWijzigen->setEnabled(heeftKenmerken && m_wijzigbaar);
+    acKenmerkToevoegen->setEnabled(heeftRegel && m_wijzigbaar);
+    acKenmerkVerwijderen->setEnabled(heeftKenmerken && m_wijzigbaar);
+    for (QAction *a : {acAkkoord, acAkkoordNaOverleg, acTegenvoorstel, acAfwijzen, acCheckVerschillen, acItemBewearen,
+                       acKenmerkWijzigen, acKenmerkToevoegen, acKenmerkVerwijderen, acVerzenden})
+        a->setVisible(!m_alleenLezen);
+}
+
+void TfrmOrderresponse::SetResponseStatus(int status)
+{
+    Dataset *regel = m_orders.cdsOrders_Items;
+    if (m_alleenLezen || !regel->active() || regel->isEmpty() || regelVerstuurd())
+        return;
+    m_binding.binder()->updateRecord();
+    if (!regel->editing())
+        regel->edit();
+    regel->fieldByName(QStringLiteral("RESP_STATUS")).setValue(status);
+    regel->post();
+    m_bezig = true;
+    m_orders.cdsOrder_Items_lean->refresh();
+    m_bezig = false;
+    if (regel->changeCount() == 0)
+        regel->refresh();
+}
+
+void TfrmOrderresponse::ItemBewaren()
+{
+    if (!acItemBewearen->isEnabled())
+        return;
+    m_binding.binder()->updateRecord();
+    m_c.details->updateRecord();
+    for (Dataset *ds : {m_orders.cdsOrders_Items, m_orders.cdsItm_Kenmerken, m_orders.cdsItm_Voorwaarden,
+                        m_orders.cdsItm_Artikelnummers, m_orders.cdsItm_Ordernummers}) {
+        if (!ds->editing())
+            continue;
+        ds->post();
+        if (ds->changeCount() == 0)
+            ds->refresh();
+    }
+}
+
+void TfrmOrderresponse::AllesAkkoord()
+{
+    if (!platform::dialogs().confirm(QStringLiteral("Álle (openstaande) regels akkoord geven ? ")))
+        return;
+    m_orders.AllesAkkoord(m_ordernummer);
+    m_bezig = true;
+    m_orders.cdsOrder_Items_lean->refresh();
+    m_bezig = false;
+    regelGekozen();
+    platform::dialogs().showMessage(QStringLiteral("Alle regels die nog niet geantwoord waren zijn nu 'akkoord' "));
+}
+
+void TfrmOrderresponse::Belading()
+{
+    Dataset *regel = m_orders.cdsOrders_Items;
+    if (!regel->active() || regel->isEmpty())
+        return;
+    const bool vergrendeld = regelVerstuurd() || m_alleenLezen;
+    TfrmDlgOrder_EditBelading dlg(this, m_vbn, regel);
+    dlg.setAlleenLezen(vergrendeld);
+    const int status = regel->fieldByName(QStringLiteral("RESP_STATUS")).asInteger();
+    if (status == RespTegenvoorstel)
+        dlg.rbTegenvoorstel->setChecked(true);
+    if (dlg.exec() != QDialog::Accepted || vergrendeld)
+        return;
+    if (dlg.rbOverleg->isChecked() && status != RespAkkoordNaOverleg)
+        SetResponseStatus(RespAkkoordNaOverleg);
+    else if (dlg.rbTegenvoorstel->isChecked() && status != RespTegenvoorstel)
+        SetResponseStatus(RespTegenvoorstel);
+    CheckVerschillen();
+}
+
+void TfrmOrderresponse::kenmerkDialoog()
+{
+    Dataset *kenmerken = m_orders.cdsItm_Kenmerken;
+    TfrmEditSorteerkoden dlg(this, m_vbn, kenmerken);
+    // OK stores the feature at once; "Annuleren" has put it back as it was.
+    if (dlg.exec() == QDialog::Accepted && kenmerken->editing())
+        kenmerken->post();
+    CheckVerschillen();
+}
+
+void TfrmOrderresponse::KenmerkToevoegen()
+{
+    Dataset *regel = m_orders.cdsOrders_Items;
+    Dataset *kenmerken = m_orders.cdsItm_Kenmerken;
+    kenmerken->append();
+    kenmerken->fieldByName(QStringLiteral("ORDERNUMMER")).setValue(regel->fieldByName(QStringLiteral("ORDERNUMMER")).value());
+    kenmerken->fieldByName(QStringLiteral("ITEM")).setValue(regel->fieldByName(QStringLiteral("ITEM")).value());
+    kenmerkDialoog();
+}
+
+void TfrmOrderresponse::KenmerkWijzigen()
+{
+    if (!m_orders.cdsItm_Kenmerken->isEmpty())
+        kenmerkDialoog();
+}
+
+void TfrmOrderresponse::KenmerkVerwijderen()
+{
+    Dataset *kenmerken = m_orders.cdsItm_Kenmerken;
+    if (kenmerken->isEmpty())
+        return;
+    const QString kenmerk = veld(kenmerken, "KENMERK");
+    const QString waarde = veld(kenmerken, "WAARDE");
+    const QString omschrijving = m_vbn.GetKenmerktypeOmschrijving(kenmerk);
+    const QString waardeOmschrijving = m_vbn.GetKenmerkwaardeOmschrijving(kenmerk, waarde);
+    if (!platform::dialogs().confirm(QStringLiteral("Sorteerkenemerk verwijderen?\r%1=%2").arg(omschrijving, waardeOmschrijving)))
+        return;
+    // A delete that fails throws with the database's reason, which the action guard shows.
+    platform::voerUit(QStringLiteral("delete from ORDERITEM_KENMERKEN where ORDERNUMMER = ? and ITEM = ? and KENMERK = ?"),
+                      {kenmerken->fieldByName(QStringLiteral("ORDERNUMMER")).value(),
+                       kenmerken->fieldByName(QStringLiteral("ITEM")).value(), kenmerk});
+    m_orders.KenmerkenHerladen();
+    m_bezig = true;
+    m_orders.Sync_Orderitems(true);
+    m_bezig = false;
+    CheckVerschillen();
+}
+
+void TfrmOrderresponse::Afdrukken(int tag)
+{
+    ItemBewaren();
+    ToonOrderInfo();
+    const QList<platform::Report> paginas =
+        OrderPaginas(m_dm, m_vbn, m_ordernummer, tag, m_orders.cdsOrder_Items_lean->indexFieldNames());
+    if (paginas.isEmpty()) {
+        platform::dialogs().showMessage(QStringLiteral("Er zijn geen regels om af te drukken"));
+        return;
+    }
+    platform::reportVensters().Voorbeeld(paginas);
+}
+
+void TfrmOrderresponse::Verzenden()
+{
+    ItemBewaren();
+    const Dataset *lean = m_orders.cdsOrder_Items_lean;
+    const int item = lean->active() && !lean->isEmpty() ? lean->fieldByName(QStringLiteral("ITEM")).asInteger() : 0;
+    const TDM_OrderRespons::Verzending v = m_respons.Verzenden(platform::dialogs(), m_ordernummer, core::MailInstellingenUitAlginst(m_dm));
+    using R = TDM_OrderRespons::Verzendresultaat;
+    switch (v.resultaat) {
+    case R::NietsTeVersturen:
+    case R::NietVerzonden:
+        platform::dialogs().showMessage(v.melding);
+        break;
+    case R::Geweigerd:
+        platform::dialogs().warning(v.melding);
+        break;
+    case R::NietGeschreven: // the writer has told why
+        break;
+    case R::Verzonden:
+        // The overview follows; this window stays on its own order.
+        m_orders.OpenOrderEnRegelInfo(platform::dialogs(), 0, 0);
+        m_orders.SetOrdernummer(m_ordernummer);
+        m_orders.OrderDetailsLaden();
+        OpenOrder(item);
+        platform::dialogs().showMessage(v.melding);
+        SetWijzigbaar(false);
+        setWindowTitle(QStringLiteral("Order Response - Responsebericht reeds verstuurd. Wijzigen is niet meer mogelijk."));
+        break;
+    }
+}
+
+void OpenOrderresponse(QWidget *parent, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_ORDERS &orders, TDM_OrderRespons &respons,
+                       int ordernummer, int item)
+{
+    const QString afzender = dm.Get_StrValue(
+        QStringLiteral("select GLN_COMPANYCODE_SENDER from ORDERS where NUMMER = %1").arg(ordernummer));
+    TfrmOrderresponse venster(parent, dm, vbn, orders, respons, ordernummer, item, IsAanbodsbank(afzender));
+    venster.exec();
+}
+
+} // namespace orders

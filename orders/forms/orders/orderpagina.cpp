@@ -1,0 +1,793 @@
+#include "orders/forms/orders/orderpagina.h"
+
+#include "core/settings/datafolders.h"
+#include "core/helpers/datumtijd.h"
+#include "core/database/dm.h"
+#include "core/settings/kleuren.h"
+#include "core/forms/formhelpers.h"
+#include "core/mail/mailinstellingen.h"
+#include "core/shell/shell.h"
+#include "core/mail/verzendronde.h"
+#include "deliverynotes/notes/dmeab.h"
+#include "deliverynotes/forms/notes/eabuitordersdialoog.h"
+#include "deliverynotes/forms/editor/frmaanvoerbrief.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "platform/database/sqlopdracht.h"
+#include "orders/orders/dmorderrespons.h"
+#include "orders/clocktransactions/dmekt.h"
+#include "orders/orders/dmorders.h"
+#include "orders/forms/orders/frmdlgselectbestelling.h"
+#include "orders/forms/clocktransactions/frmektvoorloopscherm.h"
+#include "orders/forms/orders/frmorderresponse.h"
+#include "orders/forms/orders/pnltest2.h"
+#include "orders/orders/orderafdruk.h"
+#include "orders/ordermodules.h"
+#include "orders/orders/orderoverzicht.h"
+#include "orders/orders/orderresponsesverzenden.h"
+#include "orders/orders/orderverwijderen.h"
+#include "platform/system/benoemd.h"
+#include "platform/actions/actiebewaking.h"
+#include "platform/dataset/datasetmodel.h"
+#include "platform/actions/dialogs.h"
+#include "platform/dataset/field.h"
+#include "platform/system/logging.h"
+#include "platform/reports/reportuitvoer.h"
+#include "platform/actions/wijzigingen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFile>
+#include <QFont>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orders {
+
+using platform::Dataset;
+
+namespace {
+
+struct Kolom {
+    const char *veld;
+    const char *titel; // "~" breaks the title
+    int breedte;       // characters
+};
+
+// The grid's columns in their default order.
+const QList<Kolom> &standaardKolommen()
+{
+    static const QList<Kolom> kolommen{
+        {"calcAangemaakt", "Bericht~aangemaakt door~koper", 25},
+        {"LEVERDATUM", "(verwachte)~ Leverdatum", 11},
+        {"Koper", "Afkomst,koper", 38},
+        {"Bestelling", "Bestelling", 14},
+        {"OMSCHRIJVINGUITGEBREID", "Productomschrijving", 326},
+        {"PRODUCTCODE", "Productcode", 10},
+        {"FUSTCODE", "Fust code", 8},
+        {"FUSTINHOUD", "Fust~inh.", 8},
+        {"S1_WAARDE", " s1", 3},
+        {"S2_WAARDE", " s2", 3},
+        {"S3_WAARDE", " s3", 3},
+        {"S4_WAARDE", " s4", 3},
+        {"calcBelading", "Belading", 43},
+        {"calcAntwoordenVoor", "Antwoorden vóór", 25},
+        {"STATUS", "STATUS", 10},
+        {"calcStatus", "Status", 10},
+        {"calcResponseStatus", "Response", 25},
+        {"TransportmiddelOmschrijving", "Transportmiddel", 16},
+        {"MAIL_AFZENDER", "Afzender", 17},
+        {"MAIL_RESPONSE", "Antwoordadres", 15},
+        {"ITEM", "n", 1},
+        {"ORDERNUMMER", "Tulvermark Intern nr.", 10},
+        {"calcEAB", "EAB", 5},
+        {"RESPONSE_BESTAND", "Responsebestand", 40},
+        {"bestand", "bestand", 30},
+        {"Statusnummer", "Statusnummer", 10},
+    };
+    return kolommen;
+}
+
+// A column this wide in characters (the description's 326) fills the
+// screen; the grid keeps it at a width the eye can follow, the user can
+// widen it.
+constexpr int MaxKolomTekens = 60;
+
+const QString kSectie = QStringLiteral("dbgOrderRegelInfo_06");
+
+QString ordersIni()
+{
+    return core::ProgrammaMap + QStringLiteral("Orders.ini");
+}
+
+QLabel *legenda(const QString &tekst, const QColor &kleur)
+{
+    auto *label = new QLabel(tekst);
+    label->setMargin(3);
+    label->setStyleSheet(QStringLiteral("background-color: %1; color: %2;")
+                             .arg(kleur.name(), core::KleurNaarQColor(core::ContrastKleur(core::QColorNaarKleur(kleur))).name()));
+    return label;
+}
+
+} // namespace
+
+// The order lines with their colours: the row by status, the response
+// column by its answer, empty feature values by their type, and the first
+// line of an order in bold.
+class OrderLijstModel : public platform::DatasetModel {
+public:
+    using platform::DatasetModel::DatasetModel;
+
+    QVariant waarde(int rij, const QString &veld) const
+    {
+        const platform::Field *f = dataset()->findField(veld);
+        return f ? dataset()->valueAt(rij, f->index()) : QVariant();
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::BackgroundRole && role != Qt::ForegroundRole && role != Qt::FontRole)
+            return platform::DatasetModel::data(index, role);
+        if (!index.isValid() || index.row() >= dataset()->recordCount())
+            return {};
+        const int rij = index.row();
+        const platform::Field *f = fieldAt(index.column());
+        const QString veld = f ? f->fieldName() : QString();
+        const bool eersteRegel = waarde(rij, QStringLiteral("ITEM")).toInt() == 1;
+        if (veld.compare(QLatin1String("calcAangemaakt"), Qt::CaseInsensitive) == 0 && role != Qt::BackgroundRole) {
+            if (role == Qt::ForegroundRole)
+                return QColor(eersteRegel ? Qt::black : QColor(192, 192, 192));
+            QFont vet;
+            vet.setBold(eersteRegel);
+            return vet;
+        }
+        if (role == Qt::FontRole)
+            return {};
+        const std::optional<QColor> achtergrond = kleur(rij, veld);
+        if (!achtergrond)
+            return {};
+        if (role == Qt::BackgroundRole)
+            return *achtergrond;
+        return core::KleurNaarQColor(core::ContrastKleur(core::QColorNaarKleur(*achtergrond)));
+    }
+
+private:
+    std::optional<QColor> kleur(int rij, const QString &veld) const
+    {
+        const OrderRijKleuren k = OrderRijKleur(waarde(rij, QStringLiteral("Aanbodsbank")).toBool(),
+                                                waarde(rij, QStringLiteral("EAB")).toInt() > 0,
+                                                waarde(rij, QStringLiteral("Statusnummer")).toInt(),
+                                                waarde(rij, QStringLiteral("calcTeLaat")).toBool(),
+                                                waarde(rij, QStringLiteral("calcResp_Status")));
+        if (veld.compare(QLatin1String("calcResponseStatus"), Qt::CaseInsensitive) == 0 && k.respons)
+            return k.respons;
+        for (int s = 1; s <= 4; ++s) {
+            if (veld.compare(QStringLiteral("S%1_WAARDE").arg(s), Qt::CaseInsensitive) == 0
+                && waarde(rij, veld).toString().trimmed().isEmpty()) {
+                if (const auto type = KenmerkTypeKleur(waarde(rij, QStringLiteral("S%1_TYPE").arg(s)).toInt()))
+                    return type;
+            }
+        }
+        return k.rij;
+    }
+};
+
+TfrmOrderPagina::TfrmOrderPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_ORDERS &orders,
+                                 TDM_OrderRespons &respons, deliverynotes::TDM_EAB &notas, QWidget *parent)
+    : QWidget(parent)
+    , m_shell(shell)
+    , m_dm(dm)
+    , m_vbn(vbn)
+    , m_orders(orders)
+    , m_respons(respons)
+    , m_notas(notas)
+{
+    setObjectName(QStringLiteral("frmOrderPagina"));
+    const auto knop = [this](const QString &tekst, const char *naam) { return platform::benoemd(new QPushButton(tekst, this), naam); };
+    tbVerversen = knop(QStringLiteral("Verversen"), "acVerversen");
+    tbOpenOrder = knop(QStringLiteral("Open order"), "acOpenOrder");
+    tbRegelAkkoord = knop(QStringLiteral("Akkoord"), "tbRegelAkkoord");
+    tbOrderAnnuleren = knop(QStringLiteral("Annuleren"), "tbOrderAnnuleren");
+    tbAllesAkkoord = knop(QStringLiteral("Alles Akkoord"), "tbAllesAkkoord");
+    tbOrdersVerzenden = knop(QStringLiteral("Orders verzenden"), "acVerzenden_Orders");
+    tbEAB = knop(QStringLiteral("EAB"), "acEAB_ItemNaarEAB");
+    tbCheckMail = knop(QStringLiteral("Check mail"), "tbCheckMail");
+    tbSluiten = knop(QStringLiteral("Sluiten"), "tbSluiten");
+
+    const auto bewaakt = [](auto actie) { return [actie] { platform::voerBewaaktUit(actie); }; };
+    tbAfdrukken = new QToolButton(this);
+    tbAfdrukken->setObjectName(QStringLiteral("tbAfdrukken"));
+    tbAfdrukken->setText(QStringLiteral("Afdrukken"));
+    tbAfdrukken->setPopupMode(QToolButton::InstantPopup);
+    auto *afdrukMenu = new QMenu(tbAfdrukken);
+    QList<OrderAfdrukSoort> afdrukSoorten = OrderAfdrukSoorten();
+    afdrukSoorten << EtiketPerFust();
+    for (const OrderAfdrukSoort &soort : afdrukSoorten) {
+        QAction *a = afdrukMenu->addAction(QString::fromUtf8(soort.menutekst));
+        a->setObjectName(QStringLiteral("acAfdrukken%1").arg(soort.tag));
+        connect(a, &QAction::triggered, this, bewaakt([this, tag = soort.tag] { Afdrukken(tag); }));
+        acAfdrukkenPerFust = a; // the last one
+    }
+    acAfdrukkenPerFust->setVisible(EtiketPerFustAanwezig());
+    tbAfdrukken->setMenu(afdrukMenu);
+
+    tbLijst = new QToolButton(this);
+    tbLijst->setObjectName(QStringLiteral("tbLijst"));
+    tbLijst->setText(QStringLiteral("Lijst"));
+    tbLijst->setPopupMode(QToolButton::InstantPopup);
+    auto *lijstMenu = new QMenu(tbLijst);
+    for (const OrderLijstSoort &soort : OrderLijstSoorten()) {
+        QAction *a = lijstMenu->addAction(QString::fromUtf8(soort.menutekst));
+        a->setObjectName(QStringLiteral("acLijst%1").arg(soort.tag));
+        connect(a, &QAction::triggered, this, bewaakt([this, tag = soort.tag] { Lijst(tag); }));
+    }
+    tbLijst->setMenu(lijstMenu);
+
+    auto *periodeVak = new QGroupBox(QStringLiteral("Aangemaakt / Leveren op"), this);
+    periodeVak->setObjectName(QStringLiteral("rgPeriode"));
+    auto *periodeRegel = new QHBoxLayout(periodeVak);
+    periodeRegel->setContentsMargins(6, 2, 6, 2);
+    rgPeriode = new QButtonGroup(this);
+    const QStringList periodes{QStringLiteral("vandaag"), QStringLiteral("laatste week"), QStringLiteral("alle")};
+    for (int i = 0; i < periodes.size(); ++i) {
+        auto *rb = new QRadioButton(periodes.at(i), periodeVak);
+        rgPeriode->addButton(rb, i);
+        periodeRegel->addWidget(rb);
+    }
+    rgPeriode->button(1)->setChecked(true);
+
+    cbFilter = new QComboBox(this);
+    cbFilter->setObjectName(QStringLiteral("cbFilter"));
+    cbFilter->addItems({QStringLiteral("[alle]"), QStringLiteral("Alleen Openstaande orders tonen"),
+                        QStringLiteral("Alleen Orders \"klaar voor verzenden\" tonen"),
+                        QStringLiteral("Alleen verzonden orders tonen"),
+                        QStringLiteral("Gereed voor EAB (Geaccept,Verzonden,zonder EAB)")});
+
+    m_lijst = new OrderLijstModel(m_orders.cdsOrderEnRegelInfo, this);
+    dbgOrderRegelInfo = new QTableView(this);
+    dbgOrderRegelInfo->setObjectName(QStringLiteral("dbgOrderRegelInfo"));
+    dbgOrderRegelInfo->setModel(m_lijst);
+    dbgOrderRegelInfo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgOrderRegelInfo->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbgOrderRegelInfo->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    dbgOrderRegelInfo->setStyleSheet(QStringLiteral("QTableView { selection-background-color: #000080; selection-color: white; }"));
+    dbgOrderRegelInfo->verticalHeader()->setDefaultSectionSize(dbgOrderRegelInfo->fontMetrics().height() + 6);
+    dbgOrderRegelInfo->verticalHeader()->hide();
+    dbgOrderRegelInfo->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    dbgOrderRegelInfo->horizontalHeader()->setSectionsMovable(true);
+    m_lijst->bindSelection(dbgOrderRegelInfo->selectionModel());
+
+    lbGeenOrders = new QLabel(QStringLiteral("Er zijn momenteel geen orders die aan de selectiecriteria voldoen"), this);
+    lbGeenOrders->setObjectName(QStringLiteral("lbGeenOrders"));
+    lbGeenOrders->setAlignment(Qt::AlignCenter);
+    lbGeenOrders->hide();
+
+    auto *knoppen = new QHBoxLayout;
+    knoppen->addWidget(tbVerversen);
+    knoppen->addWidget(tbOpenOrder);
+    knoppen->addSpacing(12);
+    for (QWidget *w : std::initializer_list<QWidget *>{tbRegelAkkoord, tbOrderAnnuleren, tbAllesAkkoord, tbOrdersVerzenden})
+        knoppen->addWidget(w);
+    knoppen->addSpacing(12);
+    for (QWidget *w : std::initializer_list<QWidget *>{tbAfdrukken, tbLijst, tbEAB})
+        knoppen->addWidget(w);
+    knoppen->addStretch();
+    knoppen->addWidget(tbCheckMail);
+    knoppen->addWidget(tbSluiten);
+
+    auto *filterRegel = new QHBoxLayout;
+    filterRegel->addWidget(periodeVak);
+    filterRegel->addSpacing(12);
+    filterRegel->addWidget(new QLabel(QStringLiteral("Filter: "), this));
+    filterRegel->addWidget(cbFilter);
+    filterRegel->addStretch();
+    filterRegel->addWidget(legenda(QStringLiteral("Verzonden"), KleurVerzonden()));
+    filterRegel->addWidget(legenda(QStringLiteral("te laat"), KleurTeLaat()));
+    filterRegel->addWidget(legenda(QStringLiteral("Klaar voor verzenden"), KleurKlaarVoorVerzenden()));
+    filterRegel->addWidget(legenda(QStringLiteral("LAB zonder EAB"), KleurLABZonderEAB()));
+    filterRegel->addWidget(legenda(QStringLiteral("LAB met EAB"), KleurLABMetEAB()));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    QWidget *pnlTest2 = maakPnlTest2(this, m_dm, m_orders);
+    layout->addWidget(pnlTest2);
+    layout->addLayout(knoppen);
+    layout->addLayout(filterRegel);
+    layout->addWidget(dbgOrderRegelInfo, 1);
+    layout->addWidget(lbGeenOrders, 1);
+
+    connect(tbVerversen, &QPushButton::clicked, this, bewaakt([this] { acVerversExecute(); }));
+    // Orders stored by the reader, from the mailbox or from a file, show at once.
+    connect(&platform::Wijzigingen::instantie(), &platform::Wijzigingen::gewijzigd, this,
+            [this, herladen = bewaakt([this] { overzichtHerladen(); })](platform::Gegevens wat) {
+                if (wat == platform::Gegevens::Orders && m_orders.cdsOrderEnRegelInfo->active())
+                    herladen();
+            });
+    connect(tbOpenOrder, &QPushButton::clicked, this, bewaakt([this] { acOpenOrderExecute(); }));
+    connect(dbgOrderRegelInfo, &QTableView::doubleClicked, this, bewaakt([this] { acOpenOrderExecute(); }));
+    connect(tbRegelAkkoord, &QPushButton::clicked, this, bewaakt([this] { tbRegelAkkoordClick(); }));
+    connect(tbOrderAnnuleren, &QPushButton::clicked, this, bewaakt([this] { tbOrderAnnulerenClick(); }));
+    connect(tbAllesAkkoord, &QPushButton::clicked, this, bewaakt([this] { AllesAkkoordClick(); }));
+    connect(tbOrdersVerzenden, &QPushButton::clicked, this, bewaakt([this] { acVerzenden_OrdersExecute(); }));
+    connect(tbEAB, &QPushButton::clicked, this, bewaakt([this] { acEAB_ItemNaarEABExecute(); }));
+    connect(tbCheckMail, &QPushButton::clicked, this, [this] {
+        if (QAction *a = menuItem("mail.check"))
+            a->trigger();
+    });
+    connect(tbSluiten, &QPushButton::clicked, this, [this] {
+        if (QWidget *venster = m_shell.venster())
+            venster->close();
+    });
+    connect(rgPeriode, &QButtonGroup::idClicked, this, bewaakt([this] { FilterGewijzigd(); }));
+    connect(cbFilter, &QComboBox::activated, this, bewaakt([this] { FilterGewijzigd(); }));
+    connect(m_lijst, &QAbstractItemModel::modelReset, this, [this] { lijstGeopend(); });
+    shell.volgTestModus([this, pnlTest2](bool aan) {
+        m_testModus = aan;
+        pnlTest2->setVisible(aan);
+    });
+    lijstGeopend();
+    kolommenLaden();
+}
+
+TfrmOrderPagina::~TfrmOrderPagina()
+{
+    kolommenBewaren();
+}
+
+QAction *TfrmOrderPagina::menuItem(const char *id) const
+{
+    QWidget *venster = m_shell.venster();
+    return venster ? venster->findChild<QAction *>(QString::fromLatin1(id)) : nullptr;
+}
+
+bool TfrmOrderPagina::OpenstaandeNaarEAB() const
+{
+    const QAction *a = menuItem("orders.eabvanopenstaande");
+    return a && a->isChecked();
+}
+
+int TfrmOrderPagina::Periode() const
+{
+    return qMax(0, rgPeriode->checkedId());
+}
+
+int TfrmOrderPagina::Statusfilter() const
+{
+    return qMax(0, cbFilter->currentIndex());
+}
+
+// Titles and widths follow every open: a reopened overview keeps its fields.
+void TfrmOrderPagina::lijstGeopend()
+{
+    Dataset *ds = m_orders.cdsOrderEnRegelInfo;
+    QStringList velden;
+    for (const Kolom &k : standaardKolommen()) {
+        if (platform::Field *f = ds->findField(QString::fromLatin1(k.veld))) {
+            f->setDisplayLabel(QString::fromUtf8(k.titel).replace(u'~', u'\n'));
+            velden << f->fieldName();
+        }
+    }
+    const bool leeg = !ds->active() || ds->isEmpty();
+    dbgOrderRegelInfo->setVisible(!leeg);
+    lbGeenOrders->setVisible(leeg);
+    if (velden.isEmpty() || m_lijst->columns() == velden)
+        return;
+    m_lijst->setColumns(velden); // resets the model and comes back here
+    const int teken = dbgOrderRegelInfo->fontMetrics().averageCharWidth();
+    for (int c = 0; c < velden.size(); ++c) {
+        for (const Kolom &k : standaardKolommen()) {
+            // At least the given width, wider where the first rows need it.
+            if (velden.at(c).compare(QLatin1String(k.veld), Qt::CaseInsensitive) != 0)
+                continue;
+            dbgOrderRegelInfo->resizeColumnToContents(c);
+            const int inhoud = dbgOrderRegelInfo->columnWidth(c);
+            dbgOrderRegelInfo->setColumnWidth(c, qMin(qMax(k.breedte * teken + 12, inhoud), MaxKolomTekens * teken));
+        }
+    }
+}
+
+void TfrmOrderPagina::kolommenLaden()
+{
+    if (!QFile::exists(ordersIni()))
+        return;
+    QSettings ini(ordersIni(), QSettings::IniFormat);
+    const QByteArray staat = QByteArray::fromBase64(ini.value(kSectie + QStringLiteral("/Kolommen")).toByteArray());
+    if (!staat.isEmpty() && !dbgOrderRegelInfo->horizontalHeader()->restoreState(staat))
+        platform::Log::warning(platform::LogChannel::General, QStringLiteral("Kolom-settings onleesbaar: ") + ordersIni());
+}
+
+void TfrmOrderPagina::kolommenBewaren()
+{
+    if (core::ProgrammaMap.isEmpty() || m_lijst->columns().isEmpty())
+        return;
+    QSettings ini(ordersIni(), QSettings::IniFormat);
+    ini.setValue(kSectie + QStringLiteral("/Kolommen"), dbgOrderRegelInfo->horizontalHeader()->saveState().toBase64());
+}
+
+int TfrmOrderPagina::HuidigeOrder() const
+{
+    const QModelIndex i = dbgOrderRegelInfo->currentIndex();
+    return i.isValid() ? m_lijst->waarde(i.row(), QStringLiteral("ORDERNUMMER")).toInt() : 0;
+}
+
+int TfrmOrderPagina::HuidigItem() const
+{
+    const QModelIndex i = dbgOrderRegelInfo->currentIndex();
+    return i.isValid() ? m_lijst->waarde(i.row(), QStringLiteral("ITEM")).toInt() : 0;
+}
+
+void TfrmOrderPagina::opRegelZetten(int order, int item, int rijnummer)
+{
+    Dataset *ds = m_orders.cdsOrderEnRegelInfo;
+    if (ds->isEmpty())
+        return;
+    if (order > 0 && ds->locate(QStringLiteral("ORDERNUMMER;ITEM"), {order, item}))
+        ;
+    else if (rijnummer > 0 && rijnummer <= ds->recordCount())
+        ds->setRecNo(rijnummer);
+    else
+        ds->first();
+    const int rij = ds->recNo() - 1;
+    dbgOrderRegelInfo->setCurrentIndex(m_lijst->index(rij, 0));
+    dbgOrderRegelInfo->selectRow(rij);
+}
+
+void TfrmOrderPagina::acVerversExecute()
+{
+    QElapsedTimer klok;
+    klok.start();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        overzichtHerladen();
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    // Another workstation may have changed the notes too: their open lists re-read.
+    platform::Wijzigingen::meld(platform::Gegevens::Notas);
+    // A shared database: other workstations may have changed the master data.
+    if (core::DataMapUitIni) {
+        for (platform::Dataset *ds : {m_dm.cdsAlginst, m_dm.cdsProdukt, m_dm.cdsFusten, m_dm.cdsOpstelblok, m_dm.cdsNAW})
+            m_dm.DatasetVerversen(ds);
+    }
+    if (m_testModus)
+        platform::dialogs().showMessage(core::VerstrekenTijd(klok.elapsed()));
+}
+
+void TfrmOrderPagina::overzichtHerladen()
+{
+    const int order = HuidigeOrder();
+    const int item = HuidigItem();
+    const QModelIndex huidig = dbgOrderRegelInfo->currentIndex();
+    const int rijnummer = huidig.isValid() ? huidig.row() + 1 : 0;
+    m_orders.OpenOrderEnRegelInfo(platform::dialogs(), Periode(), Statusfilter());
+    lijstGeopend();
+    opRegelZetten(order, item, rijnummer);
+}
+
+void TfrmOrderPagina::FilterGewijzigd()
+{
+    m_orders.OpenOrderEnRegelInfo(platform::dialogs(), Periode(), Statusfilter());
+    lijstGeopend();
+    opRegelZetten(0, 0, 0);
+}
+
+void TfrmOrderPagina::acOpenOrderExecute()
+{
+    const int order = HuidigeOrder();
+    const int item = HuidigItem();
+    if (order <= 0) {
+        platform::dialogs().showMessage(QStringLiteral("Selecteer eerst een order"));
+        return;
+    }
+    {
+        core::BezigZolang bezig(m_shell);
+        OpenOrderresponse(m_shell.venster(), m_dm, m_vbn, m_orders, m_respons, order, item);
+    }
+    OrderStatusBijwerken(m_respons, order);
+    acVerversExecute();
+}
+
+void TfrmOrderPagina::tbRegelAkkoordClick()
+{
+    if (HuidigeOrder() <= 0)
+        return;
+    const QString geweigerd = RegelBeantwoorden(HuidigeOrder(), HuidigItem(), RespAkkoord);
+    if (!geweigerd.isEmpty()) {
+        platform::dialogs().showMessage(geweigerd);
+        return;
+    }
+    acVerversExecute();
+}
+
+void TfrmOrderPagina::tbOrderAnnulerenClick()
+{
+    if (HuidigeOrder() <= 0)
+        return;
+    const QString geweigerd = RegelBeantwoorden(HuidigeOrder(), HuidigItem(), RespAnnuleren);
+    if (!geweigerd.isEmpty()) {
+        platform::dialogs().showMessage(geweigerd);
+        return;
+    }
+    acVerversExecute();
+}
+
+void TfrmOrderPagina::AllesAkkoordClick()
+{
+    const int order = HuidigeOrder();
+    if (order <= 0)
+        return;
+    if (platform::dialogs().ask(QStringLiteral("Álle (openstaande) regels van de geselecteerde order akkoord geven ? "),
+                                platform::Buttons::YesNo)
+        != platform::Answer::Yes)
+        return;
+    m_orders.AllesAkkoord(order);
+    platform::dialogs().showMessage(QStringLiteral("Alle regels die nog niet beantwoord waren zijn nu 'akkoord' "));
+    acVerversExecute();
+}
+
+void TfrmOrderPagina::acVerzenden_OrdersExecute()
+{
+    core::VerzendRonde ronde;
+    ronde.gevraagd = true;
+    OrdersVerzenden(ronde);
+    core::ToonVerzendRonde(platform::dialogs(), ronde);
+}
+
+void TfrmOrderPagina::OrdersVerzenden(core::VerzendRonde &ronde)
+{
+    VerstuurOrderResponses(platform::dialogs(), m_dm, m_orders, m_respons, Periode(), Statusfilter(), core::MailInstellingenUitAlginst(m_dm), ronde);
+    lijstGeopend();
+    opRegelZetten(0, 0, 0);
+}
+
+void TfrmOrderPagina::Afdrukken(int tag)
+{
+    const int order = HuidigeOrder();
+    if (order <= 0) {
+        platform::dialogs().showMessage(QStringLiteral("Selecteer eerst een order om af te drukken"));
+        return;
+    }
+    m_orders.SetOrdernummer(order);
+    const QList<platform::Report> paginas = OrderPaginas(m_dm, m_vbn, order, tag, {});
+    if (paginas.isEmpty()) {
+        platform::dialogs().showMessage(QStringLiteral("Er zijn geen regels om af te drukken"));
+        return;
+    }
+    platform::reportVensters().Voorbeeld(paginas);
+}
+
+void TfrmOrderPagina::Lijst(int tag)
+{
+    const QList<platform::Report> paginas = OrderLijstPaginas(m_dm, m_vbn, tag, Periode(), Statusfilter());
+    if (paginas.isEmpty()) {
+        platform::dialogs().showMessage(QStringLiteral("Er zijn geen regels om af te drukken"));
+        return;
+    }
+    platform::reportVensters().Voorbeeld(paginas);
+}
+
+OverzichtRegel TfrmOrderPagina::regelOp(int rij) const
+{
+    const auto w = [&](const char *veld) { return m_lijst->waarde(rij, QString::fromLatin1(veld)); };
+    OverzichtRegel r;
+    r.order = w("ORDERNUMMER").toInt();
+    r.item = w("ITEM").toInt();
+    r.respStatus = w("RESP_STATUS");
+    r.gekoppeld = w("EAB").toInt() > 0;
+    r.bestelling = w("Bestelling").toString();
+    r.productcode = w("PRODUCTCODE").toString();
+    r.omschrijving = w("calcProductOmschrijving").toString();
+    r.transport = w("TRANSPORTMIDDEL").toInt();
+    return r;
+}
+
+void TfrmOrderPagina::acEAB_ItemNaarEABExecute()
+{
+    QList<int> rijen;
+    for (const QModelIndex &i : dbgOrderRegelInfo->selectionModel()->selectedRows())
+        rijen << i.row();
+    std::sort(rijen.begin(), rijen.end());
+    const bool meerdere = rijen.size() >= 2;
+    if (!meerdere) {
+        const QModelIndex huidig = dbgOrderRegelInfo->currentIndex();
+        rijen = huidig.isValid() ? QList<int>{huidig.row()} : QList<int>{};
+    }
+    std::vector<OverzichtRegel> regels;
+    for (const int rij : std::as_const(rijen))
+        regels.push_back(regelOp(rij));
+    const std::vector<deliverynotes::TGekozenOrderregel> gekozen = RegelsVoorEAB(platform::dialogs(), regels, meerdere, OpenstaandeNaarEAB());
+    if (gekozen.empty())
+        return;
+    const int eab = deliverynotes::MaakEABUitOrdersMetDialoog(m_notas, m_shell.venster(), gekozen, OpenstaandeNaarEAB());
+    if (eab <= 0)
+        return;
+    m_shell.ToonForm([this, eab](QWidget *eigenaar) {
+        return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, m_dm, m_vbn, m_notas, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true},
+                                                                 m_shell.ordervensters(), m_shell.beeldbankvensters());
+    });
+    acVerversExecute();
+}
+
+QList<int> TfrmOrderPagina::overzichtOrders() const
+{
+    QList<int> orders;
+    for (int rij = 0; rij < m_lijst->rowCount(); ++rij) {
+        const int order = m_lijst->waarde(rij, QStringLiteral("ORDERNUMMER")).toInt();
+        if (!orders.contains(order))
+            orders << order;
+    }
+    return orders;
+}
+
+void TfrmOrderPagina::AntwoordadresWijzigen()
+{
+    const std::optional<QString> adres = platform::dialogs().inputText(QStringLiteral("Antwoordadres wijzigen"), QStringLiteral(" email:"));
+    if (!adres)
+        return;
+    AntwoordadresZetten(overzichtOrders(), *adres);
+    acVerversExecute();
+    platform::dialogs().showMessage(
+        QStringLiteral("Antwoordadres is aangepast. Kies \"verzenden\" om de orders naar dit adres te versturen"));
+}
+
+void TfrmOrderPagina::ResponseadresHerbepalen()
+{
+    if (platform::dialogs().ask(QStringLiteral("Het response-adres wordt opnieuw bepaald op basis van de Deelnemerslijst"),
+                                platform::Buttons::OkCancel)
+        != platform::Answer::Ok)
+        return;
+    ResponseadressenHerbepalen(m_vbn, overzichtOrders());
+    acVerversExecute();
+    platform::dialogs().showMessage(
+        QStringLiteral("Antwoordadressen  is aangepast. Kies \"verzenden\" om de orders naar dit adres te versturen"));
+}
+
+void TfrmOrderPagina::OrderVerwijderen()
+{
+    const int order = HuidigeOrder();
+    if (order <= 0)
+        return;
+    if (platform::dialogs().ask(QStringLiteral("Geselecteerde order verwijderen?"), platform::Buttons::YesNo,
+                                platform::DialogIcon::Information)
+        != platform::Answer::Yes)
+        return;
+    OrdersVerwijderen(order);
+    acVerversExecute();
+}
+
+void TfrmOrderPagina::AlleOrdersVerwijderen()
+{
+    if (platform::dialogs().ask(QStringLiteral("alle orders verwijderen?"), platform::Buttons::YesNo, platform::DialogIcon::Information)
+        != platform::Answer::Yes)
+        return;
+    OrdersVerwijderen(std::nullopt);
+    acVerversExecute();
+}
+
+void TfrmOrderPagina::MaakRespons()
+{
+    const int order = HuidigeOrder();
+    const int item = HuidigItem();
+    if (order <= 0)
+        return;
+    m_orders.SetOrdernummer(order);
+    if (m_respons.WriteOrderResponse(platform::dialogs(), order) <= 0) {
+        if (!m_respons.Melding().isEmpty())
+            platform::dialogs().showMessage(m_respons.Melding());
+        return;
+    }
+    acVerversExecute();
+    const QString bestand = platform::leesWaarde(
+        QStringLiteral("select RESPONSE_BESTAND from ORDERS_ITEMS where ORDERNUMMER = ? and ITEM = ?"), {order, item}).toString();
+    core::ShellOpen(this, bestand);
+}
+
+void TfrmOrderPagina::ValideerResponsbestanden()
+{
+    for (int rij = 0; rij < m_lijst->rowCount(); ++rij) {
+        bool ok = true;
+        QString melding;
+        m_respons.ValidateOrderLine(platform::dialogs(), m_lijst->waarde(rij, QStringLiteral("ORDERNUMMER")).toInt(),
+                                    m_lijst->waarde(rij, QStringLiteral("ITEM")).toInt(), ok, melding);
+        if (!ok)
+            platform::dialogs().warning(melding);
+    }
+    if (m_lijst->rowCount() > 0)
+        dbgOrderRegelInfo->setCurrentIndex(m_lijst->index(0, 0));
+}
+
+void TfrmOrderPagina::TestOrderVersturen()
+{
+    const QString bestand = QFileDialog::getOpenFileName(this);
+    if (bestand.isEmpty())
+        return;
+    const core::MailInstellingen mail = core::MailInstellingenUitAlginst(m_dm);
+    const std::optional<QString> adres =
+        platform::dialogs().inputText(QStringLiteral("Versturen naar"), QStringLiteral("emailadres"), mail.vanAdres);
+    if (!adres)
+        return;
+    core::VerzendRonde ronde;
+    ronde.gevraagd = true;
+    ronde.verslag.voegToe(VerstuurTestorder(mail, bestand, *adres));
+    core::ToonVerzendRonde(platform::dialogs(), ronde);
+}
+
+namespace {
+
+// The order windows the delivery-note page and editor open; they live as long
+// as the page.
+class OrderpaginaVensters final : public QObject, public core::Ordervensters {
+public:
+    OrderpaginaVensters(core::Shell &shell, const OrderModules &modules, TfrmOrderPagina *pagina)
+        : QObject(pagina)
+        , m_shell(shell)
+        , m_modules(modules)
+        , m_pagina(pagina)
+    {
+    }
+    void ToonEKTVanEAB(int eab) override
+    {
+        m_modules.ekt.EKTVanEABOpenen(eab);
+        m_shell.ToonForm([this](QWidget *eigenaar) { return std::make_unique<TfrmEKTVoorloopscherm>(m_modules.ekt, eigenaar); });
+    }
+    void OrdersVerversen() override { m_pagina->acVerversExecute(); }
+    std::optional<core::GekozenBestelling> KiesBestelling(QWidget *eigenaar, const QString &koperEan,
+                                                          const QString &koperNaam) override
+    {
+        TfrmDlgSelectBestelling dialoog(eigenaar, m_modules.vbn, koperEan, koperNaam);
+        if (dialoog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        platform::Dataset &rij = dialoog.Bestellingen();
+        return core::GekozenBestelling{rij.fieldByName(QStringLiteral("ORDERNUMMER")).asInteger(),
+                                       rij.fieldByName(QStringLiteral("ITEM")).asInteger(),
+                                       rij.fieldByName(QStringLiteral("KOPER_EAN")).asString().trimmed()};
+    }
+    void ToonOrderrespons(QWidget *eigenaar, int order, int item) override
+    {
+        OpenOrderresponse(eigenaar, m_modules.dm, m_modules.vbn, m_modules.orders, m_modules.orderRespons, order, item);
+    }
+
+private:
+    core::Shell &m_shell;
+    OrderModules m_modules;
+    TfrmOrderPagina *m_pagina;
+};
+
+} // namespace
+
+void installeerOrderPagina(core::Shell &shell, const OrderModules &modules)
+{
+    auto *pagina = new TfrmOrderPagina(shell, modules.dm, modules.vbn, modules.orders, modules.orderRespons, modules.notas);
+    shell.vulPagina(QStringLiteral("tsOrders"), pagina);
+    shell.menuActie(QStringLiteral("orders.open"), [pagina] { pagina->acOpenOrderExecute(); });
+    shell.menuActie(QStringLiteral("orders.verversen"), [pagina] { pagina->acVerversExecute(); });
+    shell.menuActie(QStringLiteral("orders.responseadres"), [pagina] { pagina->ResponseadresHerbepalen(); });
+    shell.menuActie(QStringLiteral("test.antwoordadres"), [pagina] { pagina->AntwoordadresWijzigen(); });
+    shell.menuActie(QStringLiteral("mail.ordersverzenden"), [pagina] { pagina->acVerzenden_OrdersExecute(); });
+    // The send run's order responses come after the delivery notes.
+    shell.installeerVerzendstap([pagina](core::VerzendRonde &ronde) { pagina->OrdersVerzenden(ronde); });
+    shell.menuActie(QStringLiteral("orders.afdrukken"), [pagina] { pagina->Afdrukken(1); });
+    shell.menuActie(QStringLiteral("orders.verwijderen"), [pagina] { pagina->OrderVerwijderen(); });
+    shell.menuActie(QStringLiteral("orders.alleverwijderen"), [pagina] { pagina->AlleOrdersVerwijderen(); });
+    shell.menuActie(QStringLiteral("test.maakrespons"), [pagina] { pagina->MaakRespons(); });
+    shell.menuActie(QStringLiteral("test.valideer"), [pagina] { pagina->ValideerResponsbestanden(); });
+    shell.menuActie(QStringLiteral("test.testorder"), [pagina] { pagina->TestOrderVersturen(); });
+    platform::voerBewaaktUit([pagina] { pagina->acVerversExecute(); });
+    shell.installeerVensters(*new OrderpaginaVensters(shell, modules, pagina));
+}
+
+} // namespace orders

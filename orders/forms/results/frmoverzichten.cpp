@@ -1,0 +1,777 @@
+#include "orders/forms/results/frmoverzichten.h"
+
+#include "core/settings/datafolders.h"
+#include "core/database/dm.h"
+#include "core/forms/formhelpers.h"
+#include "core/forms/kolomsortering.h"
+#include "core/settings/kleuren.h"
+#include "core/helpers/utype.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "messaging/forms/frmedi_lezen.h"
+#include "orders/results/dmoverzichten.h"
+#include "orders/forms/results/frmcorrigeerpartij.h"
+#include "orders/forms/results/frmherlezen.h"
+#include "orders/forms/results/voorgebruik.h"
+#include "orders/forms/results/voetregel.h"
+#include "orders/results/overzichtacties.h"
+#include "orders/results/overzichtkeuzes.h"
+#include "orders/results/overzichtkleuren.h"
+#include "orders/results/overzichtrapport.h"
+#include "platform/actions/abort.h"
+#include "platform/actions/actiebewaking.h"
+#include "platform/dataset/dataset.h"
+#include "platform/dataset/datasetmodel.h"
+#include "platform/actions/dialogs.h"
+#include "platform/dataset/field.h"
+#include "platform/forms/formstate.h"
+#include "platform/system/logging.h"
+#include "platform/reports/reportuitvoer.h"
+#include "platform/forms/voortgang.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCollator>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace orders {
+
+using platform::Dataset;
+
+TfrmOverzichten::TfrmOverzichten(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar)
+    : QDialog(eigenaar)
+    , m_centraal(dm)
+    , m_vbn(vbn)
+{
+    setObjectName(QStringLiteral("frmOverzichten"));
+    setWindowTitle(QStringLiteral("Overzichten"));
+    resize(1340, 690); // fits a laptop screen of 1366 x 768 with its task bar
+    m_bezigMetMaken = true;
+
+    m_dm = std::make_unique<TDM_Overzichten>(m_centraal, m_vbn);
+    // The presets live in this workstation's folder, not wherever the program was started from.
+    m_voorkeuren = LeesVoorkeuren(core::LokaleMap.isEmpty() ? core::ProgrammaMap : core::LokaleMap);
+    maakActies();
+
+    auto *hoofd = new QVBoxLayout(this);
+    auto *menu = new QMenuBar(this);
+    menu->addMenu(mnActies);
+    hoofd->setMenuBar(menu);
+    auto *knoppen = new QToolBar(this);
+    knoppen->setObjectName(QStringLiteral("Knoppen"));
+    knoppen->addAction(acMaak_Overzicht);
+    knoppen->addAction(acPrint);
+    knoppen->addAction(acPDF);
+    knoppen->addAction(acExcel);
+    knoppen->addSeparator();
+    knoppen->addAction(acSLuiten);
+    hoofd->addWidget(knoppen);
+    auto *splitser = new QSplitter(Qt::Vertical, this);
+    splitser->addWidget(maakSelectie());
+    splitser->addWidget(maakTabs());
+    splitser->setStretchFactor(1, 1);
+    // Wider or higher than the screen: the selection and the tabs scroll.
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(splitser);
+    hoofd->addWidget(scroll, 1);
+
+    // The period as the grower left it; the free period starts a week back.
+    for (QRadioButton *rb : {rbPeriode_Vandaag, rbPeriode_Gisteren, rbPeriode_Geen, rbPeriode_Vrij})
+        platform::RegLoad_RadioButton(rb);
+    dtpVan->setDate(QDate::currentDate().addDays(-7));
+    dtpTot->setDate(QDate::currentDate());
+    // The window opens on its selection: the choice lists are read when the
+    // grower first uses them, the transaction lines when he turns to a tab
+    // that shows them.
+    pcOpbrengsten->setCurrentIndex(0);
+    MaakOverzicht();
+    m_bezigMetMaken = false;
+    KenmerkFilterToevoegen();
+    ActiesBijwerken();
+}
+
+void TfrmOverzichten::metVoortgang(const std::function<void()> &lezen)
+{
+    if (platform::Inlezen::actief()) {
+        lezen(); // part of a read that already shows its progress
+        return;
+    }
+    platform::Voortgang voortgang(this, QStringLiteral("Overzichten"), 0);
+    platform::Inlezen inlezen(voortgang);
+    try {
+        lezen();
+    } catch (const platform::SilentAbort &) {
+        if (!voortgang.gestopt())
+            throw;
+        // Stopped by the grower: what was not read stays empty, the window
+        // stays usable, and "Maak overzicht" reads again.
+        platform::Log::info(platform::LogChannel::General, QStringLiteral("Overzichten: inlezen gestopt"));
+        ToonPartijTotalen();
+        TransactieTotalen();
+        ActiesBijwerken();
+    }
+}
+
+TfrmOverzichten::~TfrmOverzichten()
+{
+    // The grids go before the datasets they show.
+    delete pcOpbrengsten;
+    try {
+        m_dm.reset();
+    } catch (const std::exception &fout) {
+        // A destructor cannot pass it on: the reason goes to the log.
+        platform::Log::error(platform::LogChannel::General, QStringLiteral("Overzichten niet gesloten: ") + QString::fromUtf8(fout.what()));
+    }
+}
+
+void TfrmOverzichten::done(int resultaat)
+{
+    for (QRadioButton *rb : {rbPeriode_Vandaag, rbPeriode_Gisteren, rbPeriode_Geen, rbPeriode_Vrij})
+        platform::RegSave_RadioButton(rb);
+    QDialog::done(resultaat);
+}
+
+void TfrmOverzichten::kiesWaarde(QComboBox *combo, int waarde)
+{
+    const int index = combo->findData(QString::number(waarde));
+    if (index >= 0)
+        combo->setCurrentIndex(index);
+}
+
+void TfrmOverzichten::TabGewisseld()
+{
+    gbOverige->setVisible(pcOpbrengsten->currentIndex() == 0);
+    TransactiesFilteren();
+    ActiesBijwerken();
+}
+
+// ---- filling the choices ----------------------------------------------
+
+void TfrmOverzichten::eenmaal(bool &gelezen, const std::function<void()> &lezen)
+{
+    if (gelezen)
+        return;
+    metVoortgang([&] {
+        lezen();
+        gelezen = true;
+    });
+}
+
+void TfrmOverzichten::VestigingenVullen()
+{
+    eenmaal(m_gelezen.vestigingen, [this] {
+        const QStringList nummers = VestigingNummers();
+        clbVestigingen->blockSignals(true);
+        clbVestigingen->clear();
+        m_vestigingNummers.clear();
+        for (const QString &nummer : nummers) {
+            auto *item = new QListWidgetItem(core::VestigingToString(core::VeilingnummerToVestiging(nummer.toInt())), clbVestigingen);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Checked);
+            m_vestigingNummers << nummer;
+        }
+        clbVestigingen->blockSignals(false);
+        VestigingenTonen();
+    });
+}
+
+// The button names the sites the selection is narrowed to, "alle" when it is not.
+void TfrmOverzichten::VestigingenTonen()
+{
+    const QStringList vestigingen = Selectie().vestigingen;
+    QStringList namen;
+    for (int i = 0; i < clbVestigingen->count(); ++i)
+        if (vestigingen.contains(m_vestigingNummers.value(i)))
+            namen << clbVestigingen->item(i)->text();
+    btnVestigingen->setText(namen.isEmpty() ? QStringLiteral("alle") : namen.join(QStringLiteral(", ")));
+    btnVestigingen->setToolTip(btnVestigingen->text());
+}
+
+namespace {
+
+void vulGesorteerd(QComboBox *combo, QList<std::pair<QString, QString>> items)
+{
+    QCollator volgorde(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    std::stable_sort(items.begin(), items.end(), [&](const auto &a, const auto &b) { return volgorde.compare(a.first, b.first) < 0; });
+    combo->blockSignals(true);
+    combo->clear();
+    for (const auto &[tekst, waarde] : items)
+        combo->addItem(tekst, waarde);
+    combo->setCurrentIndex(-1);
+    combo->blockSignals(false);
+}
+
+} // namespace
+
+void TfrmOverzichten::ProductenVullen()
+{
+    eenmaal(m_gelezen.producten, [this] { vulGesorteerd(cbSelProdukten, ProductKeuzes(m_vbn)); });
+}
+
+void TfrmOverzichten::ServicecodesVullen()
+{
+    eenmaal(m_gelezen.servicecodes, [this] { vulGesorteerd(cbSelServicecode, ServicecodeKeuzes()); });
+}
+
+void TfrmOverzichten::KwekersVullen()
+{
+    eenmaal(m_gelezen.kwekers, [this] { vulGesorteerd(cbSelKweker, KwekerKeuzes()); });
+}
+
+void TfrmOverzichten::KopersVullen()
+{
+    eenmaal(m_gelezen.kopers, [this] {
+        Keuzes kopers;
+        try {
+            kopers = KoperKeuzes(*m_dm->cdsLinKopers);
+        } catch (const platform::SilentAbort &) {
+            throw; // stopped by the grower
+        } catch (const std::exception &e) {
+            // The list offers what was read; the grower hears why not all.
+            platform::Log::warning(platform::LogChannel::General, QString::fromUtf8(e.what()));
+            platform::dialogs().showMessage(QStringLiteral("niet alle kopers toegevoegd !\n\n") + QString::fromUtf8(e.what()));
+        }
+        vulGesorteerd(cbSelKopers, kopers);
+    });
+}
+
+void TfrmOverzichten::SorteerkodenLijstVullen()
+{
+    m_gelezen.sorteercodes = false;
+    for (const TSorteerPanel *panel : m_panelen)
+        if (!panel->Sorteercode().isEmpty()) {
+            SorteercodesVullen();
+            return;
+        }
+}
+
+void TfrmOverzichten::SorteercodesVullen()
+{
+    eenmaal(m_gelezen.sorteercodes, [this] {
+        m_sorteercodes = SorteercodeKeuzes(m_vbn, GeselecteerdProduct());
+        for (TSorteerPanel *panel : m_panelen)
+            panel->ZetSorteercodes(m_sorteercodes);
+    });
+}
+
+// ---- feature panels ---------------------------------------------------
+
+TSorteerPanel *TfrmOverzichten::KenmerkFilterToevoegen()
+{
+    auto *panel = new TSorteerPanel(sbKenmerkFilters, int(m_panelen.size()), m_sorteercodes, m_panelLayout);
+    panel->OnSKChange = [this](TSorteerPanel &p, const QString &code, QComboBox *waarden) { KenmerkWaardenVullen(p, code, waarden); };
+    panel->OnWaardeChange = [this](TSorteerPanel &p, const QString &waarde, int index) { KenmerkWaardeGewijzigd(p, waarde, index); };
+    VoorGebruik(panel->cbSK, [this] { SorteercodesVullen(); });
+    m_panelen.push_back(panel);
+    btnWisFilters->setEnabled(m_panelen.size() > 1);
+    return panel;
+}
+
+void TfrmOverzichten::KenmerkWaardenVullen(TSorteerPanel &, const QString &code, QComboBox *waarden)
+{
+    waarden->clear();
+    waarden->setEditText(QString());
+    if (!code.isEmpty()) {
+        QStringList lijst;
+        metVoortgang([&] { lijst = KenmerkWaarden(code, GeselecteerdProduct()); });
+        waarden->addItems(lijst);
+        waarden->setCurrentIndex(-1);
+    }
+    MaakOverzicht();
+}
+
+void TfrmOverzichten::KenmerkWaardeGewijzigd(TSorteerPanel &panel, const QString &waarde, int)
+{
+    if (waarde.isEmpty())
+        return;
+    if (!m_panelen.empty() && m_panelen.back() == &panel)
+        KenmerkFilterToevoegen();
+    MaakOverzicht();
+}
+
+void TfrmOverzichten::FiltersWissen()
+{
+    while (m_panelen.size() > 1) {
+        delete m_panelen.back();
+        m_panelen.pop_back();
+    }
+    if (!m_panelen.empty())
+        m_panelen.front()->WisWaarde();
+    btnWisFilters->setEnabled(false);
+}
+
+void TfrmOverzichten::SelectieVoorkeurToepassen(int nummer)
+{
+    if (nummer < 0 || nummer >= m_voorkeuren.size())
+        return;
+    const SelectieVoorkeur v = LeesVoorkeur(m_voorkeuren.at(nummer));
+    if (v.product)
+        selProdukt->setChecked(*v.product);
+    if (v.koper)
+        selKoper->setChecked(*v.koper);
+    if (v.servicecode)
+        selServiceKode->setChecked(*v.servicecode);
+    if (v.verkoopwijze)
+        SelVerkoopWijze->setChecked(*v.verkoopwijze);
+    if (v.wijze && *v.wijze >= 0 && *v.wijze <= 2)
+        cbSelVerkoopWijze->setCurrentIndex(*v.wijze);
+}
+
+// ---- the selection ----------------------------------------------------
+
+int TfrmOverzichten::GeselecteerdProduct() const
+{
+    return selProdukt->isChecked() && cbSelProdukten->currentIndex() >= 0 ? cbSelProdukten->currentData().toString().toInt() : 0;
+}
+
+int TfrmOverzichten::GeselecteerdeKoper() const
+{
+    return selKoper->isChecked() && cbSelKopers->currentIndex() >= 0 ? cbSelKopers->currentData().toString().toInt() : 0;
+}
+
+OverzichtSelectie TfrmOverzichten::Selectie() const
+{
+    OverzichtSelectie s;
+    s.alleOpbrengsten = rbAlleOpbrengsten->isChecked();
+    s.alleenMetCorrecties = cbAlleenOngecorrigeerd->isChecked();
+    s.periode = rbPeriode_Gisteren->isChecked() ? Periode::VanafGisteren
+                : rbPeriode_Geen->isChecked()   ? Periode::Geen
+                : rbPeriode_Vrij->isChecked()   ? Periode::Vrij
+                                                : Periode::Vandaag;
+    s.van = dtpVan->date();
+    s.tot = dtpTot->date();
+    s.product = GeselecteerdProduct();
+    s.koper = GeselecteerdeKoper();
+    s.servicecodeAan = selServiceKode->isChecked();
+    s.servicecode = cbSelServicecode->currentText();
+    s.kweker = selKweker->isChecked() ? cbSelKweker->currentData().toInt() : 0;
+    s.verkoopwijzeAan = SelVerkoopWijze->isChecked();
+    s.verkoopwijze = cbSelVerkoopWijze->currentIndex();
+    int aangevinkt = 0;
+    QStringList nummers;
+    for (int i = 0; i < clbVestigingen->count(); ++i)
+        if (clbVestigingen->item(i)->checkState() == Qt::Checked) {
+            ++aangevinkt;
+            nummers << m_vestigingNummers.value(i);
+        }
+    if (VestigingFilterActief(aangevinkt, clbVestigingen->count()))
+        s.vestigingen = nummers;
+    for (const TSorteerPanel *panel : m_panelen)
+        s.kenmerken.push_back({panel->Sorteercode(), panel->Waarde()});
+    s.alleKenmerken = rbAND->isChecked();
+    return s;
+}
+
+// ---- building the overviews -------------------------------------------
+
+void TfrmOverzichten::MaakOverzichtSelectie()
+{
+    rbAlleenSelectie->setChecked(true);
+    MaakOverzicht();
+}
+
+void TfrmOverzichten::MaakOverzicht()
+{
+    metVoortgang([this] { MaakOverzichtLezen(); });
+}
+
+void TfrmOverzichten::MaakOverzichtLezen()
+{
+    switch (pcOpbrengsten->currentIndex()) {
+    case 0:
+        PartijOverzicht();
+        break;
+    case 2:
+        m_selectieTransacties = {}; // a rebuild reads the lines again
+        TransactiesFilteren();
+        TransactieTotalen();
+        break;
+    case 3:
+        OpenOpdracht(*m_dm->cdsDagstaat, DagstaatSQL(Selectie()));
+        break;
+    case 4:
+        OpenOpdracht(*m_dm->cdsKopersoverzicht, KopersSQL(Selectie()));
+        break;
+    default:
+        break;
+    }
+    m_dm->cdsPTYVWD->setIndexName(QStringLiteral("ixDatum"));
+    ActiesBijwerken();
+}
+
+void TfrmOverzichten::PartijOverzicht()
+{
+    const OverzichtSelectie s = Selectie();
+    const KenmerkFilter filter = KenmerkFilterSQL(s.kenmerken, s.alleKenmerken);
+    for (std::size_t i = 0; i < m_panelen.size() && i < filter.operatorLabels.size(); ++i)
+        if (filter.operatorLabels.at(i))
+            m_panelen.at(i)->lbOperator->setText(*filter.operatorLabels.at(i));
+
+    // The totals follow the lots, so a read stopped in between shows none.
+    m_totalen = {};
+    m_partijTransacties = {}; // the lots read again: their lines too
+    OpenOpdracht(*m_dm->cdsPTYVWD, PartijSelectieSQL(s));
+    m_totalen = PartijTotalenLezen(s);
+    ToonPartijTotalen();
+}
+
+void TfrmOverzichten::ToonPartijTotalen()
+{
+    for (QTableView *grid : {dbgPartijopbrengsten, wwDBGrid2}) {
+        Voetregel *v = m_voetregels.value(grid);
+        v->zet(QStringLiteral("AANTAL_FUSTEN"), Geheel(m_totalen.fusten));
+        v->zet(QStringLiteral("AANTAL_STUKS"), Geheel(m_totalen.stuks));
+        v->zet(QStringLiteral("VEILING_VERKOCHT"), m_totalen.verkochtBekend ? Geheel(m_totalen.verkocht) : QString());
+        v->zet(QStringLiteral("TRANSPORMIDDEL"), Geheel(m_totalen.karren));
+        v->zet(QStringLiteral("TOTAALBEDRAG"), QStringLiteral("€ ") + Bedrag(m_totalen.bedrag));
+        v->zet(QStringLiteral("GEM_STUKSPRIJS"), QStringLiteral("€ ") + Bedrag(m_totalen.gemiddeldeStuksprijs()));
+    }
+}
+
+void TfrmOverzichten::TransactiesFilteren()
+{
+    if (m_bezigMetMaken)
+        return;
+    const OverzichtSelectie s = Selectie();
+    if (pcOpbrengsten->currentIndex() == 1) {
+        const Dataset *lot = m_dm->cdsPTYVWD;
+        const int partij = lot->active() && !lot->isEmpty() ? lot->fieldByName(QStringLiteral("NUMMER")).asInteger() : -1;
+        // One lot's lines come at once: no progress window at every step through the lots.
+        leesTransacties(*m_dm->cdsLIN_Partij, m_partijTransacties, PartijTransactiesSQL(s, partij), s.alleOpbrengsten);
+    } else if (pcOpbrengsten->currentIndex() == 2) {
+        leesTransacties(*m_dm->cdsLIN_Overzicht, m_selectieTransacties, TransactieSelectieSQL(s), true);
+    }
+}
+
+void TfrmOverzichten::leesTransacties(Dataset &ds, SqlDeel &gelezen, const SqlDeel &opdracht, bool metVenster)
+{
+    if (ds.active() && gelezen.sql == opdracht.sql && gelezen.waarden == opdracht.waarden)
+        return;
+    gelezen = {};
+    const auto lezen = [&] {
+        OpenOpdracht(ds, opdracht);
+        gelezen = opdracht;
+    };
+    if (metVenster)
+        metVoortgang(lezen);
+    else
+        lezen();
+}
+
+namespace {
+
+struct TransactieSom {
+    qint64 fusten = 0;
+    double bedrag = 0;
+};
+
+// The containers and the amount of the lines `ds` shows.
+TransactieSom transactieSom(const Dataset &ds)
+{
+    TransactieSom som;
+    if (!ds.active())
+        return som;
+    const int aantal = ds.fieldByName(QStringLiteral("AANTAL")).index();
+    const int totaal = ds.fieldByName(QStringLiteral("TOTAALBEDRAG")).index();
+    for (int r = 0; r < ds.viewRowCount(); ++r) {
+        som.fusten += ds.valueAt(r, aantal).toLongLong();
+        som.bedrag += ds.valueAt(r, totaal).toDouble();
+    }
+    return som;
+}
+
+} // namespace
+
+void TfrmOverzichten::TransactieTotalen()
+{
+    const TransactieSom som = transactieSom(*m_dm->cdsLIN_Overzicht);
+    m_transactieBedrag = som.bedrag;
+    m_transactieFusten = som.fusten;
+    Voetregel *v = m_voetregels.value(dbgTransacties);
+    v->zet(QStringLiteral("AANTAL"), Geheel(m_transactieFusten));
+    v->zet(QStringLiteral("TOTAALBEDRAG"), QStringLiteral("€ ") + Bedrag(m_transactieBedrag));
+}
+
+QString TfrmOverzichten::VoetTekst(const QTableView *grid, const QString &veld) const
+{
+    const Voetregel *v = m_voetregels.value(grid);
+    return v ? v->tekst(veld) : QString();
+}
+
+void TfrmOverzichten::ActiesBijwerken()
+{
+    const auto groter = [](Dataset *ds, const char *veld) {
+        return ds->active() && !ds->isEmpty() && ds->fieldByName(QString::fromLatin1(veld)).asInteger() > 0;
+    };
+    bool afdrukken = false;
+    switch (pcOpbrengsten->currentIndex()) {
+    case 0:
+        afdrukken = groter(m_dm->cdsPTYVWD, "NUMMER");
+        break;
+    case 1:
+        afdrukken = groter(m_dm->cdsLIN_Partij, "PTYVWD");
+        break;
+    case 2:
+        afdrukken = groter(m_dm->cdsLIN_Overzicht, "PTYVWD");
+        break;
+    case 3:
+        afdrukken = groter(m_dm->cdsDagstaat, "PRO_KODE");
+        break;
+    default:
+        break;
+    }
+    for (QAction *a : {acPrint, acPDF, acExcel})
+        a->setEnabled(afdrukken);
+    btnWisFilters->setEnabled(m_panelen.size() > 1);
+}
+
+// ---- lots: correction and deletion ------------------------------------
+
+void TfrmOverzichten::PartijCorrectieOpenen()
+{
+    Dataset *lot = m_dm->cdsPTYVWD;
+    if (!lot->active() || lot->isEmpty())
+        return;
+    const int nummer = lot->fieldByName(QStringLiteral("NUMMER")).asInteger();
+    try {
+        TfrmCorrigeerPartij venster(this, m_centraal, m_vbn, *m_dm, nummer);
+        venster.exec();
+    } catch (const std::exception &fout) {
+        // What the window saved before it failed shows all the same; its
+        // failure is the one the grower hears about.
+        try {
+            m_dm->DatasetsVerversen();
+        } catch (const std::exception &verversen) {
+            platform::Log::error(platform::LogChannel::General,
+                                 QStringLiteral("Overzichten niet ververst: ") + QString::fromUtf8(verversen.what()));
+        }
+        throw;
+    }
+    m_dm->DatasetsVerversen();
+}
+
+void TfrmOverzichten::PartijVerwijderen()
+{
+    Dataset *lot = m_dm->cdsPTYVWD;
+    if (!lot->active() || lot->isEmpty())
+        return;
+    if (orders::PartijVerwijderen(platform::dialogs(), lot->fieldByName(QStringLiteral("NUMMER")).asInteger(),
+                                  lot->fieldByName(QStringLiteral("BARCODE")).asString()))
+        lot->refresh();
+}
+
+// ---- the "Acties" menu ------------------------------------------------
+
+void TfrmOverzichten::BerichtenLezen()
+{
+    if (!m_lezer)
+        m_lezer = std::make_unique<messaging::TfrmEDI_Lezen>(m_centraal, m_vbn, this);
+    const platform::Uitkomsten uitkomsten = m_lezer->KlaargezetteBerichtenInlezen();
+    const int aantal = uitkomsten.aantalGelukt();
+    if (aantal > 0) {
+        m_dm->DatasetsVerversen();
+        m_lezer.reset();
+        const QString tekst = aantal == 1 ? QStringLiteral("Er is 1 bestand ingelezen.")
+                                          : QStringLiteral("Er zijn %1 bestanden ingelezen.").arg(aantal);
+        const QString details = platform::samenvatting(uitkomsten);
+        platform::dialogs().showMessage(details.isEmpty() ? tekst : tekst + QStringLiteral("\n\n") + details);
+        return;
+    }
+    platform::dialogs().showMessage(QStringLiteral("Er zijn geen bestanden gevonden om in te lezen in map ")
+                                    + m_centraal.cdsAlginst->fieldByName(QStringLiteral("DIR3")).asString());
+}
+
+void TfrmOverzichten::Herlezen()
+{
+    {
+        TfrmHerlezen dialoog(m_centraal, m_vbn, this);
+        dialoog.exec();
+    }
+    m_dm->DatasetsVerversen();
+    MaakOverzicht();
+}
+
+void TfrmOverzichten::BestandInlezen()
+{
+    messaging::TfrmEDI_Lezen venster(m_centraal, m_vbn, this);
+    venster.exec();
+}
+
+// ---- summary texts ----------------------------------------------------
+
+QString TfrmOverzichten::KoperTekst() const
+{
+    return selKoper->isChecked() ? cbSelKopers->currentText() : QStringLiteral("alle kopers ");
+}
+
+QString TfrmOverzichten::ProductTekst() const
+{
+    return selProdukt->isChecked() ? cbSelProdukten->currentText() : QStringLiteral("alle producten");
+}
+
+QString TfrmOverzichten::PeriodeTekst() const
+{
+    return orders::PeriodeTekst(Selectie().periode, QDate::currentDate(), dtpVan->text(), dtpTot->text());
+}
+
+QString TfrmOverzichten::VerkoopwijzeTekst() const
+{
+    return SelVerkoopWijze->isChecked() && !cbSelVerkoopWijze->currentText().isEmpty() ? cbSelVerkoopWijze->currentText()
+                                                                                       : QStringLiteral("alle");
+}
+
+QString TfrmOverzichten::KwekerTekst()
+{
+    KwekersVullen();
+    if (cbSelKweker->count() <= 1)
+        return QStringLiteral("n.v.t.");
+    return selKweker->isChecked() ? cbSelKweker->currentText() : QStringLiteral("alle");
+}
+
+QString TfrmOverzichten::ServicecodeTekst() const
+{
+    return selServiceKode->isChecked() ? cbSelServicecode->currentText() : QStringLiteral("alle");
+}
+
+QString TfrmOverzichten::KenmerkenTekst() const
+{
+    std::vector<KenmerkTekstDeel> delen;
+    for (const TSorteerPanel *panel : m_panelen)
+        if (!panel->Waarde().isEmpty())
+            delen.push_back({panel->SorteercodeTekst(), panel->Waarde(), panel->lbOperator->text()});
+    return orders::KenmerkenTekst(delen);
+}
+
+// ---- printing and export ----------------------------------------------
+
+namespace {
+
+// Why `bestand` was not written: the system's answer when it is opened for
+// writing (a folder that cannot be written, a full disk, a file in use).
+QString waaromNietGeschreven(const QString &bestand)
+{
+    QFile f(bestand);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        return f.errorString();
+    const bool leeg = f.size() == 0;
+    f.close();
+    if (leeg)
+        f.remove();
+    return QStringLiteral("het bestand kon niet volledig worden geschreven");
+}
+
+} // namespace
+
+QString TfrmOverzichten::ExportBestandsnaam(int uitvoer) const
+{
+    if (uitvoer == 0)
+        return {};
+    const int tab = pcOpbrengsten->currentIndex();
+    const QString woord = tab == 0 ? QStringLiteral("PartijOpbrensten") : tab == 3 ? QStringLiteral("Dagstatistieken") : QStringLiteral("Transacties");
+    const QString map = uitvoer == 1 ? m_centraal.Get_MapOverzichtenAangemaakt() : m_centraal.Get_MapOverzichtenAangemaakt2();
+    return orders::ExportBestandsnaam(map, woord, QDate::currentDate(), uitvoer == 1 ? QStringLiteral("xlsx") : QStringLiteral("pdf"));
+}
+
+void TfrmOverzichten::RapportAfdrukken(int uitvoer)
+{
+    const int tab = pcOpbrengsten->currentIndex();
+    if (tab == 4)
+        return;
+    m_laatsteExport.clear();
+    RapportTabel tabel;
+    Dataset *ds = nullptr;
+    QTableView *grid = nullptr;
+    if (tab == 0) {
+        tabel = PartijRapportTabel();
+        ds = m_dm->cdsPTYVWD;
+        grid = dbgPartijopbrengsten;
+        tabel.totalen = QStringList(tabel.kolommen.size(), QString());
+        tabel.totalen[6] = Geheel(m_totalen.fusten);
+        tabel.totalen[7] = Geheel(m_totalen.stuks);
+        tabel.totalen[8] = Bedrag(m_totalen.stuks >= 1 ? m_totalen.gemiddeldeStuksprijs() : 0.0);
+        tabel.totalen[9] = QStringLiteral("€ ") + Bedrag(m_totalen.bedrag);
+        // No lot with the auction's sold count: no total, rather than 0.
+        tabel.totalen[12] = m_totalen.verkochtBekend ? Bedrag(double(m_totalen.verkocht)) : QString();
+    } else if (tab == 3) {
+        tabel = DagstaatRapportTabel();
+        ds = m_dm->cdsDagstaat;
+        grid = dbgDagstatistiek;
+    } else {
+        tabel = TransactieRapportTabel();
+        ds = tab == 1 ? m_dm->cdsLIN_Partij : m_dm->cdsLIN_Overzicht;
+        grid = tab == 1 ? wwDBGrid1 : dbgTransacties;
+        const TransactieSom som = transactieSom(*ds);
+        tabel.totalen = QStringList(tabel.kolommen.size(), QString());
+        tabel.totalen[2] = Geheel(som.fusten);
+        tabel.totalen[10] = QStringLiteral("€ ") + Bedrag(som.bedrag);
+    }
+    if (tab != 3) {
+        tabel.koppen = {{QStringLiteral("Koper"), KoperTekst()},         {QStringLiteral("Periode: "), PeriodeTekst()},
+                        {QStringLiteral("Product"), ProductTekst()},     {QStringLiteral("Verkoopwijze"), VerkoopwijzeTekst()},
+                        {QStringLiteral("Kweker"), KwekerTekst()},       {QStringLiteral("Servicecode"), ServicecodeTekst()}};
+        if (tab == 0)
+            tabel.koppen.append({QStringLiteral("Kenmerken"), KenmerkenTekst()});
+    }
+
+    const QString bestand = ExportBestandsnaam(uitvoer);
+    grid->setUpdatesEnabled(false);
+    if (tab == 3)
+        ds->setIndexName(QStringLiteral("ixReport"));
+    bool geschreven = false;
+    try {
+        if (uitvoer == 1)
+            geschreven = SchrijfSpreadsheet(tabel, *ds, bestand);
+        else {
+            const QList<platform::Report> paginas = RapportPaginas(tabel, *ds, QDateTime::currentDateTime());
+            if (uitvoer == 2)
+                geschreven = platform::SchrijfPDF(paginas, bestand);
+            else
+                platform::reportVensters().Voorbeeld(paginas);
+        }
+    } catch (...) {
+        if (tab == 3)
+            ds->setIndexName(QStringLiteral("ixGrid"));
+        grid->setUpdatesEnabled(true);
+        throw;
+    }
+    if (tab == 3)
+        ds->setIndexName(QStringLiteral("ixGrid"));
+    grid->setUpdatesEnabled(true);
+    if (uitvoer == 0)
+        return;
+    if (!geschreven || !QFileInfo::exists(bestand)) {
+        platform::dialogs().error(QStringLiteral("Exporteren naar %1 mislukt: %2")
+                                      .arg(QDir::toNativeSeparators(QFileInfo(bestand).absoluteFilePath()), waaromNietGeschreven(bestand)));
+        return;
+    }
+    m_laatsteExport = bestand;
+    core::MeldGeschrevenBestand(this, bestand);
+    core::ShellOpen(this, bestand);
+}
+
+} // namespace orders

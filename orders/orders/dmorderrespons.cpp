@@ -1,0 +1,260 @@
+#include "orders/orders/dmorderrespons.h"
+
+#include "core/database/dm.h"
+#include "deliverynotes/sending/berichtverzending.h"
+#include "edifact/edifacttekst.h"
+#include "platform/database/sqlopdracht.h"
+#include "orders/orders/dmorders.h"
+#include "orders/orders/orderresponsgegevens.h"
+#include "orders/orders/ordertekst.h"
+#include "platform/actions/dialogs.h"
+#include "platform/system/logging.h"
+#include "platform/database/transactions.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSqlError>
+#include <QSqlRecord>
+
+#include <algorithm>
+
+namespace orders {
+
+using platform::Log;
+using platform::LogChannel;
+
+namespace {
+
+QString instelling(core::TDM &dm, const char *kolom)
+{
+    return dm.cdsAlginst->fieldByName(QString::fromLatin1(kolom)).asString();
+}
+
+const QString nietsTeVersturen = QStringLiteral(
+    "Er kan niets verstuurd worden : er zijn geen bevestigde regels die nog niet verstuurd zijn.");
+
+} // namespace
+
+TDM_OrderRespons::TDM_OrderRespons(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_ORDERS &orders, QObject *parent)
+    : QObject(parent)
+    , m_dm(dm)
+    , m_vbn(vbn)
+    , m_orders(orders)
+{
+    setObjectName(QStringLiteral("DM_OrderRespons"));
+}
+
+TDM_OrderRespons::~TDM_OrderRespons() = default;
+
+int TDM_OrderRespons::NextResponseNumber()
+{
+    const QVariant nummer = platform::leesWaarde(QStringLiteral("execute procedure P_RESPONSENUMMER"));
+    if (!nummer.isValid())
+        throw core::DatabaseError("P_RESPONSENUMMER gaf geen nummer");
+    return nummer.toInt();
+}
+
+QList<int> TDM_OrderRespons::RegelsVoorRespons(int order)
+{
+    QList<int> items;
+    for (const QSqlRecord &rij : platform::leesRijen(QStringLiteral("select ITEM from ORDERS_ITEMS where ORDERNUMMER = ? and "
+                                                                    "coalesce(RESPONSE_VERSTUURD, 'N') <> 'J' and RESP_STATUS "
+                                                                    "in (5, 6, 7, 24, -1) order by ITEM"),
+                                                     {order}))
+        items << rij.value(0).toInt();
+    return items;
+}
+
+int TDM_OrderRespons::WriteOrderResponse(platform::Dialogs &dlg, int order, const QString &bestand)
+{
+    Log::enterMethod(LogChannel::Edi, QStringLiteral("WriteOrderResponse"));
+    m_melding.clear();
+    const auto weiger = [this, &dlg](const QString &melding, bool fout) {
+        m_melding = melding;
+        fout ? dlg.error(melding) : dlg.showMessage(melding);
+        return 0;
+    };
+    // Composing, saving or storing failed: told with the reason.
+    const auto mislukt = [this, &dlg](const QString &melding) {
+        m_melding = melding;
+        Log::error(LogChannel::Edi, melding);
+        dlg.error(melding);
+        return -1;
+    };
+    if (!bestand.isEmpty() && QFileInfo::exists(bestand))
+        return weiger(QStringLiteral("Responsebestand bestaat al.\r") + bestand, false);
+
+    ResponsOrder gegevens;
+    try {
+        gegevens = LeesResponsOrder(m_dm, m_vbn, order);
+    } catch (const std::exception &fout) {
+        return mislukt(QStringLiteral("Het responsebestand is niet aangemaakt: ") + QString::fromUtf8(fout.what()));
+    }
+    // Nothing to answer, or a line that cannot be answered: no number is spent on it.
+    const auto &regels = gegevens.regels;
+    if (std::none_of(regels.begin(), regels.end(), [](const ResponsRegel &r) { return r.gaatMee(); }))
+        return weiger(nietsTeVersturen, false);
+    for (const ResponsRegel &r : regels) {
+        if (r.gaatMee() && !r.leverdatum.isValid())
+            return weiger(QStringLiteral("Bestelregel %1 heeft geen leverdatum. Het responsebestand is niet aangemaakt.")
+                              .arg(r.item),
+                          true);
+    }
+
+    const int nummer = NextResponseNumber();
+    const QString referentie = ResponsReferentie(nummer);
+    QString pad = bestand;
+    if (pad.isEmpty())
+        pad = QDir(instelling(m_dm, "DIR1")).filePath(QStringLiteral("QX_RSP_%1.edi").arg(referentie));
+    pad = QFileInfo(pad).absoluteFilePath();
+    const QString map = QFileInfo(pad).absolutePath();
+    if (!QDir().mkpath(map) || !QFileInfo(map).isDir())
+        return weiger(QStringLiteral("Ongeldige map/bestand :\r %1.\r Het Responsebestand kan niet worden aangemaakt.\r"
+                                     "Controleer de algemene instellingen en geef een correct pad op.")
+                          .arg(pad),
+                      true);
+
+    const ResponsKweker kweker{instelling(m_dm, "EAN"), instelling(m_dm, "NAAM"), instelling(m_dm, "TELEFOON1"), instelling(m_dm, "TELEFAX")};
+    const ResponsTekst tekst = MaakOrderRespons(gegevens, kweker, referentie, klok());
+    for (const QString &melding : tekst.ontbrekendeNAD)
+        dlg.showMessage(melding);
+
+    // The lines and the file together: a failure leaves neither.
+    try {
+        platform::TransactionScope transactie(core::TDM::conQX);
+        for (const int item : tekst.items)
+            platform::voerUit(QStringLiteral("update ORDERS_ITEMS set RESPONSE_BESTAND = ?, RESPONSENUMMER = ? "
+                                              "where ORDERNUMMER = ? and ITEM = ?"),
+                               {pad, nummer, order, item});
+        QSaveFile f(pad);
+        if (!f.open(QIODevice::WriteOnly))
+            throw std::runtime_error(f.errorString().toStdString());
+        f.write(edifact::Bestandsinhoud(edifact::RegelsMetCrLf(tekst.segmenten)));
+        if (!f.commit())
+            throw std::runtime_error(f.errorString().toStdString());
+        if (!transactie.commit()) {
+            QFile::remove(pad);
+            throw core::DatabaseError(m_dm.sqlConn().lastError().text().toStdString());
+        }
+    } catch (const std::exception &fout) {
+        return mislukt(QStringLiteral("Het responsebestand %1 is niet aangemaakt: %2").arg(pad, QString::fromUtf8(fout.what())));
+    }
+    Log::exitMethod(LogChannel::Edi, QStringLiteral("WriteOrderResponse"));
+    return nummer;
+}
+
+void TDM_OrderRespons::ValidateOrderLine(platform::Dialogs &dlg, int order, int item, bool &ok, QString &melding)
+{
+    ok = true;
+    melding.clear();
+    // A failing read ends the check with its reason: it never counts as a missing line.
+    const auto lees = [&](const char *tabel) {
+        const std::vector<QSqlRecord> rijen = platform::leesRijen(
+            QStringLiteral("Select * from %1 where ordernummer = ? and ITEM = ?").arg(QLatin1StringView(tabel)), {order, item});
+        return rijen.empty() ? std::nullopt : std::optional<QSqlRecord>(rijen.front());
+    };
+    const std::optional<QSqlRecord> regel = lees("orders_Items");
+    const std::optional<QSqlRecord> ontvangen = lees("org_orders_Items");
+    if (regel && regel->value(QStringLiteral("RESP_STATUS")).toInt() == RespGeannuleerd)
+        return;
+    if (!regel || !ontvangen) {
+        dlg.error(QStringLiteral("Aantal bestellingen wijkt af van de orginele order ! Neem contact op met "
+                                 "de koper om de bestelling telefonisch af te handelen"));
+        ok = false;
+        melding = QStringLiteral("Bestelregel %1 ontbreekt in de orginele order. Validatie is hierdoor niet meer mogelijk. "
+                                 "Lees de order indien mogelijk opnieuw in.")
+                      .arg(regel ? item : 0);
+        return;
+    }
+    const QString prefix = QStringLiteral("ordernummer %1 ; bestelling %2").arg(order).arg(item);
+    bool gewijzigd = false;
+    for (int i = 0; i < regel->count() && i < ontvangen->count(); ++i)
+        DetectFieldChange(gewijzigd, regel->fieldName(i).toUpper(), regel->value(i), ontvangen->value(i));
+    if (regel->isNull(QStringLiteral("FUSTCODE")) || regel->value(QStringLiteral("FUSTCODE")).toString().isEmpty()) {
+        melding += QStringLiteral("%1: Fustcode niet opgegeven.\r").arg(prefix);
+        ok = false;
+    }
+    if (regel->value(QStringLiteral("TRANSPORTMIDDEL")).toInt() == 999) {
+        melding += QStringLiteral("%1 Transportmiddel niet opgegeven.\r").arg(prefix);
+        ok = false;
+    }
+    // A line without a delivery date cannot be answered.
+    if (regel->isNull(QStringLiteral("LEVERDATUM"))) {
+        melding += QStringLiteral("%1 Leverdatum niet opgegeven.\r").arg(prefix);
+        ok = false;
+    }
+    if (regel->value(QStringLiteral("RESP_STATUS")).toInt() == RespAkkoord && gewijzigd) {
+        ok = false;
+        melding += QStringLiteral("%1 :Er zijn wijzigingen: response \"akkoord\" niet mogelijk.\r").arg(prefix);
+    }
+}
+
+bool TDM_OrderRespons::AllOrderLinesAnswered(int order)
+{
+    return platform::leesWaarde(QStringLiteral("select count(*) from orders_items where ordernummer = ? and "
+                                                "(resp_status is null or resp_status = 0)"),
+                                 {order})
+               .toInt()
+        == 0;
+}
+
+TDM_OrderRespons::Verzending TDM_OrderRespons::Verzenden(platform::Dialogs &dlg, int order, const core::MailInstellingen &mail)
+{
+    Verzending v;
+    const QList<int> items = RegelsVoorRespons(order);
+    if (items.isEmpty()) {
+        v.melding = nietsTeVersturen;
+        return v;
+    }
+    // Every line that goes into the file is checked, not only the first.
+    for (const int item : items) {
+        bool ok = true;
+        QString melding;
+        ValidateOrderLine(dlg, order, item, ok, melding);
+        if (!ok) {
+            v.resultaat = Verzendresultaat::Geweigerd;
+            v.melding += melding;
+        }
+    }
+    if (v.resultaat == Verzendresultaat::Geweigerd)
+        return v;
+
+    v.responsnummer = WriteOrderResponse(dlg, order);
+    if (v.responsnummer <= 0) {
+        v.resultaat = Verzendresultaat::NietGeschreven;
+        v.melding = m_melding;
+        return v;
+    }
+    const QVariant item = platform::leesWaarde(
+        QStringLiteral("select first 1 ITEM from ORDERS_ITEMS where ORDERNUMMER = ? and RESPONSENUMMER = ? order by ITEM"),
+        {order, v.responsnummer});
+    if (!item.isValid()) {
+        v.resultaat = Verzendresultaat::NietVerzonden;
+        v.melding = QStringLiteral("Fout bij het vinden van de orderitems met Responsnummer %1\r\n"
+                                   "De respons kan niet verstuurd worden...")
+                        .arg(v.responsnummer);
+        return v;
+    }
+    QString adres;
+    QString bestand;
+    if (!m_orders.CheckResponseBestand(dlg, order, item.toInt(), adres, bestand, true)) {
+        v.resultaat = Verzendresultaat::NietVerzonden;
+        v.melding = QStringLiteral("Response is NIET verzonden.");
+        return v;
+    }
+    const deliverynotes::UitgaandBericht bericht{QStringLiteral("Orderrespons van order %1").arg(order), {}, bestand, adres, {},
+                                                 QStringLiteral("ORDRSP;QUB")};
+    const platform::ItemUitkomst uitkomst =
+        deliverynotes::VerstuurGeschrevenBericht(mail, bericht, [this, &bestand] { m_orders.MarkeerVerzonden(bestand); }, klok());
+    if (!uitkomst.gelukt) {
+        v.resultaat = Verzendresultaat::NietVerzonden;
+        v.melding = QStringLiteral("Response is NIET verzonden.(%1)").arg(uitkomst.reden);
+        return v;
+    }
+    v.resultaat = Verzendresultaat::Verzonden;
+    v.melding = QStringLiteral("Response is verzonden. Wijzigen is niet meer mogelijk.");
+    return v;
+}
+
+} // namespace orders

@@ -1,0 +1,184 @@
+#pragma once
+// TDM_ORDERS, the data module of the buyers' orders that the message reader
+// stores: the current order with its lines and the details of its lines,
+// each beside the copy as received; the overview of order lines of the
+// main window's Orders tab; the report datasets of the order layouts; the
+// compact line list of the order-response window; and the look-ups the
+// delivery-note editor and the main window call.
+//
+// Details follow the current line only through Sync_Orderitems (and
+// Sync_RepOrderitems for the report): calculating a line's fields never
+// moves them, so what a window shows does not depend on which line a grid
+// drew last. Code that needs the details of another line reads them by
+// their own query (see orderresponsgegevens.h).
+//
+// Every edit of an editable dataset is written back after its post or
+// delete; a failure is told to the user and the change stays pending.
+#include "platform/dataset/dataset.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+namespace core {
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
+}
+namespace platform {
+class Dialogs;
+}
+
+namespace orders {
+
+class TDM_ORDERS : public QObject {
+    Q_OBJECT
+public:
+    // Binds every dataset to the connection of the central data module `dm`
+    // and reads the code lists' texts from `vbn`; all datasets start closed.
+    // What the module itself must tell (a line whose received copy is
+    // missing, a sent answer that may not change, a change that could not be
+    // written) goes through `dlg`, the answerer of its owner: the details are
+    // loaded on behalf of some thirty readers, and the datasets' own events
+    // have no caller to ask through.
+    TDM_ORDERS(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dlg, QObject *parent = nullptr);
+    ~TDM_ORDERS() override;
+
+    // The current order (0 when none); changed only by SetOrdernummer.
+    int Ordernummer = 0;
+
+    // Makes order `n` current. What was loaded of the previous order is
+    // closed; the order itself is read when something asks for it
+    // (OrderDetailsLaden), so that loading the overview reads none of it.
+    void SetOrdernummer(int n);
+    // Reads the current order, its lines (index ITEM), their details and the
+    // received copies, once after each SetOrdernummer; the first line becomes
+    // current. Every reader of those datasets calls it first (the getters
+    // below do so themselves).
+    void OrderDetailsLaden();
+    // Narrows the details and the received copies to the current line of
+    // cdsOrders_Items; emits RegelGesynchroniseerd when the received line was
+    // found, else tells so.
+    // `force`: nothing happens when the received copy already stands on it.
+    void Sync_Orderitems(bool force);
+    // The same narrowing of the current details for the current row of
+    // cdsRepOrder (no received copies, no signal).
+    void Sync_RepOrderitems();
+    // The overview: period 0 today, 1 last week, 2 all; status filter 0 all,
+    // 1 open, 2 ready to send, 3 sent, 4 ready for a delivery note. Makes the
+    // order of the first row current. An unknown choice is warned of through `dlg`.
+    void OpenOrderEnRegelInfo(platform::Dialogs &dlg, int periode, int statusfilter);
+    // The overview's statement for these choices (warnings for unknown ones
+    // are given by OpenOrderEnRegelInfo).
+    static QString OrderEnRegelInfoSql(int periode, int statusfilter);
+    // Attaches (`aan`) or detaches the overview's calculated-field handler
+    // (a test switch: rows read while detached leave those fields empty).
+    void OverzichtBerekenen(bool aan);
+
+    // Look-ups on the current line of cdsOrders_Items.
+    QString Get_Artikelnummer(const QString &type);
+    QString Get_NAD_EAN(const QString &nadType);
+    QString Get_Referentie(const QString &type);
+    // The party's trimmed OMSCHRIJVING and its VOLGNUMMER; empty and -1 when none.
+    QString Get_NAD(const QString &nadType, int &volgnummer);
+    QString Get_KoperContacten();
+    QString Get_PartijInfo(const QString &nadType);
+
+    // True when the response of line `regel` of `order` may be mailed now;
+    // fills the receiving address and the response file. Its warnings and the
+    // question for the sender's address go through `dlg`.
+    bool CheckResponseBestand(platform::Dialogs &dlg, int order, int regel, QString &adres, QString &bestand, bool viaDeelnemerslijst);
+
+    // The compact line list of `order`, placed on the overview's current ITEM
+    // (or the first line).
+    void OpenOrderRegels(int order);
+    // Only line `item` of `order` into cdsOrders_Items (the line list's scroll),
+    // after the current order's details.
+    void OpenOrderItem(int order, int item);
+    // Reloads the loaded order's features with their received values.
+    void KenmerkenHerladen();
+
+    // "Alles Akkoord": every unanswered (0 or NULL) line of `order` that was not
+    // sent gets RESP_STATUS 5, in one statement; the number of lines changed.
+    int AllesAkkoord(int order);
+    // Marks every line whose response is `bestand` as sent ('J'); the count.
+    int MarkeerVerzonden(const QString &bestand);
+
+    const std::vector<platform::Dataset *> &datasets() const { return m_datasets; }
+
+    // The current order and its lines.
+    platform::Dataset *cdsOrders;
+    platform::Dataset *cdsOrders_Items;
+    // The details of the order, narrowed to the current line.
+    platform::Dataset *cdsItm_Kenmerken;
+    platform::Dataset *cdsItm_Artikelnummers;
+    platform::Dataset *cdsItm_NAD;
+    platform::Dataset *cdsItm_NAD_Contacten;
+    platform::Dataset *cdsItm_Ordernummers;
+    platform::Dataset *cdsItm_Voorwaarden;
+    platform::Dataset *cdsItm_Documenten;
+    // The received copies, read-only.
+    platform::Dataset *_cdsOrders_Items;
+    platform::Dataset *_cdsItm_Kenmerken;
+    platform::Dataset *_cdsItm_Artikelnummers;
+    platform::Dataset *_cdsItm_NAD;
+    platform::Dataset *_cdsItm_NAD_Contacten;
+    platform::Dataset *_cdsItm_Ordernummers;
+    platform::Dataset *_cdsItm_Voorwaarden;
+    // The overview of the Orders tab.
+    platform::Dataset *cdsOrderEnRegelInfo;
+    // The report lines (filled by the report form) and their scratch copy.
+    platform::Dataset *cdsRepOrder;
+    platform::Dataset *cdsRepOrderTmp_;
+    // The line list of the order-response window.
+    platform::Dataset *cdsOrder_Items_lean;
+
+signals:
+    // The details and the received copies now stand on the current line;
+    // the order-response window listens while it is shown.
+    void RegelGesynchroniseerd();
+
+private:
+    struct OverzichtVelden;
+
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
+    platform::Dialogs &m_dlg;
+
+    platform::Dataset *maak(const char *naam, const QString &sleutel, bool terugschrijven);
+    void Vul_ClientDataset(platform::Dataset *dataset, const QString &sql);
+    void Apply_Updates(platform::Dataset &dataset);
+    void filterDetails(const QVariant &item, bool ontvangenOok);
+    void zetBerekendeVelden();
+    void zetOverzichtVelden();
+    void zetDetailVelden();
+    // The buyer's text of a GLN, looked up once per load of the list: a
+    // buyer missing from the code lists costs three queries a look-up.
+    QString koperTekst(const QString &koperEan);
+    // The origin's (auction's or buyer's) participant text, the same way.
+    QString afkomstTekst(const QString &gln);
+
+    QHash<QString, QString> m_koperTeksten;
+    QHash<QString, QString> m_afkomstTeksten;
+
+    std::vector<platform::Dataset *> m_datasets;
+    // The datasets of the current order, its lines and their details.
+    std::vector<platform::Dataset *> m_orderDatasets;
+    bool m_detailsGeladen = false;
+    int m_huidigJaar = 0;
+    // Read once per load of the overview: the offer bank's GLN setting and
+    // the moment its times are compared with.
+    QString m_aanbodsbankGLN;
+    QDateTime m_nu;
+    platform::Dataset::Event m_overzichtBerekening;
+    // The overview's fields, found once per open.
+    std::unique_ptr<OverzichtVelden> m_overzichtVelden;
+};
+
+} // namespace orders

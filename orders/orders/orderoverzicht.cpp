@@ -1,0 +1,151 @@
+#include "orders/orders/orderoverzicht.h"
+
+#include "core/database/dm.h"
+#include "core/settings/kleuren.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "orders/orders/dmorderrespons.h"
+#include "platform/actions/dialogs.h"
+#include "platform/database/sqlopdracht.h"
+
+namespace orders {
+
+QString RegelBeantwoorden(int order, int item, int status)
+{
+    const std::vector<QSqlRecord> rijen =
+        platform::leesRijen(QStringLiteral("select coalesce(RESPONSE_VERSTUURD, 'N'), RESP_STATUS, coalesce(EAB, 0) from ORDERS_ITEMS "
+                                           "where ORDERNUMMER = ? and ITEM = ?"),
+                            {order, item});
+    if (rijen.empty())
+        return {};
+    const QSqlRecord &q = rijen.front();
+    const bool akkoord = status == RespAkkoord;
+    if (q.value(0).toString().trimmed() == u"J")
+        return QStringLiteral("Deze bestelling is al verstuurd..");
+    if (akkoord && !q.value(1).isNull() && q.value(1).toInt() == RespAkkoord)
+        return QStringLiteral("Deze bestelling is al bevestigd");
+    if (q.value(2).toInt() > 0)
+        return akkoord ? QStringLiteral("Van deze order is al een EAB gemaakt. wijigen niet meer mogelijk")
+                       : QStringLiteral("Van deze order is al een EAB gemaakt. Annuleren niet meer mogelijk");
+    platform::voerUit(QStringLiteral("update ORDERS_ITEMS set RESP_STATUS = ? where ORDERNUMMER = ? and ITEM = ?"),
+                       {status, order, item});
+    return {};
+}
+
+void OrderStatusBijwerken(TDM_OrderRespons &respons, int order)
+{
+    const int status = respons.AllOrderLinesAnswered(order) ? 1 : 0;
+    platform::voerUit(QStringLiteral("update ORDERS set STATUS = ? where NUMMER = ?"), {status, order});
+}
+
+void AntwoordadresZetten(const QList<int> &orders, const QString &adres)
+{
+    for (const int order : orders)
+        platform::voerUit(QStringLiteral("update ORDERS set MAIL_RESPONSE = ? where NUMMER = ?"), {adres, order});
+}
+
+void ResponseadressenHerbepalen(masterdata::TDM_VBN &vbn, const QList<int> &orders)
+{
+    for (const int order : orders) {
+        const QString afzender = platform::leesWaarde(
+            QStringLiteral("select GLN_COMPANYCODE_SENDER from ORDERS where NUMMER = ?"), {order}).toString().trimmed();
+        const QString adres = vbn.GetDeelnemerEmail(afzender);
+        platform::voerUit(QStringLiteral("update ORDERS set MAIL_RESPONSE = ? where NUMMER = ?"),
+                           {platform::tekstOfNull(adres), order});
+    }
+}
+
+bool MagNaarEAB(const QVariant &respStatus, bool openToegestaan)
+{
+    if (openToegestaan)
+        return true;
+    if (respStatus.isNull())
+        return false;
+    const int status = respStatus.toInt();
+    return status == RespAkkoord || status == 24 || status == -1;
+}
+
+namespace {
+
+deliverynotes::TGekozenOrderregel gekozen(const OverzichtRegel &r)
+{
+    return {{r.order, r.item, core::CodeToTransportmiddel(r.transport)}, r.bestelling,
+            r.productcode + QStringLiteral("; ") + r.omschrijving};
+}
+
+} // namespace
+
+std::vector<deliverynotes::TGekozenOrderregel> RegelsVoorEAB(platform::Dialogs &dlg, const std::vector<OverzichtRegel> &regels,
+                                                             bool meerdere, bool openToegestaan)
+{
+    std::vector<deliverynotes::TGekozenOrderregel> uit;
+    if (!meerdere) {
+        if (regels.empty())
+            return uit;
+        const OverzichtRegel &r = regels.front();
+        if (r.gekoppeld
+            && dlg.ask(QStringLiteral("Deze bestellingen is al aan een EAB gekoppeld. Weet u zeker dat u deze nogmaals wilt "
+                                      "aanmaken ?."),
+                       platform::Buttons::YesNo)
+                != platform::Answer::Yes)
+            return uit;
+        if (MagNaarEAB(r.respStatus, openToegestaan))
+            uit.push_back(gekozen(r));
+        else
+            dlg.showMessage(QStringLiteral("Alleen bestellingen die akkoord zijn kunnen aan een EAB worden toegevoegd."));
+        return uit;
+    }
+    bool overgeslagen = false;
+    for (const OverzichtRegel &r : regels) {
+        if (!r.gekoppeld && MagNaarEAB(r.respStatus, openToegestaan))
+            uit.push_back(gekozen(r));
+        else
+            overgeslagen = true;
+    }
+    if (overgeslagen)
+        dlg.showMessage(QStringLiteral("Niet alle bestellingen zijn toegevoegd : alleen bestellingen die akkoord zijn en nog "
+                                       "niet eerder aan een EAB zijn gekoppeld kunnen worden toegevoegd."));
+    return uit;
+}
+
+QColor KleurVerzonden() { return core::KleurNaarQColor(16777158); }
+QColor KleurTeLaat() { return core::KleurNaarQColor(10932991); }
+QColor KleurKlaarVoorVerzenden() { return core::KleurNaarQColor(13565951); }
+QColor KleurLABZonderEAB() { return QColor(0, 255, 0); }
+QColor KleurLABMetEAB() { return core::KleurNaarQColor(14548957); }
+
+OrderRijKleuren OrderRijKleur(bool aanbodsbank, bool opEAB, int statusnummer, bool teLaat, const QVariant &responsStatus)
+{
+    OrderRijKleuren k;
+    if (aanbodsbank)
+        k.rij = opEAB ? KleurLABMetEAB() : KleurLABZonderEAB();
+    else if (statusnummer == 1)
+        k.rij = KleurKlaarVoorVerzenden();
+    else if (statusnummer == 2)
+        k.rij = KleurVerzonden();
+    if (teLaat)
+        k.rij = KleurTeLaat();
+    if (responsStatus.isValid() && !responsStatus.isNull()) {
+        switch (responsStatus.toInt()) {
+        case 0: k.respons = QColor(Qt::white); break;
+        case 5:
+        case -1: k.respons = QColor(0, 255, 0); break;
+        case 6: k.respons = core::KleurNaarQColor(33023); break;
+        case 7: k.respons = QColor(255, 0, 0); break;
+        case 24: k.respons = QColor(0, 128, 0); break;
+        default: break;
+        }
+    }
+    return k;
+}
+
+std::optional<QColor> KenmerkTypeKleur(int type)
+{
+    switch (type) {
+    case 1: return QColor(255, 0, 0);
+    case 2: return QColor(0, 0, 255);
+    case 3: return QColor(0, 128, 0);
+    default: return std::nullopt;
+    }
+}
+
+} // namespace orders

@@ -1,0 +1,85 @@
+#pragma once
+// What the main window's Orders page does with the lines of its overview,
+// without the page: answering one line, the order's status after the
+// response window, the reply addresses, which lines may go onto a delivery
+// note, and the colours of a line in the grid.
+#include "deliverynotes/notes/eabuitorders.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+#include <vector>
+
+namespace masterdata {
+class TDM_VBN;
+}
+namespace platform {
+class Dialogs;
+}
+
+namespace orders {
+
+class TDM_OrderRespons;
+
+// The response codes a grower gives a line.
+inline constexpr int RespAkkoord = 5;
+inline constexpr int RespAnnuleren = 7;
+
+// "Akkoord" (RespAkkoord) or "Annuleren" (RespAnnuleren) on line `item` of
+// `order`: the text that refuses it (sent, already agreed, on a delivery
+// note), or empty after the line got `status`.
+QString RegelBeantwoorden(int order, int item, int status);
+
+// After the response window: STATUS 1 when every line of the order is
+// answered (asked of `respons`), else 0. A failure throws with the database's reason.
+void OrderStatusBijwerken(TDM_OrderRespons &respons, int order);
+
+// "Antwoordadres wijzigen...": every order of `orders` gets `adres` as its reply address.
+void AntwoordadresZetten(const QList<int> &orders, const QString &adres);
+// "Herbepaal Responseadres op basis van Deelnemerslijst": every order of
+// `orders` gets the EDI address the participant list of `vbn` has for its sender.
+void ResponseadressenHerbepalen(masterdata::TDM_VBN &vbn, const QList<int> &orders);
+
+// A line may go onto a delivery note when it is agreed (5 or 24), when it is
+// -1, or when open lines are allowed (the menu's check item).
+bool MagNaarEAB(const QVariant &respStatus, bool openToegestaan);
+
+// One line of the overview as the page's "EAB" sees it.
+struct OverzichtRegel {
+    int order = 0;
+    int item = 0;
+    QVariant respStatus;
+    bool gekoppeld = false; // already on a delivery note
+    QString bestelling;
+    QString productcode;
+    QString omschrijving;
+    int transport = 0;
+};
+
+// The lines that go onto the new note, with the page's questions and
+// messages (asked of and told through `dlg`): one line (`meerdere` false) may be added again after the
+// question; of several lines the linked and unqualified ones are skipped,
+// with one message when any was.
+std::vector<deliverynotes::TGekozenOrderregel> RegelsVoorEAB(platform::Dialogs &dlg, const std::vector<OverzichtRegel> &regels,
+                                                             bool meerdere, bool openToegestaan);
+
+// The colours of a grid row.
+struct OrderRijKleuren {
+    std::optional<QColor> rij;       // background of the row
+    std::optional<QColor> respons;   // the response column
+};
+OrderRijKleuren OrderRijKleur(bool aanbodsbank, bool opEAB, int statusnummer, bool teLaat, const QVariant &responsStatus);
+// An empty feature value takes the colour of its feature type (1 red, 2 blue, 3 green).
+std::optional<QColor> KenmerkTypeKleur(int type);
+
+// The legend colours.
+QColor KleurVerzonden();
+QColor KleurTeLaat();
+QColor KleurKlaarVoorVerzenden();
+QColor KleurLABZonderEAB();
+QColor KleurLABMetEAB();
+
+} // namespace orders

@@ -1,0 +1,204 @@
+#include "orders/results/overzichtacties.h"
+
+#include "core/database/dm.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "orders/results/dmoverzichten.h"
+#include "messaging/reading/resultaatopslag.h"
+#include "platform/actions/dialogs.h"
+#include "platform/database/sqlopdracht.h"
+#include "platform/database/transactions.h"
+
+#include <QSqlRecord>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace orders {
+
+using platform::Answer;
+using platform::Buttons;
+using platform::DialogIcon;
+
+namespace {
+
+// Runs `werk` in one transaction: all of it is stored, or nothing.
+void alles(const QString &wat, const std::function<void()> &werk)
+{
+    platform::TransactionScope transactie(core::TDM::conQX);
+    werk();
+    if (!transactie.commit())
+        throw core::DatabaseError(wat + QStringLiteral(": vastleggen mislukt"));
+}
+
+// A lot with everything stored under it.
+void partijMetRegelsVerwijderen(int nummer)
+{
+    platform::voerUit(QStringLiteral("delete from PTYVWD_LIN where PTYVWD = ?"), {nummer});
+    platform::voerUit(QStringLiteral("delete from PTYVWD_KENMERKEN where PTYVWD = ?"), {nummer});
+    platform::voerUit(QStringLiteral("delete from PTYVWD where NUMMER = ?"), {nummer});
+}
+
+} // namespace
+
+int OmschrijvingenVullen(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dlg)
+{
+    int gevuld = 0;
+    alles(QStringLiteral("Omschrijvingen vullen"), [&] {
+        gevuld = platform::voerUit(QStringLiteral(
+            "update PTYVWD set PTYVWD_PRODUCTOMSCHRIJVING = (select first 1 E.OMSCHRIJVING from EAB_PARTIJEN E "
+            "where E.BARCODE_IN_GRID || E.VOLGLETTER = PTYVWD.BARCODE) "
+            "where (PTYVWD_PRODUCTOMSCHRIJVING is null or PTYVWD_PRODUCTOMSCHRIJVING = '') and exists (select 1 from "
+            "EAB_PARTIJEN E where E.BARCODE_IN_GRID || E.VOLGLETTER = PTYVWD.BARCODE and E.OMSCHRIJVING is not null and "
+            "E.OMSCHRIJVING <> '')"));
+        const std::vector<QSqlRecord> partijen = platform::leesRijen(QStringLiteral(
+            "select NUMMER, PRODUCT from PTYVWD where PTYVWD_PRODUCTOMSCHRIJVING is null or PTYVWD_PRODUCTOMSCHRIJVING = ''"));
+        platform::SqlOpdracht schrijf(dm.sqlConn(),
+                                      QStringLiteral("update PTYVWD set PTYVWD_PRODUCTOMSCHRIJVING = ? where NUMMER = ?"));
+        for (const QSqlRecord &p : partijen) {
+            const QString naam = vbn.GetProductnaam(p.value(1).toInt());
+            // A code the lists do not know has no name: such a lot keeps waiting for one.
+            if (!BekendeProductnaam(naam))
+                continue;
+            // The trailing point marks a description that came from the code lists.
+            gevuld += schrijf.voerUit({(naam + u'.').left(160), p.value(0)});
+        }
+    });
+    dlg.showMessage(QStringLiteral("%1 omschrijvingen gevuld.").arg(gevuld));
+    return gevuld;
+}
+
+bool DagstaatKoppelen(core::TDM &dm, platform::Dialogs &dlg)
+{
+    if (dlg.ask(QStringLiteral("De Dagstatiestieken van de veiling (totaal aantal verkocht, gemiddelde prijs) )worden "
+                               "aan de eigen opbrengsten gekoppeld."),
+                Buttons::OkCancel, DialogIcon::Confirmation)
+        != Answer::Ok)
+        return false;
+    int regels = 0;
+    alles(QStringLiteral("Dagstaat koppelen"), [&] {
+        // The price as the text of its exact value; later statements of a day overrule earlier ones.
+        const std::vector<QSqlRecord> dagstaat = platform::leesRijen(QStringLiteral(
+            "select AANTALVERK, cast(GEMPRIJS as varchar(32)), PRO_KODE, DATUM, VEILING from DAGSTAAT "
+            "order by BERICHT, VOLGNUMMER"));
+        messaging::DagstaatKoppeling koppeling(dm.sqlConn());
+        for (const QSqlRecord &d : dagstaat) {
+            koppeling.koppel(d.value(0), d.value(1), d.value(2), d.value(3), d.value(4));
+            ++regels;
+        }
+    });
+    dlg.showMessage(
+        QStringLiteral("%1 dagstaatregels gekoppeld.\rKlaar. Ververs het overzicht om het resultaat te zien...").arg(regels));
+    return true;
+}
+
+bool AllePartijenVerwijderen(core::TDM &dm, platform::Dialogs &dlg)
+{
+    if (dlg.ask(QStringLiteral("Weet u zeker dat u alle partij-gegevens wilt verwijderen?"), Buttons::YesNoCancel,
+                DialogIcon::Information)
+        != Answer::Yes)
+        return false;
+    if (dlg.ask(QStringLiteral("Nogmaals :Alle partij-gegevens worden verwijderd."), Buttons::OkCancel,
+                DialogIcon::Warning)
+        != Answer::Ok)
+        return false;
+    alles(QStringLiteral("Alle partijen verwijderen"), [&dm] { dm.OverzichtTabellenLegen(); });
+    return true;
+}
+
+namespace {
+
+struct Dubbel {
+    QString barcode;
+    QVariant dag;
+    QVariant veiling;
+};
+
+// A barcode counts as duplicated when it is stored more than once for the
+// same day and auction: the auctions hand the same barcode out again on
+// other days.
+std::vector<Dubbel> dubbeleBarcodes()
+{
+    std::vector<Dubbel> dubbel;
+    for (const QSqlRecord &r : platform::leesRijen(QStringLiteral(
+             "select BARCODE, cast(DATUM_TRANSACTIE as date), TRANSACTIE_VEILING from PTYVWD "
+             "group by BARCODE, cast(DATUM_TRANSACTIE as date), TRANSACTIE_VEILING having count(*) > 1 "
+             "order by count(*) desc, BARCODE")))
+        dubbel.push_back({r.value(0).toString(), r.value(1), r.value(2)});
+    return dubbel;
+}
+
+QString metKomma(const std::vector<Dubbel> &dubbel)
+{
+    QString tekst;
+    for (const Dubbel &d : dubbel)
+        tekst += d.barcode + u',';
+    return tekst;
+}
+
+// Removes the oldest copy of a duplicated lot. A correction read between the
+// copies points at the oldest only: the copies that stay without one take it
+// over, so that the correction keeps its lot. The note of the removed copy
+// counts its auctioned packages anew.
+void eenKopieVerwijderen(const Dubbel &d)
+{
+    const std::vector<QSqlRecord> kopieen = platform::leesRijen(
+        QStringLiteral("select NUMMER, CORRECTIE, GECORRIGEERD, EAB from PTYVWD where BARCODE = ? and "
+                       "cast(DATUM_TRANSACTIE as date) is not distinct from ? and TRANSACTIE_VEILING is not distinct from ? "
+                       "order by NUMMER"),
+        {d.barcode, d.dag, d.veiling});
+    if (kopieen.size() < 2)
+        return;
+    const QSqlRecord &weg = kopieen.front();
+    const int nummer = weg.value(0).toInt();
+    if (!weg.value(1).isNull())
+        platform::voerUit(QStringLiteral("update PTYVWD set CORRECTIE = ?, GECORRIGEERD = ? where BARCODE = ? and NUMMER <> ? and "
+                                         "CORRECTIE is null and cast(DATUM_TRANSACTIE as date) is not distinct from ? and "
+                                         "TRANSACTIE_VEILING is not distinct from ?"),
+                          {weg.value(1), weg.value(2), d.barcode, nummer, d.dag, d.veiling});
+    partijMetRegelsVerwijderen(nummer);
+    if (const int eab = weg.value(3).toInt(); eab > 0)
+        platform::voerUit(QStringLiteral("update EAB set FUSTEN_GEVEILD = (select sum(P.AANTAL_FUSTEN) from PTYVWD P "
+                                         "where P.EAB = EAB.NUMMER) where NUMMER = ?"),
+                          {eab});
+}
+
+} // namespace
+
+bool DubbeleBarcodesCorrigeren(platform::Dialogs &dlg)
+{
+    const std::vector<Dubbel> gevonden = dubbeleBarcodes();
+    if (gevonden.empty()) {
+        dlg.showMessage(QStringLiteral("Er zijn geen dubbele partijen gevonden."));
+        return false;
+    }
+    if (dlg.ask(QStringLiteral("De volgende barcoden zijn dubbel aanwezig: \n") + metKomma(gevonden)
+                    + QStringLiteral("\nMet deze functie worden deze partijregels verwijderd. Functie uitvoeren?"),
+                Buttons::YesCancel)
+        != Answer::Yes)
+        return false;
+    std::vector<Dubbel> verwijderd;
+    alles(QStringLiteral("Dubbele barcode corrigeren"), [&] {
+        verwijderd = dubbeleBarcodes();
+        for (const Dubbel &d : verwijderd)
+            eenKopieVerwijderen(d);
+    });
+    dlg.showMessage(
+        QStringLiteral("Opbrengstgegevens zijn gecorrigeerd. De volgende %1 partijgegevens zijn verwijderd: %2 ")
+            .arg(verwijderd.size())
+            .arg(metKomma(verwijderd)));
+    return !verwijderd.empty();
+}
+
+bool PartijVerwijderen(platform::Dialogs &dlg, int nummer, const QString &barcode)
+{
+    if (nummer <= 0)
+        return false;
+    if (dlg.ask(QStringLiteral("Partij ") + barcode + QStringLiteral(" verwijderen ?"), Buttons::YesCancel)
+        != Answer::Yes)
+        return false;
+    alles(QStringLiteral("Partij verwijderen"), [&] { partijMetRegelsVerwijderen(nummer); });
+    return true;
+}
+
+} // namespace orders

@@ -1,0 +1,191 @@
+// Transaction state per connection, on top of QSqlDatabase.
+#include "platform/database/transactions.h"
+
+#include "platform/system/logging.h"
+#include "platform/database/verbindingbezet.h"
+
+#include <QHash>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+QSet<QString> &open()
+{
+    static QSet<QString> names;
+    return names;
+}
+
+// The number of each connection's open transaction (see currentId).
+QHash<QString, quint64> &ids()
+{
+    static QHash<QString, quint64> numbers;
+    return numbers;
+}
+
+QHash<QString, std::vector<std::function<void()>>> &pendingActions()
+{
+    static QHash<QString, std::vector<std::function<void()>>> actions;
+    return actions;
+}
+
+// The connection, when it is still there and open.
+QSqlDatabase connection(const QString &name)
+{
+    if (!QSqlDatabase::contains(name))
+        return {};
+    QSqlDatabase db = QSqlDatabase::database(name, false);
+    if (!db.isOpen())
+        return {};
+    wachtTotVerbindingVrij(db);
+    return db;
+}
+
+// Sets the error the connection reports (QSqlDatabase::lastError()), which
+// callers read after a failed commit. QSqlDriver keeps its setter protected.
+void setConnectionError(const QSqlDatabase &db, const QSqlError &error)
+{
+    struct Toegang : QSqlDriver {
+        using QSqlDriver::setLastError;
+    };
+    (db.driver()->*&Toegang::setLastError)(error);
+}
+
+// Qt's Firebird driver drops its transaction handle before it looks at the
+// result of the commit. When the engine refuses the commit (a commit trigger
+// raises an exception) the transaction stays open in the engine, with its
+// writes and its locks, out of reach of a rollback, and the connection can no
+// longer be closed. The commit therefore runs as a statement inside the
+// transaction: when the engine refuses it, the driver still holds the
+// transaction and rolls it back, and the connection reports the commit's
+// reason. The driver runs no statement in a transaction it did not start
+// itself, so the transaction cannot be kept outside it.
+bool commitOrRollBack(QSqlDatabase &db)
+{
+    QSqlQuery commit(db);
+    if (!commit.exec(QStringLiteral("commit"))) {
+        const QSqlError reason = commit.lastError();
+        commit.finish();
+        if (!db.rollback())
+            Log::error(LogChannel::Sql, QStringLiteral("Rollback na een geweigerde commit mislukt (%1): %2")
+                                            .arg(db.connectionName(), db.lastError().text()));
+        setConnectionError(db, reason);
+        return false;
+    }
+    // The statement ended the transaction; the driver's handle now names
+    // nothing, and is dropped so the next transaction can begin.
+    db.rollback();
+    setConnectionError(db, QSqlError());
+    return true;
+}
+
+} // namespace
+
+bool Transactions::begin(const QString &connectionName)
+{
+    if (inTransaction(connectionName))
+        return false;
+    QSqlDatabase db = connection(connectionName);
+    if (!db.isValid() || !db.driver()->hasFeature(QSqlDriver::Transactions) || !db.transaction())
+        return false;
+    open().insert(connectionName);
+    static quint64 counter = 0;
+    ids().insert(connectionName, ++counter);
+    return true;
+}
+
+quint64 Transactions::currentId(const QString &connectionName)
+{
+    return inTransaction(connectionName) ? ids().value(connectionName) : 0;
+}
+
+bool Transactions::commit(const QString &connectionName)
+{
+    if (!inTransaction(connectionName))
+        return false;
+    open().remove(connectionName);
+    const std::vector<std::function<void()>> actions = pendingActions().take(connectionName);
+    QSqlDatabase db = connection(connectionName);
+    if (db.isValid() && commitOrRollBack(db)) {
+        for (const auto &action : actions)
+            action();
+        return true;
+    }
+    Log::error(LogChannel::Sql, QStringLiteral("Commit mislukt (%1): %2").arg(connectionName, db.lastError().text()));
+    return false;
+}
+
+bool Transactions::rollback(const QString &connectionName)
+{
+    if (!inTransaction(connectionName))
+        return false;
+    open().remove(connectionName);
+    pendingActions().remove(connectionName);
+    QSqlDatabase db = connection(connectionName);
+    if (db.rollback())
+        return true;
+    Log::error(LogChannel::Sql, QStringLiteral("Rollback mislukt (%1): %2").arg(connectionName, db.lastError().text()));
+    return false;
+}
+
+bool Transactions::inTransaction(const QString &connectionName)
+{
+    if (!open().contains(connectionName))
+        return false;
+    // A connection closed or removed since begin() has lost its transaction.
+    if (!connection(connectionName).isValid()) {
+        open().remove(connectionName);
+        pendingActions().remove(connectionName);
+        return false;
+    }
+    return true;
+}
+
+int Transactions::rollbackOpen(const QStringList &connectionNames)
+{
+    int count = 0;
+    for (const QString &name : connectionNames) {
+        if (inTransaction(name)) {
+            ++count;
+            rollback(name);
+        }
+    }
+    return count;
+}
+
+void Transactions::afterCommit(const QString &connectionName, std::function<void()> action)
+{
+    if (inTransaction(connectionName))
+        pendingActions()[connectionName].push_back(std::move(action));
+    else
+        action();
+}
+
+TransactionScope::TransactionScope(const QString &connectionName)
+    : m_connectionName(connectionName)
+    , m_own(!Transactions::inTransaction(connectionName) && Transactions::begin(connectionName))
+{
+}
+
+TransactionScope::~TransactionScope()
+{
+    if (m_own)
+        Transactions::rollback(m_connectionName);
+}
+
+bool TransactionScope::commit()
+{
+    if (!m_own)
+        return true;
+    m_own = false;
+    return Transactions::commit(m_connectionName);
+}
+
+} // namespace platform

@@ -1,0 +1,70 @@
+#pragma once
+// The item model that puts a dataset in a grid: one column per visible field
+// (or per field named with setColumns), one row per visible record in filter
+// and index order, display text and edit values from the fields, edits written
+// through the dataset (edit and set; the row posts when it is left). It
+// follows the dataset's changes row by row, stays quiet while the dataset's
+// controls are disabled, and can keep a view's current row and the dataset's
+// current record together.
+#include "platform/dataset/dataset.h"
+
+#include <QAbstractTableModel>
+#include <QItemSelectionModel>
+#include <QPointer>
+#include <QStringList>
+
+namespace platform {
+
+class DatasetModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit DatasetModel(Dataset *dataset, QObject *parent = nullptr);
+
+    Dataset *dataset() const { return m_dataset; }
+    // The fields to show, in order; empty: every visible field.
+    void setColumns(const QStringList &fieldNames);
+    QStringList columns() const { return m_columnNames; }
+    Field *fieldAt(int column) const;
+    int columnOf(const QString &fieldName) const;
+    // Takes changed field settings (visible, label) into account.
+    void refresh();
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // Sets the field and leaves the record in edit: it is posted when the
+    // current row moves on, or by submit().
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    // A view calls this when Enter closes an editor: posts the record when the
+    // last edit was in the last column.
+    bool submit() override;
+
+    // A view's current row follows the dataset's record and the other way round.
+    void bindSelection(QItemSelectionModel *selection);
+
+signals:
+    // An edit or move through the grid was refused (the dataset's message).
+    void editFailed(const QString &message);
+
+private:
+    void resetFromDataset();
+    void resolveColumns();
+    void emitRowChanged(int row);
+    void rowInserted(int row);
+    void rowRemoved(int row);
+    void rowMoved(int from, int to);
+    void syncSelection();
+    void selectionMoved(const QModelIndex &current);
+
+    QPointer<Dataset> m_dataset;
+    QStringList m_columnNames;
+    std::vector<int> m_columns; // field indexes
+    int m_rows = 0;
+    QPointer<QItemSelectionModel> m_selection;
+    bool m_syncing = false;
+    int m_lastEditedColumn = -1;
+};
+
+} // namespace platform

@@ -1,0 +1,104 @@
+// Fetching a dataset's rows (see fetchrows.h).
+#include "platform/dataset/fetchrows.h"
+
+#include "platform/database/inlezen.h"
+#include "platform/dataset/kolomcodering.h"
+#include "platform/dataset/rowstore.h"
+#include "platform/database/sqltext.h"
+
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+bool isTextColumn(int typeId)
+{
+    const int base = typeId & ~1;
+    return base == 448 || base == 452; // VARCHAR, CHAR
+}
+
+// NUMERIC and DECIMAL columns: integers that the database scales.
+bool isScaledIntegerColumn(int typeId)
+{
+    const int base = typeId & ~1;
+    return base == 496 || base == 500 || base == 580; // INTEGER, SMALLINT, BIGINT
+}
+
+} // namespace
+
+std::shared_ptr<RowStore> fetchRows(const QSqlDatabase &db, const QString &commandText,
+                                    const QHash<QString, QVariant> &params, QString &failure)
+{
+    const auto mislukt = [&failure](const QString &reason) {
+        failure = reason;
+        return std::shared_ptr<RowStore>();
+    };
+    QStringList names;
+    const QString sql = sqltext::positionalParameters(commandText, &names);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        return mislukt(QStringLiteral("%1\n%2").arg(query.lastError().text(), commandText));
+    for (int i = 0; i < names.size(); ++i) {
+        if (!params.contains(names[i]))
+            return mislukt(QStringLiteral("Parameter '%1' heeft geen waarde").arg(names[i]));
+        query.bindValue(i, params.value(names[i]));
+    }
+    Inlezen::begint();
+    if (!Inlezen::voerUitTotEersteRij(query, db))
+        return mislukt(QStringLiteral("%1\n%2").arg(query.lastError().text(), commandText));
+
+    const bool firebird = db.driverName() == QLatin1String("QIBASE");
+    const QSqlRecord record = query.record();
+    std::vector<FieldDef> columns;
+    for (int i = 0; i < record.count(); ++i) {
+        const QSqlField f = record.field(i);
+        FieldDef c;
+        c.name = f.name();
+        c.dataType = f.metaType().id();
+        if (c.dataType == QMetaType::UnknownType)
+            c.dataType = QMetaType::QString;
+        c.originTable = f.tableName();
+        c.notNull = f.requiredStatus() == QSqlField::Required;
+        if (firebird && c.dataType == QMetaType::Double && isScaledIntegerColumn(f.typeID()))
+            c.scale = f.precision(); // the driver's name for the column's scale
+        if (c.dataType == QMetaType::QString) {
+            // Firebird reports text lengths in bytes of the UTF8 connection.
+            c.size = firebird && isTextColumn(f.typeID()) ? int(f.length() / 4) : std::max(0, int(f.length()));
+            c.fixedChar = firebird && (f.typeID() & ~1) == 452;
+        }
+        columns.push_back(c);
+    }
+    auto store = std::make_shared<RowStore>();
+    store->setColumns(std::move(columns));
+
+    rowcodec::RowWriter writer(store->layout);
+    const int count = store->columnCount();
+    std::vector<const Kolomcodering *> coderingen;
+    for (const FieldDef &c : store->columns)
+        coderingen.push_back(kolomcodering(c.originTable, c.name));
+    for (bool rij = query.isValid(); rij; rij = query.next()) {
+        writer.begin();
+        for (int i = 0; i < count; ++i) {
+            const Kolomcodering *codering = coderingen[std::size_t(i)];
+            writer.add(codering ? codering->lezen(query.value(i)) : query.value(i));
+        }
+        const int id = store->appendFetched(writer.data(), writer.size());
+        if (Inlezen::actief() && (id + 1) % 2000 == 0)
+            Inlezen::gelezen(id + 1);
+    }
+    if (query.lastError().type() != QSqlError::NoError)
+        return mislukt(QStringLiteral("%1\n%2").arg(query.lastError().text(), commandText));
+    store->rows.shrink_to_fit();
+    store->flags.shrink_to_fit();
+    store->order.shrink_to_fit();
+    return store;
+}
+
+} // namespace platform

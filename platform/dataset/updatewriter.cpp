@@ -1,0 +1,232 @@
+// Writing pending changes back (see updatewriter.h).
+#include "platform/dataset/updatewriter.h"
+
+#include "platform/dataset/kolomcodering.h"
+#include "platform/dataset/rowstore.h"
+#include "platform/database/transactions.h"
+
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+QString quoted(const QString &name)
+{
+    QString q = name;
+    q.replace(u'"', QLatin1String("\"\""));
+    return u'"' + q + u'"';
+}
+
+} // namespace
+
+UpdateWriter::UpdateWriter(std::shared_ptr<RowStore> store, const QSqlDatabase &db, const TableInfo &info,
+                           std::vector<int> writable, std::vector<int> whereColumns)
+    : m_store(std::move(store))
+    , m_db(db)
+    , m_info(info)
+    , m_writable(std::move(writable))
+    , m_whereColumns(std::move(whereColumns))
+    , m_table(quoted(info.table))
+{
+    // A coded column is written in its stored form. It is written with every
+    // change of its row, so a value still stored the old way gets its coded
+    // form on the next save.
+    for (const FieldDef &c : m_store->columns)
+        m_coderingen.push_back(kolomcodering(info.table, c.name));
+}
+
+// The driver passes numbers to NUMERIC parameters through a double and cuts
+// off what does not fit (1.005 becomes 1.00), so decimals go as their exact
+// text and the database converts them.
+QString UpdateWriter::markOf(int column) const
+{
+    if (m_store->layout.kinds[std::size_t(column)] != rowcodec::CellKind::Decimal)
+        return QStringLiteral("?");
+    return QStringLiteral("cast(cast(? as varchar(40)) as numeric(18, %1))").arg(m_store->layout.scales[std::size_t(column)]);
+}
+
+QVariant UpdateWriter::cellOf(const char *row, int column) const
+{
+    const char *cell = rowcodec::cellPointer(m_store->layout, row, column);
+    const rowcodec::CellKind kind = m_store->layout.kinds[std::size_t(column)];
+    if (!cell)
+        return rowcodec::nullOf(m_store->metaTypes[std::size_t(column)]);
+    if (kind == rowcodec::CellKind::Decimal)
+        return QVariant(rowcodec::decodeDecimal(cell).toString());
+    return rowcodec::decodeCell(kind, cell);
+}
+
+QVariant UpdateWriter::waardeOf(const char *row, int column) const
+{
+    const Kolomcodering *codering = m_coderingen[std::size_t(column)];
+    return codering ? codering->schrijven(cellOf(row, column)) : cellOf(row, column);
+}
+
+QString UpdateWriter::whereOf(const char *row, QVariantList &binds) const
+{
+    QStringList conditions;
+    for (int c : m_whereColumns) {
+        const QString name = quoted(m_store->columns[std::size_t(c)].name);
+        if (!rowcodec::cellPointer(m_store->layout, row, c)) {
+            conditions.append(name + QStringLiteral(" is null"));
+        } else {
+            conditions.append(name + QStringLiteral(" = ") + markOf(c));
+            binds.append(cellOf(row, c));
+        }
+    }
+    return conditions.join(QStringLiteral(" and "));
+}
+
+UpdateWriter::Statement UpdateWriter::statementFor(const RowChange &change, int id) const
+{
+    const char *now = m_store->row(id);
+    const char *original = m_store->originalRow(id);
+    Statement statement;
+    if (change.kind == RowChange::Inserted) {
+        QStringList names;
+        QStringList marks;
+        for (int c : m_writable) {
+            if (!rowcodec::cellPointer(m_store->layout, now, c))
+                continue;
+            names.append(quoted(m_store->columns[std::size_t(c)].name));
+            marks.append(markOf(c));
+            statement.binds.append(waardeOf(now, c));
+        }
+        statement.sql = names.isEmpty() ? QStringLiteral("insert into %1 default values").arg(m_table)
+                                        : QStringLiteral("insert into %1 (%2) values (%3)")
+                                              .arg(m_table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    } else if (change.kind == RowChange::Modified) {
+        QStringList sets;
+        for (int c : m_writable) {
+            const rowcodec::CellKind kind = m_store->layout.kinds[std::size_t(c)];
+            if (!m_coderingen[std::size_t(c)]
+                && rowcodec::cellsEqual(kind, rowcodec::cellPointer(m_store->layout, original, c),
+                                        rowcodec::cellPointer(m_store->layout, now, c)))
+                continue;
+            sets.append(quoted(m_store->columns[std::size_t(c)].name) + QStringLiteral(" = ") + markOf(c));
+            statement.binds.append(waardeOf(now, c));
+        }
+        if (sets.isEmpty())
+            return {};
+        if (m_whereColumns.empty())
+            statement.failure = QStringLiteral("Geen sleutel om het record in %1 te vinden").arg(m_info.table);
+        else
+            statement.sql = QStringLiteral("update %1 set %2 where %3")
+                                .arg(m_table, sets.join(QStringLiteral(", ")), whereOf(original, statement.binds));
+    } else {
+        if (m_whereColumns.empty())
+            statement.failure = QStringLiteral("Geen sleutel om het record in %1 te vinden").arg(m_info.table);
+        else
+            statement.sql = QStringLiteral("delete from %1 where %2").arg(m_table, whereOf(original, statement.binds));
+    }
+    return statement;
+}
+
+int UpdateWriter::write(int maxErrors)
+{
+    std::vector<std::pair<quint64, int>> order;
+    for (const auto &[id, change] : m_store->changes)
+        order.emplace_back(change.sequence, id);
+    std::sort(order.begin(), order.end());
+
+    // Inside a caller's transaction, rows an earlier write-back in it already
+    // wrote, and that did not change since, are in the database: sending them
+    // again would insert a row twice.
+    const QString connectionName = m_db.connectionName();
+    const quint64 outerTransaction = Transactions::currentId(connectionName);
+    if (m_store->writtenTransaction != outerTransaction) {
+        m_store->writtenTransaction = outerTransaction;
+        m_store->writtenInTransaction.clear();
+    }
+    const auto alreadyWritten = [&](int id, quint64 sequence) {
+        const auto it = m_store->writtenInTransaction.find(id);
+        return outerTransaction != 0 && it != m_store->writtenInTransaction.end() && it->second == sequence;
+    };
+
+    const bool ownTransaction = Transactions::begin(connectionName);
+    QHash<QString, std::shared_ptr<QSqlQuery>> prepared;
+    int errors = 0;
+    std::vector<int> done;
+    for (const auto &[sequence, id] : order) {
+        if (alreadyWritten(id, sequence))
+            continue;
+        Statement statement = statementFor(m_store->changes.at(id), id);
+        if (statement.sql.isEmpty() && statement.failure.isEmpty()) {
+            done.push_back(id);
+            continue;
+        }
+        QString &failure = statement.failure;
+        if (failure.isEmpty()) {
+            std::shared_ptr<QSqlQuery> &query = prepared[statement.sql];
+            if (!query) {
+                query = std::make_shared<QSqlQuery>(m_db);
+                if (!query->prepare(statement.sql))
+                    failure = query->lastError().text();
+            }
+            if (failure.isEmpty()) {
+                for (int i = 0; i < statement.binds.size(); ++i)
+                    query->bindValue(i, statement.binds[i]);
+                if (!query->exec())
+                    failure = query->lastError().text();
+                else if (m_store->changes.at(id).kind != RowChange::Inserted && query->numRowsAffected() == 0)
+                    failure = QStringLiteral("Record niet gevonden of gewijzigd door een andere gebruiker");
+            }
+            if (!failure.isEmpty())
+                prepared.remove(statement.sql);
+        }
+
+        if (failure.isEmpty()) {
+            done.push_back(id);
+            if (outerTransaction != 0)
+                m_store->writtenInTransaction[id] = sequence;
+            continue;
+        }
+        ++errors;
+        m_lastError = failure;
+        if (maxErrors >= 0 && errors > maxErrors) {
+            prepared.clear();
+            if (ownTransaction)
+                Transactions::rollback(connectionName);
+            return errors;
+        }
+    }
+    prepared.clear();
+    if (ownTransaction && !Transactions::commit(connectionName)) {
+        m_lastError = m_db.lastError().text();
+        return errors + 1;
+    }
+    if (ownTransaction || !Transactions::inTransaction(connectionName))
+        m_store->mergeChanges(done);
+    else
+        storedOnCommit(done);
+    return errors;
+}
+
+void UpdateWriter::storedOnCommit(const std::vector<int> &done)
+{
+    std::vector<std::pair<int, quint64>> written;
+    for (int id : done) {
+        const auto it = m_store->changes.find(id);
+        written.emplace_back(id, it == m_store->changes.end() ? 0 : it->second.sequence);
+    }
+    const std::weak_ptr<RowStore> store = m_store;
+    Transactions::afterCommit(m_db.connectionName(), [store, written] {
+        const std::shared_ptr<RowStore> rows = store.lock();
+        if (!rows)
+            return;
+        std::vector<int> unchanged;
+        for (const auto &[id, sequence] : written) {
+            const auto it = rows->changes.find(id);
+            if (it != rows->changes.end() && it->second.sequence == sequence)
+                unchanged.push_back(id);
+        }
+        rows->mergeChanges(unchanged);
+    });
+}
+
+} // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+// Writing a dataset's pending changes back to its table: inserts, updates and
+// deletes in the order they were made, always with bound parameters, in one
+// transaction unless the connection already is in one. Inside a caller's
+// transaction the rows count as stored only once it commits.
+#include "platform/dataset/tableinfo.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class Kolomcodering;
+class RowStore;
+struct RowChange;
+
+class UpdateWriter {
+public:
+    // `writable`: the store's columns that are written; `whereColumns`: the
+    // columns that find a stored row (its key, or else all its plain values).
+    UpdateWriter(std::shared_ptr<RowStore> store, const QSqlDatabase &db, const TableInfo &info,
+                 std::vector<int> writable, std::vector<int> whereColumns);
+
+    // Writes the store's pending changes; returns the number of failed rows.
+    // With more than maxErrors (-1: no limit) everything of this call is
+    // rolled back and all changes stay pending.
+    int write(int maxErrors);
+    // The reason of the last failure.
+    QString lastError() const { return m_lastError; }
+
+private:
+    // One change as a statement. No statement and no failure: nothing to
+    // write (an update that changed no written column).
+    struct Statement {
+        QString sql;
+        QVariantList binds;
+        QString failure;
+    };
+    Statement statementFor(const RowChange &change, int id) const;
+    QString markOf(int column) const;
+    QVariant cellOf(const char *row, int column) const;
+    QVariant waardeOf(const char *row, int column) const;
+    QString whereOf(const char *row, QVariantList &binds) const;
+    // Inside the caller's transaction: the rows written count as stored once
+    // it commits; after a rollback they stay pending and are written again.
+    void storedOnCommit(const std::vector<int> &done);
+
+    std::shared_ptr<RowStore> m_store;
+    QSqlDatabase m_db;
+    const TableInfo &m_info;
+    std::vector<int> m_writable;
+    std::vector<int> m_whereColumns;
+    std::vector<const Kolomcodering *> m_coderingen;
+    QString m_table;
+    QString m_lastError;
+};
+
+} // namespace platform

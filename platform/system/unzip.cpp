@@ -1,0 +1,198 @@
+// Zip extraction through libzip (see unzip.h).
+#include "platform/system/unzip.h"
+
+#include "platform/system/logging.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <memory>
+#include <optional>
+
+namespace platform {
+
+namespace {
+
+using Archief = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+
+// The archive opened for reading; null with `fout` set when it is no zip file.
+Archief openArchief(const QString &pad, int &fout)
+{
+    fout = ZIP_ER_OK;
+    return Archief(zip_open(QFile::encodeName(pad).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &fout), &zip_discard);
+}
+
+// The folder steps of an entry name, or none when the name may not be
+// written: empty, absolute, with a drive letter, or with a ".." step. Both
+// slashes separate folders, as archives made on Windows use either.
+std::optional<QStringList> veiligeDelen(const QString &naam)
+{
+    QString pad = naam;
+    pad.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (pad.isEmpty() || pad.startsWith(QLatin1Char('/')) || (pad.size() > 1 && pad.at(1) == QLatin1Char(':')))
+        return std::nullopt;
+    QStringList delen;
+    for (const QString &deel : pad.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (deel == QLatin1String(".."))
+            return std::nullopt;
+        if (deel != QLatin1String("."))
+            delen << deel;
+    }
+    return delen;
+}
+
+bool isSymbolischeLink(zip_t *za, zip_uint64_t index)
+{
+    zip_uint8_t systeem = 0;
+    zip_uint32_t attributen = 0;
+    if (zip_file_get_external_attributes(za, index, 0, &systeem, &attributen) != 0)
+        return false;
+    return systeem == ZIP_OPSYS_UNIX && ((attributen >> 16) & S_IFMT) == S_IFLNK;
+}
+
+// True when `map` (which exists) lies inside `doel`, also after following
+// every symbolic link on the way.
+bool binnenDoel(const QString &map, const QString &doel)
+{
+    const QString echt = QFileInfo(map).canonicalFilePath();
+    return !echt.isEmpty() && (echt == doel || echt.startsWith(doel + QLatin1Char('/')));
+}
+
+// Writes the entry's data to `pad` through a temporary file, so that a broken
+// entry (CRC error, unreadable data) leaves nothing behind.
+bool schrijfEntry(zip_t *za, zip_uint64_t index, const QString &pad, QString &reden)
+{
+    std::unique_ptr<zip_file_t, decltype(&zip_fclose)> bron(zip_fopen_index(za, index, 0), &zip_fclose);
+    if (!bron) {
+        reden = QString::fromUtf8(zip_strerror(za));
+        return false;
+    }
+    QSaveFile doel(pad);
+    if (!doel.open(QIODevice::WriteOnly)) {
+        reden = doel.errorString();
+        return false;
+    }
+    char buffer[64 * 1024];
+    zip_int64_t gelezen = 0;
+    while ((gelezen = zip_fread(bron.get(), buffer, sizeof buffer)) > 0) {
+        if (doel.write(buffer, gelezen) != gelezen) {
+            reden = doel.errorString();
+            doel.cancelWriting();
+            return false;
+        }
+    }
+    if (gelezen < 0 || zip_fclose(bron.release()) != 0) {
+        reden = QString::fromUtf8(zip_strerror(za));
+        doel.cancelWriting();
+        return false;
+    }
+    if (!doel.commit()) {
+        reden = doel.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void TZip::setArchiveName(const QString &pad)
+{
+    m_archief = pad;
+    m_aantal = 0;
+    if (pad.isEmpty() || !QFileInfo::exists(pad))
+        return;
+    int fout = ZIP_ER_OK;
+    const Archief za = openArchief(pad, fout);
+    if (!za) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, fout);
+        Log::error(LogChannel::General, QStringLiteral("%1: %2").arg(pad, QString::fromUtf8(zip_error_strerror(&error))));
+        zip_error_fini(&error);
+        throw ZipException(QStringLiteral("\"%1\"\nis not a valid Zip file.").arg(pad).toStdString());
+    }
+    m_aantal = int(zip_get_num_entries(za.get(), 0));
+}
+
+int TZip::Extract()
+{
+    m_mislukt = 0;
+    if (m_aantal == 0)
+        return 0;
+    const QString doelMap = ExtractFolder.isEmpty() ? QFileInfo(m_archief).absolutePath() : ExtractFolder;
+    const QString doel = QFileInfo(doelMap).canonicalFilePath();
+    if (doel.isEmpty() || !QFileInfo(doel).isDir()) {
+        Log::error(LogChannel::General, QStringLiteral("Unable to extract files to:\n\"%1\"\nThis folder does not exist.").arg(doelMap));
+        return 0;
+    }
+    int fout = ZIP_ER_OK;
+    const Archief za = openArchief(m_archief, fout);
+    if (!za)
+        throw ZipException(QStringLiteral("\"%1\"\nis not a valid Zip file.").arg(m_archief).toStdString());
+
+    int uitgepakt = 0;
+    const auto mislukt = [&](const QString &naam, const QString &reden) {
+        Log::warning(LogChannel::General, QStringLiteral("Niet uitgepakt: %1 (%2)").arg(naam, reden));
+        ++m_mislukt;
+    };
+    const zip_int64_t aantal = zip_get_num_entries(za.get(), 0);
+    for (zip_int64_t i = 0; i < aantal; ++i) {
+        zip_stat_t st;
+        if (zip_stat_index(za.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) {
+            mislukt(QStringLiteral("#%1").arg(i), QString::fromUtf8(zip_strerror(za.get())));
+            continue;
+        }
+        const QString naam = QString::fromUtf8(st.name);
+        const std::optional<QStringList> delen = veiligeDelen(naam);
+        if (!delen || isSymbolischeLink(za.get(), zip_uint64_t(i))) {
+            mislukt(naam, QStringLiteral("naam of soort buiten de doelmap geweigerd"));
+            continue;
+        }
+        const bool isMap = naam.endsWith(QLatin1Char('/')) || naam.endsWith(QLatin1Char('\\'));
+        const bool mappen = ExtractOptions & MappenHerstellen;
+        if (isMap || delen->isEmpty()) {
+            if (mappen && !delen->isEmpty() && !(QDir(doel).mkpath(delen->join(QLatin1Char('/'))) &&
+                                                 binnenDoel(doel + QLatin1Char('/') + delen->join(QLatin1Char('/')), doel)))
+                mislukt(naam, QStringLiteral("map niet aangemaakt"));
+            continue;
+        }
+        const QString relatief = mappen ? delen->join(QLatin1Char('/')) : delen->last();
+        const QString pad = doel + QLatin1Char('/') + relatief;
+        const QString map = QFileInfo(pad).path();
+        if (!QDir().mkpath(map) || !binnenDoel(map, doel)) {
+            mislukt(naam, QStringLiteral("map buiten de doelmap of niet aan te maken"));
+            continue;
+        }
+        const QFileInfo bestaand(pad);
+        if (bestaand.isSymLink() || (bestaand.exists() && !bestaand.isFile())) {
+            mislukt(naam, QStringLiteral("geen gewoon bestand op die plaats"));
+            continue;
+        }
+        const bool heeftTijd = st.valid & ZIP_STAT_MTIME;
+        const QDateTime tijd = heeftTijd ? QDateTime::fromSecsSinceEpoch(qint64(st.mtime)) : QDateTime();
+        if (bestaand.exists() && (ExtractOptions & AlleenOudereVervangen) && heeftTijd &&
+            bestaand.lastModified() >= tijd) {
+            Log::info(LogChannel::General, QStringLiteral("Niet vervangen (even oud of nieuwer): %1").arg(pad));
+            continue;
+        }
+        QString reden;
+        if (!schrijfEntry(za.get(), zip_uint64_t(i), pad, reden)) {
+            mislukt(naam, reden);
+            continue;
+        }
+        if (heeftTijd) {
+            QFile geschreven(pad);
+            if (geschreven.open(QIODevice::ReadWrite))
+                geschreven.setFileTime(tijd, QFileDevice::FileModificationTime);
+        }
+        ++uitgepakt;
+    }
+    Log::info(LogChannel::General, QStringLiteral("%1: %2 uitgepakt, %3 mislukt").arg(m_archief).arg(uitgepakt).arg(m_mislukt));
+    return uitgepakt;
+}
+
+} // namespace platform

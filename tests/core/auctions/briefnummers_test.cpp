@@ -1,0 +1,272 @@
+// Letter codes per auction: stepping with carries and wrap-around, the A4
+// stock, the used-before warning, typed-code validation and the A4 settings,
+// against a real database where the routine reads one.
+#include "core/auctions/briefnummers.h"
+#include "core/database/dm.h"
+#include "tests/support/scripteddialogs.h"
+#include "tests/support/database/testdm.h"
+
+#include <gtest/gtest.h>
+
+using namespace core;
+using testsupport::ScriptedDialogs;
+
+namespace {
+
+const QString OPNIEUW_GEBRUIKT = QStringLiteral(" Wijzig de waarde tenzij u zeker weet dat dit een correct briefnummer is ! ");
+
+void zetInstellingen(testsupport::TestDM &fx, const QString &toewijzingen)
+{
+    fx.dm.ExecSQL(QStringLiteral("update ALGINST set ") + toewijzingen);
+    fx.dm.DatasetVerversen(fx.dm.cdsAlginst);
+}
+
+} // namespace
+
+TEST(VolgendSymbool, StapBinnenAlfabet)
+{
+    const struct {
+        QChar c;
+        QString alfabet;
+        bool op;
+        QChar verwacht;
+        bool carry;
+    } gevallen[] = {
+        {u'4', AlfabetCijfers, true, u'5', false},
+        {u'9', AlfabetCijfers, true, u'0', true},
+        {u'0', AlfabetCijfers, false, u'9', true},
+        {u'9', Alfabet33, true, u'A', false},
+        {u'A', Alfabet33, false, u'9', false},
+        {u'H', AlfabetLetters23, true, u'J', false},
+        {u'J', AlfabetLetters23, false, u'H', false},
+        {u'I', Alfabet33, true, u'J', false}, // not a symbol: the nearest one up
+        {u'O', Alfabet33, false, u'N', false},
+        {u'Z', AlfabetLetters23, true, u'A', true},
+    };
+    for (const auto &g : gevallen) {
+        bool carry = !g.carry;
+        EXPECT_EQ(VolgendSymbool(g.c, g.alfabet, g.op, carry), g.verwacht) << g.c.toLatin1() << " in " << g.alfabet.toStdString();
+        EXPECT_EQ(carry, g.carry) << g.c.toLatin1();
+    }
+}
+
+TEST(Get_VolgendeFHBarcode, EigenNummeringMetOverdracht)
+{
+    ScriptedDialogs &dialogs = ScriptedDialogs::install();
+    const struct {
+        QString huidig;
+        bool op;
+        QString verwacht;
+    } gevallen[] = {
+        {QStringLiteral("AB1999"), true, QStringLiteral("AB2000")},
+        {QStringLiteral("AB9999"), true, QStringLiteral("ABA000")},
+        {QStringLiteral("ABZ999"), true, QStringLiteral("AC0000")},
+        {QStringLiteral("AC0000"), false, QStringLiteral("ABZ999")},
+        {QStringLiteral("ZZZ999"), true, QStringLiteral("000000")},
+        {QStringLiteral("000000"), false, QStringLiteral("999999")},
+        {QStringLiteral("00000Z"), true, QStringLiteral("00001A")},
+        {QStringLiteral("0000ZA"), false, QStringLiteral("0000YZ")},
+        {QStringLiteral("ZZZZZZ"), true, QStringLiteral("00000A")},
+        {QStringLiteral("00000A"), false, QStringLiteral("ZZZZZZ")},
+        {QString(), true, QString()},
+    };
+    for (const auto &g : gevallen)
+        EXPECT_EQ(Get_VolgendeBarcode(dialogs, 0, TVeiling::FloraHolland, g.huidig, false, g.op, 0), g.verwacht) << g.huidig.toStdString();
+    EXPECT_TRUE(dialogs.questions().empty());
+}
+
+TEST(Get_VolgendeFHBarcode, OngeldigeLengteGeeftFoutEnLeeg)
+{
+    ScriptedDialogs &dialogs = ScriptedDialogs::install();
+    EXPECT_EQ(Get_VolgendeFHBarcode(dialogs, QStringLiteral("AB123"), true, false, 0), QString());
+    EXPECT_EQ(Get_VolgendeFHBarcode(dialogs, QStringLiteral("AB12345C"), true, false, 0), QString());
+    EXPECT_EQ(dialogs.texts(ScriptedDialogs::Kind::Error),
+              QStringList({QStringLiteral("Ongeldige volgende barcode (FH): AB123"), QStringLiteral("Ongeldige barcode (FH): AB12345C")}));
+}
+
+TEST(Get_VolgendeBarcode, OnbepaaldeVeiling)
+{
+    ScriptedDialogs &dialogs = ScriptedDialogs::install();
+    EXPECT_EQ(Get_VolgendeBarcode(dialogs, 0, TVeiling::Onbepaald, QStringLiteral("00001"), false, true, 0), QString());
+    EXPECT_EQ(dialogs.texts(ScriptedDialogs::Kind::Error), QStringList{QStringLiteral("Veiling onbekend. Barcode onbepaald.")});
+}
+
+TEST(Get_VolgendeBarcode, GenummerdeBrievenLopenRond)
+{
+    testsupport::TestDM fx;
+    const struct {
+        TVeiling veiling;
+        QString huidig;
+        bool op;
+        QString verwacht;
+        QString waarschuwing;
+    } gevallen[] = {
+        {TVeiling::Aalsmeer, QStringLiteral("99999"), true, QStringLiteral("00001"), {}},
+        {TVeiling::Aalsmeer, QStringLiteral("00001"), false, QStringLiteral("99999"), {}},
+        {TVeiling::Aalsmeer, QStringLiteral("00010"), false, QStringLiteral("00009"), {}},
+        {TVeiling::Ai2, QStringLiteral("00041"), true, QStringLiteral("00042"), {}},
+        {TVeiling::Ai2, QStringLiteral("99999"), true, QStringLiteral("00001"), {}},
+        {TVeiling::Plantion, QStringLiteral("999999"), true, QStringLiteral("000001"), {}},
+        {TVeiling::Plantion, QStringLiteral("000001"), false, QStringLiteral("999999"), {}},
+        {TVeiling::Aalsmeer, QStringLiteral("12A45"), true, QStringLiteral("0"), QStringLiteral("Oude VBA barcode is geen cijfer (!) ")},
+        {TVeiling::Ai2, QString(), true, QStringLiteral("0"), QStringLiteral("Oude Ai2 barcode is geen cijfer (!) ")},
+        {TVeiling::Plantion, QStringLiteral(" 12"), false, QStringLiteral("0"), QStringLiteral("Oude Plantion barcode is geen cijfer (!) ")},
+    };
+    for (const auto &g : gevallen) {
+        fx.dialogs.clear();
+        EXPECT_EQ(Get_VolgendeBarcode(fx.dialogs, 1, g.veiling, g.huidig, false, g.op, 0), g.verwacht) << g.huidig.toStdString();
+        EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Warning),
+                  g.waarschuwing.isEmpty() ? QStringList() : QStringList{g.waarschuwing}) << g.huidig.toStdString();
+    }
+}
+
+// The grower hears that the stock ran out through the answerer the caller
+// passed (the letter window's, or a send run's), not the program-wide one.
+TEST(Get_VolgendeFHBarcode, OpgebruikteVoorraadGaatNaarDeDoorgegevenVrager)
+{
+    testsupport::TestDM fx;
+    ScriptedDialogs doorgegeven;
+    EXPECT_EQ(Get_VolgendeFHBarcode(doorgegeven, {}, true, true, 0), QStringLiteral("0"));
+    EXPECT_EQ(doorgegeven.texts(ScriptedDialogs::Kind::Error), QStringList{QStringLiteral("A4 briefnummers zijn op. Barcode onbepaald. ")});
+    EXPECT_TRUE(fx.dialogs.questions().empty());
+}
+
+TEST(Get_VolgendeFHBarcode, A4NummersUitDeVoorraadInVoorraadvolgorde)
+{
+    testsupport::TestDM fx;
+    EXPECT_EQ(Get_AantalVrijeBriefnummers(fx.dm), 0);
+    EXPECT_EQ(Get_VolgendeBarcode(fx.dialogs, 1, TVeiling::FloraHolland, QStringLiteral("AB1234"), true, true, 0), QStringLiteral("0"));
+    EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Error), QStringList{QStringLiteral("A4 briefnummers zijn op. Barcode onbepaald. ")});
+
+    for (const char *rij : {"(5, 'FH0005', 'N')", "(2, 'FH0002', 'J')", "(3, 'FH0003', null)", "(1, 'FH0001', 'N')", "(9, 'FH0009', 'N')"})
+        fx.dm.ExecSQL(QStringLiteral("insert into BRIEFNUMMERS (NUMMER, BRIEFNR, GEBRUIKT) values ") + QString::fromLatin1(rij));
+    EXPECT_EQ(Get_AantalVrijeBriefnummers(fx.dm), 4);
+    fx.dialogs.clear();
+    const QStringList vrij = {QStringLiteral("FH0001"), QStringLiteral("FH0003"), QStringLiteral("FH0005"), QStringLiteral("FH0009")};
+    for (int skip = 0; skip < vrij.size(); ++skip)
+        EXPECT_EQ(Get_VolgendeFHBarcode(fx.dialogs, QString(), false, true, skip), vrij.at(skip)) << skip;
+    EXPECT_TRUE(fx.dialogs.questions().empty());
+    EXPECT_EQ(Get_VolgendeFHBarcode(fx.dialogs, QString(), true, true, 4), QStringLiteral("0"));
+    EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Error).size(), 1);
+}
+
+TEST(ControleerBriefnummer, WaarschuwtVoorNummerVanEenAndereAfgedrukteBrief)
+{
+    testsupport::TestDM fx;
+    const char *notas[] = {
+        "(10, 1, 'FLOWAV', '00100', '00120', '2024-03-05 14:07:09')", // printed Aalsmeer note
+        "(11, 1, null, '00200', '00210', '2024-03-06 08:00:00')",      // never printed
+        "(12, 6, 'FLOWAV', '000300', '000310', '2024-03-07 09:30:00')", // Plantion
+        "(13, 1, 'FLOWAV', '', 'abc', '2024-03-08 10:00:00')",          // odd codes
+        "(14, 25, 'FLOWAV', '00500', '00500', '2024-03-09 11:00:00')",  // Ai2
+    };
+    for (const char *nota : notas)
+        fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, VEILING, BERICHT, EERSTE_BARCODE, LAATSTE_BARCODE, AANGEMAAKT) values ")
+                      + QString::fromLatin1(nota));
+
+    using Controle = void (*)(platform::Dialogs &, int, int);
+    const struct {
+        Controle controle;
+        int eab;
+        int nummer;
+        QString waarschuwing;
+    } gevallen[] = {
+        {ControleerVBABriefnummer, 99, 110,
+         QStringLiteral("LET OP! Dit VBA A4 BRIEFNUMMER (110) is al eerder gebruikt (aangemaakt 05-03-2024 14:07:09).") + OPNIEUW_GEBRUIKT},
+        {ControleerVBABriefnummer, 99, 100, QStringLiteral("LET OP! Dit VBA A4 BRIEFNUMMER (100) is al eerder gebruikt (aangemaakt 05-03-2024 14:07:09).") + OPNIEUW_GEBRUIKT},
+        {ControleerVBABriefnummer, 10, 110, {}}, // the note itself
+        {ControleerVBABriefnummer, 99, 121, {}},
+        {ControleerVBABriefnummer, 99, 205, {}}, // only on an unprinted note
+        {ControleerAi2Briefnummer, 99, 110, {}}, // another auction's range
+        {ControleerAi2Briefnummer, 99, 500, QStringLiteral("LET OP! Dit Ai2 BRIEFNUMMER (500) is al eerder gebruikt (aangemaakt 09-03-2024 11:00:00).") + OPNIEUW_GEBRUIKT},
+        {ControleerPlantionBriefnummer, 99, 305,
+         QStringLiteral("LET OP! Dit Plantion A4 BRIEFNUMMER (305) is al eerder gebruikt (aangemaakt 07-03-2024 09:30:00).") + OPNIEUW_GEBRUIKT},
+    };
+    for (const auto &g : gevallen) {
+        fx.dialogs.clear();
+        g.controle(fx.dialogs, g.eab, g.nummer);
+        EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Warning),
+                  g.waarschuwing.isEmpty() ? QStringList() : QStringList{g.waarschuwing}) << g.nummer;
+    }
+
+    // Handing out a number runs the check.
+    fx.dialogs.clear();
+    EXPECT_EQ(Get_VolgendeVBABarcode(fx.dialogs, 99, QStringLiteral("00109"), true), QStringLiteral("00110"));
+    EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Warning).size(), 1);
+
+    // A database failure never stops the caller.
+    fx.dialogs.clear();
+    fx.dm.sqlConn().close();
+    EXPECT_NO_THROW(ControleerVBABriefnummer(fx.dialogs, 99, 110));
+    EXPECT_TRUE(fx.dialogs.questions().empty());
+}
+
+TEST(ControleerBriefcode, PerVeiling)
+{
+    ScriptedDialogs &dialogs = ScriptedDialogs::install();
+    const QString fout = QStringLiteral("Ongeldige Briefcode: (%1)  . \r");
+    const QString cijfers = QStringLiteral("Briefcoden van FloraHolland Aalsmeer bestaan uit %1 cijfers.");
+    const QString lengteFH = QStringLiteral("Briefcoden van FloraHolland bestaan uit 6 posities. (waarvan de laatste een letter moet zijn) ");
+    const QString letterFH = QStringLiteral("Briefcoden van FloraHolland moeten op de laatste positie een letter hebben.");
+    const struct {
+        QString code;
+        TVeiling veiling;
+        bool geldig;
+        QString fout;
+    } gevallen[] = {
+        {QStringLiteral("12345"), TVeiling::Aalsmeer, true, {}},
+        {QStringLiteral("1234"), TVeiling::Aalsmeer, false, fout.arg(QStringLiteral("1234")) + cijfers.arg(5)},
+        {QStringLiteral("1234A"), TVeiling::Aalsmeer, false, fout.arg(QStringLiteral("1234A")) + cijfers.arg(5)},
+        {QStringLiteral("123456"), TVeiling::Plantion, true, {}},
+        {QStringLiteral("12345"), TVeiling::Plantion, false, fout.arg(QStringLiteral("12345")) + cijfers.arg(6)},
+        {QStringLiteral("AB123Z"), TVeiling::FloraHolland, true, {}},
+        {QStringLiteral("ab123c"), TVeiling::FloraHolland, true, {}},
+        {QStringLiteral("AB1234"), TVeiling::FloraHolland, false, fout.arg(QStringLiteral("AB1234")) + letterFH},
+        {QStringLiteral("AB12C"), TVeiling::FloraHolland, false, fout.arg(QStringLiteral("AB12C")) + lengteFH},
+    };
+    for (const auto &g : gevallen) {
+        QString tekst = QStringLiteral("oud");
+        EXPECT_EQ(ControleerBriefcode(dialogs, g.code, g.veiling, tekst), g.geldig) << g.code.toStdString();
+        EXPECT_EQ(tekst, g.fout) << g.code.toStdString();
+    }
+    EXPECT_TRUE(dialogs.questions().empty());
+
+    for (const TVeiling veiling : {TVeiling::Ai2, TVeiling::Onbepaald}) {
+        dialogs.clear();
+        QString tekst;
+        EXPECT_FALSE(ControleerBriefcode(dialogs, QStringLiteral("12345"), veiling, tekst));
+        EXPECT_EQ(tekst, QString());
+        EXPECT_EQ(dialogs.texts(ScriptedDialogs::Kind::Warning),
+                  QStringList{QStringLiteral("Veiling onbepaald of ongeldig bij het controleren van de briefcode. Controleer zelf de briefcode. (12345)")});
+    }
+}
+
+TEST(A4Printen, VolgensDeInstellingenPerVeiling)
+{
+    testsupport::TestDM fx;
+    const struct {
+        QString instellingen;
+        bool aalsmeer, floraHolland, plantion;
+        bool blancoAalsmeer, blancoPlantion;
+    } gevallen[] = {
+        {QStringLiteral("VBA_A4 = 'J', PLANTION_A4 = 'J', FH_A4 = 'J'"), true, true, true, false, false},
+        {QStringLiteral("VBA_A4 = 'B', PLANTION_A4 = 'B', FH_A4 = 'N'"), true, false, true, true, true},
+        {QStringLiteral("VBA_A4 = 'N', PLANTION_A4 = 'B', FH_A4 = null"), false, false, true, false, true},
+        {QStringLiteral("VBA_A4 = null, PLANTION_A4 = 'N', FH_A4 = 'B'"), true, false, false, false, false},
+    };
+    for (const auto &g : gevallen) {
+        zetInstellingen(fx, g.instellingen);
+        EXPECT_EQ(A4Printen(fx.dm, fx.dialogs, TVeiling::Aalsmeer), g.aalsmeer) << g.instellingen.toStdString();
+        EXPECT_EQ(A4Printen(fx.dm, fx.dialogs, TVeiling::FloraHolland), g.floraHolland) << g.instellingen.toStdString();
+        EXPECT_EQ(A4Printen(fx.dm, fx.dialogs, TVeiling::Plantion), g.plantion) << g.instellingen.toStdString();
+        EXPECT_TRUE(A4Printen(fx.dm, fx.dialogs, TVeiling::Ai2));
+        EXPECT_EQ(A4BlancoPrinten(fx.dm, fx.dialogs, TVeiling::Aalsmeer), g.blancoAalsmeer) << g.instellingen.toStdString();
+        EXPECT_EQ(A4BlancoPrinten(fx.dm, fx.dialogs, TVeiling::Plantion), g.blancoPlantion) << g.instellingen.toStdString();
+        EXPECT_FALSE(A4BlancoPrinten(fx.dm, fx.dialogs, TVeiling::FloraHolland));
+        EXPECT_FALSE(A4BlancoPrinten(fx.dm, fx.dialogs, TVeiling::Ai2));
+    }
+    EXPECT_FALSE(A4BlancoPrinten(fx.dm, fx.dialogs, TVeiling::Onbepaald));
+    EXPECT_TRUE(fx.dialogs.questions().empty());
+    EXPECT_FALSE(A4Printen(fx.dm, fx.dialogs, TVeiling::Onbepaald));
+    EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Warning), QStringList{QStringLiteral("Veiling onbepaald => A4 printen onbepaald.")});
+}

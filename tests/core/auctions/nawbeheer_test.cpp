@@ -1,0 +1,239 @@
+// The grower records rebuilt from the settings, the grower-record window's
+// closing questions, and the folder choice's rules.
+#include "core/database/dmalg.h"
+#include "core/forms/frmnawbeheer.h"
+#include "core/settings/mapkeuze.h"
+#include "core/auctions/nawbeheer.h"
+#include "platform/dataset/dataset.h"
+#include "tests/support/windows/bediening.h"
+#include "tests/support/database/testdm.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace core;
+
+namespace {
+
+void tweeKwekers(testsupport::TestDM &fx)
+{
+    fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE, NAAM) values (1, 1234, '03', 'Oud')"));
+    fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE, NAAM) values (2, 77, '06', 'Oud')"));
+    fx.dm.ExecSQL(QStringLiteral("update ALGINST set NAAM = 'Kwekerij de Tulp', WOONPLAATS = 'Lisse', TELEFOON1 = '0252-123456'"));
+    fx.dm.DatasetVerversen(fx.dm.cdsAlginst);
+    fx.dm.DatasetVerversen(fx.dm.cdsNAW);
+}
+
+} // namespace
+
+TEST(NAWBeheer, ResetMakesOneRowPerGrowerNumberFromTheSettings)
+{
+    testsupport::TestDM fx;
+    tweeKwekers(fx);
+    TDMAlg alg{fx.dm};
+    alg.VulEigenKwekernummers();
+    fx.dialogs.answerYes().answerYes().answerYes();
+    EXPECT_TRUE(NAWResetten(fx.dm, alg, fx.dialogs));
+    EXPECT_EQ(fx.kolom(QStringLiteral("select KWEKER || '/' || VEILINGCODE || '/' || NAAM || '/' || PLAATS || '/' || TEL1 "
+                                      "from NAW order by KWEKER")),
+              (QStringList{QStringLiteral("77/06/Kwekerij de Tulp/Lisse/0252-123456"),
+                           QStringLiteral("1234/03/Kwekerij de Tulp/Lisse/0252-123456")}));
+    EXPECT_EQ(fx.dialogs.texts().last(), QStringLiteral("De gegevens zijn vernieuwd"));
+}
+
+TEST(NAWBeheer, ResetStopsAtEveryNo)
+{
+    for (int nee = 0; nee < 3; ++nee) {
+        testsupport::TestDM fx;
+        tweeKwekers(fx);
+        TDMAlg alg{fx.dm};
+    alg.VulEigenKwekernummers();
+        for (int i = 0; i < nee; ++i)
+            fx.dialogs.answerYes();
+        fx.dialogs.answerNo();
+        EXPECT_FALSE(NAWResetten(fx.dm, alg, fx.dialogs));
+        // The table keeps its rows, none doubled.
+        EXPECT_EQ(fx.kolom(QStringLiteral("select NAAM from NAW order by NUMMER")),
+                  (QStringList{QStringLiteral("Oud"), QStringLiteral("Oud")}))
+            << nee;
+    }
+}
+
+TEST(NAWBeheer, ClosingWithChangesAsksAndCancelKeepsThem)
+{
+    testsupport::TestDM fx;
+    tweeKwekers(fx);
+    TDMAlg alg{fx.dm};
+    alg.VulEigenKwekernummers();
+    TfrmNAWBeheer venster(fx.dm, alg);
+    platform::Dataset *naw = fx.dm.cdsNAW;
+    naw->edit();
+    naw->fieldByName(QStringLiteral("NAAM")).setValue(QStringLiteral("Nieuw"));
+    fx.dialogs.answerCancel();
+    venster.reject();
+    EXPECT_TRUE(naw->editing());
+    fx.dialogs.answerNo();
+    venster.reject();
+    EXPECT_FALSE(naw->editing());
+    EXPECT_EQ(fx.dialogs.texts(), (QStringList{QStringLiteral("Wijzigingen bewaren?"), QStringLiteral("Wijzigingen bewaren?")}));
+    EXPECT_EQ(fx.kolom(QStringLiteral("select NAAM from NAW where NUMMER = 1")), QStringList{QStringLiteral("Oud")});
+}
+
+namespace {
+
+void klik(TfrmNAWBeheer &venster, const QString &tekst)
+{
+    for (QAction *actie : venster.findChild<QToolBar *>()->actions())
+        if (actie->text() == tekst)
+            return actie->trigger();
+    for (QPushButton *knop : venster.findChildren<QPushButton *>())
+        if (knop->text() == tekst)
+            return knop->click();
+    FAIL() << tekst.toStdString();
+}
+
+} // namespace
+
+TEST(NAWBeheer, AGrowerIsAddedThroughTheWindowOnANewDatabase)
+{
+    testsupport::TestDM fx;
+    TDMAlg alg{fx.dm};
+    TfrmNAWBeheer venster(fx.dm, alg);
+    for (const auto &[naam, kweker] : {std::pair{"Kwekerij de Tulp", "4711"}, std::pair{"Tulp Plantion", "815"}}) {
+        klik(venster, QStringLiteral("+"));
+        QTest::keyClicks(venster.cbKweker->lineEdit(), QString::fromLatin1(kweker));
+        QTest::keyClicks(venster.findChild<QLineEdit *>(QStringLiteral("NAAM")), QString::fromLatin1(naam));
+        klik(venster, QStringLiteral("✓"));
+    }
+    klik(venster, QStringLiteral("OK"));
+    EXPECT_TRUE(fx.dialogs.texts().isEmpty()) << fx.dialogs.texts().join(QLatin1Char('|')).toStdString();
+    // Each row has its own key from the sequence.
+    EXPECT_EQ(fx.kolom(QStringLiteral("select KWEKER || '/' || NAAM from NAW order by NUMMER")),
+              (QStringList{QStringLiteral("4711/Kwekerij de Tulp"), QStringLiteral("815/Tulp Plantion")}));
+    EXPECT_EQ(fx.kolom(QStringLiteral("select count(distinct NUMMER) from NAW")), QStringList{QStringLiteral("2")});
+    // The list shows the Dutch titles, never the column names or the secrets.
+    QStringList titels;
+    for (int k = 0; k < venster.dbgNAW->model()->columnCount(); ++k)
+        titels << venster.dbgNAW->model()->headerData(k, Qt::Horizontal).toString();
+    EXPECT_TRUE(titels.contains(QStringLiteral("Kwekernummer")));
+    EXPECT_TRUE(titels.contains(QStringLiteral("Postkode")));
+    for (const char *naam : {"NUMMER", "KWEKER", "VEILINGCODE", "PC", "TEL1", "CLIENT_SECRET", "API_KEY"})
+        EXPECT_FALSE(titels.contains(QString::fromLatin1(naam))) << naam << " in " << titels.join(QLatin1Char('|')).toStdString();
+    // Each title reads whole at the default width.
+    const QHeaderView *kop = venster.dbgNAW->horizontalHeader();
+    for (int k = 0; k < kop->count(); ++k)
+        EXPECT_GE(kop->sectionSize(k), kop->sectionSizeHint(k)) << titels.value(k).toStdString();
+}
+
+// A grower who never thinks of "+" types into the empty form and presses OK:
+// the row gets its key and is stored, on the list's first and later rows alike.
+TEST(NAWBeheer, AGrowerTypedIntoTheEmptyFormIsStoredOnOk)
+{
+    testsupport::TestDM fx;
+    TDMAlg alg{fx.dm};
+    {
+        TfrmNAWBeheer venster(fx.dm, alg);
+        venster.show();
+        testsupport::typ(venster, QStringLiteral("Kwekernummer"), QStringLiteral("4711"));
+        testsupport::kies(venster, QStringLiteral("Voor Veiling"), QStringLiteral("FloraHolland"));
+        testsupport::typ(venster, QStringLiteral("Naam"), QStringLiteral("Kwekerij de Tulp"));
+        testsupport::klik(venster, QStringLiteral("OK"));
+        EXPECT_FALSE(venster.isVisible()) << fx.dialogs.texts().join(QLatin1Char('|')).toStdString();
+    }
+    EXPECT_TRUE(fx.dialogs.texts().isEmpty()) << fx.dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(fx.kolom(QStringLiteral("select KWEKER || '/' || VEILINGCODE || '/' || NAAM from NAW where NUMMER > 0")),
+              QStringList{QStringLiteral("4711/03/Kwekerij de Tulp")});
+    // The grower number is offered at once.
+    ASSERT_EQ(alg.EigenKwekernummers.size(), 1);
+    EXPECT_EQ(alg.EigenKwekernummers.first().kwekernummer.toInt(), 4711);
+}
+
+TEST(NAWBeheer, ResetOnAnEmptyTableSaysHowToAddAGrower)
+{
+    testsupport::TestDM fx;
+    TDMAlg alg{fx.dm};
+    EXPECT_FALSE(NAWResetten(fx.dm, alg, fx.dialogs));
+    ASSERT_EQ(fx.dialogs.texts().size(), 1);
+    EXPECT_TRUE(fx.dialogs.texts().first().startsWith(QStringLiteral("Er zijn nog geen kwekernummers")));
+}
+
+TEST(MapKeuze, StartsAtTheFirstFolderThatExists)
+{
+    QTemporaryDir gevraagd;
+    QTemporaryDir terugval;
+    EXPECT_EQ(MapKeuzeStart(gevraagd.path(), terugval.path()), gevraagd.path());
+    EXPECT_EQ(MapKeuzeStart(gevraagd.filePath(QStringLiteral("weg")), terugval.path()), terugval.path());
+    EXPECT_EQ(MapKeuzeStart(QString(), QStringLiteral("/bestaat/niet")), QDir::rootPath());
+}
+
+TEST(MapKeuze, OkOnANewFolderAsksAndCreatesIt)
+{
+    testsupport::ScriptedDialogs &dialogs = testsupport::ScriptedDialogs::install();
+    QTemporaryDir basis;
+    const QString nieuw = basis.filePath(QStringLiteral("a/b/c"));
+    dialogs.answerNo();
+    EXPECT_EQ(MapBevestigen(nieuw, dialogs), MapBevestiging::Geannuleerd);
+    EXPECT_FALSE(QDir(nieuw).exists());
+    dialogs.answerYes();
+    EXPECT_EQ(MapBevestigen(nieuw, dialogs), MapBevestiging::Ok);
+    EXPECT_TRUE(QDir(nieuw).exists());
+    EXPECT_EQ(MapBevestigen(nieuw, dialogs), MapBevestiging::Ok);
+    EXPECT_EQ(dialogs.texts().size(), 2);
+}
+
+// "Voor Veiling" shows the auction's name while the record keeps its code, and
+// a grower's name reads on one line.
+TEST(NAWBeheer, TheListShowsTheAuctionsNameAndTheNameOnOneLine)
+{
+    testsupport::TestDM fx;
+    fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE, NAAM, PLAATS) "
+                                 "values (1, 4711, '03', 'Kwekerij de Bloesem en Zonen B.V.', 'Naaldwijk')"));
+    fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE, NAAM, PLAATS) values (2, 815, '01', 'Tulp', 'Aalsmeer')"));
+    TDMAlg alg{fx.dm};
+    TfrmNAWBeheer venster(fx.dm, alg);
+    venster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
+    const QAbstractItemModel *model = venster.dbgNAW->model();
+    const auto kolom = [&](const QString &titel) {
+        for (int k = 0; k < model->columnCount(); ++k)
+            if (model->headerData(k, Qt::Horizontal).toString() == titel)
+                return k;
+        ADD_FAILURE() << titel.toStdString();
+        return 0;
+    };
+    const int veiling = kolom(QStringLiteral("Voor Veiling"));
+    const int naam = kolom(QStringLiteral("Naam"));
+    const auto veilingen = [&] {
+        QStringList namen;
+        for (int rij = 0; rij < model->rowCount(); ++rij)
+            namen << model->index(rij, veiling).data().toString();
+        return namen;
+    };
+    EXPECT_EQ(veilingen(), (QStringList{QStringLiteral("FloraHolland"), QStringLiteral("Aalsmeer")}));
+
+    // The grower of the first row moves to Plantion: its code is stored.
+    auto *keuze = venster.findChild<QComboBox *>(QStringLiteral("VEILINGCODE"));
+    ASSERT_NE(keuze, nullptr);
+    EXPECT_EQ(keuze->currentText(), QStringLiteral("FloraHolland"));
+    keuze->setCurrentIndex(keuze->findText(QStringLiteral("Plantion")));
+    emit keuze->activated(keuze->currentIndex());
+    klik(venster, QStringLiteral("✓"));
+    EXPECT_EQ(fx.kolom(QStringLiteral("select VEILINGCODE from NAW order by NUMMER")), (QStringList{QStringLiteral("06"), QStringLiteral("01")}));
+    EXPECT_EQ(veilingen(), (QStringList{QStringLiteral("Plantion"), QStringLiteral("Aalsmeer")}));
+
+    // Each name on one line, whole.
+    EXPECT_FALSE(venster.dbgNAW->wordWrap());
+    const QString lang = model->index(0, naam).data().toString();
+    EXPECT_GE(venster.dbgNAW->columnWidth(naam), venster.dbgNAW->fontMetrics().horizontalAdvance(lang) + 6) << lang.toStdString();
+    venster.grab().save(QStringLiteral("/tmp/tulvermark_nawbeheer.png"));
+}

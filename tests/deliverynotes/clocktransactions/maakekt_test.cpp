@@ -1,0 +1,155 @@
+// The EKT rows of a note and their CLOCKT interchange on a real database:
+// only this program's rows are replaced, every lot's photos and sort codes go
+// to its own row, the trolley-mode error stores nothing, and the buyer's
+// address decides whether the EKT can go.
+#include "deliverynotes/notes/dmeab.h"
+#include "platform/database/sqlopdracht.h"
+#include "tests/deliverynotes/eabfixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace deliverynotes;
+
+namespace {
+
+const QDateTime nu(QDate(2026, 12, 14), QTime(23, 50));
+
+struct EKTFixture : EABFixture {
+    EKTFixture()
+    {
+        sql(QStringLiteral("insert into KOPERS (NUMMER, NAAM, FH_ADM_NR, EMAIL_EKT, EKT_VERSTUREN, EKT_KLOKNUMMER, EKT_ZETELNUMMER) "
+                           "values (1, 'Bloemenhandel De Roos', 2417, 'ekt@deroos.example', 'J', 4, 12)"));
+    }
+    // A Connect note at Naaldwijk for buyer 2417 with `partijen` lots on `karren` trolleys.
+    void notaMetPartijen(int nummer, int partijen, int karren)
+    {
+        nota(nummer, QStringLiteral("KOPER_NUMMER, VEILING, EINDVESTIGING, BERICHTTYPE, AANVOERDATUM, KWEKERNUMMER, AANTALKARREN, "
+                                    "AANTALPLATEN, TRANSPORTMIDDEL"),
+             QStringLiteral("'2417', 2, 2, '103', '2026-12-15 06:30:00', 61234, %1, 0, 1").arg(karren));
+        for (int i = 1; i <= partijen; ++i) {
+            const int partij = nummer * 100 + i;
+            sql(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER, PRODUCTCODE, FUST_CODE, FUST_AANTAL, FUST_INHOUD, PRIJS, "
+                               "BARCODE_IN_GRID, VOLGLETTER) values (%1, %2, %3, '2731', '533', 12, 50, 0.25, '1234567', 'A')")
+                    .arg(partij)
+                    .arg(nummer)
+                    .arg(i));
+            sql(QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE) values (%1, 5, 'S21', '4')")
+                    .arg(partij));
+        }
+        for (int k = 1; k <= karren; ++k)
+            sql(QStringLiteral("insert into KARREN (NUMMER, EAB, VOLGNUMMER, AANTALFUSTEN) values (%1, %2, %3, 12)")
+                    .arg(nummer * 100 + k)
+                    .arg(nummer)
+                    .arg(k));
+    }
+};
+
+} // namespace
+
+TEST(MaakEKT, VervangtAlleenEigenRijenEnSchrijftHetBericht)
+{
+    EKTFixture f;
+    f.notaMetPartijen(1, 2, 1);
+    f.sql(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (101, 1, 'FOTO1')"));
+    // A received transaction linked to the note, already on an invoice.
+    f.sql(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, EAB, MAIL_ID, FACTUUR) values (500, 1, 1, 'mail-1', 3)"));
+    f.sql(QStringLiteral("insert into EKT_SORTEERKODEN (TRANSACTIE, VOLGNUMMER, SORTEERKODE, EKT) values (500, 1, 'S20', 500)"));
+
+    for (int keer = 0; keer < 2; ++keer) {
+        ASSERT_TRUE(f.eab.MaakEKT(f.fx.dialogs, 1, nu)) << keer;
+        EXPECT_EQ(f.fx.kolom(QStringLiteral("select VOLGNUMMER || '|' || KOPERNUMMER || '|' || VEILINGCODE || '|' || AANTAL_EENHEDEN || '|' || "
+                                            "coalesce(KLOKNUMMER, '-') || '|' || coalesce(ZETELNUMMER, '-') || '|' || "
+                                            "coalesce(AANTAL_KARREN_COMMERCIEEL, -1) || '|' || iif(BERICHT is null, '-', 'bericht') from EKT "
+                                            "where MAIL_ID = 'QX' order by VOLGNUMMER")),
+                  (QStringList{"1|2417|10|12|4|12|0|bericht", "2|2417|10|12|4|12|1|-"}))
+            << keer;
+        EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EKT where NUMMER = 500 and FACTUUR = 3")), 1);
+        EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EKT_SORTEERKODEN where EKT = 500")), 1);
+        // The photo and sort codes of each lot on its own row.
+        EXPECT_EQ(f.fx.kolom(QStringLiteral("select S.VOLGNUMMER || S.SORTEERKODE || S.SK_VOLGNUMMER from EKT_SORTEERKODEN S join EKT E "
+                                            "on E.NUMMER = S.EKT and E.VOLGNUMMER = 1 where E.MAIL_ID = 'QX' order by S.VOLGNUMMER")),
+                  (QStringList{"1S215", "2S215"}));
+        EXPECT_EQ(f.fx.kolom(QStringLiteral("select EKT_VOLGNR || BEELDID from EKT_BEELDEN")), QStringList{"1FOTO1"});
+    }
+    const QString bericht = f.tekst(QStringLiteral("select BERICHT from EKT where MAIL_ID = 'QX' and VOLGNUMMER = 1"));
+    EXPECT_EQ(bericht.count(QStringLiteral("LIN+++2731:VBN'")), 2);
+    EXPECT_TRUE(bericht.contains(QStringLiteral("PRI+INV:0.250'\r\n")));
+    EXPECT_TRUE(bericht.contains(QStringLiteral("IMD++S21+004'\r\n")));
+    EXPECT_TRUE(bericht.contains(QStringLiteral("EQN+1:2'\r\n")));
+}
+
+// The old EKT rows go in the transaction that writes the new ones: when a
+// lot cannot be written (here a plant passport longer than the EKT column),
+// the note keeps its earlier EKT whole and the failure reaches the caller.
+TEST(MaakEKT, EenMislukteNieuweEKTLaatDeOudeStaan)
+{
+    EKTFixture f;
+    f.notaMetPartijen(1, 2, 1);
+    ASSERT_TRUE(f.eab.MaakEKT(f.fx.dialogs, 1, nu));
+    const QStringList eerder = f.fx.kolom(QStringLiteral("select NUMMER || '|' || VOLGNUMMER || '|' || TRANSACTIE_ID from EKT order by 1"));
+    ASSERT_EQ(eerder.size(), 2);
+    f.sql(QStringLiteral("update EAB_PARTIJEN set PLANTENPASPOORT = 'NL-12345678901234567' where NUMMER = 102"));
+    EXPECT_THROW(f.eab.MaakEKT(f.fx.dialogs, 1, nu), platform::SqlFout);
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select NUMMER || '|' || VOLGNUMMER || '|' || TRANSACTIE_ID from EKT order by 1")), eerder);
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EKT_SORTEERKODEN")), 2);
+}
+
+// Sort-code keys of lot 10 and up stay apart from each other and from the
+// next message's.
+TEST(MaakEKT, SorteerkodeSleutelsBotsenNietVanafPartij11)
+{
+    EKTFixture f;
+    f.notaMetPartijen(1, 12, 1);
+    f.notaMetPartijen(2, 2, 1);
+    ASSERT_TRUE(f.eab.MaakEKT(f.fx.dialogs, 1, nu));
+    ASSERT_TRUE(f.eab.MaakEKT(f.fx.dialogs, 2, nu));
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EKT_SORTEERKODEN")), 14);
+    EXPECT_EQ(f.getal(QStringLiteral("select count(distinct TRANSACTIE) from EKT_SORTEERKODEN")), 14);
+}
+
+TEST(MaakEKT, MeerderePartijenOpMeerdereKarrenGeeftEenFoutZonderBericht)
+{
+    EKTFixture f;
+    f.notaMetPartijen(1, 2, 2);
+    EXPECT_FALSE(f.eab.MaakEKT(f.fx.dialogs, 1, nu));
+    EXPECT_TRUE(f.fx.dialogs.texts().contains(QStringLiteral(
+        "Meerdere partijen en meerdere karren : EKT maken is niet mogelijk. Pas de gegevens aan. Maak bv 2 aparte EAB's ")));
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EKT where BERICHT is not null")), 0);
+}
+
+TEST(MaakEKT, ZonderKoperGeenEKT)
+{
+    EKTFixture f;
+    f.notaMetPartijen(1, 1, 1);
+    f.sql(QStringLiteral("update EAB set KOPER_NUMMER = null where NUMMER = 1"));
+    EXPECT_FALSE(f.eab.MaakEKT(f.fx.dialogs, 1, nu));
+    EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("EKT niet relevant (géén koper bij EAB)")});
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EKT")), 0);
+}
+
+TEST(MaakEKT, EKTVersturenVolgtDeKoperOokZonderAdres)
+{
+    struct Geval {
+        const char *versturen;
+        const char *email;
+        bool verwacht;
+        QStringList meldingen;
+    };
+    const QString ongeldig = QStringLiteral("Let op : EKT- emailadres van koper is waarschijnlijk niet geldig : ");
+    const Geval gevallen[] = {
+        {"N", "ekt@deroos.example", false, {}},
+        {"J", "ekt@deroos.example", true, {}},
+        {"J", "deroos", true, {ongeldig + QStringLiteral("deroos")}},
+        {"J", "", true,
+         {ongeldig, QStringLiteral("EKT versturen is aangevinkt, maar er is geen emailadres opgegeven. Controleer de kopers-gegevens "
+                                   "(gegevensbeheer)")}},
+    };
+    for (const Geval &g : gevallen) {
+        EKTFixture f;
+        f.notaMetPartijen(1, 1, 1);
+        f.sql(QStringLiteral("update KOPERS set EKT_VERSTUREN = '%1', EMAIL_EKT = '%2'")
+                  .arg(QLatin1String(g.versturen), QLatin1String(g.email)));
+        EXPECT_EQ(f.eab.EKTVersturen(f.fx.dialogs, 1), g.verwacht) << g.versturen << g.email;
+        EXPECT_EQ(f.fx.dialogs.texts(), g.meldingen) << g.versturen << g.email;
+    }
+}

@@ -1,0 +1,581 @@
+// The delivery-note editor's logic on a real database: a new note and its
+// defaults, lots added from products, letter codes, saving, deleting a lot
+// and what closing does to a note.
+#include "deliverynotes/editor/aanvoerbrief.h"
+#include "deliverynotes/printing/afdrukroute.h"
+#include "deliverynotes/interchange/eabbericht.h"
+#include "deliverynotes/notes/notaknoppen.h"
+#include "core/auctions/briefnummers.h"
+#include "tests/deliverynotes/aanvoerbrieffixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace core;
+using namespace deliverynotes;
+using Kind = testsupport::ScriptedDialogs::Kind;
+
+namespace {
+
+QString veld(platform::Dataset *ds, const char *naam)
+{
+    return ds->fieldByName(QString::fromLatin1(naam)).asString().trimmed();
+}
+
+// A note of two lots printed on one letter AB1000, whose correction splits
+// it in two letters; its number.
+int gedrukteNotaDieSplitst(AanvoerbriefFixture &f)
+{
+    Aanvoerbrief maker(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
+    maker.Nieuw(AanvoerbriefFixture::klokBloemen());
+    maker.PartijToevoegen(QStringLiteral("TULP1"));
+    maker.PartijToevoegen(QStringLiteral("TULP2"));
+    maker.Opslaan();
+    const int nummer = maker.Nummer();
+    maker.Afsluiten();
+    f.sql(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (1, %1, 'AB1000', 'J')").arg(nummer));
+    f.sql(QStringLiteral("update EAB_PARTIJEN set NIEUWEBRIEF = 'J' where EAB = %1 and VOLGNUMMER = 2").arg(nummer));
+    return nummer;
+}
+
+} // namespace
+
+TEST(Aanvoerbrief, ANewNoteTakesTheDefaultsOfItsAuctionAndKind)
+{
+    AanvoerbriefFixture f;
+    struct Geval {
+        const char *naam;
+        NieuweEABKeuze keuze;
+        QTime tijd;
+        const char *iedereKar;
+    };
+    NieuweEABKeuze connect = AanvoerbriefFixture::klokBloemen();
+    connect.aanvoertype = TAanvoerType::atConnect_BDO;
+    connect.berichttype = TBerichtType::btConnect;
+    connect.bdo = true;
+    NieuweEABKeuze monster = AanvoerbriefFixture::klokBloemen();
+    monster.monsterkarVoorKlok = true;
+    monster.transport = TTransportmiddel::tmDC;
+    monster.naTransport = TTransportmiddel::tmSTW;
+    const Geval gevallen[] = {
+        {"klok", AanvoerbriefFixture::klokBloemen(), QTime(6, 15), "J"},
+        {"connect", connect, QTime(1, 30), "N"},
+        {"monsterkar", monster, QTime(6, 15), "J"},
+    };
+    for (const Geval &g : gevallen) {
+        Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
+        brief.Nieuw(g.keuze, QDate(2026, 12, 14)); // a Monday
+        platform::Dataset *eab = f.eab.cdsEAB;
+        EXPECT_TRUE(brief.IsNieuw()) << g.naam;
+        EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB where NUMMER = %1").arg(brief.Nummer())), 1) << g.naam;
+        EXPECT_EQ(eab->fieldByName(QStringLiteral("AANVOERDATUM")).asDateTime().time(), g.tijd) << g.naam;
+        EXPECT_EQ(eab->fieldByName(QStringLiteral("VEILDATUM")).asDate(), QDate(2026, 12, 15)) << g.naam;
+        EXPECT_EQ(veld(eab, "IEDERE_KAR_EEN_BRIEF"), QString::fromLatin1(g.iedereKar)) << g.naam;
+        EXPECT_EQ(veld(eab, "SOORT"), QStringLiteral("9"));
+        EXPECT_EQ(eab->fieldByName(QStringLiteral("APERAK_STATUS")).asInteger(), -1);
+        EXPECT_EQ(eab->fieldByName(QStringLiteral("KWEKERNUMMER")).asInteger(), 4711);
+        EXPECT_EQ(eab->fieldByName(QStringLiteral("EINDVESTIGING")).asInteger(), VestigingToVeilingnummer(TVestiging::vesNaaldwijk));
+    }
+    // With a sample trolley the trolley takes the chosen transport, the lots the after-delivery one.
+    EXPECT_EQ(f.eab.cdsEAB->fieldByName(QStringLiteral("TRANSPORTMIDDEL_MONSTERKAR")).asInteger(), 2);
+    EXPECT_EQ(f.eab.cdsEAB->fieldByName(QStringLiteral("TRANSPORTMIDDEL")).asInteger(), 1);
+}
+
+TEST(Aanvoerbrief, LotsFromProductsGetLettersSortCodesAndPrices)
+{
+    AanvoerbriefFixture f;
+    Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
+    brief.Nieuw(AanvoerbriefFixture::klokBloemen());
+    for (int i = 0; i < 7; ++i)
+        ASSERT_TRUE(brief.PartijToevoegen(i % 2 == 0 ? QStringLiteral("tulp1") : QStringLiteral("TULP2"))) << i;
+    brief.Opslaan();
+
+    const QString nota = QString::number(brief.Nummer());
+    EXPECT_EQ(f.aantal(QStringLiteral("EAB_PARTIJEN"), QStringLiteral("EAB = ") + nota), 7);
+    const QString volgende = Get_VolgendeBarcode(f.fx.dialogs, brief.Nummer(), TVeiling::FloraHolland, QStringLiteral("AB1000"), false, true, 1);
+    // FloraHolland puts five lots on a letter: the sixth starts the next one.
+    for (int volgnummer = 1; volgnummer <= 7; ++volgnummer) {
+        const QString waar = QStringLiteral("EAB = %1 and VOLGNUMMER = %2").arg(nota).arg(volgnummer);
+        const QString code = f.tekst(QStringLiteral("select BARCODE_IN_GRID || VOLGLETTER || NIEUWEBRIEF from EAB_PARTIJEN where ") + waar);
+        const QString verwacht = volgnummer <= 5 ? QStringLiteral("AB1000") + QChar('A' + volgnummer - 1) + QLatin1Char('N')
+                                                 : volgende + QChar('A' + volgnummer - 6) + (volgnummer == 6 ? QLatin1Char('J') : QLatin1Char('N'));
+        EXPECT_EQ(code, verwacht) << volgnummer;
+    }
+    // Filled from the product; the sort code beyond the letter's four travels at its position.
+    EXPECT_EQ(f.tekst(QStringLiteral("select FUST_CODE || '/' || FUST_AANTAL || '/' || FUST_INHOUD || '/' || SK1 || SK1_WAARDE "
+                                     "from EAB_PARTIJEN where EAB = %1 and VOLGNUMMER = 1").arg(nota)),
+              QStringLiteral("575/12/50/S20040"));
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJ_SORTEERKODEN S join EAB_PARTIJEN P on P.NUMMER = S.PARTIJ "
+                                     "where P.EAB = %1 and S.VOLGNUMMER = 5 and S.SORTEERKODE = 'S05'").arg(nota)),
+              4);
+    // The note's totals.
+    EXPECT_EQ(f.tekst(QStringLiteral("select EERSTE_BARCODE || '-' || LAATSTE_BARCODE || '/' || AANTAL_PARTIJEN || '/' || FUSTENTOTAAL || '/' "
+                                     "|| BRIEVEN_OP_KAR from EAB where NUMMER = ") + nota),
+              QStringLiteral("AB1000-%1/7/84/2").arg(volgende));
+    EXPECT_FALSE(brief.IsNieuw());
+}
+
+// The editor warns at the lot count the message writer refuses, not at a
+// count the auction would never take; the note is saved all the same.
+TEST(Aanvoerbrief, MoreLotsThanOneMessageCarriesIsToldOnSaving)
+{
+    for (const int partijen : {MaxPartijenPerEAB, MaxPartijenPerEAB + 1}) {
+        AanvoerbriefFixture f;
+        Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
+        brief.Nieuw(AanvoerbriefFixture::klokBloemen());
+        for (int i = 0; i < partijen; ++i)
+            ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1"))) << i;
+        f.fx.dialogs.clear();
+        brief.Opslaan();
+        const QStringList fouten = f.fx.dialogs.texts(Kind::Error);
+        if (partijen > MaxPartijenPerEAB)
+            EXPECT_EQ(fouten, QStringList{QStringLiteral("Aantal mag niet groter zijn dan > 25  (26). Pas de waarde aan om te voorkomen "
+                                                         "dat de EAB afgekeurd wordt (maak meerdere EAB's aan) ")});
+        else
+            EXPECT_TRUE(fouten.isEmpty()) << fouten.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(f.aantal(QStringLiteral("EAB_PARTIJEN"), QStringLiteral("EAB = %1").arg(brief.Nummer())), partijen);
+    }
+}
+
+TEST(Aanvoerbrief, AMediatedSaleTakesItsPriceInCentsFromTheProductRemark)
+{
+    AanvoerbriefFixture f;
+    NieuweEABKeuze connect = AanvoerbriefFixture::klokBloemen();
+    connect.aanvoertype = TAanvoerType::atConnect_DIS;
+    connect.berichttype = TBerichtType::btConnect;
+    Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
+    brief.Nieuw(connect);
+    ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));  // "0.35"
+    ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("ROOS1")));  // "0,40": no price
+    EXPECT_EQ(f.eab.cdsPartijen->fieldByName(QStringLiteral("PRIJS")).isNull(), true);
+    f.eab.cdsPartijen->first();
+    EXPECT_DOUBLE_EQ(f.eab.cdsPartijen->fieldByName(QStringLiteral("PRIJS")).asFloat(), 0.35);
+    const Controlemeldingen m = brief.PartijregelsControleren();
+    EXPECT_TRUE(m.fouten.contains(QStringLiteral(" - Prijs Partij 2 niet ingevuld\r"))) << m.fouten.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(brief.FouteKolommen(1), QList<int>{24});
+    EXPECT_TRUE(brief.FouteKolommen(0).isEmpty());
+}
+
+TEST(Aanvoerbrief, ALargeLotTakesOneLotOnly)
+{
+    AanvoerbriefFixture f;
+    NieuweEABKeuze gp = AanvoerbriefFixture::klokBloemen();
+    gp.aanvoertype = TAanvoerType::atBloemKlokGP;
+    gp.grotePartij = true;
+    Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
+    brief.Nieuw(gp);
+    EXPECT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));
+    EXPECT_FALSE(brief.PartijToevoegen(QStringLiteral("TULP2")));
+    EXPECT_EQ(f.fx.dialogs.texts(Kind::Message).last(), QStringLiteral("Grote partij: Slechts één partijregel toegestaan."));
+    EXPECT_EQ(f.eab.cdsPartijen->recordCount(), 1);
+}
+
+TEST(Aanvoerbrief, DeletingALotTakesItsRowsAndResetsTheLetters)
+{
+    AanvoerbriefFixture f;
+    Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
+    brief.Nieuw(AanvoerbriefFixture::klokBloemen());
+    for (int i = 0; i < 3; ++i)
+        brief.PartijToevoegen(QStringLiteral("TULP1"));
+    const QString nota = QString::number(brief.Nummer());
+    f.sql(QStringLiteral("update EAB_PARTIJEN set NIEUWEBRIEF = 'J' where EAB = %1 and VOLGNUMMER = 3").arg(nota));
+    f.eab.cdsPartijen->refresh();
+    f.eab.cdsPartijen->first();
+    const int eerste = f.eab.cdsPartijen->fieldByName(QStringLiteral("NUMMER")).asInteger();
+    f.sql(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (%1, 1, 'F1')").arg(eerste));
+
+    f.fx.dialogs.answerNo();
+    EXPECT_FALSE(brief.PartijVerwijderen());
+    f.fx.dialogs.answerYes();
+    EXPECT_TRUE(brief.PartijVerwijderen());
+    EXPECT_EQ(f.fx.dialogs.texts(Kind::Confirm).last(), QStringLiteral("Partijregel AB1000A verwijderen ?"));
+    EXPECT_EQ(f.aantal(QStringLiteral("EAB_PARTIJEN"), QStringLiteral("EAB = ") + nota), 2);
+    EXPECT_EQ(f.aantal(QStringLiteral("EAB_PARTIJ_SORTEERKODEN"), QStringLiteral("PARTIJ = %1").arg(eerste)), 0);
+    EXPECT_EQ(f.aantal(QStringLiteral("EAB_PARTIJ_BEELDEN"), QStringLiteral("PARTIJ = %1").arg(eerste)), 0);
+    // The new-letter marks are reset: both remaining lots share the first letter.
+    EXPECT_EQ(f.tekst(QStringLiteral("select list(BARCODE_IN_GRID || VOLGLETTER || NIEUWEBRIEF || VOLGNUMMER, ' ') from "
+                                     "(select * from EAB_PARTIJEN where EAB = %1 order by VOLGNUMMER)").arg(nota)),
+              QStringLiteral("AB1000AN1 AB1000BN2"));
+}
+
+TEST(Aanvoerbrief, AnOpenNoteListFollowsWhatTheEditorWritesWithoutARefreshOnClosing)
+{
+    AanvoerbriefFixture f;
+    f.eab.FilterEABOverzicht(13, QDate::currentDate());
+    Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
+    brief.Nieuw(AanvoerbriefFixture::klokBloemen());
+    ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("tulp1")));
+    brief.Opslaan();
+    platform::Dataset *lijst = f.eab.cdsEABInfo;
+    ASSERT_TRUE(lijst->locate(QStringLiteral("NUMMER"), brief.Nummer()));
+    EXPECT_FALSE(veld(lijst, "PRODUCTEN").isEmpty());
+
+    // A header edit written back through the note's dataset reaches the list at once.
+    f.eab.cdsEAB->edit();
+    f.eab.cdsEAB->fieldByName(QStringLiteral("OPSTELBLOK")).setAsString(QStringLiteral("X7"));
+    f.eab.cdsEAB->post();
+    ASSERT_TRUE(lijst->locate(QStringLiteral("NUMMER"), brief.Nummer()));
+    EXPECT_EQ(veld(lijst, "OPSTELBLOK"), QStringLiteral("X7"));
+
+    // Closing leaves the list as it is: nothing to catch up on.
+    brief.Afsluiten();
+    ASSERT_TRUE(lijst->locate(QStringLiteral("NUMMER"), brief.Nummer()));
+    EXPECT_EQ(veld(lijst, "OPSTELBLOK"), QStringLiteral("X7"));
+}
+
+TEST(Aanvoerbrief, ClosingWithNoDeletesOnlyANewNoteWithAllItsRows)
+{
+    AanvoerbriefFixture f;
+    const struct {
+        const char *naam;
+        bool nieuw;
+        int partijen;
+        platform::Answer antwoord;
+        bool magSluiten;
+        bool blijft;
+    } gevallen[] = {
+        {"nieuw, Nee", true, 2, platform::Answer::No, true, false},
+        {"nieuw, zonder partijen", true, 0, platform::Answer::None, true, false},
+        {"nieuw, Annuleren", true, 1, platform::Answer::Cancel, false, true},
+        {"nieuw, Ja", true, 1, platform::Answer::Yes, true, true},
+        {"bestaand, Nee", false, 2, platform::Answer::No, true, true},
+        {"bestaand, zonder partijen", false, 0, platform::Answer::None, true, true},
+    };
+    for (const auto &g : gevallen) {
+        // The editor that made the note is the one that closes it; an
+        // existing note was made by another editor before.
+        auto maak = [&](Aanvoerbrief &maker) {
+            maker.Nieuw(AanvoerbriefFixture::klokBloemen());
+            for (int i = 0; i < g.partijen; ++i)
+                maker.PartijToevoegen(QStringLiteral("TULP1"));
+            f.sql(QStringLiteral("insert into ORDERS_ITEMS (ORDERNUMMER, ITEM, EAB) values (%1, 1, %1)").arg(maker.Nummer()));
+            return maker.Nummer();
+        };
+        Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
+        int nummer = 0;
+        if (g.nieuw) {
+            nummer = maak(brief);
+        } else {
+            Aanvoerbrief eerder(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
+            nummer = maak(eerder);
+            eerder.Opslaan();
+            eerder.Afsluiten();
+            brief.Openen(nummer, {});
+        }
+        f.fx.dialogs.clear();
+        if (g.antwoord != platform::Answer::None)
+            f.fx.dialogs.answer(g.antwoord);
+
+        EXPECT_EQ(brief.MagSluiten(), g.magSluiten) << g.naam;
+        EXPECT_EQ(f.aantal(QStringLiteral("EAB"), QStringLiteral("NUMMER = %1").arg(nummer)), g.blijft ? 1 : 0) << g.naam;
+        EXPECT_EQ(f.aantal(QStringLiteral("EAB_PARTIJEN"), QStringLiteral("EAB = %1").arg(nummer)), g.blijft ? g.partijen : 0) << g.naam;
+        EXPECT_EQ(f.aantal(QStringLiteral("EAB_PARTIJ_SORTEERKODEN"), QStringLiteral("PARTIJ not in (select NUMMER from EAB_PARTIJEN)")), 0)
+            << g.naam;
+        EXPECT_EQ(f.aantal(QStringLiteral("ORDERS_ITEMS"), QStringLiteral("EAB = %1").arg(nummer)), g.blijft ? 1 : 0) << g.naam;
+        EXPECT_EQ(f.fx.dialogs.texts(Kind::Ask),
+                  g.partijen > 0 ? QStringList{QStringLiteral("EAB is nog niet aangemaakt/afgedrukt. Wilt u de gegevens wel bewaren ? ")}
+                                 : QStringList{})
+            << g.naam;
+        if (g.magSluiten && g.blijft)
+            brief.Afsluiten();
+    }
+}
+
+TEST(Aanvoerbrief, ANoteButtonsTagAndItsOptionsDecideTheNewNote)
+{
+    using A = TAanvoerType;
+    using B = TBerichtType;
+    const TVestiging geen = TVestiging::vesOnbepaald;
+    NotaknopOpties connect;
+    connect.typeFH = 0;
+    NotaknopOpties monsterMetBLO;
+    monsterMetBLO.typeFH = 1;
+    monsterMetBLO.bloFH = true;
+    NotaknopOpties klokservice;
+    klokservice.typeFH = 2;
+    NotaknopOpties ingeleverd;
+    ingeleverd.typeFH = 2;
+    ingeleverd.ingeleverdFH = true;
+    NotaknopOpties mvaBDO;
+    mvaBDO.mva = A::atConnect_BDO;
+    NotaknopOpties mvaLogPlus;
+    mvaLogPlus.mva = A::atVBA_LOG_PLUS;
+    NotaknopOpties plantionBB;
+    plantionBB.bloPlantion = true;
+    plantionBB.ingeleverdPlantion = true;
+    const struct {
+        int tag;
+        NotaknopOpties opties;
+        A type;
+        B bericht;
+        bool gp, monster, bdo, ingeleverd;
+        TVestiging vestiging;
+    } gevallen[] = {
+        {1, {}, A::atBloemKlok, B::btKlok, false, false, false, false, geen},
+        {2, {}, A::atBloemKlokGP, B::btKlok, true, false, false, false, geen},
+        {5, {}, A::atGP_Plus_Bloemen, B::btKlok, true, false, false, false, geen},
+        {6, {}, A::atGP_Plus_Planten, B::btKlok, true, false, false, false, geen},
+        {9, {}, A::atPlantenKlokGP, B::btKlok, false, true, false, false, TVestiging::vesNaaldwijk},
+        {42, {}, A::atBloemKlokGP, B::btKlok, true, true, false, false, geen},
+        {43, {}, A::atPlantenKlok, B::btKlok, false, true, false, false, geen},
+        {7, connect, A::atConnect_DIS, B::btConnect, false, false, false, false, geen},
+        {7, monsterMetBLO, A::atMonster_BDO, B::btConnect, false, false, true, false, geen},
+        {7, klokservice, A::atConnect_DIS, B::btKlokservice, false, false, false, false, geen},
+        {7, ingeleverd, A::atConnect_DIS, B::btIngeleverdeBrief, false, false, false, true, geen},
+        {21, mvaBDO, A::atConnect_BDO, B::btConnect, false, false, true, false, geen},
+        {22, mvaBDO, A::atConnect_BDO, B::btConnect, false, false, true, false, geen},
+        {33, mvaLogPlus, A::atVBA_LOG_PLUS, B::btConnect, true, false, false, false, geen},
+        {53, {}, A::atConnect_BDO, B::btConnect, true, false, true, false, TVestiging::vesAi2},
+        {61, {}, A::atConnect_BDO, B::btConnect, false, false, true, false, TVestiging::vesAi2},
+        {104, {}, A::atPlantenKlokGP, B::btKlok, true, false, false, false, TVestiging::vesEde},
+        {107, {}, A::atConnect_DIS, B::btConnect, false, false, false, false, TVestiging::vesEde},
+        {107, plantionBB, A::atConnect_BDO, B::btIngeleverdeBrief, false, false, true, true, TVestiging::vesEde},
+    };
+    for (const auto &g : gevallen) {
+        const NotaknopUitkomst u = KeuzeVanNotaknop(g.tag, g.opties);
+        ASSERT_TRUE(u.keuze.has_value()) << g.tag;
+        const NieuweEABKeuze &k = *u.keuze;
+        EXPECT_EQ(k.aanvoertype, g.type) << g.tag;
+        EXPECT_EQ(k.berichttype, g.bericht) << g.tag;
+        EXPECT_EQ(k.grotePartij, g.gp) << g.tag;
+        EXPECT_EQ(k.monsterkarVoorKlok, g.monster) << g.tag;
+        EXPECT_EQ(k.bdo, g.bdo) << g.tag;
+        EXPECT_EQ(k.ingeleverdeBrief, g.ingeleverd) << g.tag;
+        EXPECT_EQ(k.vestiging, g.vestiging) << g.tag;
+        EXPECT_EQ(k.transport, g.tag == 8 || g.tag == 9 ? TTransportmiddel::tmDC : TTransportmiddel::tmOnbepaald) << g.tag;
+    }
+
+    // No note, with the reason where the page's options are missing.
+    const struct {
+        int tag;
+        const char *melding;
+    } geweigerd[] = {{99, ""}, {23, "Geen Aanvoertype geselecteerd"}, {7, "Onbekend Berichttype"}};
+    for (const auto &g : geweigerd) {
+        const NotaknopUitkomst u = KeuzeVanNotaknop(g.tag, {});
+        EXPECT_FALSE(u.keuze.has_value()) << g.tag;
+        EXPECT_EQ(u.melding, QString::fromUtf8(g.melding)) << g.tag;
+    }
+}
+
+// A correction keeps its letters: the letter code field shows the note's
+// own code, not the counter's next one.
+TEST(Aanvoerbrief, TheLetterCodeFieldOfACorrectionShowsTheNotesOwnCode)
+{
+    AanvoerbriefFixture f;
+    Aanvoerbrief maker(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
+    maker.Nieuw(AanvoerbriefFixture::klokBloemen());
+    ASSERT_TRUE(maker.PartijToevoegen(QStringLiteral("TULP1")));
+    maker.Opslaan();
+    const int nummer = maker.Nummer();
+    maker.Afsluiten();
+    f.alginst(QStringLiteral("FHBARKODE"), QStringLiteral("AB1001")); // the counter moved on when it was made
+
+    const struct {
+        const char *naam;
+        AanvoerbriefOpties opties;
+        const char *code;
+    } gevallen[] = {
+        {"correctie", {true, true, false, true}, "AB1000"},
+        {"inzien", {true, false, true, false}, ""},
+        {"bewerken", {}, "AB1001"},
+    };
+    for (const auto &g : gevallen) {
+        Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
+        brief.Openen(nummer, g.opties);
+        EXPECT_EQ(brief.Briefcode(), QLatin1String(g.code)) << g.naam;
+        brief.Afsluiten();
+    }
+}
+
+TEST(Aanvoerbrief, ClosingACorrectionOffersToMakeTheEAB)
+{
+    AanvoerbriefFixture f;
+    const QString vraag = QStringLiteral("Er is nog geen EAB gemaakt op basis van de correcties. EAB alsnog maken ?");
+    const QString niet = QStringLiteral("De EAB is NIET gecorrigeerd");
+    const struct {
+        const char *naam;
+        bool correctie;
+        bool alGemaakt;
+        platform::Answer antwoord;
+        int maakUitkomst; // -1: no "Handgeschreven" road, else what it returns
+        bool magSluiten;
+        bool gevraagd;
+        bool nietGecorrigeerd;
+    } gevallen[] = {
+        {"geen correctie", false, false, platform::Answer::None, 1, true, false, false},
+        {"al gemaakt", true, true, platform::Answer::None, 1, true, false, false},
+        {"Annuleren", true, false, platform::Answer::Cancel, 1, false, true, false},
+        {"Nee", true, false, platform::Answer::No, 1, true, true, true},
+        {"Ja, gemaakt", true, false, platform::Answer::Yes, 1, true, true, false},
+        {"Ja, mislukt", true, false, platform::Answer::Yes, 0, true, true, true},
+        {"Ja, zonder weg", true, false, platform::Answer::Yes, -1, true, true, true},
+    };
+    Aanvoerbrief maker(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
+    maker.Nieuw(AanvoerbriefFixture::klokBloemen());
+    maker.PartijToevoegen(QStringLiteral("TULP1"));
+    maker.Opslaan();
+    const int nummer = maker.Nummer();
+    maker.Afsluiten();
+    for (const auto &g : gevallen) {
+        Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
+        AanvoerbriefOpties opties;
+        opties.correctie = g.correctie;
+        brief.Openen(nummer, opties);
+        if (g.alGemaakt)
+            brief.EABGemaakt();
+        f.fx.dialogs.clear();
+        if (g.antwoord != platform::Answer::None)
+            f.fx.dialogs.answer(g.antwoord);
+        bool gemaakt = false;
+        std::function<bool()> maakEAB;
+        if (g.maakUitkomst >= 0)
+            maakEAB = [&] {
+                gemaakt = true;
+                return g.maakUitkomst == 1;
+            };
+        EXPECT_EQ(brief.CorrectieAfsluiten(maakEAB), g.magSluiten) << g.naam;
+        EXPECT_EQ(f.fx.dialogs.texts(Kind::Ask).contains(vraag), g.gevraagd) << g.naam;
+        EXPECT_EQ(f.fx.dialogs.texts(Kind::Message).contains(niet), g.nietGecorrigeerd) << g.naam;
+        EXPECT_EQ(gemaakt, g.antwoord == platform::Answer::Yes && g.maakUitkomst >= 0) << g.naam;
+        brief.Afsluiten();
+    }
+}
+
+// A corrected note that needs one letter more than it had takes the code
+// after its last one (here the counter still stands on its code); when a
+// letter of any other note already carries that code, printed or not, the
+// user is warned (a note long before it included).
+TEST(Aanvoerbrief, ANewCodeOfACorrectionIsCheckedAgainstTheLettersOfEveryOtherNote)
+{
+    const QString fout = QStringLiteral("LET OP! Deze barcode is al gebruikt in een andere EAB ! Corrigeer de brief op een andere wijze !!");
+    const struct {
+        const char *naam;
+        int afstand; // the other note's number minus this note's
+        const char *afgedrukt;
+        bool gewaarschuwd;
+    } gevallen[] = {
+        {"later, afgedrukt", 1, "J", true},
+        {"later, niet afgedrukt", 1, "N", true},
+        {"50 eerder, afgedrukt", -50, "J", true},
+        {"150 eerder, afgedrukt", -150, "J", true},
+    };
+    for (const auto &g : gevallen) {
+        AanvoerbriefFixture f;
+        const int nummer = gedrukteNotaDieSplitst(f);
+        const QString volgende = Get_VolgendeBarcode(f.fx.dialogs, nummer, TVeiling::FloraHolland, QStringLiteral("AB1000"), false, true, 1);
+        f.sql(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (2, %1, '%2', '%3')")
+                  .arg(nummer + g.afstand)
+                  .arg(volgende, QLatin1String(g.afgedrukt)));
+
+        Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
+        AanvoerbriefOpties opties;
+        opties.correctie = true;
+        opties.hergebruikBarcodes = true;
+        brief.Openen(nummer, opties);
+        f.fx.dialogs.clear();
+        brief.BarcodesBepalen(false);
+        EXPECT_EQ(f.tekst(QStringLiteral("select list(BARCODE_IN_GRID || VOLGLETTER, ' ') from "
+                                         "(select * from EAB_PARTIJEN where EAB = %1 order by VOLGNUMMER)").arg(nummer)),
+                  QStringLiteral("AB1000A %1A").arg(volgende))
+            << g.naam;
+        EXPECT_EQ(f.fx.dialogs.texts(Kind::Error).contains(fout), g.gewaarschuwd) << g.naam;
+        brief.Afsluiten();
+    }
+}
+
+// Pre-printed FloraHolland letters: note A, then note B, then a correction of
+// A that needs a letter more. The new letter takes the paper on top of the
+// stack (the counter), never B's code that follows A's.
+TEST(Aanvoerbrief, ANewLetterOfACorrectionTakesTheCounterNotTheCodeOfANoteMadeSince)
+{
+    AanvoerbriefFixture f;
+    const int a = gedrukteNotaDieSplitst(f);
+    const QString vanB = Get_VolgendeBarcode(f.fx.dialogs, a, TVeiling::FloraHolland, QStringLiteral("AB1000"), false, true, 0);
+    const QString teller = Get_VolgendeBarcode(f.fx.dialogs, a, TVeiling::FloraHolland, vanB, false, true, 0);
+    f.sql(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (2, %1, '%2', 'J')").arg(a + 1).arg(vanB));
+    f.alginst(QStringLiteral("FHBARKODE"), teller);
+
+    Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
+    AanvoerbriefOpties opties;
+    opties.correctie = true;
+    opties.hergebruikBarcodes = true;
+    opties.heeftBericht = true;
+    brief.Openen(a, opties);
+    f.fx.dialogs.clear();
+    brief.BarcodesBepalen(false);
+    EXPECT_EQ(f.tekst(QStringLiteral("select list(BARCODE_IN_GRID || VOLGLETTER, ' ') from "
+                                     "(select * from EAB_PARTIJEN where EAB = %1 order by VOLGNUMMER)").arg(a)),
+              QStringLiteral("AB1000A %1A").arg(teller));
+    EXPECT_TRUE(f.fx.dialogs.texts(Kind::Error).isEmpty()) << f.fx.dialogs.texts().join('|').toStdString();
+    brief.Afsluiten();
+}
+
+// The caption names the image-bank account the note's photos go with.
+TEST(Aanvoerbrief, TheCaptionNamesTheImageBankAccount)
+{
+    AanvoerbriefFixture f;
+    Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
+    brief.Nieuw(AanvoerbriefFixture::klokBloemen());
+    EXPECT_TRUE(brief.Titel().endsWith(QStringLiteral(" | KWEKER [4711]  (beeldbank account FloraHolland)"))) << brief.Titel().toStdString();
+    brief.Afsluiten();
+}
+
+// FloraHolland's auction groups may hold letters: a note with group "A12"
+// takes lots like any other, and a product's numeric group is offered.
+TEST(Aanvoerbrief, ANoteWithALetteredAuctionGroupTakesLots)
+{
+    AanvoerbriefFixture f;
+    f.sql(QStringLiteral("update PRODUKT set VEILGROEP_NAALDWIJK = 412 where NUMMER = 1"));
+    f.fx.dm.DatasetVerversen(f.fx.dm.cdsproductlijst);
+    Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
+    brief.Nieuw(AanvoerbriefFixture::klokBloemen());
+    brief.ZetVeld(QStringLiteral("OPSTELBLOK"), QStringLiteral("A12"));
+    f.eab.cdsEAB->post();
+    f.fx.dialogs.clear();
+    f.fx.dialogs.answerNo();
+    ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1"))) << f.fx.dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Opstelblok/Veilgroep 412 overnemen van product?")});
+    EXPECT_EQ(veld(f.eab.cdsEAB, "OPSTELBLOK"), QStringLiteral("A12"));
+    EXPECT_EQ(f.aantal(QStringLiteral("EAB_PARTIJEN"), QStringLiteral("EAB = %1").arg(brief.Nummer())), 1);
+    brief.Afsluiten();
+}
+
+// A code stored on a letter is the note's: saving takes it from the counter,
+// the next note never draws it (printed or not), and the note keeps it when
+// its codes are assigned again.
+TEST(Aanvoerbrief, ACodeOnAStoredLetterIsTheNotesForGood)
+{
+    AanvoerbriefFixture f;
+    const auto codes = [&](int nota) {
+        return f.fx.kolom(QStringLiteral("select distinct BARCODE from BRIEVEN where EAB = %1").arg(nota));
+    };
+    QStringList gezien;
+    int eerste = 0;
+    for (int i = 0; i < 3; ++i) {
+        Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
+        brief.NaOpslaan = [&] {
+            f.sql(QStringLiteral("delete from BRIEVEN where EAB = %1").arg(brief.Nummer()));
+            f.sql(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (%1, %1, '%2', 'N')")
+                      .arg(brief.Nummer())
+                      .arg(veld(f.eab.cdsEAB, "EERSTE_BARCODE")));
+            f.eab.BarcodesInnemen(f.fx.dialogs, brief.Nummer(), false);
+        };
+        brief.Nieuw(AanvoerbriefFixture::klokBloemen());
+        ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));
+        brief.Opslaan();
+        if (i == 0)
+            eerste = brief.Nummer();
+        const QStringList eigen = codes(brief.Nummer());
+        ASSERT_EQ(eigen.size(), 1);
+        EXPECT_FALSE(gezien.contains(eigen.first())) << eigen.first().toStdString();
+        gezien << eigen.first();
+        EXPECT_TRUE(BarcodeOpAndereEAB(eigen.first(), brief.Nummer() + 1000));
+        brief.NaOpslaan = nullptr;
+        brief.Afsluiten();
+    }
+    // The first note, opened again, keeps its code.
+    Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
+    brief.Openen(eerste, {});
+    brief.BarcodesBepalen(false);
+    EXPECT_EQ(veld(f.eab.cdsPartijen, "BARCODE_IN_GRID"), gezien.first());
+    brief.Afsluiten();
+}

@@ -1,0 +1,508 @@
+// The delivery-note editor as a window (offscreen): lots typed in by
+// keyboard, saved, found again, one deleted, and a new note closed without
+// keeping it.
+#include "deliverynotes/forms/editor/frmaanvoerbrief.h"
+#include "deliverynotes/forms/printing/frmdlgfhmarges.h"
+#include "deliverynotes/forms/trolleys/karverdelinggrid.h"
+#include "deliverynotes/forms/stroombalk.h"
+#include "deliverynotes/lots/partijgridmodel.h"
+#include "core/settings/afdrukmodus.h"
+#include "core/settings/datafolders.h"
+#include "platform/system/logging.h"
+#include "tests/support/windows/aanvoerbriefvensters.h"
+#include "tests/support/windows/bediening.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDialogButtonBox>
+#include <QFont>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace core;
+using namespace deliverynotes;
+using Kind = testsupport::ScriptedDialogs::Kind;
+
+namespace {
+
+QTableView *grid(TfrmAanvoerbrief &frm)
+{
+    return frm.findChild<QTableView *>(QStringLiteral("tgPartijregels"));
+}
+
+// The grid column of lot-grid column `nummer`.
+int kolom(TfrmAanvoerbrief &frm, int nummer)
+{
+    return static_cast<PartijGridModel *>(grid(frm)->model())->kolomVan(nummer);
+}
+
+// Opens the cell (F2), replaces what it holds by `tekst` and presses Enter.
+void typCel(QTableView *g, int rij, int kol, const QString &tekst)
+{
+    QApplication::setActiveWindow(g->window());
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(rij, kol));
+    QTest::keyClick(g, Qt::Key_F2);
+    QWidget *editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor && editor != g) << "no cell editor opened";
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, tekst);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents(); // the delegate commits and closes in a queued call
+}
+
+} // namespace
+
+TEST(FrmAanvoerbrief, LotsTypedByKeyboardAreThereAfterReopening)
+{
+    VensterFixture f;
+    int nummer = 0;
+    {
+        TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+        frm.show();
+        nummer = frm.brief().Nummer();
+        EXPECT_TRUE(frm.windowTitle().startsWith(QStringLiteral("NIEUWE EAB - Kleine Partij Bloemen KLOK (Klok) | Vestiging ")))
+            << frm.windowTitle().toStdString();
+        for (const char *code : {"TULP1", "tulp2", "TULP1"})
+            typProduct(frm, QString::fromLatin1(code));
+        QTableView *g = grid(frm);
+        ASSERT_EQ(g->model()->rowCount(), 3);
+        // Containers of each lot typed into the grid; Enter moves on to the next cell.
+        const int fusten = kolom(frm, 4);
+        for (int rij = 0; rij < 3; ++rij) {
+            typCel(g, rij, fusten, QString::number(20 + rij));
+            EXPECT_EQ(g->currentIndex().column(), kolom(frm, 5)) << rij;
+        }
+        // A lot never waits for a save: leaving its row stored it (the third,
+        // still being typed in, holds its product's 12 in the database).
+        EXPECT_EQ(f.getal(QStringLiteral("select sum(FUST_AANTAL) from EAB_PARTIJEN where EAB = %1").arg(nummer)), 20 + 21 + 12);
+        typCel(g, 1, kolom(frm, 8), QStringLiteral("Paarse tulp"));
+        f.fx.dialogs.answerYes(); // keep it
+        frm.acSluitenExecute();
+        EXPECT_FALSE(frm.isVisible());
+    }
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB where NUMMER = %1").arg(nummer)), 1);
+
+    TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, nummer, AanvoerbriefOpties{}, nullptr);
+    frm.show();
+    QTableView *g = grid(frm);
+    ASSERT_EQ(g->model()->rowCount(), 3);
+    QAbstractItemModel *m = g->model();
+    EXPECT_EQ(m->data(m->index(0, kolom(frm, 1))).toString(), QStringLiteral("TULP1"));
+    EXPECT_EQ(m->data(m->index(1, kolom(frm, 1))).toString(), QStringLiteral("TULP2"));
+    EXPECT_EQ(m->data(m->index(1, kolom(frm, 8))).toString(), QStringLiteral("Paarse tulp"));
+    for (int rij = 0; rij < 3; ++rij)
+        EXPECT_EQ(m->data(m->index(rij, kolom(frm, 4))).toInt(), 20 + rij);
+    EXPECT_EQ(m->data(m->index(2, kolom(frm, 3))).toString(), QStringLiteral("C"));
+    EXPECT_TRUE(frm.windowTitle().startsWith(QStringLiteral("EAB AB1000 - ")));
+
+    // Delete the middle lot.
+    g->setCurrentIndex(m->index(1, kolom(frm, 4)));
+    f.fx.dialogs.answerYes();
+    frm.acRegelVerwijderenExecute();
+    EXPECT_EQ(m->rowCount(), 2);
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = %1").arg(nummer)), 2);
+    EXPECT_EQ(f.tekst(QStringLiteral("select list(FUST_AANTAL || VOLGLETTER, ' ') from (select * from EAB_PARTIJEN where EAB = %1 "
+                                     "order by VOLGNUMMER)").arg(nummer)),
+              QStringLiteral("20A 22B"));
+
+    // An existing note is never deleted by closing it with "Nee".
+    f.fx.dialogs.answerNo();
+    frm.acAnnulerenExecute();
+    EXPECT_FALSE(frm.isVisible());
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = %1").arg(nummer)), 2);
+}
+
+TEST(FrmAanvoerbrief, DownOnTheLastLotAndInsertStartANewLot)
+{
+    VensterFixture f;
+    TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+    frm.show();
+    QApplication::setActiveWindow(&frm);
+    typProduct(frm, QStringLiteral("TULP1"));
+    QTableView *g = grid(frm);
+    ASSERT_EQ(g->model()->rowCount(), 1);
+    auto *product = frm.findChild<QLineEdit *>(QStringLiteral("lucbProducten"));
+    for (const Qt::Key toets : {Qt::Key_Down, Qt::Key_Insert}) {
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(g->model()->rowCount() - 1, kolom(frm, 4)));
+        QTest::keyClick(g, toets);
+        // The new lot's product is typed straight away.
+        EXPECT_TRUE(product->hasFocus()) << toets;
+        QTest::keyClicks(product, QStringLiteral("tulp2"));
+        QTest::keyClick(product, Qt::Key_Return);
+    }
+    EXPECT_EQ(g->model()->rowCount(), 3);
+}
+
+// A lot the database refuses as the grower moves on to the next lot: the
+// editor says why, the reason is in the log, and the grid stays on the lot.
+TEST(FrmAanvoerbrief, ALotRefusedWhenTheGrowerMovesOnIsToldAndLogged)
+{
+    VensterFixture f;
+    TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+    frm.show();
+    QApplication::setActiveWindow(&frm);
+    typProduct(frm, QStringLiteral("TULP1"));
+    typProduct(frm, QStringLiteral("TULP2"));
+    QTableView *g = grid(frm);
+    ASSERT_EQ(g->model()->rowCount(), 2);
+    const int fusten = testsupport::kolomVan(g, QStringLiteral("Aantal Fusten"));
+    testsupport::typInCel(g, 1, fusten, QStringLiteral("8"));
+    ASSERT_TRUE(testsupport::klikOpCel(g, g->model()->index(0, fusten)));
+    // From here the database refuses every change of the note.
+    f.sql(QStringLiteral("alter table EAB add constraint EAB_GEWEIGERD check (NUMMER < 0)"));
+    QStringList gelogd;
+    const int sink = platform::Log::addSink([&](const platform::LogEntry &e) { gelogd << e.text; });
+    f.fx.dialogs.clear();
+
+    testsupport::typInCel(g, 0, fusten, QStringLiteral("9"));
+    ASSERT_TRUE(testsupport::klikOpCel(g, g->model()->index(1, fusten)));
+    platform::Log::removeSink(sink);
+
+    const QStringList meldingen = f.fx.dialogs.texts(Kind::Warning);
+    ASSERT_EQ(meldingen.size(), 1) << f.fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(meldingen.first().contains(QStringLiteral("EAB_GEWEIGERD"))) << meldingen.first().toStdString();
+    EXPECT_TRUE(gelogd.contains(QStringLiteral("Andere partijregel kiezen mislukt: ") + meldingen.first())) << gelogd.join(u'|').toStdString();
+    EXPECT_EQ(g->currentIndex().row(), 0);
+}
+
+// After Enter adds a lot the grower types its number of containers at once:
+// the keys go into the quantity cell that shows as current, never back into
+// the product box as a new product code.
+TEST(FrmAanvoerbrief, TheQuantityTypedAfterEnterInTheProductBoxGoesIntoTheLot)
+{
+    VensterFixture f;
+    TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+    frm.resize(testsupport::KleinScherm);
+    frm.show();
+    QApplication::setActiveWindow(&frm);
+    const int nummer = frm.brief().Nummer();
+    // A quantity taken for a product code would ask "Nieuwe kode. ...": No.
+    f.fx.dialogs.setDefaultAnswer(platform::Answer::No);
+    for (const auto &[code, aantal] : {std::pair{"TULP1", "24"}, std::pair{"tulp2", "7"}, std::pair{"TULP1", "30"}}) {
+        testsupport::typ(frm, QStringLiteral("Product"), QLatin1String(code), Qt::Key_Return);
+        testsupport::typHier(QLatin1String(aantal), Qt::Key_Return);
+        QApplication::processEvents(); // the cell editor commits in a queued call
+    }
+    EXPECT_TRUE(f.fx.dialogs.texts(Kind::Confirm).isEmpty()) << f.fx.dialogs.texts().join(u'|').toStdString();
+    ASSERT_EQ(grid(frm)->model()->rowCount(), 3);
+    testsupport::antwoord(f.fx.dialogs, QStringLiteral("Ja")); // keep it
+    testsupport::klik(frm, QStringLiteral("Sluiten"));
+    EXPECT_FALSE(frm.isVisible());
+    EXPECT_EQ(f.tekst(QStringLiteral("select list(FUST_AANTAL, ' ') from (select * from EAB_PARTIJEN where EAB = %1 order by VOLGNUMMER)")
+                          .arg(nummer)),
+              QStringLiteral("24 7 30"));
+}
+
+TEST(FrmAanvoerbrief, ANewNoteClosedWithoutKeepingLeavesNoRowsBehind)
+{
+    VensterFixture f;
+    const int notasVooraf = f.getal(QStringLiteral("select count(*) from EAB"));
+    TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+    frm.show();
+    typProduct(frm, QStringLiteral("TULP1"));
+    typProduct(frm, QStringLiteral("TULP2"));
+    ASSERT_EQ(grid(frm)->model()->rowCount(), 2);
+
+    f.fx.dialogs.answerCancel();
+    frm.close();
+    EXPECT_TRUE(frm.isVisible()); // Annuleren keeps the editor open
+
+    f.fx.dialogs.answerNo();
+    frm.close();
+    EXPECT_FALSE(frm.isVisible());
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB")), notasVooraf);
+    for (const char *tabel : {"EAB_PARTIJEN", "EAB_PARTIJ_SORTEERKODEN", "EAB_PARTIJ_BEELDEN"})
+        EXPECT_EQ(f.getal(QStringLiteral("select count(*) from %1").arg(QLatin1String(tabel))), 0) << tabel;
+}
+
+TEST(FrmAanvoerbrief, AWrongValueShowsAtOnce)
+{
+    VensterFixture f;
+    NieuweEABKeuze connect = AanvoerbriefFixture::klokBloemen();
+    connect.aanvoertype = TAanvoerType::atConnect_DIS;
+    connect.berichttype = TBerichtType::btConnect;
+    TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, connect, nullptr);
+    frm.show();
+    typProduct(frm, QStringLiteral("TULP1"));
+    QTableView *g = grid(frm);
+    const QModelIndex prijs = g->model()->index(0, kolom(frm, 24));
+    EXPECT_DOUBLE_EQ(prijs.data().toDouble(), 35.0); // cents
+    EXPECT_FALSE(prijs.data(Qt::BackgroundRole).isValid());
+
+    typCel(g, 0, kolom(frm, 24), QStringLiteral("0,05"));
+    EXPECT_TRUE(prijs.data(Qt::BackgroundRole).isValid());
+    EXPECT_TRUE(frm.findChild<QLabel *>(QStringLiteral("lbControle"))->text().contains(QStringLiteral("kleiner dan 0.1 cent")));
+    typCel(g, 0, kolom(frm, 24), QStringLiteral("12"));
+    EXPECT_FALSE(prijs.data(Qt::BackgroundRole).isValid());
+    EXPECT_DOUBLE_EQ(f.eab.cdsPartijen->fieldByName(QStringLiteral("PRIJS")).asFloat(), 0.12);
+    f.fx.dialogs.answerNo();
+    frm.close();
+}
+
+// Numbers in the lot grid are typed in Dutch form, prices in cents with
+// their decimals; an emptied price is no price; the product code stays text.
+TEST(FrmAanvoerbrief, NumbersAreTypedInDutchFormAndAnEmptiedPriceIsNone)
+{
+    VensterFixture f;
+    TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+    frm.show();
+    typProduct(frm, QStringLiteral("TULP1"));
+    QTableView *g = grid(frm);
+    QAbstractItemModel *m = g->model();
+    const auto typOver = [&](int nummer, const QString &tekst) {
+        QApplication::setActiveWindow(&frm);
+        g->setFocus();
+        g->setCurrentIndex(m->index(0, kolom(frm, nummer)));
+        QTest::keyClick(g, Qt::Key_F2);
+        QWidget *editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor && editor != g) << "no cell editor opened";
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        if (tekst.isEmpty())
+            QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClicks(editor, tekst);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    ASSERT_EQ(m->data(m->index(0, kolom(frm, 4))).toInt(), 12);
+    typOver(4, QStringLiteral("8"));
+    EXPECT_EQ(m->data(m->index(0, kolom(frm, 4))).toInt(), 8); // not 128
+    typOver(24, QStringLiteral("12,5"));
+    EXPECT_DOUBLE_EQ(f.eab.cdsPartijen->fieldByName(QStringLiteral("PRIJS")).asFloat(), 0.125);
+    typOver(24, QString()); // an emptied price is no price, not the old one
+    EXPECT_TRUE(f.eab.cdsPartijen->fieldByName(QStringLiteral("PRIJS")).isNull());
+    typOver(1, QStringLiteral("TULP2"));
+    EXPECT_EQ(m->data(m->index(0, kolom(frm, 1))).toString(), QStringLiteral("TULP2"));
+    f.fx.dialogs.answerNo();
+    frm.close();
+}
+
+TEST(FrmAanvoerbrief, MarginsAreKeptOnlyWithToepassen)
+{
+    VensterFixture f;
+    f.alginst(QStringLiteral("XOFFSET3"), 2);
+    for (const bool toepassen : {false, true}) {
+        TfrmDlgFHMarges marges(nullptr, f.fx.dm, TVeiling::Aalsmeer);
+        marges.show();
+        EXPECT_FALSE(marges.findChild<QGroupBox *>(QStringLiteral("gbFloraHolland"))->isVisible());
+        EXPECT_TRUE(marges.findChild<QGroupBox *>(QStringLiteral("gbAalsmeer"))->isVisible());
+        marges.findChild<QSpinBox *>(QStringLiteral("seXOFFSET3"))->setValue(-5);
+        if (toepassen)
+            marges.findChild<QPushButton *>(QStringLiteral("btnToepassen"))->click();
+        else
+            marges.close();
+        EXPECT_EQ(f.getal(QStringLiteral("select XOFFSET3 from ALGINST")), toepassen ? -5 : 2) << toepassen;
+    }
+    TfrmDlgFHMarges plantion(nullptr, f.fx.dm, TVeiling::Plantion);
+    plantion.show();
+    EXPECT_TRUE(plantion.findChild<QGroupBox *>(QStringLiteral("gbFloraHolland"))->isVisible());
+}
+
+// The editor fits a 1366 x 768 laptop screen, and one less its task bar and
+// title (620 px high), for every kind of note: the lot grid keeps room for
+// its rows, every command of the tool bars shows whole (they wrap, nothing
+// hides behind an overflow button), and the header scrolls in its own box.
+TEST(FrmAanvoerbrief, FitsALaptopScreenDownTo620PixelsHigh)
+{
+    NieuweEABKeuze connect = AanvoerbriefFixture::klokBloemen();
+    connect.aanvoertype = TAanvoerType::atConnect_DIS;
+    connect.berichttype = TBerichtType::btConnect;
+    NieuweEABKeuze aalsmeer = AanvoerbriefFixture::klokBloemen();
+    aalsmeer.vestiging = TVestiging::vesAalsmeer;
+    for (const NieuweEABKeuze &keuze : {AanvoerbriefFixture::klokBloemen(), connect, aalsmeer}) {
+        VensterFixture f;
+        TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, keuze, nullptr);
+        frm.show();
+        for (const char *code : {"TULP1", "TULP2", "ROOS1", "TULP1", "TULP2", "TULP1", "ROOS1", "TULP2", "ROOS1", "TULP1"})
+            typProduct(frm, QString::fromLatin1(code));
+        for (const int hoogte : {620, 768}) {
+            SCOPED_TRACE(std::to_string(int(keuze.vestiging)) + "/" + std::to_string(int(keuze.aanvoertype)) + " at "
+                         + std::to_string(hoogte));
+            frm.resize(1366, hoogte);
+            QApplication::processEvents();
+            ASSERT_EQ(frm.size(), QSize(1366, hoogte));
+            const auto inBeeld = [&frm](const QWidget *w) {
+                return w->isVisible() && frm.rect().contains(QRect(w->mapTo(&frm, QPoint(0, 0)), w->size()));
+            };
+
+            // The lot grid shows its rows.
+            QTableView *g = grid(frm);
+            EXPECT_TRUE(inBeeld(g));
+            EXPECT_GE(g->viewport()->height() / g->verticalHeader()->defaultSectionSize(), TfrmAanvoerbrief::MinimaalZichtbarePartijen);
+            EXPECT_TRUE(inBeeld(frm.findChild<QLineEdit *>(QStringLiteral("lucbProducten"))));
+
+            // Every command of both bars whole in sight, at its own width.
+            int knoppen = 0;
+            for (const char *naam : {"tbAanvoerbrief", "tbSluiten"}) {
+                auto *balk = frm.findChild<StroomBalk *>(QLatin1String(naam));
+                ASSERT_NE(balk, nullptr) << naam;
+                for (QAction *actie : balk->actions()) {
+                    if (!actie->isVisible() || actie->isSeparator())
+                        continue;
+                    QWidget *knop = balk->widgetForAction(actie);
+                    ASSERT_NE(knop, nullptr) << actie->text().toStdString();
+                    EXPECT_TRUE(inBeeld(knop)) << actie->text().toStdString();
+                    EXPECT_GE(knop->width(), knop->sizeHint().width()) << actie->text().toStdString();
+                    ++knoppen;
+                }
+            }
+            EXPECT_GE(knoppen, 15);
+            // The way out and the daily commands among them.
+            for (const char *naam : {"acSluiten", "acAnnuleren", "acPartijToevoegen", "acRegelVerwijderen", "acAfdrukken", "acVoorbeeld"}) {
+                QAction *actie = frm.findChild<QAction *>(QLatin1String(naam));
+                ASSERT_NE(actie, nullptr) << naam;
+                EXPECT_FALSE(actie->associatedObjects().isEmpty()) << naam;
+                for (QObject *balk : actie->associatedObjects()) {
+                    if (auto *stroom = qobject_cast<StroomBalk *>(balk)) {
+                        EXPECT_TRUE(inBeeld(stroom->widgetForAction(actie))) << naam;
+                    }
+                }
+            }
+
+            // The header's rows are as wide as the screen; what the box
+            // cannot show at once is reached by scrolling it.
+            auto *kopVak = frm.findChild<QScrollArea *>(QStringLiteral("sbKop"));
+            ASSERT_NE(kopVak, nullptr);
+            EXPECT_TRUE(inBeeld(kopVak));
+            EXPECT_LE(kopVak->widget()->minimumSizeHint().width(), kopVak->viewport()->width());
+            EXPECT_GE(kopVak->viewport()->height() + kopVak->verticalScrollBar()->maximum(), kopVak->widget()->sizeHint().height());
+            for (const QGroupBox *groep : kopVak->widget()->findChildren<QGroupBox *>()) {
+                if (!groep->isVisible())
+                    continue;
+                EXPECT_GE(groep->width(), groep->sizeHint().width()) << groep->title().toStdString();
+                EXPECT_GE(groep->height(), groep->sizeHint().height()) << groep->title().toStdString();
+            }
+            if (hoogte == 768) {
+                // On the whole laptop screen the header's first row is whole in sight.
+                auto *kop = frm.findChild<QWidget *>(QStringLiteral("pnlKop"));
+                EXPECT_LE(kop->mapTo(kopVak->viewport(), kop->rect().bottomLeft()).y(), kopVak->viewport()->height());
+            }
+            // The trolleys and the check line below the lots.
+            EXPECT_TRUE(inBeeld(frm.findChild<QWidget *>(QStringLiteral("pnlKarverdeling"))));
+        }
+        f.fx.dialogs.answerNo();
+        frm.close();
+    }
+}
+
+// The lot grid's headings (wrapped at spaces) read whole, at the design
+// widths and after a saved layout that made every column narrow.
+TEST(FrmAanvoerbrief, TheLotGridHeadingsReadWholeAtTheDesignAndTheSavedWidths)
+{
+    VensterFixture f;
+    for (const bool bewaard : {false, true}) {
+        SCOPED_TRACE(bewaard ? "saved layout" : "design layout");
+        TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+        frm.show();
+        QTableView *g = grid(frm);
+        QHeaderView *kop = g->horizontalHeader();
+        for (int k = 0; k < kop->count(); ++k) {
+            if (kop->isSectionHidden(k))
+                continue;
+            const QVariant letter = g->model()->headerData(k, Qt::Horizontal, Qt::FontRole);
+            const QFontMetrics fm(letter.isValid() ? letter.value<QFont>() : kop->font());
+            for (const QString &woord : g->model()->headerData(k, Qt::Horizontal).toString().split(u' ', Qt::SkipEmptyParts))
+                EXPECT_GT(kop->sectionSize(k), fm.horizontalAdvance(woord)) << woord.toStdString();
+        }
+        // The grower narrows every column and keeps the layout.
+        for (int k = 0; k < kop->count(); ++k)
+            kop->resizeSection(k, 12);
+        frm.findChild<QAction *>(QStringLiteral("miBewaarLayout"))->trigger();
+        f.fx.dialogs.answerNo();
+        frm.close();
+    }
+}
+
+// The trolley grid's row names ("Aantal legborden op kar") and its titles
+// read whole.
+TEST(FrmAanvoerbrief, TheTrolleyGridReadsWhole)
+{
+    VensterFixture f;
+    TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+    frm.show();
+    typProduct(frm, QStringLiteral("TULP1"));
+    auto *karren = frm.findChild<QTableWidget *>(QStringLiteral("tgKarverdeling"));
+    ASSERT_NE(karren, nullptr);
+    for (int rij = 0; rij < karren->rowCount(); ++rij) {
+        const QString naam = karren->item(rij, 0)->text();
+        EXPECT_GT(karren->columnWidth(0), karren->fontMetrics().horizontalAdvance(naam)) << naam.toStdString();
+    }
+    const QHeaderView *kop = karren->horizontalHeader();
+    ASSERT_GE(kop->count(), 2);
+    for (int kolom = 0; kolom < kop->count(); ++kolom)
+        EXPECT_GE(kop->sectionSize(kolom), kop->sectionSizeHint(kolom)) << kolom;
+    f.fx.dialogs.answerNo();
+    frm.close();
+}
+
+// Letters printed as PDF files: the grower is told every file with its full
+// path before he is asked whether the letters came out right.
+TEST(FrmAanvoerbrief, LettersPrintedAsPDFAreNamedWithTheirFullPathBeforeTheQuestion)
+{
+    struct AlsPDF : VensterFixture {
+        AlsPDF()
+        {
+            core::LokaleMap = data.path() + QLatin1Char('/');
+            core::BrievenAlsPDF = true;
+        }
+        ~AlsPDF()
+        {
+            core::BrievenAlsPDF = false;
+            core::LokaleMap.clear();
+        }
+        QTemporaryDir data;
+    } f;
+    {
+        TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+        frm.show();
+        for (const char *code : {"TULP1", "TULP2"})
+            typProduct(frm, QString::fromLatin1(code));
+        auto *veilgroep = frm.findChild<QComboBox *>(QStringLiteral("lucbVeilgroep_FH"));
+        ASSERT_NE(veilgroep, nullptr);
+        veilgroep->lineEdit()->setFocus();
+        QTest::keyClicks(veilgroep->lineEdit(), QStringLiteral("A12"));
+        QTest::keyClick(veilgroep->lineEdit(), Qt::Key_Return);
+        auto *karren = frm.findChild<KarverdelingGrid *>();
+        karren->seGP_FustenPerKar->setValue(33);
+        karren->seTotaalAantalKarren->setValue(1);
+
+        // The lots have no pictures: go on; not printed right; the counter stays.
+        f.fx.dialogs.clear();
+        f.fx.dialogs.answerYes().answerNo().answerNo();
+        frm.findChild<QAction *>(QStringLiteral("acAfdrukken"))->trigger();
+        const QStringList teksten = f.fx.dialogs.texts();
+        const QDir map(f.data.filePath(QStringLiteral("Aanvoerbrieven")));
+        QStringList pdfs;
+        for (const QString &naam : map.entryList({QStringLiteral("*.pdf")}, QDir::Files))
+            pdfs << QDir::toNativeSeparators(map.absoluteFilePath(naam));
+        ASSERT_FALSE(pdfs.isEmpty()) << teksten.join(u'|').toStdString();
+        const auto melding = std::find_if(teksten.begin(), teksten.end(),
+                                          [](const QString &t) { return t.startsWith(QStringLiteral("Bestand")); });
+        ASSERT_NE(melding, teksten.end()) << teksten.join(u'|').toStdString();
+        for (const QString &pdf : std::as_const(pdfs))
+            EXPECT_TRUE(melding->contains(pdf)) << melding->toStdString() << " mist " << pdf.toStdString();
+        EXPECT_LT(melding - teksten.begin(), teksten.indexOf(QStringLiteral("Is de brief correct afgedrukt ? ")))
+            << teksten.join(u'|').toStdString();
+        f.fx.dialogs.answerNo();
+        frm.close();
+    }
+}

@@ -1,0 +1,297 @@
+// Notes made without the editor on a real database: trolleys and letters from
+// loading densities, a note from order lines built in one transaction, and a
+// note from clock transactions with a trolley and letter per commercial
+// trolley and every transaction linked.
+#include "deliverynotes/editor/aanvoerbrief.h"
+#include "deliverynotes/notes/dmeab.h"
+#include "deliverynotes/clocktransactions/eabuitekt.h"
+#include "deliverynotes/notes/eabuitorders.h"
+#include "deliverynotes/notes/notakoper.h"
+#include "platform/actions/abort.h"
+#include "tests/deliverynotes/eabfixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace core;
+using namespace deliverynotes;
+
+namespace {
+
+struct NotaFixture : EABFixture {
+    NotaFixture()
+    {
+        alginst(QStringLiteral("FH_A4"), QStringLiteral("N"));
+        alginst(QStringLiteral("FHBARKODE"), QStringLiteral("00100A"));
+        alginst(QStringLiteral("VBA_A4"), QStringLiteral("N"));
+        alginst(QStringLiteral("LAATSTEBA3"), QStringLiteral("00100"));
+        // Density 1: 10 containers on 5 shelves; density 2: 8 on 4; density 20: 20 on 10.
+        sql(QStringLiteral("insert into BELADINGSDICHTHEID (NUMMER, AANTAL_TABLEAUS_OP_KAR, AANTAL_FUSTEN_OP_KAR, FUSTDICHTHEID) "
+                           "values (1, 5, 10, 1)"));
+        sql(QStringLiteral("insert into BELADINGSDICHTHEID (NUMMER, AANTAL_TABLEAUS_OP_KAR, AANTAL_FUSTEN_OP_KAR, FUSTDICHTHEID) "
+                           "values (2, 4, 8, 2)"));
+        sql(QStringLiteral("insert into BELADINGSDICHTHEID (NUMMER, AANTAL_TABLEAUS_OP_KAR, AANTAL_FUSTEN_OP_KAR, FUSTDICHTHEID) "
+                           "values (3, 10, 20, 20)"));
+    }
+    void partij(int nota, int nummer, int belading, int fusten, double kardeel)
+    {
+        sql(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER, BELADING, FUST_AANTAL, KARDEEL) values (%1, %2, %1, %3, %4, %5)")
+                .arg(nummer)
+                .arg(nota)
+                .arg(belading)
+                .arg(fusten)
+                .arg(kardeel));
+    }
+    // Containers per trolley, then each letter's trolley and barcode.
+    QStringList karren(int nota)
+    {
+        return fx.kolom(QStringLiteral("select VOLGNUMMER || ':' || AANTALFUSTEN from KARREN where EAB = %1 order by VOLGNUMMER").arg(nota));
+    }
+    QStringList brieven(int nota)
+    {
+        return fx.kolom(QStringLiteral("select K.VOLGNUMMER || ':' || B.BARCODE from BRIEVEN B join EAB_KAR_BRIEF L on L.BRIEF = B.NUMMER "
+                                       "join KARREN K on K.NUMMER = L.KAR where B.EAB = %1 order by B.NUMMER")
+                            .arg(nota));
+    }
+};
+
+} // namespace
+
+TEST(KarrenEnBrieven, UitBeladingsdichtheden)
+{
+    NotaFixture f;
+    // One loading of 20 per trolley, 45 containers, shares 2.25: one letter on the first trolley.
+    f.nota(1, QStringLiteral("EINDVESTIGING, IEDERE_KAR_EEN_BRIEF"), QStringLiteral("2, 'N'"));
+    for (int i = 1; i <= 3; ++i)
+        f.partij(1, i, 3, 15, 0.75);
+    f.eab.OpenEAB(1);
+    f.eab.BerekenKarrenEnBrieven(f.fx.dialogs, 1, 1);
+    EXPECT_EQ(f.karren(1), (QStringList{"1:20", "2:20", "3:5"}));
+    EXPECT_EQ(f.brieven(1), QStringList{"1:00100A"});
+    EXPECT_EQ(f.tekst(QStringLiteral("select AANTALKARREN || '|' || AANTALPLATEN || '|' || FUSTENTOTAAL from EAB where NUMMER = 1")),
+              QStringLiteral("3|0|45"));
+
+    // Two densities, a letter per trolley with the barcodes that follow from
+    // the settings' next barcode; the codes are taken with the letters, so
+    // the counter moves past them at once.
+    f.nota(2, QStringLiteral("EINDVESTIGING, IEDERE_KAR_EEN_BRIEF"), QStringLiteral("2, 'J'"));
+    f.partij(2, 11, 2, 8, 1);
+    f.partij(2, 12, 1, 15, 1.5);
+    f.eab.OpenEAB(2);
+    EXPECT_EQ(f.eab.AantalBeladingen(2), 2);
+    EXPECT_EQ(f.eab.BerekenAantalKarren(f.fx.dialogs, 2), 3);
+    const QString teller = f.tekst(QStringLiteral("select FHBARKODE from ALGINST"));
+    f.eab.BerekenKarrenEnBrieven(f.fx.dialogs, 2, 1);
+    EXPECT_EQ(f.karren(2), (QStringList{"1:10", "2:5", "3:8"}));
+    const QStringList brieven = f.brieven(2);
+    ASSERT_EQ(brieven.size(), 3);
+    EXPECT_TRUE(brieven[0].startsWith(QStringLiteral("1:")) && brieven[1].startsWith(QStringLiteral("2:"))
+                && brieven[2].startsWith(QStringLiteral("3:")))
+        << brieven.join(u' ').toStdString();
+    EXPECT_EQ(brieven[0].mid(2), teller);
+    EXPECT_NE(brieven[0].mid(2), brieven[1].mid(2));
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BRIEVEN where BARCODE = (select FHBARKODE from ALGINST)")), 0);
+
+    // Computing again replaces the trolleys and letters.
+    f.eab.BerekenKarrenEnBrieven(f.fx.dialogs, 2, 1);
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from KARREN where EAB = 2")), 3);
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BRIEVEN where EAB = 2")), 3);
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_KAR_BRIEF")), 4);
+}
+
+namespace {
+
+struct OrderFixture : NotaFixture {
+    OrderFixture()
+    {
+        fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
+        sql(QStringLiteral("insert into ORDERS (NUMMER, GLN_COMPANYCODE_SENDER) values (7, '8712345000005')"));
+    }
+    void regel(int item, int status)
+    {
+        sql(QStringLiteral("insert into ORDERS_ITEMS (ORDERNUMMER, ITEM, PRODUCTCODE, RESP_STATUS, TRANSPORTMIDDEL, FUSTCODE, "
+                           "FUSTINHOUD, AANTAL_BESTELD, AANTAL_BESTELD_EENHEID, BELADING, PRIJS) values (7, %1, 2731, %2, 1, 533, 50, 2, "
+                           "'3', 0, 0.25)")
+                .arg(item)
+                .arg(status));
+        sql(QStringLiteral("insert into ORDERITEM_NAD (ORDERNUMMER, ORDERITEM, VOLGNUMMER, NAD_TYPE, OMSCHRIJVING) values (7, %1, 0, 'BY', "
+                           "'8713783000017')")
+                .arg(item));
+    }
+    std::vector<TOrderregel> regels(int aantal)
+    {
+        std::vector<TOrderregel> uit;
+        for (int item = 1; item <= aantal; ++item)
+            uit.push_back({7, item, TTransportmiddel::tmSTW});
+        return uit;
+    }
+};
+
+} // namespace
+
+TEST(NotaUitOrders, ElfRegelsGevenDrieBrievenBijFloraHollandEnAalsmeer)
+{
+    struct Geval {
+        TEABUitOrdersKeuze keuze;
+        QStringList nieuweBrief;
+    };
+    const Geval gevallen[] = {
+        {{TVeiling::FloraHolland, TVestiging::vesNaaldwijk, TAanvoerType::atConnect_BDO, TBerichtType::btConnect}, {"6", "11"}},
+        {{TVeiling::Aalsmeer, TVestiging::vesAalsmeer, TAanvoerType::atConnect_BDO, TBerichtType::btConnect}, {"5", "9"}},
+    };
+    for (const Geval &g : gevallen) {
+        OrderFixture f;
+        for (int item = 1; item <= 11; ++item)
+            f.regel(item, item == 4 ? 24 : 5); // 24 counts as agreed
+        const int nota = MaakEABUitOrders(f.fx.dialogs, f.eab, f.regels(11), g.keuze, false);
+        ASSERT_GT(nota, 0);
+        EXPECT_EQ(f.getal(QStringLiteral("select BRIEVEN_OP_KAR from EAB where NUMMER = %1").arg(nota)), 3);
+        EXPECT_EQ(f.getal(QStringLiteral("select AANTAL_PARTIJEN from EAB where NUMMER = %1").arg(nota)), 11);
+        EXPECT_EQ(f.fx.kolom(QStringLiteral("select VOLGNUMMER from EAB_PARTIJEN where EAB = %1 and NIEUWEBRIEF = 'J' order by VOLGNUMMER")
+                                 .arg(nota)),
+                  g.nieuweBrief);
+        EXPECT_EQ(f.getal(QStringLiteral("select count(*) from ORDERS_ITEMS where EAB = %1").arg(nota)), 11);
+        EXPECT_EQ(f.tekst(QStringLiteral("select EAN_KOPER from EAB where NUMMER = %1").arg(nota)), QStringLiteral("8713783000017"));
+        EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BRIEVEN where EAB = %1").arg(nota)), 3);
+    }
+}
+
+TEST(NotaUitOrders, KwekernummerVanDeVerkoperUitDeEigenGegevens)
+{
+    // The participant list does not know the grower; his own GLN in the
+    // settings or on a grower row gives his number for the note's auction.
+    struct Geval {
+        const char *verkoper;
+        TVeiling veiling;
+        TVestiging vestiging;
+        int kweker;
+    };
+    const Geval gevallen[] = {
+        {"8711111000007", TVeiling::FloraHolland, TVestiging::vesNaaldwijk, 1111},
+        {"8711111000007", TVeiling::Aalsmeer, TVestiging::vesAalsmeer, 2222},
+        {"8712222000004", TVeiling::FloraHolland, TVestiging::vesNaaldwijk, 3333},
+        {"8719999000003", TVeiling::FloraHolland, TVestiging::vesNaaldwijk, 0},
+    };
+    for (const Geval &g : gevallen) {
+        OrderFixture f;
+        f.alginst(QStringLiteral("EAN"), QStringLiteral("8711111000007"));
+        f.sql(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE) values (1, 2222, '01')"));
+        f.sql(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE) values (2, 1111, '03')"));
+        f.sql(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE, EAN) values (3, 3333, '06', '8712222000004')"));
+        f.regel(1, 5);
+        f.sql(QStringLiteral("insert into ORDERITEM_NAD (ORDERNUMMER, ORDERITEM, VOLGNUMMER, NAD_TYPE, OMSCHRIJVING) values (7, 1, 1, 'SE', '%1')")
+                  .arg(QLatin1String(g.verkoper)));
+        const int nota = MaakEABUitOrders(f.fx.dialogs, f.eab, f.regels(1), {g.veiling, g.vestiging, TAanvoerType::atConnect_BDO, TBerichtType::btConnect}, false);
+        ASSERT_GT(nota, 0) << g.verkoper;
+        EXPECT_EQ(f.getal(QStringLiteral("select KWEKERNUMMER from EAB where NUMMER = %1").arg(nota)), g.kweker) << g.verkoper;
+    }
+}
+
+TEST(NotaUitOrders, EenNietAkkoordeRegelLaatNietsAchter)
+{
+    OrderFixture f;
+    f.regel(1, 5);
+    f.regel(2, 5);
+    f.regel(3, 0);
+    const QString volgende = f.tekst(QStringLiteral("select FHBARKODE from ALGINST"));
+    EXPECT_THROW(MaakEABUitOrders(f.fx.dialogs, f.eab, f.regels(3), {}, false), platform::SilentAbort);
+    EXPECT_TRUE(f.fx.dialogs.texts().contains(QStringLiteral("Bestelling nog niet akkoord. EAB nog niet mogelijk. Order=7 Regel 3")));
+    for (const char *tabel : {"EAB", "EAB_PARTIJEN", "KARREN", "BRIEVEN"})
+        EXPECT_EQ(f.getal(QStringLiteral("select count(*) from %1").arg(QLatin1String(tabel))), 0) << tabel;
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from ORDERS_ITEMS where EAB is not null")), 0);
+    EXPECT_EQ(f.tekst(QStringLiteral("select FHBARKODE from ALGINST")), volgende);
+
+    // Allowed open, the same lines make a note; a line added twice is told.
+    const int nota = MaakEABUitOrders(f.fx.dialogs, f.eab, f.regels(3), {}, true);
+    ASSERT_GT(nota, 0);
+    EXPECT_FALSE(BestellingToevoegenAanNota(f.fx.dialogs, f.eab, nota, 7, 2));
+    EXPECT_TRUE(f.fx.dialogs.texts().contains(QStringLiteral("Deze bestelling is reeds toegevoegd. Order=7 Regel 2")));
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJEN")), 3);
+}
+
+TEST(NotaUitEKT, EenKarEnBriefPerCommercieleKarEnAlleTransactiesGekoppeld)
+{
+    NotaFixture f;
+    f.sql(QStringLiteral("insert into EKT_KWEKERS (FH_NUMMER, NAAM) values (61234, 'Kwekerij Zon')"));
+    for (const auto &[nummer, karren, platen, fusten] : {std::tuple{10, 2, 3, 4}, std::tuple{11, 1, 1, 6}})
+        f.sql(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, MAIL_ID, KOPERNUMMER, KWEKERNUMMER, PRODUCTCODE, AANTAL_EENHEDEN, "
+                             "STUKS_PER_EENHEID, AANTAL_KARREN_COMMERCIEEL, TABLEAUS_COMMERCIEEL, PRIJS_INKOOP, TRANSPORTMIDDEL, VERWERKT) "
+                             "values (%1, 1, 'mail-1', 2417, 61234, 2731, %4, 50, %2, %3, 0.31, 1, 'N')")
+                  .arg(nummer)
+                  .arg(karren)
+                  .arg(platen)
+                  .arg(fusten));
+    f.sql(QStringLiteral("insert into EKT_SORTEERKODEN (TRANSACTIE, VOLGNUMMER, SORTEERKODE, WAARDE, EKT) values (10, 1, 'S98', 'A1', 10)"));
+
+    const int nota = MaakEABUitEKT(f.fx.dialogs, f.eab, {10, 11}, {});
+    ASSERT_GT(nota, 0);
+    EXPECT_EQ(f.karren(nota), (QStringList{"1:0", "2:0", "3:0"}));
+    const QStringList brieven = f.brieven(nota);
+    ASSERT_EQ(brieven.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(brieven[i].startsWith(QString::number(i + 1) + u':')) << brieven.join(u' ').toStdString();
+    EXPECT_EQ(f.tekst(QStringLiteral("select AANTALKARREN || '|' || AANTALPLATEN || '|' || FUSTENTOTAAL || '|' || KWEKERNUMMER || '|' || "
+                                     "KOPER_NUMMER || '|' || KOPER_NAAM || '|' || EKT || '|' || BRIEVEN_OP_KAR from EAB where NUMMER = %1")
+                          .arg(nota)),
+              QStringLiteral("3|4|10|2417|61234|Kwekerij Zon|10|1"));
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select NUMMER || ':' || EAB || ':' || VERWERKT from EKT order by NUMMER")),
+              (QStringList{QStringLiteral("10:%1:E").arg(nota), QStringLiteral("11:%1:E").arg(nota)}));
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select ITEM || ':' || FUST_AANTAL || ':' || coalesce(KWALITEIT, '-') from EAB_PARTIJEN order by "
+                                        "VOLGNUMMER")),
+              (QStringList{"10:4:A1", "11:6:-"}));
+}
+
+// A FloraHolland A4 note built from orders or from clock transactions takes
+// one number of the auction's stock per letter, once: opening the note gives
+// its lots the letters' numbers and takes no other.
+TEST(NotaUitEKT, EenFloraHollandA4NotaNeemtEenBriefnummerPerBrief)
+{
+    for (const bool uitOrders : {true, false}) {
+        SCOPED_TRACE(uitOrders ? "orders" : "klokaanvoer");
+        OrderFixture f;
+        f.alginst(QStringLiteral("FH_A4"), QStringLiteral("J"));
+        for (int i = 1; i <= 6; ++i)
+            f.sql(QStringLiteral("insert into BRIEFNUMMERS (NUMMER, BRIEFNR, GEBRUIKT) values (%1, 'A4N%1', 'N')").arg(i));
+        int nota = 0;
+        if (uitOrders) {
+            f.regel(1, 5);
+            nota = MaakEABUitOrders(f.fx.dialogs, f.eab, f.regels(1), {TVeiling::FloraHolland, TVestiging::vesNaaldwijk, TAanvoerType::atConnect_BDO,
+                                                          TBerichtType::btConnect},
+                                    false);
+        } else {
+            f.sql(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, MAIL_ID, KOPERNUMMER, KWEKERNUMMER, PRODUCTCODE, AANTAL_EENHEDEN, "
+                                 "STUKS_PER_EENHEID, AANTAL_KARREN_COMMERCIEEL, TABLEAUS_COMMERCIEEL, PRIJS_INKOOP, TRANSPORTMIDDEL, "
+                                 "VERWERKT) values (10, 1, 'mail-1', 2417, 61234, 2731, 4, 50, 1, 1, 0.31, 1, 'N')"));
+            nota = MaakEABUitEKT(f.fx.dialogs, f.eab, {10}, {});
+        }
+        ASSERT_GT(nota, 0);
+        EXPECT_EQ(f.fx.kolom(QStringLiteral("select BARCODE from BRIEVEN where EAB = %1").arg(nota)), QStringList{QStringLiteral("A4N1")});
+        Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
+        brief.Openen(nota, {});
+        EXPECT_EQ(f.fx.kolom(QStringLiteral("select distinct BARCODE_IN_GRID from EAB_PARTIJEN where EAB = %1").arg(nota)),
+                  QStringList{QStringLiteral("A4N1")});
+        EXPECT_EQ(f.fx.kolom(QStringLiteral("select BRIEFNR from BRIEFNUMMERS where GEBRUIKT = 'J'")), QStringList{QStringLiteral("A4N1")});
+        f.fx.dialogs.answerNo();
+        brief.MagSluiten();
+    }
+}
+
+// A Plantion note from clock transactions names its buyer as Plantion numbers
+// it, so that the EKT goes to the buyer the note names and not to another
+// buyer whose Plantion number is the transaction's FloraHolland number.
+TEST(NotaUitEKT, EenPlantionNotaStuurtDeEKTNaarDeKoperDieZeNoemt)
+{
+    NotaFixture f;
+    f.alginst(QStringLiteral("LAATSTEBARKODE_PLANTION"), QStringLiteral("000100"));
+    f.sql(QStringLiteral("insert into EKT_KWEKERS (FH_NUMMER, NAAM) values (61234, 'Kwekerij Zon')"));
+    f.sql(QStringLiteral("insert into KOPERS (NUMMER, NAAM, FH_ADM_NR, PLANTION_ADM_NR, ZICHTBAAR) values (1, 'Kwekerij Zon', 61234, 7001, 'J')"));
+    f.sql(QStringLiteral("insert into KOPERS (NUMMER, NAAM, FH_ADM_NR, PLANTION_ADM_NR, ZICHTBAAR) values (2, 'Andere Koper', 5, 61234, 'J')"));
+    f.sql(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, MAIL_ID, KOPERNUMMER, KWEKERNUMMER, PRODUCTCODE, AANTAL_EENHEDEN, "
+                         "STUKS_PER_EENHEID, AANTAL_KARREN_COMMERCIEEL, TABLEAUS_COMMERCIEEL, PRIJS_INKOOP, TRANSPORTMIDDEL, VERWERKT) "
+                         "values (10, 1, 'mail-1', 2417, 61234, 2731, 4, 50, 1, 1, 0.31, 1, 'N')"));
+    const int nota = MaakEABUitEKT(f.fx.dialogs, f.eab, {10}, {TVeiling::Plantion, TVestiging::vesPlantion, TAanvoerType::atConnect_BDO,
+                                                 TBerichtType::btConnect});
+    ASSERT_GT(nota, 0);
+    EXPECT_EQ(f.tekst(QStringLiteral("select KOPER_NUMMER || '|' || KOPER_NAAM from EAB where NUMMER = %1").arg(nota)),
+              QStringLiteral("7001|Kwekerij Zon"));
+    EXPECT_EQ(KoperVanNota(nota), std::optional<int>(1));
+}

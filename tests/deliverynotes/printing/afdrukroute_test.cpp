@@ -1,0 +1,424 @@
+// The printing road end to end on a real database: a new FloraHolland note
+// printed to PDF, confirmed, its message made by the note writer and stored,
+// order lines linked and the letter-number counter moved on; and every way
+// the road stops without pretending success.
+#include "core/auctions/briefnummers.h"
+#include "core/database/dmalg.h"
+#include "deliverynotes/editor/aanvoerbrief.h"
+#include "deliverynotes/printing/afdrukroute.h"
+#include "deliverynotes/trolleys/notakarren.h"
+#include "tests/deliverynotes/aanvoerbrieffixture.h"
+#include "tests/support/kindproces.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+using namespace deliverynotes;
+using Kind = testsupport::ScriptedDialogs::Kind;
+
+namespace {
+
+const QString correct = QStringLiteral("Is de brief correct afgedrukt ? ");
+
+struct RouteFixture : AanvoerbriefFixture {
+    QTemporaryDir map;
+    core::TDMAlg alg{fx.dm}; // the program's id in the message
+    Aanvoerbrief brief{fx.dm, vbn, eab, fx.dialogs};
+    NotaKarren karren{fx.dm, fx.dialogs, brief};
+    Afdrukroute route{fx.dm, vbn, brief};
+
+    // A clock note at Naaldwijk with one lot from order 7, item 1.
+    RouteFixture()
+    {
+        sql(QStringLiteral("insert into BRIEFNUMMERS (NUMMER, BRIEFNR, GEBRUIKT) values (1, 'AB1000', 'N')"));
+        brief.NaOpslaan = [this] { karren.Bewaren(); };
+        brief.Nieuw(klokBloemen());
+        EXPECT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));
+        brief.ZetVeld(QStringLiteral("OPSTELBLOK"), QStringLiteral("A12"));
+        sql(QStringLiteral("insert into ORDERS_ITEMS (ORDERNUMMER, ITEM, RESP_STATUS) values (7, 1, 0)"));
+        eab.cdsPartijen->edit();
+        eab.cdsPartijen->fieldByName(QStringLiteral("INTERN_ORDERNUMMER")).setAsInteger(7);
+        eab.cdsPartijen->fieldByName(QStringLiteral("ITEM")).setAsInteger(1);
+        eab.cdsPartijen->post();
+        karren.Nieuw();
+        fx.dialogs.clear();
+    }
+
+    Afdrukroute::Uitkomst afdrukken(AfdrukModus modus)
+    {
+        return route.Afdrukken(fx.dialogs, modus, {}, {true, {}, map.path()});
+    }
+    QString notaTekst(const char *kolom)
+    {
+        return tekst(QStringLiteral("select %1 from EAB where NUMMER = %2").arg(QLatin1String(kolom)).arg(brief.Nummer()));
+    }
+    // The note writer refuses the note: its site is none it knows.
+    void writerLaatFalen() { sql(QStringLiteral("update EAB set EINDVESTIGING = 99 where NUMMER = %1").arg(brief.Nummer())); }
+    int pdfs() { return int(QDir(map.path()).entryList({QStringLiteral("*.pdf")}).size()); }
+    QString teller() { return tekst(QStringLiteral("select FHBARKODE from ALGINST")); }
+    QString gebruikt() { return tekst(QStringLiteral("select GEBRUIKT from BRIEFNUMMERS where BRIEFNR = 'AB1000'")); }
+
+    QString afgedrukt()
+    {
+        return tekst(QStringLiteral("select list(distinct coalesce(AFGEDRUKT, '-')) from BRIEVEN where EAB = %1").arg(brief.Nummer()));
+    }
+};
+
+} // namespace
+
+TEST(Afdrukroute, AConfirmedPrintStoresTheMessageLinksTheOrderAndMovesTheCounterOn)
+{
+    RouteFixture f;
+    f.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
+    ASSERT_EQ(f.afdrukken(AfdrukModus::Afdrukken), Afdrukroute::Uitkomst::Gemaakt)
+        << f.fx.dialogs.texts().join('|').toStdString();
+
+    EXPECT_EQ(f.pdfs(), 1);
+    EXPECT_TRUE(f.fx.dialogs.texts().contains(correct));
+    // The note writer's interchange, stored with its reference.
+    const QString bericht = f.notaTekst("BERICHT");
+    const QString referentie = f.notaTekst("DOCUMENT_ID");
+    EXPECT_EQ(referentie.size(), 14);
+    EXPECT_TRUE(bericht.startsWith(QStringLiteral("UNB+UNOA:2+4711:ZZ+"))) << bericht.toStdString();
+    EXPECT_TRUE(bericht.contains(QStringLiteral("+%1++QUB ").arg(referentie))) << bericht.toStdString();
+    EXPECT_TRUE(bericht.contains(QStringLiteral("PTY+AB1000"))) << bericht.toStdString();
+    EXPECT_EQ(f.notaTekst("cast(AANGEMAAKT as date)"), QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(f.notaTekst("EERSTE_BARCODE || '-' || LAATSTE_BARCODE"), QStringLiteral("AB1000-AB1000"));
+    EXPECT_EQ(f.gebruikt(), QStringLiteral("J"));
+    EXPECT_EQ(f.afgedrukt(), QStringLiteral("J"));
+    EXPECT_EQ(f.tekst(QStringLiteral("select EAB || '/' || RESP_STATUS from ORDERS_ITEMS where ORDERNUMMER = 7")),
+              QStringLiteral("%1/5").arg(f.brief.Nummer()));
+    EXPECT_EQ(f.teller(), core::Get_VolgendeBarcode(f.fx.dialogs, f.brief.Nummer(), core::TVeiling::FloraHolland, QStringLiteral("AB1000"), false, true, 0));
+    EXPECT_NE(f.teller(), QStringLiteral("AB1000"));
+}
+
+// None of them stores a message, a reference, used letter numbers or
+// printed marks; the letters saved on the way keep their codes.
+TEST(Afdrukroute, APreviewOrAFailedOrDeclinedPrintStoresNothing)
+{
+    const struct {
+        const char *naam;
+        AfdrukModus modus;
+        bool writerFaalt;
+        std::vector<platform::Answer> antwoorden; // "Is de brief correct afgedrukt ? ", "Barcode ophogen ?"
+        Afdrukroute::Uitkomst uitkomst;
+        int pdfs;
+        QString melding; // must be among the questions; empty: none
+        bool gevraagdCorrect;
+        QString grenzen; // EERSTE_BARCODE-LAATSTE_BARCODE afterwards
+    } gevallen[] = {
+        // In PDF mode the preview is written as a file too.
+        {"voorbeeld", AfdrukModus::Voorbeeld, false, {}, Afdrukroute::Uitkomst::Voorbeeld, 1, {}, false, QStringLiteral("AB1000-AB1000")},
+        {"writer faalt", AfdrukModus::Afdrukken, true, {platform::Answer::Yes}, Afdrukroute::Uitkomst::Gestopt, 1,
+         QStringLiteral("Fout bij het maken van het EAB-bestand. Controleer de gegevens"), true, QStringLiteral("AB1000-AB1000")},
+        {"niet correct, niet ophogen", AfdrukModus::Afdrukken, false, {platform::Answer::No, platform::Answer::No},
+         Afdrukroute::Uitkomst::NietCorrect, 1, QStringLiteral("Barcode ophogen ?"), true, QStringLiteral("-")},
+    };
+    for (const auto &g : gevallen) {
+        RouteFixture f;
+        if (g.writerFaalt)
+            f.writerLaatFalen();
+        f.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
+        // The checks ask first (a clock lot without photos): the road goes on.
+        f.fx.dialogs.answerYes();
+        for (const platform::Answer a : g.antwoorden)
+            f.fx.dialogs.answer(a);
+        const QString voor = f.teller();
+        EXPECT_EQ(f.afdrukken(g.modus), g.uitkomst) << g.naam << ": " << f.fx.dialogs.texts().join('|').toStdString();
+        EXPECT_EQ(f.pdfs(), g.pdfs) << g.naam;
+        EXPECT_EQ(f.fx.dialogs.texts().contains(correct), g.gevraagdCorrect) << g.naam;
+        if (!g.melding.isEmpty()) {
+            EXPECT_TRUE(f.fx.dialogs.texts().contains(g.melding)) << g.naam << ": " << f.fx.dialogs.texts().join('|').toStdString();
+        }
+        EXPECT_EQ(f.notaTekst("BERICHT"), QString()) << g.naam;
+        EXPECT_EQ(f.notaTekst("DOCUMENT_ID"), QString()) << g.naam;
+        EXPECT_EQ(f.gebruikt(), QStringLiteral("N")) << g.naam;
+        EXPECT_EQ(f.afgedrukt(), QStringLiteral("N")) << g.naam;
+        // The saved letter's code is the note's whatever came after: the
+        // counter has moved past it, and the note keeps it for the next print.
+        EXPECT_EQ(f.teller(), core::Get_VolgendeBarcode(f.fx.dialogs, f.brief.Nummer(), core::TVeiling::FloraHolland, voor, false, true, 0)) << g.naam;
+        EXPECT_EQ(f.notaTekst("coalesce(EERSTE_BARCODE, '') || '-' || coalesce(LAATSTE_BARCODE, '')"), g.grenzen) << g.naam;
+        EXPECT_EQ(f.tekst(QStringLiteral("select coalesce(EAB, 0) || '/' || RESP_STATUS from ORDERS_ITEMS where ORDERNUMMER = 7")),
+                  QStringLiteral("0/0")) << g.naam;
+    }
+}
+
+TEST(Afdrukroute, NoA4LetterNumberLeftStopsBeforePrinting)
+{
+    RouteFixture f;
+    f.alginst(QStringLiteral("FH_A4"), QStringLiteral("J"));
+    f.sql(QStringLiteral("update BRIEFNUMMERS set GEBRUIKT = 'J'"));
+    f.brief.A4Herlezen();
+    f.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
+
+    EXPECT_EQ(f.afdrukken(AfdrukModus::Afdrukken), Afdrukroute::Uitkomst::Gestopt);
+    EXPECT_TRUE(f.fx.dialogs.texts(Kind::Warning).contains(QStringLiteral("A4 briefnummers zijn op. Haal nieuwe nummers op, of zet de "
+                                                                          "functie A4-printen uit in de algemene instellingen. "
+                                                                          "(Printinstellingen)")))
+        << f.fx.dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(f.pdfs(), 0);
+    EXPECT_FALSE(f.fx.dialogs.texts().contains(correct));
+    EXPECT_EQ(f.notaTekst("BERICHT"), QString());
+    // Stopped before anything was saved: no letter holds the "0".
+    EXPECT_EQ(f.afgedrukt(), QString());
+}
+
+// An A4 letter number in stock that is longer than a barcode holds (read in
+// before such series were refused) is refused with its reason when the lots
+// get their letters, instead of being cut short on the letter.
+TEST(Afdrukroute, AnA4LetterNumberTooLongForTheBarcodeIsRefused)
+{
+    RouteFixture f;
+    f.alginst(QStringLiteral("FH_A4"), QStringLiteral("J"));
+    f.sql(QStringLiteral("update BRIEFNUMMERS set BRIEFNR = 'TESTREEKS0A'"));
+    f.brief.A4Herlezen();
+    try {
+        f.brief.BarcodesBepalen(true);
+        ADD_FAILURE() << "the long letter number was taken";
+    } catch (const std::runtime_error &e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Briefnummer TESTREEKS0A is 11 tekens lang; een barcode op de brief heeft "
+                                                              "er hoogstens 10. Maak de voorraad in Briefnummerbeheer leeg en haal "
+                                                              "nieuwe briefnummers op."));
+    }
+    EXPECT_NE(f.eab.cdsPartijen->fieldByName(QStringLiteral("BARCODE_IN_GRID")).asString().trimmed(), QStringLiteral("TESTREEKS0"));
+}
+
+TEST(Afdrukroute, AStoreThatFailsLeavesNeitherMessageNorReferenceNorUsedLetterNumbers)
+{
+    RouteFixture f;
+    // The last statement of the store fails with the database's own reason.
+    f.sql(QStringLiteral("create exception BRIEVEN_GESLOTEN 'brieven gesloten'"));
+    f.sql(QStringLiteral("create trigger BRIEVEN_NIET_AFDRUKKEN for BRIEVEN before update as begin exception BRIEVEN_GESLOTEN; end"));
+    f.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
+    EXPECT_EQ(f.afdrukken(AfdrukModus::Handgeschreven), Afdrukroute::Uitkomst::Gestopt);
+
+    const QStringList waarschuwingen = f.fx.dialogs.texts(Kind::Warning);
+    ASSERT_EQ(waarschuwingen.size(), 1) << f.fx.dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(waarschuwingen.first().startsWith(QStringLiteral("De EAB is niet opgeslagen: ")));
+    EXPECT_TRUE(waarschuwingen.first().contains(QStringLiteral("brieven gesloten")));
+    EXPECT_EQ(f.notaTekst("BERICHT"), QString());
+    EXPECT_EQ(f.notaTekst("DOCUMENT_ID"), QString());
+    EXPECT_EQ(f.gebruikt(), QStringLiteral("N"));
+    EXPECT_EQ(f.afgedrukt(), QStringLiteral("N"));
+    EXPECT_EQ(f.tekst(QStringLiteral("select coalesce(EAB, 0) || '/' || RESP_STATUS from ORDERS_ITEMS where ORDERNUMMER = 7")),
+              QStringLiteral("0/0"));
+}
+
+TEST(Afdrukroute, HandWrittenLettersMakeTheMessageWithoutPrintingOrAsking)
+{
+    RouteFixture f;
+    f.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
+    ASSERT_EQ(f.afdrukken(AfdrukModus::Handgeschreven), Afdrukroute::Uitkomst::Gemaakt);
+    EXPECT_EQ(f.pdfs(), 0);
+    EXPECT_FALSE(f.fx.dialogs.texts().contains(correct));
+    EXPECT_FALSE(f.notaTekst("BERICHT").isEmpty());
+    EXPECT_EQ(f.afgedrukt(), QStringLiteral("J"));
+}
+
+TEST(Afdrukroute, ChecksBeforePrinting)
+{
+    const struct {
+        AfdrukControleWaarden w;
+        QStringList fouten;
+        bool zetJ;
+    } gevallen[] = {
+        {{.bemiddeld = true, .kopernummer = QStringLiteral("  "), .veiling = core::TVeiling::FloraHolland},
+         {QStringLiteral(" - Koper niet ingevuld\r")}, false},
+        {{.klok = true, .veiling = core::TVeiling::FloraHolland}, {QStringLiteral(" - Opstelblok niet ingevuld\r")}, false},
+        {{.klok = true, .veiling = core::TVeiling::Plantion}, {}, false},
+        {{.veiling = core::TVeiling::FloraHolland, .iedereKarEenBrief = false, .karren = 1}, {}, true},
+        {{.veiling = core::TVeiling::FloraHolland, .iedereKarEenBrief = false, .karren = 2},
+         {QStringLiteral(" - Alleen bij vestiging ZON of bij BDO (Connect) mag worden volstaan met 1 brief.\r")}, false},
+        {{.veiling = core::TVeiling::FloraHolland, .iedereKarEenBrief = false, .bdo = true, .karren = 2}, {}, false},
+        {{.klok = true, .veiling = core::TVeiling::Aalsmeer, .opstelblok = QStringLiteral("1"), .kwaliteitOntbreekt = true},
+         {QStringLiteral("- Kwaliteitscode is verplicht bij Aalsmeer\r")}, false},
+    };
+    for (const auto &g : gevallen) {
+        const AfdrukControle c = ControleerVoorAfdrukken(g.w, {});
+        EXPECT_EQ(c.fouten, g.fouten);
+        EXPECT_EQ(c.iedereKarEenBriefZetten, g.zetJ);
+    }
+    EXPECT_EQ(DubbeleSorteerkode({QStringLiteral("S20"), QStringLiteral("L11"), QStringLiteral("s20")}), QStringLiteral("s20"));
+    EXPECT_EQ(DubbeleSorteerkode({QStringLiteral("S20"), QStringLiteral("L11")}), std::nullopt);
+    EXPECT_EQ(DubbeleSorteerkodeMelding(QStringLiteral("S20"), 2),
+              QStringLiteral("Dubbele sorteerkoden zijn niet toegestaan!\n\rSorteerkode S20 op partij 2komt méér dan 1 keer voor. "
+                             "EAB zal worden afgekeurd. Pas de gegevens aan."));
+}
+
+TEST(Afdrukroute, A4CopiesPerSite)
+{
+    A4KopieInstellingen k;
+    k.fhA4Copy = QStringLiteral("NNNNJNNJ"); // Naaldwijk clock, Rijnsburg mediated
+    k.fhKlok = 2;
+    k.fhBemiddeld = 3;
+    k.vbaKlok = 4;
+    k.plantionBemiddeld = 5;
+    const struct {
+        core::TVestiging vestiging;
+        bool klok;
+        int kopieen;
+    } gevallen[] = {
+        {core::TVestiging::vesNaaldwijk, true, 2}, {core::TVestiging::vesNaaldwijk, false, 0},
+        {core::TVestiging::vesRijnsburg, false, 3}, {core::TVestiging::vesRijnsburg, true, 0},
+        {core::TVestiging::vesRheinMaas, true, 0},  {core::TVestiging::vesAalsmeer, true, 4},
+        {core::TVestiging::vesEde, false, 5},       {core::TVestiging::vesPlantion, true, 0},
+    };
+    for (const auto &g : gevallen)
+        EXPECT_EQ(A4KopieenVanInstelling(g.vestiging, g.klok, k), g.kopieen) << int(g.vestiging) << g.klok;
+    EXPECT_EQ(A4Kopieen(true, 0), 1);
+    EXPECT_EQ(A4Kopieen(true, 3), 3);
+    EXPECT_EQ(A4Kopieen(false, 3), 0);
+}
+
+// An Aalsmeer A4 letter carries its EAN-13 of grower and letter code; a code
+// that cannot make one ("123456", "1234A") stops the print with the reason,
+// before anything is saved or printed.
+TEST(Afdrukroute, AnAalsmeerA4LetterWithoutItsEANIsRefusedWithTheReason)
+{
+    for (const char *code : {"123456", "1234A"}) {
+        SCOPED_TRACE(code);
+        AanvoerbriefFixture f;
+        QTemporaryDir map;
+        f.alginst(QStringLiteral("VBA_A4"), QStringLiteral("J"));
+        f.alginst(QStringLiteral("LAATSTEBA3"), QString::fromLatin1(code));
+        Aanvoerbrief brief{f.fx.dm, f.vbn, f.eab, f.fx.dialogs};
+        NotaKarren karren{f.fx.dm, f.fx.dialogs, brief};
+        brief.NaOpslaan = [&] { karren.Bewaren(); };
+        NieuweEABKeuze keuze = AanvoerbriefFixture::klokBloemen();
+        keuze.vestiging = core::TVestiging::vesAalsmeer;
+        brief.Nieuw(keuze);
+        ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));
+        karren.Nieuw();
+        ASSERT_TRUE(brief.A4());
+        Afdrukroute route{f.fx.dm, f.vbn, brief};
+        f.fx.dialogs.clear();
+        f.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
+        EXPECT_EQ(route.Afdrukken(f.fx.dialogs, AfdrukModus::Afdrukken, {}, {true, {}, map.path()}), Afdrukroute::Uitkomst::Gestopt);
+        EXPECT_EQ(f.fx.dialogs.texts(Kind::Error),
+                  QStringList{QStringLiteral("Ongeldige Briefcode: (%1)  . \rBriefcoden van FloraHolland Aalsmeer bestaan uit 5 cijfers.")
+                                  .arg(QLatin1String(code))})
+            << f.fx.dialogs.texts().join('|').toStdString();
+        EXPECT_TRUE(QDir(map.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
+        EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BRIEVEN")), 0);
+        brief.NaOpslaan = nullptr;
+        f.fx.dialogs.answerNo();
+        brief.MagSluiten();
+    }
+}
+
+namespace {
+
+// A dialogs layer that kills its own process at the question that begins
+// with `stap`: the print road of a child process dies right there.
+class SterfBijVraag final : public platform::Dialogs {
+public:
+    SterfBijVraag(std::unique_ptr<platform::Dialogs> onder, QString stap)
+        : m_onder(std::move(onder))
+        , m_stap(std::move(stap))
+    {
+    }
+    void showMessage(const QString &t) override { m_onder->showMessage(t); }
+    void warning(const QString &t) override { m_onder->warning(t); }
+    void error(const QString &t) override { m_onder->error(t); }
+    bool confirm(const QString &t) override
+    {
+        sterfBij(t);
+        return m_onder->confirm(t);
+    }
+    platform::Answer ask(const QString &t, platform::Buttons b, platform::DialogIcon i, platform::Answer d) override
+    {
+        sterfBij(t);
+        return m_onder->ask(t, b, i, d);
+    }
+    std::optional<QString> inputText(const QString &c, const QString &p, const QString &d, bool w) override
+    {
+        sterfBij(p);
+        return m_onder->inputText(c, p, d, w);
+    }
+
+private:
+    void sterfBij(const QString &tekst) const
+    {
+        if (tekst.startsWith(m_stap))
+            ::raise(SIGKILL);
+    }
+    std::unique_ptr<platform::Dialogs> m_onder;
+    QString m_stap;
+};
+
+const QString kStapOmgeving = QStringLiteral("TULVERMARK_AFDRUK_STAP");
+
+} // namespace
+
+// The child process of the kill test below: prints its note and dies at the
+// question the parent names ("Nee" at the print question, so that the next
+// question can be the one).
+TEST(AfdrukrouteKind, PrintsUntilItIsKilled)
+{
+    const QString stap = qEnvironmentVariable(kStapOmgeving.toLatin1().constData());
+    if (stap.isEmpty())
+        GTEST_SKIP() << "alleen als kindproces van de afbreektest";
+    RouteFixture f;
+    testsupport::MeldDatabase(f.fx.db.path(), f.map.path());
+    f.fx.dialogs.answerYes(); // the checks' warning: go on
+    f.fx.dialogs.answerNo();  // "Is de brief correct afgedrukt ? "
+    platform::setDialogs(std::make_unique<SterfBijVraag>(platform::setDialogs(nullptr), stap));
+    f.route.Afdrukken(platform::dialogs(), AfdrukModus::Afdrukken, {}, {true, {}, f.map.path()});
+    ADD_FAILURE() << "niet gestopt bij " << stap.toStdString();
+}
+
+// A kill at any step of the print road (after the letters are stored, at the
+// print question, at "Barcode ophogen ?") leaves the note's codes taken: the
+// next note, made on what the killed program left, never prints one of them.
+TEST(Afdrukroute, AKillAtAnyStepLeavesNoCodeThatAnotherNoteCanTake)
+{
+    for (const char *stap : {"Let op ! ", "Is de brief correct afgedrukt", "Barcode ophogen"}) {
+        SCOPED_TRACE(stap);
+        QProcessEnvironment omgeving;
+        omgeving.insert(kStapOmgeving, QString::fromLatin1(stap));
+        testsupport::Kindproces kind(QStringLiteral("AfdrukrouteKind.*"), omgeving);
+        ASSERT_TRUE(kind.wachtOpEinde()) << kind.uitvoer().toStdString();
+        ASSERT_TRUE(kind.gedood()) << kind.uitvoer().toStdString();
+        ASSERT_FALSE(kind.database().isEmpty()) << kind.uitvoer().toStdString();
+
+        testsupport::TestDatabase overgebleven(kind.database());
+        testsupport::TestDM fx(overgebleven);
+        masterdata::TDM_VBN vbn{fx.dm};
+        TDM_EAB eab{fx.dm, vbn};
+        QTemporaryDir map;
+        const auto drukAf = [&](Aanvoerbrief &brief, NotaKarren &karren) {
+            brief.NaOpslaan = [&] { karren.Bewaren(); };
+            Afdrukroute route{fx.dm, vbn, brief};
+            fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
+            EXPECT_EQ(route.Afdrukken(fx.dialogs, AfdrukModus::Afdrukken, {}, {true, {}, map.path()}), Afdrukroute::Uitkomst::Gemaakt)
+                << fx.dialogs.texts().join('|').toStdString();
+            brief.NaOpslaan = nullptr;
+        };
+        const int gedood = fx.dm.Get_IntValue(QStringLiteral("select max(NUMMER) from EAB"));
+        // The next note of the day.
+        {
+            Aanvoerbrief brief{fx.dm, vbn, eab, fx.dialogs};
+            NotaKarren karren{fx.dm, fx.dialogs, brief};
+            brief.Nieuw(AanvoerbriefFixture::klokBloemen());
+            ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));
+            brief.ZetVeld(QStringLiteral("OPSTELBLOK"), QStringLiteral("A12"));
+            karren.Nieuw();
+            drukAf(brief, karren);
+        }
+        // The killed note, opened and printed again.
+        {
+            Aanvoerbrief brief{fx.dm, vbn, eab, fx.dialogs};
+            NotaKarren karren{fx.dm, fx.dialogs, brief};
+            brief.Openen(gedood, {});
+            karren.Laden();
+            drukAf(brief, karren);
+        }
+        EXPECT_EQ(fx.kolom(QStringLiteral("select BARCODE from BRIEVEN group by BARCODE having count(distinct EAB) > 1")), QStringList());
+        EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select count(*) from EAB where BERICHT is not null")), 2);
+    }
+}

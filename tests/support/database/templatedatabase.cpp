@@ -1,0 +1,95 @@
+#include "tests/support/database/templatedatabase.h"
+
+#include "platform/database/firebird.h"
+#include "platform/system/processrunner.h"
+#include "tests/support/database/testdatabase.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace testsupport {
+
+namespace {
+
+QString contentHash(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    return QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex().left(16));
+}
+
+// Builds the template under a temporary name and renames it when complete, so
+// that no process ever copies half a database.
+void build(const QString &path, const QString &script)
+{
+    ensureFirebirdRoot();
+    const QString partial = path + QStringLiteral(".partial");
+    QFile::remove(partial); // left behind by a run that was killed
+    QString error;
+    if (!platform::createDatabase(partial, {}, &error))
+        throw std::runtime_error("cannot create " + partial.toStdString() + ": " + error.toStdString());
+    setForcedWrites(partial, false);
+    const platform::ProcessResult run = platform::runIsqlScript(partial, script, {});
+    if (!run.ok()) {
+        QFile::remove(partial);
+        throw std::runtime_error("cannot build the template from " + script.toStdString() + ": "
+                                 + run.output.toStdString());
+    }
+    std::filesystem::rename(partial.toStdString(), path.toStdString());
+}
+
+// Templates of earlier versions of the script are of no further use.
+void removeOlderTemplates(const QDir &folder, const QString &base, const QString &current)
+{
+    const QStringList names = folder.entryList({base + QStringLiteral("-*.fdb")}, QDir::Files);
+    for (const QString &name : names) {
+        if (folder.filePath(name) != current)
+            QFile::remove(folder.filePath(name));
+    }
+}
+
+} // namespace
+
+void setForcedWrites(const QString &path, bool on)
+{
+    const QString mode = on ? QStringLiteral("sync") : QStringLiteral("async");
+    platform::ProcessRequest request;
+    request.program = platform::findTool(QStringLiteral("gfix"));
+    request.arguments = {QStringLiteral("-write"), mode, path};
+    request.extraEnvironment = platform::loginEnvironment({});
+    const platform::ProcessResult result = platform::runProcess(request);
+    if (!result.ok())
+        throw std::runtime_error("gfix -write " + mode.toStdString() + " failed: " + result.output.toStdString());
+}
+
+QString templateDatabase(const QString &scriptName)
+{
+    const QString script = schemaScript(scriptName);
+    const QString base = QFileInfo(scriptName).completeBaseName();
+    const QDir folder(QStringLiteral(TULVERMARK_TEMPLATE_DIR));
+    const QString path = folder.filePath(QStringLiteral("%1-%2.fdb").arg(base, contentHash(script)));
+    if (QFileInfo::exists(path))
+        return path;
+
+    if (!folder.mkpath(QStringLiteral(".")))
+        throw std::runtime_error("cannot make " + folder.path().toStdString());
+    QLockFile lock(folder.filePath(base + QStringLiteral(".lock")));
+    // On a busy machine a build may take long: only a dead holder's lock is stale.
+    lock.setStaleLockTime(0);
+    if (!lock.lock())
+        throw std::runtime_error("cannot lock the template folder " + folder.path().toStdString());
+    if (!QFileInfo::exists(path)) {
+        build(path, script);
+        removeOlderTemplates(folder, base, path);
+    }
+    return path;
+}
+
+} // namespace testsupport

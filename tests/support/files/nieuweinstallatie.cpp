@@ -1,0 +1,70 @@
+#include "tests/support/files/nieuweinstallatie.h"
+
+#include "core/database/databaselogin.h"
+#include "core/database/nieuwedatabase.h"
+#include "platform/system/registrystate.h"
+#include "tests/support/database/testdatabase.h"
+#include "tests/support/database/testthuis.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+EigenCachemap::EigenCachemap()
+    : m_firebird(qgetenv("FIREBIRD"))
+    , m_lock(qgetenv("FIREBIRD_LOCK"))
+    , m_cache(qgetenv("XDG_CACHE_HOME"))
+    , m_gegevens(qgetenv("XDG_DATA_HOME"))
+    , m_werkmap(QDir::currentPath())
+{
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_map.path()));
+    // This workstation's own folder (with the data on a server) is the test's too.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_map.filePath(QStringLiteral("gegevens"))));
+}
+
+EigenCachemap::~EigenCachemap()
+{
+    qputenv("FIREBIRD", m_firebird);
+    qputenv("FIREBIRD_LOCK", m_lock);
+    qputenv("XDG_CACHE_HOME", m_cache);
+    qputenv("XDG_DATA_HOME", m_gegevens);
+    QDir::setCurrent(m_werkmap);
+}
+
+NieuweInstallatie::NieuweInstallatie()
+    : dialogs(ScriptedDialogs::install())
+{
+    ensureFirebirdRoot();
+    platform::RegistryState::setFilePath(instellingen.filePath(QStringLiteral("registry.ini")));
+    core::setWachtwoordBestand(instellingen.filePath(QStringLiteral("database.ini")));
+    QString fout;
+    EXPECT_TRUE(QDir().mkpath(data));
+    EXPECT_TRUE(core::MaakNieuweDatabase(data + QStringLiteral("QXData.fdb"), schemaScript(QStringLiteral("baseline.sql")),
+                                         core::DatabaseLogin(), &fout))
+        << fout.toStdString();
+    EXPECT_TRUE(core::MaakNieuweDatabase(data + QStringLiteral("QX_VBN.fdb"), schemaScript(QStringLiteral("vbn_sample.sql")),
+                                         core::DatabaseLogin(), &fout))
+        << fout.toStdString();
+    // On the server home the program finds its data through the server, as
+    // a workstation of a grower with a database server does.
+    if (DataOpServer()) {
+        core::SetDatabaseWachtwoord(ServerWachtwoord());
+        QFile ini(programma.filePath(QStringLiteral("Tulvermark_DB.ini")));
+        EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QFile::encodeName(DatabaseNaamVoor(data)) + '\n');
+    }
+}
+
+void NieuweInstallatie::installeerProgrammabestanden() const
+{
+    for (const char *naam : {"Standaardinstellingen.ini", "QX_Grids.ini"}) {
+        const QString bron = QStringLiteral(TULVERMARK_SOURCE_DIR "/app/") + QLatin1String(naam);
+        EXPECT_TRUE(QFile::copy(bron, programma.filePath(QLatin1String(naam)))) << naam;
+        QFile::setPermissions(programma.filePath(QLatin1String(naam)), QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
+
+} // namespace testsupport
