@@ -90,7 +90,7 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     // The code-list module answers with the central module's buyers and
     // grower rows, so it is made second; its creation handler still runs
     // first, before the main database is opened.
-    p->dm = std::make_unique<core::TDM>();
+    p->dm = std::make_unique<core::TDM>(platform::dialogs());
     p->dmVbn = std::make_unique<masterdata::TDM_VBN>(*p->dm);
     maakModule([&] { p->dmVbn->DataModuleCreate(core::Get_VBNDatabasePad(), platform::dialogs()); });
     core::UpgradeInVenster upgradevenster;

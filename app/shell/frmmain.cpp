@@ -118,6 +118,11 @@ TfrmMain::TfrmMain(core::TDM &dm, masterdata::TDM_VBN *vbn, TfrmSplash *splash, 
     ZetTitel();
 }
 
+platform::Dialogs &TfrmMain::dialogs()
+{
+    return platform::dialogs();
+}
+
 TfrmMain::~TfrmMain()
 {
     delete m_splash;

@@ -45,6 +45,7 @@ public:
 
     // core::Shell
     QWidget *venster() override { return this; }
+    platform::Dialogs &dialogs() override;
     void vulPagina(const QString &pagina, QWidget *inhoud) override;
     void menuActie(const QString &id, std::function<void()> actie) override;
     QAction *menuItem(const QString &id) const override { return MenuActie(id); }

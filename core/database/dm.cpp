@@ -56,8 +56,9 @@ bool isGeldigeTijd(const QString &tekst)
 
 } // namespace
 
-TDM::TDM(QObject *parent)
+TDM::TDM(platform::Dialogs &dialogs, QObject *parent)
     : QObject(parent)
+    , m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("DM"));
     platform::setHoofdverbinding(conQX);

@@ -48,7 +48,9 @@ public:
     // The name of the one connection to the main database.
     static inline const QString conQX = QStringLiteral("conQX");
 
-    explicit TDM(QObject *parent = nullptr);
+    // `dialogs` answers for whoever owns the module: what its dataset event
+    // handlers and its widely used getters have to tell or ask goes there.
+    explicit TDM(platform::Dialogs &dialogs, QObject *parent = nullptr);
     ~TDM() override;
 
     // The creation handler: connects to `databasePad`, brings an older
@@ -313,6 +315,7 @@ private:
     bool zorgVoorVerbinding(const QString &melding);
     QString kolommenBehalve(const QString &tabel, const QStringList &weglaten);
 
+    platform::Dialogs &m_dialogs;
     std::vector<platform::Dataset *> m_datasets;
     int m_teller = -1; // -1: not read from the registry yet
     int m_teVerwijderenBeeld = 0; // the photo book's picture being deleted

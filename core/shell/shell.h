@@ -31,6 +31,7 @@ class QWidget;
 
 namespace platform {
 class Dataset;
+class Dialogs;
 }
 
 namespace core {
@@ -97,6 +98,8 @@ public:
 
     // The main window, as owner of the windows a subsystem opens.
     virtual QWidget *venster() = 0;
+    // Who answers the questions and messages of the menu actions installed.
+    virtual platform::Dialogs &dialogs() = 0;
 
     // Puts `inhoud` on the main window's page `pagina` (its object name:
     // "tsEKT", "tsFactuurarchief", "tsOrders", "tsEAB", "tsPostvakIN",

@@ -18,7 +18,7 @@ public:
     // data module of its own that opens no database.
     VbnModule()
         : dialogs(testsupport::ScriptedDialogs::install())
-        , m_eigenHoofd(std::make_unique<core::TDM>())
+        , m_eigenHoofd(std::make_unique<core::TDM>(dialogs))
         , hoofd(*m_eigenHoofd)
         , dm(hoofd)
     {

@@ -97,7 +97,7 @@ TEST(DatabaseOpenen, AFileThatIsNotOursStopsStartUpWithItsOwnMessageAndStaysUnto
         const qint64 grootte = QFileInfo(pad).size();
         auto &dialogs = ScriptedDialogs::install();
         {
-            core::TDM dm;
+            core::TDM dm{dialogs};
             EXPECT_FALSE(dm.DataModuleCreate(pad, upgradevenster, dialogs));
             EXPECT_FALSE(dm.sqlConn().isOpen());
             EXPECT_FALSE(dm.cdsAlginst->active());

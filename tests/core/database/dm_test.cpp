@@ -50,7 +50,7 @@ TEST(TDM, InterchangeCounterRunsToNineThousandNineHundredNinetyNineThenWraps)
 
     // At the edge: 9999 is the last value, then it starts again at 1.
     platform::RegistryState::writeInteger(sleutel, QStringLiteral("Teller"), 9998);
-    TDM rand;
+    TDM rand{platform::dialogs()};
     EXPECT_EQ(rand.Get_VolgendeTeller(), 9999);
     EXPECT_EQ(platform::RegistryState::readInteger(sleutel, QStringLiteral("Teller"), 0), 9999);
     EXPECT_EQ(rand.Get_VolgendeTeller(), 1);
@@ -58,7 +58,7 @@ TEST(TDM, InterchangeCounterRunsToNineThousandNineHundredNinetyNineThenWraps)
 
     // A new run goes on from the stored value.
     platform::RegistryState::writeInteger(sleutel, QStringLiteral("Teller"), 500);
-    TDM nieuw;
+    TDM nieuw{platform::dialogs()};
     EXPECT_EQ(nieuw.Get_VolgendeTeller(), 501);
     EXPECT_EQ(platform::RegistryState::readInteger(sleutel, QStringLiteral("Teller"), 0), 501);
 }
@@ -307,7 +307,7 @@ TEST(TDM, DatabaseThatCannotBeOpenedStopsWithTheMessage)
 {
     testsupport::ensureFirebirdRoot();
     auto &dialogs = ScriptedDialogs::install();
-    TDM dm;
+    TDM dm{dialogs};
     EXPECT_FALSE(dm.DataModuleCreate(QStringLiteral("/no/such/folder/QXData.fdb"), upgradevenster, dialogs));
     // A missing file is said to be missing (the other reasons: databaseopenen_test).
     EXPECT_TRUE(dialogs.texts(ScriptedDialogs::Kind::Warning).value(0).startsWith(
@@ -323,7 +323,7 @@ TEST(TDM, DatabaseOpeningProblemGoesToThePassedAnswerer)
     testsupport::ensureFirebirdRoot();
     auto &programmabreed = ScriptedDialogs::install();
     ScriptedDialogs doorgegeven;
-    TDM dm;
+    TDM dm{programmabreed};
     EXPECT_FALSE(dm.DataModuleCreate(QStringLiteral("/no/such/folder/QXData.fdb"), upgradevenster, doorgegeven));
     EXPECT_TRUE(doorgegeven.texts(ScriptedDialogs::Kind::Warning).value(0).startsWith(
         QStringLiteral("Kan de database niet openen. database=/no/such/folder/QXData.fdb\nHet databasebestand bestaat niet.")))

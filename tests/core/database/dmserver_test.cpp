@@ -51,7 +51,7 @@ TEST(TDMOnServer, OpensWithThePasswordSettingAndRefusesAWrongOne)
     auto &dialogs = ScriptedDialogs::install();
     core::SetDatabaseWachtwoord(QStringLiteral("bloesem42"));
     {
-        core::TDM dm;
+        core::TDM dm{dialogs};
         ASSERT_TRUE(dm.DataModuleCreate(naam, upgradevenster, dialogs));
         EXPECT_EQ(dm.Get_StrValue(QStringLiteral("select VERSIENUMM from ALGINST")), QString::number(TULVERMARK_BUILD));
         EXPECT_TRUE(dm.cdsAlginst->active());
@@ -59,7 +59,7 @@ TEST(TDMOnServer, OpensWithThePasswordSettingAndRefusesAWrongOne)
     EXPECT_TRUE(dialogs.questions().empty());
 
     core::SetDatabaseWachtwoord(QStringLiteral("verkeerd"));
-    core::TDM dm;
+    core::TDM dm{dialogs};
     EXPECT_FALSE(dm.DataModuleCreate(naam, upgradevenster, dialogs));
     EXPECT_TRUE(dialogs.texts(ScriptedDialogs::Kind::Warning)
                     .value(0)

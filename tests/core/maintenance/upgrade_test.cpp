@@ -296,7 +296,7 @@ TEST(DatabaseVersieGate, OnAServerThePasswordReachesIsqlThroughItsEnvironment)
     schrijf(QDir(programma.path()).filePath(UpgradeScriptNaam(201)), logScript(201, true));
 
     auto &dialogs = ScriptedDialogs::install();
-    TDM dm;
+    TDM dm{dialogs};
     ASSERT_TRUE(dm.DataModuleCreate(Get_DatabasePad(), upgradevenster, dialogs));
     dialogs.clear(); // what the module says of its message folders
     dm.ExecSQL(QStringLiteral("update ALGINST set VERSIENUMM = '200'")); // the test's script follows build 200

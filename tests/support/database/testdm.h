@@ -43,7 +43,7 @@ private:
 public:
     TestDatabase &db;
     ScriptedDialogs &dialogs;
-    core::TDM dm;
+    core::TDM dm{dialogs};
 
     // The first column of every row of `sql`, trimmed, "NULL" for a null; a
     // query that fails fails the test.

@@ -4,6 +4,7 @@
 // creates the window and hands it to `toonForm` instead of running it, so a
 // test can inspect or drive it.
 #include "core/shell/shell.h"
+#include "platform/actions/dialogs.h"
 
 #include <QDialog>
 #include <QHash>
@@ -18,6 +19,8 @@ namespace testsupport {
 class TestShell final : public core::Shell {
 public:
     QWidget *venster() override { return nullptr; }
+    // The installed (scripted) dialogs of the test.
+    platform::Dialogs &dialogs() override { return platform::dialogs(); }
     void vulPagina(const QString &pagina, QWidget *inhoud) override { paginas.insert(pagina, inhoud); }
     void menuActie(const QString &id, std::function<void()> actie) override { acties.insert(id, std::move(actie)); }
     QAction *menuItem(const QString &) const override { return nullptr; }
