@@ -340,7 +340,7 @@ int main(int argc, char **argv)
         testsupport::setForcedWrites(leegDb.path(), true);
         testsupport::TestDM fx(leegDb);
         testsupport::TestVbnDatabase vbnDatabase;
-        masterdata::TDM_VBN vbn{fx.dm};
+        masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
         vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
         leeg = drieDagenOpslaan(fx.dm, vbn, map, QDate(2020, 1, 6), 900000);
     }
@@ -361,10 +361,10 @@ int main(int argc, char **argv)
         {
             testsupport::TestDM opbouw(db);
             testsupport::TestVbnDatabase vbnDatabase;
-            masterdata::TDM_VBN vbn{opbouw.dm};
+            masterdata::TDM_VBN vbn{opbouw.dm, opbouw.dialogs};
             vbn.DataModuleCreate(vbnDatabase.path(), opbouw.dialogs);
             deliverynotes::TDM_EAB eab{opbouw.dm, vbn};
-            orders::TDM_EKT ekt{opbouw.dm, vbn};
+            orders::TDM_EKT ekt{opbouw.dm, vbn, opbouw.dialogs};
             const QDate eersteDag = QDate::currentDate().addDays(1 - dagen);
             double factuurTijd = 0;
             for (int dag = 0; dag < dagen; ++dag) {
@@ -406,7 +406,7 @@ int main(int argc, char **argv)
 
     testsupport::TestDM fx(db);
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn{fx.dm};
+    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
     vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
     const QDate laatsteDag = QDate::fromString(fx.kolom(QStringLiteral("select max(cast(DATUM_TRANSACTIE as date)) from PTYVWD")).value(0),
                                                Qt::ISODate);
@@ -420,8 +420,8 @@ int main(int argc, char **argv)
     const int nota = fx.dm.Get_IntValue(QStringLiteral("select max(EAB) from PTYVWD")) / 2;
 
     deliverynotes::TDM_EAB eab{fx.dm, vbn};
-    orders::TDM_ORDERS bestellingen{fx.dm, vbn, platform::dialogs()};
-    orders::TDM_EKT ekt{fx.dm, vbn};
+    orders::TDM_ORDERS bestellingen{vbn, platform::dialogs()};
+    orders::TDM_EKT ekt{fx.dm, vbn, fx.dialogs};
     struct Geval {
         const char *naam;
         std::function<void()> venster;

@@ -78,25 +78,25 @@ void installeer(core::Shell &shell, core::TDM &dm, TDM_VBN &vbn)
     shell.menuActie(QStringLiteral("extra.veilkalender"), [s, d] {
         s->ToonForm([d](QWidget *eigenaar) { return std::make_unique<TfrmVeilkalender>(*d, eigenaar); });
     });
-    shell.menuActie(QStringLiteral("extra.productkenmerken"), [d, v] {
-        AlleProdukten_VBNCodelijst_Toepassen(*d, *v, QString(), core::Get_VolgendeVeildag(false, QDate::currentDate()), platform::dialogs());
+    shell.menuActie(QStringLiteral("extra.productkenmerken"), [s, d, v] {
+        AlleProdukten_VBNCodelijst_Toepassen(*d, *v, QString(), core::Get_VolgendeVeildag(false, QDate::currentDate()), s->dialogs());
     });
     // The sort codes moved out of the product row again, with the report.
-    shell.menuActie(QStringLiteral("extra.sorteerkenmerken"), [d, v] {
-        const platform::Answer antwoord = platform::dialogs().ask(QStringLiteral("Tabel EAB_Produkt_sorteerkode eerst leegmaken ? "),
-                                                                  platform::Buttons::YesNoCancel, platform::DialogIcon::Confirmation);
+    shell.menuActie(QStringLiteral("extra.sorteerkenmerken"), [s, d, v] {
+        const platform::Answer antwoord = s->dialogs().ask(QStringLiteral("Tabel EAB_Produkt_sorteerkode eerst leegmaken ? "),
+                                                           platform::Buttons::YesNoCancel, platform::DialogIcon::Confirmation);
         if (antwoord == platform::Answer::Cancel)
             return;
         if (antwoord == platform::Answer::Yes)
             d->ExecSQL(QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE"));
-        ProduktConversies conversies(*d, *v, platform::dialogs());
-        d->SorteerkodenOmzettenMetVerslag(platform::dialogs(), conversies);
+        ProduktConversies conversies(*d, *v, s->dialogs());
+        d->SorteerkodenOmzettenMetVerslag(s->dialogs(), conversies);
     });
-    shell.menuActie(QStringLiteral("test.opstelblokken"), [d] { ConversieOpstelblokken(*d, platform::dialogs()); });
+    shell.menuActie(QStringLiteral("test.opstelblokken"), [s, d] { ConversieOpstelblokken(*d, s->dialogs()); });
     // Plantion growers without an administration number get theirs at start.
     platform::voerBewaaktUit([d, v] { PlantionAdministratienummersAanvullen(*d, *v); });
-    shell.menuActie(QStringLiteral("info.teamviewer"), [] { StartOndersteuning(platform::dialogs()); });
-    shell.menuActie(QStringLiteral("info.teamviewerlink"), [] { OpenOndersteuningPagina(platform::dialogs()); });
+    shell.menuActie(QStringLiteral("info.teamviewer"), [s] { StartOndersteuning(s->dialogs()); });
+    shell.menuActie(QStringLiteral("info.teamviewerlink"), [s] { OpenOndersteuningPagina(s->dialogs()); });
 }
 
 } // namespace masterdata

@@ -40,7 +40,7 @@ void installeer(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, del
         TfrmEDI_Lezen lezer(dm, vbn, s->venster());
         const QString details = platform::samenvatting(lezer.AperaksOpnieuwInlezen());
         deliverynotes::KoppelAperaksAanEABs(dm);
-        platform::dialogs().showMessage(details.isEmpty() ? QStringLiteral("Klaar") : QStringLiteral("Klaar\n\n") + details);
+        s->dialogs().showMessage(details.isEmpty() ? QStringLiteral("Klaar") : QStringLiteral("Klaar\n\n") + details);
     });
     shell.menuActie(QStringLiteral("extra.eabbron"), [s, &dm, &eab] {
         s->ToonForm([&dm, &eab](QWidget *eigenaar) { return MaakFlowavReaderVoorHuidigeEAB(dm, eab, eigenaar); });

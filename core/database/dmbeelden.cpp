@@ -138,8 +138,8 @@ void TDM::bindBeeldbankEvents()
         {
             platform::TransactionScope transactie(conQX);
             platform::voerUit(QStringLiteral("Delete from PRODUCT_BEELDEN where BEELD = ?"), {m_teVerwijderenBeeld});
-            if (ApplyUpdates(&ds))
-                transactie.commit();
+            if (ApplyUpdates(&ds) && !transactie.commit())
+                throw platform::SqlFout(QStringLiteral("Beeld niet verwijderd: ") + sqlConn().lastError().databaseText());
         }
         ProductBeeldenVerversen();
     };

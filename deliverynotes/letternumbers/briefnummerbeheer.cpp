@@ -168,7 +168,8 @@ void Briefnummerbeheer::bewaar(platform::Dialogs &dlg, const QList<BriefnummerRe
                                                                  : QVariant(QMetaType(QMetaType::QDateTime));
             for (const QString &nummer : BreidReeksUit(reeks.reeks)) {
                 if (bestaat.eersteWaarde({nummer}).isValid()) {
-                    transactie.commit();
+                    if (!transactie.commit())
+                        throw std::runtime_error(db.lastError().text().toStdString());
                     dlg.warning(QStringLiteral("Dit briefnummer is al een keer ingelezen. Probeert u het nogmaals. Mocht "
                                                      "deze melding zich blijven voordoen, neem contact op met uw leverancier "
                                                      "en/of de veiling"));

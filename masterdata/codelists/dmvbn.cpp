@@ -6,7 +6,7 @@
 #include "core/database/databaseproblemen.h"
 #include "core/database/dm.h"
 #include "masterdata/codelists/vbndatanaarram.h"
-#include "platform/actions/abort.h"
+#include "masterdata/vastleggen.h"
 #include "platform/actions/dialogs.h"
 #include "platform/database/firebird.h"
 #include "platform/system/logging.h"
@@ -71,9 +71,10 @@ void zetLabel(Dataset &ds, const char *veld, const QString &label)
 
 } // namespace
 
-TDM_VBN::TDM_VBN(core::TDM &dm, QObject *parent)
+TDM_VBN::TDM_VBN(core::TDM &dm, platform::Dialogs &dialogs, QObject *parent)
     : QObject(parent)
     , m_dm(dm)
+    , m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("DM_VBN"));
     const auto alles = [](const char *tabel) { return QStringLiteral("SELECT * FROM ") + QLatin1String(tabel); };
@@ -305,7 +306,7 @@ void TDM_VBN::OpenTabellen(platform::Dialogs &vragen)
         throw;
     }
     vulLijsten();
-    transactie.commit(); // it only read
+    Vastleggen(transactie, sqlConn()); // it only read, but a refused commit is still told
 }
 
 void TDM_VBN::vulLijsten()
@@ -323,10 +324,10 @@ void TDM_VBN::OpenTabel(Dataset *dataset, const QString &sql, platform::Dialogs 
 {
     const bool veilgroepen = dataset == cdsVBN_VEILGROEP;
     const bool bekend = dataset->tag() > 0 && std::find(m_datasets.begin(), m_datasets.end(), dataset) != m_datasets.end();
-    if (!veilgroepen && !bekend) {
-        Log::error(LogChannel::General, QStringLiteral("TDM_VBN.OpenTabel: onbekende tabel ") + dataset->objectName());
-        platform::abortSilently();
-    }
+    // A list the opener does not know is a fault of the caller: the action
+    // ends with it, never as if the list had been opened.
+    if (!veilgroepen && !bekend)
+        throw platform::DatasetError(QStringLiteral("TDM_VBN.OpenTabel: onbekende tabel ") + dataset->objectName());
     // The list stays closed; the look-ups work with what did load.
     if (!heropen(dataset, veilgroepen ? veilgroepenSql : sql) && !veilgroepen)
         vragen.warning(QStringLiteral("Kan tabel %1 niet openen. sql=\"%2\"").arg(dataset->objectName(), sql));
@@ -405,7 +406,7 @@ bool TDM_VBN::zorgVoorVerbinding()
         return true;
     if (db.isValid() && !db.databaseName().isEmpty() && platform::openConnection(db))
         return true;
-    platform::dialogs().showMessage(QStringLiteral("sqlConn niet verbonden !?"));
+    m_dialogs.showMessage(QStringLiteral("sqlConn niet verbonden !?"));
     return false;
 }
 

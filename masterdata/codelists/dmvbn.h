@@ -47,8 +47,9 @@ public:
     static inline const QString conQX_VBN = QStringLiteral("conQX_VBN");
 
     // `dm`: the central data module, whose buyers, grower rows and sequences
-    // some answers read and write.
-    explicit TDM_VBN(core::TDM &dm, QObject *parent = nullptr);
+    // some answers read and write. What the look-ups tell without a caller's
+    // answerer (a lost connection) goes through `dialogs`, the owner's.
+    TDM_VBN(core::TDM &dm, platform::Dialogs &dialogs, QObject *parent = nullptr);
     ~TDM_VBN() override;
 
     // The creation handler: connects to the code-list file and loads the
@@ -64,8 +65,8 @@ public:
     void OpenTabellen(platform::Dialogs &vragen);
     // Reopens one of the code lists the opener knows with `sql` (the auction
     // groups always with their own statement). A failure is logged and shown
-    // through `vragen`, and the dataset stays closed; any other dataset
-    // aborts silently.
+    // through `vragen`, and the dataset stays closed; any other dataset ends
+    // the action with platform::DatasetError naming it.
     void OpenTabel(platform::Dataset *dataset, const QString &sql, platform::Dialogs &vragen);
     void OpenVeilgroepen();
     void VerbindingSluiten();
@@ -230,6 +231,7 @@ private:
     void voegKoperToe(const QString &ean, int kopernummer, const QString &kopernaam, platform::Dialogs &vragen);
 
     core::TDM &m_dm;
+    platform::Dialogs &m_dialogs;
     std::vector<platform::Dataset *> m_datasets;
     VbnLijsten m_lijsten;
     bool m_veilgroepenOntbreken = false;

@@ -5,6 +5,7 @@
 #include "core/auctions/veildagen.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "masterdata/codelists/vbngeldigheid.h"
+#include "masterdata/vastleggen.h"
 #include "platform/actions/dialogs.h"
 #include "platform/system/logging.h"
 #include "platform/database/sqlopdracht.h"
@@ -70,11 +71,11 @@ std::vector<Kenmerk> voorgeschrevenKenmerken(Dataset &regels)
 
 // Runs `werk` in a transaction of its own unless one is open already.
 template <typename Werk>
-void inTransactie(Werk werk)
+void inTransactie(core::TDM &dm, Werk werk)
 {
     platform::TransactionScope transactie(core::TDM::conQX);
     werk();
-    transactie.commit();
+    Vastleggen(transactie, dm.sqlConn());
 }
 
 // Moves the stored sort codes of product `produkt` to the positions of
@@ -125,7 +126,7 @@ void SorteerkodenOpPositie(core::TDM &dm, TDM_VBN &vbn, int produkt, const std::
         verplaatsen.emplace_back(positie, vrij);
     }
 
-    inTransactie([&] {
+    inTransactie(dm, [&] {
         // Prepared inside the transaction, so that they run in it.
         platform::SqlOpdracht verwijder(dm.sqlConn(), QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE where PRODUKT = ? and BRIEFPOS = ?"));
         platform::SqlOpdracht zet(dm.sqlConn(), QStringLiteral("update EAB_PRODUKT_SORTEERKODE set BRIEFPOS = ? where PRODUKT = ? and BRIEFPOS = ?"));
@@ -398,27 +399,27 @@ void KoppelProduktAanVBN(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &vragen)
 {
     Dataset &produkt = *dm.cdsProdukt;
     const Dataset::Event terugschrijven = produkt.afterPost;
-    produkt.afterPost = [&dm, &vbn, terugschrijven](Dataset &ds) {
+    produkt.afterPost = [&dm, &vbn, &vragen, terugschrijven](Dataset &ds) {
         if (terugschrijven)
             terugschrijven(ds);
         const QString kode = veld(ds, "PRODUKTKOD").asString().trimmed();
         if (!s_alleProducten && !kode.isEmpty())
-            AlleProdukten_VBNCodelijst_Toepassen(dm, vbn, kode, QDate(), platform::dialogs());
+            AlleProdukten_VBNCodelijst_Toepassen(dm, vbn, kode, QDate(), vragen);
     };
     // The hooks fire on any post or code change of the product, whichever
-    // window or routine makes it, so they ask the dialogs installed when they fire.
+    // window or routine makes it: they ask through `vragen`, the owner's answerer.
     Field &vbnKode = produkt.active() ? veld(produkt, "PRODUKTKOD") : produkt.addDataField(QStringLiteral("PRODUKTKOD"));
-    vbnKode.onChange = [&dm, &vbn](Field &f) {
+    vbnKode.onChange = [&dm, &vbn, &vragen](Field &f) {
         if (s_geenProduktkodeVraag)
             return;
         const QString kode = f.asString().trimmed();
         bool getal = false;
         const int vbnKode = kode.toInt(&getal);
         if (getal && vbn.OpenProduct(vbnKode, false, QDate::currentDate())) {
-            if (platform::dialogs().confirm(QStringLiteral("Gegevens uit VBN-Codelijst overnemen ?")))
+            if (vragen.confirm(QStringLiteral("Gegevens uit VBN-Codelijst overnemen ?")))
                 Produkt_VBNCodelijst_Toepassen(dm, vbn, veld(f.dataset(), "NUMMER").asInteger(), QDate());
         } else if (!kode.isEmpty()) {
-            platform::dialogs().warning(QStringLiteral("Onbekende Productcode (komt niet voor in VBN-Codelijst"));
+            vragen.warning(QStringLiteral("Onbekende Productcode (komt niet voor in VBN-Codelijst"));
         }
     };
     ProduktConversies conversies(dm, vbn, vragen);

@@ -76,7 +76,8 @@ private:
 // Run once at start, after both data modules exist: every post of cdsProdukt
 // then refreshes the product's VBN columns, a changed VBN product code offers
 // to take over the code list's data, and the conversions of this start's
-// upgrade run with the routines above (their messages through `vragen`).
+// upgrade run with the routines above (their messages, and the hooks' own,
+// through `vragen`).
 void KoppelProduktAanVBN(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &vragen);
 
 // While one lives, a changed VBN product code of cdsProdukt asks nothing and

@@ -2,6 +2,7 @@
 
 #include "core/database/dm.h"
 #include "core/database/fotocodes.h"
+#include "masterdata/vastleggen.h"
 #include "platform/database/sqlopdracht.h"
 #include "platform/database/transactions.h"
 
@@ -42,7 +43,7 @@ BeeldKoppeling BeeldToevoegen(core::TDM &dm, int product, int beeld)
         .voerUit({product, beeld, volgnr});
     if (!dm.FotocodesBijwerken(product))
         return BeeldKoppeling::PastNiet;
-    transactie.commit();
+    Vastleggen(transactie, dm.sqlConn());
     return BeeldKoppeling::Gedaan;
 }
 
@@ -55,7 +56,7 @@ BeeldKoppeling BeeldVervangen(core::TDM &dm, int product, int beeld, int volgnr,
         .voerUit({nieuwBeeld, product, beeld, volgnr});
     if (!dm.FotocodesBijwerken(product))
         return BeeldKoppeling::PastNiet;
-    transactie.commit();
+    Vastleggen(transactie, dm.sqlConn());
     return BeeldKoppeling::Gedaan;
 }
 
@@ -66,7 +67,7 @@ void BeeldVerwijderen(core::TDM &dm, int product, int beeld)
         .voerUit({product, beeld});
     hernummer(dm, product, ProductBeelden(dm, product));
     dm.FotocodesBijwerken(product);
-    transactie.commit();
+    Vastleggen(transactie, dm.sqlConn());
 }
 
 int BeeldVerplaatsen(core::TDM &dm, int product, int beeld, int richting)
@@ -77,13 +78,13 @@ int BeeldVerplaatsen(core::TDM &dm, int product, int beeld, int richting)
     const int van = int(beelden.indexOf(beeld));
     const int naar = van + richting;
     if (van < 0 || naar < 0 || naar >= beelden.size()) {
-        transactie.commit();
+        Vastleggen(transactie, dm.sqlConn());
         return van + 1;
     }
     beelden.swapItemsAt(van, naar);
     hernummer(dm, product, beelden);
     dm.FotocodesBijwerken(product);
-    transactie.commit();
+    Vastleggen(transactie, dm.sqlConn());
     return naar + 1;
 }
 

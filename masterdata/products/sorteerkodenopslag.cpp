@@ -2,6 +2,7 @@
 
 #include "core/database/dm.h"
 #include "masterdata/codelists/dmvbn.h"
+#include "masterdata/vastleggen.h"
 #include "platform/dataset/dataset.h"
 #include "platform/database/sqlopdracht.h"
 #include "platform/database/transactions.h"
@@ -113,7 +114,7 @@ bool ProduktSorteerkodenBewaren(core::TDM &dm, int produkt, const QList<Sorteerk
         return false;
     // Inside the transaction: a summary that cannot be stored undoes the rows too.
     dm.OverigeSorteerkodenBijwerken(produkt);
-    transactie.commit();
+    Vastleggen(transactie, dm.sqlConn());
     dm.DatasetVerversen(dm.cdsEABProdukt_Sorteerkode);
     return true;
 }
@@ -150,7 +151,7 @@ bool PartijSorteerkodenBewaren(core::TDM &dm, platform::Dataset &partij, int par
             bewaren.voerUit({partijNummer, rij.positie, rij.kode.toUpper(), waardeOfNull(rij.waarde), rij.voorschrift});
         gewijzigd = true;
     }
-    transactie.commit();
+    Vastleggen(transactie, dm.sqlConn());
     return gewijzigd;
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/database/dm.h"
 #include "core/database/sqlliteral.h"
+#include "masterdata/vastleggen.h"
 #include "platform/database/transactions.h"
 
 #include <QFile>
@@ -110,7 +111,7 @@ QStringList ImporteerInfokodes(core::TDM &dm, const QList<InfokodeRij> &rijen, I
             uitgevoerd << QStringLiteral("UPDATE OR INSERT INTO INFOKODE VALUES (%1,%2)")
                               .arg(core::IntToSQL(rij.infokode->code), core::StrToSQL(rij.infokode->omschrijving));
         }
-        transactie.commit();
+        Vastleggen(transactie, dm.sqlConn());
     } catch (...) {
         openEnVerversen();
         throw;

@@ -6,6 +6,7 @@
 #include "platform/database/transactions.h"
 
 #include <QHash>
+#include <QSqlError>
 
 #include <algorithm>
 
@@ -114,7 +115,8 @@ void PVWEDI_TotalenHerberekenen(core::TDM &dm, const QStringList &berichten)
             if (lot.heeftRegels && stuks > 0)
                 gemiddelde.voerUit({totaal.alsDouble() / double(stuks), it.key()});
         }
-        transactie.commit();
+        if (!transactie.commit())
+            throw platform::SqlFout(QStringLiteral("Totalen niet vastgelegd: ") + db.lastError().databaseText());
     } catch (const std::exception &fout) {
         Log::error(LogChannel::Sql, QStringLiteral("PVWEDI_TotalenHerberekenen: ") + QString::fromUtf8(fout.what()));
     }

@@ -56,10 +56,11 @@ void zet(Dataset &ds, const char *naam, const QVariant &w)
 
 } // namespace
 
-TDM_EKT::TDM_EKT(core::TDM &dm, masterdata::TDM_VBN &vbn, QObject *parent)
+TDM_EKT::TDM_EKT(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dlg, QObject *parent)
     : QObject(parent)
     , m_dm(dm)
     , m_vbn(vbn)
+    , m_dlg(dlg)
 {
     setObjectName(QStringLiteral("DM_EKT"));
     cdsEKT = maak("cdsEKT", QString(), Terugschrijven::Nooit);
@@ -104,14 +105,14 @@ TDM_EKT::TDM_EKT(core::TDM &dm, masterdata::TDM_VBN &vbn, QObject *parent)
 
     // Each post of a transaction row is written at once. The datasets' own
     // events run inside the grids' and binders' posts and deletes, which have
-    // no answerer to hand on: what they tell goes to the grower directly.
-    cdsEKTedit->afterPost = [](Dataset &d) {
+    // no answerer to hand on: what they tell goes to the module's owner.
+    cdsEKTedit->afterPost = [this](Dataset &d) {
         if (d.applyUpdates(0) != 0)
-            platform::dialogs().warning(QStringLiteral("onbekende fout bij opslaan van wijzigingen"));
+            m_dlg.warning(QStringLiteral("onbekende fout bij opslaan van wijzigingen"));
     };
-    // A delete from the list itself has no caller to ask through: it asks the grower directly.
+    // A delete from the list itself has no caller to ask through: it asks through the owner's answerer.
     cdsEKT->beforeDelete = [this](Dataset &) {
-        EKTVerwijderen(platform::dialogs());
+        EKTVerwijderen(m_dlg);
         platform::abortSilently(); // the list is reopened; its own delete is not needed
     };
     cdsBTW->afterInsert = [this](Dataset &d) { zet(d, "NUMMER", m_dm.NextNumber(QStringLiteral("BTW"))); };
@@ -143,9 +144,9 @@ Dataset *TDM_EKT::maak(const char *naam, const QString &sql, Terugschrijven teru
     if (!sleutel.isEmpty())
         ds->setKeyFields(sleutel);
     if (terugschrijven == Terugschrijven::NaPost || terugschrijven == Terugschrijven::NaPostEnDelete)
-        ds->afterPost = [this](Dataset &d) { bewaar(platform::dialogs(), d); };
+        ds->afterPost = [this](Dataset &d) { bewaar(m_dlg, d); };
     if (terugschrijven == Terugschrijven::NaDelete || terugschrijven == Terugschrijven::NaPostEnDelete)
-        ds->afterDelete = [this](Dataset &d) { bewaar(platform::dialogs(), d); };
+        ds->afterDelete = [this](Dataset &d) { bewaar(m_dlg, d); };
     m_datasets.push_back(ds);
     return ds;
 }
@@ -290,7 +291,8 @@ void TDM_EKT::EKTFilterZetten(int keuze, int eab)
         sql += eersteRegel;
         break;
     case 2:
-        sql += QStringLiteral(" where (E.EAB = %1) ").arg(eab);
+        sql += QStringLiteral(" where (E.EAB = :EAB) ");
+        cdsEKT->setParam(QStringLiteral("EAB"), eab);
         break;
     default:
         break;
@@ -592,12 +594,13 @@ void TDM_EKT::TransactiesToevoegen(platform::Dialogs &dlg, const std::vector<int
 void TDM_EKT::FusttotalenOpenen()
 {
     const int factuur = cdsFactuur->fieldByName(QStringLiteral("NUMMER")).asInteger();
-    m_dm.OpenInto(QStringLiteral("select sum(AANTALFUSTEN) Aantal_Fusten, FUSTCODE, FUST_HUUR, "
-                                      "sum(FUST_HUUR*AANTALFUSTEN) totaal_huur, FUST_KOOP, sum(FUST_KOOP*AANTALFUSTEN) toaal_koop "
-                                      "from EKT_FACTUURREGELS where FACTUUR = %1 AND SOORT = 'A' "
-                                      "group by FUSTCODE, FUST_HUUR, FUST_KOOP")
-                           .arg(factuur),
-                       cdsFusttotalen);
+    cdsFusttotalen->close();
+    cdsFusttotalen->setCommandText(QStringLiteral("select sum(AANTALFUSTEN) Aantal_Fusten, FUSTCODE, FUST_HUUR, "
+                                                  "sum(FUST_HUUR*AANTALFUSTEN) totaal_huur, FUST_KOOP, sum(FUST_KOOP*AANTALFUSTEN) toaal_koop "
+                                                  "from EKT_FACTUURREGELS where FACTUUR = :FACTUUR AND SOORT = 'A' "
+                                                  "group by FUSTCODE, FUST_HUUR, FUST_KOOP"));
+    cdsFusttotalen->setParam(QStringLiteral("FACTUUR"), factuur);
+    cdsFusttotalen->open();
 }
 
 bool TDM_EKT::GegevensBewaren(platform::Dialogs &dlg, Dataset *dataset)

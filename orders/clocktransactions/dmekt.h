@@ -31,7 +31,9 @@ class TDM_EKT : public QObject {
 public:
     // Binds every dataset to the connection of the central data module `dm`,
     // which also draws the numbers; a product's application comes from `vbn`.
-    TDM_EKT(core::TDM &dm, masterdata::TDM_VBN &vbn, QObject *parent = nullptr);
+    // What the datasets' own event handlers tell or ask goes through `dlg`,
+    // the owner's answerer.
+    TDM_EKT(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dlg, QObject *parent = nullptr);
     ~TDM_EKT() override;
 
     // Opens the invoice items, the VAT rates, the VAT tables, the transaction
@@ -145,6 +147,7 @@ private:
 
     core::TDM &m_dm;
     masterdata::TDM_VBN &m_vbn;
+    platform::Dialogs &m_dlg;
     std::vector<platform::Dataset *> m_datasets;
     bool m_facturenVerouderd = false; // invoices changed since the archive was read
     // The VAT rate numbers of the BTWTARIEVEN row.

@@ -1,6 +1,5 @@
 #include "orders/clocktransactions/factuurafdruk.h"
 
-#include "core/database/dm.h"
 #include "orders/clocktransactions/dmekt.h"
 #include "orders/clocktransactions/ektberekening.h"
 #include "orders/orders/orderafdruk.h"
@@ -144,11 +143,14 @@ QString rijSleutel(int rij)
 
 } // namespace
 
-QList<platform::Report> FactuurPaginas(core::TDM &dm, TDM_EKT &ekt)
+QList<platform::Report> FactuurPaginas(TDM_EKT &ekt)
 {
     const int factuur = ekt.cdsFactuur->fieldByName(QStringLiteral("NUMMER")).asInteger();
     Dataset &regels = *ekt.cdsRepFactuurregels;
-    dm.OpenInto(QStringLiteral("Select * from EKT_factuurregels where Factuur = %1").arg(factuur), &regels);
+    regels.close();
+    regels.setCommandText(QStringLiteral("Select * from EKT_factuurregels where Factuur = :FACTUUR"));
+    regels.setParam(QStringLiteral("FACTUUR"), factuur);
+    regels.open();
     regels.setIndexFieldNames(QStringLiteral("SOORT;DATUM;VOLGNUMMER"));
     ekt.FusttotalenOpenen();
     const QList<Rij> rijen = regelRijen(regels) + fustRijen(*ekt.cdsFusttotalen);

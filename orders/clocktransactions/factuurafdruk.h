@@ -8,16 +8,12 @@
 
 #include <QList>
 
-namespace core {
-class TDM;
-}
-
 namespace orders {
 
 class TDM_EKT;
 
-// Reloads the report lines (on the connection of `dm`) and the container
-// totals of the invoice open in `ekt` and fills the pages.
-QList<platform::Report> FactuurPaginas(core::TDM &dm, TDM_EKT &ekt);
+// Reloads the report lines and the container totals of the invoice open in
+// `ekt` and fills the pages.
+QList<platform::Report> FactuurPaginas(TDM_EKT &ekt);
 
 } // namespace orders

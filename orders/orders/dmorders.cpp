@@ -147,9 +147,8 @@ struct TDM_ORDERS::OverzichtVelden {
     platform::Field *calcAntwoordenVoor = veld("calcAntwoordenVoor");
 };
 
-TDM_ORDERS::TDM_ORDERS(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dlg, QObject *parent)
+TDM_ORDERS::TDM_ORDERS(masterdata::TDM_VBN &vbn, platform::Dialogs &dlg, QObject *parent)
     : QObject(parent)
-    , m_dm(dm)
     , m_vbn(vbn)
     , m_dlg(dlg)
 {

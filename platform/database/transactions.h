@@ -20,7 +20,7 @@ public:
     // the connection counts as outside a transaction afterwards: a refused
     // commit is rolled back at once (nothing of it stays, its locks go), and
     // the connection's lastError() gives the database's reason.
-    static bool commit(const QString &connectionName);
+    [[nodiscard]] static bool commit(const QString &connectionName);
     static bool rollback(const QString &connectionName);
     static bool inTransaction(const QString &connectionName);
     // A number that tells the open transaction of the connection apart from
@@ -46,7 +46,7 @@ public:
     TransactionScope &operator=(const TransactionScope &) = delete;
 
     // Commits the transaction this scope began; true also inside an outer one.
-    bool commit();
+    [[nodiscard]] bool commit();
     bool ownsTransaction() const { return m_own; }
 
 private:

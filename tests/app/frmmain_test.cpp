@@ -70,7 +70,7 @@ public:
 
     testsupport::TestDM fx;
     TDMAlg alg{fx.dm};
-    masterdata::TDM_VBN vbn{fx.dm};
+    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
     deliverynotes::TDM_EAB eab{fx.dm, vbn};
 };
 
@@ -187,11 +187,11 @@ TEST(TfrmMain, TestModeSecondPanelOnTheOrdersPage)
 {
     Hoofdvenster h;
     testsupport::TestVbnDatabase vbnBestand;
-    masterdata::TDM_VBN vbn{h.fx.dm};
+    masterdata::TDM_VBN vbn{h.fx.dm, h.fx.dialogs};
     vbn.DataModuleCreate(vbnBestand.path(), h.fx.dialogs);
-    orders::TDM_ORDERS dmOrders{h.fx.dm, vbn, h.fx.dialogs};
+    orders::TDM_ORDERS dmOrders{vbn, h.fx.dialogs};
     orders::TDM_OrderRespons respons{h.fx.dm, vbn, dmOrders};
-    orders::TDM_EKT ekt{h.fx.dm, vbn};
+    orders::TDM_EKT ekt{h.fx.dm, vbn, h.fx.dialogs};
     // A line as the reader stores it: the working row and its received copy.
     const auto regel = [&](int item) {
         for (const char *tabel : {"ORDERS_ITEMS", "ORG_ORDERS_ITEMS"})
@@ -378,7 +378,7 @@ TEST(TfrmMain, ClosingOffersTheOldCodeListsRefreshAndCancelKeepsItOpen)
 {
     Hoofdvenster h(QStringLiteral("CHECK_VBN = 'J', VBNDATA_Datum = '2020-01-02'"));
     testsupport::TestVbnDatabase vbnBestand;
-    masterdata::TDM_VBN vbn{h.fx.dm};
+    masterdata::TDM_VBN vbn{h.fx.dm, h.fx.dialogs};
     vbn.DataModuleCreate(vbnBestand.path(), h.fx.dialogs);
     TfrmMain frm{h.fx.dm, &vbn};
     frm.show();
@@ -607,7 +607,7 @@ TEST(TfrmMain, CommandLineScriptRunsFromTheProgramFolderAndOffersTheVersionUpdat
     const QString script = elders.filePath(QStringLiteral("extra.qxs"));
     upgradetest::schrijf(script, upgradetest::logScript(205, true));
 
-    masterdata::TDM_VBN vbn{o.fx.dm};
+    masterdata::TDM_VBN vbn{o.fx.dm, o.fx.dialogs};
     deliverynotes::TDM_EAB eab{o.fx.dm, vbn}; // the main window's note list
     TfrmMain frm{o.fx.dm};
     o.fx.dialogs.answerYes().answerYes().answerYes();

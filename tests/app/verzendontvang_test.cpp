@@ -82,7 +82,7 @@ struct Postvakvenster {
     const bool ingesteld; // the mailbox is set before the modules are made, as at start-up
     core::TDMAlg alg{b.fx.dm};
     deliverynotes::TDM_EAB eab{b.fx.dm, b.vbn};
-    orders::TDM_ORDERS dmOrders{b.fx.dm, b.vbn, b.fx.dialogs};
+    orders::TDM_ORDERS dmOrders{b.vbn, b.fx.dialogs};
     orders::TDM_OrderRespons respons{b.fx.dm, b.vbn, dmOrders};
     TfrmMain frm{b.fx.dm};
 
@@ -212,7 +212,7 @@ TEST(TfrmMainMail, ALaterRunThatSendsEverythingClearsTheCountOfUnsentNotes)
 TEST(TfrmMainMail, ANewOrderAppearsInTheOrdersList)
 {
     Postvakvenster v;
-    orders::TDM_EKT ekt{v.b.fx.dm, v.b.vbn};
+    orders::TDM_EKT ekt{v.b.fx.dm, v.b.vbn, v.b.fx.dialogs};
     orders::installeerOrderPagina(v.frm, {v.b.fx.dm, v.b.vbn, v.dmOrders, v.respons, ekt, v.eab});
     v.frm.show();
     auto *pagina = v.frm.findChild<orders::TfrmOrderPagina *>();

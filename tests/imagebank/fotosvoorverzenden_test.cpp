@@ -15,7 +15,7 @@
 namespace {
 
 struct VerzendFotoFixture : BeeldbankFixture {
-    masterdata::TDM_VBN vbn{fx.dm};
+    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
     deliverynotes::TDM_EAB eab{fx.dm, vbn};
     QTemporaryDir verzonden;
     testsupport::SmtpServer smtp;

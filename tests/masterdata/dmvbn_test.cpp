@@ -3,7 +3,6 @@
 // helpers and the in-memory setting.
 #include "core/database/dm.h"
 #include "masterdata/codelists/vbndatanaarram.h"
-#include "platform/actions/abort.h"
 #include "platform/system/logging.h"
 #include "core/database/databaselogin.h"
 #include "tests/masterdata/vbnfixture.h"
@@ -164,7 +163,7 @@ TEST(TDM_VBN, TheOpenerReopensKnownListsOnly)
 {
     VbnModule m;
     m.start();
-    EXPECT_THROW(m.dm.OpenTabel(m.dm.cdsSorteerkodenVanProduct, QStringLiteral("select 1 from rdb$database"), m.dialogs), platform::SilentAbort);
+    EXPECT_THROW(m.dm.OpenTabel(m.dm.cdsSorteerkodenVanProduct, QStringLiteral("select 1 from rdb$database"), m.dialogs), platform::DatasetError);
 
     m.dm.OpenTabel(m.dm.cdsTaal, QStringLiteral("SELECT * FROM VBN_LANGUAGE where LANGUAGE_ID = 'NL'"), m.dialogs);
     EXPECT_EQ(m.dm.cdsTaal->recordCount(), 1);

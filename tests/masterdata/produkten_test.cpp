@@ -6,11 +6,14 @@
 #include "masterdata/products/produkten.h"
 #include "masterdata/products/productvbn.h"
 #include "masterdata/products/sorteerkodenopslag.h"
+#include "platform/actions/actiebewaking.h"
 #include "platform/database/sqlopdracht.h"
 #include "tests/masterdata/vbnfixture.h"
 #include "tests/support/database/testdm.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace masterdata;
 
@@ -201,6 +204,48 @@ TEST(Producten, DeletingAProductTakesItsSortCodesAndPhotoLinks)
     EXPECT_EQ(p.aantal(QStringLiteral("EAB_PRODUKT_SORTEERKODE where PRODUKT = 1")), 0);
     EXPECT_EQ(p.aantal(QStringLiteral("PRODUCT_BEELDEN where PRODUCT = 1")), 0);
     EXPECT_EQ(p.aantal(QStringLiteral("PRODUCT_BEELDEN")), 1);
+}
+
+// The engine refuses the commit of a transaction that changed a product, as
+// a commit trigger of the site's own may: a product saved, deleted, given a
+// picture or a sort code must then reach the grower with the engine's reason and leave
+// nothing behind; once the refusal is lifted the same action goes through.
+TEST(Producten, ARefusedCommitReachesTheGrowerWithItsReasonAndKeepsNothing)
+{
+    Producten p;
+    p.produkt(1, "ROOS", "104935");
+    p.beeld(1);
+    p.exec(QStringLiteral("create exception PRODUCT_GEWEIGERD 'Productwijziging niet toegestaan'"));
+    p.exec(QStringLiteral("create trigger PRODUKT_GEWIJZIGD for PRODUKT after insert or update or delete as declare r integer; "
+                          "begin r = rdb$set_context('USER_TRANSACTION', 'PRODUKT_GEWIJZIGD', 1); end"));
+    p.exec(QStringLiteral("create trigger WEIGER_PRODUKT on transaction commit as begin "
+                          "if (rdb$get_context('USER_TRANSACTION', 'PRODUKT_GEWIJZIGD') = '1') then exception PRODUCT_GEWEIGERD; end"));
+    const auto toestand = [&p] {
+        return p.dm.Get_StrValue(QStringLiteral("select (select list(KODE) from PRODUKT) || '|' || "
+                                                "(select count(*) from PRODUCT_BEELDEN) || '|' || "
+                                                "(select count(*) from EAB_PRODUKT_SORTEERKODE) from RDB$DATABASE"));
+    };
+    const QString ervoor = toestand();
+    const std::pair<const char *, std::function<void()>> acties[] = {
+        {"opslaan als", [&p] { ProduktOpslaanAls(p.dm, p.vbn.dm, 1, QStringLiteral("ROOS70"), {}, true, p.hoofd.dialogs); }},
+        {"beeld koppelen", [&p] { BeeldToevoegen(p.dm, 1, 1); }},
+        {"sorteerkode", [&p] { ProduktSorteerkodenBewaren(p.dm, 1, {invoer(5, "S50", "A")}); }},
+        {"verwijderen", [&p] { ProduktVerwijderen(p.dm, 1); }},
+    };
+    for (const auto &[wat, actie] : acties) {
+        p.hoofd.dialogs.clear();
+        EXPECT_FALSE(platform::voerBewaaktUit(actie)) << wat;
+        const QStringList fouten = p.hoofd.dialogs.texts(testsupport::ScriptedDialogs::Kind::Error);
+        ASSERT_EQ(fouten.size(), 1) << wat << ": " << p.hoofd.dialogs.texts().join(u'|').toStdString();
+        EXPECT_TRUE(fouten.front().startsWith(QStringLiteral("Databaseopdracht mislukt: Wijzigingen niet vastgelegd: "))) << fouten.front().toStdString();
+        EXPECT_TRUE(fouten.front().contains(QStringLiteral("Productwijziging niet toegestaan"))) << fouten.front().toStdString();
+        EXPECT_EQ(toestand(), ervoor) << wat;
+    }
+
+    p.exec(QStringLiteral("drop trigger WEIGER_PRODUKT"));
+    p.hoofd.dialogs.clear();
+    EXPECT_TRUE(platform::voerBewaaktUit([&p] { ProduktVerwijderen(p.dm, 1); })) << p.hoofd.dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(p.aantal(QStringLiteral("PRODUKT")), 0);
 }
 
 TEST(Producten, SaveAsCopiesTheValuesAndSortCodesAndThePhotosOnlyWhenAsked)

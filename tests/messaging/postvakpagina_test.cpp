@@ -64,7 +64,7 @@ struct Postvakpagina {
     QString info() const { return pagina->findChild<QPlainTextEdit *>(QStringLiteral("memInfo"))->toPlainText(); }
 
     testsupport::TestDM fx;
-    masterdata::TDM_VBN vbn{fx.dm};
+    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
     core::TDMAlg alg{fx.dm};
     deliverynotes::TDM_EAB eab{fx.dm, vbn};
     testsupport::TestShell shell;

@@ -47,7 +47,7 @@ protected:
         transactie(4, 61234, "08:30", 1, -1);
         transactie(5, 40817, "08:40", 1, -1);
         transactie(6, 61234, "08:50", 1, 0);
-        ekt = std::make_unique<TDM_EKT>(fx.dm, vbn);
+        ekt = std::make_unique<TDM_EKT>(fx.dm, vbn, fx.dialogs);
         ekt->DataModuleCreate();
     }
 
@@ -77,7 +77,7 @@ protected:
 
     testsupport::TestDM fx;
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn{fx.dm};
+    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
     std::unique_ptr<TDM_EKT> ekt;
 };
 
@@ -196,3 +196,35 @@ TEST_F(DmEkt, MeldingenGaanNaarDeMeegegevenDialogen)
 }
 
 } // namespace
+
+// The datasets' own events have no caller: what they ask and tell goes to
+// the answerer the module's owner passed, never to the program's own. A
+// second grower under a number already taken cannot be written; deleting
+// from the list asks first.
+TEST(DmEktEigenaar, DeGebeurtenissenVanDeDatasetsGaanNaarDeDialogenVanDeEigenaar)
+{
+    testsupport::TestDM fx;
+    testsupport::TestVbnDatabase vbnDatabase;
+    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
+    vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
+    fx.dm.ExecSQL(QStringLiteral("insert into EKT_KWEKERS (FH_NUMMER, NAAM, TARIEF, BTW_RELEVANT) values (61234, 'Zonneveld', 1, 'J')"));
+    fx.dm.ExecSQL(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, KWEKERNUMMER, VERWERKT) values (2, 1, 61234, 'N')"));
+    testsupport::ScriptedDialogs eigenaar;
+    TDM_EKT ekt(fx.dm, vbn, eigenaar);
+    ekt.DataModuleCreate();
+
+    platform::Dataset &kwekers = *ekt.cdsKwekers;
+    kwekers.append();
+    kwekers.fieldByName(QStringLiteral("FH_NUMMER")).setAsInteger(61234);
+    kwekers.fieldByName(QStringLiteral("NAAM")).setAsString(QStringLiteral("Dubbel"));
+    kwekers.post();
+    EXPECT_EQ(eigenaar.texts(testsupport::ScriptedDialogs::Kind::Warning),
+              QStringList{QStringLiteral("Fout bij bewaren van gegevens(cdsKwekers). De wijzigingen zijn niet opgeslagen !")});
+
+    ASSERT_TRUE(ekt.cdsEKT->locate(QStringLiteral("NUMMER"), 2));
+    eigenaar.answerNo();
+    EXPECT_THROW(ekt.cdsEKT->del(), platform::SilentAbort);
+    EXPECT_EQ(eigenaar.texts(testsupport::ScriptedDialogs::Kind::Confirm), QStringList{QStringLiteral("EKT Verwijderen?")});
+    EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select count(*) from EKT where NUMMER = 2")), 1);
+    EXPECT_TRUE(fx.dialogs.texts().isEmpty()) << fx.dialogs.texts().join(u'|').toStdString();
+}

@@ -55,8 +55,8 @@ protected:
 
     testsupport::TestDM fx;
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn{fx.dm};
-    TDM_EKT ekt{fx.dm, vbn};
+    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
+    TDM_EKT ekt{fx.dm, vbn, fx.dialogs};
 };
 
 // Types `tekst` into the edit named `naam` as a user does, and leaves it.

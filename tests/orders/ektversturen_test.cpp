@@ -23,12 +23,12 @@ TEST(BerichtenVerzenden, EKTPageSendsTheTransactionsOfItsNote)
 {
     Verzendfixture v;
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn{v.f.fx.dm};
+    masterdata::TDM_VBN vbn{v.f.fx.dm, v.f.fx.dialogs};
     vbn.DataModuleCreate(vbnDatabase.path(), v.dialogs);
     ASSERT_TRUE(v.f.eab.MaakEKT(v.dialogs, 1, kNu));
     SmtpServer server;
     v.mailNaar(server);
-    orders::TDM_EKT ekt{v.f.fx.dm, vbn};
+    orders::TDM_EKT ekt{v.f.fx.dm, vbn, v.f.fx.dialogs};
     ekt.DataModuleCreate();
     ekt.cdsEKT->close();
     ekt.EKTFilterZetten(1);

@@ -42,7 +42,7 @@ protected:
     {
         vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
         // The rates as the grower types them into the maintenance windows.
-        ekt = std::make_unique<TDM_EKT>(fx.dm, vbn);
+        ekt = std::make_unique<TDM_EKT>(fx.dm, vbn, fx.dialogs);
         ekt->DataModuleCreate();
         const factuurgegevens::Openen zelf = factuurgegevens::toonZelf(fx.dm, *ekt);
         factuurgegevens::BtwInvoeren(zelf);
@@ -71,7 +71,7 @@ protected:
         transactie(2, kweker, "14.12.2026", "08:10", 1, 2, 10, "1", 0, "0");
         transactie(3, kweker, "14.12.2026", "07:05", 3, 1, 0, "12.345", 0, "0"); // no pieces: one per container
         transactie(4, kweker, "15.12.2026", "07:00", 1, 1, 10, "0.5", 0, "0");
-        ekt = std::make_unique<TDM_EKT>(fx.dm, vbn);
+        ekt = std::make_unique<TDM_EKT>(fx.dm, vbn, fx.dialogs);
         ekt->DataModuleCreate();
     }
 
@@ -111,7 +111,7 @@ protected:
 
     testsupport::TestDM fx;
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn{fx.dm};
+    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
     std::unique_ptr<TDM_EKT> ekt;
     QTemporaryDir programmaMap;
     QString vorigeProgrammaMap = core::ProgrammaMap;
@@ -571,7 +571,7 @@ TEST_F(Facturen, PdfBevatDeFactuur)
     Facturering f(fx.dialogs, *ekt, 61234, true, -1);
     f.Nummeren();
     const QString pdf = f.PdfBestand(programmaMap.path());
-    ASSERT_TRUE(platform::SchrijfPDF(FactuurPaginas(fx.dm, *ekt), pdf));
+    ASSERT_TRUE(platform::SchrijfPDF(FactuurPaginas(*ekt), pdf));
     QProcess tekst;
     tekst.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(tekst.waitForFinished(30000));

@@ -94,8 +94,8 @@ public:
 
     testsupport::TestDM fx;
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn{fx.dm};
+    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
     QTemporaryDir map;
-    orders::TDM_ORDERS dmOrders{fx.dm, vbn, fx.dialogs};
+    orders::TDM_ORDERS dmOrders{vbn, fx.dialogs};
     orders::TDM_OrderRespons respons{fx.dm, vbn, dmOrders};
 };

@@ -147,11 +147,11 @@ TEST_F(Queryplannen, DeVenstersLezenGeenGroteTabelHelemaal)
 {
     const QDate vandaag(2024, 6, 1);
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn{fx.dm};
+    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
     vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
     deliverynotes::TDM_EAB eab{fx.dm, vbn};
     eab.FilterEABOverzicht(11, vandaag); // "Alleen vandaag"
-    orders::TDM_EKT ekt{fx.dm, vbn}; // opens on the open clock transactions
+    orders::TDM_EKT ekt{fx.dm, vbn, fx.dialogs}; // opens on the open clock transactions
     platform::Dataset orderregels;
     orders::OpenBestellingen(vbn, orderregels, {});
 
@@ -217,7 +217,7 @@ TEST_F(Queryplannen, OpslaanLeestGeenGroteTabelHelemaal)
 {
     QTemporaryDir map;
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn{fx.dm};
+    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
     vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
     const QDate dag(2024, 6, 1);
     const std::vector<std::pair<QString, QByteArray>> bestanden{

@@ -239,7 +239,7 @@ TEST_F(AbortTest, AFailingStatementReachesTheDialogWithTheDatabasesReason)
         TransactionScope transactie(connectionName);
         SqlOpdracht(db, QStringLiteral("insert into PARTIJ (NUMMER) values (?)")).voerUit({2});
         SqlOpdracht(db, QStringLiteral("insert into PARTIJ (NUMMER) values (?)")).voerUit({1});
-        transactie.commit();
+        EXPECT_TRUE(transactie.commit());
     };
     EXPECT_FALSE(dispatch());
     EXPECT_EQ(rows(), 1); // the first insert went back with its transaction

@@ -83,10 +83,10 @@ struct Facturatie : Kwekerij {
     Facturatie()
     {
         vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
-        ekt = std::make_unique<orders::TDM_EKT>(fx.dm, vbn);
+        ekt = std::make_unique<orders::TDM_EKT>(fx.dm, vbn, fx.dialogs);
         ekt->DataModuleCreate();
         // The order modules too: the subsystem installs all its pages, as at start-up.
-        bestellingen = std::make_unique<orders::TDM_ORDERS>(fx.dm, vbn, fx.dialogs);
+        bestellingen = std::make_unique<orders::TDM_ORDERS>(vbn, fx.dialogs);
         responsen = std::make_unique<orders::TDM_OrderRespons>(fx.dm, vbn, *bestellingen);
         orders::installeer(hoofd.frm, {fx.dm, vbn, *bestellingen, *responsen, *ekt, eab});
         // The invoicing rates of this grower's business, typed into the
@@ -161,7 +161,7 @@ struct Facturatie : Kwekerij {
     }
 
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn{fx.dm};
+    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
     std::unique_ptr<orders::TDM_EKT> ekt;
     std::unique_ptr<orders::TDM_ORDERS> bestellingen;
     std::unique_ptr<orders::TDM_OrderRespons> responsen;

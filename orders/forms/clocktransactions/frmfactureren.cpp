@@ -423,7 +423,7 @@ void TfrmFactureren::FactuurAfdrukken(bool voorbeeld, bool mail, bool pdf)
     f.Bewaren();
     if (!voorbeeld)
         f.Nummeren();
-    const QList<platform::Report> paginas = FactuurPaginas(m_dm, m_ekt);
+    const QList<platform::Report> paginas = FactuurPaginas(m_ekt);
     QString bestand;
     if (mail || pdf) {
         bestand = f.PdfBestand(m_dm.Get_MapFacturen());

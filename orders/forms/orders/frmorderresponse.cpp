@@ -610,8 +610,8 @@ void TfrmOrderresponse::Verzenden()
 void OpenOrderresponse(QWidget *parent, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_ORDERS &orders, TDM_OrderRespons &respons,
                        int ordernummer, int item)
 {
-    const QString afzender = dm.Get_StrValue(
-        QStringLiteral("select GLN_COMPANYCODE_SENDER from ORDERS where NUMMER = %1").arg(ordernummer));
+    const QString afzender
+        = dm.Get_StrValue(QStringLiteral("select GLN_COMPANYCODE_SENDER from ORDERS where NUMMER = ?"), {ordernummer});
     TfrmOrderresponse venster(parent, dm, vbn, orders, respons, ordernummer, item, IsAanbodsbank(afzender));
     venster.exec();
 }

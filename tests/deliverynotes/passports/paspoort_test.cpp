@@ -75,7 +75,7 @@ struct PaspoortFixture : EABFixture {
     QString map() const { return core::ProgrammaMap + QStringLiteral("PPLayouts/"); }
 
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn{fx.dm};
+    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
     QTemporaryDir programmamap;
     ScriptedDialogs &dialogs = ScriptedDialogs::install();
 };

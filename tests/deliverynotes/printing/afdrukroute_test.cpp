@@ -388,7 +388,7 @@ TEST(Afdrukroute, AKillAtAnyStepLeavesNoCodeThatAnotherNoteCanTake)
 
         testsupport::TestDatabase overgebleven(kind.database());
         testsupport::TestDM fx(overgebleven);
-        masterdata::TDM_VBN vbn{fx.dm};
+        masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
         TDM_EAB eab{fx.dm, vbn};
         QTemporaryDir map;
         const auto drukAf = [&](Aanvoerbrief &brief, NotaKarren &karren) {

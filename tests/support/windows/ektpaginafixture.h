@@ -38,7 +38,7 @@ protected:
                                          "values (%1, 1, 'S20', '060')").arg(n));
             fx.dm.ExecSQL(QStringLiteral("insert into EKT_BEELDEN (EKT, EKT_VOLGNR, BEELDID) values (%1, 1, 'B%1')").arg(n));
         }
-        ekt = std::make_unique<orders::TDM_EKT>(fx.dm, vbn);
+        ekt = std::make_unique<orders::TDM_EKT>(fx.dm, vbn, fx.dialogs);
         ekt->DataModuleCreate();
         ekt->cdsEKT->close();
         ekt->EKTFilterZetten(1);
@@ -70,7 +70,7 @@ protected:
 
     testsupport::TestDM fx;
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn{fx.dm};
+    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
     deliverynotes::TDM_EAB eab{fx.dm, vbn}; // the notes the page makes and sends for
     std::unique_ptr<orders::TDM_EKT> ekt;
     testsupport::TestShell shell;
