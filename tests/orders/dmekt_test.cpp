@@ -168,6 +168,26 @@ TEST_F(DmEkt, TransactieVerwijderen)
     EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select count(*) from EKT_FACTUURREGELS where TRANSACTIE = 3")), 1);
 }
 
+// The list of one delivery note holds exactly its transactions; the open
+// list after it holds the open ones again.
+TEST_F(DmEkt, DeLijstVanEenAanvoerbriefEnWeerDeOpenTransacties)
+{
+    fx.dm.ExecSQL(QStringLiteral("update EKT set EAB = 7 where NUMMER in (2, 5)"));
+    fx.dm.ExecSQL(QStringLiteral("update EKT set EAB = 8 where NUMMER = 3"));
+    platform::Dataset &lijst = *ekt->cdsEKT;
+    const std::pair<int, QStringList> gevallen[] = {{7, {"5", "2"}}, {8, {"3"}}, {9, {}}};
+    for (const auto &[eab, nummers] : gevallen) {
+        lijst.close();
+        ekt->EKTFilterZetten(2, eab);
+        lijst.open();
+        EXPECT_EQ(rijen(lijst, QStringLiteral("NUMMER")), nummers) << eab;
+    }
+    lijst.close();
+    ekt->EKTFilterZetten(0);
+    lijst.open();
+    EXPECT_EQ(rijen(lijst, QStringLiteral("NUMMER")), (QStringList{"6", "4", "1"}));
+}
+
 // What the module tells on the way reaches the answerer its caller passes,
 // not the program's own: an invoice that cannot be opened or made, and a
 // product whose VAT rate is unknown (the line then carries no VAT).
