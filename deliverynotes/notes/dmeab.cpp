@@ -28,11 +28,14 @@ const QString parEAB = QStringLiteral("EAB");
 
 } // namespace
 
-TDM_EAB::TDM_EAB(core::TDM &dm, masterdata::TDM_VBN &vbn, QObject *parent)
+TDM_EAB::TDM_EAB(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dialogs, QObject *parent)
     : QObject(parent)
     , Werkplek(DezeWerkplek())
     , m_dm(dm)
     , m_vbn(vbn)
+    , m_dialogs(dialogs)
+    , m_barcodes(dm, *this)
+    , m_naw(dm, *this, dialogs)
 {
     setObjectName(QStringLiteral("DM_EAB"));
     maakNotaDatasets();
@@ -140,7 +143,7 @@ int TDM_EAB::cdsApplyUpdates(Dataset *dataset)
         fouten = dataset->applyUpdates(0);
     if (fouten > 0) {
         Log::error(LogChannel::DeliveryNoteData, dataset->objectName() + QStringLiteral(": ") + dataset->lastApplyError());
-        platform::dialogs().showMessage(QString::number(fouten) + QStringLiteral("\n\n") + dataset->lastApplyError());
+        m_dialogs.showMessage(QString::number(fouten) + QStringLiteral("\n\n") + dataset->lastApplyError());
     } else if (gewijzigd) {
         // Open lists of notes follow what the editor wrote.
         platform::Wijzigingen::meld(dataset == cdsPartijen ? platform::Gegevens::Partijen : platform::Gegevens::Notas);
@@ -235,7 +238,7 @@ void TDM_EAB::PartijBeeldenVanProduct(int product, int partij, bool metCode, con
     for (const QSqlRecord &r : platform::leesRijen(QStringLiteral("select B.BEELDID, B.BESTAND from PRODUCT_BEELDEN P join BEELDEN B "
                                                                 "on B.NUMMER = P.BEELD where P.PRODUCT = ? and P.STANDAARD = 'J' "
                                                                 "and B.ACCOUNT = ? order by P.VOLGNR"),
-                                                 {product, GetBeeldbankAccount()}))
+                                                 {product, m_naw.GetBeeldbankAccount()}))
         beelden.push_back({r.value(0).toString().trimmed(), r.value(1).toString()});
     for (const Beeld &beeld : beelden)
         voegToe(++volgnummer, beeld.id, beeld.bestand);

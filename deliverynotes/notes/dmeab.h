@@ -4,7 +4,8 @@
 // pictures, the trolleys and the letters, each in a dataset on the central
 // connection that writes every post and delete back at once; the questions
 // that decide how a note is printed and written (kinds, sites, barcodes,
-// counts, grower records); the next letter barcode per auction; the overview
+// counts); the grower records (EABNaw) and the next letter barcode per
+// auction (EABBarcodes) of the current note; the overview
 // of all notes with its filters, the sale results of one note, the
 // acknowledgements, and the names of outgoing message files.
 //
@@ -13,6 +14,8 @@
 // reads the current rows and hands their values to them.
 #include "core/helpers/utype.h"
 #include "deliverynotes/interchange/eabbericht.h"
+#include "deliverynotes/notes/dmeabbarcode.h"
+#include "deliverynotes/notes/dmeabnaw.h"
 #include "platform/dataset/dataset.h"
 #include "platform/actions/dialogs.h"
 
@@ -44,8 +47,10 @@ signals:
 
 public:
     // Binds every dataset to the central module's connection; the code lists
-    // name the lots' sort codes.
-    TDM_EAB(core::TDM &dm, masterdata::TDM_VBN &vbn, QObject *parent = nullptr);
+    // name the lots' sort codes. `dialogs` answers for whoever owns the
+    // module: what its dataset event handlers and its widely used getters
+    // have to tell or ask goes there.
+    TDM_EAB(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dialogs, QObject *parent = nullptr);
     ~TDM_EAB() override;
 
     // ---- The current note ------------------------------------------------
@@ -112,12 +117,7 @@ public:
     static bool IsVolgpartijBriefsoort(int briefsoort);
 
     // ---- Grower records of the note ----------------------------------------
-    int GetNAWNummer();
-    QString GetPlantenpaspoortLand();
-    QString GetPlantenpaspoortnummer();
-    int GetBeeldbankAccount();
-    core::TBeeldbank KiesBeeldbankAccount();
-    int GetFustVerrekenenOpNummer();
+    EABNaw &naw() { return m_naw; }
 
     // ---- Trolleys, letters and lots ----------------------------------------
     QString GetKarBarcode(int kar);
@@ -153,17 +153,7 @@ public:
     void KoppelPartijBrief(int partij, int brief);
 
     // ---- Letter barcodes per auction ----------------------------------------
-    QString EerstvolgendeBarkode(platform::Dialogs &dlg, bool a4);
-    QString EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, core::TVeiling veiling, bool a4);
-    // Stores the next barcode of the current note's auction in the settings
-    // row; an A4 number that is not higher than the stored one is refused.
-    void Set_BarcodeInDB(platform::Dialogs &dlg, const QString &code);
-    // The codes on the stored letters of note `eab` are taken for good: A4
-    // numbers of FloraHolland's stock are marked used, and an auction counter
-    // that stands on one of them moves past the note. Runs in the
-    // transaction that stores the letters, so a letter on file never holds a
-    // code that another note can still draw.
-    void BarcodesInnemen(platform::Dialogs &dlg, int eab, bool a4);
+    EABBarcodes &barcodes() { return m_barcodes; }
 
     // ---- The overview and its results ----------------------------------------
     // `vandaag` is the day the filter counts from (a test sets it).
@@ -209,6 +199,9 @@ public:
 private:
     core::TDM &m_dm;
     masterdata::TDM_VBN &m_vbn;
+    platform::Dialogs &m_dialogs;
+    EABBarcodes m_barcodes;
+    EABNaw m_naw;
 
     platform::Dataset *maak(const char *naam, const QString &sql, bool terugschrijven);
     void maakNotaDatasets();

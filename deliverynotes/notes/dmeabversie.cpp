@@ -109,7 +109,7 @@ void TDM_EAB::gewijzigdElders(int eab)
     const QString wanneer = op.isValid() ? op.toString(QStringLiteral("dd-MM-yyyy HH:mm:ss")) : QStringLiteral("een onbekend moment");
     platform::Log::warning(platform::LogChannel::DeliveryNoteData,
                            QStringLiteral("EAB %1 niet opgeslagen: gewijzigd door %2 op %3").arg(eab).arg(wie, wanneer));
-    const platform::Answer keuze = platform::dialogs().ask(
+    const platform::Answer keuze = m_dialogs.ask(
         QStringLiteral("Deze EAB is gewijzigd door %1 op %2. Uw wijziging is niet opgeslagen.\n\n"
                        "Ja: de EAB opnieuw inlezen (uw wijziging vervalt).\n"
                        "Annuleren: uw invoer blijft staan, zodat u die kunt overnemen. Opslaan kan pas na opnieuw inlezen.")

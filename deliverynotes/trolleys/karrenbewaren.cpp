@@ -51,7 +51,7 @@ void KarrenEnBrievenBewaren(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab,
             for (const int partij : brief.partijen)
                 eab.KoppelPartijBrief(partij, nummer);
         }
-        eab.BarcodesInnemen(dlg, nota, a4);
+        eab.barcodes().BarcodesInnemen(dlg, nota, a4);
     });
     for (platform::Dataset *ds : {eab.cdsKarren, eab.cdsBrieven, eab.cdsPartij_Brief})
         if (ds->active())

@@ -212,22 +212,22 @@ TEST(DMEAB, GrowerRecordsOfTheNote)
     f.fx.dm.cdsBBAccounts->refresh();
 
     f.eab.OpenEAB(1);
-    EXPECT_EQ(f.eab.GetBeeldbankAccount(), 2);
-    EXPECT_EQ(f.eab.KiesBeeldbankAccount(), TBeeldbank::bbPlantion);
+    EXPECT_EQ(f.eab.naw().GetBeeldbankAccount(), 2);
+    EXPECT_EQ(f.eab.naw().KiesBeeldbankAccount(), TBeeldbank::bbPlantion);
     f.fx.dialogs.clear();
-    EXPECT_EQ(f.eab.GetPlantenpaspoortnummer(), QString());
+    EXPECT_EQ(f.eab.naw().GetPlantenpaspoortnummer(), QString());
     EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Plantenpaspoort registratienummer niet ingevoerd")});
 
     f.eab.OpenEAB(2);
-    EXPECT_EQ(f.eab.GetBeeldbankAccount(), 1);
-    EXPECT_EQ(f.eab.KiesBeeldbankAccount(), TBeeldbank::bbFloraHolland);
+    EXPECT_EQ(f.eab.naw().GetBeeldbankAccount(), 1);
+    EXPECT_EQ(f.eab.naw().KiesBeeldbankAccount(), TBeeldbank::bbFloraHolland);
 
     f.eab.OpenEAB(3);
-    EXPECT_EQ(f.eab.GetNAWNummer(), 5);
-    EXPECT_EQ(f.eab.GetBeeldbankAccount(), 7);
-    EXPECT_EQ(f.eab.KiesBeeldbankAccount(), TBeeldbank::bbPlantion);
-    EXPECT_EQ(f.eab.GetPlantenpaspoortLand(), QStringLiteral("NL"));
-    EXPECT_EQ(f.eab.GetPlantenpaspoortnummer(), QStringLiteral("NL-12345"));
+    EXPECT_EQ(f.eab.naw().GetNAWNummer(), 5);
+    EXPECT_EQ(f.eab.naw().GetBeeldbankAccount(), 7);
+    EXPECT_EQ(f.eab.naw().KiesBeeldbankAccount(), TBeeldbank::bbPlantion);
+    EXPECT_EQ(f.eab.naw().GetPlantenpaspoortLand(), QStringLiteral("NL"));
+    EXPECT_EQ(f.eab.naw().GetPlantenpaspoortnummer(), QStringLiteral("NL-12345"));
 }
 
 TEST(DMEAB, LotPhotosFromTheProduct)

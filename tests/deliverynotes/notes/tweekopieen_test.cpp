@@ -31,7 +31,7 @@ struct Kopie {
     NotaKarren karren;
 
     Kopie(core::TDM &dm, masterdata::TDM_VBN &vbn, const QString &werkplek)
-        : eab(dm, vbn)
+        : eab(dm, vbn, platform::dialogs())
         , brief(dm, vbn, eab, platform::dialogs())
         , karren(dm, platform::dialogs(), brief)
     {
