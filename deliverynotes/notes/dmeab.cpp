@@ -30,12 +30,12 @@ const QString parEAB = QStringLiteral("EAB");
 
 TDM_EAB::TDM_EAB(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dialogs, QObject *parent)
     : QObject(parent)
-    , Werkplek(DezeWerkplek())
     , m_dm(dm)
     , m_vbn(vbn)
     , m_dialogs(dialogs)
     , m_barcodes(dm, *this)
     , m_naw(dm, *this, dialogs)
+    , m_versie(*this, dialogs)
 {
     setObjectName(QStringLiteral("DM_EAB"));
     maakNotaDatasets();
@@ -125,7 +125,7 @@ void TDM_EAB::maakNotaDatasets()
     cdsPartijen->beforeDelete = [this](Dataset &ds) { m_teVerwijderen = ds.fieldByName(QStringLiteral("NUMMER")).asInteger(); };
     cdsPartijen->afterDelete = [this](Dataset &ds) {
         const int partij = m_teVerwijderen;
-        NotaSchrijven([&] {
+        m_versie.NotaSchrijven([&] {
             if (cdsApplyUpdates(&ds) == 0)
                 VerwijderPartijRijen(partij);
         });
@@ -138,7 +138,7 @@ int TDM_EAB::cdsApplyUpdates(Dataset *dataset)
     int fouten = 0;
     // The current note's rows are written only over the note as this copy read it.
     if (gewijzigd && std::find(m_notaDatasets.begin(), m_notaDatasets.end(), dataset) != m_notaDatasets.end())
-        NotaSchrijven([&] { fouten = dataset->applyUpdates(0); });
+        m_versie.NotaSchrijven([&] { fouten = dataset->applyUpdates(0); });
     else
         fouten = dataset->applyUpdates(0);
     if (fouten > 0) {
@@ -155,7 +155,7 @@ void TDM_EAB::SluitDatasets()
 {
     for (Dataset *ds : m_notaDatasets)
         ds->close();
-    m_versie.reset();
+    m_versie.versieLezen();
 }
 
 void TDM_EAB::ZetEABQueries(int eab)
@@ -176,7 +176,7 @@ void TDM_EAB::OpenEAB(int eab)
     SluitDatasets();
     ZetEABQueries(eab);
     OpenDatasets();
-    versieLezen();
+    m_versie.versieLezen();
 }
 
 int TDM_EAB::HuidigeEAB() const

@@ -4,8 +4,9 @@
 // pictures, the trolleys and the letters, each in a dataset on the central
 // connection that writes every post and delete back at once; the questions
 // that decide how a note is printed and written (kinds, sites, barcodes,
-// counts); the grower records (EABNaw) and the next letter barcode per
-// auction (EABBarcodes) of the current note; the overview
+// counts); the grower records (EABNaw), the next letter barcode per
+// auction (EABBarcodes) and the guard of two copies on one note (EABVersie)
+// of the current note; the overview
 // of all notes with its filters, the sale results of one note, the
 // acknowledgements, and the names of outgoing message files.
 //
@@ -16,6 +17,7 @@
 #include "deliverynotes/interchange/eabbericht.h"
 #include "deliverynotes/notes/dmeabbarcode.h"
 #include "deliverynotes/notes/dmeabnaw.h"
+#include "deliverynotes/notes/dmeabversie.h"
 #include "platform/dataset/dataset.h"
 #include "platform/actions/dialogs.h"
 
@@ -68,19 +70,8 @@ public:
     bool HeeftBericht(int eab);
     int AantalAfgedruktNietVerzonden();
 
-    // ---- Two copies on one note (dmeabversie.cpp) ------------------------
-    // Who this copy is to another copy: the user and the machine.
-    QString Werkplek;
-    // Runs `werk`, writes to the current note, in one transaction that first
-    // raises the note's write count from the count this copy read. When
-    // another copy wrote the note since, nothing is written: the grower is
-    // told who changed it and when, and chooses between reading the note
-    // again (his change dropped; NotaHerladen follows) and keeping his input
-    // on screen; either way the action stops (platform::SilentAbort).
-    // Inside a transaction that already wrote the note it simply joins it.
-    void NotaSchrijven(const std::function<void()> &werk);
-    // The note's write count as this copy read it (empty: not read yet).
-    std::optional<int> GelezenVersie() const { return m_versie; }
+    // ---- Two copies on one note ------------------------------------------
+    EABVersie &versie() { return m_versie; }
 
     // ---- Kinds of the current note ----------------------------------------
     core::TAanvoerType GetAanvoerType();
@@ -202,6 +193,7 @@ private:
     platform::Dialogs &m_dialogs;
     EABBarcodes m_barcodes;
     EABNaw m_naw;
+    EABVersie m_versie;
 
     platform::Dataset *maak(const char *naam, const QString &sql, bool terugschrijven);
     void maakNotaDatasets();
@@ -215,11 +207,6 @@ private:
     std::vector<platform::Dataset *> m_datasets;
     std::vector<platform::Dataset *> m_notaDatasets; // the eight of the current note, in open order
     int m_teVerwijderen = 0; // the row a delete is about to remove
-    std::optional<int> m_versie;  // the current note's write count as read
-    quint64 m_gestempeldIn = 0;   // the transaction that raised it already
-    void versieLezen();
-    void stempelen(int eab);
-    void gewijzigdElders(int eab);
 
 public:
     // ---- Clock transactions (EKT) of a note, notes from orders and from EKT ----
@@ -250,9 +237,6 @@ public:
                                 core::TTransportmiddel transport, bool nieuweBrief);
     void BerekenKarrenEnBrievenUitEKT(platform::Dialogs &dlg, int eab);
 };
-
-// This workstation as another copy names it: "user (machine)".
-QString DezeWerkplek();
 
 // An acknowledgement's own message type in words: a receipt confirmation
 // (962) or an error message (963), else its description in the code lists'

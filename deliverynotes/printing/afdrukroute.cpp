@@ -355,7 +355,7 @@ bool Afdrukroute::EABMaken(platform::Dialogs &dlg, bool a4)
     const QString eerste = notaVeld(eab, "EERSTE_BARCODE").asString();
     const QString laatste = notaVeld(eab, "LAATSTE_BARCODE").asString();
     try {
-        eab.NotaSchrijven([&] {
+        eab.versie().NotaSchrijven([&] {
             platform::voerUit(QStringLiteral("update EAB set BERICHT = ?, DOCUMENT_ID = ?, AANGEMAAKT = ?, EERSTE_BARCODE = ?, "
                                              "LAATSTE_BARCODE = ?%1 where NUMMER = ?")
                                   .arg(wasVerzonden ? QStringLiteral(", VERZONDEN = NULL, SOORT = '9'") : QString()),

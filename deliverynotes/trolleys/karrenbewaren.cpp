@@ -17,7 +17,7 @@ void KarrenEnBrievenBewaren(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab,
     for (const QString &waarschuwing : indeling.waarschuwingen)
         dlg.warning(waarschuwing);
 
-    eab.NotaSchrijven([&] {
+    eab.versie().NotaSchrijven([&] {
         QHash<QString, QVariant> afgedrukt; // barcode -> print date
         auto oud = platform::openQuery(QStringLiteral("select BARCODE, AFDRUKDATUM from BRIEVEN where EAB = ? and AFGEDRUKT = 'J'"), {nota});
         while (oud.next())

@@ -35,7 +35,7 @@ struct Kopie {
         , brief(dm, vbn, eab, platform::dialogs())
         , karren(dm, platform::dialogs(), brief)
     {
-        eab.Werkplek = werkplek;
+        eab.versie().Werkplek = werkplek;
         brief.NaOpslaan = [this] { karren.Bewaren(); };
     }
     ~Kopie() { brief.NaOpslaan = nullptr; }
