@@ -111,7 +111,7 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     p->dmOrders = std::make_unique<orders::TDM_ORDERS>(*p->dmVbn, platform::dialogs());
     p->dmOrderRespons = std::make_unique<orders::TDM_OrderRespons>(*p->dm, *p->dmVbn, *p->dmOrders);
     masterdata::KoppelProduktAanVBN(*p->dm, *p->dmVbn, platform::dialogs());
-    p->dmEab = std::make_unique<deliverynotes::TDM_EAB>(*p->dm, *p->dmVbn);
+    p->dmEab = std::make_unique<deliverynotes::TDM_EAB>(*p->dm, *p->dmVbn, platform::dialogs());
     p->dmEkt = std::make_unique<orders::TDM_EKT>(*p->dm, *p->dmVbn, platform::dialogs());
     maakModule([&] { p->dmEkt->DataModuleCreate(); });
 

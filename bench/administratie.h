@@ -37,7 +37,7 @@ inline void dagNotas(core::TDM &dm, deliverynotes::TDM_EAB &eab, const QDate &da
     keuze.kwekernummer = kKweker;
     keuze.transport = core::TTransportmiddel::tmSTW;
     for (int i = 0; i < aantal; ++i) {
-        const int nota = deliverynotes::MaakNieuweEAB(dm, eab, keuze, dag);
+        const int nota = deliverynotes::MaakNieuweEAB(platform::dialogs(), dm, eab, keuze, dag);
         eab.SluitDatasets();
         platform::voerUit(QStringLiteral("update PTYVWD set EAB = ? where NUMMER > ? and mod(NUMMER, ?) = ?"), {nota, vanaf, aantal, i});
     }

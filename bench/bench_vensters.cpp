@@ -363,7 +363,7 @@ int main(int argc, char **argv)
             testsupport::TestVbnDatabase vbnDatabase;
             masterdata::TDM_VBN vbn{opbouw.dm, opbouw.dialogs};
             vbn.DataModuleCreate(vbnDatabase.path(), opbouw.dialogs);
-            deliverynotes::TDM_EAB eab{opbouw.dm, vbn};
+            deliverynotes::TDM_EAB eab{opbouw.dm, vbn, opbouw.dialogs};
             orders::TDM_EKT ekt{opbouw.dm, vbn, opbouw.dialogs};
             const QDate eersteDag = QDate::currentDate().addDays(1 - dagen);
             double factuurTijd = 0;
@@ -419,7 +419,7 @@ int main(int argc, char **argv)
     product.product = 100007;
     const int nota = fx.dm.Get_IntValue(QStringLiteral("select max(EAB) from PTYVWD")) / 2;
 
-    deliverynotes::TDM_EAB eab{fx.dm, vbn};
+    deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
     orders::TDM_ORDERS bestellingen{vbn, platform::dialogs()};
     orders::TDM_EKT ekt{fx.dm, vbn, fx.dialogs};
     struct Geval {

@@ -43,20 +43,20 @@ void installeer(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM
 {
     TfrmEABPagina &pagina = installeerEABPagina(shell, dm, vbn, eab, alg);
     // The send run's first step: the waiting notes and their clock transactions.
-    shell.installeerVerzendstap([&dm, &eab](core::VerzendRonde &ronde) { VerzendWachtendeEABs(platform::dialogs(), dm, eab, ronde); });
+    shell.installeerVerzendstap([&shell, &dm, &eab](core::VerzendRonde &ronde) { VerzendWachtendeEABs(shell.dialogs(), dm, eab, ronde); });
     // The window lives as long as the page.
     shell.installeerVensters(*new Paspoortvenster(dm, vbn, eab, &pagina));
 
     // The test menu's resets of the notes.
-    shell.menuActie(QStringLiteral("test.eabsverwijderen"), [] {
-        if (platform::dialogs().confirm(QStringLiteral("Alle EAB's worden gewist! Wil u doorgaan ?"))
-            && platform::dialogs().confirm(QStringLiteral("Nogmaals : Alle EAB's worden gewist! Wil u doorgaan ?")))
+    shell.menuActie(QStringLiteral("test.eabsverwijderen"), [&shell] {
+        if (shell.dialogs().confirm(QStringLiteral("Alle EAB's worden gewist! Wil u doorgaan ?"))
+            && shell.dialogs().confirm(QStringLiteral("Nogmaals : Alle EAB's worden gewist! Wil u doorgaan ?")))
             VerwijderEABs(QStringLiteral("is not null")); // with every row of each note
     });
-    shell.menuActie(QStringLiteral("test.eabsnietverzonden"), [&dm] {
+    shell.menuActie(QStringLiteral("test.eabsnietverzonden"), [&shell, &dm] {
         dm.ExecSQL(QStringLiteral("update EAB set AANGEMAAKT=NULL, VERZONDEN=NULL, AFGEDRUKT = 'N' , APERAK_STATUS= -1, "
                           "BERICHT = NULL, DOCUMENT_ID=NULL"));
-        platform::dialogs().showMessage(QStringLiteral("Alle EAB's als niet verzonden..."));
+        shell.dialogs().showMessage(QStringLiteral("Alle EAB's als niet verzonden..."));
     });
 }
 

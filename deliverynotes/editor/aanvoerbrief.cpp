@@ -105,7 +105,7 @@ void Aanvoerbrief::Nieuw(const NieuweEABKeuze &keuze, const QDate &vandaag)
     m_nieuw = true;
     m_doorEditorGemaakt = true;
     m_opties = {};
-    m_nummer = MaakNieuweEAB(m_dm, m_eab, keuze, vandaag);
+    m_nummer = MaakNieuweEAB(m_dlg, m_dm, m_eab, keuze, vandaag);
     m_caac = keuze.vestiging == core::TVestiging::vesAalsmeer
              && m_dm.cdsAlginst->fieldByName(QStringLiteral("CAAC")).asString().trimmed() == QLatin1String("J");
     na_openen();
@@ -193,7 +193,7 @@ QString Aanvoerbrief::Briefcode() const
     if (AlleenInzien())
         return {};
     if (!CodeVast())
-        return m_eab.EerstvolgendeBarkode(m_dlg, m_a4);
+        return m_eab.barcodes().EerstvolgendeBarkode(m_dlg, m_a4);
     Dataset *p = m_eab.cdsPartijen;
     const QString eersteLot = p->viewRowCount() > 0 ? p->valueAt(0, veldVan(p, "BARCODE_IN_GRID").index()).toString().trimmed() : QString();
     return eersteLot.isEmpty() ? veld("EERSTE_BARCODE").trimmed() : eersteLot;
@@ -291,7 +291,7 @@ QString Aanvoerbrief::Titel() const
     // With more than one image bank the grower sees which account the
     // note's photo codes are checked and sent with.
     if (m_dm.MeerdereBeeldbanken())
-        titel += QStringLiteral(" (beeldbank account %1)").arg(m_dm.Get_BeeldbankAccountOmschrijving(m_eab.GetBeeldbankAccount()));
+        titel += QStringLiteral(" (beeldbank account %1)").arg(m_dm.Get_BeeldbankAccountOmschrijving(m_eab.naw().GetBeeldbankAccount()));
     return titel;
 }
 
@@ -418,7 +418,7 @@ void Aanvoerbrief::ProductNaarPartij(int produkt)
             vulAls(p, SKW[positie - 1], veldVan(sk, "WAARDE").value());
         }
     }
-    const int fustverrekening = m_eab.GetFustVerrekenenOpNummer();
+    const int fustverrekening = m_eab.naw().GetFustVerrekenenOpNummer();
     if (fustverrekening != 0)
         veldVan(p, "FUSTVERREKENING_VERKOPERNUMMER").setAsInteger(fustverrekening);
     vulAls(p, "PLANTENPASPOORT", bron("PP"));
@@ -492,13 +492,13 @@ QStringList Aanvoerbrief::letterCodes(int aantal, int stapelBrief, bool vanTelle
         // free, so the stock skips only the new ones.
         const int nieuw = k - std::min<int>(k, eigen.size());
         const bool eersteNieuwe = nieuw == 0 && (stapelBrief < 0 || k < stapelBrief);
-        const QString teller = eersteNieuwe ? m_eab.EerstvolgendeBarkode(m_dlg, m_a4) : QString();
+        const QString teller = eersteNieuwe ? m_eab.barcodes().EerstvolgendeBarkode(m_dlg, m_a4) : QString();
         if (k == stapelBrief)
             codes << m_stapelCode;
         else if (eersteNieuwe && (k == 0 || !codes.contains(teller)))
             codes << teller;
         else
-            codes << core::Get_VolgendeBarcode(platform::dialogs(), m_nummer, veiling, codes.last(), m_a4, true, nieuw);
+            codes << core::Get_VolgendeBarcode(m_dlg, m_nummer, veiling, codes.last(), m_a4, true, nieuw);
         // A correction told at once; every make refuses such a code.
         if (hergebruik && BarcodeOpAndereEAB(codes.last(), m_nummer))
             m_dlg.error(

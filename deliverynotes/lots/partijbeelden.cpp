@@ -160,8 +160,8 @@ void BeeldcodeOpslaan(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab, const
             const int nieuw = dm.NextNumber(QStringLiteral("BEELDEN"));
             platform::voerUit(QStringLiteral("insert into BEELDEN (NUMMER, BEELDID, BESCHRIJVING, BEELDBANK, HERGEBRUIKEN, ACCOUNT) "
                                            "values (?, ?, ?, ?, 'J', ?)"),
-                            {nieuw, beeldId, QStringLiteral("Toegevoegd bij ") + omschrijving, BankLetter(eab.KiesBeeldbankAccount(), dlg),
-                             eab.GetBeeldbankAccount()});
+                            {nieuw, beeldId, QStringLiteral("Toegevoegd bij ") + omschrijving, BankLetter(eab.naw().KiesBeeldbankAccount(), dlg),
+                             eab.naw().GetBeeldbankAccount()});
             nummer = nummerVan();
         }
     } catch (const std::exception &fout) {

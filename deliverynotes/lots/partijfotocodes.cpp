@@ -132,7 +132,7 @@ bool PartijFotocodes::geldigheidBewaken(platform::Dialogs &dlg, const QString &c
         return true;
     }
     QString melding;
-    if (!imagebank::WS_UpdateDatum(m_dm, code, m_brief.module().GetBeeldbankAccount(), QDateTime(nieuw, QTime(0, 0)), dlg, &melding)) {
+    if (!imagebank::WS_UpdateDatum(m_dm, code, m_brief.module().naw().GetBeeldbankAccount(), QDateTime(nieuw, QTime(0, 0)), dlg, &melding)) {
         platform::Log::warning(platform::LogChannel::DeliveryNote, QStringLiteral("Geldigheid van foto %1 niet aangepast: %2").arg(code, melding));
         dlg.warning(melding);
         return true;

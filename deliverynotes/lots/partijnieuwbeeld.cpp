@@ -42,8 +42,8 @@ QString PartijBeeldRegistreren(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &e
         QStringLiteral("select PRODUCTNUMMER, OMSCHRIJVING, SK1, SK2, SK3, SK4, SK1_WAARDE, SK2_WAARDE, SK3_WAARDE, SK4_WAARDE "
                        "from EAB_PARTIJEN where NUMMER = ?"),
         {partij});
-    const int account = eab.GetBeeldbankAccount();
-    const QString bank = BankLetter(eab.KiesBeeldbankAccount(), dlg);
+    const int account = eab.naw().GetBeeldbankAccount();
+    const QString bank = BankLetter(eab.naw().KiesBeeldbankAccount(), dlg);
     const int nummer = dm.NextNumber(QStringLiteral("BEELDEN"));
     const int product = lot.empty() ? 0 : lot.front().value(0).toInt();
 

@@ -28,11 +28,14 @@ const QString parEAB = QStringLiteral("EAB");
 
 } // namespace
 
-TDM_EAB::TDM_EAB(core::TDM &dm, masterdata::TDM_VBN &vbn, QObject *parent)
+TDM_EAB::TDM_EAB(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dialogs, QObject *parent)
     : QObject(parent)
-    , Werkplek(DezeWerkplek())
     , m_dm(dm)
     , m_vbn(vbn)
+    , m_dialogs(dialogs)
+    , m_barcodes(dm, *this)
+    , m_naw(dm, *this, dialogs)
+    , m_versie(*this, dialogs)
 {
     setObjectName(QStringLiteral("DM_EAB"));
     maakNotaDatasets();
@@ -122,7 +125,7 @@ void TDM_EAB::maakNotaDatasets()
     cdsPartijen->beforeDelete = [this](Dataset &ds) { m_teVerwijderen = ds.fieldByName(QStringLiteral("NUMMER")).asInteger(); };
     cdsPartijen->afterDelete = [this](Dataset &ds) {
         const int partij = m_teVerwijderen;
-        NotaSchrijven([&] {
+        m_versie.NotaSchrijven([&] {
             if (cdsApplyUpdates(&ds) == 0)
                 VerwijderPartijRijen(partij);
         });
@@ -135,12 +138,12 @@ int TDM_EAB::cdsApplyUpdates(Dataset *dataset)
     int fouten = 0;
     // The current note's rows are written only over the note as this copy read it.
     if (gewijzigd && std::find(m_notaDatasets.begin(), m_notaDatasets.end(), dataset) != m_notaDatasets.end())
-        NotaSchrijven([&] { fouten = dataset->applyUpdates(0); });
+        m_versie.NotaSchrijven([&] { fouten = dataset->applyUpdates(0); });
     else
         fouten = dataset->applyUpdates(0);
     if (fouten > 0) {
         Log::error(LogChannel::DeliveryNoteData, dataset->objectName() + QStringLiteral(": ") + dataset->lastApplyError());
-        platform::dialogs().showMessage(QString::number(fouten) + QStringLiteral("\n\n") + dataset->lastApplyError());
+        m_dialogs.showMessage(QString::number(fouten) + QStringLiteral("\n\n") + dataset->lastApplyError());
     } else if (gewijzigd) {
         // Open lists of notes follow what the editor wrote.
         platform::Wijzigingen::meld(dataset == cdsPartijen ? platform::Gegevens::Partijen : platform::Gegevens::Notas);
@@ -152,7 +155,7 @@ void TDM_EAB::SluitDatasets()
 {
     for (Dataset *ds : m_notaDatasets)
         ds->close();
-    m_versie.reset();
+    m_versie.versieLezen();
 }
 
 void TDM_EAB::ZetEABQueries(int eab)
@@ -173,7 +176,7 @@ void TDM_EAB::OpenEAB(int eab)
     SluitDatasets();
     ZetEABQueries(eab);
     OpenDatasets();
-    versieLezen();
+    m_versie.versieLezen();
 }
 
 int TDM_EAB::HuidigeEAB() const
@@ -235,7 +238,7 @@ void TDM_EAB::PartijBeeldenVanProduct(int product, int partij, bool metCode, con
     for (const QSqlRecord &r : platform::leesRijen(QStringLiteral("select B.BEELDID, B.BESTAND from PRODUCT_BEELDEN P join BEELDEN B "
                                                                 "on B.NUMMER = P.BEELD where P.PRODUCT = ? and P.STANDAARD = 'J' "
                                                                 "and B.ACCOUNT = ? order by P.VOLGNR"),
-                                                 {product, GetBeeldbankAccount()}))
+                                                 {product, m_naw.GetBeeldbankAccount()}))
         beelden.push_back({r.value(0).toString().trimmed(), r.value(1).toString()});
     for (const Beeld &beeld : beelden)
         voegToe(++volgnummer, beeld.id, beeld.bestand);

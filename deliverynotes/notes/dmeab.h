@@ -4,7 +4,9 @@
 // pictures, the trolleys and the letters, each in a dataset on the central
 // connection that writes every post and delete back at once; the questions
 // that decide how a note is printed and written (kinds, sites, barcodes,
-// counts, grower records); the next letter barcode per auction; the overview
+// counts); the grower records (EABNaw), the next letter barcode per
+// auction (EABBarcodes) and the guard of two copies on one note (EABVersie)
+// of the current note; the overview
 // of all notes with its filters, the sale results of one note, the
 // acknowledgements, and the names of outgoing message files.
 //
@@ -13,6 +15,9 @@
 // reads the current rows and hands their values to them.
 #include "core/helpers/utype.h"
 #include "deliverynotes/interchange/eabbericht.h"
+#include "deliverynotes/notes/dmeabbarcode.h"
+#include "deliverynotes/notes/dmeabnaw.h"
+#include "deliverynotes/notes/dmeabversie.h"
 #include "platform/dataset/dataset.h"
 #include "platform/actions/dialogs.h"
 
@@ -44,8 +49,10 @@ signals:
 
 public:
     // Binds every dataset to the central module's connection; the code lists
-    // name the lots' sort codes.
-    TDM_EAB(core::TDM &dm, masterdata::TDM_VBN &vbn, QObject *parent = nullptr);
+    // name the lots' sort codes. `dialogs` answers for whoever owns the
+    // module: what its dataset event handlers and its widely used getters
+    // have to tell or ask goes there.
+    TDM_EAB(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dialogs, QObject *parent = nullptr);
     ~TDM_EAB() override;
 
     // ---- The current note ------------------------------------------------
@@ -63,19 +70,8 @@ public:
     bool HeeftBericht(int eab);
     int AantalAfgedruktNietVerzonden();
 
-    // ---- Two copies on one note (dmeabversie.cpp) ------------------------
-    // Who this copy is to another copy: the user and the machine.
-    QString Werkplek;
-    // Runs `werk`, writes to the current note, in one transaction that first
-    // raises the note's write count from the count this copy read. When
-    // another copy wrote the note since, nothing is written: the grower is
-    // told who changed it and when, and chooses between reading the note
-    // again (his change dropped; NotaHerladen follows) and keeping his input
-    // on screen; either way the action stops (platform::SilentAbort).
-    // Inside a transaction that already wrote the note it simply joins it.
-    void NotaSchrijven(const std::function<void()> &werk);
-    // The note's write count as this copy read it (empty: not read yet).
-    std::optional<int> GelezenVersie() const { return m_versie; }
+    // ---- Two copies on one note ------------------------------------------
+    EABVersie &versie() { return m_versie; }
 
     // ---- Kinds of the current note ----------------------------------------
     core::TAanvoerType GetAanvoerType();
@@ -112,12 +108,7 @@ public:
     static bool IsVolgpartijBriefsoort(int briefsoort);
 
     // ---- Grower records of the note ----------------------------------------
-    int GetNAWNummer();
-    QString GetPlantenpaspoortLand();
-    QString GetPlantenpaspoortnummer();
-    int GetBeeldbankAccount();
-    core::TBeeldbank KiesBeeldbankAccount();
-    int GetFustVerrekenenOpNummer();
+    EABNaw &naw() { return m_naw; }
 
     // ---- Trolleys, letters and lots ----------------------------------------
     QString GetKarBarcode(int kar);
@@ -153,17 +144,7 @@ public:
     void KoppelPartijBrief(int partij, int brief);
 
     // ---- Letter barcodes per auction ----------------------------------------
-    QString EerstvolgendeBarkode(platform::Dialogs &dlg, bool a4);
-    QString EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, core::TVeiling veiling, bool a4);
-    // Stores the next barcode of the current note's auction in the settings
-    // row; an A4 number that is not higher than the stored one is refused.
-    void Set_BarcodeInDB(platform::Dialogs &dlg, const QString &code);
-    // The codes on the stored letters of note `eab` are taken for good: A4
-    // numbers of FloraHolland's stock are marked used, and an auction counter
-    // that stands on one of them moves past the note. Runs in the
-    // transaction that stores the letters, so a letter on file never holds a
-    // code that another note can still draw.
-    void BarcodesInnemen(platform::Dialogs &dlg, int eab, bool a4);
+    EABBarcodes &barcodes() { return m_barcodes; }
 
     // ---- The overview and its results ----------------------------------------
     // `vandaag` is the day the filter counts from (a test sets it).
@@ -209,6 +190,10 @@ public:
 private:
     core::TDM &m_dm;
     masterdata::TDM_VBN &m_vbn;
+    platform::Dialogs &m_dialogs;
+    EABBarcodes m_barcodes;
+    EABNaw m_naw;
+    EABVersie m_versie;
 
     platform::Dataset *maak(const char *naam, const QString &sql, bool terugschrijven);
     void maakNotaDatasets();
@@ -222,11 +207,6 @@ private:
     std::vector<platform::Dataset *> m_datasets;
     std::vector<platform::Dataset *> m_notaDatasets; // the eight of the current note, in open order
     int m_teVerwijderen = 0; // the row a delete is about to remove
-    std::optional<int> m_versie;  // the current note's write count as read
-    quint64 m_gestempeldIn = 0;   // the transaction that raised it already
-    void versieLezen();
-    void stempelen(int eab);
-    void gewijzigdElders(int eab);
 
 public:
     // ---- Clock transactions (EKT) of a note, notes from orders and from EKT ----
@@ -257,9 +237,6 @@ public:
                                 core::TTransportmiddel transport, bool nieuweBrief);
     void BerekenKarrenEnBrievenUitEKT(platform::Dialogs &dlg, int eab);
 };
-
-// This workstation as another copy names it: "user (machine)".
-QString DezeWerkplek();
 
 // An acknowledgement's own message type in words: a receipt confirmation
 // (962) or an error message (963), else its description in the code lists'

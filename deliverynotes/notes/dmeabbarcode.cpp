@@ -1,10 +1,11 @@
-// TDM_EAB: the barcode the next letter of an auction gets, kept per auction
-// in the settings row.
-#include "deliverynotes/notes/dmeab.h"
+// The barcode the next letter of an auction gets, kept per auction in the
+// settings row.
+#include "deliverynotes/notes/dmeabbarcode.h"
 
 #include "core/auctions/briefnummers.h"
 #include "core/database/dm.h"
 #include "core/helpers/tekst.h"
+#include "deliverynotes/notes/dmeab.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
 #include "platform/database/sqlopdracht.h"
@@ -45,16 +46,22 @@ std::optional<BarcodeInstelling> barcodeInstelling(TVeiling veiling)
 
 } // namespace
 
-QString TDM_EAB::EerstvolgendeBarkode(platform::Dialogs &dlg, bool a4)
+EABBarcodes::EABBarcodes(core::TDM &dm, TDM_EAB &nota)
+    : m_dm(dm)
+    , m_nota(nota)
 {
-    return EerstvolgendeBarkodeVanVeiling(dlg, GetVeiling(), a4);
 }
 
-QString TDM_EAB::EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, TVeiling veiling, bool a4)
+QString EABBarcodes::EerstvolgendeBarkode(platform::Dialogs &dlg, bool a4)
 {
-    if (!cdsEAB->active())
+    return EerstvolgendeBarkodeVanVeiling(dlg, m_nota.GetVeiling(), a4);
+}
+
+QString EABBarcodes::EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, TVeiling veiling, bool a4)
+{
+    if (!m_nota.cdsEAB->active())
         return {};
-    const int eab = HuidigeEAB();
+    const int eab = m_nota.HuidigeEAB();
     const auto gecontroleerd = [&](const char *kolom, void (*controleer)(platform::Dialogs &, int, int)) {
         const QString code = instelling(m_dm, kolom).asString().trimmed();
         if (a4 && core::IsNumeriek(code))
@@ -93,9 +100,9 @@ QString TDM_EAB::EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, TVeiling
     return {};
 }
 
-void TDM_EAB::Set_BarcodeInDB(platform::Dialogs &dlg, const QString &code)
+void EABBarcodes::Set_BarcodeInDB(platform::Dialogs &dlg, const QString &code)
 {
-    const std::optional<BarcodeInstelling> gevonden = barcodeInstelling(GetVeiling());
+    const std::optional<BarcodeInstelling> gevonden = barcodeInstelling(m_nota.GetVeiling());
     if (!gevonden) {
         dlg.showMessage(QStringLiteral("Veiling onbepaald. procedure Set_BarcodeInDB"));
         return;
@@ -129,9 +136,9 @@ void TDM_EAB::Set_BarcodeInDB(platform::Dialogs &dlg, const QString &code)
     m_dm.SetFieldValue(instelling(m_dm, doel.kolom), code, true);
 }
 
-void TDM_EAB::BarcodesInnemen(platform::Dialogs &dlg, int eab, bool a4)
+void EABBarcodes::BarcodesInnemen(platform::Dialogs &dlg, int eab, bool a4)
 {
-    const TVeiling veiling = GetVeiling();
+    const TVeiling veiling = m_nota.GetVeiling();
     const std::optional<BarcodeInstelling> teller = barcodeInstelling(veiling);
     QStringList codes;
     for (const QSqlRecord &brief : platform::leesRijen(QStringLiteral("select trim(BARCODE) from BRIEVEN where EAB = ? and "

@@ -301,7 +301,7 @@ bool TDM_EAB::MaakEKTBericht(platform::Dialogs &dlg, int eab, const QDateTime &n
     invoer.afzenderGLN = alginst->fieldByName(QStringLiteral("EKT_EAN_AFZENDER")).asString();
     invoer.instellingenGLN = alginst->fieldByName(QStringLiteral("EAN")).asString().trimmed();
     if (vestiging == core::TVestiging::vesRheinMaas && eab == HuidigeEAB())
-        invoer.plantenpaspoort = GetPlantenpaspoortnummer();
+        invoer.plantenpaspoort = m_naw.GetPlantenpaspoortnummer();
     invoer.programmaID = core::TDMAlg::Get_ProgrammaID();
     invoer.nu = nu;
     invoer.referentie = core::Get_UniekeReferentie(m_dm, nu);

@@ -1,9 +1,10 @@
-// TDM_EAB: the grower record (NAW) of the note's grower number at the note's
-// auction, and what the note takes from it.
-#include "deliverynotes/notes/dmeab.h"
+// The grower record (NAW) of the note's grower number at the note's auction,
+// and what the note takes from it.
+#include "deliverynotes/notes/dmeabnaw.h"
 
 #include "core/database/dm.h"
 #include "core/auctions/naw.h"
+#include "deliverynotes/notes/dmeab.h"
 #include "platform/actions/dialogs.h"
 
 namespace deliverynotes {
@@ -19,29 +20,41 @@ QString nawVeld(const core::TDM &dm, const char *kolom)
 
 } // namespace
 
-int TDM_EAB::GetNAWNummer()
+EABNaw::EABNaw(core::TDM &dm, TDM_EAB &nota, platform::Dialogs &dialogs)
+    : m_dm(dm)
+    , m_nota(nota)
+    , m_dialogs(dialogs)
 {
-    return core::Get_NAWNummer(m_dm, getal("KWEKERNUMMER"), core::VeilingToNAWVeilingcode(GetVeiling(), {}), true);
 }
 
-QString TDM_EAB::GetPlantenpaspoortLand()
+int EABNaw::kwekernummer() const
+{
+    return m_nota.cdsEAB->active() ? m_nota.cdsEAB->fieldByName(QStringLiteral("KWEKERNUMMER")).asInteger() : 0;
+}
+
+int EABNaw::GetNAWNummer()
+{
+    return core::Get_NAWNummer(m_dm, kwekernummer(), core::VeilingToNAWVeilingcode(m_nota.GetVeiling(), {}), true);
+}
+
+QString EABNaw::GetPlantenpaspoortLand()
 {
     return GetNAWNummer() > 0 ? nawVeld(m_dm, "PLANTENPASPOORTLAND") : QString();
 }
 
-QString TDM_EAB::GetPlantenpaspoortnummer()
+QString EABNaw::GetPlantenpaspoortnummer()
 {
     if (GetNAWNummer() <= 0) {
-        platform::dialogs().showMessage(QStringLiteral("Plantenpaspoort registratienummer niet ingevoerd"));
+        m_dialogs.showMessage(QStringLiteral("Plantenpaspoort registratienummer niet ingevoerd"));
         return {};
     }
     return nawVeld(m_dm, "PLANTENPASPOORTLAND") + QLatin1Char('-') + nawVeld(m_dm, "PLANTENPASPOORTNUMMER");
 }
 
-int TDM_EAB::GetBeeldbankAccount()
+int EABNaw::GetBeeldbankAccount()
 {
-    const TVeiling veiling = GetVeiling();
-    if (core::Get_NAWNummer(m_dm, getal("KWEKERNUMMER"), core::VeilingToNAWVeilingcode(veiling, {}), false) > 0) {
+    const TVeiling veiling = m_nota.GetVeiling();
+    if (core::Get_NAWNummer(m_dm, kwekernummer(), core::VeilingToNAWVeilingcode(veiling, {}), false) > 0) {
         const int account = m_dm.cdsNAW->fieldByName(QStringLiteral("BEELDBANKACCOUNT")).asInteger();
         if (account > 0)
             return account;
@@ -49,17 +62,17 @@ int TDM_EAB::GetBeeldbankAccount()
     return veiling == TVeiling::Plantion ? 2 : 1;
 }
 
-core::TBeeldbank TDM_EAB::KiesBeeldbankAccount()
+core::TBeeldbank EABNaw::KiesBeeldbankAccount()
 {
     const int account = GetBeeldbankAccount();
     if (account >= 1)
         return m_dm.Get_BeeldbankVanAccount(account);
-    return GetVeiling() == TVeiling::Plantion ? core::TBeeldbank::bbPlantion : core::TBeeldbank::bbFloraHolland;
+    return m_nota.GetVeiling() == TVeiling::Plantion ? core::TBeeldbank::bbPlantion : core::TBeeldbank::bbFloraHolland;
 }
 
-int TDM_EAB::GetFustVerrekenenOpNummer()
+int EABNaw::GetFustVerrekenenOpNummer()
 {
-    const int nummer = core::Get_FustVerrekenenOpNummer(m_dm, getal("KWEKERNUMMER"), core::VeilingToNAWVeilingcode(GetVeiling(), {}));
+    const int nummer = core::Get_FustVerrekenenOpNummer(m_dm, kwekernummer(), core::VeilingToNAWVeilingcode(m_nota.GetVeiling(), {}));
     if (nummer != 0)
         return nummer;
     return m_dm.cdsAlginst->fieldByName(QStringLiteral("FUSTVERREKENENOPNUMMER")).asInteger();

@@ -11,11 +11,6 @@ using namespace core;
 
 namespace {
 
-void toon(const QString &tekst)
-{
-    platform::dialogs().showMessage(tekst);
-}
-
 QString karSoort(int kar)
 {
     return platform::leesWaarde(QStringLiteral("Select first 1 SOORT from KARREN where nummer=?"), {kar}).toString().trimmed();
@@ -30,7 +25,7 @@ TAanvoerType TDM_EAB::GetAanvoerType()
 
 TBerichtType TDM_EAB::GetBerichtType()
 {
-    return StringToBerichtType(veld("BERICHTTYPE").trimmed(), toon);
+    return StringToBerichtType(veld("BERICHTTYPE").trimmed(), [this](const QString &tekst) { m_dialogs.showMessage(tekst); });
 }
 
 TVestiging TDM_EAB::GetEindvestiging()
@@ -53,7 +48,7 @@ TTransportmiddel TDM_EAB::GetTransportmiddelMonsterkar()
     const TTransportmiddel middel = CodeToTransportmiddel(getal("TRANSPORTMIDDEL_MONSTERKAR"));
     if (middel != TTransportmiddel::tmOnbepaald && middel != TTransportmiddel::tmGeen)
         return middel;
-    platform::dialogs().warning(
+    m_dialogs.warning(
         QStringLiteral("Let op : transportmiddel van Monsterkar was niet opgegeven: Stapelwagen wordt gebruikt !"));
     return TTransportmiddel::tmSTW;
 }
@@ -90,7 +85,7 @@ bool TDM_EAB::IsFloraHollandKlok()
 
 bool TDM_EAB::IsConnectBerichtType(TBerichtType type)
 {
-    return deliverynotes::IsConnectBerichtType(type, IsKlok(), toon);
+    return deliverynotes::IsConnectBerichtType(type, IsKlok(), [this](const QString &tekst) { m_dialogs.showMessage(tekst); });
 }
 
 bool TDM_EAB::IsConnect()

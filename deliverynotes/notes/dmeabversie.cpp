@@ -2,9 +2,10 @@
 // raises the note's write count from the count it read, in the transaction
 // of the write. A copy whose count is behind writes nothing and tells the
 // grower who changed the note and when.
-#include "deliverynotes/notes/dmeab.h"
+#include "deliverynotes/notes/dmeabversie.h"
 
 #include "core/database/dm.h"
+#include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/notes/transactie.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
@@ -42,16 +43,24 @@ QString DezeWerkplek()
     return (gebruiker.isEmpty() ? machine : QStringLiteral("%1 (%2)").arg(gebruiker, machine)).left(60);
 }
 
-void TDM_EAB::versieLezen()
+EABVersie::EABVersie(TDM_EAB &nota, platform::Dialogs &dialogs)
+    : Werkplek(DezeWerkplek())
+    , m_nota(nota)
+    , m_dialogs(dialogs)
 {
-    m_gestempeldIn = 0;
-    if (!cdsEAB->active() || cdsEAB->isEmpty())
-        m_versie.reset();
-    else
-        m_versie = cdsEAB->fieldByName(QStringLiteral("WIJZIGVERSIE")).asInteger();
 }
 
-void TDM_EAB::stempelen(int eab)
+void EABVersie::versieLezen()
+{
+    m_gestempeldIn = 0;
+    const platform::Dataset &eab = *m_nota.cdsEAB;
+    if (!eab.active() || eab.isEmpty())
+        m_versie.reset();
+    else
+        m_versie = eab.fieldByName(QStringLiteral("WIJZIGVERSIE")).asInteger();
+}
+
+void EABVersie::stempelen(int eab)
 {
     const quint64 transactie = platform::Transactions::currentId(core::TDM::conQX);
     if (transactie != 0 && transactie == m_gestempeldIn)
@@ -74,14 +83,15 @@ void TDM_EAB::stempelen(int eab)
     platform::Transactions::afterCommit(core::TDM::conQX, [this, gelezen] { m_versie = gelezen + 1; });
 }
 
-void TDM_EAB::NotaSchrijven(const std::function<void()> &werk)
+void EABVersie::NotaSchrijven(const std::function<void()> &werk)
 {
-    const int eab = HuidigeEAB();
+    const int eab = m_nota.HuidigeEAB();
     if (eab == 0 || !m_versie) {
         // A note this copy is making: nobody else knows it yet.
         werk();
-        if (!m_versie && HuidigeEAB() != 0)
-            m_versie = platform::leesWaarde(QStringLiteral("select coalesce(WIJZIGVERSIE, 0) from EAB where NUMMER = ?"), {HuidigeEAB()}).toInt();
+        const int nieuw = m_nota.HuidigeEAB();
+        if (!m_versie && nieuw != 0)
+            m_versie = platform::leesWaarde(QStringLiteral("select coalesce(WIJZIGVERSIE, 0) from EAB where NUMMER = ?"), {nieuw}).toInt();
         return;
     }
     if (platform::Transactions::inTransaction(core::TDM::conQX)) {
@@ -99,7 +109,7 @@ void TDM_EAB::NotaSchrijven(const std::function<void()> &werk)
     }
 }
 
-void TDM_EAB::gewijzigdElders(int eab)
+void EABVersie::gewijzigdElders(int eab)
 {
     const std::vector<QSqlRecord> rij =
         platform::leesRijen(QStringLiteral("select GEWIJZIGD_DOOR, GEWIJZIGD_OP from EAB where NUMMER = ?"), {eab});
@@ -109,7 +119,7 @@ void TDM_EAB::gewijzigdElders(int eab)
     const QString wanneer = op.isValid() ? op.toString(QStringLiteral("dd-MM-yyyy HH:mm:ss")) : QStringLiteral("een onbekend moment");
     platform::Log::warning(platform::LogChannel::DeliveryNoteData,
                            QStringLiteral("EAB %1 niet opgeslagen: gewijzigd door %2 op %3").arg(eab).arg(wie, wanneer));
-    const platform::Answer keuze = platform::dialogs().ask(
+    const platform::Answer keuze = m_dialogs.ask(
         QStringLiteral("Deze EAB is gewijzigd door %1 op %2. Uw wijziging is niet opgeslagen.\n\n"
                        "Ja: de EAB opnieuw inlezen (uw wijziging vervalt).\n"
                        "Annuleren: uw invoer blijft staan, zodat u die kunt overnemen. Opslaan kan pas na opnieuw inlezen.")
@@ -119,12 +129,12 @@ void TDM_EAB::gewijzigdElders(int eab)
         // Read again once the write that asked has unwound: a dataset is
         // never reopened inside its own post.
         QMetaObject::invokeMethod(
-            this,
+            &m_nota,
             [this, eab] {
-                if (HuidigeEAB() != eab)
+                if (m_nota.HuidigeEAB() != eab)
                     return;
-                OpenEAB(eab);
-                emit NotaHerladen(eab);
+                m_nota.OpenEAB(eab);
+                emit m_nota.NotaHerladen(eab);
             },
             Qt::QueuedConnection);
     }

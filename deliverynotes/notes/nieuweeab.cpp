@@ -61,13 +61,13 @@ QString jn(bool ja)
     return ja ? QStringLiteral("J") : QStringLiteral("N");
 }
 
-QTime aflevertijdVan(core::TDM &dm, const NieuweEABKeuze &k)
+QTime aflevertijdVan(platform::Dialogs &dlg, core::TDM &dm, const NieuweEABKeuze &k)
 {
     if (k.berichttype == TBerichtType::btConnect || k.berichttype == TBerichtType::btStandaardVerkoop)
         return Aflevertijd(k.berichttype, {});
     const QString kolom = AflevertijdKolom(core::VestigingToVeiling(k.vestiging));
     if (kolom.isEmpty()) {
-        platform::dialogs().showMessage(QStringLiteral("VEILING ONBEPAALD BIJ BEPALEN AFLEVERTIJD"));
+        dlg.showMessage(QStringLiteral("VEILING ONBEPAALD BIJ BEPALEN AFLEVERTIJD"));
         return QTime(0, 0);
     }
     return Aflevertijd(k.berichttype, dm.cdsAlginst->fieldByName(kolom).asString());
@@ -75,7 +75,7 @@ QTime aflevertijdVan(core::TDM &dm, const NieuweEABKeuze &k)
 
 } // namespace
 
-int MaakNieuweEAB(core::TDM &dm, TDM_EAB &eab, const NieuweEABKeuze &k, const QDate &vandaag)
+int MaakNieuweEAB(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab, const NieuweEABKeuze &k, const QDate &vandaag)
 {
     // A sequence, not max + 1: workstations sharing a server never draw the same note.
     const int nummer = dm.NextNumber(QStringLiteral("EAB"));
@@ -89,7 +89,7 @@ int MaakNieuweEAB(core::TDM &dm, TDM_EAB &eab, const NieuweEABKeuze &k, const QD
     zet("TEST", jn(false));
     zet("AFGEDRUKT", jn(false));
     zet("AANVOERTYPE", core::AanvoerTypeToCode(k.aanvoertype));
-    zet("BERICHTTYPE", core::BerichtTypeToCode(k.berichttype, [](const QString &t) { platform::dialogs().showMessage(t); }));
+    zet("BERICHTTYPE", core::BerichtTypeToCode(k.berichttype, [&dlg](const QString &t) { dlg.showMessage(t); }));
     zet("BDO", jn(k.bdo));
     zet("GP", jn(k.grotePartij));
     zet("INGELEVERDEBRIEF", jn(k.ingeleverdeBrief));
@@ -114,7 +114,7 @@ int MaakNieuweEAB(core::TDM &dm, TDM_EAB &eab, const NieuweEABKeuze &k, const QD
         if (!ean.isNull())
             zet("EAN_TRANSPORTEUR", ean);
     }
-    const EABDatums datums = DatumsNieuweEAB(dm, k.berichttype, connect, aflevertijdVan(dm, k), vandaag);
+    const EABDatums datums = DatumsNieuweEAB(dm, k.berichttype, connect, aflevertijdVan(dlg, dm, k), vandaag);
     zet("AANVOERDATUM", datums.aanvoer);
     zet("VEILDATUM", QDateTime(datums.veil, QTime(0, 0)));
     zet("ZELFKEUR", dm.cdsAlginst->fieldByName(QStringLiteral("ZELFKEUR")).value());

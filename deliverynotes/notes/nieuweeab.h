@@ -11,6 +11,9 @@
 namespace core {
 class TDM;
 }
+namespace platform {
+class Dialogs;
+}
 
 namespace deliverynotes {
 
@@ -51,6 +54,6 @@ EABDatums DatumsNieuweEAB(core::TDM &dm, core::TBerichtType type, bool connect, 
 
 // Stores the new note through the module's header dataset and makes it the
 // current note; returns its number.
-int MaakNieuweEAB(core::TDM &dm, TDM_EAB &eab, const NieuweEABKeuze &keuze, const QDate &vandaag = QDate::currentDate());
+int MaakNieuweEAB(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab, const NieuweEABKeuze &keuze, const QDate &vandaag = QDate::currentDate());
 
 } // namespace deliverynotes

@@ -154,7 +154,7 @@ void VervangKarrenEnBrieven(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &modu
     const TVeiling veiling = module.GetVeiling();
     const bool a4 = core::A4Printen(dm, dlg, veiling);
     const bool stock = a4 && veiling == TVeiling::FloraHolland;
-    QString code = module.EerstvolgendeBarkode(dlg, a4);
+    QString code = module.barcodes().EerstvolgendeBarkode(dlg, a4);
 
     std::vector<int> karren;
     for (int i = 0; i < int(fustenPerKar.size()); ++i) {
@@ -172,11 +172,11 @@ void VervangKarrenEnBrieven(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &modu
         platform::voerUit(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (?, ?, ?, 'N')"), {brief, eab, code});
         module.KoppelKarBrief(karren[briefPerKar ? i : 0], brief);
         if (!stock)
-            code = core::Get_VolgendeBarcode(platform::dialogs(), eab, veiling, code, a4, true, 0);
+            code = core::Get_VolgendeBarcode(dlg, eab, veiling, code, a4, true, 0);
     }
     // The codes are the note's from now on: opening and printing it keep
     // them, and the next note draws past them.
-    module.BarcodesInnemen(dlg, eab, a4);
+    module.barcodes().BarcodesInnemen(dlg, eab, a4);
     platform::voerUit(QStringLiteral("update EAB set AANTALKARREN = ?, AANTALPLATEN = ?, FUSTENTOTAAL = ? where NUMMER = ?"),
                     {int(karren.size()), platen, fustenTotaal, eab});
 }

@@ -150,7 +150,7 @@ bool NeemPartij(masterdata::TDM_VBN &vbn, TDM_EAB &eab, Paspoort &paspoort, int 
     if (!partij.active() || !partij.locate(QStringLiteral("VOLGNUMMER"), volgnummer))
         return false;
     paspoort.traceercode = veld(partij, "BARCODE_IN_GRID") + veld(partij, "VOLGLETTER");
-    paspoort.registratie = RegistratieVan(registraties, eab.GetNAWNummer());
+    paspoort.registratie = RegistratieVan(registraties, eab.naw().GetNAWNummer());
     paspoort.aantal = std::max(1, partij.fieldByName(QStringLiteral("FUST_AANTAL")).asInteger());
     paspoort.productcode = veld(partij, "PRODUCTCODE");
     paspoort.naam = paspoort.productcode.isEmpty() ? veld(partij, "OMSCHRIJVING") : vbn.GetProductnaam(paspoort.productcode.toInt());

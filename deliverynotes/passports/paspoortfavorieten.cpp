@@ -103,7 +103,7 @@ const QList<FavorietKolom> &FavorietKolommen()
     return kolommen;
 }
 
-void PaspoortFavorieten::Laad(const QString &map)
+void PaspoortFavorieten::Laad(platform::Dialogs &dlg, const QString &map)
 {
     m_bestand = QDir(map).filePath(QStringLiteral("PPDATA4.XML"));
     m_gemigreerd = false;
@@ -114,7 +114,7 @@ void PaspoortFavorieten::Laad(const QString &map)
             m_rijen = *rijen;
             return;
         }
-        platform::dialogs().showMessage(
+        dlg.showMessage(
             QStringLiteral("Fout bij het laden van de Plantenpaspoort-data. Er wordt een nieuwe (lege) dataset aangemaakt."));
         QFile::remove(m_bestand + QStringLiteral(".bak"));
         QFile::rename(m_bestand, m_bestand + QStringLiteral(".bak"));
@@ -125,7 +125,7 @@ void PaspoortFavorieten::Laad(const QString &map)
     // The old file stays; its rows reach the new file at the first write.
     const auto rijen = leesPakket(oud);
     if (!rijen) {
-        platform::dialogs().showMessage(QStringLiteral("Fout bij het overnemen van oude Plantenpaspoortdata. Controleer de gegevens"));
+        dlg.showMessage(QStringLiteral("Fout bij het overnemen van oude Plantenpaspoortdata. Controleer de gegevens"));
         return;
     }
     m_rijen = *rijen;

@@ -29,8 +29,8 @@ const QList<FavorietKolom> &FavorietKolommen();
 class PaspoortFavorieten {
 public:
     // Reads the favourites of layout folder `map`. A file that cannot be read
-    // is told, kept as "<name>.bak" and replaced by an empty list.
-    void Laad(const QString &map);
+    // is told through `dlg`, kept as "<name>.bak" and replaced by an empty list.
+    void Laad(platform::Dialogs &dlg, const QString &map);
     // Writes every favourite to "PPDATA4.XML"; throws with the reason when
     // it cannot be written.
     void Bewaar() const;

@@ -247,7 +247,7 @@ bool BarcodeOpAndereEAB(const QString &code, int nota)
     if (code.trimmed().isEmpty())
         return false;
     // Every letter counts, printed or not: a code stored on a letter was
-    // taken with it (TDM_EAB::BarcodesInnemen), and paper with it may exist
+    // taken with it (EABBarcodes::BarcodesInnemen), and paper with it may exist
     // even when its print was never confirmed (a kill at the question).
     return platform::leesWaarde(QStringLiteral("select count(*) from BRIEVEN where BARCODE = ? and EAB <> ?"),
                         {code.trimmed(), nota})
@@ -342,7 +342,7 @@ bool Afdrukroute::EABMaken(platform::Dialogs &dlg, bool a4)
                != Answer::Ok)
         return false;
 
-    const std::optional<EabBericht> bericht = MakeEabFile(dlg, m_dm, nota, a4, BESTANDSSOORT_EAB, eab.GetBeeldbankAccount());
+    const std::optional<EabBericht> bericht = MakeEabFile(dlg, m_dm, nota, a4, BESTANDSSOORT_EAB, eab.naw().GetBeeldbankAccount());
     if (!bericht) {
         dlg.error(QStringLiteral("Fout bij het maken van het EAB-bestand. Controleer de gegevens"));
         return false;
@@ -355,7 +355,7 @@ bool Afdrukroute::EABMaken(platform::Dialogs &dlg, bool a4)
     const QString eerste = notaVeld(eab, "EERSTE_BARCODE").asString();
     const QString laatste = notaVeld(eab, "LAATSTE_BARCODE").asString();
     try {
-        eab.NotaSchrijven([&] {
+        eab.versie().NotaSchrijven([&] {
             platform::voerUit(QStringLiteral("update EAB set BERICHT = ?, DOCUMENT_ID = ?, AANGEMAAKT = ?, EERSTE_BARCODE = ?, "
                                              "LAATSTE_BARCODE = ?%1 where NUMMER = ?")
                                   .arg(wasVerzonden ? QStringLiteral(", VERZONDEN = NULL, SOORT = '9'") : QString()),
@@ -406,7 +406,7 @@ void Afdrukroute::BarcodeOphogen(platform::Dialogs &dlg, bool a4)
     // Only a counter that still stands on one of the note's codes moves: a
     // note saved after this one took the codes after it, and the counter
     // must never go back to them.
-    eab.BarcodesInnemen(dlg, m_brief.Nummer(), a4);
+    eab.barcodes().BarcodesInnemen(dlg, m_brief.Nummer(), a4);
 }
 
 } // namespace deliverynotes

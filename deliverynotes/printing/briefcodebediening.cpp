@@ -12,9 +12,9 @@ using platform::Answer;
 using platform::Buttons;
 using platform::DialogIcon;
 
-QString ActueleCodeStap(const Aanvoerbrief &brief, const QString &huidig, bool op)
+QString ActueleCodeStap(platform::Dialogs &dlg, const Aanvoerbrief &brief, const QString &huidig, bool op)
 {
-    return core::Get_VolgendeBarcode(platform::dialogs(), brief.Nummer(), brief.module().GetVeiling(), huidig, brief.A4(), op, 0);
+    return core::Get_VolgendeBarcode(dlg, brief.Nummer(), brief.module().GetVeiling(), huidig, brief.A4(), op, 0);
 }
 
 void BriefcodesOpnieuw(Aanvoerbrief &brief, NotaKarren &karren, bool reset)
@@ -26,7 +26,7 @@ void BriefcodesOpnieuw(Aanvoerbrief &brief, NotaKarren &karren, bool reset)
 
 void ActueleCodeZetten(platform::Dialogs &dlg, Aanvoerbrief &brief, NotaKarren &karren, const QString &code)
 {
-    brief.module().Set_BarcodeInDB(dlg, code.trimmed());
+    brief.module().barcodes().Set_BarcodeInDB(dlg, code.trimmed());
     BriefcodesOpnieuw(brief, karren, false);
 }
 

@@ -13,7 +13,7 @@ class Aanvoerbrief;
 class NotaKarren;
 
 // The code after (`op`) or before the current letter code `huidig`.
-QString ActueleCodeStap(const Aanvoerbrief &brief, const QString &huidig, bool op);
+QString ActueleCodeStap(platform::Dialogs &dlg, const Aanvoerbrief &brief, const QString &huidig, bool op);
 // `code` becomes the auction's last letter code; the lots' and trolleys'
 // letter codes are assigned again and the distribution is marked changed.
 void ActueleCodeZetten(platform::Dialogs &dlg, Aanvoerbrief &brief, NotaKarren &karren, const QString &code);

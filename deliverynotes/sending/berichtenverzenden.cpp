@@ -148,7 +148,7 @@ platform::ItemUitkomst BerichtenVerzenden::verstuurEAB(int eab)
         const int rijen = platform::voerUit(
             QStringLiteral("update EAB set VERZONDEN = ?, EMAILADRES = ?, APERAK_STATUS = -1, VERZENDPOGING = NULL, "
                            "WIJZIGVERSIE = ?, GEWIJZIGD_DOOR = ?, GEWIJZIGD_OP = ? where NUMMER = ? and coalesce(WIJZIGVERSIE, 0) = ?"),
-            {platform::datumOfNull(m_klok()), platform::tekstOfNull(adres), versie + 1, platform::tekstOfNull(m_eab.Werkplek),
+            {platform::datumOfNull(m_klok()), platform::tekstOfNull(adres), versie + 1, platform::tekstOfNull(m_eab.versie().Werkplek),
              QDateTime::currentDateTime(), eab, versie});
         // A refused mark: the run reports the note as not sent, with why.
         if (rijen == 0)

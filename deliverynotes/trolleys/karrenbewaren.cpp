@@ -17,7 +17,7 @@ void KarrenEnBrievenBewaren(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab,
     for (const QString &waarschuwing : indeling.waarschuwingen)
         dlg.warning(waarschuwing);
 
-    eab.NotaSchrijven([&] {
+    eab.versie().NotaSchrijven([&] {
         QHash<QString, QVariant> afgedrukt; // barcode -> print date
         auto oud = platform::openQuery(QStringLiteral("select BARCODE, AFDRUKDATUM from BRIEVEN where EAB = ? and AFGEDRUKT = 'J'"), {nota});
         while (oud.next())
@@ -51,7 +51,7 @@ void KarrenEnBrievenBewaren(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab,
             for (const int partij : brief.partijen)
                 eab.KoppelPartijBrief(partij, nummer);
         }
-        eab.BarcodesInnemen(dlg, nota, a4);
+        eab.barcodes().BarcodesInnemen(dlg, nota, a4);
     });
     for (platform::Dataset *ds : {eab.cdsKarren, eab.cdsBrieven, eab.cdsPartij_Brief})
         if (ds->active())

@@ -16,14 +16,14 @@ LegbordenActie LegbordenRegel(int karren, int totaalLegborden, int legborden)
     return totaalLegborden != karren * legborden ? LegbordenActie::Vragen : LegbordenActie::Niets;
 }
 
-void LegbordenVanProduct(NotaKarren &karren, int legborden)
+void LegbordenVanProduct(platform::Dialogs &dlg, NotaKarren &karren, int legborden)
 {
     const int aantal = karren.telling.karren;
     switch (LegbordenRegel(aantal, karren.totaalLegborden, legborden)) {
     case LegbordenActie::Niets:
         return;
     case LegbordenActie::Vragen:
-        if (platform::dialogs().ask(QStringLiteral("Aantal legborden aanpassen ? (%1 x %2) ").arg(aantal).arg(legborden), platform::Buttons::YesNo)
+        if (dlg.ask(QStringLiteral("Aantal legborden aanpassen ? (%1 x %2) ").arg(aantal).arg(legborden), platform::Buttons::YesNo)
             != platform::Answer::Yes)
             return;
         break;
@@ -35,7 +35,7 @@ void LegbordenVanProduct(NotaKarren &karren, int legborden)
     karren.Berekenen(Wijziging::TotaalLegborden);
 }
 
-bool LegbordenNaVerwijderen(NotaKarren &karren, platform::Dataset &partijen)
+bool LegbordenNaVerwijderen(platform::Dialogs &dlg, NotaKarren &karren, platform::Dataset &partijen)
 {
     const int rijen = partijen.viewRowCount();
     if (rijen == 0)
@@ -43,7 +43,7 @@ bool LegbordenNaVerwijderen(NotaKarren &karren, platform::Dataset &partijen)
     const int produkt = partijen.valueAt(rijen - 1, partijen.fieldByName(QStringLiteral("PRODUCTNUMMER")).index()).toInt();
     const int legborden = platform::leesWaarde(QStringLiteral("select LEGBORDEN from PRODUKT where NUMMER = ?"), {produkt}).toInt();
     const int voor = karren.telling.legbordenPerKar;
-    LegbordenVanProduct(karren, legborden);
+    LegbordenVanProduct(dlg, karren, legborden);
     return karren.telling.legbordenPerKar != voor;
 }
 

@@ -4,6 +4,7 @@
 // plates yet, after asking on one that has.
 namespace platform {
 class Dataset;
+class Dialogs;
 }
 
 namespace deliverynotes {
@@ -16,11 +17,11 @@ enum class LegbordenActie { Niets, Zetten, Vragen };
 LegbordenActie LegbordenRegel(int karren, int totaalLegborden, int legborden);
 
 // Runs the rule on the note's trolleys with "Aantal legborden aanpassen ? (%d x %d) ".
-void LegbordenVanProduct(NotaKarren &karren, int legborden);
+void LegbordenVanProduct(platform::Dialogs &dlg, NotaKarren &karren, int legborden);
 
 // After a lot was deleted the product of the last lot left (`partijen`, the
 // note's lots) decides the shelves again. True when the shelves per trolley
 // changed.
-bool LegbordenNaVerwijderen(NotaKarren &karren, platform::Dataset &partijen);
+bool LegbordenNaVerwijderen(platform::Dialogs &dlg, NotaKarren &karren, platform::Dataset &partijen);
 
 } // namespace deliverynotes

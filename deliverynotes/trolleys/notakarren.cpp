@@ -197,7 +197,7 @@ void NotaKarren::BarcodesBepalen()
     Dataset *p = eab.cdsPartijen;
     KarBarcodeKeuze keuze;
     keuze.eersteCode = p->viewRowCount() > 0 ? p->valueAt(0, p->fieldByName(QStringLiteral("BARCODE_IN_GRID")).index()).toString()
-                                             : eab.EerstvolgendeBarkode(m_dlg, m_brief.A4());
+                                             : eab.barcodes().EerstvolgendeBarkode(m_dlg, m_brief.A4());
     keuze.vbaMonsterkar = eab.IsVBAMonsterkarVoorKlok();
     keuze.iedereKarEenBrief = iedereKarEenBrief();
     keuze.bdoVbaOfPlantion = eab.IsBDO() && (veiling == TVeiling::Aalsmeer || veiling == TVeiling::Plantion);
@@ -363,7 +363,7 @@ void NotaKarren::Bewaren()
     const bool a4 = m_brief.A4();
     const EersteLaatsteBarcode grenzen = EersteEnLaatsteBarcode(
         codes, karCodes, a4 && (veiling == TVeiling::Aalsmeer || veiling == TVeiling::Plantion), iedereKarEenBrief(),
-        [&](const QString &code, int brief) { return core::Get_VolgendeBarcode(platform::dialogs(), nota, veiling, code, a4, true, brief); });
+        [&](const QString &code, int brief) { return core::Get_VolgendeBarcode(m_dlg, nota, veiling, code, a4, true, brief); });
     if (!codes.isEmpty()) {
         m_brief.ZetVeld(QStringLiteral("EERSTE_BARCODE"), grenzen.eerste);
         m_brief.ZetVeld(QStringLiteral("LAATSTE_BARCODE"), grenzen.laatste);

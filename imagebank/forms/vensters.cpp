@@ -76,7 +76,7 @@ void Vensters::NieuweBeeldenBijPartij(QWidget *eigenaar, int partij)
 
     std::optional<NieuwBeeld> vorige;
     for (const QString &bestand : bestanden) {
-        TfrmNieuwBeeld dialoog(m_dm, m_vbn, eigenaar, m_eab.GetBeeldbankAccount(), bestand, m_eab, partij);
+        TfrmNieuwBeeld dialoog(m_dm, m_vbn, eigenaar, m_eab.naw().GetBeeldbankAccount(), bestand, m_eab, partij);
         if (vorige)
             dialoog.Overnemen(vorige->standaard, vorige->fotoType, vorige->geldigTotEnMet);
         if (dialoog.exec() != QDialog::Accepted)

@@ -71,7 +71,7 @@ public:
     testsupport::TestDM fx;
     TDMAlg alg{fx.dm};
     masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
-    deliverynotes::TDM_EAB eab{fx.dm, vbn};
+    deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
 };
 
 template <typename W>
@@ -608,7 +608,7 @@ TEST(TfrmMain, CommandLineScriptRunsFromTheProgramFolderAndOffersTheVersionUpdat
     upgradetest::schrijf(script, upgradetest::logScript(205, true));
 
     masterdata::TDM_VBN vbn{o.fx.dm, o.fx.dialogs};
-    deliverynotes::TDM_EAB eab{o.fx.dm, vbn}; // the main window's note list
+    deliverynotes::TDM_EAB eab{o.fx.dm, vbn, o.fx.dialogs}; // the main window's note list
     TfrmMain frm{o.fx.dm};
     o.fx.dialogs.answerYes().answerYes().answerYes();
     frm.VerwerkParameters({script});

@@ -16,7 +16,7 @@ namespace {
 
 struct VerzendFotoFixture : BeeldbankFixture {
     masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
-    deliverynotes::TDM_EAB eab{fx.dm, vbn};
+    deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
     QTemporaryDir verzonden;
     testsupport::SmtpServer smtp;
 

@@ -160,7 +160,7 @@ TEST(BBAccounts, KnopNaastDeAccountVanDeKwekerOpentDeLijst)
 {
     BeeldbankFixture f;
     masterdata::TDM_VBN vbn{f.fx.dm, f.fx.dialogs};
-    deliverynotes::TDM_EAB eab{f.fx.dm, vbn};
+    deliverynotes::TDM_EAB eab{f.fx.dm, vbn, f.fx.dialogs};
     Vensters vensters(f.fx.dm, vbn, eab);
     f.fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, BEELDBANKACCOUNT) values (1, 1234, 1)"));
     f.fx.dm.DatasetVerversen(f.fx.dm.cdsNAW);

@@ -66,7 +66,7 @@ struct Postvakpagina {
     testsupport::TestDM fx;
     masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
     core::TDMAlg alg{fx.dm};
-    deliverynotes::TDM_EAB eab{fx.dm, vbn};
+    deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
     testsupport::TestShell shell;
     TfrmPostvakPagina *pagina = nullptr;
     QTableView *grid = nullptr;

@@ -202,7 +202,7 @@ TEST(EdiLezenVenster, TheStopButtonWorksWithinALargeChosenFile)
 TEST(EdiLezenVenster, ReadingResultsRefreshesTheOpenDeliveryNoteList)
 {
     Berichten b;
-    deliverynotes::TDM_EAB eab{b.fx.dm, b.vbn};
+    deliverynotes::TDM_EAB eab{b.fx.dm, b.vbn, b.fx.dialogs};
     b.sql(QStringLiteral("insert into EAB (NUMMER) values (42)"));
     b.sql(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, BARCODE_IN_GRID) values (1, 42, 'ABC123')"));
     eab.VerversEABInfo();

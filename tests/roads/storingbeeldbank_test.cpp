@@ -25,7 +25,7 @@ TEST(Storingen, AnUploadTheImageBankRefusesIsToldAndNothingIsMarkedUploaded)
     ASSERT_TRUE(grids.open(QIODevice::WriteOnly));
     grids.close();
     masterdata::TDM_VBN vbn{f.fx.dm, f.fx.dialogs};
-    deliverynotes::TDM_EAB eab{f.fx.dm, vbn};
+    deliverynotes::TDM_EAB eab{f.fx.dm, vbn, f.fx.dialogs};
     core::TDMAlg alg{f.fx.dm};
     // A new picture, and a prepared note of today whose lot carries its code.
     QByteArray jpeg;

@@ -262,7 +262,7 @@ void TfrmAanvoerbrief::opbouwen()
     }
     bedieningToepassen();
     m_brief.LegbordenVanProduct = [this](int legborden) {
-        LegbordenVanProduct(m_karren, legborden);
+        LegbordenVanProduct(platform::dialogs(), m_karren, legborden);
         m_karverdeling->Verversen();
     };
     resize(1280, 700);
@@ -694,7 +694,7 @@ void TfrmAanvoerbrief::acRegelVerwijderenExecute()
     if (!m_brief.PartijVerwijderen())
         return;
     Verversen();
-    if (LegbordenNaVerwijderen(m_karren, *m_brief.module().cdsPartijen)) {
+    if (LegbordenNaVerwijderen(platform::dialogs(), m_karren, *m_brief.module().cdsPartijen)) {
         m_karverdeling->Verversen();
         platform::dialogs().showMessage(QStringLiteral("Let op. Aantal legborden is aangepast"));
     }

@@ -250,7 +250,7 @@ void TfrmEABPartijdetails::FotosWijzigen()
     Dataset *partijen = m_eab.cdsPartijen;
     if (partijen->state() != platform::DatasetState::Browse)
         partijen->post();
-    m_beeldbank->BeeldenPerPartij(this, partijen->fieldByName(QStringLiteral("NUMMER")).asInteger(), m_eab.GetBeeldbankAccount());
+    m_beeldbank->BeeldenPerPartij(this, partijen->fieldByName(QStringLiteral("NUMMER")).asInteger(), m_eab.naw().GetBeeldbankAccount());
     m_eab.cdsPartij_Beelden->refresh();
 }
 

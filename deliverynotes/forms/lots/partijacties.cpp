@@ -198,7 +198,7 @@ void TfrmAanvoerbrief::tgPartijregelsButtonClick(int nummer, int rij)
         if (nummer == 28)
             m_beeldbank->NieuweBeeldenBijPartij(this, partij);
         else
-            m_beeldbank->BeeldenPerPartij(this, partij, m_brief.module().GetBeeldbankAccount());
+            m_beeldbank->BeeldenPerPartij(this, partij, m_brief.module().naw().GetBeeldbankAccount());
         m_brief.module().cdsPartij_Beelden->refresh();
         m_model->zetPartijTeksten(29, {{partij, m_fotocodes->KolomOpbouwen(platform::dialogs(), partij)}});
         break;

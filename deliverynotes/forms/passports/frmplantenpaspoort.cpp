@@ -238,7 +238,7 @@ TfrmPlantenpaspoort::TfrmPlantenpaspoort(QWidget *eigenaar, core::TDM &dm, maste
     vulProducten(alleenZichtbaar);
     ZorgVoorPaspoortLayoutMap(m_layoutMap);
     VerversLayouts();
-    m_favorieten.Laad(m_layoutMap);
+    m_favorieten.Laad(platform::dialogs(), m_layoutMap);
     toonFavorieten();
     edTraceercode->setText(traceercode);
 
@@ -541,7 +541,7 @@ void ToonPaspoortVanPartij(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &mod
     const bool heeftRegel = partijen->active() && !partijen->isEmpty();
     const int regel = heeftRegel ? partijen->fieldByName(QStringLiteral("VOLGNUMMER")).asInteger() : 1;
     const int fusten = heeftRegel ? partijen->fieldByName(QStringLiteral("FUST_AANTAL")).asInteger() : 1;
-    TfrmPlantenpaspoort venster(eigenaar, dm, vbn, module, 0, 0, 0, true, module.GetPlantenpaspoortLand(), QString(), std::max(1, fusten), true,
+    TfrmPlantenpaspoort venster(eigenaar, dm, vbn, module, 0, 0, 0, true, module.naw().GetPlantenpaspoortLand(), QString(), std::max(1, fusten), true,
                                 std::max(1, regel));
     venster.exec();
 }

@@ -222,7 +222,7 @@ void AfdrukOptiesMenu::BarcodeHerbepalen1Click()
 
 void AfdrukOptiesMenu::udActueleCodeClick(bool op)
 {
-    const QString code = ActueleCodeStap(m_frm.m_brief, m_frm.edActuelecode->text().trimmed(), op);
+    const QString code = ActueleCodeStap(platform::dialogs(), m_frm.m_brief, m_frm.edActuelecode->text().trimmed(), op);
     if (code.isEmpty())
         return;
     ActueleCodeZetten(platform::dialogs(), m_frm.m_brief, m_frm.m_karren, code);

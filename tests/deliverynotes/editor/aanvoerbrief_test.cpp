@@ -557,7 +557,7 @@ TEST(Aanvoerbrief, ACodeOnAStoredLetterIsTheNotesForGood)
             f.sql(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (%1, %1, '%2', 'N')")
                       .arg(brief.Nummer())
                       .arg(veld(f.eab.cdsEAB, "EERSTE_BARCODE")));
-            f.eab.BarcodesInnemen(f.fx.dialogs, brief.Nummer(), false);
+            f.eab.barcodes().BarcodesInnemen(f.fx.dialogs, brief.Nummer(), false);
         };
         brief.Nieuw(AanvoerbriefFixture::klokBloemen());
         ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));

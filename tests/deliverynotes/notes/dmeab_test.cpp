@@ -2,9 +2,13 @@
 // datasets, the kind questions on stored notes, trolleys and letters, the
 // grower records, lot photos, letter barcodes, and deleting lots and notes.
 #include "deliverynotes/notes/dmeab.h"
+#include "platform/actions/abort.h"
 #include "tests/deliverynotes/eabfixture.h"
+#include "tests/support/scripteddialogs.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace core;
 using namespace deliverynotes;
@@ -212,22 +216,22 @@ TEST(DMEAB, GrowerRecordsOfTheNote)
     f.fx.dm.cdsBBAccounts->refresh();
 
     f.eab.OpenEAB(1);
-    EXPECT_EQ(f.eab.GetBeeldbankAccount(), 2);
-    EXPECT_EQ(f.eab.KiesBeeldbankAccount(), TBeeldbank::bbPlantion);
+    EXPECT_EQ(f.eab.naw().GetBeeldbankAccount(), 2);
+    EXPECT_EQ(f.eab.naw().KiesBeeldbankAccount(), TBeeldbank::bbPlantion);
     f.fx.dialogs.clear();
-    EXPECT_EQ(f.eab.GetPlantenpaspoortnummer(), QString());
+    EXPECT_EQ(f.eab.naw().GetPlantenpaspoortnummer(), QString());
     EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Plantenpaspoort registratienummer niet ingevoerd")});
 
     f.eab.OpenEAB(2);
-    EXPECT_EQ(f.eab.GetBeeldbankAccount(), 1);
-    EXPECT_EQ(f.eab.KiesBeeldbankAccount(), TBeeldbank::bbFloraHolland);
+    EXPECT_EQ(f.eab.naw().GetBeeldbankAccount(), 1);
+    EXPECT_EQ(f.eab.naw().KiesBeeldbankAccount(), TBeeldbank::bbFloraHolland);
 
     f.eab.OpenEAB(3);
-    EXPECT_EQ(f.eab.GetNAWNummer(), 5);
-    EXPECT_EQ(f.eab.GetBeeldbankAccount(), 7);
-    EXPECT_EQ(f.eab.KiesBeeldbankAccount(), TBeeldbank::bbPlantion);
-    EXPECT_EQ(f.eab.GetPlantenpaspoortLand(), QStringLiteral("NL"));
-    EXPECT_EQ(f.eab.GetPlantenpaspoortnummer(), QStringLiteral("NL-12345"));
+    EXPECT_EQ(f.eab.naw().GetNAWNummer(), 5);
+    EXPECT_EQ(f.eab.naw().GetBeeldbankAccount(), 7);
+    EXPECT_EQ(f.eab.naw().KiesBeeldbankAccount(), TBeeldbank::bbPlantion);
+    EXPECT_EQ(f.eab.naw().GetPlantenpaspoortLand(), QStringLiteral("NL"));
+    EXPECT_EQ(f.eab.naw().GetPlantenpaspoortnummer(), QStringLiteral("NL-12345"));
 }
 
 TEST(DMEAB, LotPhotosFromTheProduct)
@@ -302,4 +306,46 @@ TEST(DMEAB, HasMessageFromTheCurrentNoteTheOverviewOrTheDatabase)
     EXPECT_TRUE(f.eab.HeeftBericht(1));
     EXPECT_TRUE(f.eab.HeeftBericht(3));
     EXPECT_FALSE(f.eab.HeeftBericht(99));
+}
+
+// What the module's event handlers and getters tell or ask reaches the
+// answerer its owner passed, never the one installed for the whole program.
+TEST(DMEAB, HandlersTellTheAnswererTheOwnerPassed)
+{
+    EABFixture f;
+    testsupport::ScriptedDialogs eigen;
+    TDM_EAB eab{f.fx.dm, f.vbn, eigen};
+    f.nota(1, QStringLiteral("KWEKERNUMMER, EINDVESTIGING, AANVOERTYPE, BERICHTTYPE, WIJZIGVERSIE"), QStringLiteral("123, 2, '2', 'X', 0"));
+    eab.OpenEAB(1);
+    using Kind = testsupport::ScriptedDialogs::Kind;
+    struct Geval {
+        const char *wat;
+        std::function<void()> doe;
+        Kind soort;
+        QString begin;
+    } const gevallen[] = {
+        {"monsterkar zonder transport", [&] { eab.GetTransportmiddelMonsterkar(); }, Kind::Warning,
+         QStringLiteral("Let op : transportmiddel van Monsterkar was niet opgegeven")},
+        {"geen paspoortnummer", [&] { eab.naw().GetPlantenpaspoortnummer(); }, Kind::Message,
+         QStringLiteral("Plantenpaspoort registratienummer niet ingevoerd")},
+        {"onbekend berichttype", [&] { eab.GetBerichtType(); }, Kind::Message, QStringLiteral("BerichtTypeCode onbekend:X")},
+        // The header's post handler writes over a newer write of another copy.
+        {"schrijven na een ander",
+         [&] {
+             f.sql(QStringLiteral("update EAB set WIJZIGVERSIE = 5, GEWIJZIGD_DOOR = 'kweker B (pc-b)' where NUMMER = 1"));
+             eab.cdsEAB->edit();
+             eab.cdsEAB->fieldByName(QStringLiteral("OPSTELBLOK")).setAsString(QStringLiteral("B7"));
+             EXPECT_THROW(eab.cdsEAB->post(), platform::SilentAbort);
+         },
+         Kind::Ask, QStringLiteral("Deze EAB is gewijzigd door kweker B (pc-b) op ")},
+    };
+    for (const Geval &g : gevallen) {
+        eigen.clear();
+        eigen.setDefaultAnswer(platform::Answer::Cancel);
+        g.doe();
+        const QStringList teksten = eigen.texts(g.soort);
+        EXPECT_TRUE(teksten.size() == 1 && teksten.front().startsWith(g.begin)) << g.wat << ": " << eigen.texts().join('|').toStdString();
+        EXPECT_TRUE(f.fx.dialogs.texts().isEmpty()) << g.wat << ": " << f.fx.dialogs.texts().join('|').toStdString();
+    }
+    EXPECT_EQ(f.tekst(QStringLiteral("select coalesce(OPSTELBLOK, '') from EAB where NUMMER = 1")), QString());
 }

@@ -67,7 +67,7 @@ TEST(EABBarcode, StoringTheNextBarcodeRefusesACodeThatIsNotHigher)
         f.eab.OpenEAB(1);
         f.fx.dialogs.clear();
 
-        f.eab.Set_BarcodeInDB(f.fx.dialogs, QString::fromLatin1(g.code));
+        f.eab.barcodes().Set_BarcodeInDB(f.fx.dialogs, QString::fromLatin1(g.code));
 
         EXPECT_EQ(f.tekst(QStringLiteral("select %1 from ALGINST").arg(QLatin1String(g.kolom))), QString::fromLatin1(g.daarna));
         EXPECT_EQ(f.fx.dialogs.texts(), g.melding ? QStringList{QString::fromUtf8(g.melding)} : QStringList{});
@@ -80,9 +80,9 @@ TEST(EABBarcode, AnUndeterminedAuctionStoresNothing)
     f.nota(1, QStringLiteral("EINDVESTIGING"), QStringLiteral("99"));
     f.eab.OpenEAB(1);
     f.fx.dialogs.clear();
-    f.eab.Set_BarcodeInDB(f.fx.dialogs, QStringLiteral("12345"));
+    f.eab.barcodes().Set_BarcodeInDB(f.fx.dialogs, QStringLiteral("12345"));
     EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Veiling onbepaald. procedure Set_BarcodeInDB")});
-    EXPECT_EQ(f.eab.EerstvolgendeBarkode(f.fx.dialogs, false), QString());
+    EXPECT_EQ(f.eab.barcodes().EerstvolgendeBarkode(f.fx.dialogs, false), QString());
     EXPECT_EQ(f.fx.dialogs.texts().last(), QStringLiteral("VEILING ONBEPAALD BIJ BEPALING VAN BARCODE"));
 }
 
@@ -99,31 +99,31 @@ TEST(EABBarcode, TheNextBarcodePerAuction)
            QStringLiteral("1, 'UNB+', '00040', '00045', '01.03.2024 10:00:00'"));
     f.nota(1, QStringLiteral("EINDVESTIGING"), QStringLiteral("2"));
 
-    EXPECT_EQ(f.eab.EerstvolgendeBarkodeVanVeiling(f.fx.dialogs, TVeiling::Aalsmeer, false), QString()); // no note open
+    EXPECT_EQ(f.eab.barcodes().EerstvolgendeBarkodeVanVeiling(f.fx.dialogs, TVeiling::Aalsmeer, false), QString()); // no note open
     f.eab.OpenEAB(1);
     f.fx.dialogs.clear();
-    EXPECT_EQ(f.eab.EerstvolgendeBarkodeVanVeiling(f.fx.dialogs, TVeiling::Aalsmeer, false), QStringLiteral("00042"));
+    EXPECT_EQ(f.eab.barcodes().EerstvolgendeBarkodeVanVeiling(f.fx.dialogs, TVeiling::Aalsmeer, false), QStringLiteral("00042"));
     EXPECT_TRUE(f.fx.dialogs.texts().isEmpty());
-    EXPECT_EQ(f.eab.EerstvolgendeBarkodeVanVeiling(f.fx.dialogs, TVeiling::Aalsmeer, true), QStringLiteral("00042"));
+    EXPECT_EQ(f.eab.barcodes().EerstvolgendeBarkodeVanVeiling(f.fx.dialogs, TVeiling::Aalsmeer, true), QStringLiteral("00042"));
     ASSERT_EQ(f.fx.dialogs.texts().size(), 1); // used before on note 9
     EXPECT_TRUE(f.fx.dialogs.texts().first().startsWith(QStringLiteral("LET OP! Dit VBA A4 BRIEFNUMMER (42) is al eerder gebruikt")));
-    EXPECT_EQ(f.eab.EerstvolgendeBarkodeVanVeiling(f.fx.dialogs, TVeiling::Plantion, true), QStringLiteral("000007"));
-    EXPECT_EQ(f.eab.EerstvolgendeBarkodeVanVeiling(f.fx.dialogs, TVeiling::Ai2, false), QStringLiteral("00003"));
-    EXPECT_EQ(f.eab.EerstvolgendeBarkode(f.fx.dialogs, true), QStringLiteral("2222")); // FloraHolland A4: the stock
+    EXPECT_EQ(f.eab.barcodes().EerstvolgendeBarkodeVanVeiling(f.fx.dialogs, TVeiling::Plantion, true), QStringLiteral("000007"));
+    EXPECT_EQ(f.eab.barcodes().EerstvolgendeBarkodeVanVeiling(f.fx.dialogs, TVeiling::Ai2, false), QStringLiteral("00003"));
+    EXPECT_EQ(f.eab.barcodes().EerstvolgendeBarkode(f.fx.dialogs, true), QStringLiteral("2222")); // FloraHolland A4: the stock
 
     // FloraHolland without a stored code asks for one.
     f.fx.dialogs.clear();
     f.fx.dialogs.answerText(QStringLiteral("AB123C"));
-    EXPECT_EQ(f.eab.EerstvolgendeBarkode(f.fx.dialogs, false), QStringLiteral("AB123C"));
+    EXPECT_EQ(f.eab.barcodes().EerstvolgendeBarkode(f.fx.dialogs, false), QStringLiteral("AB123C"));
     ASSERT_EQ(f.fx.dialogs.questions().size(), 1u);
     EXPECT_EQ(f.fx.dialogs.questions().front().kind, Kind::Input);
     EXPECT_EQ(f.fx.dialogs.questions().front().caption, QStringLiteral("Eerstvolgende Barcode voor FloraHolland:"));
     EXPECT_TRUE(f.fx.dialogs.questions().front().text.contains(QStringLiteral("eerste (bovenste) aanvoerbrief van uw stapel")));
     EXPECT_EQ(f.fx.dialogs.questions().front().defaultValue, QStringLiteral("00000A"));
     // Asked once: the answer is the counter from now on.
-    EXPECT_EQ(f.eab.EerstvolgendeBarkode(f.fx.dialogs, false), QStringLiteral("AB123C"));
+    EXPECT_EQ(f.eab.barcodes().EerstvolgendeBarkode(f.fx.dialogs, false), QStringLiteral("AB123C"));
     EXPECT_EQ(f.fx.dialogs.questions().size(), 1u);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select FHBARKODE from ALGINST")), QStringList{QStringLiteral("AB123C")});
     f.alginst(QStringLiteral("FHBARKODE"), QStringLiteral("00010Z"));
-    EXPECT_EQ(f.eab.EerstvolgendeBarkode(f.fx.dialogs, false), QStringLiteral("00010Z"));
+    EXPECT_EQ(f.eab.barcodes().EerstvolgendeBarkode(f.fx.dialogs, false), QStringLiteral("00010Z"));
 }

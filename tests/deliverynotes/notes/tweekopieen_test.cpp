@@ -31,11 +31,11 @@ struct Kopie {
     NotaKarren karren;
 
     Kopie(core::TDM &dm, masterdata::TDM_VBN &vbn, const QString &werkplek)
-        : eab(dm, vbn)
+        : eab(dm, vbn, platform::dialogs())
         , brief(dm, vbn, eab, platform::dialogs())
         , karren(dm, platform::dialogs(), brief)
     {
-        eab.Werkplek = werkplek;
+        eab.versie().Werkplek = werkplek;
         brief.NaOpslaan = [this] { karren.Bewaren(); };
     }
     ~Kopie() { brief.NaOpslaan = nullptr; }

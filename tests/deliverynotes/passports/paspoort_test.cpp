@@ -231,14 +231,14 @@ TEST(PaspoortFavorieten, BewaardTeruggelezenOvergenomenEnHersteld)
     const QDateTime moment(QDate(2026, 3, 1), QTime(10, 15));
 
     PaspoortFavorieten favorieten;
-    favorieten.Laad(map.path());
+    favorieten.Laad(dialogs, map.path());
     EXPECT_TRUE(favorieten.Rijen().isEmpty());
     favorieten.Zet(AlsFavoriet(p, QStringLiteral("Phal"), QStringLiteral("pp01.rtm"), moment));
     p.productcode = QStringLiteral("abc"); // not a number: no product code
     favorieten.Zet(AlsFavoriet(p, QStringLiteral("Tweede"), QStringLiteral("pp01.rtm"), moment));
 
     PaspoortFavorieten gelezen;
-    gelezen.Laad(map.path());
+    gelezen.Laad(dialogs, map.path());
     ASSERT_EQ(gelezen.Rijen().size(), 2);
     EXPECT_EQ(gelezen.Zoek(QStringLiteral("Tweede")), 1);
     const PaspoortFavoriet &eerste = gelezen.Rijen().at(0);
@@ -266,7 +266,7 @@ TEST(PaspoortFavorieten, BewaardTeruggelezenOvergenomenEnHersteld)
                      "</ROWDATA></DATAPACKET>");
     oudBestand.close();
     PaspoortFavorieten overgenomen;
-    overgenomen.Laad(oud.path());
+    overgenomen.Laad(dialogs, oud.path());
     ASSERT_EQ(overgenomen.Rijen().size(), 1);
     EXPECT_TRUE(overgenomen.Gemigreerd());
     const PaspoortFavoriet &rij = overgenomen.Rijen().first();
@@ -275,7 +275,7 @@ TEST(PaspoortFavorieten, BewaardTeruggelezenOvergenomenEnHersteld)
     EXPECT_FALSE(rij.contains(QStringLiteral("Aantal")));
     overgenomen.Bewaar();
     PaspoortFavorieten daarna;
-    daarna.Laad(oud.path());
+    daarna.Laad(dialogs, oud.path());
     EXPECT_FALSE(daarna.Gemigreerd());
     EXPECT_EQ(daarna.Rijen().size(), 1);
 
@@ -286,7 +286,7 @@ TEST(PaspoortFavorieten, BewaardTeruggelezenOvergenomenEnHersteld)
     kapot.close();
     dialogs.clear();
     PaspoortFavorieten hersteld;
-    hersteld.Laad(map.path());
+    hersteld.Laad(dialogs, map.path());
     EXPECT_TRUE(hersteld.Rijen().isEmpty());
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral(
                                    "Fout bij het laden van de Plantenpaspoort-data. Er wordt een nieuwe (lege) dataset aangemaakt.")});
@@ -305,7 +305,7 @@ TEST(PaspoortFavorieten, SchrijffoutenMetHunReden)
     const QString onmogelijk = blok.fileName() + QStringLiteral("/PPLayouts");
 
     PaspoortFavorieten favorieten;
-    favorieten.Laad(onmogelijk);
+    favorieten.Laad(platform::dialogs(), onmogelijk);
     Paspoort p;
     try {
         favorieten.Zet(AlsFavoriet(p, QStringLiteral("Phal"), QStringLiteral("pp01.rtm"), QDateTime::currentDateTime()));

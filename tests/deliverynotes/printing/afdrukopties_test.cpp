@@ -179,9 +179,9 @@ TEST(AfdrukOpties, TheCurrentLetterCodeStepsAndIsStoredAsTheAuctionsNext)
     CodesFixture f(2);
     f.nieuweBrief(1);
     f.brief.BarcodesBepalen(false);
-    const QString op = ActueleCodeStap(f.brief, QStringLiteral("AB1000"), true);
+    const QString op = ActueleCodeStap(f.fx.dialogs, f.brief, QStringLiteral("AB1000"), true);
     EXPECT_EQ(op, QStringLiteral("AB1001"));
-    EXPECT_EQ(ActueleCodeStap(f.brief, QStringLiteral("AB1000"), false), QStringLiteral("AB0999"));
+    EXPECT_EQ(ActueleCodeStap(f.fx.dialogs, f.brief, QStringLiteral("AB1000"), false), QStringLiteral("AB0999"));
     ActueleCodeZetten(f.fx.dialogs, f.brief, f.karren, op);
     EXPECT_EQ(f.tekst(QStringLiteral("select FHBARKODE from ALGINST")), QStringLiteral("AB1001"));
     EXPECT_EQ(f.codes(), (QStringList{"AB1001A", "AB1002A"}));
@@ -205,7 +205,7 @@ TEST(AfdrukOpties, AProductWithShelvesSetsTheShelvesPerTrolley)
     f.karren.telling.karren = 2;
     f.karren.totaalLegborden = 9;
     f.fx.dialogs.answerYes();
-    LegbordenVanProduct(f.karren, 6);
+    LegbordenVanProduct(f.fx.dialogs, f.karren, 6);
     EXPECT_EQ(f.fx.dialogs.texts(Kind::Ask), QStringList{QStringLiteral("Aantal legborden aanpassen ? (2 x 6) ")});
     EXPECT_EQ(f.karren.telling.legbordenPerKar, 6);
     EXPECT_EQ(f.karren.totaalLegborden, 12);
@@ -213,7 +213,7 @@ TEST(AfdrukOpties, AProductWithShelvesSetsTheShelvesPerTrolley)
     f.fx.dialogs.clear();
     f.karren.totaalLegborden = 9;
     f.fx.dialogs.answerNo();
-    LegbordenVanProduct(f.karren, 4);
+    LegbordenVanProduct(f.fx.dialogs, f.karren, 4);
     EXPECT_EQ(f.karren.telling.legbordenPerKar, 6);
     EXPECT_EQ(f.karren.totaalLegborden, 9);
 }
@@ -226,11 +226,11 @@ TEST(AfdrukOpties, AfterADeleteTheLastLotsProductSetsTheShelvesAgain)
     f.karren.telling.karren = 2;
     f.karren.totaalLegborden = 9;
     f.fx.dialogs.answerYes();
-    EXPECT_TRUE(LegbordenNaVerwijderen(f.karren, *f.eab.cdsPartijen));
+    EXPECT_TRUE(LegbordenNaVerwijderen(f.fx.dialogs, f.karren, *f.eab.cdsPartijen));
     EXPECT_EQ(f.karren.telling.legbordenPerKar, 6);
     // Unchanged shelves, or no lot left: nothing to tell.
-    EXPECT_FALSE(LegbordenNaVerwijderen(f.karren, *f.eab.cdsPartijen));
+    EXPECT_FALSE(LegbordenNaVerwijderen(f.fx.dialogs, f.karren, *f.eab.cdsPartijen));
     f.fx.dm.ExecSQL(QStringLiteral("delete from EAB_PARTIJEN"));
     f.eab.cdsPartijen->refresh();
-    EXPECT_FALSE(LegbordenNaVerwijderen(f.karren, *f.eab.cdsPartijen));
+    EXPECT_FALSE(LegbordenNaVerwijderen(f.fx.dialogs, f.karren, *f.eab.cdsPartijen));
 }

@@ -71,7 +71,7 @@ protected:
     testsupport::TestDM fx;
     testsupport::TestVbnDatabase vbnDatabase;
     masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
-    deliverynotes::TDM_EAB eab{fx.dm, vbn}; // the notes the page makes and sends for
+    deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs}; // the notes the page makes and sends for
     std::unique_ptr<orders::TDM_EKT> ekt;
     testsupport::TestShell shell;
     orders::TfrmEKTPagina *pagina = nullptr;

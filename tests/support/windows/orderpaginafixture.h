@@ -61,7 +61,7 @@ protected:
     }
 
     Orders o;
-    deliverynotes::TDM_EAB eab{o.fx.dm, o.vbn}; // the notes the page makes
+    deliverynotes::TDM_EAB eab{o.fx.dm, o.vbn, o.fx.dialogs}; // the notes the page makes
     orders::TDM_EKT ekt{o.fx.dm, o.vbn, o.fx.dialogs}; // the clock transactions the page's windows show
     testsupport::TestShell shell;
     orders::TfrmOrderPagina *m_pagina = nullptr;

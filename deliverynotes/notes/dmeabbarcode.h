@@ -1,0 +1,41 @@
+#pragma once
+// The barcode the next letter of an auction gets, kept per auction in the
+// settings row, and the codes a stored note takes for good.
+#include "core/helpers/utype.h"
+
+#include <QString>
+
+namespace core {
+class TDM;
+}
+namespace platform {
+class Dialogs;
+}
+
+namespace deliverynotes {
+
+class TDM_EAB;
+
+class EABBarcodes {
+public:
+    // The auction of `nota`'s current note decides which counter is meant.
+    EABBarcodes(core::TDM &dm, TDM_EAB &nota);
+
+    QString EerstvolgendeBarkode(platform::Dialogs &dlg, bool a4);
+    QString EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, core::TVeiling veiling, bool a4);
+    // Stores the next barcode of the current note's auction in the settings
+    // row; an A4 number that is not higher than the stored one is refused.
+    void Set_BarcodeInDB(platform::Dialogs &dlg, const QString &code);
+    // The codes on the stored letters of note `eab` are taken for good: A4
+    // numbers of FloraHolland's stock are marked used, and an auction counter
+    // that stands on one of them moves past the note. Runs in the
+    // transaction that stores the letters, so a letter on file never holds a
+    // code that another note can still draw.
+    void BarcodesInnemen(platform::Dialogs &dlg, int eab, bool a4);
+
+private:
+    core::TDM &m_dm;
+    TDM_EAB &m_nota;
+};
+
+} // namespace deliverynotes
