@@ -4,7 +4,9 @@
 // real SMTP server, the reply addresses, the lists, and an order line on the
 // page turned into a stored note.
 #include "core/settings/datafolders.h"
+#include "core/database/dmalg.h"
 #include "deliverynotes/notes/dmeab.h"
+#include "deliverynotes/forms/notes/eabpagina.h"
 #include "deliverynotes/notes/eabuitorders.h"
 #include "deliverynotes/notes/eabverwijderen.h"
 #include "deliverynotes/forms/notes/dlgeabaanvullendeinfo.h"
@@ -397,6 +399,8 @@ TEST_F(OrderPaginaMetNota, VerversenLeestOokDeOpenNotalijst)
 {
     pagina().resize(1000, 700);
     pagina().show();
+    core::TDMAlg alg{o.fx.dm};
+    deliverynotes::installeerEABPagina(shell, o.fx.dm, o.vbn, eab, alg).show();
     eab.FilterEABOverzicht(0);
     for (const int nota : {901, 902}) {
         o.fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT, SOORT) values (%1, 'NOW', '9')").arg(nota));
