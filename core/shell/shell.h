@@ -60,8 +60,6 @@ public:
     virtual void ToonOrderrespons(QWidget *eigenaar, int order, int item) = 0;
     // The clock transactions of note `eab` in their viewer "EKT data inzien".
     virtual void ToonEKTVanEAB(int eab) = 0;
-    // The Orders page read again: a note may have taken or released order lines.
-    virtual void OrdersVerversen() = 0;
 };
 
 // The windows of the messages a subsystem linked below them opens (the

@@ -10,6 +10,7 @@
 #include "masterdata/codelists/dmvbn.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
+#include "platform/actions/wijzigingen.h"
 #include "platform/system/logging.h"
 
 #include <QRegularExpression>
@@ -312,6 +313,7 @@ bool TDM_EAB::BestellingToevoegen(platform::Dialogs &dlg, int eab, int order, in
         // The line now belongs to this note; it is accepted only when the
         // note is made (its print confirmed).
         platform::voerUit(QStringLiteral("update ORDERS_ITEMS set EAB = ? where ORDERNUMMER = ? and ITEM = ?"), {nota, order, item});
+        platform::Wijzigingen::meld(platform::Gegevens::Orders);
     });
     OpenEAB(nota);
     Log::exitMethod(LogChannel::DeliveryNoteData, QStringLiteral("BestellingToevoegen"));

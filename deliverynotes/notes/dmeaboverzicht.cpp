@@ -9,7 +9,6 @@
 #include "deliverynotes/notes/eabsoort.h"
 #include "deliverynotes/notes/eabverwijderen.h"
 #include "platform/actions/dialogs.h"
-#include "platform/actions/wijzigingen.h"
 #include "platform/system/logging.h"
 
 #include <QLocale>
@@ -182,21 +181,6 @@ void TDM_EAB::maakOverzicht()
     kolom(cdsEAB_Transacties_info, "KOPER", "Koper");
     for (Dataset *ds : {cdsEAB_PTYVWD_Info, cdsEAB_Transacties_info})
         ds->setParam(QStringLiteral("EAB"), -1);
-
-    // The open list follows what the program stored: notes, their lots,
-    // their acknowledgements and sale results.
-    connect(&platform::Wijzigingen::instantie(), &platform::Wijzigingen::gewijzigd, this, [this](platform::Gegevens wat) {
-        using platform::Gegevens;
-        if (wat != Gegevens::Notas && wat != Gegevens::Partijen && wat != Gegevens::Aperaks && wat != Gegevens::Resultaten)
-            return;
-        std::vector<Dataset *> lijsten{cdsEABInfo};
-        if (wat == Gegevens::Resultaten)
-            lijsten.insert(lijsten.end(), {cdsEAB_PTYVWD_Info, cdsEAB_Transacties_info});
-        for (Dataset *ds : lijsten) {
-            if (ds->active() && !ds->editing() && ds->changeCount() == 0)
-                ds->refresh();
-        }
-    });
 }
 
 void TDM_EAB::FilterEABOverzicht(int code, const QDate &vandaag)

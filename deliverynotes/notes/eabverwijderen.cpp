@@ -2,6 +2,7 @@
 
 #include "core/database/eabtabellen.h"
 #include "deliverynotes/notes/transactie.h"
+#include "platform/actions/wijzigingen.h"
 #include "platform/database/sqlopdracht.h"
 
 namespace deliverynotes {
@@ -52,7 +53,8 @@ void VerwijderEABMetKoppelingen(int eab, bool ektVerwijderen)
             voerUit(QStringLiteral("delete from EKT where MAIL_ID = 'QX' and EAB = ?"), {eab});
         }
         voerUit(QStringLiteral("update EKT set VERWERKT = 'N', EAB = NULL where EAB = ?"), {eab});
-        voerUit(QStringLiteral("update ORDERS_ITEMS set EAB = NULL where EAB = ?"), {eab});
+        if (voerUit(QStringLiteral("update ORDERS_ITEMS set EAB = NULL where EAB = ?"), {eab}) > 0)
+            platform::Wijzigingen::meld(platform::Gegevens::Orders);
         VerwijderEAB(eab);
     });
 }

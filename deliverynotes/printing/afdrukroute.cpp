@@ -10,6 +10,7 @@
 #include "platform/database/sqlopdracht.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
+#include "platform/actions/wijzigingen.h"
 
 #include <QDate>
 #include <QSqlRecord>
@@ -363,16 +364,20 @@ bool Afdrukroute::EABMaken(platform::Dialogs &dlg, bool a4)
             platform::SqlOpdracht gebruikt(QStringLiteral("update BRIEFNUMMERS set GEBRUIKT = 'J' where BRIEFNR = ?"));
             for (const QString &briefnr : bericht->briefnummers)
                 gebruikt.voerUit({briefnr});
+            bool bestellingen = false;
             auto items = platform::openQuery(QStringLiteral("select INTERN_ORDERNUMMER, ITEM from EAB_PARTIJEN where EAB = ?"), {nota});
             while (items.next()) {
                 if (items.value(1).toInt() <= 0)
                     continue;
                 const QVariantList sleutel{items.value(0).toInt(), items.value(1).toInt()};
+                bestellingen = true;
                 platform::voerUit(QStringLiteral("update ORDERS_ITEMS set EAB = ? where ORDERNUMMER = ? and ITEM = ?"), QVariantList{nota} + sleutel);
                 platform::voerUit(QStringLiteral("update ORDERS_ITEMS set RESP_STATUS = 5 where (ORDERNUMMER = ? and ITEM = ?) "
                                          "and (RESP_STATUS = 0 or RESP_STATUS is null)"),
                           sleutel);
             }
+            if (bestellingen)
+                platform::Wijzigingen::meld(platform::Gegevens::Orders);
             platform::voerUit(QStringLiteral("update BRIEVEN set AFGEDRUKT = 'J', AFDRUKDATUM = ? where EAB = ?"), {QDateTime::currentDateTime(), nota});
         });
     } catch (const platform::SqlFout &fout) {

@@ -77,9 +77,13 @@ Verzonden BerichtenVerzenden::VerstuurEABs(platform::Dialogs &dlg, core::Verzend
         return verzonden;
     }
 
+    // What is ready is judged on what is stored now: the overview is read
+    // again only while its page is shown, and this run may come from the timer.
     platform::Dataset *overzicht = m_eab.cdsEABInfo;
     if (!overzicht->active())
         overzicht->open();
+    else if (!overzicht->editing() && overzicht->changeCount() == 0)
+        overzicht->refresh();
     for (const int eab : std::as_const(wachtend)) {
         // Only what the overview shows as ready goes; the rest waits for a later run.
         if (!overzicht->locate(QStringLiteral("NUMMER"), eab)

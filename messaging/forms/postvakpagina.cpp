@@ -394,9 +394,8 @@ void TfrmPostvakPagina::MailUitkomstTonen(const MailUitkomst &uitkomst, bool opn
     }
     const int n = uitkomst.nieuweOrders;
     if (n >= 1) {
-        // The banner leads to the Orders list: it shows the new orders.
-        if (QAction *verversen = m_shell.menuItem(QStringLiteral("orders.verversen")); verversen && verversen->isEnabled())
-            verversen->trigger();
+        // The banner leads to the Orders list, which shows the new orders as
+        // the reader announced them.
         QApplication::beep(); // the order signal; no sound file ships with the program
         QString tekst;
         if (opnieuw)

@@ -56,6 +56,7 @@ void voerAllesUit(core::TDM &dm, const QStringList &opdrachten, const char *wat)
     if (!transactie.commit())
         throw core::DatabaseError(wat);
     platform::Wijzigingen::meld(platform::Gegevens::Facturen);
+    platform::Wijzigingen::meld(platform::Gegevens::Transacties);
 }
 
 } // namespace

@@ -284,7 +284,7 @@ bool OnbekendeWaarde(const platform::Dataset &ds, const QString &naam)
     const platform::Field *veld = ds.findField(naam);
     if (!veld || veld->isNull())
         return true;
-    // -1 until a day statement gives the auction's sold count (Parts 4.103, 4.104).
+    // -1 until a day statement gives the auction's sold count.
     if (naam == u"VEILING_VERKOCHT" || naam == u"AANTALVERK")
         return veld->asLargeInt() < 0;
     // 0 until a day statement gives the auction's average price: no price.

@@ -298,7 +298,7 @@ void Dataset::setFieldValue(Field &field, const QVariant &value)
         field.onChange(field);
     if (m_autoCalcFields && hasComputedFields())
         calculate();
-    notifyFieldChanged(&field);
+    notify(&Dataset::fieldChanged, &field);
 }
 
 QVariant Dataset::fieldOldValue(const Field &field) const

@@ -307,15 +307,18 @@ private:
     const TableInfo &tableInfo(const QSqlDatabase &db);
     QStringList effectiveKeyFields(const QSqlDatabase &db);
 
-    // Signals that wait while controls are disabled.
-    void notifyRowsReset();
-    void notifyRowChanged(int row);
-    void notifyRowInserted(int row);
-    void notifyRowRemoved(int row);
-    void notifyRowMoved(int from, int to);
-    void notifyRecordChanged();
-    void notifyStateChanged();
-    void notifyFieldChanged(Field *field);
+    // Every signal to bound controls goes out through here: while controls
+    // are disabled it is held back, and enableControls sends one reset for
+    // all that waited.
+    template <typename... Parameters, typename... Values>
+    void notify(void (Dataset::*signal)(Parameters...), Values... values)
+    {
+        if (m_disableCount > 0) {
+            m_pendingNotify = true;
+            return;
+        }
+        (this->*signal)(values...);
+    }
 
     QString m_connectionName;
     QString m_commandText;

@@ -47,9 +47,9 @@ void Dataset::cloneCursor(Dataset &source, bool reset, bool keepSettings)
     m_bof = m_pos <= 0;
     m_eof = m_view.empty();
     loadCurrent();
-    notifyRowsReset();
-    notifyStateChanged();
-    notifyRecordChanged();
+    notify(&Dataset::rowsReset);
+    notify(&Dataset::stateChanged);
+    notify(&Dataset::recordChanged);
     fire(afterOpen);
     if (!m_view.empty())
         fire(afterScroll);
@@ -73,10 +73,10 @@ void Dataset::afterRowChange(StoreChange change, int rowId)
     if (plain && change == StoreChange::Modified) {
         if (position >= 0 && m_state == DatasetState::Browse && position == m_pos) {
             loadCurrent();
-            notifyRecordChanged();
+            notify(&Dataset::recordChanged);
         }
         if (position >= 0)
-            notifyRowChanged(m_state == DatasetState::Insert && position >= m_insertPos ? position + 1 : position);
+            notify(&Dataset::rowChanged, m_state == DatasetState::Insert && position >= m_insertPos ? position + 1 : position);
         return;
     }
     if (plain && change == StoreChange::Deleted && position >= 0 && m_state != DatasetState::Insert
@@ -89,8 +89,8 @@ void Dataset::afterRowChange(StoreChange change, int rowId)
             m_bof = m_eof = true;
         if (current)
             loadCurrent();
-        notifyRowRemoved(position);
-        notifyRecordChanged();
+        notify(&Dataset::rowRemoved, position);
+        notify(&Dataset::recordChanged);
         return;
     }
     afterStoreChange(m_state == DatasetState::Edit ? m_bufferRow : currentRowId());
@@ -116,9 +116,9 @@ void Dataset::afterStoreChange(int keepRowId)
         if (m_state == DatasetState::Browse)
             loadCurrent();
     }
-    notifyRowsReset();
-    notifyStateChanged();
-    notifyRecordChanged();
+    notify(&Dataset::rowsReset);
+    notify(&Dataset::stateChanged);
+    notify(&Dataset::recordChanged);
 }
 
 int Dataset::changeCount() const
@@ -154,7 +154,7 @@ void Dataset::emptyDataSet()
     checkActive();
     if (editing()) {
         m_state = DatasetState::Browse;
-        notifyStateChanged();
+        notify(&Dataset::stateChanged);
     }
     m_store->clearRows();
     const std::vector<Dataset *> cursors = m_store->cursors;

@@ -23,7 +23,7 @@ void Dataset::edit()
     fire(beforeEdit);
     m_state = DatasetState::Edit;
     m_modified = false;
-    notifyStateChanged();
+    notify(&Dataset::stateChanged);
     fire(afterEdit);
 }
 
@@ -49,8 +49,8 @@ void Dataset::startInsert(bool append)
     m_state = DatasetState::Insert;
     m_bof = m_eof = false;
     loadCurrent(); // no current row: all nulls
-    notifyRowInserted(m_insertPos);
-    notifyStateChanged();
+    notify(&Dataset::rowInserted, m_insertPos);
+    notify(&Dataset::stateChanged);
     try {
         if (onNewRecord)
             onNewRecord(*this);
@@ -62,13 +62,13 @@ void Dataset::startInsert(bool append)
         if (m_pos < 0)
             m_pos = m_view.empty() ? -1 : 0;
         loadCurrent();
-        notifyRowRemoved(m_insertPos);
-        notifyStateChanged();
-        notifyRecordChanged();
+        notify(&Dataset::rowRemoved, m_insertPos);
+        notify(&Dataset::stateChanged);
+        notify(&Dataset::recordChanged);
         throw;
     }
     m_modified = false;
-    notifyRecordChanged();
+    notify(&Dataset::recordChanged);
     fire(afterInsert);
     fire(afterScroll);
 }
@@ -150,14 +150,14 @@ void Dataset::post()
         m_bof = m_eof = true;
     loadCurrent();
     if (toRow < 0) {
-        notifyRowRemoved(fromRow);
+        notify(&Dataset::rowRemoved, fromRow);
     } else {
         if (toRow != fromRow)
-            notifyRowMoved(fromRow, toRow);
-        notifyRowChanged(toRow);
+            notify(&Dataset::rowMoved, fromRow, toRow);
+        notify(&Dataset::rowChanged, toRow);
     }
-    notifyStateChanged();
-    notifyRecordChanged();
+    notify(&Dataset::stateChanged);
+    notify(&Dataset::recordChanged);
     if (changed)
         notifyOtherCursors(inserting ? StoreChange::Other : StoreChange::Modified, postedId);
     fire(afterPost);
@@ -179,11 +179,11 @@ void Dataset::cancel()
     }
     loadCurrent();
     if (wasInsert)
-        notifyRowRemoved(m_insertPos);
-    else
-        notifyRowChanged(m_pos);
-    notifyStateChanged();
-    notifyRecordChanged();
+        notify(&Dataset::rowRemoved, m_insertPos);
+    else if (m_pos >= 0)
+        notify(&Dataset::rowChanged, m_pos);
+    notify(&Dataset::stateChanged);
+    notify(&Dataset::recordChanged);
     fire(afterCancel);
 }
 
@@ -209,9 +209,9 @@ void Dataset::del()
     m_bof = m_view.empty() || (m_pos == 0 && m_bof);
     m_eof = m_view.empty() || wasLast;
     loadCurrent();
-    notifyRowRemoved(deletedRow);
-    notifyStateChanged();
-    notifyRecordChanged();
+    notify(&Dataset::rowRemoved, deletedRow);
+    notify(&Dataset::stateChanged);
+    notify(&Dataset::recordChanged);
     notifyOtherCursors(StoreChange::Deleted, id);
     fire(afterDelete);
     fire(afterScroll);

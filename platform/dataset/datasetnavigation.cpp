@@ -15,7 +15,7 @@ void Dataset::first()
     m_bof = true;
     m_eof = m_view.empty();
     loadCurrent();
-    notifyRecordChanged();
+    notify(&Dataset::recordChanged);
     fire(afterScroll);
 }
 
@@ -28,7 +28,7 @@ void Dataset::last()
     m_eof = true;
     m_bof = m_view.empty();
     loadCurrent();
-    notifyRecordChanged();
+    notify(&Dataset::recordChanged);
     fire(afterScroll);
 }
 
@@ -56,7 +56,7 @@ int Dataset::moveBy(int distance)
         if (moved != 0) {
             m_pos = int(target);
             loadCurrent();
-            notifyRecordChanged();
+            notify(&Dataset::recordChanged);
         }
     }
     fire(afterScroll);
@@ -76,7 +76,7 @@ void Dataset::moveToPosition(int position)
     m_pos = position;
     m_bof = m_eof = false;
     loadCurrent();
-    notifyRecordChanged();
+    notify(&Dataset::recordChanged);
     fire(afterScroll);
 }
 

@@ -67,9 +67,9 @@ void Dataset::open()
     m_bof = true;
     m_eof = m_view.empty();
     loadCurrent();
-    notifyRowsReset();
-    notifyStateChanged();
-    notifyRecordChanged();
+    notify(&Dataset::rowsReset);
+    notify(&Dataset::stateChanged);
+    notify(&Dataset::recordChanged);
     fire(afterOpen);
     if (!m_view.empty())
         fire(afterScroll);
@@ -89,9 +89,9 @@ void Dataset::close()
     m_bof = m_eof = true;
     m_bufferRow = -1;
     m_buffer = QVector<QVariant>(fieldCount());
-    notifyRowsReset();
-    notifyStateChanged();
-    notifyRecordChanged();
+    notify(&Dataset::rowsReset);
+    notify(&Dataset::stateChanged);
+    notify(&Dataset::recordChanged);
     fire(afterClose);
 }
 
@@ -138,7 +138,7 @@ void Dataset::refresh()
         Dataset *c = place.cursor;
         if (c->editing()) {
             c->m_state = DatasetState::Browse; // their rows are gone
-            c->notifyStateChanged();
+            c->notify(&Dataset::stateChanged);
         }
         c->bindAll();
         c->rebuildView();
@@ -151,8 +151,8 @@ void Dataset::refresh()
         c->m_bof = c->m_pos <= 0;
         c->m_eof = c->m_view.empty();
         c->loadCurrent();
-        c->notifyRowsReset();
-        c->notifyRecordChanged();
+        c->notify(&Dataset::rowsReset);
+        c->notify(&Dataset::recordChanged);
     }
     fire(afterRefresh);
 }

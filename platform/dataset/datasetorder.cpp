@@ -97,8 +97,8 @@ void Dataset::reapplyFilterOrIndex(bool gotoFirst)
         m_eof = m_view.empty();
     }
     loadCurrent();
-    notifyRowsReset();
-    notifyRecordChanged();
+    notify(&Dataset::rowsReset);
+    notify(&Dataset::recordChanged);
     if (gotoFirst)
         fire(afterScroll);
 }

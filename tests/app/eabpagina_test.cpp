@@ -9,11 +9,13 @@
 #include "core/forms/falginst.h"
 #include "core/forms/installatie.h"
 #include "core/mail/verzendronde.h"
+#include "deliverynotes/notes/transactie.h"
 #include "deliverynotes/sending/berichtenverzenden.h"
 #include "deliverynotes/forms/notes/eabpagina.h"
 #include "deliverynotes/forms/editor/frmaanvoerbrief.h"
 #include "deliverynotes/forms/stroombalk.h"
 #include "platform/dataset/datasetmodel.h"
+#include "tests/support/windows/bediening.h"
 #include "tests/support/windows/eabpaginafixture.h"
 #include "tests/support/servers/mailservers.h"
 
@@ -31,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -250,6 +253,38 @@ TEST(TfrmMainEAB, ANoteButtonOpensTheEditorAndTheKeptNoteJoinsTheList)
     EXPECT_EQ(rijen(frm), 1);
     EXPECT_EQ(kind<QLabel>(frm, "lbPartijen")->text(), QStringLiteral("1"));
     EXPECT_FALSE(frm.Bezig());
+}
+
+// A note stored elsewhere (another window, the mail round, another copy of
+// the program) joins the list at once while the grower looks at it; while
+// he works on another tab the list reads nothing, and when he turns back it
+// reads once.
+TEST(TfrmMainEAB, ANoteStoredElsewhereJoinsTheListOnlyWhileItIsShown)
+{
+    EABPagina f;
+    Hoofdvenster h(f.fx.dm, f.vbn, f.eab, f.alg);
+    TfrmMain &frm = h.frm;
+    frm.show();
+    testsupport::klik(frm, QStringLiteral("EAB's"));
+    ASSERT_EQ(rijen(frm), 0);
+    const auto opgeslagen = [&f](int nummer) {
+        deliverynotes::InEenTransactie([&] { f.nota(nummer, QStringLiteral("AANGEMAAKT, SOORT"), QStringLiteral("'NOW', '9'")); });
+    };
+    QSignalSpy gelezen(f.eab.cdsEABInfo, &platform::Dataset::rowsReset);
+
+    opgeslagen(7);
+    EXPECT_EQ(rijen(frm), 1);
+    const qsizetype eenKeer = gelezen.count();
+    ASSERT_GT(eenKeer, 0);
+
+    gelezen.clear();
+    testsupport::klik(frm, QStringLiteral("Orders"));
+    opgeslagen(8);
+    opgeslagen(9);
+    EXPECT_EQ(gelezen.count(), 0);
+    testsupport::klik(frm, QStringLiteral("EAB's"));
+    EXPECT_EQ(gelezen.count(), eenKeer);
+    EXPECT_EQ(rijen(frm), 3);
 }
 
 TEST(TfrmMainEAB, ChecksBeforeTheEditorLeaveNoNote)

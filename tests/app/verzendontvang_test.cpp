@@ -13,6 +13,7 @@
 #include "orders/orders/dmorders.h"
 #include "orders/forms/orders/orderpagina.h"
 #include "orders/ordermodules.h"
+#include "tests/support/windows/bediening.h"
 #include "tests/messaging/berichtfixture.h"
 #include "tests/support/windows/eabpaginafixture.h"
 #include "tests/support/servers/mailservers.h"
@@ -207,8 +208,8 @@ TEST(TfrmMainMail, ALaterRunThatSendsEverythingClearsTheCountOfUnsentNotes)
     EXPECT_EQ(status->text(), QString());
 }
 
-// A mail run that reads a new order refreshes the Orders page, so the banner
-// leads to a list that shows the order.
+// A mail run that reads a new order announces it, so the banner leads to an
+// Orders list that shows the order when the grower turns to it.
 TEST(TfrmMainMail, ANewOrderAppearsInTheOrdersList)
 {
     Postvakvenster v;
@@ -224,10 +225,11 @@ TEST(TfrmMainMail, ANewOrderAppearsInTheOrdersList)
     v.frm.MailRonde();
 
     ASSERT_GT(v.b.getal(QStringLiteral("select count(*) from ORDERS_ITEMS")), 0);
-    EXPECT_EQ(pagina->dbgOrderRegelInfo->model()->rowCount(), v.b.getal(QStringLiteral("select count(*) from ORDERS_ITEMS")));
     const auto *banner = v.frm.findChild<QPushButton *>(QStringLiteral("pnlINfo"));
     EXPECT_EQ(banner->text(), QStringLiteral("Er is een nieuwe order \n(klik hier om deze melding te sluiten)"));
     EXPECT_TRUE(banner->isVisible());
+    testsupport::klik(v.frm, QStringLiteral("Orders"));
+    EXPECT_EQ(pagina->dbgOrderRegelInfo->model()->rowCount(), v.b.getal(QStringLiteral("select count(*) from ORDERS_ITEMS")));
 }
 
 // An order for another company code than the grower's own. The timer's round

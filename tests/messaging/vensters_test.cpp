@@ -4,10 +4,13 @@
 #include "messaging/forms/frmaperak.h"
 #include "messaging/forms/frmedi_lezen.h"
 #include "platform/dataset/field.h"
+#include "core/database/dmalg.h"
 #include "deliverynotes/notes/dmeab.h"
+#include "deliverynotes/forms/notes/eabpagina.h"
 #include "platform/forms/voortgang.h"
 #include "tests/messaging/berichtfixture.h"
 #include "tests/support/windows/bediening.h"
+#include "tests/support/windows/testshell.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -203,9 +206,12 @@ TEST(EdiLezenVenster, ReadingResultsRefreshesTheOpenDeliveryNoteList)
 {
     Berichten b;
     deliverynotes::TDM_EAB eab{b.fx.dm, b.vbn, b.fx.dialogs};
-    b.sql(QStringLiteral("insert into EAB (NUMMER) values (42)"));
+    b.sql(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT) values (42, 'NOW')"));
     b.sql(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, BARCODE_IN_GRID) values (1, 42, 'ABC123')"));
-    eab.VerversEABInfo();
+    // The note list open on the main window.
+    testsupport::TestShell shell;
+    core::TDMAlg alg{b.fx.dm};
+    deliverynotes::installeerEABPagina(shell, b.fx.dm, b.vbn, eab, alg).show();
     ASSERT_TRUE(eab.cdsEABInfo->locate(QStringLiteral("NUMMER"), 42));
     EXPECT_TRUE(eab.cdsEABInfo->fieldByName(QStringLiteral("FUSTEN_GEVEILD")).isNull());
 

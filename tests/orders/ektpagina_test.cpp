@@ -216,6 +216,26 @@ TEST_F(EKTPagina, VerwijderFacturenMaaktTransactiesWeerOpenstaand)
         EXPECT_EQ(tel(QStringLiteral("select count(*) from %1").arg(QLatin1StringView(tabel))), 0) << tabel;
 }
 
+// "Verwijder facturen" on the shown page: the grower's groups of open
+// transactions count the released ones at once, without "Verversen".
+TEST_F(EKTPagina, NaVerwijderFacturenTeltDeKwekerlijstDeVrijgekomenTransacties)
+{
+    pagina->resize(1000, 700);
+    pagina->show();
+    shell.zetTestModus(true);
+    testsupport::klik(*pagina, QStringLiteral("openstaand"));
+    const QTreeView *lijst = pagina->gEKT;
+    ASSERT_EQ(lijst->model()->rowCount(), 1);
+    EXPECT_TRUE(testsupport::celMet(lijst, QStringLiteral("61234:Zonneveld (?)  -  [ 1 ] ")).isValid());
+
+    testsupport::antwoord(dialogs, QStringLiteral("Ja"));
+    testsupport::klik(*pagina, QStringLiteral("Verwijder facturen"));
+    EXPECT_EQ(dialogs.texts().value(0), QStringLiteral("Alle Facturen verwijderen ?  "));
+    ASSERT_EQ(lijst->model()->rowCount(), 2);
+    EXPECT_TRUE(testsupport::celMet(lijst, QStringLiteral("40817:Van Dijk (?)  -  [ 1 ] ")).isValid());
+    EXPECT_TRUE(testsupport::celMet(lijst, QStringLiteral("61234:Zonneveld (?)  -  [ 2 ] ")).isValid());
+}
+
 TEST_F(EKTPagina, DubbelklikOpEigenTransactieToontDeEKTVanDeBrief)
 {
     QString titel;

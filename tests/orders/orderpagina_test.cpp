@@ -4,8 +4,11 @@
 // real SMTP server, the reply addresses, the lists, and an order line on the
 // page turned into a stored note.
 #include "core/settings/datafolders.h"
+#include "core/database/dmalg.h"
 #include "deliverynotes/notes/dmeab.h"
+#include "deliverynotes/forms/notes/eabpagina.h"
 #include "deliverynotes/notes/eabuitorders.h"
+#include "deliverynotes/notes/eabverwijderen.h"
 #include "deliverynotes/forms/notes/dlgeabaanvullendeinfo.h"
 #include "deliverynotes/forms/editor/frmaanvoerbrief.h"
 #include "orders/forms/orders/frmdlgselectbestelling.h"
@@ -30,6 +33,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -395,6 +399,8 @@ TEST_F(OrderPaginaMetNota, VerversenLeestOokDeOpenNotalijst)
 {
     pagina().resize(1000, 700);
     pagina().show();
+    core::TDMAlg alg{o.fx.dm};
+    deliverynotes::installeerEABPagina(shell, o.fx.dm, o.vbn, eab, alg).show();
     eab.FilterEABOverzicht(0);
     for (const int nota : {901, 902}) {
         o.fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT, SOORT) values (%1, 'NOW', '9')").arg(nota));
@@ -529,10 +535,11 @@ TEST_F(OrderPagina, ElkeRegelWordtBijHetLezenEnOpmetenEenmaalBerekend)
 }
 
 // An order the reader stores (from the mailbox or a file) shows in the open
-// list without "Verversen"; the grower's current line stays current.
+// list without "Verversen"; the grower's current line stays current. A hidden
+// page reads nothing, and once shown again it reads once for what it missed.
 TEST_F(OrderPagina, OpgeslagenOrderVerschijntMeteen)
 {
-    pagina();
+    pagina().show();
     ASSERT_FALSE(pagina().lbGeenOrders->isHidden());
     const auto opgeslagen = [this](int order) {
         o.order(order);
@@ -550,10 +557,41 @@ TEST_F(OrderPagina, OpgeslagenOrderVerschijntMeteen)
     tabel.setCurrentIndex(tabel.model()->index(1, 0));
     const int order = pagina().HuidigeOrder();
     const int item = pagina().HuidigItem();
+    QSignalSpy gelezen(&lijst, &platform::Dataset::rowsReset);
     opgeslagen(2);
     EXPECT_EQ(lijst.recordCount(), 4);
     EXPECT_EQ(pagina().HuidigeOrder(), order);
     EXPECT_EQ(pagina().HuidigItem(), item);
+
+    const qsizetype eenKeer = gelezen.count();
+    ASSERT_GT(eenKeer, 0);
+    gelezen.clear();
+    pagina().hide();
+    opgeslagen(3);
+    opgeslagen(4);
+    EXPECT_EQ(gelezen.count(), 0);
+    pagina().show();
+    EXPECT_EQ(gelezen.count(), eenKeer);
+    EXPECT_EQ(lijst.recordCount(), 8);
+}
+
+// A note that releases its order lines (deleted from the note list or by
+// another copy of the program) shows on the open Orders page at once: the
+// line is no longer "LAB met EAB".
+TEST_F(OrderPagina, EenNotaDieRegelsLoslaatToontZichMeteen)
+{
+    o.order(1);
+    o.regel(1, 1, QStringLiteral("0"));
+    o.sql(QStringLiteral("insert into EAB (NUMMER) values (50)"));
+    o.sql(QStringLiteral("update ORDERS_ITEMS set EAB = 50 where ORDERNUMMER = 1 and ITEM = 1"));
+    pagina().show();
+    platform::Dataset &lijst = *o.dmOrders.cdsOrderEnRegelInfo;
+    ASSERT_TRUE(lijst.locate(QStringLiteral("ORDERNUMMER;ITEM"), {1, 1}));
+    EXPECT_TRUE(lijst.fieldByName(QStringLiteral("calcEAB")).asBoolean());
+
+    deliverynotes::VerwijderEABMetKoppelingen(50, false);
+    ASSERT_TRUE(lijst.locate(QStringLiteral("ORDERNUMMER;ITEM"), {1, 1}));
+    EXPECT_FALSE(lijst.fieldByName(QStringLiteral("calcEAB")).asBoolean());
 }
 
 // "Verversen" reads the list and nothing of the order that becomes current

@@ -206,13 +206,12 @@ TEST(CorrigeerPartij, TheCorrectionIsShownAndTheDifferencesMarked)
 {
     Opbrengsten o;
     o.leesDriePartijen();
-    TDM_Overzichten overzichten{o.fx.dm, o.vbn}; // the overviews the window reads again
     o.leesFixture(QStringLiteral("ptyvwd_correctie.edi"));
     o.sql(QStringLiteral("update PTYVWD_CORR set FUSTINHOUD = 20, S2_WAARDE = NULL, S1_WAARDE = '999'"));
     const int gecorrigeerd = o.getal(QStringLiteral("select NUMMER from PTYVWD where BARCODE = 'ABC123C'"));
     ASSERT_GT(o.getal(QStringLiteral("select CORRECTIE from PTYVWD where NUMMER = %1").arg(gecorrigeerd)), 0);
     {
-        TfrmCorrigeerPartij venster(nullptr, o.fx.dm, o.vbn, overzichten, gecorrigeerd);
+        TfrmCorrigeerPartij venster(nullptr, o.fx.dm, o.vbn, gecorrigeerd);
         EXPECT_EQ(venster.windowTitle(), QStringLiteral("Partijgegevens Corrigeren"));
         EXPECT_TRUE(venster.Gemarkeerd(QStringLiteral("FUSTINHOUD")));
         EXPECT_FALSE(venster.Gemarkeerd(QStringLiteral("FUSTCODE")));
@@ -223,7 +222,7 @@ TEST(CorrigeerPartij, TheCorrectionIsShownAndTheDifferencesMarked)
         EXPECT_EQ(venster.cdsTransactieCorrecties->recordCount(), 1);
     }
     const int zonder = o.getal(QStringLiteral("select NUMMER from PTYVWD where BARCODE = 'DEF456D'"));
-    TfrmCorrigeerPartij venster(nullptr, o.fx.dm, o.vbn, overzichten, zonder);
+    TfrmCorrigeerPartij venster(nullptr, o.fx.dm, o.vbn, zonder);
     for (QWidget *paneel : venster.CorrectiePanelen)
         EXPECT_TRUE(paneel->isHidden());
     EXPECT_FALSE(venster.Gemarkeerd(QStringLiteral("FUSTINHOUD")));
@@ -233,9 +232,8 @@ TEST(CorrigeerPartij, EditsAreWrittenAtOnceAndTheTotalsFollow)
 {
     Opbrengsten o;
     o.leesDriePartijen();
-    TDM_Overzichten overzichten{o.fx.dm, o.vbn}; // the overviews the window reads again
     const int nummer = o.getal(QStringLiteral("select NUMMER from PTYVWD where BARCODE = 'ABC123C'"));
-    TfrmCorrigeerPartij venster(nullptr, o.fx.dm, o.vbn, overzichten, nummer);
+    TfrmCorrigeerPartij venster(nullptr, o.fx.dm, o.vbn, nummer);
     platform::Dataset &lin = *venster.cdsTransacties;
     ASSERT_EQ(lin.recordCount(), 2);
     ASSERT_TRUE(lin.locate(QStringLiteral("KOPERNR"), 5678));
@@ -255,7 +253,7 @@ TEST(CorrigeerPartij, EditsAreWrittenAtOnceAndTheTotalsFollow)
               QStringList{"9 90 25.5000"});
 
     // Deleting a transaction removes it at once.
-    TfrmCorrigeerPartij opnieuw(nullptr, o.fx.dm, o.vbn, overzichten, nummer);
+    TfrmCorrigeerPartij opnieuw(nullptr, o.fx.dm, o.vbn, nummer);
     ASSERT_TRUE(opnieuw.cdsTransacties->locate(QStringLiteral("KOPERNR"), 1234));
     opnieuw.cdsTransacties->del();
     EXPECT_EQ(o.getal(QStringLiteral("select count(*) from PTYVWD_LIN where PTYVWD = %1").arg(nummer)), 1);
@@ -265,9 +263,8 @@ TEST(CorrigeerPartij, ClosingWithAnEditAsks)
 {
     Opbrengsten o;
     o.leesDriePartijen();
-    TDM_Overzichten overzichten{o.fx.dm, o.vbn}; // the overviews the window reads again
     const int nummer = o.getal(QStringLiteral("select NUMMER from PTYVWD where BARCODE = 'ABC123C'"));
-    TfrmCorrigeerPartij venster(nullptr, o.fx.dm, o.vbn, overzichten, nummer);
+    TfrmCorrigeerPartij venster(nullptr, o.fx.dm, o.vbn, nummer);
     venster.show();
     venster.cdsTransacties->edit();
     venster.cdsTransacties->fieldByName(QStringLiteral("AANTAL")).setAsInteger(1);

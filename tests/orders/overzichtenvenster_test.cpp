@@ -29,6 +29,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -251,6 +252,39 @@ TEST(OverzichtenVenster, OpensFromTheMenuAndShowsTheSelection)
         EXPECT_EQ(v.cbSelVerkoopWijze->currentText(), QStringLiteral("Klok"));
         v.btnVoorkeuren.at(4)->click();
         EXPECT_TRUE(v.selKoper->isChecked() && v.selServiceKode->isChecked() && v.SelVerkoopWijze->isChecked());
+    });
+}
+
+// Results the reader stores while the window is open join its lots at once,
+// without "Maak overzicht"; a hidden window reads nothing, and once shown
+// again it reads what it missed.
+TEST(OverzichtenVenster, ResultsStoredMeanwhileJoinTheShownLots)
+{
+    Opbrengsten o;
+    o.leesDriePartijen();
+    const auto nieuwePartij = [&o](const char *code, const QString &referentie) {
+        Opbrengsten::Partij partij = Opbrengsten::DriePartijen().first();
+        partij.code = code;
+        o.lees(referentie + QStringLiteral(".edi"), Opbrengsten::Bericht(referentie, QStringLiteral("20240318"), {partij}));
+    };
+    metOverzichten(o.fx.dm, o.vbn, [&](TfrmOverzichten &v) {
+        v.show();
+        v.rbPeriode_Geen->setChecked(true);
+        v.acMaak_Overzicht->trigger();
+        const platform::Dataset &partijen = *v.Module()->cdsPTYVWD;
+        ASSERT_EQ(partijen.recordCount(), 3);
+
+        nieuwePartij("JKL012", QStringLiteral("PV240318A"));
+        EXPECT_EQ(partijen.recordCount(), 4);
+        EXPECT_EQ(v.dbgPartijopbrengsten->model()->rowCount(), 4);
+
+        QSignalSpy gelezen(&partijen, &platform::Dataset::rowsReset);
+        v.hide();
+        nieuwePartij("MNO345", QStringLiteral("PV240318B"));
+        EXPECT_EQ(gelezen.count(), 0);
+        v.show();
+        EXPECT_GT(gelezen.count(), 0);
+        EXPECT_EQ(partijen.recordCount(), 5);
     });
 }
 

@@ -19,6 +19,7 @@
 #include "platform/dataset/dataset.h"
 #include "platform/dataset/field.h"
 #include "platform/forms/formstate.h"
+#include "platform/forms/wijzigingsvolger.h"
 #include "platform/system/logging.h"
 #include "platform/system/registrystate.h"
 
@@ -167,6 +168,22 @@ QWidget *labelMetCombo(const QString &paneel, const QString &label, QComboBox *c
     return p;
 }
 
+// Reads the open lists of `lijsten` again; false when one holds a change of
+// the grower's that is not written yet (that list waits).
+bool lijstenVerversen(std::initializer_list<platform::Dataset *> lijsten)
+{
+    bool alle = true;
+    for (platform::Dataset *ds : lijsten) {
+        if (!ds->active())
+            continue;
+        if (ds->editing() || ds->changeCount() > 0)
+            alle = false;
+        else
+            ds->refresh();
+    }
+    return alle;
+}
+
 } // namespace
 
 TfrmEABPagina::TfrmEABPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, core::TDMAlg &alg)
@@ -206,6 +223,14 @@ TfrmEABPagina::TfrmEABPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_
         LijstKolommenInrichten();
     });
     platform::voerBewaaktUit([this] { BriefnummerVoorraadTonen(); });
+    // The list follows what the program stored: notes, their lots, their
+    // acknowledgements and sale results; the result panel follows the results.
+    using platform::Gegevens;
+    new platform::Wijzigingsvolger(this, {Gegevens::Notas, Gegevens::Partijen, Gegevens::Aperaks, Gegevens::Resultaten},
+                                   [this] { return lijstenVerversen({m_eab.cdsEABInfo}); });
+    new platform::Wijzigingsvolger(this, {Gegevens::Resultaten}, [this] {
+        return lijstenVerversen({m_eab.cdsEAB_PTYVWD_Info, m_eab.cdsEAB_Transacties_info});
+    });
     m_opgebouwd = true;
 }
 

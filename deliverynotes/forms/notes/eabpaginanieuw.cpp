@@ -151,9 +151,6 @@ void TfrmEABPagina::OpenAanvoerbrief(int eab, bool hergebruikBarcodes, bool alle
     toonEditor(m_shell, *this, [&] {
         return std::make_unique<TfrmAanvoerbrief>(this, m_dm, m_vbn, m_eab, eab, opties, m_shell.ordervensters(), m_shell.beeldbankvensters());
     });
-    // The note may have taken or released order lines.
-    if (core::Ordervensters *vensters = m_shell.ordervensters())
-        vensters->OrdersVerversen();
 }
 
 TTransportmiddel TfrmEABPagina::Transportmiddel(TVeiling veiling)

@@ -25,7 +25,7 @@
 #include "platform/actions/dialogs.h"
 #include "platform/dataset/field.h"
 #include "platform/dataset/groepeermodel.h"
-#include "platform/actions/wijzigingen.h"
+#include "platform/forms/wijzigingsvolger.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -204,13 +204,7 @@ TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_
     connect(m_groepen, &QAbstractItemModel::modelReset, this, [this] { lijstGeopend(); });
     // Transactions read or sent elsewhere show here: at once while the page is
     // shown, else when it is shown next, so a hidden page reads nothing.
-    connect(&platform::Wijzigingen::instantie(), &platform::Wijzigingen::gewijzigd, this, [this](platform::Gegevens wat) {
-        if (wat != platform::Gegevens::Transacties)
-            return;
-        m_verouderd = true;
-        if (isVisible())
-            platform::voerBewaaktUit([this] { bijwerken(); });
-    });
+    new platform::Wijzigingsvolger(this, {platform::Gegevens::Transacties}, [this] { return bijwerken(); });
     shell.volgTestModus([this](bool aan) {
         tbSchoneLei->setVisible(aan);
         tbVerwijderFacturen->setVisible(aan);
@@ -279,18 +273,11 @@ void TfrmEKTPagina::Verversen()
     m_ekt.cdsEKT->open();
 }
 
-void TfrmEKTPagina::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    platform::voerBewaaktUit([this] { bijwerken(); });
-}
-
-void TfrmEKTPagina::bijwerken()
+bool TfrmEKTPagina::bijwerken()
 {
     platform::Dataset *ds = m_ekt.cdsEKT;
-    if (!m_verouderd || !ds->active() || ds->editing() || ds->changeCount() > 0)
-        return;
-    m_verouderd = false;
+    if (!ds->active() || ds->editing() || ds->changeCount() > 0)
+        return false;
     // The grower's current transaction stays current when it is still there.
     const QString sleutel = QStringLiteral("NUMMER;VOLGNUMMER");
     QVariantList huidig;
@@ -299,6 +286,7 @@ void TfrmEKTPagina::bijwerken()
     ds->refresh();
     if (!huidig.isEmpty() && ds->locate(sleutel, huidig))
         gEKT->setCurrentIndex(m_groepen->mapFromSource(m_lijst->index(ds->recNo() - 1, 0)));
+    return true;
 }
 
 void TfrmEKTPagina::EKTVersturenClick()
@@ -442,7 +430,6 @@ void TfrmEKTPagina::SchoneLeiClick()
         != platform::Answer::Yes)
         return;
     AlleEKTsVerwijderen(m_dm);
-    Verversen();
 }
 
 void TfrmEKTPagina::VerwijderFacturenClick()
@@ -451,8 +438,6 @@ void TfrmEKTPagina::VerwijderFacturenClick()
         != platform::Answer::Yes)
         return;
     AlleFacturenVerwijderen(m_dm);
-    m_ekt.cdsKwekers->refresh();
-    Verversen();
 }
 
 void TfrmEKTPagina::gEKTDblClick()

@@ -68,15 +68,12 @@ public:
     QPushButton *btnVerwijderen;
     QTreeView *gEKT;
 
-protected:
-    // A list changed elsewhere while the page was hidden is read again now.
-    void showEvent(QShowEvent *event) override;
-
 private:
     void lijstGeopend();
     bool naarHuidigeRij();
-    // Reads the list again when it changed since it was last read.
-    void bijwerken();
+    // Reads the list again, the current transaction kept; false while a row
+    // is being changed (the list is read when the page is shown next).
+    bool bijwerken();
 
     core::Shell &m_shell;
     core::TDM &m_dm;
@@ -85,7 +82,6 @@ private:
     deliverynotes::TDM_EAB &m_notas;
     EKTLijstModel *m_lijst;
     platform::GroepeerModel *m_groepen;
-    bool m_verouderd = false; // transactions changed since the list was read
 };
 
 // Puts the page on the main window.

@@ -10,7 +10,7 @@
 #include "platform/dataset/datasetmodel.h"
 #include "platform/actions/dialogs.h"
 #include "platform/dataset/field.h"
-#include "platform/actions/wijzigingen.h"
+#include "platform/forms/wijzigingsvolger.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -90,9 +90,9 @@ TfrmFactuurarchiefPagina::TfrmFactuurarchiefPagina(core::TDM &dm, TDM_EKT &ekt, 
     connect(wwDBGrid4, &QTableView::doubleClicked, this, [this] { BestandOpenen(); });
     // Invoices made, processed or deleted elsewhere show here: at once while
     // the page is shown, else when it is shown next, so a hidden page reads nothing.
-    connect(&platform::Wijzigingen::instantie(), &platform::Wijzigingen::gewijzigd, this, [this](platform::Gegevens wat) {
-        if (wat == platform::Gegevens::Facturen && isVisible())
-            platform::voerBewaaktUit([this] { m_ekt.FacturenTonen(); });
+    new platform::Wijzigingsvolger(this, {platform::Gegevens::Facturen}, [this] {
+        m_ekt.FacturenTonen();
+        return true;
     });
 }
 

@@ -20,7 +20,7 @@
 #include "platform/actions/dialogs.h"
 #include "platform/dataset/field.h"
 #include "platform/reports/reportuitvoer.h"
-#include "platform/actions/wijzigingen.h"
+#include "platform/forms/wijzigingsvolger.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -348,9 +348,9 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, core::TDM &centraal, TDM_EKT &
         if (tab == tabs->indexOf(historie))
             platform::voerBewaaktUit([this] { m_ekt.FacturenTonen(); });
     });
-    connect(&platform::Wijzigingen::instantie(), &platform::Wijzigingen::gewijzigd, this, [this, historie](platform::Gegevens wat) {
-        if (wat == platform::Gegevens::Facturen && historie->isVisible())
-            platform::voerBewaaktUit([this] { m_ekt.FacturenTonen(); });
+    new platform::Wijzigingsvolger(historie, {platform::Gegevens::Facturen}, [this] {
+        m_ekt.FacturenTonen();
+        return true;
     });
     vulItemKeuze();
     toonBTW();

@@ -33,6 +33,7 @@
 #include "platform/system/logging.h"
 #include "platform/reports/reportuitvoer.h"
 #include "platform/actions/wijzigingen.h"
+#include "platform/forms/wijzigingsvolger.h"
 
 #include <QAction>
 #include <QApplication>
@@ -309,12 +310,13 @@ TfrmOrderPagina::TfrmOrderPagina(core::Shell &shell, core::TDM &dm, masterdata::
     layout->addWidget(lbGeenOrders, 1);
 
     connect(tbVerversen, &QPushButton::clicked, this, bewaakt([this] { acVerversExecute(); }));
-    // Orders stored by the reader, from the mailbox or from a file, show at once.
-    connect(&platform::Wijzigingen::instantie(), &platform::Wijzigingen::gewijzigd, this,
-            [this, herladen = bewaakt([this] { overzichtHerladen(); })](platform::Gegevens wat) {
-                if (wat == platform::Gegevens::Orders && m_orders.cdsOrderEnRegelInfo->active())
-                    herladen();
-            });
+    // Orders stored by the reader (from the mailbox or from a file) and order
+    // lines a delivery note took or released show without "Verversen".
+    new platform::Wijzigingsvolger(this, {platform::Gegevens::Orders}, [this] {
+        if (m_orders.cdsOrderEnRegelInfo->active())
+            overzichtHerladen();
+        return true;
+    });
     connect(tbOpenOrder, &QPushButton::clicked, this, bewaakt([this] { acOpenOrderExecute(); }));
     connect(dbgOrderRegelInfo, &QTableView::doubleClicked, this, bewaakt([this] { acOpenOrderExecute(); }));
     connect(tbRegelAkkoord, &QPushButton::clicked, this, bewaakt([this] { tbRegelAkkoordClick(); }));
@@ -736,7 +738,6 @@ public:
         : QObject(pagina)
         , m_shell(shell)
         , m_modules(modules)
-        , m_pagina(pagina)
     {
     }
     void ToonEKTVanEAB(int eab) override
@@ -744,7 +745,6 @@ public:
         m_modules.ekt.EKTVanEABOpenen(eab);
         m_shell.ToonForm([this](QWidget *eigenaar) { return std::make_unique<TfrmEKTVoorloopscherm>(m_modules.ekt, eigenaar); });
     }
-    void OrdersVerversen() override { m_pagina->acVerversExecute(); }
     std::optional<core::GekozenBestelling> KiesBestelling(QWidget *eigenaar, const QString &koperEan,
                                                           const QString &koperNaam) override
     {
@@ -764,7 +764,6 @@ public:
 private:
     core::Shell &m_shell;
     OrderModules m_modules;
-    TfrmOrderPagina *m_pagina;
 };
 
 } // namespace

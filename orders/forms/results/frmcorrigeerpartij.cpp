@@ -2,13 +2,13 @@
 
 #include "core/database/dm.h"
 #include "masterdata/codelists/dmvbn.h"
-#include "orders/results/dmoverzichten.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/forms/databinder.h"
 #include "platform/dataset/dataset.h"
 #include "platform/dataset/datasetmodel.h"
 #include "platform/actions/dialogs.h"
 #include "platform/dataset/field.h"
+#include "platform/actions/wijzigingen.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -66,11 +66,9 @@ const QStringList vergelekenVelden = {QStringLiteral("FUSTCODE"), QStringLiteral
 
 } // namespace
 
-TfrmCorrigeerPartij::TfrmCorrigeerPartij(QWidget *eigenaar, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_Overzichten &overzichten,
-                                         int partij)
+TfrmCorrigeerPartij::TfrmCorrigeerPartij(QWidget *eigenaar, core::TDM &dm, masterdata::TDM_VBN &vbn, int partij)
     : QDialog(eigenaar)
     , m_dm(dm)
-    , m_overzichten(overzichten)
 {
     setObjectName(QStringLiteral("frmCorrigeerPartij"));
     setWindowTitle(QStringLiteral("Partijgegevens Corrigeren"));
@@ -342,6 +340,8 @@ void TfrmCorrigeerPartij::bewaar(Dataset *ds)
 {
     if (ds->applyUpdates(0) != 0)
         platform::dialogs().showMessage(ds->lastApplyError());
+    else
+        platform::Wijzigingen::meld(platform::Gegevens::Resultaten);
 }
 
 void TfrmCorrigeerPartij::TotalenBijwerken()
@@ -350,6 +350,7 @@ void TfrmCorrigeerPartij::TotalenBijwerken()
     if (bericht.isEmpty())
         return; // an empty message would recompute every lot
     m_dm.PTYVWD_TotalenBijwerken(bericht);
+    platform::Wijzigingen::meld(platform::Gegevens::Resultaten);
 }
 
 void TfrmCorrigeerPartij::WijzigingenBewaren()
@@ -379,7 +380,6 @@ void TfrmCorrigeerPartij::PartijVerversen()
 {
     PartijLaden(m_partij);
     TotalenBijwerken();
-    m_overzichten.DatasetsVerversen();
 }
 
 void TfrmCorrigeerPartij::done(int resultaat)

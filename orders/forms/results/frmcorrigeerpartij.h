@@ -26,14 +26,12 @@ class Dataset;
 
 namespace orders {
 
-class TDM_Overzichten;
-
 class TfrmCorrigeerPartij : public QDialog {
     Q_OBJECT
 public:
-    // Lot `partij`; `overzichten` are the overviews that show it, read
-    // again after "Verversen".
-    TfrmCorrigeerPartij(QWidget *eigenaar, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_Overzichten &overzichten, int partij);
+    // Lot `partij`. What it writes is announced as changed results, so the
+    // overviews that show the lot follow.
+    TfrmCorrigeerPartij(QWidget *eigenaar, core::TDM &dm, masterdata::TDM_VBN &vbn, int partij);
 
     void PartijLaden(int partij);
     bool HeeftWijzigingen() const;
@@ -68,7 +66,6 @@ private:
     void bewaar(platform::Dataset *ds);
 
     core::TDM &m_dm;
-    TDM_Overzichten &m_overzichten;
     int m_partij = 0;
     platform::DataBinder *m_binder = nullptr;
     platform::DataBinder *m_correctieBinder = nullptr;

@@ -27,6 +27,7 @@
 #include "platform/system/logging.h"
 #include "platform/reports/reportuitvoer.h"
 #include "platform/forms/voortgang.h"
+#include "platform/forms/wijzigingsvolger.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -113,6 +114,12 @@ TfrmOverzichten::TfrmOverzichten(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidge
     m_bezigMetMaken = false;
     KenmerkFilterToevoegen();
     ActiesBijwerken();
+    // Results stored by a reader or corrected in the lot window show without
+    // "Maak overzicht".
+    new platform::Wijzigingsvolger(this, {platform::Gegevens::Resultaten}, [this] {
+        m_dm->DatasetsVerversen();
+        return true;
+    });
 }
 
 void TfrmOverzichten::metVoortgang(const std::function<void()> &lezen)
@@ -558,21 +565,8 @@ void TfrmOverzichten::PartijCorrectieOpenen()
     if (!lot->active() || lot->isEmpty())
         return;
     const int nummer = lot->fieldByName(QStringLiteral("NUMMER")).asInteger();
-    try {
-        TfrmCorrigeerPartij venster(this, m_centraal, m_vbn, *m_dm, nummer);
-        venster.exec();
-    } catch (const std::exception &fout) {
-        // What the window saved before it failed shows all the same; its
-        // failure is the one the grower hears about.
-        try {
-            m_dm->DatasetsVerversen();
-        } catch (const std::exception &verversen) {
-            platform::Log::error(platform::LogChannel::General,
-                                 QStringLiteral("Overzichten niet ververst: ") + QString::fromUtf8(verversen.what()));
-        }
-        throw;
-    }
-    m_dm->DatasetsVerversen();
+    TfrmCorrigeerPartij venster(this, m_centraal, m_vbn, nummer);
+    venster.exec();
 }
 
 void TfrmOverzichten::PartijVerwijderen()
@@ -594,7 +588,6 @@ void TfrmOverzichten::BerichtenLezen()
     const platform::Uitkomsten uitkomsten = m_lezer->KlaargezetteBerichtenInlezen();
     const int aantal = uitkomsten.aantalGelukt();
     if (aantal > 0) {
-        m_dm->DatasetsVerversen();
         m_lezer.reset();
         const QString tekst = aantal == 1 ? QStringLiteral("Er is 1 bestand ingelezen.")
                                           : QStringLiteral("Er zijn %1 bestanden ingelezen.").arg(aantal);
@@ -612,7 +605,6 @@ void TfrmOverzichten::Herlezen()
         TfrmHerlezen dialoog(m_centraal, m_vbn, this);
         dialoog.exec();
     }
-    m_dm->DatasetsVerversen();
     MaakOverzicht();
 }
 

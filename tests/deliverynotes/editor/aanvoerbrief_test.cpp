@@ -6,7 +6,10 @@
 #include "deliverynotes/interchange/eabbericht.h"
 #include "deliverynotes/notes/notaknoppen.h"
 #include "core/auctions/briefnummers.h"
+#include "core/database/dmalg.h"
+#include "deliverynotes/forms/notes/eabpagina.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
+#include "tests/support/windows/testshell.h"
 
 #include <gtest/gtest.h>
 
@@ -200,6 +203,10 @@ TEST(Aanvoerbrief, DeletingALotTakesItsRowsAndResetsTheLetters)
 TEST(Aanvoerbrief, AnOpenNoteListFollowsWhatTheEditorWritesWithoutARefreshOnClosing)
 {
     AanvoerbriefFixture f;
+    // The note list open on the main window.
+    testsupport::TestShell shell;
+    core::TDMAlg alg{f.fx.dm};
+    deliverynotes::installeerEABPagina(shell, f.fx.dm, f.vbn, f.eab, alg).show();
     f.eab.FilterEABOverzicht(13, QDate::currentDate());
     Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
     brief.Nieuw(AanvoerbriefFixture::klokBloemen());

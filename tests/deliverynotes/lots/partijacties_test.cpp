@@ -230,7 +230,6 @@ TEST(PartijActies, AnOrderLineBecomesALotAndItsButtonOpensTheOrderResponse)
     // The orders' windows as the shell hands them to the editor.
     struct Vensters final : core::Ordervensters {
         void ToonEKTVanEAB(int) override {}
-        void OrdersVerversen() override {}
         std::optional<core::GekozenBestelling> KiesBestelling(QWidget *, const QString &koperEan, const QString &) override
         {
             gevraagd << koperEan;
