@@ -4,6 +4,7 @@
 
 #include "core/database/dm.h"
 #include "core/auctions/naw.h"
+#include "core/settings/instellingen.h"
 #include "platform/actions/dialogs.h"
 
 namespace deliverynotes {
@@ -62,7 +63,7 @@ int TDM_EAB::GetFustVerrekenenOpNummer()
     const int nummer = core::Get_FustVerrekenenOpNummer(m_dm, getal("KWEKERNUMMER"), core::VeilingToNAWVeilingcode(GetVeiling(), {}));
     if (nummer != 0)
         return nummer;
-    return m_dm.cdsAlginst->fieldByName(QStringLiteral("FUSTVERREKENENOPNUMMER")).asInteger();
+    return m_dm.instellingen().fustverrekenenOpNummer();
 }
 
 } // namespace deliverynotes
