@@ -28,11 +28,6 @@ namespace {
 
 const QString scheiding = QStringLiteral("===========================");
 
-QString veld(const platform::Dataset *ds, const char *naam)
-{
-    return ds->fieldByName(QString::fromLatin1(naam)).asString();
-}
-
 QString zonderMap(const QString &bestand)
 {
     return bestand.mid(qMax(bestand.lastIndexOf(u'/'), bestand.lastIndexOf(u'\\')) + 1);
@@ -243,14 +238,14 @@ std::unique_ptr<TWebservice_Response> BeeldbankClient::Put_ImageII(int beeldNumm
     if (weergave.fotoboekTonen)
         weergave.fotoboekTonen();
     infoRegel(scheiding);
-    infoRegel(QStringLiteral("BEELD ID:") + veld(beelden, "BEELDID").trimmed());
+    infoRegel(QStringLiteral("BEELD ID:") + beelden->trimmedText("BEELDID"));
     infoRegel(QStringLiteral("Bezig met beeld versturen....."));
 
     UploadBeeld beeld;
-    beeld.bestandsnaam = zonderMap(veld(beelden, "BESTAND"));
-    beeld.beeldId = veld(beelden, "BEELDID").trimmed();
-    beeld.productcode = veld(beelden, "PRODUCTCODE").trimmed();
-    beeld.soort = veld(beelden, "SOORT").trimmed();
+    beeld.bestandsnaam = zonderMap(beelden->text("BESTAND"));
+    beeld.beeldId = beelden->trimmedText("BEELDID");
+    beeld.productcode = beelden->trimmedText("PRODUCTCODE");
+    beeld.soort = beelden->trimmedText("SOORT");
     beeld.fotoType = beelden->fieldByName(QStringLiteral("FOTOTYPE")).asInteger();
     for (int n = 1; n <= 4; ++n) {
         beeld.sorteerTypen.append(beelden->fieldByName(QStringLiteral("S%1").arg(n)).asString().trimmed());

@@ -10,6 +10,7 @@
 #include "core/database/dmalg.h"
 #include "core/forms/frmsplash.h"
 #include "core/forms/frmupgrade.h"
+#include "core/settings/instellingen.h"
 #include "core/shell/hoofdvenster.h"
 #include "core/maintenance/programmaversie.h"
 #include "core/mail/verzendronde.h"
@@ -135,7 +136,7 @@ void TfrmMain::ZetTitel()
 
 void TfrmMain::MailTimerInstellen()
 {
-    const int interval = MailTimerInterval(m_dm.cdsAlginst->fieldByName(QStringLiteral("INTERVAL1")).value());
+    const int interval = MailTimerInterval(m_dm.instellingen().mailInterval());
     if (interval > 0)
         Timer->start(interval);
     else

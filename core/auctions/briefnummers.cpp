@@ -4,6 +4,7 @@
 #include "core/helpers/datumtijd.h"
 #include "core/database/dm.h"
 #include "core/helpers/tekst.h"
+#include "core/settings/instellingen.h"
 #include "platform/actions/dialogs.h"
 #include "platform/system/logging.h"
 #include "platform/database/sqlopdracht.h"
@@ -73,11 +74,6 @@ QString volgendNummer(platform::Dialogs &dialogs, int eab, const QString &huidig
         nummer = nummering.maximum;
     controleerEerderGebruikt(dialogs, eab, int(nummer), nummering);
     return IntToStrNullen(nummer, nummering.cijfers);
-}
-
-QString instelling(TDM &dm, const char *veld)
-{
-    return dm.cdsAlginst->fieldByName(QString::fromLatin1(veld)).asString().trimmed();
 }
 
 bool isLetter(QChar c)
@@ -243,11 +239,11 @@ bool A4Printen(TDM &dm, platform::Dialogs &dialogs, TVeiling veiling)
 {
     switch (veiling) {
     case TVeiling::Aalsmeer:
-        return instelling(dm, "VBA_A4") != QStringLiteral("N");
+        return dm.instellingen().vbaA4() != QStringLiteral("N");
     case TVeiling::FloraHolland:
-        return instelling(dm, "FH_A4") == QStringLiteral("J");
+        return dm.instellingen().fhA4();
     case TVeiling::Plantion:
-        return instelling(dm, "PLANTION_A4") != QStringLiteral("N");
+        return dm.instellingen().plantionA4() != QStringLiteral("N");
     case TVeiling::Ai2:
         return true;
     case TVeiling::Onbepaald:
@@ -260,9 +256,9 @@ bool A4Printen(TDM &dm, platform::Dialogs &dialogs, TVeiling veiling)
 bool A4BlancoPrinten(TDM &dm, platform::Dialogs &dialogs, TVeiling veiling)
 {
     if (veiling == TVeiling::Aalsmeer)
-        return A4Printen(dm, dialogs, veiling) && instelling(dm, "VBA_A4") == QStringLiteral("B");
+        return A4Printen(dm, dialogs, veiling) && dm.instellingen().vbaA4() == QStringLiteral("B");
     if (veiling == TVeiling::Plantion)
-        return A4Printen(dm, dialogs, veiling) && instelling(dm, "PLANTION_A4") == QStringLiteral("B");
+        return A4Printen(dm, dialogs, veiling) && dm.instellingen().plantionA4() == QStringLiteral("B");
     return false;
 }
 

@@ -4,19 +4,15 @@
 
 #include "core/database/dm.h"
 #include "core/helpers/tekst.h"
+#include "core/settings/instellingen.h"
 
 namespace core {
 
 namespace {
 
-QString veld(platform::Dataset *ds, const char *naam)
-{
-    return ds->fieldByName(QString::fromLatin1(naam)).asString();
-}
-
 bool meerNAW(TDM &dm)
 {
-    return veld(dm.cdsAlginst, "MEER_NAW") == QStringLiteral("J");
+    return dm.instellingen().meerNAW();
 }
 
 // Whether the grower rows are consulted at all: they hold the address per
@@ -50,7 +46,7 @@ bool zoekRij(TDM &dm, Past past)
 bool ZoekNAWRij(TDM &dm, const QString &kwekernummer, const QString &nawVeilingcode)
 {
     return zoekRij(dm, [&](platform::Dataset *naw) {
-        return veld(naw, "KWEKER") == kwekernummer && veld(naw, "VEILINGCODE") == nawVeilingcode;
+        return naw->text("KWEKER") == kwekernummer && naw->text("VEILINGCODE") == nawVeilingcode;
     });
 }
 
@@ -59,32 +55,32 @@ TKwekerNAW Get_KwekerNAW(TDM &dm, int kwekernummer, const QString &nawVeilingcod
     TKwekerNAW naw;
     if (meerNAW(dm) && ZoekNAWRij(dm, QString::number(kwekernummer), nawVeilingcode)) {
         platform::Dataset *rij = dm.cdsNAW;
-        naw.naam = veld(rij, "NAAM");
-        naw.adres = veld(rij, "ADRES");
-        naw.postkode = veld(rij, "PC");
-        naw.plaats = veld(rij, "PLAATS");
-        naw.telefoon = veld(rij, "TEL2");
-        naw.email = veld(rij, "EMAIL");
-        naw.fax = veld(rij, "FAX");
+        naw.naam = rij->text("NAAM");
+        naw.adres = rij->text("ADRES");
+        naw.postkode = rij->text("PC");
+        naw.plaats = rij->text("PLAATS");
+        naw.telefoon = rij->text("TEL2");
+        naw.email = rij->text("EMAIL");
+        naw.fax = rij->text("FAX");
     } else {
-        platform::Dataset *alg = dm.cdsAlginst;
-        naw.naam = veld(alg, "NAAM");
-        naw.adres = veld(alg, "ADRES");
-        naw.postkode = veld(alg, "POSTKODE");
-        naw.plaats = veld(alg, "WOONPLAATS");
-        naw.telefoon = veld(alg, "TELEFOON2");
-        naw.email = veld(alg, "NAW_MAIL");
-        naw.fax = veld(alg, "TELEFAX");
+        const Instellingen eigen = dm.instellingen();
+        naw.naam = eigen.naam();
+        naw.adres = eigen.adres();
+        naw.postkode = eigen.postkode();
+        naw.plaats = eigen.woonplaats();
+        naw.telefoon = eigen.telefoon2();
+        naw.email = eigen.nawMail();
+        naw.fax = eigen.telefax();
     }
     naw.kwekernummer = breedte > 0 ? IntToStrNullen(kwekernummer, breedte) : QString::number(kwekernummer);
-    naw.vrijeTekst = veld(dm.cdsAlginst, "NAW_VrijeTekst_FH");
+    naw.vrijeTekst = dm.instellingen().nawVrijeTekstFloraHolland();
     return naw;
 }
 
 TKwekerNAWLabels VulKwekerNAW(TDM &dm, int kwekernummer, const QString &nawVeilingcode)
 {
     const TKwekerNAW naw = Get_KwekerNAW(dm, kwekernummer, nawVeilingcode, 0);
-    const QString vrijeTekst = nawVeilingcode == QStringLiteral("01") ? veld(dm.cdsAlginst, "NAW_VrijeTekst_VAB") : QString();
+    const QString vrijeTekst = nawVeilingcode == QStringLiteral("01") ? dm.instellingen().nawVrijeTekstAalsmeer() : QString();
     return {naw.naam, naw.adres, naw.postkode, naw.plaats, naw.telefoon, naw.email, naw.fax,
             naw.kwekernummer, naw.kwekernummer, vrijeTekst};
 }
@@ -110,11 +106,11 @@ int Get_FustVerrekenenOpNummer(TDM &dm, int kwekernummer, const QString &nawVeil
 QString Get_KwekerEAN(TDM &dm, int kwekernummer, bool forceer)
 {
     if (!meerNAW(dm) || forceer)
-        return veld(dm.cdsAlginst, "EAN");
+        return dm.instellingen().ean();
     const QString nummer = QString::number(kwekernummer);
-    if (!zoekRij(dm, [&](platform::Dataset *naw) { return veld(naw, "KWEKER") == nummer; }))
+    if (!zoekRij(dm, [&](platform::Dataset *naw) { return naw->text("KWEKER") == nummer; }))
         return {};
-    return veld(dm.cdsNAW, "EAN");
+    return dm.cdsNAW->text("EAN");
 }
 
 } // namespace core

@@ -2,6 +2,7 @@
 
 #include "core/database/dm.h"
 #include "core/database/dmalg.h"
+#include "core/settings/instellingen.h"
 #include "platform/dataset/dataset.h"
 #include "platform/actions/dialogs.h"
 
@@ -89,8 +90,8 @@ bool NAWResetten(TDM &dm, TDMAlg &alg, platform::Dialogs &d)
     if (dm.Get_IntValue(QStringLiteral("select count(*) from NAW")) > 0)
         return false;
 
-    platform::Dataset *alginst = dm.cdsAlginst;
-    const auto instelling = [alginst](const char *kolom) { return alginst->fieldByName(QString::fromLatin1(kolom)).value(); };
+    const Instellingen instellingen = dm.instellingen();
+    const auto instelling = [&instellingen](const char *kolom) { return instellingen.waardeVan(kolom); };
     const QList<std::pair<const char *, const char *>> kolommen{
         {"NAAM", "NAAM"},         {"ADRES", "ADRES"},       {"PC", "POSTKODE"},    {"PLAATS", "WOONPLAATS"},
         {"TEL1", "TELEFOON1"},    {"TEL2", "TELEFOON2"},    {"FAX", "TELEFAX"},    {"EMAIL", "NAW_MAIL"},

@@ -5,6 +5,7 @@
 #include "core/helpers/datumtijd.h"
 #include "core/database/dm.h"
 #include "core/helpers/utype.h"
+#include "core/settings/instellingen.h"
 #include "platform/actions/dialogs.h"
 #include "platform/system/logging.h"
 #include "platform/database/sqlopdracht.h"
@@ -17,11 +18,6 @@ namespace {
 
 // Far more holidays in a row than any real calendar holds.
 constexpr int maximaalFeestdagenAchterElkaar = 366;
-
-QString instelling(TDM &dm, const char *kolom)
-{
-    return dm.cdsAlginst->fieldByName(QString::fromLatin1(kolom)).asString();
-}
 
 bool isWeekend(const QDate &datum)
 {
@@ -55,7 +51,7 @@ VestigingKeuze keuze(const char *tekst, TVestiging vestiging)
 
 QDate Get_Leverdatum(TDM &dm, bool toepassen, const QDate &datum)
 {
-    if (toepassen && instelling(dm, "LEVERDATUM") == QStringLiteral("V"))
+    if (toepassen && dm.instellingen().leverdatum() == QStringLiteral("V"))
         return volgendeWerkdag(datum);
     return datum;
 }
@@ -102,7 +98,7 @@ VestigingKeuzes VestigingenFH(TDM &dm)
     };
     VestigingKeuzes keuzes;
     for (const auto &[vlag, site] : sites) {
-        if (instelling(dm, vlag) == QStringLiteral("J"))
+        if (dm.instellingen().jaVan(vlag))
             keuzes.append(site);
     }
     return keuzes;

@@ -27,16 +27,6 @@ using platform::LogChannel;
 
 namespace {
 
-QString veld(Dataset *ds, const char *naam)
-{
-    return ds->fieldByName(QString::fromLatin1(naam)).asString();
-}
-
-bool isLeeg(Dataset *ds, const char *naam)
-{
-    return ds->fieldByName(QString::fromLatin1(naam)).isNull();
-}
-
 // The table a dataset's "select * from <table> ..." reads.
 QString tabelVan(const QString &sql)
 {
@@ -537,20 +527,20 @@ int TDM::Get_VolgendeTeller()
 
 bool TDM::POP3MetSSL()
 {
-    return veld(cdsAlginst, "MAIL_SSL") == QStringLiteral("J");
+    return cdsAlginst->text("MAIL_SSL") == QStringLiteral("J");
 }
 
 bool TDM::SMTPMetSSL()
 {
-    if (isLeeg(cdsAlginst, "SMTP_SSL"))
-        return veld(cdsAlginst, "SNMTP_PORT") == QStringLiteral("587");
-    return veld(cdsAlginst, "SMTP_SSL") == QStringLiteral("J");
+    if (cdsAlginst->isNull("SMTP_SSL"))
+        return cdsAlginst->text("SNMTP_PORT") == QStringLiteral("587");
+    return cdsAlginst->text("SMTP_SSL") == QStringLiteral("J");
 }
 
 void TDM::bindAlginstEvents()
 {
     cdsAlginst->beforePost = [](Dataset &ds) {
-        if (veld(&ds, "FH_A4") == QStringLiteral("J") && veld(&ds, "NAW_PRINTE") == QStringLiteral("N"))
+        if (ds.text("FH_A4") == QStringLiteral("J") && ds.text("NAW_PRINTE") == QStringLiteral("N"))
             ds.fieldByName(QStringLiteral("NAW_PRINTE")).setAsString(QStringLiteral("J"));
     };
     cdsAlginst->afterPost = [this](Dataset &) { StandaardwaardenInstellingen(); };
@@ -605,18 +595,18 @@ void TDM::StandaardwaardenInstellingen()
     const EdiStandaard standaard = EdiStandaardAdressen();
     for (const TVeiling veiling : {TVeiling::FloraHolland, TVeiling::Aalsmeer, TVeiling::Plantion, TVeiling::Ai2})
         for (const std::pair<const char *, QString> &w : EdiStandaardWaarden(veiling, standaard))
-            regel(isLeeg(ds, w.first) && !w.second.isEmpty(), [&] { zet(w.first, w.second); });
-    regel(isLeeg(ds, "SCHONELEI"), [&] { zet("SCHONELEI", QStringLiteral("J")); });
-    regel(veld(ds, "DC").trimmed().isEmpty(), [&] { zet("DC", QStringLiteral("S")); });
+            regel(ds->isNull(w.first) && !w.second.isEmpty(), [&] { zet(w.first, w.second); });
+    regel(ds->isNull("SCHONELEI"), [&] { zet("SCHONELEI", QStringLiteral("J")); });
+    regel(ds->trimmedText("DC").isEmpty(), [&] { zet("DC", QStringLiteral("S")); });
     for (const char *vestiging : {"VES_BW", "VES_EEL", "VES_NW", "VES_RBG"})
-        regel(isLeeg(ds, vestiging), [&] { zet(vestiging, QStringLiteral("J")); });
-    regel(isLeeg(ds, "BB_LEN_SK"), [&] {
+        regel(ds->isNull(vestiging), [&] { zet(vestiging, QStringLiteral("J")); });
+    regel(ds->isNull("BB_LEN_SK"), [&] {
         zet("BB_LEN_SK", 2);
         zet("BVH_LEN_SK", 2);
     });
-    regel(isLeeg(ds, "SNMTP_PORT"), [&] { zet("SNMTP_PORT", QStringLiteral("25")); });
-    regel(isLeeg(ds, "POP3_PORT"), [&] { zet("POP3_PORT", QStringLiteral("110")); });
-    regel(veld(ds, "EM_ID_HAAL") == QStringLiteral("ONBEPAALD"), [&] { zet("EM_ID_HAAL", ds->fieldByName(QStringLiteral("EM_ID")).value()); });
+    regel(ds->isNull("SNMTP_PORT"), [&] { zet("SNMTP_PORT", QStringLiteral("25")); });
+    regel(ds->isNull("POP3_PORT"), [&] { zet("POP3_PORT", QStringLiteral("110")); });
+    regel(ds->text("EM_ID_HAAL") == QStringLiteral("ONBEPAALD"), [&] { zet("EM_ID_HAAL", ds->fieldByName(QStringLiteral("EM_ID")).value()); });
 
     if (fouten > 0)
         platform::dialogs().showMessage(QStringLiteral("Aantal fouten bij bewaren van Algemene Instellingen : ") + QString::number(fouten));

@@ -25,6 +25,7 @@ class Dialogs;
 
 namespace core {
 
+class Instellingen;
 class Upgradevenster;
 
 // A statement failed (the database's reason), or a value routine's value is
@@ -275,6 +276,9 @@ public:
     // Every client dataset of the module, in declared order.
     const std::vector<platform::Dataset *> &datasets() const { return m_datasets; }
 
+    // The settings row, read through methods named after what each setting
+    // means: windows and other modules read the settings this way.
+    Instellingen instellingen() const;
     platform::Dataset *cdsAlginst;
     platform::Dataset *cdsBriefnummers;
     platform::Dataset *cdsEABProdukt_Sorteerkode;

@@ -19,11 +19,6 @@ using platform::LogChannel;
 
 namespace {
 
-QString veld(const Dataset *ds, const char *naam)
-{
-    return ds->fieldByName(QString::fromLatin1(naam)).asString();
-}
-
 // The name after the last folder separator; stored names may come from
 // Windows, so both '/' and '\' count.
 QString zonderMap(const QString &bestand)
@@ -162,7 +157,7 @@ void TDM::bindBeeldbankEvents()
     // the actions that put pictures there, not to painting a grid.
     cdsProduct_Beelden->onCalcFields = [this](Dataset &ds) {
         ds.fieldByName(QStringLiteral("Volledigebestandsnaam"))
-            .setAsString(volledigBeeldBestand(FotoMapPad(), veld(&ds, "BESTAND"), veld(&ds, "HERGEBRUIKEN")));
+            .setAsString(volledigBeeldBestand(FotoMapPad(), ds.text("BESTAND"), ds.text("HERGEBRUIKEN")));
     };
     // The set is read only but for the standard flag, which is stored when the
     // row is posted, so that a cancel leaves the database as it was.
@@ -200,7 +195,7 @@ TBeeldbank TDM::Get_BeeldbankVanAccount(int account)
         return TBeeldbank::bbAlle;
     const bool isHuidige = cdsBBAccounts->active() && cdsBBAccounts->fieldByName(QStringLiteral("NUMMER")).asInteger() == account;
     const QString beeldbank = isHuidige
-        ? veld(cdsBBAccounts, "BEELDBANK")
+        ? cdsBBAccounts->text("BEELDBANK")
         : platform::leesWaarde(QStringLiteral("Select BEELDBANK from Beeldbank_Accounts where nummer = ?"), {account}).toString();
     if (beeldbank.startsWith(u'F'))
         return TBeeldbank::bbFloraHolland;
@@ -213,19 +208,19 @@ TBeeldbank TDM::Get_BeeldbankVanAccount(int account)
 QString TDM::Get_BeeldbankAccountOmschrijving(int account)
 {
     ZoekBeeldbankAccount(account);
-    return veld(cdsBBAccounts, "OMSCHRIJVING");
+    return cdsBBAccounts->text("OMSCHRIJVING");
 }
 
 QString TDM::Get_BeeldbankAccountLogin(int account)
 {
     ZoekBeeldbankAccount(account);
-    return veld(cdsBBAccounts, "LOGIN");
+    return cdsBBAccounts->text("LOGIN");
 }
 
 QString TDM::Get_BeeldbankAccountWachtwoord(int account)
 {
     ZoekBeeldbankAccount(account);
-    return veld(cdsBBAccounts, "WACHTWOORD");
+    return cdsBBAccounts->text("WACHTWOORD");
 }
 
 QString TDM::Get_BeeldbankAccountEAN(int account)
@@ -235,9 +230,9 @@ QString TDM::Get_BeeldbankAccountEAN(int account)
     QString waarde = ean.asString();
     if (waarde.isEmpty()) {
         // The grower's GLN at the account's own auction first, the other one else.
-        const bool plantion = veld(cdsBBAccounts, "BEELDBANK") == QStringLiteral("P");
+        const bool plantion = cdsBBAccounts->text("BEELDBANK") == QStringLiteral("P");
         for (const char *kolom : {plantion ? "EAN_PLANTION" : "EAN", plantion ? "EAN" : "EAN_PLANTION"}) {
-            waarde = veld(cdsAlginst, kolom);
+            waarde = cdsAlginst->text(kolom);
             if (!waarde.trimmed().isEmpty())
                 break;
         }
@@ -254,7 +249,7 @@ QString TDM::Get_BeeldbankAccountEAN(int account)
 
 bool TDM::BeeldbankAccountInGebruik() const
 {
-    const QString beeldbank = veld(cdsBBAccounts, "BEELDBANK");
+    const QString beeldbank = cdsBBAccounts->text("BEELDBANK");
     return beeldbank == QStringLiteral("F") || beeldbank == QStringLiteral("P");
 }
 
@@ -303,7 +298,7 @@ void TDM::accountsOpnieuwAanmaken(platform::Dialogs &dialogs)
     ExecSQL(QStringLiteral("delete from BEELDBANK_ACCOUNTS"));
     cdsBBAccounts->open();
 
-    const QString eanFloraHolland = veld(cdsAlginst, "EAN");
+    const QString eanFloraHolland = cdsAlginst->text("EAN");
     nieuwAccount(cdsBBAccounts, 1, QStringLiteral("FloraHolland"), QStringLiteral("F"),
                  cdsAlginst->fieldByName(QStringLiteral("EAN")).value(),
                  cdsAlginst->fieldByName(QStringLiteral("BV_USER")).value(),
@@ -311,7 +306,7 @@ void TDM::accountsOpnieuwAanmaken(platform::Dialogs &dialogs)
     SetFieldValue(cdsAlginst->fieldByName(QStringLiteral("BEELDBANK_FH")), 1, true);
 
     // "1234567890123" is a placeholder, never a real GLN.
-    QString eanPlantion = veld(cdsAlginst, "EAN_PLANTION");
+    QString eanPlantion = cdsAlginst->text("EAN_PLANTION");
     if (eanPlantion.trimmed().isEmpty() || eanPlantion == QStringLiteral("1234567890123"))
         eanPlantion = eanFloraHolland;
     nieuwAccount(cdsBBAccounts, 2, QStringLiteral("Plantion"), QStringLiteral("P"), eanPlantion);
@@ -406,12 +401,12 @@ QString TDM::Get_BeeldBestand(int beeld)
     if (beeld != -1 && cdsBeelden->fieldByName(QStringLiteral("NUMMER")).asInteger() != beeld
         && !cdsBeelden->locate(QStringLiteral("NUMMER"), beeld))
         return {};
-    return volledigBeeldBestand(Get_FotoMap(), veld(cdsBeelden, "BESTAND"), veld(cdsBeelden, "HERGEBRUIKEN"));
+    return volledigBeeldBestand(Get_FotoMap(), cdsBeelden->text("BESTAND"), cdsBeelden->text("HERGEBRUIKEN"));
 }
 
 QString TDM::Get_BeeldBestandVanBeeldID(const QString &beeldId)
 {
-    if (veld(cdsBeelden, "BEELDID") != beeldId && !cdsBeelden->locate(QStringLiteral("BEELDID"), beeldId)) {
+    if (cdsBeelden->text("BEELDID") != beeldId && !cdsBeelden->locate(QStringLiteral("BEELDID"), beeldId)) {
         // Not among the pictures shown now: look in all of them (and keep showing all).
         cdsBeelden->close();
         cdsBeelden->setCommandText(QStringLiteral("Select * from Beelden"));

@@ -7,6 +7,7 @@
 #include "core/mail/mailtransport.h"
 #include "core/maintenance/programmaversie.h"
 #include "core/mail/supportmail.h"
+#include "core/settings/instellingen.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
@@ -26,15 +27,6 @@
 #include <QVBoxLayout>
 
 namespace core {
-
-namespace {
-
-QString veld(TDM &dm, const char *naam)
-{
-    return dm.cdsAlginst->fieldByName(QString::fromLatin1(naam)).asString();
-}
-
-} // namespace
 
 TFMail::TFMail(TDM &dm, TDMAlg &alg, QWidget *eigenaar)
     : QDialog(eigenaar)
@@ -145,10 +137,11 @@ void TFMail::BijlagenZoeken()
 QStringList TFMail::BerichtTekst() const
 {
     SupportAfzender afzender;
-    afzender.naam = veld(m_dm, "NAAM");
-    afzender.telefoon1 = veld(m_dm, "TELEFOON1");
-    afzender.telefoon2 = veld(m_dm, "TELEFOON2");
-    afzender.telefax = veld(m_dm, "TELEFAX");
+    const Instellingen instellingen = m_dm.instellingen();
+    afzender.naam = instellingen.naam();
+    afzender.telefoon1 = instellingen.telefoon1();
+    afzender.telefoon2 = instellingen.telefoon2();
+    afzender.telefax = instellingen.telefax();
     afzender.kwekernummers = m_alg.EigenKwekernummers;
     afzender.versie = Get_VersieTekst();
     return SupportBerichtTekst(afzender, mmOpmerking->toPlainText().split(QLatin1Char('\n')));

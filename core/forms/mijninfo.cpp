@@ -6,6 +6,7 @@
 #include "core/forms/formhelpers.h"
 #include "core/forms/frmupdatecheck.h"
 #include "core/maintenance/programmaversie.h"
+#include "core/settings/instellingen.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/actions/dialogs.h"
 #include "platform/database/firebird.h"
@@ -66,7 +67,7 @@ TMijnInfo::TMijnInfo(TDM &dm, TDMAlg &alg, QWidget *eigenaar)
     mmDatabases->setMaximumHeight(60);
     mmDatabases->setPlainText(eersteParameter(TDM::conQX) + QStringLiteral(" (Tulvermark data) ") + QLatin1Char('\n')
                               + eersteParameter(kVBNVerbinding) + QStringLiteral(" (VBN database)"));
-    lbKweker = new QLabel(dm.cdsAlginst->fieldByName(QStringLiteral("NAAM")).asString());
+    lbKweker = new QLabel(dm.instellingen().naam());
 
     const QString pagina = downloadpagina();
     auto *link = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(pagina.toHtmlEscaped()));

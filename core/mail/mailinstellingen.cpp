@@ -3,6 +3,7 @@
 
 #include "core/settings/datafolders.h"
 #include "core/database/dm.h"
+#include "core/settings/instellingen.h"
 #include "platform/dataset/dataset.h"
 #include "platform/dataset/field.h"
 
@@ -12,11 +13,6 @@
 namespace core {
 
 namespace {
-
-QString veld(TDM &dm, const char *naam)
-{
-    return dm.cdsAlginst->fieldByName(QString::fromLatin1(naam)).asString();
-}
 
 // The user's own value first, else the one the installation ships.
 QVariant installatieWaarde(const QString &sleutel, const QVariant &standaard)
@@ -34,28 +30,29 @@ QVariant installatieWaarde(const QString &sleutel, const QVariant &standaard)
 
 MailInstellingen MailInstellingenUitAlginst(TDM &dm)
 {
+    const Instellingen i = dm.instellingen();
     MailInstellingen m;
-    m.vanAdres = veld(dm, "EM_ADRES").trimmed();
-    m.vanNaam = veld(dm, "NAAM").trimmed();
-    m.smtpHost = veld(dm, "SNMTP_HOST").trimmed();
-    m.smtpPoort = veld(dm, "SNMTP_PORT").trimmed().toInt();
-    m.smtpGebruiker = veld(dm, "EM_ID");
-    m.smtpWachtwoord = veld(dm, "AUTH_WW").trimmed();
-    m.authenticeren = veld(dm, "AUTHENT").trimmed() == QStringLiteral("J");
+    m.vanAdres = i.mailAdres().trimmed();
+    m.vanNaam = i.naam().trimmed();
+    m.smtpHost = i.smtpHost().trimmed();
+    m.smtpPoort = i.smtpPoort().trimmed().toInt();
+    m.smtpGebruiker = i.smtpGebruiker();
+    m.smtpWachtwoord = i.smtpWachtwoord().trimmed();
+    m.authenticeren = i.authenticeren();
     m.smtpTls = dm.SMTPMetSSL();
-    if (veld(dm, "EMAIL_CC").trimmed() == QStringLiteral("J")) {
-        for (const char *cc : {"CC_1", "CC_2", "CC_3"}) {
-            const QString adres = veld(dm, cc).trimmed();
+    if (i.kopieenVersturen()) {
+        for (int nummer = 1; nummer <= 3; ++nummer) {
+            const QString adres = i.kopieAdres(nummer).trimmed();
             if (!adres.isEmpty())
                 m.blindeKopieen << adres;
         }
     }
-    m.pop3Host = veld(dm, "POP3_HOST").trimmed();
-    m.pop3Poort = veld(dm, "POP3_PORT").trimmed().toInt();
-    m.pop3Gebruiker = veld(dm, "EM_ID_HAAL");
-    m.pop3Wachtwoord = veld(dm, "EM_PASSW");
+    m.pop3Host = i.pop3Host().trimmed();
+    m.pop3Poort = i.pop3Poort().trimmed().toInt();
+    m.pop3Gebruiker = i.pop3Gebruiker();
+    m.pop3Wachtwoord = i.pop3Wachtwoord();
     m.pop3Tls = dm.POP3MetSSL();
-    m.ontvangenMap = veld(dm, "DIR3").trimmed();
+    m.ontvangenMap = i.ontvangenMap().trimmed();
     m.caBestand = installatieWaarde(QStringLiteral("Mail/CaBestand"), QString()).toString();
     m.zelfOndertekendToestaan = installatieWaarde(QStringLiteral("Mail/ZelfOndertekendToestaan"), false).toBool();
     m.leverancierAdres = installatieWaarde(QStringLiteral("Mail/LeverancierAdres"), QString()).toString();

@@ -2,6 +2,7 @@
 
 #include "core/settings/datafolders.h"
 #include "core/database/dm.h"
+#include "core/settings/instellingen.h"
 #include "platform/actions/dialogs.h"
 
 #include <QSettings>
@@ -14,11 +15,6 @@ QString installatieWaarde(const QString &sleutel)
 {
     const QSettings ini(ProgrammaMap + QStringLiteral("Standaardinstellingen.ini"), QSettings::IniFormat);
     return ini.value(sleutel).toString();
-}
-
-QString veld(platform::Dataset *ds, const char *naam)
-{
-    return ds->fieldByName(QString::fromLatin1(naam)).asString();
 }
 
 const QString kHerstelEinde = QStringLiteral(
@@ -120,7 +116,7 @@ BeeldbankVelden BeeldbankAccountsOpenen(TDM &dm, platform::Dialogs &dialogs)
 {
     platform::Dataset *acc = dm.cdsBBAccounts;
     const auto zoek = [acc](int nummer) { return acc->locate(QStringLiteral("NUMMER"), nummer); };
-    const auto isFloraHolland = [acc] { return veld(acc, "BEELDBANK").trimmed() == QStringLiteral("F"); };
+    const auto isFloraHolland = [acc] { return acc->trimmedText("BEELDBANK") == QStringLiteral("F"); };
 
     if (!zoek(1) || !isFloraHolland()) {
         dialogs.warning((zoek(1) ? QStringLiteral("De configuratie van de Beelbank-accounts is niet correct.")
@@ -134,16 +130,16 @@ BeeldbankVelden BeeldbankAccountsOpenen(TDM &dm, platform::Dialogs &dialogs)
     } else {
         if (!isFloraHolland())
             dialogs.warning(QStringLiteral("Fout bij configureren van Beeldbank-accounts. Controleer de Beeldbank-accounts.."));
-        velden.ean1 = veld(acc, "EAN");
-        velden.login1 = veld(acc, "LOGIN");
-        velden.wachtwoord1 = veld(acc, "WACHTWOORD");
+        velden.ean1 = acc->text("EAN");
+        velden.login1 = acc->text("LOGIN");
+        velden.wachtwoord1 = acc->text("WACHTWOORD");
     }
 
     const QString standaard = PlantionStandaardWachtwoord();
     if (!zoek(2)) {
-        QString ean = veld(dm.cdsAlginst, "EAN_PLANTION");
+        QString ean = dm.instellingen().eanPlantion();
         if (ean.trimmed().isEmpty() || ean == QStringLiteral("1234567890123"))
-            ean = veld(dm.cdsAlginst, "EAN");
+            ean = dm.instellingen().ean();
         acc->append();
         acc->fieldByName(QStringLiteral("NUMMER")).setValue(2);
         acc->fieldByName(QStringLiteral("OMSCHRIJVING")).setValue(QStringLiteral("Plantion"));
@@ -153,9 +149,9 @@ BeeldbankVelden BeeldbankAccountsOpenen(TDM &dm, platform::Dialogs &dialogs)
         acc->fieldByName(QStringLiteral("WACHTWOORD")).setValue(standaard);
         acc->post();
     }
-    velden.ean2 = veld(acc, "EAN");
-    if (veld(acc, "WACHTWOORD") != standaard)
-        velden.wachtwoord2 = veld(acc, "WACHTWOORD");
+    velden.ean2 = acc->text("EAN");
+    if (acc->text("WACHTWOORD") != standaard)
+        velden.wachtwoord2 = acc->text("WACHTWOORD");
     return velden;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/auctions/briefnummers.h"
 #include "core/database/dm.h"
+#include "core/settings/instellingen.h"
 #include "deliverynotes/printing/afdrukroute.h"
 #include "deliverynotes/letternumbers/briefnummerantwoord.h"
 #include "deliverynotes/notes/dmeab.h"
@@ -107,7 +108,7 @@ void Aanvoerbrief::Nieuw(const NieuweEABKeuze &keuze, const QDate &vandaag)
     m_opties = {};
     m_nummer = MaakNieuweEAB(m_dlg, m_dm, m_eab, keuze, vandaag);
     m_caac = keuze.vestiging == core::TVestiging::vesAalsmeer
-             && m_dm.cdsAlginst->fieldByName(QStringLiteral("CAAC")).asString().trimmed() == QLatin1String("J");
+             && m_dm.instellingen().caac();
     na_openen();
 }
 

@@ -2,6 +2,7 @@
 #include "deliverynotes/interchange/eabnotitieladen.h"
 
 #include "core/database/dm.h"
+#include "core/settings/instellingen.h"
 #include "platform/system/logging.h"
 #include "platform/database/sqlopdracht.h"
 
@@ -199,7 +200,7 @@ std::optional<EabNotitie> LaadEabNotitie(core::TDM &dm, int nummer, int beeldban
     n.volgpartijBarcode = briefBarcode(nummer, QStringLiteral("200"));
     if (n.eanAfleverlocatie == AFLEVERPUNT_MET_ADRES)
         n.afleverlocatie = leesAfleverlocatie(n.afleverlocatieNummer);
-    n.landkode = dm.cdsAlginst->fieldByName(QStringLiteral("LANDKODE")).asString();
+    n.landkode = dm.instellingen().landkode();
     n.beeldbankEan = dm.Get_BeeldbankAccountEAN(beeldbankAccount);
     return n;
 }

@@ -4,6 +4,7 @@
 #include "core/settings/datafolders.h"
 #include "core/database/dm.h"
 #include "core/database/sleutels.h"
+#include "core/settings/instellingen.h"
 #include "platform/dataset/dataset.h"
 #include "platform/actions/dialogs.h"
 #include "platform/system/logging.h"
@@ -26,11 +27,6 @@ namespace {
 
 const QString Streeplijn = QStringLiteral("  ---------------------------------------- ");
 const QString Isgelijklijn = QString(61, u'=');
-
-QString instelling(core::TDM &dm, const char *veld)
-{
-    return dm.cdsAlginst->fieldByName(QString::fromLatin1(veld)).asString().trimmed();
-}
 
 Briefnummerbeheer::Service standaardService()
 {
@@ -73,9 +69,9 @@ Briefnummerbeheer::Briefnummerbeheer(core::TDM &dm, QString logMap, Service serv
 
 bool Briefnummerbeheer::LeesInstellingen(platform::Dialogs &dlg)
 {
-    m_overzicht.kwekernummer = instelling(m_dm, "FH_A4_KNR");
-    m_overzicht.buffer = m_dm.cdsAlginst->fieldByName(QStringLiteral("A4_BUFFER")).asInteger();
-    m_overzicht.code = instelling(m_dm, "FH_A4_KODE");
+    m_overzicht.kwekernummer = m_dm.instellingen().fhA4Kwekernummer();
+    m_overzicht.buffer = m_dm.instellingen().a4Buffer();
+    m_overzicht.code = m_dm.instellingen().fhA4Kode();
     m_overzicht.voorraad = platform::leesWaarde(QStringLiteral("select count(*) from BRIEFNUMMERS")).toInt();
     if (!QDir().mkpath(m_logMap))
         Log::warning(LogChannel::DeliveryNote, QStringLiteral("Kan de logmap %1 niet maken").arg(m_logMap));
@@ -288,7 +284,7 @@ QString BriefnummerVoorraadBijwerken(platform::Dialogs &dlg, core::TDM &dm)
 
 void BriefnummersNaVerzenden(platform::Dialogs &dlg, core::TDM &dm, core::VerzendRonde &ronde)
 {
-    if (dm.cdsAlginst->fieldByName(QStringLiteral("FH_A4")).asString() != QStringLiteral("J") || !BriefnummersBijwerkenNodig(dlg, dm))
+    if (!dm.instellingen().fhA4() || !BriefnummersBijwerkenNodig(dlg, dm))
         return;
     const QString uitkomst = BriefnummerVoorraadBijwerken(dlg, dm);
     ronde.meldingen << uitkomst;

@@ -1,6 +1,7 @@
 #include "deliverynotes/lots/partijfotocodes.h"
 
 #include "core/database/dm.h"
+#include "core/settings/instellingen.h"
 #include "deliverynotes/editor/aanvoerbrief.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "platform/database/sqlopdracht.h"
@@ -77,7 +78,7 @@ void PartijFotocodes::Ingevoerd(platform::Dialogs &dlg, int rij, const QString &
 
 QString PartijFotocodes::KolomOpbouwen(platform::Dialogs &dlg, int partij)
 {
-    const QString eigenEAN = m_dm.cdsAlginst->fieldByName(QStringLiteral("EAN")).asString().trimmed();
+    const QString eigenEAN = m_dm.instellingen().ean().trimmed();
     QString tekst;
     bool verwijderd = false;
     const auto fotos = platform::leesRijen(QStringLiteral("select VOLGNUMMER, BEELDCODE from EAB_PARTIJ_BEELDEN where PARTIJ = ? order by VOLGNUMMER"),

@@ -6,6 +6,7 @@
 #include "core/database/dm.h"
 #include "core/helpers/tekst.h"
 #include "deliverynotes/notes/dmeab.h"
+#include "core/settings/instellingen.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
 #include "platform/database/sqlopdracht.h"
@@ -63,7 +64,7 @@ QString EABBarcodes::EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, TVei
         return {};
     const int eab = m_nota.HuidigeEAB();
     const auto gecontroleerd = [&](const char *kolom, void (*controleer)(platform::Dialogs &, int, int)) {
-        const QString code = instelling(m_dm, kolom).asString().trimmed();
+        const QString code = m_dm.instellingen().tekstVan(kolom).trimmed();
         if (a4 && core::IsNumeriek(code))
             controleer(dlg, eab, code.toInt());
         return code;
@@ -78,7 +79,7 @@ QString EABBarcodes::EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, TVei
     case TVeiling::FloraHolland: {
         if (a4)
             return core::Get_VolgendeFHBarcode(dlg, {}, true, true, 0);
-        const QString code = instelling(m_dm, "FHBARKODE").asString().trimmed();
+        const QString code = m_dm.instellingen().fhBarkode();
         if (!code.isEmpty())
             return code;
         // Cancel gives no code: a made-up one would end up on paper. The

@@ -3,6 +3,7 @@
 #include "deliverynotes/notes/dmeab.h"
 
 #include "core/database/dm.h"
+#include "core/settings/instellingen.h"
 #include "platform/database/sqlopdracht.h"
 #include "deliverynotes/trolleys/karverdelingbelading.h"
 #include "deliverynotes/notes/notaopbouw.h"
@@ -56,7 +57,7 @@ int verkoperKwekernummer(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dial
         return 0;
     if (const int nummer = vbn.GetKwekernummerBijGLN(gln, dlg); nummer > 0)
         return nummer;
-    const bool eigenGLN = dm.cdsAlginst->fieldByName(QStringLiteral("EAN")).asString().trimmed() == gln;
+    const bool eigenGLN = dm.instellingen().ean().trimmed() == gln;
     return platform::leesWaarde(QStringLiteral("select first 1 KWEKER from NAW where KWEKER is not null and (trim(EAN) = ? or ? = 1) "
                                                "order by iif(VEILINGCODE = ?, 0, 1), NUMMER"),
                                 {gln, eigenGLN ? 1 : 0, core::VeilingToNAWVeilingcode(veiling, {})})

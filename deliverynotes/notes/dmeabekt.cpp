@@ -6,6 +6,7 @@
 #include "core/database/dmalg.h"
 #include "core/auctions/uniekereferentie.h"
 #include "core/auctions/vestiginggln.h"
+#include "core/settings/instellingen.h"
 #include "deliverynotes/clocktransactions/clockt.h"
 #include "deliverynotes/notes/notakoper.h"
 #include "platform/database/sqlopdracht.h"
@@ -297,9 +298,9 @@ bool TDM_EAB::MaakEKTBericht(platform::Dialogs &dlg, int eab, const QDateTime &n
     const EktRegel &eerste = invoer.regels.front();
     const core::TVestiging vestiging = core::VeilingnummerToVestiging(eerste.VESTIGING);
     invoer.vestigingGLN = core::Get_VestigingGLN(vestiging);
-    platform::Dataset *alginst = m_dm.cdsAlginst;
-    invoer.afzenderGLN = alginst->fieldByName(QStringLiteral("EKT_EAN_AFZENDER")).asString();
-    invoer.instellingenGLN = alginst->fieldByName(QStringLiteral("EAN")).asString().trimmed();
+    const core::Instellingen instellingen = m_dm.instellingen();
+    invoer.afzenderGLN = instellingen.ektEanAfzender();
+    invoer.instellingenGLN = instellingen.ean().trimmed();
     if (vestiging == core::TVestiging::vesRheinMaas && eab == HuidigeEAB())
         invoer.plantenpaspoort = m_naw.GetPlantenpaspoortnummer();
     invoer.programmaID = core::TDMAlg::Get_ProgrammaID();

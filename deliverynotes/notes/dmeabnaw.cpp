@@ -5,6 +5,7 @@
 #include "core/database/dm.h"
 #include "core/auctions/naw.h"
 #include "deliverynotes/notes/dmeab.h"
+#include "core/settings/instellingen.h"
 #include "platform/actions/dialogs.h"
 
 namespace deliverynotes {
@@ -75,7 +76,7 @@ int EABNaw::GetFustVerrekenenOpNummer()
     const int nummer = core::Get_FustVerrekenenOpNummer(m_dm, kwekernummer(), core::VeilingToNAWVeilingcode(m_nota.GetVeiling(), {}));
     if (nummer != 0)
         return nummer;
-    return m_dm.cdsAlginst->fieldByName(QStringLiteral("FUSTVERREKENENOPNUMMER")).asInteger();
+    return m_dm.instellingen().fustverrekenenOpNummer();
 }
 
 } // namespace deliverynotes

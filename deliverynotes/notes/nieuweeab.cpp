@@ -2,6 +2,7 @@
 
 #include "core/database/dm.h"
 #include "core/auctions/veildagen.h"
+#include "core/settings/instellingen.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/notes/eabsoort.h"
 #include "platform/actions/dialogs.h"
@@ -70,7 +71,7 @@ QTime aflevertijdVan(platform::Dialogs &dlg, core::TDM &dm, const NieuweEABKeuze
         dlg.showMessage(QStringLiteral("VEILING ONBEPAALD BIJ BEPALEN AFLEVERTIJD"));
         return QTime(0, 0);
     }
-    return Aflevertijd(k.berichttype, dm.cdsAlginst->fieldByName(kolom).asString());
+    return Aflevertijd(k.berichttype, dm.instellingen().tekstVan(kolom));
 }
 
 } // namespace
@@ -108,7 +109,7 @@ int MaakNieuweEAB(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab, const Nie
     zet("KWEKERNUMMER", k.kwekernummer);
     zet("BRIEVEN_OP_KAR", 1);
 
-    const int vervoerder = dm.cdsAlginst->fieldByName(QStringLiteral("DEFAULT_VERVOERDER")).asInteger();
+    const int vervoerder = dm.instellingen().standaardVervoerder();
     if (vervoerder > 0) {
         const QVariant ean = dm.cdsTRansport->lookup(QStringLiteral("NUMMER"), vervoerder, QStringLiteral("EAN_CODE"));
         if (!ean.isNull())
@@ -117,7 +118,7 @@ int MaakNieuweEAB(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab, const Nie
     const EABDatums datums = DatumsNieuweEAB(dm, k.berichttype, connect, aflevertijdVan(dlg, dm, k), vandaag);
     zet("AANVOERDATUM", datums.aanvoer);
     zet("VEILDATUM", QDateTime(datums.veil, QTime(0, 0)));
-    zet("ZELFKEUR", dm.cdsAlginst->fieldByName(QStringLiteral("ZELFKEUR")).value());
+    zet("ZELFKEUR", dm.instellingen().waardeVan("ZELFKEUR"));
     zet("ZELFBESTELD", jn(false));
     zet("VERREKENING_RELEVANT", jn(false));
     zet("IEDERE_KAR_EEN_BRIEF", jn(IedereKarEenBrief(k.aanvoertype)));

@@ -2,6 +2,7 @@
 
 #include "core/database/dm.h"
 #include "core/mail/nogmaalskopie.h"
+#include "core/settings/instellingen.h"
 #include "deliverynotes/sending/berichtverzending.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/interchange/verwijderingsbericht.h"
@@ -24,7 +25,7 @@ platform::ItemUitkomst verstuur(core::TDM &dm, TDM_EAB &eab, const core::MailIns
                               eab.NieuweEABBestandsnaam(true, moment.date()),
                               nota.adres,
                               cc,
-                              dm.cdsAlginst->fieldByName(QStringLiteral("EM_SUBJECT")).asString()};
+                              dm.instellingen().mailOnderwerp()};
     return VerstuurBericht(instellingen, uit, [&] {
         markeer();
         // The note list follows once the marks are kept.

@@ -3,6 +3,7 @@
 #include "core/auctions/briefnummers.h"
 #include "core/database/dm.h"
 #include "core/auctions/veildagen.h"
+#include "core/settings/instellingen.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "platform/database/sqlopdracht.h"
 #include "masterdata/codelists/dmvbn.h"
@@ -18,7 +19,7 @@ namespace {
 
 QString instelling(core::TDM &dm, const char *kolom)
 {
-    return dm.cdsAlginst->fieldByName(QString::fromLatin1(kolom)).asString().trimmed();
+    return dm.instellingen().tekstVan(kolom).trimmed();
 }
 
 const QString nee = QStringLiteral("N");
@@ -82,7 +83,7 @@ int VoegNieuweNotaToe(platform::Dialogs &dlg, core::TDM &dm, const TNieuweNota &
                     {nummer, nota.aanvoerdatum, core::BerichtTypeToCode(nota.berichtType, {}),
                      QDateTime(core::Get_VolgendeVeildag(true, nu.date()), QTime(0, 0)), nu, bdo,
                      core::TransportmiddelToCode(nota.transport), core::AanvoerTypeToCode(nota.aanvoerType),
-                     platform::tekstOfNull(instelling(dm, "ZELFKEUR")), iedereKarEenBrief,
+                     platform::tekstOfNull(dm.instellingen().zelfkeur().trimmed()), iedereKarEenBrief,
                      core::Get_EABVeilingnummer(nota.vestiging, nota.aanvoerType, nota.berichtType),
                      core::VestigingToVeilingnummer(nota.vestiging), nota.kwekernummer, platform::tekstOfNull(nota.koperNummer),
                      platform::tekstOfNull(nota.koperNaam), platform::tekstOfNull(nota.eanKoper), platform::tekstOfNull(email),

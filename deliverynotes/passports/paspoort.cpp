@@ -24,11 +24,6 @@ namespace deliverynotes {
 
 namespace {
 
-QString veld(const platform::Dataset &ds, const char *naam)
-{
-    return ds.fieldByName(QString::fromLatin1(naam)).asString().trimmed();
-}
-
 QString getalOfLeeg(const QVariant &waarde)
 {
     return waarde.isNull() ? QString() : QString::number(waarde.toInt());
@@ -149,16 +144,16 @@ bool NeemPartij(masterdata::TDM_VBN &vbn, TDM_EAB &eab, Paspoort &paspoort, int 
     platform::Dataset &partij = *eab.cdsPartijen;
     if (!partij.active() || !partij.locate(QStringLiteral("VOLGNUMMER"), volgnummer))
         return false;
-    paspoort.traceercode = veld(partij, "BARCODE_IN_GRID") + veld(partij, "VOLGLETTER");
+    paspoort.traceercode = partij.trimmedText("BARCODE_IN_GRID") + partij.trimmedText("VOLGLETTER");
     paspoort.registratie = RegistratieVan(registraties, eab.naw().GetNAWNummer());
     paspoort.aantal = std::max(1, partij.fieldByName(QStringLiteral("FUST_AANTAL")).asInteger());
-    paspoort.productcode = veld(partij, "PRODUCTCODE");
-    paspoort.naam = paspoort.productcode.isEmpty() ? veld(partij, "OMSCHRIJVING") : vbn.GetProductnaam(paspoort.productcode.toInt());
-    paspoort.soortnaam = veld(partij, "OMSCHRIJVING");
-    paspoort.fustinhoud = veld(partij, "FUST_INHOUD");
-    paspoort.fustcode = veld(partij, "FUST_CODE");
-    paspoort.fustaantal = veld(partij, "FUST_AANTAL");
-    paspoort.vrijeTekst = veld(partij, "OMSCHRIJVING2");
+    paspoort.productcode = partij.trimmedText("PRODUCTCODE");
+    paspoort.naam = paspoort.productcode.isEmpty() ? partij.trimmedText("OMSCHRIJVING") : vbn.GetProductnaam(paspoort.productcode.toInt());
+    paspoort.soortnaam = partij.trimmedText("OMSCHRIJVING");
+    paspoort.fustinhoud = partij.trimmedText("FUST_INHOUD");
+    paspoort.fustcode = partij.trimmedText("FUST_CODE");
+    paspoort.fustaantal = partij.trimmedText("FUST_AANTAL");
+    paspoort.vrijeTekst = partij.trimmedText("OMSCHRIJVING2");
 
     paspoort.sorteerkoden = {};
     for (int n = 1; n <= 4; ++n) {

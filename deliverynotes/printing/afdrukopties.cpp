@@ -1,6 +1,7 @@
 #include "deliverynotes/printing/afdrukopties.h"
 
 #include "core/database/dm.h"
+#include "core/settings/instellingen.h"
 #include "deliverynotes/editor/aanvoerbrief.h"
 #include "deliverynotes/printing/afdrukroute.h"
 #include "deliverynotes/notes/dmeab.h"
@@ -50,7 +51,7 @@ bool A4KeuzeBewaren(platform::Dialogs &dlg, core::TDM &dm, Aanvoerbrief &brief, 
 bool NAWAfdrukkenVanInstelling(core::TDM &dm, TVeiling veiling)
 {
     const char *kolom = veiling == TVeiling::Aalsmeer ? "NAW_PRNT3" : "NAW_PRINTE";
-    return dm.cdsAlginst->fieldByName(QString::fromLatin1(kolom)).asString().trimmed() == QStringLiteral("J");
+    return dm.instellingen().jaVan(kolom);
 }
 
 bool A4KopieVanInstelling(core::TDM &dm, TVestiging vestiging, bool klok)

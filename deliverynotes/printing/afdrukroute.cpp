@@ -2,6 +2,7 @@
 
 #include "core/auctions/briefnummers.h"
 #include "core/database/dm.h"
+#include "core/settings/instellingen.h"
 #include "deliverynotes/editor/aanvoerbrief.h"
 #include "deliverynotes/printing/aanvoerbriefafdrukken.h"
 #include "deliverynotes/notes/dmeab.h"
@@ -27,11 +28,6 @@ using platform::DialogIcon;
 
 namespace {
 
-platform::Field &instelling(core::TDM &dm, const char *kolom)
-{
-    return dm.cdsAlginst->fieldByName(QString::fromLatin1(kolom));
-}
-
 platform::Field &notaVeld(const TDM_EAB &eab, const char *kolom)
 {
     return eab.cdsEAB->fieldByName(QString::fromLatin1(kolom));
@@ -56,10 +52,9 @@ int kopiePositie(TVestiging vestiging)
 
 A4KopieInstellingen A4KopieInstellingenUitAlginst(core::TDM &dm)
 {
-    return {instelling(dm, "FH_A4_COPY").asString(),   instelling(dm, "FH_KOPIE_K").asInteger(),
-            instelling(dm, "FH_KOPIE_B").asInteger(),  instelling(dm, "VBA_COPY_K").asInteger(),
-            instelling(dm, "VBA_COPY_B").asInteger(),  instelling(dm, "PLANTION_COPY_KLOK").asInteger(),
-            instelling(dm, "PLANTION_COPY_BB").asInteger()};
+    const core::Instellingen i = dm.instellingen();
+    return {i.fhA4Kopieen(),       i.fhKopieKlok(),       i.fhKopieBemiddeld(),      i.vbaKopieKlok(),
+            i.vbaKopieBemiddeld(), i.plantionKopieKlok(), i.plantionKopieBemiddeld()};
 }
 
 int A4KopieenVanInstelling(TVestiging vestiging, bool klok, const A4KopieInstellingen &k)

@@ -5,6 +5,7 @@
 #include "core/settings/datafolders.h"
 #include "core/database/dm.h"
 #include "core/helpers/tekst.h"
+#include "core/settings/instellingen.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/printing/uqr.h"
 #include "platform/actions/abort.h"
@@ -24,20 +25,6 @@ namespace deliverynotes {
 
 using platform::Dataset;
 using platform::Report;
-
-namespace {
-
-QString instelling(core::TDM &dm, const QString &naam)
-{
-    return dm.cdsAlginst->fieldByName(naam).asString().trimmed();
-}
-
-QString veld(Dataset *ds, const char *naam)
-{
-    return ds->fieldByName(QString::fromLatin1(naam)).asString();
-}
-
-} // namespace
 
 QString AanvoerbrievenPDFMap()
 {
@@ -137,7 +124,7 @@ void TfrmPrint_Basis::Afdrukken(platform::Dialogs &dlg, const BriefAfdrukOpties 
     while (!brieven->eof()) {
         const int briefNummer = brieven->fieldByName(QStringLiteral("NUMMER")).asInteger();
         const int soort = brieven->fieldByName(QStringLiteral("BRIEFSOORT")).asInteger();
-        const QString barcode = veld(brieven, "BARCODE");
+        const QString barcode = brieven->text("BARCODE");
         m.cdsKarren->locate(QStringLiteral("NUMMER"), m.GetKarVanBrief(briefNummer));
         if (!(SlaVirtueleBrievenOver() && soort == core::BRIEFSOORT_VIRTUEEL))
             vulBrief(dlg, barcode, briefNummer, positie);
@@ -174,7 +161,7 @@ void TfrmPrint_Basis::vulBrief(platform::Dialogs &dlg, const QString &barcode, i
     if (!GeenRegels()) {
         QStringList barcodes;
         for (m.cdsPartijen->first(); !m.cdsPartijen->eof(); m.cdsPartijen->next())
-            barcodes << veld(m.cdsPartijen, "BARCODE_IN_GRID");
+            barcodes << m.cdsPartijen->text("BARCODE_IN_GRID");
         const QList<int> partijen = PartijenVanBrief(barcodes, barcode, positie);
         // A lot that does not fit on the paper would be in the message but
         // not on the letter: the print stops.
@@ -190,7 +177,7 @@ void TfrmPrint_Basis::vulBrief(platform::Dialogs &dlg, const QString &barcode, i
     }
 
     int kopieen = m_opties.kopieen;
-    if (m.IsGrotePartij() && !IsEersteKar() && instelling(m_dm, VolgbrievenInstelling()).toUpper() == QLatin1String("N"))
+    if (m.IsGrotePartij() && !IsEersteKar() && m_dm.instellingen().tekstVan(VolgbrievenInstelling()).trimmed().toUpper() == QLatin1String("N"))
         kopieen = 0;
     m_report = r;
     voerUit(dlg, barcode, kopieen);
@@ -199,11 +186,11 @@ void TfrmPrint_Basis::vulBrief(platform::Dialogs &dlg, const QString &barcode, i
 void TfrmPrint_Basis::voerUit(platform::Dialogs &dlg, const QString &barcode, int extraKopieen)
 {
     Report &r = m_report;
-    r.ZetAllesVet(instelling(m_dm, QStringLiteral("FSBOLD")).toUpper() == QLatin1String("J"));
+    r.ZetAllesVet(m_dm.instellingen().vet());
     VoorUitvoer(dlg, r);
     if (!m_opties.a4 && !XOffsetInstelling().isEmpty()) {
-        const double x = m_dm.cdsAlginst->fieldByName(XOffsetInstelling()).asInteger();
-        const double y = m_dm.cdsAlginst->fieldByName(YOffsetInstelling()).asInteger();
+        const double x = m_dm.instellingen().getalVan(XOffsetInstelling());
+        const double y = m_dm.instellingen().getalVan(YOffsetInstelling());
         r.VerschuifRegio(QStringLiteral("ppMainRegion"), QPointF(x, y));
     }
 
@@ -250,7 +237,7 @@ void TfrmPrint_Basis::drukAf(platform::Dialogs &dlg)
         platform::reportVensters().Voorbeeld(m_opPrinter);
         return;
     }
-    const QString naam = m_bestemming.printer.isEmpty() ? instelling(m_dm, PrinterInstelling()) : m_bestemming.printer;
+    const QString naam = m_bestemming.printer.isEmpty() ? m_dm.instellingen().tekstVan(PrinterInstelling()).trimmed() : m_bestemming.printer;
     if (platform::reportVensters().Afdrukken(m_opPrinter, naam) == platform::Afdruk::Mislukt)
         platform::abortSilently(QStringLiteral("printer kan niet beginnen"));
 }

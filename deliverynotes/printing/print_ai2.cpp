@@ -35,16 +35,16 @@ void TfrmPrint_Ai2::VulKop(platform::Dialogs &, Report &r, const QString &barcod
     VulDatum(r, QStringLiteral("lbVeilDatum"), false);
     r.setTekst(QStringLiteral("lbEersteBriefkode"), EersteBriefkode(QStringLiteral("GP:")));
     if (positie == 1)
-        r.setTekst(QStringLiteral("lbAantalOnderstellen"), IsVolgkar() ? QStringLiteral("1") : tekstVan(e, "AANTALKARREN"));
-    r.setTekst(QStringLiteral("pplbTotaalAantalEenheden"), QString::number(m.GetAantalFustenVanBrief(getalVan(m.cdsBrieven, "NUMMER"))));
+        r.setTekst(QStringLiteral("lbAantalOnderstellen"), IsVolgkar() ? QStringLiteral("1") : e->text("AANTALKARREN"));
+    r.setTekst(QStringLiteral("pplbTotaalAantalEenheden"), QString::number(m.GetAantalFustenVanBrief(m.cdsBrieven->integer("NUMMER"))));
     if (m.IsConnect()) {
-        r.setTekst(QStringLiteral("pplbKopernaam"), tekstVan(e, "KOPER_NAAM"));
-        r.setTekst(QStringLiteral("pplbKopernummer"), tekstVan(e, "KOPER_NUMMER"));
+        r.setTekst(QStringLiteral("pplbKopernaam"), e->text("KOPER_NAAM"));
+        r.setTekst(QStringLiteral("pplbKopernummer"), e->text("KOPER_NUMMER"));
     }
-    const QString plaats = LocatieNaam(getalVan(e, "AFLEVERLOCATIE_NUMMER"));
+    const QString plaats = LocatieNaam(e->integer("AFLEVERLOCATIE_NUMMER"));
     r.setTekst(QStringLiteral("lbEANAfleverlocatie"), plaats.isEmpty() ? QStringLiteral("Box Koper") : plaats);
-    r.setTekst(QStringLiteral("lbTransport"), vervoerder(tekstVan(e, "EAN_TRANSPORTEUR")));
-    r.setTekst(QStringLiteral("lbVervolgtransport"), vervoerder(tekstVan(e, "EAN_VERVOLGTRANSPORTEUR")));
+    r.setTekst(QStringLiteral("lbTransport"), vervoerder(e->text("EAN_TRANSPORTEUR")));
+    r.setTekst(QStringLiteral("lbVervolgtransport"), vervoerder(e->text("EAN_VERVOLGTRANSPORTEUR")));
 }
 
 void TfrmPrint_Ai2::VulRegel(Report &r, QChar slot, int)
@@ -52,16 +52,16 @@ void TfrmPrint_Ai2::VulRegel(Report &r, QChar slot, int)
     Dataset *p = m_eab.cdsPartijen;
     const auto naam = [slot](const char *patroon) { return QString::fromLatin1(patroon).arg(slot); };
     const int aantal = AantalFustenRegel();
-    r.setTekst(naam("lbPartijnr%1"), tekstVan(p, "VOLGNUMMER"));
+    r.setTekst(naam("lbPartijnr%1"), p->text("VOLGNUMMER"));
     r.setTekst(naam("lb_%1_Aantalfusten"), QString::number(aantal));
-    r.setTekst(naam("lb_%1_Fustkode"), tekstVan(p, "FUST_CODE"));
-    r.setTekst(naam("lb_%1_inhoudFust"), tekstVan(p, "FUST_INHOUD"));
-    r.setTekst(naam("lb_%1_totaalAantalStuks"), QString::number(aantal * getalVan(p, "FUST_INHOUD")));
-    r.setTekst(naam("lb_%1_Produktomschrijving"), tekstVan(p, "OMSCHRIJVING"));
+    r.setTekst(naam("lb_%1_Fustkode"), p->text("FUST_CODE"));
+    r.setTekst(naam("lb_%1_inhoudFust"), p->text("FUST_INHOUD"));
+    r.setTekst(naam("lb_%1_totaalAantalStuks"), QString::number(aantal * p->integer("FUST_INHOUD")));
+    r.setTekst(naam("lb_%1_Produktomschrijving"), p->text("OMSCHRIJVING"));
     for (int i = 1; i <= 4; ++i)
         r.setTekst(QStringLiteral("lb_%1_sk%2").arg(slot).arg(i), p->fieldByName(QStringLiteral("SK%1_WAARDE").arg(i)).asString());
-    r.setTekst(naam("lb_%1_Produktkode"), tekstVan(p, "PRODUCTCODE"));
-    r.setTekst(naam("lb_%1_Service"), tekstVan(p, "SERVICECODE"));
+    r.setTekst(naam("lb_%1_Produktkode"), p->text("PRODUCTCODE"));
+    r.setTekst(naam("lb_%1_Service"), p->text("SERVICECODE"));
     if (opties().ordernummers)
         r.setTekst(naam("lb_%1_OrdernummerKLant"), Ordernummer());
     VulPrijs(r, slot);

@@ -75,7 +75,7 @@ void TfrmPrint_FloraHolland::VulKop(platform::Dialogs &dlg, Report &r, const QSt
     Dataset *e = m.cdsEAB;
     Dataset *kar = m.cdsKarren;
     const bool a4 = opties().a4;
-    const int brievenOpKar = getalVan(e, "BRIEVEN_OP_KAR");
+    const int brievenOpKar = e->integer("BRIEVEN_OP_KAR");
 
     for (const char *naam : {"lbBarCodeA4_boven", "lbBarCodeA4_beneden", "lbBarkodeData_Onder"}) {
         r.setTekst(QString::fromLatin1(naam), barcode);
@@ -91,40 +91,40 @@ void TfrmPrint_FloraHolland::VulKop(platform::Dialogs &dlg, Report &r, const QSt
         vulNAW(r);
     if (brievenOpKar > 1)
         r.setTekst(QStringLiteral("lbBriefVolgnr"), alsTekst(positie));
-    if (getalVan(kar, "KARNUMMER") > 0)
-        r.setTekst(QStringLiteral("lbStapelwagennr"), tekstVan(kar, "KARNUMMER"));
+    if (kar->integer("KARNUMMER") > 0)
+        r.setTekst(QStringLiteral("lbStapelwagennr"), kar->text("KARNUMMER"));
 
     if (transportVanBrief(m) == TTransportmiddel::tmSTW) {
         if (m.IsBDO() && neeVan(e, "IEDERE_KAR_EEN_BRIEF"))
-            r.setTekst(QStringLiteral("lbLosLegbord"), positie == 1 ? tekstVan(e, "AANTALPLATEN") : QString());
+            r.setTekst(QStringLiteral("lbLosLegbord"), positie == 1 ? e->text("AANTALPLATEN") : QString());
         else if (brievenOpKar < 2 || positie == 1)
-            r.setTekst(QStringLiteral("lbLosLegbord"), tekstVan(kar, "AANTALPLATEN"));
+            r.setTekst(QStringLiteral("lbLosLegbord"), kar->text("AANTALPLATEN"));
     }
 
     vulMonsterEnGrotePartij(r);
-    if (jaVan(e, "ZELFKEUR"))
+    if (e->isYes("ZELFKEUR"))
         r.setTekst(QStringLiteral("lbZelfkeur"), QStringLiteral("Z"));
     if (transportVanBrief(m) == TTransportmiddel::tmDC)
         vulDeenseContainer(r, positie);
 
     if (m.IsConnect()) {
-        r.setTekst(QStringLiteral("pplbKopernaam"), tekstVan(e, "KOPER_NAAM"));
-        r.setTekst(QStringLiteral("pplbKopernummer"), tekstVan(e, "KOPER_NUMMER"));
-        r.setTekst(QStringLiteral("lbAfleverlocatie"), tekstVan(e, "TEKST_AFLEVERLOCATIE"));
+        r.setTekst(QStringLiteral("pplbKopernaam"), e->text("KOPER_NAAM"));
+        r.setTekst(QStringLiteral("pplbKopernummer"), e->text("KOPER_NUMMER"));
+        r.setTekst(QStringLiteral("lbAfleverlocatie"), e->text("TEKST_AFLEVERLOCATIE"));
     }
-    r.setTekst(QStringLiteral("lbTransport"), m_vbn.GetBedrijfsnaamVolledig(tekstVan(e, "EAN_TRANSPORTEUR")));
-    r.setTekst(QStringLiteral("lbVervolgtransport"), m_vbn.GetBedrijfsnaamVolledig(tekstVan(e, "EAN_VERVOLGTRANSPORTEUR")));
+    r.setTekst(QStringLiteral("lbTransport"), m_vbn.GetBedrijfsnaamVolledig(e->text("EAN_TRANSPORTEUR")));
+    r.setTekst(QStringLiteral("lbVervolgtransport"), m_vbn.GetBedrijfsnaamVolledig(e->text("EAN_VERVOLGTRANSPORTEUR")));
     r.setTekst(QStringLiteral("lbAanvoerwijze"), aanvoerwijze(dlg));
     r.setTekst(QStringLiteral("lbEindvestiging"), opties().vrijeTekst.isEmpty()
-                                                      ? core::VeilingnummerToAfkorting(getalVan(e, "EINDVESTIGING"))
+                                                      ? core::VeilingnummerToAfkorting(e->integer("EINDVESTIGING"))
                                                       : opties().vrijeTekst);
     if (m.IsKlok())
-        r.setTekst(QStringLiteral("lbopstelblok"), tekstVan(e, "OPSTELBLOK"));
+        r.setTekst(QStringLiteral("lbopstelblok"), e->text("OPSTELBLOK"));
     else
         r.setTekst(QStringLiteral("lbopstelblok"), m.IsBDO() ? QStringLiteral("BLO") : QStringLiteral("LOG"));
 
     const bool geenTransport = m.GetTransportmiddel() == TTransportmiddel::tmGeen;
-    const int karVolgnummer = getalVan(kar, "VOLGNUMMER");
+    const int karVolgnummer = kar->integer("VOLGNUMMER");
     const core::TVestiging ves = m.GetEindvestiging();
     const bool grotePartijOpVolgnummer1 = m.IsGrotePartij() && karVolgnummer == 1
                                           && (ves == core::TVestiging::vesNaaldwijk || ves == core::TVestiging::vesBleiswijk);
@@ -135,16 +135,16 @@ void TfrmPrint_FloraHolland::VulKop(platform::Dialogs &dlg, Report &r, const QSt
     case TAanvoerType::atBloemKlok:
     case TAanvoerType::atPlantenKlok:
         if (positie == brievenOpKar)
-            r.setTekst(QStringLiteral("pplbTotaalTotaal"), tekstVan(e, "FUSTENTOTAAL"));
+            r.setTekst(QStringLiteral("pplbTotaalTotaal"), e->text("FUSTENTOTAAL"));
         break;
     case TAanvoerType::atBloemKlokGP:
     case TAanvoerType::atPlantenKlokGP:
     case TAanvoerType::atGP_Plus_Bloemen:
     case TAanvoerType::atGP_Plus_Planten:
-        r.setTekst(QStringLiteral("pplbTotaalTotaal"), tekstVan(kar, "AANTALFUSTEN"));
+        r.setTekst(QStringLiteral("pplbTotaalTotaal"), kar->text("AANTALFUSTEN"));
         break;
     default:
-        r.setTekst(QStringLiteral("pplbTotaalTotaal"), alsTekst(m.GetAantalFustenVanBrief(getalVan(m.cdsBrieven, "NUMMER"))));
+        r.setTekst(QStringLiteral("pplbTotaalTotaal"), alsTekst(m.GetAantalFustenVanBrief(m.cdsBrieven->integer("NUMMER"))));
         break;
     }
 
@@ -165,7 +165,7 @@ void TfrmPrint_FloraHolland::VulKop(platform::Dialogs &dlg, Report &r, const QSt
 
 void TfrmPrint_FloraHolland::vulNAW(Report &r)
 {
-    const core::TKwekerNAW naw = core::Get_KwekerNAW(m_dm, getalVan(m_eab.cdsEAB, "KWEKERNUMMER"), QStringLiteral("03"), 0);
+    const core::TKwekerNAW naw = core::Get_KwekerNAW(m_dm, m_eab.cdsEAB->integer("KWEKERNUMMER"), QStringLiteral("03"), 0);
     r.setTekst(QStringLiteral("lbNaam"), naw.naam);
     QStringList regels{naw.adres, (naw.postkode + QLatin1Char(' ') + naw.plaats).trimmed(), QString()};
     for (const QString &regel : {naw.telefoon, naw.email, naw.fax, naw.vrijeTekst})
@@ -183,16 +183,16 @@ void TfrmPrint_FloraHolland::vulMonsterEnGrotePartij(Report &r)
     if (m.IsMonsterkar(-1)) {
         r.setTekst(QStringLiteral("lbEersteBriefkode"), m.GetMonsterbriefBarcode(-1));
         r.setTekst(QStringLiteral("lbGPKarren"), QStringLiteral("1"));
-        r.setTekst(QStringLiteral("lbGPFusten"), tekstVan(kar, "AANTALFUSTEN"));
-        r.setTekst(QStringLiteral("lbGPLebborden_Platen"), tekstVan(kar, "AANTALPLATEN"));
-    } else if (m.IsGrotePartij() || (m.IsConnect() && aantalPartijen(m) == 1 && getalVan(kar, "VOLGNUMMER") == 1)
+        r.setTekst(QStringLiteral("lbGPFusten"), kar->text("AANTALFUSTEN"));
+        r.setTekst(QStringLiteral("lbGPLebborden_Platen"), kar->text("AANTALPLATEN"));
+    } else if (m.IsGrotePartij() || (m.IsConnect() && aantalPartijen(m) == 1 && kar->integer("VOLGNUMMER") == 1)
                || (m.IsBDO() && neeVan(e, "IEDERE_KAR_EEN_BRIEF"))) {
-        r.setTekst(QStringLiteral("lbEersteBriefkode"), m.IsDenenveilen() ? m.GetMonsterbriefBarcode(-1) : tekstVan(e, "EERSTE_BARCODE"));
-        if (getalVan(kar, "VOLGNUMMER") == 1 || isEersteKarNaMonsters(m)) {
+        r.setTekst(QStringLiteral("lbEersteBriefkode"), m.IsDenenveilen() ? m.GetMonsterbriefBarcode(-1) : e->text("EERSTE_BARCODE"));
+        if (kar->integer("VOLGNUMMER") == 1 || isEersteKarNaMonsters(m)) {
             r.setTekst(QStringLiteral("lbGPKarren"), alsTekst(m.AantalKarrenZonderMonsterkar()));
-            r.setTekst(QStringLiteral("lbGPFusten"), alsTekst(getalVan(e, "FUSTENTOTAAL") - m.AantalFustenMonsterkarren()));
-            if (getalVan(e, "AANTALPLATEN") > 0)
-                r.setTekst(QStringLiteral("lbGPLebborden_Platen"), alsTekst(getalVan(e, "AANTALPLATEN") - m.AantalPlatenMonsterkarren()));
+            r.setTekst(QStringLiteral("lbGPFusten"), alsTekst(e->integer("FUSTENTOTAAL") - m.AantalFustenMonsterkarren()));
+            if (e->integer("AANTALPLATEN") > 0)
+                r.setTekst(QStringLiteral("lbGPLebborden_Platen"), alsTekst(e->integer("AANTALPLATEN") - m.AantalPlatenMonsterkarren()));
         }
     }
     if (m.GetTransportmiddel() == TTransportmiddel::tmGeen)
@@ -206,17 +206,17 @@ void TfrmPrint_FloraHolland::vulDeenseContainer(Report &r, int positie)
     if (m.IsBDO()) {
         if (positie != 1 || m.cdsKarren->recNo() != 1)
             return;
-        if (!jaVan(e, "VERREKENING_RELEVANT")) {
-            r.setTekst(QStringLiteral("lbDC_platen"), tekstVan(e, "AANTALPLATEN"));
+        if (!e->isYes("VERREKENING_RELEVANT")) {
+            r.setTekst(QStringLiteral("lbDC_platen"), e->text("AANTALPLATEN"));
             if (m.GetTransportmiddel() != TTransportmiddel::tmGeen)
-                r.setTekst(QStringLiteral("lbDC_Stuks"), tekstVan(e, "AANTALKARREN"));
+                r.setTekst(QStringLiteral("lbDC_Stuks"), e->text("AANTALKARREN"));
         } else {
-            r.setTekst(QStringLiteral("lbDC_platen"), tekstVan(e, "TEVERREKENEN_PLATEN"));
-            r.setTekst(QStringLiteral("lbDC_Stuks"), tekstVan(e, "TEVERREKENEN_KARREN"));
+            r.setTekst(QStringLiteral("lbDC_platen"), e->text("TEVERREKENEN_PLATEN"));
+            r.setTekst(QStringLiteral("lbDC_Stuks"), e->text("TEVERREKENEN_KARREN"));
         }
     } else if (positie == 1) {
         r.setTekst(QStringLiteral("lbDC_Stuks"), QStringLiteral("1"));
-        r.setTekst(QStringLiteral("lbDC_platen"), alsTekst(getalVan(m.cdsKarren, "AANTALPLATEN")));
+        r.setTekst(QStringLiteral("lbDC_platen"), alsTekst(m.cdsKarren->integer("AANTALPLATEN")));
     }
 }
 
@@ -266,26 +266,26 @@ void TfrmPrint_FloraHolland::VulRegel(Report &r, QChar slot, int)
     Dataset *e = m.cdsEAB;
     const auto naam = [slot](const char *patroon) { return QString::fromLatin1(patroon).arg(slot); };
 
-    int aantal = getalVan(p, "FUST_AANTAL");
+    int aantal = p->integer("FUST_AANTAL");
     if (m.IsMonsterkar(-1))
-        aantal = getalVan(m.cdsKarren, "AANTALFUSTEN");
+        aantal = m.cdsKarren->integer("AANTALFUSTEN");
     else if (m.IsBDO() && neeVan(e, "IEDERE_KAR_EEN_BRIEF") && aantalPartijen(m) == 1)
-        aantal = getalVan(e, "FUSTENTOTAAL");
+        aantal = e->integer("FUSTENTOTAAL");
     else if (aantalPartijen(m) == 1)
-        aantal = getalVan(m.cdsKarren, "AANTALFUSTEN");
+        aantal = m.cdsKarren->integer("AANTALFUSTEN");
 
-    r.setTekst(naam("lb_%1_Volgnr"), tekstVan(p, "VOLGNUMMER"));
+    r.setTekst(naam("lb_%1_Volgnr"), p->text("VOLGNUMMER"));
     r.setTekst(naam("lb_%1_Aantalfusten"), alsTekst(aantal));
     // Slot A spells its pieces-per-container label in lower case.
-    r.setTekst(naam("lb_%1_inhoudFust"), tekstVan(p, "FUST_INHOUD"));
-    r.setTekst(naam("lb_%1_InhoudFust"), tekstVan(p, "FUST_INHOUD"));
-    r.setTekst(naam("lb_%1_Fustkode"), tekstVan(p, "FUST_CODE"));
-    r.setTekst(naam("lbTotaalAantal_%1"), alsTekst(aantal * getalVan(p, "FUST_INHOUD")));
-    r.setTekst(naam("lb_%1_Produktomschrijving"), tekstVan(p, "OMSCHRIJVING"));
+    r.setTekst(naam("lb_%1_inhoudFust"), p->text("FUST_INHOUD"));
+    r.setTekst(naam("lb_%1_InhoudFust"), p->text("FUST_INHOUD"));
+    r.setTekst(naam("lb_%1_Fustkode"), p->text("FUST_CODE"));
+    r.setTekst(naam("lbTotaalAantal_%1"), alsTekst(aantal * p->integer("FUST_INHOUD")));
+    r.setTekst(naam("lb_%1_Produktomschrijving"), p->text("OMSCHRIJVING"));
     VulKodeVelden(r, slot, p);
-    r.setTekst(naam("lb_%1_Infokode"), core::NormaliseerGetal(tekstVan(p, "INFOCODE")));
-    const QString koperOrder = tekstVan(p, "KOPERORDERNUMMER").trimmed();
-    r.setTekst(naam("lb_%1_Ordernummer"), koperOrder.isEmpty() ? tekstVan(p, "BBORDERNUMMER").trimmed() : koperOrder);
+    r.setTekst(naam("lb_%1_Infokode"), core::NormaliseerGetal(p->text("INFOCODE")));
+    const QString koperOrder = p->trimmedText("KOPERORDERNUMMER");
+    r.setTekst(naam("lb_%1_Ordernummer"), koperOrder.isEmpty() ? p->trimmedText("BBORDERNUMMER") : koperOrder);
 
     const double prijs = p->fieldByName(QStringLiteral("PRIJS")).asFloat();
     if (opties().prijzen && m.IsConnect() && prijs != 0.0) {

@@ -65,7 +65,7 @@ void TfrmPrint_Plantion::VulKop(platform::Dialogs &dlg, Report &r, const QString
     Dataset *e = m.cdsEAB;
     Dataset *kar = m.cdsKarren;
     r.setTekst(QStringLiteral("lbBarkode"), barcode);
-    r.setTekst(QStringLiteral("Barkode1"), core::StrNullen(tekstVan(e, "KWEKERNUMMER"), 5) + core::StrNullenLeegBlijft(barcode, 6, true));
+    r.setTekst(QStringLiteral("Barkode1"), core::StrNullen(e->text("KWEKERNUMMER"), 5) + core::StrNullenLeegBlijft(barcode, 6, true));
     r.setZichtbaar(QStringLiteral("Barkode1"), opties().a4);
     if (opties().naw) {
         VulNAW(r, QStringLiteral("06"));
@@ -87,37 +87,37 @@ void TfrmPrint_Plantion::VulKop(platform::Dialogs &dlg, Report &r, const QString
     else
         dlg.showMessage(QStringLiteral("Ongeldig aanvoertype ??") + core::AanvoerTypeToString(type));
 
-    const QString eindlocatie = tekstVan(e, "EAN_EINDLOCATIE").trimmed();
+    const QString eindlocatie = e->trimmedText("EAN_EINDLOCATIE");
     if (!eindlocatie.isEmpty())
         r.setTekst(QStringLiteral("lbEindvestiging"), eindlocatieNaam(m_dm, m_vbn, eindlocatie));
     r.setTekst(QStringLiteral("lbTitel"), IsVolgkar() ? QStringLiteral("VOLGDOCUMENT") : QStringLiteral("AANVOERDOCUMENT"));
     r.setTekst(QStringLiteral("lbEersteBriefkode"), EersteBriefkode(QString()));
     m.cdsPartijen->first();
-    r.setTekst(QStringLiteral("lbKwaliteitskode"), m.cdsPartijen->isEmpty() ? QString() : tekstVan(m.cdsPartijen, "KWALITEIT"));
-    r.setTekst(QStringLiteral("lbTransport"), m_vbn.GetBedrijfsnaamVolledig(tekstVan(e, "EAN_TRANSPORTEUR")));
-    r.setTekst(QStringLiteral("lbVervolgtransport"), m_vbn.GetBedrijfsnaamVolledig(tekstVan(e, "EAN_VERVOLGTRANSPORTEUR")));
-    if (getalVan(kar, "KARNUMMER") > 0)
-        r.setTekst(QStringLiteral("lbKarnr"), tekstVan(kar, "KARNUMMER"));
+    r.setTekst(QStringLiteral("lbKwaliteitskode"), m.cdsPartijen->isEmpty() ? QString() : m.cdsPartijen->text("KWALITEIT"));
+    r.setTekst(QStringLiteral("lbTransport"), m_vbn.GetBedrijfsnaamVolledig(e->text("EAN_TRANSPORTEUR")));
+    r.setTekst(QStringLiteral("lbVervolgtransport"), m_vbn.GetBedrijfsnaamVolledig(e->text("EAN_VERVOLGTRANSPORTEUR")));
+    if (kar->integer("KARNUMMER") > 0)
+        r.setTekst(QStringLiteral("lbKarnr"), kar->text("KARNUMMER"));
     const core::TTransportmiddel transport = m.GetTransportmiddel();
     r.setTekst(QStringLiteral("lbLegbordCode"), QString::number(core::Get_PlaatCodeVanTransportmiddel(transport)));
     r.setTekst(QStringLiteral("lbLegbordOmschrijving"), core::PlaatSoortToString(transport));
     r.setTekst(QStringLiteral("lbLadingdragerCode"), QString::number(core::TransportmiddelToCode(transport)));
     r.setTekst(QStringLiteral("lbLadingdragerOmschrijving"), core::TransportmiddelToString(transport));
     if (m.cdsPartijen->recordCount() == 1) {
-        const QString pos3 = tekstVan(m.cdsPartijen, "POS3").trimmed();
+        const QString pos3 = m.cdsPartijen->trimmedText("POS3");
         if (pos3 == QLatin1String("001") || pos3 == QLatin1String("01") || pos3 == QLatin1String("1"))
             r.setTekst(QStringLiteral("lbEenkoopskar"), QStringLiteral("X"));
     }
-    if (m.IsGrotePartij() && getalVan(kar, "VOLGNUMMER") == 1) {
+    if (m.IsGrotePartij() && kar->integer("VOLGNUMMER") == 1) {
         r.setTekst(QStringLiteral("lbGP_Karren"), QString::number(m.AantalKarrenMetZelfdeFusten()));
-        r.setTekst(QStringLiteral("lbGP_Fusten"), tekstVan(e, "FUSTENTOTAAL"));
-        if (getalVan(e, "AANTALPLATEN") > 0)
-            r.setTekst(QStringLiteral("lbGP_platen"), tekstVan(e, "AANTALPLATEN"));
+        r.setTekst(QStringLiteral("lbGP_Fusten"), e->text("FUSTENTOTAAL"));
+        if (e->integer("AANTALPLATEN") > 0)
+            r.setTekst(QStringLiteral("lbGP_platen"), e->text("AANTALPLATEN"));
     }
     if (m.IsConnect()) {
-        r.setTekst(QStringLiteral("pplbKopernaam"), tekstVan(e, "KOPER_NAAM"));
-        r.setTekst(QStringLiteral("pplbKopernummer"), tekstVan(e, "KOPER_NUMMER"));
-        const QString plaats = LocatieNaam(getalVan(e, "AFLEVERLOCATIE_NUMMER"));
+        r.setTekst(QStringLiteral("pplbKopernaam"), e->text("KOPER_NAAM"));
+        r.setTekst(QStringLiteral("pplbKopernummer"), e->text("KOPER_NUMMER"));
+        const QString plaats = LocatieNaam(e->integer("AFLEVERLOCATIE_NUMMER"));
         if (!plaats.isEmpty()) {
             r.setTekst(QStringLiteral("lbAfleverlocatie"), plaats);
             r.setPunt(QStringLiteral("lbAfleverlocatie"), 10);
@@ -129,28 +129,28 @@ void TfrmPrint_Plantion::VulRegel(Report &r, QChar slot, int)
 {
     Dataset *p = m_eab.cdsPartijen;
     const auto naam = [slot](const char *patroon) { return QString::fromLatin1(patroon).arg(slot); };
-    r.setTekst(rijletterLabels.at(slot.unicode() - u'A'), tekstVan(p, "VOLGLETTER"));
+    r.setTekst(rijletterLabels.at(slot.unicode() - u'A'), p->text("VOLGLETTER"));
     r.setTekst(naam("lb_%1_Aantalfusten"), QString::number(AantalFustenRegel()));
-    r.setTekst(naam("lb_%1_Fustkode"), tekstVan(p, "FUST_CODE"));
-    r.setTekst(naam("lb_%1_inhoudFust"), tekstVan(p, "FUST_INHOUD"));
-    r.setTekst(naam("lb_%1_Produktomschrijving"), tekstVan(p, "OMSCHRIJVING"));
+    r.setTekst(naam("lb_%1_Fustkode"), p->text("FUST_CODE"));
+    r.setTekst(naam("lb_%1_inhoudFust"), p->text("FUST_INHOUD"));
+    r.setTekst(naam("lb_%1_Produktomschrijving"), p->text("OMSCHRIJVING"));
     for (int i = 1; i <= 4; ++i) {
         const QString waarde = p->fieldByName(QStringLiteral("SK%1_WAARDE").arg(i)).asString();
         r.setTekst(QStringLiteral("lb_%1_sk%2").arg(slot).arg(i), drieCijfers(waarde));
         if (!waarde.isEmpty())
             r.setTekst(QStringLiteral("lb%1_SK%2").arg(slot).arg(i), p->fieldByName(QStringLiteral("SK%1").arg(i)).asString());
     }
-    const TDM_EAB::Sorteerkode5en6 extra = m_eab.GetSorteerkode5en6(getalVan(p, "NUMMER"));
+    const TDM_EAB::Sorteerkode5en6 extra = m_eab.GetSorteerkode5en6(p->integer("NUMMER"));
     r.setTekst(naam("lb_%1_sk5"), drieCijfers(extra.waarde5));
     r.setTekst(naam("lb_%1_sk6"), drieCijfers(extra.waarde6));
     if (!extra.waarde5.isEmpty())
         r.setTekst(naam("lb%1_SK5"), extra.code5);
     if (!extra.waarde6.isEmpty())
         r.setTekst(naam("lb%1_SK6"), extra.code6);
-    r.setTekst(naam("lb_%1_Produktkode"), tekstVan(p, "PRODUCTCODE"));
-    r.setTekst(naam("lb_%1_Service"), tekstVan(p, "SERVICECODE"));
-    r.setTekst(naam("lb_%1_Kwaliteitskode1"), tekstVan(p, "KK1"));
-    r.setTekst(naam("lb_%1_Kwaliteitskode2"), tekstVan(p, "KK2"));
+    r.setTekst(naam("lb_%1_Produktkode"), p->text("PRODUCTCODE"));
+    r.setTekst(naam("lb_%1_Service"), p->text("SERVICECODE"));
+    r.setTekst(naam("lb_%1_Kwaliteitskode1"), p->text("KK1"));
+    r.setTekst(naam("lb_%1_Kwaliteitskode2"), p->text("KK2"));
     for (int i = 1; i <= 3; ++i)
         r.setTekst(QStringLiteral("lb_%1_PK%2").arg(slot).arg(i), p->fieldByName(QStringLiteral("POS%1").arg(i)).asString());
     if (opties().ordernummers)

@@ -44,7 +44,7 @@ void TfrmPrint_VBA::VulKop(platform::Dialogs &, Report &r, const QString &barcod
     Dataset *kar = m.cdsKarren;
     for (const char *naam : {"lbBarkode", "lbBarkode2", "lbBarkode3"})
         r.setTekst(QString::fromLatin1(naam), barcode);
-    const QString ean = VBABriefEAN(getalVan(e, "KWEKERNUMMER"), barcode);
+    const QString ean = VBABriefEAN(e->integer("KWEKERNUMMER"), barcode);
     for (const char *naam : {"Barkode1", "Barkode2"}) {
         r.setTekst(QString::fromLatin1(naam), ean);
         r.setZichtbaar(QString::fromLatin1(naam), opties().a4);
@@ -59,34 +59,34 @@ void TfrmPrint_VBA::VulKop(platform::Dialogs &, Report &r, const QString &barcod
     r.setTekst(QStringLiteral("lbLeverinswijze"), leveringswijze());
     r.setTekst(QStringLiteral("lbEersteBriefkode"), EersteBriefkode(QStringLiteral("GP:")));
     r.setTekst(QStringLiteral("lbPartijSoort_EersteBrief"), partijSoort());
-    r.setTekst(QStringLiteral("lbopstelblok"), tekstVan(e, "OPSTELBLOK"));
-    r.setTekst(QStringLiteral("lbOpstelblok2"), tekstVan(e, "OPSTELBLOK"));
+    r.setTekst(QStringLiteral("lbopstelblok"), e->text("OPSTELBLOK"));
+    r.setTekst(QStringLiteral("lbOpstelblok2"), e->text("OPSTELBLOK"));
     m.cdsPartijen->first();
-    r.setTekst(QStringLiteral("lbKwaliteitskode"), m.cdsPartijen->isEmpty() ? QString() : tekstVan(m.cdsPartijen, "KWALITEIT"));
+    r.setTekst(QStringLiteral("lbKwaliteitskode"), m.cdsPartijen->isEmpty() ? QString() : m.cdsPartijen->text("KWALITEIT"));
     if (m.GetTransportmiddel() != TTransportmiddel::tmGeen)
         r.setTekst(QStringLiteral("lbAantalSTW"), AantalKarren(positie));
     r.setTekst(QStringLiteral("lbMonsterveilen"), monsterveilen());
     r.setTekst(QStringLiteral("lbDC_Stuks"), dcStuks(positie));
     r.setTekst(QStringLiteral("lbDC_platen"), AantalPlaten(positie));
     if (TransportVanBrief() == TTransportmiddel::tmDC && positie == 1) {
-        r.setTekst(QStringLiteral("lbDCAfrekennummer"), tekstVan(e, "DC_AFREKENNUMMER"));
-        r.setTekst(QStringLiteral("lbDCAfrekenNaam"), tekstVan(e, "DC_AFREKENNAAM"));
+        r.setTekst(QStringLiteral("lbDCAfrekennummer"), e->text("DC_AFREKENNUMMER"));
+        r.setTekst(QStringLiteral("lbDCAfrekenNaam"), e->text("DC_AFREKENNAAM"));
     }
     if (m.IsConnect()) {
-        if (m.IsGrotePartij() && getalVan(kar, "VOLGNUMMER") == 1) {
+        if (m.IsGrotePartij() && kar->integer("VOLGNUMMER") == 1) {
             r.setTekst(QStringLiteral("lbGP_MVA_Karren"), QString::number(m.AantalKarrenMetZelfdeFusten()));
-            r.setTekst(QStringLiteral("lbGP_MVA_Fusten"), tekstVan(kar, "AANTALFUSTEN"));
+            r.setTekst(QStringLiteral("lbGP_MVA_Fusten"), kar->text("AANTALFUSTEN"));
             if (m.HeeftRestkar())
                 r.setTekst(QStringLiteral("lbGP_MVA_Rest"), QString::number(m.FustenRestkar()));
         }
-        r.setTekst(QStringLiteral("pplbKopernaam"), tekstVan(e, "KOPER_NAAM"));
-        r.setTekst(QStringLiteral("pplbKopernummer"), tekstVan(e, "KOPER_NUMMER"));
+        r.setTekst(QStringLiteral("pplbKopernaam"), e->text("KOPER_NAAM"));
+        r.setTekst(QStringLiteral("pplbKopernummer"), e->text("KOPER_NUMMER"));
         const QDateTime aanvoer = e->fieldByName(QStringLiteral("AANVOERDATUM")).asDateTime();
         if (aanvoer.isValid() && aanvoer.time() != QTime(0, 0)) {
             r.setTekst(QStringLiteral("lbAflevertijd1"), aanvoer.toString(QStringLiteral("hh:mm")));
             r.setTekst(QStringLiteral("lbAflevertijd2"), aanvoer.toString(QStringLiteral("hh:mm")));
         }
-        const QString plaats = LocatieNaam(getalVan(e, "AFLEVERLOCATIE_NUMMER"));
+        const QString plaats = LocatieNaam(e->integer("AFLEVERLOCATIE_NUMMER"));
         if (!plaats.isEmpty()) {
             r.setTekst(QStringLiteral("lb_MVA_Afleverplaats"), plaats);
             r.setPunt(QStringLiteral("lb_MVA_Afleverplaats"), 10);
@@ -142,7 +142,7 @@ QString TfrmPrint_VBA::partijSoort() const
 {
     TDM_EAB &m = m_eab;
     const QString k = ProductSoort();
-    const QString eerste = tekstVan(m.cdsEAB, "EERSTE_BARCODE");
+    const QString eerste = m.cdsEAB->text("EERSTE_BARCODE");
     const TSoortKar kar = SoortKar();
     if (m.IsVBADCKlok())
         return QStringLiteral("CC nr:") + eerste;
@@ -199,7 +199,7 @@ QString TfrmPrint_VBA::dcStuks(int positie) const
     case TVBASoortBrief::bsVBA_VV_VerzamelbriefOpMonsterkar: return QString::number(m.AantalKarrenZonderMonsterkar());
     case TVBASoortBrief::bsVBA_LV: return QStringLiteral("1");
     case TVBASoortBrief::bsVBAOnbepaald: return {};
-    default: return tekstVan(m.cdsEAB, "AANTALKARREN");
+    default: return m.cdsEAB->text("AANTALKARREN");
     }
 }
 
@@ -208,11 +208,11 @@ void TfrmPrint_VBA::VulRegel(Report &r, QChar slot, int)
     Dataset *p = m_eab.cdsPartijen;
     const auto naam = [slot](const char *patroon) { return QString::fromLatin1(patroon).arg(slot); };
     r.setTekst(naam("lb_%1_Aantalfusten"), QString::number(AantalFustenRegel()));
-    r.setTekst(naam("lb_%1_Fustkode"), tekstVan(p, "FUST_CODE"));
-    r.setTekst(naam("lb_%1_inhoudFust"), tekstVan(p, "FUST_INHOUD"));
-    r.setTekst(naam("lb_%1_Produktomschrijving"), tekstVan(p, "OMSCHRIJVING"));
+    r.setTekst(naam("lb_%1_Fustkode"), p->text("FUST_CODE"));
+    r.setTekst(naam("lb_%1_inhoudFust"), p->text("FUST_INHOUD"));
+    r.setTekst(naam("lb_%1_Produktomschrijving"), p->text("OMSCHRIJVING"));
     if (opties().aanvullendeInfo)
-        r.setTekst(naam("lb_%1_AanvullendeOmschrijving"), tekstVan(p, "OMSCHRIJVING2"));
+        r.setTekst(naam("lb_%1_AanvullendeOmschrijving"), p->text("OMSCHRIJVING2"));
     VulKodeVelden(r, slot, p);
     if (opties().ordernummers)
         r.setTekst(naam("lb_%1_Ordernummer"), Ordernummer());

@@ -47,7 +47,7 @@ bool TfrmPrint_VBAFamilie::GeenRegels() const
 {
     TDM_EAB &m = m_eab;
     return m_veiling != Veiling::Plantion && m.IsGrotePartij() && m.IsSnijbloemen() && !m.IsConnect()
-           && getalVan(m.cdsKarren, "VOLGNUMMER") > 1;
+           && m.cdsKarren->integer("VOLGNUMMER") > 1;
 }
 
 void TfrmPrint_VBAFamilie::ZetKopieMarkering(Report &r, int kopie)
@@ -74,12 +74,12 @@ void TfrmPrint_VBAFamilie::VoorUitvoer(platform::Dialogs &, Report &r)
 
 TVBASoortBrief TfrmPrint_VBAFamilie::SoortBrief() const
 {
-    return core::BriefSoortToVBASoortBrief(getalVan(m_eab.cdsBrieven, "BRIEFSOORT"), m_eab.IsConnect());
+    return core::BriefSoortToVBASoortBrief(m_eab.cdsBrieven->integer("BRIEFSOORT"), m_eab.IsConnect());
 }
 
 TSoortKar TfrmPrint_VBAFamilie::SoortKar() const
 {
-    return core::KarSoortCodeToSoortKar(tekstVan(m_eab.cdsKarren, "SOORT"));
+    return core::KarSoortCodeToSoortKar(m_eab.cdsKarren->text("SOORT"));
 }
 
 TTransportmiddel TfrmPrint_VBAFamilie::TransportVanBrief() const
@@ -89,7 +89,7 @@ TTransportmiddel TfrmPrint_VBAFamilie::TransportVanBrief() const
 
 bool TfrmPrint_VBAFamilie::IsVolgkar() const
 {
-    return m_eab.IsGrotePartij() && getalVan(m_eab.cdsKarren, "VOLGNUMMER") > 1;
+    return m_eab.IsGrotePartij() && m_eab.cdsKarren->integer("VOLGNUMMER") > 1;
 }
 
 QString TfrmPrint_VBAFamilie::ProductSoort() const
@@ -116,7 +116,7 @@ void TfrmPrint_VBAFamilie::VulDatum(Report &r, const QString &voorvoegsel, bool 
 
 void TfrmPrint_VBAFamilie::VulNAW(Report &r, const QString &nawVeilingcode) const
 {
-    const core::TKwekerNAWLabels naw = core::VulKwekerNAW(m_dm, getalVan(m_eab.cdsEAB, "KWEKERNUMMER"), nawVeilingcode);
+    const core::TKwekerNAWLabels naw = core::VulKwekerNAW(m_dm, m_eab.cdsEAB->integer("KWEKERNUMMER"), nawVeilingcode);
     r.setTekst(QStringLiteral("lbNaam"), naw.naam);
     r.setTekst(QStringLiteral("lbAdres"), naw.adres);
     r.setTekst(QStringLiteral("lbPostkode"), naw.postkode);
@@ -135,7 +135,7 @@ QString TfrmPrint_VBAFamilie::EersteBriefkode(const QString &voorvoegselGP) cons
     if (m.IsMonsterkarVoorKlok() && m.IsVolgpartijEersteKar(-1))
         return QStringLiteral("VV:") + m.GetMonsterbriefBarcode(-1);
     if (IsVolgkar())
-        return voorvoegselGP + tekstVan(m.cdsEAB, "EERSTE_BARCODE");
+        return voorvoegselGP + m.cdsEAB->text("EERSTE_BARCODE");
     return {};
 }
 
@@ -156,8 +156,8 @@ QString TfrmPrint_VBAFamilie::AantalKarren(int positie) const
         }
     }
     if (m.IsGrotePartij())
-        return getalVan(m.cdsKarren, "VOLGNUMMER") == 1 ? tekstVan(e, "AANTALKARREN") : QString();
-    return positie == 1 || !m.IsSnijbloemen() ? tekstVan(e, "AANTALKARREN") : QString();
+        return m.cdsKarren->integer("VOLGNUMMER") == 1 ? e->text("AANTALKARREN") : QString();
+    return positie == 1 || !m.IsSnijbloemen() ? e->text("AANTALKARREN") : QString();
 }
 
 QString TfrmPrint_VBAFamilie::AantalPlaten(int positie) const
@@ -167,7 +167,7 @@ QString TfrmPrint_VBAFamilie::AantalPlaten(int positie) const
     Dataset *kar = m.cdsKarren;
     const bool iedereKarNee = neeVan(e, "IEDERE_KAR_EEN_BRIEF");
     if (m_veiling == Veiling::Plantion && m.IsBDO() && iedereKarNee)
-        return tekstVan(e, "AANTALPLATEN");
+        return e->text("AANTALPLATEN");
     const bool verzamelbrief = SoortBrief() == TVBASoortBrief::bsVBA_VV_VerzamelbriefOpMonsterkar;
     if (TransportVanBrief() == TTransportmiddel::tmDC) {
         if (positie != 1)
@@ -178,16 +178,16 @@ QString TfrmPrint_VBAFamilie::AantalPlaten(int positie) const
         }
         if (m.IsConnect()) {
             if (m_veiling != Veiling::Plantion && m.IsBDO() && kar->recordCount() > 1 && iedereKarNee)
-                return tekstVan(e, "AANTALPLATEN");
-            if (m.IsGrotePartij() && getalVan(kar, "VOLGNUMMER") == 1)
-                return tekstVan(e, "AANTALPLATEN");
+                return e->text("AANTALPLATEN");
+            if (m.IsGrotePartij() && kar->integer("VOLGNUMMER") == 1)
+                return e->text("AANTALPLATEN");
         }
-        return tekstVan(kar, "AANTALPLATEN");
+        return kar->text("AANTALPLATEN");
     }
     if (verzamelbrief)
-        return tekstVan(e, "AANTALPLATEN");
-    if (getalVan(kar, "AANTALPLATEN") > 0 && (m.IsGrotePartij() || positie == 1))
-        return tekstVan(kar, "AANTALPLATEN");
+        return e->text("AANTALPLATEN");
+    if (kar->integer("AANTALPLATEN") > 0 && (m.IsGrotePartij() || positie == 1))
+        return kar->text("AANTALPLATEN");
     return {};
 }
 
@@ -199,14 +199,14 @@ int TfrmPrint_VBAFamilie::AantalFustenRegel() const
     if (m_veiling != Veiling::Ai2 && m.IsMonsterkar(-1)) {
         if (SoortBrief() == TVBASoortBrief::bsVBA_VV_VerzamelbriefOpMonsterkar)
             return m.FustenEersteVolgpartijkar();
-        return getalVan(m.cdsKarren, "AANTALFUSTEN");
+        return m.cdsKarren->integer("AANTALFUSTEN");
     }
     const bool eenBriefEenPartij = neeVan(e, "IEDERE_KAR_EEN_BRIEF") && partijen == 1 && (m_veiling == Veiling::Ai2 || m.IsBDO());
     if (eenBriefEenPartij || (m.IsConnect() && SoortKar() == TSoortKar::skKARSOORT_GP_EERSTEKAR))
-        return getalVan(e, "FUSTENTOTAAL");
+        return e->integer("FUSTENTOTAAL");
     if (partijen == 1)
-        return getalVan(m.cdsKarren, "AANTALFUSTEN");
-    return getalVan(m.cdsPartijen, "FUST_AANTAL");
+        return m.cdsKarren->integer("AANTALFUSTEN");
+    return m.cdsPartijen->integer("FUST_AANTAL");
 }
 
 void TfrmPrint_VBAFamilie::VulPrijs(Report &r, QChar slot) const
@@ -218,8 +218,8 @@ void TfrmPrint_VBAFamilie::VulPrijs(Report &r, QChar slot) const
 
 QString TfrmPrint_VBAFamilie::Ordernummer() const
 {
-    const QString koper = tekstVan(m_eab.cdsPartijen, "KOPERORDERNUMMER").trimmed();
-    return koper.isEmpty() ? tekstVan(m_eab.cdsPartijen, "BBORDERNUMMER").trimmed() : koper;
+    const QString koper = m_eab.cdsPartijen->trimmedText("KOPERORDERNUMMER");
+    return koper.isEmpty() ? m_eab.cdsPartijen->trimmedText("BBORDERNUMMER") : koper;
 }
 
 QString TfrmPrint_VBAFamilie::LocatieNaam(int nummer)

@@ -19,16 +19,6 @@ using platform::Dataset;
 
 namespace {
 
-QString s(Dataset *ds, const char *veld)
-{
-    return ds->fieldByName(QString::fromLatin1(veld)).asString();
-}
-
-int n(Dataset *ds, const char *veld)
-{
-    return ds->fieldByName(QString::fromLatin1(veld)).asInteger();
-}
-
 void stop(platform::Dialogs &dlg, const QString &melding)
 {
     dlg.showMessage(melding);
@@ -43,7 +33,7 @@ void referenties(TDM_EAB &m, int briefsoort, QRBrief &brief)
     const bool verwijst = m.IsMonsterkarVoorKlok()
                           && (TDM_EAB::IsVolgpartijBriefsoort(briefsoort) || briefsoort == core::BRIEFSOORT_MONSTER_VBA_VV);
     if (!verwijst) {
-        brief.referentie = s(m.cdsEAB, "EERSTE_BARCODE");
+        brief.referentie = m.cdsEAB->text("EERSTE_BARCODE");
         return;
     }
     brief.referentie = m.GetVerzamelbriefBarcode(-1);
@@ -56,23 +46,23 @@ QRPartij partijVan(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &m, int briefs
 {
     Dataset *p = m.cdsPartijen;
     QRPartij partij;
-    partij.volgletter = s(p, "VOLGLETTER");
-    partij.productcode = s(p, "PRODUCTCODE");
-    partij.fustCode = s(p, "FUST_CODE");
-    partij.fustInhoud = s(p, "FUST_INHOUD");
+    partij.volgletter = p->text("VOLGLETTER");
+    partij.productcode = p->text("PRODUCTCODE");
+    partij.fustCode = p->text("FUST_CODE");
+    partij.fustInhoud = p->text("FUST_INHOUD");
     if (briefsoort == core::BRIEFSOORT_MONSTER_VBA_VV)
         partij.aantalFusten = QString::number(m.FustenEersteVolgpartijkar());
     else if (grotePartij)
         partij.aantalFusten = QString::number(m.GetAantalFustenVanKar(karVanBrief));
     else
-        partij.aantalFusten = s(p, "FUST_AANTAL");
+        partij.aantalFusten = p->text("FUST_AANTAL");
     partij.prijsDoordraai = p->fieldByName(QStringLiteral("PRIJS_KLOK_DOORDRAAI")).asFloat();
     partij.prijsVoorverkoop = p->fieldByName(QStringLiteral("PRIJS_KLOK_VOORVERKOOP")).asFloat();
-    partij.servicecode = s(p, "SERVICECODE");
-    partij.plantenpaspoort = s(p, "PLANTENPASPOORT");
+    partij.servicecode = p->text("SERVICECODE");
+    partij.plantenpaspoort = p->text("PLANTENPASPOORT");
 
     m.FilterPartijBeelden();
-    const QString beeldcode = m.cdsPartij_Beelden->isEmpty() ? QString() : s(m.cdsPartij_Beelden, "BEELDCODE");
+    const QString beeldcode = m.cdsPartij_Beelden->isEmpty() ? QString() : m.cdsPartij_Beelden->text("BEELDCODE");
     if (!beeldcode.trimmed().isEmpty()) {
         const QString code = (dm.Get_BeeldbankAccountEAN(m.naw().GetBeeldbankAccount()) + beeldcode).trimmed();
         if (code.size() <= MaxQRFotocodeLengte)
@@ -81,22 +71,22 @@ QRPartij partijVan(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &m, int briefs
             dlg.warning(QStringLiteral("Fotocode te lang (max 26 posities toegestaan). De code wordt NIET meegzonden "));
     }
 
-    partij.kk1 = s(p, "KK1");
-    partij.kk2 = s(p, "KK2");
-    partij.pos1 = s(p, "POS1");
-    partij.pos2 = s(p, "POS2");
-    partij.pos3 = s(p, "POS3");
-    const QString kwaliteit = s(p, "KWALITEIT");
+    partij.kk1 = p->text("KK1");
+    partij.kk2 = p->text("KK2");
+    partij.pos1 = p->text("POS1");
+    partij.pos2 = p->text("POS2");
+    partij.pos3 = p->text("POS3");
+    const QString kwaliteit = p->text("KWALITEIT");
     if (m.GetVeiling() == core::TVeiling::Aalsmeer && m.IsKlok() && !kwaliteit.isEmpty() && kwaliteit != QLatin1String("NVT"))
         partij.kwaliteitPaar = KwaliteitPaar(kwaliteit);
     for (int i = 1; i <= 4; ++i)
         partij.sorteerkoden.append({p->fieldByName(QStringLiteral("SK%1").arg(i)).asString(),
                                     p->fieldByName(QStringLiteral("SK%1_WAARDE").arg(i)).asString()});
     Dataset *extra = m.cdsPartij_Sorteerkoden;
-    extra->setFilter(QStringLiteral("PARTIJ=") + QString::number(n(p, "NUMMER")));
+    extra->setFilter(QStringLiteral("PARTIJ=") + QString::number(p->integer("NUMMER")));
     extra->setFiltered(true);
     for (extra->first(); !extra->eof(); extra->next())
-        partij.sorteerkoden.append({s(extra, "SORTEERKODE"), s(extra, "WAARDE")});
+        partij.sorteerkoden.append({extra->text("SORTEERKODE"), extra->text("WAARDE")});
     return partij;
 }
 
@@ -115,22 +105,22 @@ QString MaakQRTekst(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &m, int eab, 
 
     Dataset *e = m.cdsEAB;
     Dataset *kar = m.cdsKarren;
-    const int briefsoort = n(m.cdsBrieven, "BRIEFSOORT");
+    const int briefsoort = m.cdsBrieven->integer("BRIEFSOORT");
     const int karVanBrief = m.GetKarVanBrief(briefNummer);
     const bool grotePartij = m.IsGrotePartij();
-    const bool monsterkar = s(kar, "SOORT").toUpper() == QLatin1String("M");
+    const bool monsterkar = kar->text("SOORT").toUpper() == QLatin1String("M");
 
     QRBrief brief;
     brief.plantion = m.GetVeiling() == core::TVeiling::Plantion;
-    brief.barcode = s(m.cdsBrieven, "BARCODE");
-    brief.berichttype = s(e, "BERICHTTYPE");
-    brief.kwekernummer = s(e, "KWEKERNUMMER");
+    brief.barcode = m.cdsBrieven->text("BARCODE");
+    brief.berichttype = e->text("BERICHTTYPE");
+    brief.kwekernummer = e->text("KWEKERNUMMER");
     brief.locatieQR = locatie;
     brief.positie = positie;
     referenties(m, briefsoort, brief);
     m.cdsPartijen->first();
-    brief.fustVerrekening = m.cdsPartijen->isEmpty() ? 0 : n(m.cdsPartijen, "FUSTVERREKENING_VERKOPERNUMMER");
-    brief.opstelblok = s(e, "OPSTELBLOK");
+    brief.fustVerrekening = m.cdsPartijen->isEmpty() ? 0 : m.cdsPartijen->integer("FUSTVERREKENING_VERKOPERNUMMER");
+    brief.opstelblok = e->text("OPSTELBLOK");
     brief.veildatum = e->fieldByName(QStringLiteral("VEILDATUM")).asDateTime().date();
 
     if (briefsoort == core::BRIEFSOORT_MONSTER_VBA_VV || !monsterkar)
@@ -140,8 +130,8 @@ QString MaakQRTekst(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &m, int eab, 
 
     if (briefsoort == core::BRIEFSOORT_MONSTER_VBA_VV)
         brief.platen = m.AantalPlatenEersteVolgpartijkar();
-    else if (n(kar, "AANTALPLATEN") > 0 && positie == 1)
-        brief.platen = n(kar, "AANTALPLATEN");
+    else if (kar->integer("AANTALPLATEN") > 0 && positie == 1)
+        brief.platen = kar->integer("AANTALPLATEN");
 
     if (m.IsMonsterkarVoorKlok()) {
         if (briefsoort == core::BRIEFSOORT_MONSTER_VBA_VV || TDM_EAB::IsVolgpartijBriefsoort(briefsoort))
@@ -154,7 +144,7 @@ QString MaakQRTekst(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &m, int eab, 
 
     const QString barcode = brief.barcode;
     for (m.cdsPartijen->first(); !m.cdsPartijen->eof(); m.cdsPartijen->next())
-        if (grotePartij || s(m.cdsPartijen, "BARCODE_IN_GRID") == barcode)
+        if (grotePartij || m.cdsPartijen->text("BARCODE_IN_GRID") == barcode)
             brief.partijen << partijVan(dlg, dm, m, briefsoort, grotePartij, karVanBrief);
     m.cdsPartijen->first();
 

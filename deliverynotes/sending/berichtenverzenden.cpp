@@ -3,6 +3,7 @@
 
 #include "core/helpers/bestanden.h"
 #include "core/database/dm.h"
+#include "core/settings/instellingen.h"
 #include "edifact/edifacttekst.h"
 #include "deliverynotes/sending/berichtverzending.h"
 #include "deliverynotes/notes/dmeab.h"
@@ -143,7 +144,7 @@ platform::ItemUitkomst BerichtenVerzenden::verstuurEAB(int eab)
                             m_eab.NieuweEABBestandsnaam(true, m_klok().date()),
                             adres,
                             {},
-                            m_dm.cdsAlginst->fieldByName(QStringLiteral("EM_SUBJECT")).asString()};
+                            m_dm.instellingen().mailOnderwerp()};
     platform::voerUit(QStringLiteral("update EAB set VERZENDPOGING = ? where NUMMER = ?"), {m_klok(), eab});
     bool gemaild = false;
     // A note whose mail failed stays waiting; its file stays in the sent folder.

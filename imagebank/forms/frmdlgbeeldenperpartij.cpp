@@ -35,12 +35,12 @@ namespace {
 
 QString tekst(const platform::Dataset *ds, const char *veld)
 {
-    return ds->active() && !ds->isEmpty() ? ds->fieldByName(QLatin1String(veld)).asString() : QString();
+    return ds->active() && !ds->isEmpty() ? ds->text(veld) : QString();
 }
 
 int getal(const platform::Dataset *ds, const char *veld)
 {
-    return ds->active() && !ds->isEmpty() ? ds->fieldByName(QLatin1String(veld)).asInteger() : 0;
+    return ds->active() && !ds->isEmpty() ? ds->integer(veld) : 0;
 }
 
 QString zonderMap(const QString &pad)

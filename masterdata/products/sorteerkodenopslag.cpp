@@ -18,11 +18,6 @@ QVariant waardeOfNull(const QString &waarde)
     return waarde.trimmed().isEmpty() ? platform::nullTekst() : QVariant(waarde);
 }
 
-QString veld(const platform::Dataset &ds, const QString &naam)
-{
-    return ds.fieldByName(naam).asString().trimmed();
-}
-
 // Stored rows (position, code, value) over the positions they name.
 void opgeslagenRijen(Sorteerkoderijen &rijen, const std::vector<QSqlRecord> &opgeslagen)
 {
@@ -45,7 +40,7 @@ QList<VBNRegel> VBNRegelsVanProduct(TDM_VBN &vbn, int productcode)
     for (ds->first(); !ds->eof(); ds->next()) {
         VBNRegel regel;
         regel.positie = ds->fieldByName(QStringLiteral("PRESENTATION_ORDER")).asInteger();
-        regel.kenmerktype = veld(*ds, QStringLiteral("FEATURE_TYPE_ID"));
+        regel.kenmerktype = ds->trimmedText(QStringLiteral("FEATURE_TYPE_ID"));
         regel.voorschrift = ds->fieldByName(QStringLiteral("REGULATION_TYPE_ID")).asInteger();
         regel.ingang = ds->fieldByName(QStringLiteral("ENTRY_DATE")).asDateTime().date();
         const platform::Field &verval = ds->fieldByName(QStringLiteral("EXPIRY_DATE"));
@@ -73,8 +68,8 @@ Sorteerkoderijen PartijSorteerkoderijen(core::TDM &dm, TDM_VBN &vbn, const platf
     RegelsToepassen(rijen, VBNRegelsVanProduct(vbn, productcode), vandaag);
     for (int positie = 1; positie <= 4; ++positie) {
         TSorteerkode &rij = rijen.rij(positie);
-        rij.ingevuld = rij.opgeslagenKode = veld(partij, QStringLiteral("SK%1").arg(positie));
-        rij.waarde = rij.opgeslagenWaarde = veld(partij, QStringLiteral("SK%1_WAARDE").arg(positie));
+        rij.ingevuld = rij.opgeslagenKode = partij.trimmedText(QStringLiteral("SK%1").arg(positie));
+        rij.waarde = rij.opgeslagenWaarde = partij.trimmedText(QStringLiteral("SK%1_WAARDE").arg(positie));
     }
     const int nummer = partij.fieldByName(QStringLiteral("NUMMER")).asInteger();
     opgeslagenRijen(rijen, platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select VOLGNUMMER, SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN "

@@ -13,11 +13,6 @@ namespace masterdata {
 
 namespace {
 
-QString tekst(const platform::Dataset &ds, const char *veld)
-{
-    return ds.fieldByName(QLatin1String(veld)).asString();
-}
-
 // The LOCATIECODEs of the code list; empty when it cannot be read.
 QSet<QString> VBNLocatiecodes(TDM_VBN *vbn)
 {
@@ -43,14 +38,14 @@ QSet<QString> VBNLocatiecodes(TDM_VBN *vbn)
 
 int LocatieToevoegenUitVBN(core::TDM &dm, platform::Dataset &locaties, const platform::Dataset &vbnLocatie)
 {
-    const QString adres = (tekst(vbnLocatie, "LOCATIEOMSCHRIJVING") + u' ' + tekst(vbnLocatie, "STRAATNAAM") + u' '
-                           + tekst(vbnLocatie, "HUISNUMMER") + u' ' + tekst(vbnLocatie, "TOEVOEGING") + u' '
-                           + tekst(vbnLocatie, "PLAATSNAAM"))
+    const QString adres = (vbnLocatie.text("LOCATIEOMSCHRIJVING") + u' ' + vbnLocatie.text("STRAATNAAM") + u' '
+                           + vbnLocatie.text("HUISNUMMER") + u' ' + vbnLocatie.text("TOEVOEGING") + u' '
+                           + vbnLocatie.text("PLAATSNAAM"))
                               .trimmed();
     return MasterRijInvoegen(dm, locaties,
-                             {{QStringLiteral("OMSCHRIJV"), (tekst(vbnLocatie, "LOCATIENAAM") + u' ' + adres).left(80)},
-                              {QStringLiteral("EAN_CODE"), tekst(vbnLocatie, "LOCATIECODE")},
-                              {QStringLiteral("BEDRIJFSCODE"), tekst(vbnLocatie, "BEDRIJFSCODE")}});
+                             {{QStringLiteral("OMSCHRIJV"), (vbnLocatie.text("LOCATIENAAM") + u' ' + adres).left(80)},
+                              {QStringLiteral("EAN_CODE"), vbnLocatie.text("LOCATIECODE")},
+                              {QStringLiteral("BEDRIJFSCODE"), vbnLocatie.text("BEDRIJFSCODE")}});
 }
 
 void OvereengekomenLocatieGebruiken(core::TDM &dm, platform::Dataset &locaties, platform::Dialogs &vragen)
@@ -68,8 +63,8 @@ void OvereengekomenLocatieGebruiken(core::TDM &dm, platform::Dataset &locaties, 
 
 QString LocatieVerwijderVraag(const platform::Dataset &locaties)
 {
-    return QStringLiteral("Locatie ") + tekst(locaties, "OMSCHRIJV") + QStringLiteral(" met nummer ")
-           + tekst(locaties, "NUMMER") + QStringLiteral(" verwijderen ?");
+    return QStringLiteral("Locatie ") + locaties.text("OMSCHRIJV") + QStringLiteral(" met nummer ")
+           + locaties.text("NUMMER") + QStringLiteral(" verwijderen ?");
 }
 
 bool LocatiesVerwijderen(platform::Dataset &locaties, const QList<int> &rijen, platform::Dialogs &vragen)
@@ -110,7 +105,7 @@ int LocatiesOpschonen(core::TDM &dm, platform::Dataset &locaties, TDM_VBN *vbn, 
         platform::DisabledControls bevroren(locaties);
         locaties.setFiltered(false);
         for (locaties.first(); !locaties.eof(); locaties.next()) {
-            if (bekend.contains(tekst(locaties, "EAN_CODE").trimmed()))
+            if (bekend.contains(locaties.trimmedText("EAN_CODE")))
                 continue;
             dm.SetFieldValue(locaties.fieldByName(QStringLiteral("ZICHTBAAR")), QStringLiteral("X"), true);
             ++aantal;
@@ -123,7 +118,7 @@ int LocatiesOpschonen(core::TDM &dm, platform::Dataset &locaties, TDM_VBN *vbn, 
         platform::DisabledControls bevroren(locaties);
         locaties.first();
         while (!locaties.eof()) {
-            if (tekst(locaties, "ZICHTBAAR") == QLatin1String("X"))
+            if (locaties.text("ZICHTBAAR") == QLatin1String("X"))
                 locaties.del();
             else
                 locaties.next();

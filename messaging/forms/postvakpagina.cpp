@@ -5,6 +5,7 @@
 #include "core/database/dm.h"
 #include "core/mail/mailinstellingen.h"
 #include "core/mail/mailtransport.h"
+#include "core/settings/instellingen.h"
 #include "core/shell/shell.h"
 #include "core/net/sms.h"
 #include "deliverynotes/forms/statusbeeld.h"
@@ -51,9 +52,8 @@ const QString Pop3Incompleet = QStringLiteral("pop-mailinstellingen incompleet")
 // A mailbox is set up when the settings name its host and port.
 bool Pop3Ingesteld(const core::TDM &dm)
 {
-    const platform::Dataset *instellingen = dm.cdsAlginst;
-    return !instellingen->fieldByName(QStringLiteral("POP3_HOST")).asString().trimmed().isEmpty()
-           && !instellingen->fieldByName(QStringLiteral("POP3_PORT")).isNull();
+    const core::Instellingen instellingen = dm.instellingen();
+    return !instellingen.pop3Host().trimmed().isEmpty() && instellingen.pop3PoortIngevuld();
 }
 
 const QStringList &forceerTeksten()

@@ -1,6 +1,7 @@
 #include "messaging/reading/edilezer.h"
 
 #include "core/database/dm.h"
+#include "core/settings/instellingen.h"
 #include "messaging/reading/archiefverplaatsing.h"
 #include "messaging/reading/edibericht.h"
 #include "messaging/parsing/edifactsegmenten.h"
@@ -371,7 +372,7 @@ platform::Uitkomsten EdiLezer::AperaksOpnieuwInlezen()
 
 platform::Uitkomsten EdiLezer::KlaargezetteBerichtenInlezen()
 {
-    QString map = m_dm.cdsAlginst->fieldByName(QStringLiteral("DIR3")).asString();
+    QString map = m_dm.instellingen().ontvangenMap();
     if (map.trimmed().isEmpty())
         map = m_dm.Get_TmpMap(); // tells the user that the folder is not set, and stops
     return MapInlezen(QDir::fromNativeSeparators(map));

@@ -4,6 +4,7 @@
 #include "messaging/reading/orderbericht.h"
 
 #include "core/database/dm.h"
+#include "core/settings/instellingen.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "platform/database/sqlopdracht.h"
 #include "messaging/reading/edibericht.h"
@@ -155,7 +156,7 @@ void OrderLezer::controleerBedrijfscode()
 {
     platform::Dataset &alginst = *m_dm.cdsAlginst;
     const QString ontvanger = order.OntvangerGLN;
-    if (alginst.fieldByName(QStringLiteral("MEER_NAW")).asString().trimmed() == u"J") {
+    if (m_dm.instellingen().meerNAW()) {
         const QVariant aantal = platform::leesWaarde(QStringLiteral("select count(*) from NAW where EAN = ?"), {ontvanger});
         if (aantal.toInt() == 0)
             b.Vragen().warning(
@@ -164,7 +165,7 @@ void OrderLezer::controleerBedrijfscode()
         return;
     }
     platform::Field &ean = alginst.fieldByName(QStringLiteral("EAN"));
-    const QString huidig = ean.asString().trimmed();
+    const QString huidig = m_dm.instellingen().ean().trimmed();
     if (huidig == ontvanger)
         return;
     // The grower's own code changes only when the grower says so, also when none was entered yet.

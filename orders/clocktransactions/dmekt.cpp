@@ -39,16 +39,6 @@ const QString eersteRegel = QStringLiteral(" where ((E.volgnummer is null) or (E
 const QString nietGefactureerd
     = QStringLiteral("not exists (select 1 from EKT_FACTUURREGELS R where R.SOORT = 'A' and R.TRANSACTIE = E.NUMMER)");
 
-double veld(const Dataset &ds, const char *naam)
-{
-    return ds.fieldByName(QString::fromLatin1(naam)).asFloat();
-}
-
-int geheel(const Dataset &ds, const char *naam)
-{
-    return ds.fieldByName(QString::fromLatin1(naam)).asInteger();
-}
-
 void zet(Dataset &ds, const char *naam, const QVariant &w)
 {
     ds.fieldByName(QString::fromLatin1(naam)).setValue(w);
@@ -176,17 +166,17 @@ void TDM_EKT::zetBerekendeVelden()
     cdsFactuurregels->onCalcFields = [this](Dataset &d) {
         zet(d, "berekendTotaal", RegelTotaal(d));
         zet(d, "BTW_BEDRAG", RegelBTWBedrag(d));
-        const double fustkosten = Fustprijs(veld(d, "FUST_KOOP"), veld(d, "FUST_HUUR"));
-        const Centen fustTotaal = NaarCenten(fustkosten) * geheel(d, "AANTALFUSTEN");
+        const double fustkosten = Fustprijs(d.number("FUST_KOOP"), d.number("FUST_HUUR"));
+        const Centen fustTotaal = NaarCenten(fustkosten) * d.integer("AANTALFUSTEN");
         zet(d, "Fustkosten", fustkosten);
         zet(d, "Fustkosten_totaal", Euro(fustTotaal));
         const double legbordTarief = cdsFactuur->active() && !cdsFactuur->isEmpty()
-            ? veld(*cdsFactuur, "TARIEF_LEGBORDEN")
+            ? cdsFactuur->number("TARIEF_LEGBORDEN")
             : 0.0;
-        const Centen btw = Percentage(NaarCenten(veld(d, "KARREN_RETOUR")), BTWPercKar())
-            + NaarCenten(RegelBTWBedrag(d)) + Percentage(NaarCenten(veld(d, "PER_DRUK")), BTWPercInzet())
-            + Percentage(NaarCenten(veld(d, "STARTTARIEF")), BTWPercStart()) + Percentage(fustTotaal, BTWPercFust())
-            + Percentage(NaarCenten(geheel(d, "TABLEAUS_COMMERCIEEL") * legbordTarief), BTWPercLegbord());
+        const Centen btw = Percentage(NaarCenten(d.number("KARREN_RETOUR")), BTWPercKar())
+            + NaarCenten(RegelBTWBedrag(d)) + Percentage(NaarCenten(d.number("PER_DRUK")), BTWPercInzet())
+            + Percentage(NaarCenten(d.number("STARTTARIEF")), BTWPercStart()) + Percentage(fustTotaal, BTWPercFust())
+            + Percentage(NaarCenten(d.integer("TABLEAUS_COMMERCIEEL") * legbordTarief), BTWPercLegbord());
         zet(d, "btw_totaalBedrag", Euro(btw));
     };
     cdsFactuurregels->addCalculationSource(*cdsFactuur);
@@ -205,20 +195,20 @@ void TDM_EKT::zetBerekendeVelden()
         cdsFactuur->addCalculatedField(naam, QMetaType::Double);
     cdsFactuur->onCalcFields = [](Dataset &d) {
         FactuurKop kop;
-        kop.aantalStarten = geheel(d, "AANTAL_STARTEN");
-        kop.tariefStart = veld(d, "TARIEF_START");
-        kop.aantalInzetten = geheel(d, "AANTAL_INZETTEN");
-        kop.tariefInzet = veld(d, "TARIEF_INZET");
-        kop.aantalLegborden = geheel(d, "AANTAL_LEGBORDEN");
-        kop.tariefLegborden = veld(d, "TARIEF_LEGBORDEN");
-        kop.totaalKarRetour = veld(d, "TOTAAL_KAR_RETOUR");
-        kop.btwPercStart = veld(d, "BTW_PERC_START");
-        kop.btwPercInzet = veld(d, "BTW_PERC_INZET");
-        kop.btwPercLegborden = veld(d, "BTW_PERC_LEGBORDEN");
-        kop.btwPercKarren = veld(d, "BTW_PERC_KARREN");
-        kop.btwTotaalFustkosten = veld(d, "BTW_TOTAAL_FUSTKOSTEN");
-        kop.btwBedragOmzet = veld(d, "BTW_BEDRAG_OMZET");
-        kop.subtotaal = veld(d, "SUBTOTAAL");
+        kop.aantalStarten = d.integer("AANTAL_STARTEN");
+        kop.tariefStart = d.number("TARIEF_START");
+        kop.aantalInzetten = d.integer("AANTAL_INZETTEN");
+        kop.tariefInzet = d.number("TARIEF_INZET");
+        kop.aantalLegborden = d.integer("AANTAL_LEGBORDEN");
+        kop.tariefLegborden = d.number("TARIEF_LEGBORDEN");
+        kop.totaalKarRetour = d.number("TOTAAL_KAR_RETOUR");
+        kop.btwPercStart = d.number("BTW_PERC_START");
+        kop.btwPercInzet = d.number("BTW_PERC_INZET");
+        kop.btwPercLegborden = d.number("BTW_PERC_LEGBORDEN");
+        kop.btwPercKarren = d.number("BTW_PERC_KARREN");
+        kop.btwTotaalFustkosten = d.number("BTW_TOTAAL_FUSTKOSTEN");
+        kop.btwBedragOmzet = d.number("BTW_BEDRAG_OMZET");
+        kop.subtotaal = d.number("SUBTOTAAL");
         const FactuurTotalen t = Kopberekening(kop);
         for (const auto &[naam, bedrag] :
              {std::pair{"totaalbedrag_starts", t.starts}, std::pair{"totaalbedrag_Inzetten", t.inzetten},
@@ -232,9 +222,9 @@ void TDM_EKT::zetBerekendeVelden()
     cdsEKT->addCalculatedField(QStringLiteral("FUST_KOSTEN"), QMetaType::Double);
     cdsEKT->addCalculatedField(QStringLiteral("Fust_kosten_totaal"), QMetaType::Double);
     cdsEKT->onCalcFields = [](Dataset &d) {
-        const double kosten = Fustprijs(veld(d, "FUST_KOOP"), veld(d, "FUST_HUUR"));
+        const double kosten = Fustprijs(d.number("FUST_KOOP"), d.number("FUST_HUUR"));
         zet(d, "FUST_KOSTEN", kosten);
-        zet(d, "Fust_kosten_totaal", Euro(NaarCenten(kosten) * geheel(d, "AANTAL_EENHEDEN")));
+        zet(d, "Fust_kosten_totaal", Euro(NaarCenten(kosten) * d.integer("AANTAL_EENHEDEN")));
     };
 }
 
@@ -338,7 +328,7 @@ void TDM_EKT::TransactieVerwijderen(platform::Dialogs &dlg, int nummer)
     open.open();
     std::vector<int> facturen;
     for (open.first(); !open.eof(); open.next())
-        facturen.push_back(geheel(open, "FACTUUR"));
+        facturen.push_back(open.integer("FACTUUR"));
     {
         platform::TransactionScope transactie(core::TDM::conQX);
         platform::voerUit(QStringLiteral("delete from EKT_BEELDEN where EKT = ?"), {nummer});
@@ -412,7 +402,7 @@ void TDM_EKT::transactieregelToevoegen(platform::Dialogs &dlg, const Dataset &ek
     zet(r, "FUSTINHOUD", van("STUKS_PER_EENHEID"));
     zet(r, "FUSTCODE", van("FUSTCODE"));
     zet(r, "PRIJS", van("PRIJS_INKOOP"));
-    zet(r, "BTW_PERCENTAGE_OMZET", BTWPercProduct(dlg, geheel(ekt, "PRODUCTCODE")));
+    zet(r, "BTW_PERCENTAGE_OMZET", BTWPercProduct(dlg, ekt.integer("PRODUCTCODE")));
     zet(r, "LOGISTIEK_MIDDEL_TABLEAUS", van("LOGISTIEK_MIDDEL_TABLEAUS"));
     zet(r, "TABLEAUS_COMMERCIEEL", van("TABLEAUS_COMMERCIEEL"));
     zet(r, "TABLEAUS_LOGISTIEK", van("TABLEAUS_LOGISTIEK"));
@@ -447,7 +437,7 @@ bool TDM_EKT::FactuurMaken(platform::Dialogs &dlg, int kweker)
     if (!cdsFactuurregels->isEmpty())
         dlg.warning(QStringLiteral("Er zijn al factuurregels met dit nummer!"));
 
-    const double starttarief = veld(*cdsTarieven, "STARTTARIEF");
+    const double starttarief = cdsTarieven->number("STARTTARIEF");
     const auto kop = [&](int starts, int inzetten) {
         cdsFactuur->edit();
         zet(*cdsFactuur, "KWEKER", kweker);
@@ -473,7 +463,7 @@ bool TDM_EKT::FactuurMaken(platform::Dialogs &dlg, int kweker)
     ekt.open();
     std::vector<Veilmoment> momenten;
     for (ekt.first(); !ekt.eof(); ekt.next())
-        momenten.push_back({ekt.fieldByName(QStringLiteral("TRANSACTIEDATUM")).asDateTime().date(), geheel(ekt, "VEILINGCODE")});
+        momenten.push_back({ekt.fieldByName(QStringLiteral("TRANSACTIEDATUM")).asDateTime().date(), ekt.integer("VEILINGCODE")});
     const std::vector<bool> starts = Starts(momenten);
     int k = 0;
     for (ekt.first(); !ekt.eof(); ekt.next(), ++k)
@@ -491,7 +481,7 @@ bool TDM_EKT::FactuurMaken(platform::Dialogs &dlg, int kweker)
         if (items.fieldByName(QStringLiteral("VERPLICHT")).asString().trimmed() != u"J")
             continue;
         ++m;
-        OverigeRegelToevoegen(dlg, geheel(*cdsFactuur, "NUMMER"), eersteOverige + m, items);
+        OverigeRegelToevoegen(dlg, cdsFactuur->integer("NUMMER"), eersteOverige + m, items);
     }
     return true;
 }
@@ -532,7 +522,7 @@ void TDM_EKT::TransactiesToevoegen(platform::Dialogs &dlg)
     Dataset &selectie = *cds_EKT;
     for (selectie.first(); !selectie.eof(); selectie.next()) {
         if (selectie.fieldByName(QStringLiteral("GESELECTEERD")).asString().trimmed() == u"J")
-            nummers.push_back(geheel(selectie, "NUMMER"));
+            nummers.push_back(selectie.integer("NUMMER"));
     }
     TransactiesToevoegen(dlg, nummers);
 }
@@ -540,7 +530,7 @@ void TDM_EKT::TransactiesToevoegen(platform::Dialogs &dlg)
 void TDM_EKT::TransactiesToevoegen(platform::Dialogs &dlg, const std::vector<int> &nummers)
 {
     const int factuur = cdsFactuur->fieldByName(QStringLiteral("NUMMER")).asInteger();
-    const double starttarief = veld(*cdsFactuur, "TARIEF_START");
+    const double starttarief = cdsFactuur->number("TARIEF_START");
     // The lines as the window holds them, saved or not: their numbers and
     // the days and auctions that already carry a start.
     Dataset &regels = *cdsFactuurregels;
@@ -583,7 +573,7 @@ void TDM_EKT::TransactiesToevoegen(platform::Dialogs &dlg, const std::vector<int
         nummersInGebruik.insert(volgnummer);
         opFactuur.insert(nummer);
         // One start per day and auction on the whole invoice.
-        const Veilmoment moment{ekt.fieldByName(QStringLiteral("TRANSACTIEDATUM")).asDateTime().date(), geheel(ekt, "VEILINGCODE")};
+        const Veilmoment moment{ekt.fieldByName(QStringLiteral("TRANSACTIEDATUM")).asDateTime().date(), ekt.integer("VEILINGCODE")};
         const bool zonderDatumEnVeiling = !moment.datum.isValid() && moment.veilingcode == 0;
         const bool start = !zonderDatumEnVeiling && gestart.insert({moment.datum, moment.veilingcode}).second;
         transactieregelToevoegen(dlg, ekt, volgnummer, start ? starttarief : 0.0);
@@ -678,10 +668,10 @@ double TDM_EKT::BTWPercentage(int tarief)
         return 0.0;
     if (!cdsBTW->active())
         cdsBTW->open();
-    if (!cdsBTW->isEmpty() && geheel(*cdsBTW, "NUMMER") == tarief)
-        return veld(*cdsBTW, "PERCENTAGE");
+    if (!cdsBTW->isEmpty() && cdsBTW->integer("NUMMER") == tarief)
+        return cdsBTW->number("PERCENTAGE");
     if (cdsBTW->locate(QStringLiteral("NUMMER"), tarief))
-        return veld(*cdsBTW, "PERCENTAGE");
+        return cdsBTW->number("PERCENTAGE");
     return platform::leesWaarde(QStringLiteral("Select PERCENTAGE from BTW where nummer = ?"), {tarief}).toDouble();
 }
 
@@ -724,17 +714,17 @@ double TDM_EKT::BTWPercProduct(platform::Dialogs &dlg, int productcode)
 
 double TDM_EKT::RegelTotaal(const Dataset &regels) const
 {
-    return Euro(orders::RegelTotaal(geheel(regels, "AANTALFUSTEN"), geheel(regels, "FUSTINHOUD"), veld(regels, "PRIJS"),
-                                    geheel(regels, "MARGE")));
+    return Euro(orders::RegelTotaal(regels.integer("AANTALFUSTEN"), regels.integer("FUSTINHOUD"), regels.number("PRIJS"),
+                                    regels.integer("MARGE")));
 }
 
 double TDM_EKT::RegelBTWBedrag(const Dataset &regels) const
 {
     if (!KwekerBTWRelevant())
         return 0.0;
-    const Centen totaal = orders::RegelTotaal(geheel(regels, "AANTALFUSTEN"), geheel(regels, "FUSTINHOUD"),
-                                              veld(regels, "PRIJS"), geheel(regels, "MARGE"));
-    return Euro(Percentage(totaal, veld(regels, "BTW_PERCENTAGE_OMZET")));
+    const Centen totaal = orders::RegelTotaal(regels.integer("AANTALFUSTEN"), regels.integer("FUSTINHOUD"),
+                                              regels.number("PRIJS"), regels.integer("MARGE"));
+    return Euro(Percentage(totaal, regels.number("BTW_PERCENTAGE_OMZET")));
 }
 
 } // namespace orders

@@ -25,21 +25,6 @@ using platform::Dataset;
 
 namespace {
 
-double getal(const Dataset &ds, const char *naam)
-{
-    return ds.fieldByName(QString::fromLatin1(naam)).asFloat();
-}
-
-int geheel(const Dataset &ds, const char *naam)
-{
-    return ds.fieldByName(QString::fromLatin1(naam)).asInteger();
-}
-
-QString tekst(const Dataset &ds, const char *naam)
-{
-    return ds.fieldByName(QString::fromLatin1(naam)).asString().trimmed();
-}
-
 void zet(Dataset &ds, const char *naam, const QVariant &w)
 {
     ds.fieldByName(QString::fromLatin1(naam)).setValue(w);
@@ -96,7 +81,7 @@ bool Facturering::open() const
 
 int Facturering::nummer() const
 {
-    return open() ? geheel(*m_dm.cdsFactuur, "NUMMER") : 0;
+    return open() ? m_dm.cdsFactuur->integer("NUMMER") : 0;
 }
 
 void Facturering::kwekerVanFactuur()
@@ -112,7 +97,7 @@ void Facturering::kwekerVanFactuur()
 
 bool Facturering::verwerkt() const
 {
-    return open() && tekst(*m_dm.cdsFactuur, "VERWERKT") == u"J";
+    return open() && m_dm.cdsFactuur->trimmedText("VERWERKT") == u"J";
 }
 
 bool Facturering::wijzigingenInBehandeling() const
@@ -144,7 +129,7 @@ void Facturering::Bewaren()
         if (!transactie.commit())
             throw core::DatabaseError("Factuur bewaren");
     }
-    m_dm.FactuurOpenen(m_dlg, factuur, geheel(kop, "KWEKER"), false);
+    m_dm.FactuurOpenen(m_dlg, factuur, kop.integer("KWEKER"), false);
     m_dm.cdsFactuurregels->first();
 }
 
@@ -182,19 +167,19 @@ void Facturering::TariefToepassen(int tarief)
         if (!tarieven.locate(QStringLiteral("NUMMER"), tarief))
             return;
         bewerk(kop);
-        zet(kop, "TARIEF_START", getal(tarieven, "STARTTARIEF"));
-        zet(kop, "TARIEF_INZET", getal(tarieven, "PER_DRUK"));
-        zet(kop, "TARIEF_LEGBORDEN", getal(tarieven, "LEGBORDEN"));
+        zet(kop, "TARIEF_START", tarieven.number("STARTTARIEF"));
+        zet(kop, "TARIEF_INZET", tarieven.number("PER_DRUK"));
+        zet(kop, "TARIEF_LEGBORDEN", tarieven.number("LEGBORDEN"));
         kop.post();
     }
     Dataset &regels = *m_dm.cdsFactuurregels;
     for (regels.first(); !regels.eof(); regels.next()) {
         regels.edit();
         // A line that is not the first of its day and auction keeps start tariff 0.
-        if (getal(regels, "STARTTARIEF") > 0)
-            zet(regels, "STARTTARIEF", getal(kop, "TARIEF_START"));
-        if (getal(regels, "PER_DRUK") > 0)
-            zet(regels, "PER_DRUK", getal(kop, "TARIEF_INZET"));
+        if (regels.number("STARTTARIEF") > 0)
+            zet(regels, "STARTTARIEF", kop.number("TARIEF_START"));
+        if (regels.number("PER_DRUK") > 0)
+            zet(regels, "PER_DRUK", kop.number("TARIEF_INZET"));
         regels.post();
     }
     TotalenBerekenen();
@@ -207,7 +192,7 @@ void Facturering::TotalenBerekenen()
     Dataset &kop = *m_dm.cdsFactuur;
     Dataset &regels = *m_dm.cdsFactuurregels;
     Dataset &overig = *m_dm.cdsFactuurregels_Overig;
-    const double starttarief = getal(kop, "TARIEF_START");
+    const double starttarief = kop.number("TARIEF_START");
     // The sums run over the lines as the window holds them, saved or not, so
     // that the header agrees with its lines at every moment.
     int inzetten = 0;
@@ -218,35 +203,35 @@ void Facturering::TotalenBerekenen()
     Centen karren = 0;
     double btwOmzetMaal100 = 0; // cents times percent, rounded once at the end
     const auto telRegel = [&](const Dataset &ds) {
-        const Centen totaal = NaarCenten(getal(ds, "TOTAAL"));
+        const Centen totaal = NaarCenten(ds.number("TOTAAL"));
         omzet += totaal;
-        karren += NaarCenten(getal(ds, "KARREN_RETOUR"));
-        legborden += geheel(ds, "TABLEAUS_COMMERCIEEL");
-        btwOmzetMaal100 += double(totaal) * getal(ds, "BTW_PERCENTAGE_OMZET");
+        karren += NaarCenten(ds.number("KARREN_RETOUR"));
+        legborden += ds.integer("TABLEAUS_COMMERCIEEL");
+        btwOmzetMaal100 += double(totaal) * ds.number("BTW_PERCENTAGE_OMZET");
     };
     // One start per day and auction: the first line of each carries the
     // start tariff; a start tariff given by hand to another line counts too.
     std::set<std::pair<QDate, int>> gestart;
     for (regels.first(); !regels.eof(); regels.next()) {
         regels.edit();
-        zet(regels, "TOTAAL", getal(regels, "berekendTotaal"));
+        zet(regels, "TOTAAL", regels.number("berekendTotaal"));
         if (!m_btw) {
             zet(regels, "BTW_PERCENTAGE_OMZET", 0);
             zet(regels, "BTW", QStringLiteral("x"));
-        } else if (tekst(regels, "BTW") == u"x") {
-            zet(regels, "BTW_PERCENTAGE_OMZET", m_dm.BTWPercProduct(m_dlg, geheel(regels, "PRODUCTCODE")));
+        } else if (regels.trimmedText("BTW") == u"x") {
+            zet(regels, "BTW_PERCENTAGE_OMZET", m_dm.BTWPercProduct(m_dlg, regels.integer("PRODUCTCODE")));
             zet(regels, "BTW", QString());
         }
         const QDate dag = regels.fieldByName(QStringLiteral("DATUM")).asDateTime().date();
-        const int veiling = geheel(regels, "VEILINGCODE");
+        const int veiling = regels.integer("VEILINGCODE");
         const bool eersteVanDag = (dag.isValid() || veiling != 0) && gestart.insert({dag, veiling}).second;
-        if (eersteVanDag && getal(regels, "STARTTARIEF") <= 0)
+        if (eersteVanDag && regels.number("STARTTARIEF") <= 0)
             zet(regels, "STARTTARIEF", starttarief);
         regels.post();
         ++inzetten;
-        if (eersteVanDag || getal(regels, "STARTTARIEF") > 0)
+        if (eersteVanDag || regels.number("STARTTARIEF") > 0)
             ++starts;
-        fustkosten += NaarCenten(getal(regels, "Fustkosten_totaal"));
+        fustkosten += NaarCenten(regels.number("Fustkosten_totaal"));
         telRegel(regels);
     }
 
@@ -255,11 +240,11 @@ void Facturering::TotalenBerekenen()
         items.open();
     for (overig.first(); !overig.eof(); overig.next()) {
         overig.edit();
-        zet(overig, "TOTAAL", getal(overig, "berekendTotaal"));
+        zet(overig, "TOTAAL", overig.number("berekendTotaal"));
         if (!m_btw) {
             zet(overig, "BTW_PERCENTAGE_OMZET", 0);
             zet(overig, "BTW", QStringLiteral("x"));
-        } else if (tekst(overig, "BTW") == u"x") {
+        } else if (overig.trimmedText("BTW") == u"x") {
             const QVariant tarief = items.lookup(QStringLiteral("OMSCHRIJVING"),
                                                  overig.fieldByName(QStringLiteral("OMSCHRIJVING")).value(), QStringLiteral("BTW"));
             if (tarief.isValid()) {
@@ -279,7 +264,7 @@ void Facturering::TotalenBerekenen()
     zet(kop, "TOTAAL_KAR_RETOUR", Euro(karren));
     zet(kop, "TOTAAL_OMZET", Euro(omzet));
     const Centen startBedrag = NaarCenten(starts * starttarief);
-    const Centen inzetBedrag = NaarCenten(inzetten * getal(kop, "TARIEF_INZET"));
+    const Centen inzetBedrag = NaarCenten(inzetten * kop.number("TARIEF_INZET"));
     // Shelves and returned trolleys carry VAT but are not part of the subtotal.
     zet(kop, "SUBTOTAAL", Euro(inzetBedrag + omzet + startBedrag + fustkosten));
     zet(kop, "BTW_BEDRAG_OMZET", m_btw ? Euro(Centen(std::llround(btwOmzetMaal100 / 100.0))) : 0.0);
@@ -307,7 +292,7 @@ void Facturering::Nummeren()
 {
     Dataset &kop = *m_dm.cdsFactuur;
     bewerk(kop);
-    if (geheel(kop, "FACTUURNR") == 0)
+    if (kop.integer("FACTUURNR") == 0)
         zet(kop, "FACTUURNR", VolgendFactuurnummer());
     if (kop.fieldByName(QStringLiteral("FACTUURDATUM")).isNull())
         zet(kop, "FACTUURDATUM", vandaag());
@@ -333,11 +318,11 @@ void Facturering::Verwerkt(const QString &bestand)
 QString Facturering::PdfBestand(const QString &map) const
 {
     Dataset &kwekers = *m_dm.cdsKwekers;
-    const int kweker = geheel(*m_dm.cdsFactuur, "KWEKER");
+    const int kweker = m_dm.cdsFactuur->integer("KWEKER");
     const QString bedrijf = kwekers.active() && kwekers.locate(QStringLiteral("FH_NUMMER"), kweker)
-        ? VeiligeBestandsnaamDeel(tekst(kwekers, "BEDRIJFSNAAM"))
+        ? VeiligeBestandsnaamDeel(kwekers.trimmedText("BEDRIJFSNAAM"))
         : QString();
-    const QString factuurnr = QString::number(geheel(*m_dm.cdsFactuur, "FACTUURNR"));
+    const QString factuurnr = QString::number(m_dm.cdsFactuur->integer("FACTUURNR"));
     const QDir dir(map);
     QString naam = QStringLiteral("Factuur_Kestrum_%1_%2.pdf").arg(bedrijf, factuurnr);
     for (int teller = 2; QFileInfo::exists(dir.filePath(naam)); ++teller)
@@ -360,7 +345,7 @@ bool Facturering::Verwijderen(platform::Dialogs &dlg)
     if (archief.isEmpty())
         return true; // nothing left to open: the window stays without an invoice
     archief.last();
-    Openen(geheel(archief, "NUMMER"));
+    Openen(archief.integer("NUMMER"));
     return true;
 }
 
@@ -460,16 +445,16 @@ bool Facturering::KwekerWijzigen(platform::Dialogs &dlg, int nieuw)
         return false;
     Dataset &kop = *m_dm.cdsFactuur;
     Dataset &kwekers = *m_dm.cdsKwekers;
-    const int oud = geheel(kop, "KWEKER");
+    const int oud = kop.integer("KWEKER");
     const QString oudBtw = kwekers.lookup(QStringLiteral("FH_NUMMER"), oud, QStringLiteral("BTW_RELEVANT")).toString().trimmed();
     bool verplaatst = false;
     if (nieuw != oud && kwekers.locate(QStringLiteral("FH_NUMMER"), nieuw)
-        && dlg.ask(QStringLiteral("Deze factuur naar kweker %1 (%2) sturen ? ").arg(tekst(kwekers, "NAAM")).arg(nieuw),
+        && dlg.ask(QStringLiteral("Deze factuur naar kweker %1 (%2) sturen ? ").arg(kwekers.trimmedText("NAAM")).arg(nieuw),
                    platform::Buttons::YesCancel)
             == platform::Answer::Yes) {
         if (!m_dm.VeldWaardeZetten(dlg, kop.fieldByName(QStringLiteral("KWEKER")), nieuw, true, false, true, true, false))
             return false;
-        if (tekst(kwekers, "BTW_RELEVANT") != oudBtw)
+        if (kwekers.trimmedText("BTW_RELEVANT") != oudBtw)
             BTWHerberekenen();
         else
             kwekerVanFactuur();
@@ -488,7 +473,7 @@ void Facturering::KwekerGewijzigd(platform::Dialogs &dlg, const QVariant &oudTar
         && dlg.ask(QStringLiteral("Is het nieuwe tarief van toepassing op deze factuur ? "), platform::Buttons::YesNo)
             == platform::Answer::Yes)
         TariefToepassen(tarief.toInt());
-    if (tekst(kwekers, "BTW_RELEVANT") != oudBtw)
+    if (kwekers.trimmedText("BTW_RELEVANT") != oudBtw)
         BTWHerberekenen();
 }
 

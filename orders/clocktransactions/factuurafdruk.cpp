@@ -25,19 +25,8 @@ QString geld(double euro)
     return nl().toString(euro, 'f', 2);
 }
 
-QString tekst(const Dataset &ds, const char *naam)
+QString datum(const QDateTime &d)
 {
-    return ds.fieldByName(QString::fromLatin1(naam)).asString().trimmed();
-}
-
-double getal(const Dataset &ds, const char *naam)
-{
-    return ds.fieldByName(QString::fromLatin1(naam)).asFloat();
-}
-
-QString datum(const Dataset &ds, const char *naam)
-{
-    const QDateTime d = ds.fieldByName(QString::fromLatin1(naam)).asDateTime();
     return d.isValid() ? nl().toString(d, QStringLiteral("dd-MM-yyyy")) : QString();
 }
 
@@ -56,27 +45,27 @@ QList<Rij> regelRijen(Dataset &regels)
     QList<Rij> rijen;
     QString vorigeKop;
     for (regels.first(); !regels.eof(); regels.next()) {
-        const bool transactie = tekst(regels, "SOORT") == u"A";
-        const QString kop = transactie ? QStringLiteral("%1  Veiling %2").arg(datum(regels, "DATUM"), tekst(regels, "VEILINGCODE"))
+        const bool transactie = regels.trimmedText("SOORT") == u"A";
+        const QString kop = transactie ? QStringLiteral("%1  Veiling %2").arg(datum(regels.dateTime("DATUM")), regels.trimmedText("VEILINGCODE"))
                                        : QStringLiteral("Overige");
         if (kop != vorigeKop)
             rijen.append({kop, {}});
         vorigeKop = kop;
         Rij r;
-        r.velden.insert(QStringLiteral("Datum"), datum(regels, "DATUM"));
+        r.velden.insert(QStringLiteral("Datum"), datum(regels.dateTime("DATUM")));
         if (transactie) {
-            r.velden.insert(QStringLiteral("Veiling"), tekst(regels, "VEILINGCODE"));
-            r.velden.insert(QStringLiteral("Product"), tekst(regels, "PRODUCTCODE"));
-            r.velden.insert(QStringLiteral("Fusten"), tekst(regels, "AANTALFUSTEN"));
+            r.velden.insert(QStringLiteral("Veiling"), regels.trimmedText("VEILINGCODE"));
+            r.velden.insert(QStringLiteral("Product"), regels.trimmedText("PRODUCTCODE"));
+            r.velden.insert(QStringLiteral("Fusten"), regels.trimmedText("AANTALFUSTEN"));
         }
-        r.velden.insert(QStringLiteral("Omschrijving"), tekst(regels, "OMSCHRIJVING"));
-        r.velden.insert(QStringLiteral("Inhoud"), tekst(regels, "FUSTINHOUD"));
-        r.velden.insert(QStringLiteral("Prijs"), nl().toString(getal(regels, "PRIJS"), 'f', 3));
+        r.velden.insert(QStringLiteral("Omschrijving"), regels.trimmedText("OMSCHRIJVING"));
+        r.velden.insert(QStringLiteral("Inhoud"), regels.trimmedText("FUSTINHOUD"));
+        r.velden.insert(QStringLiteral("Prijs"), nl().toString(regels.number("PRIJS"), 'f', 3));
         const Centen totaal = RegelTotaal(regels.fieldByName(QStringLiteral("AANTALFUSTEN")).asInteger(),
-                                          regels.fieldByName(QStringLiteral("FUSTINHOUD")).asInteger(), getal(regels, "PRIJS"),
+                                          regels.fieldByName(QStringLiteral("FUSTINHOUD")).asInteger(), regels.number("PRIJS"),
                                           regels.fieldByName(QStringLiteral("MARGE")).asInteger());
         r.velden.insert(QStringLiteral("Totaal"), geld(Euro(totaal)));
-        r.velden.insert(QStringLiteral("Btw"), nl().toString(getal(regels, "BTW_PERCENTAGE_OMZET"), 'f', 1));
+        r.velden.insert(QStringLiteral("Btw"), nl().toString(regels.number("BTW_PERCENTAGE_OMZET"), 'f', 1));
         rijen.append(r);
     }
     return rijen;
@@ -89,10 +78,10 @@ QList<Rij> fustRijen(Dataset &fusten)
         if (rijen.isEmpty())
             rijen.append({QStringLiteral("Fust"), {}});
         Rij r;
-        r.velden.insert(QStringLiteral("Omschrijving"), tekst(fusten, "FUSTCODE"));
-        r.velden.insert(QStringLiteral("Fusten"), tekst(fusten, "AANTAL_FUSTEN"));
+        r.velden.insert(QStringLiteral("Omschrijving"), fusten.trimmedText("FUSTCODE"));
+        r.velden.insert(QStringLiteral("Fusten"), fusten.trimmedText("AANTAL_FUSTEN"));
         // Priced as the lines and the invoice's container costs are.
-        const double kosten = Fustprijs(getal(fusten, "FUST_KOOP"), getal(fusten, "FUST_HUUR"));
+        const double kosten = Fustprijs(fusten.number("FUST_KOOP"), fusten.number("FUST_HUUR"));
         r.velden.insert(QStringLiteral("Prijs"), geld(kosten));
         r.velden.insert(QStringLiteral("Totaal"),
                         geld(Euro(NaarCenten(kosten) * fusten.fieldByName(QStringLiteral("AANTAL_FUSTEN")).asInteger())));
@@ -106,14 +95,14 @@ void vulKop(platform::Report &pagina, TDM_EKT &ekt)
     const Dataset &kop = *ekt.cdsFactuur;
     const Dataset &kweker = *ekt.cdsKwekers;
     if (kweker.active() && !kweker.isEmpty()) {
-        pagina.setTekst(QStringLiteral("lbKwekerBedrijf"), tekst(kweker, "BEDRIJFSNAAM"));
-        pagina.setTekst(QStringLiteral("lbKwekerNaam"), tekst(kweker, "NAAM"));
-        pagina.setTekst(QStringLiteral("lbKwekerAdres"), tekst(kweker, "ADRES"));
-        pagina.setTekst(QStringLiteral("lbKwekerPlaats"), (tekst(kweker, "PC") + QStringLiteral("  ") + tekst(kweker, "PLAATS")).trimmed());
+        pagina.setTekst(QStringLiteral("lbKwekerBedrijf"), kweker.trimmedText("BEDRIJFSNAAM"));
+        pagina.setTekst(QStringLiteral("lbKwekerNaam"), kweker.trimmedText("NAAM"));
+        pagina.setTekst(QStringLiteral("lbKwekerAdres"), kweker.trimmedText("ADRES"));
+        pagina.setTekst(QStringLiteral("lbKwekerPlaats"), (kweker.trimmedText("PC") + QStringLiteral("  ") + kweker.trimmedText("PLAATS")).trimmed());
     }
-    pagina.setTekst(QStringLiteral("lbFactuurnr"), QStringLiteral("Factuurnummer: ") + tekst(kop, "FACTUURNR"));
-    pagina.setTekst(QStringLiteral("lbFactuurdatum"), QStringLiteral("Factuurdatum: ") + datum(kop, "FACTUURDATUM"));
-    pagina.setTekst(QStringLiteral("lbKwekernr"), QStringLiteral("Kwekernummer: ") + tekst(kop, "KWEKER"));
+    pagina.setTekst(QStringLiteral("lbFactuurnr"), QStringLiteral("Factuurnummer: ") + kop.trimmedText("FACTUURNR"));
+    pagina.setTekst(QStringLiteral("lbFactuurdatum"), QStringLiteral("Factuurdatum: ") + datum(kop.dateTime("FACTUURDATUM")));
+    pagina.setTekst(QStringLiteral("lbKwekernr"), QStringLiteral("Kwekernummer: ") + kop.trimmedText("KWEKER"));
 }
 
 void vulTotalen(platform::Report &pagina, const Dataset &kop)
@@ -123,17 +112,17 @@ void vulTotalen(platform::Report &pagina, const Dataset &kop)
                         QStringLiteral("%1: %2 x %3 = %4").arg(wat).arg(aantal).arg(geld(tarief), geld(bedrag)));
     };
     regel("lbStarts", QStringLiteral("Starts"), kop.fieldByName(QStringLiteral("AANTAL_STARTEN")).asInteger(),
-          getal(kop, "TARIEF_START"), getal(kop, "totaalbedrag_starts"));
+          kop.number("TARIEF_START"), kop.number("totaalbedrag_starts"));
     regel("lbInzetten", QStringLiteral("Inzetten"), kop.fieldByName(QStringLiteral("AANTAL_INZETTEN")).asInteger(),
-          getal(kop, "TARIEF_INZET"), getal(kop, "totaalbedrag_Inzetten"));
+          kop.number("TARIEF_INZET"), kop.number("totaalbedrag_Inzetten"));
     regel("lbLegborden", QStringLiteral("Legborden"), kop.fieldByName(QStringLiteral("AANTAL_LEGBORDEN")).asInteger(),
-          getal(kop, "TARIEF_LEGBORDEN"), getal(kop, "totaalbedrag_legborden"));
-    pagina.setTekst(QStringLiteral("lbKarren"), QStringLiteral("Karren retour: ") + geld(getal(kop, "TOTAAL_KAR_RETOUR")));
-    pagina.setTekst(QStringLiteral("lbFustkosten"), QStringLiteral("Fustkosten: ") + geld(getal(kop, "TOTAAL_FUSTKOSTEN")));
-    pagina.setTekst(QStringLiteral("lbOmzet"), QStringLiteral("Omzet: ") + geld(getal(kop, "TOTAAL_OMZET")));
-    pagina.setTekst(QStringLiteral("lbSubtotaal"), QStringLiteral("Subtotaal: ") + geld(getal(kop, "SUBTOTAAL")));
-    pagina.setTekst(QStringLiteral("lbBTW"), QStringLiteral("BTW: ") + geld(getal(kop, "BTW_TOTAAL")));
-    pagina.setTekst(QStringLiteral("lbTotaal"), QStringLiteral("TOTAAL TE VOLDOEN: ") + geld(getal(kop, "Totaal")));
+          kop.number("TARIEF_LEGBORDEN"), kop.number("totaalbedrag_legborden"));
+    pagina.setTekst(QStringLiteral("lbKarren"), QStringLiteral("Karren retour: ") + geld(kop.number("TOTAAL_KAR_RETOUR")));
+    pagina.setTekst(QStringLiteral("lbFustkosten"), QStringLiteral("Fustkosten: ") + geld(kop.number("TOTAAL_FUSTKOSTEN")));
+    pagina.setTekst(QStringLiteral("lbOmzet"), QStringLiteral("Omzet: ") + geld(kop.number("TOTAAL_OMZET")));
+    pagina.setTekst(QStringLiteral("lbSubtotaal"), QStringLiteral("Subtotaal: ") + geld(kop.number("SUBTOTAAL")));
+    pagina.setTekst(QStringLiteral("lbBTW"), QStringLiteral("BTW: ") + geld(kop.number("BTW_TOTAAL")));
+    pagina.setTekst(QStringLiteral("lbTotaal"), QStringLiteral("TOTAAL TE VOLDOEN: ") + geld(kop.number("Totaal")));
 }
 
 QString rijSleutel(int rij)

@@ -16,9 +16,8 @@ FactuurMail FactuurMailVoorKweker(TDM_EKT &dm, const QString &pdf, int kweker, c
     if (!kwekers.active())
         kwekers.open();
     if (kwekers.locate(QStringLiteral("FH_NUMMER"), kweker)) {
-        const auto veld = [&](const char *naam) { return kwekers.fieldByName(QString::fromLatin1(naam)).asString().trimmed(); };
-        mail.naam = (veld("NAAM") + u' ' + veld("BEDRIJFSNAAM")).trimmed();
-        mail.aan = veld("EMAIL");
+        mail.naam = (kwekers.trimmedText("NAAM") + u' ' + kwekers.trimmedText("BEDRIJFSNAAM")).trimmed();
+        mail.aan = kwekers.trimmedText("EMAIL");
         mail.bcc = eigenAdres.trimmed();
     } else {
         mail.aan = QStringLiteral("[emailadres]");

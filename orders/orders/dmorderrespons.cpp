@@ -1,6 +1,7 @@
 #include "orders/orders/dmorderrespons.h"
 
 #include "core/database/dm.h"
+#include "core/settings/instellingen.h"
 #include "deliverynotes/sending/berichtverzending.h"
 #include "edifact/edifacttekst.h"
 #include "platform/database/sqlopdracht.h"
@@ -25,11 +26,6 @@ using platform::Log;
 using platform::LogChannel;
 
 namespace {
-
-QString instelling(core::TDM &dm, const char *kolom)
-{
-    return dm.cdsAlginst->fieldByName(QString::fromLatin1(kolom)).asString();
-}
 
 const QString nietsTeVersturen = QStringLiteral(
     "Er kan niets verstuurd worden : er zijn geen bevestigde regels die nog niet verstuurd zijn.");
@@ -106,7 +102,7 @@ int TDM_OrderRespons::WriteOrderResponse(platform::Dialogs &dlg, int order, cons
     const QString referentie = ResponsReferentie(nummer);
     QString pad = bestand;
     if (pad.isEmpty())
-        pad = QDir(instelling(m_dm, "DIR1")).filePath(QStringLiteral("QX_RSP_%1.edi").arg(referentie));
+        pad = QDir(m_dm.instellingen().verzendMap()).filePath(QStringLiteral("QX_RSP_%1.edi").arg(referentie));
     pad = QFileInfo(pad).absoluteFilePath();
     const QString map = QFileInfo(pad).absolutePath();
     if (!QDir().mkpath(map) || !QFileInfo(map).isDir())
@@ -115,7 +111,8 @@ int TDM_OrderRespons::WriteOrderResponse(platform::Dialogs &dlg, int order, cons
                           .arg(pad),
                       true);
 
-    const ResponsKweker kweker{instelling(m_dm, "EAN"), instelling(m_dm, "NAAM"), instelling(m_dm, "TELEFOON1"), instelling(m_dm, "TELEFAX")};
+    const core::Instellingen instellingen = m_dm.instellingen();
+    const ResponsKweker kweker{instellingen.ean(), instellingen.naam(), instellingen.telefoon1(), instellingen.telefax()};
     const ResponsTekst tekst = MaakOrderRespons(gegevens, kweker, referentie, klok());
     for (const QString &melding : tekst.ontbrekendeNAD)
         dlg.showMessage(melding);

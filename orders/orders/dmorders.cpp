@@ -27,16 +27,6 @@ namespace {
 
 const QString regelsSql = QStringLiteral("select OI.* from orders_items  OI    where ordernummer=%1");
 
-QString tekst(const Dataset &ds, const char *naam)
-{
-    return ds.fieldByName(QString::fromLatin1(naam)).asString();
-}
-
-int getal(const Dataset &ds, const char *naam)
-{
-    return ds.fieldByName(QString::fromLatin1(naam)).asInteger();
-}
-
 void zet(Dataset &ds, const char *naam, const QVariant &w)
 {
     ds.fieldByName(QString::fromLatin1(naam)).setValue(w);
@@ -462,7 +452,7 @@ void TDM_ORDERS::OpenOrderEnRegelInfo(platform::Dialogs &dlg, int periode, int s
     m_nu = QDateTime::currentDateTime();
     Vul_ClientDataset(cdsOrderEnRegelInfo, sql);
     // The first row's order becomes current (or none); its details wait until something reads them.
-    SetOrdernummer(cdsOrderEnRegelInfo->isEmpty() ? 0 : getal(*cdsOrderEnRegelInfo, "ORDERNUMMER"));
+    SetOrdernummer(cdsOrderEnRegelInfo->isEmpty() ? 0 : cdsOrderEnRegelInfo->integer("ORDERNUMMER"));
 }
 
 QString TDM_ORDERS::Get_Artikelnummer(const QString &type)
@@ -616,7 +606,7 @@ void TDM_ORDERS::OpenOrderRegels(int order)
 {
     Vul_ClientDataset(cdsOrder_Items_lean, regelsSql.arg(order));
     const bool opOverzicht = cdsOrderEnRegelInfo->active() && !cdsOrderEnRegelInfo->isEmpty()
-        && getal(*cdsOrderEnRegelInfo, "ORDERNUMMER") == order;
+        && cdsOrderEnRegelInfo->integer("ORDERNUMMER") == order;
     if (!opOverzicht || !cdsOrder_Items_lean->locate(QStringLiteral("ITEM"), cdsOrderEnRegelInfo->fieldByName(QStringLiteral("ITEM")).value()))
         cdsOrder_Items_lean->first();
 }
@@ -665,11 +655,11 @@ void TDM_ORDERS::zetBerekendeVelden()
     cdsOrders_Items->addCalculatedField(QStringLiteral("Bestelling"), QMetaType::QString, 300);
     cdsOrders_Items->addCalculatedField(QStringLiteral("VBN_Productomschrijving"), QMetaType::QString, 100);
     const auto regelVelden = [this](Dataset &d, bool ontvangen) {
-        zet(d, "Beladingsinfo", BeladingTekst(getal(d, "AANTAL_TABLEAUS"), getal(d, "TM_AANTAL"), getal(d, "FUSTINHOUD")));
+        zet(d, "Beladingsinfo", BeladingTekst(d.integer("AANTAL_TABLEAUS"), d.integer("TM_AANTAL"), d.integer("FUSTINHOUD")));
         zet(d, "RESP_IMAGEINDEX", d.fieldByName(QStringLiteral("RESP_STATUS")).value());
         const QString voorvoegsel = ontvangen ? QStringLiteral("ORG_") : QString();
-        const int order = getal(d, "ORDERNUMMER");
-        const int item = getal(d, "ITEM");
+        const int order = d.integer("ORDERNUMMER");
+        const int item = d.integer("ITEM");
         const QString producent = partijVanRegel(voorvoegsel, order, item, QStringLiteral("MF"));
         const QString eindklant = partijVanRegel(voorvoegsel, order, item, QStringLiteral("MA"));
         zet(d, "Producent_EAN", producent);
@@ -678,25 +668,25 @@ void TDM_ORDERS::zetBerekendeVelden()
         zet(d, "Eindklant_Bedrijfsomschrijving", bedrijfsnaam(m_vbn, eindklant));
     };
     const auto omschrijvingen = [this](Dataset &d) {
-        zet(d, "Fustinhoud_eenheid_omschrijving", FustinhoudEenheidTekst(getal(d, "FUSTINHOUD_EENHEID")));
-        const QString prijsSpecificatie = tekst(d, "PRIJS_SPECIFICATIE");
+        zet(d, "Fustinhoud_eenheid_omschrijving", FustinhoudEenheidTekst(d.integer("FUSTINHOUD_EENHEID")));
+        const QString prijsSpecificatie = d.text("PRIJS_SPECIFICATIE");
         zet(d, "Prijsspecificatie_omschrijving", m_vbn.GetDataelementOmschrijving(5387, prijsSpecificatie, true));
-        zet(d, "TRANSPORTMIDDEL_Omschrijving", m_vbn.GetTransportmiddelOmschrijving(tekst(d, "TRANSPORTMIDDEL")));
+        zet(d, "TRANSPORTMIDDEL_Omschrijving", m_vbn.GetTransportmiddelOmschrijving(d.text("TRANSPORTMIDDEL")));
         zet(d, "Respons_omschrijving", ResponsRegelTekst(d.fieldByName(QStringLiteral("RESP_STATUS")).value()));
-        zet(d, "Aantal_Fusten", AantalFusten(tekst(d, "AANTAL_BESTELD_EENHEID"), getal(d, "AANTAL_BESTELD"),
-                                             getal(d, "FUSTINHOUD"), getal(d, "FUSTINHOUD_EENHEID")));
+        zet(d, "Aantal_Fusten", AantalFusten(d.text("AANTAL_BESTELD_EENHEID"), d.integer("AANTAL_BESTELD"),
+                                             d.integer("FUSTINHOUD"), d.integer("FUSTINHOUD_EENHEID")));
     };
     cdsOrders_Items->onCalcFields = [=, this](Dataset &d) {
         regelVelden(d, false);
         omschrijvingen(d);
-        const QString product = m_vbn.GetProductnaam(getal(d, "PRODUCTCODE"));
-        const QString eenheid = tekst(d, "AANTAL_BESTELD_EENHEID");
-        const QString fust = m_vbn.Get_StrValue(QStringLiteral("select OMSCHRIJVING from FUSTEN where FUSTCODE = ?"), {getal(d, "FUSTCODE")});
+        const QString product = m_vbn.GetProductnaam(d.integer("PRODUCTCODE"));
+        const QString eenheid = d.text("AANTAL_BESTELD_EENHEID");
+        const QString fust = m_vbn.Get_StrValue(QStringLiteral("select OMSCHRIJVING from FUSTEN where FUSTCODE = ?"), {d.integer("FUSTCODE")});
         zet(d, "VBN_Productomschrijving", product);
         zet(d, "Bestelling", QStringLiteral("%1 %2 %3 %4 %5")
-                                 .arg(getal(d, "AANTAL_BESTELD"))
+                                 .arg(d.integer("AANTAL_BESTELD"))
                                  .arg(m_vbn.GetDataelementOmschrijving(6411, eenheid, true), product, fust)
-                                 .arg(getal(d, "FUSTINHOUD")));
+                                 .arg(d.integer("FUSTINHOUD")));
     };
     _cdsOrders_Items->onCalcFields = [=](Dataset &d) { regelVelden(d, true); };
     for (const char *naam : {"eenheid", "EigenOmschrijving_inclVBN", "VBNomschrijving_incEigen"})
@@ -704,9 +694,9 @@ void TDM_ORDERS::zetBerekendeVelden()
     cdsRepOrder->onCalcFields = [=, this](Dataset &d) {
         if (d.findField(QStringLiteral("FUSTINHOUD_EENHEID")))
             omschrijvingen(d);
-        const QString eigen = tekst(d, "OMSCHRIJVING");
-        const QString vbnNaam = m_vbn.GetProductnaam(getal(d, "PRODUCTCODE"));
-        zet(d, "eenheid", BesteleenheidTekst(tekst(d, "AANTAL_BESTELD_EENHEID")));
+        const QString eigen = d.text("OMSCHRIJVING");
+        const QString vbnNaam = m_vbn.GetProductnaam(d.integer("PRODUCTCODE"));
+        zet(d, "eenheid", BesteleenheidTekst(d.text("AANTAL_BESTELD_EENHEID")));
         zet(d, "EigenOmschrijving_inclVBN", EigenOmschrijvingInclVBN(eigen, vbnNaam));
         zet(d, "VBNomschrijving_incEigen", VBNOmschrijvingInclEigen(vbnNaam, eigen));
     };
@@ -715,8 +705,8 @@ void TDM_ORDERS::zetBerekendeVelden()
     };
     cdsRepOrderTmp_->addCalculatedField(QStringLiteral("Aantal_Fusten"), QMetaType::Int);
     cdsRepOrderTmp_->onCalcFields = [](Dataset &d) {
-        zet(d, "Aantal_Fusten", AantalFusten(tekst(d, "AANTAL_BESTELD_EENHEID"), getal(d, "AANTAL_BESTELD"),
-                                             getal(d, "FUSTINHOUD"), getal(d, "FUSTINHOUD_EENHEID")));
+        zet(d, "Aantal_Fusten", AantalFusten(d.text("AANTAL_BESTELD_EENHEID"), d.integer("AANTAL_BESTELD"),
+                                             d.integer("FUSTINHOUD"), d.integer("FUSTINHOUD_EENHEID")));
     };
 
     // The compact line list shows texts for its codes.
@@ -831,44 +821,44 @@ void TDM_ORDERS::zetDetailVelden()
 {
     for (Dataset *artikelen : {cdsItm_Artikelnummers, _cdsItm_Artikelnummers}) {
         artikelen->addCalculatedField(QStringLiteral("Typeomschrijving"), QMetaType::QString, 40);
-        artikelen->onCalcFields = [](Dataset &d) { zet(d, "Typeomschrijving", ArtikelnummerSoortTekst(tekst(d, "ARTIKELNR_TYPE"))); };
+        artikelen->onCalcFields = [](Dataset &d) { zet(d, "Typeomschrijving", ArtikelnummerSoortTekst(d.text("ARTIKELNR_TYPE"))); };
     }
     cdsItm_Ordernummers->addCalculatedField(QStringLiteral("soort"), QMetaType::QString, 200);
     cdsItm_Ordernummers->onCalcFields = [this](Dataset &d) {
-        const QString type = tekst(d, "REFERENTIE_TYPE").trimmed();
-        zet(d, "soort", ReferentieSoortTekst(tekst(d, "SOORTNAD"), m_vbn.GetDataelementOmschrijving(1153, type, true)));
+        const QString type = d.trimmedText("REFERENTIE_TYPE");
+        zet(d, "soort", ReferentieSoortTekst(d.text("SOORTNAD"), m_vbn.GetDataelementOmschrijving(1153, type, true)));
     };
     for (Dataset *kenmerken : {cdsItm_Kenmerken, _cdsItm_Kenmerken}) {
         kenmerken->addCalculatedField(QStringLiteral("Kenmerkomschrijving"), QMetaType::QString, 100);
         kenmerken->addCalculatedField(QStringLiteral("Waardeomschrijving"), QMetaType::QString, 100);
         kenmerken->onCalcFields = [this](Dataset &d) {
-            const QString kenmerk = tekst(d, "KENMERK").trimmed();
+            const QString kenmerk = d.trimmedText("KENMERK");
             zet(d, "Kenmerkomschrijving", m_vbn.GetKenmerktypeOmschrijving(kenmerk));
-            zet(d, "Waardeomschrijving", m_vbn.GetKenmerkwaardeOmschrijving(kenmerk, tekst(d, "WAARDE").trimmed()));
+            zet(d, "Waardeomschrijving", m_vbn.GetKenmerkwaardeOmschrijving(kenmerk, d.trimmedText("WAARDE")));
         };
     }
     for (Dataset *voorwaarden : {cdsItm_Voorwaarden, _cdsItm_Voorwaarden}) {
         for (const char *naam : {"Kenmerkomschrijving", "KenmerkWaardeOmschrijving", "Omschrijving"})
             voorwaarden->addCalculatedField(QString::fromLatin1(naam), QMetaType::QString, 300);
         voorwaarden->onCalcFields = [this](Dataset &d) {
-            const QString kenmerk = tekst(d, "KENMERK").trimmed();
-            const QString waarde = tekst(d, "KENMERK_WAARDE").trimmed();
+            const QString kenmerk = d.trimmedText("KENMERK");
+            const QString waarde = d.trimmedText("KENMERK_WAARDE");
             const QString kenmerkTekst = m_vbn.GetKenmerktypeOmschrijving(kenmerk);
             const QString waardeTekst = m_vbn.GetKenmerkwaardeOmschrijving(kenmerk, waarde);
             zet(d, "Kenmerkomschrijving", kenmerkTekst);
             zet(d, "KenmerkWaardeOmschrijving", waardeTekst);
-            zet(d, "Omschrijving", VoorwaardeTekst(kenmerkTekst, waardeTekst, waarde, tekst(d, "TEKST")));
+            zet(d, "Omschrijving", VoorwaardeTekst(kenmerkTekst, waardeTekst, waarde, d.text("TEKST")));
         };
     }
     cdsItm_Documenten->addCalculatedField(QStringLiteral("Documentomschrijving"), QMetaType::QString, 100);
     cdsItm_Documenten->onCalcFields = [this](Dataset &d) {
-        zet(d, "Documentomschrijving", m_vbn.GetDataelementOmschrijving(1001, tekst(d, "DOCUMENT").trimmed(), false));
+        zet(d, "Documentomschrijving", m_vbn.GetDataelementOmschrijving(1001, d.trimmedText("DOCUMENT"), false));
     };
     cdsOrders->addCalculatedField(QStringLiteral("document"), QMetaType::QString, 100);
     cdsOrders->addCalculatedField(QStringLiteral("Aanbodsbank"), QMetaType::Bool);
     cdsOrders->onCalcFields = [](Dataset &d) {
-        zet(d, "document", tekst(d, "DOCUMENT_ID") + QStringLiteral(" /") + tekst(d, "DOCUMENT_VNR"));
-        zet(d, "Aanbodsbank", IsAanbodsbank(tekst(d, "GLN_COMPANYCODE_SENDER")));
+        zet(d, "document", d.text("DOCUMENT_ID") + QStringLiteral(" /") + d.text("DOCUMENT_VNR"));
+        zet(d, "Aanbodsbank", IsAanbodsbank(d.text("GLN_COMPANYCODE_SENDER")));
     };
 }
 

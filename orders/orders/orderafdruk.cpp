@@ -19,11 +19,6 @@ namespace orders {
 
 namespace {
 
-QString veld(const platform::Dataset &ds, const char *naam)
-{
-    return ds.fieldByName(QLatin1String(naam)).asString().trimmed();
-}
-
 // The keys of the repeated rows of a layout: "01", "02", ... as far as it has them.
 int aantalRijen(const platform::Report &r, const QString &veld)
 {
@@ -59,8 +54,8 @@ void vulKop(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Report &r, const 
     r.setTekst(QStringLiteral("lbAfgedrukt"), QStringLiteral("Afgedrukt: ") + nl.toString(QDateTime::currentDateTime(), QStringLiteral("dd-MM-yyyy HH:mm")));
     if (order.isEmpty())
         return;
-    r.setTekst(QStringLiteral("lbDocument"), QStringLiteral("Document: %1 /%2").arg(veld(order, "DOCUMENT_ID"), veld(order, "DOCUMENT_VNR")));
-    const QString koper = veld(order, "KOPER_EAN");
+    r.setTekst(QStringLiteral("lbDocument"), QStringLiteral("Document: %1 /%2").arg(order.trimmedText("DOCUMENT_ID"), order.trimmedText("DOCUMENT_VNR")));
+    const QString koper = order.trimmedText("KOPER_EAN");
     if (!koper.isEmpty())
         r.setTekst(QStringLiteral("lbKoper"), QStringLiteral("Koper: %1 (%2)").arg(vbn.GetBedrijfsnaamVolledig(koper), koper));
     const QDateTime aangemaakt = order.fieldByName(QStringLiteral("TIJDSTEMPEL")).asDateTime();
@@ -73,23 +68,23 @@ void vulRegel(platform::Report &r, const QString &rij, const platform::Dataset &
     const auto zet = [&](const char *naam, const QString &tekst) {
         r.setTekst(QStringLiteral("lb_%1_%2").arg(rij, QLatin1String(naam)), tekst);
     };
-    zet("Item", veld(regels, "ITEM"));
+    zet("Item", regels.trimmedText("ITEM"));
     zet("Status", ResponsRegelTekst(regels.fieldByName(QStringLiteral("RESP_STATUS")).value()));
-    zet("Product", veld(regels, "PRODUCTCODE"));
-    zet("Omschrijving", veld(regels, "OMSCHRIJVING"));
-    zet("Aantal", veld(regels, "AANTAL_BESTELD"));
-    zet("Eenheid", BesteleenheidTekst(veld(regels, "AANTAL_BESTELD_EENHEID")));
+    zet("Product", regels.trimmedText("PRODUCTCODE"));
+    zet("Omschrijving", regels.trimmedText("OMSCHRIJVING"));
+    zet("Aantal", regels.trimmedText("AANTAL_BESTELD"));
+    zet("Eenheid", BesteleenheidTekst(regels.trimmedText("AANTAL_BESTELD_EENHEID")));
     QStringList sk;
     for (int i = 1; i <= 4; ++i)
         sk << regels.fieldByName(QStringLiteral("S%1_WAARDE").arg(i)).asString().trimmed();
     zet("Sk", sk.join(QLatin1Char(' ')).trimmed());
     const platform::Field &prijs = regels.fieldByName(QStringLiteral("PRIJS"));
     zet("Prijs", prijs.isNull() ? QString() : QLocale(QLocale::Dutch, QLocale::Netherlands).toString(prijs.asFloat(), 'f', 3));
-    zet("Fust", veld(regels, "FUSTCODE"));
-    zet("Inhoud", veld(regels, "FUSTINHOUD"));
+    zet("Fust", regels.trimmedText("FUSTCODE"));
+    zet("Inhoud", regels.trimmedText("FUSTINHOUD"));
     const QDateTime lever = regels.fieldByName(QStringLiteral("LEVERDATUM")).asDateTime();
     zet("Leverdatum", lever.isValid() ? lever.toString(QStringLiteral("dd-MM-yyyy")) : QString());
-    zet("Tekst", veld(regels, "TEKST"));
+    zet("Tekst", regels.trimmedText("TEKST"));
 }
 
 const QStringList &orderRijVelden()
@@ -224,7 +219,7 @@ QList<platform::Report> OrderPaginas(core::TDM &dm, masterdata::TDM_VBN &vbn, in
     };
     // The label print gives every container of a line its own row.
     const auto aantalFusten = [](const platform::Dataset &d) {
-        return AantalFusten(veld(d, "AANTAL_BESTELD_EENHEID"), d.fieldByName(QStringLiteral("AANTAL_BESTELD")).asInteger(),
+        return AantalFusten(d.trimmedText("AANTAL_BESTELD_EENHEID"), d.fieldByName(QStringLiteral("AANTAL_BESTELD")).asInteger(),
                             d.fieldByName(QStringLiteral("FUSTINHOUD")).asInteger(),
                             d.fieldByName(QStringLiteral("FUSTINHOUD_EENHEID")).asInteger())
             .toInt();
@@ -261,7 +256,7 @@ QString datumTekst(const platform::Dataset &d)
 
 QString koperTekst(masterdata::TDM_VBN &vbn, const platform::Dataset &d)
 {
-    const QString ean = veld(d, "KOPER_EAN");
+    const QString ean = d.trimmedText("KOPER_EAN");
     const QString naam = vbn.GetBedrijfsnaamVolledig(ean);
     return naam.isEmpty() ? ean : naam + QStringLiteral(" (") + ean + u')';
 }
@@ -272,8 +267,8 @@ QString lijstKop(masterdata::TDM_VBN &vbn, int tag, const platform::Dataset &d)
     switch (tag) {
     case 1: return QStringLiteral("Koper: ") + koperTekst(vbn, d);
     case 2: return QStringLiteral("Leverdatum: ") + datumTekst(d);
-    case 3: return QStringLiteral("Product: ") + veld(d, "PRODUCTCODE");
-    default: return QStringLiteral("Order koper: ") + veld(d, "KOPER_ORDERNUMMER");
+    case 3: return QStringLiteral("Product: ") + d.trimmedText("PRODUCTCODE");
+    default: return QStringLiteral("Order koper: ") + d.trimmedText("KOPER_ORDERNUMMER");
     }
 }
 
@@ -300,14 +295,14 @@ QList<platform::Report> OrderLijstPaginas(core::TDM &dm, masterdata::TDM_VBN &vb
                               r.setTekst(QStringLiteral("lb_%1_%2").arg(rij, QLatin1String(naam)), tekst);
                           };
                           zet("Koper", koperTekst(vbn, regels));
-                          zet("Ordernr", veld(regels, "KOPER_ORDERNUMMER"));
+                          zet("Ordernr", regels.trimmedText("KOPER_ORDERNUMMER"));
                           zet("Leverdatum", datumTekst(regels));
-                          zet("Product", veld(regels, "PRODUCTCODE"));
-                          zet("Omschrijving", veld(regels, "OMSCHRIJVINGUITGEBREID"));
-                          zet("Aantal", veld(regels, "AANTAL_BESTELD"));
-                          zet("Eenheid", BesteleenheidTekst(veld(regels, "AANTAL_BESTELD_EENHEID")));
-                          zet("Fust", veld(regels, "FUSTCODE"));
-                          zet("Inhoud", veld(regels, "FUSTINHOUD"));
+                          zet("Product", regels.trimmedText("PRODUCTCODE"));
+                          zet("Omschrijving", regels.trimmedText("OMSCHRIJVINGUITGEBREID"));
+                          zet("Aantal", regels.trimmedText("AANTAL_BESTELD"));
+                          zet("Eenheid", BesteleenheidTekst(regels.trimmedText("AANTAL_BESTELD_EENHEID")));
+                          zet("Fust", regels.trimmedText("FUSTCODE"));
+                          zet("Inhoud", regels.trimmedText("FUSTINHOUD"));
                           zet("Status", ResponsRegelTekst(regels.fieldByName(QStringLiteral("RESP_STATUS")).value()));
                       });
 }

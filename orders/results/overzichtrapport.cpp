@@ -238,18 +238,6 @@ platform::Decimal exact(const platform::Field &veld)
     return veld.isDecimal() ? veld.asDecimal() : platform::Decimal::fromDouble(veld.asFloat(), 4);
 }
 
-double veldGetal(const platform::Dataset &ds, const char *naam)
-{
-    const platform::Field *f = ds.findField(QString::fromLatin1(naam));
-    return f ? f->asFloat() : 0.0;
-}
-
-bool veldLeegOfNul(const platform::Dataset &ds, const char *naam)
-{
-    const platform::Field *f = ds.findField(QString::fromLatin1(naam));
-    return f && (f->isNull() || f->asFloat() == 0);
-}
-
 } // namespace
 
 QString Bedrag(double waarde)
@@ -291,11 +279,16 @@ bool OnbekendeWaarde(const platform::Dataset &ds, const QString &naam)
     if (naam == u"VEILING_GEMPRIJS")
         return veld->asFloat() == 0;
     // A lot without a PRI segment gives the day statement a sold count of -1 and a price of 0.
-    if (naam == u"GEMPRIJS")
-        return veldGetal(ds, "AANTALVERK") < 0;
+    // The overviews without these columns know no such price.
+    if (naam == u"GEMPRIJS") {
+        const platform::Field *aantal = ds.findField(QStringLiteral("AANTALVERK"));
+        return aantal && aantal->asFloat() < 0;
+    }
     // A difference from an unknown average is none: the overview shows "-".
-    if (naam == u"VERSCHIL")
-        return veldLeegOfNul(ds, "VEILING_GEMPRIJS");
+    if (naam == u"VERSCHIL") {
+        const platform::Field *prijs = ds.findField(QStringLiteral("VEILING_GEMPRIJS"));
+        return prijs && (prijs->isNull() || prijs->asFloat() == 0);
+    }
     return false;
 }
 

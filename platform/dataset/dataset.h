@@ -19,6 +19,8 @@
 #include "platform/dataset/sortorder.h"
 #include "platform/dataset/tableinfo.h"
 
+#include <QAnyStringView>
+#include <QDateTime>
 #include <QFlags>
 #include <QHash>
 #include <QList>
@@ -108,6 +110,18 @@ public:
     Field &field(int index) const;
     Field &fieldByName(const QString &name) const; // throws "Veld '<name>' niet gevonden"
     Field *findField(const QString &name) const;
+    // The current record's value of a named field, as fieldByName(name) gives
+    // it: a name the dataset lacks throws, so a misspelt name shows itself
+    // instead of reading as empty. NULL reads as "", 0, an invalid date or no.
+    QString text(QAnyStringView name) const { return fieldByName(name.toString()).asString(); }
+    // CHAR columns come back padded with blanks; codes and flags compare without them.
+    QString trimmedText(QAnyStringView name) const { return text(name).trimmed(); }
+    int integer(QAnyStringView name) const { return fieldByName(name.toString()).asInteger(); }
+    double number(QAnyStringView name) const { return fieldByName(name.toString()).asFloat(); }
+    QDateTime dateTime(QAnyStringView name) const { return fieldByName(name.toString()).asDateTime(); }
+    bool isNull(QAnyStringView name) const { return fieldByName(name.toString()).isNull(); }
+    // A J/N flag: on only for "J" (blanks around it ignored).
+    bool isYes(QAnyStringView name) const { return trimmedText(name) == u"J"; }
     Field &addCalculatedField(const QString &name, int dataType, int size = 0);
     Field &addLookupField(const QString &name, int dataType, int size, const QString &keyFields,
                           Dataset *lookupDataset, const QString &lookupKeyFields,

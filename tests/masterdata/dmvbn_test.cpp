@@ -17,15 +17,6 @@ using masterdata::TDM_VBN;
 using platform::Dataset;
 using testsupport::ScriptedDialogs;
 
-namespace {
-
-QString veld(const Dataset *ds, const char *naam)
-{
-    return ds->fieldByName(QString::fromLatin1(naam)).asString();
-}
-
-} // namespace
-
 TEST(TDM_VBN, StartLoadsTheListsWithTheirDerivedColumns)
 {
     VbnModule m;
@@ -37,19 +28,19 @@ TEST(TDM_VBN, StartLoadsTheListsWithTheirDerivedColumns)
     EXPECT_FALSE(m.dm.cdsProduct->active());
 
     ASSERT_TRUE(m.dm.cdsTransportmiddelen->locate(QStringLiteral("WAARDE"), QStringLiteral("1")));
-    EXPECT_EQ(veld(m.dm.cdsTransportmiddelen, "OMSCHRIJVING"), QStringLiteral("Stapelwagen (STW)"));
+    EXPECT_EQ(m.dm.cdsTransportmiddelen->text("OMSCHRIJVING"), QStringLiteral("Stapelwagen (STW)"));
     ASSERT_TRUE(m.dm.cdsBeladingsinstructies->locate(QStringLiteral("WAARDE"), QStringLiteral("002")));
-    EXPECT_EQ(veld(m.dm.cdsBeladingsinstructies, "OMSCHRIJVING"), QStringLiteral("Rechtop vervoeren"));
+    EXPECT_EQ(m.dm.cdsBeladingsinstructies->text("OMSCHRIJVING"), QStringLiteral("Rechtop vervoeren"));
     ASSERT_TRUE(m.dm.cdsFustInfo->locate(QStringLiteral("FUSTCODE"), 544));
-    EXPECT_EQ(veld(m.dm.cdsFustInfo, "MATERIAAL"), QStringLiteral("Kunststof"));
-    EXPECT_EQ(veld(m.dm.cdsFustInfo, "SOORT"), QStringLiteral("Emmer"));
-    EXPECT_EQ(veld(m.dm.cdsFustInfo, "CFUSTCODE"), QStringLiteral("544"));
+    EXPECT_EQ(m.dm.cdsFustInfo->text("MATERIAAL"), QStringLiteral("Kunststof"));
+    EXPECT_EQ(m.dm.cdsFustInfo->text("SOORT"), QStringLiteral("Emmer"));
+    EXPECT_EQ(m.dm.cdsFustInfo->text("CFUSTCODE"), QStringLiteral("544"));
     m.dm.cdsPOS1->first();
-    EXPECT_EQ(veld(m.dm.cdsPOS1, "Omschrijving"), QStringLiteral("001 (Extra houdbaar)"));
+    EXPECT_EQ(m.dm.cdsPOS1->text("Omschrijving"), QStringLiteral("001 (Extra houdbaar)"));
 
     QStringList transporteurs;
     for (m.dm.cdsTransportbedrijven->first(); !m.dm.cdsTransportbedrijven->eof(); m.dm.cdsTransportbedrijven->next())
-        transporteurs << veld(m.dm.cdsTransportbedrijven, "BEDRIJFSNAAM");
+        transporteurs << m.dm.cdsTransportbedrijven->text("BEDRIJFSNAAM");
     EXPECT_EQ(transporteurs, (QStringList{QStringLiteral("Bloementransport Noord"), QStringLiteral("Koeltransport Westland"),
                                           QStringLiteral("Transportbedrijf Snel (opgeheven)"), QStringLiteral("Transportbedrijf Van Os")}));
 }
@@ -78,7 +69,7 @@ TEST(TDM_VBN, AuctionGroupViewsShowOneSiteEachInGroupOrder)
         }
     }
     m.dm.cdsVeilgroep_aalsmeer->first();
-    EXPECT_EQ(veld(m.dm.cdsVeilgroep_aalsmeer, "INFO"), QStringLiteral("1 (Rozen grootbloemig)"));
+    EXPECT_EQ(m.dm.cdsVeilgroep_aalsmeer->text("INFO"), QStringLiteral("1 (Rozen grootbloemig)"));
 }
 
 TEST(TDM_VBN, AuctionGroupsMissingBelowTenRowsOrWithoutTheTable)

@@ -2,6 +2,7 @@
 
 #include "core/forms/frmlayouteditor.h"
 #include "core/database/dm.h"
+#include "core/settings/instellingen.h"
 #include "core/settings/printernamen.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "platform/system/benoemd.h"
@@ -35,14 +36,9 @@ using platform::benoemd;
 
 namespace {
 
-QString instelling(core::TDM &dm, const char *veld)
-{
-    return dm.cdsAlginst->fieldByName(QString::fromLatin1(veld)).asString().trimmed();
-}
-
 bool meerNAW(core::TDM &dm)
 {
-    return instelling(dm, "MEER_NAW") == QLatin1String("J");
+    return dm.instellingen().meerNAW();
 }
 
 // The product with that NUMMER as the label screen takes it.
@@ -50,12 +46,11 @@ EtiketProduct productVan(core::TDM &dm, int nummer)
 {
     dm.ProduktLaden(nummer);
     const platform::Dataset *p = dm.cdsProdukt;
-    const auto veld = [p](const char *naam) { return p->fieldByName(QString::fromLatin1(naam)).asString(); };
     EtiketProduct e;
-    e.naam = veld("PRODUKTNAA");
-    e.inhoudFust = veld("INHOUDFUST");
-    e.opmerking = veld("OPMERKING");
-    e.snijbloem = veld("SNIJBLOEME").trimmed() == QLatin1String("J");
+    e.naam = p->text("PRODUKTNAA");
+    e.inhoudFust = p->text("INHOUDFUST");
+    e.opmerking = p->text("OPMERKING");
+    e.snijbloem = p->isYes("SNIJBLOEME");
     for (int positie = 1; positie <= 3; ++positie) {
         e.sorteerkode[std::size_t(positie - 1)] = dm.Get_ProduktSorteerkode(nummer, positie);
         e.waarde[std::size_t(positie - 1)] = dm.Get_ProduktSorteerkodeWaarde(nummer, positie);
@@ -188,7 +183,7 @@ QWidget *TFEtiketten::maakTeksten()
     raster->addWidget(edOpmerkingen, 5, 1, 1, 3);
     raster->addWidget(new QLabel(QStringLiteral("Extra adresinfo:")), 6, 0);
     raster->addWidget(Edit1, 6, 1, 1, 3);
-    const QString fax = instelling(m_dm, "TELEFAX");
+    const QString fax = m_dm.instellingen().telefax().trimmed();
     if (!fax.isEmpty())
         Edit1->setText(QStringLiteral("  fax : ") + fax);
     return box;
@@ -252,12 +247,14 @@ void TFEtiketten::Set_Comboboxen(int produkt)
 
 EtiketNAW TFEtiketten::naw() const
 {
-    if (!meerNAW(m_dm))
-        return {m_kwekernummer, instelling(m_dm, "NAAM"), instelling(m_dm, "ADRES"), instelling(m_dm, "POSTKODE"), instelling(m_dm, "WOONPLAATS"),
-                instelling(m_dm, "TELEFOON1"), instelling(m_dm, "TELEFOON2")};
+    if (!meerNAW(m_dm)) {
+        const core::Instellingen i = m_dm.instellingen();
+        return {m_kwekernummer,           i.naam().trimmed(),      i.adres().trimmed(),     i.postkode().trimmed(),
+                i.woonplaats().trimmed(), i.telefoon1().trimmed(), i.telefoon2().trimmed()};
+    }
     const platform::Dataset *rij = m_dm.cdsNAW;
-    const auto veld = [rij](const char *naam) { return rij->fieldByName(QString::fromLatin1(naam)).asString(); };
-    return {veld("KWEKER"), veld("NAAM"), veld("ADRES"), veld("PC"), veld("PLAATS"), veld("TEL1"), veld("TEL2")};
+    return {rij->text("KWEKER"), rij->text("NAAM"), rij->text("ADRES"), rij->text("PC"),
+            rij->text("PLAATS"), rij->text("TEL1"), rij->text("TEL2")};
 }
 
 EtiketTeksten TFEtiketten::Teksten() const
@@ -294,7 +291,7 @@ void TFEtiketten::DrukAf(EtiketApparaat apparaat)
     platform::Dataset *instellingen = m_dm.cdsAlginst;
     if (instellingen->state() != platform::DatasetState::Browse)
         instellingen->post();
-    platform::reportVensters().Afdrukken(paginas, instelling(m_dm, "PRINTER_ETIKETTEN"), QStringLiteral("Etiketprinter"));
+    platform::reportVensters().Afdrukken(paginas, m_dm.instellingen().printerEtiketten().trimmed(), QStringLiteral("Etiketprinter"));
 }
 
 void TFEtiketten::LayoutHerstellen()

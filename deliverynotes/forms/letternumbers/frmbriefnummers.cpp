@@ -3,6 +3,7 @@
 
 #include "core/database/dm.h"
 #include "core/forms/fmail.h"
+#include "core/settings/instellingen.h"
 #include "deliverynotes/printing/fha4kopieen.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/dataset/datasetmodel.h"
@@ -110,7 +111,7 @@ TfrmBriefnummers::TfrmBriefnummers(core::TDM &dm, core::TDMAlg &alg, QWidget *pa
     m_kopieen->setColumnCount(3);
     m_kopieen->setHorizontalHeaderLabels({QStringLiteral("Vestiging"), QStringLiteral("klok"), QStringLiteral("BB")});
     m_kopieen->verticalHeader()->hide();
-    const QList<FHA4Kopie> kopieen = LeesFHA4Kopieen(m_dm.cdsAlginst->fieldByName(QStringLiteral("FH_A4_COPY")).asString());
+    const QList<FHA4Kopie> kopieen = LeesFHA4Kopieen(m_dm.instellingen().fhA4Kopieen());
     m_kopieen->setRowCount(int(kopieen.size()));
     for (int rij = 0; rij < kopieen.size(); ++rij) {
         m_kopieen->setItem(rij, 0, vastItem(kopieen[rij].vestiging));

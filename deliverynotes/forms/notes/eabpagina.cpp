@@ -8,6 +8,7 @@
 #include "core/database/dmalg.h"
 #include "core/forms/gridhelpers.h"
 #include "core/forms/vestigingcombos.h"
+#include "core/settings/instellingen.h"
 #include "core/shell/hoofdvenster.h"
 #include "core/shell/shell.h"
 #include "deliverynotes/notes/dmeab.h"
@@ -148,11 +149,6 @@ void laadRadio(QRadioButton *knop)
     const QString sleutel = platform::RegKeyVanComponent(knop);
     if (platform::Reg_KeyExists(sleutel))
         zetRadio(knop, platform::RegistryState::readBool(sleutel, QStringLiteral("checked"), knop->isChecked()));
-}
-
-QString alginst(core::TDM &dm, const QString &kolom)
-{
-    return dm.cdsAlginst->fieldByName(kolom).asString();
 }
 
 QWidget *labelMetCombo(const QString &paneel, const QString &label, QComboBox *combo)
@@ -567,7 +563,7 @@ void TfrmEABPagina::ToonVeilingKnoppen()
 {
     EABSchakelaars aan;
     for (const QString &kolom : EABSchakelaarKolommen()) {
-        if (alginst(m_dm, kolom) == QStringLiteral("J"))
+        if (m_dm.instellingen().jaVan(kolom))
             aan.insert(kolom);
     }
     for (const auto &[widget, kolom] : std::as_const(m_schakelbaar)) {
@@ -603,7 +599,7 @@ void TfrmEABPagina::ToonTransportKeuzes()
 {
     using V = TransportKeuzes::Voorkeuze;
     for (TransportGroep &g : m_transport) {
-        const TransportKeuzes keuzes = TransportKeuzesVoorInstelling(alginst(m_dm, g.kolom));
+        const TransportKeuzes keuzes = TransportKeuzesVoorInstelling(m_dm.instellingen().tekstVan(g.kolom));
         g.deenseContainer->setVisible(keuzes.deenseContainer);
         g.stapelwagen->setVisible(keuzes.stapelwagen);
         g.geen->setVisible(keuzes.geen);
@@ -654,7 +650,7 @@ void TfrmEABPagina::ToonVestigingPanelen()
     lbEAB_Tekst->setText(geenPagina ? QStringLiteral("Vink in Gegevensbeheer | Algemene instellingen EAB de veilingen aan waaraan u levert")
                                     : koppen.value(veiling));
     pnlFH_Vestiging->setVisible(veiling == TVeiling::FloraHolland);
-    pnlBriefVoorraad->setVisible(veiling == TVeiling::FloraHolland && alginst(m_dm, QStringLiteral("FH_A4")) == QStringLiteral("J"));
+    pnlBriefVoorraad->setVisible(veiling == TVeiling::FloraHolland && m_dm.instellingen().fhA4());
     pnlVBA_Vestiging->setVisible(veiling == TVeiling::Aalsmeer);
 }
 

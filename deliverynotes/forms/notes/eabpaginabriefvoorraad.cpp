@@ -4,6 +4,7 @@
 #include "deliverynotes/forms/notes/eabpagina.h"
 
 #include "core/database/dm.h"
+#include "core/settings/instellingen.h"
 #include "core/shell/shell.h"
 #include "deliverynotes/letternumbers/briefnummerbeheer.h"
 #include "platform/actions/dialogs.h"
@@ -40,7 +41,7 @@ QWidget *TfrmEABPagina::maakBriefVoorraad()
 
 void TfrmEABPagina::BriefnummerVoorraadTonen(bool bijvullen)
 {
-    const bool a4 = m_dm.cdsAlginst->fieldByName(QStringLiteral("FH_A4")).asString().trimmed() == QStringLiteral("J");
+    const bool a4 = m_dm.instellingen().fhA4();
     if (QAction *menu = m_shell.menuItem(QStringLiteral("beheer.briefnummers")))
         menu->setVisible(a4);
     if (!a4)
@@ -55,7 +56,7 @@ void TfrmEABPagina::BriefnummerVoorraadTonen(bool bijvullen)
     lbBriefDagen->setText(QStringLiteral("nog %1 dagen bruikbaar").arg(dagen));
     lbBriefDagen->setStyleSheet(dagen > 13 ? QStringLiteral("color: white;") : QStringLiteral("color: red;"));
 
-    int buffer = m_dm.cdsAlginst->fieldByName(QStringLiteral("A4_BUFFER")).asInteger();
+    int buffer = m_dm.instellingen().a4Buffer();
     if (buffer <= 0) {
         buffer = 500;
         m_dm.SetFieldValue(m_dm.cdsAlginst->fieldByName(QStringLiteral("A4_BUFFER")), buffer, true);

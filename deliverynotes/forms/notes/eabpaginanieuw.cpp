@@ -6,6 +6,7 @@
 #include "core/auctions/briefnummers.h"
 #include "core/database/dm.h"
 #include "core/forms/vestigingcombos.h"
+#include "core/settings/instellingen.h"
 #include "core/shell/shell.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/notes/eabverwijderen.h"
@@ -83,7 +84,7 @@ void TfrmEABPagina::NieuweAanvoerbrief(int tag)
     core::BezigZolang bezig(m_shell);
     const TVeiling veiling = VeilingVanTabblad();
     auto &dlg = platform::dialogs();
-    if (veiling == TVeiling::FloraHolland && m_dm.cdsAlginst->fieldByName(QStringLiteral("FH_A4")).asString().trimmed() == QStringLiteral("J")
+    if (veiling == TVeiling::FloraHolland && m_dm.instellingen().fhA4()
         && core::Get_AantalVrijeBriefnummers(m_dm) == 0) {
         dlg.warning(QStringLiteral("A4 briefnummers zijn op. Haal nieuwe nummers op, of zet de functie A4-printen uit in de algemene "
                                    "instellingen. (Printinstellingen)"));

@@ -2,6 +2,7 @@
 
 #include "core/forms/frmlayouteditor.h"
 #include "core/database/dm.h"
+#include "core/settings/instellingen.h"
 #include "core/settings/printernamen.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "platform/database/sqlopdracht.h"
@@ -76,7 +77,7 @@ void zetCombo(QComboBox *combo, const QVariant &waarde, const QString &tekstAlsO
 
 QString printerInstelling(core::TDM &dm)
 {
-    return dm.cdsAlginst->fieldByName(QStringLiteral("PRINTER_PPP")).asString();
+    return dm.instellingen().printerPlantenpaspoort();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/auctions/briefnummers.h"
 #include "core/database/dm.h"
+#include "core/settings/instellingen.h"
 #include "deliverynotes/printing/afdrukopties.h"
 #include "deliverynotes/printing/briefcodebediening.h"
 #include "deliverynotes/notes/dmeab.h"
@@ -137,7 +138,7 @@ void AfdrukOptiesMenu::laden()
     platform::RegLoad_CheckBox(m_frm.m_karverdeling->cbKarvolgnummerAfdrukken);
     if (BloemistenklokBewaard(m_klok, m_veiling))
         platform::RegLoad_Action(acBloemistenklok);
-    SchoneLei1->setChecked(m_frm.m_dm.cdsAlginst->fieldByName(QStringLiteral("SCHONELEI")).asString().trimmed() == QStringLiteral("J"));
+    SchoneLei1->setChecked(m_frm.m_dm.instellingen().schoneLei());
     NAWafdrukken1->setChecked(NAWAfdrukkenVanInstelling(m_frm.m_dm, m_veiling));
     A4Kopie1->setChecked(A4KopieVanInstelling(m_frm.m_dm, m_vestiging, m_klok));
     a4Tonen();
@@ -158,7 +159,7 @@ void AfdrukOptiesMenu::bewaren()
         platform::RegSave_Action(acBloemistenklok);
     platform::Field &schoneLei = m_frm.m_dm.cdsAlginst->fieldByName(QStringLiteral("SCHONELEI"));
     const QString gekozen = SchoneLei1->isChecked() ? QStringLiteral("J") : QStringLiteral("N");
-    if ((schoneLei.asString().trimmed() == QStringLiteral("J")) != SchoneLei1->isChecked())
+    if (m_frm.m_dm.instellingen().schoneLei() != SchoneLei1->isChecked())
         m_frm.m_dm.SetFieldValue(schoneLei, gekozen, true);
 }
 

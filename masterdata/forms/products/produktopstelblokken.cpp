@@ -1,6 +1,7 @@
 #include "masterdata/forms/products/produktopstelblokken.h"
 
 #include "core/database/dm.h"
+#include "core/settings/instellingen.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "masterdata/forms/tables/frmdlg_selectopstelblok.h"
 #include "masterdata/forms/tables/frmdlgopstelblok.h"
@@ -26,8 +27,8 @@ TProduktOpstelblokken::TProduktOpstelblokken(core::TDM &dm, TDM_VBN &vbn, platfo
     auto *grid = new QGridLayout(this);
     grid->setVerticalSpacing(2);
     const Dataset *alginst = m_dm.cdsAlginst;
-    const auto vestigingAan = [alginst](const char *kolom) {
-        return alginst->active() && !alginst->isEmpty() && alginst->fieldByName(QLatin1String(kolom)).asString().trimmed() == QLatin1String("J");
+    const auto vestigingAan = [this, alginst](const char *kolom) {
+        return alginst->active() && !alginst->isEmpty() && m_dm.instellingen().jaVan(kolom);
     };
     struct Rij {
         const char *titel;

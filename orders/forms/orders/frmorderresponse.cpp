@@ -44,11 +44,6 @@ using platform::Dataset;
 
 const QColor geel(Qt::yellow);
 
-QString veld(const Dataset *ds, const char *naam)
-{
-    return ds->fieldByName(QLatin1String(naam)).asString().trimmed();
-}
-
 QString kolomLayoutBestand()
 {
     return core::ProgrammaMap.isEmpty() ? QString() : core::ProgrammaMap + QStringLiteral("Orders.ini");
@@ -287,7 +282,7 @@ void TfrmOrderresponse::OrderSynchroon()
 bool TfrmOrderresponse::regelVerstuurd() const
 {
     Dataset *regel = m_orders.cdsOrders_Items;
-    return regel->active() && !regel->isEmpty() && StatusVergrendeld(veld(regel, "RESPONSE_VERSTUURD"));
+    return regel->active() && !regel->isEmpty() && StatusVergrendeld(regel->trimmedText("RESPONSE_VERSTUURD"));
 }
 
 void TfrmOrderresponse::ToonOrderInfo()
@@ -319,8 +314,8 @@ void TfrmOrderresponse::ToonBijzonderheden()
         const platform::Field *omschrijving = voorwaarden->findField(QStringLiteral("Kenmerkomschrijving"));
         for (voorwaarden->first(); !voorwaarden->eof(); voorwaarden->next())
             regels << QStringLiteral("VOORWAARDE:%1:%2;%3")
-                          .arg(omschrijving ? omschrijving->asString() : veld(voorwaarden, "KENMERK"),
-                               veld(voorwaarden, "KENMERK_WAARDE"), veld(voorwaarden, "TEKST"));
+                          .arg(omschrijving ? omschrijving->asString() : voorwaarden->trimmedText("KENMERK"),
+                               voorwaarden->trimmedText("KENMERK_WAARDE"), voorwaarden->trimmedText("TEKST"));
         if (voorwaarden->bookmarkValid(plek))
             voorwaarden->gotoBookmark(plek);
     }
@@ -339,8 +334,8 @@ void TfrmOrderresponse::ToonBijzonderheden()
 
     Dataset *regel = m_orders.cdsOrders_Items;
     const bool heeftRegel = regel->active() && !regel->isEmpty();
-    m_c.lbBestelling->setText(QStringLiteral("BESTELLING ") + (heeftRegel ? veld(regel, "ITEM") : QString()));
-    const QString betaling = heeftRegel ? veld(regel, "BETALING") : QString();
+    m_c.lbBestelling->setText(QStringLiteral("BESTELLING ") + (heeftRegel ? regel->trimmedText("ITEM") : QString()));
+    const QString betaling = heeftRegel ? regel->trimmedText("BETALING") : QString();
     m_c.lbBetaling->setText(!betaling.isEmpty() ? m_vbn.GetDataelementOmschrijving(4279, betaling, true) : betaling);
 }
 
@@ -399,7 +394,7 @@ void TfrmOrderresponse::MarkeerOntbrekend()
         palet.setColor(QPalette::Button, Qt::red);
         control->setPalette(palet);
     };
-    const bool geenFust = veld(regel, "FUSTCODE").isEmpty();
+    const bool geenFust = regel->trimmedText("FUSTCODE").isEmpty();
     rood(m_c.cbFustcode, geenFust);
     rood(m_c.cbFustBeschrijving, geenFust);
     rood(m_c.cbTransportmiddel, regel->fieldByName(QStringLiteral("TRANSPORTMIDDEL")).asInteger() == 999);
@@ -547,8 +542,8 @@ void TfrmOrderresponse::KenmerkVerwijderen()
     Dataset *kenmerken = m_orders.cdsItm_Kenmerken;
     if (kenmerken->isEmpty())
         return;
-    const QString kenmerk = veld(kenmerken, "KENMERK");
-    const QString waarde = veld(kenmerken, "WAARDE");
+    const QString kenmerk = kenmerken->trimmedText("KENMERK");
+    const QString waarde = kenmerken->trimmedText("WAARDE");
     const QString omschrijving = m_vbn.GetKenmerktypeOmschrijving(kenmerk);
     const QString waardeOmschrijving = m_vbn.GetKenmerkwaardeOmschrijving(kenmerk, waarde);
     if (!platform::dialogs().confirm(QStringLiteral("Sorteerkenemerk verwijderen?\r%1=%2").arg(omschrijving, waardeOmschrijving)))

@@ -4,6 +4,7 @@
 #include "core/database/dm.h"
 #include "core/forms/formhelpers.h"
 #include "core/forms/kolomsortering.h"
+#include "core/settings/instellingen.h"
 #include "core/settings/kleuren.h"
 #include "core/helpers/utype.h"
 #include "masterdata/codelists/dmvbn.h"
@@ -596,7 +597,7 @@ void TfrmOverzichten::BerichtenLezen()
         return;
     }
     platform::dialogs().showMessage(QStringLiteral("Er zijn geen bestanden gevonden om in te lezen in map ")
-                                    + m_centraal.cdsAlginst->fieldByName(QStringLiteral("DIR3")).asString());
+                                    + m_centraal.instellingen().ontvangenMap());
 }
 
 void TfrmOverzichten::Herlezen()

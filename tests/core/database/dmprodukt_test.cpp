@@ -14,11 +14,6 @@ using core::TVeiling;
 
 namespace {
 
-QString tekst(platform::Dataset *ds, const char *veld)
-{
-    return ds->fieldByName(QString::fromLatin1(veld)).asString();
-}
-
 // Density 1: 6 shelves, 60 containers, 60 bunches, 600 pieces per trolley.
 // Density 2: 6 shelves, 20 containers, 0 bunches, 600 pieces.
 // Density 3: no shelves, no containers, 60 bunches, 600 pieces.
@@ -96,7 +91,7 @@ TEST(DMProdukt, CalculatedFieldsOfTheMasterTables)
         ASSERT_TRUE(fx.dm.cdsBeladingsdichtheid->locate(QStringLiteral("NUMMER"), d.nummer));
         QStringList waarden;
         for (const char *veld : {"Stuksperbos", "Fustinhoud", "StuksOpTableau", "FustenOpTableau"})
-            waarden << tekst(fx.dm.cdsBeladingsdichtheid, veld);
+            waarden << fx.dm.cdsBeladingsdichtheid->text(veld);
         EXPECT_EQ(waarden.join(QLatin1Char(' ')), QString::fromLatin1(d.velden)) << d.nummer;
     }
 
@@ -104,19 +99,19 @@ TEST(DMProdukt, CalculatedFieldsOfTheMasterTables)
     fx.dm.ExecSQL(QStringLiteral("insert into FD_BELADING values (2, 'b', '212', 3, 4, 50, 5)"));
     fx.dm.DatasetVerversen(fx.dm.cdsFD_Belading);
     fx.dm.cdsFD_Belading->first();
-    EXPECT_EQ(tekst(fx.dm.cdsFD_Belading, "CalcOMSCHRIJVING"), QStringLiteral("5x8 [580] "));
+    EXPECT_EQ(fx.dm.cdsFD_Belading->text("CalcOMSCHRIJVING"), QStringLiteral("5x8 [580] "));
     fx.dm.cdsFD_Belading->next();
-    EXPECT_EQ(tekst(fx.dm.cdsFD_Belading, "CalcOMSCHRIJVING"), QStringLiteral("4x3 [212] (5 bossen / fust) "));
+    EXPECT_EQ(fx.dm.cdsFD_Belading->text("CalcOMSCHRIJVING"), QStringLiteral("4x3 [212] (5 bossen / fust) "));
 
     fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, PC, PLAATS, BEELDBANKACCOUNT) values (1, '2671 AB', 'Naaldwijk', 2)"));
     fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, PLAATS) values (2, 'Aalsmeer')"));
     fx.dm.DatasetVerversen(fx.dm.cdsNAW);
     ASSERT_TRUE(fx.dm.cdsNAW->locate(QStringLiteral("NUMMER"), 1));
-    EXPECT_EQ(tekst(fx.dm.cdsNAW, "PC_PLAATS"), QStringLiteral("2671 AB Naaldwijk"));
-    EXPECT_EQ(tekst(fx.dm.cdsNAW, "Beeldbankaccount_omschrijving"),
+    EXPECT_EQ(fx.dm.cdsNAW->text("PC_PLAATS"), QStringLiteral("2671 AB Naaldwijk"));
+    EXPECT_EQ(fx.dm.cdsNAW->text("Beeldbankaccount_omschrijving"),
               fx.dm.Get_StrValue(QStringLiteral("select OMSCHRIJVING from BEELDBANK_ACCOUNTS where NUMMER = 2")));
     ASSERT_TRUE(fx.dm.cdsNAW->locate(QStringLiteral("NUMMER"), 2));
-    EXPECT_EQ(tekst(fx.dm.cdsNAW, "PC_PLAATS"), QStringLiteral("Aalsmeer"));
+    EXPECT_EQ(fx.dm.cdsNAW->text("PC_PLAATS"), QStringLiteral("Aalsmeer"));
 
     for (int vestiging = 0; vestiging <= 5; ++vestiging)
         fx.dm.ExecSQL(QStringLiteral("insert into OPSTELBLOK (NUMMER, VESTIGING) values (%1, %2)").arg(vestiging + 1).arg(vestiging));
@@ -124,15 +119,15 @@ TEST(DMProdukt, CalculatedFieldsOfTheMasterTables)
     fx.dm.cdsOpstelblok->setFiltered(false);
     QStringList sites;
     for (fx.dm.cdsOpstelblok->first(); !fx.dm.cdsOpstelblok->eof(); fx.dm.cdsOpstelblok->next())
-        sites << tekst(fx.dm.cdsOpstelblok, "Vestiging_omschrijving");
+        sites << fx.dm.cdsOpstelblok->text("Vestiging_omschrijving");
     EXPECT_EQ(sites, (QStringList{"alle", "Aalsmeer", "FloraHolland", "FloraHolland", "Plantion", ""}));
 
     fx.dm.ExecSQL(QStringLiteral("insert into POS3 values ('A12', 'Extra lang')"));
     fx.dm.DatasetVerversen(fx.dm.cdsPOS3);
     ASSERT_TRUE(fx.dm.cdsPOS3->locate(QStringLiteral("SORTEERKOD"), QStringLiteral("A12")));
-    EXPECT_EQ(tekst(fx.dm.cdsPOS3, "Omschrijving"), QStringLiteral("A12 (Extra lang)"));
-    EXPECT_EQ(tekst(fx.dm.cdsPOS3, "DUTCH_FEATURE_VALUE_DESCRIPTION"), QStringLiteral("Extra lang"));
-    EXPECT_EQ(tekst(fx.dm.cdsPOS3, "FEATURE_VALUE"), QStringLiteral("A12"));
+    EXPECT_EQ(fx.dm.cdsPOS3->text("Omschrijving"), QStringLiteral("A12 (Extra lang)"));
+    EXPECT_EQ(fx.dm.cdsPOS3->text("DUTCH_FEATURE_VALUE_DESCRIPTION"), QStringLiteral("Extra lang"));
+    EXPECT_EQ(fx.dm.cdsPOS3->text("FEATURE_VALUE"), QStringLiteral("A12"));
 }
 
 TEST(DMProdukt, NewProductTakesTheFirstFreePlaceholderCode)
@@ -142,8 +137,8 @@ TEST(DMProdukt, NewProductTakesTheFirstFreePlaceholderCode)
     fx.dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE) values (7, 'NieuwKode2')"));
     fx.dm.VBNCodelijstToegepast = true;
     EXPECT_EQ(fx.dm.NieuwProdukt(), 8);
-    EXPECT_EQ(tekst(fx.dm.cdsProdukt, "KODE"), QStringLiteral("NieuwKode3"));
-    EXPECT_EQ(tekst(fx.dm.cdsProdukt, "ZICHTBAAR"), QStringLiteral("J"));
+    EXPECT_EQ(fx.dm.cdsProdukt->text("KODE"), QStringLiteral("NieuwKode3"));
+    EXPECT_EQ(fx.dm.cdsProdukt->text("ZICHTBAAR"), QStringLiteral("J"));
     EXPECT_FALSE(fx.dm.VBNCodelijstToegepast);
 }
 
@@ -154,7 +149,7 @@ TEST(DMProdukt, NewBuyerIsStored)
     fx.dm.DatasetVerversen(fx.dm.cdsKopers);
     fx.dm.NieuweKoper();
     EXPECT_EQ(fx.dm.Get_StrValue(QStringLiteral("select NAAM || '/' || ZICHTBAAR from KOPERS where NUMMER = 6")), QStringLiteral("Nieuwe Koper/J"));
-    EXPECT_EQ(tekst(fx.dm.cdsKopers, "NUMMER"), QStringLiteral("6"));
+    EXPECT_EQ(fx.dm.cdsKopers->text("NUMMER"), QStringLiteral("6"));
 }
 
 TEST(DMProdukt, SetUpBlockPerSite)

@@ -19,11 +19,6 @@ using Kind = testsupport::ScriptedDialogs::Kind;
 
 namespace {
 
-QString veld(platform::Dataset *ds, const char *naam)
-{
-    return ds->fieldByName(QString::fromLatin1(naam)).asString().trimmed();
-}
-
 // A note of two lots printed on one letter AB1000, whose correction splits
 // it in two letters; its number.
 int gedrukteNotaDieSplitst(AanvoerbriefFixture &f)
@@ -72,8 +67,8 @@ TEST(Aanvoerbrief, ANewNoteTakesTheDefaultsOfItsAuctionAndKind)
         EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB where NUMMER = %1").arg(brief.Nummer())), 1) << g.naam;
         EXPECT_EQ(eab->fieldByName(QStringLiteral("AANVOERDATUM")).asDateTime().time(), g.tijd) << g.naam;
         EXPECT_EQ(eab->fieldByName(QStringLiteral("VEILDATUM")).asDate(), QDate(2026, 12, 15)) << g.naam;
-        EXPECT_EQ(veld(eab, "IEDERE_KAR_EEN_BRIEF"), QString::fromLatin1(g.iedereKar)) << g.naam;
-        EXPECT_EQ(veld(eab, "SOORT"), QStringLiteral("9"));
+        EXPECT_EQ(eab->trimmedText("IEDERE_KAR_EEN_BRIEF"), QString::fromLatin1(g.iedereKar)) << g.naam;
+        EXPECT_EQ(eab->trimmedText("SOORT"), QStringLiteral("9"));
         EXPECT_EQ(eab->fieldByName(QStringLiteral("APERAK_STATUS")).asInteger(), -1);
         EXPECT_EQ(eab->fieldByName(QStringLiteral("KWEKERNUMMER")).asInteger(), 4711);
         EXPECT_EQ(eab->fieldByName(QStringLiteral("EINDVESTIGING")).asInteger(), VestigingToVeilingnummer(TVestiging::vesNaaldwijk));
@@ -214,19 +209,19 @@ TEST(Aanvoerbrief, AnOpenNoteListFollowsWhatTheEditorWritesWithoutARefreshOnClos
     brief.Opslaan();
     platform::Dataset *lijst = f.eab.cdsEABInfo;
     ASSERT_TRUE(lijst->locate(QStringLiteral("NUMMER"), brief.Nummer()));
-    EXPECT_FALSE(veld(lijst, "PRODUCTEN").isEmpty());
+    EXPECT_FALSE(lijst->trimmedText("PRODUCTEN").isEmpty());
 
     // A header edit written back through the note's dataset reaches the list at once.
     f.eab.cdsEAB->edit();
     f.eab.cdsEAB->fieldByName(QStringLiteral("OPSTELBLOK")).setAsString(QStringLiteral("X7"));
     f.eab.cdsEAB->post();
     ASSERT_TRUE(lijst->locate(QStringLiteral("NUMMER"), brief.Nummer()));
-    EXPECT_EQ(veld(lijst, "OPSTELBLOK"), QStringLiteral("X7"));
+    EXPECT_EQ(lijst->trimmedText("OPSTELBLOK"), QStringLiteral("X7"));
 
     // Closing leaves the list as it is: nothing to catch up on.
     brief.Afsluiten();
     ASSERT_TRUE(lijst->locate(QStringLiteral("NUMMER"), brief.Nummer()));
-    EXPECT_EQ(veld(lijst, "OPSTELBLOK"), QStringLiteral("X7"));
+    EXPECT_EQ(lijst->trimmedText("OPSTELBLOK"), QStringLiteral("X7"));
 }
 
 TEST(Aanvoerbrief, ClosingWithNoDeletesOnlyANewNoteWithAllItsRows)
@@ -541,7 +536,7 @@ TEST(Aanvoerbrief, ANoteWithALetteredAuctionGroupTakesLots)
     f.fx.dialogs.answerNo();
     ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1"))) << f.fx.dialogs.texts().join('|').toStdString();
     EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Opstelblok/Veilgroep 412 overnemen van product?")});
-    EXPECT_EQ(veld(f.eab.cdsEAB, "OPSTELBLOK"), QStringLiteral("A12"));
+    EXPECT_EQ(f.eab.cdsEAB->trimmedText("OPSTELBLOK"), QStringLiteral("A12"));
     EXPECT_EQ(f.aantal(QStringLiteral("EAB_PARTIJEN"), QStringLiteral("EAB = %1").arg(brief.Nummer())), 1);
     brief.Afsluiten();
 }
@@ -563,7 +558,7 @@ TEST(Aanvoerbrief, ACodeOnAStoredLetterIsTheNotesForGood)
             f.sql(QStringLiteral("delete from BRIEVEN where EAB = %1").arg(brief.Nummer()));
             f.sql(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (%1, %1, '%2', 'N')")
                       .arg(brief.Nummer())
-                      .arg(veld(f.eab.cdsEAB, "EERSTE_BARCODE")));
+                      .arg(f.eab.cdsEAB->trimmedText("EERSTE_BARCODE")));
             f.eab.barcodes().BarcodesInnemen(f.fx.dialogs, brief.Nummer(), false);
         };
         brief.Nieuw(AanvoerbriefFixture::klokBloemen());
@@ -583,6 +578,6 @@ TEST(Aanvoerbrief, ACodeOnAStoredLetterIsTheNotesForGood)
     Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
     brief.Openen(eerste, {});
     brief.BarcodesBepalen(false);
-    EXPECT_EQ(veld(f.eab.cdsPartijen, "BARCODE_IN_GRID"), gezien.first());
+    EXPECT_EQ(f.eab.cdsPartijen->trimmedText("BARCODE_IN_GRID"), gezien.first());
     brief.Afsluiten();
 }

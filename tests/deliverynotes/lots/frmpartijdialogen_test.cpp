@@ -71,11 +71,6 @@ void typProduct(TfrmAanvoerbrief &frm, const QString &code)
     QTest::keyClick(product, Qt::Key_Return);
 }
 
-QString veld(platform::Dataset *ds, const char *naam)
-{
-    return ds->fieldByName(QString::fromLatin1(naam)).asString().trimmed();
-}
-
 } // namespace
 
 TEST(FrmPartijDialogen, ANewCodeGoesThroughTheProductFormIntoALot)
@@ -104,7 +99,7 @@ TEST(FrmPartijDialogen, ANewCodeGoesThroughTheProductFormIntoALot)
     EXPECT_TRUE(f.fx.dialogs.texts(Kind::Confirm).contains(QStringLiteral("Productgegevens overnemen naar partijregel ?")));
     platform::Dataset *partijen = f.eab.cdsPartijen;
     ASSERT_EQ(partijen->viewRowCount(), 1);
-    EXPECT_EQ(veld(partijen, "OMSCHRIJVING"), QStringLiteral("Anjer rood"));
+    EXPECT_EQ(partijen->trimmedText("OMSCHRIJVING"), QStringLiteral("Anjer rood"));
     EXPECT_EQ(f.tekst(QStringLiteral("select KODE from PRODUKT where NUMMER = %1").arg(partijen->fieldByName(QStringLiteral("PRODUCTNUMMER")).asInteger())),
               QStringLiteral("ANJER"));
     f.fx.dialogs.answerNo();
@@ -135,9 +130,9 @@ TEST(FrmPartijDialogen, ALotsExtraSortCodesAreAddedAfterTheLastPositionAndDelete
         const int partij = partijen->fieldByName(QStringLiteral("NUMMER")).asInteger();
         codes->setFilter(QStringLiteral("PARTIJ=%1").arg(partij));
         codes->setFiltered(true);
-        TfrmDlgPartijorteerkoden dialoog(&frm, f.vbn.dm, f.eab, g.rij + 1, veld(partijen, "VOLGLETTER"), veld(partijen, "OMSCHRIJVING"));
+        TfrmDlgPartijorteerkoden dialoog(&frm, f.vbn.dm, f.eab, g.rij + 1, partijen->trimmedText("VOLGLETTER"), partijen->trimmedText("OMSCHRIJVING"));
         EXPECT_EQ(dialoog.windowTitle(), QStringLiteral("Invoer EAB Sorteerkoden Partij %1 (%2) ")
-                                             .arg(veld(partijen, "VOLGLETTER"), veld(partijen, "OMSCHRIJVING")));
+                                             .arg(partijen->trimmedText("VOLGLETTER"), partijen->trimmedText("OMSCHRIJVING")));
         dialoog.findChild<QComboBox *>(QStringLiteral("cbSorteerkode"))->setEditText(QString::fromLatin1(g.kode));
         dialoog.findChild<QComboBox *>(QStringLiteral("cbWaarde"))->setEditText(QString::fromLatin1(g.waarde));
         QTest::mouseClick(dialoog.findChild<QPushButton *>(QStringLiteral("btnToevoegen")), Qt::LeftButton);
@@ -155,7 +150,7 @@ TEST(FrmPartijDialogen, ALotsExtraSortCodesAreAddedAfterTheLastPositionAndDelete
     const int partij = partijen->fieldByName(QStringLiteral("NUMMER")).asInteger();
     codes->setFilter(QStringLiteral("PARTIJ=%1").arg(partij));
     codes->setFiltered(true);
-    TfrmDlgPartijorteerkoden dialoog(&frm, f.vbn.dm, f.eab, 2, veld(partijen, "VOLGLETTER"), veld(partijen, "OMSCHRIJVING"));
+    TfrmDlgPartijorteerkoden dialoog(&frm, f.vbn.dm, f.eab, 2, partijen->trimmedText("VOLGLETTER"), partijen->trimmedText("OMSCHRIJVING"));
     for (const platform::Answer antwoord : {platform::Answer::No, platform::Answer::Yes}) {
         f.fx.dialogs.answer(antwoord);
         QTest::mouseClick(dialoog.findChild<QPushButton *>(QStringLiteral("btnVerwijderen")), Qt::LeftButton);

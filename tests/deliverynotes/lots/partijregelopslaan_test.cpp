@@ -20,11 +20,6 @@ void zet(platform::Dataset *ds, const char *naam, const QVariant &waarde)
     ds->fieldByName(QString::fromLatin1(naam)).setValue(waarde);
 }
 
-QString veld(platform::Dataset *ds, const char *naam)
-{
-    return ds->fieldByName(QString::fromLatin1(naam)).asString().trimmed();
-}
-
 } // namespace
 
 TEST(PartijregelOpslaan, ALotBecomesANewProductAndTheLotTakesItOver)
@@ -137,7 +132,7 @@ TEST(PartijregelOpslaan, ANewCodeInTheProductPickBecomesAProductAndThenALot)
     platform::Dataset *partijen = f.eab.cdsPartijen;
     ASSERT_EQ(partijen->viewRowCount(), 1);
     EXPECT_EQ(partijen->fieldByName(QStringLiteral("PRODUCTNUMMER")).asInteger(), produkt);
-    EXPECT_EQ(veld(partijen, "OMSCHRIJVING"), QStringLiteral("Anjer rood"));
+    EXPECT_EQ(partijen->trimmedText("OMSCHRIJVING"), QStringLiteral("Anjer rood"));
     EXPECT_EQ(partijen->fieldByName(QStringLiteral("FUST_AANTAL")).asInteger(), 8);
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = %1").arg(brief.Nummer())), 1);
 }
