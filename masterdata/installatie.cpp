@@ -79,7 +79,7 @@ void installeer(core::Shell &shell, core::TDM &dm, TDM_VBN &vbn)
         s->ToonForm([d](QWidget *eigenaar) { return std::make_unique<TfrmVeilkalender>(*d, eigenaar); });
     });
     shell.menuActie(QStringLiteral("extra.productkenmerken"), [d, v] {
-        AlleProdukten_VBNCodelijst_Toepassen(*d, *v, QString(), core::Get_VolgendeVeildag(false, QDate::currentDate()), platform::dialogs());
+        AlleProdukten_VBNCodelijst_Toepassen(*d, *v, QString(), core::Get_VolgendeVeildag(nullptr, QDate::currentDate()), platform::dialogs());
     });
     // The sort codes moved out of the product row again, with the report.
     shell.menuActie(QStringLiteral("extra.sorteerkenmerken"), [d, v] {

@@ -75,13 +75,13 @@ void installeer(Shell &shell, TDM &dm, TDMAlg &alg)
         if (platform::dialogs().confirm(QStringLiteral("Weet u zeker dat u alle opbrengstgegevens wilt verwijderen?")))
             d->ExecSQL(QStringLiteral("Delete from PTYVWD"));
     });
-    shell.menuActie(QStringLiteral("test.resetbeeldbank"), [d] { d->BeeldbankAccountsResetten(platform::dialogs()); });
+    shell.menuActie(QStringLiteral("test.resetbeeldbank"), [d] { d->beeldbank().BeeldbankAccountsResetten(platform::dialogs()); });
     shell.menuActie(QStringLiteral("test.fustenbelading"), [d] { d->FustdichtheidBepalen(); });
     shell.menuActie(QStringLiteral("test.eabopbrengsten"), [d] {
         const platform::Answer antwoord = platform::dialogs().ask(QStringLiteral("Alle records bijwerken? (kan lang duren)"),
                                                                   platform::Buttons::YesNoCancel, platform::DialogIcon::Confirmation);
         if (antwoord != platform::Answer::Cancel)
-            d->PTYVWD_KoppelenAanEAB(antwoord == platform::Answer::Yes, QString());
+            d->resultaten().PTYVWD_KoppelenAanEAB(antwoord == platform::Answer::Yes, QString());
     });
 }
 

@@ -200,7 +200,7 @@ std::optional<EabNotitie> LaadEabNotitie(core::TDM &dm, int nummer, int beeldban
     if (n.eanAfleverlocatie == AFLEVERPUNT_MET_ADRES)
         n.afleverlocatie = leesAfleverlocatie(n.afleverlocatieNummer);
     n.landkode = dm.cdsAlginst->fieldByName(QStringLiteral("LANDKODE")).asString();
-    n.beeldbankEan = dm.Get_BeeldbankAccountEAN(beeldbankAccount);
+    n.beeldbankEan = dm.beeldbank().Get_BeeldbankAccountEAN(beeldbankAccount);
     return n;
 }
 

@@ -53,7 +53,7 @@ core::TBeeldbank TDM_EAB::KiesBeeldbankAccount()
 {
     const int account = GetBeeldbankAccount();
     if (account >= 1)
-        return m_dm.Get_BeeldbankVanAccount(account);
+        return m_dm.beeldbank().Get_BeeldbankVanAccount(account);
     return GetVeiling() == TVeiling::Plantion ? core::TBeeldbank::bbPlantion : core::TBeeldbank::bbFloraHolland;
 }
 

@@ -74,7 +74,7 @@ QRPartij partijVan(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &m, int briefs
     m.FilterPartijBeelden();
     const QString beeldcode = m.cdsPartij_Beelden->isEmpty() ? QString() : s(m.cdsPartij_Beelden, "BEELDCODE");
     if (!beeldcode.trimmed().isEmpty()) {
-        const QString code = (dm.Get_BeeldbankAccountEAN(m.GetBeeldbankAccount()) + beeldcode).trimmed();
+        const QString code = (dm.beeldbank().Get_BeeldbankAccountEAN(m.GetBeeldbankAccount()) + beeldcode).trimmed();
         if (code.size() <= MaxQRFotocodeLengte)
             partij.fotocode = code;
         else
