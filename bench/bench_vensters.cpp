@@ -308,7 +308,7 @@ void bijwerken(const QString &bewaard, QTextStream &out)
     if (scripts.isEmpty())
         return;
     out << "upgrading the kept database from build " << build << " to " << TULVERMARK_BUILD << "\n" << Qt::flush;
-    if (!core::VoerScriptsUit(scripts, {map, bewaard, {}}))
+    if (!core::VoerScriptsUit(platform::dialogs(), scripts, {map, bewaard, {}}))
         throw std::runtime_error("the upgrade of " + bewaard.toStdString() + " failed");
     {
         QSqlDatabase db = platform::addConnection(naam, bewaard, {});

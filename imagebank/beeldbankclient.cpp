@@ -54,11 +54,11 @@ BeeldbankClient::BeeldbankClient(core::TDM &dm, int account, platform::Dialogs &
     : m_dm(dm)
     , m_account(account)
 {
-    m_bank = dm.Get_BeeldbankVanAccount(account);
+    m_bank = dm.beeldbank().Get_BeeldbankVanAccount(account);
     // A bank that cannot be determined is served as FloraHolland's.
     if (m_bank == core::TBeeldbank::bbOnbepaald)
         m_bank = core::TBeeldbank::bbFloraHolland;
-    m_caption = QStringLiteral("ImageCenter Webservice - ACCOUNT ") + dm.Get_BeeldbankAccountOmschrijving(account);
+    m_caption = QStringLiteral("ImageCenter Webservice - ACCOUNT ") + dm.beeldbank().Get_BeeldbankAccountOmschrijving(account);
 
     // Only a bank without a fixed address takes it from the service
     // description; its absence is told once, not at every call.
@@ -75,9 +75,9 @@ BeeldbankClient::BeeldbankClient(core::TDM &dm, int account, platform::Dialogs &
     }
     m_dienst = LeesBeeldbankDienst();
 
-    m_login = dm.Get_BeeldbankAccountLogin(account);
-    m_wachtwoord = dm.Get_BeeldbankAccountWachtwoord(account);
-    m_gln = dm.Get_BeeldbankAccountEAN(account);
+    m_login = dm.beeldbank().Get_BeeldbankAccountLogin(account);
+    m_wachtwoord = dm.beeldbank().Get_BeeldbankAccountWachtwoord(account);
+    m_gln = dm.beeldbank().Get_BeeldbankAccountEAN(account);
 }
 
 void BeeldbankClient::infoRegel(const QString &regel)
@@ -150,7 +150,7 @@ AntwoordUitslag BeeldbankClient::antwoordBeoordelen(const SoapAntwoord &antwoord
     response.TijdVerstreken = antwoord.tijdVerstreken;
     if (!response.Beantwoord) {
         const QString melding = QStringLiteral("Beeldbank %1, account \"%2\": %3")
-                                    .arg(core::BeeldbankToNaam(m_bank, {}), m_dm.Get_BeeldbankAccountOmschrijving(m_account), oordeel.reden);
+                                    .arg(core::BeeldbankToNaam(m_bank, {}), m_dm.beeldbank().Get_BeeldbankAccountOmschrijving(m_account), oordeel.reden);
         Log::warning(LogChannel::ImageBank, melding);
         response.MeldingToevoegen(melding);
         return oordeel.uitslag;
@@ -178,7 +178,7 @@ void BeeldbankClient::beeldOpslaan(const QByteArray &bytes, const QString &beeld
     try {
         // The bank's copies live in a folder of their own: a picture the
         // grower made under the same name in the photo folder stays as it is.
-        const QString map = m_dm.Get_FotoMap() + BeeldbankKopieMap;
+        const QString map = m_dm.mappen().Get_FotoMap() + BeeldbankKopieMap;
         if (!QDir().mkpath(map))
             throw BeeldFout("map niet te maken");
         const QString bestand = map + BeeldIdAlsBestandsnaam(beeldId) + QStringLiteral(".jpg");
@@ -269,7 +269,7 @@ std::unique_ptr<TWebservice_Response> BeeldbankClient::Put_ImageII(int beeldNumm
         beeld.geldigTotEnMet = nieuw;
     }
 
-    const QString bestand = m_dm.Get_BeeldBestand(beeldNummer);
+    const QString bestand = m_dm.beeldbank().Get_BeeldBestand(beeldNummer);
     try {
         beeld.bytes = BestandNaarBytes(bestand);
     } catch (const std::exception &fout) {
@@ -296,8 +296,8 @@ std::unique_ptr<TWebservice_Response> BeeldbankClient::UpdateDatum(const QString
     auto response = std::make_unique<TWebservice_Response>();
     response->RequestType = TWebserviceRequestType::wsrtDatumupdate;
     wissen();
-    const QString gln = m_dm.Get_BeeldbankAccountEAN(account);
-    core::TBeeldbank bank = m_dm.Get_BeeldbankVanAccount(account);
+    const QString gln = m_dm.beeldbank().Get_BeeldbankAccountEAN(account);
+    core::TBeeldbank bank = m_dm.beeldbank().Get_BeeldbankVanAccount(account);
     if (bank == core::TBeeldbank::bbOnbepaald)
         bank = core::TBeeldbank::bbFloraHolland;
     const SoapAntwoord antwoord = roep(OperatiePutImage, PutImageDatumVerzoek(bank, gln, beeldId, geldigTotEnMet, nu()));

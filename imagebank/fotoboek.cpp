@@ -68,7 +68,7 @@ int Opschonen(core::TDM &dm, const Opschoonopties &opties, const QDate &vandaag,
     // A photo folder that is not there (a share not mounted) or empty would
     // make every row look as if its file were missing.
     if (opties.zonderBestand) {
-        const QDir map(dm.Get_FotoMap());
+        const QDir map(dm.mappen().Get_FotoMap());
         if (!map.exists() || map.isEmpty(QDir::Files | QDir::NoDotAndDotDot)) {
             vragen.warning(QStringLiteral("De fotomap %1 ontbreekt of is leeg. Is de map wel bereikbaar? "
                                           "Er is niets verwijderd.")
@@ -100,7 +100,7 @@ int Opschonen(core::TDM &dm, const Opschoonopties &opties, const QDate &vandaag,
     for (beelden->first(); !beelden->eof(); beelden->next()) {
         const int status = beelden->fieldByName(QStringLiteral("STATUS")).asInteger();
         if ((opties.verlopen && IsVerlopen(geldigTM(beelden), vandaag))
-            || (opties.zonderBestand && bestandOntbreekt(dm.Get_BeeldBestand(-1)))
+            || (opties.zonderBestand && bestandOntbreekt(dm.beeldbank().Get_BeeldBestand(-1)))
             || (opties.statusError && status == 5) || (opties.idOnbekend && status == 4)) {
             nummers.append(beelden->fieldByName(QStringLiteral("NUMMER")).asInteger());
             codes.append(beelden->fieldByName(QStringLiteral("BEELDID")).asString().trimmed());
@@ -151,7 +151,7 @@ bool HuidigBeeldVerwijderen(core::TDM &dm, platform::Dialogs &vragen)
 void NieuwBeeldRegistreren(core::TDM &dm, const NieuwBeeld &beeld, int account, const QDateTime &nu, platform::Dialogs &vragen)
 {
     Dataset *beelden = dm.cdsBeelden;
-    const core::TBeeldbank bank = dm.Get_BeeldbankVanAccount(account);
+    const core::TBeeldbank bank = dm.beeldbank().Get_BeeldbankVanAccount(account);
     beelden->append();
     const auto zet = [beelden](const char *veld, const QVariant &waarde) { beelden->fieldByName(QLatin1String(veld)).setValue(waarde); };
     zet("NUMMER", dm.NextNumber(QStringLiteral("BEELDEN")));

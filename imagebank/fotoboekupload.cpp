@@ -47,7 +47,7 @@ BeeldUpload BeeldUploaden(core::TDM &dm, Dienstvenster &venster, bool openLaten,
         return mislukt(QStringLiteral("Upload niet mogelijk: Geen foto geselecteerd"));
     if (beelden->fieldByName(QStringLiteral("BESTAND")).asString().trimmed().isEmpty())
         return mislukt(QStringLiteral("Upload niet mogelijk: Geen foto-bestand opgegeven."));
-    const QString bestand = dm.Get_BeeldBestand(-1);
+    const QString bestand = dm.beeldbank().Get_BeeldBestand(-1);
     if (!QFileInfo::exists(bestand))
         return mislukt(QStringLiteral("Upload niet mogelijk: bestand bestaat niet: \n") + bestand);
     if (!beelden->fieldByName(QStringLiteral("UPLOADED")).isNull()
@@ -78,7 +78,7 @@ BeeldUpload BeeldUploaden(core::TDM &dm, Dienstvenster &venster, bool openLaten,
     if (!achteraf || !achteraf->Beantwoord)
         return mislukt(QStringLiteral("Controle op upload niet uitgevoerd. Controleer of de foto in de beeldbank staat\n")
                        + geenAntwoord(achteraf.get()));
-    if (achteraf->BeeldbankID.trimmed() != dm.Get_BeeldbankAccountEAN(beeld.account) + beeld.beeldId)
+    if (achteraf->BeeldbankID.trimmed() != dm.beeldbank().Get_BeeldbankAccountEAN(beeld.account) + beeld.beeldId)
         return mislukt(QStringLiteral("Upload NIET uitgevoerd. Zie foutcoden voor oorzaak.\n") + upload->FoutTekst());
     achteraf->BeeldenBijwerken(dm, beeld.account);
     return {BeeldUpload::MetWaarschuwingen, QStringLiteral("Upload uitgevoerd met waarschuwingen....") + upload->FoutTekst()};
@@ -117,7 +117,7 @@ QString BeeldControlerenInPas(core::TDM &dm, QSet<int> &stilleBanken, platform::
     const HuidigBeeld beeld = huidig(dm);
     if (beeld.nummer <= 0)
         return {};
-    const core::TBeeldbank bank = dm.Get_BeeldbankVanAccount(beeld.account);
+    const core::TBeeldbank bank = dm.beeldbank().Get_BeeldbankVanAccount(beeld.account);
     const QString naam = core::BeeldbankToNaam(bank, {});
     if (stilleBanken.contains(int(bank)))
         return QStringLiteral("niet gecontroleerd: beeldbank %1 gaf eerder in deze controle geen antwoord").arg(naam);

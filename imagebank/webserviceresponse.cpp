@@ -70,7 +70,7 @@ bool beeldenVerversen(core::TDM &dm, int account)
         return true;
     } catch (const std::exception &fout) {
         platform::Log::warning(platform::LogChannel::ImageBank, QStringLiteral("Fotoboek niet ververst: ") + QString::fromUtf8(fout.what()));
-        dm.BeeldenOpenen(dm.BeeldenHergebruikFilter, account);
+        dm.beeldbank().BeeldenOpenen(dm.beeldbank().BeeldenHergebruikFilter, account);
         return false;
     }
 }

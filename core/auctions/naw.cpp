@@ -19,7 +19,7 @@ bool meerNAW(TDM &dm)
 // number, and also the image-bank account per grower.
 bool nawRijenGelden(TDM &dm)
 {
-    return meerNAW(dm) || dm.MeerdereBeeldbanken();
+    return meerNAW(dm) || dm.beeldbank().MeerdereBeeldbanken();
 }
 
 platform::Dataset *nawRijen(TDM &dm)

@@ -47,7 +47,7 @@ struct TKwekerNAWLabels {
 TKwekerNAWLabels VulKwekerNAW(TDM &dm, int kwekernummer, const QString &nawVeilingcode);
 
 // NUMMER of the grower row, -1 when there is none; 0 without looking when the
-// grower keeps one address, one image bank applies (TDM::MeerdereBeeldbanken)
+// grower keeps one address, one image bank applies (Beeldbank::MeerdereBeeldbanken)
 // and `forceer` is off.
 int Get_NAWNummer(TDM &dm, int kwekernummer, const QString &nawVeilingcode, bool forceer);
 

@@ -85,7 +85,7 @@ bool NAWResetten(TDM &dm, TDMAlg &alg, platform::Dialogs &d)
                != platform::Answer::Yes)
         return false;
     platform::Dataset *naw = dm.cdsNAW;
-    dm.EmptyTable(naw);
+    dm.EmptyTable(d, naw);
     // Declined at the last question: filling now would double every row.
     if (dm.Get_IntValue(QStringLiteral("select count(*) from NAW")) > 0)
         return false;

@@ -56,7 +56,7 @@ QDate Get_Leverdatum(TDM &dm, bool toepassen, const QDate &datum)
     return datum;
 }
 
-QDate Get_VolgendeVeildag(bool waarschuwen, const QDate &datum)
+QDate Get_VolgendeVeildag(platform::Dialogs *waarschuwing, const QDate &datum)
 {
     const QDate eerste = volgendeWerkdag(datum);
     QString feestdagen = feestdag(eerste);
@@ -79,8 +79,8 @@ QDate Get_VolgendeVeildag(bool waarschuwen, const QDate &datum)
             break;
         feestdagen += QLatin1Char(',') + omschrijving;
     }
-    if (waarschuwen)
-        platform::dialogs().warning(
+    if (waarschuwing)
+        waarschuwing->warning(
             QStringLiteral("De eerstvolgende veildag valt op een feestdag ( ") + feestdagen
             + QStringLiteral("). De veildatum wordt aangepast naar ") + QLocale().toString(kandidaat, QLocale::ShortFormat)
             + QStringLiteral(". Corrigeer de veildatum handmatig als er op deze dag tóch geveild wordt op deze vestiging !"));

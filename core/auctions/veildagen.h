@@ -7,6 +7,10 @@
 #include <QList>
 #include <QString>
 
+namespace platform {
+class Dialogs;
+}
+
 namespace core {
 
 class TDM;
@@ -17,10 +21,10 @@ class TDM;
 QDate Get_Leverdatum(TDM &dm, bool toepassen, const QDate &datum);
 
 // The first working day after `datum` that the calendar names no holiday.
-// With `waarschuwen`, a date moved by holidays is reported with their names.
+// With `waarschuwing`, a date moved by holidays is told there with their names.
 // The search gives up after a year of holidays in a row (a calendar filled in
 // wrongly): the next working day is then taken, and the fault logged.
-QDate Get_VolgendeVeildag(bool waarschuwen, const QDate &datum);
+QDate Get_VolgendeVeildag(platform::Dialogs *waarschuwing, const QDate &datum);
 
 // A site as a combo box offers it: the name shown, the auction number stored.
 struct VestigingKeuze {

@@ -87,8 +87,10 @@ TDM::TDM(platform::Dialogs &dialogs, QObject *parent)
     cdsVeilkalender->addIndex(QStringLiteral("ixDag"), QStringLiteral("dag"));
     cdsVeilkalender->setIndexName(QStringLiteral("ixDag"));
     cdsFD_Belading->setIndexFieldNames(QStringLiteral("OMSCHRIJVING"));
+    m_mappen = std::make_unique<Mappen>(*cdsAlginst, m_dialogs);
+    m_beeldbank = std::make_unique<Beeldbank>(*cdsBBAccounts, *cdsBeelden, *cdsProduct_Beelden, *cdsAlginst, *cdsNAW,
+                                              *m_mappen, m_dialogs);
     bindAlginstEvents();
-    bindBeeldbankEvents();
     bindProduktEvents();
     bindBerekendeVelden();
 }
@@ -293,7 +295,7 @@ void TDM::OpenAlleDatasets(platform::Dialogs &dialogs)
             dialogs.error(QStringLiteral("Aanvullingen bij het openen van de gegevens zijn niet opgeslagen: ")
                           + sqlConn().lastError().databaseText());
     }
-    BeeldbankAccountsAanvullenAlsLeeg(dialogs);
+    m_beeldbank->BeeldbankAccountsAanvullenAlsLeeg(dialogs);
 }
 
 bool TDM::zorgVoorVerbinding(const QString &melding)
@@ -303,7 +305,7 @@ bool TDM::zorgVoorVerbinding(const QString &melding)
         return true;
     if (db.isValid() && platform::openConnection(db))
         return true;
-    platform::dialogs().showMessage(melding);
+    m_dialogs.showMessage(melding);
     return false;
 }
 
@@ -437,10 +439,10 @@ int TDM::NextNumber(const QString &tabel)
     }
 }
 
-void TDM::EmptyTable(Dataset *dataset)
+void TDM::EmptyTable(platform::Dialogs &dialogs, Dataset *dataset)
 {
     const QString tabel = dataset->objectName().mid(3);
-    if (!platform::dialogs().confirm(
+    if (!dialogs.confirm(
             QStringLiteral("Tabel %1 leegmaken? (Alle gegevens worden definitief verwijderd (!)) ").arg(tabel)))
         return;
     ExecSQL(QStringLiteral("Delete from ") + tabel);
@@ -463,23 +465,28 @@ void TDM::SetFieldValue(platform::Field &field, const QVariant &waarde, bool pos
 namespace {
 
 // The save-failure message, with the database's reason to unfold, also in the log.
-void meldBewaarFout(const Dataset &dataset, const QString &reden)
+void meldBewaarFout(const Dataset &dataset, const QString &reden, platform::Dialogs &dialogs)
 {
     const QString tekst = QStringLiteral("Fout bij het bewaren. Controleer de data en probeer het nogmaals... ")
                           + dataset.objectName();
     Log::error(LogChannel::General, tekst + QStringLiteral(" : ") + reden);
-    platform::dialogs().warningWithDetail(tekst, reden);
+    dialogs.warningWithDetail(tekst, reden);
 }
 
 } // namespace
 
+bool BewaarWijzigingen(Dataset &dataset, platform::Dialogs &dialogs)
+{
+    if (dataset.applyUpdates(0) == 0)
+        return true;
+    meldBewaarFout(dataset, dataset.lastApplyError(), dialogs);
+    dataset.cancelUpdates();
+    return false;
+}
+
 bool TDM::ApplyUpdates(Dataset *dataset)
 {
-    if (dataset->applyUpdates(0) == 0)
-        return true;
-    meldBewaarFout(*dataset, dataset->lastApplyError());
-    dataset->cancelUpdates();
-    return false;
+    return BewaarWijzigingen(*dataset, m_dialogs);
 }
 
 void TDM::DatasetVerversen(Dataset *dataset)
@@ -505,9 +512,9 @@ void TDM::SluitAlleDatasets()
         // user hears what could not be stored.
         try {
             if (ds->applyUpdates(0) > 0)
-                meldBewaarFout(*ds, ds->lastApplyError());
+                meldBewaarFout(*ds, ds->lastApplyError(), m_dialogs);
         } catch (const std::exception &fout) {
-            meldBewaarFout(*ds, QString::fromUtf8(fout.what()));
+            meldBewaarFout(*ds, QString::fromUtf8(fout.what()), m_dialogs);
         }
         ds->close();
     }
@@ -547,12 +554,12 @@ void TDM::bindAlginstEvents()
     const auto logOpen = cdsAlginst->afterOpen;
     cdsAlginst->afterOpen = [this, logOpen](Dataset &ds) {
         logOpen(ds);
-        ControleerBerichtenMappen();
+        m_mappen->ControleerBerichtenMappen();
         EdiAdresBleiswijkBijwerken();
-        const auto tijdControle = [](platform::Field &field) {
+        const auto tijdControle = [this](platform::Field &field) {
             const QString tekst = field.asString();
             if (!tekst.trimmed().isEmpty() && !isGeldigeTijd(tekst))
-                platform::dialogs().showMessage(QStringLiteral("Ongeldige tijd. Voer in hh:mm (bv 17:00) "));
+                m_dialogs.showMessage(QStringLiteral("Ongeldige tijd. Voer in hh:mm (bv 17:00) "));
         };
         ds.fieldByName(QStringLiteral("LEVERTIJD_FH")).onChange = tijdControle;
         ds.fieldByName(QStringLiteral("LEVERTIJD_VBA")).onChange = tijdControle;
@@ -609,7 +616,7 @@ void TDM::StandaardwaardenInstellingen()
     regel(ds->text("EM_ID_HAAL") == QStringLiteral("ONBEPAALD"), [&] { zet("EM_ID_HAAL", ds->fieldByName(QStringLiteral("EM_ID")).value()); });
 
     if (fouten > 0)
-        platform::dialogs().showMessage(QStringLiteral("Aantal fouten bij bewaren van Algemene Instellingen : ") + QString::number(fouten));
+        m_dialogs.showMessage(QStringLiteral("Aantal fouten bij bewaren van Algemene Instellingen : ") + QString::number(fouten));
 }
 
 } // namespace core

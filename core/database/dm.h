@@ -3,7 +3,10 @@
 // datasets the windows bind to (one per table they edit, written back after
 // every post and delete), two scratch datasets, and the SQL, value, key and
 // counter routines that every part of the program calls.
+#include "core/database/beeldbank.h"
 #include "core/database/databaseproblemen.h"
+#include "core/database/mappen.h"
+#include "core/database/resultaten.h"
 #include "core/helpers/utype.h"
 #include "platform/dataset/dataset.h"
 #include "platform/database/sqlopdracht.h"
@@ -17,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace platform {
@@ -31,6 +35,20 @@ class Upgradevenster;
 // A statement failed (the database's reason), or a value routine's value is
 // not of the asked type: the one database failure of the program.
 using DatabaseError = platform::SqlFout;
+
+// A routine was asked for something it cannot do: the Dutch reason reaches
+// the grower through the action guard.
+class OngeldigVerzoek : public std::runtime_error {
+public:
+    explicit OngeldigVerzoek(const QString &reden)
+        : std::runtime_error(reden.toStdString())
+    {
+    }
+};
+
+// Writes the dataset's pending changes; on failure tells `dialogs` (with the
+// database's reason), cancels the changes and returns false.
+bool BewaarWijzigingen(platform::Dataset &dataset, platform::Dialogs &dialogs);
 
 // What the schema upgrade's conversions need from the code-list side, which
 // lives above this module and hands them in when it runs the conversions.
@@ -60,6 +78,9 @@ public:
     // the warning that ends the program (the caller stops). What start-up
     // has to tell or ask goes through `dialogs`.
     bool DataModuleCreate(const QString &databasePad, Upgradevenster &upgradevenster, platform::Dialogs &dialogs);
+
+    // The answerer of the module's owner, for the free routines its users call.
+    platform::Dialogs &dialogs() const { return m_dialogs; }
 
     QSqlDatabase sqlConn() const;
     // The connection parameters as logged (the password masked).
@@ -95,9 +116,10 @@ public:
 
     // The next NUMMER of the table from its sequence (see sleutels.h).
     int NextNumber(const QString &tabel);
-    void EmptyTable(platform::Dataset *dataset);
-    void SetFieldValue(platform::Field &field, const QVariant &waarde, bool post, bool wissen = false);
-    void DatasetVerversen(platform::Dataset *dataset);
+    // Empties the dataset's table after the user confirms through `dialogs`.
+    void EmptyTable(platform::Dialogs &dialogs, platform::Dataset *dataset);
+    static void SetFieldValue(platform::Field &field, const QVariant &waarde, bool post, bool wissen = false);
+    static void DatasetVerversen(platform::Dataset *dataset);
     // Writes the dataset's pending changes; on failure tells the user (with the
     // database's reason), cancels the changes and returns false.
     bool ApplyUpdates(platform::Dataset *dataset);
@@ -106,51 +128,17 @@ public:
     // accounts made anew when there are none, are told through `dialogs`.
     void OpenAlleDatasets(platform::Dialogs &dialogs);
 
+    // The folders of messages, photos and documents (from the settings row).
+    Mappen &mappen() { return *m_mappen; }
+    const Mappen &mappen() const { return *m_mappen; }
+    // The image-bank accounts and the photo book.
+    Beeldbank &beeldbank() { return *m_beeldbank; }
+    // Sale results (PTYVWD) and their delivery notes; acknowledgements.
+    Resultaten &resultaten() { return m_resultaten; }
+
     int Get_VolgendeTeller();
     int Get_TestIndicator() const { return 0; }
 
-    // Image-bank accounts (cdsBBAccounts). The account getters first make the
-    // account the current row: an unknown account is told and stops the action;
-    // 0 and below leave the current row as it is.
-    void ZoekBeeldbankAccount(int account);
-    TBeeldbank Get_BeeldbankVanAccount(int account);
-    QString Get_BeeldbankAccountOmschrijving(int account);
-    QString Get_BeeldbankAccountLogin(int account);
-    QString Get_BeeldbankAccountWachtwoord(int account); // a credential: never logged
-    // Filled from the settings when empty; warns when it is not 13 characters.
-    QString Get_BeeldbankAccountEAN(int account);
-    bool MeerdereBeeldbanken() const { return true; }
-    bool BeeldbankAccountInGebruik() const;
-    // After confirmation: accounts 1 (FloraHolland) and 2 (Plantion) anew from
-    // the settings; other accounts that pictures use come back without data.
-    void BeeldbankAccountsResetten(platform::Dialogs &dialogs);
-
-    // The photo book (cdsBeelden) and the pictures of one product.
-    void BeeldenOpenen(bool alleenHergebruiken, int account);
-    bool BeeldenHergebruikFilter = false; // the choice of the last BeeldenOpenen
-    void ProductBeeldenOpenen(int product, int account);
-    void ProductBeeldenVerversen();
-    bool BeeldGekoppeldAanProduct(int beeld, int product);
-    QString Get_BeeldBestand(int beeld); // -1: the photo book's current picture
-    QString Get_BeeldBestandVanBeeldID(const QString &beeldId);
-    int AantalBeeldenNietGeupload();
-
-    // Sale results (PTYVWD) and their delivery notes; acknowledgements.
-    // The delivery note of a letter barcode: 0 none, -1 not a barcode of that auction.
-    // Letter numbers recur: when several notes carry the code, the note is the
-    // newest of that auction delivered on or before `datum` (the message's
-    // day), sent or not, of one day the one made last; 0 when none fits.
-    // `meerdere` (when given) is set when that choice was not unambiguous:
-    // none fits, another fits the same day, or the chosen note was never sent.
-    int Get_EABVanBarcode(const QString &barcode, TVeiling veiling, const QDateTime &datum = {},
-                          bool *meerdere = nullptr);
-    // Links the rows since the first delivery note (`alle`), else those of note
-    // `eabNummer`, else those not linked yet; then totals FUSTEN_GEVEILD per note.
-    void PTYVWD_KoppelenAanEAB(bool alle, const QString &eabNummer);
-    void PTYVWD_SorteerkodenBijwerken(const QString &bericht); // empty: all messages
-    void PTYVWD_TotalenBijwerken(const QString &bericht);      // empty: all messages
-    void OverzichtTabellenLegen();
-    TAperakStatus Get_AperakStatusVanMail(const QString &mailId, QString &partij);
 
     // The EDI mailbox, mail subject and grid colour of an auction site. An
     // undetermined site leaves address and subject as they are.
@@ -158,8 +146,6 @@ public:
                           QString &onderwerp, qint32 &kleur);
 
 private:
-    void bindBeeldbankEvents();
-    void BeeldbankAccountsAanvullenAlsLeeg(platform::Dialogs &dialogs);
     void EdiAdresBleiswijkBijwerken();
     static QString StandaardEdiAdresNaaldwijk();
 
@@ -190,31 +176,6 @@ public:
     // Click-to-sort on a field, as a column title click does, without messages.
     void SorteerDataset(platform::Dataset *cds, const QString &veldnaam);
 
-    // Folders of messages, photos and documents: full paths ending in '/', created when missing.
-    QString Get_MapNietVerzonden();
-    QString Get_MapNietVerzondenEKT();
-    QString Get_MapVerzondenEAB();
-    QString Get_MapVerzondenEKT();
-    QString Get_MapOrderResponse();
-    QString Get_GelezenMap(TBestandsType soort);
-    QString Get_MapOrders();
-    QString Get_MapOrdersAfgekeurd();
-    QString Get_MapOrdersOrigineel();
-    QString Get_MapGelezenOrders();
-    QString Get_TmpMap();
-    QString Get_ProgrammaMap() const; // not created
-    QString Get_MapFacturen();
-    QString Get_MapOverzichten();
-    QString Get_MapOverzichtenAangemaakt();
-    QString Get_MapOverzichtenAangemaakt2();
-    QString Get_FotoMap();
-    // Where Get_FotoMap finds the photo folder, without making it or warning.
-    QString FotoMapPad() const;
-    QString Get_NieuweFotosMap();
-    // Run when the settings row opens: warns about a DIR1 or DIR3 that does
-    // not exist and cannot be created.
-    void ControleerBerichtenMappen();
-
     // The current product (cdsProdukt) and its sort codes. The flag is set when
     // the code list has been applied to the loaded product; loading clears it.
     bool VBNCodelijstToegepast = false;
@@ -236,10 +197,10 @@ public:
     int NieuwProdukt();
     void NieuweKoper();
     // The current product's set-up block or auction group for a site; 0 after
-    // a message for a site without one.
-    int Get_OpstelblokVanProduct(TVestiging vestiging);
+    // a message (through `dialogs`) for a site without one.
+    int Get_OpstelblokVanProduct(platform::Dialogs &dialogs, TVestiging vestiging);
     // What an ordered quantity comes to on loading density `dichtheid`; all
-    // zero after a message for an unknown density or unit.
+    // zero after a message (through `dialogs`) for an unknown density or unit.
     struct Belading {
         int stuks = 0;
         int bosgetal = 0;
@@ -248,7 +209,7 @@ public:
         double karren = 0;
         friend bool operator==(const Belading &, const Belading &) = default;
     };
-    Belading BerekenBelading(int aantal, TTransportEenheid eenheid, int dichtheid);
+    Belading BerekenBelading(platform::Dialogs &dialogs, int aantal, TTransportEenheid eenheid, int dichtheid);
     // Gives every loading density without FUSTDICHTHEID its row of FUSTENBELADING.
     void FustdichtheidBepalen();
     int AantalTransportmiddelKeuzes(TVeiling veiling);
@@ -314,7 +275,6 @@ private:
 
     enum class WriteBack { None, AfterPost, Both };
     platform::Dataset *maak(const char *naam, const QString &sql, WriteBack writeBack);
-    void accountsOpnieuwAanmaken(platform::Dialogs &dialogs);
     void bindAlginstEvents();
     bool zorgVoorVerbinding(const QString &melding);
     QString kolommenBehalve(const QString &tabel, const QStringList &weglaten);
@@ -322,7 +282,9 @@ private:
     platform::Dialogs &m_dialogs;
     std::vector<platform::Dataset *> m_datasets;
     int m_teller = -1; // -1: not read from the registry yet
-    int m_teVerwijderenBeeld = 0; // the photo book's picture being deleted
+    std::unique_ptr<Mappen> m_mappen;
+    std::unique_ptr<Beeldbank> m_beeldbank;
+    Resultaten m_resultaten{conQX};
 };
 
 } // namespace core

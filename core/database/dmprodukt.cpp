@@ -84,7 +84,7 @@ bool TDM::FotocodesBijwerken(int produkt)
     const QString tekst = FotocodesVanProduct(produkt);
     if (tekst.size() > FotocodesBreedte) {
         Log::warning(LogChannel::General, QStringLiteral("FOTOCODES van product %1 te lang: %2").arg(produkt).arg(tekst));
-        platform::dialogs().warning(FotocodesTeLangMelding());
+        m_dialogs.warning(FotocodesTeLangMelding());
         return false;
     }
     platform::voerUit(QStringLiteral("update PRODUKT set Fotocodes = ? where nummer = ?"), {platform::tekstOfNull(tekst), produkt});
@@ -135,7 +135,7 @@ void TDM::NieuweKoper()
     cdsKopers->post();
 }
 
-int TDM::Get_OpstelblokVanProduct(TVestiging vestiging)
+int TDM::Get_OpstelblokVanProduct(platform::Dialogs &dialogs, TVestiging vestiging)
 {
     const char *kolom = nullptr;
     switch (vestiging) {
@@ -148,13 +148,13 @@ int TDM::Get_OpstelblokVanProduct(TVestiging vestiging)
     case TVestiging::vesEde:
     case TVestiging::vesPlantion: kolom = "PLANTION_OPSTEL"; break;
     default:
-        platform::dialogs().showMessage(QStringLiteral("Vestiging ongeldig/onbepaald. (Proecdure Get_OpstelblokVanProduct) "));
+        dialogs.showMessage(QStringLiteral("Vestiging ongeldig/onbepaald. (Proecdure Get_OpstelblokVanProduct) "));
         return 0;
     }
     return veld(*cdsProdukt, kolom).asInteger();
 }
 
-TDM::Belading TDM::BerekenBelading(int aantal, TTransportEenheid eenheid, int dichtheid)
+TDM::Belading TDM::BerekenBelading(platform::Dialogs &dialogs, int aantal, TTransportEenheid eenheid, int dichtheid)
 {
     Belading b;
     Dataset *ds = cdsBeladingsdichtheid;
@@ -163,7 +163,7 @@ TDM::Belading TDM::BerekenBelading(int aantal, TTransportEenheid eenheid, int di
     if (!ds->locate(QStringLiteral("NUMMER"), dichtheid)) {
         DatasetVerversen(ds);
         if (!ds->locate(QStringLiteral("NUMMER"), dichtheid)) {
-            platform::dialogs().showMessage(QStringLiteral("onbekende beladingsdichtheid. Voer zelf de correcte aantallen (karren/fusten/platen) in."));
+            dialogs.showMessage(QStringLiteral("onbekende beladingsdichtheid. Voer zelf de correcte aantallen (karren/fusten/platen) in."));
             return b;
         }
     }
@@ -203,7 +203,7 @@ TDM::Belading TDM::BerekenBelading(int aantal, TTransportEenheid eenheid, int di
         b.karren = a;
         break;
     default:
-        platform::dialogs().showMessage(QStringLiteral("Eenheid van aantal besteld onbepaald/onbekend"));
+        dialogs.showMessage(QStringLiteral("Eenheid van aantal besteld onbepaald/onbekend"));
         break;
     }
     return b;
@@ -279,7 +279,7 @@ void TDM::bindProduktEvents()
         const QVariant ander = platform::leesWaarde(QStringLiteral("select nummer from produkt where kode = ? and nummer <> ?"),
                                                     {platform::tekstOfNull(kode.asString()), veld(kode.dataset(), "NUMMER").asInteger()});
         if (!ander.isNull())
-            platform::dialogs().showMessage(QStringLiteral("Deze kode is niet uniek"));
+            m_dialogs.showMessage(QStringLiteral("Deze kode is niet uniek"));
     };
 }
 

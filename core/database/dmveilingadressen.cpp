@@ -86,7 +86,7 @@ void TDM::EdiAdresBleiswijkBijwerken()
     const QString naaldwijk = StandaardEdiAdresNaaldwijk();
     SetFieldValue(bleiswijk, naaldwijk, true);
     Log::info(LogChannel::General, QStringLiteral("EM_BVH_BW: ") + oudEdiAdresBleiswijk + QStringLiteral(" -> ") + naaldwijk);
-    platform::dialogs().showMessage(
+    m_dialogs.showMessage(
         QStringLiteral("Let op emailadres-wijziging doorgevoerd: Bleiswijk (bloemistenklok) gaat voortaan naar \"%1\"").arg(naaldwijk));
 }
 

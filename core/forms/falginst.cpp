@@ -617,7 +617,7 @@ void TFAlgInst::MapBladeren(int m)
 {
     QString start = edMappen[m]->text();
     if (m == 3 && start.trimmed().isEmpty())
-        start = m_dm.Get_NieuweFotosMap();
+        start = m_dm.mappen().Get_NieuweFotosMap();
     const QString gekozen = TfDirBox::Kies(this, start);
     if (gekozen.isEmpty())
         return;

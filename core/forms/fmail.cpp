@@ -125,11 +125,11 @@ void TFMail::BijlagenZoeken()
     SupportBijlageMappen mappen;
     const SupportBijlageKeuze keuze{cbEAB->isChecked(), cbOrders->isChecked(), cbResponses->isChecked()};
     if (keuze.eab)
-        mappen.verzondenEAB = m_logModus ? QDir(ProgrammaMap).filePath(QStringLiteral("Log")) : m_dm.Get_MapVerzondenEAB();
+        mappen.verzondenEAB = m_logModus ? QDir(ProgrammaMap).filePath(QStringLiteral("Log")) : m_dm.mappen().Get_MapVerzondenEAB();
     if (keuze.orders)
-        mappen.gelezenOrders = m_dm.Get_MapGelezenOrders();
+        mappen.gelezenOrders = m_dm.mappen().Get_MapGelezenOrders();
     if (keuze.responses)
-        mappen.orderResponses = m_dm.Get_MapOrderResponse();
+        mappen.orderResponses = m_dm.mappen().Get_MapOrderResponse();
     lbBestanden->addItems(SupportBijlagen(mappen, keuze, dtVanaf->date(), dtTotEnMet->date(), platform::dialogs()));
     edAantal->setText(QString::number(lbBestanden->count()));
 }

@@ -130,7 +130,7 @@ bool TfrmUpgrade::UitvoerenScripts()
         bool &bezig;
         ~Klaar() { bezig = false; }
     } klaar{m_bezig};
-    return VoerScriptsUit(scripts, {ProgrammaMap, Get_DatabasePad(), DatabaseLogin()}, voortgang);
+    return VoerScriptsUit(platform::dialogs(), scripts, {ProgrammaMap, Get_DatabasePad(), DatabaseLogin()}, voortgang);
 }
 
 void TfrmUpgrade::reject()

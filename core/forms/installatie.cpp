@@ -63,25 +63,25 @@ void installeer(Shell &shell, TDM &dm, TDMAlg &alg)
     shell.menuActie(QStringLiteral("extra.opschonen"), [s, d] {
         s->ToonForm([d](QWidget *eigenaar) { return std::make_unique<TfrmOh_Opschonen>(*d, eigenaar); });
     });
-    shell.menuActie(QStringLiteral("extra.snelkoppeling"), [d] {
-        if (platform::dialogs().ask(QStringLiteral("Een snelkoppeling op het bureaublad plaatsen?"), platform::Buttons::YesCancel)
+    shell.menuActie(QStringLiteral("extra.snelkoppeling"), [s, d] {
+        if (s->dialogs().ask(QStringLiteral("Een snelkoppeling op het bureaublad plaatsen?"), platform::Buttons::YesCancel)
             == platform::Answer::Yes)
             d->MaakSnelkoppeling();
     });
 
     // The maintenance items of the test menu.
-    shell.menuActie(QStringLiteral("test.versienummer"), [d] { d->VersienummerBijwerken(platform::dialogs(), true); });
-    shell.menuActie(QStringLiteral("test.opbrengstenwissen"), [d] {
-        if (platform::dialogs().confirm(QStringLiteral("Weet u zeker dat u alle opbrengstgegevens wilt verwijderen?")))
+    shell.menuActie(QStringLiteral("test.versienummer"), [s, d] { d->VersienummerBijwerken(s->dialogs(), true); });
+    shell.menuActie(QStringLiteral("test.opbrengstenwissen"), [s, d] {
+        if (s->dialogs().confirm(QStringLiteral("Weet u zeker dat u alle opbrengstgegevens wilt verwijderen?")))
             d->ExecSQL(QStringLiteral("Delete from PTYVWD"));
     });
-    shell.menuActie(QStringLiteral("test.resetbeeldbank"), [d] { d->BeeldbankAccountsResetten(platform::dialogs()); });
+    shell.menuActie(QStringLiteral("test.resetbeeldbank"), [s, d] { d->beeldbank().BeeldbankAccountsResetten(s->dialogs()); });
     shell.menuActie(QStringLiteral("test.fustenbelading"), [d] { d->FustdichtheidBepalen(); });
-    shell.menuActie(QStringLiteral("test.eabopbrengsten"), [d] {
-        const platform::Answer antwoord = platform::dialogs().ask(QStringLiteral("Alle records bijwerken? (kan lang duren)"),
-                                                                  platform::Buttons::YesNoCancel, platform::DialogIcon::Confirmation);
+    shell.menuActie(QStringLiteral("test.eabopbrengsten"), [s, d] {
+        const platform::Answer antwoord = s->dialogs().ask(QStringLiteral("Alle records bijwerken? (kan lang duren)"),
+                                                           platform::Buttons::YesNoCancel, platform::DialogIcon::Confirmation);
         if (antwoord != platform::Answer::Cancel)
-            d->PTYVWD_KoppelenAanEAB(antwoord == platform::Answer::Yes, QString());
+            d->resultaten().PTYVWD_KoppelenAanEAB(antwoord == platform::Answer::Yes, QString());
     });
 }
 

@@ -13,7 +13,7 @@
 //
 // Conversions that tell the user something take a Melder: a function that
 // shows a plain information message (text, one OK button) and returns. The
-// window build passes one that calls platform::dialogs().showMessage(); an
+// window build passes one that calls its answerer's showMessage(); an
 // empty Melder shows nothing.
 #include <QChar>
 #include <QList>

@@ -143,13 +143,11 @@ void VerstuurMail(const MailInstellingen &m, const QStringList &ontvangers, cons
     Log::info(LogChannel::Mail, QStringLiteral("Verstuurd (%1 bytes)").arg(tekst.size()));
 }
 
-bool MailBestandVersturen(const MailInstellingen &m, const QString &bestand, const QString &aan,
+void MailBestandVersturen(const MailInstellingen &m, const QString &bestand, const QString &aan,
                           const QString &onderwerp, const QString &extraCc, const QDateTime &moment)
 {
-    if (aan.trimmed().isEmpty()) {
-        platform::dialogs().warning(QStringLiteral("emailadres niet opgegeven. Versturen is niet mogelijk."));
-        return false;
-    }
+    if (aan.trimmed().isEmpty())
+        throw MailFout(QStringLiteral("emailadres niet opgegeven. Versturen is niet mogelijk."));
     QFile bron(bestand);
     if (!bron.open(QIODevice::ReadOnly))
         throw MailFout(QStringLiteral("Kan %1 niet lezen: %2").arg(bestand, bron.errorString()));
@@ -158,7 +156,6 @@ bool MailBestandVersturen(const MailInstellingen &m, const QString &bestand, con
         kop.cc << extraCc.trimmed();
     const QByteArray tekst = BestandsmailTekst(kop, QFileInfo(bestand).fileName(), TekstRegels(bron.readAll()));
     VerstuurMail(m, kop.aan + kop.cc + m.blindeKopieen, tekst);
-    return true;
 }
 
 void MailDoorsturenNaarLeverancier(const MailInstellingen &m, const MailBericht &mail, const QString &onderwerpBegin,

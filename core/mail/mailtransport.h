@@ -39,10 +39,10 @@ public:
 void VerstuurMail(const MailInstellingen &instellingen, const QStringList &ontvangers, const QByteArray &tekst);
 
 // A message file as mail to `aan` (blind copies as the settings say, plus
-// `extraCc` as carbon copy when given). An empty address is refused with
-// "emailadres niet opgegeven. Versturen is niet mogelijk." and false. True
-// when sent; a failure to connect or send is thrown.
-bool MailBestandVersturen(const MailInstellingen &instellingen, const QString &bestand, const QString &aan,
+// `extraCc` as carbon copy when given). An empty address is refused, and a
+// failure to connect or send reported, by MailFout with the reason ("emailadres
+// niet opgegeven. Versturen is niet mogelijk.").
+void MailBestandVersturen(const MailInstellingen &instellingen, const QString &bestand, const QString &aan,
                           const QString &onderwerp, const QString &extraCc = {},
                           const QDateTime &moment = QDateTime::currentDateTime());
 

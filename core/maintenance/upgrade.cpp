@@ -33,7 +33,7 @@ void meld(const Callback &callback, Args &&...args)
 }
 
 // One isql-fb run of `bestand` as one transaction; true when it ended and committed.
-bool voerUit(const QString &isql, const QString &bestand, const ScriptOmgeving &omgeving,
+bool voerUit(platform::Dialogs &dialogs, const QString &isql, const QString &bestand, const ScriptOmgeving &omgeving,
              const ScriptVoortgang &voortgang)
 {
     const QString opdracht = QStringLiteral("%1 -bail -input %2").arg(kIsql, bestand);
@@ -65,7 +65,7 @@ bool voerUit(const QString &isql, const QString &bestand, const ScriptOmgeving &
     if (!uitkomst.started) {
         Log::error(LogChannel::Upgrade, QString::fromUtf8(uitkomst.output));
         meld(voortgang.fout, QString::fromUtf8(uitkomst.output));
-        platform::dialogs().showMessage(QStringLiteral("Probleem. Kan %1 niet openen").arg(kIsql));
+        dialogs.showMessage(QStringLiteral("Probleem. Kan %1 niet openen").arg(kIsql));
         return false;
     }
     if (!uitkomst.ok()) {
@@ -116,21 +116,21 @@ QByteArray ScriptAlsTransactie(const QString &scriptPad)
     return "SET AUTODDL OFF;\nINPUT '" + QFile::encodeName(scriptPad) + "';\nCOMMIT;\n";
 }
 
-bool VoerScriptsUit(const QList<UpgradeScript> &scripts, const ScriptOmgeving &omgeving,
+bool VoerScriptsUit(platform::Dialogs &dialogs, const QList<UpgradeScript> &scripts, const ScriptOmgeving &omgeving,
                     const ScriptVoortgang &voortgang)
 {
     const QString isql = platform::isqlTool(omgeving.programmaMap);
     if (isql.isEmpty()) {
-        platform::dialogs().warning(QStringLiteral("Upgrade kan niet worden uitgevoerd.\nVoor een upgrade is het volgende "
-                                                   "bestand vereist : \n%1\n\nNeem contact op met uw leverancier.")
-                                        .arg(kIsql));
+        dialogs.warning(QStringLiteral("Upgrade kan niet worden uitgevoerd.\nVoor een upgrade is het volgende "
+                                       "bestand vereist : \n%1\n\nNeem contact op met uw leverancier.")
+                            .arg(kIsql));
         platform::abortSilently();
     }
     for (int i = 0; i < scripts.size(); ++i) {
         if (!scripts.at(i).aangevinkt)
             continue;
         meld(voortgang.gestart, i);
-        const bool gelukt = voerUit(isql, scripts.at(i).bestand, omgeving, voortgang);
+        const bool gelukt = voerUit(dialogs, isql, scripts.at(i).bestand, omgeving, voortgang);
         meld(voortgang.stap, QStringLiteral("klaar"));
         meld(voortgang.naScript);
         if (!gelukt)

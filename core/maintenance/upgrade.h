@@ -20,6 +20,10 @@
 
 #include <functional>
 
+namespace platform {
+class Dialogs;
+}
+
 namespace core {
 
 // "qxScript<N>.qxs".
@@ -62,9 +66,10 @@ QString IsqlReden(const QString &uitvoer);
 // Runs the ticked scripts in order with isql-fb (program folder first, then
 // the PATH), the program folder as working folder. True when every ticked
 // script ran and was committed; the run stops at the first that was not, since
-// every later script builds on it. When isql-fb is nowhere, the user is told
-// and the action aborts silently.
-bool VoerScriptsUit(const QList<UpgradeScript> &scripts, const ScriptOmgeving &omgeving,
+// every later script builds on it. When isql-fb is nowhere or does not start,
+// the user is told through `dialogs` (and, when nowhere, the action aborts
+// silently).
+bool VoerScriptsUit(platform::Dialogs &dialogs, const QList<UpgradeScript> &scripts, const ScriptOmgeving &omgeving,
                     const ScriptVoortgang &voortgang = {});
 
 } // namespace core

@@ -122,7 +122,7 @@ BeeldbankVelden BeeldbankAccountsOpenen(TDM &dm, platform::Dialogs &dialogs)
         dialogs.warning((zoek(1) ? QStringLiteral("De configuratie van de Beelbank-accounts is niet correct.")
                                  : QStringLiteral("De configuratie van de Beelbank-accounts is niet volledig."))
                         + kHerstelEinde);
-        dm.BeeldbankAccountsResetten(dialogs);
+        dm.beeldbank().BeeldbankAccountsResetten(dialogs);
     }
     BeeldbankVelden velden;
     if (!zoek(1)) {

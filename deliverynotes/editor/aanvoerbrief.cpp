@@ -291,8 +291,8 @@ QString Aanvoerbrief::Titel() const
         titel += QStringLiteral(" | A4-printen");
     // With more than one image bank the grower sees which account the
     // note's photo codes are checked and sent with.
-    if (m_dm.MeerdereBeeldbanken())
-        titel += QStringLiteral(" (beeldbank account %1)").arg(m_dm.Get_BeeldbankAccountOmschrijving(m_eab.naw().GetBeeldbankAccount()));
+    if (m_dm.beeldbank().MeerdereBeeldbanken())
+        titel += QStringLiteral(" (beeldbank account %1)").arg(m_dm.beeldbank().Get_BeeldbankAccountOmschrijving(m_eab.naw().GetBeeldbankAccount()));
     return titel;
 }
 
@@ -445,7 +445,7 @@ void Aanvoerbrief::ProductNaarPartij(int produkt)
     if (!snij.isEmpty() && veld("SNYBLOEMEN").trimmed() != snij)
         dm.SetFieldValue(veldVan(m_eab.cdsEAB, "SNYBLOEMEN"), snij, true);
     if (m_eab.IsKlok()) {
-        const int blok = dm.Get_OpstelblokVanProduct(m_eab.GetEindvestiging());
+        const int blok = dm.Get_OpstelblokVanProduct(m_dlg, m_eab.GetEindvestiging());
         // The note's auction group is text: FloraHolland's groups may hold letters ("A12").
         const QString huidig = veldVan(m_eab.cdsEAB, "OPSTELBLOK").asString().trimmed();
         if (blok > 0 && QString::number(blok) != huidig

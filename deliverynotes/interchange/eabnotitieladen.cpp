@@ -201,7 +201,7 @@ std::optional<EabNotitie> LaadEabNotitie(core::TDM &dm, int nummer, int beeldban
     if (n.eanAfleverlocatie == AFLEVERPUNT_MET_ADRES)
         n.afleverlocatie = leesAfleverlocatie(n.afleverlocatieNummer);
     n.landkode = dm.instellingen().landkode();
-    n.beeldbankEan = dm.Get_BeeldbankAccountEAN(beeldbankAccount);
+    n.beeldbankEan = dm.beeldbank().Get_BeeldbankAccountEAN(beeldbankAccount);
     return n;
 }
 

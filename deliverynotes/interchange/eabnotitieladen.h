@@ -15,7 +15,7 @@ class TDM;
 namespace deliverynotes {
 
 // nullopt when no note has this number. The image-bank EAN comes from
-// TDM::Get_BeeldbankAccountEAN, which warns about an EAN that is not 13
+// Beeldbank::Get_BeeldbankAccountEAN, which warns about an EAN that is not 13
 // characters and stops the action for an unknown account.
 std::optional<EabNotitie> LaadEabNotitie(core::TDM &dm, int nummer, int beeldbankAccount);
 

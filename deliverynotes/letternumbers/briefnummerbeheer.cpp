@@ -219,7 +219,7 @@ void Briefnummerbeheer::Leegmaken(platform::Dialogs &dlg)
                       platform::Buttons::YesCancel, platform::DialogIcon::Warning)
         != platform::Answer::Yes)
         return;
-    m_dm.EmptyTable(m_dm.cdsBriefnummers);
+    m_dm.EmptyTable(dlg, m_dm.cdsBriefnummers);
     LeesInstellingen(dlg);
 }
 

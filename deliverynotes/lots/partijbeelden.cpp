@@ -137,13 +137,13 @@ std::optional<QString> Overnemen(platform::Dialogs &dlg, core::TDM &dm, const Bo
     zet("TIJDSTEMPEL", nu);
     zet("GELDIG_VANAF", QDateTime(vandaag, QTime(0, 0)));
     zet("GELDIG_TOTENMET", QDateTime(OvernameGeldigTotEnMet(beeld.geldigTotEnMet.date(), vandaag), QTime(0, 0)));
-    zet("BEELDBANK", BankLetter(dm.Get_BeeldbankVanAccount(account), dlg));
+    zet("BEELDBANK", BankLetter(dm.beeldbank().Get_BeeldbankVanAccount(account), dlg));
     zet("ACCOUNT", account);
     beelden->post();
     if (!beelden->lastApplyError().isEmpty()) {
         if (beelden->editing())
             beelden->cancel();
-        dlg.showMessage(QStringLiteral("Fout bij bewaren van beeld in account ") + dm.Get_BeeldbankAccountOmschrijving(account));
+        dlg.showMessage(QStringLiteral("Fout bij bewaren van beeld in account ") + dm.beeldbank().Get_BeeldbankAccountOmschrijving(account));
         return std::nullopt;
     }
     return code;
@@ -185,7 +185,7 @@ void BeeldcodeOpslaan(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab, const
 
 bool BeeldAanProductKoppelen(core::TDM &dm, int beeld, int product)
 {
-    if (dm.BeeldGekoppeldAanProduct(beeld, product))
+    if (dm.beeldbank().BeeldGekoppeldAanProduct(beeld, product))
         return false;
     platform::voerUit(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (?, ?, 'J', "
                                    "(select coalesce(max(VOLGNR) + 1, 1) from PRODUCT_BEELDEN where PRODUCT = ?))"),

@@ -23,7 +23,7 @@ QString PartijBeeldRegistreren(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &e
 {
     // The picture's file in the photo folder: the working copy when it is
     // there already, else a copy under a name no other picture uses.
-    const QString fotoMap = dm.Get_FotoMap();
+    const QString fotoMap = dm.mappen().Get_FotoMap();
     QString doel;
     if (!beeld.werkBestand.isEmpty()) {
         if (QFileInfo(beeld.werkBestand).absoluteDir() == QDir(fotoMap))
@@ -112,7 +112,7 @@ QString PartijBeeldRegistreren(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &e
             platform::voerUit(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE, BESTAND) values (?, ?, ?, ?)"),
                             {partij, plek, beeld.beeldId, platform::tekstOfNull(doel)});
     });
-    dm.ProductBeeldenVerversen();
+    dm.beeldbank().ProductBeeldenVerversen();
     if (eab.cdsPartij_Beelden->active())
         eab.cdsPartij_Beelden->refresh();
     return beeld.beeldId;

@@ -257,7 +257,7 @@ bool TDM_EAB::BestellingToevoegen(platform::Dialogs &dlg, int eab, int order, in
         }
 
         const core::TDM::Belading belading =
-            m_dm.BerekenBelading(regel.value(QStringLiteral("AANTAL_BESTELD")).toInt(),
+            m_dm.BerekenBelading(dlg, regel.value(QStringLiteral("AANTAL_BESTELD")).toInt(),
                                       core::IntegerToTransportEenheid(kolom(regel, "AANTAL_BESTELD_EENHEID").toInt()),
                                       regel.value(QStringLiteral("BELADING")).toInt());
         const QString vbnNaam = m_vbn.GetProductnaam(productcode);

@@ -67,7 +67,7 @@ core::TBeeldbank EABNaw::KiesBeeldbankAccount()
 {
     const int account = GetBeeldbankAccount();
     if (account >= 1)
-        return m_dm.Get_BeeldbankVanAccount(account);
+        return m_dm.beeldbank().Get_BeeldbankVanAccount(account);
     return m_nota.GetVeiling() == TVeiling::Plantion ? core::TBeeldbank::bbPlantion : core::TBeeldbank::bbFloraHolland;
 }
 

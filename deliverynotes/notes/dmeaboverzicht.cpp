@@ -223,7 +223,7 @@ QString TDM_EAB::NieuweEABBestandsnaam(bool verzonden, const QDate &datum)
 
 QString TDM_EAB::NieuweEKTBestandsnaam(const QDate &datum)
 {
-    const QString map = m_dm.Get_MapNietVerzondenEKT();
+    const QString map = m_dm.mappen().Get_MapNietVerzondenEKT();
     return map + VrijeBestandsnaam(BerichtSoort::EKT, datum, {map});
 }
 

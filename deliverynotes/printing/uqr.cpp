@@ -64,7 +64,7 @@ QRPartij partijVan(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &m, int briefs
     m.FilterPartijBeelden();
     const QString beeldcode = m.cdsPartij_Beelden->isEmpty() ? QString() : m.cdsPartij_Beelden->text("BEELDCODE");
     if (!beeldcode.trimmed().isEmpty()) {
-        const QString code = (dm.Get_BeeldbankAccountEAN(m.naw().GetBeeldbankAccount()) + beeldcode).trimmed();
+        const QString code = (dm.beeldbank().Get_BeeldbankAccountEAN(m.naw().GetBeeldbankAccount()) + beeldcode).trimmed();
         if (code.size() <= MaxQRFotocodeLengte)
             partij.fotocode = code;
         else

@@ -24,9 +24,9 @@ int EABVanAperak(core::TDM &dm, const QString &bronDocumentId, const QString &pa
     const QString barcode = partij.trimmed();
     if (barcode.isEmpty())
         return 0;
-    int eab = dm.Get_EABVanBarcode(barcode, core::TVeiling::FloraHolland, datum);
+    int eab = dm.resultaten().Get_EABVanBarcode(barcode, core::TVeiling::FloraHolland, datum);
     if (eab < 1)
-        eab = dm.Get_EABVanBarcode(barcode, core::TVeiling::Aalsmeer, datum);
+        eab = dm.resultaten().Get_EABVanBarcode(barcode, core::TVeiling::Aalsmeer, datum);
     return eab > 0 ? eab : 0;
 }
 

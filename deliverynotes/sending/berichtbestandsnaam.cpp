@@ -32,8 +32,8 @@ QString VrijeBestandsnaam(BerichtSoort soort, const QDate &datum, const QStringL
 
 QString NieuweEABBestandsnaam(core::TDM &dm, bool verzonden, const QDate &datum)
 {
-    const QString nietVerzonden = dm.Get_MapNietVerzonden();
-    const QString verzondenEAB = dm.Get_MapVerzondenEAB();
+    const QString nietVerzonden = dm.mappen().Get_MapNietVerzonden();
+    const QString verzondenEAB = dm.mappen().Get_MapVerzondenEAB();
     return (verzonden ? verzondenEAB : nietVerzonden) + VrijeBestandsnaam(BerichtSoort::EAB, datum, {nietVerzonden, verzondenEAB});
 }
 

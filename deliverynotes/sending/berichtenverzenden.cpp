@@ -265,7 +265,7 @@ platform::ItemUitkomst BerichtenVerzenden::VerstuurEKT(int eab)
         // BESTAND keeps the full path, so "EKT-bron" opens the file that went;
         // a path longer than the column keeps the file name, which "EKT-bron"
         // finds in the sent folder.
-        QString doel = m_dm.Get_MapVerzondenEKT() + QFileInfo(bericht.bestand).fileName();
+        QString doel = m_dm.mappen().Get_MapVerzondenEKT() + QFileInfo(bericht.bestand).fileName();
         if (!core::BestandVerplaatsen(bericht.bestand, doel, false))
             doel = bericht.bestand;
         if (doel.size() > bestandKolomLengte())

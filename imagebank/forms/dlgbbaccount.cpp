@@ -97,7 +97,7 @@ void TdlgBBAccount::BewaarEnSluiten()
 
 bool TestBeeldbankAccount(core::TDM &dm, int account)
 {
-    dm.ZoekBeeldbankAccount(account);
+    dm.beeldbank().ZoekBeeldbankAccount(account);
     TdlgBBAccount venster(dm, QApplication::activeWindow());
     venster.exec();
     return venster.VerbindingGelukt;

@@ -115,7 +115,7 @@ void TfrmBBAccounts::Verwijder()
         const int inGebruik = m_dm.Get_IntValue(QStringLiteral("select count(*) from BEELDEN where ACCOUNT = ?"), {nummer});
         if (inGebruik > 0) {
             platform::dialogs().warning(QStringLiteral("Account %1 wordt gebruikt door %2 beeld(en) in het fotoboek en kan niet worden verwijderd.")
-                                            .arg(m_dm.Get_BeeldbankAccountOmschrijving(nummer))
+                                            .arg(m_dm.beeldbank().Get_BeeldbankAccountOmschrijving(nummer))
                                             .arg(inGebruik));
             return;
         }
@@ -137,7 +137,7 @@ void TfrmBBAccounts::Reset()
                                 platform::Buttons::YesCancel)
         != platform::Answer::Yes)
         return;
-    m_dm.BeeldbankAccountsResetten(platform::dialogs());
+    m_dm.beeldbank().BeeldbankAccountsResetten(platform::dialogs());
     platform::dialogs().showMessage(QStringLiteral("Standaard waarden zjin hersteld. controleer de accounts en de eventuele koppeling "
                                                    "met de naw-gegevens"));
 }

@@ -74,7 +74,7 @@ TfrmBeelden::TfrmBeelden(core::TDM &dm, QWidget *owner, int account)
     setObjectName(QStringLiteral("frmBeelden"));
     resize(900, 480);
     platform::Dataset *beelden = m_dm.cdsBeelden;
-    m_beeldbank = m_dm.Get_BeeldbankVanAccount(account);
+    m_beeldbank = m_dm.beeldbank().Get_BeeldbankVanAccount(account);
     SetAccount(account);
 
     m_grid = MaakBeeldenGrid(beelden, lijstKolommen, "dbgBeelden", this);
@@ -158,13 +158,13 @@ void TfrmBeelden::SelectieModus()
 void TfrmBeelden::SetAccount(int account)
 {
     m_account = account;
-    setWindowTitle(titelVan(m_dm.Get_BeeldbankVanAccount(account)) + m_dm.Get_BeeldbankAccountOmschrijving(account));
-    m_dm.BeeldenOpenen(true, account);
+    setWindowTitle(titelVan(m_dm.beeldbank().Get_BeeldbankVanAccount(account)) + m_dm.beeldbank().Get_BeeldbankAccountOmschrijving(account));
+    m_dm.beeldbank().BeeldenOpenen(true, account);
 }
 
 void TfrmBeelden::ToonBeeld()
 {
-    const QString bestand = m_dm.cdsBeelden->active() && !m_dm.cdsBeelden->isEmpty() ? m_dm.Get_BeeldBestand(-1) : QString();
+    const QString bestand = m_dm.cdsBeelden->active() && !m_dm.cdsBeelden->isEmpty() ? m_dm.beeldbank().Get_BeeldBestand(-1) : QString();
     m_beeld->clear();
     if (!QFileInfo::exists(bestand)) {
         m_beeld->setVisible(false);
@@ -216,7 +216,7 @@ void TfrmBeelden::BeeldInvoeren()
     try {
         beelden->refresh();
     } catch (const std::exception &) {
-        m_dm.BeeldenOpenen(true, m_account);
+        m_dm.beeldbank().BeeldenOpenen(true, m_account);
     }
 }
 

@@ -225,7 +225,7 @@ void TfrmBV_WS_FHIC::toonFotoboekBeeld()
     const QDateTime geldig = tm.isNull() ? QDateTime() : tm.asDateTime();
     kleur(z.geldigTm, geldigKleur(geldig, IsVerlopen(geldig, QDate::currentDate())));
     z.soort->setText(tekst(QStringLiteral("SOORT")));
-    const QString bestand = m_dm.Get_BeeldBestand(-1);
+    const QString bestand = m_dm.beeldbank().Get_BeeldBestand(-1);
     z.bestand->setText(bestand);
     if (QFileInfo::exists(bestand)) {
         kleur(z.bestand, "lime");

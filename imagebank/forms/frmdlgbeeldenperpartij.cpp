@@ -79,7 +79,7 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(core::TDM &dm, QWidget *owner, 
     m_accountLabel = new QLabel(this);
     m_accountLabel->setObjectName(QStringLiteral("lbAccount"));
     SetAccount(account);
-    m_fotoMap = m_dm.Get_FotoMap();
+    m_fotoMap = m_dm.mappen().Get_FotoMap();
 
     platform::Dataset *lijst = m_beelden.Lijst();
     m_vorigFilter = m_eab.cdsPartij_Beelden->filter();
@@ -115,9 +115,9 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(core::TDM &dm, QWidget *owner, 
         m_omschrijving = tekst(partijen, "OMSCHRIJVING");
     }
     try {
-        m_dm.ProductBeeldenOpenen(m_product, m_account);
+        m_dm.beeldbank().ProductBeeldenOpenen(m_product, m_account);
     } catch (const std::exception &) {
-        m_dm.ProductBeeldenOpenen(m_product, 0);
+        m_dm.beeldbank().ProductBeeldenOpenen(m_product, 0);
     }
     m_dm.cdsProduct_Beelden->setIndexFieldNames(QStringLiteral("VOLGNR"));
     m_productcodes = std::make_unique<platform::Dataset>(QStringLiteral("cdsProductcodeBeelden"));
@@ -139,7 +139,7 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(core::TDM &dm, QWidget *owner, 
         auto *navigator = masterdata::MaakNavigatorBalk(
             masterdata::BewegingsKnoppen(m_dm.cdsProduct_Beelden)
                 << masterdata::NavigatorKnop{"navDelete", "\u2212", "Verwijderen", [this] { WissenProduct(); }}
-                << masterdata::NavigatorKnop{"navRefresh", "\u21BB", "Verversen", [this] { m_dm.ProductBeeldenVerversen(); }},
+                << masterdata::NavigatorKnop{"navRefresh", "\u21BB", "Verversen", [this] { m_dm.beeldbank().ProductBeeldenVerversen(); }},
             productPagina, [this](const std::function<void()> &actie) { bewaakt(actie); });
         auto *l = new QGridLayout(productPagina);
         l->addWidget(m_productGrid, 0, 0);
@@ -236,7 +236,7 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(core::TDM &dm, QWidget *owner, 
     connect(m_dm.cdsProduct_Beelden, &platform::Dataset::recordChanged, this, [this] {
         const QString bestand = tekst(m_dm.cdsProduct_Beelden, "BESTAND").trimmed();
         const int beeld = getal(m_dm.cdsProduct_Beelden, "BEELD");
-        voorbeeldTonen(m_productVoorbeeld, QFileInfo::exists(bestand) && beeld > 0 ? m_dm.Get_BeeldBestand(beeld) : bestand, false);
+        voorbeeldTonen(m_productVoorbeeld, QFileInfo::exists(bestand) && beeld > 0 ? m_dm.beeldbank().Get_BeeldBestand(beeld) : bestand, false);
     });
     connect(m_productcodes.get(), &platform::Dataset::recordChanged, this,
             [this] { voorbeeldTonen(m_codeVoorbeeld, tekst(m_productcodes.get(), "BESTAND").trimmed(), true); });
@@ -288,7 +288,7 @@ TfrmDlgBeeldenPerPartij::~TfrmDlgBeeldenPerPartij()
         m_dm.cdsBeelden->setFilter(QString());
         m_dm.cdsBeelden->setFiltered(false);
         m_dm.DatasetVerversen(m_dm.cdsBeelden);
-        m_dm.ProductBeeldenOpenen(m_product, 0);
+        m_dm.beeldbank().ProductBeeldenOpenen(m_product, 0);
         m_eab.cdsPartij_Beelden->setFilter(m_vorigFilter);
         m_eab.cdsPartij_Beelden->setFiltered(m_vorigGefilterd);
     });
@@ -302,7 +302,7 @@ void TfrmDlgBeeldenPerPartij::bewaakt(const std::function<void()> &actie)
 void TfrmDlgBeeldenPerPartij::SetAccount(int account)
 {
     m_account = account;
-    m_accountLabel->setText(QStringLiteral("Account: ") + m_dm.Get_BeeldbankAccountOmschrijving(account));
+    m_accountLabel->setText(QStringLiteral("Account: ") + m_dm.beeldbank().Get_BeeldbankAccountOmschrijving(account));
 }
 
 void TfrmDlgBeeldenPerPartij::productcodesVullen()
@@ -392,7 +392,7 @@ void TfrmDlgBeeldenPerPartij::ToevoegenEnKoppelen()
         return;
     }
     platform::dialogs().showMessage(QStringLiteral("Beeld is gekoppeld aan de produkt-regel"));
-    m_dm.ProductBeeldenVerversen();
+    m_dm.beeldbank().ProductBeeldenVerversen();
 }
 
 void TfrmDlgBeeldenPerPartij::CodeToevoegen()
@@ -406,7 +406,7 @@ void TfrmDlgBeeldenPerPartij::CodeToevoegen()
     if (m_bewaren->isChecked()) {
         BeeldcodeOpslaan(platform::dialogs(), m_dm, m_eab, code, m_omschrijving, m_product, m_beelden.Lijst()->recNo() > 0 ? m_beelden.Lijst()->recNo() : 1);
         m_dm.DatasetVerversen(m_dm.cdsBeelden);
-        m_dm.ProductBeeldenVerversen();
+        m_dm.beeldbank().ProductBeeldenVerversen();
     }
     BeeldBijPartij(m_code->text(), QString());
 }
@@ -434,7 +434,7 @@ void TfrmDlgBeeldenPerPartij::WissenProduct()
             != platform::Answer::Yes)
             return;
         platform::voerUit(QStringLiteral("delete from PRODUCT_BEELDEN where PRODUCT = ? and BEELD = ?"), {m_product, getal(product, "BEELD")});
-        m_dm.ProductBeeldenVerversen();
+        m_dm.beeldbank().ProductBeeldenVerversen();
         return;
     }
     const int nummer = getal(m_productcodes.get(), "NUMMER");
@@ -457,7 +457,7 @@ void TfrmDlgBeeldenPerPartij::WissenProduct()
         platform::voerUit(QStringLiteral("delete from BEELDEN where NUMMER = ?"), {nummer});
     });
     productcodesVullen();
-    m_dm.ProductBeeldenVerversen();
+    m_dm.beeldbank().ProductBeeldenVerversen();
 }
 
 } // namespace imagebank

@@ -76,7 +76,7 @@ TfrmNieuwBeeld::TfrmNieuwBeeld(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget 
     , m_startBestand(bestand)
 {
     setObjectName(QStringLiteral("frmNieuwBeeld"));
-    m_bank = m_dm.Get_BeeldbankVanAccount(m_account);
+    m_bank = m_dm.beeldbank().Get_BeeldbankVanAccount(m_account);
 
     m_id = codeVeld("edID", 13, this);
     m_productcode = codeVeld("edProductcode", 7, this);
@@ -146,7 +146,7 @@ TfrmNieuwBeeld::TfrmNieuwBeeld(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget 
     m_grootteOrigineel = new QLabel(this);
     m_grootteOrigineel->setObjectName(QStringLiteral("pnlGrootteOrigineel"));
     m_grootteOrigineel->setVisible(false);
-    auto *ean = new QLabel(m_dm.Get_BeeldbankAccountEAN(m_account), this);
+    auto *ean = new QLabel(m_dm.beeldbank().Get_BeeldbankAccountEAN(m_account), this);
     ean->setObjectName(QStringLiteral("lbEAN"));
     auto *draaien = new QPushButton(QStringLiteral("\u21BA"), this);
     draaien->setObjectName(QStringLiteral("imDraaien"));
@@ -249,7 +249,7 @@ TfrmNieuwBeeld::TfrmNieuwBeeld(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget 
     geldigheidTonen();
 
     const QString bank = core::BeeldbankToNaam(m_bank, {});
-    const QString omschrijving = m_dm.Get_BeeldbankAccountOmschrijving(m_account);
+    const QString omschrijving = m_dm.beeldbank().Get_BeeldbankAccountOmschrijving(m_account);
     m_id->clear();
     setWindowTitle(QStringLiteral("Nieuw beeld %1 (Beeldbank %2) ").arg(omschrijving, bank));
     m_productcodeBijStart = m_productcode->text();
@@ -268,7 +268,7 @@ TfrmNieuwBeeld::TfrmNieuwBeeld(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget 
 {
     PartijregelOvernemen(eab, lot);
     const QString bank = core::BeeldbankToNaam(m_bank, {});
-    const QString omschrijving = m_dm.Get_BeeldbankAccountOmschrijving(m_account);
+    const QString omschrijving = m_dm.beeldbank().Get_BeeldbankAccountOmschrijving(m_account);
     setWindowTitle(QStringLiteral("Nieuw beeld bij Partijregel - Account %1 (Beeldbank %2) ").arg(omschrijving, bank));
     m_productcode->setEnabled(false);
     m_productcodeBijStart = m_productcode->text();
@@ -327,7 +327,7 @@ void TfrmNieuwBeeld::BestandLaden(const QString &bestand)
     if (bestand != m_werkBestand) {
         if (!m_werkBestand.isEmpty())
             QFile::remove(m_werkBestand);
-        m_werkBestand = KopieerNaarVrijeNaam(bestand, m_dm.Get_FotoMap());
+        m_werkBestand = KopieerNaarVrijeNaam(bestand, m_dm.mappen().Get_FotoMap());
     }
     const QString werk = m_werkBestand;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -360,7 +360,7 @@ bool TfrmNieuwBeeld::eventFilter(QObject *object, QEvent *event)
 
 void TfrmNieuwBeeld::AnderBestandKiezen()
 {
-    const QString bestand = kiesBestand(this, m_dm.Get_NieuweFotosMap());
+    const QString bestand = kiesBestand(this, m_dm.mappen().Get_NieuweFotosMap());
     if (bestand.isEmpty())
         return;
     BestandLaden(bestand);

@@ -98,7 +98,7 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(core::TDM &dm, masterdata::TDM_VBN &vbn, QWid
     QAction *datum = actie("acDatumBijwerken", QStringLiteral("Geldigheidsdatum..."),
                            [this] { GeldigheidVerlengen(m_dm, BeeldbankWebsite(), QDateTime::currentDateTime(), platform::dialogs()); });
     m_voorbeeld = actie("tbVoorbeeld", QStringLiteral("Toon Voorbeeld"), [this] {
-        ToonVoorbeeld(m_dm.cdsBeelden->isEmpty() ? QString() : m_dm.Get_BeeldBestand(-1));
+        ToonVoorbeeld(m_dm.cdsBeelden->isEmpty() ? QString() : m_dm.beeldbank().Get_BeeldBestand(-1));
     });
     m_voorbeeld->setCheckable(true);
     QAction *check = actie("acCheckGeselecteerd", QStringLiteral("Check geselecteerde foto "), [this] { Dienstscherm venster(m_dm); BeeldTonenEnControleren(m_dm, venster); });
@@ -154,7 +154,7 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(core::TDM &dm, masterdata::TDM_VBN &vbn, QWid
     accountLayout->setContentsMargins(0, 0, 0, 0);
     accountLayout->addWidget(new QLabel(QStringLiteral("Account"), accountPaneel));
     accountLayout->addWidget(m_account, 1);
-    accountPaneel->setVisible(m_dm.MeerdereBeeldbanken());
+    accountPaneel->setVisible(m_dm.beeldbank().MeerdereBeeldbanken());
     bovenPaneel->addWidget(accountPaneel, 1);
 
     m_grid = MaakBeeldenGrid(beelden, fotoboekKolommen, "wwDBGrid1", this, {QStringLiteral("BESCHRIJVING"), QStringLiteral("GUID")});
@@ -181,12 +181,12 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(core::TDM &dm, masterdata::TDM_VBN &vbn, QWid
     layout->addWidget(navigator);
 
     // The accounts in use, after "[alle]".
-    if (m_dm.MeerdereBeeldbanken())
+    if (m_dm.beeldbank().MeerdereBeeldbanken())
         m_account->addItem(QStringLiteral("[alle]"), 0);
     platform::Dataset *accounts = m_dm.cdsBBAccounts;
     m_dm.DatasetVerversen(accounts);
     for (accounts->first(); !accounts->eof(); accounts->next()) {
-        if (m_dm.BeeldbankAccountInGebruik())
+        if (m_dm.beeldbank().BeeldbankAccountInGebruik())
             m_account->addItem(accounts->fieldByName(QStringLiteral("OMSCHRIJVING")).asString(),
                                accounts->fieldByName(QStringLiteral("NUMMER")).asInteger());
     }
@@ -197,7 +197,7 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(core::TDM &dm, masterdata::TDM_VBN &vbn, QWid
     connect(beelden, &platform::Dataset::recordChanged, this, [this] {
         bijwerken();
         if (m_voorbeeld->isChecked())
-            bewaakt([this] { ToonVoorbeeld(m_dm.cdsBeelden->isEmpty() ? QString() : m_dm.Get_BeeldBestand(-1)); });
+            bewaakt([this] { ToonVoorbeeld(m_dm.cdsBeelden->isEmpty() ? QString() : m_dm.beeldbank().Get_BeeldBestand(-1)); });
     });
     connect(beelden, &platform::Dataset::stateChanged, this, [this] { bijwerken(); });
     LijstOpenen();
@@ -207,7 +207,7 @@ TfrmQXBeeldbank2::~TfrmQXBeeldbank2()
 {
     SluitGedeeldVoorbeeld();
     // The rest of the program sees every picture again.
-    platform::voerBewaaktUit([this] { m_dm.BeeldenOpenen(false, 0); });
+    platform::voerBewaaktUit([this] { m_dm.beeldbank().BeeldenOpenen(false, 0); });
 }
 
 void TfrmQXBeeldbank2::bewaakt(const std::function<void()> &actie)
@@ -239,7 +239,7 @@ int TfrmQXBeeldbank2::GekozenAccount() const
 
 void TfrmQXBeeldbank2::LijstOpenen()
 {
-    m_dm.BeeldenOpenen(!m_alleFotos->isChecked(), GekozenAccount());
+    m_dm.beeldbank().BeeldenOpenen(!m_alleFotos->isChecked(), GekozenAccount());
     bijwerken();
 }
 
@@ -248,7 +248,7 @@ void TfrmQXBeeldbank2::NieuweBeelden()
     platform::Dataset *beelden = m_dm.cdsBeelden;
     const int vorige = beelden->isEmpty() ? 0 : beelden->fieldByName(QStringLiteral("NUMMER")).asInteger();
     int laatste = 0;
-    const QStringList bestanden = kiesBestanden(this, m_dm.Get_NieuweFotosMap());
+    const QStringList bestanden = kiesBestanden(this, m_dm.mappen().Get_NieuweFotosMap());
     if (!bestanden.isEmpty())
         NieuweFotosMapOnthouden(m_dm, bestanden.first());
     for (const QString &bestand : bestanden) {

@@ -66,7 +66,7 @@ void Vensters::NieuweBeeldenBijPartij(QWidget *eigenaar, int partij)
             plaats = hoofd == platform::Answer::Yes ? NieuwePlaats::Hoofdfoto : NieuwePlaats::Achteraan;
         }
     }
-    const QString map = m_dm.Get_NieuweFotosMap();
+    const QString map = m_dm.mappen().Get_NieuweFotosMap();
     const QStringList bestanden = kiesBestanden ? kiesBestanden(eigenaar, map)
                                                 : QFileDialog::getOpenFileNames(eigenaar, QString(), map,
                                                                                 QStringLiteral("Afbeeldingen (*.jpg *.jpeg *.png *.bmp *.gif);;JPEG (*.jpg *.jpeg)"));

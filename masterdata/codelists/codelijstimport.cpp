@@ -158,7 +158,7 @@ void CodelijstImport::acImportExecute(platform::Dialogs &vragen)
     m_gelukt = false;
     m_inGebruik = false;
     if (DownloadEnVervang(vragen)) {
-        AlleProdukten_VBNCodelijst_Toepassen(m_dm, m_vbn, QString(), core::Get_VolgendeVeildag(true, QDate::currentDate()), vragen);
+        AlleProdukten_VBNCodelijst_Toepassen(m_dm, m_vbn, QString(), core::Get_VolgendeVeildag(&vragen, QDate::currentDate()), vragen);
         if (getoond)
             vragen.showMessage(QStringLiteral("De VBN-Database is bijgewerkt..."));
         m_gelukt = true;

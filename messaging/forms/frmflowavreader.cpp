@@ -211,7 +211,7 @@ TfrmFlowavReader::TfrmFlowavReader(core::TDM &dm, deliverynotes::TDM_EAB &eab, Q
     kolom->addWidget(splitser, 1);
 
     // FormCreate: the folder of sent notes, the first page.
-    DirectoryListBox1Change(dm.Get_MapVerzondenEAB());
+    DirectoryListBox1Change(dm.mappen().Get_MapVerzondenEAB());
     PageControl1->setCurrentIndex(0);
     memBronDatabase->setPlainText(QString::fromLatin1(huidigBericht(m_eab)));
 

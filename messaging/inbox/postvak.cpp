@@ -125,7 +125,7 @@ bool Postvak::AlGelezen(int soort, const QString &id)
 void Postvak::AperakToelichting(PostvakRegel &regel, MailUitkomst *uitkomst)
 {
     QString partij;
-    const core::TAperakStatus status = m_dm.Get_AperakStatusVanMail(regel.id, partij);
+    const core::TAperakStatus status = m_dm.resultaten().Get_AperakStatusVanMail(regel.id, partij);
     switch (status) {
     case core::TAperakStatus::asGeen:
         regel.toelichting = QStringLiteral("Aperak niet (meer) aanwezig in Tulvermark Tabel");

@@ -231,7 +231,7 @@ void TEDIBericht::Inlezen()
         LeesEKTBericht();
     else if (m_bestandstype == TBestandsType::btOrder || m_bestandstype == TBestandsType::btOrderRsp)
         Lees_ORDERBericht();
-    const QString archief = m_dm.Get_GelezenMap(m_bestandstype);
+    const QString archief = m_dm.mappen().Get_GelezenMap(m_bestandstype);
     m_archiefBestand = !m_verplaatsen || m_map == vergelijkbareMap(archief) ? m_bestandsnaam : ArchiefBestandsnaam(archief);
 }
 

@@ -258,7 +258,7 @@ bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, c
 bool EdiLezer::LeesMailbericht(const Mailbericht &mail, TBestandsType &soort, QString &referenties)
 {
     soort = TBestandsType::btOnbekend;
-    const QString map = m_dm.Get_TmpMap();
+    const QString map = m_dm.mappen().Get_TmpMap();
     const auto leesDeel = [&](const QByteArray &inhoud, const QString &prefix) {
         const QString bestand = vrijTijdelijkBestand(map, prefix);
         // The part is read from the mail, which stays on the server until it is
@@ -367,14 +367,14 @@ platform::Uitkomsten EdiLezer::MapInlezen(const QString &map)
 
 platform::Uitkomsten EdiLezer::AperaksOpnieuwInlezen()
 {
-    return MapInlezen(m_dm.Get_GelezenMap(TBestandsType::btAperak));
+    return MapInlezen(m_dm.mappen().Get_GelezenMap(TBestandsType::btAperak));
 }
 
 platform::Uitkomsten EdiLezer::KlaargezetteBerichtenInlezen()
 {
     QString map = m_dm.instellingen().ontvangenMap();
     if (map.trimmed().isEmpty())
-        map = m_dm.Get_TmpMap(); // tells the user that the folder is not set, and stops
+        map = m_dm.mappen().Get_TmpMap(); // tells the user that the folder is not set, and stops
     return MapInlezen(QDir::fromNativeSeparators(map));
 }
 

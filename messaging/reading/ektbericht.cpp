@@ -487,8 +487,8 @@ bool TEDIBericht::EKTOpslaan()
         opslag.zorgVoorKweker(t.KWEKERNUMMER);
         opslag.sorteerkodenSchrijven(t);
     }
-    m_dm.PTYVWD_TotalenBijwerken(m_referentie);
-    m_dm.PTYVWD_SorteerkodenBijwerken(m_referentie);
+    m_dm.resultaten().PTYVWD_TotalenBijwerken(m_referentie);
+    m_dm.resultaten().PTYVWD_SorteerkodenBijwerken(m_referentie);
     if (!transactie.commit())
         throw core::DatabaseError("commit EKT");
     Log::exitMethod(LogChannel::Edi, QStringLiteral("EKTOpslaan"));

@@ -129,7 +129,7 @@ public:
                                       "where P.EAB = EAB.NUMMER) where NUMMER = ?");
             }).voerUit({nota});
         // Rows an earlier run left unlinked.
-        m_dm.PTYVWD_KoppelenAanEAB(false, QStringLiteral("-2"));
+        m_dm.resultaten().PTYVWD_KoppelenAanEAB(false, QStringLiteral("-2"));
     }
 
 private:

@@ -57,7 +57,7 @@ QString ongeldigeRegels(platform::Dialogs &dlg, TDM_OrderRespons &respons, int o
 // The sent file moves into the archive; its lines then name it there.
 void archiveer(core::TDM &dm, const QString &bestand)
 {
-    const QString doel = dm.Get_MapOrderResponse() + QFileInfo(bestand).fileName() + QStringLiteral(".eab");
+    const QString doel = dm.mappen().Get_MapOrderResponse() + QFileInfo(bestand).fileName() + QStringLiteral(".eab");
     QDir().mkpath(QFileInfo(doel).path());
     if (QFile::exists(doel))
         QFile::remove(doel);

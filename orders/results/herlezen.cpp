@@ -14,7 +14,7 @@ QStringList HerleesMappen(core::TDM &dm)
 {
     QStringList mappen;
     for (core::TBestandsType soort : {core::TBestandsType::btPVWEDI, core::TBestandsType::btDagstaat, core::TBestandsType::btPTYVWD}) {
-        QString map = dm.Get_GelezenMap(soort);
+        QString map = dm.mappen().Get_GelezenMap(soort);
         if (!map.endsWith(u'/'))
             map += u'/';
         mappen << map;

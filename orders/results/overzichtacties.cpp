@@ -102,7 +102,7 @@ bool AllePartijenVerwijderen(core::TDM &dm, platform::Dialogs &dlg)
                 DialogIcon::Warning)
         != Answer::Ok)
         return false;
-    alles(QStringLiteral("Alle partijen verwijderen"), [&dm] { dm.OverzichtTabellenLegen(); });
+    alles(QStringLiteral("Alle partijen verwijderen"), [&dm] { dm.resultaten().OverzichtTabellenLegen(); });
     return true;
 }
 

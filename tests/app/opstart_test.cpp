@@ -55,7 +55,7 @@ TEST(Opstarten, ANewDatabaseStartsWithoutAQuestionAndShowsTheMainWindow)
             EXPECT_TRUE(map.startsWith(data)) << kolom;
             EXPECT_TRUE(QFileInfo(map).isDir()) << kolom;
         }
-        EXPECT_EQ(p->dm->Get_MapVerzondenEAB(), data + QStringLiteral("Berichten/Uitgaand/Verzonden/EAB/"));
+        EXPECT_EQ(p->dm->mappen().Get_MapVerzondenEAB(), data + QStringLiteral("Berichten/Uitgaand/Verzonden/EAB/"));
 
         p->frmMain->showNormal();
         p->frmMain->resize(900, 650);

@@ -371,7 +371,7 @@ TEST(BeeldbankClient, EenCodeInTweeAccountsRaaktAlleenDeEigenRij)
     for (const bool inFotoboek : {true, false}) {
         SCOPED_TRACE(inFotoboek);
         f.fx.dm.ExecSQL(QStringLiteral("update BEELDEN set UPLOADED = null, GELDIG_TOTENMET = '2030-01-01'"));
-        f.fx.dm.BeeldenOpenen(false, 0);
+        f.fx.dm.beeldbank().BeeldenOpenen(false, 0);
         if (!inFotoboek)
             f.fx.dm.cdsBeelden->close(); // the rows are written by SQL then
         f.dienst.getImage.body = BeeldbankStandIn::imageLine("87123450000282345674130301", "2031-01-01T00:00:00Z");

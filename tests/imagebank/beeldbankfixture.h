@@ -24,7 +24,7 @@ struct FotoboekFixture : EABFixture {
         sql(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER, VOLGLETTER, PRODUCTNUMMER, PRODUCTCODE, OMSCHRIJVING) "
                            "values (502, 50, 2, 'B', 7, '1234567', 'Tulp Purple')"));
         eab.OpenEAB(50);
-        fx.dm.BeeldenOpenen(false, 0);
+        fx.dm.beeldbank().BeeldenOpenen(false, 0);
     }
 
     QString fotoMap() const { return map.path() + QStringLiteral("/Fotoboek/"); }

@@ -208,6 +208,6 @@ struct BeeldbankFixture {
         q.addBindValue(soort);
         q.addBindValue(geldigTot);
         EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
-        fx.dm.BeeldenOpenen(false, 0);
+        fx.dm.beeldbank().BeeldenOpenen(false, 0);
     }
 };

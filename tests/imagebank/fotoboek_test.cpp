@@ -81,7 +81,7 @@ TEST(Fotoboek, OpschonenVerwijdertWatEenGekozenToetsTreft)
         f.beeld(5, QStringLiteral("E"), 1, QStringLiteral("N"), 30, 5);
         f.beeld(6, QStringLiteral("F"), 1, QStringLiteral("N"), 30, 1, bestand);
         f.sql(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (7, 4, 'J', 1)"));
-        f.fx.dm.BeeldenOpenen(false, 0);
+        f.fx.dm.beeldbank().BeeldenOpenen(false, 0);
         // "Nee" deletes nothing; the question names what would go.
         f.fx.dialogs.answerNo();
         EXPECT_EQ(Opschonen(f.fx.dm, g.opties, QDate::currentDate(), f.fx.dialogs), 0);
@@ -99,7 +99,7 @@ TEST(Fotoboek, OpschonenZonderBestandWeigertBijEenLegeOfOntbrekendeFotomap)
 {
     FotoboekFixture f;
     f.beeld(1, QStringLiteral("A"), 1, QStringLiteral("J"), 30, 0, QStringLiteral("a.jpg"));
-    f.fx.dm.BeeldenOpenen(false, 0);
+    f.fx.dm.beeldbank().BeeldenOpenen(false, 0);
     QDir(f.fotoMap()).removeRecursively();
     EXPECT_EQ(Opschonen(f.fx.dm, {true, false, false, false}, QDate::currentDate(), f.fx.dialogs), 0);
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BEELDEN")), 1);
@@ -124,7 +124,7 @@ TEST(Fotoboek, OpschonenLaatFotosOpEenNietAangekoppeldeShareStaan)
     f.beeld(2, QStringLiteral("B"), 1, QStringLiteral("N"), 30, 0, leeg + QStringLiteral("/b.jpg"));
     f.beeld(3, QStringLiteral("C"), 1, QStringLiteral("N"), 30, 0, f.map.path() + QStringLiteral("/weg.jpg"));
     f.beeld(4, QStringLiteral("D"), 1, QStringLiteral("N"), 30, 0, echt);
-    f.fx.dm.BeeldenOpenen(false, 0);
+    f.fx.dm.beeldbank().BeeldenOpenen(false, 0);
     f.fx.dialogs.answerYes();
     EXPECT_EQ(Opschonen(f.fx.dm, {true, false, false, false}, QDate::currentDate(), f.fx.dialogs), 1);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select NUMMER from BEELDEN order by NUMMER")), (QStringList{"1", "2", "4"}));
@@ -138,7 +138,7 @@ TEST(Fotoboek, VerwijderenVraagtEerst)
 {
     FotoboekFixture f;
     f.beeld(1, QStringLiteral("A"), 1);
-    f.fx.dm.BeeldenOpenen(false, 0);
+    f.fx.dm.beeldbank().BeeldenOpenen(false, 0);
     f.fx.dialogs.answerCancel();
     EXPECT_FALSE(HuidigBeeldVerwijderen(f.fx.dm, f.fx.dialogs));
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BEELDEN")), 1);
@@ -188,7 +188,7 @@ TEST(Fotoboek, GeldigheidVerlengen)
     const QDateTime nu = QDateTime::currentDateTime();
     f.beeld(1, QStringLiteral("VERLOPEN"), 1, QStringLiteral("J"), std::nullopt);
     f.beeld(2, QStringLiteral("GELDIG"), 1, QStringLiteral("J"), 3);
-    f.fx.dm.BeeldenOpenen(false, 0);
+    f.fx.dm.beeldbank().BeeldenOpenen(false, 0);
 
     // Empty counts as expired: refused, nothing asked.
     f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);

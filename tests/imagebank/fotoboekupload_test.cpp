@@ -83,7 +83,7 @@ TEST(FotoboekUpload, ControleZonderDienstZetDeStatusOpNul)
     const QDateTime eind(QDate::currentDate().addDays(60), QTime(0, 0));
     f.beeld(1, QStringLiteral("2345674130301"), eind, jpeg);
     f.fx.dm.ExecSQL(QStringLiteral("update BEELDEN set STATUS = 1 where NUMMER = 1"));
-    f.fx.dm.BeeldenOpenen(false, 0);
+    f.fx.dm.beeldbank().BeeldenOpenen(false, 0);
     f.dienst.login = "iemand anders";
     f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
     BeeldControleren(f.fx.dm, nullptr, f.fx.dialogs);

@@ -112,7 +112,7 @@ TEST(BBAccounts, AanmeldtestMetHetIngevoerdeWachtwoord)
 {
     BeeldbankFixture f;
     f.dienst.getImage.body = BeeldbankStandIn::imageLine("8712345000011123", "2031-01-01T00:00:00Z");
-    f.fx.dm.ZoekBeeldbankAccount(1);
+    f.fx.dm.beeldbank().ZoekBeeldbankAccount(1);
     TdlgBBAccount test(f.fx.dm);
     auto *wachtwoord = test.findChild<QLineEdit *>(QStringLiteral("edWachtwoord"));
     EXPECT_EQ(wachtwoord->echoMode(), QLineEdit::Password);
@@ -198,7 +198,7 @@ TEST(BBAccounts, AanmeldtestSlaagtNietOpEenOnleesbaarAntwoord)
         SCOPED_TRACE(slecht.naam);
         BeeldbankFixture f;
         f.dienst.getImage = slecht.antwoord;
-        f.fx.dm.ZoekBeeldbankAccount(1);
+        f.fx.dm.beeldbank().ZoekBeeldbankAccount(1);
         TdlgBBAccount test(f.fx.dm);
         test.ControleerInstellingen();
         EXPECT_FALSE(test.VerbindingGelukt);

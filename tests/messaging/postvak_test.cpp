@@ -293,7 +293,7 @@ TEST(Postvak, AMailWhosePartFailedStaysUntilEveryPartIsStored)
         << qPrintable(p.postvak.regels()[0].toelichting);
     EXPECT_EQ(p.b.getal(QStringLiteral("select count(*) from APERAK")), 1);
     // The attachments' scratch files are gone, the failed one too.
-    EXPECT_TRUE(QDir(p.b.fx.dm.Get_TmpMap()).entryList({QStringLiteral("_tmp_qx_*")}, QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(p.b.fx.dm.mappen().Get_TmpMap()).entryList({QStringLiteral("_tmp_qx_*")}, QDir::Files).isEmpty());
 
     p.postvak.MailOphalen(platform::dialogs()); // still failing: nothing goes, nothing is stored twice
     EXPECT_EQ(p.server.aantalMails(), 1);

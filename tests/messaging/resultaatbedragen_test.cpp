@@ -118,7 +118,7 @@ TEST(ExacteBedragen, ABuild201DatabaseIsUpgradedWithEveryValueKept)
     database.connection().close();
 
     QTemporaryDir programma;
-    ASSERT_TRUE(core::VoerScriptsUit({{testsupport::schemaScript(QStringLiteral("qxScript202.qxs"))},
+    ASSERT_TRUE(core::VoerScriptsUit(platform::dialogs(), {{testsupport::schemaScript(QStringLiteral("qxScript202.qxs"))},
                                       {testsupport::schemaScript(QStringLiteral("qxScript203.qxs"))}},
                                      {programma.path(), database.path(), {}}));
 
@@ -161,7 +161,7 @@ TEST(ExacteBedragen, AResultFileIsStoredToItsLastDecimal)
         return std::llround(b.fx.dm.Get_FloatValue(QStringLiteral("select GEM_STUKSPRIJS from PTYVWD")) * 1e8);
     };
     EXPECT_EQ(perStuk(), 29082857);
-    b.fx.dm.PTYVWD_TotalenBijwerken(QStringLiteral("EXACT1"));
+    b.fx.dm.resultaten().PTYVWD_TotalenBijwerken(QStringLiteral("EXACT1"));
     EXPECT_EQ(perStuk(), 29082857);
     EXPECT_EQ(b.tekst(QStringLiteral("select TOTAALBEDRAG || '' from PTYVWD")), QStringLiteral("20.3580"));
 }
@@ -192,7 +192,7 @@ TEST(ExacteBedragen, TheDayStatementKeepsItsPriceToTheFourthDecimal)
     database.connection().close();
 
     QTemporaryDir programma;
-    ASSERT_TRUE(core::VoerScriptsUit({{testsupport::schemaScript(QStringLiteral("qxScript204.qxs"))}},
+    ASSERT_TRUE(core::VoerScriptsUit(platform::dialogs(), {{testsupport::schemaScript(QStringLiteral("qxScript204.qxs"))}},
                                      {programma.path(), database.path(), {}}));
     QSqlDatabase db = database.connection();
     ASSERT_TRUE(db.open());

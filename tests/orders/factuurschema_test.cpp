@@ -62,7 +62,7 @@ TEST(FactuurSchema, Build208HoudtTransactiesOpEenFactuurEnKwekersUitElkaar)
     QString uitvoer;
     core::ScriptVoortgang voortgang;
     voortgang.uitvoer = [&uitvoer](const QString &deel) { uitvoer += deel; };
-    ASSERT_TRUE(core::VoerScriptsUit({{testsupport::schemaScript(QStringLiteral("qxScript208.qxs"))}},
+    ASSERT_TRUE(core::VoerScriptsUit(platform::dialogs(), {{testsupport::schemaScript(QStringLiteral("qxScript208.qxs"))}},
                                      {programma.path(), database.path(), {}}, voortgang))
         << uitvoer.toStdString();
 

@@ -316,7 +316,7 @@ TEST(Herlezen, TickedFilesAreReadAgain)
     o.lees(QStringLiteral("b.edi"), Opbrengsten::Bericht(QStringLiteral("PVB"), QStringLiteral("20240316"), {partijen.at(1)}));
     o.lees(QStringLiteral("c.edi"), Opbrengsten::Bericht(QStringLiteral("PVC"), QStringLiteral("20240317"), {partijen.at(2)}));
     o.leesFixture(QStringLiteral("dagsta.edi"));
-    o.fx.dm.OverzichtTabellenLegen();
+    o.fx.dm.resultaten().OverzichtTabellenLegen();
 
     TfrmHerlezen dialoog(o.fx.dm, o.vbn);
     EXPECT_TRUE(dialoog.cbVanaf->isChecked());
@@ -358,7 +358,7 @@ TEST(Herlezen, TickedFilesAreReadAgain)
 TEST(Herlezen, AOneLineFileIsOfferedAndABadHeaderIsPassed)
 {
     Opbrengsten o;
-    const QString map = o.fx.dm.Get_GelezenMap(core::TBestandsType::btPTYVWD);
+    const QString map = o.fx.dm.mappen().Get_GelezenMap(core::TBestandsType::btPTYVWD);
     const auto schrijf = [&](const QString &naam, const QByteArray &inhoud) {
         QFile f(map + naam);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -383,7 +383,7 @@ TEST(Herlezen, StopEndsTheReadingWithoutTheSummary)
 {
     Opbrengsten o;
     o.leesDriePartijen();
-    o.fx.dm.OverzichtTabellenLegen();
+    o.fx.dm.resultaten().OverzichtTabellenLegen();
     TfrmHerlezen dialoog(o.fx.dm, o.vbn);
     dialoog.cbVanaf->setChecked(false);
     dialoog.LijstVullen();

@@ -44,7 +44,7 @@ TEST(PartijRegelSchema, Build213GeeftElkeTransactieregelEenSleutel)
     QString uitvoer;
     core::ScriptVoortgang voortgang;
     voortgang.uitvoer = [&uitvoer](const QString &deel) { uitvoer += deel; };
-    ASSERT_TRUE(core::VoerScriptsUit({{testsupport::schemaScript(QStringLiteral("qxScript213.qxs"))}},
+    ASSERT_TRUE(core::VoerScriptsUit(platform::dialogs(), {{testsupport::schemaScript(QStringLiteral("qxScript213.qxs"))}},
                                      {programma.path(), database.path(), {}}, voortgang))
         << uitvoer.toStdString();
 

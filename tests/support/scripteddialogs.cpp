@@ -11,9 +11,12 @@ using platform::DialogIcon;
 
 ScriptedDialogs &ScriptedDialogs::install()
 {
+    // The answerer installed before stays alive until the process ends: a data
+    // module made while it was installed keeps telling it.
+    static std::vector<std::unique_ptr<platform::Dialogs>> vorige;
     auto owned = std::make_unique<ScriptedDialogs>();
     ScriptedDialogs &ref = *owned;
-    platform::setDialogs(std::move(owned));
+    vorige.push_back(platform::setDialogs(std::move(owned)));
     return ref;
 }
 

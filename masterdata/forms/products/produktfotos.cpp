@@ -151,7 +151,7 @@ int TProduktFotos::huidig(const char *veld) const
 void TProduktFotos::BeeldenVerversen(int product)
 {
     m_product = product;
-    m_dm.ProductBeeldenOpenen(product, 0);
+    m_dm.beeldbank().ProductBeeldenOpenen(product, 0);
     m_dm.cdsProduct_Beelden->setIndexFieldNames(QStringLiteral("VOLGNR"));
     m_dm.cdsProduct_Beelden->first();
     rijGewijzigd();
@@ -175,7 +175,7 @@ void TProduktFotos::rijGewijzigd()
         b->setChecked(true);
     if (!m_voorbeeld->isChecked() || huidig("BEELD") <= 0 || ds->fieldByName(QStringLiteral("CODE")).isNull())
         return;
-    ToonBeeldVoorbeeld(m_beeldbank, m_dm.Get_BeeldBestandVanBeeldID(ds->fieldByName(QStringLiteral("CODE")).asString().trimmed()), window());
+    ToonBeeldVoorbeeld(m_beeldbank, m_dm.beeldbank().Get_BeeldBestandVanBeeldID(ds->fieldByName(QStringLiteral("CODE")).asString().trimmed()), window());
 }
 
 void TProduktFotos::Toevoegen()

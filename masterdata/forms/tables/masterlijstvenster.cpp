@@ -391,7 +391,7 @@ void TMasterLijstVenster::VerbergenInLijst()
 
 void TMasterLijstVenster::TabelLeegmaken()
 {
-    m_dm.EmptyTable(dataset());
+    m_dm.EmptyTable(platform::dialogs(), dataset());
 }
 
 void TMasterLijstVenster::FilterZetten(bool alleenZichtbaar)

@@ -315,7 +315,7 @@ void TfrmEKTPagina::FacturerenClick()
     if (verwerkt == u"J") {
         const QString bestand
             = platform::leesWaarde(QStringLiteral("select BESTAND from EKT_FACTUUR where NUMMER = ?"), {factuurVan()}).toString();
-        if (FactuurBestandToegestaan(bestand, m_dm.Get_MapFacturen()))
+        if (FactuurBestandToegestaan(bestand, m_dm.mappen().Get_MapFacturen()))
             core::ShellOpen(this, bestand);
         else
             platform::dialogs().showMessage(QStringLiteral("Bestand niet gevonden : ") + bestand);
@@ -402,8 +402,8 @@ void TfrmEKTPagina::EKTBronClick()
     }
     const QString bestand
         = platform::leesWaarde(QStringLiteral("Select bestand from EKT where nummer = ?"), {nummer}).toString();
-    const EKTBron bron = EKTBronBestand(bestand, {m_dm.Get_GelezenMap(core::TBestandsType::btEKT), m_dm.Get_MapVerzondenEKT(),
-                                                  m_dm.Get_MapNietVerzondenEKT()});
+    const EKTBron bron = EKTBronBestand(bestand, {m_dm.mappen().Get_GelezenMap(core::TBestandsType::btEKT), m_dm.mappen().Get_MapVerzondenEKT(),
+                                                  m_dm.mappen().Get_MapNietVerzondenEKT()});
     if (!bron.melding.isEmpty())
         platform::dialogs().showMessage(bron.melding);
     if (!bron.pad.isEmpty())

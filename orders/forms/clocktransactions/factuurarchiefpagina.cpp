@@ -113,7 +113,7 @@ void TfrmFactuurarchiefPagina::BestandOpenen()
     if (!ds->active() || ds->isEmpty())
         return;
     const QString bestand = ds->fieldByName(QStringLiteral("BESTAND")).asString();
-    if (!FactuurBestandToegestaan(bestand, m_dm.Get_MapFacturen())) {
+    if (!FactuurBestandToegestaan(bestand, m_dm.mappen().Get_MapFacturen())) {
         platform::dialogs().showMessage(QStringLiteral("Bestand niet gevonden : ") + bestand);
         return;
     }

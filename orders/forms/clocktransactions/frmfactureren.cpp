@@ -426,7 +426,7 @@ void TfrmFactureren::FactuurAfdrukken(bool voorbeeld, bool mail, bool pdf)
     const QList<platform::Report> paginas = FactuurPaginas(m_ekt);
     QString bestand;
     if (mail || pdf) {
-        bestand = f.PdfBestand(m_dm.Get_MapFacturen());
+        bestand = f.PdfBestand(m_dm.mappen().Get_MapFacturen());
         if (!platform::SchrijfPDF(paginas, bestand)) {
             platform::dialogs().error(QStringLiteral("PDF kon niet worden geschreven: ") + bestand);
             return;
@@ -561,7 +561,7 @@ void TfrmFactureren::ArchiefPdf()
         return;
     // Only a PDF in the invoices folder is opened, as in the other archive views.
     const QString bestand = archief.fieldByName(QStringLiteral("BESTAND")).asString().trimmed();
-    if (FactuurBestandToegestaan(bestand, m_dm.Get_MapFacturen()))
+    if (FactuurBestandToegestaan(bestand, m_dm.mappen().Get_MapFacturen()))
         core::ShellOpen(this, bestand);
     else
         platform::dialogs().showMessage(QStringLiteral("Bestand niet gevonden : ") + bestand);

@@ -349,7 +349,7 @@ void TfrmCorrigeerPartij::TotalenBijwerken()
     const QString bericht = cdsPartij->isEmpty() ? QString() : cdsPartij->fieldByName(QStringLiteral("BERICHT")).asString();
     if (bericht.isEmpty())
         return; // an empty message would recompute every lot
-    m_dm.PTYVWD_TotalenBijwerken(bericht);
+    m_dm.resultaten().PTYVWD_TotalenBijwerken(bericht);
     platform::Wijzigingen::meld(platform::Gegevens::Resultaten);
 }
 

@@ -686,7 +686,7 @@ QString TfrmOverzichten::ExportBestandsnaam(int uitvoer) const
         return {};
     const int tab = pcOpbrengsten->currentIndex();
     const QString woord = tab == 0 ? QStringLiteral("PartijOpbrensten") : tab == 3 ? QStringLiteral("Dagstatistieken") : QStringLiteral("Transacties");
-    const QString map = uitvoer == 1 ? m_centraal.Get_MapOverzichtenAangemaakt() : m_centraal.Get_MapOverzichtenAangemaakt2();
+    const QString map = uitvoer == 1 ? m_centraal.mappen().Get_MapOverzichtenAangemaakt() : m_centraal.mappen().Get_MapOverzichtenAangemaakt2();
     return orders::ExportBestandsnaam(map, woord, QDate::currentDate(), uitvoer == 1 ? QStringLiteral("xlsx") : QStringLiteral("pdf"));
 }
 

@@ -88,14 +88,14 @@ void TfrmOverzichten::maakActies()
     acGemHerberekenen->setObjectName(QStringLiteral("acGemHerberekenen"));
     connect(acGemHerberekenen, &QAction::triggered, this, [this] {
         platform::voerBewaaktUit([this] {
-            m_centraal.PTYVWD_TotalenBijwerken(QString());
+            m_centraal.resultaten().PTYVWD_TotalenBijwerken(QString());
             m_dm->DatasetsVerversen();
         });
     });
     acSorteerkodenHerbepalen = new QAction(QStringLiteral("Sorteerkoden Herbepalen"), this);
     acSorteerkodenHerbepalen->setObjectName(QStringLiteral("acSorteerkodenHerbepalen"));
     connect(acSorteerkodenHerbepalen, &QAction::triggered, this,
-            [this] { platform::voerBewaaktUit([this] { m_centraal.PTYVWD_SorteerkodenBijwerken(QString()); }); });
+            [this] { platform::voerBewaaktUit([this] { m_centraal.resultaten().PTYVWD_SorteerkodenBijwerken(QString()); }); });
     acBestandInlezen = actie("acBestandInlezen", QStringLiteral("Bestand inlezen..."), &TfrmOverzichten::BestandInlezen);
     acOmschrijvingenVullen = new QAction(QStringLiteral("Omschrijvingen vullen"), this);
     acOmschrijvingenVullen->setObjectName(QStringLiteral("acOmschrijvingenVullen"));

@@ -169,12 +169,12 @@ TEST(TDM, EmptyTableAsksFirst)
     testsupport::TestDM fx;
     fx.dm.ExecSQL(QStringLiteral("insert into KWALITEITSKODE (NUMMER, KODE) values (1, 'A1')"));
     fx.dialogs.answerNo();
-    fx.dm.EmptyTable(fx.dm.cdsKwaliteitskode);
+    fx.dm.EmptyTable(fx.dialogs, fx.dm.cdsKwaliteitskode);
     EXPECT_EQ(fx.dialogs.texts().value(0),
               QStringLiteral("Tabel Kwaliteitskode leegmaken? (Alle gegevens worden definitief verwijderd (!)) "));
     EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select count(*) from KWALITEITSKODE")), 1);
     fx.dialogs.answerYes();
-    fx.dm.EmptyTable(fx.dm.cdsKwaliteitskode);
+    fx.dm.EmptyTable(fx.dialogs, fx.dm.cdsKwaliteitskode);
     EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select count(*) from KWALITEITSKODE")), 0);
 }
 

@@ -48,7 +48,7 @@ TEST(DMProdukt, LoadingComputation)
         {600, TTransportEenheid::ehStuks, 3, {600, 6000, 600, 0, 1}}, // no containers: content 1
     };
     for (const Geval &g : gevallen) {
-        const TDM::Belading b = fx.dm.BerekenBelading(g.aantal, g.eenheid, g.dichtheid);
+        const TDM::Belading b = fx.dm.BerekenBelading(fx.dialogs, g.aantal, g.eenheid, g.dichtheid);
         EXPECT_EQ(b.stuks, g.verwacht.stuks) << g.aantal << " " << int(g.eenheid);
         EXPECT_EQ(b.bosgetal, g.verwacht.bosgetal) << g.aantal << " " << int(g.eenheid);
         EXPECT_EQ(b.fusten, g.verwacht.fusten) << g.aantal << " " << int(g.eenheid);
@@ -57,8 +57,8 @@ TEST(DMProdukt, LoadingComputation)
     }
     EXPECT_TRUE(fx.dialogs.texts().isEmpty());
 
-    EXPECT_EQ(fx.dm.BerekenBelading(10, TTransportEenheid::ehStuks, 99), TDM::Belading{});
-    EXPECT_EQ(fx.dm.BerekenBelading(10, TTransportEenheid::ehOnbekend, 1), TDM::Belading{});
+    EXPECT_EQ(fx.dm.BerekenBelading(fx.dialogs, 10, TTransportEenheid::ehStuks, 99), TDM::Belading{});
+    EXPECT_EQ(fx.dm.BerekenBelading(fx.dialogs, 10, TTransportEenheid::ehOnbekend, 1), TDM::Belading{});
     EXPECT_EQ(fx.dialogs.texts(), (QStringList{QStringLiteral("onbekende beladingsdichtheid. Voer zelf de correcte aantallen (karren/fusten/platen) in."),
                                                QStringLiteral("Eenheid van aantal besteld onbepaald/onbekend")}));
 }
@@ -166,7 +166,7 @@ TEST(DMProdukt, SetUpBlockPerSite)
                            Geval{TVestiging::vesBleiswijk, 14}, Geval{TVestiging::vesAalsmeer, 15}, Geval{TVestiging::vesRheinMaas, 16},
                            Geval{TVestiging::vesEde, 17}, Geval{TVestiging::vesPlantion, 17}, Geval{TVestiging::vesAi2, 0},
                            Geval{TVestiging::vesOnbepaald, 0}})
-        EXPECT_EQ(fx.dm.Get_OpstelblokVanProduct(g.vestiging), g.blok) << int(g.vestiging);
+        EXPECT_EQ(fx.dm.Get_OpstelblokVanProduct(fx.dialogs, g.vestiging), g.blok) << int(g.vestiging);
     EXPECT_EQ(fx.dialogs.texts(), QStringList(2, QStringLiteral("Vestiging ongeldig/onbepaald. (Proecdure Get_OpstelblokVanProduct) ")));
 }
 

@@ -94,8 +94,8 @@ TEST(MailTransport, MessageFileGoesAsOneAttachedBodyByteForByte)
     MailInstellingen m = smtpInstellingen(server);
     m.blindeKopieen = {QStringLiteral("kopie@tulp.nl")};
 
-    EXPECT_TRUE(MailBestandVersturen(m, bestand, QStringLiteral("edi@veiling.nl"), QStringLiteral("FLOWAV;QUB"),
-                                     QStringLiteral("boekhouding@tulp.nl"), kMoment));
+    EXPECT_NO_THROW(MailBestandVersturen(m, bestand, QStringLiteral("edi@veiling.nl"), QStringLiteral("FLOWAV;QUB"),
+                                         QStringLiteral("boekhouding@tulp.nl"), kMoment));
 
     const auto mails = server.mails();
     ASSERT_EQ(mails.size(), 1);
@@ -123,10 +123,15 @@ TEST(MailTransport, EmptyAddressIsRefusedWithoutSending)
 {
     auto &dialogs = testsupport::ScriptedDialogs::install();
     SmtpServer server;
-    EXPECT_FALSE(MailBestandVersturen(smtpInstellingen(server), QStringLiteral("/niet/nodig.txt"), QStringLiteral("  "),
-                                      QStringLiteral("FLOWAV;QUB")));
-    EXPECT_EQ(dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning),
-              QStringList{QStringLiteral("emailadres niet opgegeven. Versturen is niet mogelijk.")});
+    try {
+        MailBestandVersturen(smtpInstellingen(server), QStringLiteral("/niet/nodig.txt"), QStringLiteral("  "),
+                             QStringLiteral("FLOWAV;QUB"));
+        ADD_FAILURE() << "an empty address was not refused";
+    } catch (const MailFout &fout) {
+        EXPECT_STREQ(fout.what(), "emailadres niet opgegeven. Versturen is niet mogelijk.");
+    }
+    // The reason travels to the caller, who reports the message as not sent.
+    EXPECT_TRUE(dialogs.texts().isEmpty());
     EXPECT_TRUE(server.mails().isEmpty());
 }
 

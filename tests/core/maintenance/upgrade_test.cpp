@@ -127,7 +127,7 @@ TEST(VoerScriptsUit, RunsTheTickedScriptsInOrderFromAReadOnlyProgramFolderWithou
     voortgang.uitvoer = [&](const QString &deel) { uitvoer += deel; };
     const QList<UpgradeScript> scripts{{UpgradeScriptNaam(201)}, {UpgradeScriptNaam(202), false}, {UpgradeScriptNaam(203)}};
 
-    const bool gelukt = VoerScriptsUit(scripts, omgeving(), voortgang);
+    const bool gelukt = VoerScriptsUit(o.fx.dialogs, scripts, omgeving(), voortgang);
     QFile::setPermissions(o.programma.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_TRUE(gelukt);
     EXPECT_EQ(o.gelogd(), (QStringList{QStringLiteral("201"), QStringLiteral("203")}));
@@ -159,7 +159,7 @@ TEST(VoerScriptsUit, AScriptFailingHalfwayLeavesTheDatabaseAsItWasAndTheCorrecte
     o.database.connection().close();
 
     o.script(201, foutScript(201));
-    EXPECT_FALSE(VoerScriptsUit({{UpgradeScriptNaam(201)}}, omgeving()));
+    EXPECT_FALSE(VoerScriptsUit(o.fx.dialogs, {{UpgradeScriptNaam(201)}}, omgeving()));
     EXPECT_EQ(o.versie(), QStringLiteral("200"));
     EXPECT_EQ(kolommen(), kolommenVoor);
     EXPECT_EQ(tabellen(), tabellenVoor);
@@ -170,7 +170,7 @@ TEST(VoerScriptsUit, AScriptFailingHalfwayLeavesTheDatabaseAsItWasAndTheCorrecte
                   "create table HALFWEG (A integer);\n"
                   "update ALGINST set EMAIL_CC = 'X';\n"
                   "update ALGINST set VERSIENUMM = '201';\n");
-    EXPECT_TRUE(VoerScriptsUit({{UpgradeScriptNaam(201)}}, omgeving()));
+    EXPECT_TRUE(VoerScriptsUit(o.fx.dialogs, {{UpgradeScriptNaam(201)}}, omgeving()));
     EXPECT_EQ(o.versie(), QStringLiteral("201"));
     EXPECT_EQ(tabellen(), tabellenVoor + 1);
     EXPECT_EQ(kolommen(), kolommenVoor + 2);
@@ -185,7 +185,7 @@ TEST(VoerScriptsUit, AFailingScriptIsAFailureAndTheScriptsAfterItDoNotRun)
     o.script(202, logScript(202, true));
     const QByteArray script201 = inhoud(o.scriptPad(201));
 
-    EXPECT_FALSE(VoerScriptsUit({{UpgradeScriptNaam(201)}, {UpgradeScriptNaam(202)}}, omgeving()));
+    EXPECT_FALSE(VoerScriptsUit(o.fx.dialogs, {{UpgradeScriptNaam(201)}, {UpgradeScriptNaam(202)}}, omgeving()));
     EXPECT_EQ(o.versie(), QStringLiteral("200"));
     // -bail stopped the script: its first statement was not committed either.
     EXPECT_EQ(waarde(o.database.connection(), QStringLiteral("select EMAIL_CC from ALGINST")).toString(), QStringLiteral("J"));
@@ -200,7 +200,7 @@ TEST(VoerScriptsUit, WithoutAnIsqlThatStartsNothingRuns)
     QTemporaryDir legePath;
     Omgevingsvariabele path("PATH", QFile::encodeName(legePath.path()));
 
-    EXPECT_THROW(VoerScriptsUit({{UpgradeScriptNaam(201)}}, omgeving()), platform::SilentAbort);
+    EXPECT_THROW(VoerScriptsUit(o.fx.dialogs, {{UpgradeScriptNaam(201)}}, omgeving()), platform::SilentAbort);
     EXPECT_EQ(o.fx.dialogs.texts(ScriptedDialogs::Kind::Warning),
               QStringList{QStringLiteral("Upgrade kan niet worden uitgevoerd.\nVoor een upgrade is het volgende bestand "
                                          "vereist : \nisql-fb\n\nNeem contact op met uw leverancier.")});
@@ -210,7 +210,7 @@ TEST(VoerScriptsUit, WithoutAnIsqlThatStartsNothingRuns)
     const QString kapot = QDir(o.programma.path()).filePath(QStringLiteral("isql-fb"));
     schrijf(kapot, {});
     QFile::setPermissions(kapot, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_FALSE(VoerScriptsUit({{UpgradeScriptNaam(201)}}, omgeving()));
+    EXPECT_FALSE(VoerScriptsUit(o.fx.dialogs, {{UpgradeScriptNaam(201)}}, omgeving()));
     EXPECT_EQ(o.fx.dialogs.texts(), QStringList{QStringLiteral("Probleem. Kan isql-fb niet openen")});
     EXPECT_EQ(o.versie(), QStringLiteral("200"));
 }
@@ -292,7 +292,7 @@ TEST(DatabaseVersieGate, OnAServerThePasswordReachesIsqlThroughItsEnvironment)
     ASSERT_TRUE(platform::createDatabaseFromScript(naam, testsupport::schemaScript(QStringLiteral("baseline.sql")),
                                                    DatabaseLogin(), &fout))
         << fout.toStdString();
-    Mappen mappen(programma.path(), naam.chopped(QStringLiteral("QXData.fdb").size()));
+    upgradetest::Mappen mappen(programma.path(), naam.chopped(QStringLiteral("QXData.fdb").size()));
     schrijf(QDir(programma.path()).filePath(UpgradeScriptNaam(201)), logScript(201, true));
 
     auto &dialogs = ScriptedDialogs::install();

@@ -108,7 +108,7 @@ TEST(Geheimen, EenOudWachtwoordInKlareTekstWordtVersleuteldBijHetVolgendeBewaren
     fx.dm.DatasetVerversen(fx.dm.cdsAlginst);
     fx.dm.DatasetVerversen(fx.dm.cdsBBAccounts);
     EXPECT_EQ(MailInstellingenUitAlginst(fx.dm).pop3Wachtwoord, QStringLiteral("oud-wachtwoord"));
-    EXPECT_EQ(fx.dm.Get_BeeldbankAccountWachtwoord(1), QStringLiteral("bb-oud"));
+    EXPECT_EQ(fx.dm.beeldbank().Get_BeeldbankAccountWachtwoord(1), QStringLiteral("bb-oud"));
 
     // Another column of the row saved: the password goes along, encrypted.
     platform::Dataset *alginst = fx.dm.cdsAlginst;

@@ -94,7 +94,7 @@ TEST_F(MakeEabFileTest, GeeftTekstReferentieEnBriefnummersZonderIetsVastTeLeggen
     // Nothing is stored or written until the print road stores the message.
     EXPECT_EQ(waarde(fx, QStringLiteral("select DOCUMENT_ID from EAB where NUMMER = 7")), QString());
     EXPECT_EQ(waarde(fx, QStringLiteral("select GEBRUIKT from BRIEFNUMMERS where BRIEFNR = 'AB7'")), QStringLiteral("N"));
-    EXPECT_TRUE(QDir(fx.dm.Get_MapNietVerzonden()).isEmpty());
+    EXPECT_TRUE(QDir(fx.dm.mappen().Get_MapNietVerzonden()).isEmpty());
 
     QTemporaryDir map;
     const QString naam = map.filePath(QStringLiteral("eab.txt"));

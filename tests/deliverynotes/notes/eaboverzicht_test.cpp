@@ -250,9 +250,9 @@ TEST(EABOverzicht, MessageFileNamesAreTheFirstFreeInTheirFolders)
 {
     EABFixture f;
     const QDate dag(2026, 12, 13);
-    const QString nietVerzonden = f.fx.dm.Get_MapNietVerzonden();
-    const QString verzonden = f.fx.dm.Get_MapVerzondenEAB();
-    const QString ekt = f.fx.dm.Get_MapNietVerzondenEKT();
+    const QString nietVerzonden = f.fx.dm.mappen().Get_MapNietVerzonden();
+    const QString verzonden = f.fx.dm.mappen().Get_MapVerzondenEAB();
+    const QString ekt = f.fx.dm.mappen().Get_MapNietVerzondenEKT();
     const auto leg = [](const QString &pad) {
         QFile bestand(pad);
         ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));

@@ -75,5 +75,7 @@ protected:
     std::unique_ptr<orders::TDM_EKT> ekt;
     testsupport::TestShell shell;
     orders::TfrmEKTPagina *pagina = nullptr;
-    testsupport::ScriptedDialogs &dialogs = testsupport::ScriptedDialogs::install();
+    // The answerer the central module was made with, which stays installed:
+    // installing another would leave the module telling a destroyed one.
+    testsupport::ScriptedDialogs &dialogs = fx.dialogs;
 };

@@ -1,7 +1,7 @@
-// TDM's image-bank side: the accounts at the auctions' image banks, the photo
-// book of pictures (reopened per account, with its display texts) and the
-// pictures linked to one product with the full path of their files.
+#include "core/database/beeldbank.h"
+
 #include "core/database/dm.h"
+#include "core/database/mappen.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
 #include "platform/database/sqlopdracht.h"
@@ -110,11 +110,24 @@ void nieuwAccount(Dataset *accounts, int nummer, const QString &omschrijving, co
 
 } // namespace
 
-void TDM::bindBeeldbankEvents()
+Beeldbank::Beeldbank(Dataset &accounts, Dataset &beelden, Dataset &productBeelden, Dataset &alginst, Dataset &naw,
+                     Mappen &mappen, platform::Dialogs &dialogs)
+    : cdsBBAccounts(&accounts)
+    , cdsBeelden(&beelden)
+    , cdsProduct_Beelden(&productBeelden)
+    , cdsAlginst(&alginst)
+    , cdsNAW(&naw)
+    , m_mappen(mappen)
+    , m_dialogs(dialogs)
 {
-    cdsBBAccounts->beforeDelete = [](Dataset &ds) {
+    bindBeeldbankEvents();
+}
+
+void Beeldbank::bindBeeldbankEvents()
+{
+    cdsBBAccounts->beforeDelete = [this](Dataset &ds) {
         if (ds.fieldByName(QStringLiteral("NUMMER")).asInteger() < 3) {
-            platform::dialogs().showMessage(QStringLiteral("De standaard accounts kunnen niet verwijderd worden"));
+            m_dialogs.showMessage(QStringLiteral("De standaard accounts kunnen niet verwijderd worden"));
             platform::abortSilently();
         }
     };
@@ -131,10 +144,10 @@ void TDM::bindBeeldbankEvents()
     };
     cdsBeelden->afterDelete = [this](Dataset &ds) {
         {
-            platform::TransactionScope transactie(conQX);
+            platform::TransactionScope transactie(TDM::conQX);
             platform::voerUit(QStringLiteral("Delete from PRODUCT_BEELDEN where BEELD = ?"), {m_teVerwijderenBeeld});
-            if (ApplyUpdates(&ds) && !transactie.commit())
-                throw platform::SqlFout(QStringLiteral("Beeld niet verwijderd: ") + sqlConn().lastError().databaseText());
+            if (BewaarWijzigingen(ds, m_dialogs) && !transactie.commit())
+                throw platform::SqlFout(QStringLiteral("Beeld niet verwijderd: ") + platform::hoofdverbinding().lastError().databaseText());
         }
         ProductBeeldenVerversen();
     };
@@ -157,7 +170,7 @@ void TDM::bindBeeldbankEvents()
     // the actions that put pictures there, not to painting a grid.
     cdsProduct_Beelden->onCalcFields = [this](Dataset &ds) {
         ds.fieldByName(QStringLiteral("Volledigebestandsnaam"))
-            .setAsString(volledigBeeldBestand(FotoMapPad(), ds.text("BESTAND"), ds.text("HERGEBRUIKEN")));
+            .setAsString(volledigBeeldBestand(m_mappen.FotoMapPad(), ds.text("BESTAND"), ds.text("HERGEBRUIKEN")));
     };
     // The set is read only but for the standard flag, which is stored when the
     // row is posted, so that a cancel leaves the database as it was.
@@ -174,7 +187,7 @@ void TDM::bindBeeldbankEvents()
 
 // ---- Accounts ---------------------------------------------------------------
 
-void TDM::ZoekBeeldbankAccount(int account)
+void Beeldbank::ZoekBeeldbankAccount(int account)
 {
     if (account <= 0)
         return;
@@ -185,11 +198,11 @@ void TDM::ZoekBeeldbankAccount(int account)
     if (cdsBBAccounts->locate(QStringLiteral("NUMMER"), account))
         return;
     Log::warning(LogChannel::ImageBank, QStringLiteral("Onbekende Beeldbank Account : %1").arg(account));
-    platform::dialogs().showMessage(QStringLiteral("Onbekende Beeldbank Account : %1").arg(account));
+    m_dialogs.showMessage(QStringLiteral("Onbekende Beeldbank Account : %1").arg(account));
     platform::abortSilently();
 }
 
-TBeeldbank TDM::Get_BeeldbankVanAccount(int account)
+TBeeldbank Beeldbank::Get_BeeldbankVanAccount(int account)
 {
     if (account == 0)
         return TBeeldbank::bbAlle;
@@ -201,29 +214,29 @@ TBeeldbank TDM::Get_BeeldbankVanAccount(int account)
         return TBeeldbank::bbFloraHolland;
     if (beeldbank.startsWith(u'P'))
         return TBeeldbank::bbPlantion;
-    platform::dialogs().showMessage(QStringLiteral("Beeldbank Onbepaald. Controleer de gegevens !"));
+    m_dialogs.showMessage(QStringLiteral("Beeldbank Onbepaald. Controleer de gegevens !"));
     return TBeeldbank::bbOnbepaald;
 }
 
-QString TDM::Get_BeeldbankAccountOmschrijving(int account)
+QString Beeldbank::Get_BeeldbankAccountOmschrijving(int account)
 {
     ZoekBeeldbankAccount(account);
     return cdsBBAccounts->text("OMSCHRIJVING");
 }
 
-QString TDM::Get_BeeldbankAccountLogin(int account)
+QString Beeldbank::Get_BeeldbankAccountLogin(int account)
 {
     ZoekBeeldbankAccount(account);
     return cdsBBAccounts->text("LOGIN");
 }
 
-QString TDM::Get_BeeldbankAccountWachtwoord(int account)
+QString Beeldbank::Get_BeeldbankAccountWachtwoord(int account)
 {
     ZoekBeeldbankAccount(account);
     return cdsBBAccounts->text("WACHTWOORD");
 }
 
-QString TDM::Get_BeeldbankAccountEAN(int account)
+QString Beeldbank::Get_BeeldbankAccountEAN(int account)
 {
     ZoekBeeldbankAccount(account);
     Field &ean = cdsBBAccounts->fieldByName(QStringLiteral("EAN"));
@@ -237,29 +250,29 @@ QString TDM::Get_BeeldbankAccountEAN(int account)
                 break;
         }
         if (!waarde.trimmed().isEmpty())
-            SetFieldValue(ean, waarde, true);
+            TDM::SetFieldValue(ean, waarde, true);
     }
     if (waarde.size() != 13)
-        platform::dialogs().showMessage(
+        m_dialogs.showMessage(
             QStringLiteral("EAN-nummer van Beeldbank Account is niet of niet juist ingevuld. "
                            "Controleer het EAN-nummer van de account. (")
             + waarde + QStringLiteral(") "));
     return waarde;
 }
 
-bool TDM::BeeldbankAccountInGebruik() const
+bool Beeldbank::BeeldbankAccountInGebruik() const
 {
     const QString beeldbank = cdsBBAccounts->text("BEELDBANK");
     return beeldbank == QStringLiteral("F") || beeldbank == QStringLiteral("P");
 }
 
-void TDM::BeeldbankAccountsAanvullenAlsLeeg(platform::Dialogs &dialogs)
+void Beeldbank::BeeldbankAccountsAanvullenAlsLeeg(platform::Dialogs &dialogs)
 {
     if (cdsBBAccounts->active() && cdsBBAccounts->isEmpty())
         BeeldbankAccountsResetten(dialogs);
 }
 
-void TDM::BeeldbankAccountsResetten(platform::Dialogs &dialogs)
+void Beeldbank::BeeldbankAccountsResetten(platform::Dialogs &dialogs)
 {
     const QString vraag = QStringLiteral(
         "Beeldbankaccounts RESET: Beeldbankaccounts worden opnieuw aangemaakt op basis van de algemene instellingen: "
@@ -274,13 +287,13 @@ void TDM::BeeldbankAccountsResetten(platform::Dialogs &dialogs)
     // accounts, the growers' accounts and the pictures' accounts as they were,
     // and the datasets show that again.
     try {
-        platform::TransactionScope transactie(conQX);
+        platform::TransactionScope transactie(TDM::conQX);
         accountsOpnieuwAanmaken(dialogs);
         // The grower asked for the reset: a refused commit reaches him with
         // the database's reason, also at start-up.
         if (!transactie.commit())
             throw platform::SqlFout(QStringLiteral("Beeldbankaccounts RESET niet opgeslagen: ")
-                                    + sqlConn().lastError().databaseText());
+                                    + platform::hoofdverbinding().lastError().databaseText());
     } catch (...) {
         Log::error(LogChannel::ImageBank, QStringLiteral("Beeldbankaccounts RESET teruggedraaid"));
         cdsAlginst->cancelUpdates();
@@ -292,10 +305,10 @@ void TDM::BeeldbankAccountsResetten(platform::Dialogs &dialogs)
     }
 }
 
-void TDM::accountsOpnieuwAanmaken(platform::Dialogs &dialogs)
+void Beeldbank::accountsOpnieuwAanmaken(platform::Dialogs &dialogs)
 {
     cdsBBAccounts->close();
-    ExecSQL(QStringLiteral("delete from BEELDBANK_ACCOUNTS"));
+    platform::voerUit(QStringLiteral("delete from BEELDBANK_ACCOUNTS"));
     cdsBBAccounts->open();
 
     const QString eanFloraHolland = cdsAlginst->text("EAN");
@@ -303,21 +316,21 @@ void TDM::accountsOpnieuwAanmaken(platform::Dialogs &dialogs)
                  cdsAlginst->fieldByName(QStringLiteral("EAN")).value(),
                  cdsAlginst->fieldByName(QStringLiteral("BV_USER")).value(),
                  cdsAlginst->fieldByName(QStringLiteral("BV_PW")).value());
-    SetFieldValue(cdsAlginst->fieldByName(QStringLiteral("BEELDBANK_FH")), 1, true);
+    TDM::SetFieldValue(cdsAlginst->fieldByName(QStringLiteral("BEELDBANK_FH")), 1, true);
 
     // "1234567890123" is a placeholder, never a real GLN.
     QString eanPlantion = cdsAlginst->text("EAN_PLANTION");
     if (eanPlantion.trimmed().isEmpty() || eanPlantion == QStringLiteral("1234567890123"))
         eanPlantion = eanFloraHolland;
     nieuwAccount(cdsBBAccounts, 2, QStringLiteral("Plantion"), QStringLiteral("P"), eanPlantion);
-    SetFieldValue(cdsAlginst->fieldByName(QStringLiteral("BEELDBANK_PLANTION")), 2, true);
+    TDM::SetFieldValue(cdsAlginst->fieldByName(QStringLiteral("BEELDBANK_PLANTION")), 2, true);
     dialogs.showMessage(
         QStringLiteral("Er zijn 2 nieuwe beeldbank accounts aangemaakt: één voor FloraHolland (%1) en één voor Plantion (%2)")
             .arg(eanFloraHolland, eanPlantion));
 
     cdsNAW->close();
-    ExecSQL(QStringLiteral("update NAW set BEELDBANKACCOUNT=1"));
-    ExecSQL(QStringLiteral("update NAW set BEELDBANKACCOUNT=2 where veilingcode = '06' "));
+    platform::voerUit(QStringLiteral("update NAW set BEELDBANKACCOUNT=1"));
+    platform::voerUit(QStringLiteral("update NAW set BEELDBANKACCOUNT=2 where veilingcode = '06' "));
     cdsNAW->open();
 
     cdsBeelden->close();
@@ -325,7 +338,7 @@ void TDM::accountsOpnieuwAanmaken(platform::Dialogs &dialogs)
         // Accounts beyond the standard two that pictures still use come back
         // under their own number, so those pictures keep their account.
         try {
-            const int aantal = Get_IntValue(QStringLiteral("Select count(distinct account) from beelden where account > 2 "));
+            const int aantal = platform::leesWaarde(QStringLiteral("Select count(distinct account) from beelden where account > 2 ")).toInt();
             if (aantal > 0) {
                 dialogs.showMessage(
                     QStringLiteral("Er zijn nog %1 andere accounts in gebruik (fotos zijn foto's gekoppeld) \n"
@@ -341,8 +354,8 @@ void TDM::accountsOpnieuwAanmaken(platform::Dialogs &dialogs)
         } catch (const std::exception &fout) {
             Log::warning(LogChannel::ImageBank, QStringLiteral("Accounts van foto's niet toegevoegd: ") + QString::fromStdString(fout.what()));
         }
-        ExecSQL(QStringLiteral("update beelden set account=1 where BEELDBANK='F' and (account is null or account < 3) "));
-        ExecSQL(QStringLiteral("update beelden set account=2 where BEELDBANK='P' and (account is null or account < 3) "));
+        platform::voerUit(QStringLiteral("update beelden set account=1 where BEELDBANK='F' and (account is null or account < 3) "));
+        platform::voerUit(QStringLiteral("update beelden set account=2 where BEELDBANK='P' and (account is null or account < 3) "));
     } catch (...) {
         cdsBeelden->open();
         throw;
@@ -352,7 +365,7 @@ void TDM::accountsOpnieuwAanmaken(platform::Dialogs &dialogs)
 
 // ---- Photo book and product pictures ----------------------------------------
 
-void TDM::BeeldenOpenen(bool alleenHergebruiken, int account)
+void Beeldbank::BeeldenOpenen(bool alleenHergebruiken, int account)
 {
     cdsBeelden->close();
     QString voorwaarde = QStringLiteral(" ");
@@ -371,13 +384,13 @@ void TDM::BeeldenOpenen(bool alleenHergebruiken, int account)
         cdsBeelden->open();
     } catch (const std::exception &fout) {
         Log::error(LogChannel::ImageBank, QString::fromStdString(fout.what()));
-        platform::dialogs().error(QStringLiteral("Fout bij openen tabel Beelden. Herstart Tulvermark."));
+        m_dialogs.error(QStringLiteral("Fout bij openen tabel Beelden. Herstart Tulvermark."));
         return;
     }
     BeeldenHergebruikFilter = alleenHergebruiken;
 }
 
-void TDM::ProductBeeldenOpenen(int product, int account)
+void Beeldbank::ProductBeeldenOpenen(int product, int account)
 {
     cdsProduct_Beelden->close();
     productBeeldenKiezen(*cdsProduct_Beelden, product, account);
@@ -385,26 +398,26 @@ void TDM::ProductBeeldenOpenen(int product, int account)
     cdsProduct_Beelden->open();
 }
 
-void TDM::ProductBeeldenVerversen()
+void Beeldbank::ProductBeeldenVerversen()
 {
-    DatasetVerversen(cdsProduct_Beelden);
+    TDM::DatasetVerversen(cdsProduct_Beelden);
 }
 
-bool TDM::BeeldGekoppeldAanProduct(int beeld, int product)
+bool Beeldbank::BeeldGekoppeldAanProduct(int beeld, int product)
 {
     return platform::leesWaarde(QStringLiteral("select volgnr from PRODUCT_BEELDEN where beeld = ? and product = ?"), {beeld, product}).toInt()
            > 0;
 }
 
-QString TDM::Get_BeeldBestand(int beeld)
+QString Beeldbank::Get_BeeldBestand(int beeld)
 {
     if (beeld != -1 && cdsBeelden->fieldByName(QStringLiteral("NUMMER")).asInteger() != beeld
         && !cdsBeelden->locate(QStringLiteral("NUMMER"), beeld))
         return {};
-    return volledigBeeldBestand(Get_FotoMap(), cdsBeelden->text("BESTAND"), cdsBeelden->text("HERGEBRUIKEN"));
+    return volledigBeeldBestand(m_mappen.Get_FotoMap(), cdsBeelden->text("BESTAND"), cdsBeelden->text("HERGEBRUIKEN"));
 }
 
-QString TDM::Get_BeeldBestandVanBeeldID(const QString &beeldId)
+QString Beeldbank::Get_BeeldBestandVanBeeldID(const QString &beeldId)
 {
     if (cdsBeelden->text("BEELDID") != beeldId && !cdsBeelden->locate(QStringLiteral("BEELDID"), beeldId)) {
         // Not among the pictures shown now: look in all of them (and keep showing all).
@@ -418,13 +431,13 @@ QString TDM::Get_BeeldBestandVanBeeldID(const QString &beeldId)
     return Get_BeeldBestand(-1);
 }
 
-int TDM::AantalBeeldenNietGeupload()
+int Beeldbank::AantalBeeldenNietGeupload()
 {
-    return Get_IntValue(QStringLiteral(
+    return platform::leesWaarde(QStringLiteral(
         "Select count(BEELDCODE)  from EAB_PARTIJ_BEELDEN where EAB_PARTIJ_BEELDEN.PARTIJ in  "
         "(select nummer from EAB_PARTIJEN where EAB_PARTIJEN.EAB in   "
         "(select nummer from EAB where EAB.Verzonden is null and EAB.BERICHT is not null and (EAB.AANGEMAAKT  > CURRENT_DATE - 2 ) )  ) "
-        "AND  BEELDCODE  in (select B.BEELDID from BEELDEN B where  B.UPLOADED is null) "));
+        "AND  BEELDCODE  in (select B.BEELDID from BEELDEN B where  B.UPLOADED is null) ")).toInt();
 }
 
 } // namespace core

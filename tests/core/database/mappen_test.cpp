@@ -1,5 +1,6 @@
 #include "core/settings/datafolders.h"
 #include "core/database/dm.h"
+#include "core/database/mappen.h"
 #include "platform/actions/abort.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/database/testdm.h"
@@ -21,16 +22,16 @@ using testsupport::ScriptedDialogs;
 namespace {
 
 // A private program folder and per-user data folder for one test.
-class Mappen {
+class MapOmgeving {
 public:
-    Mappen()
+    MapOmgeving()
         : m_oudProgramma(ProgrammaMap)
         , m_oudXdg(qgetenv("XDG_DATA_HOME"))
     {
         ProgrammaMap = pad("Programma/");
         qputenv("XDG_DATA_HOME", pad("gebruiker").toUtf8());
     }
-    ~Mappen()
+    ~MapOmgeving()
     {
         ProgrammaMap = m_oudProgramma;
         if (m_oudXdg.isNull())
@@ -77,30 +78,30 @@ TEST(DMMappen, MessageFoldersLieUnderTheirRootAndAreCreated)
 {
     struct Geval {
         const char *naam;
-        std::function<QString(TDM &)> getter;
+        std::function<QString(Mappen &)> getter;
         const char *root;
         const char *onder;
     };
     const Geval gevallen[] = {
-        {"NietVerzonden", &TDM::Get_MapNietVerzonden, "uit", "Verzonden/Niet verzonden/"},
-        {"NietVerzondenEKT", &TDM::Get_MapNietVerzondenEKT, "uit", "Verzonden/Niet verzonden/EKT/"},
-        {"VerzondenEAB", &TDM::Get_MapVerzondenEAB, "uit", "Verzonden/EAB/"},
-        {"VerzondenEKT", &TDM::Get_MapVerzondenEKT, "uit", "Verzonden/EKT/"},
-        {"OrderResponse", &TDM::Get_MapOrderResponse, "uit", "Verzonden/OrderResponse/"},
-        {"Orders", &TDM::Get_MapOrders, "in", "ORDERS/"},
-        {"OrdersAfgekeurd", &TDM::Get_MapOrdersAfgekeurd, "in", "ORDERS/AFGEKEURD/"},
-        {"OrdersOrigineel", &TDM::Get_MapOrdersOrigineel, "in", "ORDERS/ORGINEEL/"},
-        {"GelezenOrders", &TDM::Get_MapGelezenOrders, "in", "Gelezen/Orders/"},
-        {"Tmp", &TDM::Get_TmpMap, "in", "tmp/"},
+        {"NietVerzonden", &Mappen::Get_MapNietVerzonden, "uit", "Verzonden/Niet verzonden/"},
+        {"NietVerzondenEKT", &Mappen::Get_MapNietVerzondenEKT, "uit", "Verzonden/Niet verzonden/EKT/"},
+        {"VerzondenEAB", &Mappen::Get_MapVerzondenEAB, "uit", "Verzonden/EAB/"},
+        {"VerzondenEKT", &Mappen::Get_MapVerzondenEKT, "uit", "Verzonden/EKT/"},
+        {"OrderResponse", &Mappen::Get_MapOrderResponse, "uit", "Verzonden/OrderResponse/"},
+        {"Orders", &Mappen::Get_MapOrders, "in", "ORDERS/"},
+        {"OrdersAfgekeurd", &Mappen::Get_MapOrdersAfgekeurd, "in", "ORDERS/AFGEKEURD/"},
+        {"OrdersOrigineel", &Mappen::Get_MapOrdersOrigineel, "in", "ORDERS/ORGINEEL/"},
+        {"GelezenOrders", &Mappen::Get_MapGelezenOrders, "in", "Gelezen/Orders/"},
+        {"Tmp", &Mappen::Get_TmpMap, "in", "tmp/"},
     };
-    Mappen mappen;
+    MapOmgeving mappen;
     testsupport::TestDM fx;
     // Settings typed without a trailing delimiter.
     zet(fx, "DIR1", mappen.pad(QStringLiteral("Berichten/uit")));
     zet(fx, "DIR3", mappen.pad(QStringLiteral("Berichten/in")));
     for (const Geval &g : gevallen) {
         const QString verwacht = mappen.pad(QStringLiteral("Berichten/%1/%2").arg(QLatin1String(g.root), QLatin1String(g.onder)));
-        EXPECT_EQ(g.getter(fx.dm), verwacht) << g.naam;
+        EXPECT_EQ(g.getter(fx.dm.mappen()), verwacht) << g.naam;
         EXPECT_TRUE(QFileInfo(verwacht).isDir()) << g.naam;
     }
     EXPECT_TRUE(fx.dialogs.questions().empty());
@@ -123,12 +124,12 @@ TEST(DMMappen, ReadMessagesFolderPerKind)
         {B::btEenheidsorder, "Gelezen/Onbepaald/"},
         {static_cast<B>(42), "Gelezen/Onbepaald/"},
     };
-    Mappen mappen;
+    MapOmgeving mappen;
     testsupport::TestDM fx;
     zet(fx, "DIR3", mappen.pad(QStringLiteral("In/")));
     for (const auto &[soort, onder] : gevallen) {
         const QString verwacht = mappen.pad(QStringLiteral("In/")) + QLatin1String(onder);
-        EXPECT_EQ(fx.dm.Get_GelezenMap(soort), verwacht) << int(soort);
+        EXPECT_EQ(fx.dm.mappen().Get_GelezenMap(soort), verwacht) << int(soort);
         EXPECT_TRUE(QFileInfo(verwacht).isDir()) << int(soort);
     }
 }
@@ -138,22 +139,22 @@ TEST(DMMappen, EmptyMessageRootWarnsAndStopsInsteadOfUsingTheFileSystemRoot)
     struct Geval {
         const char *kolom;
         const char *waarde;
-        std::function<QString(TDM &)> getter;
+        std::function<QString(Mappen &)> getter;
         QString melding;
         const char *nietOpRoot;
     };
     const Geval gevallen[] = {
-        {"DIR1", "", &TDM::Get_MapVerzondenEAB, geenUitgaand.arg(QString()), "/Verzonden"},
-        {"DIR1", "   ", &TDM::Get_MapNietVerzonden, geenUitgaand.arg(QStringLiteral("   ")), "/Verzonden"},
-        {"DIR3", "", &TDM::Get_MapOrders, geenOpgehaald.arg(QString()), "/ORDERS"},
-        {"DIR3", "", [](TDM &dm) { return dm.Get_GelezenMap(TBestandsType::btAperak); }, geenOpgehaald.arg(QString()), "/Gelezen"},
+        {"DIR1", "", &Mappen::Get_MapVerzondenEAB, geenUitgaand.arg(QString()), "/Verzonden"},
+        {"DIR1", "   ", &Mappen::Get_MapNietVerzonden, geenUitgaand.arg(QStringLiteral("   ")), "/Verzonden"},
+        {"DIR3", "", &Mappen::Get_MapOrders, geenOpgehaald.arg(QString()), "/ORDERS"},
+        {"DIR3", "", [](Mappen &m) { return m.Get_GelezenMap(TBestandsType::btAperak); }, geenOpgehaald.arg(QString()), "/Gelezen"},
     };
-    Mappen mappen;
+    MapOmgeving mappen;
     testsupport::TestDM fx;
     for (const Geval &g : gevallen) {
         zet(fx, g.kolom, QString::fromLatin1(g.waarde));
         fx.dialogs.clear();
-        EXPECT_THROW(g.getter(fx.dm), platform::SilentAbort) << g.kolom;
+        EXPECT_THROW(g.getter(fx.dm.mappen()), platform::SilentAbort) << g.kolom;
         EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Warning), QStringList{g.melding}) << g.kolom;
         EXPECT_FALSE(QFileInfo::exists(QLatin1String(g.nietOpRoot))) << g.kolom;
     }
@@ -161,18 +162,18 @@ TEST(DMMappen, EmptyMessageRootWarnsAndStopsInsteadOfUsingTheFileSystemRoot)
 
 TEST(DMMappen, DocumentFoldersNextToTheProgramOrPerUserWhenItIsReadOnly)
 {
-    const std::pair<const char *, std::function<QString(TDM &)>> getters[] = {
-        {"Facturen", &TDM::Get_MapFacturen},
-        {"Overzichten", &TDM::Get_MapOverzichten},
-        {"Overzichten", &TDM::Get_MapOverzichtenAangemaakt},
-        {"Overzichten", &TDM::Get_MapOverzichtenAangemaakt2},
+    const std::pair<const char *, std::function<QString(Mappen &)>> getters[] = {
+        {"Facturen", &Mappen::Get_MapFacturen},
+        {"Overzichten", &Mappen::Get_MapOverzichten},
+        {"Overzichten", &Mappen::Get_MapOverzichtenAangemaakt},
+        {"Overzichten", &Mappen::Get_MapOverzichtenAangemaakt2},
     };
-    Mappen mappen;
+    MapOmgeving mappen;
     testsupport::TestDM fx;
-    EXPECT_EQ(fx.dm.Get_ProgrammaMap(), mappen.pad(QStringLiteral("Programma/")));
+    EXPECT_EQ(fx.dm.mappen().Get_ProgrammaMap(), mappen.pad(QStringLiteral("Programma/")));
     for (const auto &[naam, getter] : getters) {
         const QString verwacht = mappen.pad(QStringLiteral("Programma/%1/").arg(QLatin1String(naam)));
-        EXPECT_EQ(getter(fx.dm), verwacht) << naam;
+        EXPECT_EQ(getter(fx.dm.mappen()), verwacht) << naam;
         EXPECT_TRUE(QFileInfo(verwacht).isDir()) << naam;
     }
 
@@ -181,7 +182,7 @@ TEST(DMMappen, DocumentFoldersNextToTheProgramOrPerUserWhenItIsReadOnly)
     for (const auto &[naam, getter] : getters) {
         const QString verwacht = mappen.perGebruiker(QLatin1String(naam)) + QLatin1Char('/');
         ASSERT_TRUE(verwacht.startsWith(mappen.pad(QStringLiteral("gebruiker/"))));
-        EXPECT_EQ(getter(fx.dm), verwacht) << naam;
+        EXPECT_EQ(getter(fx.dm.mappen()), verwacht) << naam;
         EXPECT_TRUE(QFileInfo(verwacht).isDir()) << naam;
     }
     EXPECT_TRUE(fx.dialogs.questions().empty());
@@ -189,21 +190,21 @@ TEST(DMMappen, DocumentFoldersNextToTheProgramOrPerUserWhenItIsReadOnly)
 
 TEST(DMMappen, PhotoFolder)
 {
-    Mappen mappen;
+    MapOmgeving mappen;
     testsupport::TestDM fx;
 
     zet(fx, "DIR2", QStringLiteral("   "));
-    EXPECT_EQ(fx.dm.Get_FotoMap(), mappen.pad(QStringLiteral("Programma/Fotoboek/")));
+    EXPECT_EQ(fx.dm.mappen().Get_FotoMap(), mappen.pad(QStringLiteral("Programma/Fotoboek/")));
 
     zet(fx, "DIR2", mappen.pad(QStringLiteral("Fotos")));
-    EXPECT_EQ(fx.dm.Get_FotoMap(), mappen.pad(QStringLiteral("Fotos/")));
+    EXPECT_EQ(fx.dm.mappen().Get_FotoMap(), mappen.pad(QStringLiteral("Fotos/")));
     EXPECT_TRUE(QFileInfo(mappen.pad(QStringLiteral("Fotos"))).isDir());
     EXPECT_TRUE(fx.dialogs.questions().empty());
 
     // A folder that cannot be made is still returned, after the warning.
     const QString onmogelijk = mappen.onmogelijk(QStringLiteral("Fotos"));
     zet(fx, "DIR2", onmogelijk);
-    EXPECT_EQ(fx.dm.Get_FotoMap(), onmogelijk + QLatin1Char('/'));
+    EXPECT_EQ(fx.dm.mappen().Get_FotoMap(), onmogelijk + QLatin1Char('/'));
     EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Warning), QStringList{fotoboekDie});
 
     // The photo book, when neither the program folder nor the user's folder takes it.
@@ -211,7 +212,7 @@ TEST(DMMappen, PhotoFolder)
     zet(fx, "DIR2", QString());
     ProgrammaMap = mappen.onmogelijk(QStringLiteral("Programma/"));
     qputenv("XDG_DATA_HOME", mappen.onmogelijk(QStringLiteral("gebruiker")).toUtf8());
-    fx.dm.Get_FotoMap();
+    fx.dm.mappen().Get_FotoMap();
     EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Warning), QStringList{fotoboekDie});
 }
 
@@ -229,7 +230,7 @@ TEST(DMMappen, NewPhotosFolderTakesTheFirstExistingCandidate)
         {"none exists", false, false, false, "Programma/Fotoboek/"},
     };
     for (const Geval &g : gevallen) {
-        Mappen mappen;
+        MapOmgeving mappen;
         testsupport::TestDM fx;
         const std::tuple<const char *, const char *, bool> kandidaten[] = {
             {"DIR4", "dir4", g.dir4}, {"dir_NieuweFotos_LaatsGeopend", "laatst", g.laatst}, {"DIR2", "dir2", g.dir2}};
@@ -238,23 +239,23 @@ TEST(DMMappen, NewPhotosFolderTakesTheFirstExistingCandidate)
                 QDir().mkpath(mappen.pad(QLatin1String(map)));
             zet(fx, kolom, mappen.pad(QLatin1String(map)));
         }
-        EXPECT_EQ(fx.dm.Get_NieuweFotosMap(), mappen.pad(QLatin1String(g.verwacht))) << g.naam;
+        EXPECT_EQ(fx.dm.mappen().Get_NieuweFotosMap(), mappen.pad(QLatin1String(g.verwacht))) << g.naam;
         // A candidate that does not exist is skipped, not made.
         EXPECT_EQ(QFileInfo::exists(mappen.pad(QStringLiteral("dir4"))), g.dir4) << g.naam;
         EXPECT_TRUE(fx.dialogs.questions().empty()) << g.naam;
     }
 
-    Mappen mappen;
+    MapOmgeving mappen;
     testsupport::TestDM fx;
     ProgrammaMap = mappen.onmogelijk(QStringLiteral("Programma/"));
     qputenv("XDG_DATA_HOME", mappen.onmogelijk(QStringLiteral("gebruiker")).toUtf8());
-    fx.dm.Get_NieuweFotosMap();
+    fx.dm.mappen().Get_NieuweFotosMap();
     EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Warning), QStringList{fotoboekDoe});
 }
 
 TEST(DMMappen, SettingsRowOpeningChecksTheMessageRoots)
 {
-    Mappen mappen;
+    MapOmgeving mappen;
     const QString onmogelijk = mappen.onmogelijk(QStringLiteral("uit"));
     struct Geval {
         const char *naam;
@@ -282,4 +283,15 @@ TEST(DMMappen, SettingsRowOpeningChecksTheMessageRoots)
             EXPECT_TRUE(QFileInfo(g.dir3).isDir()) << g.naam;
         }
     }
+}
+
+TEST(DMMappen, AWarningReachesTheAnswererTheFoldersWereGivenNotTheInstalledOne)
+{
+    testsupport::TestDM fx; // its answerer is the installed one
+    zet(fx, "DIR1", QString());
+    ScriptedDialogs eigen;
+    Mappen mappen(*fx.dm.cdsAlginst, eigen);
+    EXPECT_THROW(mappen.Get_MapVerzondenEAB(), platform::SilentAbort);
+    EXPECT_EQ(eigen.texts(ScriptedDialogs::Kind::Warning), QStringList{geenUitgaand.arg(QString())});
+    EXPECT_TRUE(fx.dialogs.questions().empty());
 }

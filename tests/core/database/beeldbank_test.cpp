@@ -4,6 +4,7 @@
 #include "core/settings/geheimen.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/actiebewaking.h"
+#include "platform/actions/dialogs.h"
 #include "platform/system/logging.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/database/testdm.h"
@@ -93,7 +94,7 @@ TEST(DMBeelden, AccountResetRebuildsTheAccountsAndKeepsThePhotoLinks)
 
     platform::LogRecorder log;
     fx.dialogs.answerYes();
-    fx.dm.BeeldbankAccountsResetten(fx.dialogs);
+    fx.dm.beeldbank().BeeldbankAccountsResetten(fx.dialogs);
 
     EXPECT_TRUE(log.texts().filter(QStringLiteral("geheim")).isEmpty()); // the password is copied, never logged
     for (const Foto &f : fotos)
@@ -128,7 +129,7 @@ TEST(DMBeelden, AccountResetTakesThePlantionGlnUnlessItIsMissing)
                            Geval{"", "8712345000011"}}) {
         zetInstelling(fx, "EAN_PLANTION", QString::fromLatin1(g.eanPlantion));
         fx.dialogs.answerYes();
-        fx.dm.BeeldbankAccountsResetten(fx.dialogs);
+        fx.dm.beeldbank().BeeldbankAccountsResetten(fx.dialogs);
         EXPECT_EQ(fx.dm.Get_StrValue(QStringLiteral("select EAN from BEELDBANK_ACCOUNTS where NUMMER = 2")),
                   QString::fromLatin1(g.verwacht))
             << g.eanPlantion;
@@ -140,7 +141,7 @@ TEST(DMBeelden, AccountResetAnsweredNoChangesNothing)
     testsupport::TestDM fx;
     fx.dm.ExecSQL(QStringLiteral("update BEELDBANK_ACCOUNTS set LOGIN = 'eigen' where NUMMER = 1"));
     fx.dialogs.answerNo();
-    fx.dm.BeeldbankAccountsResetten(fx.dialogs);
+    fx.dm.beeldbank().BeeldbankAccountsResetten(fx.dialogs);
     EXPECT_EQ(accountRij(fx, 1), QStringLiteral("FloraHolland|F|-|eigen|-"));
     EXPECT_EQ(fx.dialogs.texts(), QStringList{resetVraag});
 }
@@ -194,20 +195,34 @@ TEST(DMBeelden, AccountLookups)
                            Geval{2, TBeeldbank::bbPlantion, false}, Geval{4, TBeeldbank::bbOnbepaald, true},
                            Geval{9, TBeeldbank::bbOnbepaald, true}}) {
         fx.dialogs.clear();
-        EXPECT_EQ(fx.dm.Get_BeeldbankVanAccount(g.account), g.beeldbank) << g.account;
+        EXPECT_EQ(fx.dm.beeldbank().Get_BeeldbankVanAccount(g.account), g.beeldbank) << g.account;
         EXPECT_EQ(fx.dialogs.texts(), g.melding ? QStringList{QStringLiteral("Beeldbank Onbepaald. Controleer de gegevens !")} : QStringList{});
     }
 
-    EXPECT_EQ(fx.dm.Get_BeeldbankAccountOmschrijving(4), QStringLiteral("Oud"));
-    EXPECT_EQ(fx.dm.Get_BeeldbankAccountLogin(4), QStringLiteral("wim"));
-    EXPECT_EQ(fx.dm.Get_BeeldbankAccountWachtwoord(4), QStringLiteral("w8"));
-    EXPECT_FALSE(fx.dm.BeeldbankAccountInGebruik());
-    EXPECT_EQ(fx.dm.Get_BeeldbankAccountOmschrijving(2), QStringLiteral("Plantion"));
-    EXPECT_TRUE(fx.dm.BeeldbankAccountInGebruik());
+    EXPECT_EQ(fx.dm.beeldbank().Get_BeeldbankAccountOmschrijving(4), QStringLiteral("Oud"));
+    EXPECT_EQ(fx.dm.beeldbank().Get_BeeldbankAccountLogin(4), QStringLiteral("wim"));
+    EXPECT_EQ(fx.dm.beeldbank().Get_BeeldbankAccountWachtwoord(4), QStringLiteral("w8"));
+    EXPECT_FALSE(fx.dm.beeldbank().BeeldbankAccountInGebruik());
+    EXPECT_EQ(fx.dm.beeldbank().Get_BeeldbankAccountOmschrijving(2), QStringLiteral("Plantion"));
+    EXPECT_TRUE(fx.dm.beeldbank().BeeldbankAccountInGebruik());
 
     fx.dialogs.clear();
-    EXPECT_THROW(fx.dm.Get_BeeldbankAccountLogin(9), platform::SilentAbort);
+    EXPECT_THROW(fx.dm.beeldbank().Get_BeeldbankAccountLogin(9), platform::SilentAbort);
     EXPECT_EQ(fx.dialogs.texts(), QStringList{QStringLiteral("Onbekende Beeldbank Account : 9")});
+}
+
+TEST(DMBeelden, WhatTheGettersTellReachesTheModuleOwnersAnswererNotTheInstalledOne)
+{
+    testsupport::TestDM fx;
+    auto geinstalleerd = std::make_unique<ScriptedDialogs>();
+    const ScriptedDialogs &ander = *geinstalleerd;
+    auto vorige = platform::setDialogs(std::move(geinstalleerd));
+    EXPECT_THROW(fx.dm.beeldbank().Get_BeeldbankAccountLogin(9), platform::SilentAbort);
+    fx.dm.beeldbank().Get_BeeldbankVanAccount(9);
+    EXPECT_EQ(fx.dialogs.texts(), (QStringList{QStringLiteral("Onbekende Beeldbank Account : 9"),
+                                               QStringLiteral("Beeldbank Onbepaald. Controleer de gegevens !")}));
+    EXPECT_TRUE(ander.questions().empty());
+    platform::setDialogs(std::move(vorige));
 }
 
 TEST(DMBeelden, AccountGlnComesFromTheSettingsWhenEmpty)
@@ -239,7 +254,7 @@ TEST(DMBeelden, AccountGlnComesFromTheSettingsWhenEmpty)
         fx.dialogs.clear();
 
         const QString verwacht = QString::fromLatin1(g.verwacht);
-        EXPECT_EQ(fx.dm.Get_BeeldbankAccountEAN(g.account), verwacht) << g.account << " " << g.eigen << " " << g.ean;
+        EXPECT_EQ(fx.dm.beeldbank().Get_BeeldbankAccountEAN(g.account), verwacht) << g.account << " " << g.eigen << " " << g.ean;
         EXPECT_EQ(fx.dm.Get_StrValue(QStringLiteral("select EAN from BEELDBANK_ACCOUNTS where NUMMER = %1").arg(g.account)), verwacht);
         EXPECT_EQ(fx.dialogs.texts(), verwacht.size() == 13 ? QStringList{} : QStringList{teKort.arg(verwacht)});
     }
@@ -265,9 +280,9 @@ TEST(DMBeelden, PhotoBookOpensPerAccountAndRemembersTheReuseChoice)
     };
     for (const Geval &g : gevallen) {
         fx.dm.cdsBeelden->setIndexFieldNames(QStringLiteral("NUMMER"));
-        fx.dm.BeeldenOpenen(g.hergebruiken, g.account);
+        fx.dm.beeldbank().BeeldenOpenen(g.hergebruiken, g.account);
         EXPECT_EQ(beeldIds(fx.dm.cdsBeelden), g.ids) << g.hergebruiken << " " << g.account;
-        EXPECT_EQ(fx.dm.BeeldenHergebruikFilter, g.hergebruiken);
+        EXPECT_EQ(fx.dm.beeldbank().BeeldenHergebruikFilter, g.hergebruiken);
     }
     EXPECT_TRUE(fx.dialogs.texts().isEmpty());
 }
@@ -295,7 +310,7 @@ TEST(DMBeelden, PhotoBookShowsItsCodesAsTexts)
         beeld(fx, nummer, QStringLiteral("ID%1").arg(nummer), QStringLiteral("FOTOTYPE, SOORT, STATUS"),
               QStringLiteral("%1, %2, %3").arg(QString::fromLatin1(g.fotoType), QString::fromUtf8(g.soort), QString::fromLatin1(g.status)));
     }
-    fx.dm.BeeldenOpenen(false, 0);
+    fx.dm.beeldbank().BeeldenOpenen(false, 0);
     for (int i = 0; i < nummer; ++i) {
         ASSERT_TRUE(fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), i + 1));
         QStringList teksten;
@@ -317,7 +332,7 @@ TEST(DMBeelden, ProductPicturesWithTheirFullFileNames)
     fx.dm.ExecSQL(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (10, 1, 'J', 1)"));
     fx.dm.ExecSQL(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (10, 2, 'N', 2)"));
     fx.dm.ExecSQL(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (11, 3, 'N', 1)"));
-    const QString fotoMap = fx.dm.Get_FotoMap();
+    const QString fotoMap = fx.dm.mappen().Get_FotoMap();
 
     struct Geval {
         int product;
@@ -332,7 +347,7 @@ TEST(DMBeelden, ProductPicturesWithTheirFullFileNames)
     };
     platform::Dataset *ds = fx.dm.cdsProduct_Beelden;
     for (const Geval &g : gevallen) {
-        fx.dm.ProductBeeldenOpenen(g.product, g.account);
+        fx.dm.beeldbank().ProductBeeldenOpenen(g.product, g.account);
         ds->setIndexFieldNames(QStringLiteral("VOLGNR"));
         QStringList rijen;
         for (ds->first(); !ds->eof(); ds->next()) {
@@ -345,12 +360,12 @@ TEST(DMBeelden, ProductPicturesWithTheirFullFileNames)
     }
 
     // The photo book gives the same paths, also for a picture it has to look for.
-    fx.dm.BeeldenOpenen(false, 1);
-    EXPECT_EQ(fx.dm.Get_BeeldBestand(1), fotoMap + QStringLiteral("roos.jpg"));
-    EXPECT_EQ(fx.dm.Get_BeeldBestand(2), QString());
-    EXPECT_EQ(fx.dm.Get_BeeldBestandVanBeeldID(QStringLiteral("TULP")), QStringLiteral("/data/partij/tulp.jpg"));
-    EXPECT_EQ(fx.dm.Get_BeeldBestand(-1), QStringLiteral("/data/partij/tulp.jpg"));
-    EXPECT_EQ(fx.dm.Get_BeeldBestandVanBeeldID(QStringLiteral("GEEN")), QString());
+    fx.dm.beeldbank().BeeldenOpenen(false, 1);
+    EXPECT_EQ(fx.dm.beeldbank().Get_BeeldBestand(1), fotoMap + QStringLiteral("roos.jpg"));
+    EXPECT_EQ(fx.dm.beeldbank().Get_BeeldBestand(2), QString());
+    EXPECT_EQ(fx.dm.beeldbank().Get_BeeldBestandVanBeeldID(QStringLiteral("TULP")), QStringLiteral("/data/partij/tulp.jpg"));
+    EXPECT_EQ(fx.dm.beeldbank().Get_BeeldBestand(-1), QStringLiteral("/data/partij/tulp.jpg"));
+    EXPECT_EQ(fx.dm.beeldbank().Get_BeeldBestandVanBeeldID(QStringLiteral("GEEN")), QString());
 }
 
 TEST(DMBeelden, DeletingAPictureRemovesItsProductLinks)
@@ -360,15 +375,15 @@ TEST(DMBeelden, DeletingAPictureRemovesItsProductLinks)
     beeld(fx, 2, QStringLiteral("TULP"));
     for (int beeldNummer : {1, 2})
         fx.dm.ExecSQL(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (10, %1, 'N', %1)").arg(beeldNummer));
-    fx.dm.ProductBeeldenOpenen(10, 0);
-    fx.dm.BeeldenOpenen(false, 0);
-    EXPECT_TRUE(fx.dm.BeeldGekoppeldAanProduct(1, 10));
+    fx.dm.beeldbank().ProductBeeldenOpenen(10, 0);
+    fx.dm.beeldbank().BeeldenOpenen(false, 0);
+    EXPECT_TRUE(fx.dm.beeldbank().BeeldGekoppeldAanProduct(1, 10));
 
     ASSERT_TRUE(fx.dm.cdsBeelden->locate(QStringLiteral("BEELDID"), QStringLiteral("ROOS")));
     fx.dm.cdsBeelden->del();
 
-    EXPECT_FALSE(fx.dm.BeeldGekoppeldAanProduct(1, 10));
-    EXPECT_TRUE(fx.dm.BeeldGekoppeldAanProduct(2, 10));
+    EXPECT_FALSE(fx.dm.beeldbank().BeeldGekoppeldAanProduct(1, 10));
+    EXPECT_TRUE(fx.dm.beeldbank().BeeldGekoppeldAanProduct(2, 10));
     EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select count(*) from BEELDEN where NUMMER = 1")), 0);
     EXPECT_EQ(fx.dm.cdsProduct_Beelden->recordCount(), 1);
 }
@@ -378,7 +393,7 @@ TEST(DMBeelden, TheStandardFlagOfAProductPictureIsStoredWithThePost)
     testsupport::TestDM fx;
     beeld(fx, 1, QStringLiteral("ROOS"));
     fx.dm.ExecSQL(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (10, 1, 'N', 3)"));
-    fx.dm.ProductBeeldenOpenen(10, 0);
+    fx.dm.beeldbank().ProductBeeldenOpenen(10, 0);
     platform::Dataset *ds = fx.dm.cdsProduct_Beelden;
     const QString opgeslagen = QStringLiteral("select STANDAARD from PRODUCT_BEELDEN where PRODUCT = 10 and VOLGNR = 3");
 
@@ -396,7 +411,7 @@ TEST(DMBeelden, TheStandardFlagOfAProductPictureIsStoredWithThePost)
     ds->post();
     EXPECT_EQ(fx.dm.Get_StrValue(opgeslagen), QStringLiteral("J"));
     EXPECT_EQ(ds->changeCount(), 0);
-    fx.dm.ProductBeeldenVerversen();
+    fx.dm.beeldbank().ProductBeeldenVerversen();
     EXPECT_EQ(ds->fieldByName(QStringLiteral("STANDAARD")).asString(), QStringLiteral("J"));
 }
 
@@ -412,7 +427,7 @@ TEST(DMBeelden, TheFullFileNameOnlyComputes)
     fx.dm.ExecSQL(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (10, 1, 'J', 1)"));
     fx.dialogs.clear();
 
-    fx.dm.ProductBeeldenOpenen(10, 0);
+    fx.dm.beeldbank().ProductBeeldenOpenen(10, 0);
     EXPECT_EQ(fx.dm.cdsProduct_Beelden->fieldByName(QStringLiteral("Volledigebestandsnaam")).asString(),
               fotoMap + QStringLiteral("/roos.jpg"));
     EXPECT_FALSE(QFileInfo::exists(fotoMap));
@@ -434,7 +449,7 @@ TEST(DMBeelden, AFailedAccountResetLeavesEverythingAsItWas)
     fx.dm.cdsNAW->refresh();
     fx.dialogs.answerYes();
 
-    EXPECT_THROW(fx.dm.BeeldbankAccountsResetten(fx.dialogs), platform::SilentAbort);
+    EXPECT_THROW(fx.dm.beeldbank().BeeldbankAccountsResetten(fx.dialogs), platform::SilentAbort);
 
     EXPECT_EQ(accountRij(fx, 1), QStringLiteral("FloraHolland|F|-|eigen|-"));
     EXPECT_EQ(accountRij(fx, 4), QStringLiteral("Zuid|-|-|-|-"));
@@ -465,7 +480,7 @@ TEST(DMBeelden, ARefusedCommitOfTheAccountResetIsToldWithItsReason)
     fx.dm.cdsBBAccounts->refresh();
     fx.dialogs.answerYes();
 
-    platform::voerBewaaktUit([&] { fx.dm.BeeldbankAccountsResetten(fx.dialogs); });
+    platform::voerBewaaktUit([&] { fx.dm.beeldbank().BeeldbankAccountsResetten(fx.dialogs); });
 
     const QStringList fouten = fx.dialogs.texts(ScriptedDialogs::Kind::Error);
     ASSERT_EQ(fouten.size(), 1) << fx.dialogs.texts().join(u'|').toStdString();
@@ -498,5 +513,5 @@ TEST(DMBeelden, PicturesNotUploadedOfRecentUnsentNotes)
     beeld(fx, 1, QStringLiteral("NIEUW"));
     beeld(fx, 2, QStringLiteral("KLAAR"), QStringLiteral("UPLOADED"), QStringLiteral("CURRENT_TIMESTAMP"));
     // Notes 1 and 2: unsent, with a message, made within the last two days.
-    EXPECT_EQ(fx.dm.AantalBeeldenNietGeupload(), 2);
+    EXPECT_EQ(fx.dm.beeldbank().AantalBeeldenNietGeupload(), 2);
 }

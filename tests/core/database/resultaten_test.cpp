@@ -1,7 +1,7 @@
 // Letter barcodes per auction, sale results linked to delivery notes with
 // their totals, clearing the result tables and acknowledgement states.
 #include "core/database/dm.h"
-#include "platform/actions/abort.h"
+#include "platform/actions/actiebewaking.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/database/testdm.h"
 
@@ -68,7 +68,7 @@ TEST(DMResultaten, DeliveryNoteOfALetterBarcodePerAuction)
         {TVeiling::Onbepaald, "", 0},
     };
     for (const Geval &g : gevallen)
-        EXPECT_EQ(fx.dm.Get_EABVanBarcode(QString::fromLatin1(g.barcode), g.veiling), g.eab)
+        EXPECT_EQ(fx.dm.resultaten().Get_EABVanBarcode(QString::fromLatin1(g.barcode), g.veiling), g.eab)
             << static_cast<int>(g.veiling) << " " << g.barcode;
 }
 
@@ -121,7 +121,7 @@ TEST(DMResultaten, SaleResultsAreLinkedToTheirDeliveryNotesWithTheSoldContainers
                         .arg(r.fusten)
                         .arg(QString::fromLatin1(r.eab), QString::fromLatin1(r.dagafschrift)));
 
-        fx.dm.PTYVWD_KoppelenAanEAB(g.alle, QString::fromLatin1(g.eabNummer));
+        fx.dm.resultaten().PTYVWD_KoppelenAanEAB(g.alle, QString::fromLatin1(g.eabNummer));
 
         QList<int> eab;
         for (int rij = 1; rij <= 6; ++rij)
@@ -134,10 +134,15 @@ TEST(DMResultaten, SaleResultsAreLinkedToTheirDeliveryNotesWithTheSoldContainers
     }
 }
 
-TEST(DMResultaten, LinkingTheRowsOfANoteThatIsNoNumberStopsTheAction)
+TEST(DMResultaten, LinkingTheRowsOfANoteThatIsNoNumberStopsTheActionWithItsReason)
 {
     testsupport::TestDM fx;
-    EXPECT_THROW(fx.dm.PTYVWD_KoppelenAanEAB(false, QStringLiteral("5) or (1=1")), platform::SilentAbort);
+    EXPECT_FALSE(platform::runGuarded([&] {
+        fx.dm.resultaten().PTYVWD_KoppelenAanEAB(false, QStringLiteral("5) or (1=1"));
+        return true;
+    }));
+    EXPECT_EQ(fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Error),
+              QStringList{QStringLiteral("De veilresultaten zijn niet gekoppeld: '5) or (1=1' is geen EAB-nummer.")});
 }
 
 TEST(DMResultaten, TotalsAndSortCodesOfOneMessageOrAll)
@@ -164,8 +169,8 @@ TEST(DMResultaten, TotalsAndSortCodesOfOneMessageOrAll)
             "from PTYVWD_LIN where PTYVWD = %1").arg(lot));
     };
 
-    fx.dm.PTYVWD_TotalenBijwerken(QStringLiteral("M1"));
-    fx.dm.PTYVWD_SorteerkodenBijwerken(QStringLiteral("M1"));
+    fx.dm.resultaten().PTYVWD_TotalenBijwerken(QStringLiteral("M1"));
+    fx.dm.resultaten().PTYVWD_SorteerkodenBijwerken(QStringLiteral("M1"));
     // 5 containers of 10: 50 pieces; (2 x 0.25 + 3 x 0.30) x 10 = 14.00; 0.28 a piece.
     EXPECT_EQ(totalen(1), QStringLiteral("5|50|14.00|0.280"));
     EXPECT_EQ(totalen(3), QStringLiteral("-|-|-|-"));
@@ -173,8 +178,8 @@ TEST(DMResultaten, TotalsAndSortCodesOfOneMessageOrAll)
     EXPECT_EQ(sorteerkoden(1), QStringLiteral("S20060L111,S20060L111"));
     EXPECT_EQ(sorteerkoden(2), QStringLiteral("----"));
 
-    fx.dm.PTYVWD_TotalenBijwerken(QString());
-    fx.dm.PTYVWD_SorteerkodenBijwerken(QString());
+    fx.dm.resultaten().PTYVWD_TotalenBijwerken(QString());
+    fx.dm.resultaten().PTYVWD_SorteerkodenBijwerken(QString());
     EXPECT_EQ(totalen(2), QStringLiteral("4|20|10.00|0.500"));
     EXPECT_EQ(sorteerkoden(2), QStringLiteral("S20070--"));
 }
@@ -188,7 +193,7 @@ TEST(DMResultaten, ClearingTheOverviewsEmptiesEveryResultTable)
         sql(fx, QStringLiteral("insert into %1_KENMERKEN (PTYVWD, KENMERK) values (1, 'S20')").arg(tabel));
         sql(fx, QStringLiteral("insert into %1_LIN (PTYVWD, VOLGNUMMER) values (1, 1)").arg(tabel));
     }
-    fx.dm.OverzichtTabellenLegen();
+    fx.dm.resultaten().OverzichtTabellenLegen();
     for (const QString &tabel : metNummer)
         for (const QString &deel : {QString(), QStringLiteral("_KENMERKEN"), QStringLiteral("_LIN")})
             EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select count(*) from ") + tabel + deel), 0) << tabel.toStdString() << deel.toStdString();
@@ -240,7 +245,7 @@ TEST(DMResultaten, AcknowledgementStatusOfAMail)
     };
     for (const Geval &g : gevallen) {
         QString partij = QStringLiteral("vorige");
-        EXPECT_EQ(fx.dm.Get_AperakStatusVanMail(QString::fromLatin1(g.mail), partij), g.status) << g.mail;
+        EXPECT_EQ(fx.dm.resultaten().Get_AperakStatusVanMail(QString::fromLatin1(g.mail), partij), g.status) << g.mail;
         EXPECT_EQ(partij, QString::fromLatin1(g.partij)) << g.mail;
     }
 }

@@ -1,10 +1,8 @@
-// TDM's side of what the auctions send back: the delivery note of a letter
-// barcode, sale results (PTYVWD) linked to their delivery notes with their
-// totals, clearing the result tables, and the acknowledgement status of a mail.
+#include "core/database/resultaten.h"
+
 #include "core/database/dm.h"
 #include "core/auctions/eabzoeker.h"
 #include "core/helpers/tekst.h"
-#include "platform/actions/abort.h"
 #include "platform/system/logging.h"
 #include "platform/database/sqlopdracht.h"
 #include "platform/actions/wijzigingen.h"
@@ -18,12 +16,17 @@ namespace core {
 using platform::Log;
 using platform::LogChannel;
 
-int TDM::Get_EABVanBarcode(const QString &barcode, TVeiling veiling, const QDateTime &datum, bool *meerdere)
+Resultaten::Resultaten(const QString &verbinding)
+    : m_verbinding(verbinding)
 {
-    return EABZoeker(sqlConn()).zoek(barcode, veiling, datum, meerdere);
 }
 
-void TDM::PTYVWD_KoppelenAanEAB(bool alle, const QString &eabNummer)
+int Resultaten::Get_EABVanBarcode(const QString &barcode, TVeiling veiling, const QDateTime &datum, bool *meerdere)
+{
+    return EABZoeker(QSqlDatabase::database(m_verbinding, false)).zoek(barcode, veiling, datum, meerdere);
+}
+
+void Resultaten::PTYVWD_KoppelenAanEAB(bool alle, const QString &eabNummer)
 {
     const QString sindsEersteNota = QStringLiteral("DATUM_DAGAFSCHRIFT >= (Select min(AANGEMAAKT) from EAB)");
     QString sql;
@@ -35,7 +38,7 @@ void TDM::PTYVWD_KoppelenAanEAB(bool alle, const QString &eabNummer)
         const int nota = eabNummer.trimmed().toInt(&isGetal);
         if (!isGetal) {
             Log::error(LogChannel::Sql, QStringLiteral("PTYVWD_KoppelenAanEAB: geen EAB-nummer: ") + eabNummer);
-            platform::abortSilently();
+            throw OngeldigVerzoek(QStringLiteral("De veilresultaten zijn niet gekoppeld: '%1' is geen EAB-nummer.").arg(eabNummer));
         }
         sql = QStringLiteral("Select * from PTYVWD where (EAB = ?) ");
         waarden = {nota};
@@ -43,14 +46,14 @@ void TDM::PTYVWD_KoppelenAanEAB(bool alle, const QString &eabNummer)
         sql = QStringLiteral("Select * from PTYVWD where ((EAB is null  ) or (EAB=0) or (EAB=-1)) and ") + sindsEersteNota;
     }
 
-    const auto fustenGeveildBijwerken = [this](int nota) {
+    const auto fustenGeveildBijwerken = [](int nota) {
         platform::voerUit(QStringLiteral("update EAB set FUSTEN_GEVEILD =  ( Select sum (P.AANTAL_FUSTEN) from PTYVWD P "
                                          "where P.EAB = EAB.nummer) where nummer = ?"),
                           {nota});
     };
     int vorigeNota = 0;
     platform::SqlOpdracht eab(QStringLiteral("update PTYVWD set EAB = ? where NUMMER = ?"));
-    EABZoeker zoeker(sqlConn());
+    EABZoeker zoeker(QSqlDatabase::database(m_verbinding, false));
     for (const QSqlRecord &r : platform::leesRijen(sql, waarden)) {
         const int nummer = r.value(QStringLiteral("NUMMER")).toInt();
         const TVeiling veiling = VeilingnummerToVeiling(r.value(QStringLiteral("TRANSACTIE_VEILING")).toInt());
@@ -67,7 +70,7 @@ void TDM::PTYVWD_KoppelenAanEAB(bool alle, const QString &eabNummer)
     platform::Wijzigingen::meld(platform::Gegevens::Resultaten);
 }
 
-void TDM::PTYVWD_SorteerkodenBijwerken(const QString &bericht)
+void Resultaten::PTYVWD_SorteerkodenBijwerken(const QString &bericht)
 {
     QStringList kolommen;
     for (int i = 1; i <= 4; ++i) {
@@ -76,7 +79,7 @@ void TDM::PTYVWD_SorteerkodenBijwerken(const QString &bericht)
     }
     const QString bijwerken = QStringLiteral("update PTYVWD_LIN set ") + kolommen.join(QStringLiteral(", "));
     if (bericht.isEmpty()) {
-        ExecSQL(bijwerken);
+        platform::voerUit(bijwerken);
         return;
     }
     // The message's lots by their index, then each lot's lines by theirs.
@@ -86,7 +89,7 @@ void TDM::PTYVWD_SorteerkodenBijwerken(const QString &bericht)
                       {bericht});
 }
 
-void TDM::PTYVWD_TotalenBijwerken(const QString &bericht)
+void Resultaten::PTYVWD_TotalenBijwerken(const QString &bericht)
 {
     // A total that cannot be written would leave a wrong sum on the screen:
     // a failure reaches the caller with the database's reason.
@@ -106,14 +109,14 @@ void TDM::PTYVWD_TotalenBijwerken(const QString &bericht)
     platform::voerUit(QStringLiteral("update PTYVWD set GEM_STUKSPRIJS = NULL where  AANTAL_STUKS IS NULL") + enBericht, waarden);
 }
 
-void TDM::OverzichtTabellenLegen()
+void Resultaten::OverzichtTabellenLegen()
 {
     for (const char *tabel : {"PTYVWD", "PTYVWD_KENMERKEN", "PTYVWD_LIN", "PVWEDI", "PVWEDI_KENMERKEN", "PVWEDI_LIN",
                               "PTYVWD_CORR", "PTYVWD_CORR_KENMERKEN", "PTYVWD_CORR_LIN"})
-        ExecSQL(QStringLiteral("delete from ") + QString::fromLatin1(tabel));
+        platform::voerUit(QStringLiteral("delete from ") + QString::fromLatin1(tabel));
 }
 
-TAperakStatus TDM::Get_AperakStatusVanMail(const QString &mailId, QString &partij)
+TAperakStatus Resultaten::Get_AperakStatusVanMail(const QString &mailId, QString &partij)
 {
     const QVariantList vanMail{platform::tekstOfNull(mailId)};
     const QString type = platform::leesWaarde(QStringLiteral("select max(berichttype) from APERAK where MAIL_ID = ?"), vanMail).toString();

@@ -3,8 +3,10 @@
 // under DIR2/DIR4 or the photo book, invoices and overviews next to the
 // program. Every getter hands out a full path ending in '/' and creates the
 // folder when it is missing, so callers never build paths themselves.
+#include "core/database/mappen.h"
+
 #include "core/settings/datafolders.h"
-#include "core/database/dm.h"
+#include "platform/dataset/dataset.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
 #include "platform/system/logging.h"
@@ -24,11 +26,6 @@ const QString uitgaandOntbreekt = QStringLiteral(
     "De map voor uitgaande berichten bestaat (nog) niet (%1). Controleer de algemene instellingen.");
 const QString opgehaaldOntbreekt = QStringLiteral(
     "De map voor opgehaalde berichten bestaat (nog) niet (%1). Controleer de algemene instellingen.");
-
-QString instelling(const TDM &dm, const char *kolom)
-{
-    return dm.cdsAlginst->fieldByName(QString::fromLatin1(kolom)).asString();
-}
 
 bool isLeeg(const QString &waarde)
 {
@@ -56,30 +53,6 @@ QString aangemaakt(const QString &map)
     return map;
 }
 
-// The root of DIR1 or DIR3. An empty setting would put the message folders at
-// the root of the file system: the user is told to fill it in and the action
-// that needs the folder stops.
-QString berichtenRoot(const TDM &dm, const char *kolom, const QString &melding)
-{
-    const QString waarde = instelling(dm, kolom);
-    if (isLeeg(waarde)) {
-        Log::warning(LogChannel::General, QStringLiteral("Geen map ingesteld in %1").arg(QString::fromLatin1(kolom)));
-        platform::dialogs().warning(melding.arg(waarde));
-        platform::abortSilently();
-    }
-    return alsMap(waarde);
-}
-
-QString uitgaand(const TDM &dm, const QString &sub)
-{
-    return aangemaakt(berichtenRoot(dm, "DIR1", uitgaandOntbreekt) + sub);
-}
-
-QString opgehaald(const TDM &dm, const QString &sub)
-{
-    return aangemaakt(berichtenRoot(dm, "DIR3", opgehaaldOntbreekt) + sub);
-}
-
 // A folder next to the program that the program writes into. An installation
 // whose program folder the user cannot write (a system-wide install) keeps it
 // in the user's own data folder instead.
@@ -96,58 +69,94 @@ QString schrijfbareProgrammaSubmap(const QString &naam)
     return aangemaakt(perGebruiker);
 }
 
-QString fotoboekMap(const QString &waarschuwing)
+} // namespace
+
+Mappen::Mappen(const platform::Dataset &alginst, platform::Dialogs &dialogs)
+    : m_alginst(alginst)
+    , m_dialogs(dialogs)
+{
+}
+
+QString Mappen::instelling(const char *kolom) const
+{
+    return m_alginst.fieldByName(QString::fromLatin1(kolom)).asString();
+}
+
+// The root of DIR1 or DIR3. An empty setting would put the message folders at
+// the root of the file system: the user is told to fill it in and the action
+// that needs the folder stops.
+QString Mappen::berichtenRoot(const char *kolom, const QString &melding)
+{
+    const QString waarde = instelling(kolom);
+    if (isLeeg(waarde)) {
+        Log::warning(LogChannel::General, QStringLiteral("Geen map ingesteld in %1").arg(QString::fromLatin1(kolom)));
+        m_dialogs.warning(melding.arg(waarde));
+        platform::abortSilently();
+    }
+    return alsMap(waarde);
+}
+
+QString Mappen::uitgaand(const QString &sub)
+{
+    return aangemaakt(berichtenRoot("DIR1", uitgaandOntbreekt) + sub);
+}
+
+QString Mappen::opgehaald(const QString &sub)
+{
+    return aangemaakt(berichtenRoot("DIR3", opgehaaldOntbreekt) + sub);
+}
+
+QString Mappen::fotoboekMap(const QString &waarschuwing)
 {
     const QString map = schrijfbareProgrammaSubmap(QStringLiteral("Fotoboek"));
     if (!QFileInfo(map).isDir())
-        platform::dialogs().warning(waarschuwing);
+        m_dialogs.warning(waarschuwing);
     return map;
 }
 
-} // namespace
 
-QString TDM::Get_MapNietVerzonden()
+QString Mappen::Get_MapNietVerzonden()
 {
-    return uitgaand(*this, QStringLiteral("Verzonden/Niet verzonden/"));
+    return uitgaand(QStringLiteral("Verzonden/Niet verzonden/"));
 }
 
-QString TDM::Get_MapNietVerzondenEKT()
+QString Mappen::Get_MapNietVerzondenEKT()
 {
-    return uitgaand(*this, QStringLiteral("Verzonden/Niet verzonden/EKT/"));
+    return uitgaand(QStringLiteral("Verzonden/Niet verzonden/EKT/"));
 }
 
-QString TDM::Get_MapVerzondenEAB()
+QString Mappen::Get_MapVerzondenEAB()
 {
-    return uitgaand(*this, QStringLiteral("Verzonden/EAB/"));
+    return uitgaand(QStringLiteral("Verzonden/EAB/"));
 }
 
-QString TDM::Get_MapVerzondenEKT()
+QString Mappen::Get_MapVerzondenEKT()
 {
-    return uitgaand(*this, QStringLiteral("Verzonden/EKT/"));
+    return uitgaand(QStringLiteral("Verzonden/EKT/"));
 }
 
-QString TDM::Get_MapOrderResponse()
+QString Mappen::Get_MapOrderResponse()
 {
-    return uitgaand(*this, QStringLiteral("Verzonden/OrderResponse/"));
+    return uitgaand(QStringLiteral("Verzonden/OrderResponse/"));
 }
 
-QString TDM::Get_GelezenMap(TBestandsType soort)
+QString Mappen::Get_GelezenMap(TBestandsType soort)
 {
     switch (soort) {
     case TBestandsType::bt_Onbepaald:
-        return opgehaald(*this, QStringLiteral("Gelezen/"));
+        return opgehaald(QStringLiteral("Gelezen/"));
     case TBestandsType::btPTYVWD:
-        return opgehaald(*this, QStringLiteral("Gelezen/Partijverantwoording/"));
+        return opgehaald(QStringLiteral("Gelezen/Partijverantwoording/"));
     case TBestandsType::btDagstaat:
-        return opgehaald(*this, QStringLiteral("Gelezen/Dagstaat/"));
+        return opgehaald(QStringLiteral("Gelezen/Dagstaat/"));
     case TBestandsType::btPVWEDI:
-        return opgehaald(*this, QStringLiteral("Gelezen/Tussentijds/"));
+        return opgehaald(QStringLiteral("Gelezen/Tussentijds/"));
     case TBestandsType::btOnbekend:
-        return opgehaald(*this, QStringLiteral("Gelezen/Onbekend/"));
+        return opgehaald(QStringLiteral("Gelezen/Onbekend/"));
     case TBestandsType::btAperak:
-        return opgehaald(*this, QStringLiteral("Gelezen/Aperak/"));
+        return opgehaald(QStringLiteral("Gelezen/Aperak/"));
     case TBestandsType::btEKT:
-        return opgehaald(*this, QStringLiteral("Gelezen/EKT/"));
+        return opgehaald(QStringLiteral("Gelezen/EKT/"));
     case TBestandsType::btOrder:
     case TBestandsType::btOrderRsp:
         return Get_MapOrders();
@@ -156,77 +165,77 @@ QString TDM::Get_GelezenMap(TBestandsType soort)
     case TBestandsType::btEenheidsorder:
         break;
     }
-    return opgehaald(*this, QStringLiteral("Gelezen/Onbepaald/"));
+    return opgehaald(QStringLiteral("Gelezen/Onbepaald/"));
 }
 
-QString TDM::Get_MapOrders()
+QString Mappen::Get_MapOrders()
 {
-    return opgehaald(*this, QStringLiteral("ORDERS/"));
+    return opgehaald(QStringLiteral("ORDERS/"));
 }
 
-QString TDM::Get_MapOrdersAfgekeurd()
+QString Mappen::Get_MapOrdersAfgekeurd()
 {
-    return opgehaald(*this, QStringLiteral("ORDERS/AFGEKEURD/"));
+    return opgehaald(QStringLiteral("ORDERS/AFGEKEURD/"));
 }
 
-QString TDM::Get_MapOrdersOrigineel()
+QString Mappen::Get_MapOrdersOrigineel()
 {
     // The folder has always been spelled this way; existing installations hold it.
-    return opgehaald(*this, QStringLiteral("ORDERS/ORGINEEL/"));
+    return opgehaald(QStringLiteral("ORDERS/ORGINEEL/"));
 }
 
-QString TDM::Get_MapGelezenOrders()
+QString Mappen::Get_MapGelezenOrders()
 {
-    return opgehaald(*this, QStringLiteral("Gelezen/Orders/"));
+    return opgehaald(QStringLiteral("Gelezen/Orders/"));
 }
 
-QString TDM::Get_TmpMap()
+QString Mappen::Get_TmpMap()
 {
-    return opgehaald(*this, QStringLiteral("tmp/"));
+    return opgehaald(QStringLiteral("tmp/"));
 }
 
-QString TDM::Get_ProgrammaMap() const
+QString Mappen::Get_ProgrammaMap() const
 {
     return ProgrammaMap;
 }
 
-QString TDM::Get_MapFacturen()
+QString Mappen::Get_MapFacturen()
 {
     return schrijfbareProgrammaSubmap(QStringLiteral("Facturen"));
 }
 
-QString TDM::Get_MapOverzichten()
+QString Mappen::Get_MapOverzichten()
 {
     return schrijfbareProgrammaSubmap(QStringLiteral("Overzichten"));
 }
 
-QString TDM::Get_MapOverzichtenAangemaakt()
+QString Mappen::Get_MapOverzichtenAangemaakt()
 {
     return Get_MapOverzichten();
 }
 
-QString TDM::Get_MapOverzichtenAangemaakt2()
+QString Mappen::Get_MapOverzichtenAangemaakt2()
 {
     return Get_MapOverzichten();
 }
 
-QString TDM::Get_FotoMap()
+QString Mappen::Get_FotoMap()
 {
     const QString waarschuwing = QStringLiteral(
         "Let op: De map voor de beeldbank-foto's bestaat niet, en kon niet worden aangemaakt. "
         "Die dit handmatig om gebruik te kunnen maken van Tulvermark Beeldveilen");
-    const QString dir2 = instelling(*this, "DIR2");
+    const QString dir2 = instelling("DIR2");
     if (isLeeg(dir2))
         return fotoboekMap(waarschuwing);
     const QString map = alsMap(dir2);
     if (!maakMap(map))
-        platform::dialogs().warning(waarschuwing);
+        m_dialogs.warning(waarschuwing);
     return map;
 }
 
-QString TDM::FotoMapPad() const
+QString Mappen::FotoMapPad() const
 {
-    const QString dir2 = instelling(*this, "DIR2");
+    const QString dir2 = instelling("DIR2");
     if (!isLeeg(dir2))
         return alsMap(dir2);
     const QString programma = ProgrammaMap + QStringLiteral("Fotoboek/");
@@ -239,11 +248,11 @@ QString TDM::FotoMapPad() const
     return programma;
 }
 
-QString TDM::Get_NieuweFotosMap()
+QString Mappen::Get_NieuweFotosMap()
 {
     // Offered in this order; a candidate that does not exist is skipped, not made.
     for (const char *kolom : {"DIR4", "dir_NieuweFotos_LaatsGeopend", "DIR2"}) {
-        const QString waarde = instelling(*this, kolom);
+        const QString waarde = instelling(kolom);
         if (!isLeeg(waarde) && QFileInfo(alsMap(waarde)).isDir())
             return alsMap(waarde);
     }
@@ -252,13 +261,13 @@ QString TDM::Get_NieuweFotosMap()
         "Doe dit handmatig om gebruik te kunnen maken van Tulvermark Beeldveilen"));
 }
 
-void TDM::ControleerBerichtenMappen()
+void Mappen::ControleerBerichtenMappen()
 {
     const std::pair<const char *, QString> roots[] = {{"DIR1", uitgaandOntbreekt}, {"DIR3", opgehaaldOntbreekt}};
     for (const auto &[kolom, melding] : roots) {
-        const QString waarde = instelling(*this, kolom);
+        const QString waarde = instelling(kolom);
         if (isLeeg(waarde) || !maakMap(alsMap(waarde)))
-            platform::dialogs().warning(melding.arg(waarde));
+            m_dialogs.warning(melding.arg(waarde));
     }
 }
 
