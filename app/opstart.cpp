@@ -90,8 +90,8 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     // The code-list module answers with the central module's buyers and
     // grower rows, so it is made second; its creation handler still runs
     // first, before the main database is opened.
-    p->dm = std::make_unique<core::TDM>(platform::dialogs());
-    p->dmVbn = std::make_unique<masterdata::TDM_VBN>(*p->dm, platform::dialogs());
+    p->dm = std::make_unique<core::TDM>(platform::installedDialogs());
+    p->dmVbn = std::make_unique<masterdata::TDM_VBN>(*p->dm, platform::installedDialogs());
     maakModule([&] { p->dmVbn->DataModuleCreate(core::Get_VBNDatabasePad(), platform::dialogs()); });
     core::UpgradeInVenster upgradevenster;
     maakModule([&] { p->dm->DataModuleCreate(core::Get_DatabasePad(), upgradevenster, platform::dialogs()); });
@@ -108,11 +108,11 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     core::UpdateInVenster updatevenster;
     maakModule([&] { p->dmAlg->DataModuleCreate(updatevenster, platform::dialogs()); });
     p->dmQx2Floriday = std::make_unique<core::TDM_QX2Floriday>(*p->dm);
-    p->dmOrders = std::make_unique<orders::TDM_ORDERS>(*p->dmVbn, platform::dialogs());
+    p->dmOrders = std::make_unique<orders::TDM_ORDERS>(*p->dmVbn, platform::installedDialogs());
     p->dmOrderRespons = std::make_unique<orders::TDM_OrderRespons>(*p->dm, *p->dmVbn, *p->dmOrders);
-    masterdata::KoppelProduktAanVBN(*p->dm, *p->dmVbn, platform::dialogs());
-    p->dmEab = std::make_unique<deliverynotes::TDM_EAB>(*p->dm, *p->dmVbn, platform::dialogs());
-    p->dmEkt = std::make_unique<orders::TDM_EKT>(*p->dm, *p->dmVbn, platform::dialogs());
+    masterdata::KoppelProduktAanVBN(*p->dm, *p->dmVbn, platform::installedDialogs());
+    p->dmEab = std::make_unique<deliverynotes::TDM_EAB>(*p->dm, *p->dmVbn, platform::installedDialogs());
+    p->dmEkt = std::make_unique<orders::TDM_EKT>(*p->dm, *p->dmVbn, platform::installedDialogs());
     maakModule([&] { p->dmEkt->DataModuleCreate(); });
 
     // The main window takes over the splash when it is first shown; each

@@ -121,7 +121,7 @@ TfrmMain::TfrmMain(core::TDM &dm, masterdata::TDM_VBN *vbn, TfrmSplash *splash, 
 
 platform::Dialogs &TfrmMain::dialogs()
 {
-    return platform::dialogs();
+    return platform::installedDialogs();
 }
 
 TfrmMain::~TfrmMain()

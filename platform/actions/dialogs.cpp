@@ -89,6 +89,37 @@ Dialogs &dialogs()
     return d ? *d : static_cast<Dialogs &>(headless());
 }
 
+namespace {
+
+class InstalledDialogs final : public Dialogs {
+public:
+    void showMessage(const QString &text) override { dialogs().showMessage(text); }
+    void warning(const QString &text) override { dialogs().warning(text); }
+    void error(const QString &text) override { dialogs().error(text); }
+    void warningWithDetail(const QString &text, const QString &detail) override
+    {
+        dialogs().warningWithDetail(text, detail);
+    }
+    bool confirm(const QString &text) override { return dialogs().confirm(text); }
+    Answer ask(const QString &text, Buttons buttons, DialogIcon icon, Answer defaultAnswer) override
+    {
+        return dialogs().ask(text, buttons, icon, defaultAnswer);
+    }
+    std::optional<QString> inputText(const QString &caption, const QString &prompt, const QString &defaultValue,
+                                     bool password) override
+    {
+        return dialogs().inputText(caption, prompt, defaultValue, password);
+    }
+};
+
+} // namespace
+
+Dialogs &installedDialogs()
+{
+    static InstalledDialogs forwarder;
+    return forwarder;
+}
+
 std::unique_ptr<Dialogs> setDialogs(std::unique_ptr<Dialogs> dialogs)
 {
     std::swap(installed(), dialogs);

@@ -54,6 +54,11 @@ public:
 Dialogs &dialogs();
 // Installs `dialogs` and returns the previous one; nullptr restores the stand-in.
 std::unique_ptr<Dialogs> setDialogs(std::unique_ptr<Dialogs> dialogs);
+// Asks through whichever dialogs are installed at the moment of asking. The
+// program hands this to the modules it makes once at start-up, so that what a
+// module tells during a file read or the unattended mail round reaches that
+// run's collecting answerer (see below), not a box nobody watches.
+Dialogs &installedDialogs();
 
 // While it lives, messages (information, warning, error) are logged and
 // collected instead of shown, so that work that must not stop for a box (a

@@ -210,3 +210,26 @@ TEST_F(DialogsTest, CollectedMessagesKeepTheirOrderAndQuestionsGoToTheGivenAnswe
     dialogs().warning(QStringLiteral("daarna"));
     EXPECT_EQ(geinstalleerd.texts(), QStringList{QStringLiteral("daarna")});
 }
+
+// What the program hands its modules at start-up asks whichever dialogs are
+// installed at the moment: inside a collecting scope (a file read, the mail
+// round) a module's message is collected and its question goes to the
+// scope's answerer, never to a box; afterwards the installed dialogs hear it.
+TEST_F(DialogsTest, TheForwarderAModuleKeepsFollowsACollectingScope)
+{
+    ScriptedDialogs &geinstalleerd = ScriptedDialogs::install();
+    Dialogs &module = installedDialogs(); // taken before the scope, as at start-up
+    OnbewaakteVragen onbewaakt;
+    QStringList gehouden;
+    {
+        MeldingenVerzamelen verzameld(onbewaakt);
+        module.warning(QStringLiteral("tijdens"));
+        EXPECT_FALSE(module.confirm(QStringLiteral("Weg?")));
+        gehouden = verzameld.meldingen();
+    }
+    EXPECT_EQ(gehouden, QStringList{QStringLiteral("tijdens")});
+    EXPECT_EQ(onbewaakt.nietGevraagd().size(), 1);
+    EXPECT_TRUE(geinstalleerd.questions().empty());
+    module.warning(QStringLiteral("daarna"));
+    EXPECT_EQ(geinstalleerd.texts(), QStringList{QStringLiteral("daarna")});
+}
