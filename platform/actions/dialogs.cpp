@@ -89,30 +89,41 @@ Dialogs &dialogs()
     return d ? *d : static_cast<Dialogs &>(headless());
 }
 
-namespace {
+void InstalledDialogs::showMessage(const QString &text)
+{
+    dialogs().showMessage(text);
+}
 
-class InstalledDialogs final : public Dialogs {
-public:
-    void showMessage(const QString &text) override { dialogs().showMessage(text); }
-    void warning(const QString &text) override { dialogs().warning(text); }
-    void error(const QString &text) override { dialogs().error(text); }
-    void warningWithDetail(const QString &text, const QString &detail) override
-    {
-        dialogs().warningWithDetail(text, detail);
-    }
-    bool confirm(const QString &text) override { return dialogs().confirm(text); }
-    Answer ask(const QString &text, Buttons buttons, DialogIcon icon, Answer defaultAnswer) override
-    {
-        return dialogs().ask(text, buttons, icon, defaultAnswer);
-    }
-    std::optional<QString> inputText(const QString &caption, const QString &prompt, const QString &defaultValue,
-                                     bool password) override
-    {
-        return dialogs().inputText(caption, prompt, defaultValue, password);
-    }
-};
+void InstalledDialogs::warning(const QString &text)
+{
+    dialogs().warning(text);
+}
 
-} // namespace
+void InstalledDialogs::error(const QString &text)
+{
+    dialogs().error(text);
+}
+
+void InstalledDialogs::warningWithDetail(const QString &text, const QString &detail)
+{
+    dialogs().warningWithDetail(text, detail);
+}
+
+bool InstalledDialogs::confirm(const QString &text)
+{
+    return dialogs().confirm(text);
+}
+
+Answer InstalledDialogs::ask(const QString &text, Buttons buttons, DialogIcon icon, Answer defaultAnswer)
+{
+    return dialogs().ask(text, buttons, icon, defaultAnswer);
+}
+
+std::optional<QString> InstalledDialogs::inputText(const QString &caption, const QString &prompt,
+                                                   const QString &defaultValue, bool password)
+{
+    return dialogs().inputText(caption, prompt, defaultValue, password);
+}
 
 Dialogs &installedDialogs()
 {

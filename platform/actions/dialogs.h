@@ -55,9 +55,20 @@ Dialogs &dialogs();
 // Installs `dialogs` and returns the previous one; nullptr restores the stand-in.
 std::unique_ptr<Dialogs> setDialogs(std::unique_ptr<Dialogs> dialogs);
 // Asks through whichever dialogs are installed at the moment of asking. The
-// program hands this to the modules it makes once at start-up, so that what a
+// program hands one to the modules it makes once at start-up, so that what a
 // module tells during a file read or the unattended mail round reaches that
 // run's collecting answerer (see below), not a box nobody watches.
+class InstalledDialogs : public Dialogs {
+public:
+    void showMessage(const QString &text) override;
+    void warning(const QString &text) override;
+    void error(const QString &text) override;
+    void warningWithDetail(const QString &text, const QString &detail) override;
+    bool confirm(const QString &text) override;
+    Answer ask(const QString &text, Buttons buttons, DialogIcon icon, Answer defaultAnswer) override;
+    std::optional<QString> inputText(const QString &caption, const QString &prompt, const QString &defaultValue,
+                                     bool password) override;
+};
 Dialogs &installedDialogs();
 
 // While it lives, messages (information, warning, error) are logged and

@@ -14,15 +14,8 @@ namespace platform {
 // OK. Whoever answers for a user who is not there gives it.
 Answer decliningAnswer(Buttons buttons);
 
-class OnbewaakteVragen final : public Dialogs {
+class OnbewaakteVragen final : public InstalledDialogs {
 public:
-    void showMessage(const QString &text) override { dialogs().showMessage(text); }
-    void warning(const QString &text) override { dialogs().warning(text); }
-    void error(const QString &text) override { dialogs().error(text); }
-    void warningWithDetail(const QString &text, const QString &detail) override
-    {
-        dialogs().warningWithDetail(text, detail);
-    }
     bool confirm(const QString &text) override;
     Answer ask(const QString &text, Buttons buttons, DialogIcon icon, Answer defaultAnswer) override;
     std::optional<QString> inputText(const QString &caption, const QString &prompt, const QString &defaultValue,
