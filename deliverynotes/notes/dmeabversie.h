@@ -36,8 +36,6 @@ public:
     // his input on screen; either way the action stops (platform::SilentAbort).
     // Inside a transaction that already wrote the note it simply joins it.
     void NotaSchrijven(const std::function<void()> &werk);
-    // The note's write count as this copy read it (empty: not read yet).
-    std::optional<int> GelezenVersie() const { return m_versie; }
     // The current note was just read (or closed): its count is the one to write over.
     void versieLezen();
 
