@@ -543,7 +543,8 @@ TEST(TfrmMain, ATimersErrorIsShownOnceWhileTheTimerWaits)
     auto venster = std::make_unique<TragerFoutvenster>();
     TragerFoutvenster *fouten = venster.get();
     fouten->timer = timer;
-    platform::setDialogs(std::move(venster));
+    // The fixture's answerer stays alive meanwhile: the central module holds it.
+    auto fixtuur = platform::setDialogs(std::move(venster));
 
     QEventLoop lus;
     QTimer::singleShot(60, &lus, &QEventLoop::quit); // ends inside the first error's dialog
@@ -553,7 +554,7 @@ TEST(TfrmMain, ATimersErrorIsShownOnceWhileTheTimerWaits)
     EXPECT_EQ(fouten->getoond, ticks); // every failure told once
     EXPECT_EQ(fouten->maxOpen, 1);     // never a second dialog on top of the first
     EXPECT_FALSE(fouten->timerLiepTijdensFout);
-    testsupport::ScriptedDialogs::install();
+    platform::setDialogs(std::move(fixtuur));
 }
 
 TEST(TfrmMain, AnActionsErrorIsShownOnceAndGoesNoFurther)
