@@ -6,11 +6,10 @@
 #include "core/database/databaseproblemen.h"
 #include "core/database/dm.h"
 #include "masterdata/codelists/vbndatanaarram.h"
-#include "masterdata/vastleggen.h"
+#include "platform/database/transactions.h"
 #include "platform/actions/dialogs.h"
 #include "platform/database/firebird.h"
 #include "platform/system/logging.h"
-#include "platform/database/transactions.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
@@ -306,7 +305,7 @@ void TDM_VBN::OpenTabellen(platform::Dialogs &vragen)
         throw;
     }
     vulLijsten();
-    Vastleggen(transactie, sqlConn()); // it only read, but a refused commit is still told
+    platform::Vastleggen(transactie); // it only read, but a refused commit is still told
 }
 
 void TDM_VBN::vulLijsten()

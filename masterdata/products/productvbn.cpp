@@ -5,11 +5,10 @@
 #include "core/auctions/veildagen.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "masterdata/codelists/vbngeldigheid.h"
-#include "masterdata/vastleggen.h"
+#include "platform/database/transactions.h"
 #include "platform/actions/dialogs.h"
 #include "platform/system/logging.h"
 #include "platform/database/sqlopdracht.h"
-#include "platform/database/transactions.h"
 
 #include <QSet>
 
@@ -71,11 +70,11 @@ std::vector<Kenmerk> voorgeschrevenKenmerken(Dataset &regels)
 
 // Runs `werk` in a transaction of its own unless one is open already.
 template <typename Werk>
-void inTransactie(core::TDM &dm, Werk werk)
+void inTransactie(Werk werk)
 {
     platform::TransactionScope transactie(core::TDM::conQX);
     werk();
-    Vastleggen(transactie, dm.sqlConn());
+    platform::Vastleggen(transactie);
 }
 
 // Moves the stored sort codes of product `produkt` to the positions of
@@ -126,7 +125,7 @@ void SorteerkodenOpPositie(core::TDM &dm, TDM_VBN &vbn, int produkt, const std::
         verplaatsen.emplace_back(positie, vrij);
     }
 
-    inTransactie(dm, [&] {
+    inTransactie([&] {
         // Prepared inside the transaction, so that they run in it.
         platform::SqlOpdracht verwijder(dm.sqlConn(), QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE where PRODUKT = ? and BRIEFPOS = ?"));
         platform::SqlOpdracht zet(dm.sqlConn(), QStringLiteral("update EAB_PRODUKT_SORTEERKODE set BRIEFPOS = ? where PRODUKT = ? and BRIEFPOS = ?"));

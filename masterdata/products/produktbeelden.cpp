@@ -2,9 +2,8 @@
 
 #include "core/database/dm.h"
 #include "core/database/fotocodes.h"
-#include "masterdata/vastleggen.h"
-#include "platform/database/sqlopdracht.h"
 #include "platform/database/transactions.h"
+#include "platform/database/sqlopdracht.h"
 
 namespace masterdata {
 
@@ -43,7 +42,7 @@ BeeldKoppeling BeeldToevoegen(core::TDM &dm, int product, int beeld)
         .voerUit({product, beeld, volgnr});
     if (!dm.FotocodesBijwerken(product))
         return BeeldKoppeling::PastNiet;
-    Vastleggen(transactie, dm.sqlConn());
+    platform::Vastleggen(transactie);
     return BeeldKoppeling::Gedaan;
 }
 
@@ -56,7 +55,7 @@ BeeldKoppeling BeeldVervangen(core::TDM &dm, int product, int beeld, int volgnr,
         .voerUit({nieuwBeeld, product, beeld, volgnr});
     if (!dm.FotocodesBijwerken(product))
         return BeeldKoppeling::PastNiet;
-    Vastleggen(transactie, dm.sqlConn());
+    platform::Vastleggen(transactie);
     return BeeldKoppeling::Gedaan;
 }
 
@@ -67,7 +66,7 @@ void BeeldVerwijderen(core::TDM &dm, int product, int beeld)
         .voerUit({product, beeld});
     hernummer(dm, product, ProductBeelden(dm, product));
     dm.FotocodesBijwerken(product);
-    Vastleggen(transactie, dm.sqlConn());
+    platform::Vastleggen(transactie);
 }
 
 int BeeldVerplaatsen(core::TDM &dm, int product, int beeld, int richting)
@@ -78,13 +77,13 @@ int BeeldVerplaatsen(core::TDM &dm, int product, int beeld, int richting)
     const int van = int(beelden.indexOf(beeld));
     const int naar = van + richting;
     if (van < 0 || naar < 0 || naar >= beelden.size()) {
-        Vastleggen(transactie, dm.sqlConn());
+        platform::Vastleggen(transactie);
         return van + 1;
     }
     beelden.swapItemsAt(van, naar);
     hernummer(dm, product, beelden);
     dm.FotocodesBijwerken(product);
-    Vastleggen(transactie, dm.sqlConn());
+    platform::Vastleggen(transactie);
     return naar + 1;
 }
 

@@ -2,11 +2,10 @@
 
 #include "core/database/dm.h"
 #include "masterdata/products/productvbn.h"
-#include "masterdata/vastleggen.h"
+#include "platform/database/transactions.h"
 #include "platform/dataset/dataset.h"
 #include "platform/actions/dialogs.h"
 #include "platform/database/sqlopdracht.h"
-#include "platform/database/transactions.h"
 
 #include <QDate>
 
@@ -46,7 +45,7 @@ int NieuwProduktVanVBN(core::TDM &dm, TDM_VBN &vbn, int vbnKode, platform::Dialo
             return 0;
         }
         produkt->post();
-        Vastleggen(transactie, dm.sqlConn());
+        platform::Vastleggen(transactie);
         return nummer;
     } catch (...) {
         if (produkt->editing())
@@ -61,7 +60,7 @@ void ProduktVerwijderen(core::TDM &dm, int nummer)
     for (const char *sql : {"delete from EAB_PRODUKT_SORTEERKODE where PRODUKT = ?", "delete from PRODUCT_BEELDEN where PRODUCT = ?",
                             "delete from PRODUKT where NUMMER = ?"})
         voerUit(dm, QString::fromLatin1(sql), {nummer});
-    Vastleggen(transactie, dm.sqlConn());
+    platform::Vastleggen(transactie);
 }
 
 void ProductenVerwijderen(core::TDM &dm, const QList<int> &nummers)
@@ -69,7 +68,7 @@ void ProductenVerwijderen(core::TDM &dm, const QList<int> &nummers)
     platform::TransactionScope transactie(core::TDM::conQX);
     for (int nummer : nummers)
         ProduktVerwijderen(dm, nummer);
-    Vastleggen(transactie, dm.sqlConn());
+    platform::Vastleggen(transactie);
 }
 
 namespace {
@@ -89,7 +88,7 @@ void ProductenZonderVBNCodeVerwijderen(core::TDM &dm)
     dm.ExecSQL(QStringLiteral("delete from PRODUCT_BEELDEN where PRODUCT in (select NUMMER from PRODUKT where %1)").arg(zonderVBNCode));
     dm.ExecSQL(QStringLiteral("delete from PRODUKT where ") + zonderVBNCode);
     dm.ExecSQL(QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE where PRODUKT not in (select NUMMER from PRODUKT)"));
-    Vastleggen(transactie, dm.sqlConn());
+    platform::Vastleggen(transactie);
 }
 
 QStringList OpslaanAlsKolommen()
@@ -168,7 +167,7 @@ int ProduktOpslaanAls(core::TDM &dm, TDM_VBN &vbn, int bron, const QString &nieu
                 {nummer, bron});
     dm.OverigeSorteerkodenBijwerken(nummer);
     dm.FotocodesBijwerken(nummer);
-    Vastleggen(transactie, dm.sqlConn());
+    platform::Vastleggen(transactie);
     return nummer;
 }
 

@@ -2,10 +2,9 @@
 
 #include "core/database/dm.h"
 #include "masterdata/codelists/dmvbn.h"
-#include "masterdata/vastleggen.h"
+#include "platform/database/transactions.h"
 #include "platform/dataset/dataset.h"
 #include "platform/database/sqlopdracht.h"
-#include "platform/database/transactions.h"
 
 namespace masterdata {
 
@@ -109,7 +108,7 @@ bool ProduktSorteerkodenBewaren(core::TDM &dm, int produkt, const QList<Sorteerk
         return false;
     // Inside the transaction: a summary that cannot be stored undoes the rows too.
     dm.OverigeSorteerkodenBijwerken(produkt);
-    Vastleggen(transactie, dm.sqlConn());
+    platform::Vastleggen(transactie);
     dm.DatasetVerversen(dm.cdsEABProdukt_Sorteerkode);
     return true;
 }
@@ -146,7 +145,7 @@ bool PartijSorteerkodenBewaren(core::TDM &dm, platform::Dataset &partij, int par
             bewaren.voerUit({partijNummer, rij.positie, rij.kode.toUpper(), waardeOfNull(rij.waarde), rij.voorschrift});
         gewijzigd = true;
     }
-    Vastleggen(transactie, dm.sqlConn());
+    platform::Vastleggen(transactie);
     return gewijzigd;
 }
 

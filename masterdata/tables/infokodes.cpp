@@ -3,7 +3,6 @@
 
 #include "core/database/dm.h"
 #include "core/database/sqlliteral.h"
-#include "masterdata/vastleggen.h"
 #include "platform/database/transactions.h"
 
 #include <QFile>
@@ -111,7 +110,7 @@ QStringList ImporteerInfokodes(core::TDM &dm, const QList<InfokodeRij> &rijen, I
             uitgevoerd << QStringLiteral("UPDATE OR INSERT INTO INFOKODE VALUES (%1,%2)")
                               .arg(core::IntToSQL(rij.infokode->code), core::StrToSQL(rij.infokode->omschrijving));
         }
-        Vastleggen(transactie, dm.sqlConn());
+        platform::Vastleggen(transactie);
     } catch (...) {
         openEnVerversen();
         throw;

@@ -1,14 +1,26 @@
 #pragma once
-// "Abort the current action silently": thrown where an action must stop
-// without a message (the cause has been logged already), caught where the
-// event loop dispatches actions (platform::Application) or by a caller that
-// handles it itself.
+// The two ways an action stops before its end.
+//
+// "Abort the current action silently" (SilentAbort): the grower cancelled,
+// or a stop he asked for; nothing is shown (the cause is logged). Caught where
+// the event loop dispatches actions (platform::Application) or by a caller
+// that handles it itself.
+//
+// "Stop with a message" (ActieGestopt): the action cannot go on and the
+// grower must read why. It is thrown where the cause is found, instead of
+// showing the message there and stopping silently, and the guard at the
+// action boundary shows it once, in the kind of box it names, after the
+// action's transactions have been rolled back. An unattended run collects it
+// like any other message.
 #include <QString>
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 namespace platform {
+
+class Dialogs;
 
 class SilentAbort : public std::exception {
 public:
@@ -23,5 +35,25 @@ private:
 };
 
 [[noreturn]] void abortSilently(const QString &reason = {});
+
+class ActieGestopt : public std::runtime_error {
+public:
+    // The box the message is shown in: a plain message, a warning, an error.
+    enum class Soort { Melding, Waarschuwing, Fout };
+    ActieGestopt(Soort soort, const QString &melding);
+    Soort soort() const { return m_soort; }
+    QString melding() const { return QString::fromUtf8(what()); }
+
+private:
+    Soort m_soort;
+};
+
+[[noreturn]] void stopMetMelding(const QString &melding);
+[[noreturn]] void stopMetWaarschuwing(const QString &melding);
+[[noreturn]] void stopMetFout(const QString &melding);
+
+// Shows the message of a stopped action in its kind of box. For code that
+// catches ActieGestopt where no exception may pass (a model's setData).
+void toon(const ActieGestopt &gestopt, Dialogs &dialogs);
 
 } // namespace platform

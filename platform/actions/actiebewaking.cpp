@@ -73,6 +73,11 @@ bool runGuarded(const std::function<bool()> &dispatch)
         Log::note(LogChannel::General, reason.isEmpty() ? QStringLiteral("Actie stil afgebroken")
                                                         : QStringLiteral("Actie stil afgebroken: ") + reason);
         return false;
+    } catch (const ActieGestopt &e) {
+        rollBackOpenedSince(openBefore);
+        Log::warning(LogChannel::General, QStringLiteral("Actie gestopt: ") + e.melding());
+        toon(e, dialogs());
+        return false;
     } catch (const SqlFout &e) {
         message = QStringLiteral("Databaseopdracht mislukt: ") + e.reden();
     } catch (const std::exception &e) {

@@ -1,11 +1,11 @@
 #pragma once
 // The one guard at the action boundary. Every menu action, button and timer
 // handler runs through it, so no exception ever unwinds through Qt's event
-// dispatch: a SilentAbort ends the action without a message, any other
-// exception ends it with its text in one error dialog. In both cases the
-// transactions the action opened on the registered connections are rolled
-// back first (not those of an outer action whose dialog the event came
-// through), and the program goes on. The window build's application object
+// dispatch: a SilentAbort ends the action without a message, an ActieGestopt
+// with its message in the box it names, any other exception with its text in
+// one error dialog. In every case the transactions the action opened on the
+// registered connections are rolled back first (not those of an outer action
+// whose dialog the event came through), and the program goes on. The window build's application object
 // dispatches every event through runGuarded.
 #include <QString>
 #include <QStringList>

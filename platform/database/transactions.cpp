@@ -2,6 +2,7 @@
 #include "platform/database/transactions.h"
 
 #include "platform/system/logging.h"
+#include "platform/database/sqlopdracht.h"
 #include "platform/database/verbindingbezet.h"
 
 #include <QHash>
@@ -186,6 +187,14 @@ bool TransactionScope::commit()
         return true;
     m_own = false;
     return Transactions::commit(m_connectionName);
+}
+
+void Vastleggen(TransactionScope &transactie, const QString &wat)
+{
+    if (transactie.commit())
+        return;
+    const QString reden = connection(transactie.connectionName()).lastError().databaseText().trimmed();
+    throw SqlFout(reden.isEmpty() ? wat : wat + QStringLiteral(": ") + reden);
 }
 
 } // namespace platform

@@ -48,10 +48,16 @@ public:
     // Commits the transaction this scope began; true also inside an outer one.
     [[nodiscard]] bool commit();
     bool ownsTransaction() const { return m_own; }
+    const QString &connectionName() const { return m_connectionName; }
 
 private:
     QString m_connectionName;
     bool m_own = false;
 };
+
+// Commits `transactie`. A commit the database refuses has been rolled back
+// already; it throws SqlFout "<wat>: <the database's own reason>", so the
+// action ends with that reason and the grower never takes it for kept.
+void Vastleggen(TransactionScope &transactie, const QString &wat = QStringLiteral("Wijzigingen niet vastgelegd"));
 
 } // namespace platform

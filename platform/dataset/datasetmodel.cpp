@@ -2,6 +2,7 @@
 #include "platform/dataset/datasetmodel.h"
 
 #include "platform/actions/abort.h"
+#include "platform/actions/dialogs.h"
 #include "platform/dataset/datasetvalues.h"
 
 namespace platform {
@@ -200,9 +201,13 @@ bool DatasetModel::setData(const QModelIndex &index, const QVariant &value, int 
         m_lastEditedColumn = index.column();
         return true;
     } catch (const SilentAbort &) {
-        // The grower has been told already.
         if (started && m_dataset->editing())
             m_dataset->cancel();
+        return false;
+    } catch (const ActieGestopt &gestopt) {
+        if (started && m_dataset->editing())
+            m_dataset->cancel();
+        toon(gestopt, dialogs());
         return false;
     } catch (const std::exception &e) {
         if (started && m_dataset->editing())
@@ -221,6 +226,9 @@ bool DatasetModel::submit()
         m_dataset->post();
         return true;
     } catch (const SilentAbort &) {
+        return false;
+    } catch (const ActieGestopt &gestopt) {
+        toon(gestopt, dialogs());
         return false;
     } catch (const std::exception &e) {
         const auto *datasetError = dynamic_cast<const DatasetError *>(&e);
@@ -247,7 +255,9 @@ void DatasetModel::selectionMoved(const QModelIndex &current)
     try {
         m_dataset->gotoViewRow(current.row());
     } catch (const SilentAbort &) {
-        // The grower has been told already.
+        // Stopped on the grower's own word: nothing to show.
+    } catch (const ActieGestopt &gestopt) {
+        toon(gestopt, dialogs());
     } catch (const std::exception &e) {
         const auto *datasetError = dynamic_cast<const DatasetError *>(&e);
         emit editFailed(datasetError ? datasetError->message() : QString::fromUtf8(e.what()));

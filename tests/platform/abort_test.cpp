@@ -160,6 +160,37 @@ TEST_F(AbortTest, AnErrorIsShownAndItsTransactionRolledBack)
     EXPECT_EQ(dialogs->questions()[0].text, QStringLiteral("Kan tabel PARTIJ niet bijwerken"));
 }
 
+// An action that stops with a message: the guard rolls its transaction back,
+// shows the message once in the box the thrower named, and logs it.
+TEST_F(AbortTest, AStoppedActionShowsItsMessageInItsKindOfBoxAfterTheRollback)
+{
+    const struct {
+        void (*stop)(const QString &);
+        ScriptedDialogs::Kind kind;
+    } gevallen[] = {
+        {&stopMetMelding, ScriptedDialogs::Kind::Message},
+        {&stopMetWaarschuwing, ScriptedDialogs::Kind::Warning},
+        {&stopMetFout, ScriptedDialogs::Kind::Error},
+    };
+    for (const auto &geval : gevallen) {
+        dialogs->clear();
+        LogRecorder log;
+        target.action = [&] {
+            ASSERT_TRUE(Transactions::begin(connectionName));
+            insertRow(1);
+            geval.stop(QStringLiteral("Geen map ingesteld"));
+        };
+        EXPECT_FALSE(dispatch());
+        EXPECT_FALSE(Transactions::inTransaction(connectionName));
+        EXPECT_EQ(rows(), 0);
+        ASSERT_EQ(dialogs->questions().size(), 1u);
+        EXPECT_EQ(dialogs->questions()[0].kind, geval.kind);
+        EXPECT_EQ(dialogs->questions()[0].text, QStringLiteral("Geen map ingesteld"));
+        EXPECT_TRUE(log.texts(LogChannel::General).contains(QStringLiteral("Actie gestopt: Geen map ingesteld")))
+            << log.texts(LogChannel::General).join(u'|').toStdString();
+    }
+}
+
 TEST_F(AbortTest, AFullDiskIsSaidToBeAFullDisk)
 {
     const char *reden = "I/O error during \"write\" operation for file \"/data/QXData.fdb\"\n"

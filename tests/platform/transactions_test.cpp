@@ -1,6 +1,7 @@
 // Transactions as scope guards, and write-back inside a caller's transaction:
 // rows count as stored only when that transaction commits.
 #include "platform/dataset/dataset.h"
+#include "platform/database/sqlopdracht.h"
 #include "platform/database/transactions.h"
 #include "tests/platform/datasetfixture.h"
 
@@ -216,6 +217,30 @@ TEST_F(TransactionsTest, ARefusedCommitEndsItsTransaction)
     }
     EXPECT_EQ(eersteNaam(), QStringList{QStringLiteral("Tulp")});
     EXPECT_FALSE(fixture.db().lastError().isValid());
+}
+
+// Vastleggen turns a refused commit into the failure of the action, named by
+// the caller and with the engine's reason; a kept commit throws nothing.
+TEST_F(TransactionsTest, VastleggenThrowsARefusedCommitWithItsLabelAndReason)
+{
+    weigerGeweigerd(fixture);
+    hernoemEersteKoper(QStringLiteral("Geweigerd"));
+    try {
+        TransactionScope transactie(fixture.name());
+        ASSERT_EQ(kopers.applyUpdates(0), 0);
+        Vastleggen(transactie, QStringLiteral("Koper bewaren"));
+        ADD_FAILURE() << "a refused commit passed as kept";
+    } catch (const SqlFout &fout) {
+        EXPECT_TRUE(fout.reden().startsWith(QStringLiteral("Koper bewaren: "))) << fout.reden().toStdString();
+        EXPECT_TRUE(fout.reden().contains(QStringLiteral("Naam niet toegestaan"))) << fout.reden().toStdString();
+    }
+    EXPECT_EQ(eersteNaam(), QStringList{QStringLiteral("Bloemen BV")});
+
+    hernoemEersteKoper(QStringLiteral("Tulp"));
+    TransactionScope transactie(fixture.name());
+    ASSERT_EQ(kopers.applyUpdates(0), 0);
+    EXPECT_NO_THROW(Vastleggen(transactie));
+    EXPECT_EQ(eersteNaam(), QStringList{QStringLiteral("Tulp")});
 }
 
 // A write-back outside a transaction commits on its own: refused, it reports
