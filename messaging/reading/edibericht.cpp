@@ -64,9 +64,8 @@ TEDIBericht::TEDIBericht(core::TDM &dm, masterdata::TDM_VBN &vbn, const QString 
 {
     const QFileInfo info(bestandsnaam);
     if (!info.isFile()) {
-        m_vragen.warning(QStringLiteral("Fout bij inlezen : Bestand ") + bestandsnaam
-                         + QStringLiteral(" niet gevonden:\n") + bestandsnaam);
-        platform::abortSilently();
+        platform::stopMetWaarschuwing(QStringLiteral("Fout bij inlezen : Bestand ") + bestandsnaam
+                                      + QStringLiteral(" niet gevonden:\n") + bestandsnaam);
     }
     m_map = vergelijkbareMap(info.absolutePath());
     if (!laad(bestandsnaam) || m_gestopt)

@@ -67,8 +67,8 @@ public:
     // Gestopt() tells the caller to store nothing.
     using VoortgangEvent = std::function<bool(const QString &fase, int procent)>;
 
-    // Loads and classifies the file. A missing file is told to the user and
-    // ends the action silently (platform::SilentAbort). The stores write
+    // Loads and classifies the file. A missing file stops the action with a
+    // warning that names it (platform::ActieGestopt). The stores write
     // through `dm`; the code lists of `vbn` name products, sort kinds and
     // data elements. `vragen` answers the
     // questions the reading and the store ask (an invoiced sale read again,

@@ -1,7 +1,7 @@
 // A received file from loading to its archive name.
 #include "messaging/reading/edibericht.h"
 #include "messaging/reading/edilezer.h"
-#include "platform/actions/abort.h"
+#include "platform/actions/actiebewaking.h"
 #include "tests/messaging/berichtfixture.h"
 
 #include <QFileInfo>
@@ -103,9 +103,11 @@ TEST(EdiBericht, AMissingFileIsToldAndStopsTheAction)
 {
     Berichten b;
     const QString weg = b.map.filePath(QStringLiteral("weg.edi"));
-    EXPECT_THROW(TEDIBericht(b.fx.dm, b.vbn, weg, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), platform::dialogs()), platform::SilentAbort);
-    EXPECT_EQ(b.fx.dialogs.texts(),
+    EXPECT_FALSE(platform::voerBewaaktUit(
+        [&] { TEDIBericht(b.fx.dm, b.vbn, weg, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), platform::dialogs()); }));
+    EXPECT_EQ(b.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning),
               QStringList{QStringLiteral("Fout bij inlezen : Bestand ") + weg + QStringLiteral(" niet gevonden:\n") + weg});
+    EXPECT_EQ(b.fx.dialogs.texts().size(), 1);
 }
 
 TEST(EdiBericht, HeaderSegmentsOfResultMessages)
