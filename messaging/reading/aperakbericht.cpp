@@ -273,8 +273,7 @@ bool TEDIBericht::AperakOpslaan()
             }
         }
     }
-    if (!transactie.commit())
-        throw platform::SqlFout("APERAK: vastleggen mislukt");
+    platform::Vastleggen(transactie, QStringLiteral("APERAK: vastleggen mislukt"));
     return true;
 }
 

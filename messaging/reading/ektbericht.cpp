@@ -489,8 +489,7 @@ bool TEDIBericht::EKTOpslaan()
     }
     m_dm.resultaten().PTYVWD_TotalenBijwerken(m_referentie);
     m_dm.resultaten().PTYVWD_SorteerkodenBijwerken(m_referentie);
-    if (!transactie.commit())
-        throw core::DatabaseError("commit EKT");
+    platform::Vastleggen(transactie, QStringLiteral("commit EKT"));
     Log::exitMethod(LogChannel::Edi, QStringLiteral("EKTOpslaan"));
     return true;
 }

@@ -237,11 +237,12 @@ bool TEDIBericht::OrderOpslaan()
         }
         platform::voerUit(QStringLiteral("update ORDERS_ITEMS set ") + zetWaarden + QStringLiteral(" where ORDERNUMMER = ?"), {nummer});
 
-        if (!transactie.commit())
-            throw core::DatabaseError("commit");
+        platform::Vastleggen(transactie, QStringLiteral("commit"));
     } catch (const std::exception &fout) {
         platform::Log::error(platform::LogChannel::Edi, QString::fromUtf8(fout.what()));
-        m_vragen.warning(QStringLiteral("Fout bij het opslaan van bericht in de database.\n%1").arg(m_bestandsnaam));
+        // With the database's own reason: a refused store must say why.
+        m_vragen.warningWithDetail(QStringLiteral("Fout bij het opslaan van bericht in de database.\n%1").arg(m_bestandsnaam),
+                                   QString::fromUtf8(fout.what()));
         return false;
     }
     if (!mislukteReferenties.isEmpty())

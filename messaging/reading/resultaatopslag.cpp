@@ -8,7 +8,6 @@
 #include "messaging/reading/kolomlengtes.h"
 #include "platform/database/sqlopdracht.h"
 #include "platform/actions/abort.h"
-#include "platform/actions/dialogs.h"
 #include "platform/system/logging.h"
 #include "platform/database/transactions.h"
 
@@ -480,10 +479,7 @@ bool inEenTransactie(TEDIBericht &bericht, const char *naam, const std::function
     try {
         platform::TransactionScope transactie(core::TDM::conQX);
         schrijf();
-        if (!transactie.commit()) {
-            meld(QStringLiteral("vastleggen mislukt"));
-            return false;
-        }
+        platform::Vastleggen(transactie, QStringLiteral("vastleggen mislukt"));
         return true;
     } catch (const std::exception &fout) {
         meld(QString::fromUtf8(fout.what()));
@@ -497,9 +493,8 @@ bool PTYVWD_Opslaan(core::TDM &dm, masterdata::TDM_VBN &vbn, TEDIBericht &berich
 {
     const TBestandsType soort = bericht.Bestandstype();
     if (soort != TBestandsType::btPTYVWD && soort != TBestandsType::btPVWEDI) {
-        bericht.Vragen().error(QStringLiteral("Ongeldig Bestandstype in procedure sqlINSERT_PTYVWD ")
-                               + core::BestandsTypeToString(soort));
-        platform::abortSilently();
+        platform::stopMetFout(QStringLiteral("Ongeldig Bestandstype in procedure sqlINSERT_PTYVWD ")
+                              + core::BestandsTypeToString(soort));
     }
     return inEenTransactie(bericht, "PTYVWD_Opslaan", [&] { ResultaatOpslag(dm, vbn, bericht).schrijf(); });
 }

@@ -419,3 +419,85 @@ TEST(EdiLezer, AParserWarningInAMailRoundIsToldOnceAfterTheFile)
     EXPECT_TRUE(melding.startsWith(QStringLiteral("Meldingen bij het inlezen van _tmp_qx_attachment_"))) << melding.toStdString();
     EXPECT_TRUE(melding.contains(QStringLiteral("Onbekende PackagingLevel :9"))) << melding.toStdString();
 }
+
+// A file another reader took between the listing and its turn (a second copy
+// reading the same folder) is not read, with the reason; the folder read goes
+// on with the next file, and no box waits for the grower.
+TEST(EdiLezer, AFileGoneBeforeItsTurnIsNotReadAndTheNextIs)
+{
+    Berichten b;
+    const QString map = b.map.filePath(QStringLiteral("post"));
+    b.kopie(QStringLiteral("aperak_bevestigd.edi"), map, QStringLiteral("a.edi"));
+    const QString weg = b.kopie(QStringLiteral("aperak_waarschuwingen.edi"), map, QStringLiteral("b.edi"));
+    b.kopie(QStringLiteral("aperak_afgekeurd.edi"), map, QStringLiteral("c.edi"));
+    EdiLezer lezer(b.fx.dm, b.vbn, platform::dialogs());
+    lezer.VoortgangActie = [&](const QString &actie) {
+        if (actie == QStringLiteral("Inlezen b.edi"))
+            QFile::remove(weg);
+    };
+    const platform::Uitkomsten uitkomsten = lezer.MapInlezen(map);
+    ASSERT_EQ(uitkomsten.items().size(), 3u);
+    EXPECT_TRUE(uitkomsten.items()[0].gelukt);
+    EXPECT_FALSE(uitkomsten.items()[1].gelukt);
+    EXPECT_EQ(uitkomsten.items()[1].reden, weg + QStringLiteral(" : Niet gelezen: Fout bij inlezen : Bestand ") + weg
+                                               + QStringLiteral(" niet gevonden:\n") + weg);
+    EXPECT_TRUE(uitkomsten.items()[2].gelukt);
+    EXPECT_TRUE(uitkomsten.afgebrokenReden().isEmpty());
+    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from APERAK")), 2);
+    EXPECT_TRUE(b.fx.dialogs.texts().isEmpty()) << b.fx.dialogs.texts().join(u'|').toStdString();
+}
+
+// The database refuses the commit of a file's store (a commit trigger of the
+// site's own): the file is not read, the grower reads the engine's reason,
+// nothing of it is kept and it stays where it was. Once the refusal is lifted
+// the same file is stored, once.
+TEST(EdiLezer, ARefusedCommitLeavesTheFileUnreadWithTheEnginesReason)
+{
+    struct Geval {
+        const char *fixture;
+        const char *tabel; // where the store writes
+        int rijen;         // of that table once stored
+    };
+    const Geval gevallen[] = {
+        {"aperak_bevestigd.edi", "APERAK", 1},
+        {"clockt_zelfdeseconde.edi", "EKT", 2},
+        {"order_tweeregels.edi", "ORDERS", 1},
+        {"ptyvwd_fh.edi", "PTYVWD", 3},
+    };
+    for (const Geval &g : gevallen) {
+        Berichten b;
+        const QString tabel = QString::fromLatin1(g.tabel);
+        // The order is addressed to this grower.
+        b.fx.dm.SetFieldValue(b.fx.dm.cdsAlginst->fieldByName(QStringLiteral("MEER_NAW")), QStringLiteral("N"), true);
+        b.fx.dm.SetFieldValue(b.fx.dm.cdsAlginst->fieldByName(QStringLiteral("EAN")), QStringLiteral("8720015000001"), true);
+        b.sql(QStringLiteral("create exception OPSLAG_GEWEIGERD 'Opslag niet toegestaan'"));
+        b.sql(QStringLiteral("create trigger %1_GESCHREVEN for %1 after insert or update as declare r integer; "
+                             "begin r = rdb$set_context('USER_TRANSACTION', 'GESCHREVEN', 1); end")
+                  .arg(tabel));
+        b.sql(QStringLiteral("create trigger WEIGER_OPSLAG on transaction commit as begin "
+                             "if (rdb$get_context('USER_TRANSACTION', 'GESCHREVEN') = '1') then exception OPSLAG_GEWEIGERD; end"));
+        const QString bestand = b.kopie(QString::fromLatin1(g.fixture), b.map.filePath(QStringLiteral("post")));
+        const QByteArray inhoud = leesBestand(bestand);
+        EdiLezer lezer(b.fx.dm, b.vbn, platform::dialogs());
+        QStringList fouten;
+        lezer.Fout = [&](const QString &regel) { fouten << regel; };
+        TBestandsType soort;
+        QString referentie;
+        EXPECT_FALSE(lezer.LeesBestand(bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie)) << g.fixture;
+        // What the grower reads: the reading window's lines and the box after the file.
+        const QString gezien = (fouten + b.fx.dialogs.texts()).join(u'\n');
+        EXPECT_TRUE(gezien.contains(QStringLiteral("Opslag niet toegestaan"))) << g.fixture << ": " << gezien.toStdString();
+        EXPECT_TRUE(std::any_of(fouten.cbegin(), fouten.cend(), [&](const QString &f) {
+            return f.startsWith(bestand + QStringLiteral(" : ")) && f.endsWith(QStringLiteral("Het bestand blijft staan."));
+        })) << g.fixture << ": " << fouten.join(u'|').toStdString();
+        EXPECT_EQ(b.getal(QStringLiteral("select count(*) from %1").arg(tabel)), 0) << g.fixture;
+        EXPECT_EQ(leesBestand(bestand), inhoud) << g.fixture;
+
+        b.sql(QStringLiteral("drop trigger WEIGER_OPSLAG"));
+        fouten.clear();
+        EXPECT_TRUE(lezer.LeesBestand(bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie))
+            << g.fixture << ": " << fouten.join(u'|').toStdString();
+        EXPECT_EQ(b.getal(QStringLiteral("select count(*) from %1").arg(tabel)), g.rijen) << g.fixture;
+        EXPECT_FALSE(QFileInfo::exists(bestand)) << g.fixture;
+    }
+}

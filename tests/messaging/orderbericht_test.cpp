@@ -202,7 +202,8 @@ TEST_F(OrderLezen, EenHerhaaldeTekstBlijftBewaard)
     EXPECT_EQ(b.fx.kolom(QStringLiteral("select TEKST2 from ORDERS_ITEMS")), QStringList{"Eerste Tweede"});
 }
 
-// A store that fails leaves nothing of its order, and only of its order.
+// A store that fails leaves nothing of its order, and only of its order, and
+// says why.
 TEST_F(OrderLezen, MislukteOpslagLaatAlleenDezeOrderWeg)
 {
     b.sql(QStringLiteral("insert into ORDERS (NUMMER, STATUS) values (500, 0)")); // an order without lines
@@ -211,9 +212,14 @@ TEST_F(OrderLezen, MislukteOpslagLaatAlleenDezeOrderWeg)
     TBestandsType soort;
     QString referentie;
     EXPECT_FALSE(EdiLezer(b.fx.dm, b.vbn, platform::dialogs()).LeesBestand(bestand, QString(), QString(), soort, referentie));
-    EXPECT_EQ(b.fx.dialogs.texts(), QStringList{QStringLiteral("Meldingen bij het inlezen van fout.edi:\n"
-                                                               "Fout bij het opslaan van bericht in de database.\n")
-                                                + bestand});
+    // Told with the database's own reason under it.
+    ASSERT_EQ(b.fx.dialogs.texts().size(), 1);
+    const QString melding = b.fx.dialogs.texts().front();
+    EXPECT_TRUE(melding.startsWith(QStringLiteral("Meldingen bij het inlezen van fout.edi:\n"
+                                                  "Fout bij het opslaan van bericht in de database.\n")
+                                   + bestand + u'\n'))
+        << melding.toStdString();
+    EXPECT_TRUE(melding.contains(QStringLiteral("string right truncation"))) << melding.toStdString();
     EXPECT_EQ(b.fx.kolom(QStringLiteral("select NUMMER from ORDERS")), QStringList{"500"});
     for (const char *tabel : {"ORDERS_ITEMS", "ORG_ORDERS_ITEMS", "ORDERITEM_KENMERKEN", "ORG_ORDERITEM_KENMERKEN"})
         EXPECT_EQ(b.getal(QStringLiteral("select count(*) from %1").arg(QLatin1StringView(tabel))), 0) << tabel;
