@@ -1,8 +1,10 @@
 // The information-code windows: the list keeps a typed row whichever button
-// closes it; the import window reads a file, shows title row, statuses and
-// counters, and imports the new and changed codes.
+// closes it, and stays open on a row stopped with a message; the import
+// window reads a file, shows title row, statuses and counters, and imports
+// the new and changed codes.
 #include "masterdata/forms/tables/frminfocodelijst.h"
 #include "masterdata/forms/tables/frmimport_infocodelijst.h"
+#include "platform/actions/abort.h"
 #include "tests/masterdata/vensterhulp.h"
 #include "tests/support/database/testdm.h"
 
@@ -79,4 +81,33 @@ TEST(TfrmImport_InfoCodeLijst, ReadsTheFileAndImportsTheNewAndChangedCodes)
     bestand->setText(map.filePath(QStringLiteral("weg.csv")));
     klik(&w, "btnImporteren");
     EXPECT_EQ(fx.dialogs.texts().last(), QStringLiteral("Bestand niet gevonden : ") + map.filePath(QStringLiteral("weg.csv")));
+}
+
+// A row the data module stops with a message (as a check before the post
+// may): the message is shown once, in its own kind of box, and the window
+// stays open with the row; once the cause is gone, OK keeps the row.
+TEST(TfrmInfoCodeLijst, ARowStoppedWithAMessageKeepsTheWindowOpen)
+{
+    testsupport::TestDM fx;
+    masterdata::TfrmInfoCodeLijst w(fx.dm);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTest::mouseClick(kind<QToolButton>(&w, "navNieuw"), Qt::LeftButton);
+    auto *grid = kind<QTableView>(&w, "grid");
+    EXPECT_TRUE(grid->model()->setData(grid->model()->index(0, 0), 42));
+    fx.dm.cdsInfokode->edit();
+    fx.dm.cdsInfokode->fieldByName(QStringLiteral("OMSCHRIJVI")).setAsString(QStringLiteral("Stelen kort"));
+    const platform::Dataset::Event eerder = fx.dm.cdsInfokode->beforePost;
+    fx.dm.cdsInfokode->beforePost = [](platform::Dataset &) { platform::stopMetFout(QStringLiteral("Code 42 is gereserveerd")); };
+    fx.dialogs.clear();
+    klik(&w, "btnOK");
+    EXPECT_EQ(fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Error), QStringList{QStringLiteral("Code 42 is gereserveerd")});
+    EXPECT_EQ(fx.dialogs.texts().size(), 1);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select count(*) from INFOKODE where INFOCODE = 42")), 0);
+
+    fx.dm.cdsInfokode->beforePost = eerder;
+    klik(&w, "btnOK");
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(fx.dm.Get_StrValue(QStringLiteral("select OMSCHRIJVI from INFOKODE where INFOCODE = 42")), QStringLiteral("Stelen kort"));
 }

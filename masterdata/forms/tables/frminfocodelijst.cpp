@@ -36,6 +36,9 @@ void TfrmInfoCodeLijst::done(int resultaat)
             ds->post();
     } catch (const platform::SilentAbort &) {
         return; // the row could not be stored: the window stays open
+    } catch (const platform::ActieGestopt &e) {
+        platform::toon(e, platform::dialogs());
+        return;
     } catch (const std::exception &e) {
         platform::dialogs().warning(QString::fromUtf8(e.what()));
         return;

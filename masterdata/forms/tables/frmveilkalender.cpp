@@ -65,6 +65,9 @@ void TfrmVeilkalender::done(int resultaat)
             resultaat == QDialog::Accepted ? kalender->post() : kalender->cancel();
     } catch (const platform::SilentAbort &) {
         return;
+    } catch (const platform::ActieGestopt &e) {
+        platform::toon(e, platform::dialogs());
+        return;
     } catch (const std::exception &e) {
         platform::dialogs().warning(QString::fromUtf8(e.what()));
         return;

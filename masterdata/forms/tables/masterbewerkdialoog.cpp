@@ -216,6 +216,9 @@ bool TMasterBewerkDialoog::bewaren()
         naOpslaan();
     } catch (const platform::SilentAbort &) {
         return false;
+    } catch (const platform::ActieGestopt &e) {
+        platform::toon(e, platform::dialogs());
+        return false;
     } catch (const std::exception &e) {
         platform::dialogs().warning(QString::fromUtf8(e.what()));
         return false;
