@@ -5,7 +5,6 @@
 #include "imagebank/forms/dlgbbaccount.h"
 #include "imagebank/forms/frmbvwsfhic.h"
 #include "imagebank/wsroutines.h"
-#include "platform/actions/abort.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/actions/dialogs.h"
 #include "platform/forms/voortgang.h"
@@ -242,10 +241,13 @@ void UploadNieuw(core::TDM &dm, QWidget *eigenaar)
         venster->close();
         throw;
     }
+    // The warning comes before the account's settings it sends the grower
+    // to, and the window stays open on the rows that failed; the upload
+    // itself is over, so nothing is left to stop.
     if (!venster->AllesGoed()) {
         platform::dialogs().warning(QStringLiteral("Er zijn problemen met het uploaden. Controleer de settings, en probeer het vervolgens nogmaals..."));
         TestBeeldbankAccount(dm, venster->GeselecteerdAccount());
-        platform::abortSilently();
+        return;
     }
     venster->close();
 }
