@@ -57,8 +57,8 @@ private:
 // "Check Beeld ID": the dialog with its automatic check, modally; true when all went well.
 bool CheckBeeldID(core::TDM &dm, QWidget *eigenaar);
 // "upload Nieuw" and before sending: uploads the missing pictures at once.
-// When that did not all go well the user is told, the account test opens,
-// the dialog stays open and the calling action is aborted silently.
+// When that did not all go well the user is told, the account test opens
+// and the dialog stays open on the rows that failed.
 void UploadNieuw(core::TDM &dm, QWidget *eigenaar);
 
 } // namespace imagebank
