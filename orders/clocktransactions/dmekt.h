@@ -56,14 +56,14 @@ public:
 
     // Opens invoice `nummer`, or with `nieuw` makes it for grower `kweker`
     // (header posted, not yet written). A missing or already existing
-    // invoice is told through `dlg` and ends the action silently.
-    void FactuurOpenen(platform::Dialogs &dlg, int nummer, int kweker, bool nieuw);
+    // invoice stops the action with its message.
+    void FactuurOpenen(int nummer, int kweker, bool nieuw);
     // A new invoice for grower `kweker` from that grower's marked
     // transactions (FACTUUR -1) that are on no invoice yet, with a start tariff per day and auction and
-    // the mandatory items. The number comes from the invoices' sequence. False
-    // (after a message through `dlg`) when the grower is unknown: nothing is
-    // built. What the lines' VAT tells goes through `dlg` too.
-    bool FactuurMaken(platform::Dialogs &dlg, int kweker);
+    // the mandatory items. The number comes from the invoices' sequence. An
+    // unknown grower stops the action with its message: nothing is built.
+    // What the lines' VAT tells goes through `dlg`.
+    void FactuurMaken(platform::Dialogs &dlg, int kweker);
     // Adds an other line (SOORT 'O') for invoice item `item` to invoice
     // `factuur` under `volgnummer` and writes it at once: one piece at the
     // item's price with the percentage and letter of the item's VAT rate, and
