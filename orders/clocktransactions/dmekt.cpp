@@ -59,12 +59,12 @@ TDM_EKT::TDM_EKT(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dlg
                       QStringLiteral("NUMMER;VOLGNUMMER"));
     cdsKwekers = maak("cdsKwekers", QStringLiteral("select * from EKT_Kwekers"), Terugschrijven::NaPostEnDelete,
                       QStringLiteral("FH_NUMMER"));
-    // Reading clock transactions stores every grower met for the first time;
-    // the grower box and the invoice follow without a manual refresh.
+    // Connected before any page: a page that listens too finds the mark set.
     connect(&platform::Wijzigingen::instantie(), &platform::Wijzigingen::gewijzigd, this, [this](platform::Gegevens wat) {
-        if (wat == platform::Gegevens::Transacties && cdsKwekers->active() && !cdsKwekers->editing())
-            cdsKwekers->refresh();
-        // Connected before any page: a page that listens too finds the mark set.
+        // Reading clock transactions stores every grower met for the first
+        // time: the grower list is read again by the next window that shows it.
+        if (wat == platform::Gegevens::Transacties)
+            m_kwekersVerouderd = true;
         if (wat == platform::Gegevens::Facturen)
             m_facturenVerouderd = true;
     });
@@ -266,6 +266,21 @@ void TDM_EKT::FacturenTonen()
 {
     if (!cdsFacturen->active() || m_facturenVerouderd)
         FacturenOpenen();
+}
+
+bool TDM_EKT::KwekersTonen()
+{
+    Dataset &kwekers = *cdsKwekers;
+    if (kwekers.active() && !m_kwekersVerouderd)
+        return true;
+    if (kwekers.editing())
+        return false;
+    if (kwekers.active())
+        kwekers.refresh();
+    else
+        kwekers.open();
+    m_kwekersVerouderd = false;
+    return true;
 }
 
 void TDM_EKT::EKTFilterZetten(int keuze, int eab)

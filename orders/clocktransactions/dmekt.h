@@ -48,6 +48,11 @@ public:
     // when invoices were announced changed since it was read; kept otherwise,
     // so that a hidden page reads nothing.
     void FacturenTonen();
+    // The grower list for a window that shows it: read the first time, and
+    // again when transactions (which bring new growers) were announced since;
+    // kept otherwise, so that a list nobody shows is never read. False while
+    // a grower is being edited: the list is read at the next call.
+    bool KwekersTonen();
     // The transaction list: 0 open, 1 all, 2 those of delivery note `eab`;
     // the caller closes the list before and opens it after.
     void EKTFilterZetten(int keuze, int eab = 0);
@@ -150,6 +155,7 @@ private:
     platform::Dialogs &m_dlg;
     std::vector<platform::Dataset *> m_datasets;
     bool m_facturenVerouderd = false; // invoices changed since the archive was read
+    bool m_kwekersVerouderd = false;  // transactions announced since the grower list was read
     // The VAT rate numbers of the BTWTARIEVEN row.
     int m_btwBloemen = 0;
     int m_btwPlanten = 0;
