@@ -59,12 +59,12 @@ TDM_EKT::TDM_EKT(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dlg
                       QStringLiteral("NUMMER;VOLGNUMMER"));
     cdsKwekers = maak("cdsKwekers", QStringLiteral("select * from EKT_Kwekers"), Terugschrijven::NaPostEnDelete,
                       QStringLiteral("FH_NUMMER"));
-    // Reading clock transactions stores every grower met for the first time;
-    // the grower box and the invoice follow without a manual refresh.
+    // Connected before any page: a page that listens too finds the mark set.
     connect(&platform::Wijzigingen::instantie(), &platform::Wijzigingen::gewijzigd, this, [this](platform::Gegevens wat) {
-        if (wat == platform::Gegevens::Transacties && cdsKwekers->active() && !cdsKwekers->editing())
-            cdsKwekers->refresh();
-        // Connected before any page: a page that listens too finds the mark set.
+        // Reading clock transactions stores every grower met for the first
+        // time: the grower list is read again by the next window that shows it.
+        if (wat == platform::Gegevens::Transacties)
+            m_kwekersVerouderd = true;
         if (wat == platform::Gegevens::Facturen)
             m_facturenVerouderd = true;
     });
@@ -103,7 +103,9 @@ TDM_EKT::TDM_EKT(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dlg
     // A delete from the list itself has no caller to ask through: it asks through the owner's answerer.
     cdsEKT->beforeDelete = [this](Dataset &) {
         EKTVerwijderen(m_dlg);
-        platform::abortSilently(); // the list is reopened; its own delete is not needed
+        // Declined, or deleted and the list read again: the list's own delete
+        // must not follow, and there is nothing more to tell.
+        platform::abortSilently();
     };
     cdsBTW->afterInsert = [this](Dataset &d) { zet(d, "NUMMER", m_dm.NextNumber(QStringLiteral("BTW"))); };
     // A grower without a VAT mark is charged VAT: a new one shows it ticked,
@@ -266,6 +268,21 @@ void TDM_EKT::FacturenTonen()
         FacturenOpenen();
 }
 
+bool TDM_EKT::KwekersTonen()
+{
+    Dataset &kwekers = *cdsKwekers;
+    if (kwekers.active() && !m_kwekersVerouderd)
+        return true;
+    if (kwekers.editing())
+        return false;
+    if (kwekers.active())
+        kwekers.refresh();
+    else
+        kwekers.open();
+    m_kwekersVerouderd = false;
+    return true;
+}
+
 void TDM_EKT::EKTFilterZetten(int keuze, int eab)
 {
     QString sql = basisSqlEKT;
@@ -337,8 +354,7 @@ void TDM_EKT::TransactieVerwijderen(platform::Dialogs &dlg, int nummer)
                                "(select 1 from EKT_FACTUUR F where F.NUMMER = R.FACTUUR and F.VERWERKT = 'J')"),
                 {nummer});
         platform::voerUit(QStringLiteral("delete from EKT where nummer = ?"), {nummer});
-        if (!transactie.commit())
-            throw core::DatabaseError("EKT verwijderen");
+        platform::Vastleggen(transactie, QStringLiteral("EKT verwijderen"));
     }
     for (const int factuur : facturen)
         FactuurHerberekenen(dlg, *this, factuur);
@@ -348,21 +364,17 @@ void TDM_EKT::TransactieVerwijderen(platform::Dialogs &dlg, int nummer)
         cdsEKTedit->refresh();
 }
 
-void TDM_EKT::FactuurOpenen(platform::Dialogs &dlg, int nummer, int kweker, bool nieuw)
+void TDM_EKT::FactuurOpenen(int nummer, int kweker, bool nieuw)
 {
     // The one invoice, however many there are.
     cdsFactuur->close();
     cdsFactuur->setParam(QStringLiteral("NUMMER"), nummer);
     cdsFactuur->open();
     const bool gevonden = cdsFactuur->locate(QStringLiteral("NUMMER"), nummer);
-    if (!gevonden && !nieuw) {
-        dlg.showMessage(QStringLiteral("Factuur met nummer %1 niet gevonden!").arg(nummer));
-        platform::abortSilently();
-    }
-    if (gevonden && nieuw) {
-        dlg.showMessage(QStringLiteral("Factuur met nummer %1 bestaat al !").arg(nummer));
-        platform::abortSilently();
-    }
+    if (!gevonden && !nieuw)
+        platform::stopMetMelding(QStringLiteral("Factuur met nummer %1 niet gevonden!").arg(nummer));
+    if (gevonden && nieuw)
+        platform::stopMetMelding(QStringLiteral("Factuur met nummer %1 bestaat al !").arg(nummer));
     if (nieuw) {
         cdsFactuur->append();
         zet(*cdsFactuur, "NUMMER", nummer);
@@ -421,15 +433,13 @@ bool TDM_EKT::zoekKweker(int kweker)
     return cdsKwekers->locate(QStringLiteral("FH_NUMMER"), kweker);
 }
 
-bool TDM_EKT::FactuurMaken(platform::Dialogs &dlg, int kweker)
+void TDM_EKT::FactuurMaken(platform::Dialogs &dlg, int kweker)
 {
     // Growers may have joined the list since it was opened (read clock transactions).
     cdsKwekers->close();
-    if (!zoekKweker(kweker)) {
-        dlg.showMessage(QStringLiteral("Kweker niet gevonden. FH Kwekernummer :%1").arg(kweker));
-        return false;
-    }
-    FactuurOpenen(dlg, m_dm.NextNumber(QStringLiteral("EKT_FACTUUR")), kweker, true);
+    if (!zoekKweker(kweker))
+        platform::stopMetMelding(QStringLiteral("Kweker niet gevonden. FH Kwekernummer :%1").arg(kweker));
+    FactuurOpenen(m_dm.NextNumber(QStringLiteral("EKT_FACTUUR")), kweker, true);
     if (!cdsTarieven->active())
         cdsTarieven->open();
     if (!cdsTarieven->locate(QStringLiteral("NUMMER"), cdsKwekers->fieldByName(QStringLiteral("TARIEF")).value()))
@@ -483,7 +493,6 @@ bool TDM_EKT::FactuurMaken(platform::Dialogs &dlg, int kweker)
         ++m;
         OverigeRegelToevoegen(dlg, cdsFactuur->integer("NUMMER"), eersteOverige + m, items);
     }
-    return true;
 }
 
 void TDM_EKT::OverigeRegelToevoegen(platform::Dialogs &dlg, int factuur, int volgnummer, const Dataset &item)
@@ -637,6 +646,8 @@ bool TDM_EKT::VeldWaardeZetten(platform::Dialogs &dlg, platform::Field &veld, co
         return true;
     } catch (const platform::SilentAbort &) {
         throw;
+    } catch (const platform::ActieGestopt &) {
+        throw; // its message is the grower's, shown once where the action ends
     } catch (const std::exception &fout) {
         // A value that cannot be set or posted: the grower hears why.
         const QString melding = QStringLiteral("Kan de waarde van ") + ds.objectName() + u'.' + veld.fieldName()

@@ -48,6 +48,11 @@ public:
     // when invoices were announced changed since it was read; kept otherwise,
     // so that a hidden page reads nothing.
     void FacturenTonen();
+    // The grower list for a window that shows it: read the first time, and
+    // again when transactions (which bring new growers) were announced since;
+    // kept otherwise, so that a list nobody shows is never read. False while
+    // a grower is being edited: the list is read at the next call.
+    bool KwekersTonen();
     // The transaction list: 0 open, 1 all, 2 those of delivery note `eab`;
     // the caller closes the list before and opens it after.
     void EKTFilterZetten(int keuze, int eab = 0);
@@ -56,14 +61,14 @@ public:
 
     // Opens invoice `nummer`, or with `nieuw` makes it for grower `kweker`
     // (header posted, not yet written). A missing or already existing
-    // invoice is told through `dlg` and ends the action silently.
-    void FactuurOpenen(platform::Dialogs &dlg, int nummer, int kweker, bool nieuw);
+    // invoice stops the action with its message.
+    void FactuurOpenen(int nummer, int kweker, bool nieuw);
     // A new invoice for grower `kweker` from that grower's marked
     // transactions (FACTUUR -1) that are on no invoice yet, with a start tariff per day and auction and
-    // the mandatory items. The number comes from the invoices' sequence. False
-    // (after a message through `dlg`) when the grower is unknown: nothing is
-    // built. What the lines' VAT tells goes through `dlg` too.
-    bool FactuurMaken(platform::Dialogs &dlg, int kweker);
+    // the mandatory items. The number comes from the invoices' sequence. An
+    // unknown grower stops the action with its message: nothing is built.
+    // What the lines' VAT tells goes through `dlg`.
+    void FactuurMaken(platform::Dialogs &dlg, int kweker);
     // Adds an other line (SOORT 'O') for invoice item `item` to invoice
     // `factuur` under `volgnummer` and writes it at once: one piece at the
     // item's price with the percentage and letter of the item's VAT rate, and
@@ -150,6 +155,7 @@ private:
     platform::Dialogs &m_dlg;
     std::vector<platform::Dataset *> m_datasets;
     bool m_facturenVerouderd = false; // invoices changed since the archive was read
+    bool m_kwekersVerouderd = false;  // transactions announced since the grower list was read
     // The VAT rate numbers of the BTWTARIEVEN row.
     int m_btwBloemen = 0;
     int m_btwPlanten = 0;

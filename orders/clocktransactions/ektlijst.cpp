@@ -53,8 +53,7 @@ void voerAllesUit(core::TDM &dm, const QStringList &opdrachten, const char *wat)
     // A failing statement ends the action (ExecSQL aborts) and the scope rolls back.
     for (const QString &sql : opdrachten)
         dm.ExecSQL(sql);
-    if (!transactie.commit())
-        throw core::DatabaseError(wat);
+    platform::Vastleggen(transactie, QString::fromUtf8(wat));
     platform::Wijzigingen::meld(platform::Gegevens::Facturen);
     platform::Wijzigingen::meld(platform::Gegevens::Transacties);
 }

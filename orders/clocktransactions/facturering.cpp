@@ -4,7 +4,6 @@
 #include "platform/database/sqlopdracht.h"
 #include "orders/clocktransactions/dmekt.h"
 #include "orders/clocktransactions/ektberekening.h"
-#include "platform/actions/abort.h"
 #include "platform/dataset/dataset.h"
 #include "platform/actions/dialogs.h"
 #include "platform/database/transactions.h"
@@ -61,13 +60,12 @@ Facturering::Facturering(platform::Dialogs &dlg, TDM_EKT &dm, int kweker, bool n
                                        "toe aan de kwekertabel alvorens een factuur te maken ... ")
                             .arg(kweker));
     if (nieuw) {
-        // Without the grower nothing is built, and a window on no invoice
-        // would save whatever invoice happened to be current.
-        if (!dm.FactuurMaken(dlg, kweker))
-            platform::abortSilently();
+        // Without the grower nothing is built (the action stops), and a window
+        // on no invoice would save whatever invoice happened to be current.
+        dm.FactuurMaken(dlg, kweker);
         dm.cdsFactuurregels_Overig->refresh();
     } else {
-        dm.FactuurOpenen(dlg, nummer, kweker, nummer == -1);
+        dm.FactuurOpenen(nummer, kweker, nummer == -1);
     }
     kwekerVanFactuur();
     Bewaren();
@@ -126,10 +124,9 @@ void Facturering::Bewaren()
         platform::TransactionScope transactie(core::TDM::conQX);
         platform::voerUit(QStringLiteral("update EKT set FACTUUR = NULL where FACTUUR = ?"), {factuur});
         platform::voerUit(TransactiesVanFactuurBijwerkenSql(QStringLiteral("E.FACTUUR = ?")), {factuur, factuur});
-        if (!transactie.commit())
-            throw core::DatabaseError("Factuur bewaren");
+        platform::Vastleggen(transactie, QStringLiteral("Factuur bewaren"));
     }
-    m_dm.FactuurOpenen(m_dlg, factuur, kop.integer("KWEKER"), false);
+    m_dm.FactuurOpenen(factuur, kop.integer("KWEKER"), false);
     m_dm.cdsFactuurregels->first();
 }
 
@@ -362,14 +359,13 @@ void Facturering::wis(int factuur)
             {factuur});
     platform::voerUit(QStringLiteral("delete from EKT_FACTUURREGELS where FACTUUR = ?"), {factuur});
     platform::voerUit(QStringLiteral("delete from EKT_FACTUUR where NUMMER = ?"), {factuur});
-    if (!transactie.commit())
-        throw core::DatabaseError("Factuur verwijderen");
+    platform::Vastleggen(transactie, QStringLiteral("Factuur verwijderen"));
     platform::Wijzigingen::meld(platform::Gegevens::Facturen);
 }
 
 void Facturering::Openen(int nummer)
 {
-    m_dm.FactuurOpenen(m_dlg, nummer, 0, false);
+    m_dm.FactuurOpenen(nummer, 0, false);
     kwekerVanFactuur();
     m_nieuw = false;
 }
@@ -486,8 +482,7 @@ void MarkeerVoorFactuur(const std::vector<int> &nummers)
         platform::voerUit(QStringLiteral("update EKT E set E.FACTUUR = -1 where E.NUMMER = ? and (E.FACTUUR is null or E.FACTUUR < 1) and not exists "
                                "(select 1 from EKT_FACTUURREGELS R where R.SOORT = 'A' and R.TRANSACTIE = E.NUMMER)"),
                 {nummer});
-    if (!transactie.commit())
-        throw core::DatabaseError("Transacties markeren");
+    platform::Vastleggen(transactie, QStringLiteral("Transacties markeren"));
 }
 
 void OngebruikteKoppelingenWissen()
@@ -500,8 +495,7 @@ void OngebruikteKoppelingenWissen()
     // invoice that gets its number.
     platform::voerUit(QStringLiteral("delete from EKT_FACTUURREGELS R where not exists (select 1 from EKT_FACTUUR F where F.NUMMER = R.FACTUUR)"),
             {});
-    if (!transactie.commit())
-        throw core::DatabaseError("Factuurkoppelingen opruimen");
+    platform::Vastleggen(transactie, QStringLiteral("Factuurkoppelingen opruimen"));
 }
 
 QString TransactiesVanFactuurBijwerkenSql(const QString &toewijzingen)

@@ -12,8 +12,8 @@
 // Questions go through the `dlg` the caller passes to the call that asks
 // them. What saving, opening and the VAT of lines tell goes through the `dlg`
 // the invoice was made with: nearly every call saves or reopens the invoice.
-// A missing invoice ends the action silently (platform::SilentAbort), as
-// FactuurOpenen does.
+// A missing invoice or grower stops the action with its message
+// (platform::ActieGestopt), as FactuurOpenen and FactuurMaken do.
 #include <QString>
 #include <QVariant>
 
@@ -32,7 +32,8 @@ public:
     // Opens the invoice for grower `kweker`: with `nieuw` a new one built
     // from the marked transactions, otherwise invoice `nummer` (created when
     // it is -1). Ends with a save. An unknown grower is told through `dlg`,
-    // which the invoice keeps for what its saves and reopenings tell.
+    // which the invoice keeps for what its saves and reopenings tell; a new
+    // invoice for him is not built (the action stops).
     Facturering(platform::Dialogs &dlg, TDM_EKT &dm, int kweker, bool nieuw, int nummer);
 
     int kweker() const { return m_kweker; }

@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSqlError>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -130,9 +129,12 @@ int TDM_OrderRespons::WriteOrderResponse(platform::Dialogs &dlg, int order, cons
         f.write(edifact::Bestandsinhoud(edifact::RegelsMetCrLf(tekst.segmenten)));
         if (!f.commit())
             throw std::runtime_error(f.errorString().toStdString());
-        if (!transactie.commit()) {
+        // A refused commit leaves the lines without the file's name: the file goes too.
+        try {
+            platform::Vastleggen(transactie);
+        } catch (...) {
             QFile::remove(pad);
-            throw core::DatabaseError(m_dm.sqlConn().lastError().text().toStdString());
+            throw;
         }
     } catch (const std::exception &fout) {
         return mislukt(QStringLiteral("Het responsebestand %1 is niet aangemaakt: %2").arg(pad, QString::fromUtf8(fout.what())));

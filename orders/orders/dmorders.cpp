@@ -187,9 +187,8 @@ TDM_ORDERS::TDM_ORDERS(masterdata::TDM_VBN &vbn, platform::Dialogs &dlg, QObject
         const QVariant oud = status.oldValue();
         const bool verstuurd = d.fieldByName(QStringLiteral("RESPONSE_VERSTUURD")).oldValue().toString().trimmed() == u"J";
         if (verstuurd && oud != status.value()) {
-            m_dlg.warning(QStringLiteral("Response is verzonden. Wijzigen is niet meer mogelijk."));
             d.cancel();
-            platform::abortSilently();
+            platform::stopMetWaarschuwing(QStringLiteral("Response is verzonden. Wijzigen is niet meer mogelijk."));
         }
     };
     // A new container code brings its container kind.

@@ -3,6 +3,7 @@
 #include "masterdata/codelists/dmvbn.h"
 #include "orders/clocktransactions/dmekt.h"
 #include "platform/actions/abort.h"
+#include "platform/actions/actiebewaking.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/database/testdm.h"
 #include "tests/support/database/testvbn.h"
@@ -111,8 +112,10 @@ TEST_F(DmEkt, FactuurMakenVanDeGemarkeerdeTransactiesVanDeKweker)
 
 TEST_F(DmEkt, FactuurMakenVoorOnbekendeKweker)
 {
-    ekt->FactuurMaken(fx.dialogs, 12345);
-    EXPECT_EQ(fx.dialogs.texts(), QStringList{QStringLiteral("Kweker niet gevonden. FH Kwekernummer :12345")});
+    EXPECT_FALSE(platform::voerBewaaktUit([this] { ekt->FactuurMaken(fx.dialogs, 12345); }));
+    EXPECT_EQ(fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Message),
+              QStringList{QStringLiteral("Kweker niet gevonden. FH Kwekernummer :12345")});
+    EXPECT_EQ(fx.dialogs.texts().size(), 1);
     EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select count(*) from EKT_FACTUURREGELS")), 0);
 }
 
@@ -188,9 +191,10 @@ TEST_F(DmEkt, DeLijstVanEenAanvoerbriefEnWeerDeOpenTransacties)
     EXPECT_EQ(rijen(lijst, QStringLiteral("NUMMER")), (QStringList{"6", "4", "1"}));
 }
 
-// What the module tells on the way reaches the answerer its caller passes,
-// not the program's own: an invoice that cannot be opened or made, and a
-// product whose VAT rate is unknown (the line then carries no VAT).
+// An invoice that cannot be opened or made stops the action with its message,
+// shown once where the action ends. What the module tells on the way reaches
+// the answerer its caller passes, not the program's own: a product whose VAT
+// rate is unknown (the line then carries no VAT).
 TEST_F(DmEkt, MeldingenGaanNaarDeMeegegevenDialogen)
 {
     ekt->FactuurMaken(fx.dialogs, 61234);
@@ -199,10 +203,12 @@ TEST_F(DmEkt, MeldingenGaanNaarDeMeegegevenDialogen)
     fx.dialogs.clear();
     const std::pair<int, bool> gevallen[] = {{bestaand + 100, false}, {bestaand, true}};
     for (const auto &[nummer, nieuw] : gevallen) {
-        testsupport::ScriptedDialogs aanroeper;
-        EXPECT_THROW(ekt->FactuurOpenen(aanroeper, nummer, 61234, nieuw), platform::SilentAbort);
-        EXPECT_EQ(aanroeper.texts(), QStringList{nieuw ? QStringLiteral("Factuur met nummer %1 bestaat al !").arg(nummer)
-                                                       : QStringLiteral("Factuur met nummer %1 niet gevonden!").arg(nummer)});
+        EXPECT_FALSE(platform::voerBewaaktUit([&] { ekt->FactuurOpenen(nummer, 61234, nieuw); }));
+        EXPECT_EQ(fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Message),
+                  QStringList{nieuw ? QStringLiteral("Factuur met nummer %1 bestaat al !").arg(nummer)
+                                    : QStringLiteral("Factuur met nummer %1 niet gevonden!").arg(nummer)});
+        EXPECT_EQ(fx.dialogs.texts().size(), 1);
+        fx.dialogs.clear();
     }
 
     fx.dm.ExecSQL(QStringLiteral("insert into BTW_PRODUCT (PRODUCTCODE, BTW_TARIEF) values (113251, 7)"));

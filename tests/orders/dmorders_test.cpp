@@ -4,7 +4,7 @@
 // sending a response by mail.
 #include "orders/orders/bestellingselectie.h"
 #include "orders/orders/ordertekst.h"
-#include "platform/actions/abort.h"
+#include "platform/actions/actiebewaking.h"
 #include "platform/dataset/dataset.h"
 #include "platform/system/logging.h"
 #include "tests/orders/orderfixture.h"
@@ -79,7 +79,10 @@ TEST_F(OrderModule, SentLineKeepsItsAnswer)
     platform::Dataset &regels = *o.dmOrders.cdsOrders_Items;
     regels.edit();
     regels.fieldByName(QStringLiteral("RESP_STATUS")).setValue(7);
-    EXPECT_THROW(regels.post(), platform::SilentAbort);
+    EXPECT_FALSE(platform::voerBewaaktUit([&regels] { regels.post(); }));
+    EXPECT_EQ(o.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning),
+              QStringList{QStringLiteral("Response is verzonden. Wijzigen is niet meer mogelijk.")});
+    EXPECT_FALSE(regels.editing());
     EXPECT_EQ(o.fx.kolom(QStringLiteral("select RESP_STATUS from ORDERS_ITEMS where ITEM = 1")), QStringList{"5"});
     // Other columns of a sent line and the answer of an unsent line can change.
     regels.last();

@@ -9,6 +9,7 @@
 #include "orders/forms/clocktransactions/factuurarchiefpagina.h"
 #include "orders/forms/clocktransactions/frmfactureren.h"
 #include "orders/forms/clocktransactions/frmektvoorloopscherm.h"
+#include "orders/forms/clocktransactions/frmkwekers.h"
 #include "platform/actions/wijzigingen.h"
 #include "tests/orders/ektpaginakeuze.h"
 #include "tests/support/windows/bediening.h"
@@ -234,6 +235,46 @@ TEST_F(EKTPagina, NaVerwijderFacturenTeltDeKwekerlijstDeVrijgekomenTransacties)
     ASSERT_EQ(lijst->model()->rowCount(), 2);
     EXPECT_TRUE(testsupport::celMet(lijst, QStringLiteral("40817:Van Dijk (?)  -  [ 1 ] ")).isValid());
     EXPECT_TRUE(testsupport::celMet(lijst, QStringLiteral("61234:Zonneveld (?)  -  [ 2 ] ")).isValid());
+}
+
+// Transactions the reader stores (with a grower met for the first time) are
+// read only for a window that shows them: while the page is hidden neither
+// its list nor the grower list is read; shown, the page reads once and counts
+// the new grower's group; the grower window shows him when it opens and
+// follows while open; once closed, its list is read no more.
+TEST_F(EKTPagina, DeKwekerlijstWordtAlleenGelezenAlsZeGetoondWordt)
+{
+    QSignalSpy lijstGelezen(ekt->cdsEKT, &platform::Dataset::rowsReset);
+    QSignalSpy kwekersGelezen(ekt->cdsKwekers, &platform::Dataset::rowsReset);
+    const auto opgeslagen = [this](int nummer, int kweker) {
+        fx.dm.ExecSQL(QStringLiteral("insert into EKT_KWEKERS (FH_NUMMER, NAAM) values (%1, 'Nieuw')").arg(kweker));
+        transactie(nummer, kweker, "<c@veiling>", 0, "N");
+        platform::Wijzigingen::meld(platform::Gegevens::Transacties);
+    };
+    pagina->hide();
+    opgeslagen(4, 70001);
+    opgeslagen(5, 70002);
+    EXPECT_EQ(lijstGelezen.count(), 0);
+    EXPECT_EQ(kwekersGelezen.count(), 0);
+
+    pagina->resize(1000, 700);
+    pagina->show();
+    EXPECT_EQ(lijstGelezen.count(), 1);
+    EXPECT_TRUE(testsupport::celMet(pagina->gEKT, QStringLiteral("70001:Nieuw (?)  -  [ 1 ] ")).isValid());
+    EXPECT_EQ(kwekersGelezen.count(), 0);
+
+    {
+        TfrmKwekers kwekers(*ekt, pagina);
+        kwekers.show();
+        EXPECT_EQ(kwekersGelezen.count(), 1);
+        EXPECT_TRUE(testsupport::celMet(kwekers.grid, QStringLiteral("70002")).isValid());
+        opgeslagen(6, 70003);
+        EXPECT_EQ(kwekersGelezen.count(), 2);
+        EXPECT_TRUE(testsupport::celMet(kwekers.grid, QStringLiteral("70003")).isValid());
+    }
+    opgeslagen(7, 70004);
+    EXPECT_EQ(kwekersGelezen.count(), 2);
+    EXPECT_EQ(lijstGelezen.count(), 3);
 }
 
 TEST_F(EKTPagina, DubbelklikOpEigenTransactieToontDeEKTVanDeBrief)

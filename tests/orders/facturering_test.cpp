@@ -14,6 +14,7 @@
 #include "orders/forms/clocktransactions/frmkwekers.h"
 #include "orders/forms/clocktransactions/frmmailfactuur.h"
 #include "platform/actions/abort.h"
+#include "platform/actions/actiebewaking.h"
 #include "platform/reports/reportuitvoer.h"
 #include "platform/database/sqlopdracht.h"
 #include "platform/actions/wijzigingen.h"
@@ -29,6 +30,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -175,6 +178,7 @@ TEST_F(Facturen, KwekerOpgeslagenNaHetLezenVanDeLijstIsBekend)
         transactie(10 + kweker % 10, kweker, "14.12.2026", "08:00", 1, 1, 10, "1", 0, "0");
         if (aangekondigd) {
             platform::Wijzigingen::meld(platform::Gegevens::Transacties);
+            ekt->KwekersTonen(); // as the grower list does when it is shown
             EXPECT_TRUE(ekt->cdsKwekers->locate(QStringLiteral("FH_NUMMER"), kweker));
         }
         fx.dialogs.clear();
@@ -208,6 +212,50 @@ TEST_F(Facturen, BewarenKoppeltDeTransactiesVanDeRegels)
     EXPECT_EQ(weer.nummer(), nummer);
     EXPECT_EQ(kop("AANTAL_INZETTEN"), QStringLiteral("3"));
     EXPECT_EQ(kop("KWEKER"), QStringLiteral("61234"));
+}
+
+// The engine refuses the commit of a transaction that changed clock
+// transactions, as a commit trigger of the site's own may: deleting a
+// transaction and saving an invoice that freed one reach the grower with the
+// engine's reason and keep nothing; once the refusal is lifted both go through.
+TEST_F(Facturen, EenGeweigerdeVastleggingBereiktDeKwekerMetDeRedenEnHoudtNiets)
+{
+    transacties(61234);
+    Facturering f(fx.dialogs, *ekt, 61234, true, -1);
+    const int nummer = f.nummer();
+    ASSERT_TRUE(ekt->cdsFactuurregels->locate(QStringLiteral("TRANSACTIE"), 2));
+    ekt->cdsFactuurregels->del(); // freed by the next save
+    fx.dm.ExecSQL(QStringLiteral("create exception EKT_GEWEIGERD 'Transactiewijziging niet toegestaan'"));
+    fx.dm.ExecSQL(QStringLiteral("create trigger EKT_GEWIJZIGD for EKT after update or delete as declare r integer; "
+                                 "begin r = rdb$set_context('USER_TRANSACTION', 'EKT_GEWIJZIGD', 1); end"));
+    fx.dm.ExecSQL(QStringLiteral("create trigger WEIGER_EKT on transaction commit as begin "
+                                 "if (rdb$get_context('USER_TRANSACTION', 'EKT_GEWIJZIGD') = '1') then exception EKT_GEWEIGERD; end"));
+    const auto toestand = [this] {
+        return fx.kolom(QStringLiteral("select NUMMER || ':' || coalesce(FACTUUR, 0) || ':' || (select count(*) from "
+                                       "EKT_FACTUURREGELS R where R.TRANSACTIE = E.NUMMER and R.SOORT = 'A') from EKT E order by NUMMER"));
+    };
+    const QStringList ervoor = toestand();
+    ASSERT_EQ(ervoor.value(1), QStringLiteral("2:%1:0").arg(nummer));
+    const std::pair<const char *, std::function<void()>> acties[] = {
+        {"Factuur bewaren", [&f] { f.Vastleggen(); }},
+        {"EKT verwijderen", [this] { ekt->TransactieVerwijderen(fx.dialogs, 4); }},
+    };
+    for (const auto &[wat, actie] : acties) {
+        fx.dialogs.clear();
+        EXPECT_FALSE(platform::voerBewaaktUit(actie)) << wat;
+        const QStringList fouten = fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Error);
+        ASSERT_EQ(fouten.size(), 1) << wat << ": " << fx.dialogs.texts().join(u'|').toStdString();
+        EXPECT_TRUE(fouten.front().startsWith(QStringLiteral("Databaseopdracht mislukt: %1: ").arg(QLatin1StringView(wat))))
+            << fouten.front().toStdString();
+        EXPECT_TRUE(fouten.front().contains(QStringLiteral("Transactiewijziging niet toegestaan"))) << fouten.front().toStdString();
+        EXPECT_EQ(toestand(), ervoor) << wat;
+    }
+
+    fx.dm.ExecSQL(QStringLiteral("drop trigger WEIGER_EKT"));
+    fx.dialogs.clear();
+    for (const auto &[wat, actie] : acties)
+        EXPECT_TRUE(platform::voerBewaaktUit(actie)) << wat << ": " << fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(toestand(), (QStringList{QStringLiteral("1:%1:1").arg(nummer), "2:0:0", QStringLiteral("3:%1:1").arg(nummer)}));
 }
 
 TEST_F(Facturen, NummerBijEersteAfdrukEnVrijeBestandsnaam)

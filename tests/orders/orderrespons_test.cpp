@@ -233,6 +233,31 @@ TEST_F(Respons, FailedSaveLeavesNeitherFileNorLineUpdates)
               QStringList{QStringLiteral("0:-")});
 }
 
+// The database refuses the commit, as a commit trigger of the site's own may:
+// the file already written goes again, the lines keep no file, and the
+// grower reads the database's reason.
+TEST_F(Respons, RefusedCommitLeavesNeitherFileNorLineUpdatesAndTellsWhy)
+{
+    o.order(1);
+    o.regel(1, 1, QStringLiteral("5"));
+    o.fx.dm.ExecSQL(QStringLiteral("create exception RESPONS_GEWEIGERD 'Response niet toegestaan'"));
+    o.fx.dm.ExecSQL(QStringLiteral("create trigger REGEL_GEWIJZIGD for ORDERS_ITEMS after update as declare r integer; "
+                                   "begin r = rdb$set_context('USER_TRANSACTION', 'REGEL_GEWIJZIGD', 1); end"));
+    o.fx.dm.ExecSQL(QStringLiteral("create trigger WEIGER_RESPONS on transaction commit as begin "
+                                   "if (rdb$get_context('USER_TRANSACTION', 'REGEL_GEWIJZIGD') = '1') then exception RESPONS_GEWEIGERD; end"));
+    const QString doel = QDir(o.uit()).filePath(QStringLiteral("QX_RSP_1.edi"));
+    EXPECT_EQ(o.respons.WriteOrderResponse(o.fx.dialogs, 1, doel), -1);
+    ASSERT_FALSE(o.fx.dialogs.texts().isEmpty());
+    const QString melding = o.fx.dialogs.texts().last();
+    EXPECT_TRUE(melding.startsWith(QStringLiteral("Het responsebestand ") + doel + QStringLiteral(" is niet aangemaakt: ")))
+        << melding.toStdString();
+    EXPECT_TRUE(melding.contains(QStringLiteral("Response niet toegestaan"))) << melding.toStdString();
+    EXPECT_TRUE(QDir(o.uit()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(o.fx.kolom(QStringLiteral("select coalesce(RESPONSENUMMER, 0) || ':' || coalesce(RESPONSE_BESTAND, '-') "
+                                        "from ORDERS_ITEMS")),
+              QStringList{QStringLiteral("0:-")});
+}
+
 TEST_F(Respons, ExistingFileIsRefusedWithItsName)
 {
     o.order(1);

@@ -367,14 +367,14 @@ void TfrmEKTPagina::FilterGewijzigd()
 void TfrmEKTPagina::ImportClick()
 {
     // The reading window, for clock transactions only; read files move to
-    // the folder of read messages.
+    // the folder of read messages. What it stores it announces, and the list
+    // follows that.
     m_shell.ToonForm([this](QWidget *eigenaar) {
         auto lezer = std::make_unique<messaging::TfrmEDI_Lezen>(m_dm, m_vbn, eigenaar);
         lezer->cbVerplaats->setChecked(true);
         lezer->AlleenSoorten({core::TBestandsType::btEKT});
         return lezer;
     });
-    Verversen();
 }
 
 void TfrmEKTPagina::tbEKT_Naar_EABClick()

@@ -7,6 +7,7 @@
 #include "platform/dataset/datasetmodel.h"
 #include "platform/actions/dialogs.h"
 #include "platform/dataset/field.h"
+#include "platform/forms/wijzigingsvolger.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -24,8 +25,7 @@ TfrmKwekers::TfrmKwekers(TDM_EKT &ekt, QWidget *eigenaar)
     setObjectName(QStringLiteral("frmKwekers"));
     setWindowTitle(QStringLiteral("Kwekers"));
     Dataset &kwekers = *m_ekt.cdsKwekers;
-    if (!kwekers.active())
-        kwekers.open();
+    m_ekt.KwekersTonen();
     const std::vector<std::pair<QString, QString>> kolommen{
         {QStringLiteral("ADRES"), QStringLiteral("Adres")},     {QStringLiteral("BEDRIJFSNAAM"), QStringLiteral("Bedrijfsnaam")},
         {QStringLiteral("EMAIL"), QStringLiteral("email")},     {QStringLiteral("FH_NUMMER"), QStringLiteral("Kwekernummer")},
@@ -61,6 +61,8 @@ TfrmKwekers::TfrmKwekers(TDM_EKT &ekt, QWidget *eigenaar)
     connect(btnWijzigen, &QPushButton::clicked, this, [this] { Wijzigen(); });
     connect(toevoegen, &QPushButton::clicked, this, [this] { Toevoegen(); });
     connect(&kwekers, &Dataset::recordChanged, this, [this] { bijwerken(); });
+    // Growers stored by the transaction reader show while the list is open.
+    new platform::Wijzigingsvolger(this, {platform::Gegevens::Transacties}, [this] { return m_ekt.KwekersTonen(); });
 
     auto *knoppen = new QHBoxLayout;
     for (QPushButton *b : {btnOK, btnAnnuleren, btnSluiten, btnWijzigen, toevoegen})
