@@ -374,7 +374,6 @@ void TfrmEKTPagina::ImportClick()
         lezer->AlleenSoorten({core::TBestandsType::btEKT});
         return lezer;
     });
-    Verversen();
 }
 
 void TfrmEKTPagina::tbEKT_Naar_EABClick()
