@@ -290,6 +290,26 @@ TEST(OverzichtenVenster, ResultsStoredMeanwhileJoinTheShownLots)
     });
 }
 
+// A day statement the reader stores while the window shows the day
+// statistics joins them without "Maak overzicht".
+TEST(OverzichtenVenster, ADayStatementStoredMeanwhileJoinsTheShownStatistics)
+{
+    Opbrengsten o;
+    o.leesDriePartijen();
+    metOverzichten(o.fx.dm, o.vbn, [&](TfrmOverzichten &v) {
+        v.show();
+        v.rbPeriode_Geen->setChecked(true);
+        v.pcOpbrengsten->setCurrentIndex(3);
+        v.acMaak_Overzicht->trigger();
+        const platform::Dataset &dagstaat = *v.Module()->cdsDagstaat;
+        ASSERT_TRUE(dagstaat.active());
+        ASSERT_EQ(dagstaat.recordCount(), 0);
+        o.leesFixture(QStringLiteral("dagsta.edi"));
+        EXPECT_GT(dagstaat.recordCount(), 0);
+        EXPECT_EQ(v.dbgDagstatistiek->model()->rowCount(), dagstaat.recordCount());
+    });
+}
+
 // What the grower changes through the "Acties" menu or the lot grid's
 // "Verwijderen" shows at once, footer included, in every overview that is
 // open, each reading its lots once; a hidden overview reads nothing until it

@@ -123,8 +123,9 @@ TfrmOverzichten::TfrmOverzichten(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidge
 bool TfrmOverzichten::ResultatenVerversen()
 {
     m_dm->DatasetsVerversen();
-    if (m_dm->cdsKopersoverzicht->active())
-        m_dm->cdsKopersoverzicht->refresh();
+    for (platform::Dataset *ds : {m_dm->cdsDagstaat, m_dm->cdsKopersoverzicht})
+        if (ds->active())
+            ds->refresh();
     // The footers count what the grids show now, not what was there before.
     if (m_partijSelectie) {
         m_totalen = PartijTotalenLezen(*m_partijSelectie);
