@@ -18,6 +18,7 @@
 #include "platform/system/logging.h"
 #include "platform/actions/onbewaaktevragen.h"
 #include "platform/actions/uitkomsten.h"
+#include "platform/forms/wijzigingsvolger.h"
 
 #include <QAction>
 #include <QApplication>
@@ -201,6 +202,15 @@ TfrmPostvakPagina::TfrmPostvakPagina(core::TDM &dm, masterdata::TDM_VBN &vbn, co
     });
     connect(dbgPostvakIn, &QTableView::doubleClicked, this, [this] {
         platform::voerBewaaktUit([this] { dbgPostvakInDblClick(); });
+    });
+    // An acknowledgement stored or replaced after the run (a file read, a
+    // forced read) shows in its mail's row without fetching the mails again.
+    new platform::Wijzigingsvolger(this, {platform::Gegevens::Aperaks}, [this] {
+        if (m_mailOphalen)
+            return true; // the run judges every mail as it reads it
+        m_postvak->AperakStatusBijwerken();
+        toonPostvak();
+        return true;
     });
 
     pnlMailInfo = new QWidget;

@@ -156,6 +156,20 @@ void Postvak::AperakToelichting(PostvakRegel &regel, MailUitkomst *uitkomst)
     }
 }
 
+void Postvak::AperakStatusBijwerken()
+{
+    for (PostvakRegel &regel : m_regels) {
+        if (regel.typenr != 2 || regel.id.isEmpty() || messaging::MailOnvolledig(regel.id))
+            continue;
+        PostvakRegel nu = regel;
+        AperakToelichting(nu, nullptr);
+        if (regel.image < 0 && nu.image == 255)
+            continue;
+        regel.toelichting = nu.toelichting;
+        regel.image = nu.image;
+    }
+}
+
 void Postvak::Lezen(const MailBericht &mail, PostvakRegel &regel, MailUitkomst &uitkomst, QStringList &verwijderen,
                     bool opnieuw, platform::Dialogs &vragen)
 {

@@ -104,6 +104,12 @@ public:
     // `uitkomst`, the confirmed one adds its information line and one with
     // warnings or rejected is to be shown.
     void AperakToelichting(PostvakRegel &regel, MailUitkomst *uitkomst);
+    // The acknowledgement rows read their outcome again from the database,
+    // after an acknowledgement was stored or replaced since the run (a file
+    // read, a forced read); the mails are not fetched again. A mail whose
+    // acknowledgement was never stored, or whose parts are not all stored,
+    // keeps saying why.
+    void AperakStatusBijwerken();
 
 private:
     // The key under which a mail of this kind is stored (one of `sleutels`),

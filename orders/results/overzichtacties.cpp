@@ -5,6 +5,7 @@
 #include "orders/results/dmoverzichten.h"
 #include "messaging/reading/resultaatopslag.h"
 #include "platform/actions/dialogs.h"
+#include "platform/actions/wijzigingen.h"
 #include "platform/database/sqlopdracht.h"
 #include "platform/database/transactions.h"
 
@@ -27,8 +28,15 @@ void alles(const QString &wat, const std::function<void()> &werk)
 {
     platform::TransactionScope transactie(core::TDM::conQX);
     werk();
-    if (!transactie.commit())
-        throw core::DatabaseError(wat + QStringLiteral(": vastleggen mislukt"));
+    platform::Vastleggen(transactie, wat);
+}
+
+// As `alles`, for an action that changes the stored results: once they are
+// kept, every open list of results and notes reads them again.
+void resultatenWijzigen(const QString &wat, const std::function<void()> &werk)
+{
+    alles(wat, werk);
+    platform::Wijzigingen::meld(platform::Gegevens::Resultaten);
 }
 
 // A lot with everything stored under it.
@@ -102,8 +110,13 @@ bool AllePartijenVerwijderen(core::TDM &dm, platform::Dialogs &dlg)
                 DialogIcon::Warning)
         != Answer::Ok)
         return false;
-    alles(QStringLiteral("Alle partijen verwijderen"), [&dm] { dm.resultaten().OverzichtTabellenLegen(); });
+    resultatenWijzigen(QStringLiteral("Alle partijen verwijderen"), [&dm] { dm.resultaten().OverzichtTabellenLegen(); });
     return true;
+}
+
+void GemiddeldenHerberekenen(core::TDM &dm)
+{
+    resultatenWijzigen(QStringLiteral("Gemiddelden herberekenen"), [&dm] { dm.resultaten().PTYVWD_TotalenBijwerken(QString()); });
 }
 
 namespace {
@@ -178,7 +191,7 @@ bool DubbeleBarcodesCorrigeren(platform::Dialogs &dlg)
         != Answer::Yes)
         return false;
     std::vector<Dubbel> verwijderd;
-    alles(QStringLiteral("Dubbele barcode corrigeren"), [&] {
+    resultatenWijzigen(QStringLiteral("Dubbele barcode corrigeren"), [&] {
         verwijderd = dubbeleBarcodes();
         for (const Dubbel &d : verwijderd)
             eenKopieVerwijderen(d);
@@ -197,7 +210,7 @@ bool PartijVerwijderen(platform::Dialogs &dlg, int nummer, const QString &barcod
     if (dlg.ask(QStringLiteral("Partij ") + barcode + QStringLiteral(" verwijderen ?"), Buttons::YesCancel)
         != Answer::Yes)
         return false;
-    alles(QStringLiteral("Partij verwijderen"), [&] { partijMetRegelsVerwijderen(nummer); });
+    resultatenWijzigen(QStringLiteral("Partij verwijderen"), [&] { partijMetRegelsVerwijderen(nummer); });
     return true;
 }
 

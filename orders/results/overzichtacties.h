@@ -2,11 +2,12 @@
 // The maintenance actions of the result overviews that work on the whole
 // result tables, not on the shown selection: fill missing product
 // descriptions, copy the auctions' day statistics into the lots, wipe all
-// results, remove duplicated lots, delete one lot. Each asks its questions
-// and tells its outcome through the `dlg` its caller passes, and runs in one
-// transaction: a failing
-// statement throws with the database's reason and nothing of the action
-// stays (the action guard shows the reason).
+// results, recompute the lots' totals, remove duplicated lots, delete one
+// lot. Each asks its questions and tells its outcome through the `dlg` its
+// caller passes, and runs in one transaction: a failing statement throws
+// with the database's reason and nothing of the action stays (the action
+// guard shows the reason). The ones that change the lots announce it once
+// they are kept, so that the open lists of results and notes follow.
 #include <QString>
 
 namespace core {
@@ -28,6 +29,9 @@ int OmschrijvingenVullen(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dial
 bool DagstaatKoppelen(core::TDM &dm, platform::Dialogs &dlg);
 // True when the tables were emptied.
 bool AllePartijenVerwijderen(core::TDM &dm, platform::Dialogs &dlg);
+// Recomputes every lot's containers, pieces, amount and average price from
+// its transactions.
+void GemiddeldenHerberekenen(core::TDM &dm);
 // True when lots were deleted (one per barcode, date and auction stored more
 // than once, per run).
 bool DubbeleBarcodesCorrigeren(platform::Dialogs &dlg);

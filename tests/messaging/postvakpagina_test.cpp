@@ -8,6 +8,7 @@
 #include "core/database/dmalg.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "masterdata/codelists/dmvbn.h"
+#include "messaging/reading/edilezer.h"
 #include "tests/support/windows/bediening.h"
 #include "tests/support/servers/mailservers.h"
 #include "tests/support/database/testdm.h"
@@ -39,6 +40,21 @@ QByteArray nieuwsbrief(const char *id)
     return QByteArray("From: Veiling <info@veiling.nl>\r\nTo: kweker@tulp.nl\r\nSubject: Nieuwsbrief\r\n"
                       "Date: Mon, 14 Dec 2026 08:00:00 +0100\r\nMessage-ID: ")
         + id + "\r\n\r\nHallo\r\n";
+}
+
+// A mail of today from the auction with the acknowledgement `fixture` attached.
+QByteArray aperakMail(const char *id, const char *fixture)
+{
+    QFile bijlage(QStringLiteral(TULVERMARK_MESSAGING_FIXTURES "/") + QLatin1String(fixture));
+    EXPECT_TRUE(bijlage.open(QIODevice::ReadOnly)) << fixture;
+    const QString dag = QLocale::c().toString(QDate::currentDate(), QStringLiteral("ddd, dd MMM yyyy"));
+    return QStringLiteral("From: Veiling <edi@veiling.nl>\r\nTo: kweker@tulp.nl\r\nSubject: APERAK\r\n"
+                          "Date: %1 08:00:00 +0100\r\nMessage-ID: %2\r\nMIME-Version: 1.0\r\n"
+                          "Content-Type: Application/EDIFACT; name=bericht.txt\r\n"
+                          "Content-Disposition: attachment; filename=\"bericht.txt\"\r\n\r\n")
+               .arg(dag, QLatin1String(id))
+               .toUtf8()
+        + bijlage.readAll();
 }
 
 // The page as the program installs it, on settings that reach the POP3 server.
@@ -216,18 +232,6 @@ TEST(Postvakpagina, BerichtenVerwerkenInTestModeShowsTheTimeItTook)
 // until the grower closes it.
 TEST(Postvakpagina, TheInboxShowsTheOutcomeOfAnAcknowledgementAsAPicture)
 {
-    const auto aperakMail = [](const char *id, const char *fixture) {
-        QFile bijlage(QStringLiteral(TULVERMARK_MESSAGING_FIXTURES "/") + QLatin1String(fixture));
-        EXPECT_TRUE(bijlage.open(QIODevice::ReadOnly)) << fixture;
-        const QString dag = QLocale::c().toString(QDate::currentDate(), QStringLiteral("ddd, dd MMM yyyy"));
-        return QStringLiteral("From: Veiling <edi@veiling.nl>\r\nTo: kweker@tulp.nl\r\nSubject: APERAK\r\n"
-                              "Date: %1 08:00:00 +0100\r\nMessage-ID: %2\r\nMIME-Version: 1.0\r\n"
-                              "Content-Type: Application/EDIFACT; name=bericht.txt\r\n"
-                              "Content-Disposition: attachment; filename=\"bericht.txt\"\r\n\r\n")
-                   .arg(dag, QLatin1String(id))
-                   .toUtf8()
-            + bijlage.readAll();
-    };
     Pop3Server server;
     server.zetMail(aperakMail("<ack-ok@veiling.nl>", "aperak_bevestigd.edi"));
     server.zetMail(aperakMail("<ack-let-op@veiling.nl>", "aperak_waarschuwingen.edi"));
@@ -253,4 +257,44 @@ TEST(Postvakpagina, TheInboxShowsTheOutcomeOfAnAcknowledgementAsAPicture)
     uitkomsten.sort();
     EXPECT_EQ(uitkomsten, (QStringList{"(OK)=bevestigd", "waarschuwingen=waarschuwing"}));
     EXPECT_FALSE(p.shell.bezig);
+}
+
+// An acknowledgement stored again after the run shows in its mail's row
+// without a new run: read from a file it is no longer the mail's; read again
+// from the mail by "Berichten verwerken" it is the mail's once more. A hidden
+// page changes nothing until it is shown.
+TEST(Postvakpagina, AnAcknowledgementStoredAfterTheRunShowsInItsMailsRow)
+{
+    Pop3Server server;
+    server.zetMail(aperakMail("<ack-ok@veiling.nl>", "aperak_bevestigd.edi"));
+    testsupport::TestVbnDatabase vbnDatabase;
+    Postvakpagina p(server);
+    QTemporaryDir map;
+    p.vbn.DataModuleCreate(vbnDatabase.path(), p.fx.dialogs);
+    p.fx.dm.SetFieldValue(p.fx.dm.cdsAlginst->fieldByName(QStringLiteral("DIR3")), map.filePath(QStringLiteral("in")), true);
+    p.shell.mailronde(true);
+    ASSERT_EQ(p.grid->model()->rowCount(), 1) << p.info().toStdString();
+    const auto toelichting = [&p] { return p.grid->model()->index(0, 5).data().toString(); };
+    const auto uitkomst = [&p] { return p.grid->model()->index(0, 4).data(Qt::ToolTipRole).toString(); };
+    const QString bevestigd = toelichting();
+    ASSERT_TRUE(bevestigd.endsWith(QStringLiteral(" : Bevestigingsbericht (OK)"))) << bevestigd.toStdString();
+    EXPECT_EQ(uitkomst(), QStringLiteral("bevestigd"));
+
+    QFile::copy(QStringLiteral(TULVERMARK_MESSAGING_FIXTURES "/aperak_bevestigd.edi"), map.filePath(QStringLiteral("aperak.edi")));
+    core::TBestandsType soort;
+    QString referentie;
+    p.pagina->hide();
+    ASSERT_TRUE(messaging::EdiLezer(p.fx.dm, p.vbn, p.fx.dialogs)
+                    .LeesBestand(map.filePath(QStringLiteral("aperak.edi")), QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort,
+                                 referentie));
+    EXPECT_EQ(toelichting(), bevestigd);
+    p.pagina->show();
+    EXPECT_EQ(toelichting(), QStringLiteral("Aperak niet (meer) aanwezig in Tulvermark Tabel"));
+    EXPECT_EQ(uitkomst(), QString());
+
+    p.pagina->postvak().ZetForceerActie(0, messaging::faNogmaalsInlezen);
+    testsupport::klik(*p.pagina, QStringLiteral("Berichten verwerken"));
+    EXPECT_EQ(toelichting(), bevestigd);
+    EXPECT_EQ(uitkomst(), QStringLiteral("bevestigd"));
+    EXPECT_TRUE(p.fx.dialogs.texts(ScriptedDialogs::Kind::Error).isEmpty()) << p.fx.dialogs.texts().join(u'|').toStdString();
 }

@@ -154,6 +154,31 @@ TEST_F(EKTPagina, EldersOpgeslagenTransactiesVerschijnenZonderVerversen)
     EXPECT_EQ(pagina->HuidigeTransactie(), 1);
 }
 
+// Clock transactions read through "Import..." show in the page, read once,
+// and the grower's current transaction stays current.
+TEST_F(EKTPagina, GeimporteerdeTransactiesVerschijnenEenmaal)
+{
+    QTemporaryDir map;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TULVERMARK_MESSAGING_FIXTURES "/clockt_zelfdeseconde.edi"),
+                            map.filePath(QStringLiteral("clockt.edi"))));
+    pagina->resize(1000, 700);
+    pagina->show();
+    ASSERT_TRUE(KiesTransactie(*pagina, 3));
+    const int voor = ekt->cdsEKT->recordCount();
+    QSignalSpy gelezen(ekt->cdsEKT, &platform::Dataset::rowsReset);
+    shell.toonForm = [&map](QDialog &venster) {
+        venster.show();
+        testsupport::typ(venster, QStringLiteral("Map"), map.path());
+        testsupport::klik(venster, QStringLiteral("Hele map inlezen"));
+        testsupport::klik(venster, QStringLiteral("Sluiten"));
+    };
+    testsupport::klik(*pagina, QStringLiteral("Import..."));
+    EXPECT_EQ(ekt->cdsEKT->recordCount(), voor + fx.dm.Get_IntValue(QStringLiteral("select count(*) from EKT where NUMMER > 3")));
+    EXPECT_GT(ekt->cdsEKT->recordCount(), voor);
+    EXPECT_EQ(gelezen.count(), 1);
+    EXPECT_EQ(pagina->HuidigeTransactie(), 3);
+}
+
 TEST_F(EKTPagina, KolomtitelsZijnGeenDatabasenamen)
 {
     ASSERT_NE(pagina, nullptr);

@@ -13,6 +13,7 @@
 #include "platform/system/unzip.h"
 #include "platform/forms/voortgang.h"
 #include "tests/orders/opbrengstfixture.h"
+#include "tests/support/windows/bediening.h"
 #include "tests/support/windows/overzichtenvenster.h"
 #include "tests/support/windows/testshell.h"
 
@@ -27,6 +28,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -285,6 +287,100 @@ TEST(OverzichtenVenster, ResultsStoredMeanwhileJoinTheShownLots)
         v.show();
         EXPECT_GT(gelezen.count(), 0);
         EXPECT_EQ(partijen.recordCount(), 5);
+    });
+}
+
+// A day statement the reader stores while the window shows the day
+// statistics joins them without "Maak overzicht".
+TEST(OverzichtenVenster, ADayStatementStoredMeanwhileJoinsTheShownStatistics)
+{
+    Opbrengsten o;
+    o.leesDriePartijen();
+    metOverzichten(o.fx.dm, o.vbn, [&](TfrmOverzichten &v) {
+        v.show();
+        v.rbPeriode_Geen->setChecked(true);
+        v.pcOpbrengsten->setCurrentIndex(3);
+        v.acMaak_Overzicht->trigger();
+        const platform::Dataset &dagstaat = *v.Module()->cdsDagstaat;
+        ASSERT_TRUE(dagstaat.active());
+        ASSERT_EQ(dagstaat.recordCount(), 0);
+        o.leesFixture(QStringLiteral("dagsta.edi"));
+        EXPECT_GT(dagstaat.recordCount(), 0);
+        EXPECT_EQ(v.dbgDagstatistiek->model()->rowCount(), dagstaat.recordCount());
+    });
+}
+
+// What the grower changes through the "Acties" menu or the lot grid's
+// "Verwijderen" shows at once, footer included, in every overview that is
+// open, each reading its lots once; a hidden overview reads nothing until it
+// is shown again.
+TEST(OverzichtenVenster, MaintenanceActionsShowInEveryOpenOverviewOnce)
+{
+    Opbrengsten o;
+    o.leesDriePartijen();
+    o.sql(QStringLiteral("insert into PTYVWD (NUMMER, BARCODE, PRODUCT, DATUM_TRANSACTIE, TRANSACTIE_VEILING, AANTAL_FUSTEN) "
+                         "select NUMMER + 100, BARCODE, PRODUCT, DATUM_TRANSACTIE, TRANSACTIE_VEILING, AANTAL_FUSTEN from PTYVWD "
+                         "where BARCODE = 'DEF456D'"));
+    metOverzichten(o.fx.dm, o.vbn, [&](TfrmOverzichten &v) {
+        TfrmOverzichten ander(o.fx.dm, o.vbn);
+        TfrmOverzichten verborgen(o.fx.dm, o.vbn);
+        for (TfrmOverzichten *w : {&v, &ander, &verborgen}) {
+            w->show();
+            w->rbPeriode_Geen->setChecked(true);
+            w->acMaak_Overzicht->trigger();
+            ASSERT_EQ(w->Module()->cdsPTYVWD->recordCount(), 4);
+        }
+        verborgen.hide();
+        const auto uitMenu = [&v](const QString &tekst) {
+            for (QAction *a : v.mnActies->actions())
+                if (a->text() == tekst && a->isEnabled())
+                    return a->trigger();
+            ADD_FAILURE() << "geen " << tekst.toStdString() << " in Acties";
+        };
+        struct Stap {
+            const char *naam;
+            QStringList antwoorden;
+            std::function<void()> doe;
+        };
+        const Stap stappen[] = {
+            {"de partij verwijderen", {"Ja"}, [&] {
+                 testsupport::klikOpCel(v.dbgPartijopbrengsten, testsupport::celMet(v.dbgPartijopbrengsten, QStringLiteral("GHI789E")));
+                 testsupport::klik(v, QStringLiteral("Verwijderen"));
+             }},
+            {"dubbele barcode", {"Ja"}, [&] { uitMenu(QStringLiteral("Dubbele barcode corrigeren...")); }},
+            // Totals lost outside the program come back from the transactions.
+            {"gemiddelden", {}, [&] {
+                 o.sql(QStringLiteral("update PTYVWD set AANTAL_FUSTEN = 0"));
+                 uitMenu(QStringLiteral("Gemiddelden Herberekenen"));
+             }},
+            {"alles verwijderen", {"Ja", "OK"}, [&] { uitMenu(QStringLiteral("Alle Partijen Verwijderen (schone lei)")); }},
+        };
+        std::vector<std::unique_ptr<QSignalSpy>> gelezen;
+        for (const Stap &stap : stappen) {
+            gelezen.clear();
+            for (TfrmOverzichten *w : {&v, &ander, &verborgen})
+                gelezen.push_back(std::make_unique<QSignalSpy>(w->Module()->cdsPTYVWD, &platform::Dataset::rowsReset));
+            for (const QString &knop : stap.antwoorden)
+                testsupport::antwoord(o.fx.dialogs, knop);
+            stap.doe();
+            const int partijen = o.getal(QStringLiteral("select count(*) from PTYVWD"));
+            const QString fusten = QString::number(o.getal(QStringLiteral("select coalesce(sum(AANTAL_FUSTEN), 0) from PTYVWD")));
+            for (TfrmOverzichten *w : {&v, &ander}) {
+                EXPECT_EQ(w->Module()->cdsPTYVWD->recordCount(), partijen) << stap.naam;
+                EXPECT_EQ(w->dbgPartijopbrengsten->model()->rowCount(), partijen) << stap.naam;
+                EXPECT_EQ(w->VoetTekst(w->dbgPartijopbrengsten, QStringLiteral("AANTAL_FUSTEN")), fusten) << stap.naam;
+            }
+            EXPECT_EQ(gelezen.at(0)->count(), 1) << stap.naam;
+            EXPECT_EQ(gelezen.at(1)->count(), 1) << stap.naam;
+            EXPECT_EQ(gelezen.at(2)->count(), 0) << stap.naam;
+        }
+        EXPECT_EQ(v.Module()->cdsPTYVWD->recordCount(), 0);
+        EXPECT_TRUE(o.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Error).isEmpty());
+
+        verborgen.show();
+        EXPECT_EQ(gelezen.at(2)->count(), 1);
+        EXPECT_EQ(verborgen.Module()->cdsPTYVWD->recordCount(), 0);
+        EXPECT_EQ(verborgen.VoetTekst(verborgen.dbgPartijopbrengsten, QStringLiteral("AANTAL_FUSTEN")), QStringLiteral("0"));
     });
 }
 

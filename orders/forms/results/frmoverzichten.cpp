@@ -115,12 +115,25 @@ TfrmOverzichten::TfrmOverzichten(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidge
     m_bezigMetMaken = false;
     KenmerkFilterToevoegen();
     ActiesBijwerken();
-    // Results stored by a reader or corrected in the lot window show without
-    // "Maak overzicht".
-    new platform::Wijzigingsvolger(this, {platform::Gegevens::Resultaten}, [this] {
-        m_dm->DatasetsVerversen();
-        return true;
-    });
+    // Results stored by a reader, corrected in the lot window or changed by
+    // an action of the "Acties" menu show without "Maak overzicht".
+    new platform::Wijzigingsvolger(this, {platform::Gegevens::Resultaten}, [this] { return ResultatenVerversen(); });
+}
+
+bool TfrmOverzichten::ResultatenVerversen()
+{
+    m_dm->DatasetsVerversen();
+    for (platform::Dataset *ds : {m_dm->cdsDagstaat, m_dm->cdsKopersoverzicht})
+        if (ds->active())
+            ds->refresh();
+    // The footers count what the grids show now, not what was there before.
+    if (m_partijSelectie) {
+        m_totalen = PartijTotalenLezen(*m_partijSelectie);
+        ToonPartijTotalen();
+    }
+    TransactieTotalen();
+    ActiesBijwerken();
+    return true;
 }
 
 void TfrmOverzichten::metVoortgang(const std::function<void()> &lezen)
@@ -442,8 +455,10 @@ void TfrmOverzichten::PartijOverzicht()
 
     // The totals follow the lots, so a read stopped in between shows none.
     m_totalen = {};
+    m_partijSelectie.reset();
     m_partijTransacties = {}; // the lots read again: their lines too
     OpenOpdracht(*m_dm->cdsPTYVWD, PartijSelectieSQL(s));
+    m_partijSelectie = s;
     m_totalen = PartijTotalenLezen(s);
     ToonPartijTotalen();
 }
@@ -575,9 +590,8 @@ void TfrmOverzichten::PartijVerwijderen()
     Dataset *lot = m_dm->cdsPTYVWD;
     if (!lot->active() || lot->isEmpty())
         return;
-    if (orders::PartijVerwijderen(platform::dialogs(), lot->fieldByName(QStringLiteral("NUMMER")).asInteger(),
-                                  lot->fieldByName(QStringLiteral("BARCODE")).asString()))
-        lot->refresh();
+    orders::PartijVerwijderen(platform::dialogs(), lot->fieldByName(QStringLiteral("NUMMER")).asInteger(),
+                              lot->fieldByName(QStringLiteral("BARCODE")).asString());
 }
 
 // ---- the "Acties" menu ------------------------------------------------

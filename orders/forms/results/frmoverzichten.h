@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -148,6 +149,9 @@ private:
     void KenmerkWaardenVullen(TSorteerPanel &panel, const QString &code, QComboBox *waarden);
     void KenmerkWaardeGewijzigd(TSorteerPanel &panel, const QString &waarde, int index);
     void PartijOverzicht();
+    // Changed results: the shown sets read again as they were built, with
+    // the totals under them.
+    bool ResultatenVerversen();
     void TabGewisseld();
     // Reads `opdracht` into `ds` unless `gelezen` says it holds those lines
     // already; `metVenster`: a read that may take long, with its progress window.
@@ -172,6 +176,8 @@ private:
              sorteercodes = false;
     } m_gelezen;
     PartijTotalen m_totalen;
+    // The selection the shown lots were read with: their totals follow it.
+    std::optional<OverzichtSelectie> m_partijSelectie;
     double m_transactieBedrag = 0;
     qint64 m_transactieFusten = 0;
     bool m_bezigMetMaken = true;

@@ -86,12 +86,7 @@ void TfrmOverzichten::maakActies()
     connect(acDagstaatKoppelen, &QAction::triggered, this, [this] { platform::voerBewaaktUit([this] { DagstaatKoppelen(m_centraal, platform::dialogs()); }); });
     acGemHerberekenen = new QAction(QStringLiteral("Gemiddelden Herberekenen"), this);
     acGemHerberekenen->setObjectName(QStringLiteral("acGemHerberekenen"));
-    connect(acGemHerberekenen, &QAction::triggered, this, [this] {
-        platform::voerBewaaktUit([this] {
-            m_centraal.resultaten().PTYVWD_TotalenBijwerken(QString());
-            m_dm->DatasetsVerversen();
-        });
-    });
+    connect(acGemHerberekenen, &QAction::triggered, this, [this] { platform::voerBewaaktUit([this] { GemiddeldenHerberekenen(m_centraal); }); });
     acSorteerkodenHerbepalen = new QAction(QStringLiteral("Sorteerkoden Herbepalen"), this);
     acSorteerkodenHerbepalen->setObjectName(QStringLiteral("acSorteerkodenHerbepalen"));
     connect(acSorteerkodenHerbepalen, &QAction::triggered, this,
@@ -102,22 +97,12 @@ void TfrmOverzichten::maakActies()
     connect(acOmschrijvingenVullen, &QAction::triggered, this, [this] { platform::voerBewaaktUit([this] { OmschrijvingenVullen(m_centraal, m_vbn, platform::dialogs()); }); });
     acVerwijderen = new QAction(QStringLiteral("Alle Partijen Verwijderen (schone lei)"), this);
     acVerwijderen->setObjectName(QStringLiteral("acVerwijderen"));
-    connect(acVerwijderen, &QAction::triggered, this, [this] {
-        platform::voerBewaaktUit([this] {
-            if (AllePartijenVerwijderen(m_centraal, platform::dialogs()))
-                m_dm->DatasetsVerversen();
-        });
-    });
+    connect(acVerwijderen, &QAction::triggered, this,
+            [this] { platform::voerBewaaktUit([this] { AllePartijenVerwijderen(m_centraal, platform::dialogs()); }); });
     acDubbeleBarcode = new QAction(QStringLiteral("Dubbele barcode corrigeren..."), this);
     acDubbeleBarcode->setObjectName(QStringLiteral("acDubbeleBarcode"));
-    connect(acDubbeleBarcode, &QAction::triggered, this, [this] {
-        platform::voerBewaaktUit([this] {
-            if (!DubbeleBarcodesCorrigeren(platform::dialogs()))
-                return;
-            m_dm->DatasetsVerversen();
-            MaakOverzicht();
-        });
-    });
+    connect(acDubbeleBarcode, &QAction::triggered, this,
+            [] { platform::voerBewaaktUit([] { DubbeleBarcodesCorrigeren(platform::dialogs()); }); });
 
     mnActies = new QMenu(QStringLiteral("Acties"), this);
     mnActies->setObjectName(QStringLiteral("mnActies"));
