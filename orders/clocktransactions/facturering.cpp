@@ -361,6 +361,7 @@ void Facturering::wis(int factuur)
     platform::voerUit(QStringLiteral("delete from EKT_FACTUUR where NUMMER = ?"), {factuur});
     platform::Vastleggen(transactie, QStringLiteral("Factuur verwijderen"));
     platform::Wijzigingen::meld(platform::Gegevens::Facturen);
+    platform::Wijzigingen::meld(platform::Gegevens::Transacties);
 }
 
 void Facturering::Openen(int nummer)

@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -339,10 +340,17 @@ TEST_F(Facturen, VerwerktEnVerwijderd)
 
     // Deleting the only invoice: lines gone, transactions open again, and the
     // window stays without an invoice; saving it then writes nothing.
+    // The clock-transaction list hears that its rows are open again.
     fx.dialogs.clear();
     fx.dialogs.answerYes();
+    QSignalSpy aangekondigd(&platform::Wijzigingen::instantie(), &platform::Wijzigingen::gewijzigd);
     EXPECT_TRUE(f.Verwijderen(fx.dialogs));
     EXPECT_EQ(fx.dialogs.texts(), (QStringList{"Factuur definitief verwijderen?", "De laatste factuur wordt geopend.."}));
+    QList<platform::Gegevens> gemeld;
+    for (const QList<QVariant> &melding : aangekondigd)
+        gemeld << melding.at(0).value<platform::Gegevens>();
+    EXPECT_TRUE(gemeld.contains(platform::Gegevens::Transacties));
+    EXPECT_TRUE(gemeld.contains(platform::Gegevens::Facturen));
     EXPECT_FALSE(f.open());
     f.Vastleggen();
     EXPECT_EQ(fx.kolom(QStringLiteral("select count(*) from EKT_FACTUURREGELS where FACTUUR = %1").arg(nummer)), QStringList{"0"});
