@@ -206,10 +206,8 @@ bool TDM_EAB::BestellingToevoegen(platform::Dialogs &dlg, int eab, int order, in
     const int status = regel.value(QStringLiteral("RESP_STATUS")).toInt();
     const bool aanbodsbank = kolom(regel, "ORDER_AFZENDER").contains(QStringLiteral("8713783248188"));
     // 5 and 24 are the answers that count as agreed.
-    if (status != 5 && status != 24 && !openToestaan && !aanbodsbank) {
-        dlg.showMessage(QStringLiteral("Bestelling nog niet akkoord. EAB nog niet mogelijk. Order=%1 Regel %2").arg(order).arg(item));
-        platform::abortSilently(QStringLiteral("Bestelling nog niet akkoord"));
-    }
+    if (status != 5 && status != 24 && !openToestaan && !aanbodsbank)
+        platform::stopMetMelding(QStringLiteral("Bestelling nog niet akkoord. EAB nog niet mogelijk. Order=%1 Regel %2").arg(order).arg(item));
     if (core::TransportmiddelToCode(transport) != regel.value(QStringLiteral("TRANSPORTMIDDEL")).toInt())
         dlg.warning(QStringLiteral("Let op: deze bestelling heeft een afwijkend transportmiddel. Controleer de beladingseenheden!"));
     if (eab != 0

@@ -7,7 +7,7 @@
 #include "deliverynotes/clocktransactions/eabuitekt.h"
 #include "deliverynotes/notes/eabuitorders.h"
 #include "deliverynotes/notes/notakoper.h"
-#include "platform/actions/abort.h"
+#include "platform/actions/actiebewaking.h"
 #include "tests/deliverynotes/eabfixture.h"
 
 #include <gtest/gtest.h>
@@ -193,8 +193,9 @@ TEST(NotaUitOrders, EenNietAkkoordeRegelLaatNietsAchter)
     f.regel(2, 5);
     f.regel(3, 0);
     const QString volgende = f.tekst(QStringLiteral("select FHBARKODE from ALGINST"));
-    EXPECT_THROW(MaakEABUitOrders(f.fx.dialogs, f.eab, f.regels(3), {}, false), platform::SilentAbort);
-    EXPECT_TRUE(f.fx.dialogs.texts().contains(QStringLiteral("Bestelling nog niet akkoord. EAB nog niet mogelijk. Order=7 Regel 3")));
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { MaakEABUitOrders(f.fx.dialogs, f.eab, f.regels(3), {}, false); }));
+    EXPECT_TRUE(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Message)
+                    .contains(QStringLiteral("Bestelling nog niet akkoord. EAB nog niet mogelijk. Order=7 Regel 3")));
     for (const char *tabel : {"EAB", "EAB_PARTIJEN", "KARREN", "BRIEVEN"})
         EXPECT_EQ(f.getal(QStringLiteral("select count(*) from %1").arg(QLatin1String(tabel))), 0) << tabel;
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from ORDERS_ITEMS where EAB is not null")), 0);
