@@ -5,8 +5,8 @@
 // connection that writes every post and delete back at once; the questions
 // that decide how a note is printed and written (kinds, sites, barcodes,
 // counts); the grower records (EABNaw), the next letter barcode per
-// auction (EABBarcodes) and the guard of two copies on one note (EABVersie)
-// of the current note; the overview
+// auction (EABBarcodes), notes from order lines (EABBestellingen) and the
+// guard of two copies on one note (EABVersie) of the current note; the overview
 // of all notes with its filters, the sale results of one note, the
 // acknowledgements, and the names of outgoing message files.
 //
@@ -16,6 +16,7 @@
 #include "core/helpers/utype.h"
 #include "deliverynotes/interchange/eabbericht.h"
 #include "deliverynotes/notes/dmeabbarcode.h"
+#include "deliverynotes/notes/dmeabbestelling.h"
 #include "deliverynotes/notes/dmeabnaw.h"
 #include "deliverynotes/notes/dmeabversie.h"
 #include "platform/dataset/dataset.h"
@@ -146,6 +147,9 @@ public:
     // ---- Letter barcodes per auction ----------------------------------------
     EABBarcodes &barcodes() { return m_barcodes; }
 
+    // ---- Notes from order lines ------------------------------------------------
+    EABBestellingen &bestellingen() { return m_bestellingen; }
+
     // ---- The overview and its results ----------------------------------------
     // `vandaag` is the day the filter counts from (a test sets it).
     void FilterEABOverzicht(int code, const QDate &vandaag = QDate::currentDate());
@@ -192,6 +196,7 @@ private:
     masterdata::TDM_VBN &m_vbn;
     platform::Dialogs &m_dialogs;
     EABBarcodes m_barcodes;
+    EABBestellingen m_bestellingen;
     EABNaw m_naw;
     EABVersie m_versie;
 
@@ -209,7 +214,7 @@ private:
     int m_teVerwijderen = 0; // the row a delete is about to remove
 
 public:
-    // ---- Clock transactions (EKT) of a note, notes from orders and from EKT ----
+    // ---- Clock transactions (EKT) of a note, notes from EKT ----
     // The buyer of note `eab` wants the EKT; false (after the message) also
     // when it does but its EKT address is empty, since nothing can be mailed.
     bool EKTVersturen(platform::Dialogs &dlg, int eab);
@@ -221,15 +226,6 @@ public:
     // the first row. False after the error message: nothing may be mailed.
     bool MaakEKT(platform::Dialogs &dlg, int eab, const QDateTime &nu = QDateTime::currentDateTime());
     bool MaakEKTBericht(platform::Dialogs &dlg, int eab, const QDateTime &nu = QDateTime::currentDateTime());
-    // Adds order line `item` of order `order` as a lot to note `eab` (0: a new
-    // note) in one transaction; the note made or used is the current note.
-    // False when the line was skipped or refused (a refused line leaves nothing).
-    bool BestellingToevoegen(platform::Dialogs &dlg, int eab, int order, int item, core::TVeiling veiling, core::TVestiging vestiging,
-                             core::TAanvoerType aanvoerType, core::TBerichtType berichtType,
-                             core::TTransportmiddel transport, bool nieuweBrief, bool openToestaan);
-    int AantalBeladingen(int eab);
-    int BerekenAantalKarren(platform::Dialogs &dlg, int eab);
-    void BerekenKarrenEnBrieven(platform::Dialogs &dlg, int eab, int brieven);
     // Adds the clock transaction `ekt` as a lot to note `eab` (0: a new note)
     // and links it to the note (EKT.EAB, VERWERKT 'E'). False when it was not added.
     bool EKTTransactieToevoegen(platform::Dialogs &dlg, int eab, int ekt, core::TVeiling veiling, core::TVestiging vestiging,
