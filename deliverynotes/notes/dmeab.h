@@ -8,13 +8,14 @@
 // auction (EABBarcodes), notes from order lines (EABBestellingen) and the
 // guard of two copies on one note (EABVersie) of the current note; the overview
 // of all notes with its filters, the sale results of one note, the
-// acknowledgements, and the names of outgoing message files.
+// acknowledgements (EABAperaks), and the names of outgoing message files.
 //
 // The rules themselves are plain functions (eabsoort.h, eaboverzicht.h,
 // berichtbestandsnaam.h, aperakkoppeling.h, eabverwijderen.h); this module
 // reads the current rows and hands their values to them.
 #include "core/helpers/utype.h"
 #include "deliverynotes/interchange/eabbericht.h"
+#include "deliverynotes/notes/dmeabaperak.h"
 #include "deliverynotes/notes/dmeabbarcode.h"
 #include "deliverynotes/notes/dmeabbestelling.h"
 #include "deliverynotes/notes/dmeabnaw.h"
@@ -159,9 +160,7 @@ public:
     QString NieuweEKTBestandsnaam(const QDate &datum = QDate::currentDate());
 
     // ---- Acknowledgements ----------------------------------------------------
-    bool OpenAperak(int nummer);
-    bool OpenAperaksVanEAB(int eab, bool alle);
-    void KoppelAperaks(platform::Dialogs &dlg);
+    EABAperaks &aperaks() { return m_aperaks; }
 
     // Every dataset of the module, in declared order.
     const std::vector<platform::Dataset *> &datasets() const { return m_datasets; }
@@ -178,8 +177,6 @@ public:
     platform::Dataset *cdsEABInfo;
     platform::Dataset *cdsEAB_PTYVWD_Info;
     platform::Dataset *cdsEAB_Transacties_info;
-    platform::Dataset *cdsAperak;
-    platform::Dataset *cdsAperak_Foutregels;
 
     // ---- Copies and deletion notes (dmeabkopie.cpp) ----------------------------
     // Copies note `eab` for a new delivery (next auction day, today's delivery
@@ -197,13 +194,13 @@ private:
     platform::Dialogs &m_dialogs;
     EABBarcodes m_barcodes;
     EABBestellingen m_bestellingen;
+    EABAperaks m_aperaks;
     EABNaw m_naw;
     EABVersie m_versie;
 
     platform::Dataset *maak(const char *naam, const QString &sql, bool terugschrijven);
     void maakNotaDatasets();
     void maakOverzicht();
-    void maakAperakDatasets();
     QString veld(const char *naam) const;
     int getal(const char *naam) const;
     int eabOfHuidige(int eab) const;
@@ -233,10 +230,5 @@ public:
                                 core::TTransportmiddel transport, bool nieuweBrief);
     void BerekenKarrenEnBrievenUitEKT(platform::Dialogs &dlg, int eab);
 };
-
-// An acknowledgement's own message type in words: a receipt confirmation
-// (962) or an error message (963), else its description in the code lists'
-// data element 1001, else the code with the remark that it is unknown.
-QString AperakBerichttypeTekst(masterdata::TDM_VBN &vbn, const QString &code);
 
 } // namespace deliverynotes
