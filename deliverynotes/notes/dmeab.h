@@ -162,7 +162,8 @@ public:
     // ---- Acknowledgements ----------------------------------------------------
     EABAperaks &aperaks() { return m_aperaks; }
 
-    // Every dataset of the module, in declared order.
+    // Every dataset of the module, in declared order (those of the
+    // acknowledgements belong to EABAperaks).
     const std::vector<platform::Dataset *> &datasets() const { return m_datasets; }
 
     platform::Dataset *cdsEAB;
