@@ -20,10 +20,10 @@ inline constexpr int BESTANDSSOORT_EAB = 1;
 // Makes the interchange of note `nummer`; nothing on any failure. The
 // warnings of the composition and the reason of a failure are shown to the
 // user; callers report their own error when nothing comes back. An action
-// stopped on the way (platform::SilentAbort, after its message) ends the
-// caller's action. `a4`: the
-// letters were printed on A4 from the letter-number stock, so the PTY
-// barcodes are among the letter numbers to mark as used too.
+// stopped on the way ends the caller's action too (its message is shown
+// once, at the action's end). `a4`: the letters were printed on A4 from the
+// letter-number stock, so the PTY barcodes are among the letter numbers to
+// mark as used too.
 std::optional<deliverynotes::EabBericht> MakeEabFile(platform::Dialogs &dlg, core::TDM &dm, int nummer, bool a4, int bestandsSoort, int beeldbankAccount);
 
 } // namespace deliverynotes

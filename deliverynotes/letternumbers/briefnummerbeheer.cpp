@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QSqlError>
 #include <QTextStream>
 
 namespace deliverynotes {
@@ -164,8 +163,7 @@ void Briefnummerbeheer::bewaar(platform::Dialogs &dlg, const QList<BriefnummerRe
                                                                  : QVariant(QMetaType(QMetaType::QDateTime));
             for (const QString &nummer : BreidReeksUit(reeks.reeks)) {
                 if (bestaat.eersteWaarde({nummer}).isValid()) {
-                    if (!transactie.commit())
-                        throw std::runtime_error(db.lastError().text().toStdString());
+                    platform::Vastleggen(transactie, QStringLiteral("vastleggen geweigerd"));
                     dlg.warning(QStringLiteral("Dit briefnummer is al een keer ingelezen. Probeert u het nogmaals. Mocht "
                                                      "deze melding zich blijven voordoen, neem contact op met uw leverancier "
                                                      "en/of de veiling"));
@@ -174,8 +172,7 @@ void Briefnummerbeheer::bewaar(platform::Dialogs &dlg, const QList<BriefnummerRe
                 voegToe.voerUit({sleutels.volgende(), nummer, vandaag, einddatum});
             }
         }
-        if (!transactie.commit())
-            throw std::runtime_error(db.lastError().text().toStdString());
+        platform::Vastleggen(transactie, QStringLiteral("vastleggen geweigerd"));
     } catch (const std::exception &e) {
         // The transaction scope rolls back: none of this reply's numbers stay.
         Log::error(LogChannel::Sql, QStringLiteral("Briefnummers niet bewaard: %1").arg(QString::fromUtf8(e.what())));

@@ -31,21 +31,19 @@ int PartijFotocodes::partijNummerOp(int rij) const
                                                       : 0;
 }
 
-int PartijFotocodes::PartijOpRij(platform::Dialogs &dlg, int rij, const QString &melding)
+int PartijFotocodes::PartijOpRij(int rij, const QString &melding)
 {
     platform::Dataset *partijen = m_brief.module().cdsPartijen;
     if (partijen->state() != platform::DatasetState::Browse || partijNummerOp(rij) <= 0)
         m_brief.Opslaan();
     const int partij = partijNummerOp(rij);
-    if (partij <= 0) {
-        dlg.warning(melding.arg(rij + 1));
-        platform::abortSilently(QStringLiteral("partij niet gevonden"));
-    }
+    if (partij <= 0)
+        platform::stopMetWaarschuwing(melding.arg(rij + 1));
     partijen->gotoViewRow(rij);
     return partij;
 }
 
-void PartijFotocodes::Ingevoerd(platform::Dialogs &dlg, int rij, const QString &oud, const QString &nieuw)
+void PartijFotocodes::Ingevoerd(int rij, const QString &oud, const QString &nieuw)
 {
     if (oud == nieuw)
         return;
@@ -57,7 +55,7 @@ void PartijFotocodes::Ingevoerd(platform::Dialogs &dlg, int rij, const QString &
         if (const QString code = deel.trimmed().toUpper(); !code.isEmpty())
             codes << code;
     }
-    const int partij = codes.isEmpty() ? vooraf : PartijOpRij(dlg, rij, QStringLiteral("Partij niet gevonden: %1"));
+    const int partij = codes.isEmpty() ? vooraf : PartijOpRij(rij, QStringLiteral("Partij niet gevonden: %1"));
     // All or nothing: a code the database refuses leaves the lot's codes as they were.
     InEenTransactie([&] {
         if (vervangen)

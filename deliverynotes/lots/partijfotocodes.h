@@ -39,9 +39,9 @@ public:
     // old text is no part of the new one the lot's codes are removed first;
     // then every code of the new text (split on ",", upper-cased) that the
     // lot does not have yet is added after the others, all in one
-    // transaction. Ends the action
-    // silently after "Partij niet gevonden: <row>" when the lot cannot be found.
-    void Ingevoerd(platform::Dialogs &dlg, int rij, const QString &oud, const QString &nieuw);
+    // transaction. Stops the action with the warning "Partij niet gevonden:
+    // <row>" when the lot cannot be found.
+    void Ingevoerd(int rij, const QString &oud, const QString &nieuw);
 
     // The column text of lot `partij`, with the warnings and the validity
     // question on the way (once per photo of a lot for this object); a
@@ -49,9 +49,9 @@ public:
     QString KolomOpbouwen(platform::Dialogs &dlg, int partij);
 
     // The lot of grid row `rij`, saving the note first when the lot is not
-    // stored yet; ends the action silently after `melding` (with the 1-based
-    // row) when there is none.
-    int PartijOpRij(platform::Dialogs &dlg, int rij, const QString &melding);
+    // stored yet; when there is none the action stops with the warning
+    // `melding` (with the 1-based row).
+    int PartijOpRij(int rij, const QString &melding);
 
 private:
     int partijNummerOp(int rij) const; // 0 while the lot is not stored

@@ -4,6 +4,7 @@
 #include "deliverynotes/editor/aanvoerbrief.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "platform/actions/abort.h"
+#include "platform/actions/dialogs.h"
 #include "platform/dataset/datasetmodel.h"
 #include "platform/system/logging.h"
 
@@ -53,6 +54,13 @@ void PartijGridModel::bindSelection(QItemSelectionModel *selectie)
         } catch (const platform::SilentAbort &) {
             // Told already (another copy changed the note): the grid stays on the row.
             m_volgt = false;
+            selectieVolgen();
+            return;
+        } catch (const platform::ActieGestopt &gestopt) {
+            // Nothing may unwind through the selection's signal: the stop's
+            // message is shown here, in its own kind of box.
+            m_volgt = false;
+            platform::toon(gestopt, platform::dialogs());
             selectieVolgen();
             return;
         } catch (const std::exception &fout) {

@@ -34,13 +34,14 @@ TDM_EAB::TDM_EAB(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dia
     , m_vbn(vbn)
     , m_dialogs(dialogs)
     , m_barcodes(dm, *this)
+    , m_bestellingen(dm, vbn, *this)
+    , m_aperaks(dm, vbn, *this)
     , m_naw(dm, *this, dialogs)
     , m_versie(*this, dialogs)
 {
     setObjectName(QStringLiteral("DM_EAB"));
     maakNotaDatasets();
     maakOverzicht();
-    maakAperakDatasets();
 }
 
 TDM_EAB::~TDM_EAB()

@@ -5,17 +5,19 @@
 // connection that writes every post and delete back at once; the questions
 // that decide how a note is printed and written (kinds, sites, barcodes,
 // counts); the grower records (EABNaw), the next letter barcode per
-// auction (EABBarcodes) and the guard of two copies on one note (EABVersie)
-// of the current note; the overview
+// auction (EABBarcodes), notes from order lines (EABBestellingen) and the
+// guard of two copies on one note (EABVersie) of the current note; the overview
 // of all notes with its filters, the sale results of one note, the
-// acknowledgements, and the names of outgoing message files.
+// acknowledgements (EABAperaks), and the names of outgoing message files.
 //
 // The rules themselves are plain functions (eabsoort.h, eaboverzicht.h,
 // berichtbestandsnaam.h, aperakkoppeling.h, eabverwijderen.h); this module
 // reads the current rows and hands their values to them.
 #include "core/helpers/utype.h"
 #include "deliverynotes/interchange/eabbericht.h"
+#include "deliverynotes/notes/dmeabaperak.h"
 #include "deliverynotes/notes/dmeabbarcode.h"
+#include "deliverynotes/notes/dmeabbestelling.h"
 #include "deliverynotes/notes/dmeabnaw.h"
 #include "deliverynotes/notes/dmeabversie.h"
 #include "platform/dataset/dataset.h"
@@ -146,6 +148,9 @@ public:
     // ---- Letter barcodes per auction ----------------------------------------
     EABBarcodes &barcodes() { return m_barcodes; }
 
+    // ---- Notes from order lines ------------------------------------------------
+    EABBestellingen &bestellingen() { return m_bestellingen; }
+
     // ---- The overview and its results ----------------------------------------
     // `vandaag` is the day the filter counts from (a test sets it).
     void FilterEABOverzicht(int code, const QDate &vandaag = QDate::currentDate());
@@ -155,11 +160,10 @@ public:
     QString NieuweEKTBestandsnaam(const QDate &datum = QDate::currentDate());
 
     // ---- Acknowledgements ----------------------------------------------------
-    bool OpenAperak(int nummer);
-    bool OpenAperaksVanEAB(int eab, bool alle);
-    void KoppelAperaks(platform::Dialogs &dlg);
+    EABAperaks &aperaks() { return m_aperaks; }
 
-    // Every dataset of the module, in declared order.
+    // Every dataset of the module, in declared order (those of the
+    // acknowledgements belong to EABAperaks).
     const std::vector<platform::Dataset *> &datasets() const { return m_datasets; }
 
     platform::Dataset *cdsEAB;
@@ -174,8 +178,6 @@ public:
     platform::Dataset *cdsEABInfo;
     platform::Dataset *cdsEAB_PTYVWD_Info;
     platform::Dataset *cdsEAB_Transacties_info;
-    platform::Dataset *cdsAperak;
-    platform::Dataset *cdsAperak_Foutregels;
 
     // ---- Copies and deletion notes (dmeabkopie.cpp) ----------------------------
     // Copies note `eab` for a new delivery (next auction day, today's delivery
@@ -192,13 +194,14 @@ private:
     masterdata::TDM_VBN &m_vbn;
     platform::Dialogs &m_dialogs;
     EABBarcodes m_barcodes;
+    EABBestellingen m_bestellingen;
+    EABAperaks m_aperaks;
     EABNaw m_naw;
     EABVersie m_versie;
 
     platform::Dataset *maak(const char *naam, const QString &sql, bool terugschrijven);
     void maakNotaDatasets();
     void maakOverzicht();
-    void maakAperakDatasets();
     QString veld(const char *naam) const;
     int getal(const char *naam) const;
     int eabOfHuidige(int eab) const;
@@ -209,7 +212,7 @@ private:
     int m_teVerwijderen = 0; // the row a delete is about to remove
 
 public:
-    // ---- Clock transactions (EKT) of a note, notes from orders and from EKT ----
+    // ---- Clock transactions (EKT) of a note, notes from EKT ----
     // The buyer of note `eab` wants the EKT; false (after the message) also
     // when it does but its EKT address is empty, since nothing can be mailed.
     bool EKTVersturen(platform::Dialogs &dlg, int eab);
@@ -221,15 +224,6 @@ public:
     // the first row. False after the error message: nothing may be mailed.
     bool MaakEKT(platform::Dialogs &dlg, int eab, const QDateTime &nu = QDateTime::currentDateTime());
     bool MaakEKTBericht(platform::Dialogs &dlg, int eab, const QDateTime &nu = QDateTime::currentDateTime());
-    // Adds order line `item` of order `order` as a lot to note `eab` (0: a new
-    // note) in one transaction; the note made or used is the current note.
-    // False when the line was skipped or refused (a refused line leaves nothing).
-    bool BestellingToevoegen(platform::Dialogs &dlg, int eab, int order, int item, core::TVeiling veiling, core::TVestiging vestiging,
-                             core::TAanvoerType aanvoerType, core::TBerichtType berichtType,
-                             core::TTransportmiddel transport, bool nieuweBrief, bool openToestaan);
-    int AantalBeladingen(int eab);
-    int BerekenAantalKarren(platform::Dialogs &dlg, int eab);
-    void BerekenKarrenEnBrieven(platform::Dialogs &dlg, int eab, int brieven);
     // Adds the clock transaction `ekt` as a lot to note `eab` (0: a new note)
     // and links it to the note (EKT.EAB, VERWERKT 'E'). False when it was not added.
     bool EKTTransactieToevoegen(platform::Dialogs &dlg, int eab, int ekt, core::TVeiling veiling, core::TVestiging vestiging,
@@ -237,10 +231,5 @@ public:
                                 core::TTransportmiddel transport, bool nieuweBrief);
     void BerekenKarrenEnBrievenUitEKT(platform::Dialogs &dlg, int eab);
 };
-
-// An acknowledgement's own message type in words: a receipt confirmation
-// (962) or an error message (963), else its description in the code lists'
-// data element 1001, else the code with the remark that it is unknown.
-QString AperakBerichttypeTekst(masterdata::TDM_VBN &vbn, const QString &code);
 
 } // namespace deliverynotes

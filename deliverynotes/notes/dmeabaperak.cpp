@@ -1,5 +1,8 @@
-// TDM_EAB: the acknowledgements (APERAK) with their error lines, and the
-// link of every acknowledgement to its note.
+// The acknowledgements (APERAK) with their error lines, and the link of
+// every acknowledgement to its note.
+#include "deliverynotes/notes/dmeabaperak.h"
+
+#include "core/database/dm.h"
 #include "deliverynotes/notes/dmeab.h"
 
 #include "deliverynotes/sending/aperakkoppeling.h"
@@ -54,6 +57,16 @@ void openFoutregels(Dataset *ds, int aperak)
     heropen(ds, foutregelsVan, QStringLiteral("APERAK"), aperak);
 }
 
+// A read-only dataset of the delivery-note module's connection.
+Dataset *alleenLezen(const char *naam, const QString &sql, QObject *eigenaar)
+{
+    auto *ds = new Dataset(QString::fromLatin1(naam), eigenaar);
+    ds->setConnectionName(core::TDM::conQX);
+    ds->setCommandText(sql);
+    ds->setReadOnly(true);
+    return ds;
+}
+
 } // namespace
 
 QString AperakBerichttypeTekst(masterdata::TDM_VBN &vbn, const QString &code)
@@ -66,10 +79,13 @@ QString AperakBerichttypeTekst(masterdata::TDM_VBN &vbn, const QString &code)
     return omschrijving.isEmpty() ? QStringLiteral("Onbekend Berichttype (%1)").arg(code) : omschrijving;
 }
 
-void TDM_EAB::maakAperakDatasets()
+EABAperaks::EABAperaks(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &nota)
+    : cdsAperak(alleenLezen("cdsAperak", aperakKolommen + nieuwsteEerst, &nota))
+    , cdsAperak_Foutregels(alleenLezen("cdsAperak_Foutregels", foutregelsVan, &nota))
+    , m_dm(dm)
+    , m_vbn(vbn)
+    , m_nota(nota)
 {
-    cdsAperak = maak("cdsAperak", aperakKolommen + nieuwsteEerst, false);
-    cdsAperak_Foutregels = maak("cdsAperak_Foutregels", foutregelsVan, false);
     cdsAperak_Foutregels->setParam(QStringLiteral("APERAK"), -1);
 
     const auto berekend = [this](const char *naam) {
@@ -100,14 +116,14 @@ void TDM_EAB::maakAperakDatasets()
     };
 }
 
-bool TDM_EAB::OpenAperak(int nummer)
+bool EABAperaks::OpenAperak(int nummer)
 {
     heropen(cdsAperak, aperakKolommen + QStringLiteral("where A.NUMMER = :NUMMER"), QStringLiteral("NUMMER"), nummer);
     openFoutregels(cdsAperak_Foutregels, nummer);
     return !cdsAperak->isEmpty();
 }
 
-bool TDM_EAB::OpenAperaksVanEAB(int eab, bool alle)
+bool EABAperaks::OpenAperaksVanEAB(int eab, bool alle)
 {
     if (alle) {
         heropen(cdsAperak, aperakKolommen + nieuwsteEerst);
@@ -115,7 +131,9 @@ bool TDM_EAB::OpenAperaksVanEAB(int eab, bool alle)
     }
     int nota = eab;
     if (nota == -1)
-        nota = cdsEABInfo->active() && !cdsEABInfo->isEmpty() ? cdsEABInfo->fieldByName(QStringLiteral("NUMMER")).asInteger() : 0;
+        nota = m_nota.cdsEABInfo->active() && !m_nota.cdsEABInfo->isEmpty()
+                   ? m_nota.cdsEABInfo->fieldByName(QStringLiteral("NUMMER")).asInteger()
+                   : 0;
     const QString sql = aperakKolommen + QStringLiteral("where A.EAB = :EAB ") + nieuwsteEerst;
     Log::info(LogChannel::Sql, sql + QStringLiteral(" (EAB = %1)").arg(nota));
     heropen(cdsAperak, sql, QStringLiteral("EAB"), nota);
@@ -125,7 +143,7 @@ bool TDM_EAB::OpenAperaksVanEAB(int eab, bool alle)
     return !cdsAperak->isEmpty();
 }
 
-void TDM_EAB::KoppelAperaks(platform::Dialogs &dlg)
+void EABAperaks::KoppelAperaks(platform::Dialogs &dlg)
 {
     KoppelAperaksAanEABs(m_dm);
     dlg.showMessage(QStringLiteral("Klaar"));

@@ -1,5 +1,7 @@
-// TDM_EAB: a note made from order lines (one lot per line), and its trolleys
-// and letters computed from the lots' loading densities.
+// A note made from order lines (one lot per line), and its trolleys and
+// letters computed from the lots' loading densities.
+#include "deliverynotes/notes/dmeabbestelling.h"
+
 #include "deliverynotes/notes/dmeab.h"
 
 #include "core/database/dm.h"
@@ -144,7 +146,14 @@ Karbehoefte bepaalKarbehoefte(platform::Dialogs &dlg, int eab, int aantalBeladin
 
 } // namespace
 
-int TDM_EAB::AantalBeladingen(int eab)
+EABBestellingen::EABBestellingen(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &nota)
+    : m_dm(dm)
+    , m_vbn(vbn)
+    , m_nota(nota)
+{
+}
+
+int EABBestellingen::AantalBeladingen(int eab)
 {
     const int beladingen = platform::leesWaarde(QStringLiteral("select count(distinct BELADING) from EAB_PARTIJEN where EAB = ? and BELADING > 0"),
                                         {eab})
@@ -157,15 +166,15 @@ int TDM_EAB::AantalBeladingen(int eab)
                    .size());
 }
 
-int TDM_EAB::BerekenAantalKarren(platform::Dialogs &dlg, int eab)
+int EABBestellingen::BerekenAantalKarren(platform::Dialogs &dlg, int eab)
 {
     return bepaalKarbehoefte(dlg, eab, AantalBeladingen(eab)).karren;
 }
 
-void TDM_EAB::BerekenKarrenEnBrieven(platform::Dialogs &dlg, int eab, int brieven)
+void EABBestellingen::BerekenKarrenEnBrieven(platform::Dialogs &dlg, int eab, int brieven)
 {
     Log::enterMethod(LogChannel::DeliveryNoteData, QStringLiteral("BerekenKarrenEnBrieven"));
-    if (eab != HuidigeEAB())
+    if (eab != m_nota.HuidigeEAB())
         dlg.warning(QStringLiteral("LET OP : EAB Tabellen staan niet goed !!"));
     const Karbehoefte behoefte = bepaalKarbehoefte(dlg, eab, AantalBeladingen(eab));
     const TKarverdeling verdeling = VerdeelFustenOverKarren(behoefte.karren, behoefte.beladingen, behoefte.groepen);
@@ -173,13 +182,14 @@ void TDM_EAB::BerekenKarrenEnBrieven(platform::Dialogs &dlg, int eab, int brieve
         dlg.warning(waarschuwing);
     if (verdeling.fusten.empty())
         dlg.warning(QStringLiteral("AANTAL KARREN IS 0 ! Controleer de beladingsgegevens"));
-    const bool briefPerKar = veld("IEDERE_KAR_EEN_BRIEF").trimmed() == QStringLiteral("J");
-    InEenTransactie([&] { VervangKarrenEnBrieven(dlg, m_dm, *this, eab, verdeling.fusten, brieven, briefPerKar, 0, behoefte.fusten); });
-    OpenEAB(eab);
+    const bool briefPerKar = m_nota.cdsEAB->active()
+                             && m_nota.cdsEAB->fieldByName(QStringLiteral("IEDERE_KAR_EEN_BRIEF")).asString().trimmed() == QStringLiteral("J");
+    InEenTransactie([&] { VervangKarrenEnBrieven(dlg, m_dm, m_nota, eab, verdeling.fusten, brieven, briefPerKar, 0, behoefte.fusten); });
+    m_nota.OpenEAB(eab);
     Log::exitMethod(LogChannel::DeliveryNoteData, QStringLiteral("BerekenKarrenEnBrieven"));
 }
 
-bool TDM_EAB::BestellingToevoegen(platform::Dialogs &dlg, int eab, int order, int item, core::TVeiling veiling, core::TVestiging vestiging,
+bool EABBestellingen::BestellingToevoegen(platform::Dialogs &dlg, int eab, int order, int item, core::TVeiling veiling, core::TVestiging vestiging,
                                   core::TAanvoerType aanvoerType, core::TBerichtType berichtType,
                                   core::TTransportmiddel transport, bool nieuweBrief, bool openToestaan)
 {
@@ -206,10 +216,8 @@ bool TDM_EAB::BestellingToevoegen(platform::Dialogs &dlg, int eab, int order, in
     const int status = regel.value(QStringLiteral("RESP_STATUS")).toInt();
     const bool aanbodsbank = kolom(regel, "ORDER_AFZENDER").contains(QStringLiteral("8713783248188"));
     // 5 and 24 are the answers that count as agreed.
-    if (status != 5 && status != 24 && !openToestaan && !aanbodsbank) {
-        dlg.showMessage(QStringLiteral("Bestelling nog niet akkoord. EAB nog niet mogelijk. Order=%1 Regel %2").arg(order).arg(item));
-        platform::abortSilently(QStringLiteral("Bestelling nog niet akkoord"));
-    }
+    if (status != 5 && status != 24 && !openToestaan && !aanbodsbank)
+        platform::stopMetMelding(QStringLiteral("Bestelling nog niet akkoord. EAB nog niet mogelijk. Order=%1 Regel %2").arg(order).arg(item));
     if (core::TransportmiddelToCode(transport) != regel.value(QStringLiteral("TRANSPORTMIDDEL")).toInt())
         dlg.warning(QStringLiteral("Let op: deze bestelling heeft een afwijkend transportmiddel. Controleer de beladingseenheden!"));
     if (eab != 0
@@ -316,7 +324,7 @@ bool TDM_EAB::BestellingToevoegen(platform::Dialogs &dlg, int eab, int order, in
         platform::voerUit(QStringLiteral("update ORDERS_ITEMS set EAB = ? where ORDERNUMMER = ? and ITEM = ?"), {nota, order, item});
         platform::Wijzigingen::meld(platform::Gegevens::Orders);
     });
-    OpenEAB(nota);
+    m_nota.OpenEAB(nota);
     Log::exitMethod(LogChannel::DeliveryNoteData, QStringLiteral("BestellingToevoegen"));
     return true;
 }

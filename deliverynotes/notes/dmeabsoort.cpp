@@ -11,6 +11,12 @@ using namespace core;
 
 namespace {
 
+// What a kind rule has to tell reaches the module's owner as a plain message.
+Melder melding(platform::Dialogs &dialogs)
+{
+    return [&dialogs](const QString &tekst) { dialogs.showMessage(tekst); };
+}
+
 QString karSoort(int kar)
 {
     return platform::leesWaarde(QStringLiteral("Select first 1 SOORT from KARREN where nummer=?"), {kar}).toString().trimmed();
@@ -25,7 +31,7 @@ TAanvoerType TDM_EAB::GetAanvoerType()
 
 TBerichtType TDM_EAB::GetBerichtType()
 {
-    return StringToBerichtType(veld("BERICHTTYPE").trimmed(), [this](const QString &tekst) { m_dialogs.showMessage(tekst); });
+    return StringToBerichtType(veld("BERICHTTYPE").trimmed(), melding(m_dialogs));
 }
 
 TVestiging TDM_EAB::GetEindvestiging()
@@ -85,7 +91,7 @@ bool TDM_EAB::IsFloraHollandKlok()
 
 bool TDM_EAB::IsConnectBerichtType(TBerichtType type)
 {
-    return deliverynotes::IsConnectBerichtType(type, IsKlok(), [this](const QString &tekst) { m_dialogs.showMessage(tekst); });
+    return deliverynotes::IsConnectBerichtType(type, IsKlok(), melding(m_dialogs));
 }
 
 bool TDM_EAB::IsConnect()

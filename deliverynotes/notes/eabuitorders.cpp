@@ -22,7 +22,7 @@ int MaakEABUitOrders(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<
             const bool nieuweBrief = StartNieuweBrief(p, keuze.veiling);
             if (nieuweBrief)
                 ++brieven;
-            if (module.BestellingToevoegen(dlg, nota, regel.order, regel.item, keuze.veiling, keuze.vestiging, keuze.aanvoerType,
+            if (module.bestellingen().BestellingToevoegen(dlg, nota, regel.order, regel.item, keuze.veiling, keuze.vestiging, keuze.aanvoerType,
                                            keuze.berichtType, regel.transport, nieuweBrief, openToestaan))
                 nota = module.HuidigeEAB();
         }
@@ -30,7 +30,7 @@ int MaakEABUitOrders(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<
             return;
         platform::voerUit(QStringLiteral("update EAB set AANTAL_PARTIJEN = (select count(*) from EAB_PARTIJEN where EAB = ?) where NUMMER = ?"),
                         {nota, nota});
-        module.BerekenKarrenEnBrieven(dlg, nota, brieven);
+        module.bestellingen().BerekenKarrenEnBrieven(dlg, nota, brieven);
         platform::voerUit(QStringLiteral("update EAB set BRIEVEN_OP_KAR = ? where NUMMER = ?"), {brieven, nota});
     });
     if (nota != 0)
@@ -42,7 +42,7 @@ bool BestellingToevoegenAanNota(platform::Dialogs &dlg, TDM_EAB &module, int eab
 {
     if (module.HuidigeEAB() != eab)
         module.OpenEAB(eab);
-    return module.BestellingToevoegen(dlg, eab, order, item, module.GetVeiling(), module.GetEindvestiging(), module.GetAanvoerType(),
+    return module.bestellingen().BestellingToevoegen(dlg, eab, order, item, module.GetVeiling(), module.GetEindvestiging(), module.GetAanvoerType(),
                                       module.GetBerichtType(), module.GetTransportmiddel(), false, false);
 }
 

@@ -13,8 +13,7 @@ void InEenTransactie(const std::function<void()> &werk)
     werk();
     // The delivery-note lists show what this transaction wrote once it is kept.
     platform::Wijzigingen::meld(platform::Gegevens::Notas);
-    if (!transactie.commit())
-        throw platform::SqlFout(QStringLiteral("Transactie niet vastgelegd"));
+    platform::Vastleggen(transactie, QStringLiteral("Transactie niet vastgelegd"));
 }
 
 } // namespace deliverynotes

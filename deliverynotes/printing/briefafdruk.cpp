@@ -115,10 +115,8 @@ void TfrmPrint_Basis::Afdrukken(platform::Dialogs &dlg, const BriefAfdrukOpties 
         > 0;
     for (brieven->first(); !zonderKar && !brieven->eof(); brieven->next())
         zonderKar = !m.cdsKarren->locate(QStringLiteral("NUMMER"), m.GetKarVanBrief(brieven->fieldByName(QStringLiteral("NUMMER")).asInteger()));
-    if (zonderKar) {
-        dlg.error(KarNietGevondenTekst());
-        platform::abortSilently(QStringLiteral("kar van brief niet gevonden"));
-    }
+    if (zonderKar)
+        platform::stopMetFout(KarNietGevondenTekst());
     brieven->first();
     int positie = 1;
     while (!brieven->eof()) {
@@ -151,8 +149,7 @@ void TfrmPrint_Basis::vulBrief(platform::Dialogs &dlg, const QString &barcode, i
         QImage beeld(core::QRBeeldGrootte, core::QRBeeldGrootte, QImage::Format_RGB32);
         beeld.fill(Qt::white);
         // A letter without its QR code is not printed: the print stops (told why).
-        if (!TekenQRCode(dlg, beeld, m_dm, m, m.HuidigeEAB(), briefNummer, positie))
-            platform::abortSilently(QStringLiteral("QR-code niet gemaakt"));
+        TekenQRCode(dlg, beeld, m_dm, m, m.HuidigeEAB(), briefNummer, positie);
         r.setAfbeelding(QStringLiteral("imQR"), beeld);
         r.setZichtbaar(QStringLiteral("QRAchtergrond"), true);
         r.setZichtbaar(QStringLiteral("imQR"), true);
@@ -165,10 +162,8 @@ void TfrmPrint_Basis::vulBrief(platform::Dialogs &dlg, const QString &barcode, i
         const QList<int> partijen = PartijenVanBrief(barcodes, barcode, positie);
         // A lot that does not fit on the paper would be in the message but
         // not on the letter: the print stops.
-        if (partijen.size() > AantalSlots()) {
-            dlg.error(OverloopTekst());
-            platform::abortSilently(QStringLiteral("meer partijen dan regels op de brief"));
-        }
+        if (partijen.size() > AantalSlots())
+            platform::stopMetFout(OverloopTekst());
         for (int k = 0; k < partijen.size(); ++k) {
             m.cdsPartijen->setRecNo(partijen[k] + 1);
             VulRegel(r, QChar(u'A' + k), positie);
@@ -238,6 +233,7 @@ void TfrmPrint_Basis::drukAf(platform::Dialogs &dlg)
         return;
     }
     const QString naam = m_bestemming.printer.isEmpty() ? m_dm.instellingen().tekstVan(PrinterInstelling()).trimmed() : m_bestemming.printer;
+    // The print window has told the grower why the printer did not begin.
     if (platform::reportVensters().Afdrukken(m_opPrinter, naam) == platform::Afdruk::Mislukt)
         platform::abortSilently(QStringLiteral("printer kan niet beginnen"));
 }

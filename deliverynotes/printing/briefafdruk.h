@@ -79,8 +79,8 @@ public:
 
     // Prints every letter of the module's current note. A letter without its
     // trolley, more lots than a letter holds or a failing QR code stop the
-    // run silently (platform::SilentAbort) after its message: nothing is
-    // printed or written then.
+    // run with its message (platform::ActieGestopt): nothing is printed or
+    // written then.
     void Afdrukken(platform::Dialogs &dlg, const BriefAfdrukOpties &opties, const BriefBestemming &bestemming);
 
     // The pages of the last run, in order: each letter followed by its copies.

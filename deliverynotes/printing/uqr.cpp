@@ -19,12 +19,6 @@ using platform::Dataset;
 
 namespace {
 
-void stop(platform::Dialogs &dlg, const QString &melding)
-{
-    dlg.showMessage(melding);
-    platform::abortSilently(melding);
-}
-
 // 912 and 913: on a sample-first note the follow-lot and collective letters
 // refer to the collective letter and, at the first three sites, to the
 // sample-lot letter; every other letter refers to the note's first barcode.
@@ -95,13 +89,13 @@ QRPartij partijVan(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &m, int briefs
 QString MaakQRTekst(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &m, int eab, int briefNummer, int positie)
 {
     if (m.HuidigeEAB() != eab)
-        stop(dlg, QStringLiteral("EAB staat niet goed"));
+        platform::stopMetMelding(QStringLiteral("EAB staat niet goed"));
     if (!m.cdsBrieven->locate(QStringLiteral("NUMMER"), briefNummer))
-        stop(dlg, QStringLiteral("Brief niet gevonden ") + QString::number(eab));
+        platform::stopMetMelding(QStringLiteral("Brief niet gevonden ") + QString::number(eab));
     const TVestiging vestiging = m.GetEindvestiging();
     const QString locatie = core::Get_VestigingGLN_QR(vestiging);
     if (locatie.isEmpty())
-        stop(dlg, QStringLiteral("Vestiging niet geschikt voor QR-code!") + core::VestigingToString(vestiging));
+        platform::stopMetMelding(QStringLiteral("Vestiging niet geschikt voor QR-code!") + core::VestigingToString(vestiging));
 
     Dataset *e = m.cdsEAB;
     Dataset *kar = m.cdsKarren;
@@ -154,25 +148,21 @@ QString MaakQRTekst(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &m, int eab, 
     });
 }
 
-bool TekenQRCode(platform::Dialogs &dlg, QImage &beeld, core::TDM &dm, TDM_EAB &module, int eab, int brief, int positie)
+void TekenQRCode(platform::Dialogs &dlg, QImage &beeld, core::TDM &dm, TDM_EAB &module, int eab, int brief, int positie)
 {
     const QString tekst = MaakQRTekst(dlg, dm, module, eab, brief, positie);
     // The code holds Latin-1; another character would silently become "?".
     const auto vreemd = std::find_if(tekst.begin(), tekst.end(), [](QChar c) { return c.unicode() > 0xFF; });
-    if (vreemd != tekst.end()) {
-        dlg.error(QStringLiteral("QR-code kan niet gemaakt worden: het teken \"%1\" past niet in de QR-code. "
-                                                 "Pas de gegevens aan.")
-                                      .arg(*vreemd));
-        return false;
-    }
+    if (vreemd != tekst.end())
+        platform::stopMetFout(QStringLiteral("QR-code kan niet gemaakt worden: het teken \"%1\" past niet in de QR-code. "
+                                             "Pas de gegevens aan.")
+                                  .arg(*vreemd));
     const platform::BarcodeSymbool symbool = platform::CodeerBarcode(platform::BarcodeSoort::QR, tekst.toLatin1());
     if (!symbool.ok()) {
         platform::Log::error(platform::LogChannel::DeliveryNote, symbool.fout.kop + QStringLiteral(": ") + symbool.fout.tekst);
-        dlg.error(symbool.fout.tekst);
-        return false;
+        platform::stopMetFout(symbool.fout.tekst);
     }
     beeld = platform::TekenMatrix(symbool, beeld.width());
-    return true;
 }
 
 } // namespace deliverynotes

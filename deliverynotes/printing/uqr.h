@@ -19,13 +19,13 @@ class TDM_EAB;
 // `eab`, which must be the current note of `module`, with `cdsKarren` on the
 // letter's trolley. Moves `cdsBrieven` to the letter and leaves `cdsPartijen`
 // on the first lot. A wrong note, a missing letter or a site without a QR
-// location code is told and then stops the print run silently.
+// location code stops the print run with its message (platform::ActieGestopt).
 QString MaakQRTekst(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &module, int eab, int brief, int positie);
 
 // Draws the letter's symbol into `beeld`, a square picture made by the caller
 // (core::QRBeeldGrootte). When the payload holds a character outside
-// Latin-1 or the barcode library refuses it, the user is told and false is
-// returned (the caller does not print the letter without its code).
-bool TekenQRCode(platform::Dialogs &dlg, QImage &beeld, core::TDM &dm, TDM_EAB &module, int eab, int brief, int positie);
+// Latin-1 or the barcode library refuses it, the print run stops with the
+// reason as an error (a letter is never printed without its code).
+void TekenQRCode(platform::Dialogs &dlg, QImage &beeld, core::TDM &dm, TDM_EAB &module, int eab, int brief, int positie);
 
 } // namespace deliverynotes

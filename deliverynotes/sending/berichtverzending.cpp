@@ -10,8 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSqlDatabase>
-#include <QSqlError>
 
 namespace deliverynotes {
 
@@ -86,8 +84,7 @@ platform::ItemUitkomst VerstuurGeschrevenBericht(const core::MailInstellingen &i
         platform::TransactionScope transactie(core::TDM::conQX);
         if (markeer)
             markeer();
-        if (!transactie.commit())
-            return nietVerzonden(bericht.wat, nietVastgelegd + QSqlDatabase::database(core::TDM::conQX, false).lastError().text());
+        platform::Vastleggen(transactie, QStringLiteral("vastleggen geweigerd"));
     } catch (const core::DatabaseError &fout) {
         return nietVerzonden(bericht.wat, nietVastgelegd + QString::fromUtf8(fout.what()));
     }

@@ -155,8 +155,8 @@ void TfrmAanvoerbrief::partijTekstenOpbouwen()
 
 void TfrmAanvoerbrief::fotocodesIngevoerd(int rij, const QString &oud, const QString &nieuw)
 {
-    m_fotocodes->Ingevoerd(platform::dialogs(), rij, oud, nieuw);
-    const int partij = m_fotocodes->PartijOpRij(platform::dialogs(), rij, QStringLiteral("Partij %1 niet gevonden..."));
+    m_fotocodes->Ingevoerd(rij, oud, nieuw);
+    const int partij = m_fotocodes->PartijOpRij(rij, QStringLiteral("Partij %1 niet gevonden..."));
     m_model->zetPartijTeksten(29, {{partij, m_fotocodes->KolomOpbouwen(platform::dialogs(), partij)}});
 }
 
@@ -194,7 +194,7 @@ void TfrmAanvoerbrief::tgPartijregelsButtonClick(int nummer, int rij)
             platform::dialogs().showMessage(QStringLiteral("Er zijn nog geen partijregels..."));
             return;
         }
-        const int partij = m_fotocodes->PartijOpRij(platform::dialogs(), rij, QStringLiteral("Partij niet gevonden: %1"));
+        const int partij = m_fotocodes->PartijOpRij(rij, QStringLiteral("Partij niet gevonden: %1"));
         if (nummer == 28)
             m_beeldbank->NieuweBeeldenBijPartij(this, partij);
         else

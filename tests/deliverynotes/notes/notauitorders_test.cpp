@@ -7,7 +7,7 @@
 #include "deliverynotes/clocktransactions/eabuitekt.h"
 #include "deliverynotes/notes/eabuitorders.h"
 #include "deliverynotes/notes/notakoper.h"
-#include "platform/actions/abort.h"
+#include "platform/actions/actiebewaking.h"
 #include "tests/deliverynotes/eabfixture.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +64,7 @@ TEST(KarrenEnBrieven, UitBeladingsdichtheden)
     for (int i = 1; i <= 3; ++i)
         f.partij(1, i, 3, 15, 0.75);
     f.eab.OpenEAB(1);
-    f.eab.BerekenKarrenEnBrieven(f.fx.dialogs, 1, 1);
+    f.eab.bestellingen().BerekenKarrenEnBrieven(f.fx.dialogs, 1, 1);
     EXPECT_EQ(f.karren(1), (QStringList{"1:20", "2:20", "3:5"}));
     EXPECT_EQ(f.brieven(1), QStringList{"1:00100A"});
     EXPECT_EQ(f.tekst(QStringLiteral("select AANTALKARREN || '|' || AANTALPLATEN || '|' || FUSTENTOTAAL from EAB where NUMMER = 1")),
@@ -77,10 +77,10 @@ TEST(KarrenEnBrieven, UitBeladingsdichtheden)
     f.partij(2, 11, 2, 8, 1);
     f.partij(2, 12, 1, 15, 1.5);
     f.eab.OpenEAB(2);
-    EXPECT_EQ(f.eab.AantalBeladingen(2), 2);
-    EXPECT_EQ(f.eab.BerekenAantalKarren(f.fx.dialogs, 2), 3);
+    EXPECT_EQ(f.eab.bestellingen().AantalBeladingen(2), 2);
+    EXPECT_EQ(f.eab.bestellingen().BerekenAantalKarren(f.fx.dialogs, 2), 3);
     const QString teller = f.tekst(QStringLiteral("select FHBARKODE from ALGINST"));
-    f.eab.BerekenKarrenEnBrieven(f.fx.dialogs, 2, 1);
+    f.eab.bestellingen().BerekenKarrenEnBrieven(f.fx.dialogs, 2, 1);
     EXPECT_EQ(f.karren(2), (QStringList{"1:10", "2:5", "3:8"}));
     const QStringList brieven = f.brieven(2);
     ASSERT_EQ(brieven.size(), 3);
@@ -92,7 +92,7 @@ TEST(KarrenEnBrieven, UitBeladingsdichtheden)
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BRIEVEN where BARCODE = (select FHBARKODE from ALGINST)")), 0);
 
     // Computing again replaces the trolleys and letters.
-    f.eab.BerekenKarrenEnBrieven(f.fx.dialogs, 2, 1);
+    f.eab.bestellingen().BerekenKarrenEnBrieven(f.fx.dialogs, 2, 1);
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from KARREN where EAB = 2")), 3);
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BRIEVEN where EAB = 2")), 3);
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_KAR_BRIEF")), 4);
@@ -193,8 +193,9 @@ TEST(NotaUitOrders, EenNietAkkoordeRegelLaatNietsAchter)
     f.regel(2, 5);
     f.regel(3, 0);
     const QString volgende = f.tekst(QStringLiteral("select FHBARKODE from ALGINST"));
-    EXPECT_THROW(MaakEABUitOrders(f.fx.dialogs, f.eab, f.regels(3), {}, false), platform::SilentAbort);
-    EXPECT_TRUE(f.fx.dialogs.texts().contains(QStringLiteral("Bestelling nog niet akkoord. EAB nog niet mogelijk. Order=7 Regel 3")));
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { MaakEABUitOrders(f.fx.dialogs, f.eab, f.regels(3), {}, false); }));
+    EXPECT_TRUE(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Message)
+                    .contains(QStringLiteral("Bestelling nog niet akkoord. EAB nog niet mogelijk. Order=7 Regel 3")));
     for (const char *tabel : {"EAB", "EAB_PARTIJEN", "KARREN", "BRIEVEN"})
         EXPECT_EQ(f.getal(QStringLiteral("select count(*) from %1").arg(QLatin1String(tabel))), 0) << tabel;
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from ORDERS_ITEMS where EAB is not null")), 0);

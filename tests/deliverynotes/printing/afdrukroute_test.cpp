@@ -8,6 +8,7 @@
 #include "deliverynotes/printing/afdrukroute.h"
 #include "deliverynotes/trolleys/notakarren.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
+#include "platform/actions/actiebewaking.h"
 #include "tests/support/kindproces.h"
 
 #include <QDir>
@@ -59,6 +60,13 @@ struct RouteFixture : AanvoerbriefFixture {
     }
     // The note writer refuses the note: its site is none it knows.
     void writerLaatFalen() { sql(QStringLiteral("update EAB set EINDVESTIGING = 99 where NUMMER = %1").arg(brief.Nummer())); }
+    // The lot's plant passport, typed in its grid cell.
+    void paspoort(const QString &tekst)
+    {
+        eab.cdsPartijen->edit();
+        eab.cdsPartijen->fieldByName(QStringLiteral("PLANTENPASPOORT")).setAsString(tekst);
+        eab.cdsPartijen->post();
+    }
     int pdfs() { return int(QDir(map.path()).entryList({QStringLiteral("*.pdf")}).size()); }
     QString teller() { return tekst(QStringLiteral("select FHBARKODE from ALGINST")); }
     QString gebruikt() { return tekst(QStringLiteral("select GEBRUIKT from BRIEFNUMMERS where BRIEFNR = 'AB1000'")); }
@@ -207,6 +215,39 @@ TEST(Afdrukroute, AStoreThatFailsLeavesNeitherMessageNorReferenceNorUsedLetterNu
     EXPECT_EQ(f.afgedrukt(), QStringLiteral("N"));
     EXPECT_EQ(f.tekst(QStringLiteral("select coalesce(EAB, 0) || '/' || RESP_STATUS from ORDERS_ITEMS where ORDERNUMMER = 7")),
               QStringLiteral("0/0"));
+}
+
+// A letter whose QR code cannot be made stops the print: the grower reads
+// why once, as an error, after the rollback; no paper, no message, no
+// printed mark and no order link. Corrected, the note prints with the same
+// letter number.
+TEST(Afdrukroute, AStoppedPrintIsToldOnceAndLeavesNothingUntilCorrected)
+{
+    RouteFixture f;
+    f.alginst(QStringLiteral("FH_A4"), QStringLiteral("J"));
+    f.brief.A4Herlezen();
+    f.paspoort(QStringLiteral("NL-\u20ac23"));
+    f.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
+
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { f.afdrukken(AfdrukModus::Afdrukken); }));
+    EXPECT_EQ(f.fx.dialogs.texts(Kind::Error),
+              QStringList{QStringLiteral("QR-code kan niet gemaakt worden: het teken \"\u20ac\" past niet in de QR-code. Pas de gegevens aan.")})
+        << f.fx.dialogs.texts().join('|').toStdString();
+    EXPECT_FALSE(f.fx.dialogs.texts().contains(correct));
+    EXPECT_EQ(f.pdfs(), 0);
+    EXPECT_EQ(f.notaTekst("BERICHT"), QString());
+    EXPECT_EQ(f.notaTekst("DOCUMENT_ID"), QString());
+    EXPECT_EQ(f.afgedrukt(), QStringLiteral("N"));
+    EXPECT_EQ(f.tekst(QStringLiteral("select coalesce(EAB, 0) || '/' || RESP_STATUS from ORDERS_ITEMS where ORDERNUMMER = 7")),
+              QStringLiteral("0/0"));
+
+    f.paspoort(QStringLiteral("NL-123"));
+    f.fx.dialogs.clear();
+    ASSERT_EQ(f.afdrukken(AfdrukModus::Afdrukken), Afdrukroute::Uitkomst::Gemaakt) << f.fx.dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(f.fx.dialogs.texts(Kind::Error).isEmpty()) << f.fx.dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(f.pdfs(), 1);
+    EXPECT_TRUE(f.notaTekst("BERICHT").contains(QStringLiteral("PTY+AB1000")));
+    EXPECT_EQ(f.afgedrukt(), QStringLiteral("J"));
 }
 
 TEST(Afdrukroute, HandWrittenLettersMakeTheMessageWithoutPrintingOrAsking)

@@ -7,7 +7,7 @@
 #include "deliverynotes/printing/print_vba.h"
 #include "deliverynotes/printing/print_vbafamilie.h"
 #include "deliverynotes/printing/uqr.h"
-#include "platform/actions/abort.h"
+#include "platform/actions/actiebewaking.h"
 #include "tests/deliverynotes/printing/brieffixture.h"
 
 #include <QDir>
@@ -128,8 +128,9 @@ TEST(Brieven, QRPayloadStopsOnAWrongNoteLetterOrSite)
         BriefFixture f;
         f.eenvoudigeNota(g.veilingnummer);
         f.eab.OpenEAB(1);
-        EXPECT_THROW(MaakQRTekst(f.fx.dialogs, f.fx.dm, f.eab, g.eab, g.brief, 1), platform::SilentAbort) << g.melding;
+        EXPECT_FALSE(platform::voerBewaaktUit([&] { MaakQRTekst(f.fx.dialogs, f.fx.dm, f.eab, g.eab, g.brief, 1); })) << g.melding;
         EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QString::fromLatin1(g.melding)});
+        EXPECT_EQ(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Message), QStringList{QString::fromLatin1(g.melding)});
     }
 }
 
@@ -198,8 +199,9 @@ TEST(Brieven, MoreLotsThanALetterHoldsStopThePrint)
     for (int i = 1; i <= 6; ++i)
         f.partij(30 + i, 1, i, QStringLiteral("100"));
     f.eab.OpenEAB(1);
-    EXPECT_THROW(voorbeeld(f.fx.dm, f.vbn, f.eab), platform::SilentAbort);
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { voorbeeld(f.fx.dm, f.vbn, f.eab); }));
     EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Regel op Brief > 5 !? ")});
+    EXPECT_EQ(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Error), QStringList{QStringLiteral("Regel op Brief > 5 !? ")});
 }
 
 // A letter without its trolley or whose QR code cannot be made stops the
@@ -233,8 +235,10 @@ TEST(Brieven, ALetterWithoutTrolleyOrQRCodeStopsThePrintBeforeAnyPaper)
         f.eab.OpenEAB(1);
         BriefAfdrukOpties opties;
         opties.a4 = true;
-        EXPECT_THROW(DrukAanvoerbrievenAf(f.fx.dialogs, f.fx.dm, f.vbn, f.eab, opties, pdfNaar(f.map)), platform::SilentAbort) << g.naam;
+        EXPECT_FALSE(platform::voerBewaaktUit([&] { DrukAanvoerbrievenAf(f.fx.dialogs, f.fx.dm, f.vbn, f.eab, opties, pdfNaar(f.map)); }))
+            << g.naam;
         EXPECT_EQ(f.fx.dialogs.texts(), QStringList{g.melding}) << g.naam;
+        EXPECT_EQ(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Error), QStringList{g.melding}) << g.naam;
         EXPECT_TRUE(QDir(f.map.path()).entryList({QStringLiteral("*.pdf")}).isEmpty()) << g.naam;
     }
 }

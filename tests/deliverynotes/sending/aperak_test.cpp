@@ -105,7 +105,7 @@ TEST(Aperak, LinkingSetsEveryNotesStatusAndTheNewestAcknowledgementDecides)
     f.eab.FilterEABOverzicht(13, QDate(2026, 12, 14));
     f.sql(QStringLiteral("update EAB set APERAK_STATUS = 3 where NUMMER = 1"));
     f.fx.dialogs.clear();
-    f.eab.KoppelAperaks(f.fx.dialogs);
+    f.eab.aperaks().KoppelAperaks(f.fx.dialogs);
     EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Klaar")});
     ASSERT_TRUE(f.eab.cdsEABInfo->locate(QStringLiteral("NUMMER"), 1));
     EXPECT_EQ(f.eab.cdsEABInfo->fieldByName(QStringLiteral("APERAK_STATUS")).asInteger(), 0);
@@ -122,26 +122,26 @@ TEST(Aperak, AcknowledgementsOfANoteWithTheNewestErrorLines)
     foutregel(f, 2, 1, 3);
     foutregel(f, 2, 2, 2);
 
-    EXPECT_TRUE(f.eab.OpenAperaksVanEAB(1, false));
-    EXPECT_EQ(f.eab.cdsAperak->recordCount(), 2);
-    EXPECT_EQ(f.eab.cdsAperak_Foutregels->recordCount(), 1); // those of acknowledgement 1, the newest
-    EXPECT_EQ(f.eab.cdsAperak_Foutregels->fieldByName(QStringLiteral("FOUTTYPE")).displayText(), QStringLiteral("1 : Waarschuwing"));
-    EXPECT_FALSE(f.eab.OpenAperaksVanEAB(2, false));
-    EXPECT_FALSE(f.eab.OpenAperaksVanEAB(0, true));
-    EXPECT_EQ(f.eab.cdsAperak->recordCount(), 3);
+    EXPECT_TRUE(f.eab.aperaks().OpenAperaksVanEAB(1, false));
+    EXPECT_EQ(f.eab.aperaks().cdsAperak->recordCount(), 2);
+    EXPECT_EQ(f.eab.aperaks().cdsAperak_Foutregels->recordCount(), 1); // those of acknowledgement 1, the newest
+    EXPECT_EQ(f.eab.aperaks().cdsAperak_Foutregels->fieldByName(QStringLiteral("FOUTTYPE")).displayText(), QStringLiteral("1 : Waarschuwing"));
+    EXPECT_FALSE(f.eab.aperaks().OpenAperaksVanEAB(2, false));
+    EXPECT_FALSE(f.eab.aperaks().OpenAperaksVanEAB(0, true));
+    EXPECT_EQ(f.eab.aperaks().cdsAperak->recordCount(), 3);
 
-    ASSERT_TRUE(f.eab.OpenAperak(2));
-    EXPECT_EQ(f.eab.cdsAperak->fieldByName(QStringLiteral("FOUTTYPE")).asInteger(), 3);
-    EXPECT_EQ(f.eab.cdsAperak->fieldByName(QStringLiteral("BERICHTTYPE_OMSCHRIJVING")).asString(), QStringLiteral("FOUTBERICHT"));
-    EXPECT_EQ(f.eab.cdsAperak->fieldByName(QStringLiteral("bron_berichttype_omschrijving")).asString(), QStringLiteral("EAB (FLOWAV)"));
-    EXPECT_EQ(f.eab.cdsAperak->fieldByName(QStringLiteral("BRON_DOCUMENTTYPE_OMSCHRIJVING")).asString(),
+    ASSERT_TRUE(f.eab.aperaks().OpenAperak(2));
+    EXPECT_EQ(f.eab.aperaks().cdsAperak->fieldByName(QStringLiteral("FOUTTYPE")).asInteger(), 3);
+    EXPECT_EQ(f.eab.aperaks().cdsAperak->fieldByName(QStringLiteral("BERICHTTYPE_OMSCHRIJVING")).asString(), QStringLiteral("FOUTBERICHT"));
+    EXPECT_EQ(f.eab.aperaks().cdsAperak->fieldByName(QStringLiteral("bron_berichttype_omschrijving")).asString(), QStringLiteral("EAB (FLOWAV)"));
+    EXPECT_EQ(f.eab.aperaks().cdsAperak->fieldByName(QStringLiteral("BRON_DOCUMENTTYPE_OMSCHRIJVING")).asString(),
               QStringLiteral("Onbekend Documenttype (ZZ9)"));
-    EXPECT_EQ(f.eab.cdsAperak_Foutregels->recordCount(), 2);
-    EXPECT_EQ(f.eab.cdsAperak_Foutregels->fieldByName(QStringLiteral("FOUTTYPE")).displayText(),
+    EXPECT_EQ(f.eab.aperaks().cdsAperak_Foutregels->recordCount(), 2);
+    EXPECT_EQ(f.eab.aperaks().cdsAperak_Foutregels->fieldByName(QStringLiteral("FOUTTYPE")).displayText(),
               QStringLiteral("3 : Fout: NIET VERWERKT"));
-    ASSERT_TRUE(f.eab.OpenAperak(3));
-    EXPECT_EQ(f.eab.cdsAperak->fieldByName(QStringLiteral("FOUTTYPE")).asInteger(), 0);
-    EXPECT_EQ(f.eab.cdsAperak->fieldByName(QStringLiteral("BERICHTTYPE_OMSCHRIJVING")).asString(),
+    ASSERT_TRUE(f.eab.aperaks().OpenAperak(3));
+    EXPECT_EQ(f.eab.aperaks().cdsAperak->fieldByName(QStringLiteral("FOUTTYPE")).asInteger(), 0);
+    EXPECT_EQ(f.eab.aperaks().cdsAperak->fieldByName(QStringLiteral("BERICHTTYPE_OMSCHRIJVING")).asString(),
               QStringLiteral("Onbekend Berichttype (999)"));
-    EXPECT_FALSE(f.eab.OpenAperak(99));
+    EXPECT_FALSE(f.eab.aperaks().OpenAperak(99));
 }

@@ -1,0 +1,51 @@
+#pragma once
+// The acknowledgements (APERAK) of the notes, with their error lines, and
+// the link of every acknowledgement to its note.
+#include <QString>
+
+namespace core {
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
+}
+namespace platform {
+class Dataset;
+class Dialogs;
+}
+
+namespace deliverynotes {
+
+class TDM_EAB;
+
+class EABAperaks {
+public:
+    // The datasets live as long as `nota`; the code lists describe the
+    // message and document types, and `nota`'s overview names the note of
+    // OpenAperaksVanEAB(-1).
+    EABAperaks(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &nota);
+
+    // Acknowledgement `nummer` with its error lines; false when there is none.
+    bool OpenAperak(int nummer);
+    // The acknowledgements of note `eab` (-1: the overview's current note),
+    // newest first, with the error lines of the newest; `alle`: every
+    // acknowledgement (and false). False when the note has none.
+    bool OpenAperaksVanEAB(int eab, bool alle);
+    // Links every acknowledgement to its note, then says "Klaar".
+    void KoppelAperaks(platform::Dialogs &dlg);
+
+    platform::Dataset *const cdsAperak;
+    platform::Dataset *const cdsAperak_Foutregels;
+
+private:
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
+    TDM_EAB &m_nota;
+};
+
+// An acknowledgement's own message type in words: a receipt confirmation
+// (962) or an error message (963), else its description in the code lists'
+// data element 1001, else the code with the remark that it is unknown.
+QString AperakBerichttypeTekst(masterdata::TDM_VBN &vbn, const QString &code);
+
+} // namespace deliverynotes
