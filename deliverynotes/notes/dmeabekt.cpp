@@ -12,6 +12,7 @@
 #include "platform/database/sqlopdracht.h"
 #include "deliverynotes/notes/transactie.h"
 #include "platform/actions/dialogs.h"
+#include "platform/actions/wijzigingen.h"
 #include "platform/system/logging.h"
 
 #include <QSqlRecord>
@@ -176,6 +177,8 @@ bool TDM_EAB::MaakEKT(platform::Dialogs &dlg, int eab, const QDateTime &nu)
         platform::voerUit(QStringLiteral("delete from EKT_BEELDEN where EKT in ") + vanNota, {eab});
         platform::voerUit(QStringLiteral("delete from EKT_SORTEERKODEN where EKT in ") + vanNota, {eab});
         platform::voerUit(QStringLiteral("delete from EKT where EAB = ? and ") + eigenEKT, {eab});
+        // Told once the transaction that rebuilds (or only removes) them commits.
+        platform::Wijzigingen::meld(platform::Gegevens::Transacties);
     };
     const auto nietVerwijderd = [&dlg, eab](const platform::SqlFout &fout) {
         // The note keeps its old EKT: say so with the database's reason and stop.

@@ -8,6 +8,7 @@
 #include "deliverynotes/notes/transactie.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "platform/actions/dialogs.h"
+#include "platform/actions/wijzigingen.h"
 #include "platform/system/logging.h"
 
 #include <QSqlRecord>
@@ -118,6 +119,7 @@ bool TDM_EAB::EKTTransactieToevoegen(platform::Dialogs &dlg, int eab, int ekt, c
         // Every transaction of the note is linked and marked, so none of them
         // can be turned into a note or invoiced a second time.
         platform::voerUit(QStringLiteral("update EKT set EAB = ?, VERWERKT = 'E' where NUMMER = ?"), {nota, ekt});
+        platform::Wijzigingen::meld(platform::Gegevens::Transacties);
     });
     OpenEAB(nota);
     return true;

@@ -483,6 +483,7 @@ void MarkeerVoorFactuur(const std::vector<int> &nummers)
         platform::voerUit(QStringLiteral("update EKT E set E.FACTUUR = -1 where E.NUMMER = ? and (E.FACTUUR is null or E.FACTUUR < 1) and not exists "
                                "(select 1 from EKT_FACTUURREGELS R where R.SOORT = 'A' and R.TRANSACTIE = E.NUMMER)"),
                 {nummer});
+    platform::Wijzigingen::meld(platform::Gegevens::Transacties);
     platform::Vastleggen(transactie, QStringLiteral("Transacties markeren"));
 }
 
@@ -496,6 +497,7 @@ void OngebruikteKoppelingenWissen()
     // invoice that gets its number.
     platform::voerUit(QStringLiteral("delete from EKT_FACTUURREGELS R where not exists (select 1 from EKT_FACTUUR F where F.NUMMER = R.FACTUUR)"),
             {});
+    platform::Wijzigingen::meld(platform::Gegevens::Transacties);
     platform::Vastleggen(transactie, QStringLiteral("Factuurkoppelingen opruimen"));
 }
 

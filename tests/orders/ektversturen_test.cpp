@@ -2,6 +2,7 @@
 #include "masterdata/codelists/dmvbn.h"
 #include "orders/clocktransactions/dmekt.h"
 #include "orders/forms/clocktransactions/ektpagina.h"
+#include "platform/dataset/dataset.h"
 #include "tests/deliverynotes/sending/verzendfixture.h"
 #include "tests/support/servers/mailservers.h"
 #include "tests/support/windows/testshell.h"
@@ -9,6 +10,7 @@
 
 #include <QAbstractItemModel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -77,4 +79,38 @@ TEST(BerichtenVerzenden, EKTPageSendsTheTransactionsOfItsNote)
     EXPECT_EQ(server.mails().size(), 2);
     EXPECT_NE(eigenNummer(), eerste); // rebuilt before it went
     EXPECT_EQ(v.f.getal(QStringLiteral("select EKT from EAB where NUMMER = 1")), eigenNummer());
+}
+
+// A note turned into clock transactions elsewhere (its send, the note list)
+// joins the EKT page: a hidden page reads nothing meanwhile and reads once
+// when the grower turns to it.
+TEST(BerichtenVerzenden, ANotesClockTransactionsJoinTheEKTPageWhenItIsShown)
+{
+    Verzendfixture v;
+    testsupport::TestVbnDatabase vbnDatabase;
+    masterdata::TDM_VBN vbn{v.f.fx.dm, v.f.fx.dialogs};
+    vbn.DataModuleCreate(vbnDatabase.path(), v.dialogs);
+    orders::TDM_EKT ekt{v.f.fx.dm, vbn, v.f.fx.dialogs};
+    ekt.DataModuleCreate();
+    ekt.cdsEKT->close();
+    ekt.EKTFilterZetten(1); // "Alle"
+    ekt.cdsEKT->open();
+    testsupport::TestShell shell;
+    orders::installeerEKTPagina(shell, v.f.fx.dm, vbn, ekt, v.f.eab);
+    auto *pagina = static_cast<orders::TfrmEKTPagina *>(shell.paginas.value(QStringLiteral("tsEKT")));
+    ASSERT_NE(pagina, nullptr);
+    pagina->show();
+    // The list shows each transaction by its first line.
+    const auto opgeslagen = [&v] { return v.f.getal(QStringLiteral("select count(*) from EKT where coalesce(VOLGNUMMER, 1) = 1")); };
+    const int voor = opgeslagen();
+    ASSERT_EQ(ekt.cdsEKT->recordCount(), voor);
+    pagina->hide();
+
+    QSignalSpy gelezen(ekt.cdsEKT, &platform::Dataset::rowsReset);
+    ASSERT_TRUE(v.f.eab.MaakEKT(v.dialogs, 1, kNu));
+    EXPECT_EQ(gelezen.count(), 0);
+    pagina->show();
+    EXPECT_EQ(gelezen.count(), 1);
+    EXPECT_GT(opgeslagen(), voor);
+    EXPECT_EQ(ekt.cdsEKT->recordCount(), opgeslagen());
 }
