@@ -233,9 +233,8 @@ void TfrmPrint_Basis::drukAf(platform::Dialogs &dlg)
         return;
     }
     const QString naam = m_bestemming.printer.isEmpty() ? m_dm.instellingen().tekstVan(PrinterInstelling()).trimmed() : m_bestemming.printer;
-    // The print window has told the grower why the printer did not begin.
-    if (platform::reportVensters().Afdrukken(m_opPrinter, naam) == platform::Afdruk::Mislukt)
-        platform::abortSilently(QStringLiteral("printer kan niet beginnen"));
+    // A printer that cannot begin stops the print road with its reason.
+    platform::reportVensters().Afdrukken(m_opPrinter, naam);
 }
 
 } // namespace deliverynotes

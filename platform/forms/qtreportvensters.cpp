@@ -1,5 +1,6 @@
 #include "platform/forms/qtreportvensters.h"
 
+#include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
 #include "platform/system/logging.h"
 
@@ -70,10 +71,8 @@ Afdruk QtReportVensters::Afdrukken(const QList<Report> &paginas, const QString &
         if (!PrintDialoog(printer))
             return Afdruk::Geannuleerd;
     }
-    if (!DrukPaginas(paginas, printer)) {
-        dialogs().error(PrinterFoutTekst(printer));
-        return Afdruk::Mislukt;
-    }
+    if (!DrukPaginas(paginas, printer))
+        stopMetFout(PrinterFoutTekst(printer));
     if (!printer.outputFileName().isEmpty())
         dialogs().showMessage(QStringLiteral("Afgedrukt naar het bestand:\r") + QFileInfo(printer.outputFileName()).absoluteFilePath());
     return Afdruk::Afgedrukt;

@@ -22,7 +22,7 @@ bool SchrijfPDF(const QList<Report> &paginas, const QString &bestand);
 // page size. False when the painter cannot begin on it: nothing was drawn.
 bool TekenPaginas(const QList<Report> &paginas, QPagedPaintDevice &apparaat);
 
-enum class Afdruk { Afgedrukt, Geannuleerd, Mislukt };
+enum class Afdruk { Afgedrukt, Geannuleerd };
 
 class ReportVensters {
 public:
@@ -32,9 +32,10 @@ public:
     // Prints the pages on the installed printer named `printer`, or, when
     // there is none of that name, tells the user so (`soort` names the
     // printer's role, "Etiketprinter") and prints on the one he picks in the
-    // print dialog (Geannuleerd when he cancels). Mislukt when the printer
-    // cannot begin: nothing was printed, and the user has been told. What the
-    // dialog sent to a file is named with its full path.
+    // print dialog (Geannuleerd when he cancels). A printer that cannot begin
+    // stops the action with its reason (platform::ActieGestopt, an error):
+    // nothing was printed. What the dialog sent to a file is named with its
+    // full path.
     virtual Afdruk Afdrukken(const QList<Report> &paginas, const QString &printer,
                              const QString &soort = QStringLiteral("Printer")) = 0;
 };

@@ -156,7 +156,8 @@ private:
 } // namespace
 
 // "Afdrukken" without a label printer says so; what the print dialog then
-// writes to a file is named with its full path.
+// writes to a file is named with its full path, and a printer that cannot
+// begin stops the print with its reason, once.
 TEST(Etiketten, PrintingWithoutALabelPrinterTellsTheGrower)
 {
     AanvoerbriefFixture f;
@@ -168,6 +169,8 @@ TEST(Etiketten, PrintingWithoutALabelPrinterTellsTheGrower)
         QStringList meldingen;
     } gevallen[] = {
         {QString(), {geenPrinter}},
+        {map.filePath(QStringLiteral("geen-map/etiketten.pdf")),
+         {geenPrinter, QStringLiteral("Er is niets afgedrukt: printer \"\" kan niet beginnen.")}},
         {pdf, {geenPrinter, QStringLiteral("Afgedrukt naar het bestand:\r") + pdf}},
     };
     for (const auto &g : gevallen) {
@@ -176,7 +179,7 @@ TEST(Etiketten, PrintingWithoutALabelPrinterTellsTheGrower)
         TFEtiketten frm(f.fx.dm, f.vbn);
         frm.findChild<QPushButton *>(QStringLiteral("btnAfdrukken"))->click();
         EXPECT_EQ(f.fx.dialogs.texts(), g.meldingen);
-        EXPECT_EQ(QFile::exists(pdf), !g.bestand.isEmpty());
+        EXPECT_EQ(QFile::exists(pdf), g.bestand == pdf);
     }
     platform::setReportVensters(nullptr);
 }
