@@ -90,11 +90,6 @@ public:
     // statement is logged with the database's reason and thrown as
     // DatabaseError carrying it, so the action guard shows it.
     int ExecSQL(const QString &sql, const QVariantList &waarden = {});
-    template <typename... Args>
-    int ExecSQLFmt(const QString &format, Args &&...args)
-    {
-        return ExecSQL(format.arg(std::forward<Args>(args)...));
-    }
 
     // The first column of the first row of a SELECT, with `waarden` bound.
     int Get_IntValue(const QString &sql, const QVariantList &waarden = {});

@@ -8,7 +8,7 @@
 #include "core/database/databaselogin.h"
 #include "core/database/dm.h"
 #include "core/forms/frmupgrade.h"
-#include "platform/actions/abort.h"
+#include "platform/actions/actiebewaking.h"
 #include "platform/database/firebird.h"
 #include "platform/system/registrystate.h"
 #include "tests/support/servers/firebirdserver.h"
@@ -200,7 +200,7 @@ TEST(VoerScriptsUit, WithoutAnIsqlThatStartsNothingRuns)
     QTemporaryDir legePath;
     Omgevingsvariabele path("PATH", QFile::encodeName(legePath.path()));
 
-    EXPECT_THROW(VoerScriptsUit(o.fx.dialogs, {{UpgradeScriptNaam(201)}}, omgeving()), platform::SilentAbort);
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { VoerScriptsUit(o.fx.dialogs, {{UpgradeScriptNaam(201)}}, omgeving()); }));
     EXPECT_EQ(o.fx.dialogs.texts(ScriptedDialogs::Kind::Warning),
               QStringList{QStringLiteral("Upgrade kan niet worden uitgevoerd.\nVoor een upgrade is het volgende bestand "
                                          "vereist : \nisql-fb\n\nNeem contact op met uw leverancier.")});
