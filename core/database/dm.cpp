@@ -90,6 +90,7 @@ TDM::TDM(platform::Dialogs &dialogs, QObject *parent)
     m_mappen = std::make_unique<Mappen>(*cdsAlginst, m_dialogs);
     m_beeldbank = std::make_unique<Beeldbank>(*cdsBBAccounts, *cdsBeelden, *cdsProduct_Beelden, *cdsAlginst, *cdsNAW,
                                               *m_mappen, m_dialogs);
+    m_veilingadressen = std::make_unique<Veilingadressen>(*cdsAlginst, m_dialogs);
     bindAlginstEvents();
     bindProduktEvents();
     bindBerekendeVelden();
@@ -532,18 +533,6 @@ int TDM::Get_VolgendeTeller()
     return m_teller;
 }
 
-bool TDM::POP3MetSSL()
-{
-    return cdsAlginst->text("MAIL_SSL") == QStringLiteral("J");
-}
-
-bool TDM::SMTPMetSSL()
-{
-    if (cdsAlginst->isNull("SMTP_SSL"))
-        return cdsAlginst->text("SNMTP_PORT") == QStringLiteral("587");
-    return cdsAlginst->text("SMTP_SSL") == QStringLiteral("J");
-}
-
 void TDM::bindAlginstEvents()
 {
     cdsAlginst->beforePost = [](Dataset &ds) {
@@ -555,7 +544,7 @@ void TDM::bindAlginstEvents()
     cdsAlginst->afterOpen = [this, logOpen](Dataset &ds) {
         logOpen(ds);
         m_mappen->ControleerBerichtenMappen();
-        EdiAdresBleiswijkBijwerken();
+        m_veilingadressen->EdiAdresBleiswijkBijwerken();
         const auto tijdControle = [this](platform::Field &field) {
             const QString tekst = field.asString();
             if (!tekst.trimmed().isEmpty() && !isGeldigeTijd(tekst))

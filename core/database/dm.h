@@ -7,6 +7,7 @@
 #include "core/database/databaseproblemen.h"
 #include "core/database/mappen.h"
 #include "core/database/resultaten.h"
+#include "core/database/veilingadressen.h"
 #include "core/helpers/utype.h"
 #include "platform/dataset/dataset.h"
 #include "platform/database/sqlopdracht.h"
@@ -130,23 +131,12 @@ public:
     Beeldbank &beeldbank() { return *m_beeldbank; }
     // Sale results (PTYVWD) and their delivery notes; acknowledgements.
     Resultaten &resultaten() { return m_resultaten; }
+    // The auction sites' EDI mailboxes, mail subjects and colours.
+    Veilingadressen &veilingadressen() { return *m_veilingadressen; }
 
     int Get_VolgendeTeller();
     int Get_TestIndicator() const { return 0; }
 
-
-    // The EDI mailbox, mail subject and grid colour of an auction site. An
-    // undetermined site leaves address and subject as they are.
-    void Get_VeilingEmail(TVestiging vestiging, bool waarschuwing, bool connect, QString &adres,
-                          QString &onderwerp, qint32 &kleur);
-
-private:
-    void EdiAdresBleiswijkBijwerken();
-    static QString StandaardEdiAdresNaaldwijk();
-
-public:
-    bool POP3MetSSL();
-    bool SMTPMetSSL();
 
     // The schema version gate at start: when the database's build is older
     // than `programmaBuild`, the upgrade window runs the scripts in between
@@ -279,6 +269,7 @@ private:
     int m_teller = -1; // -1: not read from the registry yet
     std::unique_ptr<Mappen> m_mappen;
     std::unique_ptr<Beeldbank> m_beeldbank;
+    std::unique_ptr<Veilingadressen> m_veilingadressen;
     Resultaten m_resultaten{conQX};
 };
 
