@@ -91,6 +91,7 @@ TDM::TDM(platform::Dialogs &dialogs, QObject *parent)
     m_beeldbank = std::make_unique<Beeldbank>(*cdsBBAccounts, *cdsBeelden, *cdsProduct_Beelden, *cdsAlginst, *cdsNAW,
                                               *m_mappen, m_dialogs);
     m_veilingadressen = std::make_unique<Veilingadressen>(*cdsAlginst, m_dialogs);
+    m_versie = std::make_unique<DatabaseVersie>(*this);
     bindAlginstEvents();
     bindProduktEvents();
     bindBerekendeVelden();
@@ -163,7 +164,7 @@ bool TDM::DataModuleCreate(const QString &databasePad, Upgradevenster &upgradeve
     // The passwords of this database are kept encrypted with its own key.
     RegistreerGeheimen(databasePad);
     // Before the product statements read the columns: an upgrade may change them.
-    ControleerDatabaseVersie(dialogs, Get_BuildNummer(), upgradevenster);
+    m_versie->ControleerDatabaseVersie(dialogs, Get_BuildNummer(), upgradevenster);
 
     cdsProdukt->setCommandText(QStringLiteral("select %1 from PRODUKT where NUMMER = :nummer")
                                    .arg(kolommenBehalve(QStringLiteral("PRODUKT"), {QStringLiteral("OVERIGESORTEERKODEN"), QStringLiteral("FOTOCODES")})));
@@ -241,7 +242,7 @@ bool TDM::IsBruikbaar(platform::Dialogs &dialogs, const QString &pad)
         return false;
     }
     QString reden;
-    if (!LeesDatabaseVersie(&reden))
+    if (!m_versie->LeesDatabaseVersie(&reden))
         return weiger(reden);
     return true;
 }

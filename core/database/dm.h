@@ -5,6 +5,7 @@
 // counter routines that every part of the program calls.
 #include "core/database/beeldbank.h"
 #include "core/database/databaseproblemen.h"
+#include "core/database/databaseversie.h"
 #include "core/database/mappen.h"
 #include "core/database/resultaten.h"
 #include "core/database/veilingadressen.h"
@@ -50,17 +51,6 @@ public:
 // Writes the dataset's pending changes; on failure tells `dialogs` (with the
 // database's reason), cancels the changes and returns false.
 bool BewaarWijzigingen(platform::Dataset &dataset, platform::Dialogs &dialogs);
-
-// What the schema upgrade's conversions need from the code-list side, which
-// lives above this module and hands them in when it runs the conversions.
-class CodelijstConversies {
-public:
-    virtual ~CodelijstConversies() = default;
-    virtual void SorteerkodenOmzetten() = 0;
-    virtual void AlleProduktenControlerenOpVBN(bool stil, const QDate &datum) = 0;
-    // Refreshes the code lists when the auction groups were missing at start.
-    virtual void VBNDataVernieuwen() {}
-};
 
 class TDM : public QObject {
     Q_OBJECT
@@ -131,30 +121,14 @@ public:
     Beeldbank &beeldbank() { return *m_beeldbank; }
     // Sale results (PTYVWD) and their delivery notes; acknowledgements.
     Resultaten &resultaten() { return m_resultaten; }
+    // The database's schema version, its upgrade and the conversions after it.
+    DatabaseVersie &versie() { return *m_versie; }
     // The auction sites' EDI mailboxes, mail subjects and colours.
     Veilingadressen &veilingadressen() { return *m_veilingadressen; }
 
     int Get_VolgendeTeller();
     int Get_TestIndicator() const { return 0; }
 
-
-    // The schema version gate at start: when the database's build is older
-    // than `programmaBuild`, the upgrade window runs the scripts in between
-    // (datasets and connection closed meanwhile); otherwise a desktop launcher
-    // is made when the marker file "maakSnelkoppeling" asks for one.
-    // The outcome of an upgrade is told through `dialogs`.
-    void ControleerDatabaseVersie(platform::Dialogs &dialogs, int programmaBuild, Upgradevenster &upgradevenster);
-    // The build in ALGINST.VERSIENUMM; 0 when it cannot be read as a number.
-    int Get_DatabaseVersie();
-    // The same, but nothing when the settings row cannot be read at all (the
-    // engine's reason, or a missing row, in `reden`): a database that cannot
-    // say its build is not taken for an old one.
-    std::optional<int> LeesDatabaseVersie(QString *reden = nullptr);
-    // Writes the program's build into VERSIENUMM; unless `stil`, the user
-    // confirms or changes the number first.
-    void VersienummerBijwerken(platform::Dialogs &dialogs, bool stil);
-    // The desktop launcher "TulvermarkPro.desktop" for the program.
-    void MaakSnelkoppeling();
 
     void StandaardwaardenInstellingen();
 
@@ -198,21 +172,6 @@ public:
     // Gives every loading density without FUSTDICHTHEID its row of FUSTENBELADING.
     void FustdichtheidBepalen();
     int AantalTransportmiddelKeuzes(TVeiling veiling);
-
-    // The data conversions an upgrade from `databaseBuild` to `programmaBuild`
-    // needs, only after a successful upgrade: the sort codes below build 187,
-    // the photo codes up to build 190.
-    void ConversiesNaUpgrade(platform::Dialogs &dialogs, CodelijstConversies &conversies, int databaseBuild, int programmaBuild,
-                             bool bijgewerkt);
-    // The sort-code conversion of the code-list side, then the count of the
-    // codes converted against those expected, told to the user.
-    void SorteerkodenOmzettenMetVerslag(platform::Dialogs &dialogs, CodelijstConversies &conversies);
-    // Records the conversions a successful upgrade makes due. They run later
-    // in this start (the gate runs before the code-list side exists and
-    // before the product lists exist), and again at the next start of this
-    // database when they were interrupted.
-    void UpgradeConversiesOpenzetten(int databaseBuild, int programmaBuild);
-    void UitgesteldeUpgradeConversiesUitvoeren(platform::Dialogs &dialogs, CodelijstConversies &conversies);
 
 private:
     void bindProduktEvents();
@@ -262,6 +221,8 @@ private:
     platform::Dataset *maak(const char *naam, const QString &sql, WriteBack writeBack);
     void bindAlginstEvents();
     bool zorgVoorVerbinding(const QString &melding);
+    // Reopens the connection after the upgrade closed it.
+    friend class DatabaseVersie;
     QString kolommenBehalve(const QString &tabel, const QStringList &weglaten);
 
     platform::Dialogs &m_dialogs;
@@ -269,6 +230,7 @@ private:
     int m_teller = -1; // -1: not read from the registry yet
     std::unique_ptr<Mappen> m_mappen;
     std::unique_ptr<Beeldbank> m_beeldbank;
+    std::unique_ptr<DatabaseVersie> m_versie;
     std::unique_ptr<Veilingadressen> m_veilingadressen;
     Resultaten m_resultaten{conQX};
 };

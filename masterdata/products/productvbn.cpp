@@ -422,7 +422,7 @@ void KoppelProduktAanVBN(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &vragen)
         }
     };
     ProduktConversies conversies(dm, vbn, vragen);
-    dm.UitgesteldeUpgradeConversiesUitvoeren(vragen, conversies);
+    dm.versie().UitgesteldeUpgradeConversiesUitvoeren(vragen, conversies);
 }
 
 ProduktkodeVraagUit::ProduktkodeVraagUit()

@@ -233,10 +233,10 @@ TEST(ProductVBN, UpgradeFromAnOldBuildConvertsSortCodesAndPhotoCodes)
     m.sorteerkode(9, "S20", "1", 1); // of a product that is gone
     masterdata::ProduktConversies conversies(m.dm, m.vbn.dm, m.hoofd.dialogs);
 
-    m.dm.ConversiesNaUpgrade(m.hoofd.dialogs, conversies, 191, 200, true); // nothing due
+    m.dm.versie().ConversiesNaUpgrade(m.hoofd.dialogs, conversies, 191, 200, true); // nothing due
     EXPECT_TRUE(m.hoofd.dialogs.texts().isEmpty());
 
-    m.dm.ConversiesNaUpgrade(m.hoofd.dialogs, conversies, 186, 186, true);
+    m.dm.versie().ConversiesNaUpgrade(m.hoofd.dialogs, conversies, 186, 186, true);
     EXPECT_EQ(m.sorteerkoden(1), QStringLiteral("1:S20=60 2:S05="));
     EXPECT_EQ(m.dm.Get_IntValue(QStringLiteral("select count(*) from PRODUKT")), 1);
     EXPECT_EQ(m.dm.Get_IntValue(QStringLiteral("select count(*) from EAB_PRODUKT_SORTEERKODE")), 2);
@@ -245,10 +245,10 @@ TEST(ProductVBN, UpgradeFromAnOldBuildConvertsSortCodesAndPhotoCodes)
     EXPECT_EQ(m.hoofd.dialogs.texts().last(), QStringLiteral("Alle 2 sorteerkodes zijn correct omgezet in de nieuwe structuur"));
 
     m.hoofd.dialogs.clear();
-    m.dm.ConversiesNaUpgrade(m.hoofd.dialogs, conversies, 190, 200, false); // a failed upgrade converts nothing
+    m.dm.versie().ConversiesNaUpgrade(m.hoofd.dialogs, conversies, 190, 200, false); // a failed upgrade converts nothing
     EXPECT_TRUE(m.hoofd.dialogs.texts().isEmpty());
     EXPECT_EQ(m.sorteerkoden(1), QStringLiteral("1:S20=60 2:S05="));
-    m.dm.ConversiesNaUpgrade(m.hoofd.dialogs, conversies, 190, 200, true);
+    m.dm.versie().ConversiesNaUpgrade(m.hoofd.dialogs, conversies, 190, 200, true);
     EXPECT_EQ(m.sorteerkoden(1), QStringLiteral("1:S20=60 2:S05= 3:S62= 4:S98= 5:S50="));
     ASSERT_EQ(m.hoofd.dialogs.texts().size(), 2);
     EXPECT_TRUE(m.hoofd.dialogs.texts().first().startsWith(QStringLiteral("De Fotocodes moeten worden omgezet")));
