@@ -93,7 +93,7 @@ TDM::TDM(platform::Dialogs &dialogs, QObject *parent)
     m_veilingadressen = std::make_unique<Veilingadressen>(*cdsAlginst, m_dialogs);
     m_versie = std::make_unique<DatabaseVersie>(*this);
     bindAlginstEvents();
-    bindProduktEvents();
+    m_producten = std::make_unique<Producten>(*this, m_dialogs);
     bindBerekendeVelden();
 }
 

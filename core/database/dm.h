@@ -7,6 +7,7 @@
 #include "core/database/databaseproblemen.h"
 #include "core/database/databaseversie.h"
 #include "core/database/mappen.h"
+#include "core/database/producten.h"
 #include "core/database/resultaten.h"
 #include "core/database/veilingadressen.h"
 #include "core/helpers/utype.h"
@@ -121,6 +122,8 @@ public:
     Beeldbank &beeldbank() { return *m_beeldbank; }
     // Sale results (PTYVWD) and their delivery notes; acknowledgements.
     Resultaten &resultaten() { return m_resultaten; }
+    // The current product, its sort and photo codes, and the loading.
+    Producten &producten() { return *m_producten; }
     // The database's schema version, its upgrade and the conversions after it.
     DatabaseVersie &versie() { return *m_versie; }
     // The auction sites' EDI mailboxes, mail subjects and colours.
@@ -135,46 +138,10 @@ public:
     // Click-to-sort on a field, as a column title click does, without messages.
     void SorteerDataset(platform::Dataset *cds, const QString &veldnaam);
 
-    // The current product (cdsProdukt) and its sort codes. The flag is set when
-    // the code list has been applied to the loaded product; loading clears it.
-    bool VBNCodelijstToegepast = false;
-    void ProduktLaden(int nummer);
-    // Loads the product list's current product unless it is loaded already.
-    void SyncProdukt();
-    // The summaries of the product row: the sort codes above position 4 as
-    // "code=value ;" pairs, and the picture ids of its linked photos
-    // (core/database/fotocodes.h); a photo summary too long for its column is told and
-    // not written (false).
-    void OverigeSorteerkodenBijwerken(int produkt);
-    QString FotocodesVanProduct(int produkt);
-    bool FotocodesBijwerken(int produkt);
-    // Shows that product's sort codes in cdsEABProdukt_Sorteerkode (none for 0 and below).
-    void FilterProduktSorteerkoden(int produkt);
-    QString Get_ProduktSorteerkode(int produkt, int positie);
-    QString Get_ProduktSorteerkodeWaarde(int produkt, int positie);
-    // A visible product with the first free code "NieuwKode<k>", loaded; its number.
-    int NieuwProdukt();
+    // A buyer row "Nieuwe Koper", visible, with a new number.
     void NieuweKoper();
-    // The current product's set-up block or auction group for a site; 0 after
-    // a message (through `dialogs`) for a site without one.
-    int Get_OpstelblokVanProduct(platform::Dialogs &dialogs, TVestiging vestiging);
-    // What an ordered quantity comes to on loading density `dichtheid`; all
-    // zero after a message (through `dialogs`) for an unknown density or unit.
-    struct Belading {
-        int stuks = 0;
-        int bosgetal = 0;
-        int fusten = 0;
-        double tableaus = 0;
-        double karren = 0;
-        friend bool operator==(const Belading &, const Belading &) = default;
-    };
-    Belading BerekenBelading(platform::Dialogs &dialogs, int aantal, TTransportEenheid eenheid, int dichtheid);
-    // Gives every loading density without FUSTDICHTHEID its row of FUSTENBELADING.
-    void FustdichtheidBepalen();
-    int AantalTransportmiddelKeuzes(TVeiling veiling);
 
 private:
-    void bindProduktEvents();
     void bindBerekendeVelden();
 
 public:
@@ -231,6 +198,7 @@ private:
     std::unique_ptr<Mappen> m_mappen;
     std::unique_ptr<Beeldbank> m_beeldbank;
     std::unique_ptr<DatabaseVersie> m_versie;
+    std::unique_ptr<Producten> m_producten;
     std::unique_ptr<Veilingadressen> m_veilingadressen;
     Resultaten m_resultaten{conQX};
 };

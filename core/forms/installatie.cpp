@@ -76,7 +76,7 @@ void installeer(Shell &shell, TDM &dm, TDMAlg &alg)
             d->ExecSQL(QStringLiteral("Delete from PTYVWD"));
     });
     shell.menuActie(QStringLiteral("test.resetbeeldbank"), [s, d] { d->beeldbank().BeeldbankAccountsResetten(s->dialogs()); });
-    shell.menuActie(QStringLiteral("test.fustenbelading"), [d] { d->FustdichtheidBepalen(); });
+    shell.menuActie(QStringLiteral("test.fustenbelading"), [d] { d->producten().FustdichtheidBepalen(); });
     shell.menuActie(QStringLiteral("test.eabopbrengsten"), [s, d] {
         const platform::Answer antwoord = s->dialogs().ask(QStringLiteral("Alle records bijwerken? (kan lang duren)"),
                                                            platform::Buttons::YesNoCancel, platform::DialogIcon::Confirmation);

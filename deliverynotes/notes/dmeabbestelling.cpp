@@ -256,8 +256,8 @@ bool TDM_EAB::BestellingToevoegen(platform::Dialogs &dlg, int eab, int order, in
             nota = VoegNieuweNotaToe(dlg, m_dm, nieuw);
         }
 
-        const core::TDM::Belading belading =
-            m_dm.BerekenBelading(dlg, regel.value(QStringLiteral("AANTAL_BESTELD")).toInt(),
+        const core::Producten::Belading belading =
+            m_dm.producten().BerekenBelading(dlg, regel.value(QStringLiteral("AANTAL_BESTELD")).toInt(),
                                       core::IntegerToTransportEenheid(kolom(regel, "AANTAL_BESTELD_EENHEID").toInt()),
                                       regel.value(QStringLiteral("BELADING")).toInt());
         const QString vbnNaam = m_vbn.GetProductnaam(productcode);
