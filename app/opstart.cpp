@@ -33,13 +33,16 @@ namespace {
 
 // A failure inside a module's creation is shown and start-up goes on with
 // the next module. A silent abort shows nothing, as its thrower asked; its
-// reason goes to the log.
+// reason goes to the log. A stop with a message is shown in the box it names.
 void maakModule(const std::function<void()> &creatie)
 {
     try {
         creatie();
     } catch (const platform::SilentAbort &stil) {
         platform::Log::warning(platform::LogChannel::General, QStringLiteral("Module niet volledig aangemaakt: ") + stil.reason());
+    } catch (const platform::ActieGestopt &gestopt) {
+        platform::Log::warning(platform::LogChannel::General, QStringLiteral("Module niet volledig aangemaakt: ") + gestopt.melding());
+        platform::toon(gestopt, platform::dialogs());
     } catch (const std::exception &fout) {
         platform::dialogs().error(QString::fromUtf8(fout.what()));
     }

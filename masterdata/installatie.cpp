@@ -90,7 +90,7 @@ void installeer(core::Shell &shell, core::TDM &dm, TDM_VBN &vbn)
         if (antwoord == platform::Answer::Yes)
             d->ExecSQL(QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE"));
         ProduktConversies conversies(*d, *v, s->dialogs());
-        d->SorteerkodenOmzettenMetVerslag(s->dialogs(), conversies);
+        d->versie().SorteerkodenOmzettenMetVerslag(s->dialogs(), conversies);
     });
     shell.menuActie(QStringLiteral("test.opstelblokken"), [s, d] { ConversieOpstelblokken(*d, s->dialogs()); });
     // Plantion growers without an administration number get theirs at start.

@@ -371,7 +371,7 @@ void TfrmMain::VerwerkParameters(const QStringList &argumenten)
 void TfrmMain::ScriptUitvoeren(QString bestand)
 {
     const int build = Get_BuildNummer();
-    const int versieVooraf = m_dm.Get_DatabaseVersie();
+    const int versieVooraf = m_dm.versie().Get_DatabaseVersie();
     const QFileInfo info(bestand);
     if (info.absoluteDir() != QDir(ProgrammaMap)) {
         QString doel = ProgrammaMap + info.fileName();
@@ -383,11 +383,11 @@ void TfrmMain::ScriptUitvoeren(QString bestand)
         frmUpgrade.show();
         frmUpgrade.VoerScriptUit(bestand);
     }
-    if (m_dm.Get_DatabaseVersie() >= build)
+    if (m_dm.versie().Get_DatabaseVersie() >= build)
         return;
     if (build != versieVooraf && !platform::dialogs().confirm(QStringLiteral("Versienummer bijwerken ?")))
         return;
-    m_dm.VersienummerBijwerken(platform::dialogs(), false);
+    m_dm.versie().VersienummerBijwerken(platform::dialogs(), false);
 }
 
 void TfrmMain::GrootteHerstellen()

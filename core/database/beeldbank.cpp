@@ -8,7 +8,6 @@
 #include "platform/database/transactions.h"
 #include "platform/system/logging.h"
 
-#include <QSqlError>
 
 namespace core {
 
@@ -103,7 +102,8 @@ void nieuwAccount(Dataset *accounts, int nummer, const QString &omschrijving, co
     accounts->fieldByName(QStringLiteral("LOGIN")).setValue(login);
     accounts->fieldByName(QStringLiteral("WACHTWOORD")).setValue(wachtwoord);
     accounts->post();
-    // The post wrote the row back and reported a failure; the reset must stop there.
+    // The post wrote the row back; a failure was shown to the grower then, with
+    // the database's reason. The reset stops there without telling it twice.
     if (!accounts->lastApplyError().isEmpty())
         platform::abortSilently(accounts->lastApplyError());
 }
@@ -126,10 +126,8 @@ Beeldbank::Beeldbank(Dataset &accounts, Dataset &beelden, Dataset &productBeelde
 void Beeldbank::bindBeeldbankEvents()
 {
     cdsBBAccounts->beforeDelete = [this](Dataset &ds) {
-        if (ds.fieldByName(QStringLiteral("NUMMER")).asInteger() < 3) {
-            m_dialogs.showMessage(QStringLiteral("De standaard accounts kunnen niet verwijderd worden"));
-            platform::abortSilently();
-        }
+        if (ds.fieldByName(QStringLiteral("NUMMER")).asInteger() < 3)
+            platform::stopMetMelding(QStringLiteral("De standaard accounts kunnen niet verwijderd worden"));
     };
 
     const auto logOpen = cdsBeelden->afterOpen;
@@ -146,8 +144,8 @@ void Beeldbank::bindBeeldbankEvents()
         {
             platform::TransactionScope transactie(TDM::conQX);
             platform::voerUit(QStringLiteral("Delete from PRODUCT_BEELDEN where BEELD = ?"), {m_teVerwijderenBeeld});
-            if (BewaarWijzigingen(ds, m_dialogs) && !transactie.commit())
-                throw platform::SqlFout(QStringLiteral("Beeld niet verwijderd: ") + platform::hoofdverbinding().lastError().databaseText());
+            if (BewaarWijzigingen(ds, m_dialogs))
+                platform::Vastleggen(transactie, QStringLiteral("Beeld niet verwijderd"));
         }
         ProductBeeldenVerversen();
     };
@@ -198,8 +196,7 @@ void Beeldbank::ZoekBeeldbankAccount(int account)
     if (cdsBBAccounts->locate(QStringLiteral("NUMMER"), account))
         return;
     Log::warning(LogChannel::ImageBank, QStringLiteral("Onbekende Beeldbank Account : %1").arg(account));
-    m_dialogs.showMessage(QStringLiteral("Onbekende Beeldbank Account : %1").arg(account));
-    platform::abortSilently();
+    platform::stopMetMelding(QStringLiteral("Onbekende Beeldbank Account : %1").arg(account));
 }
 
 TBeeldbank Beeldbank::Get_BeeldbankVanAccount(int account)
@@ -291,9 +288,7 @@ void Beeldbank::BeeldbankAccountsResetten(platform::Dialogs &dialogs)
         accountsOpnieuwAanmaken(dialogs);
         // The grower asked for the reset: a refused commit reaches him with
         // the database's reason, also at start-up.
-        if (!transactie.commit())
-            throw platform::SqlFout(QStringLiteral("Beeldbankaccounts RESET niet opgeslagen: ")
-                                    + platform::hoofdverbinding().lastError().databaseText());
+        platform::Vastleggen(transactie, QStringLiteral("Beeldbankaccounts RESET niet opgeslagen"));
     } catch (...) {
         Log::error(LogChannel::ImageBank, QStringLiteral("Beeldbankaccounts RESET teruggedraaid"));
         cdsAlginst->cancelUpdates();

@@ -27,7 +27,7 @@ public:
     Beeldbank &operator=(const Beeldbank &) = delete;
 
     // The account getters first make the account the current row: an unknown
-    // account is told and stops the action; 0 and below leave the current row
+    // account stops the action with a message; 0 and below leave the current row
     // as it is.
     void ZoekBeeldbankAccount(int account);
     TBeeldbank Get_BeeldbankVanAccount(int account);

@@ -90,8 +90,10 @@ TDM::TDM(platform::Dialogs &dialogs, QObject *parent)
     m_mappen = std::make_unique<Mappen>(*cdsAlginst, m_dialogs);
     m_beeldbank = std::make_unique<Beeldbank>(*cdsBBAccounts, *cdsBeelden, *cdsProduct_Beelden, *cdsAlginst, *cdsNAW,
                                               *m_mappen, m_dialogs);
+    m_veilingadressen = std::make_unique<Veilingadressen>(*cdsAlginst, m_dialogs);
+    m_versie = std::make_unique<DatabaseVersie>(*this);
     bindAlginstEvents();
-    bindProduktEvents();
+    m_producten = std::make_unique<Producten>(*this, m_dialogs);
     bindBerekendeVelden();
 }
 
@@ -162,7 +164,7 @@ bool TDM::DataModuleCreate(const QString &databasePad, Upgradevenster &upgradeve
     // The passwords of this database are kept encrypted with its own key.
     RegistreerGeheimen(databasePad);
     // Before the product statements read the columns: an upgrade may change them.
-    ControleerDatabaseVersie(dialogs, Get_BuildNummer(), upgradevenster);
+    m_versie->ControleerDatabaseVersie(dialogs, Get_BuildNummer(), upgradevenster);
 
     cdsProdukt->setCommandText(QStringLiteral("select %1 from PRODUKT where NUMMER = :nummer")
                                    .arg(kolommenBehalve(QStringLiteral("PRODUKT"), {QStringLiteral("OVERIGESORTEERKODEN"), QStringLiteral("FOTOCODES")})));
@@ -240,7 +242,7 @@ bool TDM::IsBruikbaar(platform::Dialogs &dialogs, const QString &pad)
         return false;
     }
     QString reden;
-    if (!LeesDatabaseVersie(&reden))
+    if (!m_versie->LeesDatabaseVersie(&reden))
         return weiger(reden);
     return true;
 }
@@ -532,18 +534,6 @@ int TDM::Get_VolgendeTeller()
     return m_teller;
 }
 
-bool TDM::POP3MetSSL()
-{
-    return cdsAlginst->text("MAIL_SSL") == QStringLiteral("J");
-}
-
-bool TDM::SMTPMetSSL()
-{
-    if (cdsAlginst->isNull("SMTP_SSL"))
-        return cdsAlginst->text("SNMTP_PORT") == QStringLiteral("587");
-    return cdsAlginst->text("SMTP_SSL") == QStringLiteral("J");
-}
-
 void TDM::bindAlginstEvents()
 {
     cdsAlginst->beforePost = [](Dataset &ds) {
@@ -555,7 +545,7 @@ void TDM::bindAlginstEvents()
     cdsAlginst->afterOpen = [this, logOpen](Dataset &ds) {
         logOpen(ds);
         m_mappen->ControleerBerichtenMappen();
-        EdiAdresBleiswijkBijwerken();
+        m_veilingadressen->EdiAdresBleiswijkBijwerken();
         const auto tijdControle = [this](platform::Field &field) {
             const QString tekst = field.asString();
             if (!tekst.trimmed().isEmpty() && !isGeldigeTijd(tekst))

@@ -5,8 +5,11 @@
 // counter routines that every part of the program calls.
 #include "core/database/beeldbank.h"
 #include "core/database/databaseproblemen.h"
+#include "core/database/databaseversie.h"
 #include "core/database/mappen.h"
+#include "core/database/producten.h"
 #include "core/database/resultaten.h"
+#include "core/database/veilingadressen.h"
 #include "core/helpers/utype.h"
 #include "platform/dataset/dataset.h"
 #include "platform/database/sqlopdracht.h"
@@ -50,17 +53,6 @@ public:
 // database's reason), cancels the changes and returns false.
 bool BewaarWijzigingen(platform::Dataset &dataset, platform::Dialogs &dialogs);
 
-// What the schema upgrade's conversions need from the code-list side, which
-// lives above this module and hands them in when it runs the conversions.
-class CodelijstConversies {
-public:
-    virtual ~CodelijstConversies() = default;
-    virtual void SorteerkodenOmzetten() = 0;
-    virtual void AlleProduktenControlerenOpVBN(bool stil, const QDate &datum) = 0;
-    // Refreshes the code lists when the auction groups were missing at start.
-    virtual void VBNDataVernieuwen() {}
-};
-
 class TDM : public QObject {
     Q_OBJECT
 public:
@@ -90,11 +82,6 @@ public:
     // statement is logged with the database's reason and thrown as
     // DatabaseError carrying it, so the action guard shows it.
     int ExecSQL(const QString &sql, const QVariantList &waarden = {});
-    template <typename... Args>
-    int ExecSQLFmt(const QString &format, Args &&...args)
-    {
-        return ExecSQL(format.arg(std::forward<Args>(args)...));
-    }
 
     // The first column of the first row of a SELECT, with `waarden` bound.
     int Get_IntValue(const QString &sql, const QVariantList &waarden = {});
@@ -135,102 +122,26 @@ public:
     Beeldbank &beeldbank() { return *m_beeldbank; }
     // Sale results (PTYVWD) and their delivery notes; acknowledgements.
     Resultaten &resultaten() { return m_resultaten; }
+    // The current product, its sort and photo codes, and the loading.
+    Producten &producten() { return *m_producten; }
+    // The database's schema version, its upgrade and the conversions after it.
+    DatabaseVersie &versie() { return *m_versie; }
+    // The auction sites' EDI mailboxes, mail subjects and colours.
+    Veilingadressen &veilingadressen() { return *m_veilingadressen; }
 
     int Get_VolgendeTeller();
     int Get_TestIndicator() const { return 0; }
 
-
-    // The EDI mailbox, mail subject and grid colour of an auction site. An
-    // undetermined site leaves address and subject as they are.
-    void Get_VeilingEmail(TVestiging vestiging, bool waarschuwing, bool connect, QString &adres,
-                          QString &onderwerp, qint32 &kleur);
-
-private:
-    void EdiAdresBleiswijkBijwerken();
-    static QString StandaardEdiAdresNaaldwijk();
-
-public:
-    bool POP3MetSSL();
-    bool SMTPMetSSL();
-
-    // The schema version gate at start: when the database's build is older
-    // than `programmaBuild`, the upgrade window runs the scripts in between
-    // (datasets and connection closed meanwhile); otherwise a desktop launcher
-    // is made when the marker file "maakSnelkoppeling" asks for one.
-    // The outcome of an upgrade is told through `dialogs`.
-    void ControleerDatabaseVersie(platform::Dialogs &dialogs, int programmaBuild, Upgradevenster &upgradevenster);
-    // The build in ALGINST.VERSIENUMM; 0 when it cannot be read as a number.
-    int Get_DatabaseVersie();
-    // The same, but nothing when the settings row cannot be read at all (the
-    // engine's reason, or a missing row, in `reden`): a database that cannot
-    // say its build is not taken for an old one.
-    std::optional<int> LeesDatabaseVersie(QString *reden = nullptr);
-    // Writes the program's build into VERSIENUMM; unless `stil`, the user
-    // confirms or changes the number first.
-    void VersienummerBijwerken(platform::Dialogs &dialogs, bool stil);
-    // The desktop launcher "TulvermarkPro.desktop" for the program.
-    void MaakSnelkoppeling();
 
     void StandaardwaardenInstellingen();
 
     // Click-to-sort on a field, as a column title click does, without messages.
     void SorteerDataset(platform::Dataset *cds, const QString &veldnaam);
 
-    // The current product (cdsProdukt) and its sort codes. The flag is set when
-    // the code list has been applied to the loaded product; loading clears it.
-    bool VBNCodelijstToegepast = false;
-    void ProduktLaden(int nummer);
-    // Loads the product list's current product unless it is loaded already.
-    void SyncProdukt();
-    // The summaries of the product row: the sort codes above position 4 as
-    // "code=value ;" pairs, and the picture ids of its linked photos
-    // (core/database/fotocodes.h); a photo summary too long for its column is told and
-    // not written (false).
-    void OverigeSorteerkodenBijwerken(int produkt);
-    QString FotocodesVanProduct(int produkt);
-    bool FotocodesBijwerken(int produkt);
-    // Shows that product's sort codes in cdsEABProdukt_Sorteerkode (none for 0 and below).
-    void FilterProduktSorteerkoden(int produkt);
-    QString Get_ProduktSorteerkode(int produkt, int positie);
-    QString Get_ProduktSorteerkodeWaarde(int produkt, int positie);
-    // A visible product with the first free code "NieuwKode<k>", loaded; its number.
-    int NieuwProdukt();
+    // A buyer row "Nieuwe Koper", visible, with a new number.
     void NieuweKoper();
-    // The current product's set-up block or auction group for a site; 0 after
-    // a message (through `dialogs`) for a site without one.
-    int Get_OpstelblokVanProduct(platform::Dialogs &dialogs, TVestiging vestiging);
-    // What an ordered quantity comes to on loading density `dichtheid`; all
-    // zero after a message (through `dialogs`) for an unknown density or unit.
-    struct Belading {
-        int stuks = 0;
-        int bosgetal = 0;
-        int fusten = 0;
-        double tableaus = 0;
-        double karren = 0;
-        friend bool operator==(const Belading &, const Belading &) = default;
-    };
-    Belading BerekenBelading(platform::Dialogs &dialogs, int aantal, TTransportEenheid eenheid, int dichtheid);
-    // Gives every loading density without FUSTDICHTHEID its row of FUSTENBELADING.
-    void FustdichtheidBepalen();
-    int AantalTransportmiddelKeuzes(TVeiling veiling);
-
-    // The data conversions an upgrade from `databaseBuild` to `programmaBuild`
-    // needs, only after a successful upgrade: the sort codes below build 187,
-    // the photo codes up to build 190.
-    void ConversiesNaUpgrade(platform::Dialogs &dialogs, CodelijstConversies &conversies, int databaseBuild, int programmaBuild,
-                             bool bijgewerkt);
-    // The sort-code conversion of the code-list side, then the count of the
-    // codes converted against those expected, told to the user.
-    void SorteerkodenOmzettenMetVerslag(platform::Dialogs &dialogs, CodelijstConversies &conversies);
-    // Records the conversions a successful upgrade makes due. They run later
-    // in this start (the gate runs before the code-list side exists and
-    // before the product lists exist), and again at the next start of this
-    // database when they were interrupted.
-    void UpgradeConversiesOpenzetten(int databaseBuild, int programmaBuild);
-    void UitgesteldeUpgradeConversiesUitvoeren(platform::Dialogs &dialogs, CodelijstConversies &conversies);
 
 private:
-    void bindProduktEvents();
     void bindBerekendeVelden();
 
 public:
@@ -277,6 +188,8 @@ private:
     platform::Dataset *maak(const char *naam, const QString &sql, WriteBack writeBack);
     void bindAlginstEvents();
     bool zorgVoorVerbinding(const QString &melding);
+    // Reopens the connection after the upgrade closed it.
+    friend class DatabaseVersie;
     QString kolommenBehalve(const QString &tabel, const QStringList &weglaten);
 
     platform::Dialogs &m_dialogs;
@@ -284,6 +197,9 @@ private:
     int m_teller = -1; // -1: not read from the registry yet
     std::unique_ptr<Mappen> m_mappen;
     std::unique_ptr<Beeldbank> m_beeldbank;
+    std::unique_ptr<DatabaseVersie> m_versie;
+    std::unique_ptr<Producten> m_producten;
+    std::unique_ptr<Veilingadressen> m_veilingadressen;
     Resultaten m_resultaten{conQX};
 };
 

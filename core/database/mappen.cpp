@@ -83,15 +83,14 @@ QString Mappen::instelling(const char *kolom) const
 }
 
 // The root of DIR1 or DIR3. An empty setting would put the message folders at
-// the root of the file system: the user is told to fill it in and the action
-// that needs the folder stops.
+// the root of the file system: the action that needs the folder stops with a
+// warning that tells the user to fill it in.
 QString Mappen::berichtenRoot(const char *kolom, const QString &melding)
 {
     const QString waarde = instelling(kolom);
     if (isLeeg(waarde)) {
         Log::warning(LogChannel::General, QStringLiteral("Geen map ingesteld in %1").arg(QString::fromLatin1(kolom)));
-        m_dialogs.warning(melding.arg(waarde));
-        platform::abortSilently();
+        platform::stopMetWaarschuwing(melding.arg(waarde));
     }
     return alsMap(waarde);
 }

@@ -16,11 +16,11 @@ namespace core {
 class Mappen {
 public:
     // `alginst`: the settings row; `dialogs`: the answerer of the module's
-    // owner, which hears about folders that are not set or cannot be made.
+    // owner, which hears about folders that cannot be made.
     Mappen(const platform::Dataset &alginst, platform::Dialogs &dialogs);
 
-    // Under DIR1 (outgoing) and DIR3 (read). An empty DIR1 or DIR3 is told
-    // and stops the action that needs the folder.
+    // Under DIR1 (outgoing) and DIR3 (read). An empty DIR1 or DIR3 stops the
+    // action that needs the folder, with a warning that says to fill it in.
     QString Get_MapNietVerzonden();
     QString Get_MapNietVerzondenEKT();
     QString Get_MapVerzondenEAB();

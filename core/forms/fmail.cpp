@@ -130,7 +130,7 @@ void TFMail::BijlagenZoeken()
         mappen.gelezenOrders = m_dm.mappen().Get_MapGelezenOrders();
     if (keuze.responses)
         mappen.orderResponses = m_dm.mappen().Get_MapOrderResponse();
-    lbBestanden->addItems(SupportBijlagen(mappen, keuze, dtVanaf->date(), dtTotEnMet->date(), platform::dialogs()));
+    lbBestanden->addItems(SupportBijlagen(mappen, keuze, dtVanaf->date(), dtTotEnMet->date()));
     edAantal->setText(QString::number(lbBestanden->count()));
 }
 
@@ -164,8 +164,7 @@ void TFMail::VerstuurClick()
     try {
         VerstuurSupportMail(MailInstellingenUitAlginst(m_dm), edAdres->text(), BerichtTekst(), bestanden);
     } catch (const MailFout &) {
-        platform::dialogs().error(QStringLiteral("kan geen verbinding maken met uw postbus, Controleer de instellingen"));
-        platform::abortSilently();
+        platform::stopMetFout(QStringLiteral("kan geen verbinding maken met uw postbus, Controleer de instellingen"));
     }
     lbStatus->addItem(QStringLiteral("Bericht is verzonden"));
     platform::dialogs().showMessage(QStringLiteral("Uw bericht is verzonden."));

@@ -66,17 +66,17 @@ void installeer(Shell &shell, TDM &dm, TDMAlg &alg)
     shell.menuActie(QStringLiteral("extra.snelkoppeling"), [s, d] {
         if (s->dialogs().ask(QStringLiteral("Een snelkoppeling op het bureaublad plaatsen?"), platform::Buttons::YesCancel)
             == platform::Answer::Yes)
-            d->MaakSnelkoppeling();
+            d->versie().MaakSnelkoppeling();
     });
 
     // The maintenance items of the test menu.
-    shell.menuActie(QStringLiteral("test.versienummer"), [s, d] { d->VersienummerBijwerken(s->dialogs(), true); });
+    shell.menuActie(QStringLiteral("test.versienummer"), [s, d] { d->versie().VersienummerBijwerken(s->dialogs(), true); });
     shell.menuActie(QStringLiteral("test.opbrengstenwissen"), [s, d] {
         if (s->dialogs().confirm(QStringLiteral("Weet u zeker dat u alle opbrengstgegevens wilt verwijderen?")))
             d->ExecSQL(QStringLiteral("Delete from PTYVWD"));
     });
     shell.menuActie(QStringLiteral("test.resetbeeldbank"), [s, d] { d->beeldbank().BeeldbankAccountsResetten(s->dialogs()); });
-    shell.menuActie(QStringLiteral("test.fustenbelading"), [d] { d->FustdichtheidBepalen(); });
+    shell.menuActie(QStringLiteral("test.fustenbelading"), [d] { d->producten().FustdichtheidBepalen(); });
     shell.menuActie(QStringLiteral("test.eabopbrengsten"), [s, d] {
         const platform::Answer antwoord = s->dialogs().ask(QStringLiteral("Alle records bijwerken? (kan lang duren)"),
                                                            platform::Buttons::YesNoCancel, platform::DialogIcon::Confirmation);

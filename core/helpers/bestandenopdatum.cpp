@@ -2,7 +2,6 @@
 #include "core/helpers/bestandenopdatum.h"
 
 #include "platform/actions/abort.h"
-#include "platform/actions/dialogs.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -10,13 +9,10 @@
 
 namespace core {
 
-void BestandenInMapOpDatum(QStringList &lijst, const QString &map, const QDate &van, const QDate &tot,
-                           platform::Dialogs &dialogs)
+void BestandenInMapOpDatum(QStringList &lijst, const QString &map, const QDate &van, const QDate &tot)
 {
-    if (map.isEmpty()) {
-        dialogs.showMessage(QStringLiteral("lokatie niet bekend. Zie algemene instellingen, lokaties"));
-        platform::abortSilently();
-    }
+    if (map.isEmpty())
+        platform::stopMetMelding(QStringLiteral("lokatie niet bekend. Zie algemene instellingen, lokaties"));
     lijst.clear();
     const QFileInfoList bestanden = QDir(map).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
     for (const QFileInfo &bestand : bestanden) {

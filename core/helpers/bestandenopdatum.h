@@ -5,18 +5,12 @@
 #include <QString>
 #include <QStringList>
 
-namespace platform {
-class Dialogs;
-}
-
 namespace core {
 
 // Clears `lijst` and fills it with the full paths of the files in `map` (not
 // its sub-folders) whose last-write day, local time, lies from `van` through
-// `tot`, in name order. An empty folder name says "lokatie niet bekend. Zie
-// algemene instellingen, lokaties" through `dialogs` and aborts the action
-// silently.
-void BestandenInMapOpDatum(QStringList &lijst, const QString &map, const QDate &van, const QDate &tot,
-                           platform::Dialogs &dialogs);
+// `tot`, in name order. An empty folder name stops the action with the
+// message "lokatie niet bekend. Zie algemene instellingen, lokaties".
+void BestandenInMapOpDatum(QStringList &lijst, const QString &map, const QDate &van, const QDate &tot);
 
 } // namespace core

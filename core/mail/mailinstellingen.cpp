@@ -39,7 +39,7 @@ MailInstellingen MailInstellingenUitAlginst(TDM &dm)
     m.smtpGebruiker = i.smtpGebruiker();
     m.smtpWachtwoord = i.smtpWachtwoord().trimmed();
     m.authenticeren = i.authenticeren();
-    m.smtpTls = dm.SMTPMetSSL();
+    m.smtpTls = i.SMTPMetSSL();
     if (i.kopieenVersturen()) {
         for (int nummer = 1; nummer <= 3; ++nummer) {
             const QString adres = i.kopieAdres(nummer).trimmed();
@@ -51,7 +51,7 @@ MailInstellingen MailInstellingenUitAlginst(TDM &dm)
     m.pop3Poort = i.pop3Poort().trimmed().toInt();
     m.pop3Gebruiker = i.pop3Gebruiker();
     m.pop3Wachtwoord = i.pop3Wachtwoord();
-    m.pop3Tls = dm.POP3MetSSL();
+    m.pop3Tls = i.POP3MetSSL();
     m.ontvangenMap = i.ontvangenMap().trimmed();
     m.caBestand = installatieWaarde(QStringLiteral("Mail/CaBestand"), QString()).toString();
     m.zelfOndertekendToestaan = installatieWaarde(QStringLiteral("Mail/ZelfOndertekendToestaan"), false).toBool();

@@ -19,14 +19,14 @@ struct MailInstellingen {
     QString smtpGebruiker;     // EM_ID
     QString smtpWachtwoord;    // AUTH_WW, blanks trimmed
     bool authenticeren = false; // AUTHENT = 'J': AUTH LOGIN
-    bool smtpTls = false;      // STARTTLS after connecting (TDM::SMTPMetSSL)
+    bool smtpTls = false;      // STARTTLS after connecting (Instellingen::SMTPMetSSL)
     QStringList blindeKopieen; // CC_1..CC_3 when EMAIL_CC = 'J', empty ones left out
 
     QString pop3Host;          // POP3_HOST
     int pop3Poort = 110;       // POP3_PORT (0 when not set)
     QString pop3Gebruiker;     // EM_ID_HAAL
     QString pop3Wachtwoord;    // EM_PASSW
-    bool pop3Tls = false;      // TLS from the first byte (TDM::POP3MetSSL)
+    bool pop3Tls = false;      // TLS from the first byte (Instellingen::POP3MetSSL)
     QString ontvangenMap;      // DIR3: its "Overige Bestanden" folder is made for POP3
 
     // Server certificates are always checked, against the system's

@@ -28,14 +28,14 @@ QStringList SupportBerichtTekst(const SupportAfzender &afzender, const QStringLi
 }
 
 QStringList SupportBijlagen(const SupportBijlageMappen &mappen, const SupportBijlageKeuze &keuze, const QDate &van,
-                            const QDate &tot, platform::Dialogs &dialogs)
+                            const QDate &tot)
 {
     QStringList alle;
     const auto voegToe = [&](bool gekozen, const QString &map) {
         if (!gekozen)
             return;
         QStringList bestanden;
-        BestandenInMapOpDatum(bestanden, map, van, tot, dialogs);
+        BestandenInMapOpDatum(bestanden, map, van, tot);
         alle << bestanden;
     };
     voegToe(keuze.eab, mappen.verzondenEAB);

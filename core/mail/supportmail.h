@@ -10,10 +10,6 @@
 #include <QString>
 #include <QStringList>
 
-namespace platform {
-class Dialogs;
-}
-
 namespace core {
 
 struct SupportAfzender {
@@ -41,10 +37,10 @@ struct SupportBijlageKeuze {
     bool responses = false;
     bool any() const { return eab || orders || responses; }
 };
-// A chosen folder that is not set is told through `dialogs` (see
+// A chosen folder that is not set stops the action with its message (see
 // BestandenInMapOpDatum).
 QStringList SupportBijlagen(const SupportBijlageMappen &mappen, const SupportBijlageKeuze &keuze, const QDate &van,
-                            const QDate &tot, platform::Dialogs &dialogs);
+                            const QDate &tot);
 
 // Sends the mail "Tulvermark bericht" to `aan`: a plain text mail without
 // files, else a text with the files attached in order. Errors are thrown

@@ -120,12 +120,10 @@ bool VoerScriptsUit(platform::Dialogs &dialogs, const QList<UpgradeScript> &scri
                     const ScriptVoortgang &voortgang)
 {
     const QString isql = platform::isqlTool(omgeving.programmaMap);
-    if (isql.isEmpty()) {
-        dialogs.warning(QStringLiteral("Upgrade kan niet worden uitgevoerd.\nVoor een upgrade is het volgende "
-                                       "bestand vereist : \n%1\n\nNeem contact op met uw leverancier.")
-                            .arg(kIsql));
-        platform::abortSilently();
-    }
+    if (isql.isEmpty())
+        platform::stopMetWaarschuwing(QStringLiteral("Upgrade kan niet worden uitgevoerd.\nVoor een upgrade is het volgende "
+                                                     "bestand vereist : \n%1\n\nNeem contact op met uw leverancier.")
+                                          .arg(kIsql));
     for (int i = 0; i < scripts.size(); ++i) {
         if (!scripts.at(i).aangevinkt)
             continue;

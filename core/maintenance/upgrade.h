@@ -66,9 +66,9 @@ QString IsqlReden(const QString &uitvoer);
 // Runs the ticked scripts in order with isql-fb (program folder first, then
 // the PATH), the program folder as working folder. True when every ticked
 // script ran and was committed; the run stops at the first that was not, since
-// every later script builds on it. When isql-fb is nowhere or does not start,
-// the user is told through `dialogs` (and, when nowhere, the action aborts
-// silently).
+// every later script builds on it. When isql-fb does not start, the user is
+// told through `dialogs`; when it is nowhere, the action stops with a warning
+// that says so.
 bool VoerScriptsUit(platform::Dialogs &dialogs, const QList<UpgradeScript> &scripts, const ScriptOmgeving &omgeving,
                     const ScriptVoortgang &voortgang = {});
 

@@ -55,6 +55,15 @@ public:
     bool pop3PoortIngevuld() const { return !m_rij.isNull("POP3_PORT"); }
     QString pop3Gebruiker() const { return m_rij.text("EM_ID_HAAL"); }
     QString pop3Wachtwoord() const { return m_rij.text("EM_PASSW"); }
+    // TLS from the first byte for POP3.
+    bool POP3MetSSL() const { return m_rij.text("MAIL_SSL") == QStringLiteral("J"); }
+    // STARTTLS for SMTP; when never set, on for the submission port 587.
+    bool SMTPMetSSL() const
+    {
+        if (m_rij.isNull("SMTP_SSL"))
+            return m_rij.text("SNMTP_PORT") == QStringLiteral("587");
+        return m_rij.text("SMTP_SSL") == QStringLiteral("J");
+    }
     QString mailOnderwerp() const { return m_rij.text("EM_SUBJECT"); }
     // Minutes between two send-and-fetch runs; NULL when never set.
     QVariant mailInterval() const { return m_rij.fieldByName(QStringLiteral("INTERVAL1")).value(); }

@@ -390,7 +390,7 @@ void Aanvoerbrief::ProductNaarPartij(int produkt)
     Dataset *p = m_eab.cdsPartijen;
     if (p->state() == platform::DatasetState::Browse)
         p->edit();
-    dm.ProduktLaden(produkt);
+    dm.producten().ProduktLaden(produkt);
     Dataset *pr = dm.cdsProdukt;
     if (pr->isEmpty()) {
         m_dlg.showMessage(QStringLiteral("Produkt niet gevonden in lijst..."));
@@ -410,7 +410,7 @@ void Aanvoerbrief::ProductNaarPartij(int produkt)
         veldVan(p, SK[i]).clear();
         veldVan(p, SKW[i]).clear();
     }
-    dm.FilterProduktSorteerkoden(produkt);
+    dm.producten().FilterProduktSorteerkoden(produkt);
     Dataset *sk = dm.cdsEABProdukt_Sorteerkode;
     for (sk->first(); !sk->eof(); sk->next()) {
         const int positie = veldVan(sk, "BRIEFPOS").asInteger();
@@ -445,7 +445,7 @@ void Aanvoerbrief::ProductNaarPartij(int produkt)
     if (!snij.isEmpty() && veld("SNYBLOEMEN").trimmed() != snij)
         dm.SetFieldValue(veldVan(m_eab.cdsEAB, "SNYBLOEMEN"), snij, true);
     if (m_eab.IsKlok()) {
-        const int blok = dm.Get_OpstelblokVanProduct(m_dlg, m_eab.GetEindvestiging());
+        const int blok = dm.producten().Get_OpstelblokVanProduct(m_dlg, m_eab.GetEindvestiging());
         // The note's auction group is text: FloraHolland's groups may hold letters ("A12").
         const QString huidig = veldVan(m_eab.cdsEAB, "OPSTELBLOK").asString().trimmed();
         if (blok > 0 && QString::number(blok) != huidig

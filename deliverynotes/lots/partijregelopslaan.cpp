@@ -90,7 +90,7 @@ int Aanvoerbrief::PartijregelNaarProduct(const QString &invoer, bool vanPartij)
             != platform::Answer::Yes)
             return 0;
     } else if (produkt == 0) {
-        produkt = dm.NieuwProdukt();
+        produkt = dm.producten().NieuwProdukt();
         platform::voerUit(QStringLiteral("update PRODUKT set KODE = ?, SNIJBLOEME = ? where NUMMER = ?"), {kode, soort, produkt});
     }
 
@@ -108,7 +108,7 @@ int Aanvoerbrief::PartijregelNaarProduct(const QString &invoer, bool vanPartij)
         return 0;
     }
 
-    dm.ProduktLaden(produkt);
+    dm.producten().ProduktLaden(produkt);
     Dataset *pr = dm.cdsProdukt;
     pr->edit();
     auto zet = [pr](const char *naam, const QVariant &w) { pr->fieldByName(QString::fromLatin1(naam)).setValue(w); };
@@ -150,7 +150,7 @@ int Aanvoerbrief::PartijregelNaarProduct(const QString &invoer, bool vanPartij)
     dm.DatasetVerversen(lijst);
     if (!lijst->locate(NUMMER, produkt))
         m_dlg.showMessage(QStringLiteral("Het nieuwe product staat nog niet in de lijst (!)"));
-    dm.ProduktLaden(produkt);
+    dm.producten().ProduktLaden(produkt);
     return produkt;
 }
 

@@ -264,8 +264,8 @@ bool EABBestellingen::BestellingToevoegen(platform::Dialogs &dlg, int eab, int o
             nota = VoegNieuweNotaToe(dlg, m_dm, nieuw);
         }
 
-        const core::TDM::Belading belading =
-            m_dm.BerekenBelading(dlg, regel.value(QStringLiteral("AANTAL_BESTELD")).toInt(),
+        const core::Producten::Belading belading =
+            m_dm.producten().BerekenBelading(dlg, regel.value(QStringLiteral("AANTAL_BESTELD")).toInt(),
                                       core::IntegerToTransportEenheid(kolom(regel, "AANTAL_BESTELD_EENHEID").toInt()),
                                       regel.value(QStringLiteral("BELADING")).toInt());
         const QString vbnNaam = m_vbn.GetProductnaam(productcode);

@@ -133,7 +133,7 @@ void TDM_EAB::maakOverzicht()
         QString adres;
         QString onderwerp;
         qint32 kleur = 0;
-        m_dm.Get_VeilingEmail(vestiging, test, connect, adres, onderwerp, kleur);
+        m_dm.veilingadressen().Get_VeilingEmail(vestiging, test, connect, adres, onderwerp, kleur);
         emailadres->setValue(adres);
         onderwerpVeld->setValue(onderwerp);
         kleurVeld->setValue(QString::number(test ? qint32(255) : kleur));

@@ -125,7 +125,7 @@ int MaakNieuweEAB(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab, const Nie
     QString adres;
     QString onderwerp;
     qint32 kleur = 0;
-    dm.Get_VeilingEmail(k.vestiging, false, connect, adres, onderwerp, kleur);
+    dm.veilingadressen().Get_VeilingEmail(k.vestiging, false, connect, adres, onderwerp, kleur);
     if (!adres.isEmpty())
         zet("EMAILADRES", adres);
     zet("SOORT", QStringLiteral("9"));

@@ -72,7 +72,7 @@ int VoegNieuweNotaToe(platform::Dialogs &dlg, core::TDM &dm, const TNieuweNota &
     }
     QString email, onderwerp;
     qint32 kleur = 0;
-    dm.Get_VeilingEmail(nota.vestiging, true, true, email, onderwerp, kleur);
+    dm.veilingadressen().Get_VeilingEmail(nota.vestiging, true, true, email, onderwerp, kleur);
     const QDateTime nu = QDateTime::currentDateTime();
     const int nummer = dm.NextNumber(QStringLiteral("EAB"));
     platform::voerUit(QStringLiteral("insert into EAB (NUMMER, AANVOERDATUM, BERICHTTYPE, VEILDATUM, AANGEMAAKT, AFGEDRUKT, HANDGESCHREVEN, "

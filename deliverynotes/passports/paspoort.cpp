@@ -194,8 +194,8 @@ bool NeemProduct(platform::Dialogs &dlg, core::TDM &dm, masterdata::TDM_VBN &vbn
     paspoort.vrijeTekst = r.value(5).toString().trimmed();
     paspoort.sorteerkoden = {};
     for (int positie = 1; positie <= 9; ++positie) {
-        zetSorteerkode(vbn, paspoort.sorteerkoden[std::size_t(positie - 1)], dm.Get_ProduktSorteerkode(produkt, positie),
-                       dm.Get_ProduktSorteerkodeWaarde(produkt, positie));
+        zetSorteerkode(vbn, paspoort.sorteerkoden[std::size_t(positie - 1)], dm.producten().Get_ProduktSorteerkode(produkt, positie),
+                       dm.producten().Get_ProduktSorteerkodeWaarde(produkt, positie));
     }
     paspoort.land = LandVanSorteerkoden(paspoort);
     return true;

@@ -86,7 +86,7 @@ void SorteerkodenOpPositie(core::TDM &dm, TDM_VBN &vbn, int produkt, const std::
     Dataset *rijen = dm.cdsEABProdukt_Sorteerkode;
     if (rijen->editing())
         rijen->post();
-    dm.FilterProduktSorteerkoden(produkt);
+    dm.producten().FilterProduktSorteerkoden(produkt);
     std::vector<std::pair<int, int>> verplaatsen; // from, to
     QSet<QString> aanwezig;
     QList<int> weg;
@@ -143,7 +143,7 @@ void SorteerkodenOpPositie(core::TDM &dm, TDM_VBN &vbn, int produkt, const std::
                 .voerUit({produkt, platform::tekstOfNull(k.type), platform::tekstOfNull(vbn.GetKenmerktypeOmschrijving(k.type)), k.positie});
         }
     });
-    dm.FilterProduktSorteerkoden(produkt);
+    dm.producten().FilterProduktSorteerkoden(produkt);
 }
 
 bool houdtProdukt(Dataset &produkt, int nummer)
@@ -157,7 +157,7 @@ void Produkt_VBNCodelijst_Toepassen(core::TDM &dm, TDM_VBN &vbn, int produkt, co
 {
     Dataset &p = *dm.cdsProdukt;
     if (!houdtProdukt(p, produkt)) {
-        dm.ProduktLaden(produkt);
+        dm.producten().ProduktLaden(produkt);
         if (!houdtProdukt(p, produkt)) {
             Log::info(LogChannel::General, QStringLiteral("Produkt niet gevonden. Procedure Produkt_VBNCodelijst_Toepassen. Nummer = %1").arg(produkt));
             return;
@@ -178,9 +178,9 @@ void Produkt_VBNCodelijst_Toepassen(core::TDM &dm, TDM_VBN &vbn, int produkt, co
     veld(p, "SNIJBLOEME").setAsString(veld(vbnProduct, "APPLICATION_ID").asInteger() == 1 ? QStringLiteral("J") : QStringLiteral("N"));
 
     SorteerkodenOpPositie(dm, vbn, produkt, voorgeschrevenKenmerken(*vbn.cdsReglementairKenmerktype));
-    dm.OverigeSorteerkodenBijwerken(produkt);
-    dm.FotocodesBijwerken(produkt);
-    dm.VBNCodelijstToegepast = true;
+    dm.producten().OverigeSorteerkodenBijwerken(produkt);
+    dm.producten().FotocodesBijwerken(produkt);
+    dm.producten().VBNCodelijstToegepast = true;
 }
 
 int AlleProdukten_VBNCodelijst_Toepassen(core::TDM &dm, TDM_VBN &vbn, const QString &produktkode, const QDate &datum, platform::Dialogs &vragen)
@@ -285,7 +285,7 @@ void AlleProduktenControlerenOpVBN(core::TDM &dm, TDM_VBN &vbn, bool stil, const
         }
     }
     if (huidig > 0)
-        dm.ProduktLaden(huidig);
+        dm.producten().ProduktLaden(huidig);
     dm.DatasetVerversen(&lijst);
     vragen.showMessage(QStringLiteral(
         "Alle sorteerkoden zijn aangepast volgens de aanwezige VBN codelijsten. Importeer de codelijsten van FlorEcom indien u denkt dat de "
@@ -422,7 +422,7 @@ void KoppelProduktAanVBN(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &vragen)
         }
     };
     ProduktConversies conversies(dm, vbn, vragen);
-    dm.UitgesteldeUpgradeConversiesUitvoeren(vragen, conversies);
+    dm.versie().UitgesteldeUpgradeConversiesUitvoeren(vragen, conversies);
 }
 
 ProduktkodeVraagUit::ProduktkodeVraagUit()

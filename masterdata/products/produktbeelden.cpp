@@ -40,7 +40,7 @@ BeeldKoppeling BeeldToevoegen(core::TDM &dm, int product, int beeld)
                            .toInt();
     platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (?, ?, 'J', ?)"))
         .voerUit({product, beeld, volgnr});
-    if (!dm.FotocodesBijwerken(product))
+    if (!dm.producten().FotocodesBijwerken(product))
         return BeeldKoppeling::PastNiet;
     platform::Vastleggen(transactie);
     return BeeldKoppeling::Gedaan;
@@ -53,7 +53,7 @@ BeeldKoppeling BeeldVervangen(core::TDM &dm, int product, int beeld, int volgnr,
     platform::TransactionScope transactie(core::TDM::conQX);
     platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("update PRODUCT_BEELDEN set BEELD = ? where PRODUCT = ? and BEELD = ? and VOLGNR = ?"))
         .voerUit({nieuwBeeld, product, beeld, volgnr});
-    if (!dm.FotocodesBijwerken(product))
+    if (!dm.producten().FotocodesBijwerken(product))
         return BeeldKoppeling::PastNiet;
     platform::Vastleggen(transactie);
     return BeeldKoppeling::Gedaan;
@@ -65,7 +65,7 @@ void BeeldVerwijderen(core::TDM &dm, int product, int beeld)
     platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("delete from PRODUCT_BEELDEN where PRODUCT = ? and BEELD = ?"))
         .voerUit({product, beeld});
     hernummer(dm, product, ProductBeelden(dm, product));
-    dm.FotocodesBijwerken(product);
+    dm.producten().FotocodesBijwerken(product);
     platform::Vastleggen(transactie);
 }
 
@@ -82,7 +82,7 @@ int BeeldVerplaatsen(core::TDM &dm, int product, int beeld, int richting)
     }
     beelden.swapItemsAt(van, naar);
     hernummer(dm, product, beelden);
-    dm.FotocodesBijwerken(product);
+    dm.producten().FotocodesBijwerken(product);
     platform::Vastleggen(transactie);
     return naar + 1;
 }

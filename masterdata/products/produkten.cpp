@@ -32,7 +32,7 @@ int NieuwProduktVanVBN(core::TDM &dm, TDM_VBN &vbn, int vbnKode, platform::Dialo
     platform::Dataset *produkt = dm.cdsProdukt;
     platform::TransactionScope transactie(core::TDM::conQX);
     try {
-        const int nummer = dm.NieuwProdukt();
+        const int nummer = dm.producten().NieuwProdukt();
         {
             const ProduktkodeVraagUit stil;
             produkt->edit();
@@ -165,8 +165,8 @@ int ProduktOpslaanAls(core::TDM &dm, TDM_VBN &vbn, int bron, const QString &nieu
                 QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) "
                                "select cast(? as integer), BEELD, STANDAARD, VOLGNR from PRODUCT_BEELDEN where PRODUCT = ?"),
                 {nummer, bron});
-    dm.OverigeSorteerkodenBijwerken(nummer);
-    dm.FotocodesBijwerken(nummer);
+    dm.producten().OverigeSorteerkodenBijwerken(nummer);
+    dm.producten().FotocodesBijwerken(nummer);
     platform::Vastleggen(transactie);
     return nummer;
 }

@@ -107,7 +107,7 @@ bool ProduktSorteerkodenBewaren(core::TDM &dm, int produkt, const QList<Sorteerk
     if (!gewijzigd)
         return false;
     // Inside the transaction: a summary that cannot be stored undoes the rows too.
-    dm.OverigeSorteerkodenBijwerken(produkt);
+    dm.producten().OverigeSorteerkodenBijwerken(produkt);
     platform::Vastleggen(transactie);
     dm.DatasetVerversen(dm.cdsEABProdukt_Sorteerkode);
     return true;

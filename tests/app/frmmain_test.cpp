@@ -577,7 +577,7 @@ TEST(TfrmMain, MaintenanceItemsOfTheTestMenu)
     deliverynotes::installeer(frm, h.fx.dm, h.vbn, h.eab, h.alg);
     h.fx.dm.ExecSQL(QStringLiteral("update ALGINST set VERSIENUMM = 1"));
     frm.MenuActie(QStringLiteral("test.versienummer"))->trigger();
-    EXPECT_EQ(h.fx.dm.Get_DatabaseVersie(), Get_BuildNummer());
+    EXPECT_EQ(h.fx.dm.versie().Get_DatabaseVersie(), Get_BuildNummer());
     EXPECT_TRUE(h.fx.dialogs.texts().isEmpty()); // without asking
 
     // "Alle EAB's verwijderen" asks twice; one No keeps the notes. Yes twice

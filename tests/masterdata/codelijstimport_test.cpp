@@ -389,9 +389,9 @@ TEST(CodelijstImportRondom, TheFallbackBuildsTheFewKnownAuctionGroupsOnceAfterAF
         const QString aantal = QStringLiteral("select count(*) from VBN_VEILGROEP");
 
         // The refresh the upgrade gate records, run with the code-list routines.
-        o.dm.UpgradeConversiesOpenzetten(200, 201);
+        o.dm.versie().UpgradeConversiesOpenzetten(200, 201);
         masterdata::ProduktConversies conversies(o.dm, o.vbn.dm, o.hoofd.dialogs);
-        o.dm.UitgesteldeUpgradeConversiesUitvoeren(o.hoofd.dialogs, conversies);
+        o.dm.versie().UitgesteldeUpgradeConversiesUitvoeren(o.hoofd.dialogs, conversies);
 
         EXPECT_EQ(o.vbn.dm.Get_IntValue(aantal), 9);
         EXPECT_EQ(o.vbn.dm.Get_StrValue(QStringLiteral("select VEILGROEP_OMSCHRIJVING || '|' || ENTRY_DATE || '|' || CHANGE_DATE_TIME "

@@ -69,7 +69,7 @@ TEST(ProductVBN, ApplyingTheCodeListPutsEverySortCodeInItsPlace)
         EXPECT_EQ(m.sorteerkoden(1), QString::fromLatin1(g.verwacht)) << g.datum.toString().toStdString();
         EXPECT_EQ(m.kolom(1, QStringLiteral("OVERIGESORTEERKODEN || '|' || FOTOCODES")), QStringLiteral("S50=A ;|01AAAAAAAAAAAAAAAAAAAAAAAA"));
         EXPECT_EQ(m.dm.cdsEABProdukt_Sorteerkode->recordCount(), 5);
-        EXPECT_TRUE(m.dm.VBNCodelijstToegepast);
+        EXPECT_TRUE(m.dm.producten().VBNCodelijstToegepast);
         // Name and cut-flower flag wait in the record for the user's save.
         ASSERT_TRUE(m.dm.cdsProdukt->editing());
         EXPECT_EQ(m.dm.cdsProdukt->fieldByName(QStringLiteral("PRODUKTNAA")).asString(), QStringLiteral("Rosa grootbloemig Avalanche+"));
@@ -102,7 +102,7 @@ TEST(ProductVBN, UnknownProductsAndProductsWithoutCodeAreLeftAlone)
     for (int nummer : {1, 2, 3})
         masterdata::Produkt_VBNCodelijst_Toepassen(m.dm, m.vbn.dm, nummer, QDate(2024, 6, 1));
     EXPECT_EQ(m.sorteerkoden(1) + QLatin1Char('|') + m.sorteerkoden(2), QStringLiteral("1:S20=60|1:S20=60"));
-    EXPECT_FALSE(m.dm.VBNCodelijstToegepast);
+    EXPECT_FALSE(m.dm.producten().VBNCodelijstToegepast);
 }
 
 TEST(ProductVBN, VbnColumnsOfAllProductsFollowTheRulesOfTheDay)
@@ -136,7 +136,7 @@ TEST(ProductVBN, PostingAProductRefreshesItsVbnColumns)
 {
     ProductModules m;
     m.exec(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTKOD) values (1, 'A', '112581')"));
-    m.dm.ProduktLaden(1);
+    m.dm.producten().ProduktLaden(1);
     m.dm.SetFieldValue(m.dm.cdsProdukt->fieldByName(QStringLiteral("OPMERKING")), QStringLiteral("mooi"), true);
     EXPECT_EQ(m.kolom(1, QStringLiteral("OPMERKING || VBN_SK1 || VBN_SK6")), QStringLiteral("mooiS20L11"));
     EXPECT_EQ(m.dm.cdsProdukt->fieldByName(QStringLiteral("VBN_SK6")).asString(), QStringLiteral("L11"));
@@ -146,7 +146,7 @@ TEST(ProductVBN, ChangingTheVbnCodeOffersTheCodeListsData)
 {
     ProductModules m;
     m.exec(QStringLiteral("insert into PRODUKT (NUMMER, KODE) values (1, 'A')"));
-    m.dm.ProduktLaden(1);
+    m.dm.producten().ProduktLaden(1);
     m.hoofd.dialogs.answerYes();
     m.dm.SetFieldValue(m.dm.cdsProdukt->fieldByName(QStringLiteral("PRODUKTKOD")), QStringLiteral("114437"), false);
     EXPECT_EQ(m.dm.cdsProdukt->fieldByName(QStringLiteral("PRODUKTNAA")).asString(), QStringLiteral("Rosa grootbloemig Red Naomi!"));
@@ -167,7 +167,7 @@ TEST(ProductVBN, CheckingAllProductsKeepsAnUnpostedEditAndStoresTheNames)
     m.exec(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTKOD, OVERIGESORTEERKODEN) values (1, 'A', '112581', 'oud')"));
     m.exec(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTKOD) values (2, 'B', '114437')"));
     m.exec(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTKOD) values (3, 'C', NULL)"));
-    m.dm.ProduktLaden(2);
+    m.dm.producten().ProduktLaden(2);
     m.dm.cdsProdukt->edit();
     m.dm.cdsProdukt->fieldByName(QStringLiteral("OPMERKING")).setAsString(QStringLiteral("niet kwijt"));
 
@@ -233,10 +233,10 @@ TEST(ProductVBN, UpgradeFromAnOldBuildConvertsSortCodesAndPhotoCodes)
     m.sorteerkode(9, "S20", "1", 1); // of a product that is gone
     masterdata::ProduktConversies conversies(m.dm, m.vbn.dm, m.hoofd.dialogs);
 
-    m.dm.ConversiesNaUpgrade(m.hoofd.dialogs, conversies, 191, 200, true); // nothing due
+    m.dm.versie().ConversiesNaUpgrade(m.hoofd.dialogs, conversies, 191, 200, true); // nothing due
     EXPECT_TRUE(m.hoofd.dialogs.texts().isEmpty());
 
-    m.dm.ConversiesNaUpgrade(m.hoofd.dialogs, conversies, 186, 186, true);
+    m.dm.versie().ConversiesNaUpgrade(m.hoofd.dialogs, conversies, 186, 186, true);
     EXPECT_EQ(m.sorteerkoden(1), QStringLiteral("1:S20=60 2:S05="));
     EXPECT_EQ(m.dm.Get_IntValue(QStringLiteral("select count(*) from PRODUKT")), 1);
     EXPECT_EQ(m.dm.Get_IntValue(QStringLiteral("select count(*) from EAB_PRODUKT_SORTEERKODE")), 2);
@@ -245,10 +245,10 @@ TEST(ProductVBN, UpgradeFromAnOldBuildConvertsSortCodesAndPhotoCodes)
     EXPECT_EQ(m.hoofd.dialogs.texts().last(), QStringLiteral("Alle 2 sorteerkodes zijn correct omgezet in de nieuwe structuur"));
 
     m.hoofd.dialogs.clear();
-    m.dm.ConversiesNaUpgrade(m.hoofd.dialogs, conversies, 190, 200, false); // a failed upgrade converts nothing
+    m.dm.versie().ConversiesNaUpgrade(m.hoofd.dialogs, conversies, 190, 200, false); // a failed upgrade converts nothing
     EXPECT_TRUE(m.hoofd.dialogs.texts().isEmpty());
     EXPECT_EQ(m.sorteerkoden(1), QStringLiteral("1:S20=60 2:S05="));
-    m.dm.ConversiesNaUpgrade(m.hoofd.dialogs, conversies, 190, 200, true);
+    m.dm.versie().ConversiesNaUpgrade(m.hoofd.dialogs, conversies, 190, 200, true);
     EXPECT_EQ(m.sorteerkoden(1), QStringLiteral("1:S20=60 2:S05= 3:S62= 4:S98= 5:S50="));
     ASSERT_EQ(m.hoofd.dialogs.texts().size(), 2);
     EXPECT_TRUE(m.hoofd.dialogs.texts().first().startsWith(QStringLiteral("De Fotocodes moeten worden omgezet")));

@@ -44,7 +44,7 @@ bool meerNAW(core::TDM &dm)
 // The product with that NUMMER as the label screen takes it.
 EtiketProduct productVan(core::TDM &dm, int nummer)
 {
-    dm.ProduktLaden(nummer);
+    dm.producten().ProduktLaden(nummer);
     const platform::Dataset *p = dm.cdsProdukt;
     EtiketProduct e;
     e.naam = p->text("PRODUKTNAA");
@@ -52,8 +52,8 @@ EtiketProduct productVan(core::TDM &dm, int nummer)
     e.opmerking = p->text("OPMERKING");
     e.snijbloem = p->isYes("SNIJBLOEME");
     for (int positie = 1; positie <= 3; ++positie) {
-        e.sorteerkode[std::size_t(positie - 1)] = dm.Get_ProduktSorteerkode(nummer, positie);
-        e.waarde[std::size_t(positie - 1)] = dm.Get_ProduktSorteerkodeWaarde(nummer, positie);
+        e.sorteerkode[std::size_t(positie - 1)] = dm.producten().Get_ProduktSorteerkode(nummer, positie);
+        e.waarde[std::size_t(positie - 1)] = dm.producten().Get_ProduktSorteerkodeWaarde(nummer, positie);
     }
     return e;
 }

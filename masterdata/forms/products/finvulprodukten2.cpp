@@ -49,7 +49,7 @@ TFinvulProdukten2::TFinvulProdukten2(core::TDM &dm, TDM_VBN &vbn, QWidget *paren
     setWindowTitle(QStringLiteral("Produktgegevens2"));
     setSizeGripEnabled(true);
 
-    m_dm.SyncProdukt();
+    m_dm.producten().SyncProdukt();
     m_binder = new platform::DataBinder(m_dm.cdsProdukt, this);
     connect(m_binder, &platform::DataBinder::errorOccurred, this, [](const QString &melding) { platform::dialogs().warning(melding); });
 
@@ -177,7 +177,7 @@ void TFinvulProdukten2::SetProduct(int nummer)
     const int vorige = m_product;
     m_product = nummer;
     m_productGezet = true;
-    m_dm.FilterProduktSorteerkoden(nummer);
+    m_dm.producten().FilterProduktSorteerkoden(nummer);
     m_fotos->BeeldenVerversen(nummer);
     m_sorteerkenmerken->setProduct(nummer);
     const Dataset *ds = m_dm.cdsProdukt;
@@ -245,7 +245,7 @@ bool TFinvulProdukten2::bewaar()
     ds->post();
     if (ds->editing())
         return false; // the write was refused and told
-    m_dm.ProduktLaden(m_product);
+    m_dm.producten().ProduktLaden(m_product);
     m_sorteerkodenBewaard = m_frame->Bewaar();
     return true;
 }
@@ -309,11 +309,11 @@ void TFinvulProdukten2::produktkodeVerlaten()
 {
     m_binder->updateRecord();
     VergelijkMetVBN(false);
-    if (m_dm.VBNCodelijstToegepast) {
+    if (m_dm.producten().VBNCodelijstToegepast) {
         m_binder->refresh();
         m_frame->Laad();
     }
-    m_dm.VBNCodelijstToegepast = false;
+    m_dm.producten().VBNCodelijstToegepast = false;
     vbnNaamTonen();
     check(false);
 }
@@ -348,7 +348,7 @@ void TFinvulProdukten2::OpslaanAls()
     m_dm.DatasetVerversen(m_dm.cdsEABProdukt_Sorteerkode);
     m_dm.DatasetVerversen(m_dm.cdsproductlijst);
     if (m_dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), nummer)) {
-        m_dm.SyncProdukt();
+        m_dm.producten().SyncProdukt();
         SetProduct(nummer);
     }
 }
@@ -359,7 +359,7 @@ void TFinvulProdukten2::Bladeren(int richting)
         return;
     Dataset *lijst = m_dm.cdsproductlijst;
     lijst->moveBy(richting);
-    m_dm.SyncProdukt();
+    m_dm.producten().SyncProdukt();
     SetProduct(ProduktVeld(m_dm, "NUMMER").asInteger());
 }
 

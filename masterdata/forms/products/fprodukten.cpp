@@ -456,7 +456,7 @@ void TFProdukten::Verwijder()
 
 void TFProdukten::ZichtbaarZetten(int modus)
 {
-    m_dm.SyncProdukt();
+    m_dm.producten().SyncProdukt();
     core::Grid_ZichtbaarZetten(m_dm, m_grid, modus);
 }
 

@@ -184,7 +184,7 @@ void TProduktFotos::Toevoegen()
     const int beeld = KiesBeeld(m_dm, m_beeldbank, this, 1);
     if (beeld > 0 && BeeldToevoegen(m_dm, m_product, beeld) == BeeldKoppeling::AlGekoppeld)
         platform::dialogs().showMessage(QStringLiteral("Dit beeld is al gekoppeld aan dit product."));
-    m_dm.FotocodesBijwerken(m_product);
+    m_dm.producten().FotocodesBijwerken(m_product);
     naWijziging(rij);
 }
 
@@ -200,7 +200,7 @@ void TProduktFotos::Vervangen()
     const int beeld = KiesBeeld(m_dm, m_beeldbank, this, 1);
     if (beeld > 0 && BeeldVervangen(m_dm, m_product, oud, volgnr, beeld) == BeeldKoppeling::AlGekoppeld)
         platform::dialogs().showMessage(QStringLiteral("Dit beeld is al gekoppeld aan dit product."));
-    m_dm.FotocodesBijwerken(m_product);
+    m_dm.producten().FotocodesBijwerken(m_product);
     naWijziging(rij);
 }
 

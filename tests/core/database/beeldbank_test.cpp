@@ -173,7 +173,7 @@ TEST(DMBeelden, OnlyFurtherAccountsCanBeDeleted)
             fx.dm.cdsBBAccounts->del();
             EXPECT_TRUE(fx.dialogs.texts().isEmpty());
         } else {
-            EXPECT_THROW(fx.dm.cdsBBAccounts->del(), platform::SilentAbort);
+            EXPECT_FALSE(platform::voerBewaaktUit([&] { fx.dm.cdsBBAccounts->del(); }));
             EXPECT_EQ(fx.dialogs.texts(), QStringList{QStringLiteral("De standaard accounts kunnen niet verwijderd worden")});
         }
         EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select count(*) from BEELDBANK_ACCOUNTS where NUMMER = %1").arg(g.account)),
@@ -207,7 +207,7 @@ TEST(DMBeelden, AccountLookups)
     EXPECT_TRUE(fx.dm.beeldbank().BeeldbankAccountInGebruik());
 
     fx.dialogs.clear();
-    EXPECT_THROW(fx.dm.beeldbank().Get_BeeldbankAccountLogin(9), platform::SilentAbort);
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { fx.dm.beeldbank().Get_BeeldbankAccountLogin(9); }));
     EXPECT_EQ(fx.dialogs.texts(), QStringList{QStringLiteral("Onbekende Beeldbank Account : 9")});
 }
 
@@ -217,10 +217,17 @@ TEST(DMBeelden, WhatTheGettersTellReachesTheModuleOwnersAnswererNotTheInstalledO
     auto geinstalleerd = std::make_unique<ScriptedDialogs>();
     const ScriptedDialogs &ander = *geinstalleerd;
     auto vorige = platform::setDialogs(std::move(geinstalleerd));
-    EXPECT_THROW(fx.dm.beeldbank().Get_BeeldbankAccountLogin(9), platform::SilentAbort);
+    // An unknown account stops the action: its message goes with the stop, to
+    // whoever runs the action, and nowhere on the way.
+    try {
+        fx.dm.beeldbank().Get_BeeldbankAccountLogin(9);
+        ADD_FAILURE() << "geen stop";
+    } catch (const platform::ActieGestopt &stop) {
+        EXPECT_EQ(stop.soort(), platform::ActieGestopt::Soort::Melding);
+        EXPECT_EQ(stop.melding(), QStringLiteral("Onbekende Beeldbank Account : 9"));
+    }
     fx.dm.beeldbank().Get_BeeldbankVanAccount(9);
-    EXPECT_EQ(fx.dialogs.texts(), (QStringList{QStringLiteral("Onbekende Beeldbank Account : 9"),
-                                               QStringLiteral("Beeldbank Onbepaald. Controleer de gegevens !")}));
+    EXPECT_EQ(fx.dialogs.texts(), QStringList{QStringLiteral("Beeldbank Onbepaald. Controleer de gegevens !")});
     EXPECT_TRUE(ander.questions().empty());
     platform::setDialogs(std::move(vorige));
 }

@@ -1,7 +1,7 @@
 #include "core/settings/datafolders.h"
 #include "core/database/dm.h"
 #include "core/database/mappen.h"
-#include "platform/actions/abort.h"
+#include "platform/actions/actiebewaking.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/database/testdm.h"
 
@@ -154,7 +154,7 @@ TEST(DMMappen, EmptyMessageRootWarnsAndStopsInsteadOfUsingTheFileSystemRoot)
     for (const Geval &g : gevallen) {
         zet(fx, g.kolom, QString::fromLatin1(g.waarde));
         fx.dialogs.clear();
-        EXPECT_THROW(g.getter(fx.dm.mappen()), platform::SilentAbort) << g.kolom;
+        EXPECT_FALSE(platform::voerBewaaktUit([&] { g.getter(fx.dm.mappen()); })) << g.kolom;
         EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Warning), QStringList{g.melding}) << g.kolom;
         EXPECT_FALSE(QFileInfo::exists(QLatin1String(g.nietOpRoot))) << g.kolom;
     }
@@ -288,10 +288,12 @@ TEST(DMMappen, SettingsRowOpeningChecksTheMessageRoots)
 TEST(DMMappen, AWarningReachesTheAnswererTheFoldersWereGivenNotTheInstalledOne)
 {
     testsupport::TestDM fx; // its answerer is the installed one
-    zet(fx, "DIR1", QString());
+    // A photo folder that cannot be made is told and the action goes on.
+    zet(fx, "DIR2", QStringLiteral("/proc/tulvermark-geen-map/"));
     ScriptedDialogs eigen;
     Mappen mappen(*fx.dm.cdsAlginst, eigen);
-    EXPECT_THROW(mappen.Get_MapVerzondenEAB(), platform::SilentAbort);
-    EXPECT_EQ(eigen.texts(ScriptedDialogs::Kind::Warning), QStringList{geenUitgaand.arg(QString())});
+    EXPECT_EQ(mappen.Get_FotoMap(), QStringLiteral("/proc/tulvermark-geen-map/"));
+    EXPECT_EQ(eigen.texts(ScriptedDialogs::Kind::Warning).size(), 1);
+    EXPECT_TRUE(eigen.texts(ScriptedDialogs::Kind::Warning).value(0).startsWith(QStringLiteral("Let op: De map voor de beeldbank-foto's")));
     EXPECT_TRUE(fx.dialogs.questions().empty());
 }

@@ -4,7 +4,7 @@
 #include "core/database/dm.h"
 #include "core/auctions/opstelblok.h"
 #include "core/maintenance/programmaversie.h"
-#include "platform/actions/abort.h"
+#include "platform/actions/actiebewaking.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/database/testdm.h"
 
@@ -71,17 +71,19 @@ TEST(BestandenInMapOpDatum, HeleDagenVanTotEnMet)
     };
     for (const auto &g : gevallen) {
         QStringList lijst = {QStringLiteral("oud")};
-        BestandenInMapOpDatum(lijst, map.path() + QLatin1Char('/'), g.van, g.tot, testsupport::ScriptedDialogs::install());
+        BestandenInMapOpDatum(lijst, map.path() + QLatin1Char('/'), g.van, g.tot);
         EXPECT_EQ(lijst, g.verwacht) << g.van.toString(Qt::ISODate).toStdString();
     }
 }
 
-TEST(BestandenInMapOpDatum, ZonderMapStilAfgebroken)
+TEST(BestandenInMapOpDatum, ZonderMapGestoptMetMelding)
 {
     testsupport::ScriptedDialogs &dialogs = testsupport::ScriptedDialogs::install();
     QStringList lijst = {QStringLiteral("oud")};
-    EXPECT_THROW(BestandenInMapOpDatum(lijst, QString(), QDate(2024, 3, 5), QDate(2024, 3, 5), dialogs), platform::SilentAbort);
-    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("lokatie niet bekend. Zie algemene instellingen, lokaties")});
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { BestandenInMapOpDatum(lijst, QString(), QDate(2024, 3, 5), QDate(2024, 3, 5)); }));
+    EXPECT_EQ(dialogs.texts(testsupport::ScriptedDialogs::Kind::Message),
+              QStringList{QStringLiteral("lokatie niet bekend. Zie algemene instellingen, lokaties")});
+    EXPECT_EQ(dialogs.texts().size(), 1);
 }
 
 TEST(NieuwOpstelblok, VolgendNummerEnDeVelden)

@@ -69,13 +69,13 @@ TEST(SupportMail, AttachmentsComeFromTheChosenFoldersOfThePeriodInOrder)
     const QString order = schrijf(mappen.gelezenOrders, QStringLiteral("order.edi"), "UNB");
     const QString rsp = schrijf(mappen.orderResponses, QStringLiteral("QX_RSP_1.edi"), "UNB");
     const QDate vandaag = QDate::currentDate();
-    testsupport::ScriptedDialogs &dialogs = testsupport::ScriptedDialogs::install();
+    testsupport::ScriptedDialogs::install();
 
-    EXPECT_EQ(SupportBijlagen(mappen, {true, true, true}, vandaag.addDays(-30), vandaag, dialogs), (QStringList{eab, order, rsp}));
-    EXPECT_EQ(SupportBijlagen(mappen, {false, true, false}, vandaag.addDays(-30), vandaag, dialogs), QStringList{order});
-    EXPECT_TRUE(SupportBijlagen(mappen, {}, vandaag.addDays(-30), vandaag, dialogs).isEmpty());
+    EXPECT_EQ(SupportBijlagen(mappen, {true, true, true}, vandaag.addDays(-30), vandaag), (QStringList{eab, order, rsp}));
+    EXPECT_EQ(SupportBijlagen(mappen, {false, true, false}, vandaag.addDays(-30), vandaag), QStringList{order});
+    EXPECT_TRUE(SupportBijlagen(mappen, {}, vandaag.addDays(-30), vandaag).isEmpty());
     // "Vanaf" after "Tot en met": nothing.
-    EXPECT_TRUE(SupportBijlagen(mappen, {true, true, true}, vandaag.addDays(1), vandaag, dialogs).isEmpty());
+    EXPECT_TRUE(SupportBijlagen(mappen, {true, true, true}, vandaag.addDays(1), vandaag).isEmpty());
 }
 
 TEST(SupportMail, SentWithAndWithoutAttachmentsThroughARealServer)

@@ -8,7 +8,7 @@
 #include "core/database/databaselogin.h"
 #include "core/database/dm.h"
 #include "core/forms/frmupgrade.h"
-#include "platform/actions/abort.h"
+#include "platform/actions/actiebewaking.h"
 #include "platform/database/firebird.h"
 #include "platform/system/registrystate.h"
 #include "tests/support/servers/firebirdserver.h"
@@ -200,7 +200,7 @@ TEST(VoerScriptsUit, WithoutAnIsqlThatStartsNothingRuns)
     QTemporaryDir legePath;
     Omgevingsvariabele path("PATH", QFile::encodeName(legePath.path()));
 
-    EXPECT_THROW(VoerScriptsUit(o.fx.dialogs, {{UpgradeScriptNaam(201)}}, omgeving()), platform::SilentAbort);
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { VoerScriptsUit(o.fx.dialogs, {{UpgradeScriptNaam(201)}}, omgeving()); }));
     EXPECT_EQ(o.fx.dialogs.texts(ScriptedDialogs::Kind::Warning),
               QStringList{QStringLiteral("Upgrade kan niet worden uitgevoerd.\nVoor een upgrade is het volgende bestand "
                                          "vereist : \nisql-fb\n\nNeem contact op met uw leverancier.")});
@@ -224,7 +224,7 @@ TEST(DatabaseVersieGate, NoUpgradeWhenTheDatabaseIsNotOlderAndTheMarkerMakesTheL
         const QString marker = core::ProgrammaMap + QStringLiteral("maakSnelkoppeling");
         schrijf(marker, "ja");
 
-        o.fx.dm.ControleerDatabaseVersie(o.fx.dialogs, programma, upgradevenster);
+        o.fx.dm.versie().ControleerDatabaseVersie(o.fx.dialogs, programma, upgradevenster);
         EXPECT_TRUE(o.fx.dialogs.questions().empty()) << programma;
         EXPECT_FALSE(QFileInfo::exists(marker)) << programma;
         const QByteArray launcher = inhoud(thuis.snelkoppeling());
@@ -264,7 +264,7 @@ TEST(DatabaseVersieGate, AnOlderDatabaseIsUpgradedThroughTheWindowOrSaysItWasNot
         const QString marker = core::ProgrammaMap + QStringLiteral("maakSnelkoppeling");
         schrijf(marker, "ja");
 
-        o.fx.dm.ControleerDatabaseVersie(o.fx.dialogs, 203, upgradevenster);
+        o.fx.dm.versie().ControleerDatabaseVersie(o.fx.dialogs, 203, upgradevenster);
         EXPECT_EQ(o.versie(), g.versie);
         const QStringList teksten = o.fx.dialogs.texts();
         ASSERT_EQ(teksten.size(), g.teksten.size());
@@ -300,9 +300,9 @@ TEST(DatabaseVersieGate, OnAServerThePasswordReachesIsqlThroughItsEnvironment)
     ASSERT_TRUE(dm.DataModuleCreate(Get_DatabasePad(), upgradevenster, dialogs));
     dialogs.clear(); // what the module says of its message folders
     dm.ExecSQL(QStringLiteral("update ALGINST set VERSIENUMM = '200'")); // the test's script follows build 200
-    dm.ControleerDatabaseVersie(dialogs, 201, upgradevenster);
+    dm.versie().ControleerDatabaseVersie(dialogs, 201, upgradevenster);
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Versie nummer is bijgewerkt")});
-    EXPECT_EQ(dm.Get_DatabaseVersie(), 201);
+    EXPECT_EQ(dm.versie().Get_DatabaseVersie(), 201);
 }
 
 TEST(DatabaseVersieGate, TheStoredBuildReadsAsANumberOrZero)
@@ -311,7 +311,7 @@ TEST(DatabaseVersieGate, TheStoredBuildReadsAsANumberOrZero)
     const std::pair<const char *, int> gevallen[] = {{"'200'", 200}, {"' 17 '", 17}, {"'abc'", 0}, {"NULL", 0}};
     for (const auto &[opgeslagen, build] : gevallen) {
         o.fx.dm.ExecSQL(QStringLiteral("update ALGINST set VERSIENUMM = %1").arg(QString::fromLatin1(opgeslagen)));
-        EXPECT_EQ(o.fx.dm.Get_DatabaseVersie(), build) << opgeslagen;
+        EXPECT_EQ(o.fx.dm.versie().Get_DatabaseVersie(), build) << opgeslagen;
     }
 }
 
@@ -340,7 +340,7 @@ TEST(VersienummerBijwerken, WritesTheProgramBuildOrTheConfirmedNumber)
             o.fx.dialogs.answerText(*g.invoer);
         else
             o.fx.dialogs.answerCancel();
-        o.fx.dm.VersienummerBijwerken(o.fx.dialogs, g.stil);
+        o.fx.dm.versie().VersienummerBijwerken(o.fx.dialogs, g.stil);
         EXPECT_EQ(o.versie(), g.versie) << g.invoer.value_or(QStringLiteral("<annuleren>")).toStdString();
         EXPECT_EQ(o.fx.dialogs.texts(ScriptedDialogs::Kind::Message), g.meldingen);
         const QStringList waarschuwingen = o.fx.dialogs.texts(ScriptedDialogs::Kind::Warning);
@@ -388,23 +388,23 @@ TEST(UpgradeConversies, RunOnlyAfterASuccessfulUpgradeAndResumeAfterAnInterrupti
     // A failed upgrade leaves the old schema: nothing is converted into it.
     o.zetVersie(186);
     o.script(201, foutScript(201));
-    o.fx.dm.ControleerDatabaseVersie(o.fx.dialogs, 201, upgradevenster);
-    o.fx.dm.UitgesteldeUpgradeConversiesUitvoeren(o.fx.dialogs, tellers);
+    o.fx.dm.versie().ControleerDatabaseVersie(o.fx.dialogs, 201, upgradevenster);
+    o.fx.dm.versie().UitgesteldeUpgradeConversiesUitvoeren(o.fx.dialogs, tellers);
     EXPECT_EQ(sorteerkoden, 0);
     EXPECT_EQ(fotocodes, 0);
 
     o.fx.dm.SluitAlleDatasets();
     o.script(201, logScript(201, true));
-    o.fx.dm.ControleerDatabaseVersie(o.fx.dialogs, 201, upgradevenster);
+    o.fx.dm.versie().ControleerDatabaseVersie(o.fx.dialogs, 201, upgradevenster);
     ASSERT_EQ(o.versie(), QStringLiteral("201"));
-    EXPECT_THROW(o.fx.dm.UitgesteldeUpgradeConversiesUitvoeren(o.fx.dialogs, tellers), std::runtime_error);
+    EXPECT_THROW(o.fx.dm.versie().UitgesteldeUpgradeConversiesUitvoeren(o.fx.dialogs, tellers), std::runtime_error);
     EXPECT_EQ(sorteerkoden, 1);
     EXPECT_EQ(fotocodes, 1);
 
     // The next start resumes what was left, and only that.
-    o.fx.dm.UitgesteldeUpgradeConversiesUitvoeren(o.fx.dialogs, tellers);
+    o.fx.dm.versie().UitgesteldeUpgradeConversiesUitvoeren(o.fx.dialogs, tellers);
     EXPECT_EQ(sorteerkoden, 1);
     EXPECT_EQ(fotocodes, 2);
-    o.fx.dm.UitgesteldeUpgradeConversiesUitvoeren(o.fx.dialogs, tellers);
+    o.fx.dm.versie().UitgesteldeUpgradeConversiesUitvoeren(o.fx.dialogs, tellers);
     EXPECT_EQ(fotocodes, 2);
 }

@@ -72,3 +72,34 @@ TEST(Instellingen, AReaderTakenEarlierSeesTheRowAsItIsNow)
     fx.dm.cdsAlginst->cancel();
     EXPECT_EQ(instellingen.a4Buffer(), 200);
 }
+
+TEST(Instellingen, MailTlsSwitches)
+{
+    struct Geval {
+        const char *mailSsl, *smtpSsl, *poort;
+        bool pop3, smtp;
+    };
+    const Geval gevallen[] = {
+        {"J", nullptr, "587", true, true},
+        {"N", nullptr, "25", false, false},
+        {nullptr, "J", "25", false, true},
+        {nullptr, "N", "587", false, false},
+    };
+    testsupport::TestDM fx;
+    for (const Geval &g : gevallen) {
+        platform::Dataset *alg = fx.dm.cdsAlginst;
+        alg->edit();
+        const auto zet = [alg](const char *kolom, const char *waarde) {
+            if (waarde)
+                alg->fieldByName(QString::fromLatin1(kolom)).setAsString(QString::fromLatin1(waarde));
+            else
+                alg->fieldByName(QString::fromLatin1(kolom)).clear();
+        };
+        zet("MAIL_SSL", g.mailSsl);
+        zet("SMTP_SSL", g.smtpSsl);
+        zet("SNMTP_PORT", g.poort);
+        EXPECT_EQ(fx.dm.instellingen().POP3MetSSL(), g.pop3);
+        EXPECT_EQ(fx.dm.instellingen().SMTPMetSSL(), g.smtp);
+        alg->cancel();
+    }
+}

@@ -105,7 +105,7 @@ TEST(EABOverzicht, CalculatedColumns)
     QString adres;
     QString onderwerp;
     qint32 naaldwijk = 0;
-    f.fx.dm.Get_VeilingEmail(TVestiging::vesNaaldwijk, false, false, adres, onderwerp, naaldwijk);
+    f.fx.dm.veilingadressen().Get_VeilingEmail(TVestiging::vesNaaldwijk, false, false, adres, onderwerp, naaldwijk);
     EXPECT_EQ(waarde("calc_kleur"), QString::number(naaldwijk));
     EXPECT_EQ(waarde("calc_Aanvoertype"), AanvoertypeCodeToString(QStringLiteral("1")));
     EXPECT_EQ(toon("SOORT"), QStringLiteral("Orgineel"));

@@ -1,8 +1,9 @@
-// The central data module's schema version gate: the database's build against
+// The schema version gate of the main database: the database's build against
 // the program's, the upgrade window when the database is older, the manual
 // version update, and the desktop launcher that a marker file asks for.
-#include "core/database/dm.h"
+#include "core/database/databaseversie.h"
 
+#include "core/database/dm.h"
 #include "core/helpers/bestanden.h"
 #include "core/settings/datafolders.h"
 #include "core/maintenance/programmaversie.h"
@@ -54,16 +55,21 @@ QString execProgramma(const QString &pad)
 
 } // namespace
 
-void TDM::ControleerDatabaseVersie(platform::Dialogs &dialogs, int programmaBuild, Upgradevenster &upgradevenster)
+DatabaseVersie::DatabaseVersie(TDM &dm)
+    : m_dm(dm)
+{
+}
+
+void DatabaseVersie::ControleerDatabaseVersie(platform::Dialogs &dialogs, int programmaBuild, Upgradevenster &upgradevenster)
 {
     const int versie = Get_DatabaseVersie();
     Log::note(LogChannel::General, QStringLiteral("BUILDNR : %1 ; VORIGE VERSIE : %2").arg(programmaBuild).arg(versie));
 
     // Build 163 added EKT.BESTAND outside the scripts; only where it is missing.
     if (programmaBuild == 163
-        && Get_IntValue(QStringLiteral("select count(*) from RDB$RELATION_FIELDS "
+        && m_dm.Get_IntValue(QStringLiteral("select count(*) from RDB$RELATION_FIELDS "
                                        "where RDB$RELATION_NAME = 'EKT' and RDB$FIELD_NAME = 'BESTAND'")) == 0)
-        ExecSQL(QStringLiteral("alter table EKT add Bestand Varchar(50)"));
+        m_dm.ExecSQL(QStringLiteral("alter table EKT add Bestand Varchar(50)"));
 
     if (versie >= programmaBuild) {
         if (QFile::exists(snelkoppelingMarker())) {
@@ -74,16 +80,16 @@ void TDM::ControleerDatabaseVersie(platform::Dialogs &dialogs, int programmaBuil
     }
 
     // isql-fb needs the database for itself while the scripts run.
-    SluitAlleDatasets();
-    sqlConn().close();
+    m_dm.SluitAlleDatasets();
+    m_dm.sqlConn().close();
     upgradevenster.Upgraden(versie, programmaBuild);
 
     const bool bijgewerkt = LeesDatabaseVersie() == programmaBuild;
     if (bijgewerkt) {
         UpgradeConversiesOpenzetten(versie, programmaBuild);
-        platform::IndexStatistiekenBijwerken(sqlConn());
+        platform::IndexStatistiekenBijwerken(m_dm.sqlConn());
         dialogs.showMessage(QStringLiteral("Versie nummer is bijgewerkt"));
-        ExecSQL(QStringLiteral("update alginst set EMAIL_CC = 'N'  "));
+        m_dm.ExecSQL(QStringLiteral("update alginst set EMAIL_CC = 'N'  "));
     } else {
         dialogs.warning(QStringLiteral("Versienummer is niet bijgewerkt. Neem contact op met uw leverancier "
                                        "als deze melding zich blijft voordoen ")
@@ -93,12 +99,12 @@ void TDM::ControleerDatabaseVersie(platform::Dialogs &dialogs, int programmaBuil
     }
 }
 
-std::optional<int> TDM::LeesDatabaseVersie(QString *reden)
+std::optional<int> DatabaseVersie::LeesDatabaseVersie(QString *reden)
 {
-    zorgVoorVerbinding(QStringLiteral("sqlConn niet verbonden !?"));
+    m_dm.zorgVoorVerbinding(QStringLiteral("sqlConn niet verbonden !?"));
     std::vector<QSqlRecord> rijen;
     try {
-        rijen = platform::SqlOpdracht(sqlConn(), QStringLiteral("Select FIRST 1 versienumm from alginst")).rijen();
+        rijen = platform::SqlOpdracht(m_dm.sqlConn(), QStringLiteral("Select FIRST 1 versienumm from alginst")).rijen();
     } catch (const platform::SqlFout &fout) {
         if (reden)
             *reden = fout.reden();
@@ -114,10 +120,10 @@ std::optional<int> TDM::LeesDatabaseVersie(QString *reden)
     return getal ? build : 0;
 }
 
-int TDM::Get_DatabaseVersie()
+int DatabaseVersie::Get_DatabaseVersie()
 {
     try {
-        return Get_IntValue(QStringLiteral("Select FIRST 1 versienumm from alginst"));
+        return m_dm.Get_IntValue(QStringLiteral("Select FIRST 1 versienumm from alginst"));
     } catch (const std::exception &fout) {
         // 0 by design: a version that cannot be read counts as the oldest.
         Log::warning(LogChannel::Upgrade, QStringLiteral("Versie van de database niet te lezen: ") + QString::fromUtf8(fout.what()));
@@ -125,7 +131,7 @@ int TDM::Get_DatabaseVersie()
     }
 }
 
-void TDM::VersienummerBijwerken(platform::Dialogs &dialogs, bool stil)
+void DatabaseVersie::VersienummerBijwerken(platform::Dialogs &dialogs, bool stil)
 {
     QString nummer = QString::number(Get_BuildNummer());
     if (!stil) {
@@ -145,14 +151,14 @@ void TDM::VersienummerBijwerken(platform::Dialogs &dialogs, bool stil)
         return;
     }
     try {
-        platform::SqlOpdracht(sqlConn(), QStringLiteral("update alginst set VERSIENUMM = ?")).voerUit({QString::number(build)});
+        platform::SqlOpdracht(m_dm.sqlConn(), QStringLiteral("update alginst set VERSIENUMM = ?")).voerUit({QString::number(build)});
     } catch (const platform::SqlFout &fout) {
         // A number the database refuses (too large for the column) is told with its reason.
         dialogs.warning(QStringLiteral("Fout bij bijwerken versienummer\n\n") + fout.reden());
     }
 }
 
-void TDM::MaakSnelkoppeling()
+void DatabaseVersie::MaakSnelkoppeling()
 {
     const QString bureaublad = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     const QString pad = QDir(bureaublad).filePath(QStringLiteral("TulvermarkPro.desktop"));

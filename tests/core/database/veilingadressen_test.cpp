@@ -26,7 +26,7 @@ void zetAdressen(testsupport::TestDM &fx)
 
 } // namespace
 
-TEST(DMVeilingAdressen, AddressSubjectAndColourPerSite)
+TEST(Veilingadressen, AddressSubjectAndColourPerSite)
 {
     testsupport::TestDM fx;
     zetAdressen(fx);
@@ -61,7 +61,7 @@ TEST(DMVeilingAdressen, AddressSubjectAndColourPerSite)
         QString adres = QStringLiteral("vorig adres");
         QString onderwerp = QStringLiteral("vorig onderwerp");
         qint32 kleur = 12345;
-        fx.dm.Get_VeilingEmail(g.vestiging, g.waarschuwing, g.connect, adres, onderwerp, kleur);
+        fx.dm.veilingadressen().Get_VeilingEmail(g.vestiging, g.waarschuwing, g.connect, adres, onderwerp, kleur);
         const std::string geval = (VestigingToString(g.vestiging) + QStringLiteral(" %1 %2").arg(g.waarschuwing).arg(g.connect)).toStdString();
         EXPECT_EQ(adres, QString::fromLatin1(g.adres)) << geval;
         EXPECT_EQ(onderwerp, QString::fromLatin1(g.onderwerp)) << geval;
@@ -69,7 +69,7 @@ TEST(DMVeilingAdressen, AddressSubjectAndColourPerSite)
     }
 }
 
-TEST(DMVeilingAdressen, RetiredBleiswijkAddressMovesToNaaldwijkWhenTheSettingsOpen)
+TEST(Veilingadressen, RetiredBleiswijkAddressMovesToNaaldwijkWhenTheSettingsOpen)
 {
     QTemporaryDir programma;
     const QString oudProgramma = ProgrammaMap;

@@ -1,8 +1,6 @@
-// The central data module's product and loading routines: the current
-// product and its sort-code summaries, new products and buyers, the set-up
-// block per site, the loading computation, and the events and calculated
-// fields of the product, loading and master-table datasets. What needs the
-// code lists lives with them (masterdata/products/productvbn.h).
+// The current product and the loading computation (see producten.h).
+#include "core/database/producten.h"
+
 #include "core/database/dm.h"
 
 #include "core/database/fotocodes.h"
@@ -25,11 +23,6 @@ Field &veld(Dataset &ds, const char *naam)
     return ds.fieldByName(QString::fromLatin1(naam));
 }
 
-int deel(int teller, int noemer)
-{
-    return noemer == 0 ? 0 : teller / noemer;
-}
-
 double quotient(double teller, double noemer)
 {
     return noemer == 0 ? 0 : teller / noemer;
@@ -37,23 +30,30 @@ double quotient(double teller, double noemer)
 
 } // namespace
 
-void TDM::ProduktLaden(int nummer)
+Producten::Producten(TDM &dm, platform::Dialogs &dialogs)
+    : m_dm(dm)
+    , m_dialogs(dialogs)
 {
-    cdsProdukt->close();
-    cdsProdukt->setParam(QStringLiteral("nummer"), nummer);
-    cdsProdukt->open();
+    bindProduktEvents();
+}
+
+void Producten::ProduktLaden(int nummer)
+{
+    m_dm.cdsProdukt->close();
+    m_dm.cdsProdukt->setParam(QStringLiteral("nummer"), nummer);
+    m_dm.cdsProdukt->open();
     VBNCodelijstToegepast = false;
 }
 
-void TDM::SyncProdukt()
+void Producten::SyncProdukt()
 {
-    const int nummer = veld(*cdsproductlijst, "NUMMER").asInteger();
-    if (cdsProdukt->active() && !cdsProdukt->isEmpty() && veld(*cdsProdukt, "NUMMER").asInteger() == nummer)
+    const int nummer = veld(*m_dm.cdsproductlijst, "NUMMER").asInteger();
+    if (m_dm.cdsProdukt->active() && !m_dm.cdsProdukt->isEmpty() && veld(*m_dm.cdsProdukt, "NUMMER").asInteger() == nummer)
         return;
     ProduktLaden(nummer);
 }
 
-void TDM::OverigeSorteerkodenBijwerken(int produkt)
+void Producten::OverigeSorteerkodenBijwerken(int produkt)
 {
     QString tekst;
     for (const QSqlRecord &rij : platform::leesRijen(QStringLiteral("select SORTEERKOD, WAARDE from EAB_PRODUKT_SORTEERKODE "
@@ -64,7 +64,7 @@ void TDM::OverigeSorteerkodenBijwerken(int produkt)
     platform::voerUit(QStringLiteral("update PRODUKT set OverigeSorteerkoden = ? where nummer = ?"), {platform::tekstOfNull(tekst), produkt});
 }
 
-QString TDM::FotocodesVanProduct(int produkt)
+QString Producten::FotocodesVanProduct(int produkt)
 {
     QList<FotoLink> links;
     for (const QSqlRecord &rij : platform::leesRijen(QStringLiteral("select PB.BEELD, B.NUMMER, B.BEELDID from PRODUCT_BEELDEN PB "
@@ -79,7 +79,7 @@ QString TDM::FotocodesVanProduct(int produkt)
     return FotocodesTekst(links);
 }
 
-bool TDM::FotocodesBijwerken(int produkt)
+bool Producten::FotocodesBijwerken(int produkt)
 {
     const QString tekst = FotocodesVanProduct(produkt);
     if (tekst.size() > FotocodesBreedte) {
@@ -91,30 +91,30 @@ bool TDM::FotocodesBijwerken(int produkt)
     return true;
 }
 
-void TDM::FilterProduktSorteerkoden(int produkt)
+void Producten::FilterProduktSorteerkoden(int produkt)
 {
-    DatasetVerversen(cdsEABProdukt_Sorteerkode);
-    cdsEABProdukt_Sorteerkode->setFilter(QStringLiteral("PRODUKT=%1").arg(produkt > 0 ? produkt : -1));
-    cdsEABProdukt_Sorteerkode->setFiltered(true);
+    TDM::DatasetVerversen(m_dm.cdsEABProdukt_Sorteerkode);
+    m_dm.cdsEABProdukt_Sorteerkode->setFilter(QStringLiteral("PRODUKT=%1").arg(produkt > 0 ? produkt : -1));
+    m_dm.cdsEABProdukt_Sorteerkode->setFiltered(true);
 }
 
-QString TDM::Get_ProduktSorteerkode(int produkt, int positie)
+QString Producten::Get_ProduktSorteerkode(int produkt, int positie)
 {
     return platform::leesWaarde(QStringLiteral("select SORTEERKOD from EAB_PRODUKT_SORTEERKODE where PRODUKT = ? and BRIEFPOS = ?"),
                                 {produkt, positie})
         .toString();
 }
 
-QString TDM::Get_ProduktSorteerkodeWaarde(int produkt, int positie)
+QString Producten::Get_ProduktSorteerkodeWaarde(int produkt, int positie)
 {
     return platform::leesWaarde(QStringLiteral("select WAARDE from EAB_PRODUKT_SORTEERKODE where PRODUKT = ? and BRIEFPOS = ?"),
                                 {produkt, positie})
         .toString();
 }
 
-int TDM::NieuwProdukt()
+int Producten::NieuwProdukt()
 {
-    const int nummer = NextNumber(QStringLiteral("PRODUKT"));
+    const int nummer = m_dm.NextNumber(QStringLiteral("PRODUKT"));
     QString kode;
     for (int k = 1;; ++k) {
         kode = QStringLiteral("NieuwKode%1").arg(k);
@@ -126,16 +126,7 @@ int TDM::NieuwProdukt()
     return nummer;
 }
 
-void TDM::NieuweKoper()
-{
-    cdsKopers->insert();
-    veld(*cdsKopers, "NUMMER").setAsInteger(NextNumber(QStringLiteral("KOPERS")));
-    veld(*cdsKopers, "NAAM").setAsString(QStringLiteral("Nieuwe Koper"));
-    veld(*cdsKopers, "ZICHTBAAR").setAsString(QStringLiteral("J"));
-    cdsKopers->post();
-}
-
-int TDM::Get_OpstelblokVanProduct(platform::Dialogs &dialogs, TVestiging vestiging)
+int Producten::Get_OpstelblokVanProduct(platform::Dialogs &dialogs, TVestiging vestiging)
 {
     const char *kolom = nullptr;
     switch (vestiging) {
@@ -151,17 +142,17 @@ int TDM::Get_OpstelblokVanProduct(platform::Dialogs &dialogs, TVestiging vestigi
         dialogs.showMessage(QStringLiteral("Vestiging ongeldig/onbepaald. (Proecdure Get_OpstelblokVanProduct) "));
         return 0;
     }
-    return veld(*cdsProdukt, kolom).asInteger();
+    return veld(*m_dm.cdsProdukt, kolom).asInteger();
 }
 
-TDM::Belading TDM::BerekenBelading(platform::Dialogs &dialogs, int aantal, TTransportEenheid eenheid, int dichtheid)
+Producten::Belading Producten::BerekenBelading(platform::Dialogs &dialogs, int aantal, TTransportEenheid eenheid, int dichtheid)
 {
     Belading b;
-    Dataset *ds = cdsBeladingsdichtheid;
+    Dataset *ds = m_dm.cdsBeladingsdichtheid;
     if (!ds->active())
         ds->open();
     if (!ds->locate(QStringLiteral("NUMMER"), dichtheid)) {
-        DatasetVerversen(ds);
+        TDM::DatasetVerversen(ds);
         if (!ds->locate(QStringLiteral("NUMMER"), dichtheid)) {
             dialogs.showMessage(QStringLiteral("onbekende beladingsdichtheid. Voer zelf de correcte aantallen (karren/fusten/platen) in."));
             return b;
@@ -209,9 +200,9 @@ TDM::Belading TDM::BerekenBelading(platform::Dialogs &dialogs, int aantal, TTran
     return b;
 }
 
-void TDM::FustdichtheidBepalen()
+void Producten::FustdichtheidBepalen()
 {
-    Dataset *ds = cdsBeladingsdichtheid;
+    Dataset *ds = m_dm.cdsBeladingsdichtheid;
     if (!ds->active())
         return;
     const platform::Bookmark plek = ds->bookmark();
@@ -224,16 +215,16 @@ void TDM::FustdichtheidBepalen()
         int nummer = platform::leesWaarde(QStringLiteral("select nummer from FUSTENBELADING where platen = ? and fusten = ?"), {platen, fusten})
                          .toInt();
         if (nummer == 0) {
-            nummer = NextNumber(QStringLiteral("FUSTENBELADING"));
+            nummer = m_dm.NextNumber(QStringLiteral("FUSTENBELADING"));
             platform::voerUit(QStringLiteral("insert into FUSTENBELADING values (?, ?, ?)"), {nummer, platen, fusten});
         }
-        SetFieldValue(veld(*ds, "FUSTDICHTHEID"), nummer, true);
+        TDM::SetFieldValue(veld(*ds, "FUSTDICHTHEID"), nummer, true);
     }
     if (ds->bookmarkValid(plek))
         ds->gotoBookmark(plek);
 }
 
-int TDM::AantalTransportmiddelKeuzes(TVeiling veiling)
+int Producten::AantalTransportmiddelKeuzes(TVeiling veiling)
 {
     const char *kolom = nullptr;
     switch (veiling) {
@@ -243,7 +234,7 @@ int TDM::AantalTransportmiddelKeuzes(TVeiling veiling)
     case TVeiling::Ai2: kolom = "AI2_DC"; break;
     default: return 0;
     }
-    const QString instelling = veld(*cdsAlginst, kolom).asString().trimmed();
+    const QString instelling = veld(*m_dm.cdsAlginst, kolom).asString().trimmed();
     if (instelling.isEmpty())
         return 0;
     switch (instelling.at(0).unicode()) {
@@ -257,13 +248,13 @@ int TDM::AantalTransportmiddelKeuzes(TVeiling veiling)
     }
 }
 
-void TDM::bindProduktEvents()
+void Producten::bindProduktEvents()
 {
-    cdsProdukt->beforePost = [this](Dataset &ds) {
+    m_dm.cdsProdukt->beforePost = [this](Dataset &ds) {
         const int belading = veld(ds, "BELADING").asInteger();
-        if (belading <= 0 || !cdsFD_Belading->active())
+        if (belading <= 0 || !m_dm.cdsFD_Belading->active())
             return;
-        const QVariant gevonden = cdsFD_Belading->lookup(QStringLiteral("NUMMER"), belading, QStringLiteral("VBN_FUSTCODE;FUSTINHOUD"));
+        const QVariant gevonden = m_dm.cdsFD_Belading->lookup(QStringLiteral("NUMMER"), belading, QStringLiteral("VBN_FUSTCODE;FUSTINHOUD"));
         if (gevonden.isNull())
             return;
         const QVariantList loading = gevonden.toList();
@@ -275,79 +266,11 @@ void TDM::bindProduktEvents()
         veld(ds, "FHFUSTKODE").setAsInteger(kode);
         veld(ds, "INHOUDFUST").setValue(loading.at(1));
     };
-    cdsProdukt->addDataField(QStringLiteral("KODE")).onValidate = [this](Field &kode) {
+    m_dm.cdsProdukt->addDataField(QStringLiteral("KODE")).onValidate = [this](Field &kode) {
         const QVariant ander = platform::leesWaarde(QStringLiteral("select nummer from produkt where kode = ? and nummer <> ?"),
                                                     {platform::tekstOfNull(kode.asString()), veld(kode.dataset(), "NUMMER").asInteger()});
         if (!ander.isNull())
             m_dialogs.showMessage(QStringLiteral("Deze kode is niet uniek"));
-    };
-}
-
-void TDM::bindBerekendeVelden()
-{
-    for (const char *naam : {"Stuksperbos", "Fustinhoud", "StuksOpTableau", "FustenOpTableau"})
-        cdsBeladingsdichtheid->addCalculatedField(QString::fromLatin1(naam), QMetaType::Int);
-    cdsBeladingsdichtheid->onCalcFields = [](Dataset &ds) {
-        const int tableaus = veld(ds, "AANTAL_TABLEAUS_OP_KAR").asInteger();
-        const int fusten = veld(ds, "AANTAL_FUSTEN_OP_KAR").asInteger();
-        const int bossen = veld(ds, "AANTAL_BOSSEN_OP_KAR").asInteger();
-        const int stuks = veld(ds, "AANTAL_STUKS_OP_KAR").asInteger();
-        veld(ds, "Stuksperbos").setAsInteger(bossen < 1 ? 0 : deel(stuks, bossen));
-        veld(ds, "Fustinhoud").setAsInteger(fusten < 1 ? 1 : deel(stuks, fusten));
-        veld(ds, "StuksOpTableau").setAsInteger(tableaus < 1 ? 0 : deel(stuks, tableaus));
-        veld(ds, "FustenOpTableau").setAsInteger(tableaus < 1 ? 0 : deel(fusten, tableaus));
-    };
-    const auto logOpen = cdsBeladingsdichtheid->afterOpen;
-    cdsBeladingsdichtheid->afterOpen = [this, logOpen](Dataset &ds) {
-        if (logOpen)
-            logOpen(ds);
-        if (!ds.isEmpty() && veld(ds, "FUSTDICHTHEID").isNull())
-            FustdichtheidBepalen();
-    };
-
-    cdsFD_Belading->addCalculatedField(QStringLiteral("CalcOMSCHRIJVING"), QMetaType::QString, 60);
-    cdsFD_Belading->onCalcFields = [](Dataset &ds) {
-        QString tekst = QStringLiteral("%1x%2 [%3] ").arg(veld(ds, "LAGEN_PER_KAR").asInteger()).arg(veld(ds, "FUSTEN_PER_LAAG").asInteger())
-                            .arg(veld(ds, "VBN_FUSTCODE").asString());
-        const int bossen = veld(ds, "BOSSENPERFUST").asInteger();
-        if (bossen >= 1)
-            tekst += QStringLiteral("(%1 bossen / fust) ").arg(bossen);
-        veld(ds, "CalcOMSCHRIJVING").setAsString(tekst);
-    };
-
-    cdsNAW->addCalculatedField(QStringLiteral("PC_PLAATS"), QMetaType::QString, 121);
-    cdsNAW->addLookupField(QStringLiteral("Beeldbankaccount_omschrijving"), QMetaType::QString, 50, QStringLiteral("BEELDBANKACCOUNT"),
-                           cdsBBAccounts, QStringLiteral("NUMMER"), QStringLiteral("OMSCHRIJVING"));
-    cdsNAW->onCalcFields = [](Dataset &ds) {
-        veld(ds, "PC_PLAATS").setAsString((veld(ds, "PC").asString() + QLatin1Char(' ') + veld(ds, "PLAATS").asString()).trimmed());
-    };
-    // Every new grower row draws its key, also the one a grower starts by
-    // typing into the empty form instead of pressing "+".
-    cdsNAW->onNewRecord = [this](Dataset &ds) { veld(ds, "NUMMER").setAsInteger(NextNumber(QStringLiteral("NAW"))); };
-
-    cdsOpstelblok->addCalculatedField(QStringLiteral("Vestiging_omschrijving"), QMetaType::QString, 20);
-    cdsOpstelblok->onCalcFields = [](Dataset &ds) {
-        QString tekst;
-        switch (veld(ds, "VESTIGING").asInteger()) {
-        case 0: tekst = QStringLiteral("alle"); break;
-        case 1: tekst = QStringLiteral("Aalsmeer"); break;
-        case 2:
-        case 3: tekst = QStringLiteral("FloraHolland"); break;
-        case 4: tekst = QStringLiteral("Plantion"); break;
-        default: break;
-        }
-        veld(ds, "Vestiging_omschrijving").setAsString(tekst);
-    };
-
-    cdsPOS3->addCalculatedField(QStringLiteral("Omschrijving"), QMetaType::QString, 50);
-    cdsPOS3->addCalculatedField(QStringLiteral("DUTCH_FEATURE_VALUE_DESCRIPTION"), QMetaType::QString, 40);
-    cdsPOS3->addCalculatedField(QStringLiteral("FEATURE_VALUE"), QMetaType::QString, 3);
-    cdsPOS3->onCalcFields = [](Dataset &ds) {
-        const QString kode = veld(ds, "SORTEERKOD").asString();
-        const QString omschrijving = veld(ds, "OMSCHRIJVI").asString();
-        veld(ds, "Omschrijving").setAsString(QStringLiteral("%1 (%2)").arg(kode, omschrijving));
-        veld(ds, "DUTCH_FEATURE_VALUE_DESCRIPTION").setAsString(omschrijving);
-        veld(ds, "FEATURE_VALUE").setAsString(kode);
     };
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+using core::Producten;
 using core::TDM;
 using core::TTransportEenheid;
 using core::TVestiging;
@@ -35,7 +36,7 @@ TEST(DMProdukt, LoadingComputation)
         int aantal;
         TTransportEenheid eenheid;
         int dichtheid;
-        TDM::Belading verwacht;
+        Producten::Belading verwacht;
     };
     const Geval gevallen[] = {
         {10, TTransportEenheid::ehContainer, 1, {6000, 0, 600, 60, 10}},
@@ -48,7 +49,7 @@ TEST(DMProdukt, LoadingComputation)
         {600, TTransportEenheid::ehStuks, 3, {600, 6000, 600, 0, 1}}, // no containers: content 1
     };
     for (const Geval &g : gevallen) {
-        const TDM::Belading b = fx.dm.BerekenBelading(fx.dialogs, g.aantal, g.eenheid, g.dichtheid);
+        const Producten::Belading b = fx.dm.producten().BerekenBelading(fx.dialogs, g.aantal, g.eenheid, g.dichtheid);
         EXPECT_EQ(b.stuks, g.verwacht.stuks) << g.aantal << " " << int(g.eenheid);
         EXPECT_EQ(b.bosgetal, g.verwacht.bosgetal) << g.aantal << " " << int(g.eenheid);
         EXPECT_EQ(b.fusten, g.verwacht.fusten) << g.aantal << " " << int(g.eenheid);
@@ -57,8 +58,8 @@ TEST(DMProdukt, LoadingComputation)
     }
     EXPECT_TRUE(fx.dialogs.texts().isEmpty());
 
-    EXPECT_EQ(fx.dm.BerekenBelading(fx.dialogs, 10, TTransportEenheid::ehStuks, 99), TDM::Belading{});
-    EXPECT_EQ(fx.dm.BerekenBelading(fx.dialogs, 10, TTransportEenheid::ehOnbekend, 1), TDM::Belading{});
+    EXPECT_EQ(fx.dm.producten().BerekenBelading(fx.dialogs, 10, TTransportEenheid::ehStuks, 99), Producten::Belading{});
+    EXPECT_EQ(fx.dm.producten().BerekenBelading(fx.dialogs, 10, TTransportEenheid::ehOnbekend, 1), Producten::Belading{});
     EXPECT_EQ(fx.dialogs.texts(), (QStringList{QStringLiteral("onbekende beladingsdichtheid. Voer zelf de correcte aantallen (karren/fusten/platen) in."),
                                                QStringLiteral("Eenheid van aantal besteld onbepaald/onbekend")}));
 }
@@ -135,11 +136,11 @@ TEST(DMProdukt, NewProductTakesTheFirstFreePlaceholderCode)
     testsupport::TestDM fx;
     fx.dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE) values (4, 'NieuwKode1')"));
     fx.dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE) values (7, 'NieuwKode2')"));
-    fx.dm.VBNCodelijstToegepast = true;
-    EXPECT_EQ(fx.dm.NieuwProdukt(), 8);
+    fx.dm.producten().VBNCodelijstToegepast = true;
+    EXPECT_EQ(fx.dm.producten().NieuwProdukt(), 8);
     EXPECT_EQ(fx.dm.cdsProdukt->text("KODE"), QStringLiteral("NieuwKode3"));
     EXPECT_EQ(fx.dm.cdsProdukt->text("ZICHTBAAR"), QStringLiteral("J"));
-    EXPECT_FALSE(fx.dm.VBNCodelijstToegepast);
+    EXPECT_FALSE(fx.dm.producten().VBNCodelijstToegepast);
 }
 
 TEST(DMProdukt, NewBuyerIsStored)
@@ -157,7 +158,7 @@ TEST(DMProdukt, SetUpBlockPerSite)
     testsupport::TestDM fx;
     fx.dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, VEILGROEP_RIJNSBURG, VEILGROEP_EELDE, VEILGROEP_NAALDWIJK, VEILGROEP_BLEISWIJK, "
                                  "VBA_OPSTEL, VEILGROEP_RHEINMAAS, PLANTION_OPSTEL) values (1, 'A', 11, 12, 13, 14, 15, 16, 17)"));
-    fx.dm.ProduktLaden(1);
+    fx.dm.producten().ProduktLaden(1);
     struct Geval {
         TVestiging vestiging;
         int blok;
@@ -166,7 +167,7 @@ TEST(DMProdukt, SetUpBlockPerSite)
                            Geval{TVestiging::vesBleiswijk, 14}, Geval{TVestiging::vesAalsmeer, 15}, Geval{TVestiging::vesRheinMaas, 16},
                            Geval{TVestiging::vesEde, 17}, Geval{TVestiging::vesPlantion, 17}, Geval{TVestiging::vesAi2, 0},
                            Geval{TVestiging::vesOnbepaald, 0}})
-        EXPECT_EQ(fx.dm.Get_OpstelblokVanProduct(fx.dialogs, g.vestiging), g.blok) << int(g.vestiging);
+        EXPECT_EQ(fx.dm.producten().Get_OpstelblokVanProduct(fx.dialogs, g.vestiging), g.blok) << int(g.vestiging);
     EXPECT_EQ(fx.dialogs.texts(), QStringList(2, QStringLiteral("Vestiging ongeldig/onbepaald. (Proecdure Get_OpstelblokVanProduct) ")));
 }
 
@@ -182,12 +183,12 @@ TEST(DMProdukt, TransportMeansChoicesFollowTheSetting)
         for (const auto &[veiling, kolom] : {std::pair{TVeiling::Aalsmeer, "VBA_DC"}, std::pair{TVeiling::Plantion, "PLA_DC"},
                                              std::pair{TVeiling::Ai2, "AI2_DC"}}) {
             fx.dm.SetFieldValue(fx.dm.cdsAlginst->fieldByName(QString::fromLatin1(kolom)), QString::fromLatin1(g.instelling), true);
-            EXPECT_EQ(fx.dm.AantalTransportmiddelKeuzes(veiling), g.keuzes) << kolom << " " << g.instelling;
+            EXPECT_EQ(fx.dm.producten().AantalTransportmiddelKeuzes(veiling), g.keuzes) << kolom << " " << g.instelling;
         }
     }
     fx.dm.SetFieldValue(fx.dm.cdsAlginst->fieldByName(QStringLiteral("DC")), QStringLiteral("s"), true);
-    EXPECT_EQ(fx.dm.AantalTransportmiddelKeuzes(TVeiling::FloraHolland), 2);
-    EXPECT_EQ(fx.dm.AantalTransportmiddelKeuzes(TVeiling::Onbepaald), 0);
+    EXPECT_EQ(fx.dm.producten().AantalTransportmiddelKeuzes(TVeiling::FloraHolland), 2);
+    EXPECT_EQ(fx.dm.producten().AantalTransportmiddelKeuzes(TVeiling::Onbepaald), 0);
 }
 
 TEST(DMProdukt, SummariesOfOtherSortCodesAndPhotoCodes)
@@ -201,8 +202,8 @@ TEST(DMProdukt, SummariesOfOtherSortCodesAndPhotoCodes)
     fx.dm.ExecSQL(QStringLiteral("insert into BEELDEN (NUMMER, BEELDID) values (2, '02BBBBBBBBBBBBBBBBBBBBBBBB')"));
     fx.dm.ExecSQL(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, VOLGNR) values (1, 2, 1)"));
     fx.dm.ExecSQL(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, VOLGNR) values (1, 1, 2)"));
-    fx.dm.OverigeSorteerkodenBijwerken(1);
-    fx.dm.FotocodesBijwerken(1);
+    fx.dm.producten().OverigeSorteerkodenBijwerken(1);
+    fx.dm.producten().FotocodesBijwerken(1);
     const auto kolom = [&](const char *naam) {
         return fx.dm.Get_StrValue(QStringLiteral("select %1 from PRODUKT where NUMMER = 1").arg(QString::fromLatin1(naam)));
     };
@@ -211,14 +212,14 @@ TEST(DMProdukt, SummariesOfOtherSortCodesAndPhotoCodes)
 
     fx.dm.ExecSQL(QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE where BRIEFPOS > 4"));
     fx.dm.ExecSQL(QStringLiteral("delete from PRODUCT_BEELDEN"));
-    fx.dm.OverigeSorteerkodenBijwerken(1);
-    fx.dm.FotocodesBijwerken(1);
+    fx.dm.producten().OverigeSorteerkodenBijwerken(1);
+    fx.dm.producten().FotocodesBijwerken(1);
     EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select count(*) from PRODUKT where OVERIGESORTEERKODEN is null and FOTOCODES is null")), 1);
-    EXPECT_EQ(fx.dm.Get_ProduktSorteerkode(1, 1), QStringLiteral("S20"));
-    EXPECT_EQ(fx.dm.Get_ProduktSorteerkodeWaarde(1, 1), QStringLiteral("60"));
-    fx.dm.FilterProduktSorteerkoden(1);
+    EXPECT_EQ(fx.dm.producten().Get_ProduktSorteerkode(1, 1), QStringLiteral("S20"));
+    EXPECT_EQ(fx.dm.producten().Get_ProduktSorteerkodeWaarde(1, 1), QStringLiteral("60"));
+    fx.dm.producten().FilterProduktSorteerkoden(1);
     EXPECT_EQ(fx.dm.cdsEABProdukt_Sorteerkode->recordCount(), 1);
-    fx.dm.FilterProduktSorteerkoden(0);
+    fx.dm.producten().FilterProduktSorteerkoden(0);
     EXPECT_EQ(fx.dm.cdsEABProdukt_Sorteerkode->recordCount(), 0);
 }
 
@@ -230,7 +231,7 @@ TEST(DMProdukt, ProductRecordEvents)
     fx.dm.ExecSQL(QStringLiteral("insert into FD_BELADING values (3, 'c', '580', 8, 5, 10, 0)"));
     fx.dm.ExecSQL(QStringLiteral("insert into FD_BELADING values (4, 'd', 'X1', 8, 5, 10, 0)"));
     fx.dm.DatasetVerversen(fx.dm.cdsFD_Belading);
-    fx.dm.ProduktLaden(2);
+    fx.dm.producten().ProduktLaden(2);
 
     // A code another product has is told, and kept.
     fx.dm.SetFieldValue(fx.dm.cdsProdukt->fieldByName(QStringLiteral("KODE")), QStringLiteral("ROOS"), false);

@@ -4,20 +4,21 @@
 // lists refreshed when their auction groups are missing. All need the
 // code lists, so the code-list side hands them in; the gate only records
 // what is due, and the record stays until the conversions have finished.
-#include "core/database/dm.h"
+#include "core/database/databaseversie.h"
 
+#include "core/database/dm.h"
 #include "platform/actions/dialogs.h"
 #include "platform/system/registrystate.h"
 
 namespace core {
 
-void TDM::ConversiesNaUpgrade(platform::Dialogs &dialogs, CodelijstConversies &conversies, int databaseBuild, int programmaBuild,
+void DatabaseVersie::ConversiesNaUpgrade(platform::Dialogs &dialogs, CodelijstConversies &conversies, int databaseBuild, int programmaBuild,
                               bool bijgewerkt)
 {
     if (bijgewerkt && databaseBuild < 187) {
         dialogs.showMessage(QStringLiteral("De sorteerkoden moeten voor deze upgrade worden omgezet naar een nieuwe structuur. "
                                            "Dit kan enige tijd uren, afhankelijk van het aantal producten. Breek dit proces niet af (!). "));
-        ExecSQL(QStringLiteral("Delete from PRODUKT where PRODUKTKOD is NULL"));
+        m_dm.ExecSQL(QStringLiteral("Delete from PRODUKT where PRODUKTKOD is NULL"));
         SorteerkodenOmzettenMetVerslag(dialogs, conversies);
     }
     // After a failed upgrade the schema is the old one: converting into it would spoil the data.
@@ -29,13 +30,13 @@ void TDM::ConversiesNaUpgrade(platform::Dialogs &dialogs, CodelijstConversies &c
     }
 }
 
-void TDM::SorteerkodenOmzettenMetVerslag(platform::Dialogs &dialogs, CodelijstConversies &conversies)
+void DatabaseVersie::SorteerkodenOmzettenMetVerslag(platform::Dialogs &dialogs, CodelijstConversies &conversies)
 {
     conversies.SorteerkodenOmzetten();
-    const int omgezet = Get_IntValue(QStringLiteral("select count(PRODUKT) from  EAB_PRODUKT_SORTEERKODE where BRIEFPOS < 5"));
+    const int omgezet = m_dm.Get_IntValue(QStringLiteral("select count(PRODUKT) from  EAB_PRODUKT_SORTEERKODE where BRIEFPOS < 5"));
     int verwacht = 0;
     for (int k = 1; k <= 4; ++k)
-        verwacht += Get_IntValue(QStringLiteral("select count(nummer) from  produkt where SORTEERKD%1 is not null").arg(k));
+        verwacht += m_dm.Get_IntValue(QStringLiteral("select count(nummer) from  produkt where SORTEERKD%1 is not null").arg(k));
     if (omgezet < verwacht)
         dialogs.showMessage(QStringLiteral("Niet alle sorteerkodes zijn correct omgezet in de nieuwe structuur ( %1 van %2 ). "
                                            "Controleer de sorteerkodes van uw producten. ")
@@ -61,14 +62,14 @@ void zetOpenstaand(const QString &database, int vanaf, int naar)
 
 } // namespace
 
-void TDM::UpgradeConversiesOpenzetten(int databaseBuild, int programmaBuild)
+void DatabaseVersie::UpgradeConversiesOpenzetten(int databaseBuild, int programmaBuild)
 {
-    zetOpenstaand(connectieParameters().value(0), databaseBuild, programmaBuild);
+    zetOpenstaand(m_dm.connectieParameters().value(0), databaseBuild, programmaBuild);
 }
 
-void TDM::UitgesteldeUpgradeConversiesUitvoeren(platform::Dialogs &dialogs, CodelijstConversies &conversies)
+void DatabaseVersie::UitgesteldeUpgradeConversiesUitvoeren(platform::Dialogs &dialogs, CodelijstConversies &conversies)
 {
-    const QString database = connectieParameters().value(0);
+    const QString database = m_dm.connectieParameters().value(0);
     if (platform::RegistryState::readString(kOpenstaand, QStringLiteral("Database")) != database)
         return;
     int vanaf = platform::RegistryState::readInteger(kOpenstaand, QStringLiteral("VanafBuild"), 0);

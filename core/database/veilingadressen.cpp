@@ -1,10 +1,10 @@
-// Where TDM sends the messages for each auction site: the site's EDI mailbox
-// and mail subject from the settings row, the colour the site's rows get in
-// the lists, and the program's own knowledge of the FloraHolland mailboxes (the
-// shipped Naaldwijk default and the retired Bleiswijk florist-clock address).
+// The auction sites' mailboxes (see veilingadressen.h).
+#include "core/database/veilingadressen.h"
+
 #include "core/settings/datafolders.h"
 #include "core/database/dm.h"
 #include "platform/actions/dialogs.h"
+#include "platform/dataset/dataset.h"
 #include "platform/system/logging.h"
 
 #include <QSettings>
@@ -46,19 +46,23 @@ constexpr std::array<VeilingAdres, 9> veilingAdressen{{
 
 } // namespace
 
-// The EDI mailbox of the FloraHolland Naaldwijk clock, shipped as a default in
-// the program folder's "Standaardinstellingen.ini".
-QString TDM::StandaardEdiAdresNaaldwijk()
+Veilingadressen::Veilingadressen(platform::Dataset &alginst, platform::Dialogs &dialogs)
+    : m_alginst(alginst)
+    , m_dialogs(dialogs)
+{
+}
+
+QString Veilingadressen::StandaardEdiAdresNaaldwijk()
 {
     const QSettings standaard(ProgrammaMap + QStringLiteral("Standaardinstellingen.ini"), QSettings::IniFormat);
     return standaard.value(QStringLiteral("Veiling/EdiAdresNaaldwijk")).toString();
 }
 
-void TDM::Get_VeilingEmail(TVestiging vestiging, bool waarschuwing, bool connect, QString &adres, QString &onderwerp,
-                           qint32 &kleur)
+void Veilingadressen::Get_VeilingEmail(TVestiging vestiging, bool waarschuwing, bool connect, QString &adres,
+                                       QString &onderwerp, qint32 &kleur) const
 {
     const auto instelling = [this](const char *kolom) {
-        return cdsAlginst->fieldByName(QString::fromLatin1(kolom)).asString();
+        return m_alginst.fieldByName(QString::fromLatin1(kolom)).asString();
     };
     // Connect notes for the Dutch FloraHolland sites all go to one mailbox.
     if (connect && VestigingToVeiling(vestiging) == TVeiling::FloraHolland && vestiging != TVestiging::vesRheinMaas) {
@@ -78,13 +82,13 @@ void TDM::Get_VeilingEmail(TVestiging vestiging, bool waarschuwing, bool connect
         kleur = kleurWaarschuwing;
 }
 
-void TDM::EdiAdresBleiswijkBijwerken()
+void Veilingadressen::EdiAdresBleiswijkBijwerken()
 {
-    platform::Field &bleiswijk = cdsAlginst->fieldByName(QStringLiteral("EM_BVH_BW"));
+    platform::Field &bleiswijk = m_alginst.fieldByName(QStringLiteral("EM_BVH_BW"));
     if (bleiswijk.asString().toLower() != oudEdiAdresBleiswijk)
         return;
     const QString naaldwijk = StandaardEdiAdresNaaldwijk();
-    SetFieldValue(bleiswijk, naaldwijk, true);
+    TDM::SetFieldValue(bleiswijk, naaldwijk, true);
     Log::info(LogChannel::General, QStringLiteral("EM_BVH_BW: ") + oudEdiAdresBleiswijk + QStringLiteral(" -> ") + naaldwijk);
     m_dialogs.showMessage(
         QStringLiteral("Let op emailadres-wijziging doorgevoerd: Bleiswijk (bloemistenklok) gaat voortaan naar \"%1\"").arg(naaldwijk));

@@ -1,0 +1,75 @@
+#pragma once
+// The schema version of the main database: the gate at start that brings an
+// older database up to the program's build, the manual version update, the
+// desktop launcher a marker file asks for, and the data conversions a
+// successful upgrade makes due.
+#include <QDate>
+
+#include <optional>
+
+namespace platform {
+class Dialogs;
+}
+
+namespace core {
+
+class TDM;
+class Upgradevenster;
+
+// What the schema upgrade's conversions need from the code-list side, which
+// lives above this module and hands them in when it runs the conversions.
+class CodelijstConversies {
+public:
+    virtual ~CodelijstConversies() = default;
+    virtual void SorteerkodenOmzetten() = 0;
+    virtual void AlleProduktenControlerenOpVBN(bool stil, const QDate &datum) = 0;
+    // Refreshes the code lists when the auction groups were missing at start.
+    virtual void VBNDataVernieuwen() {}
+};
+
+class DatabaseVersie {
+public:
+    // `dm`: the module of the database; an upgrade closes its datasets and
+    // its connection while the scripts run.
+    explicit DatabaseVersie(TDM &dm);
+    DatabaseVersie(const DatabaseVersie &) = delete;
+    DatabaseVersie &operator=(const DatabaseVersie &) = delete;
+
+    // The schema version gate at start: when the database's build is older
+    // than `programmaBuild`, the upgrade window runs the scripts in between
+    // (datasets and connection closed meanwhile); otherwise a desktop launcher
+    // is made when the marker file "maakSnelkoppeling" asks for one.
+    // The outcome of an upgrade is told through `dialogs`.
+    void ControleerDatabaseVersie(platform::Dialogs &dialogs, int programmaBuild, Upgradevenster &upgradevenster);
+    // The build in ALGINST.VERSIENUMM; 0 when it cannot be read as a number.
+    int Get_DatabaseVersie();
+    // The same, but nothing when the settings row cannot be read at all (the
+    // engine's reason, or a missing row, in `reden`): a database that cannot
+    // say its build is not taken for an old one.
+    std::optional<int> LeesDatabaseVersie(QString *reden = nullptr);
+    // Writes the program's build into VERSIENUMM; unless `stil`, the user
+    // confirms or changes the number first.
+    void VersienummerBijwerken(platform::Dialogs &dialogs, bool stil);
+    // The desktop launcher "TulvermarkPro.desktop" for the program.
+    void MaakSnelkoppeling();
+
+    // The data conversions an upgrade from `databaseBuild` to `programmaBuild`
+    // needs, only after a successful upgrade: the sort codes below build 187,
+    // the photo codes up to build 190.
+    void ConversiesNaUpgrade(platform::Dialogs &dialogs, CodelijstConversies &conversies, int databaseBuild, int programmaBuild,
+                             bool bijgewerkt);
+    // The sort-code conversion of the code-list side, then the count of the
+    // codes converted against those expected, told to the user.
+    void SorteerkodenOmzettenMetVerslag(platform::Dialogs &dialogs, CodelijstConversies &conversies);
+    // Records the conversions a successful upgrade makes due. They run later
+    // in this start (the gate runs before the code-list side exists and
+    // before the product lists exist), and again at the next start of this
+    // database when they were interrupted.
+    void UpgradeConversiesOpenzetten(int databaseBuild, int programmaBuild);
+    void UitgesteldeUpgradeConversiesUitvoeren(platform::Dialogs &dialogs, CodelijstConversies &conversies);
+
+private:
+    TDM &m_dm;
+};
+
+} // namespace core
