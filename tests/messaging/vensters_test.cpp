@@ -357,6 +357,7 @@ TEST(AperakVenster, TheNoteListShowsANotesAcknowledgementOrTheListOnRequest)
         bool lijst = false;
         int lijstrijen = 0;
         QString status;
+        QString bronDatum;
         QStringList kolommen;
         QStringList eersteRegel;
     };
@@ -375,6 +376,7 @@ TEST(AperakVenster, TheNoteListShowsANotesAcknowledgementOrTheListOnRequest)
             g.lijst = venster.pnlLijst->isVisible();
             g.lijstrijen = venster.dbgLijst->model()->rowCount();
             g.status = venster.lbStatus1->text();
+            g.bronDatum = venster.lbBronDatum->text();
             const QAbstractItemModel *regels = venster.dbgFoutregels->model();
             for (int kolom = 0; kolom < regels->columnCount(); ++kolom) {
                 g.kolommen << regels->headerData(kolom, Qt::Horizontal).toString();
@@ -392,6 +394,7 @@ TEST(AperakVenster, TheNoteListShowsANotesAcknowledgementOrTheListOnRequest)
     ASSERT_TRUE(metAperak.geopend);
     EXPECT_FALSE(metAperak.lijst);
     EXPECT_EQ(metAperak.status, QStringLiteral("LET OP! Er zijn waarschuwingen!"));
+    EXPECT_EQ(metAperak.bronDatum, QStringLiteral("20-10-2020"));
     EXPECT_EQ(metAperak.kolommen, (QStringList{"n", "Partijregel", "Foutcode", "Fouttype", "Melding", "Overige referenties"}));
     ASSERT_EQ(metAperak.eersteRegel.size(), 6);
     EXPECT_EQ(metAperak.eersteRegel[4], QStringLiteral("Productcode 123 onbekend"));
