@@ -111,9 +111,9 @@ EABAperaks::EABAperaks(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &nota)
     for (const Kolom &k : {Kolom{"VOLGNUMMER", "n"}, Kolom{"PARTIJREF", "Partijregel"}, Kolom{"TEKST", "Melding"},
                            Kolom{"FOUTCODE", "Foutcode"}, Kolom{"REFERENTIES", "Overige referenties"}})
         cdsAperak_Foutregels->addDataField(QString::fromLatin1(k.naam)).setDisplayLabel(QString::fromLatin1(k.label));
-    cdsAperak_Foutregels->addDataField(QStringLiteral("FOUTTYPE")).onGetText = [](const Field &veld, QString &tekst) {
-        tekst = FoutTypeTekst(veld.value());
-    };
+    Field &fouttype = cdsAperak_Foutregels->addDataField(QStringLiteral("FOUTTYPE"));
+    fouttype.setDisplayLabel(QStringLiteral("Fouttype"));
+    fouttype.onGetText = [](const Field &veld, QString &tekst) { tekst = FoutTypeTekst(veld.value()); };
 }
 
 bool EABAperaks::OpenAperak(int nummer)
@@ -143,10 +143,10 @@ bool EABAperaks::OpenAperaksVanEAB(int eab, bool alle)
     return !cdsAperak->isEmpty();
 }
 
-void EABAperaks::KoppelAperaks(platform::Dialogs &dlg)
+void EABAperaks::KoppelAperaks(platform::Dialogs &dlg, const QString &toelichting)
 {
     KoppelAperaksAanEABs(m_dm);
-    dlg.showMessage(QStringLiteral("Klaar"));
+    dlg.showMessage(toelichting.isEmpty() ? QStringLiteral("Klaar") : QStringLiteral("Klaar\n\n") + toelichting);
 }
 
 } // namespace deliverynotes

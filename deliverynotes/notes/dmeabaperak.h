@@ -31,8 +31,9 @@ public:
     // newest first, with the error lines of the newest; `alle`: every
     // acknowledgement (and false). False when the note has none.
     bool OpenAperaksVanEAB(int eab, bool alle);
-    // Links every acknowledgement to its note, then says "Klaar".
-    void KoppelAperaks(platform::Dialogs &dlg);
+    // Links every acknowledgement to its note, then says "Klaar", followed by
+    // `toelichting` (what reading the archive again reported) when there is one.
+    void KoppelAperaks(platform::Dialogs &dlg, const QString &toelichting = {});
 
     platform::Dataset *const cdsAperak;
     platform::Dataset *const cdsAperak_Foutregels;

@@ -1,17 +1,17 @@
 #include "messaging/forms/aperaktonen.h"
 
-#include "core/database/dm.h"
+#include "deliverynotes/notes/dmeabaperak.h"
 #include "messaging/forms/frmaperak.h"
 #include "platform/actions/dialogs.h"
 
 namespace messaging {
 
-void ToonAperakVanEAB(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar, int eab)
+void ToonAperakVanEAB(core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::EABAperaks &aperaks, QWidget *eigenaar, int eab)
 {
-    TfrmAperak venster(dm, vbn, eigenaar);
-    const int aperak = eab > 0 ? dm.Get_IntValue(QStringLiteral("select max(NUMMER) from APERAK where EAB = ?"), {eab}) : 0;
-    if (aperak > 0) {
-        venster.OpenAperak(aperak);
+    // Opened before the window, which shows what is open when it is made.
+    const bool heeftAperak = aperaks.OpenAperaksVanEAB(eab > 0 ? eab : 0, false);
+    TfrmAperak venster(dm, vbn, aperaks, eigenaar);
+    if (heeftAperak) {
         venster.ToonAperakLijst(false);
     } else {
         if (!platform::dialogs().confirm(QStringLiteral("Er is geen aperak aan deze EAB gekoppeld. Toch aperaks inzien ?")))
@@ -21,9 +21,10 @@ void ToonAperakVanEAB(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar
     venster.exec();
 }
 
-void ToonAperakVanMail(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar, const QString &mailId)
+void ToonAperakVanMail(core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::EABAperaks &aperaks, QWidget *eigenaar,
+                       const QString &mailId)
 {
-    TfrmAperak venster(dm, vbn, eigenaar);
+    TfrmAperak venster(dm, vbn, aperaks, eigenaar);
     venster.ToonAperakLijst(true);
     if (!venster.ZoekMail(mailId)
         && !platform::dialogs().confirm(QStringLiteral("Aperak niet gevonden. Aperaks wel weergeven ?")))

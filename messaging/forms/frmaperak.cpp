@@ -1,6 +1,7 @@
 #include "messaging/forms/frmaperak.h"
 
 #include "core/database/dm.h"
+#include "deliverynotes/notes/dmeabaperak.h"
 #include "deliverynotes/sending/aperakkoppeling.h"
 #include "messaging/reading/edilezer.h"
 #include "platform/dataset/datasetmodel.h"
@@ -25,11 +26,13 @@ namespace messaging {
 
 namespace {
 
-QTableView *grid(platform::Dataset *dataset, const char *naam, QWidget *ouder)
+QTableView *grid(platform::Dataset *dataset, const char *naam, QWidget *ouder, const QStringList &kolommen = {})
 {
     auto *view = new QTableView;
     view->setObjectName(QString::fromLatin1(naam));
     auto *model = new platform::DatasetModel(dataset, ouder);
+    if (!kolommen.isEmpty())
+        model->setColumns(kolommen);
     view->setModel(model);
     model->bindSelection(view->selectionModel());
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -48,13 +51,13 @@ QLabel *label(const char *naam)
 
 } // namespace
 
-TfrmAperak::TfrmAperak(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar)
+TfrmAperak::TfrmAperak(core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::EABAperaks &aperaks, QWidget *eigenaar)
     : QDialog(eigenaar)
     , m_dm(dm)
     , m_vbn(vbn)
-    , m_gegevens(dm, vbn)
+    , m_aperaks(aperaks)
 {
-    cdsAperaklijst = m_gegevens.cdsAperaklijst; // the data is made after the public members
+    cdsAperaklijst = m_lijst.cdsAperaklijst; // the list is made after the public members
     setObjectName(QStringLiteral("frmAperak"));
     setWindowTitle(QStringLiteral("Bevestigingsbericht"));
 
@@ -94,7 +97,10 @@ TfrmAperak::TfrmAperak(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaa
     status->addWidget(lbIcoon);
     status->addLayout(statusTekst, 1);
 
-    dbgFoutregels = grid(m_gegevens.cdsAperak_Foutregels, "dbgFoutregels", this);
+    // The window's own column order; the note's number of each line is not shown.
+    dbgFoutregels = grid(m_aperaks.cdsAperak_Foutregels, "dbgFoutregels", this,
+                         {QStringLiteral("VOLGNUMMER"), QStringLiteral("PARTIJREF"), QStringLiteral("FOUTCODE"),
+                          QStringLiteral("FOUTTYPE"), QStringLiteral("TEKST"), QStringLiteral("REFERENTIES")});
 
     auto *details = new QGroupBox(QStringLiteral("Details van Bericht waarop deze Aperak betrekking heeft"));
     lbBronBerichttype = label("lbBronBerichttype");
@@ -132,18 +138,17 @@ TfrmAperak::TfrmAperak(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaa
     connect(acResetEAB, &QAction::triggered, this, &TfrmAperak::ResetEABClick);
     connect(acHerlezen, &QAction::triggered, this, &TfrmAperak::HerlezenClick);
     for (QRadioButton *rb : {rbAlle, rbAlleenFouten})
-        connect(rb, &QRadioButton::clicked, this, [this] { m_gegevens.FilterLijst(rbAlleenFouten->isChecked()); });
+        connect(rb, &QRadioButton::clicked, this, [this] { m_lijst.FilterLijst(rbAlleenFouten->isChecked()); });
     connect(cdsAperaklijst, &platform::Dataset::recordChanged, this, &TfrmAperak::LijstVerplaatst);
-    connect(m_gegevens.cdsAperak_Foutregels, &platform::Dataset::recordChanged, this,
+    connect(m_aperaks.cdsAperak_Foutregels, &platform::Dataset::recordChanged, this,
             &TfrmAperak::FoutregelVerplaatst);
     ToonStatus();
 }
 
-bool TfrmAperak::OpenAperak(int nummer)
+int TfrmAperak::OpenNummer() const
 {
-    const bool gevonden = m_gegevens.OpenAperak(nummer);
-    ToonStatus();
-    return gevonden;
+    platform::Dataset *aperak = m_aperaks.cdsAperak;
+    return aperak->active() && !aperak->isEmpty() ? aperak->fieldByName(QStringLiteral("NUMMER")).asInteger() : 0;
 }
 
 void TfrmAperak::ToonAperakLijst(bool tonen)
@@ -153,16 +158,19 @@ void TfrmAperak::ToonAperakLijst(bool tonen)
     pnlLijst->setVisible(tonen);
     if (!tonen)
         return;
-    if (!m_gegevens.LijstOpen())
-        m_gegevens.OpenLijst();
-    m_gegevens.FilterLijst(rbAlleenFouten->isChecked());
+    if (!m_lijst.LijstOpen()) {
+        // What was open before belongs to no row of the list.
+        m_aperaks.OpenAperak(0);
+        m_lijst.OpenLijst();
+    }
+    m_lijst.FilterLijst(rbAlleenFouten->isChecked());
     LijstVerplaatst();
 }
 
 bool TfrmAperak::ZoekMail(const QString &mailId)
 {
-    if (!m_gegevens.LijstOpen())
-        m_gegevens.OpenLijst();
+    if (!m_lijst.LijstOpen())
+        m_lijst.OpenLijst();
     const bool gevonden = cdsAperaklijst->locate(QStringLiteral("MAIL_ID"), mailId);
     if (!gevonden)
         cdsAperaklijst->first();
@@ -178,16 +186,18 @@ void TfrmAperak::LijstVerplaatst()
         return;
     // A move is announced by the list and by the caller that made it: show it once.
     const int nummer = cdsAperaklijst->fieldByName(QStringLiteral("NUMMER")).asInteger();
-    if (m_gegevens.Aperak() && m_gegevens.Aperak()->nummer == nummer)
+    if (OpenNummer() == nummer)
         return;
-    m_gegevens.OpenAperak(nummer);
+    m_aperaks.OpenAperak(nummer);
     ToonStatus();
 }
 
 void TfrmAperak::ToonStatus()
 {
-    const auto &aperak = m_gegevens.Aperak();
-    const std::optional<int> fouttype = aperak ? std::optional<int>(aperak->FOUTTYPE) : std::nullopt;
+    platform::Dataset *aperak = m_aperaks.cdsAperak;
+    const bool open = aperak->active() && !aperak->isEmpty();
+    const auto veld = [aperak](const char *naam) -> platform::Field & { return aperak->fieldByName(QString::fromLatin1(naam)); };
+    const std::optional<int> fouttype = open ? std::optional<int>(veld("FOUTTYPE").asInteger()) : std::nullopt;
     const auto tekst = StatusTekst(fouttype);
     if (!tekst) {
         platform::dialogs().showMessage(QStringLiteral("Onbekende Aperaks-Status: %1").arg(*fouttype));
@@ -203,18 +213,18 @@ void TfrmAperak::ToonStatus()
     lbStatus1->setText(tekst->regel1);
     lbStatus2->setText(tekst->regel2);
     lbStatus2->setVisible(!tekst->regel2.isEmpty());
-    lbBerichttype->setText(aperak ? aperak->BERICHTTYPE_OMSCHRIJVING : QString());
-    lbBronBerichttype->setText(aperak ? aperak->bron_berichttype_omschrijving : QString());
-    lbBronDocumenttype->setText(aperak ? aperak->BRON_DOCUMENTTYPE_OMSCHRIJVING : QString());
-    lbBronDatum->setText(aperak && aperak->BRON_DATUM.isValid()
-                             ? aperak->BRON_DATUM.date().toString(QStringLiteral("dd-MM-yyyy"))
-                             : QString());
+    const auto waarde = [&](const char *naam) { return open ? veld(naam).asString() : QString(); };
+    lbBerichttype->setText(waarde("BERICHTTYPE_OMSCHRIJVING"));
+    lbBronBerichttype->setText(waarde("bron_berichttype_omschrijving"));
+    lbBronDocumenttype->setText(waarde("BRON_DOCUMENTTYPE_OMSCHRIJVING"));
+    const QDateTime bronDatum = open ? veld("BRON_DATUM").asDateTime() : QDateTime();
+    lbBronDatum->setText(bronDatum.isValid() ? bronDatum.date().toString(QStringLiteral("dd-MM-yyyy")) : QString());
     FoutregelVerplaatst();
 }
 
 void TfrmAperak::FoutregelVerplaatst()
 {
-    platform::Dataset *regels = m_gegevens.cdsAperak_Foutregels;
+    platform::Dataset *regels = m_aperaks.cdsAperak_Foutregels;
     if (!regels->active() || regels->recordCount() == 0) {
         lbFoutregel->clear();
         memTekst->clear();
@@ -227,10 +237,10 @@ void TfrmAperak::FoutregelVerplaatst()
 
 void TfrmAperak::ToonAlleClick()
 {
-    const int open = m_gegevens.Aperak() ? m_gegevens.Aperak()->nummer : 0;
-    const bool wasOpen = m_gegevens.LijstOpen();
+    const int open = OpenNummer();
+    const bool wasOpen = m_lijst.LijstOpen();
     if (!wasOpen)
-        m_gegevens.OpenLijst();
+        m_lijst.OpenLijst();
     ToonAperakLijst(acToonAlle->isChecked());
     if (acToonAlle->isChecked()) {
         if (wasOpen || !cdsAperaklijst->locate(QStringLiteral("NUMMER"), open))
@@ -255,9 +265,9 @@ void TfrmAperak::HerlezenClick()
     deliverynotes::KoppelAperaksAanEABs(m_dm);
     if (!details.isEmpty())
         platform::dialogs().warning(details);
-    if (m_gegevens.LijstOpen())
-        m_gegevens.OpenLijst();
-    m_gegevens.OpenAperak(0);
+    if (m_lijst.LijstOpen())
+        m_lijst.OpenLijst();
+    m_aperaks.OpenAperak(0);
     LijstVerplaatst();
     ToonStatus();
     platform::dialogs().showMessage(QStringLiteral("de aperak's zijn opnieuw ingelezen..."));

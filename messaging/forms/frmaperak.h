@@ -2,8 +2,9 @@
 // The window "Bevestigingsbericht": the auction's acknowledgement of a
 // delivery note (accepted, accepted with warnings, rejected), its error lines
 // with their full texts, the data of the message it answers, and on request
-// the list of all received acknowledgements.
-#include "messaging/reading/aperakgegevens.h"
+// the list of all received acknowledgements. The open acknowledgement is the
+// delivery-note module's: the window shows what its caller opened there.
+#include "messaging/reading/aperaklijst.h"
 
 #include <QDialog>
 
@@ -14,18 +15,26 @@ class QTableView;
 class QPlainTextEdit;
 class QWidget;
 
+namespace core {
+class TDM;
+}
+namespace deliverynotes {
+class EABAperaks;
+}
+namespace masterdata {
+class TDM_VBN;
+}
+
 namespace messaging {
 
 class TfrmAperak : public QDialog {
     Q_OBJECT
 public:
-    TfrmAperak(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar = nullptr);
+    TfrmAperak(core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::EABAperaks &aperaks, QWidget *eigenaar = nullptr);
 
     // Shows or hides the list of all acknowledgements; on show the list is
     // loaded and its current row opened.
     void ToonAperakLijst(bool tonen);
-    // Opens one acknowledgement (that of the current delivery note).
-    bool OpenAperak(int nummer);
     // Goes to the list row of that mail; false when no row has it.
     bool ZoekMail(const QString &mailId);
 
@@ -56,10 +65,13 @@ private:
     void ResetEABClick();
     void HerlezenClick();
     void FoutregelVerplaatst();
+    // NUMMER of the open acknowledgement; 0 when none is open.
+    int OpenNummer() const;
 
     core::TDM &m_dm;
     masterdata::TDM_VBN &m_vbn;
-    AperakGegevens m_gegevens;
+    deliverynotes::EABAperaks &m_aperaks;
+    AperakLijst m_lijst;
     bool m_lijstGetoond = false;
 };
 

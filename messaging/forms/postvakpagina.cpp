@@ -161,10 +161,12 @@ Naderhand(F) -> Naderhand<F>;
 
 } // namespace
 
-TfrmPostvakPagina::TfrmPostvakPagina(core::TDM &dm, masterdata::TDM_VBN &vbn, core::Shell &shell, QWidget *ouder)
+TfrmPostvakPagina::TfrmPostvakPagina(core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::EABAperaks &aperaks, core::Shell &shell,
+                                     QWidget *ouder)
     : QWidget(ouder)
     , m_dm(dm)
     , m_vbn(vbn)
+    , m_aperaks(aperaks)
     , m_shell(shell)
     , m_postvak(std::make_unique<Postvak>(dm, [&dm] { return core::MailInstellingenUitAlginst(dm); }, EdiMailLezer(dm, vbn)))
 {
@@ -251,7 +253,7 @@ TfrmPostvakPagina::TfrmPostvakPagina(core::TDM &dm, masterdata::TDM_VBN &vbn, co
     connect(aperakLezen, &QToolButton::clicked, this, [this] {
         platform::voerBewaaktUit([this] {
             if (const PostvakRegel *regel = huidigeMail())
-                ToonAperakVanMail(m_dm, m_vbn, this, regel->id);
+                ToonAperakVanMail(m_dm, m_vbn, m_aperaks, this, regel->id);
         });
     });
     connect(sluitInfo, &QPushButton::clicked, this, [this, infoKnop] {
@@ -394,7 +396,7 @@ void TfrmPostvakPagina::MailUitkomstTonen(const MailUitkomst &uitkomst, bool opn
     }
     for (const QString &id : uitkomst.aperaksTonen) {
         if (!onbewaakt) {
-            ToonAperakVanMail(m_dm, m_vbn, this, id);
+            ToonAperakVanMail(m_dm, m_vbn, m_aperaks, this, id);
             continue;
         }
         // The grid's explanation of the mail names the reference and the verdict.
@@ -462,7 +464,7 @@ void TfrmPostvakPagina::dbgPostvakInDblClick()
     if (regel && regel->typenr == 1)
         ToonIngelezenOpbrengsten(m_dm, m_vbn, this, OpbrengstBerichtVanMail(m_dm, regel->id));
     else if (regel && regel->typenr == 2)
-        ToonAperakVanMail(m_dm, m_vbn, this, regel->id);
+        ToonAperakVanMail(m_dm, m_vbn, m_aperaks, this, regel->id);
     else
         platform::dialogs().showMessage(QStringLiteral("Selecteer een EDA of een Aperak om de gegevens in te zien."));
 }
@@ -560,9 +562,9 @@ void TfrmPostvakPagina::ForceerVerwijderenBijAfsluiten()
         platform::voerBewaaktUit([this] { ForceerActiesUitvoeren(); });
 }
 
-void installeerPostvakPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn)
+void installeerPostvakPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::EABAperaks &aperaks)
 {
-    auto *pagina = new TfrmPostvakPagina(dm, vbn, shell);
+    auto *pagina = new TfrmPostvakPagina(dm, vbn, aperaks, shell);
     shell.vulPagina(QStringLiteral("tsPostvakIN"), pagina);
     shell.installeerMailronde([pagina](bool automatisch) { pagina->MailRonde(automatisch); });
     shell.menuActie(QStringLiteral("mail.check"), [pagina] {

@@ -20,6 +20,9 @@ namespace core {
 class Shell;
 class TDM;
 }
+namespace deliverynotes {
+class EABAperaks;
+}
 namespace masterdata {
 class TDM_VBN;
 }
@@ -33,7 +36,8 @@ namespace messaging {
 class TfrmPostvakPagina : public QWidget {
     Q_OBJECT
 public:
-    TfrmPostvakPagina(core::TDM &dm, masterdata::TDM_VBN &vbn, core::Shell &shell, QWidget *ouder = nullptr);
+    TfrmPostvakPagina(core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::EABAperaks &aperaks, core::Shell &shell,
+                      QWidget *ouder = nullptr);
     ~TfrmPostvakPagina() override;
 
     // True when the server holds mail not known yet; false while the shell
@@ -78,6 +82,7 @@ private:
 
     core::TDM &m_dm;
     masterdata::TDM_VBN &m_vbn;
+    deliverynotes::EABAperaks &m_aperaks;
     core::Shell &m_shell;
     std::unique_ptr<Postvak> m_postvak;
     bool m_mailOphalen = false;
@@ -91,7 +96,8 @@ private:
 
 // Puts the page on the main window ("tsPostvakIN") with the mail timer's
 // round, the inbox's menu actions and the forced deletions at closing. The
-// mails are read into `dm` with the code lists of `vbn`.
-void installeerPostvakPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn);
+// mails are read into `dm` with the code lists of `vbn`; a mail's
+// acknowledgement opens in `aperaks`.
+void installeerPostvakPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::EABAperaks &aperaks);
 
 } // namespace messaging

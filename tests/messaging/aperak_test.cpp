@@ -1,8 +1,11 @@
 // Acknowledgements read from real files into APERAK and APERAK_FOUTREGELS,
 // linked to their delivery notes.
+#include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/sending/aperakkoppeling.h"
+#include "messaging/installatie.h"
 #include "messaging/reading/edilezer.h"
 #include "tests/messaging/berichtfixture.h"
+#include "tests/support/windows/testshell.h"
 
 #include <QSqlQuery>
 
@@ -183,6 +186,37 @@ TEST(Aperak, RelinkingAndRereadingTheArchive)
     EXPECT_EQ(b.getal(QStringLiteral("select count(*) from APERAK")), 4);
     EXPECT_EQ(b.getal(QStringLiteral("select count(*) from APERAK_FOUTREGELS")), 5);
     EXPECT_EQ(b.bestanden(b.in() + QStringLiteral("Gelezen/Aperak/")).size(), 4);
+}
+
+// "Reset Aperaks" reads the archive again, links every acknowledgement and
+// says "Klaar"; what could not be read again follows "Klaar" in that message.
+TEST(Aperak, ResetAperaksReadsTheArchiveAgainAndSaysKlaar)
+{
+    Berichten b;
+    notas(b);
+    EdiLezer lezer(b.fx.dm, b.vbn, platform::dialogs());
+    for (const char *fixture : {"aperak_bevestigd.edi", "aperak_waarschuwingen.edi", "aperak_afgekeurd.edi",
+                                "aperak_barcode.edi"})
+        ASSERT_TRUE(lees(b, lezer, QString::fromLatin1(fixture)));
+    deliverynotes::TDM_EAB eab{b.fx.dm, b.vbn, b.fx.dialogs};
+    testsupport::TestShell shell;
+    messaging::installeer(shell, b.fx.dm, b.vbn, eab);
+    const auto resetAperaks = [&] {
+        b.sql(QStringLiteral("update EAB set APERAK_STATUS = NULL"));
+        b.fx.dialogs.clear();
+        shell.acties.value(QStringLiteral("test.resetaperaks"))();
+        for (const auto &[nota, status] : std::vector<std::pair<int, int>>{{1, 0}, {2, 2}, {3, 3}, {4, 1}, {5, -99}})
+            EXPECT_EQ(aperakStatus(b, nota), status) << nota;
+        return b.fx.dialogs.texts();
+    };
+
+    EXPECT_EQ(resetAperaks(), QStringList{QStringLiteral("Klaar")});
+
+    b.schrijf(b.in() + QStringLiteral("Gelezen/Aperak/"), QStringLiteral("kapot.edi"), "geen bericht");
+    const QStringList getoond = resetAperaks();
+    ASSERT_EQ(getoond.size(), 1) << getoond.join(u'|').toStdString();
+    EXPECT_TRUE(getoond[0].startsWith(QStringLiteral("Klaar\n\nNiet gelukt:\n"))) << getoond[0].toStdString();
+    EXPECT_TRUE(getoond[0].contains(QStringLiteral("kapot.edi"))) << getoond[0].toStdString();
 }
 
 namespace {

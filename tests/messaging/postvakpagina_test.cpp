@@ -66,7 +66,7 @@ struct Postvakpagina {
                           .arg(server.port())
                           .arg(server.gebruiker(), server.wachtwoord()));
         fx.dm.DatasetVerversen(fx.dm.cdsAlginst);
-        messaging::installeerPostvakPagina(shell, fx.dm, vbn);
+        messaging::installeerPostvakPagina(shell, fx.dm, vbn, eab.aperaks());
         pagina = static_cast<TfrmPostvakPagina *>(shell.paginas.value(QStringLiteral("tsPostvakIN")));
         pagina->show();
         grid = pagina->findChild<QTableView *>(QStringLiteral("dbgPostvakIn"));

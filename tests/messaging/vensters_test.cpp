@@ -3,6 +3,7 @@
 #include "messaging/reading/edilezer.h"
 #include "messaging/forms/frmaperak.h"
 #include "messaging/forms/frmedi_lezen.h"
+#include "messaging/installatie.h"
 #include "platform/dataset/field.h"
 #include "core/database/dmalg.h"
 #include "deliverynotes/notes/dmeab.h"
@@ -12,6 +13,7 @@
 #include "tests/support/windows/bediening.h"
 #include "tests/support/windows/testshell.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -283,7 +285,8 @@ TEST(AperakVenster, TheListShowsAcknowledgementsAndFiltersConfirmations)
     // A stored error type the display does not know.
     b.sql(QStringLiteral("update APERAK_FOUTREGELS set FOUTTYPE = 4 where FOUTCODE = '13'"));
 
-    TfrmAperak venster(b.fx.dm, b.vbn);
+    deliverynotes::TDM_EAB eab(b.fx.dm, b.vbn, b.fx.dialogs);
+    TfrmAperak venster(b.fx.dm, b.vbn, eab.aperaks());
     EXPECT_EQ(venster.windowTitle(), QStringLiteral("Bevestigingsbericht"));
     EXPECT_EQ(venster.lbStatus1->text(), QStringLiteral("Geen aperak gevonden."));
     EXPECT_FALSE(venster.pnlLijst->isVisibleTo(&venster));
@@ -315,6 +318,102 @@ TEST(AperakVenster, TheListShowsAcknowledgementsAndFiltersConfirmations)
     EXPECT_FALSE(venster.ZoekMail(QStringLiteral("aperak_bevestigd.edi")));
     venster.rbAlle->click();
     EXPECT_EQ(venster.cdsAperaklijst->recordCount(), 3);
+}
+
+// The note list's "Toon Aperak": a note with an acknowledgement shows it
+// without the list, its error lines in the window's own columns; a note
+// without one asks first, and only "Ja" shows the list of all
+// acknowledgements, opened on its first row.
+TEST(AperakVenster, TheNoteListShowsANotesAcknowledgementOrTheListOnRequest)
+{
+    Berichten b;
+    EdiLezer lezer(b.fx.dm, b.vbn, platform::dialogs());
+    const QString post = b.map.filePath(QStringLiteral("post"));
+    for (const char *naam : {"aperak_bevestigd.edi", "aperak_waarschuwingen.edi", "aperak_afgekeurd.edi"}) {
+        core::TBestandsType soort;
+        QString referentie;
+        ASSERT_TRUE(lezer.LeesBestand(b.kopie(QString::fromLatin1(naam), post), QStringLiteral("BESTAND"),
+                                      QString::fromLatin1(naam), soort, referentie));
+    }
+    b.sql(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT) values (42, 'NOW')"));
+    b.sql(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT) values (43, 'NOW')"));
+    b.sql(QStringLiteral("update APERAK set EAB = 42 where MAIL_ID = 'aperak_waarschuwingen.edi'"));
+
+    deliverynotes::TDM_EAB eab{b.fx.dm, b.vbn, b.fx.dialogs};
+    testsupport::TestShell shell;
+    core::TDMAlg alg{b.fx.dm};
+    deliverynotes::TfrmEABPagina &pagina = deliverynotes::installeerEABPagina(shell, b.fx.dm, b.vbn, eab, alg);
+    messaging::installeer(shell, b.fx.dm, b.vbn, eab);
+    pagina.show();
+    auto *notas = pagina.findChild<QTableView *>(QStringLiteral("dbgEABinfo"));
+    ASSERT_NE(notas, nullptr);
+    const auto kiesNota = [&](int nummer) {
+        ASSERT_TRUE(eab.cdsEABInfo->locate(QStringLiteral("NUMMER"), nummer));
+        ASSERT_TRUE(testsupport::klikOpCel(notas, notas->model()->index(eab.cdsEABInfo->recNo() - 1, 1)));
+        ASSERT_EQ(pagina.HuidigeEAB(), nummer);
+    };
+    struct Getoond {
+        bool geopend = false;
+        bool lijst = false;
+        int lijstrijen = 0;
+        QString status;
+        QString bronDatum;
+        QStringList kolommen;
+        QStringList eersteRegel;
+    };
+    // The window, when it opens, is read and closed; the watch ends with the
+    // click, so that a window that did not open leaves nothing waiting.
+    const auto toonAperak = [&] {
+        Getoond g;
+        QTimer wacht;
+        QObject::connect(&wacht, &QTimer::timeout, [&g] {
+            auto *open = qobject_cast<TfrmAperak *>(QApplication::activeModalWidget());
+            if (!open || g.geopend)
+                return;
+            g.geopend = true;
+            testsupport::pastOpScherm(*open);
+            TfrmAperak &venster = *open;
+            g.lijst = venster.pnlLijst->isVisible();
+            g.lijstrijen = venster.dbgLijst->model()->rowCount();
+            g.status = venster.lbStatus1->text();
+            g.bronDatum = venster.lbBronDatum->text();
+            const QAbstractItemModel *regels = venster.dbgFoutregels->model();
+            for (int kolom = 0; kolom < regels->columnCount(); ++kolom) {
+                g.kolommen << regels->headerData(kolom, Qt::Horizontal).toString();
+                g.eersteRegel << regels->index(0, kolom).data().toString();
+            }
+            venster.reject();
+        });
+        wacht.start(20);
+        testsupport::klik(pagina, QStringLiteral("Toon Aperak"));
+        return g;
+    };
+
+    kiesNota(42);
+    const Getoond metAperak = toonAperak();
+    ASSERT_TRUE(metAperak.geopend);
+    EXPECT_FALSE(metAperak.lijst);
+    EXPECT_EQ(metAperak.status, QStringLiteral("LET OP! Er zijn waarschuwingen!"));
+    EXPECT_EQ(metAperak.bronDatum, QStringLiteral("20-10-2020"));
+    EXPECT_EQ(metAperak.kolommen, (QStringList{"n", "Partijregel", "Foutcode", "Fouttype", "Melding", "Overige referenties"}));
+    ASSERT_EQ(metAperak.eersteRegel.size(), 6);
+    EXPECT_EQ(metAperak.eersteRegel[4], QStringLiteral("Productcode 123 onbekend"));
+    EXPECT_EQ(b.fx.dialogs.texts(), QStringList());
+
+    kiesNota(43);
+    const QString vraag = QStringLiteral("Er is geen aperak aan deze EAB gekoppeld. Toch aperaks inzien ?");
+    testsupport::antwoord(b.fx.dialogs, QStringLiteral("Nee"));
+    EXPECT_FALSE(toonAperak().geopend);
+    EXPECT_EQ(b.fx.dialogs.texts(), QStringList{vraag});
+
+    b.fx.dialogs.clear();
+    testsupport::antwoord(b.fx.dialogs, QStringLiteral("Ja"));
+    const Getoond lijst = toonAperak();
+    ASSERT_TRUE(lijst.geopend);
+    EXPECT_EQ(b.fx.dialogs.texts(), QStringList{vraag});
+    EXPECT_TRUE(lijst.lijst);
+    EXPECT_EQ(lijst.lijstrijen, 3);
+    EXPECT_NE(lijst.status, QStringLiteral("Geen aperak gevonden."));
 }
 
 TEST(EdiLezer, WhereReadFilesWentIsToldByFileOrByFolder)

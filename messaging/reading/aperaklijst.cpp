@@ -1,24 +1,9 @@
-#include "messaging/reading/aperakgegevens.h"
+#include "messaging/reading/aperaklijst.h"
 
 #include "core/database/dm.h"
-#include "deliverynotes/notes/dmeab.h"
-#include "masterdata/codelists/dmvbn.h"
 #include "platform/dataset/field.h"
 
-#include <QSqlRecord>
-
 namespace messaging {
-
-namespace {
-
-QString dataelement(masterdata::TDM_VBN &codelijsten, int code, const QString &waarde)
-{
-    if (waarde.isEmpty())
-        return waarde;
-    return codelijsten.GetDataelementOmschrijving(code, waarde, true);
-}
-
-} // namespace
 
 std::optional<AperakStatusTekst> StatusTekst(std::optional<int> fouttype)
 {
@@ -48,65 +33,18 @@ QString BerichttypeTekst(const QString &berichttype)
     return berichttype;
 }
 
-AperakGegevens::AperakGegevens(core::TDM &dm, masterdata::TDM_VBN &vbn, QObject *parent)
+AperakLijst::AperakLijst(QObject *parent)
     : QObject(parent)
     , cdsAperaklijst(new platform::Dataset(QStringLiteral("cdsAperaklijst"), this))
-    , cdsAperak_Foutregels(new platform::Dataset(QStringLiteral("cdsAperak_Foutregels"), this))
-    , m_dm(dm)
-    , m_vbn(vbn)
 {
-    for (platform::Dataset *ds : {cdsAperaklijst, cdsAperak_Foutregels}) {
-        ds->setConnectionName(core::TDM::conQX);
-        ds->setReadOnly(true);
-    }
+    cdsAperaklijst->setConnectionName(core::TDM::conQX);
+    cdsAperaklijst->setReadOnly(true);
     cdsAperaklijst->setCommandText(QStringLiteral(
         "Select NUMMER, DATUM, BERICHTTYPE, PARTIJ, PARTIJ_VOLGLETTER, BRON_DATUM, BRON_BERICHTTYPE, "
         "BRON_DOCUMENTTYPE, TEKST, EAB, BESTAND, KWEKERNUMMER, DOCUMENT_ID, BRON_DOCUMENT_ID, MAIL_ID from Aperak"));
-    cdsAperak_Foutregels->setCommandText(QStringLiteral(
-        "select VOLGNUMMER, PARTIJREF, FOUTCODE, FOUTTYPE, TEKST, REFERENTIES from APERAK_FOUTREGELS "
-        "where APERAK = :APERAK order by VOLGNUMMER"));
 }
 
-bool AperakGegevens::OpenAperak(int nummer)
-{
-    m_aperak.reset();
-    cdsAperak_Foutregels->close();
-    const std::vector<QSqlRecord> rijen =
-        platform::SqlOpdracht(m_dm.sqlConn(),
-                              QStringLiteral("select A.BERICHTTYPE, A.BRON_BERICHTTYPE, A.BRON_DOCUMENTTYPE, A.BRON_DATUM, "
-                                             "(select coalesce(max(F.FOUTTYPE), 0) from APERAK_FOUTREGELS F where F.APERAK = A.NUMMER) "
-                                             "from APERAK A where A.NUMMER = ?"))
-            .rijen({nummer});
-    if (rijen.empty())
-        return false;
-    const QSqlRecord &q = rijen.front();
-    AperakKop kop;
-    kop.nummer = nummer;
-    kop.BERICHTTYPE_OMSCHRIJVING = deliverynotes::AperakBerichttypeTekst(m_vbn, q.value(0).toString().trimmed());
-    kop.bron_berichttype_omschrijving = dataelement(m_vbn, 1153, q.value(1).toString());
-    kop.BRON_DOCUMENTTYPE_OMSCHRIJVING = dataelement(m_vbn, 1001, q.value(2).toString());
-    kop.BRON_DATUM = q.value(3).toDateTime();
-    kop.FOUTTYPE = q.value(4).toInt();
-    m_aperak = kop;
-    cdsAperak_Foutregels->setParam(QStringLiteral("APERAK"), nummer);
-    cdsAperak_Foutregels->open();
-    const std::pair<const char *, const char *> kolommen[] = {
-        {"VOLGNUMMER", "n"},       {"PARTIJREF", "Partijregel"}, {"FOUTCODE", "Foutcode"},
-        {"FOUTTYPE", "Fouttype"},  {"TEKST", "Melding"},         {"REFERENTIES", "Overige referenties"},
-    };
-    for (const auto &[veld, label] : kolommen)
-        cdsAperak_Foutregels->fieldByName(QString::fromLatin1(veld)).setDisplayLabel(QString::fromUtf8(label));
-    return true;
-}
-
-bool AperakGegevens::OpenLaatsteAperakVanEAB(int eab)
-{
-    if (eab <= 0)
-        return false;
-    return OpenAperak(m_dm.Get_IntValue(QStringLiteral("select max(NUMMER) from APERAK where EAB = ?"), {eab}));
-}
-
-void AperakGegevens::OpenLijst()
+void AperakLijst::OpenLijst()
 {
     cdsAperaklijst->close();
     cdsAperaklijst->open();
@@ -130,7 +68,7 @@ void AperakGegevens::OpenLijst()
     cdsAperaklijst->first();
 }
 
-void AperakGegevens::FilterLijst(bool alleenFouten)
+void AperakLijst::FilterLijst(bool alleenFouten)
 {
     cdsAperaklijst->setFilter(alleenFouten ? QStringLiteral("berichttype<>'962' ") : QString());
     cdsAperaklijst->setFiltered(alleenFouten);

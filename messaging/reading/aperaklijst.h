@@ -1,0 +1,43 @@
+#pragma once
+// What the acknowledgement window shows of its own: the list of all received
+// acknowledgements (newest first) and the status display of an
+// acknowledgement by its highest error type. The open acknowledgement with
+// its error lines is the delivery-note module's (deliverynotes::EABAperaks).
+// Read-only; the list's rows come from APERAK.
+#include "platform/dataset/dataset.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+namespace messaging {
+
+// The status display of an acknowledgement, by its highest error type.
+struct AperakStatusTekst {
+    enum class Icoon { Geen, OK, Waarschuwing, Fout };
+    Icoon icoon = Icoon::Geen;
+    QString regel1;
+    QString regel2; // empty: hidden
+};
+// nullopt for a type that has no display.
+std::optional<AperakStatusTekst> StatusTekst(std::optional<int> fouttype);
+
+// "Ontvangstbevestiging" for 962, "Foutbericht" for 963, else the code.
+QString BerichttypeTekst(const QString &berichttype);
+
+class AperakLijst : public QObject {
+    Q_OBJECT
+public:
+    explicit AperakLijst(QObject *parent = nullptr);
+
+    // The list of all acknowledgements, newest first; with `alleenFouten`
+    // only error messages (no receipt confirmations).
+    void OpenLijst();
+    void FilterLijst(bool alleenFouten);
+    bool LijstOpen() const { return cdsAperaklijst->active(); }
+
+    platform::Dataset *cdsAperaklijst;
+};
+
+} // namespace messaging
