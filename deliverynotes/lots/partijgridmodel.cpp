@@ -60,7 +60,7 @@ void PartijGridModel::bindSelection(QItemSelectionModel *selectie)
             // Nothing may unwind through the selection's signal: the stop's
             // message is shown here, in its own kind of box.
             m_volgt = false;
-            platform::toon(gestopt, platform::dialogs());
+            platform::toon(gestopt, m_dm.dialogs());
             selectieVolgen();
             return;
         } catch (const std::exception &fout) {
