@@ -92,8 +92,10 @@ bool DataOpschonen::Opschonen(const Keuze &keuze, platform::Dialogs &dialogs)
     for (const QString &sql : Opdrachten(keuze, aantallen))
         mislukt += VoerUit(sql) ? 0 : 1;
     // Open lists show what is left.
-    if (aantallen.eab > 0)
+    if (aantallen.eab > 0) {
         platform::Wijzigingen::meld(platform::Gegevens::Notas);
+        platform::Wijzigingen::meld(platform::Gegevens::Aperaks);
+    }
     if (aantallen.orders > 0)
         platform::Wijzigingen::meld(platform::Gegevens::Orders);
     if (mislukt > 0)

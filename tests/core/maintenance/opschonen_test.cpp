@@ -2,11 +2,13 @@
 // them, and nothing else.
 #include "core/forms/frmopschonen.h"
 #include "core/maintenance/opschonen.h"
+#include "platform/actions/wijzigingen.h"
 #include "tests/support/database/testdm.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -96,7 +98,14 @@ TEST(Opschonen, DeletesTheOldRowsAndWhatDependsOnThemOnly)
         DataOpschonen opschonen(fx.dm);
         const DataOpschonen::Keuze keuze{eab, grens, !eab, grens};
         fx.dialogs.answerYes();
+        // Open lists hear what went: the notes with their acknowledgements, or the orders.
+        QSignalSpy gemeld(&platform::Wijzigingen::instantie(), &platform::Wijzigingen::gewijzigd);
         EXPECT_TRUE(opschonen.Opschonen(keuze, fx.dialogs));
+        QList<platform::Gegevens> soorten;
+        for (const QList<QVariant> &melding : gemeld)
+            soorten << melding.at(0).value<platform::Gegevens>();
+        EXPECT_EQ(soorten, eab ? (QList{platform::Gegevens::Notas, platform::Gegevens::Aperaks})
+                               : QList{platform::Gegevens::Orders});
         EXPECT_EQ(fx.dialogs.texts().value(0),
                   eab ? QStringLiteral("Er worden 1 EAB's verwijderd. Weet u het zeker ? (Gegevens worden definitief verwijderd (!)")
                       : QStringLiteral("Er worden 1 Orders verwijderd. Weet u het zeker ? (Gegevens worden definitief verwijderd (!)"));
