@@ -384,6 +384,23 @@ TEST(OverzichtenVenster, MaintenanceActionsShowInEveryOpenOverviewOnce)
     });
 }
 
+// "Verversen" under the lots reads what changed outside the program, the
+// footer included.
+TEST(OverzichtenVenster, VerversenReadsTheLotsAndTheirFooter)
+{
+    Opbrengsten o;
+    o.leesDriePartijen();
+    metOverzichten(o.fx.dm, o.vbn, [&](TfrmOverzichten &v) {
+        v.show();
+        v.rbPeriode_Geen->setChecked(true);
+        v.acMaak_Overzicht->trigger();
+        o.sql(QStringLiteral("update PTYVWD set AANTAL_FUSTEN = AANTAL_FUSTEN + 1"));
+        testsupport::klik(v, QStringLiteral("Verversen"));
+        EXPECT_EQ(v.VoetTekst(v.dbgPartijopbrengsten, QStringLiteral("AANTAL_FUSTEN")),
+                  QString::number(o.getal(QStringLiteral("select sum(AANTAL_FUSTEN) from PTYVWD"))));
+    });
+}
+
 TEST(OverzichtenVenster, ExportsTheShownOverview)
 {
     Opbrengsten o;

@@ -386,7 +386,7 @@ QWidget *TfrmOverzichten::maakNavigator(QTableView *grid)
     knop(QStringLiteral(">"), QStringLiteral("nbNext"), actief([ds] { ds->next(); }));
     knop(QStringLiteral(">>"), QStringLiteral("nbNextPage"), actief([ds] { ds->moveBy(10); }));
     knop(QStringLiteral(">|"), QStringLiteral("nbLast"), actief([ds] { ds->last(); }));
-    knop(QStringLiteral("Verversen"), QStringLiteral("nbRefresh"), [this] { m_dm->DatasetsVerversen(); });
+    knop(QStringLiteral("Verversen"), QStringLiteral("nbRefresh"), [this] { ResultatenVerversen(); });
     knop(QStringLiteral("Wijzigen"), QStringLiteral("nbEdit"), [this] { PartijCorrectieOpenen(); });
     if (grid == dbgPartijopbrengsten)
         knop(QStringLiteral("Verwijderen"), QStringLiteral("nbDelete"), [this] { PartijVerwijderen(); });
