@@ -602,19 +602,21 @@ void TDM_EKT::FusttotalenOpenen()
     cdsFusttotalen->open();
 }
 
-bool TDM_EKT::GegevensBewaren(platform::Dialogs &dlg, Dataset *dataset)
+void TDM_EKT::GegevensBewaren(Dataset *dataset)
 {
     if (dataset->editing())
         dataset->post();
     const bool gewijzigd = dataset->changeCount() > 0;
-    if (dataset->applyUpdates(0) == 0) {
-        // An invoice header written: the archive and other lists follow.
-        if (dataset == cdsFactuur && gewijzigd)
-            platform::Wijzigingen::meld(platform::Gegevens::Facturen);
-        return true;
+    if (dataset->applyUpdates(0) != 0) {
+        // Nothing after this may count on these rows: the action stops, and
+        // a caller's transaction takes back what it wrote before.
+        Log::error(LogChannel::Sql, dataset->objectName() + QStringLiteral(": ") + dataset->lastApplyError());
+        platform::stopMetWaarschuwing(QStringLiteral("Fout bij Bewaren van ") + dataset->objectName()
+                                      + QStringLiteral(". Controleer de gegevens !"));
     }
-    dlg.warning(QStringLiteral("Fout bij Bewaren van ") + dataset->objectName() + QStringLiteral(". Controleer de gegevens !"));
-    return false;
+    // An invoice header written: the archive and other lists follow.
+    if (dataset == cdsFactuur && gewijzigd)
+        platform::Wijzigingen::meld(platform::Gegevens::Facturen);
 }
 
 bool TDM_EKT::VeldWaardeZetten(platform::Dialogs &dlg, platform::Field &veld, const QVariant &nieuw, bool posten,

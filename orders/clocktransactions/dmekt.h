@@ -83,10 +83,11 @@ public:
     // numbers follow the transaction lines and never take another line's.
     void TransactiesToevoegen(platform::Dialogs &dlg, const std::vector<int> &nummers);
     void FusttotalenOpenen();
-    // Posts the dataset when editing, then writes its changes; false (after
-    // a message through `dlg`) when any change failed. A written invoice
-    // header is announced (platform::Gegevens::Facturen).
-    bool GegevensBewaren(platform::Dialogs &dlg, platform::Dataset *dataset);
+    // Posts the dataset when editing, then writes its changes. A change that
+    // fails stops the action with a warning (platform::ActieGestopt); its
+    // changes stay pending. A written invoice header is announced
+    // (platform::Gegevens::Facturen).
+    void GegevensBewaren(platform::Dataset *dataset);
     // Sets `veld` to `waarde` as the flags allow; false after telling through
     // `dlg` why the value could not be set.
     bool VeldWaardeZetten(platform::Dialogs &dlg, platform::Field &veld, const QVariant &waarde, bool posten,

@@ -113,20 +113,26 @@ void Facturering::Bewaren()
     if (!open() || (verwerkt() && !wijzigingenInBehandeling()))
         return;
     Dataset &kop = *m_dm.cdsFactuur;
-    m_dm.GegevensBewaren(m_dlg, &kop);
-    TariefToepassen(0);
-    m_dm.GegevensBewaren(m_dlg, m_dm.cdsFactuurregels);
-    m_dm.GegevensBewaren(m_dlg, m_dm.cdsFactuurregels_Overig);
-    TotalenBerekenen();
     const int factuur = nummer();
-    // A transaction belongs to the invoice on which it has a line.
     {
+        // All of the invoice is kept or nothing of it: a step or a commit
+        // that is refused takes back what went before, and the grower's edits
+        // stay pending in the window for the next save. Each dataset is
+        // written once, with its final values: a new row written again in
+        // the same transaction would be inserted twice.
         platform::TransactionScope transactie(core::TDM::conQX);
+        tariefOpRegels(0);
+        totalenZetten();
+        m_dm.GegevensBewaren(&kop);
+        m_dm.GegevensBewaren(m_dm.cdsFactuurregels);
+        m_dm.GegevensBewaren(m_dm.cdsFactuurregels_Overig);
+        // A transaction belongs to the invoice on which it has a line.
         platform::voerUit(QStringLiteral("update EKT set FACTUUR = NULL where FACTUUR = ?"), {factuur});
         platform::voerUit(TransactiesVanFactuurBijwerkenSql(QStringLiteral("E.FACTUUR = ?")), {factuur, factuur});
         platform::Vastleggen(transactie, QStringLiteral("Factuur bewaren"));
     }
     m_dm.FactuurOpenen(factuur, kop.integer("KWEKER"), false);
+    m_dm.FusttotalenOpenen();
     m_dm.cdsFactuurregels->first();
 }
 
@@ -156,13 +162,19 @@ void Facturering::TariefToepassen(int tarief)
 {
     if (!open())
         return;
+    if (tariefOpRegels(tarief))
+        TotalenBerekenen();
+}
+
+bool Facturering::tariefOpRegels(int tarief)
+{
     Dataset &kop = *m_dm.cdsFactuur;
     if (tarief > 0) {
         Dataset &tarieven = *m_dm.cdsTarieven;
         if (!tarieven.active())
             tarieven.open();
         if (!tarieven.locate(QStringLiteral("NUMMER"), tarief))
-            return;
+            return false;
         bewerk(kop);
         zet(kop, "TARIEF_START", tarieven.number("STARTTARIEF"));
         zet(kop, "TARIEF_INZET", tarieven.number("PER_DRUK"));
@@ -179,13 +191,20 @@ void Facturering::TariefToepassen(int tarief)
             zet(regels, "PER_DRUK", kop.number("TARIEF_INZET"));
         regels.post();
     }
-    TotalenBerekenen();
+    return true;
 }
 
 void Facturering::TotalenBerekenen()
 {
     if (!open())
         return;
+    totalenZetten();
+    m_dm.GegevensBewaren(m_dm.cdsFactuur);
+    m_dm.FusttotalenOpenen();
+}
+
+void Facturering::totalenZetten()
+{
     Dataset &kop = *m_dm.cdsFactuur;
     Dataset &regels = *m_dm.cdsFactuurregels;
     Dataset &overig = *m_dm.cdsFactuurregels_Overig;
@@ -268,8 +287,6 @@ void Facturering::TotalenBerekenen()
     zet(kop, "TOTAAL_FUSTKOSTEN", Euro(fustkosten));
     zet(kop, "BTW_TOTAAL_FUSTKOSTEN", Euro(Percentage(fustkosten, m_dm.BTWPercFust())));
     kop.post();
-    m_dm.GegevensBewaren(m_dlg, &kop);
-    m_dm.FusttotalenOpenen();
 }
 
 void Facturering::BTWHerberekenen()
@@ -295,7 +312,7 @@ void Facturering::Nummeren()
         zet(kop, "FACTUURDATUM", vandaag());
     kop.post();
     // Kept at once, so that the next invoice numbered never takes this number.
-    m_dm.GegevensBewaren(m_dlg, &kop);
+    m_dm.GegevensBewaren(&kop);
     m_nieuw = false;
 }
 
@@ -307,7 +324,7 @@ void Facturering::Verwerkt(const QString &bestand)
     if (!bestand.isEmpty())
         zet(kop, "BESTAND", bestand);
     kop.post();
-    m_dm.GegevensBewaren(m_dlg, &kop);
+    m_dm.GegevensBewaren(&kop);
     platform::voerUit(QStringLiteral("update EKT set VERWERKT = 'J' where FACTUUR = ?"), {nummer()});
     m_nieuw = false;
 }

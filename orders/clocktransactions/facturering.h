@@ -44,8 +44,10 @@ public:
     int nummer() const; // NUMMER of the open invoice, 0 when none is open
 
     // Header, tariffs onto the lines, lines, totals, and the transactions of
-    // this invoice linked again from its lines. Nothing is written for a
-    // processed invoice without pending changes.
+    // this invoice linked again from its lines, in one transaction: a step
+    // or a commit that is refused stops the action with its reason, keeps
+    // nothing, and leaves the edits pending for the next save. Nothing is
+    // written for a processed invoice without pending changes.
     void Bewaren();
     // "Factuur bewaren" and "Sluiten": a save by the grower, after which
     // "Annuleer" no longer undoes a new invoice.
@@ -100,6 +102,11 @@ public:
 private:
     // The grower list on the invoice's grower, and the VAT flag by its rule.
     void kwekerVanFactuur();
+    // The header's tariffs (first tariff `tarief` when above 0) onto the
+    // lines, and the totals onto lines and header, without writing them.
+    // False when tariff `tarief` is not there (nothing changed).
+    bool tariefOpRegels(int tarief);
+    void totalenZetten();
     bool verwerkt() const;
     bool wijzigingenInBehandeling() const;
     // Lines and header of invoice `factuur` deleted; its transactions open again.

@@ -100,8 +100,8 @@ TEST_F(DmEkt, FactuurMakenVanDeGemarkeerdeTransactiesVanDeKweker)
 
     // Saved, and a second invoice never takes the first one's number.
     const int eerste = kop.fieldByName(QStringLiteral("NUMMER")).asInteger();
-    ASSERT_TRUE(ekt->GegevensBewaren(fx.dialogs, ekt->cdsFactuur));
-    ASSERT_TRUE(ekt->GegevensBewaren(fx.dialogs, ekt->cdsFactuurregels));
+    ekt->GegevensBewaren(ekt->cdsFactuur);
+    ekt->GegevensBewaren(ekt->cdsFactuurregels);
     EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select count(*) from EKT_FACTUURREGELS where SOORT = 'A' and FACTUUR = %1")
                                      .arg(eerste)),
               4);
@@ -122,8 +122,8 @@ TEST_F(DmEkt, FactuurMakenVoorOnbekendeKweker)
 TEST_F(DmEkt, TransactiesToevoegenAanDeOpenFactuur)
 {
     ekt->FactuurMaken(fx.dialogs, 61234);
-    ASSERT_TRUE(ekt->GegevensBewaren(fx.dialogs, ekt->cdsFactuur));
-    ASSERT_TRUE(ekt->GegevensBewaren(fx.dialogs, ekt->cdsFactuurregels));
+    ekt->GegevensBewaren(ekt->cdsFactuur);
+    ekt->GegevensBewaren(ekt->cdsFactuurregels);
     const int factuur = ekt->cdsFactuur->fieldByName(QStringLiteral("NUMMER")).asInteger();
     fx.dm.OpenInto(QStringLiteral("select NUMMER, cast('J' as char(1)) as GESELECTEERD from EKT where NUMMER = 6 "
                                   "union all select NUMMER, cast('N' as char(1)) from EKT where NUMMER = 5"),
@@ -199,7 +199,7 @@ TEST_F(DmEkt, MeldingenGaanNaarDeMeegegevenDialogen)
 {
     ekt->FactuurMaken(fx.dialogs, 61234);
     const int bestaand = ekt->cdsFactuur->fieldByName(QStringLiteral("NUMMER")).asInteger();
-    ASSERT_TRUE(ekt->GegevensBewaren(fx.dialogs, ekt->cdsFactuur));
+    ekt->GegevensBewaren(ekt->cdsFactuur);
     fx.dialogs.clear();
     const std::pair<int, bool> gevallen[] = {{bestaand + 100, false}, {bestaand, true}};
     for (const auto &[nummer, nieuw] : gevallen) {

@@ -218,7 +218,9 @@ TEST_F(Facturen, BewarenKoppeltDeTransactiesVanDeRegels)
 // The engine refuses the commit of a transaction that changed clock
 // transactions, as a commit trigger of the site's own may: deleting a
 // transaction and saving an invoice that freed one reach the grower with the
-// engine's reason and keep nothing; once the refusal is lifted both go through.
+// engine's reason once and keep nothing: not the header's new tariff, not the
+// lines that take it, not the links. The grower's edit stays in the window,
+// and once the refusal is lifted saving again keeps it, once.
 TEST_F(Facturen, EenGeweigerdeVastleggingBereiktDeKwekerMetDeRedenEnHoudtNiets)
 {
     transacties(61234);
@@ -226,6 +228,9 @@ TEST_F(Facturen, EenGeweigerdeVastleggingBereiktDeKwekerMetDeRedenEnHoudtNiets)
     const int nummer = f.nummer();
     ASSERT_TRUE(ekt->cdsFactuurregels->locate(QStringLiteral("TRANSACTIE"), 2));
     ekt->cdsFactuurregels->del(); // freed by the next save
+    ekt->cdsFactuur->edit();
+    ekt->cdsFactuur->fieldByName(QStringLiteral("TARIEF_INZET")).setValue(0.8); // onto the lines at the next save
+    ekt->cdsFactuur->post();
     fx.dm.ExecSQL(QStringLiteral("create exception EKT_GEWEIGERD 'Transactiewijziging niet toegestaan'"));
     fx.dm.ExecSQL(QStringLiteral("create trigger EKT_GEWIJZIGD for EKT after update or delete as declare r integer; "
                                  "begin r = rdb$set_context('USER_TRANSACTION', 'EKT_GEWIJZIGD', 1); end"));
@@ -233,10 +238,13 @@ TEST_F(Facturen, EenGeweigerdeVastleggingBereiktDeKwekerMetDeRedenEnHoudtNiets)
                                  "if (rdb$get_context('USER_TRANSACTION', 'EKT_GEWIJZIGD') = '1') then exception EKT_GEWEIGERD; end"));
     const auto toestand = [this] {
         return fx.kolom(QStringLiteral("select NUMMER || ':' || coalesce(FACTUUR, 0) || ':' || (select count(*) from "
-                                       "EKT_FACTUURREGELS R where R.TRANSACTIE = E.NUMMER and R.SOORT = 'A') from EKT E order by NUMMER"));
+                                       "EKT_FACTUURREGELS R where R.TRANSACTIE = E.NUMMER and R.SOORT = 'A') from EKT E order by NUMMER"))
+            + fx.kolom(QStringLiteral("select 'inzet ' || cast(TARIEF_INZET * 100 as integer) || ' /' || (select list(' ' || cast(PER_DRUK * 100 as integer), '') "
+                                      "from EKT_FACTUURREGELS R where R.FACTUUR = F.NUMMER and R.SOORT = 'A') from EKT_FACTUUR F"));
     };
     const QStringList ervoor = toestand();
     ASSERT_EQ(ervoor.value(1), QStringLiteral("2:%1:0").arg(nummer));
+    ASSERT_EQ(ervoor.value(4), QStringLiteral("inzet 50 / 50 50 50"));
     const std::pair<const char *, std::function<void()>> acties[] = {
         {"Factuur bewaren", [&f] { f.Vastleggen(); }},
         {"EKT verwijderen", [this] { ekt->TransactieVerwijderen(fx.dialogs, 4); }},
@@ -246,17 +254,48 @@ TEST_F(Facturen, EenGeweigerdeVastleggingBereiktDeKwekerMetDeRedenEnHoudtNiets)
         EXPECT_FALSE(platform::voerBewaaktUit(actie)) << wat;
         const QStringList fouten = fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Error);
         ASSERT_EQ(fouten.size(), 1) << wat << ": " << fx.dialogs.texts().join(u'|').toStdString();
+        EXPECT_EQ(fx.dialogs.texts(), fouten) << wat;
         EXPECT_TRUE(fouten.front().startsWith(QStringLiteral("Databaseopdracht mislukt: %1: ").arg(QLatin1StringView(wat))))
             << fouten.front().toStdString();
         EXPECT_TRUE(fouten.front().contains(QStringLiteral("Transactiewijziging niet toegestaan"))) << fouten.front().toStdString();
         EXPECT_EQ(toestand(), ervoor) << wat;
+        EXPECT_EQ(kop("TARIEF_INZET"), QStringLiteral("0,8")) << wat;
     }
 
     fx.dm.ExecSQL(QStringLiteral("drop trigger WEIGER_EKT"));
     fx.dialogs.clear();
     for (const auto &[wat, actie] : acties)
         EXPECT_TRUE(platform::voerBewaaktUit(actie)) << wat << ": " << fx.dialogs.texts().join(u'|').toStdString();
-    EXPECT_EQ(toestand(), (QStringList{QStringLiteral("1:%1:1").arg(nummer), "2:0:0", QStringLiteral("3:%1:1").arg(nummer)}));
+    EXPECT_EQ(toestand(), (QStringList{QStringLiteral("1:%1:1").arg(nummer), "2:0:0", QStringLiteral("3:%1:1").arg(nummer),
+                                       "inzet 80 / 80 80"}));
+}
+
+// A line the engine refuses to write stops the save with the warning the
+// grower knows, once; the header written before it goes back with it, and
+// his edit waits in the window until saving again keeps it.
+TEST_F(Facturen, EenGeweigerdeRegelHoudtOokDeKopNiet)
+{
+    transacties(61234);
+    Facturering f(fx.dialogs, *ekt, 61234, true, -1);
+    ekt->cdsFactuur->edit();
+    ekt->cdsFactuur->fieldByName(QStringLiteral("TARIEF_INZET")).setValue(0.8);
+    ekt->cdsFactuur->post();
+    fx.dm.ExecSQL(QStringLiteral("create exception REGEL_GEWEIGERD 'Factuurregel niet toegestaan'"));
+    fx.dm.ExecSQL(QStringLiteral("create trigger WEIGER_REGEL for EKT_FACTUURREGELS before update as begin exception REGEL_GEWEIGERD; end"));
+    const QString inzet = QStringLiteral("select cast(TARIEF_INZET * 100 as integer) || ' /' || (select list(' ' || cast(PER_DRUK * 100 as integer), '') "
+                                         "from EKT_FACTUURREGELS R where R.FACTUUR = F.NUMMER and R.SOORT = 'A') from EKT_FACTUUR F");
+
+    fx.dialogs.clear();
+    EXPECT_FALSE(platform::voerBewaaktUit([&f] { f.Vastleggen(); }));
+    EXPECT_EQ(fx.dialogs.texts(), QStringList{QStringLiteral("Fout bij Bewaren van cdsFactuurregels. Controleer de gegevens !")});
+    EXPECT_EQ(fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning).size(), 1);
+    EXPECT_EQ(fx.kolom(inzet), QStringList{QStringLiteral("50 / 50 50 50 50")});
+    EXPECT_EQ(kop("TARIEF_INZET"), QStringLiteral("0,8"));
+
+    fx.dm.ExecSQL(QStringLiteral("drop trigger WEIGER_REGEL"));
+    fx.dialogs.clear();
+    EXPECT_TRUE(platform::voerBewaaktUit([&f] { f.Vastleggen(); })) << fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(fx.kolom(inzet), QStringList{QStringLiteral("80 / 80 80 80 80")});
 }
 
 TEST_F(Facturen, NummerBijEersteAfdrukEnVrijeBestandsnaam)

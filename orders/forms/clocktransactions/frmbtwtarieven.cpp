@@ -4,7 +4,6 @@
 #include "orders/forms/clocktransactions/btwkeuzes.h"
 #include "platform/forms/databinder.h"
 #include "platform/dataset/datasetmodel.h"
-#include "platform/actions/dialogs.h"
 #include "platform/dataset/field.h"
 
 #include <QComboBox>
@@ -138,7 +137,7 @@ TfrmBTWTarieven::TfrmBTWTarieven(TDM_EKT &ekt, QWidget *eigenaar)
         tabs->setCurrentIndex(0);
     });
     // What a failed write left pending is written again here.
-    connect(bewaren, &QPushButton::clicked, this, [d = &ekt] { d->GegevensBewaren(platform::dialogs(), d->cdsBTW); });
+    connect(bewaren, &QPushButton::clicked, this, [d = &ekt] { d->GegevensBewaren(d->cdsBTW); });
     btwKnoppen->addWidget(verversen);
     btwKnoppen->addWidget(bewaren);
     btwKnoppen->addStretch();
