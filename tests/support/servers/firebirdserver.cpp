@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -83,14 +85,32 @@ FirebirdServer::FirebirdServer(const QString &sysdbaWachtwoord)
     m_server.start(QStringLiteral("/usr/sbin/firebird"), {});
     if (!m_server.waitForStarted())
         throw std::runtime_error("the Firebird server does not start");
-    for (int poging = 0; poging < 600; ++poging) { // up to half a minute on a busy machine
+    // Ready once it answers an attach of its own security database: an open
+    // port alone may still refuse the protocol on a busy machine, or belong to
+    // another program that took the port first.
+    const QString proefNaam = QStringLiteral("firebirdserver-proef-%1").arg(m_port);
+    QString laatsteFout;
+    for (int poging = 0; poging < 300; ++poging) { // up to half a minute on a busy machine
+        if (m_server.state() != QProcess::Running)
+            throw std::runtime_error("the Firebird server stopped before it answered");
         QTcpSocket proef;
         proef.connectToHost(QHostAddress::LocalHost, quint16(m_port));
-        if (proef.waitForConnected(100))
-            return;
-        QThread::msleep(50);
+        if (proef.waitForConnected(100)) {
+            proef.abort();
+            bool open = false;
+            {
+                QSqlDatabase db = platform::addConnection(proefNaam, naamVan(security), {QStringLiteral("SYSDBA"), sysdbaWachtwoord});
+                open = db.open();
+                laatsteFout = db.lastError().text();
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(proefNaam);
+            if (open)
+                return;
+        }
+        QThread::msleep(100);
     }
-    throw std::runtime_error("the Firebird server does not listen");
+    throw std::runtime_error("the Firebird server does not answer: " + laatsteFout.toStdString());
 }
 
 FirebirdServer::~FirebirdServer()
