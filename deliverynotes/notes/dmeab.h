@@ -4,8 +4,9 @@
 // pictures, the trolleys and the letters, each in a dataset on the central
 // connection that writes every post and delete back at once; the questions
 // that decide how a note is printed and written (kinds, sites, barcodes,
-// counts); the grower records (EABNaw), the next letter barcode per
-// auction (EABBarcodes), notes from order lines (EABBestellingen) and the
+// counts); the trolleys and letters (EABKarren), the grower records
+// (EABNaw), the next letter barcode per auction (EABBarcodes), notes from
+// order lines (EABBestellingen) and the
 // guard of two copies on one note (EABVersie) of the current note; the overview
 // of all notes with its filters, the sale results of one note, the
 // acknowledgements (EABAperaks), and the names of outgoing message files.
@@ -18,6 +19,7 @@
 #include "deliverynotes/notes/dmeabaperak.h"
 #include "deliverynotes/notes/dmeabbarcode.h"
 #include "deliverynotes/notes/dmeabbestelling.h"
+#include "deliverynotes/notes/dmeabkarren.h"
 #include "deliverynotes/notes/dmeabnaw.h"
 #include "deliverynotes/notes/dmeabversie.h"
 #include "platform/dataset/dataset.h"
@@ -64,6 +66,8 @@ public:
     void OpenDatasets();
     // The number of the current note; 0 without one.
     int HuidigeEAB() const;
+    // `eab`, or the current note's number for -1.
+    int eabOfHuidige(int eab) const;
     // Writes a dataset's pending changes; a number of failed rows above 0 is
     // shown, and those changes stay pending. Returns that number.
     int cdsApplyUpdates(platform::Dataset *dataset);
@@ -104,46 +108,18 @@ public:
     bool MetQRCode(bool a4);
     bool HeeftOrderPartijen(int eab);
     bool HeeftRestkar();
-    // kar -1: the current trolley row ("M" or "m"); a NUMMER: exactly "M".
-    bool IsMonsterkar(int kar);
-    bool IsVolgpartijEersteKar(int kar);
-    static bool IsVolgpartijBriefsoort(int briefsoort);
 
     // ---- Grower records of the note ----------------------------------------
     EABNaw &naw() { return m_naw; }
 
-    // ---- Trolleys, letters and lots ----------------------------------------
-    QString GetKarBarcode(int kar);
-    // eab -1: the current note.
-    QString GetVolgpartijBarcode(int eab);
-    QString GetVerzamelbriefBarcode(int eab);
-    QString GetMonsterbriefBarcode(int eab);
-    int GetKarVanBrief(int brief);
-    int GetAantalFustenVanKar(int kar);
-    int GetAantalFustenVanBrief(int brief);
+    // ---- Trolleys and letters ------------------------------------------------
+    EABKarren &karren() { return m_karren; }
+
+    // ---- Lots ----------------------------------------------------------------
     struct Sorteerkode5en6 {
         QString code5, waarde5, code6, waarde6;
     };
     Sorteerkode5en6 GetSorteerkode5en6(int partij);
-    int AantalMonsterkarren();
-    int AantalKarrenZonderMonsterkar();
-    int AantalFustenMonsterkarren();
-    int AantalPlatenMonsterkarren();
-    int AantalPlatenVolgpartijkarren();
-    int AantalPlatenEersteVolgpartijkar();
-    int FustenEersteVolgpartijkar();
-    int FustenRestkar();
-    int PlatenRestkar();
-    int AantalKarrenMetZelfdeFusten();
-    // Link writers: the keys are those of the rows the caller has just
-    // inserted (never "the highest NUMMER in the table", which another
-    // workstation may have drawn meanwhile).
-    void KoppelKarBrief(int kar, int brief);
-    // The trolley of note `eab` with VOLGNUMMER 1.
-    void KoppelEersteKarBrief(int eab, int brief);
-    // The newest sample trolley ("M") of note `eab`.
-    void KoppelMonsterkarBrief(int eab, int brief);
-    void KoppelPartijBrief(int partij, int brief);
 
     // ---- Letter barcodes per auction ----------------------------------------
     EABBarcodes &barcodes() { return m_barcodes; }
@@ -195,6 +171,7 @@ private:
     platform::Dialogs &m_dialogs;
     EABBarcodes m_barcodes;
     EABBestellingen m_bestellingen;
+    EABKarren m_karren;
     EABAperaks m_aperaks;
     EABNaw m_naw;
     EABVersie m_versie;
@@ -204,8 +181,6 @@ private:
     void maakOverzicht();
     QString veld(const char *naam) const;
     int getal(const char *naam) const;
-    int eabOfHuidige(int eab) const;
-    int somOverKarren(const QString &kolom, const QString &conditie, const QVariantList &waarden = {});
 
     std::vector<platform::Dataset *> m_datasets;
     std::vector<platform::Dataset *> m_notaDatasets; // the eight of the current note, in open order
