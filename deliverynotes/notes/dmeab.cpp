@@ -36,6 +36,7 @@ TDM_EAB::TDM_EAB(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dia
     , m_barcodes(dm, *this)
     , m_bestellingen(dm, vbn, *this)
     , m_karren(*this)
+    , m_ekt(dm, vbn, *this)
     , m_aperaks(dm, vbn, *this)
     , m_naw(dm, *this, dialogs)
     , m_versie(*this, dialogs)
