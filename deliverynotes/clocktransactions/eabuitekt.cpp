@@ -19,7 +19,7 @@ int MaakEABUitEKT(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<int
                 ++brieven;
             const auto transport = core::CodeToTransportmiddel(
                 platform::leesWaarde(QStringLiteral("select first 1 TRANSPORTMIDDEL from EKT where NUMMER = ?"), {ekt}).toInt());
-            if (module.EKTTransactieToevoegen(dlg, nota, ekt, keuze.veiling, keuze.vestiging, keuze.aanvoerType, keuze.berichtType, transport,
+            if (module.ekt().EKTTransactieToevoegen(dlg, nota, ekt, keuze.veiling, keuze.vestiging, keuze.aanvoerType, keuze.berichtType, transport,
                                               nieuweBrief))
                 nota = module.HuidigeEAB();
         }
@@ -27,7 +27,7 @@ int MaakEABUitEKT(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<int
             return;
         platform::voerUit(QStringLiteral("update EAB set AANTAL_PARTIJEN = (select count(*) from EAB_PARTIJEN where EAB = ?) where NUMMER = ?"),
                         {nota, nota});
-        module.BerekenKarrenEnBrievenUitEKT(dlg, nota);
+        module.ekt().BerekenKarrenEnBrievenUitEKT(dlg, nota);
         platform::voerUit(QStringLiteral("update EAB set BRIEVEN_OP_KAR = ? where NUMMER = ?"), {brieven, nota});
         platform::voerUit(QStringLiteral("delete from EKT_FACTUURREGELS where TRANSACTIE in (select NUMMER from EKT where EAB = ?) and "
                                        "FACTUUR in (select NUMMER from EKT_FACTUUR where VERWERKT = 'N')"),

@@ -35,6 +35,8 @@ TDM_EAB::TDM_EAB(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dia
     , m_dialogs(dialogs)
     , m_barcodes(dm, *this)
     , m_bestellingen(dm, vbn, *this)
+    , m_karren(*this)
+    , m_ekt(dm, vbn, *this)
     , m_aperaks(dm, vbn, *this)
     , m_naw(dm, *this, dialogs)
     , m_versie(*this, dialogs)
@@ -245,6 +247,16 @@ void TDM_EAB::PartijBeeldenVanProduct(int product, int partij, bool metCode, con
         voegToe(++volgnummer, beeld.id, beeld.bestand);
     if (cdsPartij_Beelden->active())
         cdsPartij_Beelden->refresh();
+}
+
+TDM_EAB::Sorteerkode5en6 TDM_EAB::GetSorteerkode5en6(int partij)
+{
+    const auto opPositie = [partij](int positie, const char *kolom) {
+        return platform::leesWaarde(QStringLiteral("select %1 from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? and VOLGNUMMER = ?").arg(QLatin1String(kolom)),
+                          {partij, positie})
+            .toString();
+    };
+    return {opPositie(5, "SORTEERKODE"), opPositie(5, "WAARDE"), opPositie(6, "SORTEERKODE"), opPositie(6, "WAARDE")};
 }
 
 bool TDM_EAB::HeeftBericht(int eab)

@@ -4,8 +4,9 @@
 // pictures, the trolleys and the letters, each in a dataset on the central
 // connection that writes every post and delete back at once; the questions
 // that decide how a note is printed and written (kinds, sites, barcodes,
-// counts); the grower records (EABNaw), the next letter barcode per
-// auction (EABBarcodes), notes from order lines (EABBestellingen) and the
+// counts); the trolleys and letters (EABKarren), the grower records
+// (EABNaw), the next letter barcode per auction (EABBarcodes), notes from
+// order lines (EABBestellingen), its clock transactions (EABEKT) and the
 // guard of two copies on one note (EABVersie) of the current note; the overview
 // of all notes with its filters, the sale results of one note, the
 // acknowledgements (EABAperaks), and the names of outgoing message files.
@@ -18,6 +19,8 @@
 #include "deliverynotes/notes/dmeabaperak.h"
 #include "deliverynotes/notes/dmeabbarcode.h"
 #include "deliverynotes/notes/dmeabbestelling.h"
+#include "deliverynotes/notes/dmeabekt.h"
+#include "deliverynotes/notes/dmeabkarren.h"
 #include "deliverynotes/notes/dmeabnaw.h"
 #include "deliverynotes/notes/dmeabversie.h"
 #include "platform/dataset/dataset.h"
@@ -64,6 +67,11 @@ public:
     void OpenDatasets();
     // The number of the current note; 0 without one.
     int HuidigeEAB() const;
+    // `eab`, or the current note's number for -1.
+    int eabOfHuidige(int eab) const;
+    // A field of the current note: empty or 0 without one.
+    QString veld(const char *naam) const;
+    int getal(const char *naam) const;
     // Writes a dataset's pending changes; a number of failed rows above 0 is
     // shown, and those changes stay pending. Returns that number.
     int cdsApplyUpdates(platform::Dataset *dataset);
@@ -104,52 +112,27 @@ public:
     bool MetQRCode(bool a4);
     bool HeeftOrderPartijen(int eab);
     bool HeeftRestkar();
-    // kar -1: the current trolley row ("M" or "m"); a NUMMER: exactly "M".
-    bool IsMonsterkar(int kar);
-    bool IsVolgpartijEersteKar(int kar);
-    static bool IsVolgpartijBriefsoort(int briefsoort);
 
     // ---- Grower records of the note ----------------------------------------
     EABNaw &naw() { return m_naw; }
 
-    // ---- Trolleys, letters and lots ----------------------------------------
-    QString GetKarBarcode(int kar);
-    // eab -1: the current note.
-    QString GetVolgpartijBarcode(int eab);
-    QString GetVerzamelbriefBarcode(int eab);
-    QString GetMonsterbriefBarcode(int eab);
-    int GetKarVanBrief(int brief);
-    int GetAantalFustenVanKar(int kar);
-    int GetAantalFustenVanBrief(int brief);
+    // ---- Trolleys and letters ------------------------------------------------
+    EABKarren &karren() { return m_karren; }
+
+    // ---- Lots ----------------------------------------------------------------
     struct Sorteerkode5en6 {
         QString code5, waarde5, code6, waarde6;
     };
     Sorteerkode5en6 GetSorteerkode5en6(int partij);
-    int AantalMonsterkarren();
-    int AantalKarrenZonderMonsterkar();
-    int AantalFustenMonsterkarren();
-    int AantalPlatenMonsterkarren();
-    int AantalPlatenVolgpartijkarren();
-    int AantalPlatenEersteVolgpartijkar();
-    int FustenEersteVolgpartijkar();
-    int FustenRestkar();
-    int PlatenRestkar();
-    int AantalKarrenMetZelfdeFusten();
-    // Link writers: the keys are those of the rows the caller has just
-    // inserted (never "the highest NUMMER in the table", which another
-    // workstation may have drawn meanwhile).
-    void KoppelKarBrief(int kar, int brief);
-    // The trolley of note `eab` with VOLGNUMMER 1.
-    void KoppelEersteKarBrief(int eab, int brief);
-    // The newest sample trolley ("M") of note `eab`.
-    void KoppelMonsterkarBrief(int eab, int brief);
-    void KoppelPartijBrief(int partij, int brief);
 
     // ---- Letter barcodes per auction ----------------------------------------
     EABBarcodes &barcodes() { return m_barcodes; }
 
     // ---- Notes from order lines ------------------------------------------------
     EABBestellingen &bestellingen() { return m_bestellingen; }
+
+    // ---- Clock transactions (EKT) of a note, notes from EKT ----------------------
+    EABEKT &ekt() { return m_ekt; }
 
     // ---- The overview and its results ----------------------------------------
     // `vandaag` is the day the filter counts from (a test sets it).
@@ -195,6 +178,8 @@ private:
     platform::Dialogs &m_dialogs;
     EABBarcodes m_barcodes;
     EABBestellingen m_bestellingen;
+    EABKarren m_karren;
+    EABEKT m_ekt;
     EABAperaks m_aperaks;
     EABNaw m_naw;
     EABVersie m_versie;
@@ -202,34 +187,11 @@ private:
     platform::Dataset *maak(const char *naam, const QString &sql, bool terugschrijven);
     void maakNotaDatasets();
     void maakOverzicht();
-    QString veld(const char *naam) const;
-    int getal(const char *naam) const;
-    int eabOfHuidige(int eab) const;
-    int somOverKarren(const QString &kolom, const QString &conditie, const QVariantList &waarden = {});
 
     std::vector<platform::Dataset *> m_datasets;
     std::vector<platform::Dataset *> m_notaDatasets; // the eight of the current note, in open order
     int m_teVerwijderen = 0; // the row a delete is about to remove
 
-public:
-    // ---- Clock transactions (EKT) of a note, notes from EKT ----
-    // The buyer of note `eab` wants the EKT; false (after the message) also
-    // when it does but its EKT address is empty, since nothing can be mailed.
-    bool EKTVersturen(platform::Dialogs &dlg, int eab);
-    // The buyer's EKT address is not empty; warns when it holds no "@".
-    bool ControleerEKTEmail(platform::Dialogs &dlg, int eab);
-    bool HeeftKoper(int eab);
-    // Rebuilds this program's EKT rows of note `eab` (MAIL_ID 'QX'; received
-    // transactions are never touched) and writes the CLOCKT interchange into
-    // the first row. False after the error message: nothing may be mailed.
-    bool MaakEKT(platform::Dialogs &dlg, int eab, const QDateTime &nu = QDateTime::currentDateTime());
-    bool MaakEKTBericht(platform::Dialogs &dlg, int eab, const QDateTime &nu = QDateTime::currentDateTime());
-    // Adds the clock transaction `ekt` as a lot to note `eab` (0: a new note)
-    // and links it to the note (EKT.EAB, VERWERKT 'E'). False when it was not added.
-    bool EKTTransactieToevoegen(platform::Dialogs &dlg, int eab, int ekt, core::TVeiling veiling, core::TVestiging vestiging,
-                                core::TAanvoerType aanvoerType, core::TBerichtType berichtType,
-                                core::TTransportmiddel transport, bool nieuweBrief);
-    void BerekenKarrenEnBrievenUitEKT(platform::Dialogs &dlg, int eab);
 };
 
 } // namespace deliverynotes

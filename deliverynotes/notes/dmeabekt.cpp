@@ -1,5 +1,7 @@
-// TDM_EAB: the clock-transaction (EKT) rows this program makes for a note's
-// buyer, and the CLOCKT interchange written from them.
+// The clock-transaction (EKT) rows this program makes for a note's buyer,
+// and the CLOCKT interchange written from them.
+#include "deliverynotes/notes/dmeabekt.h"
+
 #include "deliverynotes/notes/dmeab.h"
 
 #include "core/database/dm.h"
@@ -134,13 +136,20 @@ EktRegel leesEktRegel(const QSqlRecord &r)
 
 } // namespace
 
-bool TDM_EAB::HeeftKoper(int eab)
+EABEKT::EABEKT(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &nota)
+    : m_dm(dm)
+    , m_vbn(vbn)
+    , m_nota(nota)
+{
+}
+
+bool EABEKT::HeeftKoper(int eab)
 {
     const QString koper = platform::leesWaarde(QStringLiteral("select KOPER_NUMMER from EAB where NUMMER = ?"), {eab}).toString();
     return koper.trimmed().toInt() > 0;
 }
 
-bool TDM_EAB::ControleerEKTEmail(platform::Dialogs &dlg, int eab)
+bool EABEKT::ControleerEKTEmail(platform::Dialogs &dlg, int eab)
 {
     const Koper koper = leesKoper(eab);
     if (!koper.email.contains(u'@'))
@@ -148,7 +157,7 @@ bool TDM_EAB::ControleerEKTEmail(platform::Dialogs &dlg, int eab)
     return !koper.email.isEmpty();
 }
 
-bool TDM_EAB::EKTVersturen(platform::Dialogs &dlg, int eab)
+bool EABEKT::EKTVersturen(platform::Dialogs &dlg, int eab)
 {
     const Koper koper = leesKoper(eab);
     if (!koper.versturen)
@@ -162,11 +171,11 @@ bool TDM_EAB::EKTVersturen(platform::Dialogs &dlg, int eab)
     return true;
 }
 
-bool TDM_EAB::MaakEKT(platform::Dialogs &dlg, int eab, const QDateTime &nu)
+bool EABEKT::MaakEKT(platform::Dialogs &dlg, int eab, const QDateTime &nu)
 {
     Log::enterMethod(LogChannel::DeliveryNoteData, QStringLiteral("MaakEKT"));
-    if (eab != HuidigeEAB())
-        OpenEAB(eab);
+    if (eab != m_nota.HuidigeEAB())
+        m_nota.OpenEAB(eab);
 
     // Only the rows this program made for the note are replaced; received
     // transactions linked to it keep their rows and invoice data. The old rows
@@ -196,20 +205,20 @@ bool TDM_EAB::MaakEKT(platform::Dialogs &dlg, int eab, const QDateTime &nu)
         return false;
     }
 
-    const QString koperNummer = veld("KOPER_NUMMER").trimmed();
+    const QString koperNummer = m_nota.veld("KOPER_NUMMER").trimmed();
     const Koper koper = leesKoper(eab);
     if (!koper.gevonden)
         dlg.showMessage(QStringLiteral("Let op! Kopernummer onbepaald! De EAB is gekoppeld aan nummer ") + koperNummer
                                         + QStringLiteral(", maar er is geen koper ingevoerd met dit Floraholland Administratienummer."));
 
-    int veilingcode = GetBerichtType() == core::TBerichtType::btConnect ? 10 : getal("VEILING");
+    int veilingcode = m_nota.GetBerichtType() == core::TBerichtType::btConnect ? 10 : m_nota.getal("VEILING");
     if (koper.veilingcode > 0)
         veilingcode = koper.veilingcode;
-    const int karren = getal("AANTALKARREN");
-    const int platen = getal("AANTALPLATEN");
-    const int transport = getal("TRANSPORTMIDDEL");
-    const bool verrekenen = getal("TEVERREKENEN_KARREN") >= 1;
-    const QDateTime aanvoer = cdsEAB->fieldByName(QStringLiteral("AANVOERDATUM")).value().toDateTime();
+    const int karren = m_nota.getal("AANTALKARREN");
+    const int platen = m_nota.getal("AANTALPLATEN");
+    const int transport = m_nota.getal("TRANSPORTMIDDEL");
+    const bool verrekenen = m_nota.getal("TEVERREKENEN_KARREN") >= 1;
+    const QDateTime aanvoer = m_nota.cdsEAB->fieldByName(QStringLiteral("AANVOERDATUM")).value().toDateTime();
     const auto partijen = platform::leesRijen(QStringLiteral("select * from EAB_PARTIJEN where EAB = ? order by VOLGNUMMER, NUMMER"), {eab});
     const int karrenCommercieel = !partijen.empty() && platform::leesWaarde(QStringLiteral("select count(*) from KARREN where EAB = ?"), {eab}).toInt() <= 1 ? 0 : karren;
 
@@ -227,8 +236,8 @@ bool TDM_EAB::MaakEKT(platform::Dialogs &dlg, int eab, const QDateTime &nu)
                 QVariant commercieel = karrenCommercieel;
                 QVariant tableaus = QVariant(QMetaType(QMetaType::Int));
                 if (laatste) {
-                    commercieel = verrekenen ? getal("TEVERREKENEN_KARREN") : karren;
-                    tableaus = verrekenen ? getal("TEVERREKENEN_PLATEN") : platen;
+                    commercieel = verrekenen ? m_nota.getal("TEVERREKENEN_KARREN") : karren;
+                    tableaus = verrekenen ? m_nota.getal("TEVERREKENEN_PLATEN") : platen;
                 }
                 platform::voerUit(
                     QStringLiteral(
@@ -240,8 +249,8 @@ bool TDM_EAB::MaakEKT(platform::Dialogs &dlg, int eab, const QDateTime &nu)
                         "AANTAL_KARREN_COMMERCIEEL, TABLEAUS_COMMERCIEEL, SPOEDKOOP, MAIL_ID, EMAIL, KLOKNUMMER, ZETELNUMMER, PLAATNUMMER, "
                         "EKT_CC) values (?, ?, ?, ?, ?, ?, ?, 231, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                         "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'N', 'QX', ?, ?, ?, ?, ?)"),
-                    {nummer, volgnummer, eab, koperNummer.toInt(), platform::tekstOfNull(veld("EAN_AFLEVERLOCATIE")), veilingcode,
-                     getal("EINDVESTIGING"), transactie, aanvoer, aanvoer, getal("KWEKERNUMMER"), platform::tekstOfNull(kolomTekst(p, "BARCODE_IN_GRID")),
+                    {nummer, volgnummer, eab, koperNummer.toInt(), platform::tekstOfNull(m_nota.veld("EAN_AFLEVERLOCATIE")), veilingcode,
+                     m_nota.getal("EINDVESTIGING"), transactie, aanvoer, aanvoer, m_nota.getal("KWEKERNUMMER"), platform::tekstOfNull(kolomTekst(p, "BARCODE_IN_GRID")),
                      platform::tekstOfNull(kolomTekst(p, "VOLGLETTER")), kolomTekst(p, "PRODUCTCODE").trimmed().toInt(),
                      platform::tekstOfNull(kolomTekst(p, "EIGEN_PRODUCTOMSCHRIJVING").left(35)), platform::tekstOfNull(kolomTekst(p, "FUST_CODE")),
                      kolomGetal(p, "FUST_AANTAL"), kolomGetal(p, "FUST_INHOUD"), p.value(QStringLiteral("PRIJS")).toDouble(),
@@ -250,7 +259,7 @@ bool TDM_EAB::MaakEKT(platform::Dialogs &dlg, int eab, const QDateTime &nu)
                      platform::tekstOfNull(kolomTekst(p, "SK2")), platform::tekstOfNull(kolomTekst(p, "SK3")), platform::tekstOfNull(kolomTekst(p, "SK4")),
                      platform::tekstOfNull(kolomTekst(p, "SK1_WAARDE")), platform::tekstOfNull(kolomTekst(p, "SK2_WAARDE")), platform::tekstOfNull(kolomTekst(p, "SK3_WAARDE")),
                      platform::tekstOfNull(kolomTekst(p, "SK4_WAARDE")), platform::tekstOfNull(kolomTekst(p, "KWALITEIT")), platform::tekstOfNull(kolomTekst(p, "PLANTENPASPOORT")),
-                     platform::tekstOfNull(veld("ORDERNUMMER")), platform::tekstOfNull(veld("LOCATIE")), transport,
+                     platform::tekstOfNull(m_nota.veld("ORDERNUMMER")), platform::tekstOfNull(m_nota.veld("LOCATIE")), transport,
                      core::Get_PlaatCodeVanTransportmiddel(core::CodeToTransportmiddel(transport)), karren, platen, commercieel, tableaus,
                      platform::tekstOfNull(koper.email), platform::getalOfNull(alsGevuld(koper.gevonden, koper.kloknummer)),
                      platform::getalOfNull(alsGevuld(koper.zetelnummer >= 1, koper.zetelnummer)), platform::getalOfNull(alsGevuld(koper.plaatnummer > 0, koper.plaatnummer)),
@@ -284,7 +293,7 @@ bool TDM_EAB::MaakEKT(platform::Dialogs &dlg, int eab, const QDateTime &nu)
     return gelukt;
 }
 
-bool TDM_EAB::MaakEKTBericht(platform::Dialogs &dlg, int eab, const QDateTime &nu)
+bool EABEKT::MaakEKTBericht(platform::Dialogs &dlg, int eab, const QDateTime &nu)
 {
     ClocktInvoer invoer;
     for (const QSqlRecord &r : platform::leesRijen(QStringLiteral("select * from EKT where EAB = ? and %1 order by VOLGNUMMER").arg(eigenEKT),
@@ -304,8 +313,8 @@ bool TDM_EAB::MaakEKTBericht(platform::Dialogs &dlg, int eab, const QDateTime &n
     const core::Instellingen instellingen = m_dm.instellingen();
     invoer.afzenderGLN = instellingen.ektEanAfzender();
     invoer.instellingenGLN = instellingen.ean().trimmed();
-    if (vestiging == core::TVestiging::vesRheinMaas && eab == HuidigeEAB())
-        invoer.plantenpaspoort = m_naw.GetPlantenpaspoortnummer();
+    if (vestiging == core::TVestiging::vesRheinMaas && eab == m_nota.HuidigeEAB())
+        invoer.plantenpaspoort = m_nota.naw().GetPlantenpaspoortnummer();
     invoer.programmaID = core::TDMAlg::Get_ProgrammaID();
     invoer.nu = nu;
     invoer.referentie = core::Get_UniekeReferentie(m_dm, nu);

@@ -1,5 +1,7 @@
-// TDM_EAB: a mediated-sale note made from received clock transactions, one
-// lot per transaction, with a trolley and a letter per commercial trolley.
+// A mediated-sale note made from received clock transactions, one lot per
+// transaction, with a trolley and a letter per commercial trolley.
+#include "deliverynotes/notes/dmeabekt.h"
+
 #include "deliverynotes/notes/dmeab.h"
 
 #include "core/database/dm.h"
@@ -24,7 +26,7 @@ QString tekstVan(const QSqlRecord &r, const char *kolom)
 
 } // namespace
 
-bool TDM_EAB::EKTTransactieToevoegen(platform::Dialogs &dlg, int eab, int ekt, core::TVeiling veiling, core::TVestiging vestiging,
+bool EABEKT::EKTTransactieToevoegen(platform::Dialogs &dlg, int eab, int ekt, core::TVeiling veiling, core::TVestiging vestiging,
                                      core::TAanvoerType aanvoerType, core::TBerichtType berichtType,
                                      core::TTransportmiddel transport, bool /*nieuweBrief*/)
 {
@@ -121,13 +123,13 @@ bool TDM_EAB::EKTTransactieToevoegen(platform::Dialogs &dlg, int eab, int ekt, c
         platform::voerUit(QStringLiteral("update EKT set EAB = ?, VERWERKT = 'E' where NUMMER = ?"), {nota, ekt});
         platform::Wijzigingen::meld(platform::Gegevens::Transacties);
     });
-    OpenEAB(nota);
+    m_nota.OpenEAB(nota);
     return true;
 }
 
-void TDM_EAB::BerekenKarrenEnBrievenUitEKT(platform::Dialogs &dlg, int eab)
+void EABEKT::BerekenKarrenEnBrievenUitEKT(platform::Dialogs &dlg, int eab)
 {
-    if (eab != HuidigeEAB())
+    if (eab != m_nota.HuidigeEAB())
         dlg.warning(QStringLiteral("LET OP : EAB Tabellen staan niet goed !!"));
     InEenTransactie([&] {
         int karren = platform::leesWaarde(QStringLiteral("select coalesce(sum(AANTAL_KARREN_COMMERCIEEL), 0) from EKT where EAB = ?"), {eab}).toInt();
@@ -135,9 +137,9 @@ void TDM_EAB::BerekenKarrenEnBrievenUitEKT(platform::Dialogs &dlg, int eab)
             karren = 1;
         const int platen = platform::leesWaarde(QStringLiteral("select coalesce(sum(TABLEAUS_COMMERCIEEL), 0) from EKT where EAB = ?"), {eab}).toInt();
         const int fusten = platform::leesWaarde(QStringLiteral("select coalesce(sum(FUST_AANTAL), 0) from EAB_PARTIJEN where EAB = ?"), {eab}).toInt();
-        VervangKarrenEnBrieven(dlg, m_dm, *this, eab, std::vector<int>(karren, 0), karren, true, platen, fusten);
+        VervangKarrenEnBrieven(dlg, m_dm, m_nota, eab, std::vector<int>(karren, 0), karren, true, platen, fusten);
     });
-    OpenEAB(eab);
+    m_nota.OpenEAB(eab);
 }
 
 } // namespace deliverynotes

@@ -1,5 +1,7 @@
-// TDM_EAB: the trolleys, letters and lots of a note: their barcodes, counts
-// and sums, and the rows that link letters to trolleys and lots.
+// The trolleys and letters of the current note: their barcodes, counts and
+// sums, and the rows that link letters to trolleys and lots.
+#include "deliverynotes/notes/dmeabkarren.h"
+
 #include "deliverynotes/notes/dmeab.h"
 
 #include "deliverynotes/notes/eabsoort.h"
@@ -19,65 +21,91 @@ QString eersteBarcodeVanSoort(int eab, int soort, int ofSoort = -1)
         .toString();
 }
 
+QString karSoort(int kar)
+{
+    return leesWaarde(QStringLiteral("Select first 1 SOORT from KARREN where nummer=?"), {kar}).toString().trimmed();
+}
+
 } // namespace
 
-QString TDM_EAB::GetKarBarcode(int kar)
+EABKarren::EABKarren(TDM_EAB &nota)
+    : m_nota(nota)
+{
+}
+
+QString EABKarren::huidigeKarSoort() const
+{
+    const platform::Dataset *karren = m_nota.cdsKarren;
+    return karren->active() && !karren->isEmpty() ? karren->fieldByName(QStringLiteral("SOORT")).asString() : QString();
+}
+
+bool EABKarren::IsMonsterkar(int kar)
+{
+    if (kar == -1)
+        return huidigeKarSoort().trimmed().toUpper() == QStringLiteral("M");
+    return karSoort(kar) == QStringLiteral("M");
+}
+
+bool EABKarren::IsVolgpartijEersteKar(int kar)
+{
+    const QString soort = kar == -1 ? huidigeKarSoort() : karSoort(kar);
+    return soort.trimmed() == QStringLiteral("V");
+}
+
+bool EABKarren::IsVolgpartijBriefsoort(int briefsoort)
+{
+    return briefsoort == core::BRIEFSOORT_VOLGPARTIJ_EERSTE_BRIEF || briefsoort == core::BRIEFSOORT_VOLGPARTIJ_VOLGBRIEF;
+}
+
+QString EABKarren::GetKarBarcode(int kar)
 {
     return leesWaarde(QStringLiteral("Select barcode from BRIEVEN where nummer=(Select FIRST 1 Brief from EAB_KAR_BRIEF where KAR=? order by nummer)"),
                       {kar})
         .toString();
 }
 
-QString TDM_EAB::GetVolgpartijBarcode(int eab)
+QString EABKarren::GetVolgpartijBarcode(int eab)
 {
-    return eersteBarcodeVanSoort(eabOfHuidige(eab), core::BRIEFSOORT_VOLGPARTIJ_EERSTE_BRIEF);
+    return eersteBarcodeVanSoort(m_nota.eabOfHuidige(eab), core::BRIEFSOORT_VOLGPARTIJ_EERSTE_BRIEF);
 }
 
-QString TDM_EAB::GetVerzamelbriefBarcode(int eab)
+QString EABKarren::GetVerzamelbriefBarcode(int eab)
 {
-    return eersteBarcodeVanSoort(eabOfHuidige(eab), core::BRIEFSOORT_MONSTER_VBA_VV);
+    return eersteBarcodeVanSoort(m_nota.eabOfHuidige(eab), core::BRIEFSOORT_MONSTER_VBA_VV);
 }
 
-QString TDM_EAB::GetMonsterbriefBarcode(int eab)
+QString EABKarren::GetMonsterbriefBarcode(int eab)
 {
-    return eersteBarcodeVanSoort(eabOfHuidige(eab), core::BRIEFSOORT_MONSTER_ENKELE_KAR, core::BRIEFSOORT_MONSTER_GP_MOEDERBRIEF);
+    return eersteBarcodeVanSoort(m_nota.eabOfHuidige(eab), core::BRIEFSOORT_MONSTER_ENKELE_KAR, core::BRIEFSOORT_MONSTER_GP_MOEDERBRIEF);
 }
 
-int TDM_EAB::GetKarVanBrief(int brief)
+int EABKarren::GetKarVanBrief(int brief)
 {
     return leesWaarde(QStringLiteral("select first 1 KAR from EAB_KAR_BRIEF where BRIEF = ? order by NUMMER"), {brief}).toInt();
 }
 
-int TDM_EAB::GetAantalFustenVanKar(int kar)
+int EABKarren::GetAantalFustenVanKar(int kar)
 {
     return leesWaarde(QStringLiteral("select AANTALFUSTEN from KARREN where NUMMER = ?"), {kar}).toInt();
 }
 
-int TDM_EAB::GetAantalFustenVanBrief(int brief)
+int EABKarren::GetAantalFustenVanBrief(int brief)
 {
-    if (getal("AANTALKARREN") > 1 && IsJa(veld("IEDERE_KAR_EEN_BRIEF")))
-        return cdsKarren->active() && !cdsKarren->isEmpty() ? cdsKarren->fieldByName(QStringLiteral("AANTALFUSTEN")).asInteger() : 0;
+    const platform::Dataset *eab = m_nota.cdsEAB;
+    if (eab->active() && eab->fieldByName(QStringLiteral("AANTALKARREN")).asInteger() > 1
+        && IsJa(eab->fieldByName(QStringLiteral("IEDERE_KAR_EEN_BRIEF")).asString()))
+        return m_nota.cdsKarren->active() && !m_nota.cdsKarren->isEmpty() ? m_nota.cdsKarren->fieldByName(QStringLiteral("AANTALFUSTEN")).asInteger() : 0;
     return leesWaarde(QStringLiteral("select sum(FUST_AANTAL) from EAB_PARTIJEN where NUMMER in "
                                      "(select PARTIJ from EAB_PARTIJ_BRIEF where BRIEF = ?)"),
                       {brief})
         .toInt();
 }
 
-TDM_EAB::Sorteerkode5en6 TDM_EAB::GetSorteerkode5en6(int partij)
-{
-    const auto opPositie = [partij](int positie, const char *kolom) {
-        return leesWaarde(QStringLiteral("select %1 from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? and VOLGNUMMER = ?").arg(QLatin1String(kolom)),
-                          {partij, positie})
-            .toString();
-    };
-    return {opPositie(5, "SORTEERKODE"), opPositie(5, "WAARDE"), opPositie(6, "SORTEERKODE"), opPositie(6, "WAARDE")};
-}
-
 // A sum or count over the current note's trolleys that meet `conditie`, a
 // fixed fragment whose placeholders take `waarden`.
-int TDM_EAB::somOverKarren(const QString &kolom, const QString &conditie, const QVariantList &waarden)
+int EABKarren::somOverKarren(const QString &kolom, const QString &conditie, const QVariantList &waarden)
 {
-    return leesWaarde(QStringLiteral("select %1 from KARREN where EAB = ? and (%2)").arg(kolom, conditie), QVariantList{HuidigeEAB()} + waarden)
+    return leesWaarde(QStringLiteral("select %1 from KARREN where EAB = ? and (%2)").arg(kolom, conditie), QVariantList{m_nota.HuidigeEAB()} + waarden)
         .toInt();
 }
 
@@ -87,79 +115,79 @@ const QString monsterkar = QStringLiteral("upper(SOORT) = 'M'");
 
 } // namespace
 
-int TDM_EAB::AantalMonsterkarren()
+int EABKarren::AantalMonsterkarren()
 {
     return somOverKarren(QStringLiteral("count(NUMMER)"), monsterkar);
 }
 
-int TDM_EAB::AantalKarrenZonderMonsterkar()
+int EABKarren::AantalKarrenZonderMonsterkar()
 {
     return somOverKarren(QStringLiteral("count(NUMMER)"), QStringLiteral("upper(SOORT) <> 'M' or SOORT is null"));
 }
 
-int TDM_EAB::AantalFustenMonsterkarren()
+int EABKarren::AantalFustenMonsterkarren()
 {
     return somOverKarren(QStringLiteral("sum(AANTALFUSTEN)"), monsterkar);
 }
 
-int TDM_EAB::AantalPlatenMonsterkarren()
+int EABKarren::AantalPlatenMonsterkarren()
 {
     return somOverKarren(QStringLiteral("sum(AANTALPLATEN)"), monsterkar);
 }
 
-int TDM_EAB::AantalPlatenVolgpartijkarren()
+int EABKarren::AantalPlatenVolgpartijkarren()
 {
     return somOverKarren(QStringLiteral("sum(AANTALPLATEN)"), QStringLiteral("SOORT in ('V', 'v')"));
 }
 
-int TDM_EAB::AantalPlatenEersteVolgpartijkar()
+int EABKarren::AantalPlatenEersteVolgpartijkar()
 {
     return somOverKarren(QStringLiteral("sum(AANTALPLATEN)"), QStringLiteral("SOORT = 'V'"));
 }
 
-int TDM_EAB::FustenEersteVolgpartijkar()
+int EABKarren::FustenEersteVolgpartijkar()
 {
     return somOverKarren(QStringLiteral("first 1 AANTALFUSTEN"), QStringLiteral("SOORT = 'V'"));
 }
 
-int TDM_EAB::FustenRestkar()
+int EABKarren::FustenRestkar()
 {
     return somOverKarren(QStringLiteral("first 1 AANTALFUSTEN"), QStringLiteral("SOORT = 'r'"));
 }
 
-int TDM_EAB::PlatenRestkar()
+int EABKarren::PlatenRestkar()
 {
     return somOverKarren(QStringLiteral("first 1 AANTALPLATEN"), QStringLiteral("SOORT = 'r'"));
 }
 
-int TDM_EAB::AantalKarrenMetZelfdeFusten()
+int EABKarren::AantalKarrenMetZelfdeFusten()
 {
-    if (!cdsKarren->active() || cdsKarren->isEmpty())
+    if (!m_nota.cdsKarren->active() || m_nota.cdsKarren->isEmpty())
         return 0;
-    const int fusten = cdsKarren->fieldByName(QStringLiteral("AANTALFUSTEN")).asInteger();
+    const int fusten = m_nota.cdsKarren->fieldByName(QStringLiteral("AANTALFUSTEN")).asInteger();
     return somOverKarren(QStringLiteral("count(NUMMER)"), QStringLiteral("AANTALFUSTEN = ?"), {fusten});
 }
 
-void TDM_EAB::KoppelKarBrief(int kar, int brief)
+void EABKarren::KoppelKarBrief(int kar, int brief)
 {
     platform::voerUit(QStringLiteral("insert into EAB_KAR_BRIEF (KAR, BRIEF) values (?, ?)"), {kar, brief});
 }
 
-void TDM_EAB::KoppelEersteKarBrief(int eab, int brief)
+void EABKarren::KoppelEersteKarBrief(int eab, int brief)
 {
     platform::voerUit(QStringLiteral("insert into EAB_KAR_BRIEF (KAR, BRIEF) select first 1 NUMMER, cast(? as integer) from KARREN "
                                      "where EAB = ? and VOLGNUMMER = 1 order by NUMMER desc"),
                       {brief, eab});
 }
 
-void TDM_EAB::KoppelMonsterkarBrief(int eab, int brief)
+void EABKarren::KoppelMonsterkarBrief(int eab, int brief)
 {
     platform::voerUit(QStringLiteral("insert into EAB_KAR_BRIEF (KAR, BRIEF) select first 1 NUMMER, cast(? as integer) from KARREN "
                                      "where EAB = ? and SOORT = 'M' order by NUMMER desc"),
                       {brief, eab});
 }
 
-void TDM_EAB::KoppelPartijBrief(int partij, int brief)
+void EABKarren::KoppelPartijBrief(int partij, int brief)
 {
     platform::voerUit(QStringLiteral("insert into EAB_PARTIJ_BRIEF (PARTIJ, BRIEF) values (?, ?)"), {partij, brief});
 }

@@ -17,11 +17,6 @@ Melder melding(platform::Dialogs &dialogs)
     return [&dialogs](const QString &tekst) { dialogs.showMessage(tekst); };
 }
 
-QString karSoort(int kar)
-{
-    return platform::leesWaarde(QStringLiteral("Select first 1 SOORT from KARREN where nummer=?"), {kar}).toString().trimmed();
-}
-
 } // namespace
 
 TAanvoerType TDM_EAB::GetAanvoerType()
@@ -136,7 +131,7 @@ bool TDM_EAB::IsVBAMonsterkarVoorKlok()
 
 bool TDM_EAB::IsMonsterkarGP()
 {
-    return IsMonsterkarVoorKlok() && AantalMonsterkarren() > 1;
+    return IsMonsterkarVoorKlok() && m_karren.AantalMonsterkarren() > 1;
 }
 
 bool TDM_EAB::IsDenenveilen()
@@ -175,30 +170,7 @@ bool TDM_EAB::HeeftOrderPartijen(int eab)
 
 bool TDM_EAB::HeeftRestkar()
 {
-    return FustenRestkar() > 0;
-}
-
-bool TDM_EAB::IsMonsterkar(int kar)
-{
-    if (kar == -1)
-        return cdsKarren->active() && !cdsKarren->isEmpty()
-            && cdsKarren->fieldByName(QStringLiteral("SOORT")).asString().trimmed().toUpper() == QStringLiteral("M");
-    return karSoort(kar) == QStringLiteral("M");
-}
-
-bool TDM_EAB::IsVolgpartijEersteKar(int kar)
-{
-    QString soort;
-    if (kar == -1)
-        soort = cdsKarren->active() && !cdsKarren->isEmpty() ? cdsKarren->fieldByName(QStringLiteral("SOORT")).asString() : QString();
-    else
-        soort = karSoort(kar);
-    return soort.trimmed() == QStringLiteral("V");
-}
-
-bool TDM_EAB::IsVolgpartijBriefsoort(int briefsoort)
-{
-    return briefsoort == BRIEFSOORT_VOLGPARTIJ_EERSTE_BRIEF || briefsoort == BRIEFSOORT_VOLGPARTIJ_VOLGBRIEF;
+    return m_karren.FustenRestkar() > 0;
 }
 
 } // namespace deliverynotes

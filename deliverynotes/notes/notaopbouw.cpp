@@ -171,7 +171,7 @@ void VervangKarrenEnBrieven(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &modu
             code = core::Get_VolgendeFHBarcode(dlg, {}, true, true, i);
         const int brief = dm.NextNumber(QStringLiteral("BRIEVEN"));
         platform::voerUit(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (?, ?, ?, 'N')"), {brief, eab, code});
-        module.KoppelKarBrief(karren[briefPerKar ? i : 0], brief);
+        module.karren().KoppelKarBrief(karren[briefPerKar ? i : 0], brief);
         if (!stock)
             code = core::Get_VolgendeBarcode(dlg, eab, veiling, code, a4, true, 0);
     }

@@ -114,7 +114,7 @@ void TfrmPrint_Basis::Afdrukken(platform::Dialogs &dlg, const BriefAfdrukOpties 
                          .toInt()
         > 0;
     for (brieven->first(); !zonderKar && !brieven->eof(); brieven->next())
-        zonderKar = !m.cdsKarren->locate(QStringLiteral("NUMMER"), m.GetKarVanBrief(brieven->fieldByName(QStringLiteral("NUMMER")).asInteger()));
+        zonderKar = !m.cdsKarren->locate(QStringLiteral("NUMMER"), m.karren().GetKarVanBrief(brieven->fieldByName(QStringLiteral("NUMMER")).asInteger()));
     if (zonderKar)
         platform::stopMetFout(KarNietGevondenTekst());
     brieven->first();
@@ -123,7 +123,7 @@ void TfrmPrint_Basis::Afdrukken(platform::Dialogs &dlg, const BriefAfdrukOpties 
         const int briefNummer = brieven->fieldByName(QStringLiteral("NUMMER")).asInteger();
         const int soort = brieven->fieldByName(QStringLiteral("BRIEFSOORT")).asInteger();
         const QString barcode = brieven->text("BARCODE");
-        m.cdsKarren->locate(QStringLiteral("NUMMER"), m.GetKarVanBrief(briefNummer));
+        m.cdsKarren->locate(QStringLiteral("NUMMER"), m.karren().GetKarVanBrief(briefNummer));
         if (!(SlaVirtueleBrievenOver() && soort == core::BRIEFSOORT_VIRTUEEL))
             vulBrief(dlg, barcode, briefNummer, positie);
         brieven->locate(QStringLiteral("NUMMER"), briefNummer);

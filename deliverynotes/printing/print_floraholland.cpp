@@ -25,7 +25,7 @@ QString alsTekst(int getal)
 
 TTransportmiddel transportVanBrief(TDM_EAB &m)
 {
-    return m.IsMonsterkar(-1) ? m.GetTransportmiddelMonsterkar() : m.GetTransportmiddel();
+    return m.karren().IsMonsterkar(-1) ? m.GetTransportmiddelMonsterkar() : m.GetTransportmiddel();
 }
 
 int aantalPartijen(const TDM_EAB &m)
@@ -35,7 +35,7 @@ int aantalPartijen(const TDM_EAB &m)
 
 bool isEersteKarNaMonsters(TDM_EAB &m)
 {
-    return m.cdsKarren->recNo() == m.AantalMonsterkarren() + 1;
+    return m.cdsKarren->recNo() == m.karren().AantalMonsterkarren() + 1;
 }
 
 } // namespace
@@ -144,17 +144,17 @@ void TfrmPrint_FloraHolland::VulKop(platform::Dialogs &dlg, Report &r, const QSt
         r.setTekst(QStringLiteral("pplbTotaalTotaal"), kar->text("AANTALFUSTEN"));
         break;
     default:
-        r.setTekst(QStringLiteral("pplbTotaalTotaal"), alsTekst(m.GetAantalFustenVanBrief(m.cdsBrieven->integer("NUMMER"))));
+        r.setTekst(QStringLiteral("pplbTotaalTotaal"), alsTekst(m.karren().GetAantalFustenVanBrief(m.cdsBrieven->integer("NUMMER"))));
         break;
     }
 
     bool hoortBijZichtbaar = false;
     if (m.IsDenenveilen()) {
-        if (m.IsMonsterkar(-1)) {
-            r.setTekst(QStringLiteral("pplbDCVeilenTekst"), QStringLiteral("Hoort bij ") + m.GetVolgpartijBarcode(-1));
+        if (m.karren().IsMonsterkar(-1)) {
+            r.setTekst(QStringLiteral("pplbDCVeilenTekst"), QStringLiteral("Hoort bij ") + m.karren().GetVolgpartijBarcode(-1));
             hoortBijZichtbaar = true;
         } else if (isEersteKarNaMonsters(m)) {
-            r.setTekst(QStringLiteral("pplbDCVeilenTekst"), QStringLiteral("Hoort bij ") + m.GetMonsterbriefBarcode(-1));
+            r.setTekst(QStringLiteral("pplbDCVeilenTekst"), QStringLiteral("Hoort bij ") + m.karren().GetMonsterbriefBarcode(-1));
             hoortBijZichtbaar = true;
         }
     }
@@ -180,19 +180,19 @@ void TfrmPrint_FloraHolland::vulMonsterEnGrotePartij(Report &r)
     TDM_EAB &m = m_eab;
     Dataset *e = m.cdsEAB;
     Dataset *kar = m.cdsKarren;
-    if (m.IsMonsterkar(-1)) {
-        r.setTekst(QStringLiteral("lbEersteBriefkode"), m.GetMonsterbriefBarcode(-1));
+    if (m.karren().IsMonsterkar(-1)) {
+        r.setTekst(QStringLiteral("lbEersteBriefkode"), m.karren().GetMonsterbriefBarcode(-1));
         r.setTekst(QStringLiteral("lbGPKarren"), QStringLiteral("1"));
         r.setTekst(QStringLiteral("lbGPFusten"), kar->text("AANTALFUSTEN"));
         r.setTekst(QStringLiteral("lbGPLebborden_Platen"), kar->text("AANTALPLATEN"));
     } else if (m.IsGrotePartij() || (m.IsConnect() && aantalPartijen(m) == 1 && kar->integer("VOLGNUMMER") == 1)
                || (m.IsBDO() && neeVan(e, "IEDERE_KAR_EEN_BRIEF"))) {
-        r.setTekst(QStringLiteral("lbEersteBriefkode"), m.IsDenenveilen() ? m.GetMonsterbriefBarcode(-1) : e->text("EERSTE_BARCODE"));
+        r.setTekst(QStringLiteral("lbEersteBriefkode"), m.IsDenenveilen() ? m.karren().GetMonsterbriefBarcode(-1) : e->text("EERSTE_BARCODE"));
         if (kar->integer("VOLGNUMMER") == 1 || isEersteKarNaMonsters(m)) {
-            r.setTekst(QStringLiteral("lbGPKarren"), alsTekst(m.AantalKarrenZonderMonsterkar()));
-            r.setTekst(QStringLiteral("lbGPFusten"), alsTekst(e->integer("FUSTENTOTAAL") - m.AantalFustenMonsterkarren()));
+            r.setTekst(QStringLiteral("lbGPKarren"), alsTekst(m.karren().AantalKarrenZonderMonsterkar()));
+            r.setTekst(QStringLiteral("lbGPFusten"), alsTekst(e->integer("FUSTENTOTAAL") - m.karren().AantalFustenMonsterkarren()));
             if (e->integer("AANTALPLATEN") > 0)
-                r.setTekst(QStringLiteral("lbGPLebborden_Platen"), alsTekst(e->integer("AANTALPLATEN") - m.AantalPlatenMonsterkarren()));
+                r.setTekst(QStringLiteral("lbGPLebborden_Platen"), alsTekst(e->integer("AANTALPLATEN") - m.karren().AantalPlatenMonsterkarren()));
         }
     }
     if (m.GetTransportmiddel() == TTransportmiddel::tmGeen)
@@ -227,7 +227,7 @@ QString TfrmPrint_FloraHolland::aanvoerwijze(platform::Dialogs &dlg)
     const QString plus = type == TAanvoerType::atGP_Plus_Bloemen || type == TAanvoerType::atGP_Plus_Planten ? QStringLiteral("+") : QString();
     const bool eersteKar = m.cdsKarren->recNo() == 1;
     if (m.IsDenenveilen()) {
-        if (!m.IsMonsterkar(-1))
+        if (!m.karren().IsMonsterkar(-1))
             return (isEersteKarNaMonsters(m) ? QStringLiteral("GPD%1/M") : QStringLiteral("GPD%1/V")).arg(plus);
         return (eersteKar ? QStringLiteral("GP%1/M") : QStringLiteral("GP%1/V")).arg(plus);
     }
@@ -267,7 +267,7 @@ void TfrmPrint_FloraHolland::VulRegel(Report &r, QChar slot, int)
     const auto naam = [slot](const char *patroon) { return QString::fromLatin1(patroon).arg(slot); };
 
     int aantal = p->integer("FUST_AANTAL");
-    if (m.IsMonsterkar(-1))
+    if (m.karren().IsMonsterkar(-1))
         aantal = m.cdsKarren->integer("AANTALFUSTEN");
     else if (m.IsBDO() && neeVan(e, "IEDERE_KAR_EEN_BRIEF") && aantalPartijen(m) == 1)
         aantal = e->integer("FUSTENTOTAAL");

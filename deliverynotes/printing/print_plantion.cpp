@@ -109,7 +109,7 @@ void TfrmPrint_Plantion::VulKop(platform::Dialogs &dlg, Report &r, const QString
             r.setTekst(QStringLiteral("lbEenkoopskar"), QStringLiteral("X"));
     }
     if (m.IsGrotePartij() && kar->integer("VOLGNUMMER") == 1) {
-        r.setTekst(QStringLiteral("lbGP_Karren"), QString::number(m.AantalKarrenMetZelfdeFusten()));
+        r.setTekst(QStringLiteral("lbGP_Karren"), QString::number(m.karren().AantalKarrenMetZelfdeFusten()));
         r.setTekst(QStringLiteral("lbGP_Fusten"), e->text("FUSTENTOTAAL"));
         if (e->integer("AANTALPLATEN") > 0)
             r.setTekst(QStringLiteral("lbGP_platen"), e->text("AANTALPLATEN"));

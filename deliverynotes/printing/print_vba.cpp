@@ -74,10 +74,10 @@ void TfrmPrint_VBA::VulKop(platform::Dialogs &, Report &r, const QString &barcod
     }
     if (m.IsConnect()) {
         if (m.IsGrotePartij() && kar->integer("VOLGNUMMER") == 1) {
-            r.setTekst(QStringLiteral("lbGP_MVA_Karren"), QString::number(m.AantalKarrenMetZelfdeFusten()));
+            r.setTekst(QStringLiteral("lbGP_MVA_Karren"), QString::number(m.karren().AantalKarrenMetZelfdeFusten()));
             r.setTekst(QStringLiteral("lbGP_MVA_Fusten"), kar->text("AANTALFUSTEN"));
             if (m.HeeftRestkar())
-                r.setTekst(QStringLiteral("lbGP_MVA_Rest"), QString::number(m.FustenRestkar()));
+                r.setTekst(QStringLiteral("lbGP_MVA_Rest"), QString::number(m.karren().FustenRestkar()));
         }
         r.setTekst(QStringLiteral("pplbKopernaam"), e->text("KOPER_NAAM"));
         r.setTekst(QStringLiteral("pplbKopernummer"), e->text("KOPER_NUMMER"));
@@ -155,7 +155,7 @@ QString TfrmPrint_VBA::partijSoort() const
                 return QStringLiteral("GP nr:") + eerste;
             return {};
         case TVBASoortBrief::bsVBA_VV_VerzamelbriefOpMonsterkar: return k + QStringLiteral(",VV");
-        case TVBASoortBrief::bsVBA_LV: return QStringLiteral("VV nr:") + m.GetVerzamelbriefBarcode(-1);
+        case TVBASoortBrief::bsVBA_LV: return QStringLiteral("VV nr:") + m.karren().GetVerzamelbriefBarcode(-1);
         default: return {};
         }
     }
@@ -195,8 +195,8 @@ QString TfrmPrint_VBA::dcStuks(int positie) const
     if (IsVolgkar())
         return QStringLiteral("1");
     switch (SoortBrief()) {
-    case TVBASoortBrief::bsVBA_MonsterkarBrief: return QString::number(m.AantalMonsterkarren());
-    case TVBASoortBrief::bsVBA_VV_VerzamelbriefOpMonsterkar: return QString::number(m.AantalKarrenZonderMonsterkar());
+    case TVBASoortBrief::bsVBA_MonsterkarBrief: return QString::number(m.karren().AantalMonsterkarren());
+    case TVBASoortBrief::bsVBA_VV_VerzamelbriefOpMonsterkar: return QString::number(m.karren().AantalKarrenZonderMonsterkar());
     case TVBASoortBrief::bsVBA_LV: return QStringLiteral("1");
     case TVBASoortBrief::bsVBAOnbepaald: return {};
     default: return m.cdsEAB->text("AANTALKARREN");

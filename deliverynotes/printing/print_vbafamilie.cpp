@@ -132,8 +132,8 @@ void TfrmPrint_VBAFamilie::VulNAW(Report &r, const QString &nawVeilingcode) cons
 QString TfrmPrint_VBAFamilie::EersteBriefkode(const QString &voorvoegselGP) const
 {
     TDM_EAB &m = m_eab;
-    if (m.IsMonsterkarVoorKlok() && m.IsVolgpartijEersteKar(-1))
-        return QStringLiteral("VV:") + m.GetMonsterbriefBarcode(-1);
+    if (m.IsMonsterkarVoorKlok() && m.karren().IsVolgpartijEersteKar(-1))
+        return QStringLiteral("VV:") + m.karren().GetMonsterbriefBarcode(-1);
     if (IsVolgkar())
         return voorvoegselGP + m.cdsEAB->text("EERSTE_BARCODE");
     return {};
@@ -146,11 +146,11 @@ QString TfrmPrint_VBAFamilie::AantalKarren(int positie) const
     if (m_veiling == Veiling::Plantion && !(m.IsBDO() && neeVan(e, "IEDERE_KAR_EEN_BRIEF")))
         return QStringLiteral("1");
     if (m.IsConnect())
-        return m_veiling == Veiling::Plantion ? QString::number(m.AantalKarrenZonderMonsterkar()) : QString();
+        return m_veiling == Veiling::Plantion ? QString::number(m.karren().AantalKarrenZonderMonsterkar()) : QString();
     if (m.IsMonsterkarVoorKlok()) {
         switch (SoortBrief()) {
-        case TVBASoortBrief::bsVBA_MonsterkarBrief: return QString::number(m.AantalMonsterkarren());
-        case TVBASoortBrief::bsVBA_VV_VerzamelbriefOpMonsterkar: return QString::number(m.AantalKarrenZonderMonsterkar());
+        case TVBASoortBrief::bsVBA_MonsterkarBrief: return QString::number(m.karren().AantalMonsterkarren());
+        case TVBASoortBrief::bsVBA_VV_VerzamelbriefOpMonsterkar: return QString::number(m.karren().AantalKarrenZonderMonsterkar());
         case TVBASoortBrief::bsVBA_LV: return QStringLiteral("1");
         default: return {};
         }
@@ -173,7 +173,7 @@ QString TfrmPrint_VBAFamilie::AantalPlaten(int positie) const
         if (positie != 1)
             return {};
         if (verzamelbrief) {
-            const int platen = m.AantalPlatenVolgpartijkarren();
+            const int platen = m.karren().AantalPlatenVolgpartijkarren();
             return platen == 0 ? QString() : QString::number(platen);
         }
         if (m.IsConnect()) {
@@ -196,9 +196,9 @@ int TfrmPrint_VBAFamilie::AantalFustenRegel() const
     TDM_EAB &m = m_eab;
     Dataset *e = m.cdsEAB;
     const int partijen = m.cdsPartijen->recordCount();
-    if (m_veiling != Veiling::Ai2 && m.IsMonsterkar(-1)) {
+    if (m_veiling != Veiling::Ai2 && m.karren().IsMonsterkar(-1)) {
         if (SoortBrief() == TVBASoortBrief::bsVBA_VV_VerzamelbriefOpMonsterkar)
-            return m.FustenEersteVolgpartijkar();
+            return m.karren().FustenEersteVolgpartijkar();
         return m.cdsKarren->integer("AANTALFUSTEN");
     }
     const bool eenBriefEenPartij = neeVan(e, "IEDERE_KAR_EEN_BRIEF") && partijen == 1 && (m_veiling == Veiling::Ai2 || m.IsBDO());

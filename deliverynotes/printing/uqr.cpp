@@ -25,15 +25,15 @@ namespace {
 void referenties(TDM_EAB &m, int briefsoort, QRBrief &brief)
 {
     const bool verwijst = m.IsMonsterkarVoorKlok()
-                          && (TDM_EAB::IsVolgpartijBriefsoort(briefsoort) || briefsoort == core::BRIEFSOORT_MONSTER_VBA_VV);
+                          && (EABKarren::IsVolgpartijBriefsoort(briefsoort) || briefsoort == core::BRIEFSOORT_MONSTER_VBA_VV);
     if (!verwijst) {
         brief.referentie = m.cdsEAB->text("EERSTE_BARCODE");
         return;
     }
-    brief.referentie = m.GetVerzamelbriefBarcode(-1);
+    brief.referentie = m.karren().GetVerzamelbriefBarcode(-1);
     const TVestiging ves = m.GetEindvestiging();
     if (ves == TVestiging::vesRijnsburg || ves == TVestiging::vesEelde || ves == TVestiging::vesNaaldwijk)
-        brief.monsterbrief = m.GetMonsterbriefBarcode(-1);
+        brief.monsterbrief = m.karren().GetMonsterbriefBarcode(-1);
 }
 
 QRPartij partijVan(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &m, int briefsoort, bool grotePartij, int karVanBrief)
@@ -45,9 +45,9 @@ QRPartij partijVan(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &m, int briefs
     partij.fustCode = p->text("FUST_CODE");
     partij.fustInhoud = p->text("FUST_INHOUD");
     if (briefsoort == core::BRIEFSOORT_MONSTER_VBA_VV)
-        partij.aantalFusten = QString::number(m.FustenEersteVolgpartijkar());
+        partij.aantalFusten = QString::number(m.karren().FustenEersteVolgpartijkar());
     else if (grotePartij)
-        partij.aantalFusten = QString::number(m.GetAantalFustenVanKar(karVanBrief));
+        partij.aantalFusten = QString::number(m.karren().GetAantalFustenVanKar(karVanBrief));
     else
         partij.aantalFusten = p->text("FUST_AANTAL");
     partij.prijsDoordraai = p->fieldByName(QStringLiteral("PRIJS_KLOK_DOORDRAAI")).asFloat();
@@ -100,7 +100,7 @@ QString MaakQRTekst(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &m, int eab, 
     Dataset *e = m.cdsEAB;
     Dataset *kar = m.cdsKarren;
     const int briefsoort = m.cdsBrieven->integer("BRIEFSOORT");
-    const int karVanBrief = m.GetKarVanBrief(briefNummer);
+    const int karVanBrief = m.karren().GetKarVanBrief(briefNummer);
     const bool grotePartij = m.IsGrotePartij();
     const bool monsterkar = kar->text("SOORT").toUpper() == QLatin1String("M");
 
@@ -123,17 +123,17 @@ QString MaakQRTekst(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &m, int eab, 
         brief.transportcode = core::TransportmiddelToCode(m.GetTransportmiddelMonsterkar());
 
     if (briefsoort == core::BRIEFSOORT_MONSTER_VBA_VV)
-        brief.platen = m.AantalPlatenEersteVolgpartijkar();
+        brief.platen = m.karren().AantalPlatenEersteVolgpartijkar();
     else if (kar->integer("AANTALPLATEN") > 0 && positie == 1)
         brief.platen = kar->integer("AANTALPLATEN");
 
     if (m.IsMonsterkarVoorKlok()) {
-        if (briefsoort == core::BRIEFSOORT_MONSTER_VBA_VV || TDM_EAB::IsVolgpartijBriefsoort(briefsoort))
-            brief.karren = m.AantalKarrenZonderMonsterkar();
+        if (briefsoort == core::BRIEFSOORT_MONSTER_VBA_VV || EABKarren::IsVolgpartijBriefsoort(briefsoort))
+            brief.karren = m.karren().AantalKarrenZonderMonsterkar();
         else
-            brief.karren = m.AantalMonsterkarren();
+            brief.karren = m.karren().AantalMonsterkarren();
     } else if (grotePartij) {
-        brief.karren = m.AantalKarrenZonderMonsterkar();
+        brief.karren = m.karren().AantalKarrenZonderMonsterkar();
     }
 
     const QString barcode = brief.barcode;

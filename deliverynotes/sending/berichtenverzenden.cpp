@@ -203,10 +203,10 @@ bool BerichtenVerzenden::opnieuwVersturen(platform::Dialogs &dlg, int eab, core:
 
 std::optional<platform::ItemUitkomst> BerichtenVerzenden::EKTVanNota(platform::Dialogs &dlg, int eab)
 {
-    if (!m_eab.EKTVersturen(dlg, eab))
+    if (!m_eab.ekt().EKTVersturen(dlg, eab))
         return std::nullopt;
     // A build error must not send an older message of the note.
-    if (!m_eab.MaakEKT(dlg, eab, m_klok())) {
+    if (!m_eab.ekt().MaakEKT(dlg, eab, m_klok())) {
         dlg.warning(QStringLiteral("Let op: EKT is níet verzonden (!)"));
         return std::nullopt;
     }
@@ -296,7 +296,7 @@ bool BerichtenVerzenden::EKTAanmakenEnVersturen(platform::Dialogs &dlg, int eab)
         return false;
     }
     // A build error has been told; nothing older is offered for sending.
-    if (!m_eab.MaakEKT(dlg, eab, m_klok()))
+    if (!m_eab.ekt().MaakEKT(dlg, eab, m_klok()))
         return false;
     if (dlg.ask(QStringLiteral("EKT is aangemaakt. nu verzenden ? "), platform::Buttons::YesNo) != platform::Answer::Yes)
         return false;

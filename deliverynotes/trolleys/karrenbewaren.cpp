@@ -47,9 +47,9 @@ void KarrenEnBrievenBewaren(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab,
             platform::voerUit(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT, AFDRUKDATUM, BRIEFSOORT) values (?, ?, ?, ?, ?, ?)"),
                       {nummer, nota, barcode, wasAfgedrukt ? QStringLiteral("J") : QStringLiteral("N"),
                        wasAfgedrukt ? afgedrukt.value(barcode) : platform::nullDatum(), brief.soort});
-            eab.KoppelKarBrief(karNummers[std::size_t(brief.kolom)], nummer);
+            eab.karren().KoppelKarBrief(karNummers[std::size_t(brief.kolom)], nummer);
             for (const int partij : brief.partijen)
-                eab.KoppelPartijBrief(partij, nummer);
+                eab.karren().KoppelPartijBrief(partij, nummer);
         }
         eab.barcodes().BarcodesInnemen(dlg, nota, a4);
     });

@@ -89,8 +89,8 @@ void NotaKarren::Laden()
 {
     TDM_EAB &eab = m_brief.module();
     telling = {};
-    telling.monsterkarren = eab.AantalMonsterkarren();
-    telling.karren = eab.AantalKarrenZonderMonsterkar();
+    telling.monsterkarren = eab.karren().AantalMonsterkarren();
+    telling.karren = eab.karren().AantalKarrenZonderMonsterkar();
     Dataset *karren = eab.cdsKarren;
     const int records = karren->viewRowCount();
     const int aantalKarren = m_brief.module().cdsEAB->fieldByName(QStringLiteral("AANTALKARREN")).asInteger();
@@ -108,7 +108,7 @@ void NotaKarren::Laden()
         KarKolom &k = m_kolommen[std::size_t(rij)];
         const QString soort = waarde(rij, "SOORT").toString().trimmed();
         k.soort = soort.isEmpty() ? QChar() : soort.at(0);
-        k.barcode = eab.GetKarBarcode(waarde(rij, "NUMMER").toInt());
+        k.barcode = eab.karren().GetKarBarcode(waarde(rij, "NUMMER").toInt());
         k.fusten = waarde(rij, "AANTALFUSTEN").toInt();
         k.platen = waarde(rij, "AANTALPLATEN").toInt();
         if (!waarde(rij, "KARNUMMER").isNull())
@@ -126,7 +126,7 @@ void NotaKarren::Laden()
         } else if (k.soort == core::KARSOORT_MONSTERPARTIJ_EERSTEKAR) {
             telling.monsterFustenPerKar = k.fusten;
             telling.monsterLegbordenPerKar = k.platen;
-            verzamelbrief = eab.GetVerzamelbriefBarcode(-1);
+            verzamelbrief = eab.karren().GetVerzamelbriefBarcode(-1);
         } else if (k.soort == core::KARSOORT_GP_RESTKAR) {
             telling.restEenheden = k.fusten;
             telling.restLegborden = k.platen;

@@ -105,7 +105,7 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(core::TDM &dm, QWidget *owner, 
             lijst->setFiltered(true);
         }
     } else {
-        setWindowTitle(QStringLiteral("Beelden bij Monsterkar ") + m_eab.GetMonsterbriefBarcode(-1));
+        setWindowTitle(QStringLiteral("Beelden bij Monsterkar ") + m_eab.karren().GetMonsterbriefBarcode(-1));
     }
     // The product pages follow the lot; without it they stay empty rather
     // than show whatever lot row happens to be current.

@@ -32,7 +32,7 @@ bool TransactieVersturen(platform::Dialogs &dlg, core::TDM &dm, TDM_EKT &ekt, de
                    platform::Buttons::YesNo)
             == platform::Answer::Yes;
     // A failed build has been told; the old message must not go in its place.
-    if (opnieuw && !notas.MaakEKT(dlg, eab))
+    if (opnieuw && !notas.ekt().MaakEKT(dlg, eab))
         return false;
     core::VerzendRonde ronde;
     ronde.verslag.voegToe(deliverynotes::BerichtenVerzenden(dm, notas, mail).VerstuurEKT(eab));

@@ -56,7 +56,7 @@ TEST(MaakEKT, VervangtAlleenEigenRijenEnSchrijftHetBericht)
     f.sql(QStringLiteral("insert into EKT_SORTEERKODEN (TRANSACTIE, VOLGNUMMER, SORTEERKODE, EKT) values (500, 1, 'S20', 500)"));
 
     for (int keer = 0; keer < 2; ++keer) {
-        ASSERT_TRUE(f.eab.MaakEKT(f.fx.dialogs, 1, nu)) << keer;
+        ASSERT_TRUE(f.eab.ekt().MaakEKT(f.fx.dialogs, 1, nu)) << keer;
         EXPECT_EQ(f.fx.kolom(QStringLiteral("select VOLGNUMMER || '|' || KOPERNUMMER || '|' || VEILINGCODE || '|' || AANTAL_EENHEDEN || '|' || "
                                             "coalesce(KLOKNUMMER, '-') || '|' || coalesce(ZETELNUMMER, '-') || '|' || "
                                             "coalesce(AANTAL_KARREN_COMMERCIEEL, -1) || '|' || iif(BERICHT is null, '-', 'bericht') from EKT "
@@ -85,11 +85,11 @@ TEST(MaakEKT, EenMislukteNieuweEKTLaatDeOudeStaan)
 {
     EKTFixture f;
     f.notaMetPartijen(1, 2, 1);
-    ASSERT_TRUE(f.eab.MaakEKT(f.fx.dialogs, 1, nu));
+    ASSERT_TRUE(f.eab.ekt().MaakEKT(f.fx.dialogs, 1, nu));
     const QStringList eerder = f.fx.kolom(QStringLiteral("select NUMMER || '|' || VOLGNUMMER || '|' || TRANSACTIE_ID from EKT order by 1"));
     ASSERT_EQ(eerder.size(), 2);
     f.sql(QStringLiteral("update EAB_PARTIJEN set PLANTENPASPOORT = 'NL-12345678901234567' where NUMMER = 102"));
-    EXPECT_THROW(f.eab.MaakEKT(f.fx.dialogs, 1, nu), platform::SqlFout);
+    EXPECT_THROW(f.eab.ekt().MaakEKT(f.fx.dialogs, 1, nu), platform::SqlFout);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select NUMMER || '|' || VOLGNUMMER || '|' || TRANSACTIE_ID from EKT order by 1")), eerder);
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EKT_SORTEERKODEN")), 2);
 }
@@ -101,8 +101,8 @@ TEST(MaakEKT, SorteerkodeSleutelsBotsenNietVanafPartij11)
     EKTFixture f;
     f.notaMetPartijen(1, 12, 1);
     f.notaMetPartijen(2, 2, 1);
-    ASSERT_TRUE(f.eab.MaakEKT(f.fx.dialogs, 1, nu));
-    ASSERT_TRUE(f.eab.MaakEKT(f.fx.dialogs, 2, nu));
+    ASSERT_TRUE(f.eab.ekt().MaakEKT(f.fx.dialogs, 1, nu));
+    ASSERT_TRUE(f.eab.ekt().MaakEKT(f.fx.dialogs, 2, nu));
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EKT_SORTEERKODEN")), 14);
     EXPECT_EQ(f.getal(QStringLiteral("select count(distinct TRANSACTIE) from EKT_SORTEERKODEN")), 14);
 }
@@ -111,7 +111,7 @@ TEST(MaakEKT, MeerderePartijenOpMeerdereKarrenGeeftEenFoutZonderBericht)
 {
     EKTFixture f;
     f.notaMetPartijen(1, 2, 2);
-    EXPECT_FALSE(f.eab.MaakEKT(f.fx.dialogs, 1, nu));
+    EXPECT_FALSE(f.eab.ekt().MaakEKT(f.fx.dialogs, 1, nu));
     EXPECT_TRUE(f.fx.dialogs.texts().contains(QStringLiteral(
         "Meerdere partijen en meerdere karren : EKT maken is niet mogelijk. Pas de gegevens aan. Maak bv 2 aparte EAB's ")));
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EKT where BERICHT is not null")), 0);
@@ -122,7 +122,7 @@ TEST(MaakEKT, ZonderKoperGeenEKT)
     EKTFixture f;
     f.notaMetPartijen(1, 1, 1);
     f.sql(QStringLiteral("update EAB set KOPER_NUMMER = null where NUMMER = 1"));
-    EXPECT_FALSE(f.eab.MaakEKT(f.fx.dialogs, 1, nu));
+    EXPECT_FALSE(f.eab.ekt().MaakEKT(f.fx.dialogs, 1, nu));
     EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("EKT niet relevant (géén koper bij EAB)")});
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EKT")), 0);
 }
@@ -149,7 +149,7 @@ TEST(MaakEKT, EKTVersturenVolgtDeKoperOokZonderAdres)
         f.notaMetPartijen(1, 1, 1);
         f.sql(QStringLiteral("update KOPERS set EKT_VERSTUREN = '%1', EMAIL_EKT = '%2'")
                   .arg(QLatin1String(g.versturen), QLatin1String(g.email)));
-        EXPECT_EQ(f.eab.EKTVersturen(f.fx.dialogs, 1), g.verwacht) << g.versturen << g.email;
+        EXPECT_EQ(f.eab.ekt().EKTVersturen(f.fx.dialogs, 1), g.verwacht) << g.versturen << g.email;
         EXPECT_EQ(f.fx.dialogs.texts(), g.meldingen) << g.versturen << g.email;
     }
 }

@@ -161,7 +161,7 @@ TEST(BriefKop, ABuyerTakesItsAuctionAdministrationNumberWhicheverControlPickedIt
         // own or other auction's number equals the administration number.
         EXPECT_EQ(KoperVanNota(brief.Nummer()), std::optional<int>(g.koper)) << g.naam;
         f.fx.dialogs.clear();
-        EXPECT_EQ(f.eab.EKTVersturen(f.fx.dialogs, brief.Nummer()), g.ektVersturen) << g.naam;
+        EXPECT_EQ(f.eab.ekt().EKTVersturen(f.fx.dialogs, brief.Nummer()), g.ektVersturen) << g.naam;
         EXPECT_FALSE(f.fx.dialogs.texts().join(QLatin1Char('|')).contains(QStringLiteral("verkeerd"))) << g.naam;
         f.fx.dialogs.answerNo();
         brief.MagSluiten();

@@ -27,8 +27,8 @@ TEST(DMEAB, OpenEABMakesOneNoteCurrentWithAllItsRows)
             f.sql(QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE) values (%1, 5, 'S20')").arg(partij));
             f.sql(QStringLiteral("insert into KARREN (NUMMER, EAB, VOLGNUMMER) values (%1, %2, %3)").arg(kar).arg(nota).arg(i));
             f.sql(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE) values (%1, %2, '%1')").arg(brief).arg(nota));
-            f.eab.KoppelKarBrief(kar, brief);
-            f.eab.KoppelPartijBrief(partij, brief);
+            f.eab.karren().KoppelKarBrief(kar, brief);
+            f.eab.karren().KoppelPartijBrief(partij, brief);
         }
         f.sql(QStringLiteral("insert into EAB_MONSTERKAR_BEELDEN (EAB, VOLGNUMMER, BEELDCODE) values (%1, 1, 'M')").arg(nota));
     }
@@ -138,49 +138,49 @@ TEST(DMEAB, TrolleysLettersAndTheirCounts)
                   .arg(b.nummer)
                   .arg(QLatin1String(b.barcode))
                   .arg(b.soort));
-    f.eab.KoppelMonsterkarBrief(7, 12);
-    f.eab.KoppelMonsterkarBrief(7, 11); // the second link of the same trolley
-    f.eab.KoppelKarBrief(3, 13);
-    f.eab.KoppelEersteKarBrief(7, 14);
+    f.eab.karren().KoppelMonsterkarBrief(7, 12);
+    f.eab.karren().KoppelMonsterkarBrief(7, 11); // the second link of the same trolley
+    f.eab.karren().KoppelKarBrief(3, 13);
+    f.eab.karren().KoppelEersteKarBrief(7, 14);
 
     f.eab.OpenEAB(7);
-    EXPECT_EQ(f.eab.GetKarBarcode(1), QStringLiteral("00011")); // its first link
-    EXPECT_EQ(f.eab.GetKarBarcode(6), QString());
-    EXPECT_EQ(f.eab.GetKarVanBrief(13), 3);
-    EXPECT_EQ(f.eab.GetKarVanBrief(14), 1); // VOLGNUMMER 1 of note 7
-    EXPECT_EQ(f.eab.GetMonsterbriefBarcode(-1), QStringLiteral("00010"));
-    EXPECT_EQ(f.eab.GetVerzamelbriefBarcode(7), QStringLiteral("00011"));
-    EXPECT_EQ(f.eab.GetVolgpartijBarcode(-1), QStringLiteral("00012"));
-    EXPECT_EQ(f.eab.GetVolgpartijBarcode(8), QString());
+    EXPECT_EQ(f.eab.karren().GetKarBarcode(1), QStringLiteral("00011")); // its first link
+    EXPECT_EQ(f.eab.karren().GetKarBarcode(6), QString());
+    EXPECT_EQ(f.eab.karren().GetKarVanBrief(13), 3);
+    EXPECT_EQ(f.eab.karren().GetKarVanBrief(14), 1); // VOLGNUMMER 1 of note 7
+    EXPECT_EQ(f.eab.karren().GetMonsterbriefBarcode(-1), QStringLiteral("00010"));
+    EXPECT_EQ(f.eab.karren().GetVerzamelbriefBarcode(7), QStringLiteral("00011"));
+    EXPECT_EQ(f.eab.karren().GetVolgpartijBarcode(-1), QStringLiteral("00012"));
+    EXPECT_EQ(f.eab.karren().GetVolgpartijBarcode(8), QString());
 
-    EXPECT_EQ(f.eab.AantalMonsterkarren(), 2);
-    EXPECT_EQ(f.eab.AantalKarrenZonderMonsterkar(), 4);
-    EXPECT_EQ(f.eab.AantalFustenMonsterkarren(), 8);
-    EXPECT_EQ(f.eab.AantalPlatenMonsterkarren(), 4);
-    EXPECT_EQ(f.eab.AantalPlatenVolgpartijkarren(), 12);
-    EXPECT_EQ(f.eab.AantalPlatenEersteVolgpartijkar(), 6);
-    EXPECT_EQ(f.eab.FustenEersteVolgpartijkar(), 20);
-    EXPECT_EQ(f.eab.FustenRestkar(), 7);
-    EXPECT_EQ(f.eab.PlatenRestkar(), 3);
+    EXPECT_EQ(f.eab.karren().AantalMonsterkarren(), 2);
+    EXPECT_EQ(f.eab.karren().AantalKarrenZonderMonsterkar(), 4);
+    EXPECT_EQ(f.eab.karren().AantalFustenMonsterkarren(), 8);
+    EXPECT_EQ(f.eab.karren().AantalPlatenMonsterkarren(), 4);
+    EXPECT_EQ(f.eab.karren().AantalPlatenVolgpartijkarren(), 12);
+    EXPECT_EQ(f.eab.karren().AantalPlatenEersteVolgpartijkar(), 6);
+    EXPECT_EQ(f.eab.karren().FustenEersteVolgpartijkar(), 20);
+    EXPECT_EQ(f.eab.karren().FustenRestkar(), 7);
+    EXPECT_EQ(f.eab.karren().PlatenRestkar(), 3);
     EXPECT_TRUE(f.eab.HeeftRestkar());
     EXPECT_TRUE(f.eab.IsMonsterkarGP());
     f.eab.cdsKarren->locate(QStringLiteral("NUMMER"), 3);
-    EXPECT_EQ(f.eab.AantalKarrenMetZelfdeFusten(), 3);
-    EXPECT_EQ(f.eab.GetAantalFustenVanBrief(13), 0); // no lots on that letter
-    EXPECT_EQ(f.eab.GetAantalFustenVanKar(5), 7);
+    EXPECT_EQ(f.eab.karren().AantalKarrenMetZelfdeFusten(), 3);
+    EXPECT_EQ(f.eab.karren().GetAantalFustenVanBrief(13), 0); // no lots on that letter
+    EXPECT_EQ(f.eab.karren().GetAantalFustenVanKar(5), 7);
 
     // A sample trolley "m": as the current row it counts, asked by number only "M" does.
     f.eab.cdsKarren->locate(QStringLiteral("NUMMER"), 2);
-    EXPECT_TRUE(f.eab.IsMonsterkar(-1));
-    EXPECT_FALSE(f.eab.IsMonsterkar(2));
-    EXPECT_TRUE(f.eab.IsMonsterkar(1));
-    EXPECT_TRUE(f.eab.IsVolgpartijEersteKar(3));
-    EXPECT_FALSE(f.eab.IsVolgpartijEersteKar(4));
+    EXPECT_TRUE(f.eab.karren().IsMonsterkar(-1));
+    EXPECT_FALSE(f.eab.karren().IsMonsterkar(2));
+    EXPECT_TRUE(f.eab.karren().IsMonsterkar(1));
+    EXPECT_TRUE(f.eab.karren().IsVolgpartijEersteKar(3));
+    EXPECT_FALSE(f.eab.karren().IsVolgpartijEersteKar(4));
 
     f.eab.OpenEAB(8);
-    EXPECT_EQ(f.eab.AantalMonsterkarren(), 1);
+    EXPECT_EQ(f.eab.karren().AantalMonsterkarren(), 1);
     EXPECT_FALSE(f.eab.HeeftRestkar());
-    EXPECT_EQ(f.eab.AantalPlatenVolgpartijkarren(), 0);
+    EXPECT_EQ(f.eab.karren().AantalPlatenVolgpartijkarren(), 0);
 }
 
 TEST(DMEAB, LinksUseTheKeysTheyAreGivenNotTheNewestRows)
@@ -194,10 +194,10 @@ TEST(DMEAB, LinksUseTheKeysTheyAreGivenNotTheNewestRows)
     f.sql(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE) values (20, 1, '20')"));
     f.sql(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE) values (21, 2, '21')"));
     f.sql(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB) values (30, 1)"));
-    f.eab.KoppelKarBrief(10, 20);
-    f.eab.KoppelMonsterkarBrief(1, 20);
-    f.eab.KoppelEersteKarBrief(1, 20);
-    f.eab.KoppelPartijBrief(30, 20);
+    f.eab.karren().KoppelKarBrief(10, 20);
+    f.eab.karren().KoppelMonsterkarBrief(1, 20);
+    f.eab.karren().KoppelEersteKarBrief(1, 20);
+    f.eab.karren().KoppelPartijBrief(30, 20);
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_KAR_BRIEF where KAR = 10 and BRIEF = 20")), 3);
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_KAR_BRIEF where KAR = 11 or BRIEF = 21")), 0);
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJ_BRIEF where PARTIJ = 30 and BRIEF = 20")), 1);

@@ -194,8 +194,8 @@ TEST(EABOverzicht, DeletingANoteLeavesNothingOfItBehind)
         f.sql(QStringLiteral("insert into KARREN (NUMMER, EAB) values (%1, %2)").arg(n).arg(nota));
         f.sql(QStringLiteral("insert into BRIEVEN (NUMMER, EAB) values (%1, %2)").arg(n).arg(nota));
         f.sql(QStringLiteral("insert into EAB_MONSTERKAR_BEELDEN (EAB, VOLGNUMMER) values (%1, 1)").arg(nota));
-        f.eab.KoppelKarBrief(n, n);
-        f.eab.KoppelPartijBrief(n, n);
+        f.eab.karren().KoppelKarBrief(n, n);
+        f.eab.karren().KoppelPartijBrief(n, n);
     }
     f.eab.FilterEABOverzicht(13, vandaag);
     ASSERT_TRUE(f.eab.cdsEABInfo->locate(QStringLiteral("NUMMER"), 1));

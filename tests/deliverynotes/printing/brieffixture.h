@@ -44,7 +44,7 @@ struct BriefFixture : EABFixture {
     {
         sql(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, BRIEFSOORT) values (%1, %2, '%3', %4)")
                 .arg(nummer).arg(nota).arg(barcode).arg(soort));
-        eab.KoppelKarBrief(kar, nummer);
+        eab.karren().KoppelKarBrief(kar, nummer);
     }
     void partij(int nummer, int nota, int volgnummer, const QString &barcode, const QString &kolommen = {}, const QString &waarden = {})
     {
@@ -63,7 +63,7 @@ struct BriefFixture : EABFixture {
         kar(10, 1, 1);
         brief(20, 1, 10, QStringLiteral("4711"));
         partij(30, 1, 1, QStringLiteral("4711"));
-        eab.KoppelPartijBrief(30, 20);
+        eab.karren().KoppelPartijBrief(30, 20);
     }
 
     // The symbols of one kind read back from the first page of a PDF.

@@ -84,7 +84,7 @@ TEST(BrievenCodes, AFloraHollandLetterCodeWithLettersReadsBackFromTheA4Pdf)
         f.kar(10, 1, 1);
         f.brief(20, 1, 10, code);
         f.partij(30, 1, 1, code);
-        f.eab.KoppelPartijBrief(30, 20);
+        f.eab.karren().KoppelPartijBrief(30, 20);
         f.eab.OpenEAB(1);
         BriefAfdrukOpties opties;
         opties.a4 = true;
@@ -231,7 +231,7 @@ TEST(Brieven, ALetterWithoutTrolleyOrQRCodeStopsThePrintBeforeAnyPaper)
             f.brief(21, 1, 10, QStringLiteral("4712"), core::BRIEFSOORT_DEELKAR_VOLGBRIEF);
         f.partij(31, 1, 2, QStringLiteral("4712"));
         f.sql(QStringLiteral("update EAB_PARTIJEN set PLANTENPASPOORT = '%1' where NUMMER = 31").arg(QString::fromUtf8(g.paspoort)));
-        f.eab.KoppelPartijBrief(31, 21);
+        f.eab.karren().KoppelPartijBrief(31, 21);
         f.eab.OpenEAB(1);
         BriefAfdrukOpties opties;
         opties.a4 = true;

@@ -20,8 +20,8 @@ struct KarrenFixture : BriefFixture {
         sql(QStringLiteral("update BRIEVEN set AFGEDRUKT = 'J', AFDRUKDATUM = '2026-03-01 10:00:00' where NUMMER = 20"));
         partij(30, 1, 1, QStringLiteral("4711"));
         partij(31, 1, 2, QStringLiteral("4712"));
-        eab.KoppelPartijBrief(30, 20);
-        eab.KoppelPartijBrief(31, 20);
+        eab.karren().KoppelPartijBrief(30, 20);
+        eab.karren().KoppelPartijBrief(31, 20);
         eab.OpenEAB(1);
     }
 
