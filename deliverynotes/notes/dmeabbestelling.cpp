@@ -268,7 +268,7 @@ bool EABBestellingen::BestellingToevoegen(platform::Dialogs &dlg, int eab, int o
             m_dm.producten().BerekenBelading(dlg, regel.value(QStringLiteral("AANTAL_BESTELD")).toInt(),
                                       core::IntegerToTransportEenheid(kolom(regel, "AANTAL_BESTELD_EENHEID").toInt()),
                                       regel.value(QStringLiteral("BELADING")).toInt());
-        const QString vbnNaam = m_vbn.GetProductnaam(productcode);
+        const QString vbnNaam = m_vbn.producten().GetProductnaam(productcode);
         const QString omschrijving = kolom(regel, "OMSCHRIJVING");
         QString kenmerk[5]; // K01, K02, P01, P02, P03
         const QStringList vasteKenmerken = {QStringLiteral("K01"), QStringLiteral("K02"), QStringLiteral("P01"), QStringLiteral("P02"),
@@ -286,8 +286,8 @@ bool EABBestellingen::BestellingToevoegen(platform::Dialogs &dlg, int eab, int o
                 kenmerk[vast] = waarde;
             if (code == QStringLiteral("S98"))
                 kwaliteit = waarde;
-            else if (vast < 0 && !sCodes.contains(code) && m_vbn.IsVerplichtKenmerk(productcode, code))
-                sorteerkoden.emplace_back(m_vbn.GetPresentatievolgorde(productcode, code), code, waarde);
+            else if (vast < 0 && !sCodes.contains(code) && m_vbn.producten().IsVerplichtKenmerk(productcode, code))
+                sorteerkoden.emplace_back(m_vbn.producten().GetPresentatievolgorde(productcode, code), code, waarde);
         }
         const int partij = m_dm.NextNumber(QStringLiteral("EAB_PARTIJEN"));
         const int volgnummer = platform::leesWaarde(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ?"), {nota}).toInt() + 1;

@@ -22,14 +22,14 @@ const QString onbekendeGLN = QStringLiteral("?");
 
 QString TDM_VBN::GetBedrijfsnaam(const QString &gln)
 {
-    const auto rij = vraag(QStringLiteral("select BEDRIJFSNAAM from BEDRIJFSCODE where BEDRIJFSCODE = %1").arg(TekstParameter()), {gln});
+    const auto rij = m_verbinding.vraag(QStringLiteral("select BEDRIJFSNAAM from BEDRIJFSCODE where BEDRIJFSCODE = %1").arg(TekstParameter()), {gln});
     return rij ? rij->value(0).toString() : QString();
 }
 
 QString TDM_VBN::GetBedrijfsnaamVolledig(const QString &gln)
 {
     try {
-        const auto rij = vraag(QStringLiteral("select coalesce(BEDRIJFSNAAM, '') || coalesce('[' || JURIDISCHE_NAAM || ']', '') "
+        const auto rij = m_verbinding.vraag(QStringLiteral("select coalesce(BEDRIJFSNAAM, '') || coalesce('[' || JURIDISCHE_NAAM || ']', '') "
                                               "from BEDRIJFSCODE where BEDRIJFSCODE = %1").arg(TekstParameter()),
                                {gln});
         return rij ? rij->value(0).toString() : gln;
@@ -64,7 +64,7 @@ int TDM_VBN::registratienummer(const QString &gln, int VBNDeelnemer::*deelnemerN
     if (const std::optional<VBNDeelnemer> deelnemer = m_lijsten.deelnemer(gln); deelnemer && (*deelnemer).*deelnemerNummer > 0)
         return (*deelnemer).*deelnemerNummer;
     try {
-        const auto rij = vraag(QStringLiteral("select %1 from BEDRIJFSCODE where BEDRIJFSCODE = %2")
+        const auto rij = m_verbinding.vraag(QStringLiteral("select %1 from BEDRIJFSCODE where BEDRIJFSCODE = %2")
                                    .arg(QLatin1String(bedrijfKolom), TekstParameter()),
                                {gln});
         return rij ? rij->value(0).toInt() : 0;
@@ -190,7 +190,7 @@ void TDM_VBN::voegKoperToe(const QString &ean, int kopernummer, const QString &k
 
 QString TDM_VBN::GetLocatieAdres(const QString &locatiecode)
 {
-    const auto rij = vraag(QStringLiteral("select STRAATNAAM, HUISNUMMER, TOEVOEGING, PLAATSNAAM, LOCATIENAAM, LOCATIEOMSCHRIJVING "
+    const auto rij = m_verbinding.vraag(QStringLiteral("select STRAATNAAM, HUISNUMMER, TOEVOEGING, PLAATSNAAM, LOCATIENAAM, LOCATIEOMSCHRIJVING "
                                           "from LOCATIES where LOCATIECODE = %1").arg(TekstParameter()),
                            {locatiecode});
     if (!rij || rij->isEmpty())
@@ -225,7 +225,7 @@ void TDM_VBN::ZoekBedrijven(const QString &naam, const QString &nummer)
     else if (!nummerTekst.isEmpty())
         voorwaarde = opNummer;
 
-    if (!zorgVoorVerbinding()) {
+    if (!m_verbinding.zorgVoorVerbinding()) {
         cdsBedrijven->close();
         return;
     }
@@ -234,7 +234,7 @@ void TDM_VBN::ZoekBedrijven(const QString &naam, const QString &nummer)
         waarden.insert(QStringLiteral("naam"), naamTekst);
     if (!nummerTekst.isEmpty())
         waarden.insert(QStringLiteral("nummer"), nummerTekst);
-    openMetParameters(cdsBedrijven,
+    m_verbinding.openMetParameters(cdsBedrijven,
                       QStringLiteral("select * from BEDRIJFSCODE") + (voorwaarde.isEmpty() ? QString() : QStringLiteral(" where ") + voorwaarde),
                       waarden);
 }
@@ -259,11 +259,11 @@ void TDM_VBN::ZoekLocaties(const QString &code, const QString &naam)
     const QString sql = QStringLiteral("select * from LOCATIES")
                         + (voorwaarden.isEmpty() ? QString() : QStringLiteral(" where ") + voorwaarden.join(QStringLiteral(" and ")));
     Log::info(LogChannel::Sql, sql);
-    if (!zorgVoorVerbinding()) {
+    if (!m_verbinding.zorgVoorVerbinding()) {
         cdsLocaties->close();
         return;
     }
-    openMetParameters(cdsLocaties, sql, waarden);
+    m_verbinding.openMetParameters(cdsLocaties, sql, waarden);
 }
 
 void TDM_VBN::AlleLocaties()

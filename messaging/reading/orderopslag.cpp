@@ -47,8 +47,8 @@ struct Sorteerkoden {
 Sorteerkoden sorteerkodenVan(masterdata::TDM_VBN &codelijsten, int productcode)
 {
     Sorteerkoden s;
-    codelijsten.OpenSorteerkodenVanProduct(productcode, QDate::currentDate());
-    const masterdata::VBNSorteerkoden vbn = codelijsten.GetSorteerkodenVanProduct();
+    codelijsten.producten().OpenSorteerkodenVanProduct(productcode, QDate::currentDate());
+    const masterdata::VBNSorteerkoden vbn = codelijsten.producten().GetSorteerkodenVanProduct();
     for (int i = 0; i < 4; ++i) {
         s.kenmerken.append(platform::tekstOfNull(vbn.kenmerktypen[i]));
         s.typen.append(platform::getalOfNull(static_cast<int>(vbn.voorschriften[i])));
@@ -142,7 +142,7 @@ bool TEDIBericht::OrderOpslaan()
         for (const TOrder_Item &it : o.Items) {
             QString omschrijving = it.OMSCHRIJVING;
             if (omschrijving.trimmed().isEmpty())
-                omschrijving = m_vbn.GetProductnaam(it.PRODUCTCODE);
+                omschrijving = m_vbn.producten().GetProductnaam(it.PRODUCTCODE);
             const Sorteerkoden sk = sorteerkodenVan(m_vbn, it.PRODUCTCODE);
             const int belading = BeladingBepalen(m_dm, it);
             inBeide(QStringLiteral("insert into %1ORDERS_ITEMS (ORDERNUMMER, ITEM, PRODUCTCODE, OMSCHRIJVING, AANTAL_BESTELD, "

@@ -422,7 +422,7 @@ TEST_F(OrderModule, ReportLinesDescribeUnitAndProduct)
     rapport.setDatabase(o.fx.dm.sqlConn());
     rapport.setCommandText(QStringLiteral("select * from ORDERS_ITEMS where ORDERNUMMER = 1 and ITEM = 2"));
     rapport.open();
-    const QString vbn = o.vbn.GetProductnaam(105560);
+    const QString vbn = o.vbn.producten().GetProductnaam(105560);
     ASSERT_FALSE(vbn.isEmpty());
     EXPECT_EQ(rapport.fieldByName(QStringLiteral("eenheid")).asString(), QStringLiteral("fust"));
     EXPECT_EQ(rapport.fieldByName(QStringLiteral("AANTAL_BESTELD_EENHEID")).displayText(), QStringLiteral("fust"));

@@ -371,8 +371,8 @@ int TfrmOrderresponse::CheckVerschillen()
     m_c.sgVerwijderd->setRowCount(1 + int(verschillen.verwijderd.size()));
     for (int i = 0; i < verschillen.verwijderd.size(); ++i) {
         const VerwijderdKenmerk &k = verschillen.verwijderd.at(i);
-        const QString omschrijving = m_vbn.GetKenmerktypeOmschrijving(k.kenmerk);
-        const QString waarde = m_vbn.GetKenmerkwaardeOmschrijving(k.kenmerk, k.waarde);
+        const QString omschrijving = m_vbn.producten().GetKenmerktypeOmschrijving(k.kenmerk);
+        const QString waarde = m_vbn.producten().GetKenmerkwaardeOmschrijving(k.kenmerk, k.waarde);
         m_c.sgVerwijderd->setItem(i + 1, 0, new QTableWidgetItem(omschrijving));
         m_c.sgVerwijderd->setItem(i + 1, 1, new QTableWidgetItem(QStringLiteral("%1 (%2)").arg(waarde, k.waarde)));
     }
@@ -544,8 +544,8 @@ void TfrmOrderresponse::KenmerkVerwijderen()
         return;
     const QString kenmerk = kenmerken->trimmedText("KENMERK");
     const QString waarde = kenmerken->trimmedText("WAARDE");
-    const QString omschrijving = m_vbn.GetKenmerktypeOmschrijving(kenmerk);
-    const QString waardeOmschrijving = m_vbn.GetKenmerkwaardeOmschrijving(kenmerk, waarde);
+    const QString omschrijving = m_vbn.producten().GetKenmerktypeOmschrijving(kenmerk);
+    const QString waardeOmschrijving = m_vbn.producten().GetKenmerkwaardeOmschrijving(kenmerk, waarde);
     if (!platform::dialogs().confirm(QStringLiteral("Sorteerkenemerk verwijderen?\r%1=%2").arg(omschrijving, waardeOmschrijving)))
         return;
     // A delete that fails throws with the database's reason, which the action guard shows.
