@@ -57,7 +57,7 @@ int verkoperKwekernummer(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dial
 {
     if (gln.isEmpty())
         return 0;
-    if (const int nummer = vbn.GetKwekernummerBijGLN(gln, dlg); nummer > 0)
+    if (const int nummer = vbn.relaties().GetKwekernummerBijGLN(gln, dlg); nummer > 0)
         return nummer;
     const bool eigenGLN = dm.instellingen().ean().trimmed() == gln;
     return platform::leesWaarde(QStringLiteral("select first 1 KWEKER from NAW where KWEKER is not null and (trim(EAN) = ? or ? = 1) "
@@ -256,7 +256,7 @@ bool EABBestellingen::BestellingToevoegen(platform::Dialogs &dlg, int eab, int o
             if (!koperGLN.isEmpty()) {
                 int koper = 0;
                 QString naam;
-                m_vbn.GetKoperBijEAN(koperGLN, koper, naam, dlg);
+                m_vbn.relaties().GetKoperBijEAN(koperGLN, koper, naam, dlg);
                 if (koper > 0)
                     nieuw.koperNummer = QString::number(koper);
                 nieuw.koperNaam = naam.trimmed().left(30);

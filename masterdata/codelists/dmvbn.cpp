@@ -138,6 +138,7 @@ TDM_VBN::TDM_VBN(core::TDM &dm, platform::Dialogs &dialogs, QObject *parent)
     m_producten = std::make_unique<VBNProducten>(m_verbinding, m_lijsten, m_naarRAM,
         VBNProductDatasets{cdsProduct, cdsProduct_Kenmerken, cdsReglementairKenmerktype, cdsSorteerkodenVanProduct,
                            cdsAlleProducten, cdsK01, cdsK02, cdsPOS1, cdsPOS2, dm.cdsPOS3});
+    m_relaties = std::make_unique<VBNRelaties>(m_verbinding, m_lijsten, dm, *cdsBedrijven, *cdsLocaties);
 }
 
 TDM_VBN::~TDM_VBN()

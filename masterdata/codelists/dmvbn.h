@@ -2,9 +2,9 @@
 // TDM_VBN, the data module over the VBN code-list database QX_VBN.fdb: its own
 // connection, the small lists loaded into memory at start (datasets the windows
 // bind to, plus hash tables for the look-ups), the table opener, the SQL
-// helpers, and the questions the rest of the program asks of the code lists:
-// EDI data elements, companies, participants, locations and the buyer that
-// belongs to a GLN; the product questions are its part producten().
+// helpers and the EDI data-element questions. The questions about products
+// are its part producten(), those about companies, participants and
+// locations its part relaties().
 //
 // Without a readable code-list file the module still exists: its datasets stay
 // closed and its look-ups give their answers for unknown codes.
@@ -12,6 +12,7 @@
 #include "masterdata/codelists/vbngebruiksslot.h"
 #include "masterdata/codelists/vbnlijsten.h"
 #include "masterdata/codelists/vbnproducten.h"
+#include "masterdata/codelists/vbnrelaties.h"
 #include "masterdata/codelists/vbnverbinding.h"
 #include "platform/dataset/dataset.h"
 
@@ -107,28 +108,9 @@ public:
     QString GetDataelementOmschrijving(int dataelementcode, const QString &waarde, bool waardeAlsOnbekend);
     QString GetTransportmiddelOmschrijving(const QString &code) const;
 
-    // Companies, participants and locations (by GLN).
-    QString GetBedrijfsnaam(const QString &gln);
-    QString GetBedrijfsnaamVolledig(const QString &gln);
-    QString GetDeelnemerEmail(const QString &gln) const;
-    QString GetDeelnemerNaam(const QString &gln, bool &gevonden) const;
-    // 0 when neither the code lists nor the NAW rows know the GLN; with
-    // `vragen` the user is then told.
-    int GetFHKwekernummer(const QString &gln);
-    int GetFHKwekernummer(const QString &gln, platform::Dialogs &vragen);
-    int GetVBAKwekernummer(const QString &gln);
-    int GetPlantionKwekernummer(const QString &gln);
-    // An unknown auction number is told through `vragen`.
-    int GetKwekernummerBijGLN(const QString &gln, platform::Dialogs &vragen);
-    // The buyer of the main database with that EAN, made visible when hidden;
-    // an EAN that the buyers lack but the code lists know becomes a new buyer
-    // (told through `vragen`, as is an unknown auction number). An empty EAN
-    // leaves both outputs as they are.
-    void GetKoperBijEAN(const QString &ean, int &kopernummer, QString &kopernaam, platform::Dialogs &vragen);
-    QString GetLocatieAdres(const QString &locatiecode);
-    void ZoekBedrijven(const QString &naam, const QString &nummer);
-    void ZoekLocaties(const QString &code, const QString &naam);
-    void AlleLocaties();
+    // Companies, participants and locations.
+    VBNRelaties &relaties() { return *m_relaties; }
+    const VBNRelaties &relaties() const { return *m_relaties; }
 
     // Every dataset of the module, in declared order.
     const std::vector<platform::Dataset *> &datasets() const { return m_datasets; }
@@ -184,12 +166,6 @@ private:
     platform::Dataset *dataelementSubset(const char *naam, int dataelementcode);
     void zetWeergave();
     void vulLijsten();
-    // A registration number of the participant, else the company's
-    // administration number; 0 when neither or on any error.
-    int registratienummer(const QString &gln, int VBNDeelnemer::*deelnemerNummer, const char *bedrijfKolom);
-    int fhKwekernummer(const QString &gln, platform::Dialogs *vragen);
-    bool zoekKoper(const QString &ean);
-    void voegKoperToe(const QString &ean, int kopernummer, const QString &kopernaam, platform::Dialogs &vragen);
 
     core::TDM &m_dm;
     VbnVerbinding m_verbinding;
@@ -199,6 +175,7 @@ private:
     std::unique_ptr<VbnGebruiksslot> m_slot;
     bool m_naarRAM = false;
     std::unique_ptr<VBNProducten> m_producten;
+    std::unique_ptr<VBNRelaties> m_relaties;
 };
 
 } // namespace masterdata

@@ -373,7 +373,7 @@ QString Get_LocatieNaamVanEAN(core::TDM &dm, TDM_VBN &vbn, const QString &ean)
     const QVariant naam = dm.cdsLocaties->lookup(QStringLiteral("EAN_CODE"), ean, QStringLiteral("OMSCHRIJV"));
     if (!naam.isNull())
         return naam.toString();
-    return vbn.GetLocatieAdres(ean);
+    return vbn.relaties().GetLocatieAdres(ean);
 }
 
 void ProduktConversies::SorteerkodenOmzetten()

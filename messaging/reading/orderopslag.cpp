@@ -125,7 +125,7 @@ bool TEDIBericht::OrderOpslaan()
         const int nummer = eerder.isNull() ? m_dm.NextNumber(QStringLiteral("ORDERS")) : eerder.toInt();
         QString mailResponse;
         try {
-            mailResponse = m_vbn.GetDeelnemerEmail(o.AfzenderGLN);
+            mailResponse = m_vbn.relaties().GetDeelnemerEmail(o.AfzenderGLN);
         } catch (const std::exception &fout) {
             // The order is stored all the same; its response goes to the sender.
             platform::Log::warning(platform::LogChannel::Edi, QStringLiteral("Deelnemer %1 niet opgezocht, response naar de afzender: %2")

@@ -77,7 +77,7 @@ QString dagMaandJaar(QDate d)
 
 QString bedrijfsnaam(masterdata::TDM_VBN &vbn, const QString &gln)
 {
-    return gln.isEmpty() ? QString() : vbn.GetBedrijfsnaamVolledig(gln);
+    return gln.isEmpty() ? QString() : vbn.relaties().GetBedrijfsnaamVolledig(gln);
 }
 
 } // namespace
@@ -367,7 +367,7 @@ QString TDM_ORDERS::afkomstTekst(const QString &gln)
 {
     return eenmaal(m_afkomstTeksten, gln, [this, &gln] {
         bool bekend = false;
-        return m_vbn.GetDeelnemerNaam(gln, bekend);
+        return m_vbn.relaties().GetDeelnemerNaam(gln, bekend);
     });
 }
 
@@ -578,7 +578,7 @@ bool TDM_ORDERS::CheckResponseBestand(platform::Dialogs &dlg, int order, int reg
         return false;
     }
     if (viaDeelnemerslijst)
-        adres = m_vbn.GetDeelnemerEmail(rij.value(2).toString().trimmed());
+        adres = m_vbn.relaties().GetDeelnemerEmail(rij.value(2).toString().trimmed());
     if (adres.trimmed().isEmpty()) {
         const QString afzender = rij.value(4).toString().trimmed();
         const platform::Answer antwoord = dlg.ask(

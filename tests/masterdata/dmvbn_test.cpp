@@ -136,8 +136,8 @@ TEST(TDM_VBN, ACodeListFileThatDoesNotOpenLeavesAUsableModule)
         }
         EXPECT_EQ(m.dm.producten().GetKenmerktypeOmschrijving(QStringLiteral("S20")), QStringLiteral("[onbekend kenmerk: S20]"));
         EXPECT_EQ(m.dm.GetTransportmiddelOmschrijving(QStringLiteral("1")), QStringLiteral("1(onbekende transportmiddelcode)"));
-        EXPECT_EQ(m.dm.GetDeelnemerEmail(QStringLiteral("8712043000009")), QString());
-        EXPECT_EQ(m.dm.GetBedrijfsnaamVolledig(QStringLiteral("8712043000009")), QStringLiteral("8712043000009"));
+        EXPECT_EQ(m.dm.relaties().GetDeelnemerEmail(QStringLiteral("8712043000009")), QString());
+        EXPECT_EQ(m.dm.relaties().GetBedrijfsnaamVolledig(QStringLiteral("8712043000009")), QStringLiteral("8712043000009"));
         EXPECT_FALSE(m.dm.producten().OpenProduct(104935, true, {}));
         m.dm.producten().OpenSorteerkodenVanProduct(104935, {});
         EXPECT_EQ(m.dm.producten().GetSorteerkodenVanProduct().kenmerktypen[0], QString());

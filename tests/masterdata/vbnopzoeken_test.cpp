@@ -186,16 +186,16 @@ TEST(VBNOpzoeken, CompaniesParticipantsAndLocations)
     VbnModule m;
     m.start();
     const QString vanDerMeer = QStringLiteral("8712043000009");
-    EXPECT_EQ(m.dm.GetBedrijfsnaam(vanDerMeer), QStringLiteral("Bloemenexport Van der Meer"));
-    EXPECT_EQ(m.dm.GetBedrijfsnaam(QStringLiteral("8700000000000")), QString());
-    EXPECT_EQ(m.dm.GetBedrijfsnaam(QStringLiteral("87120430000091")), QString());
-    EXPECT_EQ(m.dm.GetBedrijfsnaamVolledig(vanDerMeer), QStringLiteral("Bloemenexport Van der Meer[Bloemenexport Van der Meer B.V.]"));
-    EXPECT_EQ(m.dm.GetBedrijfsnaamVolledig(QStringLiteral("8721207000007")), QStringLiteral("Tulpenkwekerij Bakker"));
-    EXPECT_EQ(m.dm.GetBedrijfsnaamVolledig(QStringLiteral("8700000000000")), QString());
+    EXPECT_EQ(m.dm.relaties().GetBedrijfsnaam(vanDerMeer), QStringLiteral("Bloemenexport Van der Meer"));
+    EXPECT_EQ(m.dm.relaties().GetBedrijfsnaam(QStringLiteral("8700000000000")), QString());
+    EXPECT_EQ(m.dm.relaties().GetBedrijfsnaam(QStringLiteral("87120430000091")), QString());
+    EXPECT_EQ(m.dm.relaties().GetBedrijfsnaamVolledig(vanDerMeer), QStringLiteral("Bloemenexport Van der Meer[Bloemenexport Van der Meer B.V.]"));
+    EXPECT_EQ(m.dm.relaties().GetBedrijfsnaamVolledig(QStringLiteral("8721207000007")), QStringLiteral("Tulpenkwekerij Bakker"));
+    EXPECT_EQ(m.dm.relaties().GetBedrijfsnaamVolledig(QStringLiteral("8700000000000")), QString());
 
-    EXPECT_EQ(m.dm.GetDeelnemerEmail(vanDerMeer), QStringLiteral("orders@vandermeer-export.example"));
-    EXPECT_EQ(m.dm.GetDeelnemerEmail(QStringLiteral("  ")), QString());
-    EXPECT_EQ(m.dm.GetDeelnemerEmail(QStringLiteral("8700000000000")), QString());
+    EXPECT_EQ(m.dm.relaties().GetDeelnemerEmail(vanDerMeer), QStringLiteral("orders@vandermeer-export.example"));
+    EXPECT_EQ(m.dm.relaties().GetDeelnemerEmail(QStringLiteral("  ")), QString());
+    EXPECT_EQ(m.dm.relaties().GetDeelnemerEmail(QStringLiteral("8700000000000")), QString());
     struct Naam {
         QString gln;
         QString tekst;
@@ -205,15 +205,15 @@ TEST(VBNOpzoeken, CompaniesParticipantsAndLocations)
                           Naam{QStringLiteral("?"), QString(), false}, Naam{QString(), QString(), false},
                           Naam{QStringLiteral("8700000000000"), QStringLiteral("8700000000000 (KOMT NIET VOOR IN DEELNEMERSLIJST )"), false}}) {
         bool gevonden = !n.gevonden;
-        EXPECT_EQ(m.dm.GetDeelnemerNaam(n.gln, gevonden), n.tekst);
+        EXPECT_EQ(m.dm.relaties().GetDeelnemerNaam(n.gln, gevonden), n.tekst);
         EXPECT_EQ(gevonden, n.gevonden) << n.gln.toStdString();
     }
 
-    EXPECT_EQ(m.dm.GetLocatieAdres(QStringLiteral("8712043000108")),
+    EXPECT_EQ(m.dm.relaties().GetLocatieAdres(QStringLiteral("8712043000108")),
               QStringLiteral("Legmeerdijk313A112, Aalsmeer (Van der Meer box A112; Kopersbox op de veiling (VOORBEELD))"));
-    EXPECT_EQ(m.dm.GetLocatieAdres(QStringLiteral("8712043000207")), QStringLiteral("Zwarteweg120, Aalsmeer (Van der Meer Zwarteweg)"));
-    EXPECT_EQ(m.dm.GetLocatieAdres(QStringLiteral("8718022000107")), QStringLiteral("[geen adres], Venlo (Overslagpunt Venlo)"));
-    EXPECT_EQ(m.dm.GetLocatieAdres(QStringLiteral("8700000000000")), QStringLiteral("(8700000000000)"));
+    EXPECT_EQ(m.dm.relaties().GetLocatieAdres(QStringLiteral("8712043000207")), QStringLiteral("Zwarteweg120, Aalsmeer (Van der Meer Zwarteweg)"));
+    EXPECT_EQ(m.dm.relaties().GetLocatieAdres(QStringLiteral("8718022000107")), QStringLiteral("[geen adres], Venlo (Overslagpunt Venlo)"));
+    EXPECT_EQ(m.dm.relaties().GetLocatieAdres(QStringLiteral("8700000000000")), QStringLiteral("(8700000000000)"));
     EXPECT_TRUE(m.dialogs.questions().empty());
 }
 
@@ -244,14 +244,14 @@ TEST(VBNOpzoeken, SearchesTakeTheirTextsAsValues)
                                      {QStringLiteral("Transportbedrijf Van Os"), QStringLiteral("Koeltransport Westland")}},
                              Bedrijf{QStringLiteral("'; drop table BEDRIJFSCODE; --"), {}, {}},
                              Bedrijf{QString(120, u'x'), QStringLiteral("123456789012"), {}}}) {
-        m.dm.ZoekBedrijven(b.naam, b.nummer);
+        m.dm.relaties().ZoekBedrijven(b.naam, b.nummer);
         QStringList namen = kolom(m.dm.cdsBedrijven, "BEDRIJFSNAAM");
         namen.sort();
         QStringList verwacht = b.namen;
         verwacht.sort();
         EXPECT_EQ(namen, verwacht) << b.naam.toStdString() << "/" << b.nummer.toStdString();
     }
-    m.dm.ZoekBedrijven({}, {});
+    m.dm.relaties().ZoekBedrijven({}, {});
     EXPECT_EQ(m.dm.cdsBedrijven->recordCount(), m.dm.Get_IntValue(QStringLiteral("select count(*) from BEDRIJFSCODE")));
 
     struct Locatie {
@@ -260,7 +260,7 @@ TEST(VBNOpzoeken, SearchesTakeTheirTextsAsValues)
     };
     for (const Locatie &l : {Locatie{{}, QStringLiteral("box"), 2}, Locatie{QStringLiteral("8712043"), {}, 2},
                              Locatie{QStringLiteral("8712043"), QStringLiteral("box"), 1}, Locatie{{}, {}, 15}}) {
-        m.dm.ZoekLocaties(l.code, l.naam);
+        m.dm.relaties().ZoekLocaties(l.code, l.naam);
         EXPECT_EQ(m.dm.cdsLocaties->recordCount(), l.rijen) << l.code.toStdString() << "/" << l.naam.toStdString();
     }
 }
@@ -281,8 +281,8 @@ TEST(VBNOpzoeken, ARefusedCompanyQueryCountsAsAbsentAndIsLogged)
     });
     const QString vanDerMeer = QStringLiteral("8712043000009");
     const QString alleenBedrijf = QStringLiteral("8713387000007");
-    EXPECT_EQ(m.dm.GetBedrijfsnaamVolledig(vanDerMeer), vanDerMeer);
-    EXPECT_EQ(m.dm.GetVBAKwekernummer(alleenBedrijf), 0);
+    EXPECT_EQ(m.dm.relaties().GetBedrijfsnaamVolledig(vanDerMeer), vanDerMeer);
+    EXPECT_EQ(m.dm.relaties().GetVBAKwekernummer(alleenBedrijf), 0);
     platform::Log::removeSink(sink);
     EXPECT_TRUE(m.dialogs.texts().isEmpty()) << m.dialogs.texts().join(QLatin1Char('|')).toStdString();
     ASSERT_EQ(gelogd.size(), 2) << gelogd.join(QLatin1Char('|')).toStdString();

@@ -290,7 +290,7 @@ void TfrmOrderresponse::ToonOrderInfo()
     int volgnummer = -1;
     const QString koper = m_orders.Get_NAD(QStringLiteral("BY"), volgnummer);
     m_c.lbKoperEAN->setText(koper);
-    m_c.lbKoperNaam->setText(m_vbn.GetBedrijfsnaamVolledig(koper));
+    m_c.lbKoperNaam->setText(m_vbn.relaties().GetBedrijfsnaamVolledig(koper));
     m_c.memContact->setPlainText(m_orders.Get_KoperContacten());
     m_c.lbKweker->setText(QStringLiteral("Kweker:") + m_orders.Get_PartijInfo(QStringLiteral("SE")));
     volgnummer = -1;
@@ -299,7 +299,7 @@ void TfrmOrderresponse::ToonOrderInfo()
     if (volgnummer < 0) {
         m_c.lbOverslag->clear();
     } else {
-        const QString naam = m_vbn.GetBedrijfsnaamVolledig(overslag);
+        const QString naam = m_vbn.relaties().GetBedrijfsnaamVolledig(overslag);
         m_c.lbOverslag->setText(naam.isEmpty() ? QStringLiteral("EAN-nummer Onbekend") : QStringLiteral("Bedrijf: ") + naam);
     }
     ToonBijzonderheden();
