@@ -663,8 +663,8 @@ const masterdata::VBNSorteerkoden *Aanvoerbrief::vbnRegels(int productcode)
         return nullptr;
     auto it = m_vbnRegels.find(productcode);
     if (it == m_vbnRegels.end()) {
-        m_vbn.OpenSorteerkodenVanProduct(productcode, veldVan(m_eab.cdsEAB, "VEILDATUM").asDate());
-        it = m_vbnRegels.insert(productcode, m_vbn.GetSorteerkodenVanProduct());
+        m_vbn.producten().OpenSorteerkodenVanProduct(productcode, veldVan(m_eab.cdsEAB, "VEILDATUM").asDate());
+        it = m_vbnRegels.insert(productcode, m_vbn.producten().GetSorteerkodenVanProduct());
     }
     return &it.value();
 }

@@ -27,7 +27,7 @@ bool BestellingAlsPartij(platform::Dialogs &dlg, masterdata::TDM_VBN &vbn, Aanvo
     if (nota->fieldByName(QStringLiteral("EAN_KOPER")).asString().trimmed().isEmpty() && !keuze.koperEan.isEmpty()) {
         int koper = 0;
         QString naam;
-        vbn.GetKoperBijEAN(keuze.koperEan, koper, naam, dlg);
+        vbn.relaties().GetKoperBijEAN(keuze.koperEan, koper, naam, dlg);
         brief.ZetVeld(QStringLiteral("EAN_KOPER"), keuze.koperEan);
         brief.ZetVeld(QStringLiteral("KOPER_NUMMER"), koper > 0 ? QString::number(koper) : QString());
         brief.ZetVeld(QStringLiteral("KOPER_NAAM"), naam.trimmed().left(30));

@@ -60,9 +60,9 @@ QList<masterdata::VBNKenmerkwaarde> Keuzelijst(core::TDM &dm, masterdata::TDM_VB
         }
     } else if (nummer == 10 || nummer == 12 || nummer == 14 || nummer == 16) {
         if (!kenmerk.trimmed().isEmpty())
-            items = vbn.VulKenmerkwaardenGridCombo(kenmerk.trimmed(), false, huidig).items;
+            items = vbn.producten().VulKenmerkwaardenGridCombo(kenmerk.trimmed(), false, huidig).items;
     } else if (HeeftKeuzelijst(nummer)) {
-        items = vbn.VulKeurPosGridCombo(nummer, huidig).items;
+        items = vbn.producten().VulKeurPosGridCombo(nummer, huidig).items;
     }
     return items;
 }
@@ -111,7 +111,7 @@ QList<masterdata::VBNKenmerkwaarde> PartijdetailKeuzes(core::TDM &dm, masterdata
     // The listed values as they are (the grid stores digit values as numbers).
     if (veld.endsWith(QLatin1String("_WAARDE")))
         return !kenmerk.trimmed().isEmpty()
-            ? vbn.VulKenmerkwaardenGridCombo(kenmerk.trimmed(), true, huidig).items
+            ? vbn.producten().VulKenmerkwaardenGridCombo(kenmerk.trimmed(), true, huidig).items
             : QList<masterdata::VBNKenmerkwaarde>();
     const auto kolom = detailkolommen().constFind(veld);
     return kolom == detailkolommen().constEnd() ? QList<masterdata::VBNKenmerkwaarde>() : Keuzelijst(dm, vbn, *kolom, kenmerk, huidig);

@@ -45,7 +45,7 @@ QList<masterdata::SorteerkodeInvoer> sorteerkodenVanPartij(const masterdata::TDM
         // Nothing counts as loaded: a filled position replaces the product's
         // row, an empty one leaves it alone.
         if (!invoer.kode.isEmpty()) {
-            const QString tekst = vbn.GetKenmerktypeOmschrijving(invoer.kode);
+            const QString tekst = vbn.producten().GetKenmerktypeOmschrijving(invoer.kode);
             invoer.omschrijving = tekst.isEmpty() ? invoer.kode : tekst;
         }
         rijen << invoer;

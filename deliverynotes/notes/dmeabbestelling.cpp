@@ -57,7 +57,7 @@ int verkoperKwekernummer(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dial
 {
     if (gln.isEmpty())
         return 0;
-    if (const int nummer = vbn.GetKwekernummerBijGLN(gln, dlg); nummer > 0)
+    if (const int nummer = vbn.relaties().GetKwekernummerBijGLN(gln, dlg); nummer > 0)
         return nummer;
     const bool eigenGLN = dm.instellingen().ean().trimmed() == gln;
     return platform::leesWaarde(QStringLiteral("select first 1 KWEKER from NAW where KWEKER is not null and (trim(EAN) = ? or ? = 1) "
@@ -256,7 +256,7 @@ bool EABBestellingen::BestellingToevoegen(platform::Dialogs &dlg, int eab, int o
             if (!koperGLN.isEmpty()) {
                 int koper = 0;
                 QString naam;
-                m_vbn.GetKoperBijEAN(koperGLN, koper, naam, dlg);
+                m_vbn.relaties().GetKoperBijEAN(koperGLN, koper, naam, dlg);
                 if (koper > 0)
                     nieuw.koperNummer = QString::number(koper);
                 nieuw.koperNaam = naam.trimmed().left(30);
@@ -268,7 +268,7 @@ bool EABBestellingen::BestellingToevoegen(platform::Dialogs &dlg, int eab, int o
             m_dm.producten().BerekenBelading(dlg, regel.value(QStringLiteral("AANTAL_BESTELD")).toInt(),
                                       core::IntegerToTransportEenheid(kolom(regel, "AANTAL_BESTELD_EENHEID").toInt()),
                                       regel.value(QStringLiteral("BELADING")).toInt());
-        const QString vbnNaam = m_vbn.GetProductnaam(productcode);
+        const QString vbnNaam = m_vbn.producten().GetProductnaam(productcode);
         const QString omschrijving = kolom(regel, "OMSCHRIJVING");
         QString kenmerk[5]; // K01, K02, P01, P02, P03
         const QStringList vasteKenmerken = {QStringLiteral("K01"), QStringLiteral("K02"), QStringLiteral("P01"), QStringLiteral("P02"),
@@ -286,8 +286,8 @@ bool EABBestellingen::BestellingToevoegen(platform::Dialogs &dlg, int eab, int o
                 kenmerk[vast] = waarde;
             if (code == QStringLiteral("S98"))
                 kwaliteit = waarde;
-            else if (vast < 0 && !sCodes.contains(code) && m_vbn.IsVerplichtKenmerk(productcode, code))
-                sorteerkoden.emplace_back(m_vbn.GetPresentatievolgorde(productcode, code), code, waarde);
+            else if (vast < 0 && !sCodes.contains(code) && m_vbn.producten().IsVerplichtKenmerk(productcode, code))
+                sorteerkoden.emplace_back(m_vbn.producten().GetPresentatievolgorde(productcode, code), code, waarde);
         }
         const int partij = m_dm.NextNumber(QStringLiteral("EAB_PARTIJEN"));
         const int volgnummer = platform::leesWaarde(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ?"), {nota}).toInt() + 1;

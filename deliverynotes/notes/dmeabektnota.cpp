@@ -90,7 +90,7 @@ bool EABEKT::EKTTransactieToevoegen(platform::Dialogs &dlg, int eab, int ekt, co
             const QString waarde = s.value(1).toString().trimmed();
             if (code == QStringLiteral("S98"))
                 kwaliteit = waarde;
-            else if (!code.isEmpty() && !overgeslagen.contains(code) && m_vbn.IsVerplichtKenmerk(productcode, code))
+            else if (!code.isEmpty() && !overgeslagen.contains(code) && m_vbn.producten().IsVerplichtKenmerk(productcode, code))
                 sorteerkoden.emplace_back(code, waarde);
         }
         platform::voerUit(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, ITEM, EAB, VOLGNUMMER, AANTAL_STUKS, FUST_AANTAL, STUKS_PER_BOS, "
@@ -102,7 +102,7 @@ bool EABEKT::EKTTransactieToevoegen(platform::Dialogs &dlg, int eab, int ekt, co
                          t.value(QStringLiteral("AANTAL_EENHEDEN")), t.value(QStringLiteral("STELEN_PER_BOS")),
                          t.value(QStringLiteral("STUKS_PER_EENHEID")), platform::tekstOfNull(tekstVan(t, "FUSTCODE")),
                          QString::number(productcode),
-                         platform::tekstOfNull(m_vbn.GetProductnaam(productcode).left(50)),
+                         platform::tekstOfNull(m_vbn.producten().GetProductnaam(productcode).left(50)),
                          platform::tekstOfNull(tekstVan(t, "PRODUCTOMSCHRIJVING_AFWIJKEND")), platform::tekstOfNull(tekstVan(t, "SK1")),
                          platform::tekstOfNull(tekstVan(t, "SK2")), platform::tekstOfNull(tekstVan(t, "SK3")), platform::tekstOfNull(tekstVan(t, "SK4")),
                          platform::tekstOfNull(tekstVan(t, "S1_WAARDE")), platform::tekstOfNull(tekstVan(t, "S2_WAARDE")),

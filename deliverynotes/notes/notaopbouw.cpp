@@ -93,7 +93,7 @@ int VoegNieuweNotaToe(platform::Dialogs &dlg, core::TDM &dm, const TNieuweNota &
 
 QString BepaalSnijbloemen(platform::Dialogs &dlg, core::TDM &dm, masterdata::TDM_VBN &vbn, int productcode, TVeiling veiling, const QString &huidig)
 {
-    const int applicatie = vbn.GetApplicatie(productcode);
+    const int applicatie = vbn.producten().GetApplicatie(productcode);
     if (applicatie == 1)
         return ja;
     if (applicatie == 2 || applicatie == 3)

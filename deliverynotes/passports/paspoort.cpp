@@ -35,10 +35,10 @@ void zetSorteerkode(masterdata::TDM_VBN &vbn, PaspoortSorteerkode &sk, const QSt
 {
     sk.sorteerkode = sorteerkode.trimmed();
     sk.waarde = waarde.trimmed();
-    sk.omschrijving = sk.sorteerkode.isEmpty() ? QString() : vbn.GetKenmerktypeOmschrijving(sk.sorteerkode);
+    sk.omschrijving = sk.sorteerkode.isEmpty() ? QString() : vbn.producten().GetKenmerktypeOmschrijving(sk.sorteerkode);
     sk.waardeomschrijving = sk.sorteerkode.isEmpty() || sk.waarde.isEmpty()
         ? QString()
-        : vbn.GetKenmerkwaardeOmschrijving(sk.sorteerkode, sk.waarde);
+        : vbn.producten().GetKenmerkwaardeOmschrijving(sk.sorteerkode, sk.waarde);
 }
 
 } // namespace
@@ -148,7 +148,7 @@ bool NeemPartij(masterdata::TDM_VBN &vbn, TDM_EAB &eab, Paspoort &paspoort, int 
     paspoort.registratie = RegistratieVan(registraties, eab.naw().GetNAWNummer());
     paspoort.aantal = std::max(1, partij.fieldByName(QStringLiteral("FUST_AANTAL")).asInteger());
     paspoort.productcode = partij.trimmedText("PRODUCTCODE");
-    paspoort.naam = paspoort.productcode.isEmpty() ? partij.trimmedText("OMSCHRIJVING") : vbn.GetProductnaam(paspoort.productcode.toInt());
+    paspoort.naam = paspoort.productcode.isEmpty() ? partij.trimmedText("OMSCHRIJVING") : vbn.producten().GetProductnaam(paspoort.productcode.toInt());
     paspoort.soortnaam = partij.trimmedText("OMSCHRIJVING");
     paspoort.fustinhoud = partij.trimmedText("FUST_INHOUD");
     paspoort.fustcode = partij.trimmedText("FUST_CODE");
@@ -210,8 +210,8 @@ bool NeemVBNProduct(masterdata::TDM_VBN &vbn, Paspoort &paspoort, int productcod
         return false;
     }
     paspoort.sorteerkoden = {};
-    vbn.OpenSorteerkodenVanProduct(productcode, QDate::currentDate());
-    const masterdata::VBNSorteerkoden voorgeschreven = vbn.GetSorteerkodenVanProduct();
+    vbn.producten().OpenSorteerkodenVanProduct(productcode, QDate::currentDate());
+    const masterdata::VBNSorteerkoden voorgeschreven = vbn.producten().GetSorteerkodenVanProduct();
     for (std::size_t i = 0; i < voorgeschreven.kenmerktypen.size(); ++i) {
         if (voorgeschreven.voorschriften[i] != core::TInvoertype::itOnbepaald)
             zetSorteerkode(vbn, paspoort.sorteerkoden[i], voorgeschreven.kenmerktypen[i], {});

@@ -112,8 +112,8 @@ void TfrmPrint_FloraHolland::VulKop(platform::Dialogs &dlg, Report &r, const QSt
         r.setTekst(QStringLiteral("pplbKopernummer"), e->text("KOPER_NUMMER"));
         r.setTekst(QStringLiteral("lbAfleverlocatie"), e->text("TEKST_AFLEVERLOCATIE"));
     }
-    r.setTekst(QStringLiteral("lbTransport"), m_vbn.GetBedrijfsnaamVolledig(e->text("EAN_TRANSPORTEUR")));
-    r.setTekst(QStringLiteral("lbVervolgtransport"), m_vbn.GetBedrijfsnaamVolledig(e->text("EAN_VERVOLGTRANSPORTEUR")));
+    r.setTekst(QStringLiteral("lbTransport"), m_vbn.relaties().GetBedrijfsnaamVolledig(e->text("EAN_TRANSPORTEUR")));
+    r.setTekst(QStringLiteral("lbVervolgtransport"), m_vbn.relaties().GetBedrijfsnaamVolledig(e->text("EAN_VERVOLGTRANSPORTEUR")));
     r.setTekst(QStringLiteral("lbAanvoerwijze"), aanvoerwijze(dlg));
     r.setTekst(QStringLiteral("lbEindvestiging"), opties().vrijeTekst.isEmpty()
                                                       ? core::VeilingnummerToAfkorting(e->integer("EINDVESTIGING"))

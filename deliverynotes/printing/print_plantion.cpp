@@ -94,8 +94,8 @@ void TfrmPrint_Plantion::VulKop(platform::Dialogs &dlg, Report &r, const QString
     r.setTekst(QStringLiteral("lbEersteBriefkode"), EersteBriefkode(QString()));
     m.cdsPartijen->first();
     r.setTekst(QStringLiteral("lbKwaliteitskode"), m.cdsPartijen->isEmpty() ? QString() : m.cdsPartijen->text("KWALITEIT"));
-    r.setTekst(QStringLiteral("lbTransport"), m_vbn.GetBedrijfsnaamVolledig(e->text("EAN_TRANSPORTEUR")));
-    r.setTekst(QStringLiteral("lbVervolgtransport"), m_vbn.GetBedrijfsnaamVolledig(e->text("EAN_VERVOLGTRANSPORTEUR")));
+    r.setTekst(QStringLiteral("lbTransport"), m_vbn.relaties().GetBedrijfsnaamVolledig(e->text("EAN_TRANSPORTEUR")));
+    r.setTekst(QStringLiteral("lbVervolgtransport"), m_vbn.relaties().GetBedrijfsnaamVolledig(e->text("EAN_VERVOLGTRANSPORTEUR")));
     if (kar->integer("KARNUMMER") > 0)
         r.setTekst(QStringLiteral("lbKarnr"), kar->text("KARNUMMER"));
     const core::TTransportmiddel transport = m.GetTransportmiddel();

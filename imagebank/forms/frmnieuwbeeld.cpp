@@ -505,7 +505,7 @@ void TfrmNieuwBeeld::productcodeVerlaten()
     bool getal = false;
     const int vbn = code.toInt(&getal);
     if (m_beschrijving->text().isEmpty() && getal)
-        m_beschrijving->setText(m_vbn.GetProductnaam(vbn));
+        m_beschrijving->setText(m_vbn.producten().GetProductnaam(vbn));
 }
 
 bool TfrmNieuwBeeld::IsStandaardBeeld() const

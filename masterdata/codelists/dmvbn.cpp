@@ -73,7 +73,7 @@ void zetLabel(Dataset &ds, const char *veld, const QString &label)
 TDM_VBN::TDM_VBN(core::TDM &dm, platform::Dialogs &dialogs, QObject *parent)
     : QObject(parent)
     , m_dm(dm)
-    , m_dialogs(dialogs)
+    , m_verbinding(conQX_VBN, dialogs)
 {
     setObjectName(QStringLiteral("DM_VBN"));
     const auto alles = [](const char *tabel) { return QStringLiteral("SELECT * FROM ") + QLatin1String(tabel); };
@@ -135,6 +135,10 @@ TDM_VBN::TDM_VBN(core::TDM &dm, platform::Dialogs &dialogs, QObject *parent)
     for (Dataset *ds : {cdsProduct, cdsProduct_Kenmerken, cdsReglementairKenmerktype})
         ds->setParam(QStringLiteral("product"), 0);
     zetWeergave();
+    m_producten = std::make_unique<VBNProducten>(m_verbinding, m_lijsten, m_naarRAM,
+        VBNProductDatasets{cdsProduct, cdsProduct_Kenmerken, cdsReglementairKenmerktype, cdsSorteerkodenVanProduct,
+                           cdsAlleProducten, cdsK01, cdsK02, cdsPOS1, cdsPOS2, dm.cdsPOS3});
+    m_relaties = std::make_unique<VBNRelaties>(m_verbinding, m_lijsten, dm, *cdsBedrijven, *cdsLocaties);
 }
 
 TDM_VBN::~TDM_VBN()
@@ -398,54 +402,11 @@ bool TDM_VBN::VerbindingOpenen(const QString &pad)
     return false;
 }
 
-bool TDM_VBN::zorgVoorVerbinding()
-{
-    QSqlDatabase db = sqlConn();
-    if (db.isOpen())
-        return true;
-    if (db.isValid() && !db.databaseName().isEmpty() && platform::openConnection(db))
-        return true;
-    m_dialogs.showMessage(QStringLiteral("sqlConn niet verbonden !?"));
-    return false;
-}
-
-QVariantList TDM_VBN::eersteRij(const QString &sql, const QVariantList &waarden)
-{
-    const QSqlDatabase db = sqlConn();
-    if (!db.isOpen())
-        throw core::DatabaseError("Geen verbinding met de VBN-database");
-    const std::vector<QSqlRecord> rijen = platform::SqlOpdracht(db, sql).rijen(waarden);
-    QVariantList rij;
-    if (!rijen.empty()) {
-        for (int i = 0; i < rijen.front().count(); ++i)
-            rij.append(rijen.front().value(i));
-    }
-    return rij;
-}
-
-std::optional<QVariantList> TDM_VBN::vraag(const QString &sql, const QVariantList &waarden)
-{
-    Log::info(LogChannel::Sql, QStringLiteral("TDM_VBN : ") + sql);
-    if (!zorgVoorVerbinding())
-        return std::nullopt;
-    return eersteRij(sql, waarden);
-}
-
-void TDM_VBN::openMetParameters(Dataset *dataset, const QString &sql, const QVariantMap &waarden)
-{
-    dataset->close();
-    dataset->setCommandText(sql);
-    dataset->clearParams();
-    for (auto it = waarden.cbegin(); it != waarden.cend(); ++it)
-        dataset->setParam(it.key(), it.value());
-    dataset->open();
-}
-
 int TDM_VBN::Get_IntValue(const QString &sql, const QVariantList &waarden)
 {
     Log::info(LogChannel::Sql, QStringLiteral("TDM_VBN.Get_IntValue : ") + sql);
-    zorgVoorVerbinding();
-    const int getal = eersteRij(sql, waarden).value(0).toInt();
+    m_verbinding.zorgVoorVerbinding();
+    const int getal = m_verbinding.eersteRij(sql, waarden).value(0).toInt();
     Log::info(LogChannel::Sql, QStringLiteral(" => Result : ") + QString::number(getal));
     return getal;
 }
@@ -453,8 +414,8 @@ int TDM_VBN::Get_IntValue(const QString &sql, const QVariantList &waarden)
 QString TDM_VBN::Get_StrValue(const QString &sql, const QVariantList &waarden)
 {
     Log::info(LogChannel::Sql, QStringLiteral("TDM_VBN.Get_StrValue : ") + sql);
-    zorgVoorVerbinding();
-    const QString tekst = eersteRij(sql, waarden).value(0).toString();
+    m_verbinding.zorgVoorVerbinding();
+    const QString tekst = m_verbinding.eersteRij(sql, waarden).value(0).toString();
     Log::info(LogChannel::Sql, QStringLiteral(" => Result : ") + tekst);
     return tekst;
 }
@@ -462,7 +423,7 @@ QString TDM_VBN::Get_StrValue(const QString &sql, const QVariantList &waarden)
 bool TDM_VBN::ExecSQL(const QString &sql)
 {
     Log::info(LogChannel::Sql, QStringLiteral("DM_VBN.ExecSQL : ") + sql);
-    if (!zorgVoorVerbinding()) {
+    if (!m_verbinding.zorgVoorVerbinding()) {
         Log::error(LogChannel::Sql, sql);
         return false;
     }
@@ -480,7 +441,7 @@ void TDM_VBN::OpenInto(const QString &sql, Dataset *target, const QVariantMap &p
     // A dataset of its own per call: a caller walking one target never loses
     // its rows to another read.
     Log::info(LogChannel::Sql, QStringLiteral("DM_VBN.OpenInto ") + sql);
-    zorgVoorVerbinding();
+    m_verbinding.zorgVoorVerbinding();
     Dataset bron;
     bron.setConnectionName(conQX_VBN);
     bron.setCommandText(sql);

@@ -2,16 +2,18 @@
 // TDM_VBN, the data module over the VBN code-list database QX_VBN.fdb: its own
 // connection, the small lists loaded into memory at start (datasets the windows
 // bind to, plus hash tables for the look-ups), the table opener, the SQL
-// helpers, and every question the rest of the program asks of the code lists:
-// products, features and sort codes, EDI data elements, companies,
-// participants, locations and the buyer that belongs to a GLN.
+// helpers and the EDI data-element questions. The questions about products
+// are its part producten(), those about companies, participants and
+// locations its part relaties().
 //
 // Without a readable code-list file the module still exists: its datasets stay
 // closed and its look-ups give their answers for unknown codes.
 #include "core/helpers/utype.h"
-#include "masterdata/codelists/kenmerkwaardenkeuze.h"
 #include "masterdata/codelists/vbngebruiksslot.h"
 #include "masterdata/codelists/vbnlijsten.h"
+#include "masterdata/codelists/vbnproducten.h"
+#include "masterdata/codelists/vbnrelaties.h"
+#include "masterdata/codelists/vbnverbinding.h"
 #include "platform/dataset/dataset.h"
 
 #include <QDate>
@@ -33,13 +35,6 @@ class Dialogs;
 }
 
 namespace masterdata {
-
-// The sort codes of a product at a date: the feature type and regulation kind
-// at positions 1 to 6 (empty and itOnbepaald where the product has none).
-struct VBNSorteerkoden {
-    std::array<QString, 6> kenmerktypen;
-    std::array<core::TInvoertype, 6> voorschriften{};
-};
 
 class TDM_VBN : public QObject {
     Q_OBJECT
@@ -105,58 +100,17 @@ public:
     // holds the values of the :NAME parameters in `sql`.
     void OpenInto(const QString &sql, platform::Dataset *target, const QVariantMap &parameters = {});
 
-    // Products. A zero date means today.
-    QString GetProductnaam(int productcode);
-    int GetApplicatie(int productcode);
-    bool OpenProduct(int productcode, bool alleKenmerken, const QDate &datum);
-    void ZoekProducten(const QString &korteNaam, const QString &naam, bool alleenPlanten);
-
-    // Features, sort codes and rules.
-    QString GetKenmerktypeOmschrijving(const QString &kenmerktype) const;
-    QString GetKenmerkwaardeOmschrijving(const QString &kenmerktype, const QString &waarde);
-    QList<VBNKenmerkwaarde> Kenmerkwaarden(const QString &kenmerktype) const;
-    void OpenSorteerkodenVanProduct(int productcode, const QDate &datum);
-    VBNSorteerkoden GetSorteerkodenVanProduct() const;
-    int GetPresentatievolgorde(int productcode, const QString &kenmerktype);
-    int GetPresentatievolgordeOpDatum(int productcode, const QString &kenmerktype, const QDate &datum);
-    int GetVoorschrifttype(int productcode, const QString &kenmerktype);
-    bool IsVerplichtKenmerk(int productcode, const QString &kenmerktype);
-    static QString GeldigheidFilter(const QDate &datum);
+    // Products and their features, sort codes and rules.
+    VBNProducten &producten() { return *m_producten; }
+    const VBNProducten &producten() const { return *m_producten; }
 
     // EDI data elements.
     QString GetDataelementOmschrijving(int dataelementcode, const QString &waarde, bool waardeAlsOnbekend);
     QString GetTransportmiddelOmschrijving(const QString &code) const;
 
-    // Companies, participants and locations (by GLN).
-    QString GetBedrijfsnaam(const QString &gln);
-    QString GetBedrijfsnaamVolledig(const QString &gln);
-    QString GetDeelnemerEmail(const QString &gln) const;
-    QString GetDeelnemerNaam(const QString &gln, bool &gevonden) const;
-    // 0 when neither the code lists nor the NAW rows know the GLN; with
-    // `vragen` the user is then told.
-    int GetFHKwekernummer(const QString &gln);
-    int GetFHKwekernummer(const QString &gln, platform::Dialogs &vragen);
-    int GetVBAKwekernummer(const QString &gln);
-    int GetPlantionKwekernummer(const QString &gln);
-    // An unknown auction number is told through `vragen`.
-    int GetKwekernummerBijGLN(const QString &gln, platform::Dialogs &vragen);
-    // The buyer of the main database with that EAN, made visible when hidden;
-    // an EAN that the buyers lack but the code lists know becomes a new buyer
-    // (told through `vragen`, as is an unknown auction number). An empty EAN
-    // leaves both outputs as they are.
-    void GetKoperBijEAN(const QString &ean, int &kopernummer, QString &kopernaam, platform::Dialogs &vragen);
-    QString GetLocatieAdres(const QString &locatiecode);
-    void ZoekBedrijven(const QString &naam, const QString &nummer);
-    void ZoekLocaties(const QString &code, const QString &naam);
-    void AlleLocaties();
-
-    // The rows of a grid cell's drop-down: the values of a feature type, or
-    // the codes of an inspection-code column of the lot grid (17 and 18: K01
-    // and K02, 20 and 21: the positive codes, 22: the grower's third list;
-    // any other column has none).
-    KenmerkwaardenKeuze VulKenmerkwaardenGridCombo(const QString &kenmerktype, bool waardenBehouden,
-                                                   const QString &huidigeWaarde) const;
-    KenmerkwaardenKeuze VulKeurPosGridCombo(int kolom, const QString &huidigeWaarde) const;
+    // Companies, participants and locations.
+    VBNRelaties &relaties() { return *m_relaties; }
+    const VBNRelaties &relaties() const { return *m_relaties; }
 
     // Every dataset of the module, in declared order.
     const std::vector<platform::Dataset *> &datasets() const { return m_datasets; }
@@ -212,31 +166,16 @@ private:
     platform::Dataset *dataelementSubset(const char *naam, int dataelementcode);
     void zetWeergave();
     void vulLijsten();
-    bool zorgVoorVerbinding();
-    // The values of the first row of a SELECT with bound values (empty for no
-    // row); a failing query throws core::DatabaseError.
-    QVariantList eersteRij(const QString &sql, const QVariantList &waarden = {});
-    // The same for a look-up: nullopt when the code-list database cannot be
-    // reached (the user has been told).
-    std::optional<QVariantList> vraag(const QString &sql, const QVariantList &waarden = {});
-    void openMetParameters(platform::Dataset *dataset, const QString &sql, const QVariantMap &waarden);
-    // PRESENTATION_ORDER or REGULATION_TYPE_ID of a product's rule for a
-    // feature type, the newest first; 0 when absent.
-    int regelWaarde(const char *kolom, int productcode, const QString &kenmerktype, const QString &filter);
-    // A registration number of the participant, else the company's
-    // administration number; 0 when neither or on any error.
-    int registratienummer(const QString &gln, int VBNDeelnemer::*deelnemerNummer, const char *bedrijfKolom);
-    int fhKwekernummer(const QString &gln, platform::Dialogs *vragen);
-    bool zoekKoper(const QString &ean);
-    void voegKoperToe(const QString &ean, int kopernummer, const QString &kopernaam, platform::Dialogs &vragen);
 
     core::TDM &m_dm;
-    platform::Dialogs &m_dialogs;
+    VbnVerbinding m_verbinding;
     std::vector<platform::Dataset *> m_datasets;
     VbnLijsten m_lijsten;
     bool m_veilgroepenOntbreken = false;
     std::unique_ptr<VbnGebruiksslot> m_slot;
     bool m_naarRAM = false;
+    std::unique_ptr<VBNProducten> m_producten;
+    std::unique_ptr<VBNRelaties> m_relaties;
 };
 
 } // namespace masterdata

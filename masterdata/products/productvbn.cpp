@@ -140,7 +140,7 @@ void SorteerkodenOpPositie(core::TDM &dm, TDM_VBN &vbn, int produkt, const std::
                 continue;
             platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, OMSCHRIJVI, BRIEFPOS) "
                                                                "values (?, ?, ?, ?)"))
-                .voerUit({produkt, platform::tekstOfNull(k.type), platform::tekstOfNull(vbn.GetKenmerktypeOmschrijving(k.type)), k.positie});
+                .voerUit({produkt, platform::tekstOfNull(k.type), platform::tekstOfNull(vbn.producten().GetKenmerktypeOmschrijving(k.type)), k.positie});
         }
     });
     dm.producten().FilterProduktSorteerkoden(produkt);
@@ -168,7 +168,7 @@ void Produkt_VBNCodelijst_Toepassen(core::TDM &dm, TDM_VBN &vbn, int produkt, co
         return;
     bool getal = false;
     const int vbnKode = kode.toInt(&getal);
-    if (!getal || !vbn.OpenProduct(vbnKode, false, Peildatum(datum)))
+    if (!getal || !vbn.producten().OpenProduct(vbnKode, false, Peildatum(datum)))
         return;
 
     Dataset &vbnProduct = *vbn.cdsProduct;
@@ -209,7 +209,7 @@ int AlleProdukten_VBNCodelijst_Toepassen(core::TDM &dm, TDM_VBN &vbn, const QStr
             }
             if (core::IsNulDatum(dag))
                 dag = core::Get_VolgendeVeildag(&vragen, QDate::currentDate());
-            vbn.OpenSorteerkodenVanProduct(vbnKode, dag);
+            vbn.producten().OpenSorteerkodenVanProduct(vbnKode, dag);
             Dataset &sk = *vbn.cdsSorteerkodenVanProduct;
             const bool gevonden = sk.active() && !sk.isEmpty();
             const QVariant produktkod = platform::tekstOfNull(kode);
@@ -233,7 +233,7 @@ int AlleProdukten_VBNCodelijst_Toepassen(core::TDM &dm, TDM_VBN &vbn, const QStr
                 if (k >= 5) {
                     // The letter position is part of the key: a product whose
                     // position is taken by another code keeps that code.
-                    const QVariant omschrijving = platform::tekstOfNull(vbn.GetKenmerktypeOmschrijving(type));
+                    const QVariant omschrijving = platform::tekstOfNull(vbn.producten().GetKenmerktypeOmschrijving(type));
                     totaal += bijwerken(
                         QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, OMSCHRIJVI, WAARDE, BRIEFPOS) "
                                        "select P.NUMMER, cast(? as varchar(3)), cast(? as varchar(50)), NULL, cast(? as integer) from PRODUKT P "
@@ -301,7 +301,7 @@ void ProduktSorteerkodeBewaren(core::TDM &dm, TDM_VBN &vbn, int produkt, int pos
             .voerUit({produkt, positie});
         return;
     }
-    const QString omschrijving = vbn.GetKenmerktypeOmschrijving(type);
+    const QString omschrijving = vbn.producten().GetKenmerktypeOmschrijving(type);
     platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("update or insert into EAB_PRODUKT_SORTEERKODE "
                                                        "(PRODUKT, SORTEERKOD, OMSCHRIJVI, WAARDE, BRIEFPOS, REGULATION_TYPE_ID) "
                                                        "values (?, ?, ?, ?, ?, 0) matching (PRODUKT, BRIEFPOS)"))
@@ -334,9 +334,9 @@ void SorteerkodenOmzetten(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &vragen
             if (kode.isEmpty())
                 continue;
             const QString waarde = rij.value(QStringLiteral("SK%1_WAARDE").arg(n)).toString().trimmed();
-            const int voorschrift = vbnKode > 0 ? vbn.GetVoorschrifttype(vbnKode, kode) : 0;
+            const int voorschrift = vbnKode > 0 ? vbn.producten().GetVoorschrifttype(vbnKode, kode) : 0;
             try {
-                invoegen.voerUit({nummer, kode, platform::tekstOfNull(vbn.GetKenmerktypeOmschrijving(kode)),
+                invoegen.voerUit({nummer, kode, platform::tekstOfNull(vbn.producten().GetKenmerktypeOmschrijving(kode)),
                                   platform::tekstOfNull(waarde), n, voorschrift});
             } catch (const platform::SqlFout &fout) {
                 // One row that does not convert leaves the others to convert.
@@ -358,7 +358,7 @@ void SorteerkodenOmzetten(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &vragen
         for (const QString &kode : kodes) {
             platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("update EAB_PRODUKT_SORTEERKODE set OMSCHRIJVI = ? "
                                                                "where SORTEERKOD = ? and (OMSCHRIJVI is null or OMSCHRIJVI = '')"))
-                .voerUit({platform::tekstOfNull(vbn.GetKenmerktypeOmschrijving(kode)), platform::tekstOfNull(kode)});
+                .voerUit({platform::tekstOfNull(vbn.producten().GetKenmerktypeOmschrijving(kode)), platform::tekstOfNull(kode)});
         }
     } catch (const std::exception &fout) {
         const QString reden = QString::fromUtf8(fout.what());
@@ -373,7 +373,7 @@ QString Get_LocatieNaamVanEAN(core::TDM &dm, TDM_VBN &vbn, const QString &ean)
     const QVariant naam = dm.cdsLocaties->lookup(QStringLiteral("EAN_CODE"), ean, QStringLiteral("OMSCHRIJV"));
     if (!naam.isNull())
         return naam.toString();
-    return vbn.GetLocatieAdres(ean);
+    return vbn.relaties().GetLocatieAdres(ean);
 }
 
 void ProduktConversies::SorteerkodenOmzetten()
@@ -414,7 +414,7 @@ void KoppelProduktAanVBN(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &vragen)
         const QString kode = f.asString().trimmed();
         bool getal = false;
         const int vbnKode = kode.toInt(&getal);
-        if (getal && vbn.OpenProduct(vbnKode, false, QDate::currentDate())) {
+        if (getal && vbn.producten().OpenProduct(vbnKode, false, QDate::currentDate())) {
             if (vragen.confirm(QStringLiteral("Gegevens uit VBN-Codelijst overnemen ?")))
                 Produkt_VBNCodelijst_Toepassen(dm, vbn, veld(f.dataset(), "NUMMER").asInteger(), QDate());
         } else if (!kode.isEmpty()) {

@@ -33,7 +33,7 @@ void opgeslagenRijen(Sorteerkoderijen &rijen, const std::vector<QSqlRecord> &opg
 QList<VBNRegel> VBNRegelsVanProduct(TDM_VBN &vbn, int productcode)
 {
     QList<VBNRegel> regels;
-    if (productcode <= 0 || !vbn.OpenProduct(productcode, true, {}))
+    if (productcode <= 0 || !vbn.producten().OpenProduct(productcode, true, {}))
         return regels;
     platform::Dataset *ds = vbn.cdsReglementairKenmerktype;
     for (ds->first(); !ds->eof(); ds->next()) {

@@ -20,7 +20,7 @@ QSet<QString> VBNLocatiecodes(TDM_VBN *vbn)
     if (!vbn)
         return codes;
     try {
-        vbn->AlleLocaties();
+        vbn->relaties().AlleLocaties();
     } catch (const std::exception &e) {
         platform::Log::warning(platform::LogChannel::General, QStringLiteral("VBN-locaties niet te lezen: ") + QString::fromUtf8(e.what()));
         return codes;

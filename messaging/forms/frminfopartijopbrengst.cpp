@@ -87,7 +87,7 @@ void metProductomschrijving(masterdata::TDM_VBN &codelijsten, platform::Dataset 
     ds->addCalculatedField(QStringLiteral("Productomschrijving"), QMetaType::QString, 100);
     ds->onCalcFields = [&codelijsten](platform::Dataset &d) {
         const int product = d.fieldByName(QStringLiteral("PRODUCT")).asInteger();
-        d.fieldByName(QStringLiteral("Productomschrijving")).setValue(codelijsten.GetProductnaam(product));
+        d.fieldByName(QStringLiteral("Productomschrijving")).setValue(codelijsten.producten().GetProductnaam(product));
     };
 }
 

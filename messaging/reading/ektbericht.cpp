@@ -369,8 +369,8 @@ public:
         const auto sleutel = std::make_pair(product, dag);
         auto plek = m_sorteerkoden.find(sleutel);
         if (plek == m_sorteerkoden.end()) {
-            m_vbn.OpenSorteerkodenVanProduct(product, dag);
-            plek = m_sorteerkoden.emplace(sleutel, m_vbn.GetSorteerkodenVanProduct()).first;
+            m_vbn.producten().OpenSorteerkodenVanProduct(product, dag);
+            plek = m_sorteerkoden.emplace(sleutel, m_vbn.producten().GetSorteerkodenVanProduct()).first;
         }
         return plek->second;
     }

@@ -276,7 +276,7 @@ void OrderLezer::LeesOrderitemRegel(const QString &regel)
             TOrder_Item &it = item(regel);
             it.OMSCHRIJVING = ElementNaMasker(regel, u"+++:::", QChar(0));
             if (it.OMSCHRIJVING.trimmed().isEmpty())
-                it.OMSCHRIJVING = m_vbn.GetProductnaam(it.PRODUCTCODE);
+                it.OMSCHRIJVING = m_vbn.producten().GetProductnaam(it.PRODUCTCODE);
         } else if (begint(regel, "QTY+21") || begint(regel, "QTY+11")) {
             TOrder_Item &it = item(regel);
             it.AANTAL_BESTELD = getal(regel, u"+:", -1);

@@ -47,8 +47,8 @@ struct Sorteerkoden {
 Sorteerkoden sorteerkodenVan(masterdata::TDM_VBN &codelijsten, int productcode)
 {
     Sorteerkoden s;
-    codelijsten.OpenSorteerkodenVanProduct(productcode, QDate::currentDate());
-    const masterdata::VBNSorteerkoden vbn = codelijsten.GetSorteerkodenVanProduct();
+    codelijsten.producten().OpenSorteerkodenVanProduct(productcode, QDate::currentDate());
+    const masterdata::VBNSorteerkoden vbn = codelijsten.producten().GetSorteerkodenVanProduct();
     for (int i = 0; i < 4; ++i) {
         s.kenmerken.append(platform::tekstOfNull(vbn.kenmerktypen[i]));
         s.typen.append(platform::getalOfNull(static_cast<int>(vbn.voorschriften[i])));
@@ -125,7 +125,7 @@ bool TEDIBericht::OrderOpslaan()
         const int nummer = eerder.isNull() ? m_dm.NextNumber(QStringLiteral("ORDERS")) : eerder.toInt();
         QString mailResponse;
         try {
-            mailResponse = m_vbn.GetDeelnemerEmail(o.AfzenderGLN);
+            mailResponse = m_vbn.relaties().GetDeelnemerEmail(o.AfzenderGLN);
         } catch (const std::exception &fout) {
             // The order is stored all the same; its response goes to the sender.
             platform::Log::warning(platform::LogChannel::Edi, QStringLiteral("Deelnemer %1 niet opgezocht, response naar de afzender: %2")
@@ -142,7 +142,7 @@ bool TEDIBericht::OrderOpslaan()
         for (const TOrder_Item &it : o.Items) {
             QString omschrijving = it.OMSCHRIJVING;
             if (omschrijving.trimmed().isEmpty())
-                omschrijving = m_vbn.GetProductnaam(it.PRODUCTCODE);
+                omschrijving = m_vbn.producten().GetProductnaam(it.PRODUCTCODE);
             const Sorteerkoden sk = sorteerkodenVan(m_vbn, it.PRODUCTCODE);
             const int belading = BeladingBepalen(m_dm, it);
             inBeide(QStringLiteral("insert into %1ORDERS_ITEMS (ORDERNUMMER, ITEM, PRODUCTCODE, OMSCHRIJVING, AANTAL_BESTELD, "

@@ -248,8 +248,8 @@ private:
             return koden;
         if (!m_soorten.contains(p.PRODUCT)) {
             std::array<QString, 4> soorten;
-            m_vbn.OpenSorteerkodenVanProduct(p.PRODUCT, QDate());
-            const masterdata::VBNSorteerkoden vbn = m_vbn.GetSorteerkodenVanProduct();
+            m_vbn.producten().OpenSorteerkodenVanProduct(p.PRODUCT, QDate());
+            const masterdata::VBNSorteerkoden vbn = m_vbn.producten().GetSorteerkodenVanProduct();
             for (int n = 0; n < 4; ++n)
                 soorten[n] = vbn.kenmerktypen[n];
             m_soorten.insert(p.PRODUCT, soorten);

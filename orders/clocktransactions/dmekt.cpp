@@ -709,7 +709,7 @@ double TDM_EKT::BTWPercProduct(platform::Dialogs &dlg, int productcode)
     if (eigen.isValid() && !eigen.isNull())
         vraag.productTarief = eigen.toInt();
     else if (vraag.kwekerBtwRelevant)
-        vraag.applicatie = m_vbn.GetApplicatie(productcode);
+        vraag.applicatie = m_vbn.producten().GetApplicatie(productcode);
     vraag.bloemenTarief = m_btwBloemen;
     vraag.plantenTarief = m_btwPlanten;
     if (!cdsBTW->active())

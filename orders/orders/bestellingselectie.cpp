@@ -20,7 +20,7 @@ namespace {
 QString kopertekst(masterdata::TDM_VBN &vbn, const QString &ean)
 {
     bool gevonden = false;
-    const QString naam = vbn.GetDeelnemerNaam(ean, gevonden);
+    const QString naam = vbn.relaties().GetDeelnemerNaam(ean, gevonden);
     if (gevonden)
         return naam;
     const KoperBijEAN koper = ZoekKoperBijEAN(vbn, ean);

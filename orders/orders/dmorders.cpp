@@ -77,7 +77,7 @@ QString dagMaandJaar(QDate d)
 
 QString bedrijfsnaam(masterdata::TDM_VBN &vbn, const QString &gln)
 {
-    return gln.isEmpty() ? QString() : vbn.GetBedrijfsnaamVolledig(gln);
+    return gln.isEmpty() ? QString() : vbn.relaties().GetBedrijfsnaamVolledig(gln);
 }
 
 } // namespace
@@ -367,7 +367,7 @@ QString TDM_ORDERS::afkomstTekst(const QString &gln)
 {
     return eenmaal(m_afkomstTeksten, gln, [this, &gln] {
         bool bekend = false;
-        return m_vbn.GetDeelnemerNaam(gln, bekend);
+        return m_vbn.relaties().GetDeelnemerNaam(gln, bekend);
     });
 }
 
@@ -578,7 +578,7 @@ bool TDM_ORDERS::CheckResponseBestand(platform::Dialogs &dlg, int order, int reg
         return false;
     }
     if (viaDeelnemerslijst)
-        adres = m_vbn.GetDeelnemerEmail(rij.value(2).toString().trimmed());
+        adres = m_vbn.relaties().GetDeelnemerEmail(rij.value(2).toString().trimmed());
     if (adres.trimmed().isEmpty()) {
         const QString afzender = rij.value(4).toString().trimmed();
         const platform::Answer antwoord = dlg.ask(
@@ -678,7 +678,7 @@ void TDM_ORDERS::zetBerekendeVelden()
     cdsOrders_Items->onCalcFields = [=, this](Dataset &d) {
         regelVelden(d, false);
         omschrijvingen(d);
-        const QString product = m_vbn.GetProductnaam(d.integer("PRODUCTCODE"));
+        const QString product = m_vbn.producten().GetProductnaam(d.integer("PRODUCTCODE"));
         const QString eenheid = d.text("AANTAL_BESTELD_EENHEID");
         const QString fust = m_vbn.Get_StrValue(QStringLiteral("select OMSCHRIJVING from FUSTEN where FUSTCODE = ?"), {d.integer("FUSTCODE")});
         zet(d, "VBN_Productomschrijving", product);
@@ -694,7 +694,7 @@ void TDM_ORDERS::zetBerekendeVelden()
         if (d.findField(QStringLiteral("FUSTINHOUD_EENHEID")))
             omschrijvingen(d);
         const QString eigen = d.text("OMSCHRIJVING");
-        const QString vbnNaam = m_vbn.GetProductnaam(d.integer("PRODUCTCODE"));
+        const QString vbnNaam = m_vbn.producten().GetProductnaam(d.integer("PRODUCTCODE"));
         zet(d, "eenheid", BesteleenheidTekst(d.text("AANTAL_BESTELD_EENHEID")));
         zet(d, "EigenOmschrijving_inclVBN", EigenOmschrijvingInclVBN(eigen, vbnNaam));
         zet(d, "VBNomschrijving_incEigen", VBNOmschrijvingInclEigen(vbnNaam, eigen));
@@ -755,7 +755,7 @@ void TDM_ORDERS::zetOverzichtVelden()
         v.bestand->setValue(QFileInfo(v.bestandsnaam->asString().replace(u'\\', u'/')).fileName());
         QString product = v.omschrijvingUitgebreid->asString();
         if (product.trimmed() == u"()")
-            product = QStringLiteral("(VBN :) ") + m_vbn.GetProductnaam(v.productcode->asInteger());
+            product = QStringLiteral("(VBN :) ") + m_vbn.producten().GetProductnaam(v.productcode->asInteger());
         v.calcProductOmschrijving->setValue(product);
         const QString veiling = v.veilingEan->asString().trimmed();
         const QString afkomst = veiling.isEmpty() ? koperEan : veiling;
@@ -832,8 +832,8 @@ void TDM_ORDERS::zetDetailVelden()
         kenmerken->addCalculatedField(QStringLiteral("Waardeomschrijving"), QMetaType::QString, 100);
         kenmerken->onCalcFields = [this](Dataset &d) {
             const QString kenmerk = d.trimmedText("KENMERK");
-            zet(d, "Kenmerkomschrijving", m_vbn.GetKenmerktypeOmschrijving(kenmerk));
-            zet(d, "Waardeomschrijving", m_vbn.GetKenmerkwaardeOmschrijving(kenmerk, d.trimmedText("WAARDE")));
+            zet(d, "Kenmerkomschrijving", m_vbn.producten().GetKenmerktypeOmschrijving(kenmerk));
+            zet(d, "Waardeomschrijving", m_vbn.producten().GetKenmerkwaardeOmschrijving(kenmerk, d.trimmedText("WAARDE")));
         };
     }
     for (Dataset *voorwaarden : {cdsItm_Voorwaarden, _cdsItm_Voorwaarden}) {
@@ -842,8 +842,8 @@ void TDM_ORDERS::zetDetailVelden()
         voorwaarden->onCalcFields = [this](Dataset &d) {
             const QString kenmerk = d.trimmedText("KENMERK");
             const QString waarde = d.trimmedText("KENMERK_WAARDE");
-            const QString kenmerkTekst = m_vbn.GetKenmerktypeOmschrijving(kenmerk);
-            const QString waardeTekst = m_vbn.GetKenmerkwaardeOmschrijving(kenmerk, waarde);
+            const QString kenmerkTekst = m_vbn.producten().GetKenmerktypeOmschrijving(kenmerk);
+            const QString waardeTekst = m_vbn.producten().GetKenmerkwaardeOmschrijving(kenmerk, waarde);
             zet(d, "Kenmerkomschrijving", kenmerkTekst);
             zet(d, "KenmerkWaardeOmschrijving", waardeTekst);
             zet(d, "Omschrijving", VoorwaardeTekst(kenmerkTekst, waardeTekst, waarde, d.text("TEKST")));

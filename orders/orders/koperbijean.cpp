@@ -22,13 +22,13 @@ KoperBijEAN ZoekKoperBijEAN(masterdata::TDM_VBN &vbn, const QString &gln)
         return {rij.section(u'|', 0, 0).toInt(), rij.section(u'|', 1)};
     }
     // Quietly: a list being drawn must not stop for an unknown number.
-    return {vbn.GetFHKwekernummer(code), vbn.GetBedrijfsnaam(code)};
+    return {vbn.relaties().GetFHKwekernummer(code), vbn.relaties().GetBedrijfsnaam(code)};
 }
 
 QString KoperTekst(masterdata::TDM_VBN &vbn, const QString &gln)
 {
     bool bekend = false;
-    const QString deelnemer = vbn.GetDeelnemerNaam(gln, bekend);
+    const QString deelnemer = vbn.relaties().GetDeelnemerNaam(gln, bekend);
     if (bekend)
         return deelnemer;
     const KoperBijEAN gevonden = ZoekKoperBijEAN(vbn, gln);

@@ -57,7 +57,7 @@ void vulKop(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Report &r, const 
     r.setTekst(QStringLiteral("lbDocument"), QStringLiteral("Document: %1 /%2").arg(order.trimmedText("DOCUMENT_ID"), order.trimmedText("DOCUMENT_VNR")));
     const QString koper = order.trimmedText("KOPER_EAN");
     if (!koper.isEmpty())
-        r.setTekst(QStringLiteral("lbKoper"), QStringLiteral("Koper: %1 (%2)").arg(vbn.GetBedrijfsnaamVolledig(koper), koper));
+        r.setTekst(QStringLiteral("lbKoper"), QStringLiteral("Koper: %1 (%2)").arg(vbn.relaties().GetBedrijfsnaamVolledig(koper), koper));
     const QDateTime aangemaakt = order.fieldByName(QStringLiteral("TIJDSTEMPEL")).asDateTime();
     if (aangemaakt.isValid())
         r.setTekst(QStringLiteral("lbAangemaakt"), QStringLiteral("Ontvangen: ") + nl.toString(aangemaakt, QStringLiteral("dd-MM-yyyy HH:mm")));
@@ -257,7 +257,7 @@ QString datumTekst(const platform::Dataset &d)
 QString koperTekst(masterdata::TDM_VBN &vbn, const platform::Dataset &d)
 {
     const QString ean = d.trimmedText("KOPER_EAN");
-    const QString naam = vbn.GetBedrijfsnaamVolledig(ean);
+    const QString naam = vbn.relaties().GetBedrijfsnaamVolledig(ean);
     return naam.isEmpty() ? ean : naam + QStringLiteral(" (") + ean + u')';
 }
 

@@ -48,7 +48,7 @@ void ResponseadressenHerbepalen(masterdata::TDM_VBN &vbn, const QList<int> &orde
     for (const int order : orders) {
         const QString afzender = platform::leesWaarde(
             QStringLiteral("select GLN_COMPANYCODE_SENDER from ORDERS where NUMMER = ?"), {order}).toString().trimmed();
-        const QString adres = vbn.GetDeelnemerEmail(afzender);
+        const QString adres = vbn.relaties().GetDeelnemerEmail(afzender);
         platform::voerUit(QStringLiteral("update ORDERS set MAIL_RESPONSE = ? where NUMMER = ?"),
                            {platform::tekstOfNull(adres), order});
     }

@@ -255,7 +255,7 @@ QString TDM_Overzichten::omschrijving(const platform::Dataset &lot)
     if (!eigen.trimmed().isEmpty())
         return eigen;
     const int product = lot.fieldByName(QStringLiteral("PRODUCT")).asInteger();
-    const QString naam = m_vbn.GetProductnaam(product);
+    const QString naam = m_vbn.producten().GetProductnaam(product);
     // Showing a lot without a description gives every such lot of its product
     // the code-list name; once per product until the lots are read again.
     if (BekendeProductnaam(naam) && !m_omschrijvingGevuld.contains(product)) {

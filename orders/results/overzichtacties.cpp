@@ -64,7 +64,7 @@ int OmschrijvingenVullen(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dial
         platform::SqlOpdracht schrijf(dm.sqlConn(),
                                       QStringLiteral("update PTYVWD set PTYVWD_PRODUCTOMSCHRIJVING = ? where NUMMER = ?"));
         for (const QSqlRecord &p : partijen) {
-            const QString naam = vbn.GetProductnaam(p.value(1).toInt());
+            const QString naam = vbn.producten().GetProductnaam(p.value(1).toInt());
             // A code the lists do not know has no name: such a lot keeps waiting for one.
             if (!BekendeProductnaam(naam))
                 continue;

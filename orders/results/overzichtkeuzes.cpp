@@ -68,7 +68,7 @@ Keuzes ProductKeuzes(masterdata::TDM_VBN &vbn)
         if (!omschrijving.isEmpty()) {
             tekst = QStringLiteral("%1 (%2)").arg(product).arg(omschrijving);
         } else {
-            const QString naam = vbn.GetProductnaam(product);
+            const QString naam = vbn.producten().GetProductnaam(product);
             if (!naam.isEmpty())
                 tekst = QStringLiteral("%1 [%2]").arg(product).arg(naam);
         }
@@ -76,7 +76,7 @@ Keuzes ProductKeuzes(masterdata::TDM_VBN &vbn)
     }
     for (const QVariantList &rij : rijen(DagstaatProductenZonderPartijenSQL())) {
         const int product = rij.at(0).toInt();
-        producten.append({QStringLiteral("%1 (%2) ").arg(product).arg(vbn.GetProductnaam(product)), QString::number(product)});
+        producten.append({QStringLiteral("%1 (%2) ").arg(product).arg(vbn.producten().GetProductnaam(product)), QString::number(product)});
     }
     return producten;
 }
@@ -125,7 +125,7 @@ Keuzes SorteercodeKeuzes(masterdata::TDM_VBN &vbn, int product)
         const QString code = rij.at(0).toString().trimmed();
         QString omschrijving = omschrijvingVan.eersteWaarde({code}).toString().trimmed();
         if (omschrijving.isEmpty())
-            omschrijving = vbn.GetKenmerktypeOmschrijving(code);
+            omschrijving = vbn.producten().GetKenmerktypeOmschrijving(code);
         codes.append({omschrijving + QStringLiteral(" (") + code + u')', code});
     }
     return codes;

@@ -197,7 +197,7 @@ TEST(CodelijstImport, TheListsInMemoryAreTheNewOnesAtOnce)
         import->acImportExecute(o.hoofd.dialogs);
         ASSERT_TRUE(import->gelukt()) << o.hoofd.dialogs.texts().join(QLatin1Char('|')).toStdString();
 
-        EXPECT_EQ(o.vbn.dm.GetKenmerktypeOmschrijving(QStringLiteral("S99")), QStringLiteral("Nieuw kenmerk"));
+        EXPECT_EQ(o.vbn.dm.producten().GetKenmerktypeOmschrijving(QStringLiteral("S99")), QStringLiteral("Nieuw kenmerk"));
         EXPECT_TRUE(o.vbn.dm.cdsKenmerktype->locate(QStringLiteral("FEATURE_TYPE_ID"), QStringLiteral("S99")));
         EXPECT_EQ(o.vbn.dm.cdsVeilgroep_aalsmeer->recordCount(), o.vbn.dm.Get_IntValue(QStringLiteral(
                                                                      "select count(*) from VBN_VEILGROEP where VEILINGLOCATIE = 1")));

@@ -130,18 +130,18 @@ TEST(TDM_VBN, ACodeListFileThatDoesNotOpenLeavesAUsableModule)
 
         for (bool naarRAM : {false, true}) {
             m.dm.SetVBNDataNaarRAM(naarRAM);
-            EXPECT_EQ(m.dm.GetProductnaam(104935), QString());
-            EXPECT_EQ(m.dm.GetKenmerkwaardeOmschrijving(QStringLiteral("S05"), QStringLiteral("1")), QString());
+            EXPECT_EQ(m.dm.producten().GetProductnaam(104935), QString());
+            EXPECT_EQ(m.dm.producten().GetKenmerkwaardeOmschrijving(QStringLiteral("S05"), QStringLiteral("1")), QString());
             EXPECT_EQ(m.dm.GetDataelementOmschrijving(7065, QStringLiteral("1"), false), QString());
         }
-        EXPECT_EQ(m.dm.GetKenmerktypeOmschrijving(QStringLiteral("S20")), QStringLiteral("[onbekend kenmerk: S20]"));
+        EXPECT_EQ(m.dm.producten().GetKenmerktypeOmschrijving(QStringLiteral("S20")), QStringLiteral("[onbekend kenmerk: S20]"));
         EXPECT_EQ(m.dm.GetTransportmiddelOmschrijving(QStringLiteral("1")), QStringLiteral("1(onbekende transportmiddelcode)"));
-        EXPECT_EQ(m.dm.GetDeelnemerEmail(QStringLiteral("8712043000009")), QString());
-        EXPECT_EQ(m.dm.GetBedrijfsnaamVolledig(QStringLiteral("8712043000009")), QStringLiteral("8712043000009"));
-        EXPECT_FALSE(m.dm.OpenProduct(104935, true, {}));
-        m.dm.OpenSorteerkodenVanProduct(104935, {});
-        EXPECT_EQ(m.dm.GetSorteerkodenVanProduct().kenmerktypen[0], QString());
-        m.dm.ZoekProducten({}, QStringLiteral("rosa"), false);
+        EXPECT_EQ(m.dm.relaties().GetDeelnemerEmail(QStringLiteral("8712043000009")), QString());
+        EXPECT_EQ(m.dm.relaties().GetBedrijfsnaamVolledig(QStringLiteral("8712043000009")), QStringLiteral("8712043000009"));
+        EXPECT_FALSE(m.dm.producten().OpenProduct(104935, true, {}));
+        m.dm.producten().OpenSorteerkodenVanProduct(104935, {});
+        EXPECT_EQ(m.dm.producten().GetSorteerkodenVanProduct().kenmerktypen[0], QString());
+        m.dm.producten().ZoekProducten({}, QStringLiteral("rosa"), false);
         EXPECT_FALSE(m.dm.cdsAlleProducten->active());
 
         const QStringList meldingen = m.dialogs.texts(ScriptedDialogs::Kind::Message);
@@ -210,15 +210,15 @@ TEST(TDM_VBN, MemoryAnswersComeFromTheListsLoadedAtStart)
     m.vbn.exec(QStringLiteral("update VBN_PRODUCT set VBN_PRODUCT_NAME = 'Rosa Avalanche (nieuw)' where PRODUCT_ID = 104935"));
 
     m.dm.SetVBNDataNaarRAM(false);
-    EXPECT_EQ(m.dm.GetProductnaam(104935), QStringLiteral("Rosa Avalanche (nieuw)"));
+    EXPECT_EQ(m.dm.producten().GetProductnaam(104935), QStringLiteral("Rosa Avalanche (nieuw)"));
 
     // In memory no query is made, so even a closed connection to a file that
     // is gone answers.
     m.dm.SetVBNDataNaarRAM(true);
     m.dm.VerbindingSluiten();
     ASSERT_TRUE(QFile::rename(m.vbn.path(), m.vbn.path() + QStringLiteral(".weg")));
-    EXPECT_EQ(m.dm.GetProductnaam(104935), QStringLiteral("Rosa grootbloemig Avalanche+"));
-    EXPECT_EQ(m.dm.GetKenmerkwaardeOmschrijving(QStringLiteral("S01"), QStringLiteral("12")), QStringLiteral("12 cm"));
+    EXPECT_EQ(m.dm.producten().GetProductnaam(104935), QStringLiteral("Rosa grootbloemig Avalanche+"));
+    EXPECT_EQ(m.dm.producten().GetKenmerkwaardeOmschrijving(QStringLiteral("S01"), QStringLiteral("12")), QStringLiteral("12 cm"));
     EXPECT_EQ(m.dm.GetDataelementOmschrijving(1001, QStringLiteral("351"), false), QStringLiteral("Verzendbericht"));
     EXPECT_TRUE(m.dialogs.questions().empty());
 }

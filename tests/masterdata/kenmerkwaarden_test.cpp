@@ -86,11 +86,11 @@ TEST(Kenmerkwaarden, GridDropDowns)
 {
     VbnModule m;
     m.start();
-    const KenmerkwaardenKeuze kenmerk = m.dm.VulKenmerkwaardenGridCombo(QStringLiteral("S01"), false, QStringLiteral("12"));
+    const KenmerkwaardenKeuze kenmerk = m.dm.producten().VulKenmerkwaardenGridCombo(QStringLiteral("S01"), false, QStringLiteral("12"));
     EXPECT_EQ(kenmerk.items.size(), 11);
     ASSERT_EQ(kenmerk.index, 3);
     EXPECT_EQ(kenmerk.items[kenmerk.index].omschrijving, QStringLiteral("12 cm"));
-    const KenmerkwaardenKeuze zonderWaarden = m.dm.VulKenmerkwaardenGridCombo(QStringLiteral("S03"), false, QStringLiteral("12"));
+    const KenmerkwaardenKeuze zonderWaarden = m.dm.producten().VulKenmerkwaardenGridCombo(QStringLiteral("S03"), false, QStringLiteral("12"));
     EXPECT_TRUE(zonderWaarden.items.isEmpty());
     EXPECT_TRUE(zonderWaarden.rood);
 
@@ -103,7 +103,7 @@ TEST(Kenmerkwaarden, GridDropDowns)
     };
     for (const Geval &g : {Geval{17, "031", 5, 3, false}, Geval{18, "110", 4, 2, false}, Geval{20, "002", 3, 1, false},
                            Geval{21, "2", 2, -1, true}, Geval{19, "", 0, -1, false}}) {
-        const KenmerkwaardenKeuze keuze = m.dm.VulKeurPosGridCombo(g.kolom, QString::fromLatin1(g.huidig));
+        const KenmerkwaardenKeuze keuze = m.dm.producten().VulKeurPosGridCombo(g.kolom, QString::fromLatin1(g.huidig));
         EXPECT_EQ(keuze.items.size(), g.items) << g.kolom;
         EXPECT_EQ(keuze.index, g.index) << g.kolom;
         EXPECT_EQ(keuze.rood, g.rood) << g.kolom;

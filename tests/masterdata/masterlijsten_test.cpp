@@ -59,14 +59,14 @@ TEST(MasterLijst, RowsTakenFromTheCodeLists)
     l.vbn.start();
     masterdata::TDM_VBN &vbn = l.vbn.dm;
 
-    vbn.ZoekLocaties(QStringLiteral("8709501001104"), {});
+    vbn.relaties().ZoekLocaties(QStringLiteral("8709501001104"), {});
     EXPECT_EQ(masterdata::LocatieToevoegenUitVBN(l.fx.dm, *l.fx.dm.cdsLocaties, *vbn.cdsLocaties), 1);
     EXPECT_EQ(l.tekst(QStringLiteral("select OMSCHRIJV || '|' || EAN_CODE || '|' || BEDRIJFSCODE || '|' || ZICHTBAAR "
                                      "from LOCATIES")),
               QStringLiteral("Royal FloraHolland Aalsmeer Aanvoer klok Aalsmeer (VOORBEELD) Legmeerdijk 313  A" // 80
                              "|8709501001104|8709501000107|J"));
 
-    vbn.ZoekBedrijven(QStringLiteral("Oostla"), {});
+    vbn.relaties().ZoekBedrijven(QStringLiteral("Oostla"), {});
     EXPECT_EQ(masterdata::KoperToevoegenUitVBN(l.fx.dm, *l.fx.dm.cdsKopers, *vbn.cdsBedrijven), 1);
     EXPECT_EQ(masterdata::TransporteurToevoegenUitVBN(l.fx.dm, *l.fx.dm.cdsTRansport, *vbn.cdsBedrijven), 1);
     // A buyer's name is cut to 30 characters, a transport company's is kept.

@@ -197,7 +197,7 @@ TEST(ProductVBN, StoringOneSortCode)
     masterdata::ProduktSorteerkodeBewaren(m.dm, m.vbn.dm, 1, 3, QString(), QString());
     EXPECT_EQ(m.sorteerkoden(1), QStringLiteral("2:S20=70"));
     EXPECT_EQ(m.dm.Get_StrValue(QStringLiteral("select OMSCHRIJVI from EAB_PRODUKT_SORTEERKODE where PRODUKT = 1")),
-              m.vbn.dm.GetKenmerktypeOmschrijving(QStringLiteral("S20")));
+              m.vbn.dm.producten().GetKenmerktypeOmschrijving(QStringLiteral("S20")));
 }
 
 TEST(ProductVBN, LocationNameFromTheOwnLocationsElseTheCodeLists)
@@ -241,7 +241,7 @@ TEST(ProductVBN, UpgradeFromAnOldBuildConvertsSortCodesAndPhotoCodes)
     EXPECT_EQ(m.dm.Get_IntValue(QStringLiteral("select count(*) from PRODUKT")), 1);
     EXPECT_EQ(m.dm.Get_IntValue(QStringLiteral("select count(*) from EAB_PRODUKT_SORTEERKODE")), 2);
     EXPECT_EQ(m.dm.Get_StrValue(QStringLiteral("select REGULATION_TYPE_ID || '/' || OMSCHRIJVI from EAB_PRODUKT_SORTEERKODE where BRIEFPOS = 1")),
-              QStringLiteral("1/") + m.vbn.dm.GetKenmerktypeOmschrijving(QStringLiteral("S20")));
+              QStringLiteral("1/") + m.vbn.dm.producten().GetKenmerktypeOmschrijving(QStringLiteral("S20")));
     EXPECT_EQ(m.hoofd.dialogs.texts().last(), QStringLiteral("Alle 2 sorteerkodes zijn correct omgezet in de nieuwe structuur"));
 
     m.hoofd.dialogs.clear();

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using masterdata::TDM_VBN;
+using masterdata::VBNProducten;
 using masterdata::VBNSorteerkoden;
 using core::TInvoertype;
 
@@ -36,14 +37,14 @@ TEST(VBNOpzoeken, MemoryAndDatabaseGiveTheSameAnswers)
         QString verwacht;
     };
     const auto waarde = [](const char *type, const char *w) {
-        return [=](TDM_VBN &dm) { return dm.GetKenmerkwaardeOmschrijving(QString::fromLatin1(type), QString::fromLatin1(w)); };
+        return [=](TDM_VBN &dm) { return dm.producten().GetKenmerkwaardeOmschrijving(QString::fromLatin1(type), QString::fromLatin1(w)); };
     };
     const auto element = [](int code, const char *w, bool terugval) {
         return [=](TDM_VBN &dm) { return dm.GetDataelementOmschrijving(code, QString::fromLatin1(w), terugval); };
     };
     const Geval gevallen[] = {
-        {"product", [](TDM_VBN &dm) { return dm.GetProductnaam(104935); }, QStringLiteral("Rosa grootbloemig Avalanche+")},
-        {"product zonder naam", [](TDM_VBN &dm) { return dm.GetProductnaam(999001); }, QStringLiteral(" [code onbekend]  ")},
+        {"product", [](TDM_VBN &dm) { return dm.producten().GetProductnaam(104935); }, QStringLiteral("Rosa grootbloemig Avalanche+")},
+        {"product zonder naam", [](TDM_VBN &dm) { return dm.producten().GetProductnaam(999001); }, QStringLiteral(" [code onbekend]  ")},
         {"waarde van drie tekens", waarde("S02", "100"), QStringLiteral("100 cm")},
         {"waarde 1 wordt 001", waarde("S05", "1"), QStringLiteral("Rijpheid 1: knop gesloten")},
         {"waarde 12 wordt 012", waarde("S01", "12"), QStringLiteral("12 cm")},
@@ -73,18 +74,18 @@ TEST(VBNOpzoeken, UnknownProductCodeTextDependsOnThePath)
     VbnModule m;
     m.start();
     m.dm.SetVBNDataNaarRAM(false);
-    EXPECT_EQ(m.dm.GetProductnaam(999999), QString());
+    EXPECT_EQ(m.dm.producten().GetProductnaam(999999), QString());
     m.dm.SetVBNDataNaarRAM(true);
-    EXPECT_EQ(m.dm.GetProductnaam(999999), QStringLiteral("[code onbekend (999999) ]"));
+    EXPECT_EQ(m.dm.producten().GetProductnaam(999999), QStringLiteral("[code onbekend (999999) ]"));
 }
 
 TEST(VBNOpzoeken, ListsHeldInMemory)
 {
     VbnModule m;
     m.start();
-    EXPECT_EQ(m.dm.GetKenmerktypeOmschrijving(QStringLiteral("S20")), QStringLiteral("Minimum steellengte (cm)"));
-    EXPECT_EQ(m.dm.GetKenmerktypeOmschrijving(QStringLiteral("X99")), QStringLiteral("[onbekend kenmerk: X99]"));
-    EXPECT_EQ(m.dm.GetKenmerktypeOmschrijving(QString()), QString());
+    EXPECT_EQ(m.dm.producten().GetKenmerktypeOmschrijving(QStringLiteral("S20")), QStringLiteral("Minimum steellengte (cm)"));
+    EXPECT_EQ(m.dm.producten().GetKenmerktypeOmschrijving(QStringLiteral("X99")), QStringLiteral("[onbekend kenmerk: X99]"));
+    EXPECT_EQ(m.dm.producten().GetKenmerktypeOmschrijving(QString()), QString());
     EXPECT_EQ(m.dm.GetTransportmiddelOmschrijving(QStringLiteral("2")), QStringLiteral("Deense container (DC)"));
     EXPECT_EQ(m.dm.GetTransportmiddelOmschrijving(QStringLiteral("77")), QStringLiteral("77(onbekende transportmiddelcode)"));
 }
@@ -93,10 +94,10 @@ TEST(VBNOpzoeken, ProductsAndApplications)
 {
     VbnModule m;
     m.start();
-    EXPECT_EQ(m.dm.GetApplicatie(201535), 2);
-    EXPECT_EQ(m.dm.GetApplicatie(999999), 0);
+    EXPECT_EQ(m.dm.producten().GetApplicatie(201535), 2);
+    EXPECT_EQ(m.dm.producten().GetApplicatie(999999), 0);
 
-    ASSERT_TRUE(m.dm.OpenProduct(104935, false, QDate(2020, 12, 31)));
+    ASSERT_TRUE(m.dm.producten().OpenProduct(104935, false, QDate(2020, 12, 31)));
     EXPECT_EQ(m.dm.cdsProduct->fieldByName(QStringLiteral("Toepassing")).asString(), QStringLiteral("Snijbloemen"));
     EXPECT_EQ(m.dm.cdsProduct->fieldByName(QStringLiteral("COMPOSITE_INDICATOR")).displayText(), QStringLiteral("individueel product"));
     EXPECT_EQ(kolom(m.dm.cdsProduct_Kenmerken, "Waarde"), QStringList{QStringLiteral("Wit")});
@@ -107,9 +108,9 @@ TEST(VBNOpzoeken, ProductsAndApplications)
     EXPECT_EQ(m.dm.cdsReglementairKenmerktype->fieldByName(QStringLiteral("Voorschrifttype")).asString(), QStringLiteral("Verplicht"));
     EXPECT_EQ(m.dm.cdsReglementairKenmerktype->fieldByName(QStringLiteral("EXPIRY_DATE")).displayLabel(), QStringLiteral("Vervalt op"));
 
-    ASSERT_TRUE(m.dm.OpenProduct(104935, true, QDate(2020, 12, 31)));
+    ASSERT_TRUE(m.dm.producten().OpenProduct(104935, true, QDate(2020, 12, 31)));
     EXPECT_EQ(m.dm.cdsReglementairKenmerktype->recordCount(), 6);
-    EXPECT_FALSE(m.dm.OpenProduct(999999, true, {}));
+    EXPECT_FALSE(m.dm.producten().OpenProduct(999999, true, {}));
 }
 
 TEST(VBNOpzoeken, SortCodesAtADate)
@@ -140,8 +141,8 @@ TEST(VBNOpzoeken, SortCodesAtADate)
         {130045, QDate(2024, 6, 3), {"", "", "", "", "", ""}, {}},
     };
     for (const Geval &g : gevallen) {
-        m.dm.OpenSorteerkodenVanProduct(g.product, g.datum);
-        const VBNSorteerkoden sk = m.dm.GetSorteerkodenVanProduct();
+        m.dm.producten().OpenSorteerkodenVanProduct(g.product, g.datum);
+        const VBNSorteerkoden sk = m.dm.producten().GetSorteerkodenVanProduct();
         for (int i = 0; i < 6; ++i) {
             EXPECT_EQ(sk.kenmerktypen[i], QString::fromLatin1(g.types[i])) << g.product << " " << g.datum.toString().toStdString() << " pos " << i + 1;
             EXPECT_EQ(sk.voorschriften[i], g.soorten[i]) << g.product << " pos " << i + 1;
@@ -154,14 +155,14 @@ TEST(VBNOpzoeken, RulesOfAProductFeature)
     VbnModule m;
     m.start();
     const QString s21 = QStringLiteral("S21");
-    EXPECT_EQ(m.dm.GetPresentatievolgorde(104935, s21), 3);
-    EXPECT_EQ(m.dm.GetPresentatievolgordeOpDatum(104935, s21, QDate(2020, 12, 31)), 3);
-    EXPECT_EQ(m.dm.GetPresentatievolgordeOpDatum(104935, s21, QDate(2021, 1, 1)), 0);
-    EXPECT_EQ(m.dm.GetPresentatievolgorde(104935, QStringLiteral("L11")), 0);
-    EXPECT_EQ(m.dm.GetVoorschrifttype(104935, QStringLiteral("S62")), 2);
-    EXPECT_TRUE(m.dm.IsVerplichtKenmerk(104935, QStringLiteral("S20")));
-    EXPECT_FALSE(m.dm.IsVerplichtKenmerk(104935, QStringLiteral("S62")));
-    EXPECT_EQ(TDM_VBN::GeldigheidFilter(QDate(2020, 12, 31)),
+    EXPECT_EQ(m.dm.producten().GetPresentatievolgorde(104935, s21), 3);
+    EXPECT_EQ(m.dm.producten().GetPresentatievolgordeOpDatum(104935, s21, QDate(2020, 12, 31)), 3);
+    EXPECT_EQ(m.dm.producten().GetPresentatievolgordeOpDatum(104935, s21, QDate(2021, 1, 1)), 0);
+    EXPECT_EQ(m.dm.producten().GetPresentatievolgorde(104935, QStringLiteral("L11")), 0);
+    EXPECT_EQ(m.dm.producten().GetVoorschrifttype(104935, QStringLiteral("S62")), 2);
+    EXPECT_TRUE(m.dm.producten().IsVerplichtKenmerk(104935, QStringLiteral("S20")));
+    EXPECT_FALSE(m.dm.producten().IsVerplichtKenmerk(104935, QStringLiteral("S62")));
+    EXPECT_EQ(VBNProducten::GeldigheidFilter(QDate(2020, 12, 31)),
               QStringLiteral(" AND ( ( F.ENTRY_DATE <= '31.12.2020' ) and ( ( F.EXPIRY_DATE is null ) or ( F.EXPIRY_DATE >='31.12.2020' ) ) )  "));
 }
 
@@ -185,16 +186,16 @@ TEST(VBNOpzoeken, CompaniesParticipantsAndLocations)
     VbnModule m;
     m.start();
     const QString vanDerMeer = QStringLiteral("8712043000009");
-    EXPECT_EQ(m.dm.GetBedrijfsnaam(vanDerMeer), QStringLiteral("Bloemenexport Van der Meer"));
-    EXPECT_EQ(m.dm.GetBedrijfsnaam(QStringLiteral("8700000000000")), QString());
-    EXPECT_EQ(m.dm.GetBedrijfsnaam(QStringLiteral("87120430000091")), QString());
-    EXPECT_EQ(m.dm.GetBedrijfsnaamVolledig(vanDerMeer), QStringLiteral("Bloemenexport Van der Meer[Bloemenexport Van der Meer B.V.]"));
-    EXPECT_EQ(m.dm.GetBedrijfsnaamVolledig(QStringLiteral("8721207000007")), QStringLiteral("Tulpenkwekerij Bakker"));
-    EXPECT_EQ(m.dm.GetBedrijfsnaamVolledig(QStringLiteral("8700000000000")), QString());
+    EXPECT_EQ(m.dm.relaties().GetBedrijfsnaam(vanDerMeer), QStringLiteral("Bloemenexport Van der Meer"));
+    EXPECT_EQ(m.dm.relaties().GetBedrijfsnaam(QStringLiteral("8700000000000")), QString());
+    EXPECT_EQ(m.dm.relaties().GetBedrijfsnaam(QStringLiteral("87120430000091")), QString());
+    EXPECT_EQ(m.dm.relaties().GetBedrijfsnaamVolledig(vanDerMeer), QStringLiteral("Bloemenexport Van der Meer[Bloemenexport Van der Meer B.V.]"));
+    EXPECT_EQ(m.dm.relaties().GetBedrijfsnaamVolledig(QStringLiteral("8721207000007")), QStringLiteral("Tulpenkwekerij Bakker"));
+    EXPECT_EQ(m.dm.relaties().GetBedrijfsnaamVolledig(QStringLiteral("8700000000000")), QString());
 
-    EXPECT_EQ(m.dm.GetDeelnemerEmail(vanDerMeer), QStringLiteral("orders@vandermeer-export.example"));
-    EXPECT_EQ(m.dm.GetDeelnemerEmail(QStringLiteral("  ")), QString());
-    EXPECT_EQ(m.dm.GetDeelnemerEmail(QStringLiteral("8700000000000")), QString());
+    EXPECT_EQ(m.dm.relaties().GetDeelnemerEmail(vanDerMeer), QStringLiteral("orders@vandermeer-export.example"));
+    EXPECT_EQ(m.dm.relaties().GetDeelnemerEmail(QStringLiteral("  ")), QString());
+    EXPECT_EQ(m.dm.relaties().GetDeelnemerEmail(QStringLiteral("8700000000000")), QString());
     struct Naam {
         QString gln;
         QString tekst;
@@ -204,15 +205,15 @@ TEST(VBNOpzoeken, CompaniesParticipantsAndLocations)
                           Naam{QStringLiteral("?"), QString(), false}, Naam{QString(), QString(), false},
                           Naam{QStringLiteral("8700000000000"), QStringLiteral("8700000000000 (KOMT NIET VOOR IN DEELNEMERSLIJST )"), false}}) {
         bool gevonden = !n.gevonden;
-        EXPECT_EQ(m.dm.GetDeelnemerNaam(n.gln, gevonden), n.tekst);
+        EXPECT_EQ(m.dm.relaties().GetDeelnemerNaam(n.gln, gevonden), n.tekst);
         EXPECT_EQ(gevonden, n.gevonden) << n.gln.toStdString();
     }
 
-    EXPECT_EQ(m.dm.GetLocatieAdres(QStringLiteral("8712043000108")),
+    EXPECT_EQ(m.dm.relaties().GetLocatieAdres(QStringLiteral("8712043000108")),
               QStringLiteral("Legmeerdijk313A112, Aalsmeer (Van der Meer box A112; Kopersbox op de veiling (VOORBEELD))"));
-    EXPECT_EQ(m.dm.GetLocatieAdres(QStringLiteral("8712043000207")), QStringLiteral("Zwarteweg120, Aalsmeer (Van der Meer Zwarteweg)"));
-    EXPECT_EQ(m.dm.GetLocatieAdres(QStringLiteral("8718022000107")), QStringLiteral("[geen adres], Venlo (Overslagpunt Venlo)"));
-    EXPECT_EQ(m.dm.GetLocatieAdres(QStringLiteral("8700000000000")), QStringLiteral("(8700000000000)"));
+    EXPECT_EQ(m.dm.relaties().GetLocatieAdres(QStringLiteral("8712043000207")), QStringLiteral("Zwarteweg120, Aalsmeer (Van der Meer Zwarteweg)"));
+    EXPECT_EQ(m.dm.relaties().GetLocatieAdres(QStringLiteral("8718022000107")), QStringLiteral("[geen adres], Venlo (Overslagpunt Venlo)"));
+    EXPECT_EQ(m.dm.relaties().GetLocatieAdres(QStringLiteral("8700000000000")), QStringLiteral("(8700000000000)"));
     EXPECT_TRUE(m.dialogs.questions().empty());
 }
 
@@ -229,7 +230,7 @@ TEST(VBNOpzoeken, SearchesTakeTheirTextsAsValues)
                              Product{{}, QStringLiteral("ficus"), true, 3}, Product{{}, QStringLiteral("rosa"), true, 0}, Product{{}, QString(120, u'x'), false, 0},
                              Product{{}, {}, true, 38}, Product{{}, QStringLiteral("%"), false, 0},
                              Product{{}, QStringLiteral("o'neil"), false, 0}}) {
-        m.dm.ZoekProducten(p.kort, p.naam, p.planten);
+        m.dm.producten().ZoekProducten(p.kort, p.naam, p.planten);
         EXPECT_EQ(m.dm.cdsAlleProducten->recordCount(), p.rijen) << p.kort.toStdString() << "/" << p.naam.toStdString();
     }
 
@@ -243,14 +244,14 @@ TEST(VBNOpzoeken, SearchesTakeTheirTextsAsValues)
                                      {QStringLiteral("Transportbedrijf Van Os"), QStringLiteral("Koeltransport Westland")}},
                              Bedrijf{QStringLiteral("'; drop table BEDRIJFSCODE; --"), {}, {}},
                              Bedrijf{QString(120, u'x'), QStringLiteral("123456789012"), {}}}) {
-        m.dm.ZoekBedrijven(b.naam, b.nummer);
+        m.dm.relaties().ZoekBedrijven(b.naam, b.nummer);
         QStringList namen = kolom(m.dm.cdsBedrijven, "BEDRIJFSNAAM");
         namen.sort();
         QStringList verwacht = b.namen;
         verwacht.sort();
         EXPECT_EQ(namen, verwacht) << b.naam.toStdString() << "/" << b.nummer.toStdString();
     }
-    m.dm.ZoekBedrijven({}, {});
+    m.dm.relaties().ZoekBedrijven({}, {});
     EXPECT_EQ(m.dm.cdsBedrijven->recordCount(), m.dm.Get_IntValue(QStringLiteral("select count(*) from BEDRIJFSCODE")));
 
     struct Locatie {
@@ -259,7 +260,7 @@ TEST(VBNOpzoeken, SearchesTakeTheirTextsAsValues)
     };
     for (const Locatie &l : {Locatie{{}, QStringLiteral("box"), 2}, Locatie{QStringLiteral("8712043"), {}, 2},
                              Locatie{QStringLiteral("8712043"), QStringLiteral("box"), 1}, Locatie{{}, {}, 15}}) {
-        m.dm.ZoekLocaties(l.code, l.naam);
+        m.dm.relaties().ZoekLocaties(l.code, l.naam);
         EXPECT_EQ(m.dm.cdsLocaties->recordCount(), l.rijen) << l.code.toStdString() << "/" << l.naam.toStdString();
     }
 }
@@ -280,8 +281,8 @@ TEST(VBNOpzoeken, ARefusedCompanyQueryCountsAsAbsentAndIsLogged)
     });
     const QString vanDerMeer = QStringLiteral("8712043000009");
     const QString alleenBedrijf = QStringLiteral("8713387000007");
-    EXPECT_EQ(m.dm.GetBedrijfsnaamVolledig(vanDerMeer), vanDerMeer);
-    EXPECT_EQ(m.dm.GetVBAKwekernummer(alleenBedrijf), 0);
+    EXPECT_EQ(m.dm.relaties().GetBedrijfsnaamVolledig(vanDerMeer), vanDerMeer);
+    EXPECT_EQ(m.dm.relaties().GetVBAKwekernummer(alleenBedrijf), 0);
     platform::Log::removeSink(sink);
     EXPECT_TRUE(m.dialogs.texts().isEmpty()) << m.dialogs.texts().join(QLatin1Char('|')).toStdString();
     ASSERT_EQ(gelogd.size(), 2) << gelogd.join(QLatin1Char('|')).toStdString();

@@ -395,8 +395,8 @@ TEST_F(OrderModule, OverviewNamesABuyerOutsideTheParticipantList)
     o.sql(QStringLiteral("insert into KOPERS (NUMMER, NAAM, EAN_CODE, FH_ADM_NR, ZICHTBAAR) values (91, 'Verborgen Koper', "
                          "'8712345000003', 4711, 'N')"));
     o.sql(QStringLiteral("update ORDERITEM_NAD set OMSCHRIJVING = '8715871000005' where ORDERITEM = 1"));
-    const QString bedrijf = o.vbn.GetBedrijfsnaam(QStringLiteral("8715871000005"));
-    const int bedrijfsnummer = o.vbn.GetFHKwekernummer(QStringLiteral("8715871000005"));
+    const QString bedrijf = o.vbn.relaties().GetBedrijfsnaam(QStringLiteral("8715871000005"));
+    const int bedrijfsnummer = o.vbn.relaties().GetFHKwekernummer(QStringLiteral("8715871000005"));
     const QStringList kopersVoor = o.fx.kolom(QStringLiteral("select NUMMER || ZICHTBAAR from KOPERS order by NUMMER"));
 
     o.dmOrders.OpenOrderEnRegelInfo(o.fx.dialogs, 2, 0);
@@ -422,7 +422,7 @@ TEST_F(OrderModule, ReportLinesDescribeUnitAndProduct)
     rapport.setDatabase(o.fx.dm.sqlConn());
     rapport.setCommandText(QStringLiteral("select * from ORDERS_ITEMS where ORDERNUMMER = 1 and ITEM = 2"));
     rapport.open();
-    const QString vbn = o.vbn.GetProductnaam(105560);
+    const QString vbn = o.vbn.producten().GetProductnaam(105560);
     ASSERT_FALSE(vbn.isEmpty());
     EXPECT_EQ(rapport.fieldByName(QStringLiteral("eenheid")).asString(), QStringLiteral("fust"));
     EXPECT_EQ(rapport.fieldByName(QStringLiteral("AANTAL_BESTELD_EENHEID")).displayText(), QStringLiteral("fust"));

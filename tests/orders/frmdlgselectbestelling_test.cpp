@@ -101,6 +101,6 @@ TEST(FrmDlgSelectBestelling, BuyerOutsideTheParticipantListIsNamedButNotAdded)
     dlg.grid()->grab();
     ASSERT_EQ(dlg.Bestellingen().recordCount(), 1);
     EXPECT_EQ(dlg.Bestellingen().fieldByName(QStringLiteral("Koper")).asString(),
-              QStringLiteral("6021 %1 (%2 niet in deelnemerslijst) ").arg(f.vbn.GetBedrijfsnaam(bedrijf), bedrijf));
+              QStringLiteral("6021 %1 (%2 niet in deelnemerslijst) ").arg(f.vbn.relaties().GetBedrijfsnaam(bedrijf), bedrijf));
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from KOPERS")), kopers);
 }

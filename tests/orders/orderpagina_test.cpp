@@ -528,10 +528,10 @@ TEST_F(OrderPagina, ElkeRegelWordtBijHetLezenEnOpmetenEenmaalBerekend)
         EXPECT_TRUE(lijst.locate(QStringLiteral("ORDERNUMMER;ITEM"), {2, 1}));
         return lijst.fieldByName(QStringLiteral("Afkomst_info")).asString();
     };
-    EXPECT_EQ(afkomst(), o.vbn.GetDeelnemerNaam(QStringLiteral("8713783000007"), bekend));
+    EXPECT_EQ(afkomst(), o.vbn.relaties().GetDeelnemerNaam(QStringLiteral("8713783000007"), bekend));
     o.sql(QStringLiteral("update ORDERITEM_NAD set OMSCHRIJVING = '8713783000014' where ORDERNUMMER = 2 and NAD_TYPE = 'SR'"));
     pagina().FilterGewijzigd();
-    EXPECT_EQ(afkomst(), o.vbn.GetDeelnemerNaam(QStringLiteral("8713783000014"), bekend));
+    EXPECT_EQ(afkomst(), o.vbn.relaties().GetDeelnemerNaam(QStringLiteral("8713783000014"), bekend));
 }
 
 // An order the reader stores (from the mailbox or a file) shows in the open

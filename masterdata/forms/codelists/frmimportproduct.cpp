@@ -114,12 +114,12 @@ TfrmImportProduct::TfrmImportProduct(QWidget *owner, TDM_VBN &vbn, int code, boo
 TfrmImportProduct::~TfrmImportProduct()
 {
     // The next search starts from every product again.
-    m_vbn.ZoekProducten(QString(), QString(), false);
+    m_vbn.producten().ZoekProducten(QString(), QString(), false);
 }
 
 void TfrmImportProduct::Zoeken()
 {
-    m_vbn.ZoekProducten(m_edAfkorting->text(), m_edOmschrijving->text(), m_planten);
+    m_vbn.producten().ZoekProducten(m_edAfkorting->text(), m_edOmschrijving->text(), m_planten);
     soortFilter();
 }
 

@@ -30,7 +30,7 @@ TfrmSelect_Bedrijf::TfrmSelect_Bedrijf(TDM_VBN &vbn, core::TSoortBedrijf soort, 
     resize(980, 520);
     platform::Dataset *bedrijven = m_vbn.cdsBedrijven;
     if (!bedrijven->active())
-        m_vbn.ZoekBedrijven({}, {});
+        m_vbn.relaties().ZoekBedrijven({}, {});
 
     cbSoort = new QComboBox(this);
     cbSoort->setObjectName(QStringLiteral("cbSoort"));
@@ -92,7 +92,7 @@ TfrmSelect_Bedrijf::TfrmSelect_Bedrijf(TDM_VBN &vbn, core::TSoortBedrijf soort, 
 
 void TfrmSelect_Bedrijf::Zoeken()
 {
-    m_vbn.ZoekBedrijven(edNaam->text(), edNummer->text());
+    m_vbn.relaties().ZoekBedrijven(edNaam->text(), edNummer->text());
     rolFilterZetten();
 }
 

@@ -30,7 +30,7 @@ TfrmSelect_Locatie::TfrmSelect_Locatie(TDM_VBN &vbn, QWidget *parent)
     resize(900, 520);
     platform::Dataset *locaties = m_vbn.cdsLocaties;
     if (!locaties->active())
-        m_vbn.AlleLocaties();
+        m_vbn.relaties().AlleLocaties();
 
     edCode = new QLineEdit(this);
     edCode->setObjectName(QStringLiteral("edCode"));
@@ -95,7 +95,7 @@ void TfrmSelect_Locatie::showEvent(QShowEvent *event)
 
 void TfrmSelect_Locatie::Zoeken()
 {
-    m_vbn.ZoekLocaties(edCode->text(), edNaam->text());
+    m_vbn.relaties().ZoekLocaties(edCode->text(), edNaam->text());
     typeFilterZetten();
 }
 

@@ -71,7 +71,7 @@ TfrmVBNProductinfo::TfrmVBNProductinfo(TDM_VBN &vbn, QWidget *parent)
 void TfrmVBNProductinfo::productOpenen()
 {
     const int code = edProductcode->text().toInt();
-    const bool gevonden = m_vbn.OpenProduct(code, false, QDate());
+    const bool gevonden = m_vbn.producten().OpenProduct(code, false, QDate());
     platform::Dataset *product = m_vbn.cdsProduct;
     const auto veld = [&](const char *naam) { return gevonden ? product->fieldByName(QLatin1String(naam)).asString() : QString(); };
     lbOmschrijving->setText(veld("VBN_PRODUCT_NAME"));

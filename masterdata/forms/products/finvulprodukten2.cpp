@@ -188,7 +188,7 @@ void TFinvulProdukten2::SetProduct(int nummer)
     // Opening a product only compares: it never writes the product.
     if (nummer != vorige && ds->state() != platform::DatasetState::Insert && !ProduktVeld(m_dm, "KODE").asString().isEmpty()) {
         const int code = ProduktVeld(m_dm, "PRODUKTKOD").asString().trimmed().toInt();
-        KleurRood(m_algemeen->produktkode(), code > 0 && !m_vbn.OpenProduct(code, false, QDate::currentDate()));
+        KleurRood(m_algemeen->produktkode(), code > 0 && !m_vbn.producten().OpenProduct(code, false, QDate::currentDate()));
     }
 }
 
@@ -272,7 +272,7 @@ bool TFinvulProdukten2::VergelijkMetVBN(bool meldingen)
     }
     if (meldingen && ProduktVeld(m_dm, "KODE").asString().trimmed().isEmpty())
         platform::dialogs().warning(QStringLiteral("Vergeet de (eigen) kode niet: deze is verplicht"));
-    if (!m_vbn.OpenProduct(code, false, QDate::currentDate())) {
+    if (!m_vbn.producten().OpenProduct(code, false, QDate::currentDate())) {
         KleurRood(m_algemeen->produktkode(), true);
         platform::dialogs().warning(QStringLiteral("Onbekend product %1. (Komt niet voor in de VBN Codelijst)").arg(code));
         return false;

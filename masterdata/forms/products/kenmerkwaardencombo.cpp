@@ -31,7 +31,7 @@ void VulKenmerkwaardenCombo(TDM_VBN &vbn, QComboBox *combo, const QString &kenme
         kleur(combo, false);
         return;
     }
-    const QList<VBNKenmerkwaarde> waarden = vbn.Kenmerkwaarden(kenmerktype);
+    const QList<VBNKenmerkwaarde> waarden = vbn.producten().Kenmerkwaarden(kenmerktype);
     if (waarden.isEmpty()) {
         combo->setEditable(true);
         combo->setCompleter(nullptr);

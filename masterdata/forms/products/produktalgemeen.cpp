@@ -107,7 +107,7 @@ bool TProduktAlgemeen::vbnNaamTonen()
         m_vbnNaam->clear();
         return false;
     }
-    m_vbnNaam->setText(VBNNaamMetSoort(m_vbn.GetProductnaam(code), m_vbn.GetApplicatie(code)));
+    m_vbnNaam->setText(VBNNaamMetSoort(m_vbn.producten().GetProductnaam(code), m_vbn.producten().GetApplicatie(code)));
     return true;
 }
 

@@ -47,7 +47,7 @@ TFKopers::TFKopers(core::TDM &dm, TDM_VBN &vbn, QWidget *parent)
     voegKnopToe(QStringLiteral("Import VBN"), QStringLiteral("btnImportVBN"), [this] {
         if (!SelecteerBedrijf(m_vbn, core::TSoortBedrijf::sbKopers, this).isEmpty())
             KoperToevoegenUitVBN(m_dm, *dataset(), *m_vbn.cdsBedrijven);
-        m_vbn.ZoekBedrijven(QString(), QString());
+        m_vbn.relaties().ZoekBedrijven(QString(), QString());
     });
 }
 

@@ -61,7 +61,7 @@ void TfrmLocaties::toevoegen()
 {
     if (!SelecteerVBNLocatie(m_vbn, this).isEmpty())
         LocatieToevoegenUitVBN(m_dm, *dataset(), *m_vbn.cdsLocaties);
-    m_vbn.AlleLocaties();
+    m_vbn.relaties().AlleLocaties();
 }
 
 TMasterBewerkDialoog *TfrmLocaties::maakBewerkDialoog(TMasterBewerkDialoog::Modus modus)

@@ -97,7 +97,7 @@ TfrmEditSorteerkoden::TfrmEditSorteerkoden(QWidget *parent, masterdata::TDM_VBN 
 void TfrmEditSorteerkoden::toonKop()
 {
     const QString kenmerk = m_kenmerken->fieldByName(kenmerkVeld).asString().trimmed();
-    const QString omschrijving = m_vbn.GetKenmerktypeOmschrijving(kenmerk);
+    const QString omschrijving = m_vbn.producten().GetKenmerktypeOmschrijving(kenmerk);
     lbKenmerk->setText(QStringLiteral("%1  %2").arg(kenmerk, omschrijving));
 }
 

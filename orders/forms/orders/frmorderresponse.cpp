@@ -290,7 +290,7 @@ void TfrmOrderresponse::ToonOrderInfo()
     int volgnummer = -1;
     const QString koper = m_orders.Get_NAD(QStringLiteral("BY"), volgnummer);
     m_c.lbKoperEAN->setText(koper);
-    m_c.lbKoperNaam->setText(m_vbn.GetBedrijfsnaamVolledig(koper));
+    m_c.lbKoperNaam->setText(m_vbn.relaties().GetBedrijfsnaamVolledig(koper));
     m_c.memContact->setPlainText(m_orders.Get_KoperContacten());
     m_c.lbKweker->setText(QStringLiteral("Kweker:") + m_orders.Get_PartijInfo(QStringLiteral("SE")));
     volgnummer = -1;
@@ -299,7 +299,7 @@ void TfrmOrderresponse::ToonOrderInfo()
     if (volgnummer < 0) {
         m_c.lbOverslag->clear();
     } else {
-        const QString naam = m_vbn.GetBedrijfsnaamVolledig(overslag);
+        const QString naam = m_vbn.relaties().GetBedrijfsnaamVolledig(overslag);
         m_c.lbOverslag->setText(naam.isEmpty() ? QStringLiteral("EAN-nummer Onbekend") : QStringLiteral("Bedrijf: ") + naam);
     }
     ToonBijzonderheden();
@@ -371,8 +371,8 @@ int TfrmOrderresponse::CheckVerschillen()
     m_c.sgVerwijderd->setRowCount(1 + int(verschillen.verwijderd.size()));
     for (int i = 0; i < verschillen.verwijderd.size(); ++i) {
         const VerwijderdKenmerk &k = verschillen.verwijderd.at(i);
-        const QString omschrijving = m_vbn.GetKenmerktypeOmschrijving(k.kenmerk);
-        const QString waarde = m_vbn.GetKenmerkwaardeOmschrijving(k.kenmerk, k.waarde);
+        const QString omschrijving = m_vbn.producten().GetKenmerktypeOmschrijving(k.kenmerk);
+        const QString waarde = m_vbn.producten().GetKenmerkwaardeOmschrijving(k.kenmerk, k.waarde);
         m_c.sgVerwijderd->setItem(i + 1, 0, new QTableWidgetItem(omschrijving));
         m_c.sgVerwijderd->setItem(i + 1, 1, new QTableWidgetItem(QStringLiteral("%1 (%2)").arg(waarde, k.waarde)));
     }
@@ -544,8 +544,8 @@ void TfrmOrderresponse::KenmerkVerwijderen()
         return;
     const QString kenmerk = kenmerken->trimmedText("KENMERK");
     const QString waarde = kenmerken->trimmedText("WAARDE");
-    const QString omschrijving = m_vbn.GetKenmerktypeOmschrijving(kenmerk);
-    const QString waardeOmschrijving = m_vbn.GetKenmerkwaardeOmschrijving(kenmerk, waarde);
+    const QString omschrijving = m_vbn.producten().GetKenmerktypeOmschrijving(kenmerk);
+    const QString waardeOmschrijving = m_vbn.producten().GetKenmerkwaardeOmschrijving(kenmerk, waarde);
     if (!platform::dialogs().confirm(QStringLiteral("Sorteerkenemerk verwijderen?\r%1=%2").arg(omschrijving, waardeOmschrijving)))
         return;
     // A delete that fails throws with the database's reason, which the action guard shows.

@@ -287,7 +287,7 @@ QWidget *BouwProduct(QWidget *ouder, masterdata::TDM_VBN &vbn, TDM_ORDERS &order
     Dataset *regel = orders.cdsOrders_Items;
     QObject::connect(regel, &Dataset::recordChanged, lbProductnaam, [lbProductnaam, regel, codelijsten = &vbn] {
         lbProductnaam->setText(regel->active() && !regel->isEmpty()
-                                   ? codelijsten->GetProductnaam(regel->fieldByName(QStringLiteral("PRODUCTCODE")).asInteger())
+                                   ? codelijsten->producten().GetProductnaam(regel->fieldByName(QStringLiteral("PRODUCTCODE")).asInteger())
                                    : QString());
     });
     return groep;

@@ -44,7 +44,7 @@ void metKenmerkomschrijving(Dataset *ds, masterdata::TDM_VBN &vbn)
     ds->addCalculatedField(QStringLiteral("omschrijving"), QMetaType::QString, 80);
     ds->onCalcFields = [codelijsten = &vbn](Dataset &d) {
         const QString kenmerk = d.fieldByName(QStringLiteral("KENMERK")).asString().trimmed();
-        d.fieldByName(QStringLiteral("omschrijving")).setValue(codelijsten->GetKenmerktypeOmschrijving(kenmerk));
+        d.fieldByName(QStringLiteral("omschrijving")).setValue(codelijsten->producten().GetKenmerktypeOmschrijving(kenmerk));
     };
 }
 

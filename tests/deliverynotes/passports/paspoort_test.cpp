@@ -116,7 +116,7 @@ TEST(Paspoort, VeldenUitElkeBron)
     const Geval gevallen[] = {
         {"partij", [&](Paspoort &p) { return NeemPartij(f.vbn, f.eab, p, 1, registraties); }, phalaenopsis, QStringLiteral("Phalaenopsis wit"),
          QStringLiteral("AB1231A"), QStringLiteral("NL-12345 #3"), QStringLiteral("DE"), QStringLiteral("12"), QStringLiteral("vrij"), 12,
-         potmaat, wit, QStringLiteral("S62|DE|Land van herkomst|") + f.vbn.GetKenmerkwaardeOmschrijving(QStringLiteral("S62"), QStringLiteral("DE"))},
+         potmaat, wit, QStringLiteral("S62|DE|Land van herkomst|") + f.vbn.producten().GetKenmerkwaardeOmschrijving(QStringLiteral("S62"), QStringLiteral("DE"))},
         {"product", [&](Paspoort &p) { return NeemProduct(platform::dialogs(), f.fx.dm, f.vbn, p, 7); }, phalaenopsis, QStringLiteral("Phal eigen"), QStringLiteral("vooraf"),
          QString(), QStringLiteral("NL"), QStringLiteral("8"), QStringLiteral("extra"), 1, potmaat, QStringLiteral("|||"), wit},
         {"VBN", [&](Paspoort &p) { return NeemVBNProduct(f.vbn, p, 201535); }, phalaenopsis, phalaenopsis, QString(), QString(),

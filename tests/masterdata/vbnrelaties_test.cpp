@@ -49,13 +49,13 @@ TEST(VBNKwekernummer, ChainOfParticipantsCompaniesAndGrowerRows)
                            Geval{"?", 0, false}}) {
         m.hoofd->dialogs.clear();
         const QString gln = QString::fromLatin1(g.gln);
-        EXPECT_EQ(m.vbn.dm.GetKwekernummerBijGLN(gln, m.hoofd->dialogs), g.nummer) << g.gln;
+        EXPECT_EQ(m.vbn.dm.relaties().GetKwekernummerBijGLN(gln, m.hoofd->dialogs), g.nummer) << g.gln;
         const QStringList verwacht = g.melding ? QStringList{onbepaald.arg(gln)} : QStringList{};
         EXPECT_EQ(m.hoofd->dialogs.texts(), verwacht) << g.gln;
     }
-    EXPECT_EQ(m.vbn.dm.GetVBAKwekernummer(QStringLiteral("8721832000007")), 1808);
-    EXPECT_EQ(m.vbn.dm.GetPlantionKwekernummer(QStringLiteral("8714552000006")), 512);
-    EXPECT_EQ(m.vbn.dm.GetPlantionKwekernummer(QStringLiteral("8713387000007")), 0);
+    EXPECT_EQ(m.vbn.dm.relaties().GetVBAKwekernummer(QStringLiteral("8721832000007")), 1808);
+    EXPECT_EQ(m.vbn.dm.relaties().GetPlantionKwekernummer(QStringLiteral("8714552000006")), 512);
+    EXPECT_EQ(m.vbn.dm.relaties().GetPlantionKwekernummer(QStringLiteral("8713387000007")), 0);
 }
 
 TEST(VBNKoper, UnknownAndEmptyEan)
@@ -64,15 +64,15 @@ TEST(VBNKoper, UnknownAndEmptyEan)
     m.vbn.start();
     int nummer = 5;
     QString naam = QStringLiteral("vorige");
-    m.vbn.dm.GetKoperBijEAN(QStringLiteral(" "), nummer, naam, m.hoofd->dialogs);
+    m.vbn.dm.relaties().GetKoperBijEAN(QStringLiteral(" "), nummer, naam, m.hoofd->dialogs);
     EXPECT_EQ(nummer, 5);
     EXPECT_EQ(naam, QStringLiteral("vorige"));
-    m.vbn.dm.GetKoperBijEAN(QStringLiteral("?"), nummer, naam, m.hoofd->dialogs);
+    m.vbn.dm.relaties().GetKoperBijEAN(QStringLiteral("?"), nummer, naam, m.hoofd->dialogs);
     EXPECT_EQ(nummer, 0);
     EXPECT_EQ(naam, QStringLiteral("[onbekende koper]"));
     EXPECT_TRUE(m.hoofd->dialogs.questions().empty());
 
-    m.vbn.dm.GetKoperBijEAN(QStringLiteral("8700000000000"), nummer, naam, m.hoofd->dialogs);
+    m.vbn.dm.relaties().GetKoperBijEAN(QStringLiteral("8700000000000"), nummer, naam, m.hoofd->dialogs);
     EXPECT_EQ(nummer, 0);
     EXPECT_EQ(naam, QString());
     EXPECT_EQ(m.hoofd->dialogs.texts(), QStringList{onbepaald.arg(QStringLiteral("8700000000000"))});
@@ -87,7 +87,7 @@ TEST(VBNKoper, ABuyerKnownToTheCodeListsIsAddedOnce)
         m.hoofd->dialogs.clear();
         int nummer = 0;
         QString naam;
-        m.vbn.dm.GetKoperBijEAN(QStringLiteral("8712043000009"), nummer, naam, m.hoofd->dialogs);
+        m.vbn.dm.relaties().GetKoperBijEAN(QStringLiteral("8712043000009"), nummer, naam, m.hoofd->dialogs);
         EXPECT_EQ(nummer, 2417);
         EXPECT_EQ(naam, QStringLiteral("Bloemenexport Van der Meer"));
         const QStringList verwacht = keer == 1 ? QStringList{QStringLiteral("Nieuwe koper toegevoegd aan koperstabel.\n nr: 2417\nnaam: Bloemenexport Van der Meer")}
@@ -110,7 +110,7 @@ TEST(VBNKoper, AHiddenBuyerIsShownAgainNotAddedTwice)
 
     int nummer = 0;
     QString naam;
-    m.vbn.dm.GetKoperBijEAN(QStringLiteral("8712043000009"), nummer, naam, m.hoofd->dialogs);
+    m.vbn.dm.relaties().GetKoperBijEAN(QStringLiteral("8712043000009"), nummer, naam, m.hoofd->dialogs);
     EXPECT_EQ(nummer, 99);
     EXPECT_EQ(naam, QStringLiteral("Van der Meer (oud)"));
     EXPECT_TRUE(m.hoofd->dialogs.questions().empty());
@@ -129,7 +129,7 @@ TEST(VBNKoper, ALongCompanyNameIsCutToTheBuyerColumn)
     m.vbn.start();
     int nummer = 0;
     QString naam;
-    m.vbn.dm.GetKoperBijEAN(QStringLiteral("8799999999984"), nummer, naam, m.hoofd->dialogs);
+    m.vbn.dm.relaties().GetKoperBijEAN(QStringLiteral("8799999999984"), nummer, naam, m.hoofd->dialogs);
     EXPECT_EQ(nummer, 4242);
     EXPECT_EQ(m.hoofd->dm.Get_StrValue(QStringLiteral("select NAAM from KOPERS where EAN_CODE = '8799999999984'")), lang.left(40));
     EXPECT_TRUE(m.hoofd->dialogs.texts(ScriptedDialogs::Kind::Warning).isEmpty());
@@ -143,7 +143,7 @@ TEST(VBNKoper, ABuyerTheDatabaseRefusesIsNotAnnounced)
     m.vbn.start();
     int nummer = 0;
     QString naam;
-    m.vbn.dm.GetKoperBijEAN(QStringLiteral("8712043000009"), nummer, naam, m.hoofd->dialogs);
+    m.vbn.dm.relaties().GetKoperBijEAN(QStringLiteral("8712043000009"), nummer, naam, m.hoofd->dialogs);
     EXPECT_EQ(m.hoofd->dialogs.texts(ScriptedDialogs::Kind::Warning),
               QStringList{QStringLiteral("Fout bij het bewaren. Controleer de data en probeer het nogmaals... cdsKopers")});
     EXPECT_TRUE(m.hoofd->dialogs.texts(ScriptedDialogs::Kind::Message).isEmpty());

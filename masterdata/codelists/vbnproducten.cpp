@@ -1,11 +1,10 @@
-// TDM_VBN's questions about VBN products, features, sort codes and EDI data
-// elements.
-#include "masterdata/codelists/dmvbn.h"
+#include "masterdata/codelists/vbnproducten.h"
 
-#include "core/database/dm.h"
 #include "core/helpers/tekst.h"
 #include "masterdata/codelists/vbngeldigheid.h"
 #include "masterdata/codelists/vbntekstparameter.h"
+#include "masterdata/codelists/vbnverbinding.h"
+#include "platform/dataset/dataset.h"
 #include "platform/system/logging.h"
 
 namespace masterdata {
@@ -14,40 +13,49 @@ using platform::Dataset;
 using platform::Log;
 using platform::LogChannel;
 
-QString TDM_VBN::GetProductnaam(int productcode)
+VBNProducten::VBNProducten(VbnVerbinding &verbinding, const VbnLijsten &lijsten, const bool &naarRAM,
+                           const VBNProductDatasets &datasets)
+    : m_verbinding(verbinding)
+    , m_lijsten(lijsten)
+    , m_naarRAM(naarRAM)
+    , m_ds(datasets)
+{
+}
+
+QString VBNProducten::GetProductnaam(int productcode)
 {
     if (m_naarRAM && m_lijsten.productnamenGeladen())
         return m_lijsten.productnaam(productcode).value_or(QStringLiteral("[code onbekend (%1) ]").arg(productcode));
-    const auto rij = vraag(QStringLiteral("select coalesce(VBN_PRODUCT_NAME,' [code onbekend]  ') from VBN_PRODUCT where PRODUCT_ID=?"),
+    const auto rij = m_verbinding.vraag(QStringLiteral("select coalesce(VBN_PRODUCT_NAME,' [code onbekend]  ') from VBN_PRODUCT where PRODUCT_ID=?"),
                            {productcode});
     return rij ? rij->value(0).toString() : QString();
 }
 
-int TDM_VBN::GetApplicatie(int productcode)
+int VBNProducten::GetApplicatie(int productcode)
 {
-    const auto rij = vraag(QStringLiteral("select APPLICATION_ID from VBN_PRODUCT where PRODUCT_ID=? "), {productcode});
+    const auto rij = m_verbinding.vraag(QStringLiteral("select APPLICATION_ID from VBN_PRODUCT where PRODUCT_ID=? "), {productcode});
     return rij ? rij->value(0).toInt() : 0;
 }
 
-bool TDM_VBN::OpenProduct(int productcode, bool alleKenmerken, const QDate &datum)
+bool VBNProducten::OpenProduct(int productcode, bool alleKenmerken, const QDate &datum)
 {
     const QVariantMap product{{QStringLiteral("product"), productcode}};
-    if (!zorgVoorVerbinding()) {
-        for (Dataset *ds : {cdsProduct, cdsProduct_Kenmerken, cdsReglementairKenmerktype})
+    if (!m_verbinding.zorgVoorVerbinding()) {
+        for (Dataset *ds : {m_ds.cdsProduct, m_ds.cdsProduct_Kenmerken, m_ds.cdsReglementairKenmerktype})
             ds->close();
         return false;
     }
-    openMetParameters(cdsProduct, QStringLiteral("select * from VBN_PRODUCT where PRODUCT_ID = :product"), product);
-    openMetParameters(cdsProduct_Kenmerken, QStringLiteral("select * from VBN_PRODUCT_FEATURE where PRODUCT_ID = :product"), product);
-    openMetParameters(cdsReglementairKenmerktype,
+    m_verbinding.openMetParameters(m_ds.cdsProduct, QStringLiteral("select * from VBN_PRODUCT where PRODUCT_ID = :product"), product);
+    m_verbinding.openMetParameters(m_ds.cdsProduct_Kenmerken, QStringLiteral("select * from VBN_PRODUCT_FEATURE where PRODUCT_ID = :product"), product);
+    m_verbinding.openMetParameters(m_ds.cdsReglementairKenmerktype,
                       QStringLiteral("select F.* from VBN_REGULATORY_FEATURE_TYPE F where F.PRODUCT_ID = :product")
                           + (alleKenmerken ? QString() : GeldigheidFilter(datum))
                           + QStringLiteral(" order by F.PRESENTATION_ORDER"),
                       product);
-    return !cdsProduct->isEmpty();
+    return !m_ds.cdsProduct->isEmpty();
 }
 
-void TDM_VBN::ZoekProducten(const QString &korteNaam, const QString &naam, bool alleenPlanten)
+void VBNProducten::ZoekProducten(const QString &korteNaam, const QString &naam, bool alleenPlanten)
 {
     QStringList voorwaarden;
     QVariantMap waarden;
@@ -64,31 +72,31 @@ void TDM_VBN::ZoekProducten(const QString &korteNaam, const QString &naam, bool 
     if (alleenPlanten && !voorwaarden.isEmpty())
         voorwaarden << QStringLiteral("APPLICATION_ID in (2, 3, 5, 6)");
 
-    cdsAlleProducten->setIndexFieldNames(QString());
-    if (!zorgVoorVerbinding()) {
-        cdsAlleProducten->close();
+    m_ds.cdsAlleProducten->setIndexFieldNames(QString());
+    if (!m_verbinding.zorgVoorVerbinding()) {
+        m_ds.cdsAlleProducten->close();
         return;
     }
-    openMetParameters(cdsAlleProducten,
+    m_verbinding.openMetParameters(m_ds.cdsAlleProducten,
                       QStringLiteral("select * from VBN_PRODUCT")
                           + (voorwaarden.isEmpty() ? QString() : QStringLiteral(" where ") + voorwaarden.join(QStringLiteral(" and "))),
                       waarden);
 }
 
-QString TDM_VBN::GetKenmerktypeOmschrijving(const QString &kenmerktype) const
+QString VBNProducten::GetKenmerktypeOmschrijving(const QString &kenmerktype) const
 {
     if (kenmerktype.isEmpty())
         return {};
     return m_lijsten.kenmerktype(kenmerktype).value_or(QStringLiteral("[onbekend kenmerk: %1]").arg(kenmerktype));
 }
 
-QString TDM_VBN::GetKenmerkwaardeOmschrijving(const QString &kenmerktype, const QString &waarde)
+QString VBNProducten::GetKenmerkwaardeOmschrijving(const QString &kenmerktype, const QString &waarde)
 {
     // nullopt: the code-list database cannot be reached.
     const auto omschrijving = [&](const QString &w) -> std::optional<QString> {
         if (m_naarRAM && m_lijsten.kenmerkwaardenGeladen())
             return m_lijsten.kenmerkwaarde(kenmerktype, w).value_or(QString());
-        const auto rij = vraag(QStringLiteral("select DUTCH_FEATURE_VALUE_DESCRIPTION from VBN_FEATURE_VALUE "
+        const auto rij = m_verbinding.vraag(QStringLiteral("select DUTCH_FEATURE_VALUE_DESCRIPTION from VBN_FEATURE_VALUE "
                                               "where FEATURE_TYPE_ID = %1 and FEATURE_VALUE = %1").arg(TekstParameter()),
                                {kenmerktype, w});
         if (!rij)
@@ -103,14 +111,14 @@ QString TDM_VBN::GetKenmerkwaardeOmschrijving(const QString &kenmerktype, const 
     return tekst.value_or(QString());
 }
 
-QList<VBNKenmerkwaarde> TDM_VBN::Kenmerkwaarden(const QString &kenmerktype) const
+QList<VBNKenmerkwaarde> VBNProducten::Kenmerkwaarden(const QString &kenmerktype) const
 {
     return m_lijsten.kenmerkwaarden(kenmerktype);
 }
 
-void TDM_VBN::OpenSorteerkodenVanProduct(int productcode, const QDate &datum)
+void VBNProducten::OpenSorteerkodenVanProduct(int productcode, const QDate &datum)
 {
-    cdsSorteerkodenVanProduct->close();
+    m_ds.cdsSorteerkodenVanProduct->close();
     // Per position the rule valid at the date; should two rules share a
     // position on one day, the newest counts.
     const QString geldig = Geldigheidsvoorwaarde(QStringLiteral("X"), datum);
@@ -124,80 +132,60 @@ void TDM_VBN::OpenSorteerkodenVanProduct(int productcode, const QDate &datum)
     }
     sql += QStringLiteral(" from VBN_REGULATORY_FEATURE_TYPE VRFT where VRFT.PRODUCT_ID = :product");
     Log::info(LogChannel::Sql, sql);
-    if (!zorgVoorVerbinding())
+    if (!m_verbinding.zorgVoorVerbinding())
         return;
-    openMetParameters(cdsSorteerkodenVanProduct, sql, {{QStringLiteral("product"), productcode}});
+    m_verbinding.openMetParameters(m_ds.cdsSorteerkodenVanProduct, sql, {{QStringLiteral("product"), productcode}});
 }
 
-VBNSorteerkoden TDM_VBN::GetSorteerkodenVanProduct() const
+VBNSorteerkoden VBNProducten::GetSorteerkodenVanProduct() const
 {
     VBNSorteerkoden sorteerkoden;
-    if (!cdsSorteerkodenVanProduct->active() || cdsSorteerkodenVanProduct->isEmpty())
+    if (!m_ds.cdsSorteerkodenVanProduct->active() || m_ds.cdsSorteerkodenVanProduct->isEmpty())
         return sorteerkoden;
     for (int positie = 1; positie <= 6; ++positie) {
-        const int voorschrift = cdsSorteerkodenVanProduct->fieldByName(QStringLiteral("ST%1").arg(positie)).asInteger();
+        const int voorschrift = m_ds.cdsSorteerkodenVanProduct->fieldByName(QStringLiteral("ST%1").arg(positie)).asInteger();
         if (voorschrift != 0)
-            sorteerkoden.kenmerktypen[positie - 1] = cdsSorteerkodenVanProduct->fieldByName(QStringLiteral("S%1").arg(positie)).asString();
+            sorteerkoden.kenmerktypen[positie - 1] = m_ds.cdsSorteerkodenVanProduct->fieldByName(QStringLiteral("S%1").arg(positie)).asString();
         sorteerkoden.voorschriften[positie - 1] = core::IntegerToInvoertype(voorschrift);
     }
     return sorteerkoden;
 }
 
-int TDM_VBN::regelWaarde(const char *kolom, int productcode, const QString &kenmerktype, const QString &filter)
+int VBNProducten::regelWaarde(const char *kolom, int productcode, const QString &kenmerktype, const QString &filter)
 {
-    const auto rij = vraag(QStringLiteral("select first 1 F.%1 from VBN_REGULATORY_FEATURE_TYPE F "
+    const auto rij = m_verbinding.vraag(QStringLiteral("select first 1 F.%1 from VBN_REGULATORY_FEATURE_TYPE F "
                                           "where F.PRODUCT_ID = ? and F.FEATURE_TYPE_ID = %2%3 order by F.ENTRY_DATE desc")
                                .arg(QLatin1String(kolom), TekstParameter(), filter),
                            {productcode, kenmerktype});
     return rij ? rij->value(0).toInt() : 0;
 }
 
-int TDM_VBN::GetPresentatievolgorde(int productcode, const QString &kenmerktype)
+int VBNProducten::GetPresentatievolgorde(int productcode, const QString &kenmerktype)
 {
     return regelWaarde("PRESENTATION_ORDER", productcode, kenmerktype, {});
 }
 
-int TDM_VBN::GetPresentatievolgordeOpDatum(int productcode, const QString &kenmerktype, const QDate &datum)
+int VBNProducten::GetPresentatievolgordeOpDatum(int productcode, const QString &kenmerktype, const QDate &datum)
 {
     return regelWaarde("PRESENTATION_ORDER", productcode, kenmerktype, GeldigheidFilter(datum));
 }
 
-int TDM_VBN::GetVoorschrifttype(int productcode, const QString &kenmerktype)
+int VBNProducten::GetVoorschrifttype(int productcode, const QString &kenmerktype)
 {
     return regelWaarde("REGULATION_TYPE_ID", productcode, kenmerktype, {});
 }
 
-bool TDM_VBN::IsVerplichtKenmerk(int productcode, const QString &kenmerktype)
+bool VBNProducten::IsVerplichtKenmerk(int productcode, const QString &kenmerktype)
 {
     return GetVoorschrifttype(productcode, kenmerktype) == 1;
 }
 
-QString TDM_VBN::GeldigheidFilter(const QDate &datum)
+QString VBNProducten::GeldigheidFilter(const QDate &datum)
 {
     return QStringLiteral(" AND ") + Geldigheidsvoorwaarde(QStringLiteral("F"), datum) + QStringLiteral("  ");
 }
 
-QString TDM_VBN::GetDataelementOmschrijving(int dataelementcode, const QString &waarde, bool waardeAlsOnbekend)
-{
-    QString tekst;
-    if (m_naarRAM && m_lijsten.dataelementenGeladen()) {
-        tekst = m_lijsten.dataelement(dataelementcode, waarde).value_or(QString());
-    } else if (const auto rij = vraag(QStringLiteral("Select OMSCHRIJVING from DATAELEMENTEN where DATAELEMENTCODE=? and WAARDE=%1")
-                                          .arg(TekstParameter()),
-                                      {dataelementcode, waarde})) {
-        tekst = rij->value(0).toString();
-    }
-    if (tekst.trimmed().isEmpty() && waardeAlsOnbekend)
-        return waarde;
-    return tekst;
-}
-
-QString TDM_VBN::GetTransportmiddelOmschrijving(const QString &code) const
-{
-    return m_lijsten.transportmiddel(code).value_or(code + QStringLiteral("(onbekende transportmiddelcode)"));
-}
-
-KenmerkwaardenKeuze TDM_VBN::VulKenmerkwaardenGridCombo(const QString &kenmerktype, bool waardenBehouden,
+KenmerkwaardenKeuze VBNProducten::VulKenmerkwaardenGridCombo(const QString &kenmerktype, bool waardenBehouden,
                                                         const QString &huidigeWaarde) const
 {
     if (kenmerktype.isEmpty())
@@ -205,17 +193,17 @@ KenmerkwaardenKeuze TDM_VBN::VulKenmerkwaardenGridCombo(const QString &kenmerkty
     return KiesKenmerkwaarden(m_lijsten.kenmerkwaarden(kenmerktype), huidigeWaarde, waardenBehouden);
 }
 
-KenmerkwaardenKeuze TDM_VBN::VulKeurPosGridCombo(int kolom, const QString &huidigeWaarde) const
+KenmerkwaardenKeuze VBNProducten::VulKeurPosGridCombo(int kolom, const QString &huidigeWaarde) const
 {
-    const auto bron = [&]() -> std::tuple<Dataset *, QString, QString> {
+    const auto bron = [&]() -> std::tuple<const Dataset *, QString, QString> {
         const QString waarde = QStringLiteral("FEATURE_VALUE");
         const QString omschrijving = QStringLiteral("DUTCH_FEATURE_VALUE_DESCRIPTION");
         switch (kolom) {
-        case 17: return {cdsK01, waarde, omschrijving};
-        case 18: return {cdsK02, waarde, omschrijving};
-        case 20: return {cdsPOS1, waarde, omschrijving};
-        case 21: return {cdsPOS2, waarde, omschrijving};
-        case 22: return {m_dm.cdsPOS3, QStringLiteral("SORTEERKOD"), QStringLiteral("OMSCHRIJVI")};
+        case 17: return {m_ds.cdsK01, waarde, omschrijving};
+        case 18: return {m_ds.cdsK02, waarde, omschrijving};
+        case 20: return {m_ds.cdsPOS1, waarde, omschrijving};
+        case 21: return {m_ds.cdsPOS2, waarde, omschrijving};
+        case 22: return {m_ds.cdsPOS3, QStringLiteral("SORTEERKOD"), QStringLiteral("OMSCHRIJVI")};
         default: return {nullptr, {}, {}};
         }
     };

@@ -1,10 +1,11 @@
-// TDM_VBN's questions about companies, EDI participants, growers' and buyers'
-// numbers by GLN, and VBN locations, with the company and location searches.
-#include "masterdata/codelists/dmvbn.h"
+#include "masterdata/codelists/vbnrelaties.h"
 
 #include "core/database/dm.h"
+#include "masterdata/codelists/vbnlijsten.h"
 #include "masterdata/codelists/vbntekstparameter.h"
+#include "masterdata/codelists/vbnverbinding.h"
 #include "platform/actions/dialogs.h"
+#include "platform/dataset/dataset.h"
 #include "platform/system/logging.h"
 
 namespace masterdata {
@@ -20,16 +21,26 @@ const QString onbekendeGLN = QStringLiteral("?");
 
 } // namespace
 
-QString TDM_VBN::GetBedrijfsnaam(const QString &gln)
+VBNRelaties::VBNRelaties(VbnVerbinding &verbinding, const VbnLijsten &lijsten, core::TDM &dm, Dataset &bedrijven,
+                         Dataset &locaties)
+    : m_verbinding(verbinding)
+    , m_lijsten(lijsten)
+    , m_dm(dm)
+    , m_bedrijven(bedrijven)
+    , m_locaties(locaties)
 {
-    const auto rij = vraag(QStringLiteral("select BEDRIJFSNAAM from BEDRIJFSCODE where BEDRIJFSCODE = %1").arg(TekstParameter()), {gln});
+}
+
+QString VBNRelaties::GetBedrijfsnaam(const QString &gln)
+{
+    const auto rij = m_verbinding.vraag(QStringLiteral("select BEDRIJFSNAAM from BEDRIJFSCODE where BEDRIJFSCODE = %1").arg(TekstParameter()), {gln});
     return rij ? rij->value(0).toString() : QString();
 }
 
-QString TDM_VBN::GetBedrijfsnaamVolledig(const QString &gln)
+QString VBNRelaties::GetBedrijfsnaamVolledig(const QString &gln)
 {
     try {
-        const auto rij = vraag(QStringLiteral("select coalesce(BEDRIJFSNAAM, '') || coalesce('[' || JURIDISCHE_NAAM || ']', '') "
+        const auto rij = m_verbinding.vraag(QStringLiteral("select coalesce(BEDRIJFSNAAM, '') || coalesce('[' || JURIDISCHE_NAAM || ']', '') "
                                               "from BEDRIJFSCODE where BEDRIJFSCODE = %1").arg(TekstParameter()),
                                {gln});
         return rij ? rij->value(0).toString() : gln;
@@ -40,13 +51,13 @@ QString TDM_VBN::GetBedrijfsnaamVolledig(const QString &gln)
     }
 }
 
-QString TDM_VBN::GetDeelnemerEmail(const QString &gln) const
+QString VBNRelaties::GetDeelnemerEmail(const QString &gln) const
 {
     const std::optional<VBNDeelnemer> deelnemer = m_lijsten.deelnemer(gln.trimmed());
     return deelnemer ? deelnemer->email : QString();
 }
 
-QString TDM_VBN::GetDeelnemerNaam(const QString &gln, bool &gevonden) const
+QString VBNRelaties::GetDeelnemerNaam(const QString &gln, bool &gevonden) const
 {
     const QString code = gln.trimmed();
     gevonden = false;
@@ -59,12 +70,12 @@ QString TDM_VBN::GetDeelnemerNaam(const QString &gln, bool &gevonden) const
     return QStringLiteral("%1 [%2] ").arg(deelnemer->naam, deelnemer->email);
 }
 
-int TDM_VBN::registratienummer(const QString &gln, int VBNDeelnemer::*deelnemerNummer, const char *bedrijfKolom)
+int VBNRelaties::registratienummer(const QString &gln, int VBNDeelnemer::*deelnemerNummer, const char *bedrijfKolom)
 {
     if (const std::optional<VBNDeelnemer> deelnemer = m_lijsten.deelnemer(gln); deelnemer && (*deelnemer).*deelnemerNummer > 0)
         return (*deelnemer).*deelnemerNummer;
     try {
-        const auto rij = vraag(QStringLiteral("select %1 from BEDRIJFSCODE where BEDRIJFSCODE = %2")
+        const auto rij = m_verbinding.vraag(QStringLiteral("select %1 from BEDRIJFSCODE where BEDRIJFSCODE = %2")
                                    .arg(QLatin1String(bedrijfKolom), TekstParameter()),
                                {gln});
         return rij ? rij->value(0).toInt() : 0;
@@ -75,17 +86,17 @@ int TDM_VBN::registratienummer(const QString &gln, int VBNDeelnemer::*deelnemerN
     }
 }
 
-int TDM_VBN::GetFHKwekernummer(const QString &gln)
+int VBNRelaties::GetFHKwekernummer(const QString &gln)
 {
     return fhKwekernummer(gln, nullptr);
 }
 
-int TDM_VBN::GetFHKwekernummer(const QString &gln, platform::Dialogs &vragen)
+int VBNRelaties::GetFHKwekernummer(const QString &gln, platform::Dialogs &vragen)
 {
     return fhKwekernummer(gln, &vragen);
 }
 
-int TDM_VBN::fhKwekernummer(const QString &gln, platform::Dialogs *vragen)
+int VBNRelaties::fhKwekernummer(const QString &gln, platform::Dialogs *vragen)
 {
     const QString code = gln.trimmed();
     if (code == onbekendeGLN)
@@ -101,17 +112,17 @@ int TDM_VBN::fhKwekernummer(const QString &gln, platform::Dialogs *vragen)
     return nummer;
 }
 
-int TDM_VBN::GetVBAKwekernummer(const QString &gln)
+int VBNRelaties::GetVBAKwekernummer(const QString &gln)
 {
     return registratienummer(gln.trimmed(), &VBNDeelnemer::vbaRegNr, "VBA_ADMINNR");
 }
 
-int TDM_VBN::GetPlantionKwekernummer(const QString &gln)
+int VBNRelaties::GetPlantionKwekernummer(const QString &gln)
 {
     return registratienummer(gln.trimmed(), &VBNDeelnemer::plantionRegNr, "PLANTION_ADMINNR");
 }
 
-int TDM_VBN::GetKwekernummerBijGLN(const QString &gln, platform::Dialogs &vragen)
+int VBNRelaties::GetKwekernummerBijGLN(const QString &gln, platform::Dialogs &vragen)
 {
     int nummer = GetFHKwekernummer(gln, vragen);
     if (nummer == 0)
@@ -121,7 +132,7 @@ int TDM_VBN::GetKwekernummerBijGLN(const QString &gln, platform::Dialogs &vragen
     return nummer;
 }
 
-void TDM_VBN::GetKoperBijEAN(const QString &ean, int &kopernummer, QString &kopernaam, platform::Dialogs &vragen)
+void VBNRelaties::GetKoperBijEAN(const QString &ean, int &kopernummer, QString &kopernaam, platform::Dialogs &vragen)
 {
     const QString code = ean.trimmed();
     if (code.isEmpty())
@@ -146,7 +157,7 @@ void TDM_VBN::GetKoperBijEAN(const QString &ean, int &kopernummer, QString &kope
 // Finds the buyer among all buyers, hidden ones included (the list usually
 // shows only the visible ones), makes it visible and leaves it current; the
 // list's filter stays as it was.
-bool TDM_VBN::zoekKoper(const QString &ean)
+bool VBNRelaties::zoekKoper(const QString &ean)
 {
     Dataset &kopers = *m_dm.cdsKopers;
     const QString eanVeld = QStringLiteral("EAN_CODE");
@@ -168,7 +179,7 @@ bool TDM_VBN::zoekKoper(const QString &ean)
     return gevonden;
 }
 
-void TDM_VBN::voegKoperToe(const QString &ean, int kopernummer, const QString &kopernaam, platform::Dialogs &vragen)
+void VBNRelaties::voegKoperToe(const QString &ean, int kopernummer, const QString &kopernaam, platform::Dialogs &vragen)
 {
     Dataset &kopers = *m_dm.cdsKopers;
     const int nummer = m_dm.NextNumber(QStringLiteral("KOPERS"));
@@ -188,9 +199,9 @@ void TDM_VBN::voegKoperToe(const QString &ean, int kopernummer, const QString &k
     vragen.showMessage(QStringLiteral("Nieuwe koper toegevoegd aan koperstabel.\n nr: %1\nnaam: %2").arg(kopernummer).arg(kopernaam));
 }
 
-QString TDM_VBN::GetLocatieAdres(const QString &locatiecode)
+QString VBNRelaties::GetLocatieAdres(const QString &locatiecode)
 {
-    const auto rij = vraag(QStringLiteral("select STRAATNAAM, HUISNUMMER, TOEVOEGING, PLAATSNAAM, LOCATIENAAM, LOCATIEOMSCHRIJVING "
+    const auto rij = m_verbinding.vraag(QStringLiteral("select STRAATNAAM, HUISNUMMER, TOEVOEGING, PLAATSNAAM, LOCATIENAAM, LOCATIEOMSCHRIJVING "
                                           "from LOCATIES where LOCATIECODE = %1").arg(TekstParameter()),
                            {locatiecode});
     if (!rij || rij->isEmpty())
@@ -208,7 +219,7 @@ QString TDM_VBN::GetLocatieAdres(const QString &locatiecode)
     return adres;
 }
 
-void TDM_VBN::ZoekBedrijven(const QString &naam, const QString &nummer)
+void VBNRelaties::ZoekBedrijven(const QString &naam, const QString &nummer)
 {
     const QString naamTekst = naam.trimmed().toUpper();
     const QString nummerTekst = nummer.trimmed();
@@ -225,8 +236,8 @@ void TDM_VBN::ZoekBedrijven(const QString &naam, const QString &nummer)
     else if (!nummerTekst.isEmpty())
         voorwaarde = opNummer;
 
-    if (!zorgVoorVerbinding()) {
-        cdsBedrijven->close();
+    if (!m_verbinding.zorgVoorVerbinding()) {
+        m_bedrijven.close();
         return;
     }
     QVariantMap waarden;
@@ -234,12 +245,12 @@ void TDM_VBN::ZoekBedrijven(const QString &naam, const QString &nummer)
         waarden.insert(QStringLiteral("naam"), naamTekst);
     if (!nummerTekst.isEmpty())
         waarden.insert(QStringLiteral("nummer"), nummerTekst);
-    openMetParameters(cdsBedrijven,
+    m_verbinding.openMetParameters(&m_bedrijven,
                       QStringLiteral("select * from BEDRIJFSCODE") + (voorwaarde.isEmpty() ? QString() : QStringLiteral(" where ") + voorwaarde),
                       waarden);
 }
 
-void TDM_VBN::ZoekLocaties(const QString &code, const QString &naam)
+void VBNRelaties::ZoekLocaties(const QString &code, const QString &naam)
 {
     const QString codeTekst = code.trimmed().toUpper();
     const QString naamTekst = naam.trimmed().toUpper();
@@ -259,14 +270,14 @@ void TDM_VBN::ZoekLocaties(const QString &code, const QString &naam)
     const QString sql = QStringLiteral("select * from LOCATIES")
                         + (voorwaarden.isEmpty() ? QString() : QStringLiteral(" where ") + voorwaarden.join(QStringLiteral(" and ")));
     Log::info(LogChannel::Sql, sql);
-    if (!zorgVoorVerbinding()) {
-        cdsLocaties->close();
+    if (!m_verbinding.zorgVoorVerbinding()) {
+        m_locaties.close();
         return;
     }
-    openMetParameters(cdsLocaties, sql, waarden);
+    m_verbinding.openMetParameters(&m_locaties, sql, waarden);
 }
 
-void TDM_VBN::AlleLocaties()
+void VBNRelaties::AlleLocaties()
 {
     ZoekLocaties(QString(), QString());
 }
