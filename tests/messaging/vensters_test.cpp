@@ -271,9 +271,11 @@ TEST(AperakVenster, StatusByTheHighestErrorType)
     EXPECT_FALSE(StatusTekst(4).has_value());
 }
 
-TEST(AperakVenster, TheListShowsAcknowledgementsAndFiltersConfirmations)
+namespace {
+
+// A confirmation, one with warnings and one refused, read as files.
+void leesDrieAperaks(Berichten &b)
 {
-    Berichten b;
     EdiLezer lezer(b.fx.dm, b.vbn, platform::dialogs());
     const QString post = b.map.filePath(QStringLiteral("post"));
     for (const char *naam : {"aperak_bevestigd.edi", "aperak_waarschuwingen.edi", "aperak_afgekeurd.edi"}) {
@@ -282,6 +284,14 @@ TEST(AperakVenster, TheListShowsAcknowledgementsAndFiltersConfirmations)
         ASSERT_TRUE(lezer.LeesBestand(b.kopie(QString::fromLatin1(naam), post), QStringLiteral("BESTAND"),
                                       QString::fromLatin1(naam), soort, referentie));
     }
+}
+
+} // namespace
+
+TEST(AperakVenster, TheListShowsAcknowledgementsAndFiltersConfirmations)
+{
+    Berichten b;
+    ASSERT_NO_FATAL_FAILURE(leesDrieAperaks(b));
     // A stored error type the display does not know.
     b.sql(QStringLiteral("update APERAK_FOUTREGELS set FOUTTYPE = 4 where FOUTCODE = '13'"));
 
@@ -327,14 +337,7 @@ TEST(AperakVenster, TheListShowsAcknowledgementsAndFiltersConfirmations)
 TEST(AperakVenster, TheNoteListShowsANotesAcknowledgementOrTheListOnRequest)
 {
     Berichten b;
-    EdiLezer lezer(b.fx.dm, b.vbn, platform::dialogs());
-    const QString post = b.map.filePath(QStringLiteral("post"));
-    for (const char *naam : {"aperak_bevestigd.edi", "aperak_waarschuwingen.edi", "aperak_afgekeurd.edi"}) {
-        core::TBestandsType soort;
-        QString referentie;
-        ASSERT_TRUE(lezer.LeesBestand(b.kopie(QString::fromLatin1(naam), post), QStringLiteral("BESTAND"),
-                                      QString::fromLatin1(naam), soort, referentie));
-    }
+    ASSERT_NO_FATAL_FAILURE(leesDrieAperaks(b));
     b.sql(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT) values (42, 'NOW')"));
     b.sql(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT) values (43, 'NOW')"));
     b.sql(QStringLiteral("update APERAK set EAB = 42 where MAIL_ID = 'aperak_waarschuwingen.edi'"));
