@@ -89,7 +89,8 @@ QString statusTekst(int status)
     return status >= 0 && status < teksten.size() ? teksten.at(status) : QString::number(status);
 }
 
-// Appends and posts one account row (the post writes it back).
+// Appends, posts and writes back one account row; a refused row stops the
+// reset (the accounts' own write-back is held back meanwhile).
 void nieuwAccount(Dataset *accounts, int nummer, const QString &omschrijving, const QString &beeldbank = {},
                   const QVariant &ean = {}, const QVariant &login = {}, const QVariant &wachtwoord = {})
 {
@@ -102,10 +103,7 @@ void nieuwAccount(Dataset *accounts, int nummer, const QString &omschrijving, co
     accounts->fieldByName(QStringLiteral("LOGIN")).setValue(login);
     accounts->fieldByName(QStringLiteral("WACHTWOORD")).setValue(wachtwoord);
     accounts->post();
-    // The post wrote the row back; a failure was shown to the grower then, with
-    // the database's reason. The reset stops there without telling it twice.
-    if (!accounts->lastApplyError().isEmpty())
-        platform::abortSilently(accounts->lastApplyError());
+    BewarenOfStoppen(*accounts);
 }
 
 } // namespace
@@ -302,6 +300,7 @@ void Beeldbank::BeeldbankAccountsResetten(platform::Dialogs &dialogs)
 
 void Beeldbank::accountsOpnieuwAanmaken(platform::Dialogs &dialogs)
 {
+    const platform::AfterPostUitgesteld eigenBewaren(*cdsBBAccounts);
     cdsBBAccounts->close();
     platform::voerUit(QStringLiteral("delete from BEELDBANK_ACCOUNTS"));
     cdsBBAccounts->open();

@@ -7,6 +7,7 @@
 #include "core/settings/geheimen.h"
 #include "core/maintenance/programmaversie.h"
 #include "core/database/sleutels.h"
+#include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
 #include "platform/database/firebird.h"
 #include "platform/system/logging.h"
@@ -466,16 +467,29 @@ void TDM::SetFieldValue(platform::Field &field, const QVariant &waarde, bool pos
 
 namespace {
 
+QString bewaarFoutTekst(const Dataset &dataset)
+{
+    return QStringLiteral("Fout bij het bewaren. Controleer de data en probeer het nogmaals... ") + dataset.objectName();
+}
+
 // The save-failure message, with the database's reason to unfold, also in the log.
 void meldBewaarFout(const Dataset &dataset, const QString &reden, platform::Dialogs &dialogs)
 {
-    const QString tekst = QStringLiteral("Fout bij het bewaren. Controleer de data en probeer het nogmaals... ")
-                          + dataset.objectName();
+    const QString tekst = bewaarFoutTekst(dataset);
     Log::error(LogChannel::General, tekst + QStringLiteral(" : ") + reden);
     dialogs.warningWithDetail(tekst, reden);
 }
 
 } // namespace
+
+void BewarenOfStoppen(Dataset &dataset)
+{
+    if (dataset.applyUpdates(0) == 0)
+        return;
+    const QString reden = dataset.lastApplyError();
+    dataset.cancelUpdates();
+    platform::stopMetWaarschuwing(bewaarFoutTekst(dataset), reden);
+}
 
 bool BewaarWijzigingen(Dataset &dataset, platform::Dialogs &dialogs)
 {
@@ -568,12 +582,7 @@ void TDM::StandaardwaardenInstellingen()
         Log::error(LogChannel::General, QStringLiteral("Algemene Instellingen niet bewaard: ") + QString::fromUtf8(fout.what()));
     }
     // The posts below must not run this routine again.
-    const auto afterPost = std::exchange(ds->afterPost, nullptr);
-    struct Herstel {
-        Dataset *ds;
-        std::function<void(Dataset &)> handler;
-        ~Herstel() { ds->afterPost = handler; }
-    } herstel{ds, afterPost};
+    const platform::AfterPostUitgesteld eigenBewaren(*ds);
 
     const auto regel = [&](bool geldt, const std::function<void()> &zet) {
         if (!geldt)

@@ -53,6 +53,11 @@ public:
 // database's reason), cancels the changes and returns false.
 bool BewaarWijzigingen(platform::Dataset &dataset, platform::Dialogs &dialogs);
 
+// Writes the dataset's pending changes; on failure cancels them and stops the
+// action with the same message, the database's reason to unfold, so that the
+// caller's transaction takes back what the action wrote before.
+void BewarenOfStoppen(platform::Dataset &dataset);
+
 class TDM : public QObject {
     Q_OBJECT
 public:

@@ -18,11 +18,6 @@ using platform::LogChannel;
 
 namespace {
 
-Field &veld(Dataset &ds, const char *naam)
-{
-    return ds.fieldByName(QString::fromLatin1(naam));
-}
-
 double quotient(double teller, double noemer)
 {
     return noemer == 0 ? 0 : teller / noemer;
@@ -47,8 +42,8 @@ void Producten::ProduktLaden(int nummer)
 
 void Producten::SyncProdukt()
 {
-    const int nummer = veld(*m_dm.cdsproductlijst, "NUMMER").asInteger();
-    if (m_dm.cdsProdukt->active() && !m_dm.cdsProdukt->isEmpty() && veld(*m_dm.cdsProdukt, "NUMMER").asInteger() == nummer)
+    const int nummer = m_dm.cdsproductlijst->field("NUMMER").asInteger();
+    if (m_dm.cdsProdukt->active() && !m_dm.cdsProdukt->isEmpty() && m_dm.cdsProdukt->field("NUMMER").asInteger() == nummer)
         return;
     ProduktLaden(nummer);
 }
@@ -142,7 +137,7 @@ int Producten::Get_OpstelblokVanProduct(platform::Dialogs &dialogs, TVestiging v
         dialogs.showMessage(QStringLiteral("Vestiging ongeldig/onbepaald. (Proecdure Get_OpstelblokVanProduct) "));
         return 0;
     }
-    return veld(*m_dm.cdsProdukt, kolom).asInteger();
+    return m_dm.cdsProdukt->field(kolom).asInteger();
 }
 
 Producten::Belading Producten::BerekenBelading(platform::Dialogs &dialogs, int aantal, TTransportEenheid eenheid, int dichtheid)
@@ -159,13 +154,13 @@ Producten::Belading Producten::BerekenBelading(platform::Dialogs &dialogs, int a
         }
     }
     const double a = aantal;
-    const int stuksPerBos = veld(*ds, "Stuksperbos").asInteger();
-    const int fustinhoud = veld(*ds, "Fustinhoud").asInteger();
-    const int stuksOpTableau = veld(*ds, "StuksOpTableau").asInteger();
-    const int fustenOpTableau = veld(*ds, "FustenOpTableau").asInteger();
-    const int stuksOpKar = veld(*ds, "AANTAL_STUKS_OP_KAR").asInteger();
-    const int fustenOpKar = veld(*ds, "AANTAL_FUSTEN_OP_KAR").asInteger();
-    const int tableausOpKar = veld(*ds, "AANTAL_TABLEAUS_OP_KAR").asInteger();
+    const int stuksPerBos = ds->field("Stuksperbos").asInteger();
+    const int fustinhoud = ds->field("Fustinhoud").asInteger();
+    const int stuksOpTableau = ds->field("StuksOpTableau").asInteger();
+    const int fustenOpTableau = ds->field("FustenOpTableau").asInteger();
+    const int stuksOpKar = ds->field("AANTAL_STUKS_OP_KAR").asInteger();
+    const int fustenOpKar = ds->field("AANTAL_FUSTEN_OP_KAR").asInteger();
+    const int tableausOpKar = ds->field("AANTAL_TABLEAUS_OP_KAR").asInteger();
     switch (eenheid) {
     case TTransportEenheid::ehStuks:
     case TTransportEenheid::ehBos:
@@ -208,17 +203,17 @@ void Producten::FustdichtheidBepalen()
     const platform::Bookmark plek = ds->bookmark();
     const platform::DisabledControls stil(*ds);
     for (ds->first(); !ds->eof(); ds->next()) {
-        if (!veld(*ds, "FUSTDICHTHEID").isNull())
+        if (!ds->field("FUSTDICHTHEID").isNull())
             continue;
-        const int platen = veld(*ds, "AANTAL_TABLEAUS_OP_KAR").asInteger();
-        const int fusten = veld(*ds, "AANTAL_FUSTEN_OP_KAR").asInteger();
+        const int platen = ds->field("AANTAL_TABLEAUS_OP_KAR").asInteger();
+        const int fusten = ds->field("AANTAL_FUSTEN_OP_KAR").asInteger();
         int nummer = platform::leesWaarde(QStringLiteral("select nummer from FUSTENBELADING where platen = ? and fusten = ?"), {platen, fusten})
                          .toInt();
         if (nummer == 0) {
             nummer = m_dm.NextNumber(QStringLiteral("FUSTENBELADING"));
             platform::voerUit(QStringLiteral("insert into FUSTENBELADING values (?, ?, ?)"), {nummer, platen, fusten});
         }
-        TDM::SetFieldValue(veld(*ds, "FUSTDICHTHEID"), nummer, true);
+        TDM::SetFieldValue(ds->field("FUSTDICHTHEID"), nummer, true);
     }
     if (ds->bookmarkValid(plek))
         ds->gotoBookmark(plek);
@@ -234,7 +229,7 @@ int Producten::AantalTransportmiddelKeuzes(TVeiling veiling)
     case TVeiling::Ai2: kolom = "AI2_DC"; break;
     default: return 0;
     }
-    const QString instelling = veld(*m_dm.cdsAlginst, kolom).asString().trimmed();
+    const QString instelling = m_dm.cdsAlginst->field(kolom).asString().trimmed();
     if (instelling.isEmpty())
         return 0;
     switch (instelling.at(0).unicode()) {
@@ -251,7 +246,7 @@ int Producten::AantalTransportmiddelKeuzes(TVeiling veiling)
 void Producten::bindProduktEvents()
 {
     m_dm.cdsProdukt->beforePost = [this](Dataset &ds) {
-        const int belading = veld(ds, "BELADING").asInteger();
+        const int belading = ds.field("BELADING").asInteger();
         if (belading <= 0 || !m_dm.cdsFD_Belading->active())
             return;
         const QVariant gevonden = m_dm.cdsFD_Belading->lookup(QStringLiteral("NUMMER"), belading, QStringLiteral("VBN_FUSTCODE;FUSTINHOUD"));
@@ -262,13 +257,13 @@ void Producten::bindProduktEvents()
         const int kode = loading.at(0).toString().trimmed().toInt(&ok);
         if (!ok)
             throw platform::DatasetError(QStringLiteral("'%1' is geen geldig geheel getal").arg(loading.at(0).toString()));
-        veld(ds, "FUSTKODE").setAsInteger(kode);
-        veld(ds, "FHFUSTKODE").setAsInteger(kode);
-        veld(ds, "INHOUDFUST").setValue(loading.at(1));
+        ds.field("FUSTKODE").setAsInteger(kode);
+        ds.field("FHFUSTKODE").setAsInteger(kode);
+        ds.field("INHOUDFUST").setValue(loading.at(1));
     };
     m_dm.cdsProdukt->addDataField(QStringLiteral("KODE")).onValidate = [this](Field &kode) {
         const QVariant ander = platform::leesWaarde(QStringLiteral("select nummer from produkt where kode = ? and nummer <> ?"),
-                                                    {platform::tekstOfNull(kode.asString()), veld(kode.dataset(), "NUMMER").asInteger()});
+                                                    {platform::tekstOfNull(kode.asString()), kode.dataset().field("NUMMER").asInteger()});
         if (!ander.isNull())
             m_dialogs.showMessage(QStringLiteral("Deze kode is niet uniek"));
     };

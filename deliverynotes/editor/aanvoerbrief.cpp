@@ -15,7 +15,6 @@
 #include "platform/actions/dialogs.h"
 #include "platform/system/logging.h"
 
-
 #include <stdexcept>
 
 #include <algorithm>
@@ -34,17 +33,12 @@ namespace {
 
 const QString NUMMER = QStringLiteral("NUMMER");
 
-Field &veldVan(Dataset *ds, const char *naam)
-{
-    return ds->fieldByName(QString::fromLatin1(naam));
-}
-
 // Sets a field only when the value differs, and only when the source has one.
 void vulAls(Dataset *ds, const char *naam, const QVariant &waarde)
 {
     if (waarde.isNull() || (waarde.typeId() == QMetaType::QString && waarde.toString().trimmed().isEmpty()))
         return;
-    Field &f = veldVan(ds, naam);
+    Field &f = ds->field(naam);
     if (f.value() != waarde)
         f.setValue(waarde);
 }
@@ -135,7 +129,7 @@ void Aanvoerbrief::Openen(int eab, const AanvoerbriefOpties &opties)
 bool Aanvoerbrief::lotZonderCode() const
 {
     Dataset *p = m_eab.cdsPartijen;
-    const int codeVeld = veldVan(p, "BARCODE_IN_GRID").index();
+    const int codeVeld = p->field("BARCODE_IN_GRID").index();
     for (int rij = 0; rij < p->viewRowCount(); ++rij)
         if (p->valueAt(rij, codeVeld).toString().trimmed().isEmpty())
             return true;
@@ -166,15 +160,15 @@ void Aanvoerbrief::na_openen()
     m_stapelCode.clear();
     m_kolomKeuze = kolomKeuzeVan(m_eab, m_nummer);
     // The quality box is not stored with the note: its lots carry the choice.
-    m_kwaliteit = m_eab.cdsPartijen->isEmpty() ? QString() : veldVan(m_eab.cdsPartijen, "KWALITEIT").asString().trimmed();
+    m_kwaliteit = m_eab.cdsPartijen->isEmpty() ? QString() : m_eab.cdsPartijen->field("KWALITEIT").asString().trimmed();
     // Lots in their order on the note: a new lot lands below the others.
     m_eab.cdsPartijen->setIndexFieldNames(QStringLiteral("VOLGNUMMER"));
     m_eab.cdsPartijen->onNewRecord = [this](Dataset &ds) {
-        veldVan(&ds, "NUMMER").setAsInteger(m_dm.NextNumber(QStringLiteral("EAB_PARTIJEN")));
-        veldVan(&ds, "EAB").setAsInteger(m_nummer);
-        veldVan(&ds, "VOLGNUMMER").setAsInteger(ds.viewRowCount());
-        veldVan(&ds, "NIEUWEBRIEF").setAsString(QStringLiteral("N"));
-        veldVan(&ds, "AANTAL_KARREN").setAsInteger(1);
+        ds.field("NUMMER").setAsInteger(m_dm.NextNumber(QStringLiteral("EAB_PARTIJEN")));
+        ds.field("EAB").setAsInteger(m_nummer);
+        ds.field("VOLGNUMMER").setAsInteger(ds.viewRowCount());
+        ds.field("NIEUWEBRIEF").setAsString(QStringLiteral("N"));
+        ds.field("AANTAL_KARREN").setAsInteger(1);
     };
     Dataset *lijst = m_dm.cdsproductlijst;
     if (!lijst->active())
@@ -196,7 +190,7 @@ QString Aanvoerbrief::Briefcode() const
     if (!CodeVast())
         return m_eab.barcodes().EerstvolgendeBarkode(m_dlg, m_a4);
     Dataset *p = m_eab.cdsPartijen;
-    const QString eersteLot = p->viewRowCount() > 0 ? p->valueAt(0, veldVan(p, "BARCODE_IN_GRID").index()).toString().trimmed() : QString();
+    const QString eersteLot = p->viewRowCount() > 0 ? p->valueAt(0, p->field("BARCODE_IN_GRID").index()).toString().trimmed() : QString();
     return eersteLot.isEmpty() ? veld("EERSTE_BARCODE").trimmed() : eersteLot;
 }
 
@@ -312,7 +306,6 @@ void Aanvoerbrief::ZetVeld(const QString &naam, const QVariant &waarde)
     f.setValue(leeg ? QVariant() : waarde);
 }
 
-
 int Aanvoerbrief::aantalPartijen() const
 {
     return m_eab.cdsPartijen->viewRowCount();
@@ -351,11 +344,11 @@ bool Aanvoerbrief::partijVanProduct(int produkt)
             partijen->cancel();
         throw;
     }
-    const int partij = veldVan(partijen, "NUMMER").asInteger();
+    const int partij = partijen->field("NUMMER").asInteger();
     ExtraSorteerkodenVanProduct(partij, produkt);
     BarcodesBepalen(false);
     m_eab.PartijBeeldenVanProduct(produkt, partij, CaacFotocode(),
-                                  veldVan(partijen, "BARCODE_IN_GRID").asString() + veldVan(partijen, "VOLGLETTER").asString());
+                                  partijen->field("BARCODE_IN_GRID").asString() + partijen->field("VOLGLETTER").asString());
     // The lot before is finished now: its missing mandatory values are filled in.
     if (aantalPartijen() > 1)
         PartijregelsControleren(aantalPartijen() - 1, true);
@@ -396,32 +389,32 @@ void Aanvoerbrief::ProductNaarPartij(int produkt)
         m_dlg.showMessage(QStringLiteral("Produkt niet gevonden in lijst..."));
         return;
     }
-    auto bron = [pr](const char *naam) { return veldVan(pr, naam).value(); };
+    auto bron = [pr](const char *naam) { return pr->field(naam).value(); };
     const TVeiling veiling = m_eab.GetVeiling();
-    veldVan(p, "PRODUCTNUMMER").setAsInteger(produkt);
+    p->field("PRODUCTNUMMER").setAsInteger(produkt);
     vulAls(p, "FUST_CODE", bron(veiling == TVeiling::Aalsmeer ? "FUSTKODE" : "FHFUSTKODE").toString());
-    veldVan(p, "FUST_AANTAL").setValue(bron("AANTALFUST").isNull() ? QVariant(0) : bron("AANTALFUST"));
-    veldVan(p, "FUST_INHOUD").setValue(bron("INHOUDFUST").isNull() ? QVariant(0) : bron("INHOUDFUST"));
+    p->field("FUST_AANTAL").setValue(bron("AANTALFUST").isNull() ? QVariant(0) : bron("AANTALFUST"));
+    p->field("FUST_INHOUD").setValue(bron("INHOUDFUST").isNull() ? QVariant(0) : bron("INHOUDFUST"));
     vulAls(p, "PRODUCTCODE", bron("PRODUKTKOD"));
     vulAls(p, "OMSCHRIJVING", bron("PRODUKTNAA"));
     vulAls(p, "OMSCHRIJVING2", bron("PRODUKTN_2").toString().left(140));
     vulAls(p, "EIGEN_PRODUCTOMSCHRIJVING", bron("EIGEN_PRODUCTOMSCHRIJVING"));
     for (int i = 0; i < 4; ++i) {
-        veldVan(p, SK[i]).clear();
-        veldVan(p, SKW[i]).clear();
+        p->field(SK[i]).clear();
+        p->field(SKW[i]).clear();
     }
     dm.producten().FilterProduktSorteerkoden(produkt);
     Dataset *sk = dm.cdsEABProdukt_Sorteerkode;
     for (sk->first(); !sk->eof(); sk->next()) {
-        const int positie = veldVan(sk, "BRIEFPOS").asInteger();
+        const int positie = sk->field("BRIEFPOS").asInteger();
         if (positie >= 1 && positie <= 4) {
-            vulAls(p, SK[positie - 1], veldVan(sk, "SORTEERKOD").value());
-            vulAls(p, SKW[positie - 1], veldVan(sk, "WAARDE").value());
+            vulAls(p, SK[positie - 1], sk->field("SORTEERKOD").value());
+            vulAls(p, SKW[positie - 1], sk->field("WAARDE").value());
         }
     }
     const int fustverrekening = m_eab.naw().GetFustVerrekenenOpNummer();
     if (fustverrekening != 0)
-        veldVan(p, "FUSTVERREKENING_VERKOPERNUMMER").setAsInteger(fustverrekening);
+        p->field("FUSTVERREKENING_VERKOPERNUMMER").setAsInteger(fustverrekening);
     vulAls(p, "PLANTENPASPOORT", bron("PP"));
     vulAls(p, "KK1", bron("KK1"));
     vulAls(p, "KK2", bron("KK2"));
@@ -432,26 +425,26 @@ void Aanvoerbrief::ProductNaarPartij(int produkt)
     vulAls(p, "POS3", bron("PK_C"));
     vulAls(p, "SERVICECODE", bron("SERVICEKOD").toString());
     vulAls(p, "KWALITEIT", bron("KWALITEIT"));
-    kwaliteitVanProduct(veldVan(pr, "KWALITEIT").asString());
+    kwaliteitVanProduct(pr->field("KWALITEIT").asString());
     const bool bemiddeld = m_eab.IsConnect();
     if (bemiddeld) {
         const auto prijs = OpmerkingAlsCenten(bron("OPMERKING").toString());
-        veldVan(p, "PRIJS").setValue(prijs ? CentenNaarEuro(*prijs) : QVariant());
+        p->field("PRIJS").setValue(prijs ? CentenNaarEuro(*prijs) : QVariant());
     }
     for (const char *klokprijs : {"PRIJS_KLOK_DOORDRAAI", "PRIJS_KLOK_RETOUR", "PRIJS_KLOK_VOORVERKOOP"})
-        veldVan(p, klokprijs).setValue(bemiddeld ? QVariant() : bron(klokprijs));
+        p->field(klokprijs).setValue(bemiddeld ? QVariant() : bron(klokprijs));
 
     const QString snij = bron("SNIJBLOEME").toString().trimmed();
     if (!snij.isEmpty() && veld("SNYBLOEMEN").trimmed() != snij)
-        dm.SetFieldValue(veldVan(m_eab.cdsEAB, "SNYBLOEMEN"), snij, true);
+        dm.SetFieldValue(m_eab.cdsEAB->field("SNYBLOEMEN"), snij, true);
     if (m_eab.IsKlok()) {
         const int blok = dm.producten().Get_OpstelblokVanProduct(m_dlg, m_eab.GetEindvestiging());
         // The note's auction group is text: FloraHolland's groups may hold letters ("A12").
-        const QString huidig = veldVan(m_eab.cdsEAB, "OPSTELBLOK").asString().trimmed();
+        const QString huidig = m_eab.cdsEAB->field("OPSTELBLOK").asString().trimmed();
         if (blok > 0 && QString::number(blok) != huidig
-            && (veldVan(m_eab.cdsEAB, "OPSTELBLOK").isNull()
+            && (m_eab.cdsEAB->field("OPSTELBLOK").isNull()
                 || m_dlg.confirm(QStringLiteral("Opstelblok/Veilgroep %1 overnemen van product?").arg(blok))))
-            dm.SetFieldValue(veldVan(m_eab.cdsEAB, "OPSTELBLOK"), blok, true);
+            dm.SetFieldValue(m_eab.cdsEAB->field("OPSTELBLOK"), blok, true);
     }
     const int legborden = bron("LEGBORDEN").toInt();
     if (legborden > 0 && LegbordenVanProduct)
@@ -526,7 +519,7 @@ void Aanvoerbrief::barcodesBepalen(bool reset, bool vanTeller)
     const int aantal = p->viewRowCount();
     if (aantal == 0)
         return;
-    const int nieuweBriefVeld = veldVan(p, "NIEUWEBRIEF").index();
+    const int nieuweBriefVeld = p->field("NIEUWEBRIEF").index();
     std::vector<bool> markeringen;
     for (int rij = 0; rij < aantal; ++rij)
         markeringen.push_back(!reset && IsJa(p->valueAt(rij, nieuweBriefVeld).toString()));
@@ -555,20 +548,20 @@ void Aanvoerbrief::barcodesBepalen(bool reset, bool vanTeller)
         const PartijBrief &b = indeling[std::size_t(rij)];
         const QString volgletter(b.volgletter);
         const QString merk = b.nieuweBrief ? QStringLiteral("J") : QStringLiteral("N");
-        if (veldVan(p, "BARCODE_IN_GRID").asString() == codes.at(b.code) && veldVan(p, "VOLGLETTER").asString() == volgletter
-            && veldVan(p, "NIEUWEBRIEF").asString() == merk && veldVan(p, "VOLGNUMMER").asInteger() == rij + 1)
+        if (p->field("BARCODE_IN_GRID").asString() == codes.at(b.code) && p->field("VOLGLETTER").asString() == volgletter
+            && p->field("NIEUWEBRIEF").asString() == merk && p->field("VOLGNUMMER").asInteger() == rij + 1)
             continue;
         p->edit();
-        veldVan(p, "BARCODE_IN_GRID").setAsString(codes.at(b.code));
-        veldVan(p, "VOLGLETTER").setAsString(volgletter);
-        veldVan(p, "NIEUWEBRIEF").setAsString(merk);
-        veldVan(p, "VOLGNUMMER").setAsInteger(rij + 1);
+        p->field("BARCODE_IN_GRID").setAsString(codes.at(b.code));
+        p->field("VOLGLETTER").setAsString(volgletter);
+        p->field("NIEUWEBRIEF").setAsString(merk);
+        p->field("VOLGNUMMER").setAsInteger(rij + 1);
         p->post();
     }
     p->gotoViewRow(std::clamp(huidig, 0, aantal - 1));
     if (m_eab.cdsEAB->state() == platform::DatasetState::Browse)
         m_eab.cdsEAB->edit();
-    veldVan(m_eab.cdsEAB, "BRIEVEN_OP_KAR").setAsInteger(AantalBrieven(indeling));
+    m_eab.cdsEAB->field("BRIEVEN_OP_KAR").setAsInteger(AantalBrieven(indeling));
     m_eab.cdsEAB->post();
 }
 
@@ -579,7 +572,7 @@ void Aanvoerbrief::Opslaan()
         p->post();
     kwaliteitToepassen();
     const int aantal = p->viewRowCount();
-    const int fustVeld = veldVan(p, "FUST_AANTAL").index();
+    const int fustVeld = p->field("FUST_AANTAL").index();
     int fusten = 0;
     for (int rij = 0; rij < aantal; ++rij)
         fusten += p->valueAt(rij, fustVeld).toInt();
@@ -609,8 +602,8 @@ void Aanvoerbrief::TotalenBijwerken()
     if (!p->active() || !eab->active() || eab->isEmpty())
         return;
     const int aantal = p->viewRowCount();
-    const int fustVeld = veldVan(p, "FUST_AANTAL").index();
-    const int codeVeld = veldVan(p, "BARCODE_IN_GRID").index();
+    const int fustVeld = p->field("FUST_AANTAL").index();
+    const int codeVeld = p->field("BARCODE_IN_GRID").index();
     int fusten = 0;
     for (int rij = 0; rij < aantal; ++rij)
         fusten += p->valueAt(rij, fustVeld).toInt();
@@ -632,12 +625,12 @@ bool Aanvoerbrief::PartijVerwijderen(bool vragen)
         return false;
     Opslaan();
     const int regel = p->currentViewRow() + 1;
-    const QString code = veldVan(p, "BARCODE_IN_GRID").asString().trimmed() + veldVan(p, "VOLGLETTER").asString().trimmed();
+    const QString code = p->field("BARCODE_IN_GRID").asString().trimmed() + p->field("VOLGLETTER").asString().trimmed();
     const QString wie = code.isEmpty() ? QStringLiteral("partijregel %1").arg(regel) : code;
     if (vragen && !m_dlg.confirm(QStringLiteral("Partijregel %1 verwijderen ?").arg(wie)))
         return false;
-    const int order = veldVan(p, "INTERN_ORDERNUMMER").asInteger();
-    const int item = veldVan(p, "ITEM").asInteger();
+    const int order = p->field("INTERN_ORDERNUMMER").asInteger();
+    const int item = p->field("ITEM").asInteger();
     InEenTransactie([&] {
         if (order != 0)
             platform::voerUit(QStringLiteral("Update orders_items set EAB=NULL where ordernummer = ? and item =?"), {order, item});
@@ -663,7 +656,7 @@ const masterdata::VBNSorteerkoden *Aanvoerbrief::vbnRegels(int productcode)
         return nullptr;
     auto it = m_vbnRegels.find(productcode);
     if (it == m_vbnRegels.end()) {
-        m_vbn.producten().OpenSorteerkodenVanProduct(productcode, veldVan(m_eab.cdsEAB, "VEILDATUM").asDate());
+        m_vbn.producten().OpenSorteerkodenVanProduct(productcode, m_eab.cdsEAB->field("VEILDATUM").asDate());
         it = m_vbnRegels.insert(productcode, m_vbn.producten().GetSorteerkodenVanProduct());
     }
     return &it.value();
@@ -743,7 +736,7 @@ Controlemeldingen Aanvoerbrief::PartijregelsControleren(int regel, bool vullen)
                     const int huidige = p->currentViewRow();
                     p->gotoViewRow(rij);
                     p->edit();
-                    veldVan(p, SKW[positie - 1]).setAsString(gevonden);
+                    p->field(SKW[positie - 1]).setAsString(gevonden);
                     p->post();
                     p->gotoViewRow(huidige);
                     meldingen.gevuld << QStringLiteral("Regel %1 : %2=%3").arg(rij + 1).arg(kode, gevonden);
@@ -788,7 +781,7 @@ bool Aanvoerbrief::MagSluiten()
     Dataset *p = m_eab.cdsPartijen;
     if (p->active() && p->state() != platform::DatasetState::Browse)
         p->post();
-    if (!m_eab.cdsEAB->active() || m_eab.cdsEAB->isEmpty() || !veldVan(m_eab.cdsEAB, "BERICHT").isNull())
+    if (!m_eab.cdsEAB->active() || m_eab.cdsEAB->isEmpty() || !m_eab.cdsEAB->field("BERICHT").isNull())
         return true;
     if (aantalPartijen() > 0) {
         const Answer antwoord = m_dlg.ask(

@@ -30,11 +30,6 @@ bool s_alleProducten = false;
 // Set while a ProduktkodeVraagUit lives.
 bool s_geenProduktkodeVraag = false;
 
-Field &veld(Dataset &ds, const char *naam)
-{
-    return ds.fieldByName(QString::fromLatin1(naam));
-}
-
 struct Kenmerk {
     QString type;
     int volgorde = 0;
@@ -48,9 +43,9 @@ std::vector<Kenmerk> voorgeschrevenKenmerken(Dataset &regels)
 {
     std::vector<Kenmerk> kenmerken;
     for (regels.first(); !regels.eof(); regels.next()) {
-        const QString type = veld(regels, "FEATURE_TYPE_ID").asString();
+        const QString type = regels.field("FEATURE_TYPE_ID").asString();
         if (std::none_of(kenmerken.begin(), kenmerken.end(), [&](const Kenmerk &k) { return k.type == type; }))
-            kenmerken.push_back({type, veld(regels, "PRESENTATION_ORDER").asInteger()});
+            kenmerken.push_back({type, regels.field("PRESENTATION_ORDER").asInteger()});
     }
     std::stable_sort(kenmerken.begin(), kenmerken.end(), [](const Kenmerk &a, const Kenmerk &b) {
         return std::pair(a.volgorde, a.type) < std::pair(b.volgorde, b.type);
@@ -92,8 +87,8 @@ void SorteerkodenOpPositie(core::TDM &dm, TDM_VBN &vbn, int produkt, const std::
     QList<int> weg;
     QList<int> dubbel; // positions of a second row of one type
     for (rijen->first(); !rijen->eof(); rijen->next()) {
-        const QString type = veld(*rijen, "SORTEERKOD").asString();
-        const int positie = veld(*rijen, "BRIEFPOS").asInteger();
+        const QString type = rijen->field("SORTEERKOD").asString();
+        const int positie = rijen->field("BRIEFPOS").asInteger();
         const auto k = std::find_if(kenmerken.begin(), kenmerken.end(), [&](const Kenmerk &x) { return x.type == type; });
         if (k == kenmerken.end()) {
             weg << positie;
@@ -148,7 +143,7 @@ void SorteerkodenOpPositie(core::TDM &dm, TDM_VBN &vbn, int produkt, const std::
 
 bool houdtProdukt(Dataset &produkt, int nummer)
 {
-    return produkt.active() && !produkt.isEmpty() && veld(produkt, "NUMMER").asInteger() == nummer;
+    return produkt.active() && !produkt.isEmpty() && produkt.field("NUMMER").asInteger() == nummer;
 }
 
 } // namespace
@@ -163,7 +158,7 @@ void Produkt_VBNCodelijst_Toepassen(core::TDM &dm, TDM_VBN &vbn, int produkt, co
             return;
         }
     }
-    const QString kode = veld(p, "PRODUKTKOD").asString().trimmed();
+    const QString kode = p.field("PRODUKTKOD").asString().trimmed();
     if (kode.isEmpty())
         return;
     bool getal = false;
@@ -174,8 +169,8 @@ void Produkt_VBNCodelijst_Toepassen(core::TDM &dm, TDM_VBN &vbn, int produkt, co
     Dataset &vbnProduct = *vbn.cdsProduct;
     if (!p.editing())
         p.edit();
-    veld(p, "PRODUKTNAA").setAsString(veld(vbnProduct, "VBN_PRODUCT_NAME").asString());
-    veld(p, "SNIJBLOEME").setAsString(veld(vbnProduct, "APPLICATION_ID").asInteger() == 1 ? QStringLiteral("J") : QStringLiteral("N"));
+    p.field("PRODUKTNAA").setAsString(vbnProduct.field("VBN_PRODUCT_NAME").asString());
+    p.field("SNIJBLOEME").setAsString(vbnProduct.field("APPLICATION_ID").asInteger() == 1 ? QStringLiteral("J") : QStringLiteral("N"));
 
     SorteerkodenOpPositie(dm, vbn, produkt, voorgeschrevenKenmerken(*vbn.cdsReglementairKenmerktype));
     dm.producten().OverigeSorteerkodenBijwerken(produkt);
@@ -260,7 +255,7 @@ void AlleProduktenControlerenOpVBN(core::TDM &dm, TDM_VBN &vbn, bool stil, const
     Dataset &produkt = *dm.cdsProdukt;
     if (produkt.editing())
         produkt.post();
-    const int huidig = produkt.active() && !produkt.isEmpty() ? veld(produkt, "NUMMER").asInteger() : 0;
+    const int huidig = produkt.active() && !produkt.isEmpty() ? produkt.field("NUMMER").asInteger() : 0;
 
     dm.ExecSQL(QStringLiteral("update PRODUKT set OverigeSorteerkoden = NULL "));
     Dataset &lijst = *dm.cdsproductlijst;
@@ -271,7 +266,7 @@ void AlleProduktenControlerenOpVBN(core::TDM &dm, TDM_VBN &vbn, bool stil, const
         lijst.open();
     QList<int> nummers;
     for (int rij = 0; rij < lijst.viewRowCount(); ++rij)
-        nummers << lijst.valueAt(rij, veld(lijst, "NUMMER").index()).toInt();
+        nummers << lijst.valueAt(rij, lijst.field("NUMMER").index()).toInt();
     {
         const bool eerder = std::exchange(s_alleProducten, true);
         struct Herstel {
@@ -401,13 +396,13 @@ void KoppelProduktAanVBN(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &vragen)
     produkt.afterPost = [&dm, &vbn, &vragen, terugschrijven](Dataset &ds) {
         if (terugschrijven)
             terugschrijven(ds);
-        const QString kode = veld(ds, "PRODUKTKOD").asString().trimmed();
+        const QString kode = ds.field("PRODUKTKOD").asString().trimmed();
         if (!s_alleProducten && !kode.isEmpty())
             AlleProdukten_VBNCodelijst_Toepassen(dm, vbn, kode, QDate(), vragen);
     };
     // The hooks fire on any post or code change of the product, whichever
     // window or routine makes it: they ask through `vragen`, the owner's answerer.
-    Field &vbnKode = produkt.active() ? veld(produkt, "PRODUKTKOD") : produkt.addDataField(QStringLiteral("PRODUKTKOD"));
+    Field &vbnKode = produkt.active() ? produkt.field("PRODUKTKOD") : produkt.addDataField(QStringLiteral("PRODUKTKOD"));
     vbnKode.onChange = [&dm, &vbn, &vragen](Field &f) {
         if (s_geenProduktkodeVraag)
             return;
@@ -416,7 +411,7 @@ void KoppelProduktAanVBN(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &vragen)
         const int vbnKode = kode.toInt(&getal);
         if (getal && vbn.producten().OpenProduct(vbnKode, false, QDate::currentDate())) {
             if (vragen.confirm(QStringLiteral("Gegevens uit VBN-Codelijst overnemen ?")))
-                Produkt_VBNCodelijst_Toepassen(dm, vbn, veld(f.dataset(), "NUMMER").asInteger(), QDate());
+                Produkt_VBNCodelijst_Toepassen(dm, vbn, f.dataset().field("NUMMER").asInteger(), QDate());
         } else if (!kode.isEmpty()) {
             vragen.warning(QStringLiteral("Onbekende Productcode (komt niet voor in VBN-Codelijst"));
         }

@@ -10,9 +10,10 @@ void abortSilently(const QString &reason)
     throw SilentAbort(reason);
 }
 
-ActieGestopt::ActieGestopt(Soort soort, const QString &melding)
+ActieGestopt::ActieGestopt(Soort soort, const QString &melding, const QString &detail)
     : std::runtime_error(melding.toStdString())
     , m_soort(soort)
+    , m_detail(detail)
 {
 }
 
@@ -21,9 +22,9 @@ void stopMetMelding(const QString &melding)
     throw ActieGestopt(ActieGestopt::Soort::Melding, melding);
 }
 
-void stopMetWaarschuwing(const QString &melding)
+void stopMetWaarschuwing(const QString &melding, const QString &detail)
 {
-    throw ActieGestopt(ActieGestopt::Soort::Waarschuwing, melding);
+    throw ActieGestopt(ActieGestopt::Soort::Waarschuwing, melding, detail);
 }
 
 void stopMetFout(const QString &melding)
@@ -38,7 +39,10 @@ void toon(const ActieGestopt &gestopt, Dialogs &dialogs)
         dialogs.showMessage(gestopt.melding());
         return;
     case ActieGestopt::Soort::Waarschuwing:
-        dialogs.warning(gestopt.melding());
+        if (gestopt.detail().isEmpty())
+            dialogs.warning(gestopt.melding());
+        else
+            dialogs.warningWithDetail(gestopt.melding(), gestopt.detail());
         return;
     case ActieGestopt::Soort::Fout:
         dialogs.error(gestopt.melding());

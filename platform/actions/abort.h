@@ -40,16 +40,20 @@ class ActieGestopt : public std::runtime_error {
 public:
     // The box the message is shown in: a plain message, a warning, an error.
     enum class Soort { Melding, Waarschuwing, Fout };
-    ActieGestopt(Soort soort, const QString &melding);
+    // `detail`: the engine's or system's own reason, which the grower can
+    // unfold under the message.
+    ActieGestopt(Soort soort, const QString &melding, const QString &detail = {});
     Soort soort() const { return m_soort; }
     QString melding() const { return QString::fromUtf8(what()); }
+    QString detail() const { return m_detail; }
 
 private:
     Soort m_soort;
+    QString m_detail;
 };
 
 [[noreturn]] void stopMetMelding(const QString &melding);
-[[noreturn]] void stopMetWaarschuwing(const QString &melding);
+[[noreturn]] void stopMetWaarschuwing(const QString &melding, const QString &detail = {});
 [[noreturn]] void stopMetFout(const QString &melding);
 
 // Shows the message of a stopped action in its kind of box. For code that

@@ -75,7 +75,8 @@ bool runGuarded(const std::function<bool()> &dispatch)
         return false;
     } catch (const ActieGestopt &e) {
         rollBackOpenedSince(openBefore);
-        Log::warning(LogChannel::General, QStringLiteral("Actie gestopt: ") + e.melding());
+        Log::warning(LogChannel::General, QStringLiteral("Actie gestopt: ") + e.melding()
+                                              + (e.detail().isEmpty() ? QString() : QStringLiteral(" : ") + e.detail()));
         toon(e, dialogs());
         return false;
     } catch (const SqlFout &e) {

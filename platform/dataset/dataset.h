@@ -34,6 +34,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -110,6 +111,8 @@ public:
     Field &field(int index) const;
     Field &fieldByName(const QString &name) const; // throws "Veld '<name>' niet gevonden"
     Field *findField(const QString &name) const;
+    // fieldByName for a name written in the code: ds.field("NUMMER").
+    Field &field(QAnyStringView name) const { return fieldByName(name.toString()); }
     // The current record's value of a named field, as fieldByName(name) gives
     // it: a name the dataset lacks throws, so a misspelt name shows itself
     // instead of reading as empty. NULL reads as "", 0, an invalid date or no.
@@ -391,6 +394,26 @@ public:
 
 private:
     Dataset &m_dataset;
+};
+
+// Holds back the dataset's afterPost for a block, also when it is left by an
+// exception: the block posts rows and writes them back itself, so that it can
+// stop on a refused row inside its own transaction instead of the handler
+// telling it and going on.
+class AfterPostUitgesteld {
+public:
+    explicit AfterPostUitgesteld(Dataset &dataset)
+        : m_dataset(dataset)
+        , m_afterPost(std::exchange(dataset.afterPost, nullptr))
+    {
+    }
+    ~AfterPostUitgesteld() { m_dataset.afterPost = std::move(m_afterPost); }
+    AfterPostUitgesteld(const AfterPostUitgesteld &) = delete;
+    AfterPostUitgesteld &operator=(const AfterPostUitgesteld &) = delete;
+
+private:
+    Dataset &m_dataset;
+    Dataset::Event m_afterPost;
 };
 
 } // namespace platform

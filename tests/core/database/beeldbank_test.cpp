@@ -456,7 +456,7 @@ TEST(DMBeelden, AFailedAccountResetLeavesEverythingAsItWas)
     fx.dm.cdsNAW->refresh();
     fx.dialogs.answerYes();
 
-    EXPECT_THROW(fx.dm.beeldbank().BeeldbankAccountsResetten(fx.dialogs), platform::SilentAbort);
+    platform::voerBewaaktUit([&] { fx.dm.beeldbank().BeeldbankAccountsResetten(fx.dialogs); });
 
     EXPECT_EQ(accountRij(fx, 1), QStringLiteral("FloraHolland|F|-|eigen|-"));
     EXPECT_EQ(accountRij(fx, 4), QStringLiteral("Zuid|-|-|-|-"));
@@ -467,11 +467,17 @@ TEST(DMBeelden, AFailedAccountResetLeavesEverythingAsItWas)
     EXPECT_EQ(fx.dm.cdsBBAccounts->changeCount(), 0);
     EXPECT_EQ(fx.dm.cdsAlginst->changeCount(), 0);
     EXPECT_TRUE(fx.dm.cdsBeelden->active());
-    // The refused save was reported with the database's reason.
-    const auto &vragen = fx.dialogs.questions();
-    EXPECT_TRUE(std::any_of(vragen.begin(), vragen.end(), [](const ScriptedDialogs::Question &v) {
-        return v.kind == ScriptedDialogs::Kind::Warning && v.detail.contains(QStringLiteral("Plantion geweigerd"));
-    }));
+    // The refused save was reported once, after the rollback, with the
+    // database's reason; nothing after it claims accounts were made.
+    std::vector<ScriptedDialogs::Question> meldingen;
+    for (const ScriptedDialogs::Question &v : fx.dialogs.questions())
+        if (v.kind != ScriptedDialogs::Kind::Ask)
+            meldingen.push_back(v);
+    ASSERT_EQ(meldingen.size(), 1u) << fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(meldingen.front().kind, ScriptedDialogs::Kind::Warning);
+    EXPECT_EQ(meldingen.front().text,
+              QStringLiteral("Fout bij het bewaren. Controleer de data en probeer het nogmaals... cdsBBAccounts"));
+    EXPECT_TRUE(meldingen.front().detail.contains(QStringLiteral("Plantion geweigerd")));
 }
 
 // The grower asked for the reset: a commit the database refuses reaches him
