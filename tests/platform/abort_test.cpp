@@ -161,16 +161,20 @@ TEST_F(AbortTest, AnErrorIsShownAndItsTransactionRolledBack)
 }
 
 // An action that stops with a message: the guard rolls its transaction back,
-// shows the message once in the box the thrower named, and logs it.
+// shows the message once in the box the thrower named, with the reason to
+// unfold when it gave one, and logs both.
 TEST_F(AbortTest, AStoppedActionShowsItsMessageInItsKindOfBoxAfterTheRollback)
 {
     const struct {
-        void (*stop)(const QString &);
+        std::function<void(const QString &)> stop;
         ScriptedDialogs::Kind kind;
+        QString detail;
     } gevallen[] = {
-        {&stopMetMelding, ScriptedDialogs::Kind::Message},
-        {&stopMetWaarschuwing, ScriptedDialogs::Kind::Warning},
-        {&stopMetFout, ScriptedDialogs::Kind::Error},
+        {[](const QString &t) { stopMetMelding(t); }, ScriptedDialogs::Kind::Message, {}},
+        {[](const QString &t) { stopMetWaarschuwing(t); }, ScriptedDialogs::Kind::Warning, {}},
+        {[](const QString &t) { stopMetFout(t); }, ScriptedDialogs::Kind::Error, {}},
+        {[](const QString &t) { stopMetWaarschuwing(t, QStringLiteral("lock conflict")); },
+         ScriptedDialogs::Kind::Warning, QStringLiteral("lock conflict")},
     };
     for (const auto &geval : gevallen) {
         dialogs->clear();
@@ -186,7 +190,10 @@ TEST_F(AbortTest, AStoppedActionShowsItsMessageInItsKindOfBoxAfterTheRollback)
         ASSERT_EQ(dialogs->questions().size(), 1u);
         EXPECT_EQ(dialogs->questions()[0].kind, geval.kind);
         EXPECT_EQ(dialogs->questions()[0].text, QStringLiteral("Geen map ingesteld"));
-        EXPECT_TRUE(log.texts(LogChannel::General).contains(QStringLiteral("Actie gestopt: Geen map ingesteld")))
+        EXPECT_EQ(dialogs->questions()[0].detail, geval.detail);
+        const QString gelogd = geval.detail.isEmpty() ? QStringLiteral("Actie gestopt: Geen map ingesteld")
+                                                      : QStringLiteral("Actie gestopt: Geen map ingesteld : lock conflict");
+        EXPECT_TRUE(log.texts(LogChannel::General).contains(gelogd))
             << log.texts(LogChannel::General).join(u'|').toStdString();
     }
 }
