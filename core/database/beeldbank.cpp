@@ -1,6 +1,7 @@
 #include "core/database/beeldbank.h"
 
 #include "core/database/dm.h"
+#include "core/database/dmcdsindex.h"
 #include "core/database/mappen.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
@@ -106,6 +107,17 @@ void nieuwAccount(Dataset *accounts, int nummer, const QString &omschrijving, co
     BewarenOfStoppen(*accounts);
 }
 
+QDateTime moment(const Dataset &ds, const char *veld)
+{
+    const Field &f = ds.field(veld);
+    return f.isNull() ? QDateTime() : f.asDateTime();
+}
+
+bool heeftRij(const Dataset &ds)
+{
+    return ds.active() && !ds.isEmpty();
+}
+
 } // namespace
 
 Beeldbank::Beeldbank(Dataset &accounts, Dataset &beelden, Dataset &productBeelden, Dataset &alginst, Dataset &naw,
@@ -123,8 +135,8 @@ Beeldbank::Beeldbank(Dataset &accounts, Dataset &beelden, Dataset &productBeelde
 
 void Beeldbank::bindBeeldbankEvents()
 {
-    cdsBBAccounts->beforeDelete = [this](Dataset &ds) {
-        if (ds.fieldByName(QStringLiteral("NUMMER")).asInteger() < 3)
+    cdsBBAccounts->beforeDelete = [this](Dataset &) {
+        if (const std::optional<BeeldbankAccount> huidig = HuidigBeeldbankAccount(); huidig && huidig->IsStandaard())
             platform::stopMetMelding(QStringLiteral("De standaard accounts kunnen niet verwijderd worden"));
     };
 
@@ -257,8 +269,70 @@ QString Beeldbank::Get_BeeldbankAccountEAN(int account)
 
 bool Beeldbank::BeeldbankAccountInGebruik() const
 {
-    const QString beeldbank = cdsBBAccounts->text("BEELDBANK");
-    return beeldbank == QStringLiteral("F") || beeldbank == QStringLiteral("P");
+    const std::optional<BeeldbankAccount> huidig = HuidigBeeldbankAccount();
+    return huidig && huidig->InGebruik();
+}
+
+std::optional<BeeldbankAccount> Beeldbank::HuidigBeeldbankAccount() const
+{
+    if (!heeftRij(*cdsBBAccounts))
+        return std::nullopt;
+    return BeeldbankAccount{cdsBBAccounts->integer("NUMMER"), cdsBBAccounts->text("OMSCHRIJVING"), cdsBBAccounts->text("BEELDBANK"),
+                            cdsBBAccounts->text("EAN"), cdsBBAccounts->text("LOGIN")};
+}
+
+QList<BeeldbankAccount> Beeldbank::BeeldbankAccounts()
+{
+    QList<BeeldbankAccount> accounts;
+    for (cdsBBAccounts->first(); !cdsBBAccounts->eof(); cdsBBAccounts->next())
+        accounts.append(*HuidigBeeldbankAccount());
+    return accounts;
+}
+
+void Beeldbank::BeeldbankAccountsVerversen()
+{
+    TDM::DatasetVerversen(cdsBBAccounts);
+}
+
+void Beeldbank::BeeldbankAccountsOpNummer()
+{
+    TdmCdsIndex::SorteerStil(cdsBBAccounts, QStringLiteral("NUMMER"));
+}
+
+void Beeldbank::NieuwBeeldbankAccount(int nummer)
+{
+    cdsBBAccounts->append();
+    cdsBBAccounts->field("NUMMER").setAsInteger(nummer);
+    cdsBBAccounts->field("OMSCHRIJVING").setAsString(QStringLiteral("Nieuwe Beeldbank Account"));
+    cdsBBAccounts->field("BEELDBANK").setAsString(QStringLiteral("F"));
+    cdsBBAccounts->post();
+}
+
+void Beeldbank::BeeldbankAccountWijzigen()
+{
+    cdsBBAccounts->edit();
+}
+
+void Beeldbank::BeeldbankAccountBankKiezen(const QString &letter)
+{
+    TDM::SetFieldValue(cdsBBAccounts->field("BEELDBANK"), letter, false);
+}
+
+void Beeldbank::BeeldbankAccountBewaren()
+{
+    if (cdsBBAccounts->editing())
+        cdsBBAccounts->post();
+}
+
+void Beeldbank::BeeldbankAccountAnnuleren()
+{
+    if (cdsBBAccounts->editing())
+        cdsBBAccounts->cancel();
+}
+
+void Beeldbank::BeeldbankAccountVerwijderen()
+{
+    cdsBBAccounts->del();
 }
 
 void Beeldbank::BeeldbankAccountsAanvullenAlsLeeg(platform::Dialogs &dialogs)
@@ -423,6 +497,131 @@ QString Beeldbank::Get_BeeldBestandVanBeeldID(const QString &beeldId)
             return {};
     }
     return Get_BeeldBestand(-1);
+}
+
+std::optional<FotoboekBeeld> Beeldbank::HuidigBeeld() const
+{
+    if (!heeftRij(*cdsBeelden))
+        return std::nullopt;
+    const Dataset &b = *cdsBeelden;
+    FotoboekBeeld beeld{b.integer("NUMMER"), b.text("BEELDID"), b.text("BEELDBANK"), b.text("BESCHRIJVING"), b.text("PRODUCTCODE"),
+                        b.text("SOORT"), {}, {}, moment(b, "UPLOADED"), moment(b, "GELDIG_VANAF"), moment(b, "GELDIG_TOTENMET")};
+    for (int n = 1; n <= 4; ++n) {
+        beeld.sorteerTypen.append(b.text(QStringLiteral("S%1").arg(n)));
+        beeld.sorteerWaarden.append(b.text(QStringLiteral("K%1").arg(n)));
+    }
+    return beeld;
+}
+
+int Beeldbank::HuidigBeeldNummer() const
+{
+    return heeftRij(*cdsBeelden) ? cdsBeelden->integer("NUMMER") : 0;
+}
+
+QString Beeldbank::HuidigBeeldBestand()
+{
+    return heeftRij(*cdsBeelden) ? Get_BeeldBestand(-1) : QString();
+}
+
+bool Beeldbank::ZoekBeeld(int beeld)
+{
+    return cdsBeelden->active() && cdsBeelden->locate(QStringLiteral("NUMMER"), beeld);
+}
+
+int Beeldbank::AantalBeelden() const
+{
+    return cdsBeelden->recordCount();
+}
+
+void Beeldbank::NieuwBeeld(int nummer, const QString &bankLetter, int account)
+{
+    cdsBeelden->append();
+    cdsBeelden->field("NUMMER").setAsInteger(nummer);
+    cdsBeelden->field("BEELDBANK").setAsString(bankLetter);
+    cdsBeelden->field("ACCOUNT").setAsInteger(account);
+    cdsBeelden->field("HERGEBRUIKEN").setAsString(QStringLiteral("J"));
+}
+
+bool Beeldbank::BeeldBewaren()
+{
+    if (!cdsBeelden->editing())
+        return true;
+    cdsBeelden->post();
+    return cdsBeelden->lastApplyError().isEmpty();
+}
+
+void Beeldbank::BeeldAnnuleren()
+{
+    if (cdsBeelden->editing())
+        cdsBeelden->cancel();
+}
+
+void Beeldbank::BeeldenHerlezen()
+{
+    cdsBeelden->refresh();
+}
+
+void Beeldbank::BeeldenVerversen()
+{
+    TDM::DatasetVerversen(cdsBeelden);
+}
+
+void Beeldbank::BeeldenFilterOpheffen()
+{
+    cdsBeelden->setFilter(QString());
+    cdsBeelden->setFiltered(false);
+}
+
+void Beeldbank::BeeldenSorteren(const QString &veld)
+{
+    cdsBeelden->setIndexFieldNames(veld);
+}
+
+int Beeldbank::BeeldenDoorlopen(const std::function<bool(const QString &beeldId, int gedaan)> &perBeeld)
+{
+    int gedaan = 0;
+    for (cdsBeelden->first(); !cdsBeelden->eof(); cdsBeelden->next(), ++gedaan) {
+        const int nummer = cdsBeelden->integer("NUMMER");
+        if (!perBeeld(cdsBeelden->text("BEELDID").trimmed(), gedaan))
+            break;
+        if (cdsBeelden->integer("NUMMER") != nummer)
+            cdsBeelden->locate(QStringLiteral("NUMMER"), nummer);
+    }
+    return gedaan;
+}
+
+std::optional<ProductBeeld> Beeldbank::HuidigProductBeeld() const
+{
+    const Dataset &pb = *cdsProduct_Beelden;
+    if (!heeftRij(pb))
+        return std::nullopt;
+    return ProductBeeld{pb.integer("VOLGNR"),
+            pb.integer("BEELD"),
+            pb.integer("PRODUCT"),
+            pb.text("CODE"),
+            pb.text("BESTAND"),
+            pb.text("STANDAARD").trimmed() == QStringLiteral("J"),
+            !pb.field("CODE").isNull()};
+}
+
+void Beeldbank::ProductBeeldenOpVolgnummer()
+{
+    cdsProduct_Beelden->setIndexFieldNames(QStringLiteral("VOLGNR"));
+}
+
+int Beeldbank::ProductBeeldPositie() const
+{
+    return cdsProduct_Beelden->recNo();
+}
+
+void Beeldbank::NaarProductBeeldPositie(int positie)
+{
+    cdsProduct_Beelden->setRecNo(qMin(positie, cdsProduct_Beelden->recordCount()));
+}
+
+void Beeldbank::NaarEersteProductBeeld()
+{
+    cdsProduct_Beelden->first();
 }
 
 int Beeldbank::AantalBeeldenNietGeupload()

@@ -22,7 +22,7 @@ namespace imagebank {
 TdlgBBAccount::TdlgBBAccount(core::TDM &dm, QWidget *eigenaar)
     : QDialog(eigenaar)
     , m_dm(dm)
-    , m_binder(new platform::DataBinder(m_dm.cdsBBAccounts, this))
+    , m_binder(new platform::DataBinder(&m_dm.beeldbank().accounts(), this))
 {
     setObjectName(QStringLiteral("dlgBBAccount"));
     setWindowTitle(QStringLiteral("Controle van Beeldbank account"));
@@ -57,9 +57,7 @@ TdlgBBAccount::TdlgBBAccount(core::TDM &dm, QWidget *eigenaar)
 void TdlgBBAccount::postAlsBewerkt()
 {
     m_binder->updateRecord();
-    platform::Dataset *accounts = m_dm.cdsBBAccounts;
-    if (accounts->state() == platform::DatasetState::Edit || accounts->state() == platform::DatasetState::Insert)
-        accounts->post();
+    m_dm.beeldbank().BeeldbankAccountBewaren();
 }
 
 void TdlgBBAccount::ControleerInstellingen()
@@ -72,7 +70,8 @@ void TdlgBBAccount::ControleerInstellingen()
                        "Het heeft geen zin om het in het hiernavolgende scherm op te geven!"));
     // The entered login and password are what the test uses.
     m_binder->updateRecord();
-    const int account = m_dm.cdsBBAccounts->fieldByName(QStringLiteral("NUMMER")).asInteger();
+    const std::optional<core::BeeldbankAccount> huidig = m_dm.beeldbank().HuidigBeeldbankAccount();
+    const int account = huidig ? huidig->nummer : 0;
     const auto response = WS_Check_Image(m_dm, QStringLiteral("123"), account, platform::dialogs());
     // The test code is unknown at the bank: that answer (2003) proves the
     // login; any other error code is the bank refusing this account.

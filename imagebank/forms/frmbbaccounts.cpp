@@ -26,14 +26,15 @@ TfrmBBAccounts::TfrmBBAccounts(core::TDM &dm, QWidget *eigenaar)
 {
     setObjectName(QStringLiteral("frmBBAccounts"));
     setWindowTitle(QStringLiteral("Beeldbank Acocunts Beheer"));
-    m_dm.SorteerDataset(m_dm.cdsBBAccounts, QStringLiteral("NUMMER"));
+    core::Beeldbank &beeldbank = m_dm.beeldbank();
+    beeldbank.BeeldbankAccountsOpNummer();
 
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("dbgAccounts"));
-    auto *model = new platform::DatasetModel(m_dm.cdsBBAccounts, m_grid);
+    auto *model = new platform::DatasetModel(&beeldbank.accounts(), m_grid);
     model->setColumns({QStringLiteral("NUMMER"), QStringLiteral("OMSCHRIJVING"), QStringLiteral("EAN")});
     platform::DataBinder::attachTable(m_grid, model);
-    m_dm.cdsBBAccounts->fieldByName(QStringLiteral("OMSCHRIJVING")).setDisplayLabel(QStringLiteral("Omschrijving"));
+    beeldbank.accounts().fieldByName(QStringLiteral("OMSCHRIJVING")).setDisplayLabel(QStringLiteral("Omschrijving"));
     model->refresh();
     m_grid->setColumnHidden(0, true);
     m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -44,7 +45,7 @@ TfrmBBAccounts::TfrmBBAccounts(core::TDM &dm, QWidget *eigenaar)
     connect(m_grid, &QTableView::doubleClicked, this, [this] { platform::voerBewaaktUit([this] { Wijzigen(); }); });
 
     auto bewaakt = [](const std::function<void()> &actie) { platform::voerBewaaktUit(actie); };
-    QList<masterdata::NavigatorKnop> navigatie = masterdata::BewegingsKnoppen(m_dm.cdsBBAccounts);
+    QList<masterdata::NavigatorKnop> navigatie = masterdata::BewegingsKnoppen(&beeldbank.accounts());
     navigatie += {{"navNieuw", "+", "Nieuwe rij", [this] { VoegToe(); }},
                   {"navVerwijderen", "\u2212", "Verwijderen", [this] { Verwijder(); }},
                   {"navWijzigen", "\u25B2", "Wijzigen", [this] { Wijzigen(); }}};
@@ -93,7 +94,7 @@ void TfrmBBAccounts::VoegToe()
 
 void TfrmBBAccounts::Wijzigen()
 {
-    if (m_dm.cdsBBAccounts->isEmpty())
+    if (!m_dm.beeldbank().HuidigBeeldbankAccount())
         return;
     TfrmInvBBAccount editor(m_dm, this);
     editor.setWindowTitle(QStringLiteral("Beeldbankaccount wijzigen"));
@@ -103,14 +104,15 @@ void TfrmBBAccounts::Wijzigen()
 
 void TfrmBBAccounts::Verwijder()
 {
-    if (m_dm.cdsBBAccounts->isEmpty())
+    const std::optional<core::BeeldbankAccount> huidig = m_dm.beeldbank().HuidigBeeldbankAccount();
+    if (!huidig)
         return;
     // An account that pictures of the photo book still use stays.
     QList<int> gekozen;
     for (const QModelIndex &rij : m_grid->selectionModel()->selectedRows())
         gekozen.append(m_grid->model()->index(rij.row(), 0).data().toInt());
     if (gekozen.size() < 2)
-        gekozen = {m_dm.cdsBBAccounts->fieldByName(QStringLiteral("NUMMER")).asInteger()};
+        gekozen = {huidig->nummer};
     for (const int nummer : gekozen) {
         const int inGebruik = m_dm.Get_IntValue(QStringLiteral("select count(*) from BEELDEN where ACCOUNT = ?"), {nummer});
         if (inGebruik > 0) {
@@ -124,10 +126,9 @@ void TfrmBBAccounts::Verwijder()
         core::VerwijderGeselecteerdeRecords(m_dm, m_grid, QStringLiteral("NUMMER"), QStringLiteral("NUMMER"));
         return;
     }
-    const QString vraag = QStringLiteral("Account ") + m_dm.cdsBBAccounts->fieldByName(QStringLiteral("OMSCHRIJVING")).asString()
-                          + QStringLiteral(" verwijderen ?");
+    const QString vraag = QStringLiteral("Account ") + huidig->omschrijving + QStringLiteral(" verwijderen ?");
     if (platform::dialogs().ask(vraag, platform::Buttons::YesNo) == platform::Answer::Yes)
-        m_dm.cdsBBAccounts->del();
+        m_dm.beeldbank().BeeldbankAccountVerwijderen();
 }
 
 void TfrmBBAccounts::Reset()

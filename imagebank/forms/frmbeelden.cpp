@@ -73,7 +73,7 @@ TfrmBeelden::TfrmBeelden(core::TDM &dm, QWidget *owner, int account)
 {
     setObjectName(QStringLiteral("frmBeelden"));
     resize(900, 480);
-    platform::Dataset *beelden = m_dm.cdsBeelden;
+    platform::Dataset *beelden = &m_dm.beeldbank().beelden();
     m_beeldbank = m_dm.beeldbank().Get_BeeldbankVanAccount(account);
     SetAccount(account);
 
@@ -124,15 +124,13 @@ TfrmBeelden::TfrmBeelden(core::TDM &dm, QWidget *owner, int account)
 
     // The preview follows every move through the set.
     m_volgen = connect(beelden, &platform::Dataset::recordChanged, this, &TfrmBeelden::ToonBeeld);
-    if (beelden->isEmpty() || beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() <= 0)
+    if (m_dm.beeldbank().HuidigBeeldNummer() <= 0)
         platform::dialogs().showMessage(
             QStringLiteral("Er zijn nog geen beelden ingevoerd. Kies in het volgende scherm voor \"Toevoegen\" om fotocodes toe te voegen.\n"
                            "Deze kunt u vervolgens later selecteren bij de productgegevens."));
 
-    platform::Dataset *accounts = m_dm.cdsBBAccounts;
-    for (accounts->first(); !accounts->eof(); accounts->next())
-        m_accountKeuze->addItem(accounts->fieldByName(QStringLiteral("OMSCHRIJVING")).asString(),
-                                accounts->fieldByName(QStringLiteral("NUMMER")).asInteger());
+    for (const core::BeeldbankAccount &a : m_dm.beeldbank().BeeldbankAccounts())
+        m_accountKeuze->addItem(a.omschrijving, a.nummer);
     m_accountKeuze->setCurrentIndex(m_accountKeuze->findData(account));
     connect(m_accountKeuze, &QComboBox::currentIndexChanged, this,
             [this] { bewaakt([this] { SetAccount(m_accountKeuze->currentData().toInt()); }); });
@@ -164,7 +162,7 @@ void TfrmBeelden::SetAccount(int account)
 
 void TfrmBeelden::ToonBeeld()
 {
-    const QString bestand = m_dm.cdsBeelden->active() && !m_dm.cdsBeelden->isEmpty() ? m_dm.beeldbank().Get_BeeldBestand(-1) : QString();
+    const QString bestand = m_dm.beeldbank().HuidigBeeldBestand();
     m_beeld->clear();
     if (!QFileInfo::exists(bestand)) {
         m_beeld->setVisible(false);
@@ -189,34 +187,26 @@ void TfrmBeelden::ToonBeeld()
 
 void TfrmBeelden::BeeldToevoegen()
 {
-    platform::Dataset *beelden = m_dm.cdsBeelden;
-    beelden->append();
-    beelden->fieldByName(QStringLiteral("NUMMER")).setAsInteger(m_dm.NextNumber(QStringLiteral("BEELDEN")));
-    beelden->fieldByName(QStringLiteral("BEELDBANK")).setAsString(BankLetter(m_beeldbank, platform::dialogs()));
-    beelden->fieldByName(QStringLiteral("ACCOUNT")).setAsInteger(m_account);
-    beelden->fieldByName(QStringLiteral("HERGEBRUIKEN")).setAsString(QStringLiteral("J"));
+    m_dm.beeldbank().NieuwBeeld(m_dm.NextNumber(QStringLiteral("BEELDEN")), BankLetter(m_beeldbank, platform::dialogs()), m_account);
     BeeldInvoeren();
 }
 
 void TfrmBeelden::BeeldInvoeren()
 {
-    platform::Dataset *beelden = m_dm.cdsBeelden;
+    core::Beeldbank &beeldbank = m_dm.beeldbank();
     {
         TfrmInvulBeeld invoer(m_dm, this, m_beeldbank, m_account);
         if (invoer.exec() == QDialog::Accepted) {
-            if (beelden->editing()) {
-                beelden->post();
-                if (!beelden->lastApplyError().isEmpty())
-                    platform::dialogs().warning(QStringLiteral("Fout bij bewaren van beeldcode. COntroleer de gegevens"));
-            }
-        } else if (beelden->editing()) {
-            beelden->cancel();
+            if (!beeldbank.BeeldBewaren())
+                platform::dialogs().warning(QStringLiteral("Fout bij bewaren van beeldcode. COntroleer de gegevens"));
+        } else {
+            beeldbank.BeeldAnnuleren();
         }
     }
     try {
-        beelden->refresh();
+        beeldbank.BeeldenHerlezen();
     } catch (const std::exception &) {
-        m_dm.beeldbank().BeeldenOpenen(true, m_account);
+        beeldbank.BeeldenOpenen(true, m_account);
     }
 }
 
@@ -231,8 +221,7 @@ bool KiesBeeld(core::TDM &dm, QWidget *owner, int account)
     lijst.SelectieModus();
     if (lijst.exec() != QDialog::Accepted)
         return false;
-    platform::Dataset *beelden = dm.cdsBeelden;
-    if (beelden->isEmpty() || beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() <= 0) {
+    if (dm.beeldbank().HuidigBeeldNummer() <= 0) {
         platform::dialogs().showMessage(QStringLiteral("Er zijn nog geen beelden ingevoerd om te selecteren."));
         return false;
     }

@@ -51,7 +51,8 @@ private:
 };
 
 // The photo list of `account` in selection mode. True when the user chose a
-// picture with "Selecteren"; it is the current row of TDM::cdsBeelden.
+// picture with "Selecteren"; it is the photo book's current picture
+// (Beeldbank::HuidigBeeldNummer).
 bool KiesBeeld(core::TDM &dm, QWidget *owner, int account);
 
 } // namespace imagebank

@@ -34,11 +34,6 @@ QString datumTekst(const QDateTime &moment)
     return moment.isValid() ? QLocale().toString(moment, QLocale::ShortFormat) : QString();
 }
 
-QString datumTekst(const platform::Field &veld)
-{
-    return veld.isNull() ? QString() : datumTekst(veld.asDateTime());
-}
-
 // Red after the day, yellow on the day itself, lime before.
 const char *geldigKleur(const QDateTime &geldigTotEnMet, bool vervallen)
 {
@@ -208,23 +203,20 @@ void TfrmBV_WS_FHIC::schermWissen()
 
 void TfrmBV_WS_FHIC::toonFotoboekBeeld()
 {
-    platform::Dataset *b = m_dm.cdsBeelden;
+    const core::FotoboekBeeld b = m_dm.beeldbank().HuidigBeeld().value_or(core::FotoboekBeeld{});
     Zijde &z = *m_fotoboek;
-    auto tekst = [b](const QString &naam) { return b->fieldByName(naam).asString().trimmed(); };
-    z.omschrijving->setText(tekst(QStringLiteral("BESCHRIJVING")));
-    z.productcode->setText(tekst(QStringLiteral("PRODUCTCODE")));
+    z.omschrijving->setText(b.beschrijving.trimmed());
+    z.productcode->setText(b.productcode.trimmed());
     for (int n = 0; n < 4; ++n) {
-        z.sorteerTypen[n]->setText(tekst(QStringLiteral("S%1").arg(n + 1)));
-        z.sorteerWaarden[n]->setText(tekst(QStringLiteral("K%1").arg(n + 1)));
+        z.sorteerTypen[n]->setText(b.sorteerTypen.value(n).trimmed());
+        z.sorteerWaarden[n]->setText(b.sorteerWaarden.value(n).trimmed());
     }
-    z.beeldId->setText(tekst(QStringLiteral("BEELDID")));
-    z.uploaded->setText(datumTekst(b->fieldByName(QStringLiteral("UPLOADED"))));
-    z.geldigVanaf->setText(datumTekst(b->fieldByName(QStringLiteral("GELDIG_VANAF"))));
-    const platform::Field &tm = b->fieldByName(QStringLiteral("GELDIG_TOTENMET"));
-    z.geldigTm->setText(datumTekst(tm));
-    const QDateTime geldig = tm.isNull() ? QDateTime() : tm.asDateTime();
-    kleur(z.geldigTm, geldigKleur(geldig, IsVerlopen(geldig, QDate::currentDate())));
-    z.soort->setText(tekst(QStringLiteral("SOORT")));
+    z.beeldId->setText(b.beeldId.trimmed());
+    z.uploaded->setText(datumTekst(b.uploaded));
+    z.geldigVanaf->setText(datumTekst(b.geldigVanaf));
+    z.geldigTm->setText(datumTekst(b.geldigTotEnMet));
+    kleur(z.geldigTm, geldigKleur(b.geldigTotEnMet, IsVerlopen(b.geldigTotEnMet, QDate::currentDate())));
+    z.soort->setText(b.soort.trimmed());
     const QString bestand = m_dm.beeldbank().Get_BeeldBestand(-1);
     z.bestand->setText(bestand);
     if (QFileInfo::exists(bestand)) {

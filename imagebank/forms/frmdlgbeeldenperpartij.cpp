@@ -119,7 +119,7 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(core::TDM &dm, QWidget *owner, 
     } catch (const std::exception &) {
         m_dm.beeldbank().ProductBeeldenOpenen(m_product, 0);
     }
-    m_dm.cdsProduct_Beelden->setIndexFieldNames(QStringLiteral("VOLGNR"));
+    m_dm.beeldbank().ProductBeeldenOpVolgnummer();
     m_productcodes = std::make_unique<platform::Dataset>(QStringLiteral("cdsProductcodeBeelden"));
     m_productcodes->setConnectionName(core::TDM::conQX);
     m_productcodes->setReadOnly(true);
@@ -130,14 +130,15 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(core::TDM &dm, QWidget *owner, 
     m_paginas = new QTabWidget(this);
     m_paginas->setObjectName(QStringLiteral("pcBeelden"));
     auto *productPagina = new QWidget;
-    m_productGrid = MaakBeeldenGrid(m_dm.cdsProduct_Beelden,
+    platform::Dataset *productBeelden = &m_dm.beeldbank().productBeelden();
+    m_productGrid = MaakBeeldenGrid(productBeelden,
                                     {{"VOLGNR", 5, "n"}, {"STANDAARD", 15, "Standaard in EAB"}, {"CODE", 20, "Beeldcode"},
                                      {"BESCHRIJVING", 35, "Beschrijving"}, {"BESTAND", 25, "bestand"}},
                                     "dbgProduct", productPagina);
     m_productVoorbeeld = voorbeeld("imProduct", productPagina);
     {
         auto *navigator = masterdata::MaakNavigatorBalk(
-            masterdata::BewegingsKnoppen(m_dm.cdsProduct_Beelden)
+            masterdata::BewegingsKnoppen(productBeelden)
                 << masterdata::NavigatorKnop{"navDelete", "\u2212", "Verwijderen", [this] { WissenProduct(); }}
                 << masterdata::NavigatorKnop{"navRefresh", "\u21BB", "Verversen", [this] { m_dm.beeldbank().ProductBeeldenVerversen(); }},
             productPagina, [this](const std::function<void()> &actie) { bewaakt(actie); });
@@ -233,10 +234,11 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(core::TDM &dm, QWidget *owner, 
                           .trimmed();
         voorbeeldTonen(m_lijstVoorbeeld, bestand, false);
     });
-    connect(m_dm.cdsProduct_Beelden, &platform::Dataset::recordChanged, this, [this] {
-        const QString bestand = tekst(m_dm.cdsProduct_Beelden, "BESTAND").trimmed();
-        const int beeld = getal(m_dm.cdsProduct_Beelden, "BEELD");
-        voorbeeldTonen(m_productVoorbeeld, QFileInfo::exists(bestand) && beeld > 0 ? m_dm.beeldbank().Get_BeeldBestand(beeld) : bestand, false);
+    connect(productBeelden, &platform::Dataset::recordChanged, this, [this] {
+        const core::ProductBeeld huidig = m_dm.beeldbank().HuidigProductBeeld().value_or(core::ProductBeeld{});
+        const QString bestand = huidig.bestand.trimmed();
+        voorbeeldTonen(m_productVoorbeeld,
+                       QFileInfo::exists(bestand) && huidig.beeld > 0 ? m_dm.beeldbank().Get_BeeldBestand(huidig.beeld) : bestand, false);
     });
     connect(m_productcodes.get(), &platform::Dataset::recordChanged, this,
             [this] { voorbeeldTonen(m_codeVoorbeeld, tekst(m_productcodes.get(), "BESTAND").trimmed(), true); });
@@ -285,9 +287,8 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(core::TDM &dm, QWidget *owner, 
 TfrmDlgBeeldenPerPartij::~TfrmDlgBeeldenPerPartij()
 {
     platform::voerBewaaktUit([this] {
-        m_dm.cdsBeelden->setFilter(QString());
-        m_dm.cdsBeelden->setFiltered(false);
-        m_dm.DatasetVerversen(m_dm.cdsBeelden);
+        m_dm.beeldbank().BeeldenFilterOpheffen();
+        m_dm.beeldbank().BeeldenVerversen();
         m_dm.beeldbank().ProductBeeldenOpenen(m_product, 0);
         m_eab.cdsPartij_Beelden->setFilter(m_vorigFilter);
         m_eab.cdsPartij_Beelden->setFiltered(m_vorigGefilterd);
@@ -352,12 +353,13 @@ BoekBeeld TfrmDlgBeeldenPerPartij::boekBeeld() const
 void TfrmDlgBeeldenPerPartij::Selecteren()
 {
     if (m_paginas->currentIndex() == 0) {
-        const QString code = tekst(m_dm.cdsProduct_Beelden, "CODE").trimmed();
+        const core::ProductBeeld huidig = m_dm.beeldbank().HuidigProductBeeld().value_or(core::ProductBeeld{});
+        const QString code = huidig.code.trimmed();
         if (code.isEmpty()) {
             platform::dialogs().showMessage(QStringLiteral("Geen foto geselecteerd..."));
             return;
         }
-        BeeldBijPartij(code, tekst(m_dm.cdsProduct_Beelden, "BESTAND"));
+        BeeldBijPartij(code, huidig.bestand);
         return;
     }
     const BoekBeeld beeld = boekBeeld();
@@ -405,7 +407,7 @@ void TfrmDlgBeeldenPerPartij::CodeToevoegen()
     }
     if (m_bewaren->isChecked()) {
         BeeldcodeOpslaan(platform::dialogs(), m_dm, m_eab, code, m_omschrijving, m_product, m_beelden.Lijst()->recNo() > 0 ? m_beelden.Lijst()->recNo() : 1);
-        m_dm.DatasetVerversen(m_dm.cdsBeelden);
+        m_dm.beeldbank().BeeldenVerversen();
         m_dm.beeldbank().ProductBeeldenVerversen();
     }
     BeeldBijPartij(m_code->text(), QString());
@@ -426,14 +428,14 @@ void TfrmDlgBeeldenPerPartij::WissenPartij()
 void TfrmDlgBeeldenPerPartij::WissenProduct()
 {
     if (m_paginas->currentIndex() == 0) {
-        platform::Dataset *product = m_dm.cdsProduct_Beelden;
-        if (product->isEmpty())
+        const std::optional<core::ProductBeeld> huidig = m_dm.beeldbank().HuidigProductBeeld();
+        if (!huidig)
             return;
-        if (platform::dialogs().ask(QStringLiteral("Beeld %1 niet meer standaard meegeven bij dit product?").arg(tekst(product, "CODE").trimmed()),
+        if (platform::dialogs().ask(QStringLiteral("Beeld %1 niet meer standaard meegeven bij dit product?").arg(huidig->code.trimmed()),
                                     platform::Buttons::YesNo)
             != platform::Answer::Yes)
             return;
-        platform::voerUit(QStringLiteral("delete from PRODUCT_BEELDEN where PRODUCT = ? and BEELD = ?"), {m_product, getal(product, "BEELD")});
+        platform::voerUit(QStringLiteral("delete from PRODUCT_BEELDEN where PRODUCT = ? and BEELD = ?"), {m_product, huidig->beeld});
         m_dm.beeldbank().ProductBeeldenVerversen();
         return;
     }

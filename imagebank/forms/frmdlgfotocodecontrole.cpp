@@ -208,8 +208,7 @@ void TfrmDlgFotoCodeControle::CheckGeselecteerdeFoto()
     const FotoCodeRij &rij = m_controle.rijen[std::size_t(i)];
     Dienstscherm venster(m_dm);
     const auto antwoord = WS_Get_Image(rij.FOTOID, m_controle.RijAccount(rij), venster);
-    platform::Dataset *beelden = m_dm.cdsBeelden;
-    if (beelden->active() && beelden->locate(QStringLiteral("NUMMER"), rij.Beeldnummer))
+    if (m_dm.beeldbank().ZoekBeeld(rij.Beeldnummer))
         WS_StatusOpslaan(m_dm, *antwoord, rij.Beeldnummer);
 }
 

@@ -17,20 +17,10 @@
 
 namespace imagebank {
 
-namespace {
-
-bool bewerkt(const platform::Dataset *accounts)
-{
-    const platform::DatasetState staat = accounts->state();
-    return staat == platform::DatasetState::Edit || staat == platform::DatasetState::Insert;
-}
-
-} // namespace
-
 TfrmInvBBAccount::TfrmInvBBAccount(core::TDM &dm, QWidget *eigenaar)
     : QDialog(eigenaar)
     , m_dm(dm)
-    , m_binder(new platform::DataBinder(m_dm.cdsBBAccounts, this))
+    , m_binder(new platform::DataBinder(&m_dm.beeldbank().accounts(), this))
 {
     setObjectName(QStringLiteral("frmInvBBAccount"));
     setWindowTitle(QStringLiteral("Beeldbank Account"));
@@ -51,7 +41,7 @@ TfrmInvBBAccount::TfrmInvBBAccount(core::TDM &dm, QWidget *eigenaar)
     connect(m_beeldbankKeuze, &QButtonGroup::idClicked, this, [this](int gekozen) {
         platform::voerBewaaktUit([this, gekozen] {
             const QString letter = m_beeldbankKeuze->button(gekozen)->property("waarde").toString();
-            m_dm.SetFieldValue(m_dm.cdsBBAccounts->fieldByName(QStringLiteral("BEELDBANK")), letter, false);
+            m_dm.beeldbank().BeeldbankAccountBankKiezen(letter);
         });
     });
 
@@ -80,28 +70,24 @@ void TfrmInvBBAccount::SetWijzigen()
 int TfrmInvBBAccount::exec()
 {
     Resultaat = false;
-    platform::Dataset *ds = m_dm.cdsBBAccounts;
-    if (m_nieuw) {
-        ds->append();
-        ds->fieldByName(QStringLiteral("NUMMER")).setAsInteger(m_dm.NextNumber(QStringLiteral("BEELDBANK_ACCOUNTS")));
-        ds->fieldByName(QStringLiteral("OMSCHRIJVING")).setAsString(QStringLiteral("Nieuwe Beeldbank Account"));
-        ds->fieldByName(QStringLiteral("BEELDBANK")).setAsString(QStringLiteral("F"));
-        ds->post();
-    } else {
-        ds->edit();
-    }
+    core::Beeldbank &beeldbank = m_dm.beeldbank();
+    if (m_nieuw)
+        beeldbank.NieuwBeeldbankAccount(m_dm.NextNumber(QStringLiteral("BEELDBANK_ACCOUNTS")));
+    else
+        beeldbank.BeeldbankAccountWijzigen();
     m_binder->refresh();
     toonBeeldbank();
     // The standard accounts keep their bank.
-    const bool standaard = ds->fieldByName(QStringLiteral("NUMMER")).asInteger() < 3;
-    m_beeldbank->setEnabled(!standaard);
+    const std::optional<core::BeeldbankAccount> huidig = beeldbank.HuidigBeeldbankAccount();
+    m_beeldbank->setEnabled(huidig && !huidig->IsStandaard());
     findChild<QLineEdit *>(QStringLiteral("edOmschrijving"))->setFocus();
     return QDialog::exec();
 }
 
 void TfrmInvBBAccount::toonBeeldbank()
 {
-    const QString letter = m_dm.cdsBBAccounts->fieldByName(QStringLiteral("BEELDBANK")).asString().trimmed();
+    const std::optional<core::BeeldbankAccount> huidig = m_dm.beeldbank().HuidigBeeldbankAccount();
+    const QString letter = huidig ? huidig->beeldbank.trimmed() : QString();
     for (QAbstractButton *knop : m_beeldbankKeuze->buttons())
         knop->setChecked(knop->property("waarde").toString() == letter);
 }
@@ -109,16 +95,14 @@ void TfrmInvBBAccount::toonBeeldbank()
 void TfrmInvBBAccount::ok()
 {
     m_binder->updateRecord();
-    if (bewerkt(m_dm.cdsBBAccounts))
-        m_dm.cdsBBAccounts->post();
+    m_dm.beeldbank().BeeldbankAccountBewaren();
     Resultaat = true;
     accept();
 }
 
 void TfrmInvBBAccount::annuleren()
 {
-    if (bewerkt(m_dm.cdsBBAccounts))
-        m_dm.cdsBBAccounts->cancel();
+    m_dm.beeldbank().BeeldbankAccountAnnuleren();
     reject();
 }
 

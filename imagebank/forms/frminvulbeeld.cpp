@@ -29,11 +29,12 @@ TfrmInvulBeeld::TfrmInvulBeeld(core::TDM &dm, QWidget *owner, core::TBeeldbank b
     auto *beschrijving = new QLineEdit(this);
     beschrijving->setObjectName(QStringLiteral("edBeschrijving"));
     beschrijving->setMaxLength(200);
-    m_binder = new platform::DataBinder(m_dm.cdsBeelden, this);
+    m_binder = new platform::DataBinder(&m_dm.beeldbank().beelden(), this);
     m_binder->bind(m_id, QStringLiteral("BEELDID"));
     m_binder->bind(beschrijving, QStringLiteral("BESCHRIJVING"));
 
-    auto *bankLabel = new QLabel(QStringLiteral("Bank : ") + m_dm.cdsBeelden->fieldByName(QStringLiteral("BEELDBANK")).asString(), this);
+    const std::optional<core::FotoboekBeeld> huidig = m_dm.beeldbank().HuidigBeeld();
+    auto *bankLabel = new QLabel(QStringLiteral("Bank : ") + (huidig ? huidig->beeldbank : QString()), this);
     bankLabel->setObjectName(QStringLiteral("lbBank"));
     auto *logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("imLogo"));
@@ -63,8 +64,7 @@ TfrmInvulBeeld::TfrmInvulBeeld(core::TDM &dm, QWidget *owner, core::TBeeldbank b
 
 bool TfrmInvulBeeld::idIsUniek()
 {
-    return BeeldIDUniek(m_id->text().trimmed(), m_account, m_dm.cdsBeelden->fieldByName(QStringLiteral("NUMMER")).asInteger(),
-                        platform::dialogs());
+    return BeeldIDUniek(m_id->text().trimmed(), m_account, m_dm.beeldbank().HuidigBeeldNummer(), platform::dialogs());
 }
 
 void TfrmInvulBeeld::done(int resultaat)

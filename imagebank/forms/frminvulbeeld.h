@@ -1,7 +1,7 @@
 #pragma once
 // "Invoer Foto-gegevens": one photo code and its description, entered on the
-// current row of the photo book (TDM::cdsBeelden). The caller posts or
-// cancels the row after the dialog.
+// photo book's current picture (Beeldbank::beelden). The caller saves or
+// cancels it after the dialog (Beeldbank::BeeldBewaren, BeeldAnnuleren).
 #include <QDialog>
 
 class QLineEdit;

@@ -77,14 +77,13 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(core::TDM &dm, masterdata::TDM_VBN &vbn, QWid
     setObjectName(QStringLiteral("frmQXBeeldbank2"));
     setWindowTitle(QStringLiteral("Tulvermark Beeldveilen"));
     setWindowState(windowState() | Qt::WindowMaximized);
-    platform::Dataset *beelden = m_dm.cdsBeelden;
+    platform::Dataset *beelden = &m_dm.beeldbank().beelden();
 
     auto *balk = new QToolBar(this);
     balk->setObjectName(QStringLiteral("ToolBar1"));
     balk->setToolButtonStyle(Qt::ToolButtonTextOnly);
     QAction *sluiten = actie("acSluiten", QStringLiteral("Afsluiten"), [this] {
-        if (m_dm.cdsBeelden->editing())
-            m_dm.cdsBeelden->post();
+        m_dm.beeldbank().BeeldBewaren();
         accept();
     });
     QAction *nieuw = actie("acNieuwBeeld", QStringLiteral("Nieuwe foto"), [this] {
@@ -97,9 +96,7 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(core::TDM &dm, masterdata::TDM_VBN &vbn, QWid
     QAction *opschonen = actie("ToolButton4", QStringLiteral("Opschonen"), [this] { Opschonen(); });
     QAction *datum = actie("acDatumBijwerken", QStringLiteral("Geldigheidsdatum..."),
                            [this] { GeldigheidVerlengen(m_dm, BeeldbankWebsite(), QDateTime::currentDateTime(), platform::dialogs()); });
-    m_voorbeeld = actie("tbVoorbeeld", QStringLiteral("Toon Voorbeeld"), [this] {
-        ToonVoorbeeld(m_dm.cdsBeelden->isEmpty() ? QString() : m_dm.beeldbank().Get_BeeldBestand(-1));
-    });
+    m_voorbeeld = actie("tbVoorbeeld", QStringLiteral("Toon Voorbeeld"), [this] { ToonVoorbeeld(m_dm.beeldbank().HuidigBeeldBestand()); });
     m_voorbeeld->setCheckable(true);
     QAction *check = actie("acCheckGeselecteerd", QStringLiteral("Check geselecteerde foto "), [this] { Dienstscherm venster(m_dm); BeeldTonenEnControleren(m_dm, venster); });
     QAction *checkAlle = actie("acCheckAlleBeelden", QStringLiteral("Controleer alle foto's "), [this] { ControleerAlle(); });
@@ -165,7 +162,7 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(core::TDM &dm, masterdata::TDM_VBN &vbn, QWid
         const QString veld = QString::fromLatin1(fotoboekKolommen.at(kolom).veld);
         bewaakt([&] {
             try {
-                m_dm.cdsBeelden->setIndexFieldNames(veld);
+                m_dm.beeldbank().BeeldenSorteren(veld);
             } catch (const std::exception &) {
                 platform::dialogs().showMessage(QStringLiteral("sorteren op dit veld is niet mogelijk"));
             }
@@ -183,12 +180,10 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(core::TDM &dm, masterdata::TDM_VBN &vbn, QWid
     // The accounts in use, after "[alle]".
     if (m_dm.beeldbank().MeerdereBeeldbanken())
         m_account->addItem(QStringLiteral("[alle]"), 0);
-    platform::Dataset *accounts = m_dm.cdsBBAccounts;
-    m_dm.DatasetVerversen(accounts);
-    for (accounts->first(); !accounts->eof(); accounts->next()) {
-        if (m_dm.beeldbank().BeeldbankAccountInGebruik())
-            m_account->addItem(accounts->fieldByName(QStringLiteral("OMSCHRIJVING")).asString(),
-                               accounts->fieldByName(QStringLiteral("NUMMER")).asInteger());
+    m_dm.beeldbank().BeeldbankAccountsVerversen();
+    for (const core::BeeldbankAccount &a : m_dm.beeldbank().BeeldbankAccounts()) {
+        if (a.InGebruik())
+            m_account->addItem(a.omschrijving, a.nummer);
     }
     m_account->setCurrentIndex(0);
     connect(m_account, &QComboBox::currentIndexChanged, this, [this] { bewaakt([this] { LijstOpenen(); }); });
@@ -197,7 +192,7 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(core::TDM &dm, masterdata::TDM_VBN &vbn, QWid
     connect(beelden, &platform::Dataset::recordChanged, this, [this] {
         bijwerken();
         if (m_voorbeeld->isChecked())
-            bewaakt([this] { ToonVoorbeeld(m_dm.cdsBeelden->isEmpty() ? QString() : m_dm.beeldbank().Get_BeeldBestand(-1)); });
+            bewaakt([this] { ToonVoorbeeld(m_dm.beeldbank().HuidigBeeldBestand()); });
     });
     connect(beelden, &platform::Dataset::stateChanged, this, [this] { bijwerken(); });
     LijstOpenen();
@@ -226,8 +221,7 @@ QAction *TfrmQXBeeldbank2::actie(const char *naam, const QString &tekst, std::fu
 
 void TfrmQXBeeldbank2::bijwerken()
 {
-    const platform::Dataset *beelden = m_dm.cdsBeelden;
-    const bool metRij = beelden->active() && !beelden->isEmpty() && beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() > 0;
+    const bool metRij = m_dm.beeldbank().HuidigBeeldNummer() > 0;
     for (QAction *a : std::as_const(m_metRij))
         a->setEnabled(metRij);
 }
@@ -245,8 +239,8 @@ void TfrmQXBeeldbank2::LijstOpenen()
 
 void TfrmQXBeeldbank2::NieuweBeelden()
 {
-    platform::Dataset *beelden = m_dm.cdsBeelden;
-    const int vorige = beelden->isEmpty() ? 0 : beelden->fieldByName(QStringLiteral("NUMMER")).asInteger();
+    core::Beeldbank &beeldbank = m_dm.beeldbank();
+    const int vorige = beeldbank.HuidigBeeldNummer();
     int laatste = 0;
     const QStringList bestanden = kiesBestanden(this, m_dm.mappen().Get_NieuweFotosMap());
     if (!bestanden.isEmpty())
@@ -256,12 +250,12 @@ void TfrmQXBeeldbank2::NieuweBeelden()
         if (dialoog.exec() != QDialog::Accepted)
             continue;
         NieuwBeeldRegistreren(m_dm, dialoog.Gegevens(), GekozenAccount(), QDateTime::currentDateTime(), platform::dialogs());
-        laatste = beelden->fieldByName(QStringLiteral("NUMMER")).asInteger();
+        laatste = beeldbank.HuidigBeeldNummer();
     }
     if (!bestanden.isEmpty())
         LijstOpenen();
     if (const int doel = laatste > 0 ? laatste : vorige; doel > 0)
-        beelden->locate(QStringLiteral("NUMMER"), doel);
+        beeldbank.ZoekBeeld(doel);
 }
 
 void TfrmQXBeeldbank2::UploadAlle(bool alleenOntbrekend)
@@ -269,7 +263,7 @@ void TfrmQXBeeldbank2::UploadAlle(bool alleenOntbrekend)
     platform::Uitkomsten uitkomsten;
     Dienstscherm venster(m_dm);
     doorloop(alleenOntbrekend ? QStringLiteral("Upload Ontbrekende") : QStringLiteral("Upload alle foto's"), [&](const QString &beeldId) {
-        if (alleenOntbrekend && !m_dm.cdsBeelden->fieldByName(QStringLiteral("UPLOADED")).isNull())
+        if (alleenOntbrekend && !m_dm.beeldbank().HuidigBeeld()->uploaded.isNull())
             return;
         const BeeldUpload upload = BeeldUploaden(m_dm, venster, false, platform::dialogs());
         switch (upload.uitslag) {
@@ -313,25 +307,22 @@ void TfrmQXBeeldbank2::ControleerAlle()
 void TfrmQXBeeldbank2::doorloop(const QString &titel, const std::function<void(const QString &beeldId)> &perBeeld,
                                 platform::Uitkomsten &uitkomsten)
 {
-    platform::Dataset *beelden = m_dm.cdsBeelden;
-    platform::Voortgang voortgang(this, titel, beelden->recordCount());
+    core::Beeldbank &beeldbank = m_dm.beeldbank();
+    platform::Voortgang voortgang(this, titel, beeldbank.AantalBeelden());
     m_stop->setEnabled(true);
     struct Einde {
         QAction *stop;
         ~Einde() { stop->setEnabled(false); }
     } einde{m_stop};
-    int gedaan = 0;
-    for (beelden->first(); !beelden->eof() && !voortgang.gestopt(); beelden->next(), ++gedaan) {
-        const int nummer = beelden->fieldByName(QStringLiteral("NUMMER")).asInteger();
-        const QString beeldId = beelden->fieldByName(QStringLiteral("BEELDID")).asString().trimmed();
-        voortgang.toon(gedaan, beeldId);
+    const int gedaan = beeldbank.BeeldenDoorlopen([&](const QString &beeldId, int eerder) {
+        if (voortgang.gestopt())
+            return false;
+        voortgang.toon(eerder, beeldId);
         perBeeld(beeldId);
-        // The call may have moved through the photo book.
-        if (beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() != nummer)
-            beelden->locate(QStringLiteral("NUMMER"), nummer);
-    }
+        return true;
+    });
     if (voortgang.gestopt())
-        uitkomsten.afgebroken(QStringLiteral("gestopt na %1 van %2 foto's").arg(gedaan).arg(beelden->recordCount()));
+        uitkomsten.afgebroken(QStringLiteral("gestopt na %1 van %2 foto's").arg(gedaan).arg(beeldbank.AantalBeelden()));
 }
 
 void TfrmQXBeeldbank2::Opschonen()

@@ -97,7 +97,7 @@ std::optional<int> Vensters::BeeldStatus(const QString &beeldId, int account)
 
 void Vensters::BeeldbankAccounts(QWidget *eigenaar)
 {
-    m_dm.DatasetVerversen(m_dm.cdsBBAccounts);
+    m_dm.beeldbank().BeeldbankAccountsVerversen();
     TfrmBBAccounts lijst(m_dm, eigenaar);
     lijst.exec();
 }

@@ -71,7 +71,7 @@ TProduktFotos::TProduktFotos(core::TDM &dm, core::Beeldbankvensters *beeldbank, 
     setObjectName(QStringLiteral("gbFotocodes"));
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("wwDBGrid2"));
-    platform::DataBinder::attachTable(m_grid, new FotoModel(m_dm.cdsProduct_Beelden, m_grid));
+    platform::DataBinder::attachTable(m_grid, new FotoModel(&m_dm.beeldbank().productBeelden(), m_grid));
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 4);
@@ -122,8 +122,8 @@ TProduktFotos::TProduktFotos(core::TDM &dm, core::Beeldbankvensters *beeldbank, 
 
     connect(m_standaard, &QButtonGroup::idClicked, this, [this](int id) {
         voerUit([this, id] {
-            BeeldStandaardZetten(m_dm, m_product, huidig("BEELD"), id == 1);
-            naWijziging(m_dm.cdsProduct_Beelden->recNo());
+            BeeldStandaardZetten(m_dm, m_product, huidig().beeld, id == 1);
+            naWijziging(m_dm.beeldbank().ProductBeeldPositie());
         });
     });
     connect(m_grid, &QTableView::doubleClicked, this, [this] { voerUit([this] { Vervangen(); }); });
@@ -133,7 +133,7 @@ TProduktFotos::TProduktFotos(core::TDM &dm, core::Beeldbankvensters *beeldbank, 
         else
             SluitBeeldVoorbeeld(m_beeldbank);
     });
-    connect(m_dm.cdsProduct_Beelden, &platform::Dataset::recordChanged, this, &TProduktFotos::rijGewijzigd);
+    connect(&m_dm.beeldbank().productBeelden(), &platform::Dataset::recordChanged, this, &TProduktFotos::rijGewijzigd);
     m_check->setEnabled(m_beeldbank != nullptr);
 }
 
@@ -142,18 +142,17 @@ void TProduktFotos::voerUit(const std::function<void()> &actie)
     platform::voerBewaaktUit(actie);
 }
 
-int TProduktFotos::huidig(const char *veld) const
+core::ProductBeeld TProduktFotos::huidig() const
 {
-    const platform::Dataset *ds = m_dm.cdsProduct_Beelden;
-    return ds->active() && !ds->isEmpty() ? ds->fieldByName(QLatin1String(veld)).asInteger() : 0;
+    return m_dm.beeldbank().HuidigProductBeeld().value_or(core::ProductBeeld{});
 }
 
 void TProduktFotos::BeeldenVerversen(int product)
 {
     m_product = product;
     m_dm.beeldbank().ProductBeeldenOpenen(product, 0);
-    m_dm.cdsProduct_Beelden->setIndexFieldNames(QStringLiteral("VOLGNR"));
-    m_dm.cdsProduct_Beelden->first();
+    m_dm.beeldbank().ProductBeeldenOpVolgnummer();
+    m_dm.beeldbank().NaarEersteProductBeeld();
     rijGewijzigd();
 }
 
@@ -161,26 +160,25 @@ void TProduktFotos::naWijziging(int rij)
 {
     BeeldenVerversen(m_product);
     if (rij > 0)
-        m_dm.cdsProduct_Beelden->setRecNo(qMin(rij, m_dm.cdsProduct_Beelden->recordCount()));
+        m_dm.beeldbank().NaarProductBeeldPositie(rij);
     m_dm.DatasetVerversen(m_dm.cdsproductlijst);
 }
 
 void TProduktFotos::rijGewijzigd()
 {
-    const int volgnr = huidig("VOLGNR");
-    m_standaardGroep->setEnabled(volgnr > 0);
-    const platform::Dataset *ds = m_dm.cdsProduct_Beelden;
-    const bool standaard = volgnr > 0 && ds->fieldByName(QStringLiteral("STANDAARD")).asString().trimmed() == QLatin1String("J");
-    if (QAbstractButton *b = m_standaard->button(standaard ? 1 : 0); volgnr > 0)
+    const core::ProductBeeld rij = huidig();
+    m_standaardGroep->setEnabled(rij.volgnr > 0);
+    const bool standaard = rij.volgnr > 0 && rij.standaard;
+    if (QAbstractButton *b = m_standaard->button(standaard ? 1 : 0); rij.volgnr > 0)
         b->setChecked(true);
-    if (!m_voorbeeld->isChecked() || huidig("BEELD") <= 0 || ds->fieldByName(QStringLiteral("CODE")).isNull())
+    if (!m_voorbeeld->isChecked() || rij.beeld <= 0 || !rij.inFotoboek)
         return;
-    ToonBeeldVoorbeeld(m_beeldbank, m_dm.beeldbank().Get_BeeldBestandVanBeeldID(ds->fieldByName(QStringLiteral("CODE")).asString().trimmed()), window());
+    ToonBeeldVoorbeeld(m_beeldbank, m_dm.beeldbank().Get_BeeldBestandVanBeeldID(rij.code.trimmed()), window());
 }
 
 void TProduktFotos::Toevoegen()
 {
-    const int rij = m_dm.cdsProduct_Beelden->recNo();
+    const int rij = m_dm.beeldbank().ProductBeeldPositie();
     const int beeld = KiesBeeld(m_dm, m_beeldbank, this, 1);
     if (beeld > 0 && BeeldToevoegen(m_dm, m_product, beeld) == BeeldKoppeling::AlGekoppeld)
         platform::dialogs().showMessage(QStringLiteral("Dit beeld is al gekoppeld aan dit product."));
@@ -190,15 +188,14 @@ void TProduktFotos::Toevoegen()
 
 void TProduktFotos::Vervangen()
 {
-    if (m_product <= 0 || huidig("PRODUCT") != m_product) {
+    if (m_product <= 0 || huidig().product != m_product) {
         platform::dialogs().showMessage(QStringLiteral("Geen beeld geselecteerd"));
         return;
     }
-    const int rij = m_dm.cdsProduct_Beelden->recNo();
-    const int oud = huidig("BEELD");
-    const int volgnr = huidig("VOLGNR");
+    const int rij = m_dm.beeldbank().ProductBeeldPositie();
+    const core::ProductBeeld oud = huidig();
     const int beeld = KiesBeeld(m_dm, m_beeldbank, this, 1);
-    if (beeld > 0 && BeeldVervangen(m_dm, m_product, oud, volgnr, beeld) == BeeldKoppeling::AlGekoppeld)
+    if (beeld > 0 && BeeldVervangen(m_dm, m_product, oud.beeld, oud.volgnr, beeld) == BeeldKoppeling::AlGekoppeld)
         platform::dialogs().showMessage(QStringLiteral("Dit beeld is al gekoppeld aan dit product."));
     m_dm.producten().FotocodesBijwerken(m_product);
     naWijziging(rij);
@@ -206,16 +203,16 @@ void TProduktFotos::Vervangen()
 
 void TProduktFotos::Verwijderen()
 {
-    if (huidig("VOLGNR") <= 0)
+    if (huidig().volgnr <= 0)
         return;
-    const int rij = m_dm.cdsProduct_Beelden->recNo();
-    BeeldVerwijderen(m_dm, m_product, huidig("BEELD"));
+    const int rij = m_dm.beeldbank().ProductBeeldPositie();
+    BeeldVerwijderen(m_dm, m_product, huidig().beeld);
     naWijziging(rij);
 }
 
 void TProduktFotos::Verplaatsen(int richting)
 {
-    const int beeld = huidig("BEELD");
+    const int beeld = huidig().beeld;
     if (beeld <= 0)
         return;
     naWijziging(BeeldVerplaatsen(m_dm, m_product, beeld, richting));
@@ -223,7 +220,7 @@ void TProduktFotos::Verplaatsen(int richting)
 
 void TProduktFotos::Controleren()
 {
-    const int beeld = huidig("BEELD");
+    const int beeld = huidig().beeld;
     if (beeld > 0 && m_beeldbank)
         BeeldControleren(m_dm, *m_beeldbank, beeld, platform::dialogs());
 }

@@ -10,6 +10,7 @@ class QTableView;
 
 namespace core {
 class Beeldbankvensters;
+struct ProductBeeld;
 }
 
 namespace core {
@@ -36,7 +37,7 @@ public:
 
 private:
     core::TDM &m_dm;
-    int huidig(const char *veld) const;
+    core::ProductBeeld huidig() const; // all empty when there is no link
     void naWijziging(int rij);
     void rijGewijzigd();
     void voerUit(const std::function<void()> &actie);
