@@ -40,6 +40,8 @@ public:
     // The current product (cdsProdukt). The dataset is handed out for the
     // product form's bound editors and their change signals only.
     platform::Dataset *ProduktDataset();
+    // Whether a product has been loaded (the row may be missing).
+    bool ProduktGeladen() const;
     ProduktGegevens HuidigProdukt() const;
     bool ProduktInBewerking() const;
     // A new product being inserted, not yet written.

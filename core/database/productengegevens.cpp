@@ -32,6 +32,11 @@ Dataset *Producten::ProduktDataset()
     return m_dm.cdsProdukt;
 }
 
+bool Producten::ProduktGeladen() const
+{
+    return m_dm.cdsProdukt->active();
+}
+
 Producten::ProduktGegevens Producten::HuidigProdukt() const
 {
     return gegevens(*m_dm.cdsProdukt);
