@@ -3,14 +3,17 @@
 // and photo codes, new products, the set-up block per site, the loading
 // computation and the crate rows of the loading densities. The datasets stay
 // with the central module, which the windows bind to; this part works on them.
+// The product windows read and set values through the typed methods below
+// and get a dataset only to bind a grid or editors to it.
 // What needs the code lists lives with them (masterdata/products/productvbn.h).
 #include "core/helpers/utype.h"
 
 #include <QString>
 
 namespace platform {
+class Dataset;
 class Dialogs;
-}
+} // namespace platform
 
 namespace core {
 
@@ -23,6 +26,83 @@ public:
     Producten(TDM &dm, platform::Dialogs &dialogs);
     Producten(const Producten &) = delete;
     Producten &operator=(const Producten &) = delete;
+
+    // What the product windows read of a product row, as stored (untrimmed);
+    // all empty without a row.
+    struct ProduktGegevens {
+        int nummer = 0;
+        QString kode;        // KODE, the grower's own code
+        QString produktkode; // PRODUKTKOD, the VBN product code
+        QString naam;        // PRODUKTNAA
+        QString soort;       // SNIJBLOEME: "J" cut flowers, "N" plants
+    };
+
+    // The current product (cdsProdukt). The dataset is handed out for the
+    // product form's bound editors and their change signals only.
+    platform::Dataset *ProduktDataset();
+    // Whether a product has been loaded (the row may be missing).
+    bool ProduktGeladen() const;
+    ProduktGegevens HuidigProdukt() const;
+    bool ProduktInBewerking() const;
+    // A new product being inserted, not yet written.
+    bool ProduktNieuw() const;
+    // Being edited with a change not yet written.
+    bool ProduktGewijzigd() const;
+    // Puts the product in edit state when needed and sets SNIJBLOEME to J or N.
+    void ZetSoort(bool snijbloemen);
+    // The auction group in product column `kolom` (a VEILGROEP_* or VBA_OPSTEL).
+    int Veilgroep(const QString &kolom) const;
+    void ZetVeilgroep(const QString &kolom, int veilgroep);
+    // The FloraHolland container code back to the value it had before this edit.
+    void FHFustkodeHerstellen();
+    // An edit that changed nothing is no change: it is dropped, nothing written.
+    void OngewijzigdeBewerkingLaten();
+    // Writes the edited product; false when the write was refused (and told),
+    // the product still being edited.
+    bool ProduktBewaren();
+    // Drops the edit of the current product, if any.
+    void ProduktAnnuleren();
+
+    // The product list (cdsproductlijst), in the order of the own codes. The
+    // dataset is handed out for the list's grid and navigator only.
+    platform::Dataset *Productlijst();
+    void ProductlijstOpenen();
+    ProduktGegevens ProduktInLijst() const;
+    // The number of the product on row `rij` of the list as shown.
+    int ProduktNummerOpRij(int rij) const;
+    // Makes product `nummer` the list's current row; false when not in the list.
+    bool NaarProdukt(int nummer);
+    void NaarEersteProdukt();
+    void Bladeren(int richting);
+    void ProductlijstVerversen();
+    void AlleenZichtbareProdukten(bool alleenZichtbaar);
+
+    // One sort code row (cdsEABProdukt_Sorteerkode) as the sort-code dialog
+    // shows and sets it, as stored (untrimmed).
+    struct Sorteerkoderegel {
+        QString sorteerkode;
+        QString omschrijving;
+        QString waarde;
+        int briefpositie = 0;
+    };
+    void SorteerkodenVerversen();
+    Sorteerkoderegel HuidigeSorteerkode() const;
+    // A new sort code row of `produkt` at letter position `positie`, in insert state.
+    void NieuweSorteerkode(int produkt, int positie);
+    bool SorteerkodeInBewerking() const;
+    void ZetSorteerkode(const Sorteerkoderegel &regel);
+    // Writes the sort code row; throws with the database's reason when refused.
+    void SorteerkodeBewaren();
+    void SorteerkodeAnnuleren();
+
+    // The lists the product form offers codes from, read only to fill its
+    // choice lists: the containers (opened, in code order), the set-up
+    // blocks, the third positive inspection codes (opened) and the info codes.
+    const platform::Dataset &Fustenlijst();
+    const platform::Dataset &Opstelblokken() const;
+    void OpstelblokkenVerversen();
+    const platform::Dataset &Pos3Keurcodes();
+    const platform::Dataset &Infokodes() const;
 
     // The current product (cdsProdukt) and its sort codes. The flag is set when
     // the code list has been applied to the loaded product; loading clears it.

@@ -299,6 +299,65 @@ TEST(TFinvulProdukten2, AFailedSaveKeepsTheFormOpenWithTheReason)
     EXPECT_FALSE(form.isVisible());
 }
 
+// A sort code that cannot be stored: the grower reads the save-failure text
+// and can unfold the reason; no row is left behind. The database's refusal
+// (a trigger) is told by the central module's write-back; a refusal before
+// the write (a check on posting) by the dialog's own "Controleer de data...".
+TEST(TProduktSorteerkenmerken, ARefusedSortCodeShowsTheReason)
+{
+    struct Geval {
+        const char *naam;
+        std::function<void(core::TDM &)> weigeren;
+        QString tekst;
+        QString reden;
+    };
+    const Geval gevallen[] = {
+        {"database",
+         [](core::TDM &dm) {
+             dm.ExecSQL(QStringLiteral("create exception E_SORTEERKODE 'Sorteerkode geweigerd door de database'"));
+             dm.ExecSQL(QStringLiteral("create trigger T_SORTEERKODE for EAB_PRODUKT_SORTEERKODE before insert as begin "
+                                       "exception E_SORTEERKODE; end"));
+         },
+         QStringLiteral("Fout bij het bewaren. Controleer de data en probeer het nogmaals... cdsEABProdukt_Sorteerkode"),
+         QStringLiteral("Sorteerkode geweigerd door de database")},
+        {"bij het vastleggen",
+         [](core::TDM &dm) {
+             dm.cdsEABProdukt_Sorteerkode->beforePost = [](platform::Dataset &) {
+                 throw platform::DatasetError(QStringLiteral("Waarde ontbreekt"));
+             };
+         },
+         QStringLiteral("Controleer de data..."), QStringLiteral("Waarde ontbreekt")},
+    };
+    for (const Geval &geval : gevallen) {
+        ProduktModules m;
+        core::TDM &dm = m.hoofd.dm;
+        dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTKOD, SNIJBLOEME, ZICHTBAAR) values (1, 'AVA60', '104935', 'J', 'J')"));
+        geval.weigeren(dm);
+        dm.cdsproductlijst->refresh();
+        masterdata::TFinvulProdukten2 form(dm, m.vbn.dm);
+        form.setHuidigProductWijzigen(true);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+        m.hoofd.dialogs.clear();
+        const auto geopend = testsupport::bijVenster(QStringLiteral("Toevoegen / Wijzigen Sorteerkode"), [](QDialog &d) {
+            testsupport::typ(d, QStringLiteral("Sorteerkode"), QStringLiteral("S20"), Qt::Key_Tab);
+            testsupport::klik(d, QStringLiteral("OK"));
+        });
+        testsupport::klik(form, QStringLiteral("Toevoegen"));
+        EXPECT_TRUE(*geopend) << geval.naam;
+
+        const auto &vragen = m.hoofd.dialogs.questions();
+        ASSERT_EQ(vragen.size(), 1u) << geval.naam << ": " << m.hoofd.dialogs.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(vragen.front().kind, testsupport::ScriptedDialogs::Kind::Warning) << geval.naam;
+        EXPECT_EQ(vragen.front().text, geval.tekst) << geval.naam;
+        EXPECT_TRUE(vragen.front().detail.contains(geval.reden)) << geval.naam << ": " << vragen.front().detail.toStdString();
+        EXPECT_EQ(m.waarde(QStringLiteral("select count(*) from EAB_PRODUKT_SORTEERKODE")), QStringLiteral("0")) << geval.naam;
+        EXPECT_FALSE(dm.cdsEABProdukt_Sorteerkode->editing()) << geval.naam;
+        actie(&form, "tbAnnuleren");
+    }
+}
+
 TEST(TFProdukten, ANewProductLeftWithAnnulerenIsComplete)
 {
     ProduktModules m;

@@ -50,7 +50,7 @@ TFinvulProdukten2::TFinvulProdukten2(core::TDM &dm, TDM_VBN &vbn, QWidget *paren
     setSizeGripEnabled(true);
 
     m_dm.producten().SyncProdukt();
-    m_binder = new platform::DataBinder(m_dm.cdsProdukt, this);
+    m_binder = new platform::DataBinder(m_dm.producten().ProduktDataset(), this);
     connect(m_binder, &platform::DataBinder::errorOccurred, this, [](const QString &melding) { platform::dialogs().warning(melding); });
 
     auto *werkbalk = new QToolBar(this);
@@ -102,11 +102,11 @@ TFinvulProdukten2::TFinvulProdukten2(core::TDM &dm, TDM_VBN &vbn, QWidget *paren
     m_frame->VulKenmerktypen();
     connect(m_algemeen, &TProduktAlgemeen::produktkodeVerlaten, this, [this] { platform::voerBewaaktUit([this] { produktkodeVerlaten(); }); });
     connect(m_algemeen, &TProduktAlgemeen::kodeVerlaten, this, [this] { platform::voerBewaaktUit([this] { kodeVerlaten(); }); });
-    connect(m_dm.cdsProdukt, &Dataset::recordChanged, this, [this] {
+    connect(m_dm.producten().ProduktDataset(), &Dataset::recordChanged, this, [this] {
         m_algemeen->soortTonen();
         vbnNaamTonen();
     });
-    connect(m_dm.cdsProdukt, &Dataset::fieldChanged, this, [this](platform::Field *veld) {
+    connect(m_dm.producten().ProduktDataset(), &Dataset::fieldChanged, this, [this](platform::Field *veld) {
         if (veld->fieldName() == QLatin1String("SNIJBLOEME"))
             m_algemeen->soortTonen();
     });
@@ -132,7 +132,7 @@ void TFinvulProdukten2::maakWerkbalk(QToolBar *tb)
     knop("tbBewaar", QStringLiteral("Bewaar"), [this] {
         if (Bewaren())
             m_statusbalk->showMessage(QStringLiteral("Product \"%1\" bewaard om %2")
-                                          .arg(ProduktVeld(m_dm, "KODE").asString(), QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
+                                          .arg(m_dm.producten().HuidigProdukt().kode, QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
     });
     knop("tbAnnuleren", QStringLiteral("Annuleren"), [this] { Annuleren(); });
     knop("btnOpslaanAls", QStringLiteral("Opslaan als..."), [this] { OpslaanAls(); });
@@ -180,14 +180,14 @@ void TFinvulProdukten2::SetProduct(int nummer)
     m_dm.producten().FilterProduktSorteerkoden(nummer);
     m_fotos->BeeldenVerversen(nummer);
     m_sorteerkenmerken->setProduct(nummer);
-    const Dataset *ds = m_dm.cdsProdukt;
-    m_frame->SetPartijProduct(0, ds->active() && !ds->isEmpty() ? ProduktVeld(m_dm, "NUMMER").asInteger() : 0);
+    m_frame->SetPartijProduct(0, m_dm.producten().HuidigProdukt().nummer);
     m_binder->refresh();
     m_algemeen->soortTonen();
     vbnNaamTonen();
     // Opening a product only compares: it never writes the product.
-    if (nummer != vorige && ds->state() != platform::DatasetState::Insert && !ProduktVeld(m_dm, "KODE").asString().isEmpty()) {
-        const int code = ProduktVeld(m_dm, "PRODUKTKOD").asString().trimmed().toInt();
+    const core::Producten::ProduktGegevens produkt = m_dm.producten().HuidigProdukt();
+    if (nummer != vorige && !m_dm.producten().ProduktNieuw() && !produkt.kode.isEmpty()) {
+        const int code = produkt.produktkode.trimmed().toInt();
         KleurRood(m_algemeen->produktkode(), code > 0 && !m_vbn.producten().OpenProduct(code, false, QDate::currentDate()));
     }
 }
@@ -197,8 +197,7 @@ void TFinvulProdukten2::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (m_productGezet)
         return;
-    const Dataset *ds = m_dm.cdsProdukt;
-    SetProduct(ds->active() && !ds->isEmpty() ? ProduktVeld(m_dm, "NUMMER").asInteger() : 0);
+    SetProduct(m_dm.producten().HuidigProdukt().nummer);
     if (m_huidigWijzigen) {
         m_kodeBijTonen = m_algemeen->kode()->text();
         m_algemeen->kode()->setFocus();
@@ -227,25 +226,23 @@ bool TFinvulProdukten2::Bewaren()
 
 bool TFinvulProdukten2::bewaar()
 {
-    Dataset *ds = m_dm.cdsProdukt;
+    core::Producten &producten = m_dm.producten();
     m_binder->updateRecord();
     if (!KodeUniek(m_dm, m_algemeen->kode()->text(), m_product)) {
         platform::dialogs().showMessage(KodeNietUniekMelding);
         return false;
     }
     // An edit that changed nothing is no change: the row is not written.
-    if (ds->state() == platform::DatasetState::Edit && !ds->modified())
-        ds->cancel();
-    if (!ds->editing()) {
+    producten.OngewijzigdeBewerkingLaten();
+    if (!producten.ProduktInBewerking()) {
         m_sorteerkodenBewaard = m_frame->Bewaar();
         return true;
     }
     if (!check(true))
         return false;
-    ds->post();
-    if (ds->editing())
+    if (!producten.ProduktBewaren())
         return false; // the write was refused and told
-    m_dm.producten().ProduktLaden(m_product);
+    producten.ProduktLaden(m_product);
     m_sorteerkodenBewaard = m_frame->Bewaar();
     return true;
 }
@@ -253,8 +250,7 @@ bool TFinvulProdukten2::bewaar()
 bool TFinvulProdukten2::heeftWijzigingen()
 {
     m_binder->updateRecord();
-    const Dataset *ds = m_dm.cdsProdukt;
-    return (ds->editing() && ds->modified()) || m_frame->Gewijzigd();
+    return m_dm.producten().ProduktGewijzigd() || m_frame->Gewijzigd();
 }
 
 bool TFinvulProdukten2::VergelijkMetVBN(bool meldingen)
@@ -262,7 +258,8 @@ bool TFinvulProdukten2::VergelijkMetVBN(bool meldingen)
     Bewaren();
     if (m_sorteerkodenBewaard)
         m_frame->Laad();
-    int code = ProduktVeld(m_dm, "PRODUKTKOD").asString().trimmed().toInt();
+    const core::Producten::ProduktGegevens produkt = m_dm.producten().HuidigProdukt();
+    int code = produkt.produktkode.trimmed().toInt();
     if (code <= 0)
         code = m_algemeen->produktkode()->text().trimmed().toInt();
     if (code <= 0) {
@@ -270,7 +267,7 @@ bool TFinvulProdukten2::VergelijkMetVBN(bool meldingen)
             platform::dialogs().warning(QStringLiteral("Geen productcode opgegeven: vergelijk met VBN-data is niet mogelijk."));
         return false;
     }
-    if (meldingen && ProduktVeld(m_dm, "KODE").asString().trimmed().isEmpty())
+    if (meldingen && produkt.kode.trimmed().isEmpty())
         platform::dialogs().warning(QStringLiteral("Vergeet de (eigen) kode niet: deze is verplicht"));
     if (!m_vbn.producten().OpenProduct(code, false, QDate::currentDate())) {
         KleurRood(m_algemeen->produktkode(), true);
@@ -284,8 +281,7 @@ bool TFinvulProdukten2::VergelijkMetVBN(bool meldingen)
         return resultaat;
     const Dataset *vbn = m_vbn.cdsProduct;
     tekst += VBNVerschillen(vbn->fieldByName(QStringLiteral("VBN_PRODUCT_NAME")).asString(),
-                            vbn->fieldByName(QStringLiteral("APPLICATION_ID")).asInteger(), ProduktVeld(m_dm, "PRODUKTNAA").asString(),
-                            ProduktVeld(m_dm, "SNIJBLOEME").asString().trimmed());
+                            vbn->fieldByName(QStringLiteral("APPLICATION_ID")).asInteger(), produkt.naam, produkt.soort.trimmed());
     if (!tekst.trimmed().isEmpty())
         platform::dialogs().warning(tekst.trimmed());
     return resultaat;
@@ -330,7 +326,7 @@ void TFinvulProdukten2::kodeVerlaten()
 void TFinvulProdukten2::OpslaanAls()
 {
     m_binder->updateRecord();
-    const QVariantMap waarden = OpslaanAlsWaarden(*m_dm.cdsProdukt, m_algemeen->snijbloemen());
+    const QVariantMap waarden = OpslaanAlsWaarden(*m_dm.producten().ProduktDataset(), m_algemeen->snijbloemen());
     const QString huidig = m_algemeen->kode()->text();
     const std::optional<QString> kode = VraagNieuweKode(this, huidig);
     if (!kode || *kode == huidig)
@@ -340,14 +336,13 @@ void TFinvulProdukten2::OpslaanAls()
         return;
     }
     // The typed values go to the new product; this one stays as it was stored.
-    if (m_dm.cdsProdukt->editing())
-        m_dm.cdsProdukt->cancel();
+    m_dm.producten().ProduktAnnuleren();
     const bool heeftFotos = !ProductBeelden(m_dm, m_product).isEmpty();
     const bool fotos = heeftFotos && platform::dialogs().ask(QStringLiteral("Fotos overnemen ?"), platform::Buttons::YesNo) == platform::Answer::Yes;
     const int nummer = ProduktOpslaanAls(m_dm, m_vbn, m_product, *kode, waarden, fotos, platform::dialogs());
-    m_dm.DatasetVerversen(m_dm.cdsEABProdukt_Sorteerkode);
-    m_dm.DatasetVerversen(m_dm.cdsproductlijst);
-    if (m_dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), nummer)) {
+    m_dm.producten().SorteerkodenVerversen();
+    m_dm.producten().ProductlijstVerversen();
+    if (m_dm.producten().NaarProdukt(nummer)) {
         m_dm.producten().SyncProdukt();
         SetProduct(nummer);
     }
@@ -357,10 +352,9 @@ void TFinvulProdukten2::Bladeren(int richting)
 {
     if (!Bewaren())
         return;
-    Dataset *lijst = m_dm.cdsproductlijst;
-    lijst->moveBy(richting);
+    m_dm.producten().Bladeren(richting);
     m_dm.producten().SyncProdukt();
-    SetProduct(ProduktVeld(m_dm, "NUMMER").asInteger());
+    SetProduct(m_dm.producten().HuidigProdukt().nummer);
 }
 
 void TFinvulProdukten2::Sluiten()
@@ -373,8 +367,7 @@ void TFinvulProdukten2::Sluiten()
 
 void TFinvulProdukten2::Annuleren()
 {
-    if (m_dm.cdsProdukt->editing())
-        m_dm.cdsProdukt->cancel();
+    m_dm.producten().ProduktAnnuleren();
     m_sluitenNaBewaren = false;
     m_geannuleerd = true;
     close();
@@ -407,8 +400,7 @@ void TFinvulProdukten2::closeEvent(QCloseEvent *event)
             sluiten = Bewaren();
             return;
         }
-        if (m_dm.cdsProdukt->editing())
-            m_dm.cdsProdukt->cancel();
+        m_dm.producten().ProduktAnnuleren();
         sluiten = true;
     });
     m_sluitenNaBewaren = false;

@@ -144,12 +144,6 @@ private:
     }
 };
 
-int huidigNummer(core::TDM &dm)
-{
-    const platform::Dataset *ds = dm.cdsproductlijst;
-    return ds->active() && !ds->isEmpty() ? ds->fieldByName(QStringLiteral("NUMMER")).asInteger() : 0;
-}
-
 QPushButton *knop(QWidget *ouder, const QString &tekst, const char *naam)
 {
     auto *b = new QPushButton(tekst, ouder);
@@ -175,10 +169,8 @@ TFProdukten::TFProdukten(QWidget *parent, core::TDM &dm, TDM_VBN &vbn, core::Pas
     // button; it fits a laptop screen of 1366 x 768.
     resize(1340, 680);
 
-    platform::Dataset *lijst = m_dm.cdsproductlijst;
-    if (!lijst->active())
-        lijst->open();
-    lijst->setIndexFieldNames(QStringLiteral("KODE"));
+    core::Producten &producten = m_dm.producten();
+    producten.ProductlijstOpenen();
 
     // Actions, in the menu "Producten" and on the toolbar.
     struct ActieOpzet {
@@ -249,7 +241,7 @@ TFProdukten::TFProdukten(QWidget *parent, core::TDM &dm, TDM_VBN &vbn, core::Pas
     // The grid.
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("grid"));
-    platform::DataBinder::attachTable(m_grid, new ProduktenModel(m_dm.cdsproductlijst, m_grid));
+    platform::DataBinder::attachTable(m_grid, new ProduktenModel(producten.Productlijst(), m_grid));
     m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->verticalHeader()->hide();
@@ -262,7 +254,7 @@ TFProdukten::TFProdukten(QWidget *parent, core::TDM &dm, TDM_VBN &vbn, core::Pas
     m_grid->installEventFilter(this);
 
     // Navigator: its add, delete and edit run the list's own.
-    QList<NavigatorKnop> navigatie = BewegingsKnoppen(lijst);
+    QList<NavigatorKnop> navigatie = BewegingsKnoppen(producten.Productlijst());
     navigatie << NavigatorKnop{"navToevoegen", "+", "Toevoegen", [this] { Voegtoe(); }}
               << NavigatorKnop{"navVerwijderen", "\u2212", "Verwijderen", [this] { Verwijder(); }}
               << NavigatorKnop{"navWijzigen", "\u25B2", "Wijzigen", [this] { Wijzigen(); }}
@@ -300,7 +292,7 @@ TFProdukten::TFProdukten(QWidget *parent, core::TDM &dm, TDM_VBN &vbn, core::Pas
     layout->addWidget(maakLegenda());
 
     filterZetten();
-    lijst->first();
+    producten.NaarEersteProdukt();
 }
 
 QWidget *TFProdukten::maakLegenda()
@@ -361,17 +353,17 @@ void TFProdukten::voerUit(const std::function<void()> &actie)
 
 void TFProdukten::tbPaspoortClick()
 {
-    const platform::Dataset *lijst = m_dm.cdsproductlijst;
-    if (huidigNummer(m_dm) == 0)
+    const core::Producten::ProduktGegevens produkt = m_dm.producten().ProduktInLijst();
+    if (produkt.nummer == 0)
         return;
-    if (lijst->fieldByName(QStringLiteral("SNIJBLOEME")).asString().trimmed() != QStringLiteral("N")) {
+    if (produkt.soort.trimmed() != QStringLiteral("N")) {
         platform::dialogs().showMessage(QStringLiteral("Dit is geen plant. Plantenpaspoort maken is niet mogelijk "));
         return;
     }
     if (!m_paspoort)
         return;
     const platform::Dataset *naw = m_dm.cdsNAW;
-    m_paspoort->ToonPlantenpaspoort(this, lijst->fieldByName(QStringLiteral("PRODUKTKOD")).asString().trimmed().toInt(), huidigNummer(m_dm),
+    m_paspoort->ToonPlantenpaspoort(this, produkt.produktkode.trimmed().toInt(), produkt.nummer,
                                     naw->active() && !naw->isEmpty() ? naw->fieldByName(QStringLiteral("NUMMER")).asInteger() : 0,
                                     m_rgFilter->checkedId() == 1);
     filterZetten();
@@ -379,14 +371,12 @@ void TFProdukten::tbPaspoortClick()
 
 void TFProdukten::filterZetten()
 {
-    platform::Dataset *lijst = m_dm.cdsproductlijst;
-    lijst->setFilter(QStringLiteral("ZICHTBAAR='J' "));
-    lijst->setFiltered(m_rgFilter->checkedId() == 1);
+    m_dm.producten().AlleenZichtbareProdukten(m_rgFilter->checkedId() == 1);
 }
 
 void TFProdukten::verversen()
 {
-    m_dm.DatasetVerversen(m_dm.cdsproductlijst);
+    m_dm.producten().ProductlijstVerversen();
 }
 
 void TFProdukten::Voegtoe()
@@ -402,18 +392,17 @@ void TFProdukten::Voegtoe()
     const int nummer = NieuwProduktVanVBN(m_dm, m_vbn, code, platform::dialogs());
     if (nummer == 0)
         return;
-    platform::Dataset *lijst = m_dm.cdsproductlijst;
     verversen();
-    if (lijst->locate(QStringLiteral("NUMMER"), nummer))
+    if (m_dm.producten().NaarProdukt(nummer))
         Wijzigen();
     else
         platform::dialogs().showMessage(QStringLiteral("Kan het nieuwe product niet vinden. Controleer de data"));
-    lijst->locate(QStringLiteral("NUMMER"), nummer);
+    m_dm.producten().NaarProdukt(nummer);
 }
 
 void TFProdukten::Wijzigen()
 {
-    if (huidigNummer(m_dm) == 0)
+    if (m_dm.producten().ProduktInLijst().nummer == 0)
         return;
     {
         TFinvulProdukten2 form(m_dm, m_vbn, this, m_beeldbank);
@@ -421,20 +410,20 @@ void TFProdukten::Wijzigen()
         form.setWindowTitle(QStringLiteral("Produktgegevens wijzigen"));
         form.exec();
     }
-    const int nummer = huidigNummer(m_dm);
+    const int nummer = m_dm.producten().ProduktInLijst().nummer;
     m_grid->clearSelection();
     verversen();
-    m_dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), nummer);
+    m_dm.producten().NaarProdukt(nummer);
 }
 
 void TFProdukten::Verwijder()
 {
-    platform::Dataset *lijst = m_dm.cdsproductlijst;
+    core::Producten &producten = m_dm.producten();
     const QModelIndexList geselecteerd = m_grid->selectionModel()->selectedRows();
     if (geselecteerd.size() >= 2) {
         QList<int> nummers;
         for (const QModelIndex &rij : geselecteerd)
-            nummers << lijst->valueAt(rij.row(), lijst->fieldByName(QStringLiteral("NUMMER")).index()).toInt();
+            nummers << producten.ProduktNummerOpRij(rij.row());
         if (!platform::dialogs().confirm(QStringLiteral("Alle geselecteerde rijen (%1) worden verwijderd").arg(nummers.size())
                                          + QStringLiteral("\rWeet u dat zeker ? ")))
             return;
@@ -442,15 +431,14 @@ void TFProdukten::Verwijder()
         verversen();
         return;
     }
-    const int nummer = huidigNummer(m_dm);
-    if (nummer == 0)
+    const core::Producten::ProduktGegevens produkt = producten.ProduktInLijst();
+    if (produkt.nummer == 0)
         return;
-    const QString vraag = QStringLiteral("Produkt \"%1\" met kode \"%2\" Verwijderen?")
-                              .arg(lijst->fieldByName(QStringLiteral("PRODUKTNAA")).asString(), lijst->fieldByName(QStringLiteral("KODE")).asString());
+    const QString vraag = QStringLiteral("Produkt \"%1\" met kode \"%2\" Verwijderen?").arg(produkt.naam, produkt.kode);
     if (platform::dialogs().ask(vraag, platform::Buttons::YesNo) != platform::Answer::Yes)
         return;
-    lijst->setIndexFieldNames(QStringLiteral("KODE"));
-    ProduktVerwijderen(m_dm, nummer);
+    producten.ProductlijstOpenen();
+    ProduktVerwijderen(m_dm, produkt.nummer);
     verversen();
 }
 
@@ -497,17 +485,17 @@ void TFProdukten::CheckAlle()
             platform::dialogs().warning(QStringLiteral("Let op: zonder (geldige) VBN-productcode is het product niet bruikbaar. Controleer deze "
                                                        "producten en vul de bijbehorende VBN-code in.  "));
     }
-    m_dm.DatasetVerversen(m_dm.cdsEABProdukt_Sorteerkode);
+    m_dm.producten().SorteerkodenVerversen();
     verversen();
     filterZetten();
 }
 
 void TFProdukten::VBNInfo()
 {
-    platform::Dataset *lijst = m_dm.cdsproductlijst;
-    if (huidigNummer(m_dm) == 0)
+    const core::Producten::ProduktGegevens produkt = m_dm.producten().ProduktInLijst();
+    if (produkt.nummer == 0)
         return;
-    ToonVBNProductinfo(m_dm, m_vbn, lijst->fieldByName(QStringLiteral("PRODUKTKOD")).asString().trimmed().toInt(), this);
+    ToonVBNProductinfo(m_dm, m_vbn, produkt.produktkode.trimmed().toInt(), this);
 }
 
 } // namespace masterdata

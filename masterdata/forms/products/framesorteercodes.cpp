@@ -269,10 +269,10 @@ void TframeSorteercodes::Laad()
             m_rijen = PartijSorteerkoderijen(m_dm, m_vbn, *m_partijen, code, vandaag());
         }
     } else {
-        const platform::Dataset *produkt = m_dm.cdsProdukt;
-        if (!produkt->active() || produkt->fieldByName(QStringLiteral("NUMMER")).asInteger() != m_produkt)
+        const core::Producten::ProduktGegevens produkt = m_dm.producten().HuidigProdukt();
+        if (!m_dm.producten().ProduktGeladen() || produkt.nummer != m_produkt)
             platform::dialogs().showMessage(QStringLiteral("DM.cdsProdukt staat niet op het juiste record !"));
-        const int code = produkt->active() ? produkt->fieldByName(QStringLiteral("PRODUKTKOD")).asString().trimmed().toInt() : 0;
+        const int code = produkt.produktkode.trimmed().toInt();
         m_rijen = ProduktSorteerkoderijen(m_dm, m_vbn, m_produkt, code, vandaag());
     }
     masterdata::Meldingen(m_rijen);

@@ -7,6 +7,7 @@
 #include "platform/dataset/dataset.h"
 #include "platform/actions/dialogs.h"
 #include "platform/forms/okannuleren.h"
+#include "platform/system/logging.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -22,11 +23,6 @@
 namespace masterdata {
 
 namespace {
-
-platform::Field &veld(core::TDM &dm, const char *naam)
-{
-    return dm.cdsEABProdukt_Sorteerkode->fieldByName(QLatin1String(naam));
-}
 
 QString code(const QComboBox *combo)
 {
@@ -73,11 +69,12 @@ TfrmEditPodSk::TfrmEditPodSk(QWidget *owner, core::TDM &dm, TDM_VBN &vbn, int pr
     (new QHBoxLayout(positie))->addWidget(m_spPositie);
     positie->setVisible(positieTonen);
 
-    const int i = m_cbSorteerkode->findData(veld(m_dm, "SORTEERKOD").asString().trimmed());
+    const core::Producten::Sorteerkoderegel huidig = m_dm.producten().HuidigeSorteerkode();
+    const int i = m_cbSorteerkode->findData(huidig.sorteerkode.trimmed());
     m_cbSorteerkode->setCurrentIndex(qMax(i, 0));
-    m_edOmschrijving->setText(veld(m_dm, "OMSCHRIJVI").asString());
-    m_spPositie->setValue(qMax(1, veld(m_dm, "BRIEFPOS").asInteger()));
-    VulKenmerkwaardenCombo(m_vbn, m_cbWaarde, code(m_cbSorteerkode), true, veld(m_dm, "WAARDE").asString());
+    m_edOmschrijving->setText(huidig.omschrijving);
+    m_spPositie->setValue(qMax(1, huidig.briefpositie));
+    VulKenmerkwaardenCombo(m_vbn, m_cbWaarde, code(m_cbSorteerkode), true, huidig.waarde);
 
     auto *velden = new QFormLayout;
     velden->addRow(QStringLiteral("Sorteerkode"), m_cbSorteerkode);
@@ -106,39 +103,36 @@ void TfrmEditPodSk::accept()
         platform::dialogs().showMessage(QStringLiteral("Deze sorteerkode is al gekoppeld aan dit product. Dubbele waaren zijn niet toegestaan..."));
         return;
     }
-    platform::Dataset *ds = m_dm.cdsEABProdukt_Sorteerkode;
-    if (ds->editing()) {
-        veld(m_dm, "SORTEERKOD").setAsString(type);
-        veld(m_dm, "OMSCHRIJVI").setAsString(type.isEmpty() ? QString() : m_cbSorteerkode->currentText().left(50));
-        veld(m_dm, "WAARDE").setAsString(m_cbWaarde->isEditable() ? m_cbWaarde->currentText().trimmed() : m_cbWaarde->currentData().toString());
-        veld(m_dm, "BRIEFPOS").setAsInteger(m_spPositie->value());
-    }
+    if (m_dm.producten().SorteerkodeInBewerking())
+        m_dm.producten().ZetSorteerkode({type, type.isEmpty() ? QString() : m_cbSorteerkode->currentText().left(50),
+                                         m_cbWaarde->isEditable() ? m_cbWaarde->currentText().trimmed() : m_cbWaarde->currentData().toString(),
+                                         m_spPositie->value()});
     QDialog::accept();
 }
 
 void SorteerkodeToevoegen(core::TDM &dm, TDM_VBN &vbn, QWidget *owner, int produkt)
 {
-    platform::Dataset *ds = dm.cdsEABProdukt_Sorteerkode;
-    const int positie = VolgendeSorteerkodePositie(dm, produkt);
-    ds->insert();
-    veld(dm, "PRODUKT").setAsInteger(produkt);
-    veld(dm, "BRIEFPOS").setAsInteger(positie);
+    core::Producten &producten = dm.producten();
+    producten.NieuweSorteerkode(produkt, VolgendeSorteerkodePositie(dm, produkt));
     TfrmEditPodSk dialoog(owner, dm, vbn, produkt, false);
     if (dialoog.exec() != QDialog::Accepted) {
-        ds->cancel();
+        producten.SorteerkodeAnnuleren();
         return;
     }
-    if (veld(dm, "SORTEERKOD").asString().trimmed().isEmpty()) {
+    if (producten.HuidigeSorteerkode().sorteerkode.trimmed().isEmpty()) {
         platform::dialogs().showMessage(QStringLiteral("Er is geen sorteerkode ingevuld. Waarde wordt niet bewaard."));
-        ds->cancel();
+        producten.SorteerkodeAnnuleren();
         return;
     }
     try {
-        ds->post();
-    } catch (const std::exception &) {
-        platform::dialogs().showMessage(QStringLiteral("Controleer de data..."));
-        if (ds->editing())
-            ds->cancel();
+        producten.SorteerkodeBewaren();
+    } catch (const std::exception &fout) {
+        // The grower unfolds the database's reason; the log keeps it for support.
+        const QString reden = QString::fromUtf8(fout.what());
+        platform::Log::error(platform::LogChannel::General,
+                             QStringLiteral("Sorteerkode van product %1 niet bewaard: %2").arg(produkt).arg(reden));
+        platform::dialogs().warningWithDetail(QStringLiteral("Controleer de data..."), reden);
+        producten.SorteerkodeAnnuleren();
     }
 }
 

@@ -15,16 +15,6 @@
 
 namespace masterdata {
 
-
-namespace {
-
-bool heeftProdukt(core::TDM &dm)
-{
-    return dm.cdsProdukt->active() && !dm.cdsProdukt->isEmpty();
-}
-
-} // namespace
-
 TProduktAlgemeen::TProduktAlgemeen(core::TDM &dm, TDM_VBN &vbn, platform::DataBinder &binder, QWidget *parent)
     : TProduktGroep(QStringLiteral("1 Algemene Productinformatie"), "gbAlgemeen", binder, parent)
     , m_dm(dm)
@@ -54,12 +44,7 @@ TProduktAlgemeen::TProduktAlgemeen(core::TDM &dm, TDM_VBN &vbn, platform::DataBi
     soort->addStretch();
     soort->addWidget(zichtbaar);
     for (QRadioButton *rb : {m_snijbloemen, m_potplanten}) {
-        connect(rb, &QRadioButton::clicked, this, [this] {
-            platform::Dataset *ds = m_dm.cdsProdukt;
-            if (!ds->editing())
-                ds->edit();
-            ProduktVeld(m_dm, "SNIJBLOEME").setAsString(snijbloemen() ? QStringLiteral("J") : QStringLiteral("N"));
-        });
+        connect(rb, &QRadioButton::clicked, this, [this] { m_dm.producten().ZetSoort(snijbloemen()); });
     }
     auto *vbnRegel = new QHBoxLayout;
     vbnRegel->addWidget(m_produktkode);
@@ -95,14 +80,14 @@ bool TProduktAlgemeen::check(bool kleuren)
 
 void TProduktAlgemeen::soortTonen()
 {
-    const QString soort = heeftProdukt(m_dm) ? ProduktVeld(m_dm, "SNIJBLOEME").asString().trimmed() : QString();
+    const QString soort = m_dm.producten().HuidigProdukt().soort.trimmed();
     m_snijbloemen->setChecked(soort == QLatin1String("J"));
     m_potplanten->setChecked(soort == QLatin1String("N"));
 }
 
 bool TProduktAlgemeen::vbnNaamTonen()
 {
-    const int code = heeftProdukt(m_dm) ? ProduktVeld(m_dm, "PRODUKTKOD").asString().trimmed().toInt() : 0;
+    const int code = m_dm.producten().HuidigProdukt().produktkode.trimmed().toInt();
     if (code <= 0) {
         m_vbnNaam->clear();
         return false;

@@ -23,12 +23,9 @@ TProduktFusten::TProduktFusten(core::TDM &dm, TDM_VBN &vbn, platform::DataBinder
 {
     auto *grid = new QGridLayout(this);
     grid->setVerticalSpacing(2);
-    if (!m_dm.cdsFusten->active())
-        m_dm.cdsFusten->open();
-    m_dm.cdsFusten->setIndexFieldNames(QStringLiteral("KODE"));
     auto *vba = new QComboBox(this);
     vba->setObjectName(QStringLiteral("lucbFustenVBA"));
-    const QList<CodeKeuze> fusten = FustKeuzes(*m_dm.cdsFusten, m_vbn.cdsFustInfo);
+    const QList<CodeKeuze> fusten = FustKeuzes(m_dm.producten().Fustenlijst(), m_vbn.cdsFustInfo);
     VulCodes(vba, fusten);
     m_binder.bind(vba, QStringLiteral("FUSTKODE"));
     m_fhFustkode = new QComboBox(this);
@@ -69,7 +66,7 @@ void TProduktFusten::fustkodeVerlaten()
                                 platform::Buttons::YesCancel, platform::DialogIcon::Warning)
         == platform::Answer::Yes)
         return;
-    ProduktVeld(m_dm, "FHFUSTKODE").setValue(ProduktVeld(m_dm, "FHFUSTKODE").oldValue());
+    m_dm.producten().FHFustkodeHerstellen();
     m_binder.refresh();
 }
 

@@ -1,6 +1,5 @@
 #include "masterdata/forms/products/produktgroep.h"
 
-#include "core/database/dm.h"
 #include "platform/forms/databinder.h"
 
 #include <QApplication>
@@ -23,11 +22,6 @@ QLineEdit *TProduktGroep::tekstveld(const char *naam, const char *veld, int leng
         e->setMaxLength(lengte);
     m_binder.bind(e, QLatin1String(veld));
     return e;
-}
-
-platform::Field &ProduktVeld(core::TDM &dm, const char *naam)
-{
-    return dm.cdsProdukt->fieldByName(QLatin1String(naam));
 }
 
 void KleurRood(QWidget *w, bool rood)

@@ -1,8 +1,8 @@
 #pragma once
 // What the numbered groups of the product form share: a group box whose
 // controls are bound to the central module's cdsProdukt through the form's
-// binder, the product's fields, the red mark of a field that needs attention
-// and the code-list combos.
+// binder, the red mark of a field that needs attention and the code-list
+// combos.
 #include "masterdata/tables/fusten.h"
 
 #include <QGroupBox>
@@ -16,7 +16,6 @@ class TDM;
 
 namespace platform {
 class DataBinder;
-class Field;
 } // namespace platform
 
 namespace masterdata {
@@ -34,8 +33,6 @@ protected:
     platform::DataBinder &m_binder;
 };
 
-// Column `naam` of the current product (`dm`'s cdsProdukt).
-platform::Field &ProduktVeld(core::TDM &dm, const char *naam);
 // Marks `w` red, or gives it its normal background again.
 void KleurRood(QWidget *w, bool rood);
 

@@ -39,16 +39,14 @@ TProduktKeurcodes::TProduktKeurcodes(core::TDM &dm, TDM_VBN &vbn, platform::Data
         const char *titel;
         const char *naam;
         const char *veld;
-        Dataset *lijst;
+        const Dataset *lijst;
         const char *sleutel;
         const char *omschrijving;
     };
-    if (!m_dm.cdsPOS3->active())
-        m_dm.cdsPOS3->open();
     const Keur keuren[] = {
         {"Positieve Keur (1)", "lucbPos1_Omschrijving", "PK_A", m_vbn.cdsPOS1, "FEATURE_VALUE", "DUTCH_FEATURE_VALUE_DESCRIPTION"},
         {"Positieve Keur (2)", "lucbPos2_Omschrijving", "PK_B", m_vbn.cdsPOS2, "FEATURE_VALUE", "DUTCH_FEATURE_VALUE_DESCRIPTION"},
-        {"Positieve Keur (3)", "lucbPos3_Omschrijving", "PK_C", m_dm.cdsPOS3, "SORTEERKOD", "OMSCHRIJVI"},
+        {"Positieve Keur (3)", "lucbPos3_Omschrijving", "PK_C", &m_dm.producten().Pos3Keurcodes(), "SORTEERKOD", "OMSCHRIJVI"},
         {"Keurkode 1", "lucbKK1", "KK1", m_vbn.cdsK01, "FEATURE_VALUE", "DUTCH_FEATURE_VALUE_DESCRIPTION"},
         {"Keurkode 2", "lucbKK2", "KK2", m_vbn.cdsK02, "FEATURE_VALUE", "DUTCH_FEATURE_VALUE_DESCRIPTION"},
     };
@@ -82,7 +80,7 @@ TProduktKeurcodes::TProduktKeurcodes(core::TDM &dm, TDM_VBN &vbn, platform::Data
     }
     auto *info = new QComboBox(this);
     info->setObjectName(QStringLiteral("lucbInfoKode"));
-    VulCodes(info, m_dm.cdsInfokode, "INFOCODE", "OMSCHRIJVI");
+    VulCodes(info, &m_dm.producten().Infokodes(), "INFOCODE", "OMSCHRIJVI");
     m_binder.bind(info, QStringLiteral("INFOKODE"));
     auto *kwaliteit = new QComboBox(this);
     kwaliteit->setObjectName(QStringLiteral("dbcbKwaliteit"));

@@ -66,7 +66,7 @@ TProduktOpstelblokken::TProduktOpstelblokken(core::TDM &dm, TDM_VBN &vbn, platfo
     }
     m_plantion = new QComboBox(this);
     m_plantion->setObjectName(QStringLiteral("wwDBLookupCombo7"));
-    VulCodes(m_plantion, m_dm.cdsOpstelblok, "OPSTELBLOK", "PRODUKTEN");
+    VulCodes(m_plantion, &m_dm.producten().Opstelblokken(), "OPSTELBLOK", "PRODUKTEN");
     m_binder.bind(m_plantion, QStringLiteral("PLANTION_OPSTEL"));
     auto *plus = new QPushButton(QStringLiteral("+"), this);
     plus->setObjectName(QStringLiteral("btnSelectVeilgroep_Plantion"));
@@ -86,14 +86,10 @@ void TProduktOpstelblokken::veilgroepKiezen(int locatie)
         platform::dialogs().showMessage(QStringLiteral("Ongeldige tag-waarde"));
         return;
     }
-    platform::Field &kolom = m_dm.cdsProdukt->fieldByName(veld->kolom);
-    TfrmDlg_SelectOpstelblok dialoog(window(), m_vbn, veld->vestiging, kolom.asInteger());
+    TfrmDlg_SelectOpstelblok dialoog(window(), m_vbn, veld->vestiging, m_dm.producten().Veilgroep(veld->kolom));
     if (dialoog.exec() != QDialog::Accepted)
         return;
-    Dataset *ds = m_dm.cdsProdukt;
-    if (!ds->editing())
-        ds->edit();
-    kolom.setAsInteger(dialoog.Veilgroep());
+    m_dm.producten().ZetVeilgroep(veld->kolom, dialoog.Veilgroep());
     m_binder.refresh();
 }
 
@@ -102,8 +98,8 @@ void TProduktOpstelblokken::plantionOpstelblok()
     TfrmDlgOpstelblok dialoog(window(), m_dm, true, 0);
     if (dialoog.exec() != QDialog::Accepted)
         return;
-    m_dm.DatasetVerversen(m_dm.cdsOpstelblok);
-    VulCodes(m_plantion, m_dm.cdsOpstelblok, "OPSTELBLOK", "PRODUKTEN");
+    m_dm.producten().OpstelblokkenVerversen();
+    VulCodes(m_plantion, &m_dm.producten().Opstelblokken(), "OPSTELBLOK", "PRODUKTEN");
     m_binder.refresh();
 }
 

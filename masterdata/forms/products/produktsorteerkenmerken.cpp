@@ -1,5 +1,6 @@
 #include "masterdata/forms/products/produktsorteerkenmerken.h"
 
+#include "core/database/dm.h"
 #include "masterdata/forms/codelists/dlgvbndata.h"
 #include "masterdata/forms/products/frmeditpodsk.h"
 #include "masterdata/forms/products/framesorteercodes.h"
@@ -37,7 +38,7 @@ TProduktSorteerkenmerken::TProduktSorteerkenmerken(core::TDM &dm, TDM_VBN &vbn, 
             m_frame->Laad();
         });
     });
-    connect(info, &QPushButton::clicked, this, [this] { TdlgVBNData::Toon(window(), m_vbn, ProduktVeld(m_dm, "PRODUKTKOD").asString()); });
+    connect(info, &QPushButton::clicked, this, [this] { TdlgVBNData::Toon(window(), m_vbn, m_dm.producten().HuidigProdukt().produktkode); });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 4);
     layout->addLayout(balk);

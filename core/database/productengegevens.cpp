@@ -1,0 +1,225 @@
+// What the product windows read and set of the current product, the product
+// list and a sort-code row, and the lists they offer codes from (see producten.h).
+#include "core/database/producten.h"
+
+#include "core/database/dm.h"
+
+namespace core {
+
+using platform::Dataset;
+using platform::Field;
+
+namespace {
+
+Producten::ProduktGegevens gegevens(const Dataset &ds)
+{
+    if (!ds.active() || ds.isEmpty())
+        return {};
+    return {ds.field("NUMMER").asInteger(), ds.field("KODE").asString(), ds.field("PRODUKTKOD").asString(), ds.field("PRODUKTNAA").asString(),
+            ds.field("SNIJBLOEME").asString()};
+}
+
+void bewerken(Dataset &ds)
+{
+    if (!ds.editing())
+        ds.edit();
+}
+
+} // namespace
+
+Dataset *Producten::ProduktDataset()
+{
+    return m_dm.cdsProdukt;
+}
+
+bool Producten::ProduktGeladen() const
+{
+    return m_dm.cdsProdukt->active();
+}
+
+Producten::ProduktGegevens Producten::HuidigProdukt() const
+{
+    return gegevens(*m_dm.cdsProdukt);
+}
+
+bool Producten::ProduktInBewerking() const
+{
+    return m_dm.cdsProdukt->editing();
+}
+
+bool Producten::ProduktNieuw() const
+{
+    return m_dm.cdsProdukt->state() == platform::DatasetState::Insert;
+}
+
+bool Producten::ProduktGewijzigd() const
+{
+    return m_dm.cdsProdukt->editing() && m_dm.cdsProdukt->modified();
+}
+
+void Producten::ZetSoort(bool snijbloemen)
+{
+    bewerken(*m_dm.cdsProdukt);
+    m_dm.cdsProdukt->field("SNIJBLOEME").setAsString(snijbloemen ? QStringLiteral("J") : QStringLiteral("N"));
+}
+
+int Producten::Veilgroep(const QString &kolom) const
+{
+    return m_dm.cdsProdukt->fieldByName(kolom).asInteger();
+}
+
+void Producten::ZetVeilgroep(const QString &kolom, int veilgroep)
+{
+    bewerken(*m_dm.cdsProdukt);
+    m_dm.cdsProdukt->fieldByName(kolom).setAsInteger(veilgroep);
+}
+
+void Producten::FHFustkodeHerstellen()
+{
+    Field &fustkode = m_dm.cdsProdukt->field("FHFUSTKODE");
+    fustkode.setValue(fustkode.oldValue());
+}
+
+void Producten::OngewijzigdeBewerkingLaten()
+{
+    if (m_dm.cdsProdukt->state() == platform::DatasetState::Edit && !m_dm.cdsProdukt->modified())
+        m_dm.cdsProdukt->cancel();
+}
+
+bool Producten::ProduktBewaren()
+{
+    m_dm.cdsProdukt->post();
+    return !m_dm.cdsProdukt->editing();
+}
+
+void Producten::ProduktAnnuleren()
+{
+    if (m_dm.cdsProdukt->editing())
+        m_dm.cdsProdukt->cancel();
+}
+
+Dataset *Producten::Productlijst()
+{
+    return m_dm.cdsproductlijst;
+}
+
+void Producten::ProductlijstOpenen()
+{
+    if (!m_dm.cdsproductlijst->active())
+        m_dm.cdsproductlijst->open();
+    m_dm.cdsproductlijst->setIndexFieldNames(QStringLiteral("KODE"));
+}
+
+Producten::ProduktGegevens Producten::ProduktInLijst() const
+{
+    return gegevens(*m_dm.cdsproductlijst);
+}
+
+int Producten::ProduktNummerOpRij(int rij) const
+{
+    const Dataset *ds = m_dm.cdsproductlijst;
+    return ds->valueAt(rij, ds->fieldByName(QStringLiteral("NUMMER")).index()).toInt();
+}
+
+bool Producten::NaarProdukt(int nummer)
+{
+    return m_dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), nummer);
+}
+
+void Producten::NaarEersteProdukt()
+{
+    m_dm.cdsproductlijst->first();
+}
+
+void Producten::Bladeren(int richting)
+{
+    m_dm.cdsproductlijst->moveBy(richting);
+}
+
+void Producten::ProductlijstVerversen()
+{
+    TDM::DatasetVerversen(m_dm.cdsproductlijst);
+}
+
+void Producten::AlleenZichtbareProdukten(bool alleenZichtbaar)
+{
+    m_dm.cdsproductlijst->setFilter(QStringLiteral("ZICHTBAAR='J' "));
+    m_dm.cdsproductlijst->setFiltered(alleenZichtbaar);
+}
+
+void Producten::SorteerkodenVerversen()
+{
+    TDM::DatasetVerversen(m_dm.cdsEABProdukt_Sorteerkode);
+}
+
+Producten::Sorteerkoderegel Producten::HuidigeSorteerkode() const
+{
+    const Dataset *ds = m_dm.cdsEABProdukt_Sorteerkode;
+    return {ds->field("SORTEERKOD").asString(), ds->field("OMSCHRIJVI").asString(), ds->field("WAARDE").asString(),
+            ds->field("BRIEFPOS").asInteger()};
+}
+
+void Producten::NieuweSorteerkode(int produkt, int positie)
+{
+    Dataset *ds = m_dm.cdsEABProdukt_Sorteerkode;
+    ds->insert();
+    ds->field("PRODUKT").setAsInteger(produkt);
+    ds->field("BRIEFPOS").setAsInteger(positie);
+}
+
+bool Producten::SorteerkodeInBewerking() const
+{
+    return m_dm.cdsEABProdukt_Sorteerkode->editing();
+}
+
+void Producten::ZetSorteerkode(const Sorteerkoderegel &regel)
+{
+    Dataset *ds = m_dm.cdsEABProdukt_Sorteerkode;
+    ds->field("SORTEERKOD").setAsString(regel.sorteerkode);
+    ds->field("OMSCHRIJVI").setAsString(regel.omschrijving);
+    ds->field("WAARDE").setAsString(regel.waarde);
+    ds->field("BRIEFPOS").setAsInteger(regel.briefpositie);
+}
+
+void Producten::SorteerkodeBewaren()
+{
+    m_dm.cdsEABProdukt_Sorteerkode->post();
+}
+
+void Producten::SorteerkodeAnnuleren()
+{
+    if (m_dm.cdsEABProdukt_Sorteerkode->editing())
+        m_dm.cdsEABProdukt_Sorteerkode->cancel();
+}
+
+const Dataset &Producten::Fustenlijst()
+{
+    if (!m_dm.cdsFusten->active())
+        m_dm.cdsFusten->open();
+    m_dm.cdsFusten->setIndexFieldNames(QStringLiteral("KODE"));
+    return *m_dm.cdsFusten;
+}
+
+const Dataset &Producten::Opstelblokken() const
+{
+    return *m_dm.cdsOpstelblok;
+}
+
+void Producten::OpstelblokkenVerversen()
+{
+    TDM::DatasetVerversen(m_dm.cdsOpstelblok);
+}
+
+const Dataset &Producten::Pos3Keurcodes()
+{
+    if (!m_dm.cdsPOS3->active())
+        m_dm.cdsPOS3->open();
+    return *m_dm.cdsPOS3;
+}
+
+const Dataset &Producten::Infokodes() const
+{
+    return *m_dm.cdsInfokode;
+}
+
+} // namespace core
