@@ -40,6 +40,7 @@ TDM_EAB::TDM_EAB(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dia
     , m_aperaks(dm, vbn, *this)
     , m_naw(dm, *this, dialogs)
     , m_versie(*this, dialogs)
+    , m_soorten(*this, dialogs)
 {
     setObjectName(QStringLiteral("DM_EAB"));
     maakNotaDatasets();
@@ -118,7 +119,7 @@ void TDM_EAB::maakNotaDatasets()
     // A large lot is stored as one, whatever kind of note it came from.
     cdsEAB->beforePost = [this](Dataset &ds) {
         platform::Field &gp = ds.fieldByName(QStringLiteral("GP"));
-        if (IsGrotePartij() && !IsJa(gp.asString()))
+        if (m_soorten.IsGrotePartij() && !IsJa(gp.asString()))
             gp.setAsString(QStringLiteral("J"));
     };
     cdsMonsterkar_Beelden->beforePost = [this](Dataset &ds) {

@@ -2,9 +2,8 @@
 // TDM_EAB, the delivery-note data module: one current note (EAB) with its
 // lots, the lots' sort codes, pictures and letter links, the sample-trolley
 // pictures, the trolleys and the letters, each in a dataset on the central
-// connection that writes every post and delete back at once; the questions
-// that decide how a note is printed and written (kinds, sites, barcodes,
-// counts); the trolleys and letters (EABKarren), the grower records
+// connection that writes every post and delete back at once; what kind of
+// note it is (EABSoorten); the trolleys and letters (EABKarren), the grower records
 // (EABNaw), the next letter barcode per auction (EABBarcodes), notes from
 // order lines (EABBestellingen), its clock transactions (EABEKT) and the
 // guard of two copies on one note (EABVersie) of the current note; the overview
@@ -12,8 +11,8 @@
 // acknowledgements (EABAperaks), and the names of outgoing message files.
 //
 // The rules themselves are plain functions (eabsoort.h, eaboverzicht.h,
-// berichtbestandsnaam.h, aperakkoppeling.h, eabverwijderen.h); this module
-// reads the current rows and hands their values to them.
+// berichtbestandsnaam.h, aperakkoppeling.h, eabverwijderen.h); the module
+// and its parts read the current rows and hand their values to them.
 #include "core/helpers/utype.h"
 #include "deliverynotes/interchange/eabbericht.h"
 #include "deliverynotes/notes/dmeabaperak.h"
@@ -22,6 +21,7 @@
 #include "deliverynotes/notes/dmeabekt.h"
 #include "deliverynotes/notes/dmeabkarren.h"
 #include "deliverynotes/notes/dmeabnaw.h"
+#include "deliverynotes/notes/dmeabsoorten.h"
 #include "deliverynotes/notes/dmeabversie.h"
 #include "platform/dataset/dataset.h"
 #include "platform/actions/dialogs.h"
@@ -84,34 +84,7 @@ public:
     EABVersie &versie() { return m_versie; }
 
     // ---- Kinds of the current note ----------------------------------------
-    core::TAanvoerType GetAanvoerType();
-    core::TBerichtType GetBerichtType();
-    core::TVestiging GetEindvestiging();
-    core::TVeiling GetVeiling();
-    core::TTransportmiddel GetTransportmiddel();
-    core::TTransportmiddel GetTransportmiddelMonsterkar();
-    bool IsKlok();
-    bool IsGrotePartij();
-    bool IsPlanten();
-    bool IsBloemen();
-    bool IsSnijbloemen();
-    bool IsFloraHollandKlok();
-    bool IsConnectBerichtType(core::TBerichtType type);
-    bool IsConnect();
-    bool IsKlokservice();
-    bool IsBDO();
-    bool IsNietBDO();
-    bool IsBDOEenBrief();
-    bool IsIngeleverdeBrief();
-    bool IsMonsterkarVoorKlok();
-    bool IsVBAMonsterkarVoorKlok();
-    bool IsMonsterkarGP();
-    bool IsDenenveilen();
-    bool IsVBA();
-    bool IsVBADCKlok();
-    bool MetQRCode(bool a4);
-    bool HeeftOrderPartijen(int eab);
-    bool HeeftRestkar();
+    EABSoorten &soorten() { return m_soorten; }
 
     // ---- Grower records of the note ----------------------------------------
     EABNaw &naw() { return m_naw; }
@@ -183,6 +156,7 @@ private:
     EABAperaks m_aperaks;
     EABNaw m_naw;
     EABVersie m_versie;
+    EABSoorten m_soorten;
 
     platform::Dataset *maak(const char *naam, const QString &sql, bool terugschrijven);
     void maakNotaDatasets();
