@@ -432,7 +432,7 @@ int main(int argc, char **argv)
                                                    "join PTYVWD_LIN L on L.PTYVWD = P.NUMMER where P.EAB = %1")
                                         .arg(nota);
     const std::vector<Geval> gevallen{
-        {"opbrengsten van een nota", [&] { eab.OpenOpbrengstInfo(nota); }, notaTransacties,
+        {"opbrengsten van een nota", [&] { eab.overzicht().OpenOpbrengstInfo(nota); }, notaTransacties,
          QStringLiteral("select VEILTIJD, PRODUCTCODE, PRIJS, AANTAL, KOPER from PTYVWD_LIN "
                         "where PTYVWD in (select NUMMER from PTYVWD where EAB = %1)")
              .arg(nota)},
@@ -458,12 +458,12 @@ int main(int argc, char **argv)
          {bestellingselectie(vbn), {orders::AanbodsbankGLN()}}, bestellingselectieMetSubselects()},
         {"nota's: alle",
          [&] {
-             eab.FilterEABOverzicht(13);
-             allesLezen(*eab.cdsEABInfo);
+             eab.overzicht().FilterEABOverzicht(13);
+             allesLezen(*eab.overzicht().cdsEABInfo);
          },
          [&] {
-             eab.FilterEABOverzicht(13);
-             return eab.cdsEABInfo->commandText();
+             eab.overzicht().FilterEABOverzicht(13);
+             return eab.overzicht().cdsEABInfo->commandText();
          }(),
          {}},
         {"kloktransacties: open",

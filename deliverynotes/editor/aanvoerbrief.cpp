@@ -63,12 +63,12 @@ const char *const SKW[] = {"SK1_WAARDE", "SK2_WAARDE", "SK3_WAARDE", "SK4_WAARDE
 
 NotaKolomKeuze kolomKeuzeVan(TDM_EAB &eab, int nummer)
 {
-    return {eab.GetVeiling(),
-            eab.IsKlok(),
-            eab.IsConnect(),
-            eab.HeeftOrderPartijen(nummer),
-            eab.GetBerichtType() == TBerichtType::btVVM_Commerciele,
-            eab.IsGrotePartij()};
+    return {eab.soorten().GetVeiling(),
+            eab.soorten().IsKlok(),
+            eab.soorten().IsConnect(),
+            eab.soorten().HeeftOrderPartijen(nummer),
+            eab.soorten().GetBerichtType() == TBerichtType::btVVM_Commerciele,
+            eab.soorten().IsGrotePartij()};
 }
 
 // The product with this code in the (filtered) product list, in any letter
@@ -143,7 +143,7 @@ void Aanvoerbrief::KolomKeuzeBijwerken()
 
 void Aanvoerbrief::A4Herlezen()
 {
-    m_a4 = core::A4Printen(m_dm, m_dlg, m_eab.GetVeiling());
+    m_a4 = core::A4Printen(m_dm, m_dlg, m_eab.soorten().GetVeiling());
 }
 
 void Aanvoerbrief::NieuweStapel(int rij, const QString &code)
@@ -214,7 +214,7 @@ QString Aanvoerbrief::ProductFilter(TAanvoerType type, bool volledigeLijst)
 void Aanvoerbrief::ProductlijstFilteren(bool volledigeLijst)
 {
     Dataset *lijst = m_dm.cdsproductlijst;
-    const QString filter = ProductFilter(m_eab.GetAanvoerType(), volledigeLijst);
+    const QString filter = ProductFilter(m_eab.soorten().GetAanvoerType(), volledigeLijst);
     lijst->setFilter(filter);
     lijst->setFiltered(!filter.isEmpty());
 }
@@ -264,22 +264,22 @@ QString Aanvoerbrief::Titel() const
                                                "(Versveilen  ***VERVALLEN***)", "(IngeleverdeBrief)",
                                                "(AdministratiefGeveild)", "(Klokservice)", "(StandaardVerkoop)"};
     QString titel = m_nieuw ? QStringLiteral("NIEUWE EAB - ") : QStringLiteral("EAB %1 - ").arg(veld("EERSTE_BARCODE"));
-    if (m_eab.GetBerichtType() == TBerichtType::btVVM_Commerciele)
+    if (m_eab.soorten().GetBerichtType() == TBerichtType::btVVM_Commerciele)
         titel = QStringLiteral("= VANDAAG VOOR MORGEN = ") + titel;
-    const int soort = int(m_eab.GetAanvoerType());
+    const int soort = int(m_eab.soorten().GetAanvoerType());
     QString tekst = QString::fromLatin1(soorten[soort]);
-    if (m_eab.IsGrotePartij() && (soort == 5 || soort == 6 || soort == 7 || soort == 10 || soort == 11))
+    if (m_eab.soorten().IsGrotePartij() && (soort == 5 || soort == 6 || soort == 7 || soort == 10 || soort == 11))
         tekst += QStringLiteral(" (Grote Partij) ");
-    if (m_eab.IsKlokservice())
+    if (m_eab.soorten().IsKlokservice())
         tekst = QStringLiteral(" | Klokservice (KS) | ") + tekst;
     titel += tekst;
-    const int type = int(m_eab.GetBerichtType());
-    if (m_eab.IsDenenveilen())
+    const int type = int(m_eab.soorten().GetBerichtType());
+    if (m_eab.soorten().IsDenenveilen())
         titel += QStringLiteral(" =Naaldwijk Denen Veilen= ");
     else if (type >= 0 && type <= 7)
         titel += QString::fromLatin1(berichttypen[type]);
-    titel += QStringLiteral(" | Vestiging ") + core::VestigingToString(m_eab.GetEindvestiging());
-    titel += QStringLiteral(" | Transportmiddel ") + core::TransportmiddelToString(m_eab.GetTransportmiddel());
+    titel += QStringLiteral(" | Vestiging ") + core::VestigingToString(m_eab.soorten().GetEindvestiging());
+    titel += QStringLiteral(" | Transportmiddel ") + core::TransportmiddelToString(m_eab.soorten().GetTransportmiddel());
     titel += QStringLiteral(" | KWEKER [%1] ").arg(veld("KWEKERNUMMER").toInt());
     if (m_a4)
         titel += QStringLiteral(" | A4-printen");
@@ -316,8 +316,8 @@ bool Aanvoerbrief::PartijToevoegen(const QString &kode, QString *nieuweKode)
     const QString code = kode.trimmed();
     if (code.isEmpty() || m_opties.alleenInzien)
         return false;
-    if ((m_eab.IsGrotePartij() || m_eab.IsMonsterkarVoorKlok()) && aantalPartijen() >= 1) {
-        m_dlg.showMessage(m_eab.IsGrotePartij() ? QStringLiteral("Grote partij: Slechts één partijregel toegestaan.")
+    if ((m_eab.soorten().IsGrotePartij() || m_eab.soorten().IsMonsterkarVoorKlok()) && aantalPartijen() >= 1) {
+        m_dlg.showMessage(m_eab.soorten().IsGrotePartij() ? QStringLiteral("Grote partij: Slechts één partijregel toegestaan.")
                                                               : QStringLiteral("Monsterveilen: Slechts één partijregel toegestaan."));
         return false;
     }
@@ -390,7 +390,7 @@ void Aanvoerbrief::ProductNaarPartij(int produkt)
         return;
     }
     auto bron = [pr](const char *naam) { return pr->field(naam).value(); };
-    const TVeiling veiling = m_eab.GetVeiling();
+    const TVeiling veiling = m_eab.soorten().GetVeiling();
     p->field("PRODUCTNUMMER").setAsInteger(produkt);
     vulAls(p, "FUST_CODE", bron(veiling == TVeiling::Aalsmeer ? "FUSTKODE" : "FHFUSTKODE").toString());
     p->field("FUST_AANTAL").setValue(bron("AANTALFUST").isNull() ? QVariant(0) : bron("AANTALFUST"));
@@ -418,7 +418,7 @@ void Aanvoerbrief::ProductNaarPartij(int produkt)
     vulAls(p, "PLANTENPASPOORT", bron("PP"));
     vulAls(p, "KK1", bron("KK1"));
     vulAls(p, "KK2", bron("KK2"));
-    if (m_eab.IsFloraHollandKlok())
+    if (m_eab.soorten().IsFloraHollandKlok())
         vulAls(p, "INFOCODE", bron("INFOKODE"));
     vulAls(p, "POS1", bron("PK_A"));
     vulAls(p, "POS2", bron("PK_B"));
@@ -426,7 +426,7 @@ void Aanvoerbrief::ProductNaarPartij(int produkt)
     vulAls(p, "SERVICECODE", bron("SERVICEKOD").toString());
     vulAls(p, "KWALITEIT", bron("KWALITEIT"));
     kwaliteitVanProduct(pr->field("KWALITEIT").asString());
-    const bool bemiddeld = m_eab.IsConnect();
+    const bool bemiddeld = m_eab.soorten().IsConnect();
     if (bemiddeld) {
         const auto prijs = OpmerkingAlsCenten(bron("OPMERKING").toString());
         p->field("PRIJS").setValue(prijs ? CentenNaarEuro(*prijs) : QVariant());
@@ -437,8 +437,8 @@ void Aanvoerbrief::ProductNaarPartij(int produkt)
     const QString snij = bron("SNIJBLOEME").toString().trimmed();
     if (!snij.isEmpty() && veld("SNYBLOEMEN").trimmed() != snij)
         dm.SetFieldValue(m_eab.cdsEAB->field("SNYBLOEMEN"), snij, true);
-    if (m_eab.IsKlok()) {
-        const int blok = dm.producten().Get_OpstelblokVanProduct(m_dlg, m_eab.GetEindvestiging());
+    if (m_eab.soorten().IsKlok()) {
+        const int blok = dm.producten().Get_OpstelblokVanProduct(m_dlg, m_eab.soorten().GetEindvestiging());
         // The note's auction group is text: FloraHolland's groups may hold letters ("A12").
         const QString huidig = m_eab.cdsEAB->field("OPSTELBLOK").asString().trimmed();
         if (blok > 0 && QString::number(blok) != huidig
@@ -467,7 +467,7 @@ QStringList Aanvoerbrief::letterCodes(int aantal, int stapelBrief, bool vanTelle
                                                            {m_nummer}))
             eigen << brief.value(0).toString();
     }
-    const TVeiling veiling = m_eab.GetVeiling();
+    const TVeiling veiling = m_eab.soorten().GetVeiling();
     bool gewaarschuwd = false;
     for (int k = 0; k < aantal; ++k) {
         // From the new stack on, the letters follow the stack's code.
@@ -527,7 +527,8 @@ void Aanvoerbrief::barcodesBepalen(bool reset, bool vanTeller)
     const bool stapel = m_stapelRij > 0 && m_stapelRij < aantal;
     if (stapel)
         markeringen[std::size_t(m_stapelRij)] = true;
-    const std::vector<PartijBrief> indeling = BrievenIndelen(markeringen, BriefRegelsVan(m_eab.GetVeiling(), m_eab.IsGrotePartij()));
+    EABSoorten &soort = m_eab.soorten();
+    const std::vector<PartijBrief> indeling = BrievenIndelen(markeringen, BriefRegelsVan(soort.GetVeiling(), soort.IsGrotePartij()));
     const QStringList codes = letterCodes(indeling.back().code + 1, stapel ? indeling[std::size_t(m_stapelRij)].code : -1, vanTeller);
     // A letter number too long for the lot's barcode (from a stock read in
     // earlier) would be cut short on the letter: refused with its reason.
@@ -697,8 +698,8 @@ Controlemeldingen Aanvoerbrief::PartijregelsControleren(int regel, bool vullen)
 {
     Controlemeldingen meldingen;
     Dataset *p = m_eab.cdsPartijen;
-    const bool bemiddeld = m_eab.IsConnect();
-    const bool klok = m_eab.IsKlok();
+    const bool bemiddeld = m_eab.soorten().IsConnect();
+    const bool klok = m_eab.soorten().IsKlok();
     for (int rij = 0; rij < p->viewRowCount(); ++rij) {
         if (regel > 0 && rij + 1 != regel)
             continue;
@@ -750,7 +751,7 @@ Controlemeldingen Aanvoerbrief::PartijregelsControleren(int regel, bool vullen)
 QList<int> Aanvoerbrief::FouteKolommen(int rij)
 {
     QList<int> fout;
-    const bool bemiddeld = m_eab.IsConnect();
+    const bool bemiddeld = m_eab.soorten().IsConnect();
     auto leeg = [&](const char *naam) { return waardeOp(rij, QString::fromLatin1(naam)).toString().trimmed().isEmpty(); };
     if (leeg("FUST_CODE"))
         fout << 6;

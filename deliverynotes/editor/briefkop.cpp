@@ -44,7 +44,7 @@ bool Aanvoerbrief::VestigingGekozen(int veilingnummer)
 
 bool Aanvoerbrief::AanvoertypeGekozen(int aanvoertypeCode)
 {
-    const std::optional<bool> bdo = BdoNaAanvoertype(m_eab.IsBDO(), aanvoertypeCode);
+    const std::optional<bool> bdo = BdoNaAanvoertype(m_eab.soorten().IsBDO(), aanvoertypeCode);
     if (!bdo)
         return false;
     ZetVeld(QStringLiteral("BDO"), *bdo ? QStringLiteral("J") : QStringLiteral("N"));
@@ -58,7 +58,7 @@ void Aanvoerbrief::OpstelblokGekozen(int opstelblok)
 
 bool Aanvoerbrief::CaacFotocode() const
 {
-    return m_caac && m_eab.GetVeiling() == TVeiling::Aalsmeer;
+    return m_caac && m_eab.soorten().GetVeiling() == TVeiling::Aalsmeer;
 }
 
 void Aanvoerbrief::kwaliteitVanProduct(const QString &productKwaliteit)
@@ -68,7 +68,7 @@ void Aanvoerbrief::kwaliteitVanProduct(const QString &productKwaliteit)
         m_kwaliteit = kwaliteit;
         return;
     }
-    if (m_eab.GetVeiling() == TVeiling::Aalsmeer && kwaliteit != m_kwaliteit)
+    if (m_eab.soorten().GetVeiling() == TVeiling::Aalsmeer && kwaliteit != m_kwaliteit)
         m_dlg.warning(QStringLiteral("Let op: kwaliteit van dit product wijkt af!"));
 }
 
@@ -106,7 +106,8 @@ void Aanvoerbrief::LocatieGekozen(int tag, int locatie)
         break;
     case 3:
         // Plantion knows final locations by their company code, as its combo does.
-        ZetVeld(QStringLiteral("EAN_EINDLOCATIE"), tekst(r, m_eab.GetVeiling() == TVeiling::Plantion ? "BEDRIJFSCODE" : "EAN_CODE"));
+        ZetVeld(QStringLiteral("EAN_EINDLOCATIE"),
+                tekst(r, m_eab.soorten().GetVeiling() == TVeiling::Plantion ? "BEDRIJFSCODE" : "EAN_CODE"));
         break;
     default:
         break;
@@ -160,7 +161,7 @@ QString Aanvoerbrief::KoperGekozen(int koper)
     // message's buyer read it as that.
     ZetVeld(QStringLiteral("KOPER_NAAM"), tekst(r, "NAAM"));
     ZetVeld(QStringLiteral("EAN_KOPER"), tekst(r, "EAN_CODE"));
-    const bool plantion = m_eab.GetVeiling() == TVeiling::Plantion && r.value(QStringLiteral("PLANTION_ADM_NR")).toInt() > 0;
+    const bool plantion = m_eab.soorten().GetVeiling() == TVeiling::Plantion && r.value(QStringLiteral("PLANTION_ADM_NR")).toInt() > 0;
     ZetVeld(QStringLiteral("KOPER_NUMMER"), tekst(r, plantion ? "PLANTION_ADM_NR" : "FH_ADM_NR"));
     if (tekst(r, "EKT_VERSTUREN") != QLatin1String("J"))
         return {};

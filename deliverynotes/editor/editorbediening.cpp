@@ -38,13 +38,13 @@ EditorToestand EditorToestandVan(const Aanvoerbrief &brief)
 {
     TDM_EAB &eab = brief.module();
     EditorToestand t;
-    t.veiling = eab.GetVeiling();
-    t.bdo = eab.IsBDO();
+    t.veiling = eab.soorten().GetVeiling();
+    t.bdo = eab.soorten().IsBDO();
     t.iedereKarEenBrief = eab.cdsEAB->fieldByName(QStringLiteral("IEDERE_KAR_EEN_BRIEF")).asString().trimmed() != QLatin1String("N");
-    t.grotePartij = eab.IsGrotePartij();
+    t.grotePartij = eab.soorten().IsGrotePartij();
     t.bemiddeld = brief.KolomKeuze().bemiddeld;
-    t.monsterkarVoorKlok = eab.IsMonsterkarVoorKlok();
-    t.vandaagVoorMorgen = eab.GetBerichtType() == core::TBerichtType::btVVM_Commerciele;
+    t.monsterkarVoorKlok = eab.soorten().IsMonsterkarVoorKlok();
+    t.vandaagVoorMorgen = eab.soorten().GetBerichtType() == core::TBerichtType::btVVM_Commerciele;
     t.karrenHerberekend = brief.Opties().herberekenKarren;
     return t;
 }

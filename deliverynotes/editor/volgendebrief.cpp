@@ -17,23 +17,23 @@ VorigeBrief OnthoudVorigeBrief(TDM_EAB &eab, const NotaKarren &karren)
 {
     VorigeBrief v;
     NieuweEABKeuze &k = v.keuze;
-    k.aanvoertype = eab.GetAanvoerType();
-    k.bdo = eab.IsBDO();
-    k.ingeleverdeBrief = eab.IsIngeleverdeBrief();
-    k.grotePartij = eab.IsGrotePartij();
-    k.monsterkarVoorKlok = eab.IsMonsterkarVoorKlok();
-    k.vestiging = eab.GetEindvestiging();
-    k.berichttype = eab.GetBerichtType();
+    k.aanvoertype = eab.soorten().GetAanvoerType();
+    k.bdo = eab.soorten().IsBDO();
+    k.ingeleverdeBrief = eab.soorten().IsIngeleverdeBrief();
+    k.grotePartij = eab.soorten().IsGrotePartij();
+    k.monsterkarVoorKlok = eab.soorten().IsMonsterkarVoorKlok();
+    k.vestiging = eab.soorten().GetEindvestiging();
+    k.berichttype = eab.soorten().GetBerichtType();
     k.kwekernummer = eab.cdsEAB->fieldByName(QStringLiteral("KWEKERNUMMER")).asInteger();
     if (k.monsterkarVoorKlok) {
-        k.transport = eab.GetTransportmiddelMonsterkar();
-        k.naTransport = eab.GetTransportmiddel();
+        k.transport = eab.soorten().GetTransportmiddelMonsterkar();
+        k.naTransport = eab.soorten().GetTransportmiddel();
     } else {
-        k.transport = eab.GetTransportmiddel();
+        k.transport = eab.soorten().GetTransportmiddel();
     }
     for (const char *naam : meegenomen)
         v.velden.emplace_back(QString::fromLatin1(naam), eab.cdsEAB->fieldByName(QString::fromLatin1(naam)).value());
-    v.bemiddeld = eab.IsConnect();
+    v.bemiddeld = eab.soorten().IsConnect();
     v.karvolgnummer = karren.eersteKarvolgnummer;
     v.karren = karren.telling.kolommen();
     v.legbordenPerKar = karren.telling.legbordenPerKar;

@@ -80,7 +80,7 @@ int Aanvoerbrief::PartijregelNaarProduct(const QString &invoer, bool vanPartij)
                                                             {waarde(partijen, "PRODUCTNUMMER").toInt()})
                                            .toString()
                                      : QString();
-    const bool planten = IsPlanten(m_eab.GetAanvoerType());
+    const bool planten = IsPlanten(m_eab.soorten().GetAanvoerType());
     const QString soort = planten ? QStringLiteral("N") : QStringLiteral("J");
 
     int produkt = platform::leesWaarde(QStringLiteral("select first 1 NUMMER from PRODUKT where KODE = ? order by NUMMER"), {kode}).toInt();
@@ -121,7 +121,7 @@ int Aanvoerbrief::PartijregelNaarProduct(const QString &invoer, bool vanPartij)
         zet("FHFUSTKODE", alsGetal(waarde(partijen, "FUST_CODE")));
         zet("INHOUDFUST", waarde(partijen, "FUST_INHOUD"));
         zet("AANTALFUST", waarde(partijen, "FUST_AANTAL"));
-        if (m_eab.IsFloraHollandKlok())
+        if (m_eab.soorten().IsFloraHollandKlok())
             zet("INFOKODE", waarde(partijen, "INFOCODE"));
         zet("PK_A", waarde(partijen, "POS1"));
         zet("PK_B", waarde(partijen, "POS2"));

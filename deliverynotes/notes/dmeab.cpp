@@ -1,13 +1,15 @@
 // TDM_EAB: creation, the datasets of the current note and their write-back,
-// and the note's pictures.
+// the note's pictures, and the names of outgoing message files.
 #include "deliverynotes/notes/dmeab.h"
 
 #include "core/database/dm.h"
 #include "core/shell/hoofdvenster.h"
 #include "core/helpers/tekst.h"
+#include "deliverynotes/notes/eabdataset.h"
 #include "deliverynotes/notes/eabsoort.h"
 #include "deliverynotes/notes/eabverwijderen.h"
 #include "deliverynotes/notes/transactie.h"
+#include "deliverynotes/sending/berichtbestandsnaam.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "platform/actions/dialogs.h"
 #include "platform/system/logging.h"
@@ -40,10 +42,13 @@ TDM_EAB::TDM_EAB(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dia
     , m_aperaks(dm, vbn, *this)
     , m_naw(dm, *this, dialogs)
     , m_versie(*this, dialogs)
+    , m_soorten(*this, dialogs)
+    , m_overzicht(dm, this)
 {
     setObjectName(QStringLiteral("DM_EAB"));
     maakNotaDatasets();
-    maakOverzicht();
+    for (Dataset *ds : m_overzicht.datasets())
+        m_datasets.push_back(ds);
 }
 
 TDM_EAB::~TDM_EAB()
@@ -52,18 +57,12 @@ TDM_EAB::~TDM_EAB()
         ds->close();
 }
 
-Dataset *TDM_EAB::maak(const char *naam, const QString &sql, bool terugschrijven)
+Dataset *TDM_EAB::maak(const char *naam, const QString &sql)
 {
-    auto *ds = new Dataset(this);
-    ds->setObjectName(QString::fromLatin1(naam));
-    ds->setConnectionName(core::TDM::conQX);
-    ds->setCommandText(sql);
-    if (terugschrijven) {
-        ds->afterPost = [this](Dataset &d) { cdsApplyUpdates(&d); };
-        ds->afterDelete = [this](Dataset &d) { cdsApplyUpdates(&d); };
-    } else {
-        ds->setReadOnly(true);
-    }
+    Dataset *ds = EABDataset(naam, sql, this);
+    ds->setReadOnly(false);
+    ds->afterPost = [this](Dataset &d) { cdsApplyUpdates(&d); };
+    ds->afterDelete = [this](Dataset &d) { cdsApplyUpdates(&d); };
     m_datasets.push_back(ds);
     return ds;
 }
@@ -71,23 +70,20 @@ Dataset *TDM_EAB::maak(const char *naam, const QString &sql, bool terugschrijven
 void TDM_EAB::maakNotaDatasets()
 {
     const QString vanPartijen = QStringLiteral("(select NUMMER from EAB_PARTIJEN where EAB = :EAB)");
-    cdsEAB = maak("cdsEAB", QStringLiteral("select * from EAB where NUMMER = :EAB"), true);
-    cdsPartijen = maak("cdsPartijen", QStringLiteral("select * from EAB_PARTIJEN where EAB = :EAB order by VOLGNUMMER"), true);
+    cdsEAB = maak("cdsEAB", QStringLiteral("select * from EAB where NUMMER = :EAB"));
+    cdsPartijen = maak("cdsPartijen", QStringLiteral("select * from EAB_PARTIJEN where EAB = :EAB order by VOLGNUMMER"));
     cdsPartij_Beelden = maak("cdsPartij_Beelden",
-                             QStringLiteral("select * from EAB_PARTIJ_BEELDEN where PARTIJ in %1 order by PARTIJ, VOLGNUMMER").arg(vanPartijen),
-                             true);
+                             QStringLiteral("select * from EAB_PARTIJ_BEELDEN where PARTIJ in %1 order by PARTIJ, VOLGNUMMER").arg(vanPartijen));
     cdsMonsterkar_Beelden = maak("cdsMonsterkar_Beelden",
-                                 QStringLiteral("select * from EAB_MONSTERKAR_BEELDEN where EAB = :EAB order by VOLGNUMMER"), true);
-    cdsPartij_Brief = maak("cdsPartij_Brief", QStringLiteral("select * from EAB_PARTIJ_BRIEF where PARTIJ in %1").arg(vanPartijen), true);
+                                 QStringLiteral("select * from EAB_MONSTERKAR_BEELDEN where EAB = :EAB order by VOLGNUMMER"));
+    cdsPartij_Brief = maak("cdsPartij_Brief", QStringLiteral("select * from EAB_PARTIJ_BRIEF where PARTIJ in %1").arg(vanPartijen));
     cdsPartij_Sorteerkoden = maak("cdsPartij_Sorteerkoden",
                                   QStringLiteral("select * from EAB_PARTIJ_SORTEERKODEN where PARTIJ in %1 order by PARTIJ, VOLGNUMMER")
-                                      .arg(vanPartijen),
-                                  true);
-    cdsKarren = maak("cdsKarren", QStringLiteral("select * from KARREN where EAB = :EAB order by NUMMER"), true);
+                                      .arg(vanPartijen));
+    cdsKarren = maak("cdsKarren", QStringLiteral("select * from KARREN where EAB = :EAB order by NUMMER"));
     cdsBrieven = maak("cdsBrieven",
                       QStringLiteral("select * from BRIEVEN where NUMMER in (select BRIEF from EAB_KAR_BRIEF where KAR in "
-                                     "(select NUMMER from KARREN where EAB = :EAB)) order by NUMMER"),
-                      true);
+                                     "(select NUMMER from KARREN where EAB = :EAB)) order by NUMMER"));
     m_notaDatasets = {cdsEAB, cdsPartijen, cdsPartij_Beelden, cdsMonsterkar_Beelden,
                       cdsPartij_Brief, cdsPartij_Sorteerkoden, cdsKarren, cdsBrieven};
     for (Dataset *ds : m_notaDatasets)
@@ -118,7 +114,7 @@ void TDM_EAB::maakNotaDatasets()
     // A large lot is stored as one, whatever kind of note it came from.
     cdsEAB->beforePost = [this](Dataset &ds) {
         platform::Field &gp = ds.fieldByName(QStringLiteral("GP"));
-        if (IsGrotePartij() && !IsJa(gp.asString()))
+        if (m_soorten.IsGrotePartij() && !IsJa(gp.asString()))
             gp.setAsString(QStringLiteral("J"));
     };
     cdsMonsterkar_Beelden->beforePost = [this](Dataset &ds) {
@@ -263,14 +259,26 @@ bool TDM_EAB::HeeftBericht(int eab)
 {
     if (eab == HuidigeEAB() && eab != 0)
         return !cdsEAB->fieldByName(QStringLiteral("BERICHT")).isNull();
-    if (cdsEABInfo->active() && !cdsEABInfo->isEmpty() && cdsEABInfo->fieldByName(QStringLiteral("NUMMER")).asInteger() == eab)
-        return !cdsEABInfo->fieldByName(QStringLiteral("BERICHT")).isNull();
+    const Dataset *lijst = m_overzicht.cdsEABInfo;
+    if (lijst->active() && !lijst->isEmpty() && lijst->fieldByName(QStringLiteral("NUMMER")).asInteger() == eab)
+        return !lijst->fieldByName(QStringLiteral("BERICHT")).isNull();
     return platform::leesWaarde(QStringLiteral("select count(NUMMER) from EAB where NUMMER = ? and BERICHT is not null"), {eab}).toInt() > 0;
 }
 
 int TDM_EAB::AantalAfgedruktNietVerzonden()
 {
     return core::AantalAfgedruktNietVerzonden(m_dm);
+}
+
+QString TDM_EAB::NieuweEABBestandsnaam(bool verzonden, const QDate &datum)
+{
+    return deliverynotes::NieuweEABBestandsnaam(m_dm, verzonden, datum);
+}
+
+QString TDM_EAB::NieuweEKTBestandsnaam(const QDate &datum)
+{
+    const QString map = m_dm.mappen().Get_MapNietVerzondenEKT();
+    return map + VrijeBestandsnaam(BerichtSoort::EKT, datum, {map});
 }
 
 } // namespace deliverynotes

@@ -2,18 +2,19 @@
 // TDM_EAB, the delivery-note data module: one current note (EAB) with its
 // lots, the lots' sort codes, pictures and letter links, the sample-trolley
 // pictures, the trolleys and the letters, each in a dataset on the central
-// connection that writes every post and delete back at once; the questions
-// that decide how a note is printed and written (kinds, sites, barcodes,
-// counts); the trolleys and letters (EABKarren), the grower records
-// (EABNaw), the next letter barcode per auction (EABBarcodes), notes from
-// order lines (EABBestellingen), its clock transactions (EABEKT) and the
-// guard of two copies on one note (EABVersie) of the current note; the overview
-// of all notes with its filters, the sale results of one note, the
-// acknowledgements (EABAperaks), and the names of outgoing message files.
+// connection that writes every post and delete back at once; copies of a
+// note and deletion notes; and the names of outgoing message files. The
+// rest belongs to parts it owns and hands out: what kind of note the current
+// note is (EABSoorten), its trolleys and letters (EABKarren), its grower
+// records (EABNaw), the next letter barcode per auction (EABBarcodes), notes
+// from order lines (EABBestellingen), its clock transactions (EABEKT), the
+// guard of two copies on one note (EABVersie), the overview of all notes
+// with the sale results of one (EABOverzicht) and the acknowledgements
+// (EABAperaks).
 //
 // The rules themselves are plain functions (eabsoort.h, eaboverzicht.h,
-// berichtbestandsnaam.h, aperakkoppeling.h, eabverwijderen.h); this module
-// reads the current rows and hands their values to them.
+// berichtbestandsnaam.h, aperakkoppeling.h, eabverwijderen.h); the module
+// and its parts read the current rows and hand their values to them.
 #include "core/helpers/utype.h"
 #include "deliverynotes/interchange/eabbericht.h"
 #include "deliverynotes/notes/dmeabaperak.h"
@@ -22,6 +23,8 @@
 #include "deliverynotes/notes/dmeabekt.h"
 #include "deliverynotes/notes/dmeabkarren.h"
 #include "deliverynotes/notes/dmeabnaw.h"
+#include "deliverynotes/notes/dmeaboverzicht.h"
+#include "deliverynotes/notes/dmeabsoorten.h"
 #include "deliverynotes/notes/dmeabversie.h"
 #include "platform/dataset/dataset.h"
 #include "platform/actions/dialogs.h"
@@ -84,34 +87,7 @@ public:
     EABVersie &versie() { return m_versie; }
 
     // ---- Kinds of the current note ----------------------------------------
-    core::TAanvoerType GetAanvoerType();
-    core::TBerichtType GetBerichtType();
-    core::TVestiging GetEindvestiging();
-    core::TVeiling GetVeiling();
-    core::TTransportmiddel GetTransportmiddel();
-    core::TTransportmiddel GetTransportmiddelMonsterkar();
-    bool IsKlok();
-    bool IsGrotePartij();
-    bool IsPlanten();
-    bool IsBloemen();
-    bool IsSnijbloemen();
-    bool IsFloraHollandKlok();
-    bool IsConnectBerichtType(core::TBerichtType type);
-    bool IsConnect();
-    bool IsKlokservice();
-    bool IsBDO();
-    bool IsNietBDO();
-    bool IsBDOEenBrief();
-    bool IsIngeleverdeBrief();
-    bool IsMonsterkarVoorKlok();
-    bool IsVBAMonsterkarVoorKlok();
-    bool IsMonsterkarGP();
-    bool IsDenenveilen();
-    bool IsVBA();
-    bool IsVBADCKlok();
-    bool MetQRCode(bool a4);
-    bool HeeftOrderPartijen(int eab);
-    bool HeeftRestkar();
+    EABSoorten &soorten() { return m_soorten; }
 
     // ---- Grower records of the note ----------------------------------------
     EABNaw &naw() { return m_naw; }
@@ -134,19 +110,19 @@ public:
     // ---- Clock transactions (EKT) of a note, notes from EKT ----------------------
     EABEKT &ekt() { return m_ekt; }
 
-    // ---- The overview and its results ----------------------------------------
-    // `vandaag` is the day the filter counts from (a test sets it).
-    void FilterEABOverzicht(int code, const QDate &vandaag = QDate::currentDate());
-    void VerversEABInfo();
-    void OpenOpbrengstInfo(int eab);
+    // ---- The overview of all notes and the results of one ----------------------
+    EABOverzicht &overzicht() { return m_overzicht; }
+    const EABOverzicht &overzicht() const { return m_overzicht; }
+
+    // ---- Names of outgoing message files --------------------------------------
     QString NieuweEABBestandsnaam(bool verzonden, const QDate &datum = QDate::currentDate());
     QString NieuweEKTBestandsnaam(const QDate &datum = QDate::currentDate());
 
     // ---- Acknowledgements ----------------------------------------------------
     EABAperaks &aperaks() { return m_aperaks; }
 
-    // Every dataset of the module, in declared order (those of the
-    // acknowledgements belong to EABAperaks).
+    // Every dataset of the module: those of the current note, then those of
+    // the overview (those of the acknowledgements belong to EABAperaks).
     const std::vector<platform::Dataset *> &datasets() const { return m_datasets; }
 
     platform::Dataset *cdsEAB;
@@ -157,10 +133,6 @@ public:
     platform::Dataset *cdsPartij_Sorteerkoden;
     platform::Dataset *cdsKarren;
     platform::Dataset *cdsBrieven;
-
-    platform::Dataset *cdsEABInfo;
-    platform::Dataset *cdsEAB_PTYVWD_Info;
-    platform::Dataset *cdsEAB_Transacties_info;
 
     // ---- Copies and deletion notes (dmeabkopie.cpp) ----------------------------
     // Copies note `eab` for a new delivery (next auction day, today's delivery
@@ -183,15 +155,16 @@ private:
     EABAperaks m_aperaks;
     EABNaw m_naw;
     EABVersie m_versie;
+    EABSoorten m_soorten;
+    EABOverzicht m_overzicht;
 
-    platform::Dataset *maak(const char *naam, const QString &sql, bool terugschrijven);
+    // A dataset of the current note that writes every post and delete back at once.
+    platform::Dataset *maak(const char *naam, const QString &sql);
     void maakNotaDatasets();
-    void maakOverzicht();
 
     std::vector<platform::Dataset *> m_datasets;
     std::vector<platform::Dataset *> m_notaDatasets; // the eight of the current note, in open order
-    int m_teVerwijderen = 0; // the row a delete is about to remove
-
+    int m_teVerwijderen = 0; // the lot a delete is about to remove
 };
 
 } // namespace deliverynotes

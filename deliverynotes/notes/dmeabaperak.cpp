@@ -6,6 +6,7 @@
 #include "deliverynotes/notes/dmeab.h"
 
 #include "deliverynotes/sending/aperakkoppeling.h"
+#include "deliverynotes/notes/eabdataset.h"
 #include "deliverynotes/notes/eaboverzicht.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "platform/actions/dialogs.h"
@@ -57,16 +58,6 @@ void openFoutregels(Dataset *ds, int aperak)
     heropen(ds, foutregelsVan, QStringLiteral("APERAK"), aperak);
 }
 
-// A read-only dataset of the delivery-note module's connection.
-Dataset *alleenLezen(const char *naam, const QString &sql, QObject *eigenaar)
-{
-    auto *ds = new Dataset(QString::fromLatin1(naam), eigenaar);
-    ds->setConnectionName(core::TDM::conQX);
-    ds->setCommandText(sql);
-    ds->setReadOnly(true);
-    return ds;
-}
-
 } // namespace
 
 QString AperakBerichttypeTekst(masterdata::TDM_VBN &vbn, const QString &code)
@@ -80,8 +71,8 @@ QString AperakBerichttypeTekst(masterdata::TDM_VBN &vbn, const QString &code)
 }
 
 EABAperaks::EABAperaks(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &nota)
-    : cdsAperak(alleenLezen("cdsAperak", aperakKolommen + nieuwsteEerst, &nota))
-    , cdsAperak_Foutregels(alleenLezen("cdsAperak_Foutregels", foutregelsVan, &nota))
+    : cdsAperak(EABDataset("cdsAperak", aperakKolommen + nieuwsteEerst, &nota))
+    , cdsAperak_Foutregels(EABDataset("cdsAperak_Foutregels", foutregelsVan, &nota))
     , m_dm(dm)
     , m_vbn(vbn)
     , m_nota(nota)
@@ -130,10 +121,9 @@ bool EABAperaks::OpenAperaksVanEAB(int eab, bool alle)
         return false;
     }
     int nota = eab;
+    const Dataset *overzicht = m_nota.overzicht().cdsEABInfo;
     if (nota == -1)
-        nota = m_nota.cdsEABInfo->active() && !m_nota.cdsEABInfo->isEmpty()
-                   ? m_nota.cdsEABInfo->fieldByName(QStringLiteral("NUMMER")).asInteger()
-                   : 0;
+        nota = overzicht->active() && !overzicht->isEmpty() ? overzicht->fieldByName(QStringLiteral("NUMMER")).asInteger() : 0;
     const QString sql = aperakKolommen + QStringLiteral("where A.EAB = :EAB ") + nieuwsteEerst;
     Log::info(LogChannel::Sql, sql + QStringLiteral(" (EAB = %1)").arg(nota));
     heropen(cdsAperak, sql, QStringLiteral("EAB"), nota);

@@ -55,7 +55,7 @@ EABBarcodes::EABBarcodes(core::TDM &dm, TDM_EAB &nota)
 
 QString EABBarcodes::EerstvolgendeBarkode(platform::Dialogs &dlg, bool a4)
 {
-    return EerstvolgendeBarkodeVanVeiling(dlg, m_nota.GetVeiling(), a4);
+    return EerstvolgendeBarkodeVanVeiling(dlg, m_nota.soorten().GetVeiling(), a4);
 }
 
 QString EABBarcodes::EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, TVeiling veiling, bool a4)
@@ -103,7 +103,7 @@ QString EABBarcodes::EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, TVei
 
 void EABBarcodes::Set_BarcodeInDB(platform::Dialogs &dlg, const QString &code)
 {
-    const std::optional<BarcodeInstelling> gevonden = barcodeInstelling(m_nota.GetVeiling());
+    const std::optional<BarcodeInstelling> gevonden = barcodeInstelling(m_nota.soorten().GetVeiling());
     if (!gevonden) {
         dlg.showMessage(QStringLiteral("Veiling onbepaald. procedure Set_BarcodeInDB"));
         return;
@@ -139,7 +139,7 @@ void EABBarcodes::Set_BarcodeInDB(platform::Dialogs &dlg, const QString &code)
 
 void EABBarcodes::BarcodesInnemen(platform::Dialogs &dlg, int eab, bool a4)
 {
-    const TVeiling veiling = m_nota.GetVeiling();
+    const TVeiling veiling = m_nota.soorten().GetVeiling();
     const std::optional<BarcodeInstelling> teller = barcodeInstelling(veiling);
     QStringList codes;
     for (const QSqlRecord &brief : platform::leesRijen(QStringLiteral("select trim(BARCODE) from BRIEVEN where EAB = ? and "

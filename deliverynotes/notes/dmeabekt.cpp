@@ -211,7 +211,7 @@ bool EABEKT::MaakEKT(platform::Dialogs &dlg, int eab, const QDateTime &nu)
         dlg.showMessage(QStringLiteral("Let op! Kopernummer onbepaald! De EAB is gekoppeld aan nummer ") + koperNummer
                                         + QStringLiteral(", maar er is geen koper ingevoerd met dit Floraholland Administratienummer."));
 
-    int veilingcode = m_nota.GetBerichtType() == core::TBerichtType::btConnect ? 10 : m_nota.getal("VEILING");
+    int veilingcode = m_nota.soorten().GetBerichtType() == core::TBerichtType::btConnect ? 10 : m_nota.getal("VEILING");
     if (koper.veilingcode > 0)
         veilingcode = koper.veilingcode;
     const int karren = m_nota.getal("AANTALKARREN");

@@ -35,7 +35,7 @@ int EABNaw::kwekernummer() const
 
 int EABNaw::GetNAWNummer()
 {
-    return core::Get_NAWNummer(m_dm, kwekernummer(), core::VeilingToNAWVeilingcode(m_nota.GetVeiling(), {}), true);
+    return core::Get_NAWNummer(m_dm, kwekernummer(), core::VeilingToNAWVeilingcode(m_nota.soorten().GetVeiling(), {}), true);
 }
 
 QString EABNaw::GetPlantenpaspoortLand()
@@ -54,7 +54,7 @@ QString EABNaw::GetPlantenpaspoortnummer()
 
 int EABNaw::GetBeeldbankAccount()
 {
-    const TVeiling veiling = m_nota.GetVeiling();
+    const TVeiling veiling = m_nota.soorten().GetVeiling();
     if (core::Get_NAWNummer(m_dm, kwekernummer(), core::VeilingToNAWVeilingcode(veiling, {}), false) > 0) {
         const int account = m_dm.cdsNAW->fieldByName(QStringLiteral("BEELDBANKACCOUNT")).asInteger();
         if (account > 0)
@@ -68,12 +68,13 @@ core::TBeeldbank EABNaw::KiesBeeldbankAccount()
     const int account = GetBeeldbankAccount();
     if (account >= 1)
         return m_dm.beeldbank().Get_BeeldbankVanAccount(account);
-    return m_nota.GetVeiling() == TVeiling::Plantion ? core::TBeeldbank::bbPlantion : core::TBeeldbank::bbFloraHolland;
+    return m_nota.soorten().GetVeiling() == TVeiling::Plantion ? core::TBeeldbank::bbPlantion : core::TBeeldbank::bbFloraHolland;
 }
 
 int EABNaw::GetFustVerrekenenOpNummer()
 {
-    const int nummer = core::Get_FustVerrekenenOpNummer(m_dm, kwekernummer(), core::VeilingToNAWVeilingcode(m_nota.GetVeiling(), {}));
+    const int nummer =
+        core::Get_FustVerrekenenOpNummer(m_dm, kwekernummer(), core::VeilingToNAWVeilingcode(m_nota.soorten().GetVeiling(), {}));
     if (nummer != 0)
         return nummer;
     return m_dm.instellingen().fustverrekenenOpNummer();

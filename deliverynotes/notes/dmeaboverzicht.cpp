@@ -1,14 +1,12 @@
-// TDM_EAB: the overview of all notes (the list on the main window) with its
-// filters and calculated columns, the sale results of one note, and the
-// names of outgoing message files.
-#include "deliverynotes/notes/dmeab.h"
+// The overview of all notes (the list on the main window) with its filters
+// and calculated columns, and the sale results of one note.
+#include "deliverynotes/notes/dmeaboverzicht.h"
 
 #include "core/database/dm.h"
-#include "deliverynotes/sending/berichtbestandsnaam.h"
+#include "deliverynotes/notes/eabdataset.h"
 #include "deliverynotes/notes/eaboverzicht.h"
 #include "deliverynotes/notes/eabsoort.h"
 #include "deliverynotes/notes/eabverwijderen.h"
-#include "platform/actions/dialogs.h"
 #include "platform/system/logging.h"
 
 #include <QLocale>
@@ -73,10 +71,23 @@ Field &berekend(Dataset *ds, const char *naam, int type, const QString &label = 
 
 } // namespace
 
-void TDM_EAB::maakOverzicht()
+EABOverzicht::EABOverzicht(core::TDM &dm, QObject *eigenaar)
+    : cdsEABInfo(EABDataset("cdsEABInfo",
+                            overzichtKolommen + overzichtBron.arg(sorteerkodenPerPartij()) + QStringLiteral("order by NUMMER desc"),
+                            eigenaar))
+    // The product by the name the statement gives it; its code when it gives none.
+    , cdsEAB_PTYVWD_Info(EABDataset("cdsEAB_PTYVWD_Info",
+                                    QStringLiteral("select NUMMER, coalesce(nullif(trim(PTYVWD_PRODUCTOMSCHRIJVING), ''), "
+                                                   "cast(PRODUCT as varchar(11))) as PRODUCT, GEM_STUKSPRIJS, AANTAL_FUSTEN, "
+                                                   "TOTAALBEDRAG, VEILING_GEMPRIJS from PTYVWD where EAB = :EAB"),
+                                    eigenaar))
+    , cdsEAB_Transacties_info(EABDataset("cdsEAB_Transacties_info",
+                                         QStringLiteral("select L.VEILTIJD, coalesce(nullif(trim(P.PTYVWD_PRODUCTOMSCHRIJVING), ''), "
+                                                        "cast(L.PRODUCTCODE as varchar(11))) as PRODUCT, L.PRIJS, L.AANTAL, L.KOPER "
+                                                        "from PTYVWD P join PTYVWD_LIN L on L.PTYVWD = P.NUMMER where P.EAB = :EAB"),
+                                         eigenaar))
+    , m_dm(dm)
 {
-    cdsEABInfo = maak("cdsEABInfo", overzichtKolommen + overzichtBron.arg(sorteerkodenPerPartij()) + QStringLiteral("order by NUMMER desc"),
-                      false);
     cdsEABInfo->setReadOnly(false); // deleting a row deletes the note
     toonDatum(cdsEABInfo, "AANGEMAAKT", QStringLiteral("dd-MM"));
     toonDatum(cdsEABInfo, "VERZONDEN", QStringLiteral("HH:mm (dd-MM-yy)"));
@@ -151,17 +162,6 @@ void TDM_EAB::maakOverzicht()
         ds.mergeChangeLog();
     };
 
-    // The product by the name the statement gives it; its code when it gives none.
-    cdsEAB_PTYVWD_Info = maak("cdsEAB_PTYVWD_Info",
-                              QStringLiteral("select NUMMER, coalesce(nullif(trim(PTYVWD_PRODUCTOMSCHRIJVING), ''), "
-                                             "cast(PRODUCT as varchar(11))) as PRODUCT, GEM_STUKSPRIJS, AANTAL_FUSTEN, "
-                                             "TOTAALBEDRAG, VEILING_GEMPRIJS from PTYVWD where EAB = :EAB"),
-                              false);
-    cdsEAB_Transacties_info = maak("cdsEAB_Transacties_info",
-                                   QStringLiteral("select L.VEILTIJD, coalesce(nullif(trim(P.PTYVWD_PRODUCTOMSCHRIJVING), ''), "
-                                                  "cast(L.PRODUCTCODE as varchar(11))) as PRODUCT, L.PRIJS, L.AANTAL, L.KOPER "
-                                                  "from PTYVWD P join PTYVWD_LIN L on L.PTYVWD = P.NUMMER where P.EAB = :EAB"),
-                                   false);
     const auto kolom = [](Dataset *ds, const char *naam, const char *label, const char *formaat = nullptr) {
         Field &veld = kolomVan(ds, naam);
         veld.setDisplayLabel(QString::fromUtf8(label));
@@ -183,7 +183,7 @@ void TDM_EAB::maakOverzicht()
         ds->setParam(QStringLiteral("EAB"), -1);
 }
 
-void TDM_EAB::FilterEABOverzicht(int code, const QDate &vandaag)
+void EABOverzicht::FilterEABOverzicht(int code, const QDate &vandaag)
 {
     const QString conditie = EABFilterConditie(code);
     const QString sql = overzichtKolommen + overzichtBron.arg(sorteerkodenPerPartij())
@@ -199,7 +199,7 @@ void TDM_EAB::FilterEABOverzicht(int code, const QDate &vandaag)
     VerversEABInfo();
 }
 
-void TDM_EAB::VerversEABInfo()
+void EABOverzicht::VerversEABInfo()
 {
     if (cdsEABInfo->active())
         cdsEABInfo->refresh();
@@ -207,24 +207,13 @@ void TDM_EAB::VerversEABInfo()
         cdsEABInfo->open();
 }
 
-void TDM_EAB::OpenOpbrengstInfo(int eab)
+void EABOverzicht::OpenOpbrengstInfo(int eab)
 {
     for (Dataset *ds : {cdsEAB_PTYVWD_Info, cdsEAB_Transacties_info}) {
         ds->close();
         ds->setParam(QStringLiteral("EAB"), eab == 0 ? -1 : eab);
         ds->open();
     }
-}
-
-QString TDM_EAB::NieuweEABBestandsnaam(bool verzonden, const QDate &datum)
-{
-    return deliverynotes::NieuweEABBestandsnaam(m_dm, verzonden, datum);
-}
-
-QString TDM_EAB::NieuweEKTBestandsnaam(const QDate &datum)
-{
-    const QString map = m_dm.mappen().Get_MapNietVerzondenEKT();
-    return map + VrijeBestandsnaam(BerichtSoort::EKT, datum, {map});
 }
 
 } // namespace deliverynotes

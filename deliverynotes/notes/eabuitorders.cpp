@@ -42,8 +42,9 @@ bool BestellingToevoegenAanNota(platform::Dialogs &dlg, TDM_EAB &module, int eab
 {
     if (module.HuidigeEAB() != eab)
         module.OpenEAB(eab);
-    return module.bestellingen().BestellingToevoegen(dlg, eab, order, item, module.GetVeiling(), module.GetEindvestiging(), module.GetAanvoerType(),
-                                      module.GetBerichtType(), module.GetTransportmiddel(), false, false);
+    EABSoorten &soort = module.soorten();
+    return module.bestellingen().BestellingToevoegen(dlg, eab, order, item, soort.GetVeiling(), soort.GetEindvestiging(), soort.GetAanvoerType(),
+                                                     soort.GetBerichtType(), soort.GetTransportmiddel(), false, false);
 }
 
 } // namespace deliverynotes

@@ -152,7 +152,7 @@ void VervangKarrenEnBrieven(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &modu
     platform::voerUit(QStringLiteral("delete from BRIEVEN where EAB = ?"), {eab});
     platform::voerUit(QStringLiteral("delete from KARREN where EAB = ?"), {eab});
 
-    const TVeiling veiling = module.GetVeiling();
+    const TVeiling veiling = module.soorten().GetVeiling();
     const bool a4 = core::A4Printen(dm, dlg, veiling);
     const bool stock = a4 && veiling == TVeiling::FloraHolland;
     QString code = module.barcodes().EerstvolgendeBarkode(dlg, a4);

@@ -21,7 +21,7 @@ std::unique_ptr<TfrmPrint_Basis> MaakPrintForm(core::TDM &dm, masterdata::TDM_VB
 std::unique_ptr<TfrmPrint_Basis> DrukAanvoerbrievenAf(platform::Dialogs &dlg, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab,
                                                       const BriefAfdrukOpties &opties, const BriefBestemming &bestemming)
 {
-    std::unique_ptr<TfrmPrint_Basis> form = MaakPrintForm(dm, vbn, eab, eab.GetVeiling());
+    std::unique_ptr<TfrmPrint_Basis> form = MaakPrintForm(dm, vbn, eab, eab.soorten().GetVeiling());
     form->Afdrukken(dlg, opties, bestemming);
     return form;
 }

@@ -38,7 +38,7 @@ QString A4NaBlanco(bool blanco, bool a4Aan)
 
 bool A4KeuzeBewaren(platform::Dialogs &dlg, core::TDM &dm, Aanvoerbrief &brief, const QString &waarde)
 {
-    const QString kolom = A4Kolom(brief.module().GetVeiling());
+    const QString kolom = A4Kolom(brief.module().soorten().GetVeiling());
     if (kolom.isEmpty()) {
         dlg.showMessage(QStringLiteral("Veiling ongeldig/onbepaald. Procedure A4 Printen."));
         return false;

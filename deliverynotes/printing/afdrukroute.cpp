@@ -154,7 +154,7 @@ Afdrukroute::Afdrukroute(core::TDM &dm, masterdata::TDM_VBN &vbn, Aanvoerbrief &
 bool Afdrukroute::codesBruikbaar(platform::Dialogs &dlg, const QStringList &codes) const
 {
     TDM_EAB &eab = m_brief.module();
-    const bool vbaA4 = m_brief.A4() && eab.GetVeiling() == TVeiling::Aalsmeer;
+    const bool vbaA4 = m_brief.A4() && eab.soorten().GetVeiling() == TVeiling::Aalsmeer;
     for (const QString &code : codes) {
         if (vbaA4 && !code.trimmed().isEmpty() && VBABriefEAN(notaVeld(eab, "KWEKERNUMMER").asInteger(), code.trimmed()).isEmpty()) {
             QString fout;
@@ -183,13 +183,13 @@ bool Afdrukroute::controlesVoorAfdrukken(platform::Dialogs &dlg)
     TDM_EAB &eab = m_brief.module();
     const int nota = m_brief.Nummer();
     AfdrukControleWaarden w;
-    w.bemiddeld = eab.IsConnect();
+    w.bemiddeld = eab.soorten().IsConnect();
     w.kopernummer = notaVeld(eab, "KOPER_NUMMER").asString();
-    w.klok = eab.IsKlok();
-    w.veiling = eab.GetVeiling();
+    w.klok = eab.soorten().IsKlok();
+    w.veiling = eab.soorten().GetVeiling();
     w.opstelblok = notaVeld(eab, "OPSTELBLOK").asString();
     w.iedereKarEenBrief = notaVeld(eab, "IEDERE_KAR_EEN_BRIEF").asString().trimmed() != QStringLiteral("N");
-    w.bdo = eab.IsBDO();
+    w.bdo = eab.soorten().IsBDO();
     w.karren = platform::leesWaarde(QStringLiteral("select count(*) from KARREN where EAB = ?"), {nota}).toInt();
     if (w.karren == 0)
         w.karren = notaVeld(eab, "AANTALKARREN").asInteger();
@@ -290,9 +290,11 @@ Afdrukroute::Uitkomst Afdrukroute::Afdrukken(platform::Dialogs &dlg, AfdrukModus
 
     const bool a4 = m_brief.A4();
     if (modus != AfdrukModus::Handgeschreven) {
+        EABSoorten &soort = eab.soorten();
         const int kopieen = A4Kopieen(instellingen.a4Kopie,
-                                      A4KopieenVanInstelling(eab.GetEindvestiging(), eab.IsKlok(), A4KopieInstellingenUitAlginst(m_dm)));
-        DrukAanvoerbrievenAf(dlg, m_dm, m_vbn, eab, AfdrukOptiesVan(eab.GetVeiling(), a4, instellingen, modus == AfdrukModus::Voorbeeld, kopieen), bestemming);
+                                      A4KopieenVanInstelling(soort.GetEindvestiging(), soort.IsKlok(), A4KopieInstellingenUitAlginst(m_dm)));
+        DrukAanvoerbrievenAf(dlg, m_dm, m_vbn, eab,
+                             AfdrukOptiesVan(soort.GetVeiling(), a4, instellingen, modus == AfdrukModus::Voorbeeld, kopieen), bestemming);
     }
     if (modus == AfdrukModus::Voorbeeld)
         return Uitkomst::Voorbeeld;
@@ -392,7 +394,7 @@ bool Afdrukroute::EABMaken(platform::Dialogs &dlg, bool a4)
 void Afdrukroute::BarcodeOphogen(platform::Dialogs &dlg, bool a4)
 {
     TDM_EAB &eab = m_brief.module();
-    const TVeiling veiling = eab.GetVeiling();
+    const TVeiling veiling = eab.soorten().GetVeiling();
     if (veiling == TVeiling::Onbepaald) {
         dlg.showMessage(QStringLiteral("Veiling onbepaald/ongeldig. Procedure EerstvolgendeBarcode_Bijwerken "));
         return;

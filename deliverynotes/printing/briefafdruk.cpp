@@ -59,7 +59,7 @@ QString TfrmPrint_Basis::KarNietGevondenTekst() const
 
 bool TfrmPrint_Basis::MetQRCode(const BriefAfdrukOpties &opties)
 {
-    return m_eab.MetQRCode(opties.a4);
+    return m_eab.soorten().MetQRCode(opties.a4);
 }
 
 bool TfrmPrint_Basis::IsEersteKar() const
@@ -172,7 +172,8 @@ void TfrmPrint_Basis::vulBrief(platform::Dialogs &dlg, const QString &barcode, i
     }
 
     int kopieen = m_opties.kopieen;
-    if (m.IsGrotePartij() && !IsEersteKar() && m_dm.instellingen().tekstVan(VolgbrievenInstelling()).trimmed().toUpper() == QLatin1String("N"))
+    if (m.soorten().IsGrotePartij() && !IsEersteKar()
+        && m_dm.instellingen().tekstVan(VolgbrievenInstelling()).trimmed().toUpper() == QLatin1String("N"))
         kopieen = 0;
     m_report = r;
     voerUit(dlg, barcode, kopieen);

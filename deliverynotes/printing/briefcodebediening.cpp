@@ -14,7 +14,7 @@ using platform::DialogIcon;
 
 QString ActueleCodeStap(platform::Dialogs &dlg, const Aanvoerbrief &brief, const QString &huidig, bool op)
 {
-    return core::Get_VolgendeBarcode(dlg, brief.Nummer(), brief.module().GetVeiling(), huidig, brief.A4(), op, 0);
+    return core::Get_VolgendeBarcode(dlg, brief.Nummer(), brief.module().soorten().GetVeiling(), huidig, brief.A4(), op, 0);
 }
 
 void BriefcodesOpnieuw(Aanvoerbrief &brief, NotaKarren &karren, bool reset)
@@ -62,7 +62,7 @@ bool NieuweStapelInvoeren(platform::Dialogs &dlg, Aanvoerbrief &brief, NotaKarre
         return false;
     const QString code = invoer->trimmed().toUpper();
     QString fout;
-    if (!core::ControleerBriefcode(dlg, code, brief.module().GetVeiling(), fout)) {
+    if (!core::ControleerBriefcode(dlg, code, brief.module().soorten().GetVeiling(), fout)) {
         if (!fout.isEmpty())
             dlg.error(fout);
         return false;

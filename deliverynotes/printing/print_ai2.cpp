@@ -37,7 +37,7 @@ void TfrmPrint_Ai2::VulKop(platform::Dialogs &, Report &r, const QString &barcod
     if (positie == 1)
         r.setTekst(QStringLiteral("lbAantalOnderstellen"), IsVolgkar() ? QStringLiteral("1") : e->text("AANTALKARREN"));
     r.setTekst(QStringLiteral("pplbTotaalAantalEenheden"), QString::number(m.karren().GetAantalFustenVanBrief(m.cdsBrieven->integer("NUMMER"))));
-    if (m.IsConnect()) {
+    if (m.soorten().IsConnect()) {
         r.setTekst(QStringLiteral("pplbKopernaam"), e->text("KOPER_NAAM"));
         r.setTekst(QStringLiteral("pplbKopernummer"), e->text("KOPER_NUMMER"));
     }

@@ -25,7 +25,7 @@ QString alsTekst(int getal)
 
 TTransportmiddel transportVanBrief(TDM_EAB &m)
 {
-    return m.karren().IsMonsterkar(-1) ? m.GetTransportmiddelMonsterkar() : m.GetTransportmiddel();
+    return m.karren().IsMonsterkar(-1) ? m.soorten().GetTransportmiddelMonsterkar() : m.soorten().GetTransportmiddel();
 }
 
 int aantalPartijen(const TDM_EAB &m)
@@ -85,7 +85,7 @@ void TfrmPrint_FloraHolland::VulKop(platform::Dialogs &dlg, Report &r, const QSt
     r.setZichtbaar(QStringLiteral("lbBarkode"), !a4 || metQR());
     r.setZichtbaar(QStringLiteral("imQR"), false);
 
-    const char *datumVeld = m.IsConnect() ? "AANVOERDATUM" : "VEILDATUM";
+    const char *datumVeld = m.soorten().IsConnect() ? "AANVOERDATUM" : "VEILDATUM";
     r.setTekst(QStringLiteral("lbVeilDatum"), e->fieldByName(QString::fromLatin1(datumVeld)).asDateTime().toString(QStringLiteral("ddMMyy")));
     if (opties().naw)
         vulNAW(r);
@@ -95,7 +95,7 @@ void TfrmPrint_FloraHolland::VulKop(platform::Dialogs &dlg, Report &r, const QSt
         r.setTekst(QStringLiteral("lbStapelwagennr"), kar->text("KARNUMMER"));
 
     if (transportVanBrief(m) == TTransportmiddel::tmSTW) {
-        if (m.IsBDO() && neeVan(e, "IEDERE_KAR_EEN_BRIEF"))
+        if (m.soorten().IsBDO() && neeVan(e, "IEDERE_KAR_EEN_BRIEF"))
             r.setTekst(QStringLiteral("lbLosLegbord"), positie == 1 ? e->text("AANTALPLATEN") : QString());
         else if (brievenOpKar < 2 || positie == 1)
             r.setTekst(QStringLiteral("lbLosLegbord"), kar->text("AANTALPLATEN"));
@@ -107,7 +107,7 @@ void TfrmPrint_FloraHolland::VulKop(platform::Dialogs &dlg, Report &r, const QSt
     if (transportVanBrief(m) == TTransportmiddel::tmDC)
         vulDeenseContainer(r, positie);
 
-    if (m.IsConnect()) {
+    if (m.soorten().IsConnect()) {
         r.setTekst(QStringLiteral("pplbKopernaam"), e->text("KOPER_NAAM"));
         r.setTekst(QStringLiteral("pplbKopernummer"), e->text("KOPER_NUMMER"));
         r.setTekst(QStringLiteral("lbAfleverlocatie"), e->text("TEKST_AFLEVERLOCATIE"));
@@ -118,20 +118,20 @@ void TfrmPrint_FloraHolland::VulKop(platform::Dialogs &dlg, Report &r, const QSt
     r.setTekst(QStringLiteral("lbEindvestiging"), opties().vrijeTekst.isEmpty()
                                                       ? core::VeilingnummerToAfkorting(e->integer("EINDVESTIGING"))
                                                       : opties().vrijeTekst);
-    if (m.IsKlok())
+    if (m.soorten().IsKlok())
         r.setTekst(QStringLiteral("lbopstelblok"), e->text("OPSTELBLOK"));
     else
-        r.setTekst(QStringLiteral("lbopstelblok"), m.IsBDO() ? QStringLiteral("BLO") : QStringLiteral("LOG"));
+        r.setTekst(QStringLiteral("lbopstelblok"), m.soorten().IsBDO() ? QStringLiteral("BLO") : QStringLiteral("LOG"));
 
-    const bool geenTransport = m.GetTransportmiddel() == TTransportmiddel::tmGeen;
+    const bool geenTransport = m.soorten().GetTransportmiddel() == TTransportmiddel::tmGeen;
     const int karVolgnummer = kar->integer("VOLGNUMMER");
-    const core::TVestiging ves = m.GetEindvestiging();
-    const bool grotePartijOpVolgnummer1 = m.IsGrotePartij() && karVolgnummer == 1
+    const core::TVestiging ves = m.soorten().GetEindvestiging();
+    const bool grotePartijOpVolgnummer1 = m.soorten().IsGrotePartij() && karVolgnummer == 1
                                           && (ves == core::TVestiging::vesNaaldwijk || ves == core::TVestiging::vesBleiswijk);
     if (!geenTransport && (opties().karvolgnummer || grotePartijOpVolgnummer1))
         r.setTekst(QStringLiteral("lbKarVolgnr"), alsTekst(karVolgnummer));
 
-    switch (m.GetAanvoerType()) {
+    switch (m.soorten().GetAanvoerType()) {
     case TAanvoerType::atBloemKlok:
     case TAanvoerType::atPlantenKlok:
         if (positie == brievenOpKar)
@@ -149,7 +149,7 @@ void TfrmPrint_FloraHolland::VulKop(platform::Dialogs &dlg, Report &r, const QSt
     }
 
     bool hoortBijZichtbaar = false;
-    if (m.IsDenenveilen()) {
+    if (m.soorten().IsDenenveilen()) {
         if (m.karren().IsMonsterkar(-1)) {
             r.setTekst(QStringLiteral("pplbDCVeilenTekst"), QStringLiteral("Hoort bij ") + m.karren().GetVolgpartijBarcode(-1));
             hoortBijZichtbaar = true;
@@ -185,9 +185,10 @@ void TfrmPrint_FloraHolland::vulMonsterEnGrotePartij(Report &r)
         r.setTekst(QStringLiteral("lbGPKarren"), QStringLiteral("1"));
         r.setTekst(QStringLiteral("lbGPFusten"), kar->text("AANTALFUSTEN"));
         r.setTekst(QStringLiteral("lbGPLebborden_Platen"), kar->text("AANTALPLATEN"));
-    } else if (m.IsGrotePartij() || (m.IsConnect() && aantalPartijen(m) == 1 && kar->integer("VOLGNUMMER") == 1)
-               || (m.IsBDO() && neeVan(e, "IEDERE_KAR_EEN_BRIEF"))) {
-        r.setTekst(QStringLiteral("lbEersteBriefkode"), m.IsDenenveilen() ? m.karren().GetMonsterbriefBarcode(-1) : e->text("EERSTE_BARCODE"));
+    } else if (m.soorten().IsGrotePartij() || (m.soorten().IsConnect() && aantalPartijen(m) == 1 && kar->integer("VOLGNUMMER") == 1)
+               || (m.soorten().IsBDO() && neeVan(e, "IEDERE_KAR_EEN_BRIEF"))) {
+        r.setTekst(QStringLiteral("lbEersteBriefkode"),
+                   m.soorten().IsDenenveilen() ? m.karren().GetMonsterbriefBarcode(-1) : e->text("EERSTE_BARCODE"));
         if (kar->integer("VOLGNUMMER") == 1 || isEersteKarNaMonsters(m)) {
             r.setTekst(QStringLiteral("lbGPKarren"), alsTekst(m.karren().AantalKarrenZonderMonsterkar()));
             r.setTekst(QStringLiteral("lbGPFusten"), alsTekst(e->integer("FUSTENTOTAAL") - m.karren().AantalFustenMonsterkarren()));
@@ -195,7 +196,7 @@ void TfrmPrint_FloraHolland::vulMonsterEnGrotePartij(Report &r)
                 r.setTekst(QStringLiteral("lbGPLebborden_Platen"), alsTekst(e->integer("AANTALPLATEN") - m.karren().AantalPlatenMonsterkarren()));
         }
     }
-    if (m.GetTransportmiddel() == TTransportmiddel::tmGeen)
+    if (m.soorten().GetTransportmiddel() == TTransportmiddel::tmGeen)
         r.setTekst(QStringLiteral("lbGPKarren"), QString());
 }
 
@@ -203,12 +204,12 @@ void TfrmPrint_FloraHolland::vulDeenseContainer(Report &r, int positie)
 {
     TDM_EAB &m = m_eab;
     Dataset *e = m.cdsEAB;
-    if (m.IsBDO()) {
+    if (m.soorten().IsBDO()) {
         if (positie != 1 || m.cdsKarren->recNo() != 1)
             return;
         if (!e->isYes("VERREKENING_RELEVANT")) {
             r.setTekst(QStringLiteral("lbDC_platen"), e->text("AANTALPLATEN"));
-            if (m.GetTransportmiddel() != TTransportmiddel::tmGeen)
+            if (m.soorten().GetTransportmiddel() != TTransportmiddel::tmGeen)
                 r.setTekst(QStringLiteral("lbDC_Stuks"), e->text("AANTALKARREN"));
         } else {
             r.setTekst(QStringLiteral("lbDC_platen"), e->text("TEVERREKENEN_PLATEN"));
@@ -223,15 +224,15 @@ void TfrmPrint_FloraHolland::vulDeenseContainer(Report &r, int positie)
 QString TfrmPrint_FloraHolland::aanvoerwijze(platform::Dialogs &dlg)
 {
     TDM_EAB &m = m_eab;
-    const TAanvoerType type = m.GetAanvoerType();
+    const TAanvoerType type = m.soorten().GetAanvoerType();
     const QString plus = type == TAanvoerType::atGP_Plus_Bloemen || type == TAanvoerType::atGP_Plus_Planten ? QStringLiteral("+") : QString();
     const bool eersteKar = m.cdsKarren->recNo() == 1;
-    if (m.IsDenenveilen()) {
+    if (m.soorten().IsDenenveilen()) {
         if (!m.karren().IsMonsterkar(-1))
             return (isEersteKarNaMonsters(m) ? QStringLiteral("GPD%1/M") : QStringLiteral("GPD%1/V")).arg(plus);
         return (eersteKar ? QStringLiteral("GP%1/M") : QStringLiteral("GP%1/V")).arg(plus);
     }
-    switch (m.GetBerichtType()) {
+    switch (m.soorten().GetBerichtType()) {
     case core::TBerichtType::btIngeleverdeBrief: return QStringLiteral("IB");
     case core::TBerichtType::btKlokservice: return QStringLiteral("KS");
     case core::TBerichtType::btStandaardVerkoop: return QStringLiteral("FHC");
@@ -245,7 +246,7 @@ QString TfrmPrint_FloraHolland::aanvoerwijze(platform::Dialogs &dlg)
     case TAanvoerType::atConnect_BDO:
     case TAanvoerType::atMonster_LOG:
     case TAanvoerType::atMonster_BDO:
-        if (m.IsIngeleverdeBrief())
+        if (m.soorten().IsIngeleverdeBrief())
             return QStringLiteral("IB");
         return type == TAanvoerType::atMonster_LOG || type == TAanvoerType::atMonster_BDO ? QStringLiteral("FHCM") : QStringLiteral("FHC");
     case TAanvoerType::atBloemKlokGP:
@@ -269,7 +270,7 @@ void TfrmPrint_FloraHolland::VulRegel(Report &r, QChar slot, int)
     int aantal = p->integer("FUST_AANTAL");
     if (m.karren().IsMonsterkar(-1))
         aantal = m.cdsKarren->integer("AANTALFUSTEN");
-    else if (m.IsBDO() && neeVan(e, "IEDERE_KAR_EEN_BRIEF") && aantalPartijen(m) == 1)
+    else if (m.soorten().IsBDO() && neeVan(e, "IEDERE_KAR_EEN_BRIEF") && aantalPartijen(m) == 1)
         aantal = e->integer("FUSTENTOTAAL");
     else if (aantalPartijen(m) == 1)
         aantal = m.cdsKarren->integer("AANTALFUSTEN");
@@ -288,7 +289,7 @@ void TfrmPrint_FloraHolland::VulRegel(Report &r, QChar slot, int)
     r.setTekst(naam("lb_%1_Ordernummer"), koperOrder.isEmpty() ? p->trimmedText("BBORDERNUMMER") : koperOrder);
 
     const double prijs = p->fieldByName(QStringLiteral("PRIJS")).asFloat();
-    if (opties().prijzen && m.IsConnect() && prijs != 0.0) {
+    if (opties().prijzen && m.soorten().IsConnect() && prijs != 0.0) {
         const PrijsDelen delen = SplitsPrijs(prijs);
         r.setTekst(naam("pplbPrijs_%1"), delen.euros);
         r.setTekst(naam("pplbPrijs_%1_dec"), delen.duizendsten);

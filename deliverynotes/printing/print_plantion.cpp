@@ -43,7 +43,7 @@ QString TfrmPrint_Plantion::LayoutNaam(const BriefAfdrukOpties &, bool metQR) co
 
 QList<int> TfrmPrint_Plantion::PartijenVanBrief(const QStringList &barcodes, const QString &barcode, int positie) const
 {
-    if (barcodes.size() < 7 || m_eab.IsGrotePartij())
+    if (barcodes.size() < 7 || m_eab.soorten().IsGrotePartij())
         return TfrmPrint_VBAFamilie::PartijenVanBrief(barcodes, barcode, positie);
     QList<int> partijen;
     for (int i = 0; i < barcodes.size(); ++i)
@@ -54,7 +54,7 @@ QList<int> TfrmPrint_Plantion::PartijenVanBrief(const QStringList &barcodes, con
 
 void TfrmPrint_Plantion::VoorVullen(Report &r)
 {
-    if (!m_eab.IsGrotePartij())
+    if (!m_eab.soorten().IsGrotePartij())
         for (const QString &label : rijletterLabels)
             r.setTekst(label, QString());
 }
@@ -75,14 +75,14 @@ void TfrmPrint_Plantion::VulKop(platform::Dialogs &dlg, Report &r, const QString
     r.setTekst(QStringLiteral("lbLegborden"), AantalPlaten(positie));
     VulDatum(r, QStringLiteral("lbVeilDatum"), true);
 
-    const TAanvoerType type = m.GetAanvoerType();
-    if (m.IsKlok())
-        r.setTekst(QStringLiteral("lbLeverinswijze"), m.IsGrotePartij() ? QStringLiteral("GP KLOK") : QStringLiteral("KLOK"));
+    const TAanvoerType type = m.soorten().GetAanvoerType();
+    if (m.soorten().IsKlok())
+        r.setTekst(QStringLiteral("lbLeverinswijze"), m.soorten().IsGrotePartij() ? QStringLiteral("GP KLOK") : QStringLiteral("KLOK"));
     else if (type == TAanvoerType::atConnect_DIS)
         r.setTekst(QStringLiteral("lbLeverinswijze"), QStringLiteral("BB DIS"));
     else if (type == TAanvoerType::atConnect_BDO)
         r.setTekst(QStringLiteral("lbLeverinswijze"), QStringLiteral("BDO"));
-    else if (m.IsIngeleverdeBrief())
+    else if (m.soorten().IsIngeleverdeBrief())
         r.setTekst(QStringLiteral("lbLeverinswijze"), QStringLiteral("IB"));
     else
         dlg.showMessage(QStringLiteral("Ongeldig aanvoertype ??") + core::AanvoerTypeToString(type));
@@ -98,7 +98,7 @@ void TfrmPrint_Plantion::VulKop(platform::Dialogs &dlg, Report &r, const QString
     r.setTekst(QStringLiteral("lbVervolgtransport"), m_vbn.relaties().GetBedrijfsnaamVolledig(e->text("EAN_VERVOLGTRANSPORTEUR")));
     if (kar->integer("KARNUMMER") > 0)
         r.setTekst(QStringLiteral("lbKarnr"), kar->text("KARNUMMER"));
-    const core::TTransportmiddel transport = m.GetTransportmiddel();
+    const core::TTransportmiddel transport = m.soorten().GetTransportmiddel();
     r.setTekst(QStringLiteral("lbLegbordCode"), QString::number(core::Get_PlaatCodeVanTransportmiddel(transport)));
     r.setTekst(QStringLiteral("lbLegbordOmschrijving"), core::PlaatSoortToString(transport));
     r.setTekst(QStringLiteral("lbLadingdragerCode"), QString::number(core::TransportmiddelToCode(transport)));
@@ -108,13 +108,13 @@ void TfrmPrint_Plantion::VulKop(platform::Dialogs &dlg, Report &r, const QString
         if (pos3 == QLatin1String("001") || pos3 == QLatin1String("01") || pos3 == QLatin1String("1"))
             r.setTekst(QStringLiteral("lbEenkoopskar"), QStringLiteral("X"));
     }
-    if (m.IsGrotePartij() && kar->integer("VOLGNUMMER") == 1) {
+    if (m.soorten().IsGrotePartij() && kar->integer("VOLGNUMMER") == 1) {
         r.setTekst(QStringLiteral("lbGP_Karren"), QString::number(m.karren().AantalKarrenMetZelfdeFusten()));
         r.setTekst(QStringLiteral("lbGP_Fusten"), e->text("FUSTENTOTAAL"));
         if (e->integer("AANTALPLATEN") > 0)
             r.setTekst(QStringLiteral("lbGP_platen"), e->text("AANTALPLATEN"));
     }
-    if (m.IsConnect()) {
+    if (m.soorten().IsConnect()) {
         r.setTekst(QStringLiteral("pplbKopernaam"), e->text("KOPER_NAAM"));
         r.setTekst(QStringLiteral("pplbKopernummer"), e->text("KOPER_NUMMER"));
         const QString plaats = LocatieNaam(e->integer("AFLEVERLOCATIE_NUMMER"));

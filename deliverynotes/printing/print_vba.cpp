@@ -63,7 +63,7 @@ void TfrmPrint_VBA::VulKop(platform::Dialogs &, Report &r, const QString &barcod
     r.setTekst(QStringLiteral("lbOpstelblok2"), e->text("OPSTELBLOK"));
     m.cdsPartijen->first();
     r.setTekst(QStringLiteral("lbKwaliteitskode"), m.cdsPartijen->isEmpty() ? QString() : m.cdsPartijen->text("KWALITEIT"));
-    if (m.GetTransportmiddel() != TTransportmiddel::tmGeen)
+    if (m.soorten().GetTransportmiddel() != TTransportmiddel::tmGeen)
         r.setTekst(QStringLiteral("lbAantalSTW"), AantalKarren(positie));
     r.setTekst(QStringLiteral("lbMonsterveilen"), monsterveilen());
     r.setTekst(QStringLiteral("lbDC_Stuks"), dcStuks(positie));
@@ -72,11 +72,11 @@ void TfrmPrint_VBA::VulKop(platform::Dialogs &, Report &r, const QString &barcod
         r.setTekst(QStringLiteral("lbDCAfrekennummer"), e->text("DC_AFREKENNUMMER"));
         r.setTekst(QStringLiteral("lbDCAfrekenNaam"), e->text("DC_AFREKENNAAM"));
     }
-    if (m.IsConnect()) {
-        if (m.IsGrotePartij() && kar->integer("VOLGNUMMER") == 1) {
+    if (m.soorten().IsConnect()) {
+        if (m.soorten().IsGrotePartij() && kar->integer("VOLGNUMMER") == 1) {
             r.setTekst(QStringLiteral("lbGP_MVA_Karren"), QString::number(m.karren().AantalKarrenMetZelfdeFusten()));
             r.setTekst(QStringLiteral("lbGP_MVA_Fusten"), kar->text("AANTALFUSTEN"));
-            if (m.HeeftRestkar())
+            if (m.soorten().HeeftRestkar())
                 r.setTekst(QStringLiteral("lbGP_MVA_Rest"), QString::number(m.karren().FustenRestkar()));
         }
         r.setTekst(QStringLiteral("pplbKopernaam"), e->text("KOPER_NAAM"));
@@ -91,10 +91,10 @@ void TfrmPrint_VBA::VulKop(platform::Dialogs &, Report &r, const QString &barcod
             r.setTekst(QStringLiteral("lb_MVA_Afleverplaats"), plaats);
             r.setPunt(QStringLiteral("lb_MVA_Afleverplaats"), 10);
         } else {
-            const TAanvoerType type = m.GetAanvoerType();
+            const TAanvoerType type = m.soorten().GetAanvoerType();
             const bool plus = type == TAanvoerType::atGP_Plus_Bloemen || type == TAanvoerType::atGP_Plus_Planten;
             r.setTekst(QStringLiteral("lb_MVA_Afleverplaats"),
-                       plus ? QStringLiteral("LOG+") : (m.IsBDO() ? QStringLiteral("BLO") : QStringLiteral("LOG")));
+                       plus ? QStringLiteral("LOG+") : (m.soorten().IsBDO() ? QStringLiteral("BLO") : QStringLiteral("LOG")));
             r.setPunt(QStringLiteral("lb_MVA_Afleverplaats"), 18);
         }
     }
@@ -104,15 +104,15 @@ void TfrmPrint_VBA::VulKop(platform::Dialogs &, Report &r, const QString &barcod
 QString TfrmPrint_VBA::leveringswijze() const
 {
     TDM_EAB &m = m_eab;
-    if (m.IsVBADCKlok())
+    if (m.soorten().IsVBADCKlok())
         return QStringLiteral("CC");
     if (SoortBrief() == TVBASoortBrief::bsVBA_VV_VerzamelbriefOpMonsterkar)
         return QStringLiteral("VV");
-    if (m.IsMonsterkarVoorKlok()) {
+    if (m.soorten().IsMonsterkarVoorKlok()) {
         switch (SoortKar()) {
         case TSoortKar::skKARSOORT_MONSTERPARTIJ_EERSTEKAR:
         case TSoortKar::skKARSOORT_MONSTERPARTIJ_VOLGKAR:
-            return m.IsMonsterkarGP() ? QStringLiteral("MV(GP)") : QStringLiteral("MV");
+            return m.soorten().IsMonsterkarGP() ? QStringLiteral("MV(GP)") : QStringLiteral("MV");
         case TSoortKar::skKARSOORT_VOLGPARTIJ_EERSTEKAR:
         case TSoortKar::skKARSOORT_VOLGPARTIJ_VOLGKAR:
             return QStringLiteral("LV");
@@ -120,12 +120,12 @@ QString TfrmPrint_VBA::leveringswijze() const
             return {};
         }
     }
-    if (m.IsKlok())
-        return m.IsGrotePartij() ? QStringLiteral("GP") : QString();
-    if (!m.IsConnect())
+    if (m.soorten().IsKlok())
+        return m.soorten().IsGrotePartij() ? QStringLiteral("GP") : QString();
+    if (!m.soorten().IsConnect())
         return {};
     QString basis;
-    switch (m.GetAanvoerType()) {
+    switch (m.soorten().GetAanvoerType()) {
     case TAanvoerType::atConnect_DIS:
     case TAanvoerType::atVBA_LOG_PLUS: basis = QStringLiteral("FHC"); break;
     case TAanvoerType::atConnect_BDO:
@@ -135,7 +135,7 @@ QString TfrmPrint_VBA::leveringswijze() const
     case TAanvoerType::atGP_Plus_Planten: basis = QStringLiteral("LOG+"); break;
     default: break;
     }
-    return m.IsGrotePartij() ? QStringLiteral("GP/") + basis : basis;
+    return m.soorten().IsGrotePartij() ? QStringLiteral("GP/") + basis : basis;
 }
 
 QString TfrmPrint_VBA::partijSoort() const
@@ -144,13 +144,13 @@ QString TfrmPrint_VBA::partijSoort() const
     const QString k = ProductSoort();
     const QString eerste = m.cdsEAB->text("EERSTE_BARCODE");
     const TSoortKar kar = SoortKar();
-    if (m.IsVBADCKlok())
+    if (m.soorten().IsVBADCKlok())
         return QStringLiteral("CC nr:") + eerste;
-    if (m.IsMonsterkarVoorKlok()) {
+    if (m.soorten().IsMonsterkarVoorKlok()) {
         switch (SoortBrief()) {
         case TVBASoortBrief::bsVBA_MonsterkarBrief:
             if (kar == TSoortKar::skKARSOORT_MONSTERPARTIJ_EERSTEKAR)
-                return k + (m.IsMonsterkarGP() ? QStringLiteral(",MV (GP)") : QStringLiteral(",MV"));
+                return k + (m.soorten().IsMonsterkarGP() ? QStringLiteral(",MV (GP)") : QStringLiteral(",MV"));
             if (kar == TSoortKar::skKARSOORT_MONSTERPARTIJ_VOLGKAR)
                 return QStringLiteral("GP nr:") + eerste;
             return {};
@@ -159,13 +159,13 @@ QString TfrmPrint_VBA::partijSoort() const
         default: return {};
         }
     }
-    const QString plaats = m.IsBDO() ? QStringLiteral("BLO") : QStringLiteral("LOG");
+    const QString plaats = m.soorten().IsBDO() ? QStringLiteral("BLO") : QStringLiteral("LOG");
     switch (kar) {
     case TSoortKar::skKARSOORT_ENKELE_KAR:
     case TSoortKar::skKARSOORT_DEELKAR:
-        return m.IsConnect() ? k + QLatin1Char(',') + plaats : k;
+        return m.soorten().IsConnect() ? k + QLatin1Char(',') + plaats : k;
     case TSoortKar::skKARSOORT_GP_EERSTEKAR:
-        return m.IsConnect() ? k + QStringLiteral(",GP/") + plaats : k + QStringLiteral(",GP");
+        return m.soorten().IsConnect() ? k + QStringLiteral(",GP/") + plaats : k + QStringLiteral(",GP");
     case TSoortKar::skKARSOORT_GP_VOLGKAR:
     case TSoortKar::skKARSOORT_GP_RESTKAR:
         return QStringLiteral("GP nr:") + eerste;
@@ -177,12 +177,12 @@ QString TfrmPrint_VBA::partijSoort() const
 QString TfrmPrint_VBA::monsterveilen() const
 {
     TDM_EAB &m = m_eab;
-    if (m.IsVBADCKlok())
+    if (m.soorten().IsVBADCKlok())
         return {};
     switch (SoortBrief()) {
-    case TVBASoortBrief::bsVBA_MonsterkarBrief: return m.IsMonsterkarGP() ? QStringLiteral("MV(GP)") : QStringLiteral("MV");
+    case TVBASoortBrief::bsVBA_MonsterkarBrief: return m.soorten().IsMonsterkarGP() ? QStringLiteral("MV(GP)") : QStringLiteral("MV");
     case TVBASoortBrief::bsVBA_VV_VerzamelbriefOpMonsterkar: return QStringLiteral("VV");
-    case TVBASoortBrief::bsVBA_klok: return m.IsGrotePartij() && !IsVolgkar() ? QStringLiteral("GP") : QString();
+    case TVBASoortBrief::bsVBA_klok: return m.soorten().IsGrotePartij() && !IsVolgkar() ? QStringLiteral("GP") : QString();
     default: return {};
     }
 }

@@ -46,7 +46,7 @@ QString PrijsTekst(double prijs)
 bool TfrmPrint_VBAFamilie::GeenRegels() const
 {
     TDM_EAB &m = m_eab;
-    return m_veiling != Veiling::Plantion && m.IsGrotePartij() && m.IsSnijbloemen() && !m.IsConnect()
+    return m_veiling != Veiling::Plantion && m.soorten().IsGrotePartij() && m.soorten().IsSnijbloemen() && !m.soorten().IsConnect()
            && m.cdsKarren->integer("VOLGNUMMER") > 1;
 }
 
@@ -74,7 +74,7 @@ void TfrmPrint_VBAFamilie::VoorUitvoer(platform::Dialogs &, Report &r)
 
 TVBASoortBrief TfrmPrint_VBAFamilie::SoortBrief() const
 {
-    return core::BriefSoortToVBASoortBrief(m_eab.cdsBrieven->integer("BRIEFSOORT"), m_eab.IsConnect());
+    return core::BriefSoortToVBASoortBrief(m_eab.cdsBrieven->integer("BRIEFSOORT"), m_eab.soorten().IsConnect());
 }
 
 TSoortKar TfrmPrint_VBAFamilie::SoortKar() const
@@ -84,22 +84,23 @@ TSoortKar TfrmPrint_VBAFamilie::SoortKar() const
 
 TTransportmiddel TfrmPrint_VBAFamilie::TransportVanBrief() const
 {
-    return SoortBrief() == TVBASoortBrief::bsVBA_MonsterkarBrief ? m_eab.GetTransportmiddelMonsterkar() : m_eab.GetTransportmiddel();
+    EABSoorten &soort = m_eab.soorten();
+    return SoortBrief() == TVBASoortBrief::bsVBA_MonsterkarBrief ? soort.GetTransportmiddelMonsterkar() : soort.GetTransportmiddel();
 }
 
 bool TfrmPrint_VBAFamilie::IsVolgkar() const
 {
-    return m_eab.IsGrotePartij() && m_eab.cdsKarren->integer("VOLGNUMMER") > 1;
+    return m_eab.soorten().IsGrotePartij() && m_eab.cdsKarren->integer("VOLGNUMMER") > 1;
 }
 
 QString TfrmPrint_VBAFamilie::ProductSoort() const
 {
-    return m_eab.IsSnijbloemen() ? QStringLiteral("SNY") : QStringLiteral("PL");
+    return m_eab.soorten().IsSnijbloemen() ? QStringLiteral("SNY") : QStringLiteral("PL");
 }
 
 QDate TfrmPrint_VBAFamilie::Datum() const
 {
-    const char *veld = m_eab.IsConnect() ? "AANVOERDATUM" : "VEILDATUM";
+    const char *veld = m_eab.soorten().IsConnect() ? "AANVOERDATUM" : "VEILDATUM";
     return m_eab.cdsEAB->fieldByName(QString::fromLatin1(veld)).asDateTime().date();
 }
 
@@ -132,7 +133,7 @@ void TfrmPrint_VBAFamilie::VulNAW(Report &r, const QString &nawVeilingcode) cons
 QString TfrmPrint_VBAFamilie::EersteBriefkode(const QString &voorvoegselGP) const
 {
     TDM_EAB &m = m_eab;
-    if (m.IsMonsterkarVoorKlok() && m.karren().IsVolgpartijEersteKar(-1))
+    if (m.soorten().IsMonsterkarVoorKlok() && m.karren().IsVolgpartijEersteKar(-1))
         return QStringLiteral("VV:") + m.karren().GetMonsterbriefBarcode(-1);
     if (IsVolgkar())
         return voorvoegselGP + m.cdsEAB->text("EERSTE_BARCODE");
@@ -143,11 +144,11 @@ QString TfrmPrint_VBAFamilie::AantalKarren(int positie) const
 {
     TDM_EAB &m = m_eab;
     Dataset *e = m.cdsEAB;
-    if (m_veiling == Veiling::Plantion && !(m.IsBDO() && neeVan(e, "IEDERE_KAR_EEN_BRIEF")))
+    if (m_veiling == Veiling::Plantion && !(m.soorten().IsBDO() && neeVan(e, "IEDERE_KAR_EEN_BRIEF")))
         return QStringLiteral("1");
-    if (m.IsConnect())
+    if (m.soorten().IsConnect())
         return m_veiling == Veiling::Plantion ? QString::number(m.karren().AantalKarrenZonderMonsterkar()) : QString();
-    if (m.IsMonsterkarVoorKlok()) {
+    if (m.soorten().IsMonsterkarVoorKlok()) {
         switch (SoortBrief()) {
         case TVBASoortBrief::bsVBA_MonsterkarBrief: return QString::number(m.karren().AantalMonsterkarren());
         case TVBASoortBrief::bsVBA_VV_VerzamelbriefOpMonsterkar: return QString::number(m.karren().AantalKarrenZonderMonsterkar());
@@ -155,9 +156,9 @@ QString TfrmPrint_VBAFamilie::AantalKarren(int positie) const
         default: return {};
         }
     }
-    if (m.IsGrotePartij())
+    if (m.soorten().IsGrotePartij())
         return m.cdsKarren->integer("VOLGNUMMER") == 1 ? e->text("AANTALKARREN") : QString();
-    return positie == 1 || !m.IsSnijbloemen() ? e->text("AANTALKARREN") : QString();
+    return positie == 1 || !m.soorten().IsSnijbloemen() ? e->text("AANTALKARREN") : QString();
 }
 
 QString TfrmPrint_VBAFamilie::AantalPlaten(int positie) const
@@ -166,7 +167,7 @@ QString TfrmPrint_VBAFamilie::AantalPlaten(int positie) const
     Dataset *e = m.cdsEAB;
     Dataset *kar = m.cdsKarren;
     const bool iedereKarNee = neeVan(e, "IEDERE_KAR_EEN_BRIEF");
-    if (m_veiling == Veiling::Plantion && m.IsBDO() && iedereKarNee)
+    if (m_veiling == Veiling::Plantion && m.soorten().IsBDO() && iedereKarNee)
         return e->text("AANTALPLATEN");
     const bool verzamelbrief = SoortBrief() == TVBASoortBrief::bsVBA_VV_VerzamelbriefOpMonsterkar;
     if (TransportVanBrief() == TTransportmiddel::tmDC) {
@@ -176,17 +177,17 @@ QString TfrmPrint_VBAFamilie::AantalPlaten(int positie) const
             const int platen = m.karren().AantalPlatenVolgpartijkarren();
             return platen == 0 ? QString() : QString::number(platen);
         }
-        if (m.IsConnect()) {
-            if (m_veiling != Veiling::Plantion && m.IsBDO() && kar->recordCount() > 1 && iedereKarNee)
+        if (m.soorten().IsConnect()) {
+            if (m_veiling != Veiling::Plantion && m.soorten().IsBDO() && kar->recordCount() > 1 && iedereKarNee)
                 return e->text("AANTALPLATEN");
-            if (m.IsGrotePartij() && kar->integer("VOLGNUMMER") == 1)
+            if (m.soorten().IsGrotePartij() && kar->integer("VOLGNUMMER") == 1)
                 return e->text("AANTALPLATEN");
         }
         return kar->text("AANTALPLATEN");
     }
     if (verzamelbrief)
         return e->text("AANTALPLATEN");
-    if (kar->integer("AANTALPLATEN") > 0 && (m.IsGrotePartij() || positie == 1))
+    if (kar->integer("AANTALPLATEN") > 0 && (m.soorten().IsGrotePartij() || positie == 1))
         return kar->text("AANTALPLATEN");
     return {};
 }
@@ -201,8 +202,8 @@ int TfrmPrint_VBAFamilie::AantalFustenRegel() const
             return m.karren().FustenEersteVolgpartijkar();
         return m.cdsKarren->integer("AANTALFUSTEN");
     }
-    const bool eenBriefEenPartij = neeVan(e, "IEDERE_KAR_EEN_BRIEF") && partijen == 1 && (m_veiling == Veiling::Ai2 || m.IsBDO());
-    if (eenBriefEenPartij || (m.IsConnect() && SoortKar() == TSoortKar::skKARSOORT_GP_EERSTEKAR))
+    const bool eenBriefEenPartij = neeVan(e, "IEDERE_KAR_EEN_BRIEF") && partijen == 1 && (m_veiling == Veiling::Ai2 || m.soorten().IsBDO());
+    if (eenBriefEenPartij || (m.soorten().IsConnect() && SoortKar() == TSoortKar::skKARSOORT_GP_EERSTEKAR))
         return e->integer("FUSTENTOTAAL");
     if (partijen == 1)
         return m.cdsKarren->integer("AANTALFUSTEN");
@@ -212,7 +213,7 @@ int TfrmPrint_VBAFamilie::AantalFustenRegel() const
 void TfrmPrint_VBAFamilie::VulPrijs(Report &r, QChar slot) const
 {
     const double prijs = m_eab.cdsPartijen->fieldByName(QStringLiteral("PRIJS")).asFloat();
-    if (opties().prijzen && m_eab.IsConnect() && prijs != 0.0)
+    if (opties().prijzen && m_eab.soorten().IsConnect() && prijs != 0.0)
         r.setTekst(QStringLiteral("pplbPrijs_") + slot, PrijsTekst(prijs));
 }
 

@@ -24,14 +24,14 @@ namespace {
 // sample-lot letter; every other letter refers to the note's first barcode.
 void referenties(TDM_EAB &m, int briefsoort, QRBrief &brief)
 {
-    const bool verwijst = m.IsMonsterkarVoorKlok()
+    const bool verwijst = m.soorten().IsMonsterkarVoorKlok()
                           && (EABKarren::IsVolgpartijBriefsoort(briefsoort) || briefsoort == core::BRIEFSOORT_MONSTER_VBA_VV);
     if (!verwijst) {
         brief.referentie = m.cdsEAB->text("EERSTE_BARCODE");
         return;
     }
     brief.referentie = m.karren().GetVerzamelbriefBarcode(-1);
-    const TVestiging ves = m.GetEindvestiging();
+    const TVestiging ves = m.soorten().GetEindvestiging();
     if (ves == TVestiging::vesRijnsburg || ves == TVestiging::vesEelde || ves == TVestiging::vesNaaldwijk)
         brief.monsterbrief = m.karren().GetMonsterbriefBarcode(-1);
 }
@@ -71,7 +71,8 @@ QRPartij partijVan(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &m, int briefs
     partij.pos2 = p->text("POS2");
     partij.pos3 = p->text("POS3");
     const QString kwaliteit = p->text("KWALITEIT");
-    if (m.GetVeiling() == core::TVeiling::Aalsmeer && m.IsKlok() && !kwaliteit.isEmpty() && kwaliteit != QLatin1String("NVT"))
+    if (m.soorten().GetVeiling() == core::TVeiling::Aalsmeer && m.soorten().IsKlok() && !kwaliteit.isEmpty()
+        && kwaliteit != QLatin1String("NVT"))
         partij.kwaliteitPaar = KwaliteitPaar(kwaliteit);
     for (int i = 1; i <= 4; ++i)
         partij.sorteerkoden.append({p->fieldByName(QStringLiteral("SK%1").arg(i)).asString(),
@@ -92,7 +93,7 @@ QString MaakQRTekst(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &m, int eab, 
         platform::stopMetMelding(QStringLiteral("EAB staat niet goed"));
     if (!m.cdsBrieven->locate(QStringLiteral("NUMMER"), briefNummer))
         platform::stopMetMelding(QStringLiteral("Brief niet gevonden ") + QString::number(eab));
-    const TVestiging vestiging = m.GetEindvestiging();
+    const TVestiging vestiging = m.soorten().GetEindvestiging();
     const QString locatie = core::Get_VestigingGLN_QR(vestiging);
     if (locatie.isEmpty())
         platform::stopMetMelding(QStringLiteral("Vestiging niet geschikt voor QR-code!") + core::VestigingToString(vestiging));
@@ -101,11 +102,11 @@ QString MaakQRTekst(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &m, int eab, 
     Dataset *kar = m.cdsKarren;
     const int briefsoort = m.cdsBrieven->integer("BRIEFSOORT");
     const int karVanBrief = m.karren().GetKarVanBrief(briefNummer);
-    const bool grotePartij = m.IsGrotePartij();
+    const bool grotePartij = m.soorten().IsGrotePartij();
     const bool monsterkar = kar->text("SOORT").toUpper() == QLatin1String("M");
 
     QRBrief brief;
-    brief.plantion = m.GetVeiling() == core::TVeiling::Plantion;
+    brief.plantion = m.soorten().GetVeiling() == core::TVeiling::Plantion;
     brief.barcode = m.cdsBrieven->text("BARCODE");
     brief.berichttype = e->text("BERICHTTYPE");
     brief.kwekernummer = e->text("KWEKERNUMMER");
@@ -118,16 +119,16 @@ QString MaakQRTekst(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &m, int eab, 
     brief.veildatum = e->fieldByName(QStringLiteral("VEILDATUM")).asDateTime().date();
 
     if (briefsoort == core::BRIEFSOORT_MONSTER_VBA_VV || !monsterkar)
-        brief.transportcode = core::TransportmiddelToCode(m.GetTransportmiddel());
+        brief.transportcode = core::TransportmiddelToCode(m.soorten().GetTransportmiddel());
     else
-        brief.transportcode = core::TransportmiddelToCode(m.GetTransportmiddelMonsterkar());
+        brief.transportcode = core::TransportmiddelToCode(m.soorten().GetTransportmiddelMonsterkar());
 
     if (briefsoort == core::BRIEFSOORT_MONSTER_VBA_VV)
         brief.platen = m.karren().AantalPlatenEersteVolgpartijkar();
     else if (kar->integer("AANTALPLATEN") > 0 && positie == 1)
         brief.platen = kar->integer("AANTALPLATEN");
 
-    if (m.IsMonsterkarVoorKlok()) {
+    if (m.soorten().IsMonsterkarVoorKlok()) {
         if (briefsoort == core::BRIEFSOORT_MONSTER_VBA_VV || EABKarren::IsVolgpartijBriefsoort(briefsoort))
             brief.karren = m.karren().AantalKarrenZonderMonsterkar();
         else

@@ -80,7 +80,7 @@ Verzonden BerichtenVerzenden::VerstuurEABs(platform::Dialogs &dlg, core::Verzend
 
     // What is ready is judged on what is stored now: the overview is read
     // again only while its page is shown, and this run may come from the timer.
-    platform::Dataset *overzicht = m_eab.cdsEABInfo;
+    platform::Dataset *overzicht = m_eab.overzicht().cdsEABInfo;
     if (!overzicht->active())
         overzicht->open();
     else if (!overzicht->editing() && overzicht->changeCount() == 0)
@@ -125,7 +125,7 @@ void VerzendWachtendeEABs(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab, c
 
 platform::ItemUitkomst BerichtenVerzenden::verstuurEAB(int eab)
 {
-    platform::Dataset *overzicht = m_eab.cdsEABInfo;
+    platform::Dataset *overzicht = m_eab.overzicht().cdsEABInfo;
     const QString adres = overzicht->fieldByName(QStringLiteral("calc_emailadres")).asString().trimmed();
     const QString wat = QStringLiteral("EAB %1").arg(eab);
     // The message as it is stored now, with the write count it goes with: a
@@ -216,7 +216,7 @@ std::optional<platform::ItemUitkomst> BerichtenVerzenden::EKTVanNota(platform::D
 platform::ItemUitkomst BerichtenVerzenden::VerstuurEKT(int eab)
 {
     if (eab == -1)
-        eab = m_eab.cdsEABInfo->fieldByName(QStringLiteral("NUMMER")).asInteger();
+        eab = m_eab.overzicht().cdsEABInfo->fieldByName(QStringLiteral("NUMMER")).asInteger();
     platform::ItemUitkomst regel{QStringLiteral("EKT van EAB %1").arg(eab), false, {}};
     // The buyer as the note's own auction numbers it.
     const int koper = KoperVanNota(eab).value_or(0);

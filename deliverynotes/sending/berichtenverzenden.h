@@ -34,7 +34,7 @@ public:
 
     // First the new photos of the waiting notes go to the image bank (see
     // fotosvooraf.h); then the waiting notes that the overview
-    // (cdsEABInfo of the module) shows with status 2, except those whose photos
+    // (the module's overzicht().cdsEABInfo) shows with status 2, except those whose photos
     // are not at the image bank, each with its line in the run's report and the run's message
     // ("EAB is verzonden."); "nothing waiting" and "nothing sent" are added
     // only when the grower asked for the run.

@@ -58,7 +58,8 @@ void NotaKarren::kolommenZetten(bool uitAantallen)
 {
     TDM_EAB &eab = m_brief.module();
     m_kolommen.resize(std::size_t(std::max(telling.kolommen(), 0)));
-    m_tags = KarTags(telling, {eab.IsGrotePartij(), partijregels(), eab.IsBDO(), eab.IsBDOEenBrief(), uitAantallen});
+    EABSoorten &soort = eab.soorten();
+    m_tags = KarTags(telling, {soort.IsGrotePartij(), partijregels(), soort.IsBDO(), soort.IsBDOEenBrief(), uitAantallen});
     for (std::size_t i = 0; i < m_kolommen.size(); ++i)
         m_kolommen[i].soort = KarSoortVanTag(m_tags[i]);
 }
@@ -68,7 +69,7 @@ void NotaKarren::Nieuw()
     TDM_EAB &eab = m_brief.module();
     telling = {};
     telling.karren = 1;
-    telling.monsterkarren = eab.IsMonsterkarVoorKlok() ? 1 : 0;
+    telling.monsterkarren = eab.soorten().IsMonsterkarVoorKlok() ? 1 : 0;
     m_kolommen.clear();
     kolommenZetten(true);
     Berekenen(Wijziging::Overig);
@@ -78,7 +79,7 @@ void NotaKarren::EersteBarcodeAanvullen()
 {
     if (m_brief.AlleenInzien() || m_brief.Opties().correctie || m_kolommen.empty() || !m_kolommen.front().barcode.trimmed().isEmpty())
         return;
-    if (m_brief.module().IsGrotePartij())
+    if (m_brief.module().soorten().IsGrotePartij())
         Berekenen(Wijziging::AantalKarren);
     else
         BarcodesBepalen();
@@ -193,14 +194,14 @@ void NotaKarren::BarcodesBepalen()
     if (m_brief.AlleenInzien() || m_brief.CodeVast() || telling.kolommen() == 0)
         return;
     TDM_EAB &eab = m_brief.module();
-    const TVeiling veiling = eab.GetVeiling();
+    const TVeiling veiling = eab.soorten().GetVeiling();
     Dataset *p = eab.cdsPartijen;
     KarBarcodeKeuze keuze;
     keuze.eersteCode = p->viewRowCount() > 0 ? p->valueAt(0, p->fieldByName(QStringLiteral("BARCODE_IN_GRID")).index()).toString()
                                              : eab.barcodes().EerstvolgendeBarkode(m_dlg, m_brief.A4());
-    keuze.vbaMonsterkar = eab.IsVBAMonsterkarVoorKlok();
+    keuze.vbaMonsterkar = eab.soorten().IsVBAMonsterkarVoorKlok();
     keuze.iedereKarEenBrief = iedereKarEenBrief();
-    keuze.bdoVbaOfPlantion = eab.IsBDO() && (veiling == TVeiling::Aalsmeer || veiling == TVeiling::Plantion);
+    keuze.bdoVbaOfPlantion = eab.soorten().IsBDO() && (veiling == TVeiling::Aalsmeer || veiling == TVeiling::Plantion);
     keuze.a4 = m_brief.A4();
     keuze.verzamelbrief = verzamelbrief;
     const int nota = m_brief.Nummer();
@@ -224,12 +225,12 @@ NotaKarren::VerrekeningKop NotaKarren::VerrekeningVanNota() const
 
 bool NotaKarren::MetVerrekening() const
 {
-    return m_brief.module().cdsEAB->active() && m_brief.module().IsBDO();
+    return m_brief.module().cdsEAB->active() && m_brief.module().soorten().IsBDO();
 }
 
 bool NotaKarren::MetVerzamelbrief() const
 {
-    return m_brief.module().cdsEAB->active() && m_brief.module().IsVBAMonsterkarVoorKlok();
+    return m_brief.module().cdsEAB->active() && m_brief.module().soorten().IsVBAMonsterkarVoorKlok();
 }
 
 void NotaKarren::VerrekeningZetten(const VerrekeningKop &v)
@@ -276,7 +277,7 @@ bool NotaKarren::PartijenGewijzigd()
     const int fustVeld = p->fieldByName(QStringLiteral("FUST_AANTAL")).index();
     for (int rij = 0; rij < p->viewRowCount(); ++rij)
         fusten.push_back(p->valueAt(rij, fustVeld).toInt());
-    const int totaal = FustentotaalVanPartijen(m_brief.module().IsGrotePartij(), telling, fusten);
+    const int totaal = FustentotaalVanPartijen(m_brief.module().soorten().IsGrotePartij(), telling, fusten);
     if (totaal == fustentotaal)
         return false;
     fustentotaal = totaal;
@@ -288,7 +289,8 @@ void NotaKarren::AantalKarrenGewijzigd(int karren)
 {
     TDM_EAB &eab = m_brief.module();
     Dataset *p = eab.cdsPartijen;
-    if (eab.GetVeiling() == TVeiling::FloraHolland && eab.IsConnect() && p->viewRowCount() == 1 && telling.fustenPerKar == 0) {
+    if (eab.soorten().GetVeiling() == TVeiling::FloraHolland && eab.soorten().IsConnect() && p->viewRowCount() == 1
+        && telling.fustenPerKar == 0) {
         telling.fustenPerKar = p->valueAt(0, p->fieldByName(QStringLiteral("FUST_AANTAL")).index()).toInt();
         m_dlg.showMessage(QStringLiteral("Let op: het aantal fusten op de partijregel is aantal PER KAR."));
     }
@@ -358,7 +360,7 @@ void NotaKarren::Bewaren()
     QStringList karCodes;
     for (const KarKolom &k : m_kolommen)
         karCodes << k.barcode;
-    const TVeiling veiling = eab.GetVeiling();
+    const TVeiling veiling = eab.soorten().GetVeiling();
     const int nota = m_brief.Nummer();
     const bool a4 = m_brief.A4();
     const EersteLaatsteBarcode grenzen = EersteEnLaatsteBarcode(
@@ -379,8 +381,8 @@ void NotaKarren::Bewaren()
     BriefKeuze keuze;
     keuze.iedereKarEenBrief = iedereKarEenBrief();
     keuze.vba = veiling == TVeiling::Aalsmeer;
-    keuze.vbaMonsterkar = eab.IsVBAMonsterkarVoorKlok();
-    keuze.grotePartij = eab.IsGrotePartij();
+    keuze.vbaMonsterkar = eab.soorten().IsVBAMonsterkarVoorKlok();
+    keuze.grotePartij = eab.soorten().IsGrotePartij();
     keuze.monsterkarren = telling.monsterkarren;
     keuze.eersteVolgnummer = eersteKarvolgnummer;
     keuze.verzamelbrief = verzamelbrief;

@@ -97,7 +97,7 @@ std::unique_ptr<QTemporaryFile> schrijfScratch(const QByteArray &inhoud)
 // The stored message of the overview's current note as bytes; empty without one.
 QByteArray huidigBericht(const deliverynotes::TDM_EAB &eab)
 {
-    platform::Dataset *info = eab.cdsEABInfo;
+    platform::Dataset *info = eab.overzicht().cdsEABInfo;
     if (!info->active() || info->isEmpty())
         return {};
     const platform::Field &bericht = info->fieldByName(QStringLiteral("BERICHT"));
@@ -140,7 +140,7 @@ TfrmFlowavReader::TfrmFlowavReader(core::TDM &dm, deliverynotes::TDM_EAB &eab, Q
     wwDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     wwDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     wwDBGrid1->verticalHeader()->hide();
-    auto *eabModel = new platform::DatasetModel(m_eab.cdsEABInfo, this);
+    auto *eabModel = new platform::DatasetModel(m_eab.overzicht().cdsEABInfo, this);
     QStringList velden;
     for (const Kolom &k : eabKolommen)
         velden << QString::fromLatin1(k.veld);
@@ -161,7 +161,7 @@ TfrmFlowavReader::TfrmFlowavReader(core::TDM &dm, deliverynotes::TDM_EAB &eab, Q
         a->setToolTip(hint);
         QObject::connect(a, &QAction::triggered, navigator, [doe] { platform::voerBewaaktUit(doe); });
     };
-    platform::Dataset *info = m_eab.cdsEABInfo;
+    platform::Dataset *info = m_eab.overzicht().cdsEABInfo;
     stap(QStringLiteral("|<"), QStringLiteral("Eerste"), [info] { info->first(); });
     stap(QStringLiteral("<<"), QStringLiteral("10 terug"), [info] { info->moveBy(-10); });
     stap(QStringLiteral("<"), QStringLiteral("Vorige"), [info] { info->prior(); });
@@ -355,7 +355,7 @@ void TfrmFlowavReader::ToonBronanalyse()
 
 void TfrmFlowavReader::wwDBGrid1RowChanged()
 {
-    platform::Dataset *info = m_eab.cdsEABInfo;
+    platform::Dataset *info = m_eab.overzicht().cdsEABInfo;
     if (!info->active() || info->isEmpty())
         return;
     const int eab = info->fieldByName(QStringLiteral("NUMMER")).asInteger();

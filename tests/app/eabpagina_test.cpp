@@ -67,8 +67,8 @@ int rijen(const TfrmMain &frm)
 void kies(TfrmMain &frm, const deliverynotes::TDM_EAB &eab, int nummer)
 {
     QTableView *lijst = kind<QTableView>(frm, "dbgEABinfo");
-    ASSERT_TRUE(eab.cdsEABInfo->locate(QStringLiteral("NUMMER"), nummer));
-    lijst->selectRow(eab.cdsEABInfo->recNo() - 1);
+    ASSERT_TRUE(eab.overzicht().cdsEABInfo->locate(QStringLiteral("NUMMER"), nummer));
+    lijst->selectRow(eab.overzicht().cdsEABInfo->recNo() - 1);
     ASSERT_EQ(frm.findChild<TfrmEABPagina *>()->HuidigeEAB(), nummer);
 }
 
@@ -270,7 +270,7 @@ TEST(TfrmMainEAB, ANoteStoredElsewhereJoinsTheListOnlyWhileItIsShown)
     const auto opgeslagen = [&f](int nummer) {
         deliverynotes::InEenTransactie([&] { f.nota(nummer, QStringLiteral("AANGEMAAKT, SOORT"), QStringLiteral("'NOW', '9'")); });
     };
-    QSignalSpy gelezen(f.eab.cdsEABInfo, &platform::Dataset::rowsReset);
+    QSignalSpy gelezen(f.eab.overzicht().cdsEABInfo, &platform::Dataset::rowsReset);
 
     opgeslagen(7);
     EXPECT_EQ(rijen(frm), 1);
@@ -336,7 +336,7 @@ TEST(TfrmMainEAB, ADeletionMessageGoesWithARenewedReferenceAndMarksTheNote)
     kies(frm, f.eab, 12);
 
     f.fx.dialogs.answerYes();
-    platform::Dataset &lijst = *f.eab.cdsEABInfo;
+    platform::Dataset &lijst = *f.eab.overzicht().cdsEABInfo;
     int gelezen = 0;
     lijst.afterRefresh = [&gelezen](platform::Dataset &) { ++gelezen; };
     h.pagina().acEAB_VerwijderdingsberichtExecute();

@@ -131,7 +131,7 @@ struct Verzendvenster {
         f.fx.dm.DatasetVerversen(f.fx.dm.cdsAlginst);
         f.sql(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT, BERICHT, EINDVESTIGING, AANVOERTYPE, BERICHTTYPE, TEST, SOORT, "
                              "KWEKERNUMMER) values (1, current_timestamp, 'UNB+1''', 2, '1', '102', 'N', '9', 4711)"));
-        f.eab.FilterEABOverzicht(11, QDate::currentDate());
+        f.eab.overzicht().FilterEABOverzicht(11, QDate::currentDate());
         messaging::installeer(frm, f.fx.dm, f.vbn, f.eab);
         deliverynotes::installeer(frm, f.fx.dm, f.vbn, f.eab, f.alg);
         frm.show();

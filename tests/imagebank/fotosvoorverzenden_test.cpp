@@ -50,7 +50,7 @@ struct VerzendFotoFixture : BeeldbankFixture {
         m.smtpHost = QStringLiteral("127.0.0.1");
         m.smtpPoort = smtp.port();
         m.tijdslimiet = std::chrono::seconds(10);
-        eab.FilterEABOverzicht(13, QDate::currentDate()); // every period, not sent
+        eab.overzicht().FilterEABOverzicht(13, QDate::currentDate()); // every period, not sent
         core::VerzendRonde ronde;
         ronde.gevraagd = true;
         deliverynotes::BerichtenVerzenden(fx.dm, eab, m).VerstuurEABs(fx.dialogs, ronde);

@@ -195,8 +195,8 @@ TEST(FlowavLezerVenster, OpentHetBerichtVanDeNotaEnVindtZijnPartijen)
     q.addBindValue(golden("fh_klok_drie_karren_een_brief.edi"));
     ASSERT_TRUE(q.exec());
     f.sql(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, EAB, BERICHT) values (1, 1, 8, 'UNB+EKT VAN 8')"));
-    f.eab.VerversEABInfo();
-    ASSERT_TRUE(f.eab.cdsEABInfo->locate(QStringLiteral("NUMMER"), 7));
+    f.eab.overzicht().VerversEABInfo();
+    ASSERT_TRUE(f.eab.overzicht().cdsEABInfo->locate(QStringLiteral("NUMMER"), 7));
 
     {
         std::unique_ptr<QDialog> venster = MaakFlowavReaderVoorHuidigeEAB(f.fx.dm, f.eab, nullptr);
@@ -217,7 +217,7 @@ TEST(FlowavLezerVenster, OpentHetBerichtVanDeNotaEnVindtZijnPartijen)
 
         // Note 8 has no stored message: the source page is emptied, the note
         // is current and its clock-transaction message shown.
-        ASSERT_TRUE(f.eab.cdsEABInfo->locate(QStringLiteral("NUMMER"), 8));
+        ASSERT_TRUE(f.eab.overzicht().cdsEABInfo->locate(QStringLiteral("NUMMER"), 8));
         lezer->wwDBGrid1RowChanged();
         EXPECT_EQ(lezer->sgBron->rowCount(), 0);
         EXPECT_EQ(f.eab.HuidigeEAB(), 8);
@@ -239,7 +239,7 @@ TEST(FlowavLezerVenster, OpentHetBerichtVanDeNotaEnVindtZijnPartijen)
     const QString geenMap = werkmap.filePath(QStringLiteral("geen-map"));
     QFile(geenMap).open(QIODevice::WriteOnly);
     qputenv("TMPDIR", geenMap.toUtf8());
-    ASSERT_TRUE(f.eab.cdsEABInfo->locate(QStringLiteral("NUMMER"), 7));
+    ASSERT_TRUE(f.eab.overzicht().cdsEABInfo->locate(QStringLiteral("NUMMER"), 7));
     {
         std::unique_ptr<QDialog> venster = MaakFlowavReaderVoorHuidigeEAB(f.fx.dm, f.eab, nullptr);
         auto *lezer = static_cast<TfrmFlowavReader *>(venster.get());

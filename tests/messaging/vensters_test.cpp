@@ -214,8 +214,8 @@ TEST(EdiLezenVenster, ReadingResultsRefreshesTheOpenDeliveryNoteList)
     testsupport::TestShell shell;
     core::TDMAlg alg{b.fx.dm};
     deliverynotes::installeerEABPagina(shell, b.fx.dm, b.vbn, eab, alg).show();
-    ASSERT_TRUE(eab.cdsEABInfo->locate(QStringLiteral("NUMMER"), 42));
-    EXPECT_TRUE(eab.cdsEABInfo->fieldByName(QStringLiteral("FUSTEN_GEVEILD")).isNull());
+    ASSERT_TRUE(eab.overzicht().cdsEABInfo->locate(QStringLiteral("NUMMER"), 42));
+    EXPECT_TRUE(eab.overzicht().cdsEABInfo->fieldByName(QStringLiteral("FUSTEN_GEVEILD")).isNull());
 
     TfrmEDI_Lezen venster(b.fx.dm, b.vbn);
     core::TBestandsType soort;
@@ -223,8 +223,8 @@ TEST(EdiLezenVenster, ReadingResultsRefreshesTheOpenDeliveryNoteList)
     ASSERT_TRUE(venster.LeesBestand(b.kopie(QStringLiteral("ptyvwd_fh.edi"), b.map.filePath(QStringLiteral("post"))),
                                     QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie));
     // No refresh asked: the list shows the note's auctioned containers.
-    ASSERT_TRUE(eab.cdsEABInfo->locate(QStringLiteral("NUMMER"), 42));
-    EXPECT_EQ(eab.cdsEABInfo->fieldByName(QStringLiteral("FUSTEN_GEVEILD")).asInteger(), 7);
+    ASSERT_TRUE(eab.overzicht().cdsEABInfo->locate(QStringLiteral("NUMMER"), 42));
+    EXPECT_EQ(eab.overzicht().cdsEABInfo->fieldByName(QStringLiteral("FUSTEN_GEVEILD")).asInteger(), 7);
 }
 
 TEST(EdiLezenVenster, ChosenFilesOnOneLineAreShownAsSegmentLines)
@@ -351,8 +351,8 @@ TEST(AperakVenster, TheNoteListShowsANotesAcknowledgementOrTheListOnRequest)
     auto *notas = pagina.findChild<QTableView *>(QStringLiteral("dbgEABinfo"));
     ASSERT_NE(notas, nullptr);
     const auto kiesNota = [&](int nummer) {
-        ASSERT_TRUE(eab.cdsEABInfo->locate(QStringLiteral("NUMMER"), nummer));
-        ASSERT_TRUE(testsupport::klikOpCel(notas, notas->model()->index(eab.cdsEABInfo->recNo() - 1, 1)));
+        ASSERT_TRUE(eab.overzicht().cdsEABInfo->locate(QStringLiteral("NUMMER"), nummer));
+        ASSERT_TRUE(testsupport::klikOpCel(notas, notas->model()->index(eab.overzicht().cdsEABInfo->recNo() - 1, 1)));
         ASSERT_EQ(pagina.HuidigeEAB(), nummer);
     };
     struct Getoond {

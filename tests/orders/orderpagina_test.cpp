@@ -401,12 +401,12 @@ TEST_F(OrderPaginaMetNota, VerversenLeestOokDeOpenNotalijst)
     pagina().show();
     core::TDMAlg alg{o.fx.dm};
     deliverynotes::installeerEABPagina(shell, o.fx.dm, o.vbn, eab, alg).show();
-    eab.FilterEABOverzicht(0);
+    eab.overzicht().FilterEABOverzicht(0);
     for (const int nota : {901, 902}) {
         o.fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT, SOORT) values (%1, 'NOW', '9')").arg(nota));
-        ASSERT_FALSE(eab.cdsEABInfo->locate(QStringLiteral("NUMMER"), nota));
+        ASSERT_FALSE(eab.overzicht().cdsEABInfo->locate(QStringLiteral("NUMMER"), nota));
         testsupport::klik(pagina(), QStringLiteral("Verversen"));
-        EXPECT_TRUE(eab.cdsEABInfo->locate(QStringLiteral("NUMMER"), nota));
+        EXPECT_TRUE(eab.overzicht().cdsEABInfo->locate(QStringLiteral("NUMMER"), nota));
     }
 }
 

@@ -150,7 +150,7 @@ TEST_F(Queryplannen, DeVenstersLezenGeenGroteTabelHelemaal)
     masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
     vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
     deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
-    eab.FilterEABOverzicht(11, vandaag); // "Alleen vandaag"
+    eab.overzicht().FilterEABOverzicht(11, vandaag); // "Alleen vandaag"
     orders::TDM_EKT ekt{fx.dm, vbn, fx.dialogs}; // opens on the open clock transactions
     platform::Dataset orderregels;
     orders::OpenBestellingen(vbn, orderregels, {});
@@ -164,9 +164,9 @@ TEST_F(Queryplannen, DeVenstersLezenGeenGroteTabelHelemaal)
     koper.koper = 12;
 
     const std::vector<std::pair<QString, QString>> gevallen{
-        {QStringLiteral("notalijst, alleen vandaag"), metVraagtekens(eab.cdsEABInfo)},
-        {QStringLiteral("opbrengsten van een nota"), metVraagtekens(eab.cdsEAB_PTYVWD_Info)},
-        {QStringLiteral("transacties van een nota"), metVraagtekens(eab.cdsEAB_Transacties_info)},
+        {QStringLiteral("notalijst, alleen vandaag"), metVraagtekens(eab.overzicht().cdsEABInfo)},
+        {QStringLiteral("opbrengsten van een nota"), metVraagtekens(eab.overzicht().cdsEAB_PTYVWD_Info)},
+        {QStringLiteral("transacties van een nota"), metVraagtekens(eab.overzicht().cdsEAB_Transacties_info)},
         {QStringLiteral("open kloktransacties"), ekt.cdsEKT->commandText()},
         {QStringLiteral("orders vandaag"), orders::TDM_ORDERS::OrderEnRegelInfoSql(0, 0)},
         {QStringLiteral("orders deze week"), orders::TDM_ORDERS::OrderEnRegelInfoSql(1, 0)},

@@ -116,7 +116,7 @@ QWidget *AanvoerbriefKop::knopMet(QWidget *veld, const char *naam, const std::fu
 QWidget *AanvoerbriefKop::maakPanelen()
 {
     platform::DataBinder &b = m_binder;
-    const bool plantion = m_brief.module().GetVeiling() == TVeiling::Plantion;
+    const bool plantion = m_brief.module().soorten().GetVeiling() == TVeiling::Plantion;
     m_panelen = benoemd(new QWidget, "pnlKop2");
     // The panels wrap onto a new row when the window is narrower than they are.
     auto *rij = new StroomLayout(m_panelen);
@@ -342,12 +342,12 @@ void AanvoerbriefKop::Bijwerken()
     if (!eab.cdsEAB->active())
         return;
     KopSituatie s;
-    s.veiling = eab.GetVeiling();
-    s.klok = eab.IsKlok();
+    s.veiling = eab.soorten().GetVeiling();
+    s.klok = eab.soorten().IsKlok();
     s.bemiddeld = m_brief.KolomKeuze().bemiddeld;
-    s.bdo = eab.IsBDO();
-    s.deenseContainer = eab.GetTransportmiddel() == core::TTransportmiddel::tmDC;
-    s.vandaagVoorMorgen = eab.GetBerichtType() == core::TBerichtType::btVVM_Commerciele;
+    s.bdo = eab.soorten().IsBDO();
+    s.deenseContainer = eab.soorten().GetTransportmiddel() == core::TTransportmiddel::tmDC;
+    s.vandaagVoorMorgen = eab.soorten().GetBerichtType() == core::TBerichtType::btVVM_Commerciele;
     const KopPanelen p = KopPanelenVoor(s);
     auto toon = [this](const char *naam, bool zichtbaar) {
         if (auto *w = m_form.findChild<QWidget *>(QString::fromLatin1(naam)))

@@ -300,7 +300,7 @@ QWidget *TfrmAanvoerbrief::maakWerkbalk()
     maakAfdrukActies(balk);
     actie("acBestelling", QStringLiteral("Bestelling"), nullptr);
     actie("acMarges", QStringLiteral("marges..."), [this] {
-        TfrmDlgFHMarges marges(this, m_dm, m_brief.module().GetVeiling());
+        TfrmDlgFHMarges marges(this, m_dm, m_brief.module().soorten().GetVeiling());
         marges.exec();
     });
     balk->addSeparator();
@@ -345,8 +345,8 @@ QToolButton *TfrmAanvoerbrief::maakLayoutKnop()
 QWidget *TfrmAanvoerbrief::maakKop()
 {
     platform::DataBinder &b = *m_binder;
-    const TVeiling veiling = m_brief.module().GetVeiling();
-    const bool klok = m_brief.module().IsKlok();
+    const TVeiling veiling = m_brief.module().soorten().GetVeiling();
+    const bool klok = m_brief.module().soorten().IsKlok();
     const bool bemiddeld = m_brief.KolomKeuze().bemiddeld;
     auto *kop = benoemd(new QWidget, "pnlKop");
     // The groups wrap onto a new row when the window is narrower than they are.
@@ -439,7 +439,7 @@ QWidget *TfrmAanvoerbrief::maakKop()
                                    {QStringLiteral("Stapelwagens\t1"), QStringLiteral("Deense containers\t2"), QStringLiteral("Geen\t0")});
     b.bind(monsterkarMiddel, QStringLiteral("TRANSPORTMIDDEL_MONSTERKAR"));
     transport->addRow(QStringLiteral("Transportmiddel monsterkar"), monsterkarMiddel);
-    transport->setRowVisible(monsterkarMiddel, m_brief.module().IsMonsterkarVoorKlok());
+    transport->setRowVisible(monsterkarMiddel, m_brief.module().soorten().IsMonsterkarVoorKlok());
     auto *opstelblok = lucbVeilgroep = benoemd(new QComboBox, "lucbVeilgroep_FH");
     opstelblok->setEditable(true);
     opstelblok->setInsertPolicy(QComboBox::NoInsert);
@@ -618,7 +618,7 @@ void TfrmAanvoerbrief::toonControle()
 void TfrmAanvoerbrief::veilgroepenVullen()
 {
     lucbVeilgroep->clear();
-    for (const VeilgroepKeuze &keuze : VeilgroepKeuzes(m_vbn, m_brief.module().GetEindvestiging()))
+    for (const VeilgroepKeuze &keuze : VeilgroepKeuzes(m_vbn, m_brief.module().soorten().GetEindvestiging()))
         lucbVeilgroep->addItem(keuze.tekst, keuze.nummer);
 }
 

@@ -93,7 +93,7 @@ void TfrmAanvoerbrief::SpeedButton1Click()
 {
     TDM_EAB &eab = m_brief.module();
     masterdata::TfrmDlg_SelectOpstelblok dialoog(
-        this, m_vbn, eab.GetEindvestiging(), HuidigOpstelblok(eab.cdsEAB->fieldByName(QStringLiteral("OPSTELBLOK")).asString()));
+        this, m_vbn, eab.soorten().GetEindvestiging(), HuidigOpstelblok(eab.cdsEAB->fieldByName(QStringLiteral("OPSTELBLOK")).asString()));
     if (dialoog.exec() != QDialog::Accepted || dialoog.Veilgroep() == 0)
         return;
     m_brief.OpstelblokGekozen(dialoog.Veilgroep());

@@ -70,7 +70,7 @@ TfrmEABPartijdetails::TfrmEABPartijdetails(QWidget *eigenaar, core::TDM &dm, mas
                               {QStringLiteral("BBORDERNUMMER"), QStringLiteral("Ordernummer Connect")},
                               {QStringLiteral("KOPERORDERNUMMER"), QStringLiteral("Ordernummer koper")},
                               {QStringLiteral("FUSTVERREKENING_VERKOPERNUMMER"), QStringLiteral("Kopernummer Fust- verrekening")}});
-    financieel->setVisible(m_eab.IsConnect());
+    financieel->setVisible(m_eab.soorten().IsConnect());
     rooster->addWidget(financieel, 1, 0);
     rooster->addWidget(groep("gbSorteerKeur", QStringLiteral("Sorteer /Keur Kenmerken"),
                              {{QStringLiteral("SK1"), QStringLiteral("S1")}, {QStringLiteral("SK1_WAARDE"), QStringLiteral("waarde")},

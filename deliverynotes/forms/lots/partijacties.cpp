@@ -95,7 +95,7 @@ void TfrmAanvoerbrief::partijActiesInstalleren()
     connect(paspoort, &QAction::triggered, this, [this] { bewaakt([this] { ToonPaspoortVanPartij(m_dm, m_vbn, m_brief.module(), this); }); });
     balk->insertAction(sluiten, paspoort);
     // Cut flowers travel without passports.
-    paspoort->setVisible(!m_brief.module().IsSnijbloemen());
+    paspoort->setVisible(!m_brief.module().soorten().IsSnijbloemen());
 
     auto *support = new QToolButton;
     support->setObjectName(QStringLiteral("tbSupport"));

@@ -223,9 +223,9 @@ TfrmEABPagina::TfrmEABPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_
     // acknowledgements and sale results; the result panel follows the results.
     using platform::Gegevens;
     new platform::Wijzigingsvolger(this, {Gegevens::Notas, Gegevens::Partijen, Gegevens::Aperaks, Gegevens::Resultaten},
-                                   [this] { return lijstenVerversen({m_eab.cdsEABInfo}); });
+                                   [this] { return lijstenVerversen({m_eab.overzicht().cdsEABInfo}); });
     new platform::Wijzigingsvolger(this, {Gegevens::Resultaten}, [this] {
-        return lijstenVerversen({m_eab.cdsEAB_PTYVWD_Info, m_eab.cdsEAB_Transacties_info});
+        return lijstenVerversen({m_eab.overzicht().cdsEAB_PTYVWD_Info, m_eab.overzicht().cdsEAB_Transacties_info});
     });
     m_opgebouwd = true;
 }
@@ -473,8 +473,8 @@ void TfrmEABPagina::tiCheckOpbrengstInfoTimer()
     tiCheckOpbrengstInfo->stop();
     if (!cbEAB_OpbrengstWeergeven->isChecked())
         return;
-    m_eab.OpenOpbrengstInfo(HuidigeEAB());
-    const bool tonen = !m_eab.cdsEAB_PTYVWD_Info->isEmpty();
+    m_eab.overzicht().OpenOpbrengstInfo(HuidigeEAB());
+    const bool tonen = !m_eab.overzicht().cdsEAB_PTYVWD_Info->isEmpty();
     const bool opent = tonen && pnlEAB_OpbrengstInfo->isHidden();
     pnlEAB_OpbrengstInfo->setVisible(tonen);
     if (opent)

@@ -96,7 +96,7 @@ const char *const verborgenKolommen[] = {"EMAILADRES", "calc_kleur", "EINDVESTIG
 
 QString veldTekst(const TDM_EAB &eab, const char *naam)
 {
-    return eab.cdsEABInfo->fieldByName(QString::fromLatin1(naam)).asString();
+    return eab.overzicht().cdsEABInfo->fieldByName(QString::fromLatin1(naam)).asString();
 }
 
 // The list's colours over the overview's model.
@@ -231,7 +231,7 @@ QWidget *TfrmEABPagina::maakEABLijst()
     dbgEABinfo->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbgEABinfo->setSelectionMode(QAbstractItemView::SingleSelection);
     dbgEABinfo->verticalHeader()->setDefaultSectionSize(dbgEABinfo->fontMetrics().height() + 6);
-    auto *bron = new platform::DatasetModel(m_eab.cdsEABInfo, this);
+    auto *bron = new platform::DatasetModel(m_eab.overzicht().cdsEABInfo, this);
     QStringList velden;
     for (const Kolom &k : lijstKolommen)
         velden << QString::fromLatin1(k.veld);
@@ -256,9 +256,9 @@ QWidget *TfrmEABPagina::maakEABLijst()
         platform::voerBewaaktUit([&] {
             if (veld.compare(QStringLiteral("Status"), Qt::CaseInsensitive) == 0
                 || veld.compare(QStringLiteral("Status_omschrijving"), Qt::CaseInsensitive) == 0)
-                m_eab.cdsEABInfo->setIndexFieldNames(QStringLiteral("VERZONDEN;APERAK_STATUS"));
+                m_eab.overzicht().cdsEABInfo->setIndexFieldNames(QStringLiteral("VERZONDEN;APERAK_STATUS"));
             else
-                core::TdmCdsIndex::SorteerOpKolom(m_eab.cdsEABInfo, veld, platform::dialogs());
+                core::TdmCdsIndex::SorteerOpKolom(m_eab.overzicht().cdsEABInfo, veld, platform::dialogs());
         });
     });
 
@@ -291,7 +291,7 @@ QWidget *TfrmEABPagina::maakEABLijst()
         connect(filter, &QComboBox::currentIndexChanged, this, [this] { platform::voerBewaaktUit([this] { TotalenBijwerken(); }); });
     // The unsent totals follow every reload of the list: a send run's marks,
     // a note made or changed elsewhere, a refresh by another page.
-    connect(m_eab.cdsEABInfo, &platform::Dataset::rowsReset, this, [this] {
+    connect(m_eab.overzicht().cdsEABInfo, &platform::Dataset::rowsReset, this, [this] {
         if (!m_totalenBezig)
             platform::voerBewaaktUit([this] { TotalenBijwerken(); });
     });
@@ -336,8 +336,8 @@ QWidget *TfrmEABPagina::maakOpbrengstPaneel()
         tabel->setModel(new platform::DatasetModel(ds, this));
         kolom->addWidget(tabel, 1);
     };
-    grid("EABOpbrengsten", QStringLiteral("Partijopbrengsten van EAB (totalen)"), m_eab.cdsEAB_PTYVWD_Info);
-    grid("EABTransacties", QStringLiteral("Alle transacties bij EAB"), m_eab.cdsEAB_Transacties_info);
+    grid("EABOpbrengsten", QStringLiteral("Partijopbrengsten van EAB (totalen)"), m_eab.overzicht().cdsEAB_PTYVWD_Info);
+    grid("EABTransacties", QStringLiteral("Alle transacties bij EAB"), m_eab.overzicht().cdsEAB_Transacties_info);
     pnlEAB_OpbrengstInfo->hide();
     return pnlEAB_OpbrengstInfo;
 }
@@ -349,7 +349,7 @@ int TfrmEABPagina::EABFilterCode() const
 
 void TfrmEABPagina::FilterEABOverzicht()
 {
-    m_eab.FilterEABOverzicht(EABFilterCode());
+    m_eab.overzicht().FilterEABOverzicht(EABFilterCode());
     TotalenBijwerken();
     // The results of the note now current, only when they are to be shown.
     if (cbEAB_OpbrengstWeergeven->isChecked())
@@ -360,7 +360,7 @@ void TfrmEABPagina::TotalenBijwerken()
 {
     // Walking the list ends with a reload signal of its own.
     const QScopedValueRollback bezig(m_totalenBezig, true);
-    platform::Dataset *ds = m_eab.cdsEABInfo;
+    platform::Dataset *ds = m_eab.overzicht().cdsEABInfo;
     int karren = 0, fusten = 0, partijen = 0;
     if (ds->active()) {
         const platform::Bookmark plek = ds->bookmark();
@@ -383,7 +383,7 @@ void TfrmEABPagina::TotalenBijwerken()
 
 int TfrmEABPagina::HuidigeEAB() const
 {
-    const platform::Dataset *ds = m_eab.cdsEABInfo;
+    const platform::Dataset *ds = m_eab.overzicht().cdsEABInfo;
     return ds->active() && !ds->isEmpty() ? ds->fieldByName(QStringLiteral("NUMMER")).asInteger() : 0;
 }
 
@@ -395,7 +395,7 @@ void TfrmEABPagina::ToonEABActies()
         m_eabActies.value(QString::fromLatin1(naam))->setEnabled(nota);
     bool nogmaals = false;
     if (nota) {
-        const platform::Dataset *ds = m_eab.cdsEABInfo;
+        const platform::Dataset *ds = m_eab.overzicht().cdsEABInfo;
         const QDateTime verzonden = ds->fieldByName(QStringLiteral("VERZONDEN")).asDateTime();
         nogmaals = ds->fieldByName(QStringLiteral("APERAK_STATUS")).asInteger() == -1 && verzonden.isValid()
             && verzonden > QDateTime(QDate::currentDate().addDays(-10), QTime(0, 0));
@@ -406,7 +406,7 @@ void TfrmEABPagina::ToonEABActies()
 void TfrmEABPagina::dbgEABinfoDblClick()
 {
     const int eab = HuidigeEAB();
-    if (eab > 0 && m_eab.cdsEABInfo->fieldByName(QStringLiteral("BERICHT")).isNull())
+    if (eab > 0 && m_eab.overzicht().cdsEABInfo->fieldByName(QStringLiteral("BERICHT")).isNull())
         OpenAanvoerbrief(eab, false, false, false);
 }
 
@@ -424,7 +424,7 @@ void TfrmEABPagina::tbEABCorrectieClick()
 {
     auto &dlg = platform::dialogs();
     const int eab = HuidigeEAB();
-    const platform::Dataset *ds = m_eab.cdsEABInfo;
+    const platform::Dataset *ds = m_eab.overzicht().cdsEABInfo;
     const QDateTime verzonden = eab != 0 ? ds->fieldByName(QStringLiteral("VERZONDEN")).asDateTime() : QDateTime();
     platform::Log::info(platform::LogChannel::General,
                         QStringLiteral("Correctie: %1 uur na verzenden").arg(verzonden.isValid() ? verzonden.secsTo(QDateTime::currentDateTime()) / 3600.0 : 0.0));
@@ -478,7 +478,7 @@ void TfrmEABPagina::tbHergebruikClick()
         return;
     }
     const int kopie = m_eab.KopieerEAB(eab);
-    if (m_eab.cdsEABInfo->locate(QStringLiteral("NUMMER"), kopie))
+    if (m_eab.overzicht().cdsEABInfo->locate(QStringLiteral("NUMMER"), kopie))
         OpenAanvoerbrief(kopie, false, false, false);
 }
 
@@ -490,7 +490,7 @@ void TfrmEABPagina::acEAB_VerwijderenExecute()
         dlg.showMessage(QStringLiteral("Geen EAB geselecteerd"));
         return;
     }
-    platform::Dataset *ds = m_eab.cdsEABInfo;
+    platform::Dataset *ds = m_eab.overzicht().cdsEABInfo;
     if (!ds->fieldByName(QStringLiteral("VERZONDEN")).isNull()) {
         if (dlg.ask(QStringLiteral("Deze EAB is al verzonden. Gebruik een verwijderingsbericht om deze EAB ongedaan te maken bij de "
                                    "veiling. Doorgaan ?"),
@@ -510,7 +510,7 @@ void TfrmEABPagina::acEAB_VerwijderenExecute()
         return;
     const int rij = ds->recNo();
     VerwijderEABMetKoppelingen(eab, eigenEKT);
-    m_eab.FilterEABOverzicht(EABFilterCode());
+    m_eab.overzicht().FilterEABOverzicht(EABFilterCode());
     if (ds->recordCount() >= rij)
         ds->setRecNo(rij);
     TotalenBijwerken();
@@ -524,7 +524,7 @@ void TfrmEABPagina::acEAB_VerwijderdingsberichtExecute()
         dlg.showMessage(QStringLiteral("Geen EAB geselecteerd"));
         return;
     }
-    const platform::Dataset *ds = m_eab.cdsEABInfo;
+    const platform::Dataset *ds = m_eab.overzicht().cdsEABInfo;
     if (ds->fieldByName(QStringLiteral("BERICHT")).isNull()) {
         dlg.showMessage(QStringLiteral("Er is nog geen EAB aangemaakt: verwijderingsbericht niet mogelijk"));
         return;
@@ -561,7 +561,7 @@ void TfrmEABPagina::acEAB_NogmaalsVersturenExecute()
         dlg.showMessage(QStringLiteral("Geen EAB geselecteerd"));
         return;
     }
-    if (m_eab.cdsEABInfo->fieldByName(QStringLiteral("BERICHT")).isNull()) {
+    if (m_eab.overzicht().cdsEABInfo->fieldByName(QStringLiteral("BERICHT")).isNull()) {
         dlg.showMessage(QStringLiteral("Er is nog geen EAB-bericht aangemaakt. Kies \"EAB wijzigen\" om de EAB aan te maken."));
         return;
     }
@@ -574,7 +574,7 @@ void TfrmEABPagina::acEAB_NogmaalsVersturenExecute()
 void TfrmEABPagina::acNogmaalsSturenExecute()
 {
     auto &dlg = platform::dialogs();
-    const platform::Dataset *ds = m_eab.cdsEABInfo;
+    const platform::Dataset *ds = m_eab.overzicht().cdsEABInfo;
     const int eab = HuidigeEAB();
     if (eab == 0 || ds->fieldByName(QStringLiteral("BERICHT")).isNull()) {
         dlg.showMessage(QStringLiteral("EAB is nog niet aangemaakt... (Bericht is leeg). Opnieuw versturen niet mogelijk."));

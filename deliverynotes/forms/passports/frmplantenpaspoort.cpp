@@ -552,7 +552,7 @@ std::unique_ptr<QDialog> MaakPaspoortVoorNota(core::TDM &dm, masterdata::TDM_VBN
     bool uitNota = false;
     if (eab >= 1) {
         module.OpenEAB(eab);
-        if (!module.IsSnijbloemen()) {
+        if (!module.soorten().IsSnijbloemen()) {
             const QString barcode = module.cdsEAB->fieldByName(QStringLiteral("EERSTE_BARCODE")).asString().trimmed();
             uitNota = platform::dialogs().ask(QStringLiteral("Gegevens van Aanvoerbief \"") + barcode + QStringLiteral("\" overnemen ?"),
                                               platform::Buttons::YesNo) == platform::Answer::Yes;

@@ -34,9 +34,9 @@ AfdrukOptiesMenu::AfdrukOptiesMenu(TfrmAanvoerbrief &frm)
 {
     setObjectName(QStringLiteral("AfdrukOpties"));
     TDM_EAB &eab = frm.m_brief.module();
-    m_klok = eab.IsKlok();
-    m_veiling = eab.GetVeiling();
-    m_vestiging = eab.GetEindvestiging();
+    m_klok = eab.soorten().IsKlok();
+    m_veiling = eab.soorten().GetVeiling();
+    m_vestiging = eab.soorten().GetEindvestiging();
 
     auto *knop = new QToolButton;
     knop->setObjectName(QStringLiteral("tbInstellingen"));
@@ -108,7 +108,7 @@ AfdrukOptiesMenu::AfdrukOptiesMenu(TfrmAanvoerbrief &frm)
             TDM_EAB &module = m_frm.m_brief.module();
             if (!module.cdsEAB->active())
                 return;
-            m_vestiging = module.GetEindvestiging();
+            m_vestiging = module.soorten().GetEindvestiging();
             edVeilingTekst->clear();
             A4Kopie1->setChecked(A4KopieVanInstelling(m_frm.m_dm, m_vestiging, m_klok));
             acBloemistenklok->setVisible(BloemistenklokZichtbaar(m_klok, m_vestiging));

@@ -127,7 +127,7 @@ void KarverdelingGrid::limietenZetten()
     TDM_EAB &eab = m_karren.brief().module();
     if (!eab.cdsEAB->active())
         return;
-    const KarLimieten l = KarLimietenVoor(eab.IsKlok(), eab.IsGrotePartij(), eab.GetVeiling(),
+    const KarLimieten l = KarLimietenVoor(eab.soorten().IsKlok(), eab.soorten().IsGrotePartij(), eab.soorten().GetVeiling(),
                                           eab.cdsEAB->fieldByName(QStringLiteral("TRANSPORTMIDDEL")).asInteger());
     seTotaalLegborden->setMaximum(l.maxLegborden);
     seTotaalLegborden->setToolTip(l.legbordenHint);

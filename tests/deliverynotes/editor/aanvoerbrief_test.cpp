@@ -202,12 +202,12 @@ TEST(Aanvoerbrief, AnOpenNoteListFollowsWhatTheEditorWritesWithoutARefreshOnClos
     testsupport::TestShell shell;
     core::TDMAlg alg{f.fx.dm};
     deliverynotes::installeerEABPagina(shell, f.fx.dm, f.vbn, f.eab, alg).show();
-    f.eab.FilterEABOverzicht(13, QDate::currentDate());
+    f.eab.overzicht().FilterEABOverzicht(13, QDate::currentDate());
     Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
     brief.Nieuw(AanvoerbriefFixture::klokBloemen());
     ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("tulp1")));
     brief.Opslaan();
-    platform::Dataset *lijst = f.eab.cdsEABInfo;
+    platform::Dataset *lijst = f.eab.overzicht().cdsEABInfo;
     ASSERT_TRUE(lijst->locate(QStringLiteral("NUMMER"), brief.Nummer()));
     EXPECT_FALSE(lijst->trimmedText("PRODUCTEN").isEmpty());
 

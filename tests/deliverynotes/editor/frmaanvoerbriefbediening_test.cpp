@@ -130,11 +130,11 @@ TEST(FrmAanvoerbriefBediening, ChoosingTheBdoKindMarksTheNoteBdo)
     frm.show();
     auto *soort = kind<QComboBox>(frm, "dbcbAanvoertype");
     kies(soort, QString::number(int(TAanvoerType::atConnect_BDO)));
-    EXPECT_TRUE(f.eab.IsBDO());
+    EXPECT_TRUE(f.eab.soorten().IsBDO());
     EXPECT_TRUE(kind<QCheckBox>(frm, "dbcbBDO")->isChecked());
     EXPECT_EQ(kind<QLabel>(frm, "lbDistributie")->text(), QStringLiteral("Buiten Logistiek Om (BLO)"));
     kies(soort, QString::number(int(TAanvoerType::atConnect_DIS)));
-    EXPECT_FALSE(f.eab.IsBDO());
+    EXPECT_FALSE(f.eab.soorten().IsBDO());
     EXPECT_EQ(kind<QLabel>(frm, "lbDistributie")->text(), QStringLiteral("Logistiek FloraHolland (LOG)"));
     frm.close();
 }

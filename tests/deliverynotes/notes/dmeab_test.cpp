@@ -49,7 +49,7 @@ TEST(DMEAB, OpenEABMakesOneNoteCurrentWithAllItsRows)
 
     f.eab.SluitDatasets();
     EXPECT_EQ(f.eab.HuidigeEAB(), 0);
-    EXPECT_FALSE(f.eab.IsKlok()); // empty fields without a current note
+    EXPECT_FALSE(f.eab.soorten().IsKlok()); // empty fields without a current note
 }
 
 TEST(DMEAB, KindQuestionsReadTheCurrentNote)
@@ -65,32 +65,32 @@ TEST(DMEAB, KindQuestionsReadTheCurrentNote)
     f.nota(3, QStringLiteral("AANVOERTYPE, BERICHTTYPE, EINDVESTIGING, TRANSPORTMIDDEL"), QStringLiteral("'1', '108', 8, 1"));
 
     f.eab.OpenEAB(1);
-    EXPECT_EQ(f.eab.GetVeiling(), TVeiling::FloraHolland);
-    EXPECT_EQ(f.eab.GetEindvestiging(), TVestiging::vesNaaldwijk);
-    EXPECT_EQ(f.eab.GetTransportmiddel(), TTransportmiddel::tmDC);
-    EXPECT_TRUE(f.eab.IsFloraHollandKlok());
-    EXPECT_TRUE(f.eab.IsSnijbloemen());
-    EXPECT_TRUE(f.eab.IsDenenveilen());
-    EXPECT_FALSE(f.eab.IsConnect());
-    EXPECT_FALSE(f.eab.IsVBA());
+    EXPECT_EQ(f.eab.soorten().GetVeiling(), TVeiling::FloraHolland);
+    EXPECT_EQ(f.eab.soorten().GetEindvestiging(), TVestiging::vesNaaldwijk);
+    EXPECT_EQ(f.eab.soorten().GetTransportmiddel(), TTransportmiddel::tmDC);
+    EXPECT_TRUE(f.eab.soorten().IsFloraHollandKlok());
+    EXPECT_TRUE(f.eab.soorten().IsSnijbloemen());
+    EXPECT_TRUE(f.eab.soorten().IsDenenveilen());
+    EXPECT_FALSE(f.eab.soorten().IsConnect());
+    EXPECT_FALSE(f.eab.soorten().IsVBA());
 
     f.eab.OpenEAB(2);
-    EXPECT_EQ(f.eab.GetVeiling(), TVeiling::Aalsmeer);
-    EXPECT_EQ(f.eab.GetTransportmiddel(), TTransportmiddel::tmGeen);
-    EXPECT_TRUE(f.eab.IsKlokservice());
-    EXPECT_TRUE(f.eab.IsConnect());
-    EXPECT_TRUE(f.eab.IsBDO());
-    EXPECT_FALSE(f.eab.IsNietBDO());
-    EXPECT_TRUE(f.eab.IsIngeleverdeBrief());
-    EXPECT_TRUE(f.eab.IsVBA());
+    EXPECT_EQ(f.eab.soorten().GetVeiling(), TVeiling::Aalsmeer);
+    EXPECT_EQ(f.eab.soorten().GetTransportmiddel(), TTransportmiddel::tmGeen);
+    EXPECT_TRUE(f.eab.soorten().IsKlokservice());
+    EXPECT_TRUE(f.eab.soorten().IsConnect());
+    EXPECT_TRUE(f.eab.soorten().IsBDO());
+    EXPECT_FALSE(f.eab.soorten().IsNietBDO());
+    EXPECT_TRUE(f.eab.soorten().IsIngeleverdeBrief());
+    EXPECT_TRUE(f.eab.soorten().IsVBA());
     f.fx.dialogs.clear();
-    EXPECT_EQ(f.eab.GetTransportmiddelMonsterkar(), TTransportmiddel::tmSTW);
+    EXPECT_EQ(f.eab.soorten().GetTransportmiddelMonsterkar(), TTransportmiddel::tmSTW);
     EXPECT_EQ(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning),
               QStringList{QStringLiteral("Let op : transportmiddel van Monsterkar was niet opgegeven: Stapelwagen wordt gebruikt !")});
 
     f.eab.OpenEAB(3);
-    EXPECT_EQ(f.eab.GetVeiling(), TVeiling::Plantion);
-    EXPECT_FALSE(f.eab.IsConnect());
+    EXPECT_EQ(f.eab.soorten().GetVeiling(), TVeiling::Plantion);
+    EXPECT_FALSE(f.eab.soorten().IsConnect());
 }
 
 TEST(DMEAB, ALargeLotIsStoredAsOne)
@@ -162,8 +162,8 @@ TEST(DMEAB, TrolleysLettersAndTheirCounts)
     EXPECT_EQ(f.eab.karren().FustenEersteVolgpartijkar(), 20);
     EXPECT_EQ(f.eab.karren().FustenRestkar(), 7);
     EXPECT_EQ(f.eab.karren().PlatenRestkar(), 3);
-    EXPECT_TRUE(f.eab.HeeftRestkar());
-    EXPECT_TRUE(f.eab.IsMonsterkarGP());
+    EXPECT_TRUE(f.eab.soorten().HeeftRestkar());
+    EXPECT_TRUE(f.eab.soorten().IsMonsterkarGP());
     f.eab.cdsKarren->locate(QStringLiteral("NUMMER"), 3);
     EXPECT_EQ(f.eab.karren().AantalKarrenMetZelfdeFusten(), 3);
     EXPECT_EQ(f.eab.karren().GetAantalFustenVanBrief(13), 0); // no lots on that letter
@@ -179,7 +179,7 @@ TEST(DMEAB, TrolleysLettersAndTheirCounts)
 
     f.eab.OpenEAB(8);
     EXPECT_EQ(f.eab.karren().AantalMonsterkarren(), 1);
-    EXPECT_FALSE(f.eab.HeeftRestkar());
+    EXPECT_FALSE(f.eab.soorten().HeeftRestkar());
     EXPECT_EQ(f.eab.karren().AantalPlatenVolgpartijkarren(), 0);
 }
 
@@ -324,11 +324,11 @@ TEST(DMEAB, HandlersTellTheAnswererTheOwnerPassed)
         Kind soort;
         QString begin;
     } const gevallen[] = {
-        {"monsterkar zonder transport", [&] { eab.GetTransportmiddelMonsterkar(); }, Kind::Warning,
+        {"monsterkar zonder transport", [&] { eab.soorten().GetTransportmiddelMonsterkar(); }, Kind::Warning,
          QStringLiteral("Let op : transportmiddel van Monsterkar was niet opgegeven")},
         {"geen paspoortnummer", [&] { eab.naw().GetPlantenpaspoortnummer(); }, Kind::Message,
          QStringLiteral("Plantenpaspoort registratienummer niet ingevoerd")},
-        {"onbekend berichttype", [&] { eab.GetBerichtType(); }, Kind::Message, QStringLiteral("BerichtTypeCode onbekend:X")},
+        {"onbekend berichttype", [&] { eab.soorten().GetBerichtType(); }, Kind::Message, QStringLiteral("BerichtTypeCode onbekend:X")},
         // The header's post handler writes over a newer write of another copy.
         {"schrijven na een ander",
          [&] {

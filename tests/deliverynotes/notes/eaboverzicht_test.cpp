@@ -68,13 +68,13 @@ TEST(EABOverzicht, FilterCodesSelectNotes)
         {99, "1,2,3,4,5,6,7,8"},
     };
     for (const Geval &g : gevallen) {
-        f.eab.FilterEABOverzicht(g.code, vandaag);
-        EXPECT_EQ(nummers(f.eab.cdsEABInfo), QString::fromLatin1(g.notas)) << g.code;
+        f.eab.overzicht().FilterEABOverzicht(g.code, vandaag);
+        EXPECT_EQ(nummers(f.eab.overzicht().cdsEABInfo), QString::fromLatin1(g.notas)) << g.code;
     }
     // Newest note first.
-    f.eab.FilterEABOverzicht(13, vandaag);
-    f.eab.cdsEABInfo->first();
-    EXPECT_EQ(f.eab.cdsEABInfo->fieldByName(QStringLiteral("NUMMER")).asInteger(), 8);
+    f.eab.overzicht().FilterEABOverzicht(13, vandaag);
+    f.eab.overzicht().cdsEABInfo->first();
+    EXPECT_EQ(f.eab.overzicht().cdsEABInfo->fieldByName(QStringLiteral("NUMMER")).asInteger(), 8);
 }
 
 TEST(EABOverzicht, CalculatedColumns)
@@ -90,8 +90,8 @@ TEST(EABOverzicht, CalculatedColumns)
     f.sql(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, OMSCHRIJVING, SK1, SK1_WAARDE, SK2, SK2_WAARDE, SK3) "
                          "values (1, 1, 'Roos', 'S20', '050', 'S21', null, 'S22')"));
     f.sql(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, OMSCHRIJVING, SK1, SK1_WAARDE) values (2, 1, 'Tulp', 'L11', '1')"));
-    f.eab.FilterEABOverzicht(13, vandaag);
-    platform::Dataset *ds = f.eab.cdsEABInfo;
+    f.eab.overzicht().FilterEABOverzicht(13, vandaag);
+    platform::Dataset *ds = f.eab.overzicht().cdsEABInfo;
     const auto waarde = [ds](const char *naam) { return ds->fieldByName(QString::fromLatin1(naam)).asString(); };
     const auto toon = [ds](const char *naam) { return ds->fieldByName(QString::fromLatin1(naam)).displayText(); };
 
@@ -129,12 +129,12 @@ TEST(EABOverzicht, CalculatedColumns)
 
     // Another filter reads the list with another statement, and back again:
     // each time the columns are calculated from the rows read.
-    f.eab.FilterEABOverzicht(33, vandaag);
+    f.eab.overzicht().FilterEABOverzicht(33, vandaag);
     ASSERT_EQ(ds->viewRowCount(), 1);
     EXPECT_EQ(waarde("NUMMER"), QStringLiteral("3"));
     EXPECT_EQ(waarde("Status"), QStringLiteral("1"));
     EXPECT_EQ(waarde("calc_emailadres"), QStringLiteral("edi.naaldwijk@example.nl"));
-    f.eab.FilterEABOverzicht(13, vandaag);
+    f.eab.overzicht().FilterEABOverzicht(13, vandaag);
     ASSERT_TRUE(ds->locate(QStringLiteral("NUMMER"), 2));
     EXPECT_EQ(waarde("Barcodes"), QStringLiteral("AB001C - AB004C"));
     EXPECT_EQ(waarde("calc_kleur"), QStringLiteral("255"));
@@ -149,8 +149,8 @@ TEST(EABOverzicht, TheAddressFollowsChangedSettings)
     const QString kolommen = QStringLiteral("BERICHT, EINDVESTIGING, AANVOERTYPE, BERICHTTYPE, TEST, SOORT");
     f.nota(1, kolommen, QStringLiteral("'UNB', 2, '1', '102', 'N', '9'"));
     f.nota(2, kolommen, QStringLiteral("'UNB', 2, '1', '102', 'N', '9'"));
-    f.eab.FilterEABOverzicht(13, vandaag);
-    platform::Dataset *ds = f.eab.cdsEABInfo;
+    f.eab.overzicht().FilterEABOverzicht(13, vandaag);
+    platform::Dataset *ds = f.eab.overzicht().cdsEABInfo;
     const int kolom = ds->fieldByName(QStringLiteral("calc_emailadres")).index();
     ASSERT_EQ(ds->viewRowCount(), 2);
     for (int rij = 0; rij < 2; ++rij)
@@ -170,16 +170,16 @@ TEST(EABOverzicht, ResultsOfTheSelectedNote)
     f.sql(QStringLiteral("insert into PTYVWD_LIN (PTYVWD, VOLGNUMMER, AANTAL, PRIJS, KOPER) values (1, 1, 3, 0.25, 'Koper A')"));
     f.sql(QStringLiteral("insert into PTYVWD_LIN (PTYVWD, VOLGNUMMER, AANTAL, PRIJS, KOPER) values (1, 2, 1, 0.3, 'Koper B')"));
     // The overview itself reads no results: the window asks for them only while it shows them.
-    f.eab.FilterEABOverzicht(13, vandaag);
-    EXPECT_FALSE(f.eab.cdsEAB_PTYVWD_Info->active());
-    EXPECT_FALSE(f.eab.cdsEAB_Transacties_info->active());
-    f.eab.OpenOpbrengstInfo(2);
-    EXPECT_EQ(f.eab.cdsEAB_PTYVWD_Info->recordCount(), 1);
-    EXPECT_EQ(f.eab.cdsEAB_Transacties_info->recordCount(), 2);
-    f.eab.OpenOpbrengstInfo(1);
-    EXPECT_EQ(f.eab.cdsEAB_PTYVWD_Info->recordCount(), 0);
-    f.eab.OpenOpbrengstInfo(0);
-    EXPECT_EQ(f.eab.cdsEAB_Transacties_info->recordCount(), 0);
+    f.eab.overzicht().FilterEABOverzicht(13, vandaag);
+    EXPECT_FALSE(f.eab.overzicht().cdsEAB_PTYVWD_Info->active());
+    EXPECT_FALSE(f.eab.overzicht().cdsEAB_Transacties_info->active());
+    f.eab.overzicht().OpenOpbrengstInfo(2);
+    EXPECT_EQ(f.eab.overzicht().cdsEAB_PTYVWD_Info->recordCount(), 1);
+    EXPECT_EQ(f.eab.overzicht().cdsEAB_Transacties_info->recordCount(), 2);
+    f.eab.overzicht().OpenOpbrengstInfo(1);
+    EXPECT_EQ(f.eab.overzicht().cdsEAB_PTYVWD_Info->recordCount(), 0);
+    f.eab.overzicht().OpenOpbrengstInfo(0);
+    EXPECT_EQ(f.eab.overzicht().cdsEAB_Transacties_info->recordCount(), 0);
 }
 
 TEST(EABOverzicht, DeletingANoteLeavesNothingOfItBehind)
@@ -197,9 +197,9 @@ TEST(EABOverzicht, DeletingANoteLeavesNothingOfItBehind)
         f.eab.karren().KoppelKarBrief(n, n);
         f.eab.karren().KoppelPartijBrief(n, n);
     }
-    f.eab.FilterEABOverzicht(13, vandaag);
-    ASSERT_TRUE(f.eab.cdsEABInfo->locate(QStringLiteral("NUMMER"), 1));
-    f.eab.cdsEABInfo->del();
+    f.eab.overzicht().FilterEABOverzicht(13, vandaag);
+    ASSERT_TRUE(f.eab.overzicht().cdsEABInfo->locate(QStringLiteral("NUMMER"), 1));
+    f.eab.overzicht().cdsEABInfo->del();
 
     struct Telling {
         const char *sql;
@@ -219,8 +219,8 @@ TEST(EABOverzicht, DeletingANoteLeavesNothingOfItBehind)
     };
     for (const Telling &t : tellingen)
         EXPECT_EQ(f.getal(QString::fromLatin1(t.sql)), t.over) << t.sql;
-    EXPECT_EQ(nummers(f.eab.cdsEABInfo), QStringLiteral("2"));
-    EXPECT_EQ(f.eab.cdsEABInfo->changeCount(), 0);
+    EXPECT_EQ(nummers(f.eab.overzicht().cdsEABInfo), QStringLiteral("2"));
+    EXPECT_EQ(f.eab.overzicht().cdsEABInfo->changeCount(), 0);
 }
 
 TEST(EABOverzicht, AFailedDeleteKeepsTheWholeNote)
@@ -232,18 +232,18 @@ TEST(EABOverzicht, AFailedDeleteKeepsTheWholeNote)
     // The last statement (the note itself) fails: everything before it must come back.
     f.sql(QStringLiteral("create exception E_BEWAAR 'bewaard'"));
     f.sql(QStringLiteral("create trigger T_EAB_BEWAAR for EAB before delete as begin exception E_BEWAAR; end"));
-    f.eab.FilterEABOverzicht(13, vandaag);
-    ASSERT_TRUE(f.eab.cdsEABInfo->locate(QStringLiteral("NUMMER"), 1));
+    f.eab.overzicht().FilterEABOverzicht(13, vandaag);
+    ASSERT_TRUE(f.eab.overzicht().cdsEABInfo->locate(QStringLiteral("NUMMER"), 1));
     // The grower hears the database's reason.
     try {
-        f.eab.cdsEABInfo->del();
+        f.eab.overzicht().cdsEABInfo->del();
         ADD_FAILURE() << "the delete did not fail";
     } catch (const platform::SqlFout &fout) {
         EXPECT_TRUE(fout.reden().contains(QStringLiteral("bewaard"))) << fout.what();
     }
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJEN")), 1);
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from KARREN")), 1);
-    EXPECT_EQ(nummers(f.eab.cdsEABInfo), QStringLiteral("1"));
+    EXPECT_EQ(nummers(f.eab.overzicht().cdsEABInfo), QStringLiteral("1"));
 }
 
 TEST(EABOverzicht, MessageFileNamesAreTheFirstFreeInTheirFolders)

@@ -102,13 +102,13 @@ TEST(Aperak, LinkingSetsEveryNotesStatusAndTheNewestAcknowledgementDecides)
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from APERAK where NUMMER = 5 and EAB is null")), 1);
 
     // The module: linking then shows "Klaar" and refreshes the overview.
-    f.eab.FilterEABOverzicht(13, QDate(2026, 12, 14));
+    f.eab.overzicht().FilterEABOverzicht(13, QDate(2026, 12, 14));
     f.sql(QStringLiteral("update EAB set APERAK_STATUS = 3 where NUMMER = 1"));
     f.fx.dialogs.clear();
     f.eab.aperaks().KoppelAperaks(f.fx.dialogs);
     EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Klaar")});
-    ASSERT_TRUE(f.eab.cdsEABInfo->locate(QStringLiteral("NUMMER"), 1));
-    EXPECT_EQ(f.eab.cdsEABInfo->fieldByName(QStringLiteral("APERAK_STATUS")).asInteger(), 0);
+    ASSERT_TRUE(f.eab.overzicht().cdsEABInfo->locate(QStringLiteral("NUMMER"), 1));
+    EXPECT_EQ(f.eab.overzicht().cdsEABInfo->fieldByName(QStringLiteral("APERAK_STATUS")).asInteger(), 0);
 }
 
 TEST(Aperak, AcknowledgementsOfANoteWithTheNewestErrorLines)

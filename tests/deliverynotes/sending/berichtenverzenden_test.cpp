@@ -94,7 +94,7 @@ TEST(BerichtenVerzenden, TheFilesHoldTheMessagesInTheWritersCharacterSet)
     const QString tekst = QStringLiteral("UNB+UNOA:2'\r\nFTX+AAI+++R\u00f3de tulp'\r\n");
     const QByteArray bytes = "UNB+UNOA:2'\r\nFTX+AAI+++R\xf3" "de tulp'\r\n";
     v.f.sql(QStringLiteral("update EAB set BERICHT = '%1' where NUMMER = 1").arg(QString(tekst).replace(u'\'', QStringLiteral("''"))));
-    v.f.eab.FilterEABOverzicht(11, QDate::currentDate());
+    v.f.eab.overzicht().FilterEABOverzicht(11, QDate::currentDate());
     verzend(verzenden, false);
     const auto inhoud = [&v](const char *map) {
         const QDir dir(v.map.filePath(QString::fromLatin1(map)));
@@ -121,7 +121,7 @@ TEST(BerichtenVerzenden, AStoredNoteWithALetterOutsideLatin1KeepsItsSegments)
     deliverynotes::BerichtenVerzenden verzenden(v.f.fx.dm, v.f.eab, v.instellingen(server), [] { return kNu; });
     const QString tekst = QStringLiteral("UNB+UNOA:2'\r\nCTA+IC+:PAWE\u0141'\r\nFTX+AAI+++TULP'\r\n");
     v.f.sql(QStringLiteral("update EAB set BERICHT = '%1' where NUMMER = 1").arg(QString(tekst).replace(u'\'', QStringLiteral("''"))));
-    v.f.eab.FilterEABOverzicht(11, QDate::currentDate());
+    v.f.eab.overzicht().FilterEABOverzicht(11, QDate::currentDate());
     verzend(verzenden, false);
     const QDir dir(v.map.filePath(QStringLiteral("Verzonden/EAB")));
     const QStringList namen = dir.entryList(QDir::Files);
@@ -167,9 +167,9 @@ TEST(BerichtenVerzenden, AFailedMailLeavesTheNoteAndItsClockTransactionsWaiting)
         EXPECT_EQ(v.f.getal(QStringLiteral("select count(*) from EKT where VERZONDEN is null")), 1);
         EXPECT_EQ(v.f.getal(QStringLiteral("select count(*) from EKT where MAIL_ID = 'QX'")), 0);
         // The note is offered again by the next run.
-        v.f.eab.FilterEABOverzicht(11, QDate::currentDate());
-        ASSERT_TRUE(v.f.eab.cdsEABInfo->locate(QStringLiteral("NUMMER"), 1));
-        EXPECT_EQ(v.f.eab.cdsEABInfo->fieldByName(QStringLiteral("Status")).asInteger(), 2);
+        v.f.eab.overzicht().FilterEABOverzicht(11, QDate::currentDate());
+        ASSERT_TRUE(v.f.eab.overzicht().cdsEABInfo->locate(QStringLiteral("NUMMER"), 1));
+        EXPECT_EQ(v.f.eab.overzicht().cdsEABInfo->fieldByName(QStringLiteral("Status")).asInteger(), 2);
     }
 }
 
@@ -254,7 +254,7 @@ TEST(BerichtenVerzenden, ARefusedRecipientIsNamedWithTheServersReasonAndOnlyWhat
     v.f.alginst(QStringLiteral("EM_BVH_BW"), QStringLiteral("onbekend@veiling.nl"));
     v.f.sql(QStringLiteral("update EAB set EINDVESTIGING = 4 where NUMMER = 1"));
     v.f.sql(QStringLiteral("update KOPERS set EKT_VERSTUREN = 'N'"));
-    v.f.eab.FilterEABOverzicht(13, QDate::currentDate()); // every period: both notes wait
+    v.f.eab.overzicht().FilterEABOverzicht(13, QDate::currentDate()); // every period: both notes wait
     SmtpServer server;
     deliverynotes::BerichtenVerzenden verzenden(v.f.fx.dm, v.f.eab, v.instellingen(server), [] { return kNu; });
 
@@ -428,7 +428,7 @@ TEST(BerichtenVerzendenKind, SendsUntilItIsKilled)
         GTEST_SKIP() << "alleen als kindproces van de afbreektest";
     Verzendfixture v;
     v.f.alginst(QStringLiteral("EM_BVH_NW"), QStringLiteral("traag@veiling.nl"));
-    v.f.eab.VerversEABInfo();
+    v.f.eab.overzicht().VerversEABInfo();
     testsupport::MeldDatabase(v.f.fx.db.path(), v.map.path());
     core::MailInstellingen m;
     m.vanAdres = QStringLiteral("kweker@tulp.nl");
@@ -462,7 +462,7 @@ TEST(BerichtenVerzenden, AKillAfterTheMailLeftAsksBeforeTheNoteGoesAgain)
     EXPECT_EQ(getal("select count(*) from EAB where NUMMER = 1 and VERZENDPOGING is not null"), 1);
 
     fx.dm.SetFieldValue(fx.dm.cdsAlginst->fieldByName(QStringLiteral("EM_BVH_NW")), QStringLiteral("edi.naaldwijk@veiling.nl"), true);
-    eab.FilterEABOverzicht(11, QDate::currentDate());
+    eab.overzicht().FilterEABOverzicht(11, QDate::currentDate());
     core::MailInstellingen m;
     m.vanAdres = QStringLiteral("kweker@tulp.nl");
     m.smtpHost = QStringLiteral("127.0.0.1");

@@ -45,7 +45,7 @@ struct Verzendfixture {
             f.sql(QStringLiteral("insert into KARREN (NUMMER, EAB, VOLGNUMMER, AANTALFUSTEN) values (%1, %1, 1, 24)").arg(nota));
         }
         f.sql(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, EAB, MAIL_ID, BERICHT) values (11, 1, 1, 'mail-1', 'UNB+ONTVANGEN''\n')"));
-        f.eab.FilterEABOverzicht(11, QDate::currentDate()); // "Alleen vandaag", not sent
+        f.eab.overzicht().FilterEABOverzicht(11, QDate::currentDate()); // "Alleen vandaag", not sent
     }
 
     core::MailInstellingen instellingen(const testsupport::SmtpServer &server) const

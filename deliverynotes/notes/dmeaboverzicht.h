@@ -1,0 +1,44 @@
+#pragma once
+// The overview of all notes (the list on the main window) with its filters
+// and calculated columns, and the sale results of one note. The filter rules
+// and column texts are plain functions (eaboverzicht.h).
+#include <QDate>
+
+#include <array>
+
+class QObject;
+
+namespace core {
+class TDM;
+}
+namespace platform {
+class Dataset;
+}
+
+namespace deliverynotes {
+
+class EABOverzicht {
+public:
+    // The datasets live as long as `eigenaar`; the central module's settings
+    // give each note's address and subject.
+    EABOverzicht(core::TDM &dm, QObject *eigenaar);
+
+    // `vandaag` is the day the filter counts from (a test sets it).
+    void FilterEABOverzicht(int code, const QDate &vandaag = QDate::currentDate());
+    void VerversEABInfo();
+    // The results of note `eab`; none for 0.
+    void OpenOpbrengstInfo(int eab);
+
+    // The overview; deleting a row deletes its note.
+    platform::Dataset *const cdsEABInfo;
+    platform::Dataset *const cdsEAB_PTYVWD_Info;
+    platform::Dataset *const cdsEAB_Transacties_info;
+    // The three, in the order above.
+    std::array<platform::Dataset *, 3> datasets() const { return {cdsEABInfo, cdsEAB_PTYVWD_Info, cdsEAB_Transacties_info}; }
+
+private:
+    core::TDM &m_dm;
+    int m_teVerwijderen = 0; // the note a delete is about to remove
+};
+
+} // namespace deliverynotes
