@@ -9,15 +9,9 @@
 #include "platform/system/logging.h"
 #include "platform/database/sqlopdracht.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 namespace core {
-
-quint16 VersieMajor = 0;
-quint16 VersieMinor = 0;
-quint16 VersieRelease = 0;
-quint16 VersieBuild = 0;
 
 namespace {
 
@@ -34,17 +28,6 @@ TVeiling veilingVanNAWVeilingcode(const QString &code)
 
 } // namespace
 
-void LeesProgrammaVersie()
-{
-    if (QCoreApplication::applicationVersion().isEmpty())
-        return;
-    const TFileVersie versie = Get_FileVersie();
-    VersieMajor = quint16(versie.Major);
-    VersieMinor = quint16(versie.Minor);
-    VersieRelease = quint16(versie.Release);
-    VersieBuild = quint16(versie.Build);
-}
-
 TDMAlg::TDMAlg(TDM &dm)
     : DSALgInst(dm.cdsAlginst)
     , m_dm(dm)
@@ -53,7 +36,6 @@ TDMAlg::TDMAlg(TDM &dm)
 
 void TDMAlg::DataModuleCreate(Updatevenster &venster, platform::Dialogs &dialogs)
 {
-    LeesProgrammaVersie();
     try {
         UpdateCheck(venster, dialogs);
     } catch (const std::exception &fout) {
@@ -74,20 +56,18 @@ void TDMAlg::UpdateCheck(Updatevenster &venster, platform::Dialogs &dialogs)
 {
     ControleerOpUpdate(Update,
                        {m_dm.cdsAlginst->fieldByName(QStringLiteral("CHECK_VERSIE")).asInteger(),
-                        {VersieMajor, VersieMinor, VersieRelease, VersieBuild}},
+                        Get_FileVersie()},
                        venster, dialogs);
 }
 
 QString TDMAlg::Get_Versie()
 {
-    LeesProgrammaVersie();
-    return QStringLiteral("%1.%2.%3.%4").arg(VersieMajor).arg(VersieMinor).arg(VersieRelease).arg(VersieBuild);
+    return Get_VersieTekst();
 }
 
 QString TDMAlg::Get_ProgrammaID()
 {
-    LeesProgrammaVersie();
-    return QStringLiteral("QXP") + QString::number(VersieBuild);
+    return QStringLiteral("QXP") + QString::number(Get_BuildNummer());
 }
 
 int TDMAlg::ZoekNAWNummer(const QString &kwekernummer, TVeiling veiling)

@@ -10,7 +10,6 @@
 #include <QDate>
 #include <QList>
 #include <QString>
-#include <QtGlobal>
 
 namespace platform {
 class Dataset;
@@ -20,16 +19,6 @@ class Dialogs;
 namespace core {
 
 class TDM;
-
-// The running program's version: major.minor.release.build. 0 until read.
-extern quint16 VersieMajor;
-extern quint16 VersieMinor;
-extern quint16 VersieRelease;
-extern quint16 VersieBuild;
-
-// Reads the four numbers of the program's version (Get_FileVersie). A program
-// without a version leaves them as they are.
-void LeesProgrammaVersie();
 
 struct EigenKwekernummer {
     QString kwekernummer;

@@ -54,11 +54,6 @@ private:
     QString m_oudeWerkmap;
 };
 
-void nulVersie()
-{
-    VersieMajor = VersieMinor = VersieRelease = VersieBuild = 0;
-}
-
 // Grower rows: the same number at two auctions, a second row for one of them,
 // an Ai2 grower (empty auction code) and a row with a code no auction has.
 void kwekers(testsupport::TestDM &fx)
@@ -79,32 +74,21 @@ TEST(TDMAlg, VersionTextAndProgramIdentifier)
         const char *tekst;
         const char *id;
     };
-    // Each case starts from 5.2.0.191; no version at all leaves the numbers
-    // as they were.
+    // The running program's version, as it is at the call; a program
+    // without one reads as zeros.
     const Geval gevallen[] = {
         {"5.2.0.191", "5.2.0.191", "QXP191"},
         {"2026.12.14.200", "2026.12.14.200", "QXP200"},
-        {"", "5.2.0.191", "QXP191"},
         {"2026.12.14", "2026.12.14.0", "QXP0"},
+        {"", "0.0.0.0", "QXP0"},
     };
     testsupport::TestDM fx;
     TDMAlg alg{fx.dm};
     for (const Geval &g : gevallen) {
-        nulVersie();
-        {
-            ProgrammaVersie basis(QStringLiteral("5.2.0.191"));
-            LeesProgrammaVersie();
-        }
         ProgrammaVersie versie(QString::fromLatin1(g.versie));
         EXPECT_EQ(alg.Get_Versie(), QString::fromLatin1(g.tekst)) << g.versie;
         EXPECT_EQ(alg.Get_ProgrammaID(), QString::fromLatin1(g.id)) << g.versie;
     }
-
-    // A program without a version.
-    nulVersie();
-    ProgrammaVersie geen{QString()};
-    EXPECT_EQ(alg.Get_Versie(), QStringLiteral("0.0.0.0"));
-    EXPECT_EQ(alg.Get_ProgrammaID(), QStringLiteral("QXP0"));
     EXPECT_EQ(alg.DSALgInst, fx.dm.cdsAlginst);
 }
 
