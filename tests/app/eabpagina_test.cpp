@@ -25,7 +25,9 @@
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLabel>
@@ -107,6 +109,41 @@ TEST(TfrmMainEAB, AnAuctionTickedInTheSettingsHasItsPageSelectedWithoutARestart)
     EXPECT_TRUE(paginas->isTabVisible(paginas->currentIndex()));
     EXPECT_EQ(h.pagina().VeilingVanTabblad(), core::TVeiling::FloraHolland);
     EXPECT_EQ(kop->text(), QStringLiteral("EAB FLORAHOLLAND"));
+}
+
+// The carrier the grower chose on the page stays chosen when he then adds a
+// grower in "NAW beheer" (the page applies the settings again), although the
+// page kept its states once, before he chose, when its auction appeared.
+TEST(TfrmMainEAB, TheChosenCarrierStaysChosenWhenTheSettingsAreAppliedAgain)
+{
+    using namespace testsupport;
+    EABPagina f;
+    f.alginst(QStringLiteral("FH_01"), QStringLiteral("N"));
+    Hoofdvenster h(f.fx.dm, f.vbn, f.eab, f.alg);
+    TfrmMain &frm = h.frm;
+    core::installeer(frm, f.fx.dm, f.alg);
+    frm.show();
+    const auto gezien = bijVenster(QStringLiteral("Algemene gegevens"), [&](QDialog &v) {
+        auto *floraHolland = bediening<QGroupBox>(v, QStringLiteral("FloraHolland instellingen"));
+        ASSERT_TRUE(floraHolland);
+        klikOp(bediening(*floraHolland, QStringLiteral("Klok")), QStringLiteral("Klok"));
+        klik(v, QStringLiteral("OK"));
+    });
+    menu(frm, {QStringLiteral("Gegevensbeheer"), QStringLiteral("Algemene instellingen EAB")});
+    ASSERT_TRUE(*gezien);
+    klik(frm, QStringLiteral("Geen"));
+    ASSERT_TRUE(bediening<QRadioButton>(frm, QStringLiteral("Geen"))->isChecked());
+
+    const auto naw = bijVenster(QStringLiteral("NAW beheer"), [&](QDialog &v) {
+        klik(v, QStringLiteral("+"));
+        typ(v, QStringLiteral("Kwekernummer"), QStringLiteral("12345"));
+        testsupport::kies(v, QStringLiteral("Voor Veiling"), QStringLiteral("FloraHolland"));
+        klik(v, QStringLiteral("OK"));
+    });
+    menu(frm, {QStringLiteral("Gegevensbeheer"), QStringLiteral("NAW beheer")});
+    ASSERT_TRUE(*naw);
+
+    EXPECT_TRUE(bediening<QRadioButton>(frm, QStringLiteral("Geen"))->isChecked());
 }
 
 // Only Naaldwijk is ticked (a new database leaves every other site off): the

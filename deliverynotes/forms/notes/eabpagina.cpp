@@ -597,6 +597,11 @@ void TfrmEABPagina::ZichtbarePaginaKiezen()
 
 void TfrmEABPagina::ToonTransportKeuzes()
 {
+    // The choices made since the last read are kept first, so that another
+    // page or changed settings start from them and not from older ones.
+    // While the window is built the saved states are still to be read.
+    if (m_opgebouwd)
+        BewaarTransportKeuzes();
     using V = TransportKeuzes::Voorkeuze;
     for (TransportGroep &g : m_transport) {
         const TransportKeuzes keuzes = TransportKeuzesVoorInstelling(m_dm.instellingen().tekstVan(g.kolom));
@@ -664,11 +669,7 @@ void TfrmEABPagina::BewaarTransportKeuzes()
 
 void TfrmEABPagina::pcEABChange()
 {
-    // The states of the page left are kept, so the page shown starts from them.
-    // While the window is built the saved states are still to be read.
     ToonKwekerPanelen();
-    if (m_opgebouwd)
-        BewaarTransportKeuzes();
     ToonTransportKeuzes();
     ToonTransportGroep();
     ToonVestigingPanelen();
