@@ -600,7 +600,7 @@ std::optional<ProductBeeld> Beeldbank::HuidigProductBeeld() const
             pb.integer("PRODUCT"),
             pb.text("CODE"),
             pb.text("BESTAND"),
-            pb.text("STANDAARD").trimmed() == QStringLiteral("J"),
+            pb.isYes("STANDAARD"),
             !pb.field("CODE").isNull()};
 }
 

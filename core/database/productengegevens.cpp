@@ -19,12 +19,6 @@ Producten::ProduktGegevens gegevens(const Dataset &ds)
             ds.field("SNIJBLOEME").asString()};
 }
 
-void bewerken(Dataset &ds)
-{
-    if (!ds.editing())
-        ds.edit();
-}
-
 } // namespace
 
 Dataset *Producten::ProduktDataset()
@@ -59,8 +53,7 @@ bool Producten::ProduktGewijzigd() const
 
 void Producten::ZetSoort(bool snijbloemen)
 {
-    bewerken(*m_dm.cdsProdukt);
-    m_dm.cdsProdukt->field("SNIJBLOEME").setAsString(snijbloemen ? QStringLiteral("J") : QStringLiteral("N"));
+    TDM::SetFieldValue(m_dm.cdsProdukt->field("SNIJBLOEME"), snijbloemen ? QStringLiteral("J") : QStringLiteral("N"), false);
 }
 
 int Producten::Veilgroep(const QString &kolom) const
@@ -70,8 +63,7 @@ int Producten::Veilgroep(const QString &kolom) const
 
 void Producten::ZetVeilgroep(const QString &kolom, int veilgroep)
 {
-    bewerken(*m_dm.cdsProdukt);
-    m_dm.cdsProdukt->fieldByName(kolom).setAsInteger(veilgroep);
+    TDM::SetFieldValue(m_dm.cdsProdukt->fieldByName(kolom), veilgroep, false);
 }
 
 void Producten::FHFustkodeHerstellen()
