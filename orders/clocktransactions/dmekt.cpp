@@ -28,11 +28,15 @@ namespace {
 
 // Every transaction row with the grower's name for the lists and the grower
 // the transaction was last invoiced to.
+// The grower's name and the grower of the invoice that holds the transaction,
+// joined by their keys: a grower number names one grower, and a transaction
+// has at most one transaction line ('A') on an invoice.
 const QString basisSqlEKT = QStringLiteral(
-    "select E.KWEKERNUMMER || ':' || coalesce((select first 1 coalesce(K.NAAM || ' (' || K.BEDRIJFSNAAM || ')', "
-    "K.NAAM || ' (?)', K.BEDRIJFSNAAM) from EKT_KWEKERS K where K.FH_NUMMER = E.KWEKERNUMMER), '[naam onbekend]') "
-    "as KWEKERNAAM, E.*, (select F.KWEKER from EKT_FACTUUR F where F.NUMMER = (select max(R.FACTUUR) "
-    "from EKT_FACTUURREGELS R where R.SOORT = 'A' and R.TRANSACTIE = E.NUMMER)) as FACTUUR_NAAR from EKT E ");
+    "select E.KWEKERNUMMER || ':' || coalesce(coalesce(K.NAAM || ' (' || K.BEDRIJFSNAAM || ')', K.NAAM || ' (?)', "
+    "K.BEDRIJFSNAAM), '[naam onbekend]') as KWEKERNAAM, E.*, F.KWEKER as FACTUUR_NAAR from EKT E "
+    "left join EKT_KWEKERS K on K.FH_NUMMER = E.KWEKERNUMMER "
+    "left join EKT_FACTUURREGELS R on R.SOORT = 'A' and R.TRANSACTIE = E.NUMMER "
+    "left join EKT_FACTUUR F on F.NUMMER = R.FACTUUR ");
 const QString volgordeEKT = QStringLiteral(" order by E.NUMMER desc");
 const QString eersteRegel = QStringLiteral(" where ((E.volgnummer is null) or (E.volgnummer = 1)) ");
 // A transaction is on at most one invoice: the one that holds a line of it.
