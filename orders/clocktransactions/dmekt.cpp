@@ -21,6 +21,7 @@
 namespace orders {
 
 using platform::Dataset;
+using platform::Field;
 using platform::Log;
 using platform::LogChannel;
 
@@ -224,13 +225,19 @@ void TDM_EKT::zetBerekendeVelden()
             zet(d, naam, Euro(bedrag));
     };
 
-    // The container costs of a transaction, priced as on the invoice.
-    cdsEKT->addCalculatedField(QStringLiteral("FUST_KOSTEN"), QMetaType::Double);
-    cdsEKT->addCalculatedField(QStringLiteral("Fust_kosten_totaal"), QMetaType::Double);
-    cdsEKT->onCalcFields = [](Dataset &d) {
-        const double kosten = Fustprijs(d.number("FUST_KOOP"), d.number("FUST_HUUR"));
-        zet(d, "FUST_KOSTEN", kosten);
-        zet(d, "Fust_kosten_totaal", Euro(NaarCenten(kosten) * d.integer("AANTAL_EENHEDEN")));
+    // The container costs of a transaction, priced as on the invoice. The
+    // fields are found once: by name for every row of years of transactions
+    // they cost more than the calculation. Declared fields keep their identity
+    // over every open.
+    const Field *koop = &cdsEKT->addDataField(QStringLiteral("FUST_KOOP"));
+    const Field *huur = &cdsEKT->addDataField(QStringLiteral("FUST_HUUR"));
+    const Field *eenheden = &cdsEKT->addDataField(QStringLiteral("AANTAL_EENHEDEN"));
+    Field *fustKosten = &cdsEKT->addCalculatedField(QStringLiteral("FUST_KOSTEN"), QMetaType::Double);
+    Field *fustKostenTotaal = &cdsEKT->addCalculatedField(QStringLiteral("Fust_kosten_totaal"), QMetaType::Double);
+    cdsEKT->onCalcFields = [=](Dataset &) {
+        const double kosten = Fustprijs(koop->asFloat(), huur->asFloat());
+        fustKosten->setValue(kosten);
+        fustKostenTotaal->setValue(Euro(NaarCenten(kosten) * eenheden->asInteger()));
     };
 }
 
