@@ -212,7 +212,8 @@ TfrmNieuwBeeld::TfrmNieuwBeeld(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget 
     form->addRow(geldigRij);
     form->addRow(QStringLiteral("Gemaakt op"), gemaaktLabel);
     form->addRow(QStringLiteral("Bestand"), m_bestandLabel);
-    form->addRow(QStringLiteral("Map : "), m_mapLabel);
+    // The folder label carries its own caption ("Map :" + the folder).
+    form->addRow(m_mapLabel);
     form->addRow(QStringLiteral("Afmetingen ( b x h ):"), m_afmetingen);
     form->addRow(QStringLiteral("Grootte:"), m_grootte);
     form->addRow(QStringLiteral("Grootte orgineel:"), m_grootteOrigineel);

@@ -5,6 +5,7 @@
 #include "imagebank/fotoboekupload.h"
 #include "platform/forms/voortgang.h"
 #include "tests/imagebank/beeldbankstandin.h"
+#include "tests/support/windows/bediening.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -142,6 +143,7 @@ TEST(FotoboekUpload, EenAntwoordOverEenAnderBeeldTeltNiet)
         EXPECT_TRUE(venster->InfoTekst().contains(QStringLiteral("ERROR: Er is een fout opgetreden bij het ophalen van het beeld.")))
             << venster->InfoTekst().toStdString();
         EXPECT_TRUE(venster->InfoTekst().contains(beideIds));
+        testsupport::schermafdruk(*venster, "dienstvenster_ander_beeld");
         EXPECT_FALSE(QFileInfo::exists(f.programmamap.filePath(QStringLiteral("Fotoboek/Beeldbank/2345674130301.jpg"))));
         sluitVensters();
 
