@@ -316,7 +316,8 @@ QList<FotoUploadRegel> UploadVoorVerzenden(core::TDM &dm, platform::Dialogs &vra
                                          : QStringLiteral("niet geüpload naar de beeldbank: de upload stopte eerder (bij %1)").arg(stopplek);
             if (!rij.Foutcoden.trimmed().isEmpty())
                 reden += QStringLiteral(" (") + rij.Foutcoden.trimmed() + QLatin1Char(')');
-        } else if (platform::leesWaarde(QStringLiteral("select count(*) from BEELDEN where BEELDID = ? and UPLOADED is null"), {rij.FOTOID})
+        } else if (platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select count(*) from BEELDEN where BEELDID = ? and UPLOADED is null"))
+                       .eersteWaarde({rij.FOTOID})
                        .toInt()
                    > 0) {
             // The bank has it, but the photo book still waits for it: the send run holds its notes all the same.
