@@ -367,6 +367,10 @@ bool TfrmNieuwBeeld::laden(const QString &bestand)
     waarde(m_mapLabel, QStringLiteral("Map :") + QFileInfo(werk).absolutePath());
     waarde(m_afmetingen, QStringLiteral("bezig met foto laden..."));
     const bool getoond = fotoTonen(werk);
+    // A fresh picture carries no overlay yet.
+    for (QPushButton *k : {m_knop1, m_knop2, m_knopBanner})
+        vet(k, false);
+    m_clearReset->setEnabled(false);
     QApplication::restoreOverrideCursor();
     melding({});
     return getoond;
@@ -468,9 +472,6 @@ void TfrmNieuwBeeld::ClearReset()
     // The picture as loaded, without any overlay: also without the standard
     // logos that "Altijd logo toevoegen" draws on loading.
     laden(m_origineelBestand);
-    for (QPushButton *k : {m_knop1, m_knop2, m_knopBanner})
-        vet(k, false);
-    m_clearReset->setEnabled(false);
 }
 
 void TfrmNieuwBeeld::Draaien()

@@ -455,6 +455,7 @@ TEST(NieuwBeeld, ClearResetMetAltijdLogoEnHeleLogos)
     // A picture that is shrunk shows its size before shrinking.
     dialoog.kiesBestand = [&](QWidget *, const QString &) { return groot; };
     QTest::mouseDClick(kind<QLabel>(&dialoog, "imFoto"), Qt::LeftButton);
+    EXPECT_FALSE(kind<QPushButton>(&dialoog, "btnLogo1")->font().bold()); // its logo went with the old picture
     EXPECT_TRUE(kind<QLabel>(&dialoog, "pnlGrootteOrigineel")->isVisible());
     EXPECT_TRUE(kind<QLabel>(&dialoog, "pnlGrootteOrigineel")->text().endsWith(QStringLiteral(" KB")));
     EXPECT_EQ(testsupport::afleesbaar<QLabel>(dialoog, QStringLiteral("Grootte orgineel")), kind<QLabel>(&dialoog, "pnlGrootteOrigineel"));
