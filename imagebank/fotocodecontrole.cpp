@@ -242,8 +242,11 @@ void FotoCodeControle::OntbrekendeUploaden()
             rij.info = QStringLiteral("Bezig met beeld versturen..");
             bijgewerkt(i);
             const auto upload = WS_Put_Image(m_dm, rij.Beeldnummer, account, m_vragen);
-            if (!upload) // the picture number was not found: told by the upload itself
+            if (!upload) { // the picture number was not found: told by the upload itself, and kept on the row
+                rij.info = QStringLiteral("Upload mislukt (Onbekend beeldnummer:%1)").arg(rij.Beeldnummer);
+                bijgewerkt(i);
                 break;
+            }
             if (!upload->Beantwoord && StopGevraagd) {
                 gestopt(i);
                 break;
