@@ -69,6 +69,7 @@ int Dataset::applyUpdates(int maxErrors)
         writable.push_back(f.m_column);
     }
     std::vector<int> whereColumns;
+    bool keyFound = true;
     for (const QString &key : effectiveKeyFields(db)) {
         const auto it = std::find_if(columns.begin(), columns.end(), [&key](const FieldDef &c) {
             return c.name.compare(key, Qt::CaseInsensitive) == 0;
@@ -80,6 +81,7 @@ int Dataset::applyUpdates(int maxErrors)
         whereColumns.push_back(int(it - columns.begin()));
     }
     if (whereColumns.empty()) {
+        keyFound = false;
         for (int c : writable) {
             const rowcodec::CellKind kind = m_store->layout.kinds[std::size_t(c)];
             if (kind != rowcodec::CellKind::Bytes && kind != rowcodec::CellKind::Variant)
@@ -87,9 +89,11 @@ int Dataset::applyUpdates(int maxErrors)
         }
     }
 
-    UpdateWriter writer(m_store, db, info, std::move(writable), std::move(whereColumns));
+    UpdateWriter writer(m_store, db, info, writable, whereColumns);
     const int errors = writer.write(maxErrors);
     m_lastApplyError = writer.lastError();
+    if (writer.refusedRow() >= 0)
+        refuseChangedElsewhere(writer.refusedRow(), info, whereColumns, writable, keyFound);
     return errors;
 }
 
