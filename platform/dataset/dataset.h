@@ -208,15 +208,6 @@ public:
     // transaction (unless the connection already is in one). Returns the number
     // of failed rows; with more than maxErrors (-1: no limit) everything of this
     // call is rolled back and all changes stay pending.
-    //
-    // An update or delete of a row that another workstation changed or deleted
-    // since it was read is refused, never merged: the grower is told so through
-    // the installed dialogs, with the values stored now (and who stored them,
-    // where the row says so), and chooses between reading the rows again (his
-    // change dropped) and keeping his input on screen to copy it; the action
-    // then stops (SilentAbort). Inside a caller's transaction the action stops
-    // with that message (ActieGestopt), so that the caller's writes roll back
-    // first, and his input stays.
     int applyUpdates(int maxErrors = 0);
     void cancelUpdates();
     void mergeChangeLog();
@@ -332,10 +323,6 @@ private:
     QSqlDatabase connection() const;
     const TableInfo &tableInfo(const QSqlDatabase &db);
     QStringList effectiveKeyFields(const QSqlDatabase &db);
-    // Tells the refusal of `rowId` and stops the action (see applyUpdates).
-    [[noreturn]] void refuseChangedElsewhere(int rowId, const TableInfo &info, const std::vector<int> &keyColumns,
-                                             const std::vector<int> &writable, bool keyFound);
-    void readAgain();
 
     // Every signal to bound controls goes out through here: while controls
     // are disabled it is held back, and enableControls sends one reset for

@@ -3,6 +3,7 @@
 // primary key, or all original values); UpdateWriter writes them.
 #include "platform/dataset/dataset.h"
 
+#include "platform/dataset/gewijzigdelders.h"
 #include "platform/dataset/rowstore.h"
 #include "platform/database/sqltext.h"
 #include "platform/dataset/updatewriter.h"
@@ -92,8 +93,9 @@ int Dataset::applyUpdates(int maxErrors)
     UpdateWriter writer(m_store, db, info, writable, whereColumns);
     const int errors = writer.write(maxErrors);
     m_lastApplyError = writer.lastError();
+    // Another workstation's change is told, never written over (gewijzigdelders.h).
     if (writer.refusedRow() >= 0)
-        refuseChangedElsewhere(writer.refusedRow(), info, whereColumns, writable, keyFound);
+        weigerGewijzigdElders(*this, *m_store, db, writer.refusedRow(), info, whereColumns, writable, keyFound);
     return errors;
 }
 

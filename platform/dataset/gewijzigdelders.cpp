@@ -1,6 +1,6 @@
-// A row another workstation changed or deleted since this dataset read it:
-// the write-back refused it (see applyUpdates), and here the grower hears
-// what is stored now and chooses what happens to his input.
+// Telling the grower of a row another workstation changed (see gewijzigdelders.h).
+#include "platform/dataset/gewijzigdelders.h"
+
 #include "platform/dataset/dataset.h"
 
 #include "platform/actions/abort.h"
@@ -14,6 +14,7 @@
 
 #include <QLocale>
 #include <QMetaObject>
+#include <QPointer>
 
 #include <optional>
 
@@ -66,20 +67,21 @@ QString leesbaar(const QVariant &waarde)
 
 } // namespace
 
-void Dataset::refuseChangedElsewhere(int rowId, const TableInfo &info, const std::vector<int> &keyColumns,
-                                     const std::vector<int> &writable, bool keyFound)
+void weigerGewijzigdElders(Dataset &dataset, const RowStore &store, const QSqlDatabase &db, int rowId,
+                           const TableInfo &info, const std::vector<int> &keyColumns, const std::vector<int> &writable,
+                           bool keyFound)
 {
-    const RowChange &change = m_store->changes.at(rowId);
+    const RowChange &change = store.changes.at(rowId);
     const bool eigenVerwijdering = change.kind == RowChange::Deleted;
-    const char *gelezen = m_store->originalRow(rowId);
-    const char *invoer = m_store->row(rowId);
-    const auto naam = [this](int c) { return m_store->columns[std::size_t(c)].name; };
+    const char *gelezen = store.originalRow(rowId);
+    const char *invoer = store.row(rowId);
+    const auto naam = [&store](int c) { return store.columns[std::size_t(c)].name; };
 
     QStringList sleutel;
     QStringList voorwaarden;
     QVariantList waarden;
     for (int c : keyColumns) {
-        const QVariant waarde = celwaarde(*m_store, gelezen, c);
+        const QVariant waarde = celwaarde(store, gelezen, c);
         sleutel.append(naam(c) + u' ' + leesbaar(waarde));
         if (waarde.isNull()) {
             voorwaarden.append(sqltext::quotedName(naam(c)) + QStringLiteral(" is null"));
@@ -90,13 +92,12 @@ void Dataset::refuseChangedElsewhere(int rowId, const TableInfo &info, const std
     }
     const QString wat = keyFound ? QStringLiteral("Het record %1 (%2)").arg(info.table, sleutel.join(QStringLiteral(", ")))
                                  : QStringLiteral("Een record van %1").arg(info.table);
-    const QString verbinding = connection().connectionName();
     Log::warning(LogChannel::Sql, QStringLiteral("%1: %2 niet opgeslagen, intussen door een ander gewijzigd")
-                                      .arg(objectName(), wat));
+                                      .arg(dataset.objectName(), wat));
 
     // Inside the caller's transaction its snapshot may still show the row as
     // it was: the action stops, the caller's writes roll back, the input stays.
-    if (Transactions::inTransaction(verbinding))
+    if (Transactions::inTransaction(db.connectionName()))
         stopMetWaarschuwing(wat + QStringLiteral(" is intussen door een ander gewijzigd. Uw wijziging is niet opgeslagen; "
                                                  "uw invoer blijft staan. Lees de gegevens opnieuw in om verder te gaan."));
 
@@ -109,7 +110,7 @@ void Dataset::refuseChangedElsewhere(int rowId, const TableInfo &info, const std
         const bool metWie = info.columns.contains(kDoor) && info.columns.contains(kOp);
         if (metWie)
             kolommen << kDoor << kOp;
-        SqlOpdracht lees(connection(), QStringLiteral("select %1 from %2 where %3")
+        SqlOpdracht lees(db, QStringLiteral("select %1 from %2 where %3")
                                            .arg(kolommen.join(QStringLiteral(", ")), sqltext::quotedName(info.table),
                                                 voorwaarden.join(QStringLiteral(" and "))));
         const std::vector<QSqlRecord> rijen = lees.rijen(waarden);
@@ -137,8 +138,8 @@ void Dataset::refuseChangedElsewhere(int rowId, const TableInfo &info, const std
         QStringList regels;
         for (int c : writable) {
             const QString opgeslagen = leesbaar(nu->value(naam(c)));
-            const QString was = leesbaar(celwaarde(*m_store, gelezen, c));
-            const QString eigen = leesbaar(celwaarde(*m_store, invoer, c));
+            const QString was = leesbaar(celwaarde(store, gelezen, c));
+            const QString eigen = leesbaar(celwaarde(store, invoer, c));
             if (!eigenVerwijdering && eigen != was)
                 regels.append(QStringLiteral("%1: %2 (uw invoer: %3)").arg(naam(c), opgeslagen, eigen));
             else if (opgeslagen != was)
@@ -157,19 +158,20 @@ void Dataset::refuseChangedElsewhere(int rowId, const TableInfo &info, const std
         // Read again once the write that asked has unwound: a dataset is
         // never reopened inside its own post.
         QMetaObject::invokeMethod(
-            this, [this] { voerBewaaktUit([this] { readAgain(); }); }, Qt::QueuedConnection);
+            &dataset,
+            [ds = QPointer<Dataset>(&dataset)] {
+                voerBewaaktUit([ds] {
+                    if (!ds || !ds->active())
+                        return;
+                    if (ds->editing())
+                        ds->cancel();
+                    ds->cancelUpdates();
+                    ds->refresh();
+                });
+            },
+            Qt::QueuedConnection);
     }
     abortSilently(wat + QStringLiteral(" intussen door een ander gewijzigd; niet opgeslagen"));
-}
-
-void Dataset::readAgain()
-{
-    if (!active())
-        return;
-    if (editing())
-        cancel();
-    cancelUpdates();
-    refresh();
 }
 
 } // namespace platform
