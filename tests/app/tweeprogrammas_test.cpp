@@ -1,0 +1,284 @@
+// Two copies of the program, each a process of its own with its own home
+// folder, on one database file of a new installation: both read the same
+// row, the first saves, then the second saves. The second save is refused
+// and told, nothing of it is merged into the row, the first writer's values
+// stay, and the second grower's input stays on his screen.
+//
+// Each copy is this test program again (testsupport::Kindproces) running
+// TweeProgrammasWerkplek.LeestEnBewaart, which starts the whole program
+// (app::Opstarten) from the installation's program folder and edits the row
+// the way a window does: the dataset its window binds to, edited and posted.
+// The copies and this test meet through files in a folder of the test.
+#include "app/opstart.h"
+
+#include "core/database/dm.h"
+#include "platform/actions/abort.h"
+#include "platform/database/firebird.h"
+#include "platform/dataset/dataset.h"
+#include "tests/support/database/testdatabase.h"
+#include "tests/support/files/nieuweinstallatie.h"
+#include "tests/support/kindproces.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Waarden = std::vector<std::pair<const char *, QVariant>>;
+
+struct Geval {
+    const char *naam;
+    QStringList voorbereiden; // the row both copies read, stored before they start
+    const char *tabel;
+    const char *sleutel;      // the row's condition
+    // The dataset the window binds to, opened on the row and positioned on it.
+    std::function<platform::Dataset &(app::Programma &)> lezen;
+    Waarden eerste;           // the first copy's input
+    Waarden tweede;           // the second copy's: one field the same, one of its own
+    const char *vraag;        // how the second copy's question begins
+};
+
+platform::Dataset &opRij(platform::Dataset &ds, const char *veld, int waarde)
+{
+    // Read now, as a window that opens reads its rows.
+    if (ds.active())
+        ds.refresh();
+    else
+        ds.open();
+    EXPECT_TRUE(ds.locate(QString::fromLatin1(veld), waarde));
+    return ds;
+}
+
+const std::vector<Geval> &gevallen()
+{
+    static const std::vector<Geval> lijst = {
+        {"instellingen", {}, "ALGINST", "1 = 1", [](app::Programma &p) -> platform::Dataset & { return *p.dm->cdsAlginst; },
+         {{"NAAM", QStringLiteral("Kwekerij A")}, {"ADRES", QStringLiteral("Astraat 1")}},
+         {{"NAAM", QStringLiteral("Kwekerij B")}, {"WOONPLAATS", QStringLiteral("Bdorp")}},
+         "Het record ALGINST ("},
+        {"product",
+         {QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTNAA, AANTALFUST, INHOUDFUST) values (1, 'TULP1', 'Tulp', 10, 50)")},
+         "PRODUKT", "NUMMER = 1",
+         [](app::Programma &p) -> platform::Dataset & {
+             platform::Dataset &ds = *p.dm->cdsProdukt;
+             ds.close();
+             ds.setParam(QStringLiteral("nummer"), 1);
+             return opRij(ds, "NUMMER", 1);
+         },
+         {{"PRODUKTNAA", QStringLiteral("Tulp A")}, {"AANTALFUST", 12}},
+         {{"PRODUKTNAA", QStringLiteral("Tulp B")}, {"INHOUDFUST", 60}},
+         "Het record PRODUKT (NUMMER 1) is intussen door een ander gewijzigd"},
+        {"koper", {QStringLiteral("insert into KOPERS (NUMMER, NAAM, KOPERSNUMM, ZICHTBAAR) values (1, 'Koper', '100', 'J')")}, "KOPERS", "NUMMER = 1",
+         [](app::Programma &p) -> platform::Dataset & { return opRij(*p.dm->cdsKopers, "NUMMER", 1); },
+         {{"NAAM", QStringLiteral("Koper A")}},
+         {{"NAAM", QStringLiteral("Koper B")}, {"KOPERSNUMM", QStringLiteral("200")}},
+         "Het record KOPERS (NUMMER 1) is intussen door een ander gewijzigd"},
+        {"orderregel",
+         {QStringLiteral("insert into ORDERS (NUMMER) values (1)"),
+          QStringLiteral("insert into ORDERS_ITEMS (ORDERNUMMER, ITEM, OMSCHRIJVING, AANTAL_BESTELD, PRIJS) values (1, 1, 'Roos', 10, 1.5)")},
+         "ORDERS_ITEMS", "ORDERNUMMER = 1 and ITEM = 1",
+         [](app::Programma &p) -> platform::Dataset & {
+             p.dmOrders->SetOrdernummer(1);
+             p.dmOrders->OrderDetailsLaden();
+             return opRij(*p.dmOrders->cdsOrders_Items, "ITEM", 1);
+         },
+         {{"AANTAL_BESTELD", 20}},
+         {{"AANTAL_BESTELD", 30}, {"OMSCHRIJVING", QStringLiteral("Roos B")}},
+         "Het record ORDERS_ITEMS (ORDERNUMMER 1, ITEM 1) is intussen door een ander gewijzigd"},
+        {"aanvoerbrief", {QStringLiteral("insert into EAB (NUMMER, KOPER_NAAM, WIJZIGVERSIE) values (1, 'Koper', 0)")}, "EAB", "NUMMER = 1",
+         [](app::Programma &p) -> platform::Dataset & {
+             p.dmEab->OpenEAB(1);
+             return *p.dmEab->cdsEAB;
+         },
+         {{"KOPER_NAAM", QStringLiteral("Koper A")}},
+         {{"KOPER_NAAM", QStringLiteral("Koper B")}, {"EMAILADRES", QStringLiteral("b@kweker.nl")}},
+         "Deze EAB is gewijzigd door kweker-a ("},
+        {"factuuritem",
+         {QStringLiteral("insert into FACTUURITEMS (NUMMER, VOLGNUMMER, OMSCHRIJVING, PRIJS) values (1, 10, 'Fust', 2.5)")},
+         "FACTUURITEMS", "NUMMER = 1",
+         [](app::Programma &p) -> platform::Dataset & { return opRij(*p.dmEkt->cdsFactuuritems, "NUMMER", 1); },
+         {{"OMSCHRIJVING", QStringLiteral("Fust A")}},
+         {{"OMSCHRIJVING", QStringLiteral("Fust B")}, {"PRIJS", 3.0}},
+         "Het record FACTUURITEMS (NUMMER 1) is intussen door een ander gewijzigd"},
+    };
+    return lijst;
+}
+
+QStringList kolommen(const Geval &g)
+{
+    QStringList namen;
+    for (const Waarden *w : {&g.eerste, &g.tweede})
+        for (const auto &[veld, waarde] : *w)
+            if (!namen.contains(QString::fromLatin1(veld)))
+                namen << QString::fromLatin1(veld);
+    return namen;
+}
+
+void schrijf(const QString &pad, const QString &inhoud)
+{
+    QFile bestand(pad);
+    ASSERT_TRUE(bestand.open(QIODevice::WriteOnly)) << pad.toStdString();
+    bestand.write(inhoud.toUtf8());
+}
+
+QString lees(const QString &pad)
+{
+    QFile bestand(pad);
+    return bestand.open(QIODevice::ReadOnly) ? QString::fromUtf8(bestand.readAll()) : QString();
+}
+
+// The row's columns as one line, "<null>" for a null, as this test reads them.
+QString rij(QSqlDatabase db, const Geval &g)
+{
+    QSqlQuery q(db);
+    const QString sql = QStringLiteral("select %1 from %2 where %3")
+                            .arg(kolommen(g).join(QStringLiteral(", ")), QString::fromLatin1(g.tabel), QString::fromLatin1(g.sleutel));
+    if (!q.exec(sql) || !q.next())
+        return QStringLiteral("<geen rij: %1>").arg(q.lastError().text());
+    QStringList cellen;
+    for (int i = 0; i < q.record().count(); ++i)
+        cellen << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString().trimmed());
+    return cellen.join(u'|');
+}
+
+// What the row must hold after both saves: as it was, with the first copy's input.
+QString naEerste(const QString &voor, const Geval &g)
+{
+    QStringList cellen = voor.split(u'|');
+    const QStringList namen = kolommen(g);
+    for (const auto &[veld, waarde] : g.eerste)
+        cellen[namen.indexOf(QString::fromLatin1(veld))] = waarde.toString();
+    return cellen.join(u'|');
+}
+
+} // namespace
+
+// One copy of the program (only as a child of the test below).
+TEST(TweeProgrammasWerkplek, LeestEnBewaart)
+{
+    const QString afspraak = qEnvironmentVariable("TULVERMARK_AFSPRAAK");
+    if (afspraak.isEmpty())
+        GTEST_SKIP() << "alleen als kopie van het programma in TweeProgrammas";
+    const QString naam = qEnvironmentVariable("TULVERMARK_WERKPLEK");
+    const QString gevalNaam = qEnvironmentVariable("TULVERMARK_GEVAL");
+    const Geval *g = nullptr;
+    for (const Geval &kandidaat : gevallen())
+        if (gevalNaam == QLatin1String(kandidaat.naam))
+            g = &kandidaat;
+    ASSERT_NE(g, nullptr) << gevalNaam.toStdString();
+    const QDir map(afspraak);
+
+    testsupport::ScriptedDialogs &dialogs = testsupport::ScriptedDialogs::install();
+    // Asked whether to read again: the grower keeps his input to copy it.
+    dialogs.setDefaultAnswer(platform::Answer::Cancel);
+    auto p = app::Opstarten(qEnvironmentVariable("TULVERMARK_PROGRAMMA"), {});
+    ASSERT_NE(p, nullptr) << dialogs.texts().join('|').toStdString();
+    platform::Dataset &ds = g->lezen(*p);
+    schrijf(map.filePath(naam + QStringLiteral(".gelezen")), {});
+
+    // Saves when the test says so.
+    const QString bewaar = map.filePath(naam + QStringLiteral(".bewaar"));
+    for (int gewacht = 0; !QFile::exists(bewaar) && gewacht < 120000; gewacht += 20)
+        QThread::msleep(20);
+    ASSERT_TRUE(QFile::exists(bewaar));
+    dialogs.clear();
+    QString uitkomst = QStringLiteral("bewaard");
+    try {
+        ds.edit();
+        for (const auto &[veld, waarde] : naam == QLatin1String("A") ? g->eerste : g->tweede)
+            ds.fieldByName(QString::fromLatin1(veld)).setValue(waarde);
+        ds.post();
+    } catch (const platform::SilentAbort &) {
+        uitkomst = QStringLiteral("gestopt");
+    }
+    QStringList verslag{uitkomst};
+    for (const auto &[veld, waarde] : g->tweede)
+        verslag << QStringLiteral("SCHERM %1=%2").arg(QString::fromLatin1(veld), ds.fieldByName(QString::fromLatin1(veld)).asString().trimmed());
+    for (const QString &vraag : dialogs.texts())
+        verslag << QStringLiteral("VRAAG ") + QString(vraag).replace(u'\n', u' ');
+    schrijf(map.filePath(naam + QStringLiteral(".uitkomst")), verslag.join(u'\n'));
+}
+
+TEST(TweeProgrammas, TheSecondSaveIsRefusedAndToldNothingIsMergedAndTheFirstWritersValuesStay)
+{
+    for (const Geval &g : gevallen()) {
+        SCOPED_TRACE(g.naam);
+        testsupport::NieuweInstallatie nieuw;
+        nieuw.installeerProgrammabestanden();
+        const QString database = nieuw.data + QStringLiteral("QXData.fdb");
+        const QString verbinding = QUuid::createUuid().toString();
+        QString voor;
+        {
+            QSqlDatabase db = platform::addConnection(verbinding, database, testsupport::TestLogin());
+            ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+            for (const QString &sql : g.voorbereiden)
+                ASSERT_TRUE(testsupport::voerUit(db, sql)) << sql.toStdString();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(verbinding);
+
+        QTemporaryDir afspraak, thuisA, thuisB;
+        const auto omgeving = [&](const QString &naam, const QTemporaryDir &thuis, const QString &gebruiker) {
+            QProcessEnvironment env;
+            env.insert(QStringLiteral("TULVERMARK_AFSPRAAK"), afspraak.path());
+            env.insert(QStringLiteral("TULVERMARK_WERKPLEK"), naam);
+            env.insert(QStringLiteral("TULVERMARK_GEVAL"), QString::fromLatin1(g.naam));
+            env.insert(QStringLiteral("TULVERMARK_PROGRAMMA"), nieuw.programma.path());
+            env.insert(QStringLiteral("HOME"), thuis.path());
+            env.insert(QStringLiteral("USER"), gebruiker);
+            for (const char *weg : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+                env.insert(QString::fromLatin1(weg), thuis.filePath(QString::fromLatin1(weg)));
+            return env;
+        };
+        const auto bestaat = [&](const char *bestand) { return [&afspraak, bestand] { return QFile::exists(afspraak.filePath(QLatin1String(bestand))); }; };
+        const QString filter = QStringLiteral("TweeProgrammasWerkplek.LeestEnBewaart");
+
+        // Both copies have read the row before either saves.
+        testsupport::Kindproces a(filter, omgeving(QStringLiteral("A"), thuisA, QStringLiteral("kweker-a")));
+        ASSERT_TRUE(a.wachtTot(bestaat("A.gelezen"))) << a.uitvoer().toStdString();
+        testsupport::Kindproces b(filter, omgeving(QStringLiteral("B"), thuisB, QStringLiteral("kweker-b")));
+        ASSERT_TRUE(b.wachtTot(bestaat("B.gelezen"))) << b.uitvoer().toStdString();
+        {
+            QSqlDatabase db = platform::addConnection(verbinding, database, testsupport::TestLogin());
+            ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+            voor = rij(db, g);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(verbinding);
+
+        schrijf(afspraak.filePath(QStringLiteral("A.bewaar")), {});
+        ASSERT_TRUE(a.wachtOpEinde()) << a.uitvoer().toStdString();
+        const QStringList eerste = lees(afspraak.filePath(QStringLiteral("A.uitkomst"))).split(u'\n');
+        EXPECT_EQ(eerste.value(0), QStringLiteral("bewaard")) << a.uitvoer().toStdString();
+        EXPECT_FALSE(eerste.join(u'\n').contains(QStringLiteral("VRAAG"))) << eerste.join(u'\n').toStdString();
+
+        schrijf(afspraak.filePath(QStringLiteral("B.bewaar")), {});
+        ASSERT_TRUE(b.wachtOpEinde()) << b.uitvoer().toStdString();
+        const QString tweede = lees(afspraak.filePath(QStringLiteral("B.uitkomst")));
+        EXPECT_TRUE(tweede.startsWith(QStringLiteral("gestopt\n"))) << tweede.toStdString() << b.uitvoer().toStdString();
+        EXPECT_TRUE(tweede.contains(QStringLiteral("VRAAG ") + QString::fromLatin1(g.vraag))) << tweede.toStdString();
+        // His input stays on his screen to copy.
+        for (const auto &[veld, waarde] : g.tweede)
+            EXPECT_TRUE(tweede.contains(QStringLiteral("SCHERM %1=%2").arg(QString::fromLatin1(veld), waarde.toString())))
+                << veld << '\n' << tweede.toStdString();
+
+        QSqlDatabase db = platform::addConnection(verbinding, database, testsupport::TestLogin());
+        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+        EXPECT_EQ(rij(db, g), naEerste(voor, g)) << "voor: " << voor.toStdString();
+        db.close();
+        db = {};
+        QSqlDatabase::removeDatabase(verbinding);
+    }
+}
