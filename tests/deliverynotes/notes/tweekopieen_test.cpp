@@ -1,7 +1,9 @@
-// Two copies of the program on one note (two data modules on one database):
-// a write over a note the other copy changed since it was read is refused,
-// the grower is told who changed it and when, and nothing either typed is
-// lost unless he chooses to read the note again.
+// The note's write counter, with two note modules in one process on one
+// database standing in for two workstations: a write over a note the other
+// module changed since it was read is refused, the grower is told who changed
+// it and when, and nothing either typed is lost unless he chooses to read the
+// note again. Two real program processes on one database file are in
+// tests/app/tweeprogrammas_test.cpp.
 #include "core/database/dmalg.h"
 #include "deliverynotes/editor/aanvoerbrief.h"
 #include "deliverynotes/printing/afdrukroute.h"
