@@ -6,8 +6,9 @@
 //
 // Each copy is this test program again (testsupport::Kindproces) running
 // TweeProgrammasWerkplek.LeestEnBewaart, which starts the whole program
-// (app::Opstarten) from the installation's program folder and edits the row
-// the way a window does: the dataset its window binds to, edited and posted.
+// (app::Opstarten) from the installation's program folder and edits the row:
+// the settings through their window from the menu, the other rows through
+// the dataset their window binds to, edited and posted as its binder does.
 // The copies and this test meet through files in a folder of the test.
 #include "app/opstart.h"
 
@@ -18,9 +19,12 @@
 #include "tests/support/database/testdatabase.h"
 #include "tests/support/files/nieuweinstallatie.h"
 #include "tests/support/kindproces.h"
+#include "tests/support/windows/bediening.h"
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QLineEdit>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -38,13 +42,19 @@ namespace {
 
 using Waarden = std::vector<std::pair<const char *, QVariant>>;
 
+// What one copy does: reads the row, calls `gelezen` (which returns once
+// the test lets it save), saves `invoer`, and reports: "bewaard" or
+// "gestopt", then "SCHERM <field>=<value>" for `scherm`'s fields as the
+// grower sees them afterwards.
+using Doen = std::function<QStringList(app::Programma &, const Waarden &invoer, const Waarden &scherm,
+                                       const std::function<void()> &gelezen)>;
+
 struct Geval {
     const char *naam;
     QStringList voorbereiden; // the row both copies read, stored before they start
     const char *tabel;
     const char *sleutel;      // the row's condition
-    // The dataset the window binds to, opened on the row and positioned on it.
-    std::function<platform::Dataset &(app::Programma &)> lezen;
+    Doen doen;
     Waarden eerste;           // the first copy's input
     Waarden tweede;           // the second copy's: one field the same, one of its own
     const char *vraag;        // how the second copy's question begins
@@ -61,27 +71,73 @@ platform::Dataset &opRij(platform::Dataset &ds, const char *veld, int waarde)
     return ds;
 }
 
+// Through the dataset the window binds to: opened on the row (`lezen`),
+// edited and posted as the window's binder posts it.
+Doen viaDataset(std::function<platform::Dataset &(app::Programma &)> lezen)
+{
+    return [lezen](app::Programma &p, const Waarden &invoer, const Waarden &scherm, const std::function<void()> &gelezen) {
+        platform::Dataset &ds = lezen(p);
+        gelezen();
+        QStringList verslag{QStringLiteral("bewaard")};
+        try {
+            ds.edit();
+            for (const auto &[veld, waarde] : invoer)
+                ds.fieldByName(QString::fromLatin1(veld)).setValue(waarde);
+            ds.post();
+        } catch (const platform::SilentAbort &) {
+            verslag[0] = QStringLiteral("gestopt");
+        }
+        for (const auto &[veld, waarde] : scherm)
+            verslag << QStringLiteral("SCHERM %1=%2").arg(QString::fromLatin1(veld), ds.fieldByName(QString::fromLatin1(veld)).asString().trimmed());
+        return verslag;
+    };
+}
+
+// The settings through their window, opened from the menu (which reads the
+// row), typed into by label and closed with OK.
+QStringList instellingenVenster(app::Programma &p, const Waarden &invoer, const Waarden &scherm, const std::function<void()> &gelezen)
+{
+    const QHash<QString, QString> labels{{QStringLiteral("NAAM"), QStringLiteral("Naam")},
+                                         {QStringLiteral("ADRES"), QStringLiteral("Adres")},
+                                         {QStringLiteral("WOONPLAATS"), QStringLiteral("Woonplaats")}};
+    QStringList verslag;
+    const auto geopend = testsupport::bijVenster(QStringLiteral("Algemene gegevens"), [&](QDialog &v) {
+        gelezen();
+        for (const auto &[veld, waarde] : invoer)
+            testsupport::typ(v, labels.value(QString::fromLatin1(veld)), waarde.toString());
+        testsupport::klik(v, QStringLiteral("OK"));
+        verslag << (v.isVisible() ? QStringLiteral("gestopt") : QStringLiteral("bewaard"));
+        for (const auto &[veld, waarde] : scherm) {
+            auto *edit = v.isVisible() ? testsupport::bediening<QLineEdit>(v, labels.value(QString::fromLatin1(veld))) : nullptr;
+            verslag << QStringLiteral("SCHERM %1=%2").arg(QString::fromLatin1(veld), edit ? edit->text().trimmed() : QString());
+        }
+    });
+    testsupport::menu(*p.frmMain, {QStringLiteral("Gegevensbeheer"), QStringLiteral("Algemene instellingen EAB")});
+    EXPECT_TRUE(*geopend);
+    return verslag;
+}
+
 const std::vector<Geval> &gevallen()
 {
     static const std::vector<Geval> lijst = {
-        {"instellingen", {}, "ALGINST", "1 = 1", [](app::Programma &p) -> platform::Dataset & { return *p.dm->cdsAlginst; },
+        {"instellingen", {}, "ALGINST", "1 = 1", instellingenVenster,
          {{"NAAM", QStringLiteral("Kwekerij A")}, {"ADRES", QStringLiteral("Astraat 1")}},
          {{"NAAM", QStringLiteral("Kwekerij B")}, {"WOONPLAATS", QStringLiteral("Bdorp")}},
-         "Het record ALGINST ("},
+         "Het record ALGINST (NUMMER 1) is intussen door een ander gewijzigd"},
         {"product",
          {QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTNAA, AANTALFUST, INHOUDFUST) values (1, 'TULP1', 'Tulp', 10, 50)")},
          "PRODUKT", "NUMMER = 1",
-         [](app::Programma &p) -> platform::Dataset & {
+         viaDataset([](app::Programma &p) -> platform::Dataset & {
              platform::Dataset &ds = *p.dm->cdsProdukt;
              ds.close();
              ds.setParam(QStringLiteral("nummer"), 1);
              return opRij(ds, "NUMMER", 1);
-         },
+         }),
          {{"PRODUKTNAA", QStringLiteral("Tulp A")}, {"AANTALFUST", 12}},
          {{"PRODUKTNAA", QStringLiteral("Tulp B")}, {"INHOUDFUST", 60}},
          "Het record PRODUKT (NUMMER 1) is intussen door een ander gewijzigd"},
-        {"koper", {QStringLiteral("insert into KOPERS (NUMMER, NAAM, KOPERSNUMM, ZICHTBAAR) values (1, 'Koper', '100', 'J')")}, "KOPERS", "NUMMER = 1",
-         [](app::Programma &p) -> platform::Dataset & { return opRij(*p.dm->cdsKopers, "NUMMER", 1); },
+        {"koper", {QStringLiteral("insert into KOPERS (NUMMER, NAAM, KOPERSNUMM, ZICHTBAAR) values (1, 'Koper', '100', 'J')")}, "KOPERS",
+         "NUMMER = 1", viaDataset([](app::Programma &p) -> platform::Dataset & { return opRij(*p.dm->cdsKopers, "NUMMER", 1); }),
          {{"NAAM", QStringLiteral("Koper A")}},
          {{"NAAM", QStringLiteral("Koper B")}, {"KOPERSNUMM", QStringLiteral("200")}},
          "Het record KOPERS (NUMMER 1) is intussen door een ander gewijzigd"},
@@ -89,26 +145,26 @@ const std::vector<Geval> &gevallen()
          {QStringLiteral("insert into ORDERS (NUMMER) values (1)"),
           QStringLiteral("insert into ORDERS_ITEMS (ORDERNUMMER, ITEM, OMSCHRIJVING, AANTAL_BESTELD, PRIJS) values (1, 1, 'Roos', 10, 1.5)")},
          "ORDERS_ITEMS", "ORDERNUMMER = 1 and ITEM = 1",
-         [](app::Programma &p) -> platform::Dataset & {
+         viaDataset([](app::Programma &p) -> platform::Dataset & {
              p.dmOrders->SetOrdernummer(1);
              p.dmOrders->OrderDetailsLaden();
              return opRij(*p.dmOrders->cdsOrders_Items, "ITEM", 1);
-         },
+         }),
          {{"AANTAL_BESTELD", 20}},
          {{"AANTAL_BESTELD", 30}, {"OMSCHRIJVING", QStringLiteral("Roos B")}},
          "Het record ORDERS_ITEMS (ORDERNUMMER 1, ITEM 1) is intussen door een ander gewijzigd"},
         {"aanvoerbrief", {QStringLiteral("insert into EAB (NUMMER, KOPER_NAAM, WIJZIGVERSIE) values (1, 'Koper', 0)")}, "EAB", "NUMMER = 1",
-         [](app::Programma &p) -> platform::Dataset & {
+         viaDataset([](app::Programma &p) -> platform::Dataset & {
              p.dmEab->OpenEAB(1);
              return *p.dmEab->cdsEAB;
-         },
+         }),
          {{"KOPER_NAAM", QStringLiteral("Koper A")}},
          {{"KOPER_NAAM", QStringLiteral("Koper B")}, {"EMAILADRES", QStringLiteral("b@kweker.nl")}},
          "Deze EAB is gewijzigd door kweker-a ("},
         {"factuuritem",
          {QStringLiteral("insert into FACTUURITEMS (NUMMER, VOLGNUMMER, OMSCHRIJVING, PRIJS) values (1, 10, 'Fust', 2.5)")},
          "FACTUURITEMS", "NUMMER = 1",
-         [](app::Programma &p) -> platform::Dataset & { return opRij(*p.dmEkt->cdsFactuuritems, "NUMMER", 1); },
+         viaDataset([](app::Programma &p) -> platform::Dataset & { return opRij(*p.dmEkt->cdsFactuuritems, "NUMMER", 1); }),
          {{"OMSCHRIJVING", QStringLiteral("Fust A")}},
          {{"OMSCHRIJVING", QStringLiteral("Fust B")}, {"PRIJS", 3.0}},
          "Het record FACTUURITEMS (NUMMER 1) is intussen door een ander gewijzigd"},
@@ -185,27 +241,17 @@ TEST(TweeProgrammasWerkplek, LeestEnBewaart)
     dialogs.setDefaultAnswer(platform::Answer::Cancel);
     auto p = app::Opstarten(qEnvironmentVariable("TULVERMARK_PROGRAMMA"), {});
     ASSERT_NE(p, nullptr) << dialogs.texts().join('|').toStdString();
-    platform::Dataset &ds = g->lezen(*p);
-    schrijf(map.filePath(naam + QStringLiteral(".gelezen")), {});
 
     // Saves when the test says so.
-    const QString bewaar = map.filePath(naam + QStringLiteral(".bewaar"));
-    for (int gewacht = 0; !QFile::exists(bewaar) && gewacht < 120000; gewacht += 20)
-        QThread::msleep(20);
-    ASSERT_TRUE(QFile::exists(bewaar));
-    dialogs.clear();
-    QString uitkomst = QStringLiteral("bewaard");
-    try {
-        ds.edit();
-        for (const auto &[veld, waarde] : naam == QLatin1String("A") ? g->eerste : g->tweede)
-            ds.fieldByName(QString::fromLatin1(veld)).setValue(waarde);
-        ds.post();
-    } catch (const platform::SilentAbort &) {
-        uitkomst = QStringLiteral("gestopt");
-    }
-    QStringList verslag{uitkomst};
-    for (const auto &[veld, waarde] : g->tweede)
-        verslag << QStringLiteral("SCHERM %1=%2").arg(QString::fromLatin1(veld), ds.fieldByName(QString::fromLatin1(veld)).asString().trimmed());
+    const auto gelezen = [&] {
+        schrijf(map.filePath(naam + QStringLiteral(".gelezen")), {});
+        const QString bewaar = map.filePath(naam + QStringLiteral(".bewaar"));
+        for (int gewacht = 0; !QFile::exists(bewaar) && gewacht < 120000; gewacht += 20)
+            QThread::msleep(20);
+        EXPECT_TRUE(QFile::exists(bewaar));
+        dialogs.clear();
+    };
+    QStringList verslag = g->doen(*p, naam == QLatin1String("A") ? g->eerste : g->tweede, g->tweede, gelezen);
     for (const QString &vraag : dialogs.texts())
         verslag << QStringLiteral("VRAAG ") + QString(vraag).replace(u'\n', u' ');
     schrijf(map.filePath(naam + QStringLiteral(".uitkomst")), verslag.join(u'\n'));
