@@ -156,6 +156,32 @@ TEST(TweeKopieen, ALotWrittenOverAnotherCopysChangeIsRefusedUntilTheGrowerReadsT
     b.eab.SluitDatasets();
 }
 
+// A lot that came from an order line, deleted by B after A changed the note:
+// refused and told, the lot and the line's link to the note stay.
+TEST(TweeKopieen, ALotDeleteOverAnotherCopysChangeIsRefusedAndKeepsTheLotAndItsOrderLine)
+{
+    TweeKopieenFixture f;
+    f.fx.dm.ExecSQL(QStringLiteral("insert into ORDERS (NUMMER) values (7)"));
+    f.fx.dm.ExecSQL(QStringLiteral("insert into ORDERS_ITEMS (ORDERNUMMER, ITEM, EAB) values (7, 1, %1)").arg(f.nota));
+    f.fx.dm.ExecSQL(QStringLiteral("update EAB_PARTIJEN set INTERN_ORDERNUMMER = 7, ITEM = 1 where EAB = %1 and VOLGNUMMER = 1").arg(f.nota));
+    Kopie a(f.fx.dm, f.vbn, QStringLiteral("kweker A (pc-a)"));
+    Kopie b(f.fx.dm, f.vbn, QStringLiteral("kweker B (pc-b)"));
+    a.openen(f.nota, false);
+    b.openen(f.nota, false);
+    a.fustenVanPartij1(77);
+
+    f.fx.dialogs.clear();
+    f.fx.dialogs.answerCancel();
+    b.eab.cdsPartijen->gotoViewRow(0);
+    EXPECT_THROW(b.brief.PartijVerwijderen(false), platform::SilentAbort);
+    EXPECT_TRUE(f.vraagBegintMet(gewijzigdDoorA)) << f.vragen().join('|').toStdString();
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = %1").arg(f.nota)), 2);
+    EXPECT_EQ(f.getal(QStringLiteral("select EAB from ORDERS_ITEMS where ORDERNUMMER = 7 and ITEM = 1")), f.nota);
+    EXPECT_EQ(f.fustenVanPartij1(), 77);
+    a.eab.SluitDatasets();
+    b.eab.SluitDatasets();
+}
+
 // Two growers open "Correctie" on the same note; A sets lot 1 to 77 and
 // closes with a new message, B sets it to 55: B is told, reads A's note,
 // makes his change again and closes with his own message.
