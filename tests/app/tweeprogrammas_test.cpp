@@ -114,6 +114,8 @@ QStringList instellingenVenster(app::Programma &p, const Waarden &invoer, const 
     });
     testsupport::menu(*p.frmMain, {QStringLiteral("Gegevensbeheer"), QStringLiteral("Algemene instellingen EAB")});
     EXPECT_TRUE(*geopend);
+    // Closed, the window leaves the settings the program goes on with as stored.
+    verslag << QStringLiteral("NA SLUITEN NAAM=") + p.dm->cdsAlginst->fieldByName(QStringLiteral("NAAM")).asString();
     return verslag;
 }
 
@@ -319,6 +321,8 @@ TEST(TweeProgrammas, TheSecondSaveIsRefusedAndToldNothingIsMergedAndTheFirstWrit
         for (const auto &[veld, waarde] : g.tweede)
             EXPECT_TRUE(tweede.contains(QStringLiteral("SCHERM %1=%2").arg(QString::fromLatin1(veld), waarde.toString())))
                 << veld << '\n' << tweede.toStdString();
+
+        EXPECT_FALSE(tweede.contains(QStringLiteral("NA SLUITEN NAAM=Kwekerij B"))) << tweede.toStdString();
 
         QSqlDatabase db = platform::addConnection(verbinding, database, testsupport::TestLogin());
         ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
