@@ -2,6 +2,7 @@
 #include "platform/dataset/gewijzigdelders.h"
 
 #include "platform/dataset/dataset.h"
+#include "platform/dataset/kolomcodering.h"
 
 #include "platform/actions/abort.h"
 #include "platform/actions/actiebewaking.h"
@@ -137,6 +138,9 @@ void weigerGewijzigdElders(Dataset &dataset, const RowStore &store, const QSqlDa
     if (nu) {
         QStringList regels;
         for (int c : writable) {
+            // A coded column (a password) is shown neither stored nor typed.
+            if (kolomcodering(info.table, naam(c)))
+                continue;
             const QString opgeslagen = leesbaar(nu->value(naam(c)));
             const QString was = leesbaar(celwaarde(store, gelezen, c));
             const QString eigen = leesbaar(celwaarde(store, invoer, c));

@@ -106,6 +106,54 @@ const char *UpdateWriter::storedRow(int id) const
     return m_store->originalRow(id);
 }
 
+// Whether a coded column the change writes over (a delete: any) no longer
+// holds what was read. A failing read sets `failure`.
+bool UpdateWriter::codedChangedElsewhere(const RowChange &change, int id, QString &failure) const
+{
+    const char *original = storedRow(id);
+    const char *now = m_store->row(id);
+    std::vector<int> columns;
+    QStringList names;
+    for (int c : m_writable) {
+        const Kolomcodering *codering = m_coderingen[std::size_t(c)];
+        if (!codering
+            || (change.kind == RowChange::Modified
+                && rowcodec::cellsEqual(m_store->layout.kinds[std::size_t(c)], rowcodec::cellPointer(m_store->layout, original, c),
+                                        rowcodec::cellPointer(m_store->layout, now, c))))
+            continue;
+        columns.push_back(c);
+        names.append(sqltext::quotedName(m_store->columns[std::size_t(c)].name));
+    }
+    if (columns.empty() || m_whereColumns.empty())
+        return false;
+    QVariantList binds;
+    QSqlQuery query(m_db);
+    if (!query.prepare(QStringLiteral("select %1 from %2 where %3")
+                           .arg(names.join(QStringLiteral(", ")), m_table, whereOf(original, binds)))) {
+        failure = query.lastError().text();
+        return false;
+    }
+    for (int i = 0; i < binds.size(); ++i)
+        query.bindValue(i, binds[i]);
+    if (!query.exec()) {
+        failure = query.lastError().text();
+        return false;
+    }
+    // No row: the statement itself finds none and is refused.
+    if (!query.next())
+        return false;
+    try {
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const QVariant stored = m_coderingen[std::size_t(columns[i])]->lezen(query.value(int(i)));
+            if (stored.toString() != cellOf(original, columns[i]).toString())
+                return true;
+        }
+    } catch (const std::exception &fout) {
+        failure = QString::fromUtf8(fout.what());
+    }
+    return false;
+}
+
 UpdateWriter::Statement UpdateWriter::statementFor(const RowChange &change, int id) const
 {
     const char *now = m_store->row(id);
@@ -192,6 +240,12 @@ int UpdateWriter::write(int maxErrors)
             continue;
         }
         QString &failure = statement.failure;
+        const RowChange &change = m_store->changes.at(id);
+        if (failure.isEmpty() && change.kind != RowChange::Inserted && codedChangedElsewhere(change, id, failure)) {
+            failure = QStringLiteral("Record niet gevonden of gewijzigd door een andere gebruiker");
+            if (m_refusedRow < 0)
+                m_refusedRow = id;
+        }
         if (failure.isEmpty()) {
             std::shared_ptr<QSqlQuery> &query = prepared[statement.sql];
             if (!query) {

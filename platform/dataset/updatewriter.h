@@ -8,7 +8,9 @@
 // statement finds the row by key and by the read values of the columns it
 // changes (a delete: of all the columns it holds), two nulls counting as
 // equal. When another workstation changed or deleted the row since, no row
-// is found and the change is refused, never merged.
+// is found and the change is refused, never merged. A coded column (see
+// kolomcodering.h) is stored differently with every write: its stored value
+// is read and decoded in the write's transaction and compared instead.
 #include "platform/dataset/tableinfo.h"
 
 #include <QSqlDatabase>
@@ -58,6 +60,7 @@ private:
     bool comparable(int column) const;
     QString unchangedOf(const char *row, const std::vector<int> &columns, QVariantList &binds) const;
     const char *storedRow(int id) const;
+    bool codedChangedElsewhere(const RowChange &change, int id, QString &failure) const;
     // Inside the caller's transaction: the rows written count as stored once
     // it commits; after a rollback they stay pending and are written again.
     void storedOnCommit(const std::vector<int> &done);

@@ -5,6 +5,7 @@
 #include "platform/actions/abort.h"
 #include "platform/database/transactions.h"
 #include "platform/dataset/dataset.h"
+#include "platform/dataset/kolomcodering.h"
 #include "tests/platform/datasetfixture.h"
 #include "tests/support/scripteddialogs.h"
 
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 using namespace platform;
@@ -217,4 +219,46 @@ TEST_F(WijzigingElders, InsideACallersTransactionTheActionStopsAndTheInputStays)
     EXPECT_EQ(fixture.rows(QStringLiteral("select NAAM from KOPERS where NUMMER = 1")), QStringList{QStringLiteral("Bloemen A")});
     EXPECT_EQ(cds.fieldByName(QStringLiteral("NAAM")).asString(), QStringLiteral("Bloemen B"));
     EXPECT_EQ(cds.changeCount(), 1);
+}
+
+// A coded column (a password) is stored differently with every write: it is
+// compared by its decoded value, and shown in the question neither stored
+// nor typed.
+TEST_F(WijzigingElders, ACodedColumnChangedElsewhereIsRefusedWithoutShowingIt)
+{
+    class Omgekeerd : public Kolomcodering {
+    public:
+        QVariant lezen(const QVariant &opgeslagen) const override
+        {
+            QString s = opgeslagen.toString().mid(1);
+            std::reverse(s.begin(), s.end());
+            return s;
+        }
+        QVariant schrijven(const QVariant &waarde) const override
+        {
+            QString s = waarde.toString();
+            std::reverse(s.begin(), s.end());
+            return QStringLiteral("~") + s;
+        }
+    } codering;
+    zetKolomcodering(QStringLiteral("KOPERS"), QStringLiteral("NAAM"), &codering);
+    TweeWerkplekken w;
+    w.ander(QStringLiteral("update KOPERS set NAAM = '~terhcsgetiH' where NUMMER = 1"));
+    Dataset cds;
+    w.open(cds, QStringLiteral("KOPERS"));
+    w.ander(QStringLiteral("update KOPERS set NAAM = '~rednaA' where NUMMER = 1"));
+    ASSERT_TRUE(cds.locate(QStringLiteral("NUMMER"), 1));
+    cds.edit();
+    cds.fieldByName(QStringLiteral("NAAM")).setAsString(QStringLiteral("Eigen"));
+    cds.post();
+    dialogs->answerCancel();
+    EXPECT_THROW(cds.applyUpdates(0), SilentAbort);
+    zetKolomcodering(QStringLiteral("KOPERS"), QStringLiteral("NAAM"), nullptr);
+    ASSERT_EQ(dialogs->texts().size(), 1);
+    EXPECT_TRUE(dialogs->texts().front().startsWith(QStringLiteral("Het record KOPERS (NUMMER 1) is intussen door een ander gewijzigd.")))
+        << dialogs->texts().front().toStdString();
+    for (const char *geheim : {"Aander", "rednaA", "Eigen"})
+        EXPECT_FALSE(dialogs->texts().front().contains(QLatin1String(geheim))) << geheim;
+    EXPECT_EQ(w.fixture.rows(QStringLiteral("select NAAM from KOPERS where NUMMER = 1")), QStringList{QStringLiteral("~rednaA")});
+    EXPECT_EQ(cds.fieldByName(QStringLiteral("NAAM")).asString(), QStringLiteral("Eigen"));
 }
