@@ -21,6 +21,7 @@
 #include "tests/support/kindproces.h"
 #include "tests/support/windows/bediening.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -45,9 +46,13 @@ using Waarden = std::vector<std::pair<const char *, QVariant>>;
 // What one copy does: reads the row, calls `gelezen` (which returns once
 // the test lets it save), saves `invoer`, and reports: "bewaard" or
 // "gestopt", then "SCHERM <field>=<value>" for `scherm`'s fields as the
-// grower sees them afterwards.
+// grower sees them afterwards. When refused and given `geweigerd`, it hands
+// that report over (which returns once the test lets it go on), saves again,
+// is asked again and reads the row again, types its input again and saves:
+// it then reports the two saves.
+using Geweigerd = std::function<void(const QStringList &verslag)>;
 using Doen = std::function<QStringList(app::Programma &, const Waarden &invoer, const Waarden &scherm,
-                                       const std::function<void()> &gelezen)>;
+                                       const std::function<void()> &gelezen, const Geweigerd &geweigerd)>;
 
 struct Geval {
     const char *naam;
@@ -75,27 +80,37 @@ platform::Dataset &opRij(platform::Dataset &ds, const char *veld, int waarde)
 // edited and posted as the window's binder posts it.
 Doen viaDataset(std::function<platform::Dataset &(app::Programma &)> lezen)
 {
-    return [lezen](app::Programma &p, const Waarden &invoer, const Waarden &scherm, const std::function<void()> &gelezen) {
+    return [lezen](app::Programma &p, const Waarden &invoer, const Waarden &scherm, const std::function<void()> &gelezen,
+                   const Geweigerd &geweigerd) {
         platform::Dataset &ds = lezen(p);
         gelezen();
-        QStringList verslag{QStringLiteral("bewaard")};
-        try {
-            ds.edit();
-            for (const auto &[veld, waarde] : invoer)
-                ds.fieldByName(QString::fromLatin1(veld)).setValue(waarde);
-            ds.post();
-        } catch (const platform::SilentAbort &) {
-            verslag[0] = QStringLiteral("gestopt");
-        }
+        const auto bewaren = [&] {
+            try {
+                ds.edit();
+                for (const auto &[veld, waarde] : invoer)
+                    ds.fieldByName(QString::fromLatin1(veld)).setValue(waarde);
+                ds.post();
+                return QStringLiteral("bewaard");
+            } catch (const platform::SilentAbort &) {
+                return QStringLiteral("gestopt");
+            }
+        };
+        QStringList verslag{bewaren()};
         for (const auto &[veld, waarde] : scherm)
             verslag << QStringLiteral("SCHERM %1=%2").arg(QString::fromLatin1(veld), ds.fieldByName(QString::fromLatin1(veld)).asString().trimmed());
-        return verslag;
+        if (verslag.front() == QLatin1String("bewaard") || !geweigerd)
+            return verslag;
+        geweigerd(verslag);
+        const QString opnieuw = bewaren(); // asked again: "Ja", read again
+        QCoreApplication::processEvents();
+        return QStringList{opnieuw, bewaren()};
     };
 }
 
 // The settings through their window, opened from the menu (which reads the
 // row), typed into by label and closed with OK.
-QStringList instellingenVenster(app::Programma &p, const Waarden &invoer, const Waarden &scherm, const std::function<void()> &gelezen)
+QStringList instellingenVenster(app::Programma &p, const Waarden &invoer, const Waarden &scherm, const std::function<void()> &gelezen,
+                                const Geweigerd &)
 {
     const QHash<QString, QString> labels{{QStringLiteral("NAAM"), QStringLiteral("Naam")},
                                          {QStringLiteral("ADRES"), QStringLiteral("Adres")},
@@ -211,12 +226,12 @@ QString rij(QSqlDatabase db, const Geval &g)
     return cellen.join(u'|');
 }
 
-// What the row must hold after both saves: as it was, with the first copy's input.
-QString naEerste(const QString &voor, const Geval &g)
+// The row `rij` with `invoer` stored over it.
+QString met(const QString &rij, const Geval &g, const Waarden &invoer)
 {
-    QStringList cellen = voor.split(u'|');
+    QStringList cellen = rij.split(u'|');
     const QStringList namen = kolommen(g);
-    for (const auto &[veld, waarde] : g.eerste)
+    for (const auto &[veld, waarde] : invoer)
         cellen[namen.indexOf(QString::fromLatin1(veld))] = waarde.toString();
     return cellen.join(u'|');
 }
@@ -253,10 +268,26 @@ TEST(TweeProgrammasWerkplek, LeestEnBewaart)
         EXPECT_TRUE(QFile::exists(bewaar));
         dialogs.clear();
     };
-    QStringList verslag = g->doen(*p, naam == QLatin1String("A") ? g->eerste : g->tweede, g->tweede, gelezen);
-    for (const QString &vraag : dialogs.texts())
-        verslag << QStringLiteral("VRAAG ") + QString(vraag).replace(u'\n', u' ');
-    schrijf(map.filePath(naam + QStringLiteral(".uitkomst")), verslag.join(u'\n'));
+    const auto metVragen = [&dialogs](QStringList verslag) {
+        for (const QString &vraag : dialogs.texts())
+            verslag << QStringLiteral("VRAAG ") + QString(vraag).replace(u'\n', u' ');
+        return verslag.join(u'\n');
+    };
+    // Refused: the test reads the database in between, then the grower
+    // saves again and answers "Ja" to read the row again.
+    bool tweeKeer = false;
+    const Geweigerd geweigerd = [&](const QStringList &verslag) {
+        tweeKeer = true;
+        schrijf(map.filePath(naam + QStringLiteral(".uitkomst")), metVragen(verslag));
+        const QString verder = map.filePath(naam + QStringLiteral(".opnieuw"));
+        for (int gewacht = 0; !QFile::exists(verder) && gewacht < 120000; gewacht += 20)
+            QThread::msleep(20);
+        EXPECT_TRUE(QFile::exists(verder));
+        dialogs.clear();
+        dialogs.answerYes();
+    };
+    const QStringList verslag = g->doen(*p, naam == QLatin1String("A") ? g->eerste : g->tweede, g->tweede, gelezen, geweigerd);
+    schrijf(map.filePath(naam + (tweeKeer ? QStringLiteral(".opnieuw-uitkomst") : QStringLiteral(".uitkomst"))), metVragen(verslag));
 }
 
 TEST(TweeProgrammas, TheSecondSaveIsRefusedAndToldNothingIsMergedAndTheFirstWritersValuesStay)
@@ -313,7 +344,7 @@ TEST(TweeProgrammas, TheSecondSaveIsRefusedAndToldNothingIsMergedAndTheFirstWrit
         EXPECT_FALSE(eerste.join(u'\n').contains(QStringLiteral("VRAAG"))) << eerste.join(u'\n').toStdString();
 
         schrijf(afspraak.filePath(QStringLiteral("B.bewaar")), {});
-        ASSERT_TRUE(b.wachtOpEinde()) << b.uitvoer().toStdString();
+        ASSERT_TRUE(b.wachtTot(bestaat("B.uitkomst"))) << b.uitvoer().toStdString();
         const QString tweede = lees(afspraak.filePath(QStringLiteral("B.uitkomst")));
         EXPECT_TRUE(tweede.startsWith(QStringLiteral("gestopt\n"))) << tweede.toStdString() << b.uitvoer().toStdString();
         EXPECT_TRUE(tweede.contains(QStringLiteral("VRAAG ") + QString::fromLatin1(g.vraag))) << tweede.toStdString();
@@ -324,9 +355,28 @@ TEST(TweeProgrammas, TheSecondSaveIsRefusedAndToldNothingIsMergedAndTheFirstWrit
 
         EXPECT_FALSE(tweede.contains(QStringLiteral("NA SLUITEN NAAM=Kwekerij B"))) << tweede.toStdString();
 
+        {
+            QSqlDatabase db = platform::addConnection(verbinding, database, testsupport::TestLogin());
+            ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+            EXPECT_EQ(rij(db, g), met(voor, g, g.eerste)) << "voor: " << voor.toStdString();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(verbinding);
+
+        // Saving again asks again; he reads the row again, types his input
+        // again and saves: now it is stored, over the first writer's row.
+        schrijf(afspraak.filePath(QStringLiteral("B.opnieuw")), {});
+        ASSERT_TRUE(b.wachtOpEinde()) << b.uitvoer().toStdString();
+        // The settings window was closed after the refusal (see instellingenVenster).
+        if (QLatin1String(g.naam) == QLatin1String("instellingen"))
+            continue;
+        ASSERT_TRUE(QFile::exists(afspraak.filePath(QStringLiteral("B.opnieuw-uitkomst")))) << b.uitvoer().toStdString();
+        const QStringList opnieuw = lees(afspraak.filePath(QStringLiteral("B.opnieuw-uitkomst"))).split(u'\n');
+        EXPECT_EQ(opnieuw.mid(0, 2), (QStringList{QStringLiteral("gestopt"), QStringLiteral("bewaard")})) << opnieuw.join(u'\n').toStdString();
+        EXPECT_TRUE(opnieuw.join(u'\n').contains(QStringLiteral("VRAAG ") + QString::fromLatin1(g.vraag))) << opnieuw.join(u'\n').toStdString();
         QSqlDatabase db = platform::addConnection(verbinding, database, testsupport::TestLogin());
         ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
-        EXPECT_EQ(rij(db, g), naEerste(voor, g)) << "voor: " << voor.toStdString();
+        EXPECT_EQ(rij(db, g), met(met(voor, g, g.eerste), g, g.tweede));
         db.close();
         db = {};
         QSqlDatabase::removeDatabase(verbinding);
