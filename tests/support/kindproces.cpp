@@ -37,7 +37,9 @@ Kindproces::~Kindproces()
 
 bool Kindproces::wachtOpEinde(int ms)
 {
-    if (m_proces.waitForFinished(ms))
+    // A child that ended already has nothing left to wait for (QProcess
+    // reports that as a failed wait).
+    if (m_proces.state() == QProcess::NotRunning || m_proces.waitForFinished(ms))
         return true;
     m_proces.kill();
     m_proces.waitForFinished(10000);
