@@ -632,9 +632,11 @@ bool Aanvoerbrief::PartijVerwijderen(bool vragen)
         return false;
     const int order = p->field("INTERN_ORDERNUMMER").asInteger();
     const int item = p->field("ITEM").asInteger();
-    InEenTransactie([&] {
+    // The unlink and the delete are written only over the note as this copy read it.
+    m_eab.versie().NotaSchrijven([&] {
         if (order != 0)
-            platform::voerUit(QStringLiteral("Update orders_items set EAB=NULL where ordernummer = ? and item =?"), {order, item});
+            // Only this note's link goes: another note may hold the line by now.
+            platform::voerUit(QStringLiteral("Update orders_items set EAB=NULL where ordernummer = ? and item =? and EAB = ?"), {order, item, m_nummer});
         // The data module removes the lot's sort codes, photos and letter links with it.
         p->del();
     });
