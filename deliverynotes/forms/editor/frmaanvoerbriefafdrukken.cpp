@@ -63,8 +63,19 @@ Afdrukroute::Uitkomst TfrmAanvoerbrief::Afdrukken(AfdrukModus modus)
     return uitkomst;
 }
 
+void TfrmAanvoerbrief::invoerAfronden()
+{
+    QWidget *veld = focusWidget();
+    if (!veld || !veld->hasFocus())
+        return;
+    // Leaving the field finishes its edit as the grower's next click would.
+    veld->clearFocus();
+    veld->setFocus(Qt::OtherFocusReason);
+}
+
 void TfrmAanvoerbrief::acAfdrukkenExecute(AfdrukModus modus)
 {
+    invoerAfronden();
     if (Afdrukken(modus) == Afdrukroute::Uitkomst::Gemaakt && !VolgendeBrief())
         accept();
 }
