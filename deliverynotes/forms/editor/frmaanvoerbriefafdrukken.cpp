@@ -69,8 +69,9 @@ void TfrmAanvoerbrief::invoerAfronden()
     if (!veld || !veld->hasFocus())
         return;
     // Leaving the field finishes its edit as the grower's next click would.
+    // It is not given the keyboard back: a message box of the print would
+    // take it again and so ask the field's question over its own.
     veld->clearFocus();
-    veld->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmAanvoerbrief::acAfdrukkenExecute(AfdrukModus modus)

@@ -228,37 +228,41 @@ TEST(FrmAanvoerbrief, TheQuantityTypedAfterEnterInTheProductBoxGoesIntoTheLot)
 // (a real message box takes the keyboard from the date field).
 TEST(FrmAanvoerbrief, PrintingAsksOneQuestionAtATime)
 {
-    VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
-    frm.resize(testsupport::KleinScherm);
-    frm.show();
-    QApplication::setActiveWindow(&frm);
-    testsupport::typ(frm, QStringLiteral("Product"), QStringLiteral("TULP1"), Qt::Key_Return);
-    f.fx.dialogs.whileOpen = [] {
-        if (QWidget *veld = QApplication::focusWidget())
-            veld->clearFocus();
-    };
-    // A year earlier: the auction day no longer follows the delivery date.
-    testsupport::klikOp(testsupport::bediening(frm, QStringLiteral("Aanvoerdatum")), QStringLiteral("Aanvoerdatum"));
-    testsupport::toets(Qt::Key_End);
-    testsupport::toets(Qt::Key_Down);
-    f.fx.dialogs.clear();
-    testsupport::klik(frm, QStringLiteral("Afdrukken"));
-    QStringList gevraagd, overElkaar;
-    for (const auto &vraag : f.fx.dialogs.questions()) {
-        gevraagd << vraag.text;
-        if (vraag.overAnder)
-            overElkaar << vraag.text;
+    // Whether the grower lets the auction day follow or not.
+    for (const platform::Answer antwoord : {platform::Answer::Yes, platform::Answer::No}) {
+        VensterFixture f;
+        TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+        frm.resize(testsupport::KleinScherm);
+        frm.show();
+        QApplication::setActiveWindow(&frm);
+        testsupport::typ(frm, QStringLiteral("Product"), QStringLiteral("TULP1"), Qt::Key_Return);
+        f.fx.dialogs.whileOpen = [] {
+            if (QWidget *veld = QApplication::focusWidget())
+                veld->clearFocus();
+        };
+        // A year earlier: the auction day no longer follows the delivery date.
+        testsupport::klikOp(testsupport::bediening(frm, QStringLiteral("Aanvoerdatum")), QStringLiteral("Aanvoerdatum"));
+        testsupport::toets(Qt::Key_End);
+        testsupport::toets(Qt::Key_Down);
+        f.fx.dialogs.clear();
+        f.fx.dialogs.setDefaultAnswer(antwoord);
+        testsupport::klik(frm, QStringLiteral("Afdrukken"));
+        QStringList gevraagd, overElkaar;
+        for (const auto &vraag : f.fx.dialogs.questions()) {
+            gevraagd << vraag.text;
+            if (vraag.overAnder)
+                overElkaar << vraag.text;
+        }
+        ASSERT_FALSE(gevraagd.isEmpty()) << int(antwoord);
+        EXPECT_TRUE(gevraagd.first().startsWith(QStringLiteral("Veildatum aanpassen ?"))) << gevraagd.join(u'|').toStdString();
+        EXPECT_TRUE(std::any_of(gevraagd.begin(), gevraagd.end(),
+                                [](const QString &t) { return t.startsWith(QStringLiteral("Controleer de volgende gegevens")); }))
+            << gevraagd.join(u'|').toStdString();
+        EXPECT_TRUE(overElkaar.isEmpty()) << overElkaar.join(u'|').toStdString();
+        f.fx.dialogs.whileOpen = nullptr;
+        f.fx.dialogs.answerNo();
+        frm.close();
     }
-    ASSERT_FALSE(gevraagd.isEmpty());
-    EXPECT_TRUE(gevraagd.first().startsWith(QStringLiteral("Veildatum aanpassen ?"))) << gevraagd.join(u'|').toStdString();
-    EXPECT_TRUE(std::any_of(gevraagd.begin(), gevraagd.end(),
-                            [](const QString &t) { return t.startsWith(QStringLiteral("Controleer de volgende gegevens")); }))
-        << gevraagd.join(u'|').toStdString();
-    EXPECT_TRUE(overElkaar.isEmpty()) << overElkaar.join(u'|').toStdString();
-    f.fx.dialogs.whileOpen = nullptr;
-    f.fx.dialogs.answerNo();
-    frm.close();
 }
 
 // The grower types part of a code, sees the list of suggestions and clicks
