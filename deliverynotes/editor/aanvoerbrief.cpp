@@ -6,7 +6,6 @@
 #include "deliverynotes/printing/afdrukroute.h"
 #include "deliverynotes/letternumbers/briefnummerantwoord.h"
 #include "deliverynotes/notes/dmeab.h"
-#include "deliverynotes/interchange/eabbericht.h"
 #include "deliverynotes/notes/eabsoort.h"
 #include "deliverynotes/notes/eabverwijderen.h"
 #include "platform/database/sqlopdracht.h"
@@ -577,10 +576,10 @@ void Aanvoerbrief::Opslaan()
     int fusten = 0;
     for (int rij = 0; rij < aantal; ++rij)
         fusten += p->valueAt(rij, fustVeld).toInt();
-    if (aantal > MaxPartijenPerEAB)
+    if (aantal > MaxPartijenPerBrief)
         m_dlg.error(QStringLiteral("Aantal mag niet groter zijn dan > %1  (%2). Pas de waarde aan om te voorkomen dat "
                                                  "de EAB afgekeurd wordt (maak meerdere EAB's aan) ")
-                                      .arg(MaxPartijenPerEAB)
+                                      .arg(MaxPartijenPerBrief)
                                       .arg(aantal));
     if (fusten > 9999
         && !m_dlg.confirm(QStringLiteral("Aantal fusten > 9999 (%1). EAB's mogen niet meer dan 9999 fusten bevatten. Pas "

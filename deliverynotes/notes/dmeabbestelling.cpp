@@ -258,7 +258,11 @@ bool EABBestellingen::BestellingToevoegen(platform::Dialogs &dlg, int eab, int o
                 nieuw.aanvoerdatum = QDateTime(leverdatum.date(), tijd);
             else
                 nieuw.aanvoerdatum = leverdatum;
-            const QString verkoperGLN = partijGLN(order, item, QStringLiteral("SE"));
+            // Buyers name the seller on one line only: a line without it is
+            // the grower's own, as its order response says.
+            QString verkoperGLN = partijGLN(order, item, QStringLiteral("SE"));
+            if (verkoperGLN.isEmpty())
+                verkoperGLN = m_dm.instellingen().ean().trimmed();
             nieuw.kwekernummer = verkoperKwekernummer(m_dm, m_vbn, dlg, verkoperGLN, veiling);
             nieuw.eanKoper = koperGLN;
             if (!koperGLN.isEmpty()) {

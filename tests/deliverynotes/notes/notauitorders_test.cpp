@@ -171,6 +171,8 @@ TEST(NotaUitOrders, KwekernummerVanDeVerkoperUitDeEigenGegevens)
         {"8711111000007", TVeiling::Aalsmeer, TVestiging::vesAalsmeer, 2222},
         {"8712222000004", TVeiling::FloraHolland, TVestiging::vesNaaldwijk, 3333},
         {"8719999000003", TVeiling::FloraHolland, TVestiging::vesNaaldwijk, 0},
+        // No seller on the line (buyers name it on another line only): the grower's own GLN.
+        {"", TVeiling::FloraHolland, TVestiging::vesNaaldwijk, 1111},
     };
     for (const Geval &g : gevallen) {
         OrderFixture f;
@@ -179,8 +181,9 @@ TEST(NotaUitOrders, KwekernummerVanDeVerkoperUitDeEigenGegevens)
         f.sql(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE) values (2, 1111, '03')"));
         f.sql(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE, EAN) values (3, 3333, '06', '8712222000004')"));
         f.regel(1, 5);
-        f.sql(QStringLiteral("insert into ORDERITEM_NAD (ORDERNUMMER, ORDERITEM, VOLGNUMMER, NAD_TYPE, OMSCHRIJVING) values (7, 1, 1, 'SE', '%1')")
-                  .arg(QLatin1String(g.verkoper)));
+        f.sql(QStringLiteral("insert into ORDERITEM_NAD (ORDERNUMMER, ORDERITEM, VOLGNUMMER, NAD_TYPE, OMSCHRIJVING) values (7, %1, 1, 'SE', '%2')")
+                  .arg(*g.verkoper ? 1 : 2)
+                  .arg(*g.verkoper ? QLatin1String(g.verkoper) : QLatin1String("8719999000003")));
         const int nota = MaakEABUitOrders(f.fx.dialogs, f.eab, f.regels(1), {g.veiling, g.vestiging, TAanvoerType::atConnect_BDO, TBerichtType::btConnect}, false);
         ASSERT_GT(nota, 0) << g.verkoper;
         EXPECT_EQ(f.getal(QStringLiteral("select KWEKERNUMMER from EAB where NUMMER = %1").arg(nota)), g.kweker) << g.verkoper;
