@@ -121,12 +121,12 @@ TEST(OverzichtRapport, WhatTheAuctionDidNotGiveIsNoNumber)
     EXPECT_EQ(cel("VERSCHIL"), QStringLiteral("-0,1564"));
 
     // The totals: the sold count of the lots that have one; none at all is unknown, not 0.
-    const PartijTotalen totaal = PartijTotalenLezen(alles());
+    const PartijTotalen totaal = PartijTotalenLezen(o.fx.dm, alles());
     EXPECT_TRUE(totaal.verkochtBekend);
     EXPECT_EQ(totaal.verkocht, 1200);
     OverzichtSelectie zonder = alles();
     zonder.product = 114437;
-    const PartijTotalen geen = PartijTotalenLezen(zonder);
+    const PartijTotalen geen = PartijTotalenLezen(o.fx.dm, zonder);
     EXPECT_FALSE(geen.verkochtBekend);
 
     // The spreadsheet, with the totals line as the window gives it.
