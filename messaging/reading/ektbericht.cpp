@@ -203,7 +203,7 @@ void kwekerToevoegen(const QSqlDatabase &db, masterdata::TDM_VBN &codelijsten, i
     int tarief = 1;
     // The grower's own name and address record comes first: the code lists
     // may not know a number the grower has entered himself.
-    const auto naw = platform::leesRijen(QStringLiteral("select first 1 NAAM, ADRES, PLAATS, PC, TEL1, EMAIL from NAW where KWEKER = ? "
+    const auto naw = platform::leesRijen(db, QStringLiteral("select first 1 NAAM, ADRES, PLAATS, PC, TEL1, EMAIL from NAW where KWEKER = ? "
                                                         "order by NUMMER"),
                                          {kwekernummer});
     if (!naw.empty() && !naw.front().value(0).toString().trimmed().isEmpty()) {

@@ -194,7 +194,7 @@ TEST(OverzichtRapport, TheAmountsTotalIsTheSumOfItsCellsRoundedAsMoney)
     ASSERT_GE(kolom, 0);
     ASSERT_LT(kolom, 26);
     tabel.totalen = QStringList(tabel.kolommen.size(), QString());
-    tabel.totalen[kolom] = QStringLiteral("€ ") + Bedrag(PartijTotalenLezen(alles()).bedrag);
+    tabel.totalen[kolom] = QStringLiteral("€ ") + Bedrag(PartijTotalenLezen(o.fx.dm, alles()).bedrag);
     QTemporaryDir map;
     const QString bestand = map.filePath(QStringLiteral("partijen.xlsx"));
     ASSERT_TRUE(SchrijfSpreadsheet(tabel, lots, bestand));
