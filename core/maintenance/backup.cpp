@@ -207,9 +207,12 @@ GbakUitkomst VoerGbakUit(const GbakOpdracht &opdracht, const platform::DatabaseL
         if (!uitkomst.gelukt)
             uitkomst.reden = resultaat.timedOut ? QStringLiteral("gbak is afgebroken (gestopt of te lang bezig)")
                                                 : GbakReden(uitkomst.uitvoer);
-        // A full disk is named as such, with the folder, before gbak's own words.
-        if (!uitkomst.gelukt && !doelOpServer
-            && (uitkomst.uitvoer.contains(QLatin1String("No space left on device")) || uitkomst.uitvoer.contains(QLatin1String("File too large"))))
+        // A full disk is named as such, with the folder, before gbak's own
+        // words (gbak takes a write that fails for the end of a volume).
+        const bool schijfVol = uitkomst.uitvoer.contains(QLatin1String("Done with volume"))
+            || uitkomst.uitvoer.contains(QLatin1String("No space left on device"))
+            || uitkomst.uitvoer.contains(QLatin1String("File too large"));
+        if (!uitkomst.gelukt && !doelOpServer && !opdracht.restore && schijfVol)
             uitkomst.reden = platform::SchrijfFoutTekst(uitkomst.doel, ENOSPC) + QLatin1Char('\n') + uitkomst.reden;
     }
     // A backup is readable by the database's group; a restored database as

@@ -140,10 +140,11 @@ TEST(NieuweWerkplek, StartsWithoutTheKeyTellsWhyWorksAndBacksUpThroughTheWindow)
         // Saving the settings row keeps a password it could not read as it was
         // stored; with the key it reads it.
         p->dm->SetFieldValue(p->dm->cdsAlginst->fieldByName(QStringLiteral("NAAM")), QString::fromLatin1(g.naam), true);
-        if (g.melding.isEmpty())
+        if (g.melding.isEmpty()) {
             EXPECT_EQ(core::geheimen().Ontsleutel(opgeslagen(*p->dm)), QStringLiteral("pop-geheim"));
-        else
+        } else {
             EXPECT_EQ(opgeslagen(*p->dm), versleuteld);
+        }
         afsluiten(p, dialogs);
     }
 }

@@ -7,6 +7,7 @@
 #include "tests/roads/kwekerij.h"
 #include "tests/support/files/volleschijf.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
@@ -25,8 +26,9 @@ struct Weg {
     std::function<void(Kwekerij &, Hoofdvenster &)> voorbereiden;
     // The road's folder on the full disk `vol`, as the grower sets it.
     std::function<void(Kwekerij &, const QString &vol)> naarVolleSchijf;
-    // The road as the grower drives it; `ruimte`: the disk has room again.
-    std::function<void(Kwekerij &, Hoofdvenster &, const QString &vol, bool ruimte)> rijden;
+    // The road as the grower drives it on the full disk; he reads what went
+    // wrong and makes room (`tussendoor`), then tries once more.
+    std::function<void(Kwekerij &, Hoofdvenster &, const QString &vol, const std::function<void()> &tussendoor)> rijden;
     // What the database, the servers and the disk show as done.
     std::function<bool(Kwekerij &, const QString &vol)> gedaan;
     // A text the grower reads only when the road did its work.
@@ -36,6 +38,18 @@ struct Weg {
 QString alles(const Kwekerij &k)
 {
     return k.fx.dialogs.texts().join(u'|');
+}
+
+// A road the grower drives again from its start once there is room;
+// `ruimte`: the second time.
+template <typename Rit>
+auto tweemaal(Rit rit)
+{
+    return [rit](Kwekerij &k, Hoofdvenster &hoofd, const QString &vol, const std::function<void()> &tussendoor) {
+        rit(k, hoofd, vol, false);
+        tussendoor();
+        rit(k, hoofd, vol, true);
+    };
 }
 
 void notaVooraf(Kwekerij &k, Hoofdvenster &hoofd)
@@ -55,22 +69,26 @@ QByteArray opbrengstVooraf(Kwekerij &k, Hoofdvenster &hoofd)
 const Weg wegen[] = {
     {"verzenden", notaVooraf,
      [](Kwekerij &k, const QString &vol) { k.alginst(QStringLiteral("DIR1"), vol); },
-     [](Kwekerij &, Hoofdvenster &hoofd, const QString &, bool) {
+     tweemaal([](Kwekerij &, Hoofdvenster &hoofd, const QString &, bool) {
          menu(hoofd.frm, {QStringLiteral("Mailfuncties"), QStringLiteral("Verzend/Ontvang")});
-     },
+     }),
      [](Kwekerij &k, const QString &) {
          return k.getal(QStringLiteral("select count(*) from EAB where VERZONDEN is not null")) > 0 && !k.smtp.mails().isEmpty();
      },
      QStringLiteral("EAB is verzonden.")},
     {"afdrukken als PDF", [](Kwekerij &, Hoofdvenster &) {},
      [](Kwekerij &, const QString &vol) { core::LokaleMap = vol; },
-     [](Kwekerij &k, Hoofdvenster &hoofd, const QString &, bool) {
+     // "PDF" again in the same editor once there is room.
+     [](Kwekerij &k, Hoofdvenster &hoofd, const QString &, const std::function<void()> &tussendoor) {
          const auto editor = bijVenster(QStringLiteral("NIEUWE EAB"), [&](QDialog &frm) {
              k.notaTypen(frm);
+             klik(frm, QStringLiteral("PDF"));
+             tussendoor();
              // The lots have no pictures: go on; printed correctly; no next note.
              for (const char *knop : {"Ja", "Ja", "Nee"})
                  antwoord(k.fx.dialogs, QLatin1String(knop));
              klik(frm, QStringLiteral("PDF"));
+             EXPECT_FALSE(frm.isVisible()) << alles(k).toStdString();
          });
          klik(hoofd.frm, QStringLiteral("kleine partij(en) bloemen"));
          EXPECT_TRUE(*editor);
@@ -85,13 +103,14 @@ const Weg wegen[] = {
          k.pop3.zetMail(mailMetBijlage("PTYVWD", "<pvw-vol@veiling.nl>", opbrengstVooraf(k, hoofd)));
      },
      [](Kwekerij &k, const QString &vol) { k.alginst(QStringLiteral("DIR3"), vol); },
-     [](Kwekerij &, Hoofdvenster &hoofd, const QString &, bool ruimte) {
+     tweemaal([](Kwekerij &, Hoofdvenster &hoofd, const QString &, bool ruimte) {
          // What was read is shown in the results window.
          const auto opbrengsten = ruimte ? bijVenster(QStringLiteral("Ingelezen Opbrengstgegevens"), [](QDialog &) {}) : nullptr;
          menu(hoofd.frm, {QStringLiteral("Mailfuncties"), QStringLiteral("Verzend/Ontvang")});
-         if (opbrengsten)
+         if (opbrengsten) {
              EXPECT_TRUE(*opbrengsten);
-     },
+         }
+     }),
      [](Kwekerij &k, const QString &) {
          // Read and stored; meanwhile the mail stays on the server.
          EXPECT_EQ(k.pop3.aantalMails(), 1);
@@ -108,7 +127,7 @@ const Weg wegen[] = {
          bestand.write(inhoud);
      },
      [](Kwekerij &k, const QString &vol) { k.alginst(QStringLiteral("DIR3"), vol); },
-     [](Kwekerij &k, Hoofdvenster &hoofd, const QString &, bool) {
+     tweemaal([](Kwekerij &k, Hoofdvenster &hoofd, const QString &, bool) {
          const auto venster = bijVenster(QStringLiteral("Bestanden inlezen"), [&](QDialog &v) {
              auto *verplaatsen = bediening<QCheckBox>(v, QStringLiteral("Verplaats ingelezen bestanden naar de map \"gelezen\""));
              ASSERT_TRUE(verplaatsen);
@@ -119,7 +138,7 @@ const Weg wegen[] = {
          });
          menu(hoofd.frm, {QStringLiteral("Gegevensbeheer"), QStringLiteral("Import"), QStringLiteral("EDI-Bestanden inlezen")});
          EXPECT_TRUE(*venster);
-     },
+     }),
      [](Kwekerij &k, const QString &) {
          // Stored, and only then moved out of the grower's folder.
          return k.getal(QStringLiteral("select count(*) from PTYVWD")) > 0
@@ -127,7 +146,7 @@ const Weg wegen[] = {
      },
      QString()},
     {"backup", [](Kwekerij &, Hoofdvenster &) {}, [](Kwekerij &, const QString &) {},
-     [](Kwekerij &k, Hoofdvenster &hoofd, const QString &vol, bool) {
+     tweemaal([](Kwekerij &k, Hoofdvenster &hoofd, const QString &vol, bool) {
          const auto venster = bijVenster(QStringLiteral("Backup"), [&](QDialog &v) {
              typ(v, QStringLiteral("Database"), DatabaseNaamVoor(k.fx.db.path()));
              auto *doel = v.findChild<QLineEdit *>(QStringLiteral("edDoel"));
@@ -139,7 +158,7 @@ const Weg wegen[] = {
          });
          menu(hoofd.frm, {QStringLiteral("Extra"), QStringLiteral("Backup maken")});
          EXPECT_TRUE(*venster);
-     },
+     }),
      [](Kwekerij &, const QString &vol) { return QFileInfo(vol + QStringLiteral("reserve.gbk")).size() > 0; },
      QStringLiteral("Backup is succesvol aangemaakt")},
 };
@@ -160,21 +179,22 @@ TEST(VolleSchijf, NothingIsToldAsDoneNothingHalfStaysAndWithRoomItWorks)
         weg.naarVolleSchijf(k, vol);
         k.fx.dialogs.clear();
 
-        weg.rijden(k, hoofd, vol, false);
-
-        const QString gezien = alles(k);
-        EXPECT_TRUE(gezien.contains(QStringLiteral("schijf vol (") + QDir::toNativeSeparators(QDir::cleanPath(vol))))
-            << gezien.toStdString();
-        if (!weg.gelukt.isEmpty())
-            EXPECT_FALSE(gezien.contains(weg.gelukt)) << gezien.toStdString();
-        EXPECT_FALSE(weg.gedaan(k, vol));
-        EXPECT_EQ(schijf.achtergelaten(), QStringList{});
-        EXPECT_FALSE(hoofd.frm.Bezig());
-
-        // Room again: the same road, and it does its work.
-        schijf.ruimOp();
-        k.fx.dialogs.clear();
-        weg.rijden(k, hoofd, vol, true);
+        weg.rijden(k, hoofd, vol, [&] {
+            const QString gezien = alles(k);
+            EXPECT_TRUE(gezien.contains(QStringLiteral("schijf vol (") + QDir::toNativeSeparators(QDir::cleanPath(vol))))
+                << gezien.toStdString();
+            if (!weg.gelukt.isEmpty()) {
+                EXPECT_FALSE(gezien.contains(weg.gelukt)) << gezien.toStdString();
+            }
+            EXPECT_FALSE(weg.gedaan(k, vol));
+            EXPECT_EQ(schijf.achtergelaten(), QStringList{});
+            if (!QApplication::activeModalWidget()) { // a window of the road may still be open
+                EXPECT_FALSE(hoofd.frm.Bezig());
+            }
+            // Room again: the same road does its work.
+            schijf.ruimOp();
+            k.fx.dialogs.clear();
+        });
         EXPECT_TRUE(weg.gedaan(k, vol)) << alles(k).toStdString();
         k.fx.dialogs.clear();
     }
