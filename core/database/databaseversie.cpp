@@ -170,6 +170,7 @@ void DatabaseVersie::MaakSnelkoppeling()
                                             "Terminal=false\n")
                                  .arg(execProgramma(ProgrammaMap + QStringLiteral("tulvermark")), desktopWaarde(ProgrammaMap))
                                  .toUtf8();
+    QDir().mkpath(bureaublad);
     if (const QString fout = platform::SchrijfGeheel(pad, tekst); !fout.isEmpty()) {
         Log::warning(LogChannel::General, QStringLiteral("Snelkoppeling niet gemaakt: ") + fout);
         return;

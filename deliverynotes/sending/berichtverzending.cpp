@@ -50,6 +50,7 @@ platform::ItemUitkomst VerstuurBericht(const core::MailInstellingen &instellinge
 {
     if (bericht.adres.trimmed().isEmpty())
         return nietVerzonden(bericht.wat, QStringLiteral("emailadres niet opgegeven. Versturen is niet mogelijk."));
+    QDir().mkpath(QFileInfo(bericht.bestand).absolutePath());
     if (const QString fout = platform::SchrijfGeheel(bericht.bestand, bericht.inhoud); !fout.isEmpty())
         return nietVerzonden(bericht.wat, fout);
     // The mail carries the file as it lies in the folder: it must be the stored message.

@@ -248,6 +248,7 @@ void Postvak::Lezen(const MailBericht &mail, PostvakRegel &regel, MailUitkomst &
         }
         if (!volledig) {
             regel.forceerActie = faNogmaalsInlezen;
+            m_nietOpgeslagen.insert(regel.uidl); // the next round reads the other parts
             regel.toelichting = QStringLiteral("Niet alle bijlagen zijn ingelezen; de mail blijft op de server tot alle bijlagen zijn opgeslagen.");
         }
         return;

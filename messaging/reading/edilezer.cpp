@@ -257,6 +257,7 @@ bool EdiLezer::LeesMailbericht(const Mailbericht &mail, TBestandsType &soort, QS
 {
     soort = TBestandsType::btOnbekend;
     const QString map = m_dm.mappen().Get_TmpMap();
+    QString nietBewaard; // why a part could not be kept (a full disk, the database)
     const auto leesDeel = [&](const QByteArray &inhoud, const QString &prefix) {
         const QString bestand = vrijTijdelijkBestand(map, prefix);
         // The part is read from the mail, which stays on the server until it is
@@ -264,19 +265,24 @@ bool EdiLezer::LeesMailbericht(const Mailbericht &mail, TBestandsType &soort, QS
         const auto opruimen = qScopeGuard([&bestand] { QFile::remove(bestand); });
         if (const QString reden = platform::SchrijfGeheel(bestand, inhoud); !reden.isEmpty()) {
             fout(QStringLiteral("Fout bij inlezen bestand %1: %2").arg(bestand, reden));
-            throw BijlageNietOpgeslagen(reden.toStdString());
+            nietBewaard = reden;
+            return false;
         }
         QString referentie;
         if (!LeesBestand(bestand, mail.afzender, mail.messageId, soort, referentie)) {
             if (!m_nietBewaard.isEmpty())
-                throw BijlageNietOpgeslagen(m_nietBewaard.toStdString());
+                nietBewaard = m_nietBewaard;
             return false;
         }
         referenties += u',' + referentie;
         return true;
     };
-    if (!mail.heeftDelen)
-        return leesDeel(mail.tekst, QStringLiteral("_tmp_qx_"));
+    if (!mail.heeftDelen) {
+        const bool gelezen = leesDeel(mail.tekst, QStringLiteral("_tmp_qx_"));
+        if (!gelezen && !nietBewaard.isEmpty())
+            throw BijlageNietOpgeslagen(nietBewaard.toStdString());
+        return gelezen;
+    }
     // Of several attachments each is stored on its own. Until all are, the
     // mail's row in MAIL_ONVOLLEDIG names the ones that are: the mail then
     // does not count as read, and the next read takes only the others. The
@@ -316,6 +322,9 @@ bool EdiLezer::LeesMailbericht(const Mailbericht &mail, TBestandsType &soort, QS
     // Done, or nothing stored at all: then the mail is simply unread.
     if (aantal > 1 && (opgeslagen.size() == aantal || opgeslagen.isEmpty()))
         platform::voerUit(QStringLiteral("delete from MAIL_ONVOLLEDIG where MAIL_ID = ?"), {mail.messageId});
+    // Nothing kept now, for a reason of the machine: the mail is not read.
+    if (!gelezen && !nietBewaard.isEmpty())
+        throw BijlageNietOpgeslagen(nietBewaard.toStdString());
     return gelezen;
 }
 

@@ -103,8 +103,9 @@ public:
     // part adds "," and its reference. Of a mail with several attachments,
     // those stored at an earlier read are not read again, and the mail stays
     // incomplete (MailOnvolledig) until every one is stored.
-    // A part that could not be kept throws BijlageNietOpgeslagen with the
-    // reason (what was stored of the other parts stays stored).
+    // When no part was kept now and one could not be kept for a reason of
+    // the machine (a full disk, the database), throws BijlageNietOpgeslagen
+    // with that reason.
     bool LeesMailbericht(const Mailbericht &mail, core::TBestandsType &soort, QString &referenties);
     // Every file of the folder: per file read or not and why, and the
     // parser's messages, for one summary.

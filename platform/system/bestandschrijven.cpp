@@ -27,11 +27,6 @@ GeheelBestand::GeheelBestand(const QString &pad)
     : m_pad(QFileInfo(pad).absoluteFilePath())
 {
     const QFileInfo doel(m_pad);
-    errno = 0;
-    if (!QDir().mkpath(doel.absolutePath())) {
-        mislukt(errno ? errno : EACCES);
-        return;
-    }
     m_klad = QFile::encodeName(doel.absolutePath() + QStringLiteral("/.") + doel.fileName()
                                + QStringLiteral(".%1.schrijven").arg(::getpid()));
     m_fd = ::open(m_klad.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);

@@ -16,7 +16,7 @@ namespace platform {
 // its scratch file.
 class GeheelBestand {
 public:
-    explicit GeheelBestand(const QString &pad); // makes the target's folder when missing
+    explicit GeheelBestand(const QString &pad); // in a folder that exists
     ~GeheelBestand();
     GeheelBestand(const GeheelBestand &) = delete;
     GeheelBestand &operator=(const GeheelBestand &) = delete;
@@ -36,7 +36,8 @@ private:
     QString m_fout;
 };
 
-// Writes `inhoud` to `pad` in one go; empty when written, else the reason.
+// Writes `inhoud` to `pad` (in a folder that exists) in one go; empty when
+// written, else the reason.
 [[nodiscard]] QString SchrijfGeheel(const QString &pad, const QByteArray &inhoud);
 
 // The reason for a failed write of `pad` with the system's error `fout`
