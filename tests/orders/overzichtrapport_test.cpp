@@ -197,7 +197,7 @@ TEST(OverzichtRapport, TheAmountsTotalIsTheSumOfItsCellsRoundedAsMoney)
     tabel.totalen[kolom] = QStringLiteral("€ ") + Bedrag(PartijTotalenLezen(alles()).bedrag);
     QTemporaryDir map;
     const QString bestand = map.filePath(QStringLiteral("partijen.xlsx"));
-    ASSERT_TRUE(SchrijfSpreadsheet(tabel, lots, bestand));
+    ASSERT_EQ(SchrijfSpreadsheet(tabel, lots, bestand), QString());
     const Werkboek boek(bestand);
     const QString letter(QChar(char16_t(u'A' + kolom)));
     const QMap<int, QString> cellen = boek.kolom(letter);
