@@ -281,7 +281,7 @@ void TDM::OpenAlleDatasets(platform::Dialogs &dialogs)
     const auto nietGeopend = [this](Dataset *ds, const std::exception &fout) {
         Log::error(LogChannel::General, QStringLiteral("Fout bij openen :") + ds->objectName() + QStringLiteral(": ")
                                             + QString::fromUtf8(fout.what()));
-        m_nietGeopend << QStringLiteral("%1: %2").arg(ds->objectName(), QString::fromUtf8(fout.what()));
+        m_nietGeopend << QString::fromUtf8(fout.what()); // the dataset's name and the engine's reason
     };
     for (Dataset *eerst : {cdsAlginst, cdsBriefnummers}) {
         try {
