@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -62,6 +63,7 @@ struct MailUitkomst {
     QStringList infoRegels;    // lines for the information panel
     QStringList aperaksTonen;  // mails whose acknowledgement must be shown (warnings, rejected)
     platform::Uitkomsten verwijderd; // the deletions from the server, per mail, with the server's reason when one failed
+    QStringList nietOpgeslagen; // per mail that could not be stored: why (it stays to be read again)
 };
 
 class Postvak {
@@ -129,6 +131,7 @@ private:
     Vandaag m_vandaag;
     QList<PostvakRegel> m_regels;
     QStringList m_bekend;
+    QSet<QString> m_nietOpgeslagen; // mails (uidl) the last round could not store
 };
 
 // The message reader (messaging::EdiLezer) as the inbox's reader, storing

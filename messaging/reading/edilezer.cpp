@@ -8,6 +8,7 @@
 #include "messaging/reading/resultaatopslag.h"
 #include "platform/actions/dialogs.h"
 #include "platform/database/indexstatistieken.h"
+#include "platform/system/bestandschrijven.h"
 #include "platform/system/logging.h"
 #include "platform/system/registrystate.h"
 #include "platform/database/sqlopdracht.h"
@@ -17,7 +18,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QSet>
 
@@ -43,11 +43,6 @@ QString vrijTijdelijkBestand(const QString &map, const QString &prefix)
     }
 }
 
-bool schrijf(const QString &bestand, const QByteArray &inhoud)
-{
-    QSaveFile f(bestand);
-    return f.open(QIODevice::WriteOnly) && f.write(inhoud) == inhoud.size() && f.commit();
-}
 
 // What a stored message of a kind changed, for the lists that show it.
 std::optional<platform::Gegevens> gewijzigdDoor(TBestandsType soort)
@@ -158,6 +153,7 @@ bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, c
         ~Bewaar() { naar = van.meldingen(); }
     } bewaar{verzameld, meldingen};
     m_laatsteFout.clear();
+    m_nietBewaard.clear();
     m_gestopt = false;
     soort = TBestandsType::btOnbekend;
     bool gelezen = false;
@@ -216,6 +212,7 @@ bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, c
         // The file leaves its folder only once the store has committed.
         ArchiefVerplaatsing archief(bestand, bericht.ArchiefBestand());
         if (const QString reden = archief.Voorbereiden(); !reden.isEmpty()) {
+            m_nietBewaard = reden;
             fout(QStringLiteral("%1 : Bestand niet gearchiveerd (%2) en daarom niet ingelezen. Het bestand blijft staan.")
                      .arg(bestand, reden));
             return false;
@@ -223,6 +220,7 @@ bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, c
         try {
             gelezen = bericht.Opslaan();
         } catch (const std::exception &e) {
+            m_nietBewaard = QString::fromUtf8(e.what());
             fout(QStringLiteral("%1 : Fout bij het opslaan van de gegevens: %2. Het bestand blijft staan.")
                      .arg(bestand, QString::fromUtf8(e.what())));
             return false;
@@ -259,23 +257,32 @@ bool EdiLezer::LeesMailbericht(const Mailbericht &mail, TBestandsType &soort, QS
 {
     soort = TBestandsType::btOnbekend;
     const QString map = m_dm.mappen().Get_TmpMap();
+    QString nietBewaard; // why a part could not be kept (a full disk, the database)
     const auto leesDeel = [&](const QByteArray &inhoud, const QString &prefix) {
         const QString bestand = vrijTijdelijkBestand(map, prefix);
         // The part is read from the mail, which stays on the server until it is
         // stored: the scratch file never outlives the read, stored or not.
         const auto opruimen = qScopeGuard([&bestand] { QFile::remove(bestand); });
-        if (!schrijf(bestand, inhoud)) {
-            fout(QStringLiteral("Fout bij inlezen bestand ") + bestand);
+        if (const QString reden = platform::SchrijfGeheel(bestand, inhoud); !reden.isEmpty()) {
+            fout(QStringLiteral("Fout bij inlezen bestand %1: %2").arg(bestand, reden));
+            nietBewaard = reden;
             return false;
         }
         QString referentie;
-        if (!LeesBestand(bestand, mail.afzender, mail.messageId, soort, referentie))
+        if (!LeesBestand(bestand, mail.afzender, mail.messageId, soort, referentie)) {
+            if (!m_nietBewaard.isEmpty())
+                nietBewaard = m_nietBewaard;
             return false;
+        }
         referenties += u',' + referentie;
         return true;
     };
-    if (!mail.heeftDelen)
-        return leesDeel(mail.tekst, QStringLiteral("_tmp_qx_"));
+    if (!mail.heeftDelen) {
+        const bool gelezen = leesDeel(mail.tekst, QStringLiteral("_tmp_qx_"));
+        if (!gelezen && !nietBewaard.isEmpty())
+            throw BijlageNietOpgeslagen(nietBewaard.toStdString());
+        return gelezen;
+    }
     // Of several attachments each is stored on its own. Until all are, the
     // mail's row in MAIL_ONVOLLEDIG names the ones that are: the mail then
     // does not count as read, and the next read takes only the others. The
@@ -315,6 +322,9 @@ bool EdiLezer::LeesMailbericht(const Mailbericht &mail, TBestandsType &soort, QS
     // Done, or nothing stored at all: then the mail is simply unread.
     if (aantal > 1 && (opgeslagen.size() == aantal || opgeslagen.isEmpty()))
         platform::voerUit(m_dm.sqlConn(), QStringLiteral("delete from MAIL_ONVOLLEDIG where MAIL_ID = ?"), {mail.messageId});
+    // Nothing kept now, for a reason of the machine: the mail is not read.
+    if (!gelezen && !nietBewaard.isEmpty())
+        throw BijlageNietOpgeslagen(nietBewaard.toStdString());
     return gelezen;
 }
 

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <stdexcept>
 
 namespace core {
 class TDM;
@@ -26,6 +27,14 @@ class Dialogs;
 }
 
 namespace messaging {
+
+// A mail part that could not be kept (the scratch file, the archive copy or
+// the database refused it: a full disk, a database that cannot grow): the
+// mail stays unread, with this reason, and the next round reads it again.
+class BijlageNietOpgeslagen : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // A fetched mail as the reader needs it: the body when it has no parts,
 // else its attachments (parts that are no attachment are left out).
@@ -94,6 +103,9 @@ public:
     // part adds "," and its reference. Of a mail with several attachments,
     // those stored at an earlier read are not read again, and the mail stays
     // incomplete (MailOnvolledig) until every one is stored.
+    // When no part was kept now and one could not be kept for a reason of
+    // the machine (a full disk, the database), throws BijlageNietOpgeslagen
+    // with that reason.
     bool LeesMailbericht(const Mailbericht &mail, core::TBestandsType &soort, QString &referenties);
     // Every file of the folder: per file read or not and why, and the
     // parser's messages, for one summary.
@@ -115,6 +127,7 @@ private:
     platform::Dialogs *m_vragen;
     QString m_laatsteFout; // the last error line of the file being read
     bool m_gestopt = false; // the file being read was stopped by the grower
+    QString m_nietBewaard;  // why the file being read could not be kept (disk, database)
 };
 
 // Whether some attachments of the mail with this key (MAIL_ID) are stored
