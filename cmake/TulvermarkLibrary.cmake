@@ -43,7 +43,6 @@ function(tulvermark_gtest_suites name)
   add_custom_command(TARGET ${name} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DTEST_EXECUTABLE=$<TARGET_FILE:${name}> -DCTEST_FILE=${suites_file}
             -DTESTS_PER_ENTRY=${ARG_TESTS_PER_ENTRY} "-DSUFFIX=${ARG_SUFFIX}" "-DEXTRA_ENVIRONMENT=${ARG_ENVIRONMENT}" "-DFIXTURES=${ARG_FIXTURES}"
-            "-DLIBRARY_PATH=${TULVERMARK_ICU_ZOEKMAP}"
             -P ${PROJECT_SOURCE_DIR}/cmake/GtestSuites.cmake
     BYPRODUCTS ${suites_file}
     VERBATIM)
