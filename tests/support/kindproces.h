@@ -27,6 +27,9 @@ public:
     // Polls `klaar` until it holds, then kills the child with SIGKILL; false
     // when the child ended before or `ms` passed.
     bool doodZodra(const std::function<bool()> &klaar, int ms = 120000);
+    // Polls `klaar` until it holds (the child goes on); false when the child
+    // ended before or `ms` passed.
+    bool wachtTot(const std::function<bool()> &klaar, int ms = 120000);
     // Whether the child died of a signal rather than ending.
     bool gedood() const;
     // Everything the child wrote so far.
