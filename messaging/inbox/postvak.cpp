@@ -19,11 +19,15 @@ using platform::LogChannel;
 
 Postvak::Lezer EdiMailLezer(core::TDM &dm, masterdata::TDM_VBN &vbn)
 {
-    return [&dm, &vbn](const MailBericht &mail, platform::Dialogs &vragen, TBestandsType &soort, QString &referenties) {
+    return [&dm, &vbn](const MailBericht &mail, platform::Dialogs &vragen, TBestandsType &soort, QString &referenties,
+                       QString &reden) {
         const messaging::Mailbericht bericht{mail.afzenderAdres, core::MailSleutel(mail), mail.heeftDelen, mail.tekst,
                                              mail.bijlagen};
         messaging::EdiLezer lezer(dm, vbn, vragen);
-        return lezer.LeesMailbericht(bericht, soort, referenties);
+        const bool gelezen = lezer.LeesMailbericht(bericht, soort, referenties);
+        if (!gelezen)
+            reden = lezer.LaatsteReden();
+        return gelezen;
     };
 }
 
@@ -176,9 +180,10 @@ void Postvak::Lezen(const MailBericht &mail, PostvakRegel &regel, MailUitkomst &
     const qint64 dagenOud = mail.datum.isValid() ? mail.datum.date().daysTo(m_vandaag()) : 0;
     TBestandsType soort = TBestandsType::btOnbekend;
     QString referenties;
+    QString reden;
     bool gelezen = false;
     try {
-        gelezen = m_lezer(mail, vragen, soort, referenties);
+        gelezen = m_lezer(mail, vragen, soort, referenties, reden);
     } catch (const std::exception &fout) {
         Log::warning(LogChannel::Mail, QStringLiteral("Mail %1 niet gelezen: %2").arg(regel.id, QString::fromUtf8(fout.what())));
         regel.toelichting = opnieuw ? QStringLiteral("FOUT bij inlezen van bijlage : De bijlage is waarschijnlijk van een ander berichttype")
@@ -206,7 +211,7 @@ void Postvak::Lezen(const MailBericht &mail, PostvakRegel &regel, MailUitkomst &
             break;
         case TBestandsType::btAperak:
             if (!opnieuw) {
-                ++uitkomst.resultaten;
+                ++uitkomst.aperaks;
                 AperakToelichting(regel, &uitkomst);
             }
             break;
@@ -254,7 +259,10 @@ void Postvak::Lezen(const MailBericht &mail, PostvakRegel &regel, MailUitkomst &
         regel.toelichting = QStringLiteral("Verzamelorders worden niet ondersteund. Deze zijn bedoeld voor veilinge/bemiddelingsbureaus.");
         break;
     default:
-        regel.toelichting = QStringLiteral("Bijlage is niet ingelezen : Berichttype is onbepaald");
+        // A kind the reader knew but refused (a clock-transaction file cut
+        // short, a count that does not hold) is told with the reader's reason.
+        regel.toelichting = QStringLiteral("Bijlage is niet ingelezen : ")
+            + (reden.isEmpty() ? QStringLiteral("Berichttype is onbepaald") : reden);
         break;
     }
 }

@@ -103,6 +103,9 @@ public:
     // A command-line file, with the outcome told in a message box (with the
     // reason when the file was refused).
     bool ParameterBestandInlezen(const QString &bestand);
+    // Why the last file was not read, without its path ("Bestand is
+    // onvolledig en niet ingelezen (...)"); empty when no reason was given.
+    QString LaatsteReden() const;
 
 private:
     bool leesEnVerzamel(const QString &bestand, const QString &afzender, const QString &mailId,
@@ -114,6 +117,7 @@ private:
     masterdata::TDM_VBN &m_vbn;
     platform::Dialogs *m_vragen;
     QString m_laatsteFout; // the last error line of the file being read
+    QString m_bestand;     // the file being read
     bool m_gestopt = false; // the file being read was stopped by the grower
 };
 

@@ -106,7 +106,8 @@ TEST(Postvak, AnAcknowledgementIsReadThenDeletedByTheNextPoll)
     EXPECT_EQ(regel.afzender, QStringLiteral("Veiling <edi@veiling.nl> [edi@veiling.nl]"));
     EXPECT_EQ(regel.image, 1);
     EXPECT_TRUE(regel.toelichting.endsWith(QStringLiteral(" : Bevestigingsbericht (OK)"))) << qPrintable(regel.toelichting);
-    EXPECT_EQ(uitkomst.resultaten, 1);
+    EXPECT_EQ(uitkomst.aperaks, 1);
+    EXPECT_EQ(uitkomst.resultaten, 0); // an acknowledgement is no sale result
     EXPECT_EQ(p.b.getal(QStringLiteral("select APERAK_STATUS from EAB where NUMMER = 1")), 0);
     EXPECT_EQ(p.server.aantalMails(), 1);
     EXPECT_FALSE(p.postvak.MailControleren(aantal)); // nothing new since
@@ -222,12 +223,13 @@ TEST(Postvak, ForcedActionsDeleteAndReadAgain)
     // The acknowledgement is read wrongly the first time (say the disk was full).
     bool eersteKeer = true;
     Postvak postvak(p.b.fx.dm, [&p] { return p.instellingen(); },
-                    [&](const core::MailBericht &m, platform::Dialogs &vragen, core::TBestandsType &soort, QString &refs) {
+                    [&](const core::MailBericht &m, platform::Dialogs &vragen, core::TBestandsType &soort, QString &refs,
+                        QString &reden) {
                         if (std::exchange(eersteKeer, false)) {
                             soort = core::TBestandsType::btOnbekend;
                             return false;
                         }
-                        return messaging::EdiMailLezer(p.b.fx.dm, p.b.vbn)(m, vragen, soort, refs);
+                        return messaging::EdiMailLezer(p.b.fx.dm, p.b.vbn)(m, vragen, soort, refs, reden);
                     });
     postvak.MailOphalen(platform::dialogs());
     ASSERT_EQ(postvak.regels().size(), 2);
