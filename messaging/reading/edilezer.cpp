@@ -230,6 +230,8 @@ bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, c
         try {
             gelezen = bericht.Opslaan();
         } catch (const std::exception &e) {
+            if (bericht.Gestopt())
+                return gestopt();
             fout(QStringLiteral("%1 : Fout bij het opslaan van de gegevens: %2. Het bestand blijft staan.")
                      .arg(bestand, QString::fromUtf8(e.what())));
             return false;

@@ -1,6 +1,6 @@
-// Every incoming kind read again, read in the other order, and read as a
-// damaged copy: the rows that matter (without row numbers and archive names)
-// are those of one read, nothing hangs loose, and invoiced transactions stay
+// Every incoming kind read again, resent in another interchange, read in the
+// other order, and read as a damaged copy: the rows that matter (without row
+// numbers and archive names) are those of one read, nothing hangs loose, and invoiced transactions stay
 // on their invoices without a second billable row. The files are the test
 // fixtures and what the benchmarks generate.
 #include "bench/dagberichten.h"
@@ -97,6 +97,10 @@ struct Geval {
     const char *naam;
     Bestand a;
     std::optional<Bestand> b; // read before and after `a` on two databases
+    // An acknowledgement is known by the interchange it came in (its
+    // document id): two acknowledgements of one note on one day from two
+    // interchanges are two verdicts, so a resent one is not recognised.
+    bool herkentOpnieuwVerzonden = true;
 };
 
 class TweemaalLezen : public ::testing::TestWithParam<Geval> {
@@ -150,6 +154,13 @@ TEST_P(TweemaalLezen, GeeftDezelfdeStandEnLaatFacturenStaan)
                   .size(),
               gefactureerd);
 
+    // The same messages resent in another interchange: nothing changes either.
+    if (g.herkentOpnieuwVerzonden) {
+        b.fx.dialogs.clear();
+        ASSERT_TRUE(lees(b, Bestand{nullptr, opnieuwVerzonden(tekst(g.a))}));
+        EXPECT_EQ(stand(b), eenmaal);
+    }
+
     // A damaged copy is refused and changes nothing.
     b.fx.dialogs.clear();
     EXPECT_FALSE(lees(b, Bestand{nullptr, beschadigd(tekst(g.a))}));
@@ -173,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Geval{"Uitslag", {"ptyvwd_fh.edi", {}}, Bestand{"ptyvwd_correctie.edi", {}}},
                       Geval{"Tussenstand", {"pvwedi.edi", {}}, std::nullopt},
                       Geval{"Dagstaat", {"dagsta.edi", {}}, Bestand{"ptyvwd_fh.edi", {}}},
-                      Geval{"Aperak", {"aperak_bevestigd.edi", {}}, Bestand{"aperak_afgekeurd.edi", {}}},
+                      Geval{"Aperak", {"aperak_bevestigd.edi", {}}, Bestand{"aperak_afgekeurd.edi", {}}, false},
                       Geval{"Kloktransacties", {"clockt_zelfdeseconde.edi", {}}, Bestand{nullptr, tweedeKlokbestand}},
                       Geval{"Order", {"order_tweeregels.edi", {}}, std::nullopt},
                       Geval{"BenchUitslag", {nullptr, uitslag(4)}, Bestand{nullptr, uitslag(3, QDate(2024, 3, 15), "BENCH2")}},

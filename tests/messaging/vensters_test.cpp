@@ -1,4 +1,5 @@
 // The reading window, its progress and the acknowledgement window, headless.
+#include "bench/dagberichten.h"
 #include "bench/uitslag.h"
 #include "messaging/reading/edilezer.h"
 #include "messaging/forms/frmaperak.h"
@@ -24,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTimer>
 
@@ -169,16 +171,40 @@ TEST(EdiLezenVenster, TheStopButtonEndsAFolderReadBeforeTheNextFile)
     EXPECT_EQ(b.bestanden(map), QStringList{QStringLiteral("b.edi")});
 }
 
+namespace {
+
+// Clock transactions of more than a megabyte, each with its trolleys.
+QByteArray grootKlokbestand()
+{
+    return QString::fromLatin1(bench::kloktransacties(QDate(2024, 3, 15), "KT1", 9000, 1))
+        .replace(QRegularExpression(QStringLiteral("EQN\\+1:\\d")), QStringLiteral("EQN+1:2"))
+        .toLatin1();
+}
+
+} // namespace
+
 // A chosen file of a few megabytes shows how far it is, and "Stoppen" in the
 // middle of it, while it is loaded, parsed or stored, keeps nothing of it:
 // the grower is told, the file stays.
 TEST(EdiLezenVenster, TheStopButtonWorksWithinALargeChosenFile)
 {
-    for (const char *fase : {"laden ", "lezen ", "opslaan "}) {
-        SCOPED_TRACE(fase);
+    struct Geval {
+        const char *fase;
+        QByteArray inhoud;
+        const char *tabel; // where the file's rows would go
+    };
+    const Geval gevallen[] = {
+        {"laden ", uitslag(4000), "PTYVWD_LIN"},
+        {"lezen ", uitslag(4000), "PTYVWD_LIN"},
+        {"opslaan ", uitslag(4000), "PTYVWD_LIN"},
+        {"opslaan ", grootKlokbestand(), "EKT"},
+    };
+    for (const Geval &g : gevallen) {
+        const char *fase = g.fase;
+        SCOPED_TRACE(std::string(fase) + g.tabel);
         Berichten b;
         const QString post = b.map.filePath(QStringLiteral("post"));
-        const QString bestand = b.schrijf(post, QStringLiteral("groot.edi"), uitslag(4000));
+        const QString bestand = b.schrijf(post, QStringLiteral("groot.edi"), g.inhoud);
         TfrmEDI_Lezen venster(b.fx.dm, b.vbn);
         venster.BestandenGekozen({bestand});
         b.fx.dialogs.clear();
@@ -209,7 +235,7 @@ TEST(EdiLezenVenster, TheStopButtonWorksWithinALargeChosenFile)
         EXPECT_FALSE(platform::Voortgang::lopend());
         EXPECT_EQ(b.bestanden(post), QStringList{QStringLiteral("groot.edi")});
         EXPECT_EQ(b.getal(QStringLiteral("select count(*) from PTYVWD")), 0);
-        EXPECT_EQ(b.getal(QStringLiteral("select count(*) from PTYVWD_LIN")), 0);
+        EXPECT_EQ(b.getal(QStringLiteral("select count(*) from %1").arg(QLatin1String(g.tabel))), 0);
     }
 }
 
@@ -262,6 +288,10 @@ TEST(EdiLezenVenster, BrowsingAGigabyteFileShowsItsBeginningOnly)
         }
         const qint64 voor = geheugen("VmRSS:");
         const auto gekozen = testsupport::bijVenster(QString(), [&](QDialog &dialoog) {
+            // The file name field, as the grower clicks into it.
+            QLineEdit *naam = dialoog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(naam);
+            testsupport::klikOp(naam, QStringLiteral("Bestandsnaam"));
             testsupport::typHier(bestand);
             // The first Enter may only close the list of names that match.
             for (int keer = 0; keer < 3 && dialoog.isVisible(); ++keer)
