@@ -392,8 +392,13 @@ platform::Uitkomsten EdiLezer::KlaargezetteBerichtenInlezen()
 
 QString EdiLezer::LaatsteReden() const
 {
+    // Without the file it was about and what became of that file: the caller tells that.
     const QString kop = m_bestand + QStringLiteral(" : ");
-    return m_laatsteFout.startsWith(kop) ? m_laatsteFout.mid(kop.size()) : m_laatsteFout;
+    QString reden = m_laatsteFout.startsWith(kop) ? m_laatsteFout.mid(kop.size()) : m_laatsteFout;
+    const QString blijft = QStringLiteral(". Het bestand blijft staan.");
+    if (reden.endsWith(blijft))
+        reden.chop(blijft.size() - 1);
+    return reden;
 }
 
 bool EdiLezer::ParameterBestandInlezen(const QString &bestand)

@@ -103,8 +103,9 @@ public:
     // A command-line file, with the outcome told in a message box (with the
     // reason when the file was refused).
     bool ParameterBestandInlezen(const QString &bestand);
-    // Why the last file was not read, without its path ("Bestand is
-    // onvolledig en niet ingelezen (...)"); empty when no reason was given.
+    // Why the last file was not read, without its path and its fate
+    // ("Bestand is onvolledig en niet ingelezen (...)"); empty when no
+    // reason was given.
     QString LaatsteReden() const;
 
 private:

@@ -151,6 +151,23 @@ TEST(Postvak, AnUnreadOldDayStatementStaysOnTheServer)
     EXPECT_EQ(p.server.aantalMails(), 1);
 }
 
+// A clock-transaction mail whose message count does not hold is refused
+// with that reason in its row, and stays on the server to be read again.
+TEST(Postvak, ARefusedClockTransactionMailTellsWhy)
+{
+    Postvakfixture p;
+    p.server.zetMail(mail(QStringLiteral("<klok-1@veiling.nl>"), QStringLiteral("CLOCKT"), QDate::currentDate(),
+                          "UNB+UNOA:2+1:14+2:14+201020:1345+X'\nUNH+1+CLOCKT'\nBGM+1'\nLIN+1++113250:VBN'\nRFF+AAJ+X'\n"
+                          "UNT+9+1'\nUNZ+1+X'\n"));
+    p.postvak.MailOphalen(platform::dialogs());
+    ASSERT_EQ(p.postvak.regels().size(), 1);
+    EXPECT_EQ(p.postvak.regels()[0].forceerActie, messaging::faNogmaalsInlezen);
+    EXPECT_EQ(p.postvak.regels()[0].toelichting,
+              QStringLiteral("Bijlage is niet ingelezen : Bestand is onvolledig en niet ingelezen (UNT van bericht 1 telt 9 "
+                             "segmenten, het bericht bevat er 5)."));
+    EXPECT_EQ(p.server.aantalMails(), 1);
+}
+
 // A server that refuses the deletion: the rows stay, and each outcome names
 // the mail with the server's reason (deleting rows, the forced deletion, and
 // the mail run's own deletion of what it read before).
