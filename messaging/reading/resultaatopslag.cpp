@@ -244,10 +244,10 @@ private:
     {
         const std::vector<QSqlRecord> dagstaat = platform::SqlOpdracht(
             m_db, QStringLiteral("select D.AANTALVERK, cast(D.GEMPRIJS as varchar(32)), D.PRO_KODE, D.DATUM, D.VEILING "
-                                 "from DAGSTAAT D where exists (select 1 from PTYVWD P where %1 and P.PRODUCT = D.PRO_KODE "
-                                 "and P.TRANSACTIE_VEILING is not distinct from D.VEILING "
-                                 "and P.DATUM_TRANSACTIE >= cast(D.DATUM as date) "
-                                 "and P.DATUM_TRANSACTIE < dateadd(1 day to cast(D.DATUM as date))) "
+                                 "from (select distinct P.PRODUCT, P.TRANSACTIE_VEILING, cast(P.DATUM_TRANSACTIE as date) as DAG "
+                                 "from PTYVWD P where %1 and P.DATUM_TRANSACTIE is not null) L "
+                                 "join DAGSTAAT D on D.DATUM >= L.DAG and D.DATUM < dateadd(1 day to L.DAG) "
+                                 "and D.PRO_KODE = L.PRODUCT and D.VEILING is not distinct from L.TRANSACTIE_VEILING "
                                  "order by D.BERICHT, D.VOLGNUMMER").arg(vanBericht))
                                                   .rijen(waarden(b));
         if (dagstaat.empty())
