@@ -60,11 +60,11 @@ struct TAperakBLok {
 class TEDIBericht {
 public:
     using RegelEvent = std::function<void(TEDIBericht &bericht, const QString &regel)>;
-    // How far loading ("laden") or parsing ("lezen") of the file is, in
-    // percent; told each time the percentage grows, for files from a
-    // megabyte on. Returns true when the
-    // grower stopped the read: loading or parsing then ends at once, and
-    // Gestopt() tells the caller to store nothing.
+    // How far loading ("laden"), parsing ("lezen") or storing ("opslaan")
+    // of the file is, in percent; told each time the percentage grows, for
+    // files from a megabyte on. Returns true when the grower stopped the
+    // read: loading or parsing then ends at once, a store undoes what it
+    // wrote, and Gestopt() tells the caller that nothing was stored.
     using VoortgangEvent = std::function<bool(const QString &fase, int procent)>;
 
     // Loads and classifies the file. A missing file stops the action with a

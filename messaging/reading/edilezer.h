@@ -53,15 +53,17 @@ public:
     std::function<void(const QString &regel)> Fout;  // faulty lines, storing errors
     std::function<void(int aantal)> VoortgangBegin;  // a folder with this many files
     std::function<void(const QString &actie)> VoortgangActie;
-    // While a file of a megabyte or more is loaded and parsed, how far it
-    // is, each time a percent more is done ("Inlezen <naam>: lezen 40%").
+    // While a file of a megabyte or more is loaded, parsed and stored, how
+    // far it is, each time a percent more is done ("Inlezen <naam>: lezen
+    // 40%", "... opslaan 40%").
     std::function<void(const QString &actie)> VoortgangInBestand;
     std::function<void()> VoortgangStap;
     std::function<void()> VoortgangEinde;
     std::function<void()> NaBestand; // after each file: let the window repaint
     // Asked before each file of a folder and with each progress within a
-    // file: true ends the read (the stop button). A file stopped before its
-    // store keeps nothing and stays where it was; the grower is told.
+    // file: true ends the read (the stop button); the session's stop signal
+    // ends it as well. A stopped file keeps nothing, also when it was being
+    // stored, and stays where it was; the grower is told.
     std::function<bool()> MoetStoppen;
 
     bool Verplaatsen = true; // move read files into the archive of their kind
