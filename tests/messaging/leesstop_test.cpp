@@ -2,7 +2,7 @@
 // read stops at once, keeps nothing of the file, leaves the file where it
 // was and no copy of it in the archive, and the program ends by itself with
 // exit code 0 well within its watchdog's time. The reader runs in a child
-// process with the program's own stop-signal handling.
+// process with the program's own stop-signal handling, from its event loop.
 #include "bench/uitslag.h"
 #include "messaging/reading/edilezer.h"
 #include "platform/actions/dialogs.h"
@@ -10,8 +10,10 @@
 #include "tests/messaging/berichtfixture.h"
 #include "tests/support/kindproces.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -58,14 +60,21 @@ TEST(LeesStopKind, ReadsALargeFile)
         std::printf("FOUT %s\n", qPrintable(regel));
         std::fflush(stdout);
     };
-    core::TBestandsType soort;
-    QString referentie;
-    const bool gelezen = lezer.LeesBestand(bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie);
+    // Read from the event loop, as the program reads, which the signal ends afterwards.
+    bool gelezen = false;
+    QTimer::singleShot(0, [&] {
+        core::TBestandsType soort;
+        QString referentie;
+        gelezen = lezer.LeesBestand(bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie);
+    });
+    QObject ontvanger;
+    platform::stopBijSignaal(&ontvanger);
+    const int einde = QCoreApplication::exec();
     // What the read left, told before the child's folders go with it.
     int rijen = 0;
     for (const char *tabel : {"PTYVWD", "PTYVWD_LIN", "PTYVWD_KENMERKEN"})
         rijen += b.getal(QStringLiteral("select count(*) from %1").arg(QLatin1String(tabel)));
-    std::printf("GELEZEN %d\nRIJEN %d\nKOPIEEN %d\n", int(gelezen), rijen, int(deelKopieen(b.in()).size()));
+    std::printf("GELEZEN %d\nRIJEN %d\nKOPIEEN %d\nEINDE %d\n", int(gelezen), rijen, int(deelKopieen(b.in()).size()), einde);
     std::fflush(stdout);
 }
 
@@ -93,6 +102,6 @@ TEST(LeesStop, ASignalWhileAFileIsStoredStopsTheReadAndKeepsNothing)
     EXPECT_EQ(kind.eindcode(), 0) << uitvoer.toStdString();
     EXPECT_TRUE(uitvoer.contains(QStringLiteral("FOUT %1 : Inlezen gestopt, er is niets opgeslagen. Het bestand blijft staan.").arg(bestand)))
         << uitvoer.toStdString();
-    EXPECT_TRUE(uitvoer.contains(QStringLiteral("GELEZEN 0\nRIJEN 0\nKOPIEEN 0\n"))) << uitvoer.toStdString();
+    EXPECT_TRUE(uitvoer.contains(QStringLiteral("GELEZEN 0\nRIJEN 0\nKOPIEEN 0\nEINDE 0\n"))) << uitvoer.toStdString();
     EXPECT_EQ(leesBestand(bestand), inhoud);
 }
