@@ -143,7 +143,9 @@ bool TDM_Floriday::uploadTradeitem(const QString &APIKEY, const QString &CLIENT_
     const ApiAntwoord antwoord = LeesApiAntwoord(http);
     geenFoutstatus(http, antwoord);
     Response = QString::fromUtf8(http.body);
-    if (!antwoord.gelukt())
+    // The reply is not read for more than a refusal it states: a success
+    // status with nothing in it (201, 204) is the platform taking the item.
+    if (!antwoord.gelukt() && !http.body.trimmed().isEmpty())
         return false;
     TradeitemID = nieuwId;
     return true;

@@ -1,13 +1,16 @@
 // The four exports. Each one converts its strings, does its work inside a
 // fresh client and hands its values back; no exception crosses the boundary.
 // A failed exchange is reported only through the result and the values handed
-// back (the library writes no log and shows nothing).
+// back (the library writes no log and shows nothing): uploadTradeitem hands
+// its reason back in Response; upFoto leaves its values as they were passed.
 #include "bridge/dravelink.h"
 
 #include "bridge/dmfloriday.h"
 #include "bridge/strtoarray.h"
 
 #include <QString>
+
+#include <exception>
 
 #define DRAVELINK_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -92,6 +95,10 @@ DRAVELINK_EXPORT bool uploadTradeitem(DravelinkString APIKEY, DravelinkString CL
                                     tekst(FotoBestand), tekst(EigenProductcode), tekst(VBNProductcode),
                                     tekst(Productnaam), kenmerken, waarden, tekst(Kwaliteit), tekst(Verzendwijze),
                                     Fustinhoud, tekst(Fustcode));
+    } catch (const std::exception &fout) {
+        // The caller reads Response: it gets why the exchange failed.
+        antwoord = QString::fromUtf8(fout.what());
+        gelukt = false;
     } catch (...) {
         gelukt = false;
     }

@@ -10,6 +10,7 @@
 #include <curl/curl.h>
 
 #include <memory>
+#include <string>
 
 namespace bridge {
 
@@ -17,10 +18,22 @@ namespace {
 
 CURL *handle(void *curl) { return static_cast<CURL *>(curl); }
 
+struct Ontvangst {
+    QByteArray *body;
+    bool teGroot = false;
+};
+
+// Appends up to MaxAntwoordBytes; past it the transfer is broken off.
 size_t schrijfNaarBuffer(char *data, size_t grootte, size_t aantal, void *doel)
 {
-    static_cast<QByteArray *>(doel)->append(data, qsizetype(grootte * aantal));
-    return grootte * aantal;
+    auto *ontvangst = static_cast<Ontvangst *>(doel);
+    const size_t n = grootte * aantal;
+    if (n > size_t(MaxAntwoordBytes - ontvangst->body->size())) {
+        ontvangst->teGroot = true;
+        return 0;
+    }
+    ontvangst->body->append(data, qsizetype(n));
+    return n;
 }
 
 bool heeftRegeleinde(const QString &tekst)
@@ -125,12 +138,18 @@ HttpAntwoord HttpClient::voerUit(const QString &url, const QString &contentType)
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(tijdslimietMs()));
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, fout);
+    Ontvangst ontvangst{&antwoord.body};
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &schrijfNaarBuffer);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, static_cast<void *>(&antwoord.body));
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, static_cast<void *>(&ontvangst));
+    // A reply announced as too large is refused before its body comes.
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(MaxAntwoordBytes));
 
     const CURLcode resultaat = curl_easy_perform(c);
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, static_cast<curl_slist *>(nullptr));
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, static_cast<char *>(nullptr));
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, static_cast<void *>(nullptr));
+    if (ontvangst.teGroot || resultaat == CURLE_FILESIZE_EXCEEDED)
+        throw MisluktVerzoek(adres + ": antwoord groter dan " + std::to_string(MaxAntwoordBytes / (1024 * 1024)) + " MB, ontvangst afgebroken");
     if (resultaat != CURLE_OK)
         throw MisluktVerzoek(adres + ": " + (fout[0] ? fout : curl_easy_strerror(resultaat)));
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &antwoord.status);

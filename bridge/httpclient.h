@@ -6,8 +6,9 @@
 // certificates are always verified; redirects are not followed.
 //
 // A request that cannot be completed throws MisluktVerzoek: no connection,
-// no TLS, a time-out, an address that is not safe (see core/net/veiligadres.h), or a
-// header value with a line break. Its text names the address and the cause,
+// no TLS, a time-out, an address that is not safe (see core/net/veiligadres.h), a
+// header value with a line break, or a reply larger than MaxAntwoordBytes
+// (its transfer is broken off there, so memory stays bounded). Its text names the address and the cause,
 // never a header or body (they hold secrets). Every HTTP answer comes back
 // with its status, for the caller to read (apiantwoord.h).
 #include <QByteArray>
@@ -23,6 +24,9 @@ class MisluktVerzoek : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// The largest reply read: the platform's replies are small JSON texts.
+inline constexpr qsizetype MaxAntwoordBytes = 4 * 1024 * 1024;
 
 struct HttpAntwoord {
     long status = 0;

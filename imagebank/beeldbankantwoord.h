@@ -22,9 +22,20 @@ struct AntwoordOordeel {
     bool oordeel() const { return uitslag == AntwoordUitslag::Gelukt || geweigerd(); }
 };
 
+// The picture a call is about: the account's GLN and the photo code; the
+// bank names it as the two joined (the picture identification).
+struct GevraagdBeeld {
+    QString gln;
+    QString beeldId;
+    QString identificatie() const { return gln + beeldId; }
+};
+
 // `operatie` is OperatieGetImage or OperatiePutImage (wsbericht.h): a fetch
 // succeeds with a picture line, an upload or validity update with every
-// ImageResult "true"; error codes make either a refusal.
-AntwoordOordeel BeoordeelAntwoord(const SoapAntwoord &antwoord, const QString &operatie);
+// ImageResult "true"; error codes make either a refusal. An answer counts
+// only for the picture asked for: a picture line or acknowledgement that
+// names another picture (or a line that names none), or another supplier,
+// is a refusal whose reason names both.
+AntwoordOordeel BeoordeelAntwoord(const SoapAntwoord &antwoord, const QString &operatie, const GevraagdBeeld &gevraagd);
 
 } // namespace imagebank

@@ -141,9 +141,10 @@ SoapAntwoord BeeldbankClient::roep(const QString &operatie, const QByteArray &ve
     return antwoord;
 }
 
-AntwoordUitslag BeeldbankClient::antwoordBeoordelen(const SoapAntwoord &antwoord, TWebservice_Response &response, const QString &operatie)
+AntwoordUitslag BeeldbankClient::antwoordBeoordelen(const SoapAntwoord &antwoord, TWebservice_Response &response, const QString &operatie,
+                                                    const GevraagdBeeld &gevraagd)
 {
-    const AntwoordOordeel oordeel = BeoordeelAntwoord(antwoord, operatie);
+    const AntwoordOordeel oordeel = BeoordeelAntwoord(antwoord, operatie, gevraagd);
     response.Beantwoord = oordeel.oordeel();
     response.LoginGeweigerd = antwoord.geweigerd();
     response.Onleesbaar = oordeel.uitslag == AntwoordUitslag::Onleesbaar;
@@ -170,7 +171,10 @@ void BeeldbankClient::resultaatTonen(TWebservice_Response &response)
         weergave.resultaatTonen(response);
     m_ontvangen += response.FoutTekst() + response.Meldingen;
     response.Gelukt = response.Beantwoord && response.AantalFouten == 0;
-    infoRegel(response.Gelukt ? QStringLiteral("Geen fouten..") : QStringLiteral("ERROR: ") + response.FoutTekst());
+    // Without a verdict of the bank there are no codes: its reason, as the message box gives it.
+    infoRegel(response.Gelukt      ? QStringLiteral("Geen fouten..")
+              : response.Beantwoord ? QStringLiteral("ERROR: ") + response.FoutTekst()
+                                    : QStringLiteral("ERROR: ") + GeenOordeelTekst(response));
 }
 
 void BeeldbankClient::beeldOpslaan(const QByteArray &bytes, const QString &beeldId, TWebservice_Response &response)
@@ -194,10 +198,11 @@ void BeeldbankClient::beeldOpslaan(const QByteArray &bytes, const QString &beeld
     }
 }
 
-std::unique_ptr<TWebservice_Response> BeeldbankClient::Get_Image(const QString &beeldId)
+std::unique_ptr<TWebservice_Response> BeeldbankClient::Get_Image(const QString &beeldId, WsBewerking bewerking)
 {
     auto response = std::make_unique<TWebservice_Response>();
     response->RequestType = TWebserviceRequestType::wsrtDownload;
+    response->Bewerking = bewerking;
     wissen();
     if (!fotoboekBeeldZoeken(beeldId))
         infoRegel(QStringLiteral("Foto ID") + beeldId + QStringLiteral(" niet gevonden in Fotoboek"));
@@ -208,7 +213,7 @@ std::unique_ptr<TWebservice_Response> BeeldbankClient::Get_Image(const QString &
     infoRegel(QStringLiteral("Bezig met beeld ophalen..."));
 
     const SoapAntwoord antwoord = roep(OperatieGetImage, GetImageVerzoek(m_bank, m_gln, beeldId, nu()));
-    if (antwoordBeoordelen(antwoord, *response, OperatieGetImage) == AntwoordUitslag::Gelukt) {
+    if (antwoordBeoordelen(antwoord, *response, OperatieGetImage, {m_gln, beeldId}) == AntwoordUitslag::Gelukt) {
         if (const std::optional<ImageLijn> lijn = LeesEersteImageLine(antwoord.inhoud)) {
             if (lijn->beeld)
                 beeldOpslaan(*lijn->beeld, beeldId, *response);
@@ -283,7 +288,7 @@ std::unique_ptr<TWebservice_Response> BeeldbankClient::Put_ImageII(int beeldNumm
     const SoapAntwoord antwoord = roep(OperatiePutImage, PutImageUploadVerzoek(m_bank, m_gln, beeld, moment));
     if (!m_beantwoord && !antwoord.geweigerd())
         response->MeldingToevoegen(ServiceNietBereikbaarTekst());
-    antwoordBeoordelen(antwoord, *response, OperatiePutImage);
+    antwoordBeoordelen(antwoord, *response, OperatiePutImage, {m_gln, beeld.beeldId});
     resultaatTonen(*response);
     if (response->Gelukt && verlengen)
         m_dm.SetFieldValue(geldig, beeld.geldigTotEnMet, true);
@@ -295,13 +300,15 @@ std::unique_ptr<TWebservice_Response> BeeldbankClient::UpdateDatum(const QString
 {
     auto response = std::make_unique<TWebservice_Response>();
     response->RequestType = TWebserviceRequestType::wsrtDatumupdate;
+    response->Bewerking = WsBewerking::Geldigheid;
     wissen();
     const QString gln = m_dm.beeldbank().Get_BeeldbankAccountEAN(account);
     core::TBeeldbank bank = m_dm.beeldbank().Get_BeeldbankVanAccount(account);
     if (bank == core::TBeeldbank::bbOnbepaald)
         bank = core::TBeeldbank::bbFloraHolland;
     const SoapAntwoord antwoord = roep(OperatiePutImage, PutImageDatumVerzoek(bank, gln, beeldId, geldigTotEnMet, nu()));
-    response->Gelukt = antwoordBeoordelen(antwoord, *response, OperatiePutImage) == AntwoordUitslag::Gelukt && response->AantalFouten == 0;
+    response->Gelukt =
+        antwoordBeoordelen(antwoord, *response, OperatiePutImage, {gln, beeldId}) == AntwoordUitslag::Gelukt && response->AantalFouten == 0;
     return response;
 }
 

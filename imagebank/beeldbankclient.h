@@ -45,7 +45,8 @@ public:
     // file, and warns `vragen` once per run when that is missing.
     BeeldbankClient(core::TDM &dm, int account, platform::Dialogs &vragen);
 
-    std::unique_ptr<TWebservice_Response> Get_Image(const QString &beeldId);
+    // `bewerking` says what the fetch is for (a check, the login test), for the words of a failure.
+    std::unique_ptr<TWebservice_Response> Get_Image(const QString &beeldId, WsBewerking bewerking = WsBewerking::Ophalen);
     // Uploads picture `beeldNummer`; an expired validity end is moved a year
     // on first, and `vragen` is told so.
     std::unique_ptr<TWebservice_Response> Put_ImageII(int beeldNummer, platform::Dialogs &vragen);
@@ -71,11 +72,12 @@ private:
     bool fotoboekBeeldZoeken(const QString &beeldId);
     // The exchange with the steps before and after it.
     SoapAntwoord roep(const QString &operatie, const QByteArray &verzoek);
-    // Reads an answer of `operatie` for the bank's verdict (beeldbankantwoord.h)
-    // into `response`: its error codes, code -1 with the reason for a
-    // refusal without codes; without a verdict the reason as a message
-    // naming the account and the bank.
-    AntwoordUitslag antwoordBeoordelen(const SoapAntwoord &antwoord, TWebservice_Response &response, const QString &operatie);
+    // Reads an answer of `operatie` about picture `gevraagd` for the bank's
+    // verdict (beeldbankantwoord.h) into `response`: its error codes, code -1
+    // with the reason for a refusal without codes; without a verdict the
+    // reason as a message naming the account and the bank.
+    AntwoordUitslag antwoordBeoordelen(const SoapAntwoord &antwoord, TWebservice_Response &response, const QString &operatie,
+                                       const GevraagdBeeld &gevraagd);
     void resultaatTonen(TWebservice_Response &response);
     void bewaar(const QString &naam, const QByteArray &inhoud);
     // Writes a fetched picture to the photo folder and checks it can be shown.

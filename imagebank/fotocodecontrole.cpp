@@ -242,8 +242,11 @@ void FotoCodeControle::OntbrekendeUploaden()
             rij.info = QStringLiteral("Bezig met beeld versturen..");
             bijgewerkt(i);
             const auto upload = WS_Put_Image(m_dm, rij.Beeldnummer, account, m_vragen);
-            if (!upload) // the picture number was not found: told by the upload itself
+            if (!upload) { // the picture number was not found: told by the upload itself, and kept on the row
+                rij.info = QStringLiteral("Upload mislukt (Onbekend beeldnummer:%1)").arg(rij.Beeldnummer);
+                bijgewerkt(i);
                 break;
+            }
             if (!upload->Beantwoord && StopGevraagd) {
                 gestopt(i);
                 break;
@@ -298,17 +301,31 @@ QList<FotoUploadRegel> UploadVoorVerzenden(core::TDM &dm, platform::Dialogs &vra
         if (rij.Uploaded == QStringLiteral("N"))
             nieuw << rij.FOTOID;
     controle.OntbrekendeUploaden();
+    // Where the pass ended early: the last row it wrote on.
+    QString stopplek;
+    for (const FotoCodeRij &rij : controle.rijen)
+        if (!rij.info.isEmpty() && rij.Uploaded != QStringLiteral("J"))
+            stopplek = QStringLiteral("foto %1: %2").arg(rij.FOTOID, rij.info.trimmed());
     QList<FotoUploadRegel> regels;
     for (const FotoCodeRij &rij : controle.rijen) {
         if (!nieuw.contains(rij.FOTOID))
             continue;
-        // A row the pass did not reach (stopped after a refused login) is not uploaded either.
-        const bool geupload = rij.Uploaded == QStringLiteral("J");
+        bool geupload = rij.Uploaded == QStringLiteral("J");
         QString reden;
         if (!geupload) {
-            reden = rij.info.isEmpty() ? QStringLiteral("niet geüpload naar de beeldbank") : rij.info;
+            // A row the pass did not reach is not uploaded either: the cause is where it ended.
+            reden = !rij.info.isEmpty() ? rij.info
+                    : stopplek.isEmpty() ? QStringLiteral("niet geüpload naar de beeldbank")
+                                         : QStringLiteral("niet geüpload naar de beeldbank: de upload stopte eerder (bij %1)").arg(stopplek);
             if (!rij.Foutcoden.trimmed().isEmpty())
                 reden += QStringLiteral(" (") + rij.Foutcoden.trimmed() + QLatin1Char(')');
+        } else if (platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select count(*) from BEELDEN where BEELDID = ? and UPLOADED is null"))
+                       .eersteWaarde({rij.FOTOID})
+                       .toInt()
+                   > 0) {
+            // The bank has it, but the photo book still waits for it: the send run holds its notes all the same.
+            geupload = false;
+            reden = rij.info.trimmed() + QStringLiteral(", maar de uploaddatum is niet opgeslagen in het fotoboek");
         }
         regels << FotoUploadRegel{rij.FOTOID, geupload, reden};
     }

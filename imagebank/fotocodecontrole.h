@@ -86,7 +86,10 @@ struct FotoUploadRegel {
 // The first step of the send run: the photo codes of every unsent delivery
 // note, whatever its date, that the image bank has not received yet are
 // checked there and uploaded, one line per code tried, without a window.
-// What the pass asks or tells goes to `vragen`.
+// Every code not uploaded has its cause: a code the pass did not reach names
+// where it ended, and one the bank holds but the photo book still lacks an
+// upload date for counts as not uploaded. What the pass asks or tells goes
+// to `vragen`.
 QList<FotoUploadRegel> UploadVoorVerzenden(core::TDM &dm, platform::Dialogs &vragen);
 
 } // namespace imagebank

@@ -25,7 +25,30 @@ QString instelling(const char *naam)
     return ini.value(QStringLiteral("Beeldbank/") + QString::fromLatin1(naam)).toString().trimmed();
 }
 
-QString codeTekst(int code)
+QString onbekendeFout(WsBewerking bewerking)
+{
+    const QString portaal = PortaalNaam();
+    switch (bewerking) {
+    case WsBewerking::Upload: break;
+    case WsBewerking::Controle:
+        return QStringLiteral("Er is een fout opgetreden bij de controle van het beeld. Probeer het nogmaals en/of controleer het beeld op ")
+               + portaal + QLatin1Char('.');
+    case WsBewerking::Ophalen:
+        return QStringLiteral("Er is een fout opgetreden bij het ophalen van het beeld. Probeer het nogmaals en/of bekijk het beeld op ") + portaal
+               + QLatin1Char('.');
+    case WsBewerking::Geldigheid:
+        return QStringLiteral("Er is een fout opgetreden bij het aanpassen van de geldigheidsdatum. Probeer het nogmaals en/of controleer de "
+                              "datum op ")
+               + portaal + QLatin1Char('.');
+    case WsBewerking::Aanmelding:
+        return QStringLiteral("Er is een fout opgetreden bij de controle van het account. Probeer het nogmaals en/of controleer het account op ")
+               + portaal + QLatin1Char('.');
+    }
+    return QStringLiteral("Er is een fout opgetreden bij het uploaden van het beeld. Probeer het nogmaals en/of controleer op ") + portaal
+           + QStringLiteral(" of het beeld is doorgekomen.");
+}
+
+QString codeTekst(int code, WsBewerking bewerking)
 {
     switch (code) {
     case 2000: return QStringLiteral("Ongeldige agent FloraHolland beeldbank");
@@ -52,9 +75,7 @@ QString codeTekst(int code)
     case 2021: return QStringLiteral("Ongelidige statuscode");
     case 2022: return QStringLiteral("Ongeldige indicator type");
     case 2023: return QStringLiteral("Autorisatie afkeur voor opvraag");
-    case -1:
-        return QStringLiteral("Er is een fout opgetreden bij het uploaden van het beeld. Probeer het nogmaals en/of controleer op ")
-               + PortaalNaam() + QStringLiteral(" of het beeld is doorgekomen.");
+    case -1: return onbekendeFout(bewerking);
     case -2: return ServiceNietBereikbaarTekst();
     case -3: return QStringLiteral("BEELD IS VERVALLEN (Datum geldig t/m is verstreken)");
     default: return QStringLiteral("Onbekende ErrorCode:") + QString::number(code);
@@ -101,9 +122,9 @@ bool IsWaarschuwingscode(int code)
     return code == 2004 || code == 2005 || (code >= 2010 && code <= 2013) || code == 2019;
 }
 
-QString FoutcodeTekst(int code)
+QString FoutcodeTekst(int code, WsBewerking bewerking)
 {
-    return codeTekst(code) + QLatin1Char(',');
+    return codeTekst(code, bewerking) + QLatin1Char(',');
 }
 
 QString BeeldSoortTekst(TBVBeeldSoort soort)
@@ -199,7 +220,7 @@ QString TWebservice_Response::FoutTekst() const
 {
     QString tekst;
     for (qsizetype i = 0; i < Codes.size(); ++i)
-        tekst += FoutcodeTekst(Codes.at(i)) + QLatin1Char(':') + Omschrijvingen.value(i) + QLatin1Char('\r');
+        tekst += FoutcodeTekst(Codes.at(i), Bewerking) + QLatin1Char(':') + Omschrijvingen.value(i) + QLatin1Char('\r');
     return tekst;
 }
 

@@ -23,12 +23,16 @@ class Dataset;
 
 namespace imagebank {
 
+// What a call was for: the text of code -1 (a failure the bank gave no code
+// for) names it, so the grower reads which operation failed.
+enum class WsBewerking { Upload, Controle, Ophalen, Geldigheid, Aanmelding };
+
 // The code table of the image banks and of the program's own codes (-1 to -3).
 bool IsFoutcode(int code);
 bool IsWaarschuwingscode(int code);
 // The Dutch text of a code followed by ","; the portal's name and address
-// complete the texts of -1 and -2.
-QString FoutcodeTekst(int code);
+// complete the texts of -1 and -2, and -1 is worded for `bewerking`.
+QString FoutcodeTekst(int code, WsBewerking bewerking = WsBewerking::Upload);
 QString BeeldSoortTekst(core::TBVBeeldSoort soort);
 
 // The grower portal named in the texts of the codes -1 and -2: installation
@@ -41,6 +45,7 @@ QString ServiceNietBereikbaarTekst();
 class TWebservice_Response {
 public:
     core::TWebserviceRequestType RequestType = core::TWebserviceRequestType::wsrtOnbepaald;
+    WsBewerking Bewerking = WsBewerking::Upload;
     bool Beantwoord = false;
     // Beantwoord means the bank gave a verdict (success or refusal). When it
     // did not, why: the service refused the account's login (HTTP 401), it

@@ -268,6 +268,10 @@ std::optional<ImageLijn> LeesEersteImageLine(const QByteArray &antwoord)
             (naam == QLatin1String("DescriptionText") ? lijn.omschrijving : lijn.productCode) = inhoud;
             continue;
         }
+        if (diepte == 1 && ouder == QLatin1String("SupplierParty") && naam == QLatin1String("PrimaryID")) {
+            lijn.leverancier = r.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            continue;
+        }
         if (diepte == 1 && ouder == QLatin1String("ValidityPeriod")
             && (naam == QLatin1String("StartDateTime") || naam == QLatin1String("EndDateTime"))) {
             const QDateTime moment = leesDatumTijd(r.readElementText(QXmlStreamReader::IncludeChildElements));

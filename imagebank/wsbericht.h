@@ -63,6 +63,7 @@ struct ImageLijn {
     std::optional<QString> categoryCode;
     std::optional<QString> omschrijving; // Product/DescriptionText
     std::optional<QString> productCode;  // Product/IndustryAssignedID
+    std::optional<QString> leverancier;  // SupplierParty/PrimaryID: the account's GLN
     std::optional<QDateTime> genomenOp;
     std::optional<QDateTime> geldigVanaf;
     std::optional<QDateTime> geldigTotEnMet;

@@ -22,9 +22,10 @@ namespace imagebank {
 
 class Dienstvenster;
 
-// Fetches picture `beeldId`; `venster` shows the exchange while it runs.
+// Fetches picture `beeldId` to check it (the login test: to check the
+// account); `venster` shows the exchange while it runs.
 std::unique_ptr<TWebservice_Response> WS_Check_Image(core::TDM &dm, const QString &beeldId, int account, platform::Dialogs &vragen,
-                                                     Dienstvenster *venster = nullptr);
+                                                     Dienstvenster *venster = nullptr, WsBewerking bewerking = WsBewerking::Controle);
 // Fetches the picture in a service window that stays open on top for the user.
 std::unique_ptr<TWebservice_Response> WS_Get_Image(const QString &beeldId, int account, Dienstvenster &venster);
 // Uploads picture number `beeldNummer` of the photo book; nothing (after the

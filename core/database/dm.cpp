@@ -576,6 +576,11 @@ void TDM::StandaardwaardenInstellingen()
     int fouten = 0;
     try {
         fouten += ds->applyUpdates(0);
+    } catch (const platform::SilentAbort &) {
+        // Another workstation changed the row: told and chosen, nothing more to count.
+        throw;
+    } catch (const platform::ActieGestopt &) {
+        throw;
     } catch (const std::exception &fout) {
         // Counted with the others in the message below; the reason goes to the log.
         ++fouten;

@@ -590,6 +590,10 @@ void TFAlgInst::done(int resultaat)
         rij->post();
     else if (rij->state() != platform::DatasetState::Browse)
         rij->cancel();
+    // Input kept on screen after another workstation's change refused it
+    // goes with the window: the program goes on with the stored settings.
+    if (resultaat != QDialog::Accepted && rij->active() && rij->changeCount() > 0)
+        rij->cancelUpdates();
     QDialog::done(resultaat);
 }
 

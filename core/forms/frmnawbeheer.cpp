@@ -5,6 +5,7 @@
 #include "core/database/dmalg.h"
 #include "core/forms/gridhelpers.h"
 #include "core/auctions/nawbeheer.h"
+#include "platform/actions/abort.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/forms/databinder.h"
 #include "platform/dataset/datasetmodel.h"
@@ -175,6 +176,12 @@ bool TfrmNAWBeheer::bewaren()
             m_alg.VulEigenKwekernummers();
         }
         return true;
+    } catch (const platform::SilentAbort &) {
+        // Refused and told (another workstation changed the row): the grower chose.
+        return false;
+    } catch (const platform::ActieGestopt &gestopt) {
+        platform::toon(gestopt, platform::dialogs());
+        return false;
     } catch (const std::exception &fout) {
         platform::dialogs().warningWithDetail(QStringLiteral("Onbekende fout bij het bewaren. Controleer de gegevens"),
                                               QString::fromUtf8(fout.what()));

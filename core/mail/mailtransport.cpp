@@ -96,6 +96,10 @@ QByteArray kaalAdres(const QString &adres)
 
 void VerstuurMail(const MailInstellingen &m, const QStringList &ontvangers, const QByteArray &tekst)
 {
+    // Without a server the transport would only say its URL is malformed.
+    if (m.smtpHost.trimmed().isEmpty())
+        throw MailFout(QStringLiteral("Versturen niet mogelijk: er is geen mailserver (SMTP) ingesteld. Vul de mailserver in bij de "
+                                      "algemene instellingen."));
     zorgVoorCurl();
     Log::info(LogChannel::Mail, QStringLiteral("SMTP %1:%2 gebruiker %3%4, naar %5")
                                     .arg(m.smtpHost)

@@ -6,7 +6,6 @@
 #include "deliverynotes/printing/afdrukroute.h"
 #include "deliverynotes/letternumbers/briefnummerantwoord.h"
 #include "deliverynotes/notes/dmeab.h"
-#include "deliverynotes/interchange/eabbericht.h"
 #include "deliverynotes/notes/eabsoort.h"
 #include "deliverynotes/notes/eabverwijderen.h"
 #include "platform/database/sqlopdracht.h"
@@ -577,10 +576,10 @@ void Aanvoerbrief::Opslaan()
     int fusten = 0;
     for (int rij = 0; rij < aantal; ++rij)
         fusten += p->valueAt(rij, fustVeld).toInt();
-    if (aantal > MaxPartijenPerEAB)
+    if (aantal > MaxPartijenPerBrief)
         m_dlg.error(QStringLiteral("Aantal mag niet groter zijn dan > %1  (%2). Pas de waarde aan om te voorkomen dat "
                                                  "de EAB afgekeurd wordt (maak meerdere EAB's aan) ")
-                                      .arg(MaxPartijenPerEAB)
+                                      .arg(MaxPartijenPerBrief)
                                       .arg(aantal));
     if (fusten > 9999
         && !m_dlg.confirm(QStringLiteral("Aantal fusten > 9999 (%1). EAB's mogen niet meer dan 9999 fusten bevatten. Pas "
@@ -632,9 +631,11 @@ bool Aanvoerbrief::PartijVerwijderen(bool vragen)
         return false;
     const int order = p->field("INTERN_ORDERNUMMER").asInteger();
     const int item = p->field("ITEM").asInteger();
-    InEenTransactie([&] {
+    // The unlink and the delete are written only over the note as this copy read it.
+    m_eab.versie().NotaSchrijven([&] {
         if (order != 0)
-            platform::voerUit(QStringLiteral("Update orders_items set EAB=NULL where ordernummer = ? and item =?"), {order, item});
+            // Only this note's link goes: another note may hold the line by now.
+            platform::voerUit(QStringLiteral("Update orders_items set EAB=NULL where ordernummer = ? and item =? and EAB = ?"), {order, item, m_nummer});
         // The data module removes the lot's sort codes, photos and letter links with it.
         p->del();
     });

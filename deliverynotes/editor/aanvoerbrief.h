@@ -34,6 +34,10 @@ namespace deliverynotes {
 
 class TDM_EAB;
 
+// The most lots the editor saves without its error; the message writer warns
+// earlier, per message (MaxPartijenPerEAB).
+inline constexpr int MaxPartijenPerBrief = 999;
+
 struct AanvoerbriefOpties {
     bool heeftBericht = false;     // the note already has a stored EAB message
     bool hergebruikBarcodes = false;

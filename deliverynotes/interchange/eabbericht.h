@@ -7,8 +7,7 @@
 
 namespace deliverynotes {
 
-// The most lots one EAB message may carry: the editor warns at the same count
-// as the writer, so a note is split before it is refused at sending.
+// The most lots one EAB message may carry: the writer warns above it.
 inline constexpr int MaxPartijenPerEAB = 25;
 
 struct EabBericht {

@@ -231,7 +231,15 @@ bool EABBestellingen::BestellingToevoegen(platform::Dialogs &dlg, int eab, int o
 
     const int productcode = regel.value(QStringLiteral("PRODUCTCODE")).toInt();
     int nota = eab;
-    InEenTransactie([&] {
+    // On the note open in the editor the line is added only over the note
+    // as this copy read it, like every other write of the editor.
+    const auto schrijven = [&](const std::function<void()> &werk) {
+        if (eab != 0 && eab == m_nota.HuidigeEAB())
+            m_nota.versie().NotaSchrijven([&] { InEenTransactie(werk); });
+        else
+            InEenTransactie(werk);
+    };
+    schrijven([&] {
         if (nota == 0) {
             const QDateTime leverdatum = regel.value(QStringLiteral("LEVERDATUM")).toDateTime();
             if (!leverdatum.isValid() || leverdatum < QDateTime::currentDateTime())
@@ -250,7 +258,11 @@ bool EABBestellingen::BestellingToevoegen(platform::Dialogs &dlg, int eab, int o
                 nieuw.aanvoerdatum = QDateTime(leverdatum.date(), tijd);
             else
                 nieuw.aanvoerdatum = leverdatum;
-            const QString verkoperGLN = partijGLN(order, item, QStringLiteral("SE"));
+            // Buyers name the seller on one line only: a line without it is
+            // the grower's own, as its order response says.
+            QString verkoperGLN = partijGLN(order, item, QStringLiteral("SE"));
+            if (verkoperGLN.isEmpty())
+                verkoperGLN = m_dm.instellingen().ean().trimmed();
             nieuw.kwekernummer = verkoperKwekernummer(m_dm, m_vbn, dlg, verkoperGLN, veiling);
             nieuw.eanKoper = koperGLN;
             if (!koperGLN.isEmpty()) {
@@ -321,7 +333,15 @@ bool EABBestellingen::BestellingToevoegen(platform::Dialogs &dlg, int eab, int o
             platform::voerUit(QStringLiteral("update EAB set SNYBLOEMEN = ? where NUMMER = ?"), {snijbloemen, nota});
         // The line now belongs to this note; it is accepted only when the
         // note is made (its print confirmed).
-        platform::voerUit(QStringLiteral("update ORDERS_ITEMS set EAB = ? where ORDERNUMMER = ? and ITEM = ?"), {nota, order, item});
+        // Only while the line is linked as it was read: another workstation
+        // may have put it on a note of its own meanwhile.
+        if (platform::voerUit(QStringLiteral("update ORDERS_ITEMS set EAB = ? where ORDERNUMMER = ? and ITEM = ? and EAB is not distinct from ?"),
+                              {nota, order, item, regel.value(QStringLiteral("EAB"))})
+            == 0)
+            platform::stopMetWaarschuwing(QStringLiteral("Orderregel %1 van order %2 is intussen door een ander gewijzigd; "
+                                                         "de bestelling is niet toegevoegd. Lees de orders opnieuw in.")
+                                              .arg(item)
+                                              .arg(order));
         platform::Wijzigingen::meld(platform::Gegevens::Orders);
     });
     m_nota.OpenEAB(nota);

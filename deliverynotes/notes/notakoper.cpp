@@ -9,7 +9,8 @@ namespace deliverynotes {
 
 std::optional<int> KoperVanNota(int eab)
 {
-    const auto nota = platform::leesRijen(QStringLiteral("select EINDVESTIGING, KOPER_NUMMER from EAB where NUMMER = ?"), {eab});
+    const auto nota = platform::leesRijen(QStringLiteral("select EINDVESTIGING, KOPER_NUMMER, EAN_KOPER, KOPER_NAAM from EAB where NUMMER = ?"),
+                                          {eab});
     if (nota.empty())
         return std::nullopt;
     bool getal = false;
@@ -17,17 +18,41 @@ std::optional<int> KoperVanNota(int eab)
     if (!getal || nummer <= 0)
         return std::nullopt;
     const bool plantion = core::VeilingnummerToVeiling(nota.front().value(0).toInt()) == core::TVeiling::Plantion;
-    // A buyer's own Plantion number goes before another buyer's FloraHolland
-    // number that happens to be the same.
-    const QVariant koper =
-        plantion ? platform::leesWaarde(QStringLiteral("select first 1 NUMMER from KOPERS where PLANTION_ADM_NR = ? "
-                                                       "or (coalesce(PLANTION_ADM_NR, 0) = 0 and FH_ADM_NR = ?) "
-                                                       "order by iif(PLANTION_ADM_NR = ?, 0, 1), NUMMER"),
-                                        {nummer, nummer, nummer})
-                 : platform::leesWaarde(QStringLiteral("select first 1 NUMMER from KOPERS where FH_ADM_NR = ? order by NUMMER"), {nummer});
-    if (!koper.isValid() || koper.isNull())
+    const auto kopers =
+        plantion ? platform::leesRijen(QStringLiteral("select NUMMER, EAN_CODE, NAAM from KOPERS where PLANTION_ADM_NR = ? "
+                                                      "or (coalesce(PLANTION_ADM_NR, 0) = 0 and FH_ADM_NR = ?) order by NUMMER"),
+                                       {nummer, nummer})
+                 : platform::leesRijen(QStringLiteral("select NUMMER, EAN_CODE, NAAM from KOPERS where FH_ADM_NR = ? order by NUMMER"), {nummer});
+    if (kopers.empty())
         return std::nullopt;
-    return koper.toInt();
+    if (kopers.size() == 1)
+        return kopers.front().value(0).toInt();
+    // One number, several buyers: a buyer without a Plantion number keeps its
+    // FloraHolland number on a Plantion note, and that can be another buyer's
+    // Plantion number. The note's own buyer GLN and name tell them apart; when
+    // they do not, no buyer is taken rather than the wrong one.
+    const QString ean = nota.front().value(2).toString().trimmed();
+    const QString naam = nota.front().value(3).toString().trimmed();
+    const auto gewicht = [&](const QSqlRecord &k) {
+        const bool zelfdeEan = !ean.isEmpty() && k.value(1).toString().trimmed() == ean;
+        const bool zelfdeNaam = !naam.isEmpty() && k.value(2).toString().trimmed().left(30).trimmed().compare(naam, Qt::CaseInsensitive) == 0;
+        return (zelfdeEan ? 2 : 0) + (zelfdeNaam ? 1 : 0);
+    };
+    int beste = -1, koper = 0;
+    bool gelijk = false;
+    for (const QSqlRecord &k : kopers) {
+        const int g = gewicht(k);
+        if (g > beste) {
+            beste = g;
+            koper = k.value(0).toInt();
+            gelijk = false;
+        } else if (g == beste) {
+            gelijk = true;
+        }
+    }
+    if (gelijk || beste == 0)
+        return std::nullopt;
+    return koper;
 }
 
 } // namespace deliverynotes

@@ -8,7 +8,9 @@ namespace deliverynotes {
 // holds the administration number of the note's own auction: a Plantion note
 // carries the buyer's PLANTION_ADM_NR, or FH_ADM_NR for a buyer that has no
 // Plantion number (as the buyer choice stores it); every other note FH_ADM_NR.
-// Empty when the note has no buyer number or no buyer carries it.
+// When several buyers carry the number, the one with the note's buyer GLN
+// (EAN_KOPER), else its buyer name. Empty when the note has no buyer number,
+// no buyer carries it, or several do and nothing on the note tells which.
 std::optional<int> KoperVanNota(int eab);
 
 } // namespace deliverynotes

@@ -107,6 +107,9 @@ BriefAfdrukOpties AfdrukOptiesVan(TVeiling veiling, bool a4, const AfdrukInstell
 AfdrukControle ControleerVoorAfdrukken(const AfdrukControleWaarden &w, const Controlemeldingen &partijen)
 {
     AfdrukControle uit;
+    // A letter and a message of grower 0 reach no grower at the auction.
+    if (w.kwekerOntbreekt)
+        uit.fouten << QStringLiteral(" - Kwekernummer niet ingevuld\r");
     if (w.bemiddeld && w.kopernummer.trimmed().isEmpty())
         uit.fouten << QStringLiteral(" - Koper niet ingevuld\r");
     uit.fouten << partijen.fouten;
@@ -185,6 +188,7 @@ bool Afdrukroute::controlesVoorAfdrukken(platform::Dialogs &dlg)
     AfdrukControleWaarden w;
     w.bemiddeld = eab.soorten().IsConnect();
     w.kopernummer = notaVeld(eab, "KOPER_NUMMER").asString();
+    w.kwekerOntbreekt = notaVeld(eab, "KWEKERNUMMER").asInteger() <= 0;
     w.klok = eab.soorten().IsKlok();
     w.veiling = eab.soorten().GetVeiling();
     w.opstelblok = notaVeld(eab, "OPSTELBLOK").asString();

@@ -65,6 +65,7 @@ struct AfdrukControleWaarden {
     bool bdo = false;
     int karren = 0;
     bool kwaliteitOntbreekt = false;
+    bool kwekerOntbreekt = false; // the note has no grower number
 };
 struct AfdrukControle {
     QStringList fouten{};

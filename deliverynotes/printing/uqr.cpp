@@ -153,11 +153,15 @@ void TekenQRCode(platform::Dialogs &dlg, QImage &beeld, core::TDM &dm, TDM_EAB &
 {
     const QString tekst = MaakQRTekst(dlg, dm, module, eab, brief, positie);
     // The code holds Latin-1; another character would silently become "?".
-    const auto vreemd = std::find_if(tekst.begin(), tekst.end(), [](QChar c) { return c.unicode() > 0xFF; });
-    if (vreemd != tekst.end())
+    // The grower is told the whole character (an emoji is two UTF-16 units).
+    const QList<uint> tekens = tekst.toUcs4();
+    const auto vreemd = std::find_if(tekens.begin(), tekens.end(), [](uint c) { return c > 0xFF; });
+    if (vreemd != tekens.end()) {
+        const char32_t teken = *vreemd;
         platform::stopMetFout(QStringLiteral("QR-code kan niet gemaakt worden: het teken \"%1\" past niet in de QR-code. "
                                              "Pas de gegevens aan.")
-                                  .arg(*vreemd));
+                                  .arg(QString::fromUcs4(&teken, 1)));
+    }
     const platform::BarcodeSymbool symbool = platform::CodeerBarcode(platform::BarcodeSoort::QR, tekst.toLatin1());
     if (!symbool.ok()) {
         platform::Log::error(platform::LogChannel::DeliveryNote, symbool.fout.kop + QStringLiteral(": ") + symbool.fout.tekst);

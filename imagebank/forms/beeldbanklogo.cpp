@@ -1,6 +1,7 @@
 #include "imagebank/forms/beeldbanklogo.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -19,13 +20,19 @@ QPixmap BeeldbankLogo(core::TBeeldbank bank)
     } else {
         return {};
     }
-    QPixmap logo(180, 36);
+    QFont letter;
+    letter.setBold(true);
+    letter.setPixelSize(14);
+    // As wide as the name needs: the whole name is shown whatever the font.
+    const int tekstBreedte = QFontMetrics(letter).horizontalAdvance(naam);
+    const int breedte = 36 + tekstBreedte + 10;
+    QPixmap logo(breedte, 36);
     logo.fill(Qt::transparent);
     QPainter schilder(&logo);
     schilder.setRenderHint(QPainter::Antialiasing);
     schilder.setPen(Qt::NoPen);
     schilder.setBrush(kleur);
-    schilder.drawRoundedRect(QRectF(0, 0, 180, 36), 6, 6);
+    schilder.drawRoundedRect(QRectF(0, 0, breedte, 36), 6, 6);
     // Five petals round a heart.
     schilder.setBrush(Qt::white);
     for (int blad = 0; blad < 5; ++blad) {
@@ -37,12 +44,9 @@ QPixmap BeeldbankLogo(core::TBeeldbank bank)
     }
     schilder.setBrush(kleur);
     schilder.drawEllipse(QPointF(18, 18), 3, 3);
-    QFont letter;
-    letter.setBold(true);
-    letter.setPixelSize(14);
     schilder.setFont(letter);
     schilder.setPen(Qt::white);
-    schilder.drawText(QRectF(36, 0, 140, 36), Qt::AlignVCenter | Qt::AlignLeft, naam);
+    schilder.drawText(QRectF(36, 0, tekstBreedte + 4, 36), Qt::AlignVCenter | Qt::AlignLeft, naam);
     return logo;
 }
 

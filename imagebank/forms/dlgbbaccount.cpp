@@ -72,16 +72,20 @@ void TdlgBBAccount::ControleerInstellingen()
     m_binder->updateRecord();
     const std::optional<core::BeeldbankAccount> huidig = m_dm.beeldbank().HuidigBeeldbankAccount();
     const int account = huidig ? huidig->nummer : 0;
-    const auto response = WS_Check_Image(m_dm, QStringLiteral("123"), account, platform::dialogs());
+    const auto response = WS_Check_Image(m_dm, QStringLiteral("123"), account, platform::dialogs(), nullptr, WsBewerking::Aanmelding);
     // The test code is unknown at the bank: that answer (2003) proves the
-    // login; any other error code is the bank refusing this account.
+    // login; another error code of the bank is the bank refusing this
+    // account. A failure it gave no code for (-1) proves nothing either way.
     const int andereFouten = response->AantalFouten - (response->IsIDOnbekend() ? 1 : 0);
+    const int bankFouten = andereFouten - (response->HeeftCode(core::ERROR_ONBEKENDEFOUT) ? 1 : 0);
     if (response->Beantwoord && andereFouten == 0) {
         platform::dialogs().showMessage(QStringLiteral("succes! Verbinding gelukt."));
         VerbindingGelukt = true;
         postAlsBewerkt();
-    } else if (response->Beantwoord) {
+    } else if (response->Beantwoord && bankFouten > 0) {
         platform::dialogs().warning(QStringLiteral("De beeldbank weigert dit account:\n") + response->FoutTekst());
+    } else if (response->Beantwoord) {
+        platform::dialogs().warning(QStringLiteral("De controle van het account is mislukt:\n") + response->FoutTekst());
     } else {
         platform::dialogs().warning(QStringLiteral("Verbinding maken mislukt ! Controleer login, wachtwoord en de internetverbinding ")
                                     + (response->Meldingen.isEmpty() ? QString() : QStringLiteral("\n") + response->Meldingen.trimmed()));

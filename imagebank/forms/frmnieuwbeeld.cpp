@@ -145,7 +145,6 @@ TfrmNieuwBeeld::TfrmNieuwBeeld(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget 
     m_grootte->setObjectName(QStringLiteral("lbGrootte"));
     m_grootteOrigineel = new QLabel(this);
     m_grootteOrigineel->setObjectName(QStringLiteral("pnlGrootteOrigineel"));
-    m_grootteOrigineel->setVisible(false);
     auto *ean = new QLabel(m_dm.beeldbank().Get_BeeldbankAccountEAN(m_account), this);
     ean->setObjectName(QStringLiteral("lbEAN"));
     auto *draaien = new QPushButton(QStringLiteral("\u21BA"), this);
@@ -196,6 +195,7 @@ TfrmNieuwBeeld::TfrmNieuwBeeld(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget 
     auto *knoppen = platform::OkAnnuleren(this);
 
     auto *form = new QFormLayout;
+    m_form = form;
     auto *idRij = new QHBoxLayout;
     idRij->addWidget(m_id);
     idRij->addWidget(controle);
@@ -212,11 +212,15 @@ TfrmNieuwBeeld::TfrmNieuwBeeld(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget 
     form->addRow(geldigRij);
     form->addRow(QStringLiteral("Gemaakt op"), gemaaktLabel);
     form->addRow(QStringLiteral("Bestand"), m_bestandLabel);
-    form->addRow(QStringLiteral("Map : "), m_mapLabel);
+    // The folder label carries its own caption ("Map :" + the folder).
+    form->addRow(m_mapLabel);
     form->addRow(QStringLiteral("Afmetingen ( b x h ):"), m_afmetingen);
     form->addRow(QStringLiteral("Grootte:"), m_grootte);
     form->addRow(QStringLiteral("Grootte orgineel:"), m_grootteOrigineel);
     form->addRow(QStringLiteral("EAN"), ean);
+    for (QLabel *veld : {m_bestandLabel, m_mapLabel, m_afmetingen, m_grootte, m_grootteOrigineel, ean})
+        waarde(veld, veld->text());
+    melding({});
     auto *rechts = new QVBoxLayout;
     rechts->addWidget(bankLogo, 0, Qt::AlignRight);
     rechts->addWidget(m_beeld);
@@ -309,16 +313,34 @@ void TfrmNieuwBeeld::Overnemen(bool standaard, int fotoType, const QDate &geldig
     m_geldig->setDate(geldigTotEnMet);
 }
 
+void TfrmNieuwBeeld::waarde(QLabel *veld, const QString &tekst)
+{
+    veld->setText(tekst);
+    m_form->setRowVisible(veld, !tekst.isEmpty());
+}
+
+void TfrmNieuwBeeld::melding(const QString &tekst)
+{
+    m_info->setText(tekst);
+    m_info->setVisible(!tekst.isEmpty());
+}
+
 void TfrmNieuwBeeld::BestandLaden(const QString &bestand)
+{
+    if (laden(bestand) && m_logosBeschikbaar && m_altijdLogo->isChecked())
+        StandaardLogos();
+}
+
+bool TfrmNieuwBeeld::laden(const QString &bestand)
 {
     m_origineelBestand = bestand;
     if (bestand.isEmpty()) {
-        m_info->setText(QStringLiteral("Alleen ID opgegeven, géén foto."));
-        return;
+        melding(QStringLiteral("Alleen ID opgegeven, géén foto."));
+        return false;
     }
     if (!QFileInfo::exists(bestand)) {
         platform::dialogs().error(QStringLiteral("Bestand niet gevonden:") + bestand);
-        return;
+        return false;
     }
     // The dialog works on a copy of its own: shrinking and turning never
     // touch the original nor any other picture's file in the photo folder.
@@ -331,22 +353,27 @@ void TfrmNieuwBeeld::BestandLaden(const QString &bestand)
     }
     const QString werk = m_werkBestand;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_grootteOrigineel->setText(kilobytes(werk));
+    const QString origineel = kilobytes(werk);
     m_gemaakt->setDate(QFileInfo(werk).lastModified().date());
-    if (QFileInfo(werk).size() > MaxUploadBytes) {
-        m_info->setText(QStringLiteral("Foto wordt verkleind....."));
+    // The size before shrinking is shown only when the picture was shrunk.
+    const bool verkleinen = QFileInfo(werk).size() > MaxUploadBytes;
+    if (verkleinen) {
+        melding(QStringLiteral("Foto wordt verkleind....."));
         JPEGVerkleinen(werk);
-        m_grootteOrigineel->setVisible(true);
     }
-    m_grootte->setText(kilobytes(werk));
-    m_bestandLabel->setText(QFileInfo(werk).fileName());
-    m_mapLabel->setText(QStringLiteral("Map :") + QFileInfo(werk).absolutePath());
-    m_afmetingen->setText(QStringLiteral("bezig met foto laden..."));
-    fotoTonen(werk);
+    waarde(m_grootteOrigineel, verkleinen ? origineel : QString());
+    waarde(m_grootte, kilobytes(werk));
+    waarde(m_bestandLabel, QFileInfo(werk).fileName());
+    waarde(m_mapLabel, QStringLiteral("Map :") + QFileInfo(werk).absolutePath());
+    waarde(m_afmetingen, QStringLiteral("bezig met foto laden..."));
+    const bool getoond = fotoTonen(werk);
+    // A fresh picture carries no overlay yet.
+    for (QPushButton *k : {m_knop1, m_knop2, m_knopBanner})
+        vet(k, false);
+    m_clearReset->setEnabled(false);
     QApplication::restoreOverrideCursor();
-    m_info->clear();
-    if (m_logosBeschikbaar && m_altijdLogo->isChecked())
-        StandaardLogos();
+    melding({});
+    return getoond;
 }
 
 bool TfrmNieuwBeeld::eventFilter(QObject *object, QEvent *event)
@@ -367,19 +394,21 @@ void TfrmNieuwBeeld::AnderBestandKiezen()
     NieuweFotosMapOnthouden(m_dm, bestand);
 }
 
-void TfrmNieuwBeeld::fotoTonen(const QString &bestand)
+bool TfrmNieuwBeeld::fotoTonen(const QString &bestand)
 {
     QImageReader lezer(bestand);
     lezer.setDecideFormatFromContent(true);
     m_bewerking.Laden(lezer.read());
     if (m_bewerking.Beeld().isNull()) {
         m_beeld->clear();
+        waarde(m_afmetingen, {});
         platform::dialogs().warning(QStringLiteral("Ongeldig bestandformaat:") + bestand);
-        return;
+        return false;
     }
     m_beeld->setPixmap(QPixmap::fromImage(m_bewerking.Beeld().scaled(m_beeld->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    m_afmetingen->setText(QStringLiteral("%1x%2").arg(m_bewerking.Beeld().width()).arg(m_bewerking.Beeld().height()));
-    m_info->setText(QStringLiteral("Foto wordt geladen..."));
+    waarde(m_afmetingen, QStringLiteral("%1x%2").arg(m_bewerking.Beeld().width()).arg(m_bewerking.Beeld().height()));
+    melding(QStringLiteral("Foto wordt geladen..."));
+    return true;
 }
 
 void TfrmNieuwBeeld::BewerkingTonen()
@@ -440,10 +469,9 @@ void TfrmNieuwBeeld::StandaardLogos()
 
 void TfrmNieuwBeeld::ClearReset()
 {
-    BestandLaden(m_origineelBestand);
-    for (QPushButton *k : {m_knop1, m_knop2, m_knopBanner})
-        vet(k, false);
-    m_clearReset->setEnabled(false);
+    // The picture as loaded, without any overlay: also without the standard
+    // logos that "Altijd logo toevoegen" draws on loading.
+    laden(m_origineelBestand);
 }
 
 void TfrmNieuwBeeld::Draaien()

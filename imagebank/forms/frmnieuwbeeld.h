@@ -16,6 +16,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -87,7 +88,13 @@ protected:
     bool eventFilter(QObject *object, QEvent *event) override;
 
 private:
-    void fotoTonen(const QString &bestand);
+    // Loads `bestand` as the original, without the standard logos; false
+    // when no picture could be shown.
+    bool laden(const QString &bestand);
+    bool fotoTonen(const QString &bestand);
+    // An information row shows only while it has a value; the info panel likewise.
+    void waarde(QLabel *veld, const QString &tekst);
+    void melding(const QString &tekst);
     // Shows the working picture after an overlay and allows "Clear/reset".
     void BewerkingTonen();
     // The overlay picture: `bestand`, or one chosen in the picture dialog.
@@ -127,6 +134,7 @@ private:
     QPushButton *m_knop2;
     QPushButton *m_knopBanner;
     QPushButton *m_clearReset;
+    QFormLayout *m_form;
 };
 
 } // namespace imagebank

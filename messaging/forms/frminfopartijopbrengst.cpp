@@ -81,6 +81,16 @@ void labels(platform::Dataset *ds, const QList<std::pair<const char *, QString>>
             f->setDisplayLabel(label);
 }
 
+const QString prijsOpmaak = QStringLiteral("#,##0.00##");
+const QString bedragOpmaak = QStringLiteral("#,##0.00");
+
+void opmaak(platform::Dataset *ds, const QStringList &velden, const QString &vorm)
+{
+    for (const QString &veld : velden)
+        if (platform::Field *f = ds->findField(veld))
+            f->setDisplayFormat(vorm);
+}
+
 // The VBN name of the lot's product, next to the columns of the table.
 void metProductomschrijving(masterdata::TDM_VBN &codelijsten, platform::Dataset *ds)
 {
@@ -156,6 +166,9 @@ TfrmInfoPartijopbrengst::TfrmInfoPartijopbrengst(core::TDM &dm, masterdata::TDM_
                     {"VEILING_VERKOCHT", QStringLiteral("Totaal verkocht op veiling")},
                     {"EAB", QStringLiteral("EAB")},
                     {"FUSTINHOUD", QStringLiteral("Fustinhoud")}});
+        // Prices per piece with two to four decimals, amounts as money.
+        opmaak(ds, {QStringLiteral("GEM_STUKSPRIJS"), QStringLiteral("VEILING_GEMPRIJS")}, prijsOpmaak);
+        opmaak(ds, {QStringLiteral("TOTAALBEDRAG")}, bedragOpmaak);
         // Until a day statement gives them, the auction's sold count (-1) and
         // average price (0) are not known.
         if (platform::Field *verkocht = ds->findField(QStringLiteral("VEILING_VERKOCHT")))
@@ -279,6 +292,8 @@ void TfrmInfoPartijopbrengst::OpenTransacties()
         cdsPVEDI_LIN->close();
         return;
     }
+    opmaak(cdsPVEDI_LIN, {QStringLiteral("PRIJS")}, prijsOpmaak);
+    opmaak(cdsPVEDI_LIN, {QStringLiteral("TOTAAL_PRIJS")}, bedragOpmaak);
     platform::Field &veiltijd = cdsPVEDI_LIN->fieldByName(QStringLiteral("VEILTIJD"));
     veiltijd.onGetText = [](const platform::Field &f, QString &tekst) {
         tekst = f.isNull() ? QString() : f.value().toDateTime().toString(QStringLiteral("hh:mm"));

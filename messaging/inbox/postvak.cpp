@@ -312,6 +312,7 @@ MailUitkomst Postvak::MailVerwerken(const QList<MailBericht> &mails, platform::D
             // "ORDERS;..." must see why nothing was read, not an empty note next to "verwerkt".
             regel.toelichting = QStringLiteral("Niet ingelezen: het onderwerp noemt geen bekend berichttype "
                                                "(ORDERS;, ORDRSP;, APERAK, CLOCKT, PTYVWD, PRICAT, PVWEDI of DAGSTA)");
+            regel.forceerActie = faGeen;
         }
         m_regels << regel;
     }

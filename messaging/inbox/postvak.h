@@ -37,7 +37,8 @@ namespace messaging {
 int MailSoort(const QString &onderwerp);
 QString MailSoortNaam(int soort);
 
-enum ForceerActie { faVerwerkt = 0, faNogmaalsInlezen = 2, faVerwijderen = 3 };
+// faGeen: a mail that was not read shows no action (its column stays empty).
+enum ForceerActie { faVerwerkt = 0, faGeen = 1, faNogmaalsInlezen = 2, faVerwijderen = 3 };
 
 struct PostvakRegel {
     QDateTime ontvangen;

@@ -201,7 +201,20 @@ void kwekerToevoegen(masterdata::TDM_VBN &codelijsten, int kwekernummer)
     QString bedrijfsnaam = QStringLiteral("Onbekend");
     QString adres, plaats, postcode, telefoon, email;
     int tarief = 1;
-    if (codelijsten.sqlConn().isOpen()) {
+    // The grower's own name and address record comes first: the code lists
+    // may not know a number the grower has entered himself.
+    const auto naw = platform::leesRijen(QStringLiteral("select first 1 NAAM, ADRES, PLAATS, PC, TEL1, EMAIL from NAW where KWEKER = ? "
+                                                        "order by NUMMER"),
+                                         {kwekernummer});
+    if (!naw.empty() && !naw.front().value(0).toString().trimmed().isEmpty()) {
+        const QSqlRecord &r = naw.front();
+        naam = bedrijfsnaam = r.value(0).toString().trimmed();
+        adres = r.value(1).toString();
+        plaats = r.value(2).toString();
+        postcode = r.value(3).toString();
+        telefoon = r.value(4).toString();
+        email = r.value(5).toString();
+    } else if (codelijsten.sqlConn().isOpen()) {
         // What the code lists cannot tell (also a list they cannot read,
         // logged with its reason) leaves the defaults.
         const auto eersteRij = [&codelijsten, kwekernummer](const QString &sql) -> std::optional<QSqlRecord> {

@@ -422,6 +422,9 @@ bool SchrijfSpreadsheet(const RapportTabel &tabel, platform::Dataset &ds, const 
         tekst(rij, c, VolledigeKop(tabel.kolommen.at(c)), vet);
     worksheet_freeze_panes(blad, kopRij + 1, 0);
     ++rij;
+    const lxw_row_t eersteRij = rij;
+    // What the money columns hold, summed exactly for their totals.
+    std::vector<platform::Decimal> geldSom(std::size_t(tabel.kolommen.size()), platform::Decimal(0, 2));
     elkeRij(ds, [&] {
         for (int c = 0; c < tabel.kolommen.size(); ++c) {
             const RapportKolom &kolom = tabel.kolommen.at(c);
@@ -438,8 +441,11 @@ bool SchrijfSpreadsheet(const RapportTabel &tabel, platform::Dataset &ds, const 
             }
             bool getal = false;
             double waarde = kolom.rechts ? veld->value().toDouble(&getal) : 0.0;
-            if (getal && decimalen(kolom).second > 0)
+            if (getal && decimalen(kolom).second > 0) {
                 waarde = exact(*veld).toDouble();
+                if (kolom.opmaak == bedragOpmaak)
+                    geldSom[std::size_t(c)] += exact(*veld);
+            }
             if (getal)
                 worksheet_write_number(blad, rij, lxw_col_t(c), waarde, opmaak.at(c));
             else
@@ -450,10 +456,20 @@ bool SchrijfSpreadsheet(const RapportTabel &tabel, platform::Dataset &ds, const 
     if (!tabel.totalen.isEmpty()) {
         tekst(rij++, 0, QStringLiteral("totalen"), vet);
         for (int c = 0; c < tabel.totalen.size() && c < tabel.kolommen.size(); ++c) {
-            if (const auto waarde = totaalGetal(tabel.totalen.at(c)))
+            const auto waarde = totaalGetal(tabel.totalen.at(c));
+            if (waarde && tabel.kolommen.at(c).opmaak == bedragOpmaak && rij > eersteRij + 1) {
+                // An amount's total is the sum of the amounts above it, rounded
+                // as money, and stays so when the grower changes one of them.
+                char bereik[64] = {};
+                lxw_rowcol_to_range(bereik, eersteRij, lxw_col_t(c), rij - 2, lxw_col_t(c));
+                const QByteArray formule = QByteArrayLiteral("=ROUND(SUM(") + bereik + QByteArrayLiteral("),2)");
+                worksheet_write_formula_num(blad, rij, lxw_col_t(c), formule.constData(), opmaak.at(c),
+                                            geldSom.at(std::size_t(c)).rescaled(2).toDouble());
+            } else if (waarde) {
                 worksheet_write_number(blad, rij, lxw_col_t(c), *waarde, opmaak.at(c));
-            else
+            } else {
                 tekst(rij, c, tabel.totalen.at(c));
+            }
         }
     }
     return workbook_close(boek) == LXW_NO_ERROR;

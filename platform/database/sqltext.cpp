@@ -52,6 +52,13 @@ QString positionalParameters(const QString &sql, QStringList *names)
     return out;
 }
 
+QString quotedName(const QString &name)
+{
+    QString q = name;
+    q.replace(u'"', QLatin1String("\"\""));
+    return u'"' + q + u'"';
+}
+
 QString firstTableOf(const QString &sql)
 {
     const qsizetype n = sql.size();

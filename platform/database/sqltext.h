@@ -22,4 +22,7 @@ QString positionalParameters(const QString &sql, QStringList *names);
 // empty when there is none.
 QString firstTableOf(const QString &sql);
 
+// A table or column name as a quoted name: "NAAM" (quotes inside doubled).
+QString quotedName(const QString &name);
+
 } // namespace platform::sqltext

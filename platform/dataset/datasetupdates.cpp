@@ -3,6 +3,7 @@
 // primary key, or all original values); UpdateWriter writes them.
 #include "platform/dataset/dataset.h"
 
+#include "platform/dataset/gewijzigdelders.h"
 #include "platform/dataset/rowstore.h"
 #include "platform/database/sqltext.h"
 #include "platform/dataset/updatewriter.h"
@@ -69,6 +70,7 @@ int Dataset::applyUpdates(int maxErrors)
         writable.push_back(f.m_column);
     }
     std::vector<int> whereColumns;
+    bool keyFound = true;
     for (const QString &key : effectiveKeyFields(db)) {
         const auto it = std::find_if(columns.begin(), columns.end(), [&key](const FieldDef &c) {
             return c.name.compare(key, Qt::CaseInsensitive) == 0;
@@ -80,6 +82,7 @@ int Dataset::applyUpdates(int maxErrors)
         whereColumns.push_back(int(it - columns.begin()));
     }
     if (whereColumns.empty()) {
+        keyFound = false;
         for (int c : writable) {
             const rowcodec::CellKind kind = m_store->layout.kinds[std::size_t(c)];
             if (kind != rowcodec::CellKind::Bytes && kind != rowcodec::CellKind::Variant)
@@ -87,9 +90,12 @@ int Dataset::applyUpdates(int maxErrors)
         }
     }
 
-    UpdateWriter writer(m_store, db, info, std::move(writable), std::move(whereColumns));
+    UpdateWriter writer(m_store, db, info, writable, whereColumns);
     const int errors = writer.write(maxErrors);
     m_lastApplyError = writer.lastError();
+    // Another workstation's change is told, never written over (gewijzigdelders.h).
+    if (writer.refusedRow() >= 0)
+        weigerGewijzigdElders(*this, *m_store, db, writer.refusedRow(), info, whereColumns, writable, keyFound);
     return errors;
 }
 

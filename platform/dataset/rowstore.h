@@ -61,10 +61,16 @@ public:
     std::vector<int> order; // natural order of live and pending-delete rows
     std::unordered_map<int, RowChange> changes;
     // Changes written inside a caller's transaction that is still open (its
-    // currentId): row id -> the change's sequence. They stay in `changes`
-    // until that transaction commits, but are not written a second time.
+    // currentId): row id -> the change's sequence and the row as written.
+    // They stay in `changes` until that transaction commits, but are not
+    // written a second time, and a later change of the row inside the same
+    // transaction is compared with what this one wrote.
+    struct WrittenRow {
+        quint64 sequence = 0;
+        QByteArray row; // empty for a deleted row
+    };
     quint64 writtenTransaction = 0;
-    std::unordered_map<int, quint64> writtenInTransaction;
+    std::unordered_map<int, WrittenRow> writtenInTransaction;
     std::vector<Dataset *> cursors;
 
     void setColumns(std::vector<FieldDef> cols);

@@ -3,6 +3,7 @@
 
 #include "platform/dataset/kolomcodering.h"
 #include "platform/dataset/rowstore.h"
+#include "platform/database/sqltext.h"
 #include "platform/database/transactions.h"
 
 #include <QHash>
@@ -13,17 +14,6 @@
 
 namespace platform {
 
-namespace {
-
-QString quoted(const QString &name)
-{
-    QString q = name;
-    q.replace(u'"', QLatin1String("\"\""));
-    return u'"' + q + u'"';
-}
-
-} // namespace
-
 UpdateWriter::UpdateWriter(std::shared_ptr<RowStore> store, const QSqlDatabase &db, const TableInfo &info,
                            std::vector<int> writable, std::vector<int> whereColumns)
     : m_store(std::move(store))
@@ -31,7 +21,7 @@ UpdateWriter::UpdateWriter(std::shared_ptr<RowStore> store, const QSqlDatabase &
     , m_info(info)
     , m_writable(std::move(writable))
     , m_whereColumns(std::move(whereColumns))
-    , m_table(quoted(info.table))
+    , m_table(sqltext::quotedName(info.table))
 {
     // A coded column is written in its stored form. It is written with every
     // change of its row, so a value still stored the old way gets its coded
@@ -71,7 +61,7 @@ QString UpdateWriter::whereOf(const char *row, QVariantList &binds) const
 {
     QStringList conditions;
     for (int c : m_whereColumns) {
-        const QString name = quoted(m_store->columns[std::size_t(c)].name);
+        const QString name = sqltext::quotedName(m_store->columns[std::size_t(c)].name);
         if (!rowcodec::cellPointer(m_store->layout, row, c)) {
             conditions.append(name + QStringLiteral(" is null"));
         } else {
@@ -82,10 +72,92 @@ QString UpdateWriter::whereOf(const char *row, QVariantList &binds) const
     return conditions.join(QStringLiteral(" and "));
 }
 
+// A coded column's stored form differs with every write and a variant has
+// no one database type: neither can be compared with what was read.
+bool UpdateWriter::comparable(int column) const
+{
+    return !m_coderingen[std::size_t(column)]
+        && m_store->layout.kinds[std::size_t(column)] != rowcodec::CellKind::Variant;
+}
+
+// " and A is not distinct from ? ..." for `columns`: the row still holds the
+// values `row` has (nulls equal).
+QString UpdateWriter::unchangedOf(const char *row, const std::vector<int> &columns, QVariantList &binds) const
+{
+    QString conditions;
+    for (int c : columns) {
+        if (!comparable(c)
+            || std::find(m_whereColumns.begin(), m_whereColumns.end(), c) != m_whereColumns.end())
+            continue;
+        conditions += QStringLiteral(" and ") + sqltext::quotedName(m_store->columns[std::size_t(c)].name)
+                      + QStringLiteral(" is not distinct from ") + markOf(c);
+        binds.append(cellOf(row, c));
+    }
+    return conditions;
+}
+
+// The row as the database holds it for this connection: as an earlier
+// write-back inside the open transaction wrote it, else as it was read.
+const char *UpdateWriter::storedRow(int id) const
+{
+    const auto it = m_store->writtenInTransaction.find(id);
+    if (it != m_store->writtenInTransaction.end() && !it->second.row.isEmpty())
+        return it->second.row.constData();
+    return m_store->originalRow(id);
+}
+
+// Whether a coded column the change writes over (a delete: any) no longer
+// holds what was read. A failing read sets `failure`.
+bool UpdateWriter::codedChangedElsewhere(const RowChange &change, int id, QString &failure) const
+{
+    const char *original = storedRow(id);
+    const char *now = m_store->row(id);
+    std::vector<int> columns;
+    QStringList names;
+    for (int c : m_writable) {
+        const Kolomcodering *codering = m_coderingen[std::size_t(c)];
+        if (!codering
+            || (change.kind == RowChange::Modified
+                && rowcodec::cellsEqual(m_store->layout.kinds[std::size_t(c)], rowcodec::cellPointer(m_store->layout, original, c),
+                                        rowcodec::cellPointer(m_store->layout, now, c))))
+            continue;
+        columns.push_back(c);
+        names.append(sqltext::quotedName(m_store->columns[std::size_t(c)].name));
+    }
+    if (columns.empty() || m_whereColumns.empty())
+        return false;
+    QVariantList binds;
+    QSqlQuery query(m_db);
+    if (!query.prepare(QStringLiteral("select %1 from %2 where %3")
+                           .arg(names.join(QStringLiteral(", ")), m_table, whereOf(original, binds)))) {
+        failure = query.lastError().text();
+        return false;
+    }
+    for (int i = 0; i < binds.size(); ++i)
+        query.bindValue(i, binds[i]);
+    if (!query.exec()) {
+        failure = query.lastError().text();
+        return false;
+    }
+    // No row: the statement itself finds none and is refused.
+    if (!query.next())
+        return false;
+    try {
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const QVariant stored = m_coderingen[std::size_t(columns[i])]->lezen(query.value(int(i)));
+            if (stored.toString() != cellOf(original, columns[i]).toString())
+                return true;
+        }
+    } catch (const std::exception &fout) {
+        failure = QString::fromUtf8(fout.what());
+    }
+    return false;
+}
+
 UpdateWriter::Statement UpdateWriter::statementFor(const RowChange &change, int id) const
 {
     const char *now = m_store->row(id);
-    const char *original = m_store->originalRow(id);
+    const char *original = storedRow(id);
     Statement statement;
     if (change.kind == RowChange::Inserted) {
         QStringList names;
@@ -93,7 +165,7 @@ UpdateWriter::Statement UpdateWriter::statementFor(const RowChange &change, int 
         for (int c : m_writable) {
             if (!rowcodec::cellPointer(m_store->layout, now, c))
                 continue;
-            names.append(quoted(m_store->columns[std::size_t(c)].name));
+            names.append(sqltext::quotedName(m_store->columns[std::size_t(c)].name));
             marks.append(markOf(c));
             statement.binds.append(waardeOf(now, c));
         }
@@ -102,27 +174,34 @@ UpdateWriter::Statement UpdateWriter::statementFor(const RowChange &change, int 
                                               .arg(m_table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     } else if (change.kind == RowChange::Modified) {
         QStringList sets;
+        std::vector<int> changed;
         for (int c : m_writable) {
             const rowcodec::CellKind kind = m_store->layout.kinds[std::size_t(c)];
-            if (!m_coderingen[std::size_t(c)]
-                && rowcodec::cellsEqual(kind, rowcodec::cellPointer(m_store->layout, original, c),
-                                        rowcodec::cellPointer(m_store->layout, now, c)))
+            const bool same = rowcodec::cellsEqual(kind, rowcodec::cellPointer(m_store->layout, original, c),
+                                                   rowcodec::cellPointer(m_store->layout, now, c));
+            if (same && !m_coderingen[std::size_t(c)])
                 continue;
-            sets.append(quoted(m_store->columns[std::size_t(c)].name) + QStringLiteral(" = ") + markOf(c));
+            sets.append(sqltext::quotedName(m_store->columns[std::size_t(c)].name) + QStringLiteral(" = ") + markOf(c));
             statement.binds.append(waardeOf(now, c));
+            if (!same)
+                changed.push_back(c);
         }
         if (sets.isEmpty())
             return {};
-        if (m_whereColumns.empty())
+        if (m_whereColumns.empty()) {
             statement.failure = QStringLiteral("Geen sleutel om het record in %1 te vinden").arg(m_info.table);
-        else
-            statement.sql = QStringLiteral("update %1 set %2 where %3")
-                                .arg(m_table, sets.join(QStringLiteral(", ")), whereOf(original, statement.binds));
+            return statement;
+        }
+        const QString where = whereOf(original, statement.binds);
+        statement.sql = QStringLiteral("update %1 set %2 where %3%4")
+                            .arg(m_table, sets.join(QStringLiteral(", ")), where,
+                                 unchangedOf(original, changed, statement.binds));
+    } else if (m_whereColumns.empty()) {
+        statement.failure = QStringLiteral("Geen sleutel om het record in %1 te vinden").arg(m_info.table);
     } else {
-        if (m_whereColumns.empty())
-            statement.failure = QStringLiteral("Geen sleutel om het record in %1 te vinden").arg(m_info.table);
-        else
-            statement.sql = QStringLiteral("delete from %1 where %2").arg(m_table, whereOf(original, statement.binds));
+        const QString where = whereOf(original, statement.binds);
+        statement.sql = QStringLiteral("delete from %1 where %2%3")
+                            .arg(m_table, where, unchangedOf(original, m_writable, statement.binds));
     }
     return statement;
 }
@@ -145,7 +224,7 @@ int UpdateWriter::write(int maxErrors)
     }
     const auto alreadyWritten = [&](int id, quint64 sequence) {
         const auto it = m_store->writtenInTransaction.find(id);
-        return outerTransaction != 0 && it != m_store->writtenInTransaction.end() && it->second == sequence;
+        return outerTransaction != 0 && it != m_store->writtenInTransaction.end() && it->second.sequence == sequence;
     };
 
     const bool ownTransaction = Transactions::begin(connectionName);
@@ -161,6 +240,12 @@ int UpdateWriter::write(int maxErrors)
             continue;
         }
         QString &failure = statement.failure;
+        const RowChange &change = m_store->changes.at(id);
+        if (failure.isEmpty() && change.kind != RowChange::Inserted && codedChangedElsewhere(change, id, failure)) {
+            failure = QStringLiteral("Record niet gevonden of gewijzigd door een andere gebruiker");
+            if (m_refusedRow < 0)
+                m_refusedRow = id;
+        }
         if (failure.isEmpty()) {
             std::shared_ptr<QSqlQuery> &query = prepared[statement.sql];
             if (!query) {
@@ -171,10 +256,18 @@ int UpdateWriter::write(int maxErrors)
             if (failure.isEmpty()) {
                 for (int i = 0; i < statement.binds.size(); ++i)
                     query->bindValue(i, statement.binds[i]);
-                if (!query->exec())
+                bool refused = false;
+                if (!query->exec()) {
                     failure = query->lastError().text();
-                else if (m_store->changes.at(id).kind != RowChange::Inserted && query->numRowsAffected() == 0)
+                    // Another transaction changed the row after this one
+                    // began: the engine refuses to write over it.
+                    refused = failure.contains(QLatin1String("concurrent update"), Qt::CaseInsensitive);
+                } else if (m_store->changes.at(id).kind != RowChange::Inserted && query->numRowsAffected() == 0) {
                     failure = QStringLiteral("Record niet gevonden of gewijzigd door een andere gebruiker");
+                    refused = true;
+                }
+                if (refused && m_refusedRow < 0)
+                    m_refusedRow = id;
             }
             if (!failure.isEmpty())
                 prepared.remove(statement.sql);
@@ -183,7 +276,9 @@ int UpdateWriter::write(int maxErrors)
         if (failure.isEmpty()) {
             done.push_back(id);
             if (outerTransaction != 0)
-                m_store->writtenInTransaction[id] = sequence;
+                m_store->writtenInTransaction[id] = {sequence, m_store->changes.at(id).kind == RowChange::Deleted
+                                                                   ? QByteArray()
+                                                                   : m_store->rowCopy(id)};
             continue;
         }
         ++errors;

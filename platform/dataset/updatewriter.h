@@ -3,6 +3,14 @@
 // deletes in the order they were made, always with bound parameters, in one
 // transaction unless the connection already is in one. Inside a caller's
 // transaction the rows count as stored only once it commits.
+//
+// An update or delete is written only over the row as it was read: its
+// statement finds the row by key and by the read values of the columns it
+// changes (a delete: of all the columns it holds), two nulls counting as
+// equal. When another workstation changed or deleted the row since, no row
+// is found and the change is refused, never merged. A coded column (see
+// kolomcodering.h) is stored differently with every write: its stored value
+// is read and decoded in the write's transaction and compared instead.
 #include "platform/dataset/tableinfo.h"
 
 #include <QSqlDatabase>
@@ -32,6 +40,9 @@ public:
     int write(int maxErrors);
     // The reason of the last failure.
     QString lastError() const { return m_lastError; }
+    // The first row refused because the database no longer holds it as it
+    // was read; -1 when none was.
+    int refusedRow() const { return m_refusedRow; }
 
 private:
     // One change as a statement. No statement and no failure: nothing to
@@ -46,6 +57,10 @@ private:
     QVariant cellOf(const char *row, int column) const;
     QVariant waardeOf(const char *row, int column) const;
     QString whereOf(const char *row, QVariantList &binds) const;
+    bool comparable(int column) const;
+    QString unchangedOf(const char *row, const std::vector<int> &columns, QVariantList &binds) const;
+    const char *storedRow(int id) const;
+    bool codedChangedElsewhere(const RowChange &change, int id, QString &failure) const;
     // Inside the caller's transaction: the rows written count as stored once
     // it commits; after a rollback they stay pending and are written again.
     void storedOnCommit(const std::vector<int> &done);
@@ -58,6 +73,7 @@ private:
     std::vector<const Kolomcodering *> m_coderingen;
     QString m_table;
     QString m_lastError;
+    int m_refusedRow = -1;
 };
 
 } // namespace platform

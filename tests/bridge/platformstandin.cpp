@@ -2,7 +2,9 @@
 
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <chrono>
+#include <memory>
 
 PlatformStandIn::PlatformStandIn()
     : server(std::make_unique<httplib::Server>())
@@ -46,7 +48,29 @@ void PlatformStandIn::start()
     server->Post("/apps/trade-items/", [this](const httplib::Request &req, httplib::Response &res) {
         bewaar(req);
         res.status = tradeStatus;
-        res.set_content(tradeAntwoord, "application/json");
+        if (tradeGrootte == 0) {
+            res.set_content(tradeAntwoord, "application/json");
+            return;
+        }
+        // A reply far beyond what a trade item needs, sent in blocks.
+        const std::size_t totaal = tradeGrootte;
+        const auto blok = std::make_shared<std::string>(64 * 1024, ' ');
+        if (tradeGestreamd) {
+            auto verstuurd = std::make_shared<std::size_t>(0);
+            res.set_chunked_content_provider("application/json", [totaal, blok, verstuurd](std::size_t, httplib::DataSink &sink) {
+                if (*verstuurd >= totaal) {
+                    sink.done();
+                    return true;
+                }
+                const std::size_t n = std::min(blok->size(), totaal - *verstuurd);
+                *verstuurd += n;
+                return sink.write(blok->data(), n);
+            });
+        } else {
+            res.set_content_provider(totaal, "application/json", [totaal, blok](std::size_t van, std::size_t, httplib::DataSink &sink) {
+                return sink.write(blok->data(), std::min(blok->size(), totaal - van));
+            });
+        }
     });
     poort = server->bind_to_any_port("127.0.0.1");
     draad = std::thread([this] { server->listen_after_bind(); });

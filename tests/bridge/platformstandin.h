@@ -42,6 +42,10 @@ struct PlatformStandIn {
     bool mediaHoudtVast = false; // answers only when the stand-in stops
     std::string tradeAntwoord = R"({"message":"Trade item received"})";
     int tradeStatus = 200;
+    // When set, the trade item is answered with this many bytes instead:
+    // announced by its length, or streamed in chunks without one.
+    std::size_t tradeGrootte = 0;
+    bool tradeGestreamd = false;
 
     PlatformStandIn();
     PlatformStandIn(const QString &certificaat, const QString &sleutel);

@@ -330,7 +330,7 @@ TEST_F(Exports, TradeItemZonderFotoOfMetMisluktOnderdeelGeeftFalseEnDeWaardenZoa
         int tokenStatus;
         int tradeStatus;
         Paden paden;
-        QString response;
+        QString response; // exact, or for a failed exchange the start of its reason
         QString terugFotoGuid;
     };
     const std::string zonderMediaId = R"({"errors":["formaat onbekend"]})";
@@ -338,8 +338,10 @@ TEST_F(Exports, TradeItemZonderFotoOfMetMisluktOnderdeelGeeftFalseEnDeWaardenZoa
         {"geen bestand", false, QString(), "", 200, 200, {}, QStringLiteral("Fotobestand niet gevonden "), QString()},
         {"antwoord zonder mediaId", true, QString(), zonderMediaId, 200, 200, {TOKEN, MEDIA},
          QString::fromStdString(zonderMediaId), QString()},
-        {"token geweigerd", true, MEDIA_ID, "", 401, 200, {TOKEN}, QStringLiteral("oud antwoord"), MEDIA_ID},
-        {"HTTP-fout op het trade item", true, MEDIA_ID, "", 200, 422, {TOKEN, TRADE}, QStringLiteral("oud antwoord"), MEDIA_ID},
+        // A failed exchange: Response tells the caller why.
+        {"token geweigerd", true, MEDIA_ID, "", 401, 200, {TOKEN}, QStringLiteral("tokenserver: Geweigerd door het platform (HTTP 401)"), MEDIA_ID},
+        {"HTTP-fout op het trade item", true, MEDIA_ID, "", 200, 422, {TOKEN, TRADE}, QStringLiteral("HTTP 422: Geweigerd door het platform"),
+         MEDIA_ID},
     };
     for (const auto &g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -354,7 +356,7 @@ TEST_F(Exports, TradeItemZonderFotoOfMetMisluktOnderdeelGeeftFalseEnDeWaardenZoa
         const Uitkomst u = uploadTradeitem(a, g.fotoGuid);
         EXPECT_FALSE(u.gelukt);
         EXPECT_EQ(eigen.paden(), g.paden);
-        EXPECT_EQ(u.response, g.response);
+        EXPECT_TRUE(u.response.startsWith(g.response)) << u.response.toStdString();
         EXPECT_EQ(u.fotoGuid, g.terugFotoGuid);
         // No trade item was taken: no new id comes back.
         EXPECT_EQ(u.tradeitemId, QStringLiteral("oud-id"));
@@ -384,37 +386,65 @@ TEST_F(Exports, TradeItemMetFoutenBijEenSuccesstatusIsMislukt)
 }
 
 // What real platforms answer besides a success: a refusal in a success
-// status, a problem reply, a web page, broken JSON, nothing, a service out of
-// order. None is a success, and no id comes back that the platform never took.
+// status, a problem reply, a web page, broken JSON, a service out of order, a
+// reply far too large (announced or streamed). None is a success, no id comes
+// back that the platform never took, and Response holds the reply or why the
+// exchange failed.
 TEST_F(Exports, TradeItemAlleenGeluktBijEenLeesbaarSucces)
 {
     struct Geval {
         const char *naam;
         int status;
         std::string antwoord;
-        QString response; // what Response holds afterwards
+        QString response; // what Response holds afterwards (its start for a failed exchange)
+        std::size_t grootte = 0;
+        bool gestreamd = false;
     };
     const std::string probleem = R"({"type":"https://api.example/problems/validation","title":"VALIDATION_ERROR",)"
                                  R"("status":400,"detail":"vbnProductCode onbekend"})";
     const std::string html = "<html><body><h1>Welkom</h1></body></html>";
     const Geval gevallen[] = {
         {"success false", 200, R"({"success":false,"message":"niet opgeslagen"})", QStringLiteral(R"({"success":false,"message":"niet opgeslagen"})")},
-        {"probleem 400", 400, probleem, QStringLiteral("oud antwoord")},
+        {"probleem 400", 400, probleem, QStringLiteral("HTTP 400: Geweigerd door het platform (VALIDATION_ERROR): vbnProductCode onbekend")},
         {"HTML", 200, html, QString::fromStdString(html)},
         {"kapotte JSON", 200, R"({"tradeItemId":"A)", QStringLiteral(R"({"tradeItemId":"A)")},
-        {"leeg", 200, "", QString()},
-        {"503", 503, "<html>Service Unavailable</html>", QStringLiteral("oud antwoord")},
+        {"503", 503, "<html>Service Unavailable</html>", QStringLiteral("HTTP 503: Onleesbaar antwoord van het platform")},
+        {"te groot", 200, "", QStringLiteral("%1/apps/trade-items/: antwoord groter dan 4 MB, ontvangst afgebroken").arg(standIn.apiUrl()),
+         20u * 1024 * 1024, false},
+        {"te groot gestreamd", 200, "", QStringLiteral("%1/apps/trade-items/: antwoord groter dan 4 MB, ontvangst afgebroken").arg(standIn.apiUrl()),
+         20u * 1024 * 1024, true},
     };
     for (const auto &g : gevallen) {
         SCOPED_TRACE(g.naam);
         standIn.tradeStatus = g.status;
         standIn.tradeAntwoord = g.antwoord;
+        standIn.tradeGrootte = g.grootte;
+        standIn.tradeGestreamd = g.gestreamd;
         Artikel a;
         const Uitkomst u = uploadTradeitem(a, MEDIA_ID);
         EXPECT_FALSE(u.gelukt);
         EXPECT_EQ(u.tradeitemId, QStringLiteral("oud-id"));
-        EXPECT_EQ(u.response, g.response);
+        EXPECT_TRUE(u.response.startsWith(g.response)) << u.response.left(200).toStdString();
     }
+}
+
+// The platform takes the trade item and says nothing (201 Created, 204 No
+// Content): a success with the new id, so a caller does not send it twice.
+TEST_F(Exports, TradeItemMetEenLeegSuccesantwoordIsGelukt)
+{
+    for (const int status : {200, 201, 204}) {
+        SCOPED_TRACE(status);
+        standIn.tradeStatus = status;
+        standIn.tradeAntwoord.clear();
+        Artikel a;
+        const Uitkomst u = uploadTradeitem(a, MEDIA_ID);
+        EXPECT_TRUE(u.gelukt);
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}$")).match(u.tradeitemId).hasMatch())
+            << u.tradeitemId.toStdString();
+        EXPECT_EQ(u.response, QString());
+        EXPECT_EQ(u.fotoGuid, MEDIA_ID);
+    }
+    EXPECT_EQ(standIn.paden(), (Paden{TOKEN, TRADE, TOKEN, TRADE, TOKEN, TRADE}));
 }
 
 TEST_F(Exports, TweeGelijkeTradeItemsKrijgenElkEenEigenId)

@@ -303,13 +303,16 @@ TEST(BeeldbankClient, OnleesbareAntwoordenZijnNooitEenSucces)
         verwacht(GeenOordeelTekst(*check));
         EXPECT_FALSE(GeenOordeelTekst(*check).startsWith(QStringLiteral("Service niet bereikbaar")));
 
-        // The upload: not marked uploaded, the expired date not moved.
-        const auto upload = WS_Put_Image(f.fx.dm, 4, 1, f.fx.dialogs);
+        // The upload: not marked uploaded, the expired date not moved; the
+        // service window's Info gives the reason the message gives.
+        BeeldbankClient client(f.fx.dm, 1, f.fx.dialogs);
+        const auto upload = client.Put_ImageII(4, f.fx.dialogs);
         ASSERT_TRUE(upload);
         EXPECT_FALSE(upload->Beantwoord);
         EXPECT_FALSE(upload->Gelukt);
         EXPECT_FALSE(upload->BeeldenBijwerken(f.fx.dm, 1));
         verwacht(upload->Meldingen);
+        EXPECT_TRUE(client.Info().contains(QStringLiteral("ERROR: ") + GeenOordeelTekst(*upload))) << client.Info().toStdString();
         EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from BEELDEN where NUMMER = 4 and UPLOADED is null")), QStringList{"1"});
 
         // The validity update.
@@ -384,5 +387,42 @@ TEST(BeeldbankClient, EenCodeInTweeAccountsRaaktAlleenDeEigenRij)
         EXPECT_EQ(f.fx.kolom(QStringLiteral("select NUMMER || ':' || extract(year from GELDIG_TOTENMET) || ':' || "
                                             "iif(UPLOADED is null, '-', 'J') from BEELDEN order by NUMMER")),
                   (QStringList{QStringLiteral("1:2030:J"), QStringLiteral("2:2031:J")}));
+    }
+}
+
+// A failure the bank gives no code for is worded for the operation that
+// failed; the service window's Info tells it as the message does.
+TEST(BeeldbankClient, EenFoutZonderCodeHeetNaarDeBewerking)
+{
+    BeeldbankFixture f;
+    f.beeld(4, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)), kleineJpeg());
+    f.dienst.getImage = {500, BeeldbankStandIn::foutZonderCode("Interne fout")};
+    f.dienst.putImage = f.dienst.getImage;
+    const QString id = QStringLiteral("2345674130301");
+    struct Geval {
+        const char *naam;
+        std::function<QString()> tekst;
+        const char *begin;
+    };
+    const Geval gevallen[] = {
+        {"controle", [&] { return WS_Check_Image(f.fx.dm, id, 1, f.fx.dialogs)->FoutTekst(); },
+         "Er is een fout opgetreden bij de controle van het beeld."},
+        {"ophalen", [&] { return BeeldbankClient(f.fx.dm, 1, f.fx.dialogs).Get_Image(id)->FoutTekst(); },
+         "Er is een fout opgetreden bij het ophalen van het beeld."},
+        {"geldigheid",
+         [&] {
+             QString melding;
+             EXPECT_FALSE(WS_UpdateDatum(f.fx.dm, id, 1, QDateTime(QDate(2031, 6, 30), QTime(0, 0)), f.fx.dialogs, &melding));
+             return melding;
+         },
+         "Er is een fout opgetreden bij het aanpassen van de geldigheidsdatum."},
+        {"upload", [&] { return WS_Put_Image(f.fx.dm, 4, 1, f.fx.dialogs)->FoutTekst(); },
+         "Er is een fout opgetreden bij het uploaden van het beeld."},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const QString tekst = g.tekst();
+        EXPECT_TRUE(tekst.startsWith(QString::fromUtf8(g.begin))) << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(QStringLiteral("HTTP-status 500): Interne fout"))) << tekst.toStdString();
     }
 }

@@ -41,6 +41,9 @@ struct BeeldbankStandIn {
     std::mutex slot;
     std::vector<Verzoek> verzoeken;
     Antwoord getImage;
+    // When set, a fetch is answered per picture identification asked for
+    // (instead of with getImage).
+    std::function<Antwoord(const std::string &id)> getImagePerBeeld;
     Antwoord putImage{200, putImagesResponse(true)};
     std::atomic<int> wachtenMs{0};
     // Called on the server's thread with each request's SOAPAction, before it
@@ -60,7 +63,8 @@ struct BeeldbankStandIn {
             {
                 std::lock_guard lock(slot);
                 verzoeken.push_back({req.path, req.get_header_value("SOAPAction"), req.get_header_value("Authorization"), req.body});
-                antwoord = req.get_header_value("SOAPAction").find("GetImage") != std::string::npos ? getImage : putImage;
+                const bool ophalen = req.get_header_value("SOAPAction").find("GetImage") != std::string::npos;
+                antwoord = !ophalen ? putImage : getImagePerBeeld ? getImagePerBeeld(gevraagdeId(req.body)) : getImage;
             }
             if (bijVerzoek)
                 bijVerzoek(req.get_header_value("SOAPAction"));
@@ -105,6 +109,17 @@ struct BeeldbankStandIn {
     {
         std::lock_guard lock(slot);
         return verzoeken;
+    }
+
+    // The picture identification (GLN and code) a request names.
+    static std::string gevraagdeId(const std::string &verzoek)
+    {
+        const std::string begin = "schemeName=\"IRN\">";
+        const std::size_t van = verzoek.find(begin);
+        if (van == std::string::npos)
+            return {};
+        const std::size_t eind = verzoek.find('<', van + begin.size());
+        return verzoek.substr(van + begin.size(), eind - van - begin.size());
     }
 
     static std::string basis(const std::string &loginWachtwoord)
@@ -161,6 +176,13 @@ struct BeeldbankStandIn {
              "\"<soap:Envelope"},
             {"503", {503, "<html><body>Service Unavailable</body></html>"}, "tijdelijk buiten dienst (HTTP-status 503)"},
         };
+    }
+
+    // A SOAP fault without an error code: only the service's words.
+    static std::string foutZonderCode(const std::string &tekst)
+    {
+        return "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><soap:Fault>"
+               "<faultcode>soap:Server</faultcode><faultstring>" + tekst + "</faultstring></soap:Fault></soap:Body></soap:Envelope>";
     }
 
     // A SOAP fault carrying error codes.

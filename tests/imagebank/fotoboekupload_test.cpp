@@ -5,8 +5,10 @@
 #include "imagebank/fotoboekupload.h"
 #include "platform/forms/voortgang.h"
 #include "tests/imagebank/beeldbankstandin.h"
+#include "tests/support/windows/bediening.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
@@ -97,6 +99,63 @@ TEST(FotoboekUpload, ControleZonderDienstZetDeStatusOpNul)
     BeeldControleren(f.fx.dm, nullptr, f.fx.dialogs);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select STATUS || ' ' || cast(GELDIG_TOTENMET as date) from BEELDEN where NUMMER = 1")),
               QStringList{QStringLiteral("1 2028-06-30")});
+}
+
+// The bank answers about another picture (another code, then another
+// account's picture under the same code): the check, the fetch in the
+// service window and the upload each fail with both IDs named, and nothing
+// of that picture reaches the grower's rows, also when asked again.
+TEST(FotoboekUpload, EenAntwoordOverEenAnderBeeldTeltNiet)
+{
+    for (const char *ander : {"87123450000119999999999999", "87123450000282345674130301"}) {
+        SCOPED_TRACE(ander);
+        BeeldbankFixture f;
+        const QDateTime eind(QDate::currentDate().addDays(60), QTime(0, 0));
+        f.beeld(1, QStringLiteral("2345674130301"), eind, jpeg);
+        f.beeld(2, QStringLiteral("9999999999999"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)), jpeg);
+        f.dienst.getImage = {200, BeeldbankStandIn::imageLine(ander, "2028-06-30T00:00:00Z", QByteArray(jpeg).toBase64().toStdString())};
+        const QString rijen = QStringLiteral("select NUMMER || ' ' || cast(GELDIG_TOTENMET as date) || ' ' || coalesce(UPLOADED, '-') "
+                                             "from BEELDEN order by NUMMER");
+        const QStringList voor = f.fx.kolom(rijen);
+        const QString beideIds = QStringLiteral("de beeldbank antwoordde over beeld %1 in plaats van beeld 87123450000112345674130301")
+                                     .arg(QString::fromLatin1(ander));
+
+        for (int keer = 0; keer < 2; ++keer) {
+            f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
+            const auto check = BeeldControleren(f.fx.dm, nullptr, f.fx.dialogs);
+            ASSERT_TRUE(check);
+            EXPECT_FALSE(check->Gelukt);
+            EXPECT_TRUE(check->FoutTekst().startsWith(QStringLiteral("Er is een fout opgetreden bij de controle van het beeld."))) << check->FoutTekst().toStdString();
+            EXPECT_TRUE(check->FoutTekst().contains(beideIds)) << check->FoutTekst().toStdString();
+            EXPECT_EQ(f.fx.kolom(rijen), voor);
+            EXPECT_EQ(f.fx.kolom(QStringLiteral("select coalesce(STATUS, -1) from BEELDEN order by NUMMER")), (QStringList{"5", "-1"}));
+        }
+
+        // The fetch in the service window: its Info names both, no picture is stored.
+        f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
+        Dienstscherm scherm(f.fx.dm);
+        BeeldTonenEnControleren(f.fx.dm, scherm);
+        TfrmBV_WS_FHIC *venster = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *v = qobject_cast<TfrmBV_WS_FHIC *>(w); v && v->isVisible())
+                venster = v;
+        ASSERT_NE(venster, nullptr);
+        EXPECT_TRUE(venster->InfoTekst().contains(QStringLiteral("ERROR: Er is een fout opgetreden bij het ophalen van het beeld.")))
+            << venster->InfoTekst().toStdString();
+        EXPECT_TRUE(venster->InfoTekst().contains(beideIds));
+        testsupport::schermafdruk(*venster, "dienstvenster_ander_beeld");
+        EXPECT_FALSE(QFileInfo::exists(f.programmamap.filePath(QStringLiteral("Fotoboek/Beeldbank/2345674130301.jpg"))));
+        sluitVensters();
+
+        // The upload: the check before it fails, nothing is sent.
+        f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
+        const std::size_t eerder = f.dienst.ontvangen().size();
+        HuidigBeeldUploaden(f.fx.dm, scherm, f.fx.dialogs);
+        EXPECT_EQ(f.dienst.ontvangen().size(), eerder + 1); // only the check
+        EXPECT_TRUE(f.fx.dialogs.texts().last().startsWith(QStringLiteral("Controle van de foto-ID mislukt: upload niet uitgevoerd.")));
+        EXPECT_TRUE(f.fx.dialogs.texts().last().contains(beideIds));
+        EXPECT_EQ(f.fx.kolom(rijen), voor);
+    }
 }
 
 TEST(FotoboekUpload, UploadOntbrekendeSlaatGeuploadeOver)

@@ -128,7 +128,8 @@ TEST(FotosVoorVerzenden, WithTheImageBankOutOfReachNotesWithPhotosWait)
     ASSERT_EQ(fouten.size(), 4) << fouten.join(u'\n').toStdString();
     EXPECT_TRUE(fouten[0].startsWith(QStringLiteral("Foto 2345674130301 niet verzonden: Service niet bereikbaar"))) << fouten[0].toStdString();
     EXPECT_TRUE(fouten[0].contains(QStringLiteral("127.0.0.1"))) << fouten[0].toStdString();
-    EXPECT_EQ(fouten.mid(1), (QStringList{QStringLiteral("Foto 9999999999999 niet verzonden: niet geüpload naar de beeldbank"),
+    EXPECT_EQ(fouten.mid(1), (QStringList{QStringLiteral("Foto 9999999999999 niet verzonden: niet geüpload naar de beeldbank: de upload stopte "
+                                                         "eerder (bij foto 2345674130301: Service niet bereikbaar: Upload niet uitgevoerd)"),
                                           QStringLiteral("EAB 1 niet verzonden: tegengehouden: foto('s) 2345674130301 niet in de beeldbank"),
                                           QStringLiteral("EAB 2 niet verzonden: tegengehouden: foto('s) 9999999999999 niet in de beeldbank")}));
 }
@@ -178,4 +179,44 @@ TEST(FotosVoorVerzenden, EenCodeInTweeAccountsHoudtDeNotaNietVast)
     const auto verzoeken = f.dienst.ontvangen();
     ASSERT_FALSE(verzoeken.empty());
     EXPECT_NE(verzoeken[0].body.find("87123450000112345674130301"), std::string::npos);
+}
+
+// The bank's check answers what the note's photo cannot rely on: a picture
+// line about another picture, or one about this picture without its
+// validity (nothing to store in the photo book). The photo is not sent, the
+// note waits, and every run names the cause, not only that the photo is not
+// at the bank.
+TEST(FotosVoorVerzenden, ElkeTegengehoudenNotaMetDeOorzaak)
+{
+    struct Geval {
+        const char *naam;
+        std::string antwoord;
+        QString oorzaak; // in the photo's line of the summary
+    };
+    const Geval gevallen[] = {
+        {"ander beeld", BeeldbankStandIn::imageLine("87123450000119999999999999", "2031-01-01T00:00:00Z"),
+         QStringLiteral("de beeldbank antwoordde over beeld 87123450000119999999999999 in plaats van beeld 87123450000112345674130301")},
+        {"zonder geldigheid", BeeldbankStandIn::imageLine("87123450000112345674130301", ""),
+         QStringLiteral("Upload NIET uitgevoerd. ID al aanwezig in Beeldbank, maar de uploaddatum is niet opgeslagen in het fotoboek")},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        VerzendFotoFixture f;
+        f.beeld(7, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)), QByteArray("\xff\xd8\xff\xe0", 4));
+        f.nota(1, QStringLiteral("2345674130301"));
+        f.dienst.getImage = {200, g.antwoord};
+        for (int keer = 0; keer < 2; ++keer) {
+            const core::VerzendRonde ronde = f.verzend();
+            const QStringList fouten = core::NietVerzonden(ronde.verslag);
+            ASSERT_EQ(fouten.size(), 2) << fouten.join(u'\n').toStdString();
+            EXPECT_TRUE(fouten[0].startsWith(QStringLiteral("Foto 2345674130301 niet verzonden: "))) << fouten[0].toStdString();
+            EXPECT_TRUE(fouten[0].contains(g.oorzaak)) << fouten[0].toStdString();
+            EXPECT_EQ(fouten[1], QStringLiteral("EAB 1 niet verzonden: tegengehouden: foto('s) 2345674130301 niet in de beeldbank"));
+        }
+        for (const auto &v : f.dienst.ontvangen())
+            EXPECT_EQ(v.soapActie.find("PutImage"), std::string::npos);
+        EXPECT_TRUE(f.smtp.mails().empty());
+        EXPECT_EQ(f.fx.kolom(QStringLiteral("select cast(GELDIG_TOTENMET as date) || ' ' || coalesce(UPLOADED, '-') from BEELDEN")),
+                  QStringList{QStringLiteral("2030-01-01 -")});
+    }
 }

@@ -138,6 +138,14 @@ TEST(BBAccounts, AanmeldtestMetHetIngevoerdeWachtwoord)
     test.ControleerInstellingen();
     EXPECT_FALSE(test.VerbindingGelukt);
     EXPECT_EQ(f.fx.dialogs.texts().last(), QStringLiteral("De beeldbank weigert dit account:\nOngeldige of onbekende aanvoerder,:unknown supplier\r"));
+    // A fault without a code is no refusal of the account, and is worded for the login test.
+    f.dienst.getImage = {500, BeeldbankStandIn::foutZonderCode("Interne fout")};
+    test.ControleerInstellingen();
+    EXPECT_FALSE(test.VerbindingGelukt);
+    EXPECT_TRUE(f.fx.dialogs.texts().last().startsWith(
+        QStringLiteral("De controle van het account is mislukt:\nEr is een fout opgetreden bij de controle van het account.")))
+        << f.fx.dialogs.texts().last().toStdString();
+    EXPECT_TRUE(f.fx.dialogs.texts().last().contains(QStringLiteral("Interne fout")));
     // The test code unknown at the bank proves the login.
     f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Unknown image"}})};
     test.ControleerInstellingen();

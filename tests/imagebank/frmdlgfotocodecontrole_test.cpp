@@ -84,7 +84,9 @@ TEST(FotoCodeControle, BekendeCodeEnOntbrekendeFoto)
     EXPECT_EQ(f.cel(venster.grid(), 1, 0), QStringLiteral("2345674130301"));
 
     // The bank knows both codes.
-    f.dienst.getImage.body = BeeldbankStandIn::imageLine("87123450000112345674130301", "2031-01-01T00:00:00Z");
+    f.dienst.getImagePerBeeld = [](const std::string &id) {
+        return BeeldbankStandIn::Antwoord{200, BeeldbankStandIn::imageLine(id, "2031-01-01T00:00:00Z")};
+    };
     venster.AllesControleren();
     EXPECT_EQ(f.cel(venster.grid(), 0, 2), QStringLiteral("OK"));
     EXPECT_EQ(f.cel(venster.grid(), 1, 2), QStringLiteral("OK"));
@@ -98,6 +100,7 @@ TEST(FotoCodeControle, BekendeCodeEnOntbrekendeFoto)
     EXPECT_EQ(f.cel(venster.grid(), 1, 1), QStringLiteral("J"));
     EXPECT_TRUE(venster.AllesGoed());
 
+    f.dienst.getImagePerBeeld = nullptr;
     f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "x"}})};
     venster.controle().rijen[0].Uploaded = QStringLiteral("N");
     venster.OntbrekendeUploaden();

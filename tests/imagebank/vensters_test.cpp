@@ -8,6 +8,7 @@
 #include "imagebank/installatie.h"
 #include "core/shell/beeldbankvensters.h"
 #include "core/settings/datafolders.h"
+#include "tests/support/windows/bediening.h"
 #include "tests/support/windows/testshell.h"
 #include "tests/imagebank/beeldbankfixture.h"
 #include "tests/masterdata/vensterhulp.h"
@@ -15,6 +16,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -371,6 +374,96 @@ TEST(NieuwBeeld, LogosBannerEnClearReset)
     EXPECT_TRUE(kind<QCheckBox>(&volgende, "cbAltijdLogo")->isChecked());
     kind<QCheckBox>(&volgende, "cbAltijdLogo")->setChecked(false);
     volgende.done(QDialog::Rejected);
+    core::ProgrammaMap = vorigeMap;
+}
+
+// With "Altijd logo toevoegen" ticked (kept from the dialog before), the
+// picture comes with the standard logos and banner; "Clear/reset" gives the
+// picture as loaded without any of them, and stays usable for the next
+// overlay, twice. The bank's logo shows whole; "Grootte orgineel:" shows
+// only for a picture that was shrunk. Looked at as a picture at 1366×768.
+TEST(NieuwBeeld, ClearResetMetAltijdLogoEnHeleLogos)
+{
+    FotoboekFixture f;
+    QTemporaryDir programma;
+    const QString vorigeMap = core::ProgrammaMap;
+    core::ProgrammaMap = programma.path() + QLatin1Char('/');
+    const auto vlak = [](int b, int h, const QColor &kleur) {
+        QImage beeld(b, h, QImage::Format_RGB32);
+        beeld.fill(kleur);
+        return beeld;
+    };
+    ASSERT_TRUE(vlak(100, 50, Qt::blue).save(programma.filePath(QStringLiteral("Logo02.jpg")), "JPG", 100));
+    ASSERT_TRUE(vlak(400, 60, Qt::green).save(programma.filePath(QStringLiteral("banner.jpg")), "JPG", 100));
+    const QString rood = programma.filePath(QStringLiteral("rood.png"));
+    ASSERT_TRUE(vlak(100, 50, Qt::red).save(rood, "PNG"));
+    const QString foto = f.map.filePath(QStringLiteral("kas.jpg"));
+    ASSERT_TRUE(vlak(800, 600, Qt::white).save(foto, "JPG", 100));
+    // A picture over 1,000,000 bytes, shrunk when loaded.
+    QImage ruis(1400, 1000, QImage::Format_RGB32);
+    for (int y = 0; y < ruis.height(); ++y)
+        for (int x = 0; x < ruis.width(); ++x)
+            ruis.setPixel(x, y, qRgb((x * 7 + y * 13) % 256, (x * y) % 256, (x ^ y) % 256));
+    const QString groot = f.map.filePath(QStringLiteral("groot.jpg"));
+    ASSERT_TRUE(ruis.save(groot, "JPG", 100));
+    ASSERT_GT(QFileInfo(groot).size(), 1000000);
+    const auto is = [](const QImage &beeld, int x, int y, const QColor &b) {
+        const QColor a(beeld.pixel(x, y));
+        return qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40 && qAbs(a.blue() - b.blue()) < 40;
+    };
+    {
+        // The grower ticks "Altijd logo toevoegen" once; the next dialog keeps it.
+        TfrmNieuwBeeld eerste(f.fx.dm, f.vbn, nullptr, 1, QString());
+        eerste.show();
+        testsupport::klik(eerste, QStringLiteral("Altijd logo toevoegen"));
+        testsupport::klik(eerste, QStringLiteral("Annuleren"));
+    }
+    TfrmNieuwBeeld dialoog(f.fx.dm, f.vbn, nullptr, 1, foto);
+    dialoog.show();
+    testsupport::pastOpScherm(dialoog);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialoog.WerkBeeld().isNull(); }));
+    EXPECT_TRUE(is(dialoog.WerkBeeld(), 750, 575, Qt::blue));
+    EXPECT_TRUE(is(dialoog.WerkBeeld(), 400, 540, Qt::green));
+    // Nothing was shrunk: no empty "Grootte orgineel:" row.
+    EXPECT_FALSE(kind<QLabel>(&dialoog, "pnlGrootteOrigineel")->isVisible());
+    for (const QLabel *label : dialoog.findChildren<QLabel *>())
+        EXPECT_FALSE(label->isVisible() && label->text() == QStringLiteral("Grootte orgineel:"));
+    // The bank's logo whole: its name fits the picture, the picture its place.
+    const QLabel *bankLogo = kind<QLabel>(&dialoog, "imBankLogo");
+    QFont letter;
+    letter.setBold(true);
+    letter.setPixelSize(14);
+    EXPECT_GE(bankLogo->pixmap().width(), 36 + QFontMetrics(letter).horizontalAdvance(QStringLiteral("Royal FloraHolland")));
+    EXPECT_GE(bankLogo->contentsRect().width(), bankLogo->pixmap().width());
+    EXPECT_TRUE(dialoog.rect().contains(bankLogo->geometry()));
+
+    for (int keer = 0; keer < 2; ++keer) {
+        SCOPED_TRACE(keer);
+        testsupport::klik(dialoog, QStringLiteral("Clear/reset"));
+        EXPECT_TRUE(is(dialoog.WerkBeeld(), 750, 575, Qt::white));
+        EXPECT_TRUE(is(dialoog.WerkBeeld(), 400, 540, Qt::white));
+        EXPECT_TRUE(is(dialoog.WerkBeeld(), 50, 575, Qt::white));
+        EXPECT_FALSE(kind<QPushButton>(&dialoog, "btnClearReset")->isEnabled());
+        // Still usable: an overlay of the grower's choice, and Clear/reset for it.
+        dialoog.kiesBestand = [&](QWidget *, const QString &) { return rood; };
+        testsupport::klik(dialoog, QStringLiteral("1"));
+        EXPECT_TRUE(is(dialoog.WerkBeeld(), 50, 575, Qt::red));
+        EXPECT_TRUE(testsupport::bruikbaar(kind<QPushButton>(&dialoog, "btnClearReset"), QStringLiteral("Clear/reset")));
+    }
+    testsupport::schermafdruk(dialoog, "nieuwbeeld_na_overlay");
+
+    // A picture that is shrunk shows its size before shrinking.
+    dialoog.kiesBestand = [&](QWidget *, const QString &) { return groot; };
+    QTest::mouseDClick(kind<QLabel>(&dialoog, "imFoto"), Qt::LeftButton);
+    EXPECT_FALSE(kind<QPushButton>(&dialoog, "btnLogo1")->font().bold()); // its logo went with the old picture
+    EXPECT_TRUE(kind<QLabel>(&dialoog, "pnlGrootteOrigineel")->isVisible());
+    EXPECT_TRUE(kind<QLabel>(&dialoog, "pnlGrootteOrigineel")->text().endsWith(QStringLiteral(" KB")));
+    EXPECT_EQ(testsupport::afleesbaar<QLabel>(dialoog, QStringLiteral("Grootte orgineel")), kind<QLabel>(&dialoog, "pnlGrootteOrigineel"));
+    testsupport::pastOpScherm(dialoog);
+    testsupport::schermafdruk(dialoog, "nieuwbeeld_verkleind");
+
+    testsupport::klik(dialoog, QStringLiteral("Altijd logo toevoegen"));
+    testsupport::klik(dialoog, QStringLiteral("Annuleren"));
     core::ProgrammaMap = vorigeMap;
 }
 

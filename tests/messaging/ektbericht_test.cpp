@@ -128,6 +128,7 @@ TEST_F(EKTLezen, OnbekendeKwekersKomenInDeKwekerslijst)
         {61234, "K. Zonneveld (VOORBEELD)", "Rozenkwekerij Zonneveld", 1}, // participant list
         {51388, "Tulpenkwekerij Bakker", "Tulpenkwekerij Bakker", 0},     // company list only
         {99999, "Nieuwe Kweker", "Onbekend", 1},                          // neither
+        {4711, "Kwekerij De Tulp", "Kwekerij De Tulp", 1},                // the grower's own record
     };
     QByteArray tekst = "UNB+UNOA:3+8713783000002:14+8720015000001:14+261214:0830+KT9'\n"
                        "UNH+K9+CLOCKT:D:96A:UN'\nBGM+9+KT9+9'\nDTM+97:20261214:102'\nNAD+FLA+3'\n";
@@ -139,6 +140,7 @@ TEST_F(EKTLezen, OnbekendeKwekersKomenInDeKwekerslijst)
                      .toUtf8();
     // UNH up to and including the UNT: every line but the UNB, and the UNT.
     tekst += "UNT+" + QByteArray::number(tekst.count("'\n")) + "+K9'\nUNZ+1+KT9'\n";
+    b.sql(QStringLiteral("insert into NAW (NUMMER, KWEKER, NAAM, PLAATS) values (1, 4711, 'Kwekerij De Tulp', 'Aalsmeer')"));
     // A grower already listed keeps its row.
     b.sql(QStringLiteral("insert into EKT_KWEKERS (FH_NUMMER, NAAM, TARIEF, BTW_RELEVANT) values (40817, 'Eigen', 5, 'N')"));
     ASSERT_TRUE(lees(b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("kwekers.edi"), tekst)));
@@ -148,7 +150,7 @@ TEST_F(EKTLezen, OnbekendeKwekersKomenInDeKwekerslijst)
                   QStringList{QStringLiteral("%1|%2|%3|J").arg(QString::fromUtf8(g.naam), QString::fromUtf8(g.bedrijf)).arg(g.tarief)})
             << g.kweker;
     }
-    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from EKT_KWEKERS")), 4);
+    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from EKT_KWEKERS")), 5);
 }
 
 } // namespace

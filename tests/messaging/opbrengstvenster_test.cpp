@@ -92,6 +92,15 @@ TEST(IngelezenOpbrengsten, TheWindowShowsTheMessagesJustRead)
     EXPECT_EQ(venster.lbTotaalStuks->text(), QStringLiteral("70"));
     EXPECT_EQ(venster.lbTotaleOpbrengst->text(), QStringLiteral("19,5"));
     EXPECT_EQ(venster.lbGemiddeldePrijs->text(), QStringLiteral("0,2786"));
+    // The grid shows the lot's average and amount as the totals line does.
+    {
+        const QAbstractItemModel *lots = venster.dbgPVEDI->model();
+        const int rij = venster.cdsPVEDI->currentViewRow();
+        EXPECT_EQ(lots->index(rij, testsupport::kolomVan(venster.dbgPVEDI, QStringLiteral("Gem. prijs"))).data().toString(),
+                  QStringLiteral("0,2786"));
+        EXPECT_EQ(lots->index(rij, testsupport::kolomVan(venster.dbgPVEDI, QStringLiteral("Totaal"))).data().toString(),
+                  QStringLiteral("19,50"));
+    }
     EXPECT_EQ(venster.cdsPVEDI_LIN->recordCount(), 2);
     EXPECT_EQ(venster.cdsPVEDI_LIN->fieldByName(QStringLiteral("PRIJS_EENHEID")).displayText(),
               core::IntegerToTransportEenheidLabel(1));

@@ -102,6 +102,8 @@ TEST(Postvakpagina, TheMailRunFillsTheInboxAndForcedDeletionsGoAtClosing)
     ASSERT_EQ(p.grid->model()->rowCount(), 2);
     EXPECT_EQ(p.grid->model()->index(0, 2).data().toString(), QStringLiteral("Nieuwsbrief"));
     EXPECT_EQ(p.grid->model()->index(0, 3).data().toString(), QStringLiteral("Onbekend"));
+    // A mail that was not read is not shown as "verwerkt".
+    EXPECT_EQ(p.grid->model()->index(0, testsupport::kolomVan(p.grid, QStringLiteral("ForceerActie"))).data().toString(), QString());
     EXPECT_TRUE(p.info().endsWith(QStringLiteral("  :mail ophalen")));
     EXPECT_FALSE(p.shell.bezig);
 

@@ -4,6 +4,7 @@
 // sending a response by mail.
 #include "orders/orders/bestellingselectie.h"
 #include "orders/orders/ordertekst.h"
+#include "platform/actions/abort.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/dataset/dataset.h"
 #include "platform/system/logging.h"
@@ -98,14 +99,29 @@ TEST_F(OrderModule, WriteBackErrorReachesTheUser)
     o.dmOrders.SetOrdernummer(1);
     o.dmOrders.OrderDetailsLaden();
     platform::Dataset &regels = *o.dmOrders.cdsOrders_Items;
-    // Someone else removed the line meanwhile.
-    o.fx.dm.ExecSQL(QStringLiteral("delete from ORDERS_ITEMS where ITEM = 1"));
+    // A text the database's own rule refuses.
+    o.fx.dm.ExecSQL(QStringLiteral("alter table ORDERS_ITEMS add constraint CHK_TEKST check (TEKST is distinct from 'geweigerd')"));
     regels.edit();
-    regels.fieldByName(QStringLiteral("TEKST")).setValue(QStringLiteral("Graag om 6 uur"));
+    regels.fieldByName(QStringLiteral("TEKST")).setValue(QStringLiteral("geweigerd"));
     regels.post();
     ASSERT_EQ(o.fx.dialogs.texts().size(), 1);
     EXPECT_TRUE(o.fx.dialogs.texts()[0].startsWith(
         QStringLiteral("Fout bij bewaren van gegevens(cdsOrders_Items). De wijzigingen zijn niet opgeslagen !")));
+    regels.cancelUpdates();
+
+    // Someone else removed the line meanwhile: the grower is told so, and
+    // his text stays on screen.
+    o.fx.dialogs.clear();
+    o.fx.dm.ExecSQL(QStringLiteral("delete from ORDERS_ITEMS where ITEM = 1"));
+    regels.edit();
+    regels.fieldByName(QStringLiteral("TEKST")).setValue(QStringLiteral("Graag om 6 uur"));
+    o.fx.dialogs.answerCancel();
+    EXPECT_THROW(regels.post(), platform::SilentAbort);
+    ASSERT_EQ(o.fx.dialogs.texts().size(), 1);
+    EXPECT_TRUE(o.fx.dialogs.texts()[0].startsWith(
+        QStringLiteral("Het record ORDERS_ITEMS (ORDERNUMMER 1, ITEM 1) is intussen door een ander verwijderd.")))
+        << o.fx.dialogs.texts()[0].toStdString();
+    EXPECT_EQ(regels.fieldByName(QStringLiteral("TEKST")).asString(), QStringLiteral("Graag om 6 uur"));
 }
 
 // Loading the overview, again and again, reads nothing of the order that

@@ -20,6 +20,7 @@
 #include "platform/actions/wijzigingen.h"
 #include "tests/orders/factuurgegevens.h"
 #include "tests/support/servers/mailservers.h"
+#include "tests/support/windows/bediening.h"
 #include "tests/support/database/testdm.h"
 #include "tests/support/windows/testshell.h"
 #include "tests/support/database/testvbn.h"
@@ -364,6 +365,23 @@ TEST_F(Facturen, DeHistorieVanHetVensterVolgtVerwerkteFacturen)
     venster.tabs->setCurrentIndex(1);
     EXPECT_EQ(venster.gridArchief->model()->rowCount(), 1);
     EXPECT_EQ(fx.dialogs.texts(), QStringList{});
+}
+
+// The container totals show rent and purchase as money, not as the binary
+// number the transaction holds (0,6000000000...).
+TEST_F(Facturen, FustInfoToontBedragenAlsGeld)
+{
+    transacties(61234);
+    fx.dm.ExecSQL(QStringLiteral("update EKT set FUST_HUUR = 0.6 where NUMMER = 1"));
+    TfrmFactureren venster(nullptr, fx.dm, *ekt, 61234, true, 0);
+    venster.show();
+    auto *grid = venster.findChild<QTableView *>(QStringLiteral("gridFusten"));
+    ASSERT_NE(grid, nullptr);
+    const QModelIndex huur = testsupport::celMet(grid, QStringLiteral("0,60"));
+    ASSERT_TRUE(huur.isValid());
+    EXPECT_EQ(huur.column(), testsupport::kolomVan(grid, QStringLiteral("Huur")));
+    EXPECT_EQ(grid->model()->index(huur.row(), testsupport::kolomVan(grid, QStringLiteral("Totaal huur"))).data().toString(),
+              QStringLiteral("2,40"));
 }
 
 TEST_F(Facturen, VerwerktEnVerwijderd)

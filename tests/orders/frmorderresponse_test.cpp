@@ -6,7 +6,9 @@
 #include "orders/forms/orders/frmorderresponse.h"
 #include "tests/orders/orderfixture.h"
 #include "tests/support/servers/mailservers.h"
+#include "tests/support/windows/bediening.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -17,6 +19,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using orders::TfrmOrderresponse;
 
@@ -197,6 +201,42 @@ TEST(FrmOrderresponse, NothingToSendDrawsNoNumber)
     EXPECT_EQ(f.fx.dialogs.texts(),
               QStringList{QStringLiteral("Er kan niets verstuurd worden : er zijn geen bevestigde regels die nog niet verstuurd zijn.")});
     EXPECT_EQ(f.getal(QStringLiteral("select gen_id(GEN_RESPONSENUMMER, 0) from RDB$DATABASE")), voor);
+}
+
+// On the smallest screen the window fits, and the fields of the line keep
+// their full height: none is cut to half as the window opens.
+TEST(FrmOrderresponse, FitsASmallScreenWithEveryFieldWhole)
+{
+    ResponsVenster f;
+    f.vul({"5", "0"});
+    TfrmOrderresponse venster(nullptr, f.fx.dm, f.vbn, f.dmOrders, f.respons, 1, 1, false);
+    venster.show();
+    testsupport::pastOpScherm(venster);
+    venster.resize(venster.width(), std::min(venster.height(), testsupport::KleinScherm.height() - 60));
+    QApplication::processEvents();
+    for (const char *label : {"Leverdatum", "Aantal besteld", "Prijs"}) {
+        QWidget *veld = testsupport::bediening(venster, QLatin1String(label));
+        ASSERT_NE(veld, nullptr) << label;
+        EXPECT_GE(veld->height(), veld->sizeHint().height()) << label;
+    }
+}
+
+// Sending without a mail server set is told in Dutch, and nothing is marked sent.
+TEST(FrmOrderresponse, SendingWithoutAMailServerIsToldInDutch)
+{
+    ResponsVenster f;
+    f.vul({"5", "0"});
+    f.sql(QStringLiteral("update ORDERS_ITEMS set MAIL_AFZENDER = 'inkoop@koper.example'"));
+    QTemporaryDir uit;
+    f.fx.dm.SetFieldValue(f.fx.dm.cdsAlginst->fieldByName(QStringLiteral("DIR1")), uit.path(), true);
+    f.fx.dm.SetFieldValue(f.fx.dm.cdsAlginst->fieldByName(QStringLiteral("SNMTP_HOST")), QString(), true);
+    TfrmOrderresponse venster(nullptr, f.fx.dm, f.vbn, f.dmOrders, f.respons, 1, 1, false);
+    f.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
+    venster.acVerzenden->trigger();
+    const QString teksten = f.fx.dialogs.texts().join(QLatin1Char('|'));
+    EXPECT_TRUE(teksten.contains(QStringLiteral("er is geen mailserver (SMTP) ingesteld"))) << teksten.toStdString();
+    EXPECT_FALSE(teksten.contains(QStringLiteral("URL"))) << teksten.toStdString();
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select coalesce(RESPONSE_VERSTUURD, 'N') from ORDERS_ITEMS order by ITEM")), (QStringList{"N", "N"}));
 }
 
 TEST(FrmOrderresponse, SendMailsTheResponseAndLocksItsLines)

@@ -159,6 +159,20 @@ TEST_F(OrderPagina, AkkoordEnAnnulerenWeigerenVerzondenBevestigdeEnGekoppeldeReg
     }
 }
 
+// "Maak Respons" for an order with nothing to answer: the grower reads the
+// refusal once, and no file is made.
+TEST_F(OrderPagina, MaakResponsWeigertEenmaal)
+{
+    o.order(1);
+    o.regel(1, 1, QStringLiteral("0"));
+    kiesRegel(1, 1);
+    o.fx.dialogs.clear();
+    shell.acties.value(QStringLiteral("test.maakrespons"))();
+    EXPECT_EQ(o.fx.dialogs.texts(), QStringList{QStringLiteral("Er kan niets verstuurd worden : er zijn geen bevestigde regels die nog "
+                                                               "niet verstuurd zijn.")});
+    EXPECT_TRUE(waarde(QStringLiteral("select RESPONSE_BESTAND from ORDERS_ITEMS where ORDERNUMMER = 1")).isEmpty());
+}
+
 TEST_F(OrderPagina, AllesAkkoordBeantwoordtAlleenOnbeantwoordeRegels)
 {
     o.order(1);

@@ -20,6 +20,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 using namespace orders;
 
 namespace {
@@ -171,6 +173,44 @@ TEST(OverzichtRapport, WhatTheAuctionDidNotGiveIsNoNumber)
     ASSERT_TRUE(lin.locate(QStringLiteral("KOPERNR"), 5678));
     EXPECT_EQ(CelTekst(lin, kolomVan(transacties, QStringLiteral("VEILING_GEMPRIJS"))), QStringLiteral("0,435"));
     EXPECT_EQ(CelTekst(lin, kolomVan(transacties, QStringLiteral("VERSCHIL"))), QStringLiteral("-0,135"));
+}
+
+// The spreadsheet's total of the amounts is the sum of the amounts in its
+// cells, rounded as money: 31,6333 + 31,6333 + 31,6334 makes 94,90, kept as a
+// sum the spreadsheet itself works out again.
+TEST(OverzichtRapport, TheAmountsTotalIsTheSumOfItsCellsRoundedAsMoney)
+{
+    Opbrengsten o;
+    o.leesDriePartijen();
+    o.sql(QStringLiteral("update PTYVWD set TOTAALBEDRAG = iif(BARCODE = 'ABC123C', 31.6334, 31.6333)"));
+    TDM_Overzichten dm{o.fx.dm, o.vbn};
+    platform::Dataset &lots = *dm.cdsPTYVWD;
+    OpenOpdracht(lots, PartijSelectieSQL(alles()));
+    RapportTabel tabel = PartijRapportTabel();
+    qsizetype kolom = -1;
+    for (qsizetype k = 0; k < tabel.kolommen.size(); ++k)
+        if (tabel.kolommen.at(k).veld == u"TOTAALBEDRAG")
+            kolom = k;
+    ASSERT_GE(kolom, 0);
+    ASSERT_LT(kolom, 26);
+    tabel.totalen = QStringList(tabel.kolommen.size(), QString());
+    tabel.totalen[kolom] = QStringLiteral("€ ") + Bedrag(PartijTotalenLezen(alles()).bedrag);
+    QTemporaryDir map;
+    const QString bestand = map.filePath(QStringLiteral("partijen.xlsx"));
+    ASSERT_TRUE(SchrijfSpreadsheet(tabel, lots, bestand));
+    const Werkboek boek(bestand);
+    const QString letter(QChar(char16_t(u'A' + kolom)));
+    const QMap<int, QString> cellen = boek.kolom(letter);
+    double som = 0;
+    for (const QString &waarde : cellen)
+        som += waarde.toDouble();
+    const QRegularExpression totaal(QStringLiteral("<c r=\"%1(\\d+)\"[^>]*><f>ROUND\\(SUM\\(%1(\\d+):%1(\\d+)\\),2\\)</f><v>([^<]*)</v>").arg(letter));
+    const QRegularExpressionMatch m = totaal.match(boek.lees("xl/worksheets/sheet1.xml"));
+    ASSERT_TRUE(m.hasMatch());
+    EXPECT_EQ(m.captured(2).toInt(), cellen.firstKey());
+    EXPECT_EQ(m.captured(3).toInt(), cellen.lastKey() - 2); // up to the last lot, above the totals title
+    EXPECT_DOUBLE_EQ(m.captured(4).toDouble(), 94.9);
+    EXPECT_DOUBLE_EQ(std::round(som * 100) / 100, 94.9);
 }
 
 TEST(OverzichtRapport, ADayStatementWithoutPriceIsUnknown)

@@ -1,6 +1,7 @@
 // The dataset against a real Firebird file: opening and navigating, fields,
 // editing and writing back, locate and lookup, indexes, clones, calculated and
 // lookup fields, events, and the memory a row takes.
+#include "platform/actions/abort.h"
 #include "platform/dataset/dataset.h"
 #include "platform/database/sqlopdracht.h"
 #include "tests/platform/datasetfixture.h"
@@ -312,13 +313,14 @@ TEST_F(DatasetTest, NotNullViolationAndVanishedRowAreErrors)
     cds.cancelUpdates();
     EXPECT_EQ(cds.recordCount(), 5);
 
-    // Someone else deleted row 2: updating it finds nothing.
+    // Someone else deleted row 2: updating it finds nothing, which is told
+    // and stops the action (wijzigingelders_test.cpp); the change stays.
     fixture.exec(QStringLiteral("delete from KOPERS where NUMMER = 2"));
     ASSERT_TRUE(cds.locate(QStringLiteral("NUMMER"), 2));
     cds.edit();
     cds.fieldByName(QStringLiteral("NAAM")).setAsString(QStringLiteral("Weg"));
     cds.post();
-    EXPECT_EQ(cds.applyUpdates(0), 1);
+    EXPECT_THROW(cds.applyUpdates(0), SilentAbort);
     EXPECT_EQ(cds.lastApplyError(), QStringLiteral("Record niet gevonden of gewijzigd door een andere gebruiker"));
     EXPECT_EQ(cds.changeCount(), 1);
 }

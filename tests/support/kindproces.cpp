@@ -37,7 +37,9 @@ Kindproces::~Kindproces()
 
 bool Kindproces::wachtOpEinde(int ms)
 {
-    if (m_proces.waitForFinished(ms))
+    // A child that ended already has nothing left to wait for (QProcess
+    // reports that as a failed wait).
+    if (m_proces.state() == QProcess::NotRunning || m_proces.waitForFinished(ms))
         return true;
     m_proces.kill();
     m_proces.waitForFinished(10000);
@@ -46,15 +48,21 @@ bool Kindproces::wachtOpEinde(int ms)
 
 bool Kindproces::doodZodra(const std::function<bool()> &klaar, int ms, int signaal)
 {
+    if (!wachtTot(klaar, ms) || m_proces.state() == QProcess::NotRunning)
+        return false;
+    ::kill(pid_t(m_proces.processId()), signaal);
+    // A stop asked for may take the child's own closing time; a kill waits for nothing.
+    m_proces.waitForFinished(signaal == SIGKILL ? 10000 : 60000);
+    return true;
+}
+
+bool Kindproces::wachtTot(const std::function<bool()> &klaar, int ms)
+{
     for (int gewacht = 0; gewacht < ms; gewacht += 20) {
+        if (klaar())
+            return true;
         if (m_proces.state() == QProcess::NotRunning)
             return false;
-        if (klaar()) {
-            ::kill(pid_t(m_proces.processId()), signaal);
-            // A stop asked for may take the child's own closing time; the kill waits for nothing.
-            m_proces.waitForFinished(signaal == SIGKILL ? 10000 : 60000);
-            return true;
-        }
         m_proces.waitForFinished(20);
     }
     return false;

@@ -29,6 +29,9 @@ public:
     // killed at once; SIGTERM: asked to stop) and waits until it has ended;
     // false when the child ended before or `ms` passed.
     bool doodZodra(const std::function<bool()> &klaar, int ms = 120000, int signaal = SIGKILL);
+    // Polls `klaar` until it holds (the child goes on); false when the child
+    // ended before or `ms` passed.
+    bool wachtTot(const std::function<bool()> &klaar, int ms = 120000);
     // Whether the child died of a signal rather than ending.
     bool gedood() const;
     // The exit code of a child that ended by itself; -1 while it runs or

@@ -111,8 +111,15 @@ ScriptedDialogs::Question &ScriptedDialogs::record(Kind kind, const QString &tex
     q.buttons = buttons;
     q.icon = icon;
     q.defaultAnswer = defaultAnswer;
+    q.overAnder = m_open > 0;
     m_questions.push_back(q);
-    return m_questions.back();
+    const std::size_t deze = m_questions.size() - 1;
+    if (whileOpen) {
+        ++m_open;
+        whileOpen();
+        --m_open;
+    }
+    return m_questions[deze];
 }
 
 // An optimised build's GCC takes the copied optional text for uninitialised

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,7 @@ public:
         QString defaultValue; // input box only
         bool password = false;
         QString detail;       // a warning's unfoldable detail
+        bool overAnder = false; // asked while another question was still open
     };
 
     // Installs a fresh instance as platform::dialogs() and returns it.
@@ -44,6 +46,11 @@ public:
     ScriptedDialogs &answerText(const QString &text);
     // The answer when the queue is empty (Yes unless set).
     void setDefaultAnswer(platform::Answer answer) { m_defaultAnswer = answer; }
+
+    // Runs while each question is open, as a real message box's own event
+    // loop does: a test makes it take the keyboard focus from the window, as
+    // a real box does, to see what the window asks meanwhile.
+    std::function<void()> whileOpen;
 
     const std::vector<Question> &questions() const { return m_questions; }
     QStringList texts() const;
@@ -74,6 +81,7 @@ private:
     std::vector<Question> m_questions;
     std::deque<Reply> m_replies;
     platform::Answer m_defaultAnswer = platform::Answer::Yes;
+    int m_open = 0;
 };
 
 const char *kindName(ScriptedDialogs::Kind kind);

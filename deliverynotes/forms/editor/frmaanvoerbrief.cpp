@@ -1,4 +1,5 @@
 #include "deliverynotes/forms/editor/frmaanvoerbrief.h"
+#include "deliverynotes/forms/editor/lijstdoorklik.h"
 #include "deliverynotes/forms/editor/aanvoerbriefkop.h"
 #include "deliverynotes/forms/lots/partijkeuzelijst.h"
 
@@ -536,6 +537,7 @@ void TfrmAanvoerbrief::productcodesVullen()
     aanvulling->setCaseSensitivity(Qt::CaseInsensitive);
     delete lucbProducten->completer();
     lucbProducten->setCompleter(aanvulling);
+    KlikDoorOpenLijst(aanvulling);
 }
 
 void TfrmAanvoerbrief::maakGrid()

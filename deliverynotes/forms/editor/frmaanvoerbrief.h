@@ -102,6 +102,9 @@ private:
     void layoutLaden(const QString &bestand);
     void layoutBewaren();
     void bewaakt(const std::function<void()> &actie);
+    // The field being typed in takes its value (and asks its own question)
+    // now, before an action checks the note: one question at a time.
+    void invoerAfronden();
     // Stores the current lot (or only a new code) as a product, opens the
     // product form on it and offers to take it over into the lot.
     void partijregelOpslaan(const QString &voorstel, bool vanPartij);

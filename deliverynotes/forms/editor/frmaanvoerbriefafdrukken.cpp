@@ -63,8 +63,20 @@ Afdrukroute::Uitkomst TfrmAanvoerbrief::Afdrukken(AfdrukModus modus)
     return uitkomst;
 }
 
+void TfrmAanvoerbrief::invoerAfronden()
+{
+    QWidget *veld = focusWidget();
+    if (!veld || !veld->hasFocus())
+        return;
+    // Leaving the field finishes its edit as the grower's next click would.
+    // It is not given the keyboard back: a message box of the print would
+    // take it again and so ask the field's question over its own.
+    veld->clearFocus();
+}
+
 void TfrmAanvoerbrief::acAfdrukkenExecute(AfdrukModus modus)
 {
+    invoerAfronden();
     if (Afdrukken(modus) == Afdrukroute::Uitkomst::Gemaakt && !VolgendeBrief())
         accept();
 }

@@ -5,6 +5,7 @@
 #include "masterdata/forms/products/kenmerkwaardencombo.h"
 #include "masterdata/products/sorteerkodenopslag.h"
 #include "platform/dataset/dataset.h"
+#include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
 #include "platform/forms/okannuleren.h"
 #include "platform/system/logging.h"
@@ -126,6 +127,12 @@ void SorteerkodeToevoegen(core::TDM &dm, TDM_VBN &vbn, QWidget *owner, int produ
     }
     try {
         producten.SorteerkodeBewaren();
+    } catch (const platform::SilentAbort &) {
+        // Refused and told (another workstation changed the sort code): the
+        // grower chose between reading again and keeping his input.
+        throw;
+    } catch (const platform::ActieGestopt &) {
+        throw;
     } catch (const std::exception &fout) {
         // The grower unfolds the database's reason; the log keeps it for support.
         const QString reden = QString::fromUtf8(fout.what());

@@ -115,6 +115,7 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, core::TDM &centraal, TDM_EKT &
     geldFormaat(*dm.cdsFactuurregels, velden("PRIJS berekendTotaal STARTTARIEF PER_DRUK KARREN_RETOUR Fustkosten "
                                              "Fustkosten_totaal btw_totaalBedrag"));
     geldFormaat(*dm.cdsFactuurregels_Overig, velden("PRIJS berekendTotaal BTW_BEDRAG"));
+    geldFormaat(*dm.cdsFusttotalen, velden("FUST_HUUR TOTAAL_HUUR FUST_KOOP TOAAL_KOOP"));
     geldFormaat(*dm.cdsFactuur, velden("Totaal SUBTOTAAL TOTAAL_KAR_RETOUR TARIEF_LEGBORDEN totaalbedrag_legborden TARIEF_START "
                                        "totaalbedrag_starts TARIEF_INZET totaalbedrag_Inzetten TOTAAL_OMZET btwbedrag_karren "
                                        "btwbedrag_legborden btwbedrag_starts btwbedrag_inzetten BTW_BEDRAG_OMZET"));

@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -183,9 +184,15 @@ void TfrmOrderresponse::bouwScherm()
     rechtsLayout->addWidget(BouwSorteercoden(rechts, m_orders, acties, m_c));
     rechtsLayout->addWidget(BouwDetails(rechts, m_vbn, m_orders, m_binding, acties, m_c), 1);
 
+    // On a low screen the line's fields scroll instead of being squeezed.
+    auto *rol = new QScrollArea(this);
+    rol->setObjectName(QStringLiteral("sbRegelgegevens"));
+    rol->setWidgetResizable(true);
+    rol->setFrameShape(QFrame::NoFrame);
+    rol->setWidget(rechts);
     auto *splitter = new QSplitter(this);
     splitter->addWidget(BouwRegellijst(splitter, m_orders, m_c, [this](const std::function<void()> &a) { voerUit(a); }));
-    splitter->addWidget(rechts);
+    splitter->addWidget(rol);
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 3);
 

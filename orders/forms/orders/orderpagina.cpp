@@ -687,11 +687,9 @@ void TfrmOrderPagina::MaakRespons()
     if (order <= 0)
         return;
     m_orders.SetOrdernummer(order);
-    if (m_respons.WriteOrderResponse(platform::dialogs(), order) <= 0) {
-        if (!m_respons.Melding().isEmpty())
-            platform::dialogs().showMessage(m_respons.Melding());
+    // A refusal is told by the writer itself.
+    if (m_respons.WriteOrderResponse(platform::dialogs(), order) <= 0)
         return;
-    }
     acVerversExecute();
     const QString bestand = platform::leesWaarde(
         QStringLiteral("select RESPONSE_BESTAND from ORDERS_ITEMS where ORDERNUMMER = ? and ITEM = ?"), {order, item}).toString();

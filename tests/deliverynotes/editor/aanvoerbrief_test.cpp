@@ -112,25 +112,41 @@ TEST(Aanvoerbrief, LotsFromProductsGetLettersSortCodesAndPrices)
     EXPECT_FALSE(brief.IsNieuw());
 }
 
-// The editor warns at the lot count the message writer refuses, not at a
-// count the auction would never take; the note is saved all the same.
-TEST(Aanvoerbrief, MoreLotsThanOneMessageCarriesIsToldOnSaving)
+// The editor's own limit is far above what one message carries: a note of
+// 26 lots saves without a word (the message writer warns per message), one
+// of 1000 lots is told and saved all the same. The lots after the first come
+// as copies of it, and the note is opened again as the grower would.
+TEST(Aanvoerbrief, MoreLotsThanTheEditorTakesIsToldOnSaving)
 {
-    for (const int partijen : {MaxPartijenPerEAB, MaxPartijenPerEAB + 1}) {
+    for (const int partijen : {MaxPartijenPerEAB + 1, MaxPartijenPerBrief, MaxPartijenPerBrief + 1}) {
         AanvoerbriefFixture f;
+        int nota = 0;
+        {
+            Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
+            brief.Nieuw(AanvoerbriefFixture::klokBloemen());
+            ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));
+            brief.Opslaan();
+            nota = brief.Nummer();
+        }
+        const int eerste = f.getal(QStringLiteral("select min(NUMMER) from EAB_PARTIJEN where EAB = %1").arg(nota));
+        f.sql(QStringLiteral("execute block as declare i integer = 2; begin while (i <= %1) do begin "
+                             "insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER, PRODUCTNUMMER, PRODUCTCODE, FUST_CODE, FUST_AANTAL, "
+                             "FUST_INHOUD) select %2 + :i, EAB, :i, PRODUCTNUMMER, PRODUCTCODE, FUST_CODE, 1, FUST_INHOUD "
+                             "from EAB_PARTIJEN where NUMMER = %3; i = i + 1; end end")
+                  .arg(partijen)
+                  .arg(eerste + 100000)
+                  .arg(eerste));
         Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
-        brief.Nieuw(AanvoerbriefFixture::klokBloemen());
-        for (int i = 0; i < partijen; ++i)
-            ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1"))) << i;
+        brief.Openen(nota, {});
         f.fx.dialogs.clear();
         brief.Opslaan();
         const QStringList fouten = f.fx.dialogs.texts(Kind::Error);
-        if (partijen > MaxPartijenPerEAB)
-            EXPECT_EQ(fouten, QStringList{QStringLiteral("Aantal mag niet groter zijn dan > 25  (26). Pas de waarde aan om te voorkomen "
-                                                         "dat de EAB afgekeurd wordt (maak meerdere EAB's aan) ")});
+        if (partijen > MaxPartijenPerBrief)
+            EXPECT_EQ(fouten, QStringList{QStringLiteral("Aantal mag niet groter zijn dan > 999  (1000). Pas de waarde aan om te "
+                                                         "voorkomen dat de EAB afgekeurd wordt (maak meerdere EAB's aan) ")});
         else
-            EXPECT_TRUE(fouten.isEmpty()) << fouten.join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(f.aantal(QStringLiteral("EAB_PARTIJEN"), QStringLiteral("EAB = %1").arg(brief.Nummer())), partijen);
+            EXPECT_TRUE(fouten.isEmpty()) << partijen << fouten.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(f.aantal(QStringLiteral("EAB_PARTIJEN"), QStringLiteral("EAB = %1").arg(nota)), partijen);
     }
 }
 

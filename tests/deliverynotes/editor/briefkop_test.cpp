@@ -1,6 +1,7 @@
 // The delivery-note editor's header on a real database: which panels apply
 // to a note, the location, buyer and transport picks, the quality choice,
 // CAAC and cleaning a note.
+#include "deliverynotes/clocktransactions/eabuitekt.h"
 #include "deliverynotes/editor/aanvoerbrief.h"
 #include "deliverynotes/editor/koppanelen.h"
 #include "deliverynotes/notes/notakoper.h"
@@ -163,6 +164,66 @@ TEST(BriefKop, ABuyerTakesItsAuctionAdministrationNumberWhicheverControlPickedIt
         f.fx.dialogs.clear();
         EXPECT_EQ(f.eab.ekt().EKTVersturen(f.fx.dialogs, brief.Nummer()), g.ektVersturen) << g.naam;
         EXPECT_FALSE(f.fx.dialogs.texts().join(QLatin1Char('|')).contains(QStringLiteral("verkeerd"))) << g.naam;
+        f.fx.dialogs.answerNo();
+        brief.MagSluiten();
+    }
+}
+
+// Two buyers whose numbers cross: "Kwekerij Zon" has FloraHolland number
+// 61234 and no Plantion number, "Groothandel Kruis" has Plantion number
+// 61234. Whether the note comes from clock transactions or the grower picks
+// the buyer, at Plantion or at FloraHolland, its EKT goes to the buyer the
+// note names, never to the other one.
+TEST(BriefKop, TheEKTGoesToTheBuyerTheNoteNamesWhenTwoBuyersNumbersCross)
+{
+    enum class Weg { Klok, Editor };
+    const struct {
+        const char *naam;
+        Weg weg;
+        TVeiling veiling;
+        TVestiging vestiging;
+        int koper;
+        const char *nummer;
+    } gevallen[] = {
+        {"klok Plantion", Weg::Klok, TVeiling::Plantion, TVestiging::vesEde, 5, "61234"},
+        {"klok FloraHolland", Weg::Klok, TVeiling::FloraHolland, TVestiging::vesNaaldwijk, 5, "61234"},
+        {"editor Plantion Zon", Weg::Editor, TVeiling::Plantion, TVestiging::vesEde, 5, "61234"},
+        {"editor Plantion Kruis", Weg::Editor, TVeiling::Plantion, TVestiging::vesEde, 6, "61234"},
+        {"editor FloraHolland Zon", Weg::Editor, TVeiling::FloraHolland, TVestiging::vesNaaldwijk, 5, "61234"},
+        {"editor FloraHolland Kruis", Weg::Editor, TVeiling::FloraHolland, TVestiging::vesNaaldwijk, 6, "7777"},
+    };
+    for (const auto &g : gevallen) {
+        KopFixture f;
+        f.sql(QStringLiteral("insert into KOPERS (NUMMER, NAAM, EAN_CODE, FH_ADM_NR, EKT_VERSTUREN, EMAIL_EKT, ZICHTBAAR) "
+                             "values (5, 'Kwekerij Zon', '8711111000053', 61234, 'J', 'ekt@zon.nl', 'J')"));
+        f.sql(QStringLiteral("insert into KOPERS (NUMMER, NAAM, EAN_CODE, FH_ADM_NR, PLANTION_ADM_NR, EKT_VERSTUREN, EMAIL_EKT, ZICHTBAAR) "
+                             "values (6, 'Groothandel Kruis', '8711111000060', 7777, 61234, 'N', 'ekt@kruis.nl', 'J')"));
+        const auto controleer = [&](int nota) {
+            ASSERT_GT(nota, 0) << g.naam;
+            EXPECT_EQ(f.tekst(QStringLiteral("select KOPER_NUMMER from EAB where NUMMER = %1").arg(nota)).trimmed(), QLatin1String(g.nummer))
+                << g.naam;
+            EXPECT_EQ(KoperVanNota(nota), std::optional<int>(g.koper)) << g.naam;
+            // Only "Kwekerij Zon" wants the EKT.
+            f.fx.dialogs.clear();
+            EXPECT_EQ(f.eab.ekt().EKTVersturen(f.fx.dialogs, nota), g.koper == 5) << g.naam;
+        };
+        if (g.weg == Weg::Klok) {
+            f.sql(QStringLiteral("insert into EKT_KWEKERS (FH_NUMMER, NAAM) values (61234, 'Kwekerij Zon')"));
+            f.sql(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, MAIL_ID, KOPERNUMMER, KWEKERNUMMER, PRODUCTCODE, AANTAL_EENHEDEN, "
+                                 "STUKS_PER_EENHEID, AANTAL_KARREN_COMMERCIEEL, TABLEAUS_COMMERCIEEL, PRIJS_INKOOP, TRANSPORTMIDDEL, "
+                                 "VERWERKT, FUSTCODE) values (10, 1, 'mail-1', 4711, 61234, 2731, 4, 50, 1, 1, 0.31, 1, 'N', 575)"));
+            controleer(MaakEABUitEKT(f.fx.dialogs, f.eab, {10}, {g.veiling, g.vestiging}));
+            continue;
+        }
+        NieuweEABKeuze keuze = AanvoerbriefFixture::klokBloemen();
+        keuze.aanvoertype = TAanvoerType::atConnect_DIS;
+        keuze.berichttype = TBerichtType::btConnect;
+        keuze.vestiging = g.vestiging;
+        Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
+        brief.Nieuw(keuze);
+        brief.KoperGekozen(g.koper);
+        f.eab.cdsEAB->post();
+        controleer(brief.Nummer());
         f.fx.dialogs.answerNo();
         brief.MagSluiten();
     }

@@ -198,9 +198,18 @@ TEST(FrmAanvoerbrief, TheQuantityTypedAfterEnterInTheProductBoxGoesIntoTheLot)
     const int nummer = frm.brief().Nummer();
     // A quantity taken for a product code would ask "Nieuwe kode. ...": No.
     f.fx.dialogs.setDefaultAnswer(platform::Answer::No);
-    for (const auto &[code, aantal] : {std::pair{"TULP1", "24"}, std::pair{"tulp2", "7"}, std::pair{"TULP1", "30"}}) {
-        testsupport::typ(frm, QStringLiteral("Product"), QLatin1String(code), Qt::Key_Return);
-        testsupport::typHier(QLatin1String(aantal), Qt::Key_Return);
+    const struct {
+        const char *code, *aantal;
+        bool lijstDicht; // Escape closes the list of suggestions before Enter
+    } partijen[] = {{"TULP1", "24", false}, {"tulp2", "7", true}, {"TULP1", "30", false}};
+    for (const auto &p : partijen) {
+        testsupport::typ(frm, QStringLiteral("Product"), QLatin1String(p.code));
+        // The list of suggestions opened as the grower typed.
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr) << p.code;
+        if (p.lijstDicht)
+            testsupport::toets(Qt::Key_Escape);
+        testsupport::toets(Qt::Key_Return);
+        testsupport::typHier(QLatin1String(p.aantal), Qt::Key_Return);
         QApplication::processEvents(); // the cell editor commits in a queued call
     }
     EXPECT_TRUE(f.fx.dialogs.texts(Kind::Confirm).isEmpty()) << f.fx.dialogs.texts().join(u'|').toStdString();
@@ -211,6 +220,70 @@ TEST(FrmAanvoerbrief, TheQuantityTypedAfterEnterInTheProductBoxGoesIntoTheLot)
     EXPECT_EQ(f.tekst(QStringLiteral("select list(FUST_AANTAL, ' ') from (select * from EAB_PARTIJEN where EAB = %1 order by VOLGNUMMER)")
                           .arg(nummer)),
               QStringLiteral("24 7 30"));
+}
+
+// The grower changes the delivery date and prints at once, the date field
+// still holding the keyboard: the question about the auction day comes
+// first and on its own, then the print's own check, never one over the other
+// (a real message box takes the keyboard from the date field).
+TEST(FrmAanvoerbrief, PrintingAsksOneQuestionAtATime)
+{
+    // Whether the grower lets the auction day follow or not.
+    for (const platform::Answer antwoord : {platform::Answer::Yes, platform::Answer::No}) {
+        VensterFixture f;
+        TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+        frm.resize(testsupport::KleinScherm);
+        frm.show();
+        QApplication::setActiveWindow(&frm);
+        testsupport::typ(frm, QStringLiteral("Product"), QStringLiteral("TULP1"), Qt::Key_Return);
+        f.fx.dialogs.whileOpen = [] {
+            if (QWidget *veld = QApplication::focusWidget())
+                veld->clearFocus();
+        };
+        // A year earlier: the auction day no longer follows the delivery date.
+        testsupport::klikOp(testsupport::bediening(frm, QStringLiteral("Aanvoerdatum")), QStringLiteral("Aanvoerdatum"));
+        testsupport::toets(Qt::Key_End);
+        testsupport::toets(Qt::Key_Down);
+        f.fx.dialogs.clear();
+        f.fx.dialogs.setDefaultAnswer(antwoord);
+        testsupport::klik(frm, QStringLiteral("Afdrukken"));
+        QStringList gevraagd, overElkaar;
+        for (const auto &vraag : f.fx.dialogs.questions()) {
+            gevraagd << vraag.text;
+            if (vraag.overAnder)
+                overElkaar << vraag.text;
+        }
+        ASSERT_FALSE(gevraagd.isEmpty()) << int(antwoord);
+        EXPECT_TRUE(gevraagd.first().startsWith(QStringLiteral("Veildatum aanpassen ?"))) << gevraagd.join(u'|').toStdString();
+        EXPECT_TRUE(std::any_of(gevraagd.begin(), gevraagd.end(),
+                                [](const QString &t) { return t.startsWith(QStringLiteral("Controleer de volgende gegevens")); }))
+            << gevraagd.join(u'|').toStdString();
+        EXPECT_TRUE(overElkaar.isEmpty()) << overElkaar.join(u'|').toStdString();
+        f.fx.dialogs.whileOpen = nullptr;
+        f.fx.dialogs.answerNo();
+        frm.close();
+    }
+}
+
+// The grower types part of a code, sees the list of suggestions and clicks
+// "Partij toevoegen": that one click adds the lot, the list closes with it.
+TEST(FrmAanvoerbrief, OneClickOnPartijToevoegenAddsTheLotWhileTheListIsOpen)
+{
+    VensterFixture f;
+    TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+    frm.resize(testsupport::KleinScherm);
+    frm.show();
+    QApplication::setActiveWindow(&frm);
+    testsupport::typ(frm, QStringLiteral("Product"), QStringLiteral("TULP1"));
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    testsupport::klikDoorVenster(testsupport::bediening(frm, QStringLiteral("Partij toevoegen")), QStringLiteral("Partij toevoegen"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid(frm)->model()->rowCount() > 0; }, 5000));
+    QApplication::processEvents();
+    EXPECT_EQ(grid(frm)->model()->rowCount(), 1); // once, not twice
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(f.fx.dialogs.texts(Kind::Confirm).isEmpty()) << f.fx.dialogs.texts().join(u'|').toStdString();
+    f.fx.dialogs.answerNo();
+    frm.close();
 }
 
 TEST(FrmAanvoerbrief, ANewNoteClosedWithoutKeepingLeavesNoRowsBehind)

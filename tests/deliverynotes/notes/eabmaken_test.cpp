@@ -32,6 +32,11 @@ struct MaakFixture : AanvoerbriefFixture {
         fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
         sql(QStringLiteral("insert into KOPERS (NUMMER, NAAM, EAN_CODE, FH_ADM_NR, ZICHTBAAR) values (1, 'Bloemist', '8711111000015', "
                            "301, 'J')"));
+        // The grower as the settings know him: an order line without its
+        // own seller is his.
+        alginst(QStringLiteral("EAN"), QStringLiteral("8714231000001"));
+        sql(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE, NAAM, EAN) values (1, 4711, 'FH', 'Kwekerij De Tulp', "
+                           "'8714231000001')"));
     }
 
     // A clock note with `lots` lots of TULP1, saved but not made.

@@ -7,6 +7,7 @@
 #include "deliverynotes/clocktransactions/eabuitekt.h"
 #include "deliverynotes/notes/eabuitorders.h"
 #include "deliverynotes/notes/notakoper.h"
+#include "platform/actions/abort.h"
 #include "platform/actions/actiebewaking.h"
 #include "tests/deliverynotes/eabfixture.h"
 
@@ -170,6 +171,8 @@ TEST(NotaUitOrders, KwekernummerVanDeVerkoperUitDeEigenGegevens)
         {"8711111000007", TVeiling::Aalsmeer, TVestiging::vesAalsmeer, 2222},
         {"8712222000004", TVeiling::FloraHolland, TVestiging::vesNaaldwijk, 3333},
         {"8719999000003", TVeiling::FloraHolland, TVestiging::vesNaaldwijk, 0},
+        // No seller on the line (buyers name it on another line only): the grower's own GLN.
+        {"", TVeiling::FloraHolland, TVestiging::vesNaaldwijk, 1111},
     };
     for (const Geval &g : gevallen) {
         OrderFixture f;
@@ -178,8 +181,9 @@ TEST(NotaUitOrders, KwekernummerVanDeVerkoperUitDeEigenGegevens)
         f.sql(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE) values (2, 1111, '03')"));
         f.sql(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE, EAN) values (3, 3333, '06', '8712222000004')"));
         f.regel(1, 5);
-        f.sql(QStringLiteral("insert into ORDERITEM_NAD (ORDERNUMMER, ORDERITEM, VOLGNUMMER, NAD_TYPE, OMSCHRIJVING) values (7, 1, 1, 'SE', '%1')")
-                  .arg(QLatin1String(g.verkoper)));
+        f.sql(QStringLiteral("insert into ORDERITEM_NAD (ORDERNUMMER, ORDERITEM, VOLGNUMMER, NAD_TYPE, OMSCHRIJVING) values (7, %1, 1, 'SE', '%2')")
+                  .arg(*g.verkoper ? 1 : 2)
+                  .arg(*g.verkoper ? QLatin1String(g.verkoper) : QLatin1String("8719999000003")));
         const int nota = MaakEABUitOrders(f.fx.dialogs, f.eab, f.regels(1), {g.veiling, g.vestiging, TAanvoerType::atConnect_BDO, TBerichtType::btConnect}, false);
         ASSERT_GT(nota, 0) << g.verkoper;
         EXPECT_EQ(f.getal(QStringLiteral("select KWEKERNUMMER from EAB where NUMMER = %1").arg(nota)), g.kweker) << g.verkoper;
@@ -207,6 +211,35 @@ TEST(NotaUitOrders, EenNietAkkoordeRegelLaatNietsAchter)
     EXPECT_FALSE(BestellingToevoegenAanNota(f.fx.dialogs, f.eab, nota, 7, 2));
     EXPECT_TRUE(f.fx.dialogs.texts().contains(QStringLiteral("Deze bestelling is reeds toegevoegd. Order=7 Regel 2")));
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJEN")), 3);
+}
+
+// Another workstation changed the note since this one read it: adding an
+// order line to it is refused and told by who, and neither a lot nor the
+// line's link is written.
+TEST(NotaUitOrders, EenRegelToevoegenAanEenNotaDieEenAnderIntussenWijzigdeWordtGeweigerd)
+{
+    OrderFixture f;
+    f.regel(1, 5);
+    f.regel(2, 5);
+    const int nota = MaakEABUitOrders(f.fx.dialogs, f.eab, f.regels(1), {}, false);
+    ASSERT_GT(nota, 0);
+    f.eab.OpenEAB(nota);
+    TDM_EAB ander(f.fx.dm, f.vbn, f.fx.dialogs);
+    ander.versie().Werkplek = QStringLiteral("kweker B (pc-b)");
+    ander.OpenEAB(nota);
+    ander.cdsEAB->edit();
+    ander.cdsEAB->fieldByName(QStringLiteral("KOPER_NAAM")).setAsString(QStringLiteral("Ander"));
+    ander.cdsEAB->post();
+
+    f.fx.dialogs.clear();
+    f.fx.dialogs.answerCancel();
+    EXPECT_THROW(BestellingToevoegenAanNota(f.fx.dialogs, f.eab, nota, 7, 2), platform::SilentAbort);
+    const QStringList vragen = f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Ask);
+    ASSERT_EQ(vragen.size(), 1) << f.fx.dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(vragen.front().startsWith(QStringLiteral("Deze EAB is gewijzigd door kweker B (pc-b) op "))) << vragen.front().toStdString();
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = %1").arg(nota)), 1);
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from ORDERS_ITEMS where ITEM = 2 and EAB is null")), 1);
+    ander.SluitDatasets();
 }
 
 TEST(NotaUitEKT, EenKarEnBriefPerCommercieleKarEnAlleTransactiesGekoppeld)

@@ -1,7 +1,9 @@
-// Two copies of the program on one note (two data modules on one database):
-// a write over a note the other copy changed since it was read is refused,
-// the grower is told who changed it and when, and nothing either typed is
-// lost unless he chooses to read the note again.
+// The note's write counter, with two note modules in one process on one
+// database standing in for two workstations: a write over a note the other
+// module changed since it was read is refused, the grower is told who changed
+// it and when, and nothing either typed is lost unless he chooses to read the
+// note again. Two real program processes on one database file are in
+// tests/app/tweeprogrammas_test.cpp.
 #include "core/database/dmalg.h"
 #include "deliverynotes/editor/aanvoerbrief.h"
 #include "deliverynotes/printing/afdrukroute.h"
@@ -150,6 +152,32 @@ TEST(TweeKopieen, ALotWrittenOverAnotherCopysChangeIsRefusedUntilTheGrowerReadsT
     EXPECT_TRUE(f.vraagBegintMet(gewijzigdDoorB)) << f.vragen().join('|').toStdString();
     EXPECT_EQ(f.fustenVanPartij1(), 55);
     f.totaalKloptMetPartijen();
+    a.eab.SluitDatasets();
+    b.eab.SluitDatasets();
+}
+
+// A lot that came from an order line, deleted by B after A changed the note:
+// refused and told, the lot and the line's link to the note stay.
+TEST(TweeKopieen, ALotDeleteOverAnotherCopysChangeIsRefusedAndKeepsTheLotAndItsOrderLine)
+{
+    TweeKopieenFixture f;
+    f.fx.dm.ExecSQL(QStringLiteral("insert into ORDERS (NUMMER) values (7)"));
+    f.fx.dm.ExecSQL(QStringLiteral("insert into ORDERS_ITEMS (ORDERNUMMER, ITEM, EAB) values (7, 1, %1)").arg(f.nota));
+    f.fx.dm.ExecSQL(QStringLiteral("update EAB_PARTIJEN set INTERN_ORDERNUMMER = 7, ITEM = 1 where EAB = %1 and VOLGNUMMER = 1").arg(f.nota));
+    Kopie a(f.fx.dm, f.vbn, QStringLiteral("kweker A (pc-a)"));
+    Kopie b(f.fx.dm, f.vbn, QStringLiteral("kweker B (pc-b)"));
+    a.openen(f.nota, false);
+    b.openen(f.nota, false);
+    a.fustenVanPartij1(77);
+
+    f.fx.dialogs.clear();
+    f.fx.dialogs.answerCancel();
+    b.eab.cdsPartijen->gotoViewRow(0);
+    EXPECT_THROW(b.brief.PartijVerwijderen(false), platform::SilentAbort);
+    EXPECT_TRUE(f.vraagBegintMet(gewijzigdDoorA)) << f.vragen().join('|').toStdString();
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = %1").arg(f.nota)), 2);
+    EXPECT_EQ(f.getal(QStringLiteral("select EAB from ORDERS_ITEMS where ORDERNUMMER = 7 and ITEM = 1")), f.nota);
+    EXPECT_EQ(f.fustenVanPartij1(), 77);
     a.eab.SluitDatasets();
     b.eab.SluitDatasets();
 }

@@ -272,6 +272,7 @@ TEST(Afdrukroute, ChecksBeforePrinting)
          {QStringLiteral(" - Koper niet ingevuld\r")}, false},
         {{.klok = true, .veiling = core::TVeiling::FloraHolland}, {QStringLiteral(" - Opstelblok niet ingevuld\r")}, false},
         {{.klok = true, .veiling = core::TVeiling::Plantion}, {}, false},
+        {{.veiling = core::TVeiling::Plantion, .kwekerOntbreekt = true}, {QStringLiteral(" - Kwekernummer niet ingevuld\r")}, false},
         {{.veiling = core::TVeiling::FloraHolland, .iedereKarEenBrief = false, .karren = 1}, {}, true},
         {{.veiling = core::TVeiling::FloraHolland, .iedereKarEenBrief = false, .karren = 2},
          {QStringLiteral(" - Alleen bij vestiging ZON of bij BDO (Connect) mag worden volstaan met 1 brief.\r")}, false},

@@ -221,6 +221,9 @@ TEST(Brieven, ALetterWithoutTrolleyOrQRCodeStopsThePrintBeforeAnyPaper)
         {"Plantion zonder kar", 6, true, "NL-123", QStringLiteral("Kar van brief niet gevonden in KArren-tabel. Controleer de brieven.")},
         {"QR buiten Latin-1", 2, false, "NL-\u20ac23",
          QStringLiteral("QR-code kan niet gemaakt worden: het teken \"\u20ac\" past niet in de QR-code. Pas de gegevens aan.")},
+        // An emoji is named whole, not as half of it ("?").
+        {"QR met emoji", 2, false, "NL-\U0001F337",
+         QStringLiteral("QR-code kan niet gemaakt worden: het teken \"\U0001F337\" past niet in de QR-code. Pas de gegevens aan.")},
     };
     for (const auto &g : gevallen) {
         BriefFixture f;

@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -226,6 +227,14 @@ void klikOp(QWidget *w, const QString &wat)
     QTest::mouseClick(w, Qt::LeftButton, {}, klikpunt(w));
 }
 
+void klikDoorVenster(QWidget *w, const QString &wat)
+{
+    if (!bruikbaar(w, wat))
+        return;
+    QWindow *venster = w->window()->windowHandle();
+    QTest::mouseClick(venster, Qt::LeftButton, {}, w->window()->mapFromGlobal(w->mapToGlobal(klikpunt(w))));
+}
+
 void klik(QWidget &venster, const QString &tekst)
 {
     // A tab by its title.
@@ -257,8 +266,24 @@ void klik(QWidget &venster, const QString &tekst)
     klikOp(zichtbaarste(knoppen), tekst);
 }
 
+namespace {
+
+// An open list of suggestions takes the keys first, as the keyboard's keys
+// reach it through the window system: it passes on what it does not use.
+QWindow *openLijst()
+{
+    QWidget *lijst = QApplication::activePopupWidget();
+    return lijst ? lijst->window()->windowHandle() : nullptr;
+}
+
+} // namespace
+
 void toets(Qt::Key toets, Qt::KeyboardModifiers modifiers)
 {
+    if (QWindow *lijst = openLijst()) {
+        QTest::keyClick(lijst, toets, modifiers);
+        return;
+    }
     QWidget *veld = QApplication::focusWidget();
     if (!veld) {
         ADD_FAILURE() << "geen veld heeft de focus voor toets " << toets;
@@ -272,6 +297,10 @@ void typHier(const QString &tekst, Qt::Key afsluiten)
     // Key by key to whatever has the focus then, as the keyboard does: the
     // first key may open a cell editor that takes the rest.
     for (const QChar teken : tekst) {
+        if (QWindow *lijst = openLijst(); lijst && teken.unicode() < 0x80) {
+            QTest::keyClick(lijst, char(teken.unicode()));
+            continue;
+        }
         QWidget *veld = QApplication::focusWidget();
         if (!veld) {
             ADD_FAILURE() << "geen veld heeft de focus voor " << naam(tekst);

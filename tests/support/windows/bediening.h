@@ -75,6 +75,9 @@ bool bruikbaar(const QWidget *w, const QString &wat, bool ingeschakeld = true);
 
 // A mouse click on the middle of `w` (after bruikbaar).
 void klikOp(QWidget *w, const QString &wat);
+// A mouse click on the middle of `w` as the window system delivers it: an
+// open list of suggestions gets it first, as it gets the grower's click.
+void klikDoorVenster(QWidget *w, const QString &wat);
 // Clicks the button, check box, toolbar button or tab with caption `tekst`.
 void klik(QWidget &venster, const QString &tekst);
 // Clicks the field labelled `label`, selects its text and types `tekst`,

@@ -1,0 +1,181 @@
+// Telling the grower of a row another workstation changed (see gewijzigdelders.h).
+#include "platform/dataset/gewijzigdelders.h"
+
+#include "platform/dataset/dataset.h"
+#include "platform/dataset/kolomcodering.h"
+
+#include "platform/actions/abort.h"
+#include "platform/actions/actiebewaking.h"
+#include "platform/actions/dialogs.h"
+#include "platform/database/sqlopdracht.h"
+#include "platform/database/sqltext.h"
+#include "platform/database/transactions.h"
+#include "platform/dataset/rowstore.h"
+#include "platform/system/logging.h"
+
+#include <QLocale>
+#include <QMetaObject>
+#include <QPointer>
+
+#include <optional>
+
+namespace platform {
+
+namespace {
+
+// Columns by which a row names who wrote it last, where the table has them.
+const QString kDoor = QStringLiteral("GEWIJZIGD_DOOR");
+const QString kOp = QStringLiteral("GEWIJZIGD_OP");
+
+QVariant celwaarde(const RowStore &store, const char *row, int column)
+{
+    const char *cell = rowcodec::cellPointer(store.layout, row, column);
+    if (!cell)
+        return {};
+    const rowcodec::CellKind kind = store.layout.kinds[std::size_t(column)];
+    if (kind == rowcodec::CellKind::Decimal)
+        return rowcodec::decodeDecimal(cell).toString();
+    return rowcodec::decodeCell(kind, cell);
+}
+
+// A value as the grower reads it in the message.
+QString leesbaar(const QVariant &waarde)
+{
+    if (!waarde.isValid() || waarde.isNull())
+        return QStringLiteral("(leeg)");
+    QString tekst;
+    switch (waarde.typeId()) {
+    case QMetaType::QDate:
+        tekst = waarde.toDate().toString(QStringLiteral("dd-MM-yyyy"));
+        break;
+    case QMetaType::QDateTime:
+        tekst = waarde.toDateTime().toString(QStringLiteral("dd-MM-yyyy HH:mm:ss"));
+        break;
+    case QMetaType::Double:
+        tekst = QLocale().toString(waarde.toDouble(), 'g', 15);
+        break;
+    case QMetaType::QByteArray:
+        tekst = QString::fromUtf8(waarde.toByteArray());
+        break;
+    default:
+        tekst = waarde.toString();
+    }
+    tekst = tekst.trimmed();
+    if (tekst.isEmpty())
+        return QStringLiteral("(leeg)");
+    return tekst.size() > 80 ? tekst.left(80) + QStringLiteral("…") : tekst;
+}
+
+} // namespace
+
+void weigerGewijzigdElders(Dataset &dataset, const RowStore &store, const QSqlDatabase &db, int rowId,
+                           const TableInfo &info, const std::vector<int> &keyColumns, const std::vector<int> &writable,
+                           bool keyFound)
+{
+    const RowChange &change = store.changes.at(rowId);
+    const bool eigenVerwijdering = change.kind == RowChange::Deleted;
+    const char *gelezen = store.originalRow(rowId);
+    const char *invoer = store.row(rowId);
+    const auto naam = [&store](int c) { return store.columns[std::size_t(c)].name; };
+
+    QStringList sleutel;
+    QStringList voorwaarden;
+    QVariantList waarden;
+    for (int c : keyColumns) {
+        const QVariant waarde = celwaarde(store, gelezen, c);
+        sleutel.append(naam(c) + u' ' + leesbaar(waarde));
+        if (waarde.isNull()) {
+            voorwaarden.append(sqltext::quotedName(naam(c)) + QStringLiteral(" is null"));
+        } else {
+            voorwaarden.append(sqltext::quotedName(naam(c)) + QStringLiteral(" = ?"));
+            waarden.append(waarde);
+        }
+    }
+    const QString wat = keyFound ? QStringLiteral("Het record %1 (%2)").arg(info.table, sleutel.join(QStringLiteral(", ")))
+                                 : QStringLiteral("Een record van %1").arg(info.table);
+    Log::warning(LogChannel::Sql, QStringLiteral("%1: %2 niet opgeslagen, intussen door een ander gewijzigd")
+                                      .arg(dataset.objectName(), wat));
+
+    // Inside the caller's transaction its snapshot may still show the row as
+    // it was: the action stops, the caller's writes roll back, the input stays.
+    if (Transactions::inTransaction(db.connectionName()))
+        stopMetWaarschuwing(wat + QStringLiteral(" is intussen door een ander gewijzigd. Uw wijziging is niet opgeslagen; "
+                                                 "uw invoer blijft staan. Lees de gegevens opnieuw in om verder te gaan."));
+
+    // What is stored now: the row by its key, with who wrote it where the table says so.
+    std::optional<QSqlRecord> nu;
+    if (keyFound) {
+        QStringList kolommen;
+        for (int c : writable)
+            kolommen.append(sqltext::quotedName(naam(c)));
+        const bool metWie = info.columns.contains(kDoor) && info.columns.contains(kOp);
+        if (metWie)
+            kolommen << kDoor << kOp;
+        SqlOpdracht lees(db, QStringLiteral("select %1 from %2 where %3")
+                                           .arg(kolommen.join(QStringLiteral(", ")), sqltext::quotedName(info.table),
+                                                voorwaarden.join(QStringLiteral(" and "))));
+        const std::vector<QSqlRecord> rijen = lees.rijen(waarden);
+        if (!rijen.empty())
+            nu = rijen.front();
+    }
+
+    QString wie;
+    if (nu && nu->contains(kDoor) && !nu->value(kDoor).toString().trimmed().isEmpty())
+        wie = QStringLiteral("door %1 op %2").arg(nu->value(kDoor).toString().trimmed(), leesbaar(nu->value(kOp)));
+    QString tekst;
+    if (!keyFound)
+        tekst = wat + QStringLiteral(" is intussen door een ander gewijzigd of verwijderd.");
+    else if (!nu)
+        tekst = wat + QStringLiteral(" is intussen door een ander verwijderd.");
+    else if (wie.isEmpty())
+        tekst = wat + QStringLiteral(" is intussen door een ander gewijzigd.");
+    else
+        tekst = wat + QStringLiteral(" is intussen door een ander gewijzigd (%1).").arg(wie);
+    tekst += eigenVerwijdering ? QStringLiteral(" Het is niet verwijderd.") : QStringLiteral(" Uw wijziging is niet opgeslagen.");
+
+    // The values stored now beside the grower's own: of the columns he
+    // changed, and of every column the other changed.
+    if (nu) {
+        QStringList regels;
+        for (int c : writable) {
+            // A coded column (a password) is shown neither stored nor typed.
+            if (kolomcodering(info.table, naam(c)))
+                continue;
+            const QString opgeslagen = leesbaar(nu->value(naam(c)));
+            const QString was = leesbaar(celwaarde(store, gelezen, c));
+            const QString eigen = leesbaar(celwaarde(store, invoer, c));
+            if (!eigenVerwijdering && eigen != was)
+                regels.append(QStringLiteral("%1: %2 (uw invoer: %3)").arg(naam(c), opgeslagen, eigen));
+            else if (opgeslagen != was)
+                regels.append(QStringLiteral("%1: %2 (was: %3)").arg(naam(c), opgeslagen, was));
+        }
+        if (!regels.isEmpty())
+            tekst += QStringLiteral("\n\nNu opgeslagen:\n") + regels.join(u'\n');
+    }
+    tekst += eigenVerwijdering
+                 ? QStringLiteral("\n\nJa: opnieuw inlezen (het verwijderen vervalt).\n"
+                                  "Annuleren: het record blijft uit de lijst. Opslaan kan pas na opnieuw inlezen.")
+                 : QStringLiteral("\n\nJa: opnieuw inlezen (uw wijziging vervalt).\n"
+                                  "Annuleren: uw invoer blijft staan, zodat u die kunt overnemen. Opslaan kan pas na opnieuw inlezen.");
+    const Answer keuze = dialogs().ask(tekst, Buttons::YesCancel, DialogIcon::Warning, Answer::Cancel);
+    if (keuze == Answer::Yes) {
+        // Read again once the write that asked has unwound: a dataset is
+        // never reopened inside its own post.
+        QMetaObject::invokeMethod(
+            &dataset,
+            [ds = QPointer<Dataset>(&dataset)] {
+                voerBewaaktUit([ds] {
+                    if (!ds || !ds->active())
+                        return;
+                    if (ds->editing())
+                        ds->cancel();
+                    ds->cancelUpdates();
+                    ds->refresh();
+                });
+            },
+            Qt::QueuedConnection);
+    }
+    abortSilently(wat + QStringLiteral(" intussen door een ander gewijzigd; niet opgeslagen"));
+}
+
+} // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+// A row another workstation changed or deleted since a dataset read it: the
+// write-back refused the grower's update or delete (UpdateWriter), and this
+// tells him so through the installed dialogs, with the values stored now (and
+// who stored them, where the row names that), and lets him choose between
+// reading the rows again (his change dropped) and keeping his input on screen
+// to copy it. Either way the action then stops (SilentAbort). Inside a
+// caller's transaction the action stops with the message instead
+// (ActieGestopt), so that the caller's writes roll back first; his input stays.
+#include "platform/dataset/tableinfo.h"
+
+#include <QSqlDatabase>
+
+#include <vector>
+
+namespace platform {
+
+class Dataset;
+class RowStore;
+
+[[noreturn]] void weigerGewijzigdElders(Dataset &dataset, const RowStore &store, const QSqlDatabase &db, int rowId,
+                                        const TableInfo &info, const std::vector<int> &keyColumns,
+                                        const std::vector<int> &writable, bool keyFound);
+
+} // namespace platform

@@ -1,0 +1,384 @@
+// Two copies of the program, each a process of its own with its own home
+// folder, on one database file of a new installation: both read the same
+// row, the first saves, then the second saves. The second save is refused
+// and told, nothing of it is merged into the row, the first writer's values
+// stay, and the second grower's input stays on his screen.
+//
+// Each copy is this test program again (testsupport::Kindproces) running
+// TweeProgrammasWerkplek.LeestEnBewaart, which starts the whole program
+// (app::Opstarten) from the installation's program folder and edits the row:
+// the settings through their window from the menu, the other rows through
+// the dataset their window binds to, edited and posted as its binder does.
+// The copies and this test meet through files in a folder of the test.
+#include "app/opstart.h"
+
+#include "core/database/dm.h"
+#include "platform/actions/abort.h"
+#include "platform/database/firebird.h"
+#include "platform/dataset/dataset.h"
+#include "tests/support/database/testdatabase.h"
+#include "tests/support/files/nieuweinstallatie.h"
+#include "tests/support/kindproces.h"
+#include "tests/support/windows/bediening.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QLineEdit>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Waarden = std::vector<std::pair<const char *, QVariant>>;
+
+// What one copy does: reads the row, calls `gelezen` (which returns once
+// the test lets it save), saves `invoer`, and reports: "bewaard" or
+// "gestopt", then "SCHERM <field>=<value>" for `scherm`'s fields as the
+// grower sees them afterwards. When refused and given `geweigerd`, it hands
+// that report over (which returns once the test lets it go on), saves again,
+// is asked again and reads the row again, types its input again and saves:
+// it then reports the two saves.
+using Geweigerd = std::function<void(const QStringList &verslag)>;
+using Doen = std::function<QStringList(app::Programma &, const Waarden &invoer, const Waarden &scherm,
+                                       const std::function<void()> &gelezen, const Geweigerd &geweigerd)>;
+
+struct Geval {
+    const char *naam;
+    QStringList voorbereiden; // the row both copies read, stored before they start
+    const char *tabel;
+    const char *sleutel;      // the row's condition
+    Doen doen;
+    Waarden eerste;           // the first copy's input
+    Waarden tweede;           // the second copy's: one field the same, one of its own
+    const char *vraag;        // how the second copy's question begins
+};
+
+platform::Dataset &opRij(platform::Dataset &ds, const char *veld, int waarde)
+{
+    // Read now, as a window that opens reads its rows.
+    if (ds.active())
+        ds.refresh();
+    else
+        ds.open();
+    EXPECT_TRUE(ds.locate(QString::fromLatin1(veld), waarde));
+    return ds;
+}
+
+// Through the dataset the window binds to: opened on the row (`lezen`),
+// edited and posted as the window's binder posts it.
+Doen viaDataset(std::function<platform::Dataset &(app::Programma &)> lezen)
+{
+    return [lezen](app::Programma &p, const Waarden &invoer, const Waarden &scherm, const std::function<void()> &gelezen,
+                   const Geweigerd &geweigerd) {
+        platform::Dataset &ds = lezen(p);
+        gelezen();
+        const auto bewaren = [&] {
+            try {
+                ds.edit();
+                for (const auto &[veld, waarde] : invoer)
+                    ds.fieldByName(QString::fromLatin1(veld)).setValue(waarde);
+                ds.post();
+                return QStringLiteral("bewaard");
+            } catch (const platform::SilentAbort &) {
+                return QStringLiteral("gestopt");
+            }
+        };
+        QStringList verslag{bewaren()};
+        for (const auto &[veld, waarde] : scherm)
+            verslag << QStringLiteral("SCHERM %1=%2").arg(QString::fromLatin1(veld), ds.fieldByName(QString::fromLatin1(veld)).asString().trimmed());
+        if (verslag.front() == QLatin1String("bewaard") || !geweigerd)
+            return verslag;
+        geweigerd(verslag);
+        const QString opnieuw = bewaren(); // asked again: "Ja", read again
+        QCoreApplication::processEvents();
+        return QStringList{opnieuw, bewaren()};
+    };
+}
+
+// The settings through their window, opened from the menu (which reads the
+// row), typed into by label and closed with OK.
+QStringList instellingenVenster(app::Programma &p, const Waarden &invoer, const Waarden &scherm, const std::function<void()> &gelezen,
+                                const Geweigerd &)
+{
+    const QHash<QString, QString> labels{{QStringLiteral("NAAM"), QStringLiteral("Naam")},
+                                         {QStringLiteral("ADRES"), QStringLiteral("Adres")},
+                                         {QStringLiteral("WOONPLAATS"), QStringLiteral("Woonplaats")}};
+    QStringList verslag;
+    const auto geopend = testsupport::bijVenster(QStringLiteral("Algemene gegevens"), [&](QDialog &v) {
+        gelezen();
+        for (const auto &[veld, waarde] : invoer)
+            testsupport::typ(v, labels.value(QString::fromLatin1(veld)), waarde.toString());
+        testsupport::klik(v, QStringLiteral("OK"));
+        verslag << (v.isVisible() ? QStringLiteral("gestopt") : QStringLiteral("bewaard"));
+        for (const auto &[veld, waarde] : scherm) {
+            auto *edit = v.isVisible() ? testsupport::bediening<QLineEdit>(v, labels.value(QString::fromLatin1(veld))) : nullptr;
+            verslag << QStringLiteral("SCHERM %1=%2").arg(QString::fromLatin1(veld), edit ? edit->text().trimmed() : QString());
+        }
+    });
+    testsupport::menu(*p.frmMain, {QStringLiteral("Gegevensbeheer"), QStringLiteral("Algemene instellingen EAB")});
+    EXPECT_TRUE(*geopend);
+    // Closed, the window leaves the settings the program goes on with as stored.
+    verslag << QStringLiteral("NA SLUITEN NAAM=") + p.dm->cdsAlginst->fieldByName(QStringLiteral("NAAM")).asString();
+    return verslag;
+}
+
+const std::vector<Geval> &gevallen()
+{
+    static const std::vector<Geval> lijst = {
+        {"instellingen", {}, "ALGINST", "1 = 1", instellingenVenster,
+         {{"NAAM", QStringLiteral("Kwekerij A")}, {"ADRES", QStringLiteral("Astraat 1")}},
+         {{"NAAM", QStringLiteral("Kwekerij B")}, {"WOONPLAATS", QStringLiteral("Bdorp")}},
+         "Het record ALGINST (NUMMER 1) is intussen door een ander gewijzigd"},
+        {"product",
+         {QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTNAA, AANTALFUST, INHOUDFUST) values (1, 'TULP1', 'Tulp', 10, 50)")},
+         "PRODUKT", "NUMMER = 1",
+         viaDataset([](app::Programma &p) -> platform::Dataset & {
+             platform::Dataset &ds = *p.dm->cdsProdukt;
+             ds.close();
+             ds.setParam(QStringLiteral("nummer"), 1);
+             return opRij(ds, "NUMMER", 1);
+         }),
+         {{"PRODUKTNAA", QStringLiteral("Tulp A")}, {"AANTALFUST", 12}},
+         {{"PRODUKTNAA", QStringLiteral("Tulp B")}, {"INHOUDFUST", 60}},
+         "Het record PRODUKT (NUMMER 1) is intussen door een ander gewijzigd"},
+        {"koper", {QStringLiteral("insert into KOPERS (NUMMER, NAAM, KOPERSNUMM, ZICHTBAAR) values (1, 'Koper', '100', 'J')")}, "KOPERS",
+         "NUMMER = 1", viaDataset([](app::Programma &p) -> platform::Dataset & { return opRij(*p.dm->cdsKopers, "NUMMER", 1); }),
+         {{"NAAM", QStringLiteral("Koper A")}},
+         {{"NAAM", QStringLiteral("Koper B")}, {"KOPERSNUMM", QStringLiteral("200")}},
+         "Het record KOPERS (NUMMER 1) is intussen door een ander gewijzigd"},
+        {"orderregel",
+         {QStringLiteral("insert into ORDERS (NUMMER) values (1)"),
+          QStringLiteral("insert into ORDERS_ITEMS (ORDERNUMMER, ITEM, OMSCHRIJVING, AANTAL_BESTELD, PRIJS) values (1, 1, 'Roos', 10, 1.5)")},
+         "ORDERS_ITEMS", "ORDERNUMMER = 1 and ITEM = 1",
+         viaDataset([](app::Programma &p) -> platform::Dataset & {
+             p.dmOrders->SetOrdernummer(1);
+             p.dmOrders->OrderDetailsLaden();
+             return opRij(*p.dmOrders->cdsOrders_Items, "ITEM", 1);
+         }),
+         {{"AANTAL_BESTELD", 20}},
+         {{"AANTAL_BESTELD", 30}, {"OMSCHRIJVING", QStringLiteral("Roos B")}},
+         "Het record ORDERS_ITEMS (ORDERNUMMER 1, ITEM 1) is intussen door een ander gewijzigd"},
+        {"aanvoerbrief", {QStringLiteral("insert into EAB (NUMMER, KOPER_NAAM, WIJZIGVERSIE) values (1, 'Koper', 0)")}, "EAB", "NUMMER = 1",
+         viaDataset([](app::Programma &p) -> platform::Dataset & {
+             p.dmEab->OpenEAB(1);
+             return *p.dmEab->cdsEAB;
+         }),
+         {{"KOPER_NAAM", QStringLiteral("Koper A")}},
+         {{"KOPER_NAAM", QStringLiteral("Koper B")}, {"EMAILADRES", QStringLiteral("b@kweker.nl")}},
+         "Deze EAB is gewijzigd door kweker-a ("},
+        {"factuuritem",
+         {QStringLiteral("insert into FACTUURITEMS (NUMMER, VOLGNUMMER, OMSCHRIJVING, PRIJS) values (1, 10, 'Fust', 2.5)")},
+         "FACTUURITEMS", "NUMMER = 1",
+         viaDataset([](app::Programma &p) -> platform::Dataset & { return opRij(*p.dmEkt->cdsFactuuritems, "NUMMER", 1); }),
+         {{"OMSCHRIJVING", QStringLiteral("Fust A")}},
+         {{"OMSCHRIJVING", QStringLiteral("Fust B")}, {"PRIJS", 3.0}},
+         "Het record FACTUURITEMS (NUMMER 1) is intussen door een ander gewijzigd"},
+    };
+    return lijst;
+}
+
+QStringList kolommen(const Geval &g)
+{
+    QStringList namen;
+    for (const Waarden *w : {&g.eerste, &g.tweede})
+        for (const auto &[veld, waarde] : *w)
+            if (!namen.contains(QString::fromLatin1(veld)))
+                namen << QString::fromLatin1(veld);
+    return namen;
+}
+
+void schrijf(const QString &pad, const QString &inhoud)
+{
+    QFile bestand(pad);
+    ASSERT_TRUE(bestand.open(QIODevice::WriteOnly)) << pad.toStdString();
+    bestand.write(inhoud.toUtf8());
+}
+
+QString lees(const QString &pad)
+{
+    QFile bestand(pad);
+    return bestand.open(QIODevice::ReadOnly) ? QString::fromUtf8(bestand.readAll()) : QString();
+}
+
+// The row's columns as one line, "<null>" for a null, as this test reads them.
+QString rij(QSqlDatabase db, const Geval &g)
+{
+    QSqlQuery q(db);
+    const QString sql = QStringLiteral("select %1 from %2 where %3")
+                            .arg(kolommen(g).join(QStringLiteral(", ")), QString::fromLatin1(g.tabel), QString::fromLatin1(g.sleutel));
+    if (!q.exec(sql) || !q.next())
+        return QStringLiteral("<geen rij: %1>").arg(q.lastError().text());
+    QStringList cellen;
+    for (int i = 0; i < q.record().count(); ++i)
+        cellen << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString().trimmed());
+    return cellen.join(u'|');
+}
+
+// The row `rij` with `invoer` stored over it.
+QString met(const QString &rij, const Geval &g, const Waarden &invoer)
+{
+    QStringList cellen = rij.split(u'|');
+    const QStringList namen = kolommen(g);
+    for (const auto &[veld, waarde] : invoer)
+        cellen[namen.indexOf(QString::fromLatin1(veld))] = waarde.toString();
+    return cellen.join(u'|');
+}
+
+} // namespace
+
+// One copy of the program (only as a child of the test below).
+TEST(TweeProgrammasWerkplek, LeestEnBewaart)
+{
+    const QString afspraak = qEnvironmentVariable("TULVERMARK_AFSPRAAK");
+    if (afspraak.isEmpty())
+        GTEST_SKIP() << "alleen als kopie van het programma in TweeProgrammas";
+    const QString naam = qEnvironmentVariable("TULVERMARK_WERKPLEK");
+    const QString gevalNaam = qEnvironmentVariable("TULVERMARK_GEVAL");
+    const Geval *g = nullptr;
+    for (const Geval &kandidaat : gevallen())
+        if (gevalNaam == QLatin1String(kandidaat.naam))
+            g = &kandidaat;
+    ASSERT_NE(g, nullptr) << gevalNaam.toStdString();
+    const QDir map(afspraak);
+
+    testsupport::ScriptedDialogs &dialogs = testsupport::ScriptedDialogs::install();
+    // Asked whether to read again: the grower keeps his input to copy it.
+    dialogs.setDefaultAnswer(platform::Answer::Cancel);
+    auto p = app::Opstarten(qEnvironmentVariable("TULVERMARK_PROGRAMMA"), {});
+    ASSERT_NE(p, nullptr) << dialogs.texts().join('|').toStdString();
+
+    // Saves when the test says so.
+    const auto gelezen = [&] {
+        schrijf(map.filePath(naam + QStringLiteral(".gelezen")), {});
+        const QString bewaar = map.filePath(naam + QStringLiteral(".bewaar"));
+        for (int gewacht = 0; !QFile::exists(bewaar) && gewacht < 120000; gewacht += 20)
+            QThread::msleep(20);
+        EXPECT_TRUE(QFile::exists(bewaar));
+        dialogs.clear();
+    };
+    const auto metVragen = [&dialogs](QStringList verslag) {
+        for (const QString &vraag : dialogs.texts())
+            verslag << QStringLiteral("VRAAG ") + QString(vraag).replace(u'\n', u' ');
+        return verslag.join(u'\n');
+    };
+    // Refused: the test reads the database in between, then the grower
+    // saves again and answers "Ja" to read the row again.
+    bool tweeKeer = false;
+    const Geweigerd geweigerd = [&](const QStringList &verslag) {
+        tweeKeer = true;
+        schrijf(map.filePath(naam + QStringLiteral(".uitkomst")), metVragen(verslag));
+        const QString verder = map.filePath(naam + QStringLiteral(".opnieuw"));
+        for (int gewacht = 0; !QFile::exists(verder) && gewacht < 120000; gewacht += 20)
+            QThread::msleep(20);
+        EXPECT_TRUE(QFile::exists(verder));
+        dialogs.clear();
+        dialogs.answerYes();
+    };
+    const QStringList verslag = g->doen(*p, naam == QLatin1String("A") ? g->eerste : g->tweede, g->tweede, gelezen, geweigerd);
+    schrijf(map.filePath(naam + (tweeKeer ? QStringLiteral(".opnieuw-uitkomst") : QStringLiteral(".uitkomst"))), metVragen(verslag));
+}
+
+TEST(TweeProgrammas, TheSecondSaveIsRefusedAndToldNothingIsMergedAndTheFirstWritersValuesStay)
+{
+    for (const Geval &g : gevallen()) {
+        SCOPED_TRACE(g.naam);
+        testsupport::NieuweInstallatie nieuw;
+        nieuw.installeerProgrammabestanden();
+        const QString database = nieuw.data + QStringLiteral("QXData.fdb");
+        const QString verbinding = QUuid::createUuid().toString();
+        QString voor;
+        {
+            QSqlDatabase db = platform::addConnection(verbinding, database, testsupport::TestLogin());
+            ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+            for (const QString &sql : g.voorbereiden)
+                ASSERT_TRUE(testsupport::voerUit(db, sql)) << sql.toStdString();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(verbinding);
+
+        QTemporaryDir afspraak, thuisA, thuisB;
+        const auto omgeving = [&](const QString &naam, const QTemporaryDir &thuis, const QString &gebruiker) {
+            QProcessEnvironment env;
+            env.insert(QStringLiteral("TULVERMARK_AFSPRAAK"), afspraak.path());
+            env.insert(QStringLiteral("TULVERMARK_WERKPLEK"), naam);
+            env.insert(QStringLiteral("TULVERMARK_GEVAL"), QString::fromLatin1(g.naam));
+            env.insert(QStringLiteral("TULVERMARK_PROGRAMMA"), nieuw.programma.path());
+            env.insert(QStringLiteral("HOME"), thuis.path());
+            env.insert(QStringLiteral("USER"), gebruiker);
+            for (const char *weg : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+                env.insert(QString::fromLatin1(weg), thuis.filePath(QString::fromLatin1(weg)));
+            return env;
+        };
+        const auto bestaat = [&](const char *bestand) { return [&afspraak, bestand] { return QFile::exists(afspraak.filePath(QLatin1String(bestand))); }; };
+        const QString filter = QStringLiteral("TweeProgrammasWerkplek.LeestEnBewaart");
+
+        // Both copies have read the row before either saves.
+        testsupport::Kindproces a(filter, omgeving(QStringLiteral("A"), thuisA, QStringLiteral("kweker-a")));
+        ASSERT_TRUE(a.wachtTot(bestaat("A.gelezen"))) << a.uitvoer().toStdString();
+        testsupport::Kindproces b(filter, omgeving(QStringLiteral("B"), thuisB, QStringLiteral("kweker-b")));
+        ASSERT_TRUE(b.wachtTot(bestaat("B.gelezen"))) << b.uitvoer().toStdString();
+        {
+            QSqlDatabase db = platform::addConnection(verbinding, database, testsupport::TestLogin());
+            ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+            voor = rij(db, g);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(verbinding);
+
+        schrijf(afspraak.filePath(QStringLiteral("A.bewaar")), {});
+        ASSERT_TRUE(a.wachtOpEinde()) << a.uitvoer().toStdString();
+        const QStringList eerste = lees(afspraak.filePath(QStringLiteral("A.uitkomst"))).split(u'\n');
+        EXPECT_EQ(eerste.value(0), QStringLiteral("bewaard")) << a.uitvoer().toStdString();
+        EXPECT_FALSE(eerste.join(u'\n').contains(QStringLiteral("VRAAG"))) << eerste.join(u'\n').toStdString();
+
+        schrijf(afspraak.filePath(QStringLiteral("B.bewaar")), {});
+        ASSERT_TRUE(b.wachtTot(bestaat("B.uitkomst"))) << b.uitvoer().toStdString();
+        const QString tweede = lees(afspraak.filePath(QStringLiteral("B.uitkomst")));
+        EXPECT_TRUE(tweede.startsWith(QStringLiteral("gestopt\n"))) << tweede.toStdString() << b.uitvoer().toStdString();
+        EXPECT_TRUE(tweede.contains(QStringLiteral("VRAAG ") + QString::fromLatin1(g.vraag))) << tweede.toStdString();
+        // His input stays on his screen to copy.
+        for (const auto &[veld, waarde] : g.tweede)
+            EXPECT_TRUE(tweede.contains(QStringLiteral("SCHERM %1=%2").arg(QString::fromLatin1(veld), waarde.toString())))
+                << veld << '\n' << tweede.toStdString();
+
+        EXPECT_FALSE(tweede.contains(QStringLiteral("NA SLUITEN NAAM=Kwekerij B"))) << tweede.toStdString();
+
+        {
+            QSqlDatabase db = platform::addConnection(verbinding, database, testsupport::TestLogin());
+            ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+            EXPECT_EQ(rij(db, g), met(voor, g, g.eerste)) << "voor: " << voor.toStdString();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(verbinding);
+
+        // Saving again asks again; he reads the row again, types his input
+        // again and saves: now it is stored, over the first writer's row.
+        schrijf(afspraak.filePath(QStringLiteral("B.opnieuw")), {});
+        ASSERT_TRUE(b.wachtOpEinde()) << b.uitvoer().toStdString();
+        // The settings window was closed after the refusal (see instellingenVenster).
+        if (QLatin1String(g.naam) == QLatin1String("instellingen"))
+            continue;
+        ASSERT_TRUE(QFile::exists(afspraak.filePath(QStringLiteral("B.opnieuw-uitkomst")))) << b.uitvoer().toStdString();
+        const QStringList opnieuw = lees(afspraak.filePath(QStringLiteral("B.opnieuw-uitkomst"))).split(u'\n');
+        EXPECT_EQ(opnieuw.mid(0, 2), (QStringList{QStringLiteral("gestopt"), QStringLiteral("bewaard")})) << opnieuw.join(u'\n').toStdString();
+        EXPECT_TRUE(opnieuw.join(u'\n').contains(QStringLiteral("VRAAG ") + QString::fromLatin1(g.vraag))) << opnieuw.join(u'\n').toStdString();
+        QSqlDatabase db = platform::addConnection(verbinding, database, testsupport::TestLogin());
+        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+        EXPECT_EQ(rij(db, g), met(met(voor, g, g.eerste), g, g.tweede));
+        db.close();
+        db = {};
+        QSqlDatabase::removeDatabase(verbinding);
+    }
+}
