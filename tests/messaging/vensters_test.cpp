@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 
 using namespace messaging;
@@ -280,6 +281,8 @@ TEST(EdiLezenVenster, BrowsingAGigabyteFileShowsItsBeginningOnly)
         ASSERT_TRUE(QFile(bestand).resize(kGigabyte)); // the rest is a hole
         TfrmEDI_Lezen venster(b.fx.dm, b.vbn);
         venster.show();
+        // The file dialog opens in the folder of the field "Map".
+        testsupport::typ(venster, QStringLiteral("Map"), post);
         // The peak from here on.
         {
             QFile herstel(QStringLiteral("/proc/self/clear_refs"));
@@ -292,10 +295,11 @@ TEST(EdiLezenVenster, BrowsingAGigabyteFileShowsItsBeginningOnly)
             QLineEdit *naam = dialoog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             ASSERT_TRUE(naam);
             testsupport::klikOp(naam, QStringLiteral("Bestandsnaam"));
-            testsupport::typHier(bestand);
-            // The first Enter may only close the list of names that match.
+            // Into that field, also while the list of names that match pops up.
+            QTest::keyClicks(naam, QStringLiteral("groot.edi"));
+            // The first Enter may only close that list.
             for (int keer = 0; keer < 3 && dialoog.isVisible(); ++keer)
-                testsupport::toets(Qt::Key_Return);
+                QTest::keyClick(naam, Qt::Key_Return);
         });
         testsupport::klik(venster, QStringLiteral("Bladeren..."));
         EXPECT_TRUE(*gekozen);
