@@ -123,7 +123,8 @@ const QString vanBericht = QStringLiteral(
 class ResultaatOpslag {
 public:
     ResultaatOpslag(core::TDM &dm, masterdata::TDM_VBN &vbn, TEDIBericht &bericht)
-        : m_dm(dm), m_vbn(vbn), m_bericht(bericht), m_db(dm.sqlConn()), m_pvwedi(bericht.Bestandstype() == TBestandsType::btPVWEDI)
+        : m_dm(dm), m_vbn(vbn), m_bericht(bericht), m_db(dm.sqlConn()), m_pvwedi(bericht.Bestandstype() == TBestandsType::btPVWEDI),
+          m_lengtes(m_db)
     {
         for (const TPartij &p : bericht.Partijen) {
             const BerichtSleutel sleutel{p.BERICHT, datum(p.DATUM_DAGAFSCHRIFT), p.TRANSACTIE_VEILING};
@@ -548,7 +549,7 @@ private:
 
 // Runs `schrijf` in one transaction on the main connection; false (nothing
 // kept) when any step fails, with the reason in the reading summary.
-bool inEenTransactie(TEDIBericht &bericht, const char *naam, const std::function<void()> &schrijf)
+bool inEenTransactie(core::TDM &dm, TEDIBericht &bericht, const char *naam, const std::function<void()> &schrijf)
 {
     const auto meld = [&](const QString &reden) {
         Log::error(LogChannel::Edi, QStringLiteral("%1: %2").arg(QLatin1String(naam), reden));
@@ -556,7 +557,7 @@ bool inEenTransactie(TEDIBericht &bericht, const char *naam, const std::function
             bericht.OnFouteRegel(bericht, QStringLiteral("Niet opgeslagen: ") + reden);
     };
     try {
-        platform::TransactionScope transactie(core::TDM::conQX);
+        platform::TransactionScope transactie(dm.verbinding());
         schrijf();
         platform::Vastleggen(transactie, QStringLiteral("vastleggen mislukt"));
         return true;
@@ -577,7 +578,7 @@ bool PTYVWD_Opslaan(core::TDM &dm, masterdata::TDM_VBN &vbn, TEDIBericht &berich
         platform::stopMetFout(QStringLiteral("Ongeldig Bestandstype in procedure sqlINSERT_PTYVWD ")
                               + core::BestandsTypeToString(soort));
     }
-    return inEenTransactie(bericht, "PTYVWD_Opslaan", [&] { ResultaatOpslag(dm, vbn, bericht).schrijf(); });
+    return inEenTransactie(dm, bericht, "PTYVWD_Opslaan", [&] { ResultaatOpslag(dm, vbn, bericht).schrijf(); });
 }
 
 qint64 ResultaatRijen(const TEDIBericht &bericht)
@@ -605,7 +606,7 @@ int DagstaatKoppeling::koppel(const QVariant &verkocht, const QVariant &gemprijs
 
 bool DagstaatOpslaan(core::TDM &dm, TEDIBericht &bericht)
 {
-    return inEenTransactie(bericht, "DagstaatOpslaan", [&] {
+    return inEenTransactie(dm, bericht, "DagstaatOpslaan", [&] {
         QSqlDatabase db = dm.sqlConn();
         // A statement row is known by its message (reference), the sale day it gives the figures of
         // and its auction. The rows of an earlier read of the message go first, all at once: two lots

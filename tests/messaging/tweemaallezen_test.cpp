@@ -1,8 +1,10 @@
 // Every incoming kind read again, resent in another interchange, read in the
 // other order, and read as a damaged copy: the rows that matter (without row
-// numbers and archive names) are those of one read, nothing hangs loose, and invoiced transactions stay
-// on their invoices without a second billable row. The files are the test
-// fixtures and what the benchmarks generate.
+// numbers and archive names) are those of one read, nothing hangs loose, and
+// invoiced transactions stay on their invoices without a second billable row.
+// The two orders are read into two separate databases, each through its own
+// modules, alive at once. The files are the test fixtures and what the
+// benchmarks generate.
 #include "bench/dagberichten.h"
 #include "bench/uitslag.h"
 #include "messaging/reading/edilezer.h"
