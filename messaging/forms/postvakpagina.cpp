@@ -428,6 +428,7 @@ void TfrmPostvakPagina::MailUitkomstTonen(const MailUitkomst &uitkomst, bool opn
         core::SmsAlert(m_dm, tekst);
         m_shell.toonBanner(tekst, QStringLiteral("tsOrders"));
     }
+    // Acknowledgements alone are told through their own lines, not as results.
     if (uitkomst.resultaten > 0 || !uitkomst.opbrengstIds.isEmpty()) {
         if (opnieuw)
             platform::dialogs().showMessage(uitkomst.opbrengstIds.isEmpty()

@@ -29,11 +29,15 @@ QString MailNaam(const PostvakRegel &regel)
 
 Postvak::Lezer EdiMailLezer(core::TDM &dm, masterdata::TDM_VBN &vbn)
 {
-    return [&dm, &vbn](const MailBericht &mail, platform::Dialogs &vragen, TBestandsType &soort, QString &referenties) {
+    return [&dm, &vbn](const MailBericht &mail, platform::Dialogs &vragen, TBestandsType &soort, QString &referenties,
+                       QString &reden) {
         const messaging::Mailbericht bericht{mail.afzenderAdres, core::MailSleutel(mail), mail.heeftDelen, mail.tekst,
                                              mail.bijlagen};
         messaging::EdiLezer lezer(dm, vbn, vragen);
-        return lezer.LeesMailbericht(bericht, soort, referenties);
+        const bool gelezen = lezer.LeesMailbericht(bericht, soort, referenties);
+        if (!gelezen)
+            reden = lezer.LaatsteReden();
+        return gelezen;
     };
 }
 
@@ -190,9 +194,10 @@ void Postvak::Lezen(const MailBericht &mail, PostvakRegel &regel, MailUitkomst &
     const qint64 dagenOud = mail.datum.isValid() ? mail.datum.date().daysTo(m_vandaag()) : 0;
     TBestandsType soort = TBestandsType::btOnbekend;
     QString referenties;
+    QString reden;
     bool gelezen = false;
     try {
-        gelezen = m_lezer(mail, vragen, soort, referenties);
+        gelezen = m_lezer(mail, vragen, soort, referenties, reden);
     } catch (const messaging::BijlageNietOpgeslagen &fout) {
         // Not kept (a full disk, a database that cannot grow): it stays on
         // the server unread, and the next round reads it again.
@@ -230,7 +235,7 @@ void Postvak::Lezen(const MailBericht &mail, PostvakRegel &regel, MailUitkomst &
             break;
         case TBestandsType::btAperak:
             if (!opnieuw) {
-                ++uitkomst.resultaten;
+                ++uitkomst.aperaks;
                 AperakToelichting(regel, &uitkomst);
             }
             break;
@@ -279,7 +284,10 @@ void Postvak::Lezen(const MailBericht &mail, PostvakRegel &regel, MailUitkomst &
         regel.toelichting = QStringLiteral("Verzamelorders worden niet ondersteund. Deze zijn bedoeld voor veilinge/bemiddelingsbureaus.");
         break;
     default:
-        regel.toelichting = QStringLiteral("Bijlage is niet ingelezen : Berichttype is onbepaald");
+        // A kind the reader knew but refused (a clock-transaction file cut
+        // short, a count that does not hold) is told with the reader's reason.
+        regel.toelichting = QStringLiteral("Bijlage is niet ingelezen : ")
+            + (reden.isEmpty() ? QStringLiteral("Berichttype is onbepaald") : reden);
         break;
     }
 }

@@ -58,7 +58,8 @@ struct PostvakRegel {
 // What a run brought in, for the window to tell.
 struct MailUitkomst {
     int nieuweOrders = 0;
-    int resultaten = 0;        // sale results and acknowledgements counted
+    int resultaten = 0;        // sale results counted
+    int aperaks = 0;           // acknowledgements counted
     QStringList opbrengstIds;  // references of new sale results
     QStringList infoRegels;    // lines for the information panel
     QStringList aperaksTonen;  // mails whose acknowledgement must be shown (warnings, rejected)
@@ -69,10 +70,11 @@ struct MailUitkomst {
 class Postvak {
 public:
     // Reads one mail into the database; true when stored. A question on the
-    // way goes to `vragen`. `soort` and `referenties` tell what it was.
-    // Throws on an error while reading.
+    // way goes to `vragen`. `soort` and `referenties` tell what it was, and
+    // `reden` why it was not stored when the reader said so. Throws on an
+    // error while reading.
     using Lezer = std::function<bool(const core::MailBericht &mail, platform::Dialogs &vragen, core::TBestandsType &soort,
-                                     QString &referenties)>;
+                                     QString &referenties, QString &reden)>;
     using Vandaag = std::function<QDate()>;
     // The settings as they are now (the user may change them while the program runs).
     using Instellingen = std::function<core::MailInstellingen()>;

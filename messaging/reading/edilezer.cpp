@@ -11,6 +11,7 @@
 #include "platform/system/bestandschrijven.h"
 #include "platform/system/logging.h"
 #include "platform/system/registrystate.h"
+#include "platform/system/stopsignalen.h"
 #include "platform/database/sqlopdracht.h"
 #include "platform/actions/wijzigingen.h"
 
@@ -109,6 +110,8 @@ QString BestandstypeTekst(TBestandsType soort)
         return QStringLiteral("OrderRsp");
     case TBestandsType::btVerzamelorder:
         return QStringLiteral("Verzamelorder ");
+    case TBestandsType::btEKT:
+        return QStringLiteral("Kloktransacties");
     default:
         return {};
     }
@@ -154,6 +157,7 @@ bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, c
     } bewaar{verzameld, meldingen};
     m_laatsteFout.clear();
     m_nietBewaard.clear();
+    m_bestand = bestand;
     m_gestopt = false;
     soort = TBestandsType::btOnbekend;
     bool gelezen = false;
@@ -166,12 +170,14 @@ bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, c
         return false;
     }
     // Within the file the progress goes to the reading window, which also
-    // tells whether the grower pressed "Stoppen".
+    // tells whether the grower pressed "Stoppen"; the end of the session
+    // (a stop signal) stops the read as well, so that the program can close
+    // before its watchdog ends it.
     const QString naam = QFileInfo(bestand).fileName();
     const auto voortgang = [this, &naam](const QString &fase, int procent) {
         if (VoortgangInBestand)
-            VoortgangInBestand(QStringLiteral("Inlezen %1: %2 %3%").arg(naam, fase).arg(procent));
-        return MoetStoppen && MoetStoppen();
+            VoortgangInBestand(QStringLiteral("Inlezen %1: %2 %3%").arg(naam, fase, QString::number(procent)));
+        return platform::stopGevraagd() || (MoetStoppen && MoetStoppen());
     };
     // Stopped before the store: nothing of the file is kept and it stays where it was.
     const auto gestopt = [&] {
@@ -202,6 +208,7 @@ bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, c
             info(QStringLiteral("Onbekende regel: ") + regel);
         };
         bericht.OnFouteRegel = [this](TEDIBericht &, const QString &regel) { fout(QStringLiteral("Foute Regel:") + regel); };
+        bericht.OnMelding = [this](TEDIBericht &, const QString &regel) { info(regel); };
         bericht.setVerplaatsen(Verplaatsen);
         bericht.Inlezen();
         if (bericht.Gestopt())
@@ -220,11 +227,16 @@ bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, c
         try {
             gelezen = bericht.Opslaan();
         } catch (const std::exception &e) {
+            if (bericht.Gestopt())
+                return gestopt();
             m_nietBewaard = QString::fromUtf8(e.what());
             fout(QStringLiteral("%1 : Fout bij het opslaan van de gegevens: %2. Het bestand blijft staan.")
                      .arg(bestand, QString::fromUtf8(e.what())));
             return false;
         }
+        // Stopped while storing: the store has undone what it wrote.
+        if (bericht.Gestopt())
+            return gestopt();
         if (const auto wat = gewijzigdDoor(soort); gelezen && wat)
             platform::Wijzigingen::meld(*wat);
         if (gelezen || !bericht.HeeftOpslag()) {
@@ -343,7 +355,7 @@ platform::Uitkomsten EdiLezer::MapInlezen(const QString &map)
     for (const QString &naam : namen) {
         if (!uitkomsten.afgebrokenReden().isEmpty())
             break;
-        if (MoetStoppen && MoetStoppen()) {
+        if (platform::stopGevraagd() || (MoetStoppen && MoetStoppen())) {
             uitkomsten.afgebroken(QStringLiteral("gestopt voor %1").arg(naam));
             break;
         }
@@ -386,6 +398,17 @@ platform::Uitkomsten EdiLezer::KlaargezetteBerichtenInlezen()
     if (map.trimmed().isEmpty())
         map = m_dm.mappen().Get_TmpMap(); // tells the user that the folder is not set, and stops
     return MapInlezen(QDir::fromNativeSeparators(map));
+}
+
+QString EdiLezer::LaatsteReden() const
+{
+    // Without the file it was about and what became of that file: the caller tells that.
+    const QString kop = m_bestand + QStringLiteral(" : ");
+    QString reden = m_laatsteFout.startsWith(kop) ? m_laatsteFout.mid(kop.size()) : m_laatsteFout;
+    const QString blijft = QStringLiteral(". Het bestand blijft staan.");
+    if (reden.endsWith(blijft))
+        reden.chop(blijft.size() - 1);
+    return reden;
 }
 
 bool EdiLezer::ParameterBestandInlezen(const QString &bestand)
