@@ -21,14 +21,34 @@ namespace bench {
 
 constexpr int kKweker = 4711;
 
+// The grower as his settings hold him before the first day: FloraHolland
+// Naaldwijk ticked with his grower number, and the VAT rates of flowers,
+// plants and the invoice's charges, so that a note can be made and printed
+// and an invoice has its VAT.
+inline void kwekerInstellen(core::TDM &dm)
+{
+    for (const char *sql : {
+             "update ALGINST set FH_01 = 'J', VES_NW = 'J', DC = 'N', FHBARKODE = 'AB1000', LEVERTIJD_FH = '06:15'",
+             "insert into NAW (NUMMER, KWEKER, VEILINGCODE, NAAM) values (1, 4711, '03', 'Kwekerij Zonneveld')",
+             "insert into BTW (NUMMER, KODE, OMSCHRIJVING, PERCENTAGE) values (1, 'L', 'Laag', 9)",
+             "insert into BTW (NUMMER, KODE, OMSCHRIJVING, PERCENTAGE) values (2, 'H', 'Hoog', 21)",
+             "update BTWTARIEVEN set OMZET = 1, BLOEMEN = 1, PLANTEN = 1, KERAMIEK = 2, STARTTARIEF = 2, INZET = 2, "
+             "LEGBORD = 2, FUST = 2, KAR = 2, DEFAULT_OVERIGE = 2",
+             "insert into TARIEVEN_FACTURATIE (NUMMER, OMSCHRIJVING, STARTTARIEF, PER_DRUK, LEGBORDEN) "
+             "values (1, 'Standaard', 10, 0.5, 1)",
+             "insert into EKT_KWEKERS (FH_NUMMER, NAAM, TARIEF, BTW_RELEVANT) values (4711, 'Zonneveld', 1, 'J')",
+         })
+        dm.ExecSQL(QString::fromLatin1(sql));
+}
+
 // The highest lot number stored so far.
 inline int laatstePartij()
 {
     return platform::leesWaarde(QStringLiteral("select coalesce(max(NUMMER), 0) from PTYVWD")).toInt();
 }
 
-// `aantal` new clock notes of `dag`, the lots after lot `vanaf` spread over them.
-inline void dagNotas(core::TDM &dm, deliverynotes::TDM_EAB &eab, const QDate &dag, int vanaf, int aantal)
+// What the grower picks for a new note: a flower clock note at Naaldwijk.
+inline deliverynotes::NieuweEABKeuze klokNota()
 {
     deliverynotes::NieuweEABKeuze keuze;
     keuze.aanvoertype = core::TAanvoerType::atBloemKlok;
@@ -36,10 +56,34 @@ inline void dagNotas(core::TDM &dm, deliverynotes::TDM_EAB &eab, const QDate &da
     keuze.vestiging = core::TVestiging::vesNaaldwijk;
     keuze.kwekernummer = kKweker;
     keuze.transport = core::TTransportmiddel::tmSTW;
+    return keuze;
+}
+
+// `aantal` new clock notes of `dag`, the lots after lot `vanaf` spread over them.
+inline void dagNotas(core::TDM &dm, deliverynotes::TDM_EAB &eab, const QDate &dag, int vanaf, int aantal)
+{
+    const deliverynotes::NieuweEABKeuze keuze = klokNota();
     for (int i = 0; i < aantal; ++i) {
         const int nota = deliverynotes::MaakNieuweEAB(platform::dialogs(), dm, eab, keuze, dag);
         eab.SluitDatasets();
         platform::voerUit(QStringLiteral("update PTYVWD set EAB = ? where NUMMER > ? and mod(NUMMER, ?) = ?"), {nota, vanaf, aantal, i});
+        // The note's lots as the grower entered them: product, packing, sort
+        // codes (the third left empty on every third lot) and a letter.
+        platform::voerUit(
+            QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER, PRODUCTCODE, PRODUCTNUMMER, OMSCHRIJVING, FUST_CODE, "
+                           "FUST_INHOUD, FUST_AANTAL, AANTAL_STUKS, SK1, SK1_WAARDE, SK2, SK2_WAARDE, SK3, SK3_WAARDE, SK4, "
+                           "SK4_WAARDE, VOLGLETTER, BARCODE_IN_GRID) "
+                           "select next value for GEN_EAB_PARTIJEN_NUMMER, P.EAB, row_number() over (order by P.NUMMER), "
+                           "cast(P.PRODUCT as varchar(10)), P.PRODUCT, left(coalesce(P.PTYVWD_PRODUCTOMSCHRIJVING, 'Tulp'), 50), "
+                           "cast(P.FUSTCODE as varchar(3)), P.FUSTINHOUD, P.AANTAL_FUSTEN, P.AANTAL_STUKS, 'S20', "
+                           "cast(40 + mod(P.NUMMER, 6) * 5 as varchar(3)), 'S98', '0' || mod(P.NUMMER, 4), "
+                           "iif(mod(P.NUMMER, 3) = 0, null, 'L11'), iif(mod(P.NUMMER, 3) = 0, null, 'NL'), 'S62', "
+                           "cast(mod(P.NUMMER, 90) + 10 as varchar(3)), ascii_char(65 + mod(P.NUMMER, 26)), "
+                           "right(P.BARCODE, 10) from PTYVWD P where P.EAB = ?"),
+            {nota});
+        platform::voerUit(QStringLiteral("update EAB set AANTAL_PARTIJEN = (select count(*) from EAB_PARTIJEN P where P.EAB = ?) "
+                                         "where NUMMER = ?"),
+                          {nota, nota});
     }
 }
 

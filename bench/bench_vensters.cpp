@@ -1,20 +1,23 @@
 // The windows a grower waits on, on a large database, against the raw SQL of
 // the same work and, where the query was rewritten, against the query as it
 // was; the start-up of the program itself to its main window; each page of
-// the main window the first time and turning back to it, and each tab in a
-// page; the overview's transaction tabs as the grower turns to them; making
-// an invoice; and storing a day's messages of each kind on that database
-// against the same on an empty one. Every figure is the fastest and the
-// median of three runs; both databases have forced writes on, as a grower's has.
+// the main window and each tab in a page the first time and turning back to
+// it; "Overzichten" opened on each period it can remember, and the whole
+// history asked for on "Geen (alle)"; the overview's transaction tabs as the
+// grower turns to them; making a note and an invoice; and storing a day's
+// messages of each kind on that database and on an empty one in turn. Every
+// figure is the fastest and the median of three runs (five for the storing);
+// both databases have forced writes on, as a grower's has.
 //   bench_vensters [dagen]     days of data (default 30; five years is about 1250)
 // The database is built once per size by the program's own readers, stores
-// and data modules (a day: generated files of sale results of 165 lots, a day
-// statement of 10 products, 20 clock transactions and 16 orders; five notes
-// sharing the day's lots; two invoices of the day's clock transactions,
-// numbered and processed, but in the last week) and kept next to the
-// executable (bench_vensters-<dagen>.fdb) for the next run. Its last day is
-// the day it was built, so "vandaag" finds that day's rows only on that day;
-// on later days it measures the same queries over what is there.
+// and data modules for a grower with his number, an auction ticked and VAT
+// rates (a day: generated files of sale results of 165 lots, a day statement
+// of 10 products, 20 clock transactions and 16 orders; five notes sharing the
+// day's lots, each with its lots entered; two invoices of the day's clock
+// transactions, numbered and processed, but in the last week) and kept next
+// to the executable (bench_vensters-<dagen>.fdb) for the next run. Its last
+// day is the day it was built, so "vandaag" finds that day's rows only on
+// that day; on later days it measures the same queries over what is there.
 #include "app/opstart.h"
 #include "bench/administratie.h"
 #include "bench/dagberichten.h"
@@ -131,20 +134,43 @@ Opslagtijden overigeBerichtenOpslaan(core::TDM &dm, masterdata::TDM_VBN &vbn, co
     return tijden;
 }
 
-// The fastest of storing three new days from `dag` on, each kind of message
-// on its own (a single store varies with the machine's other work).
-Opslagtijden drieDagenOpslaan(core::TDM &dm, masterdata::TDM_VBN &vbn, const QTemporaryDir &map, const QDate &dag, int nummer)
+constexpr int kOpslagRuns = 5;
+
+// A day of each kind stored on an empty database and on a copy of the large
+// one in turn, `kOpslagRuns` days each: both meet the same load of the
+// machine within seconds of each other. Each database is opened as the
+// program opens it before its day and closed after it; only the store is timed.
+struct Opslagvergelijking {
+    std::array<Tijd, 4> leeg, vol; // results, day statement, clock transactions, orders
+};
+
+Opslagvergelijking opslagVergelijken(testsupport::TestDatabase &groot, const QDate &volgendeDag, const QTemporaryDir &map)
 {
-    Opslagtijden beste{1e9, 1e9, 1e9, 1e9};
-    for (int i = 0; i < 3; ++i) {
-        const double resultaten = dagOpslaan(dm, vbn, map, dag.addDays(i), nummer + i);
-        const Opslagtijden t = overigeBerichtenOpslaan(dm, vbn, map, dag.addDays(i), nummer + i);
-        beste.resultaten = std::min(beste.resultaten, resultaten);
-        beste.dagstaat = std::min(beste.dagstaat, t.dagstaat);
-        beste.kloktransacties = std::min(beste.kloktransacties, t.kloktransacties);
-        beste.orders = std::min(beste.orders, t.orders);
+    testsupport::TestDatabase leegDb;
+    testsupport::setForcedWrites(leegDb.path(), true);
+    testsupport::TestVbnDatabase vbnDatabase;
+    std::array<std::array<double, kOpslagRuns>, 4> leeg{}, vol{};
+    const auto dag = [&](testsupport::TestDatabase &db, const QDate &datum, int nummer, std::array<std::array<double, kOpslagRuns>, 4> &uit,
+                         int run) {
+        testsupport::TestDM fx(db);
+        masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
+        vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
+        uit[0][run] = dagOpslaan(fx.dm, vbn, map, datum, nummer);
+        const Opslagtijden t = overigeBerichtenOpslaan(fx.dm, vbn, map, datum, nummer);
+        uit[1][run] = t.dagstaat;
+        uit[2][run] = t.kloktransacties;
+        uit[3][run] = t.orders;
+    };
+    for (int run = 0; run < kOpslagRuns; ++run) {
+        dag(leegDb, QDate(2020, 1, 6).addDays(run), 900000 + run, leeg, run);
+        dag(groot, volgendeDag.addDays(run), 910000 + run, vol, run);
     }
-    return beste;
+    Opslagvergelijking v;
+    for (std::size_t k = 0; k < 4; ++k) {
+        v.leeg[k] = bench::uitRuns(leeg[k]);
+        v.vol[k] = bench::uitRuns(vol[k]);
+    }
+    return v;
 }
 
 // The order-line selection's statement as the program runs it, and as it
@@ -176,6 +202,36 @@ QString bestellingselectieMetSubselects()
         + QStringLiteral(" from ORDERS O join ORDERS_ITEMS I on I.ORDERNUMMER = O.NUMMER where (I.RESP_STATUS in (5, 24) or "
                          "O.GLN_COMPANYCODE_SENDER = '%1') and I.EAB is null order by I.ORDERNUMMER, I.ITEM")
               .arg(orders::AanbodsbankGLN());
+}
+
+// The note list "alle" as it was, with the products and sort codes of every
+// lot of every note grouped in one pass before the notes were joined.
+QString notasMetGegroepeerdePartijen()
+{
+    QStringList paren;
+    for (int i = 1; i <= 4; ++i)
+        paren << QStringLiteral("iif(coalesce(P.SK%1, '') = '' or coalesce(P.SK%1_WAARDE, '') = '', '', "
+                                "P.SK%1 || '=' || P.SK%1_WAARDE || ',')")
+                     .arg(i);
+    return QStringLiteral("select AANGEMAAKT, VERZONDEN, AANTALKARREN, FUSTENTOTAAL, FUSTEN_GEVEILD, OPSTELBLOK, AANTAL_PARTIJEN, "
+                          "VEILDATUM, KWEKERNUMMER, SOORT, SNYBLOEMEN, TEST, APERAK_STATUS, VEILING, TRANSPORTMIDDEL, NUMMER, "
+                          "EMAILADRES, EERSTE_BARCODE, EINDVESTIGING, LAATSTE_BARCODE, PRODUCTSOORT, AANVOERTYPE, BERICHT, "
+                          "BERICHTTYPE, TEVERREKENEN_KARREN, TEVERREKENEN_PLATEN, EKT, KOPER_NAAM, L.PRODUCTEN, L.SORTEERKODEN "
+                          "from EAB left join (select P.EAB, list(P.OMSCHRIJVING) as PRODUCTEN, list('[' || %1 || ']') as "
+                          "SORTEERKODEN from EAB_PARTIJEN P group by P.EAB) L on L.EAB = EAB.NUMMER order by NUMMER desc")
+        .arg(paren.join(QStringLiteral(" || ")));
+}
+
+// The clock-transaction list "alle" as it was, with a sub-select per row for
+// the grower's name and for the invoice's grower.
+QString kloktransactiesMetSubselects()
+{
+    return QStringLiteral(
+        "select E.KWEKERNUMMER || ':' || coalesce((select first 1 coalesce(K.NAAM || ' (' || K.BEDRIJFSNAAM || ')', "
+        "K.NAAM || ' (?)', K.BEDRIJFSNAAM) from EKT_KWEKERS K where K.FH_NUMMER = E.KWEKERNUMMER), '[naam onbekend]') "
+        "as KWEKERNAAM, E.*, (select F.KWEKER from EKT_FACTUUR F where F.NUMMER = (select max(R.FACTUUR) "
+        "from EKT_FACTUURREGELS R where R.SOORT = 'A' and R.TRANSACTIE = E.NUMMER)) as FACTUUR_NAAR from EKT E "
+        " where ((E.volgnummer is null) or (E.volgnummer = 1))  order by E.NUMMER desc");
 }
 
 // Every value of every row of `opdracht`, fetched, through the driver alone.
@@ -333,18 +389,6 @@ int main(int argc, char **argv)
     platform::Log::setMinimumLevel(platform::LogLevel::Warning);
     QTemporaryDir map;
 
-    // Storing a day on an empty database.
-    Opslagtijden leeg;
-    {
-        testsupport::TestDatabase leegDb;
-        testsupport::setForcedWrites(leegDb.path(), true);
-        testsupport::TestDM fx(leegDb);
-        testsupport::TestVbnDatabase vbnDatabase;
-        masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
-        vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
-        leeg = drieDagenOpslaan(fx.dm, vbn, map, QDate(2020, 1, 6), 900000);
-    }
-
     const QString bewaard = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench_vensters-%1.fdb").arg(dagen));
     testsupport::TestDatabase db;
     if (QFile::exists(bewaard)) {
@@ -365,6 +409,7 @@ int main(int argc, char **argv)
             vbn.DataModuleCreate(vbnDatabase.path(), opbouw.dialogs);
             deliverynotes::TDM_EAB eab{opbouw.dm, vbn, opbouw.dialogs};
             orders::TDM_EKT ekt{opbouw.dm, vbn, opbouw.dialogs};
+            bench::kwekerInstellen(opbouw.dm);
             const QDate eersteDag = QDate::currentDate().addDays(1 - dagen);
             double factuurTijd = 0;
             for (int dag = 0; dag < dagen; ++dag) {
@@ -400,173 +445,256 @@ int main(int argc, char **argv)
 
     const Tijd opstart = [&] {
         bench::Programmastart programma(db.path());
-        return bench::uitRuns({programma.start(), programma.start(), programma.start()});
+        return bench::uitRuns(std::array<double, 3>{programma.start(), programma.start(), programma.start()});
     }();
     const std::vector<bench::Paginatijd> hoofdvenster = paginas(db.path());
 
-    testsupport::TestDM fx(db);
-    testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
-    vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
-    const QDate laatsteDag = QDate::fromString(fx.kolom(QStringLiteral("select max(cast(DATUM_TRANSACTIE as date)) from PTYVWD")).value(0),
-                                               Qt::ISODate);
-    orders::OverzichtSelectie dag;
-    dag.periode = orders::Periode::Vrij;
-    dag.van = laatsteDag;
-    dag.tot = laatsteDag;
-    orders::OverzichtSelectie product;
-    product.periode = orders::Periode::Geen;
-    product.product = 100007;
-    const int nota = fx.dm.Get_IntValue(QStringLiteral("select max(EAB) from PTYVWD")) / 2;
-
-    deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
-    orders::TDM_ORDERS bestellingen{vbn, platform::dialogs()};
-    orders::TDM_EKT ekt{fx.dm, vbn, fx.dialogs};
-    struct Geval {
-        const char *naam;
-        std::function<void()> venster;
-        orders::SqlDeel sql;
-        QString oudeSql; // the query as it was before its rewrite, where there was one
-    };
-    const QString notaTransacties = QStringLiteral("select L.VEILTIJD, L.PRODUCTCODE, L.PRIJS, L.AANTAL, L.KOPER from PTYVWD P "
-                                                   "join PTYVWD_LIN L on L.PTYVWD = P.NUMMER where P.EAB = %1")
-                                        .arg(nota);
-    const std::vector<Geval> gevallen{
-        {"opbrengsten van een nota", [&] { eab.overzicht().OpenOpbrengstInfo(nota); }, notaTransacties,
-         QStringLiteral("select VEILTIJD, PRODUCTCODE, PRIJS, AANTAL, KOPER from PTYVWD_LIN "
-                        "where PTYVWD in (select NUMMER from PTYVWD where EAB = %1)")
-             .arg(nota)},
-        {"orders: vandaag",
-         [&] {
-             bestellingen.OpenOrderEnRegelInfo(platform::dialogs(), 0, 0);
-             allesLezen(*bestellingen.cdsOrderEnRegelInfo);
-         },
-         orders::TDM_ORDERS::OrderEnRegelInfoSql(0, 0),
-         orders::TDM_ORDERS::OrderEnRegelInfoSql(3, 0) + QStringLiteral(" and (O.TIJDSTEMPEL >= 'TODAY' or I.LEVERDATUM >= 'TODAY')")},
-        {"orders: alle",
-         [&] {
-             bestellingen.OpenOrderEnRegelInfo(platform::dialogs(), 2, 0);
-             allesLezen(*bestellingen.cdsOrderEnRegelInfo);
-         },
-         orders::TDM_ORDERS::OrderEnRegelInfoSql(2, 0), {}},
-        {"orderregels voor een nota",
-         [&] {
-             platform::Dataset selectie;
-             orders::OpenBestellingen(vbn, selectie, {});
-             allesLezen(selectie);
-         },
-         {bestellingselectie(vbn), {orders::AanbodsbankGLN()}}, bestellingselectieMetSubselects()},
-        {"nota's: alle",
-         [&] {
-             eab.overzicht().FilterEABOverzicht(13);
-             allesLezen(*eab.overzicht().cdsEABInfo);
-         },
-         [&] {
-             eab.overzicht().FilterEABOverzicht(13);
-             return eab.overzicht().cdsEABInfo->commandText();
-         }(),
-         {}},
-        {"kloktransacties: open",
-         [&] {
-             ekt.cdsEKT->close();
-             ekt.cdsEKT->open();
-             allesLezen(*ekt.cdsEKT);
-         },
-         ekt.cdsEKT->commandText(), {}},
-        {"overzicht: een dag", [&] { programma(fx.dm, orders::PartijSelectieSQL(dag)); }, orders::PartijSelectieSQL(dag), {}},
-        {"overzicht: een product", [&] { programma(fx.dm, orders::PartijSelectieSQL(product)); }, orders::PartijSelectieSQL(product), {}},
-        {"overzicht: kopers van een dag", [&] { programma(fx.dm, orders::KopersSQL(dag)); }, orders::KopersSQL(dag), {}},
-        {"overzicht: dagstaten van een dag", [&] { programma(fx.dm, orders::DagstaatSQL(dag)); }, orders::DagstaatSQL(dag), {}},
-        {"overzicht: producten alleen in dagstaten", [&] { programma(fx.dm, orders::DagstaatProductenZonderPartijenSQL()); },
-         orders::DagstaatProductenZonderPartijenSQL(),
-         QStringLiteral("select distinct PRO_KODE from DAGSTAAT where PRO_KODE is not null and PRO_KODE "
-                        "not in (select PRODUCT from PTYVWD where PRODUCT is not null) order by 1")},
-    };
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n").arg(QStringLiteral("window"), -44).arg(QStringLiteral("prog min"), 10)
-               .arg(QStringLiteral("prog med"), 10).arg(QStringLiteral("raw min"), 10).arg(QStringLiteral("raw med"), 10)
-               .arg(QStringLiteral("prog/raw"), 9).arg(QStringLiteral("old SQL s"), 10);
-    schrijf(out, {QStringLiteral("start-up of the program to the main window"), opstart, {}, {}});
-    for (const bench::Paginatijd &pagina : hoofdvenster) {
-        if (pagina.eerste.min >= 0)
-            schrijf(out, {QStringLiteral("hoofdvenster: %1, eerste keer").arg(pagina.naam), pagina.eerste, {}, {}});
-        schrijf(out, {QStringLiteral("hoofdvenster: %1, terug").arg(pagina.naam), pagina.terug, {}, {}});
-    }
-    for (const Geval &g : gevallen) {
-        const Tijd venster = tijd(g.venster);
-        const Tijd rauw = tijd([&] { ruw(fx.dm, g.sql); });
-        const Tijd oud = g.oudeSql.isEmpty() ? Tijd{} : tijd([&] { ruw(fx.dm, g.oudeSql); });
-        schrijf(out, {QString::fromUtf8(g.naam), venster, rauw, oud});
-    }
-    // The whole window as the grower opens it, on its remembered period
-    // ("Vandaag" the first time), against its opening queries fetched raw.
-    const Tijd overzichten = tijd([&] {
-        orders::TfrmOverzichten frm(fx.dm, vbn);
-        frm.show();
-        QApplication::processEvents();
-    });
-    std::vector<orders::SqlDeel> opening;
+    // The windows, each on the large database; the data modules close before the storing below.
+    QDate laatsteDag;
     {
-        const orders::TfrmOverzichten frm(fx.dm, vbn);
-        opening = orders::OpeningSQL(frm.Selectie());
-    }
-    const Tijd overzichtenRauw = tijd([&] {
-        for (const orders::SqlDeel &opdracht : opening)
-            ruw(fx.dm, opdracht);
-    });
-    schrijf(out, {QStringLiteral("\"Overzichten\" opened"), overzichten, overzichtenRauw, {}});
-    // Its opening queries one by one, raw, to show which ones the opening waits on.
-    for (const orders::SqlDeel &opdracht : opening)
-        out << QStringLiteral("  %1 s  %2\n").arg(tijd([&] { ruw(fx.dm, opdracht); }).min, 0, 'f', 4).arg(opdracht.sql.simplified().left(110));
+        testsupport::TestDM fx(db);
+        testsupport::TestVbnDatabase vbnDatabase;
+        masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
+        vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
+        laatsteDag = QDate::fromString(fx.kolom(QStringLiteral("select max(cast(DATUM_TRANSACTIE as date)) from PTYVWD")).value(0),
+                                                   Qt::ISODate);
+        orders::OverzichtSelectie dag;
+        dag.periode = orders::Periode::Vrij;
+        dag.van = laatsteDag;
+        dag.tot = laatsteDag;
+        orders::OverzichtSelectie product;
+        product.periode = orders::Periode::Geen;
+        product.product = 100007;
+        const int nota = fx.dm.Get_IntValue(QStringLiteral("select max(EAB) from PTYVWD")) / 2;
 
-    // Its transaction tabs as the grower turns to them, on the last day's
-    // lots: the first time each tab is shown, and turning back to one.
-    {
-        std::unique_ptr<orders::TfrmOverzichten> frm;
-        const auto openOpDag = [&] {
-            frm = std::make_unique<orders::TfrmOverzichten>(fx.dm, vbn);
-            frm->rbPeriode_Vrij->setChecked(true);
-            frm->dtpVan->setDate(laatsteDag);
-            frm->dtpTot->setDate(laatsteDag);
-            frm->show();
-            frm->MaakOverzicht();
-            QApplication::processEvents();
+        deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
+        orders::TDM_ORDERS bestellingen{vbn, platform::dialogs()};
+        orders::TDM_EKT ekt{fx.dm, vbn, fx.dialogs};
+        struct Geval {
+            const char *naam;
+            std::function<void()> venster;
+            orders::SqlDeel sql;
+            QString oudeSql; // the query as it was before its rewrite, where there was one
         };
-        const auto naarTab = [&](int tab) {
-            frm->pcOpbrengsten->setCurrentIndex(tab);
-            QApplication::processEvents();
+        const QString notaTransacties = QStringLiteral("select L.VEILTIJD, L.PRODUCTCODE, L.PRIJS, L.AANTAL, L.KOPER from PTYVWD P "
+                                                       "join PTYVWD_LIN L on L.PTYVWD = P.NUMMER where P.EAB = %1")
+                                            .arg(nota);
+        const std::vector<Geval> gevallen{
+            {"opbrengsten van een nota", [&] { eab.overzicht().OpenOpbrengstInfo(nota); }, notaTransacties,
+             QStringLiteral("select VEILTIJD, PRODUCTCODE, PRIJS, AANTAL, KOPER from PTYVWD_LIN "
+                            "where PTYVWD in (select NUMMER from PTYVWD where EAB = %1)")
+                 .arg(nota)},
+            {"orders: vandaag",
+             [&] {
+                 bestellingen.OpenOrderEnRegelInfo(platform::dialogs(), 0, 0);
+                 allesLezen(*bestellingen.cdsOrderEnRegelInfo);
+             },
+             orders::TDM_ORDERS::OrderEnRegelInfoSql(0, 0),
+             orders::TDM_ORDERS::OrderEnRegelInfoSql(3, 0) + QStringLiteral(" and (O.TIJDSTEMPEL >= 'TODAY' or I.LEVERDATUM >= 'TODAY')")},
+            {"orders: alle",
+             [&] {
+                 bestellingen.OpenOrderEnRegelInfo(platform::dialogs(), 2, 0);
+                 allesLezen(*bestellingen.cdsOrderEnRegelInfo);
+             },
+             orders::TDM_ORDERS::OrderEnRegelInfoSql(2, 0), {}},
+            {"orderregels voor een nota",
+             [&] {
+                 platform::Dataset selectie;
+                 orders::OpenBestellingen(vbn, selectie, {});
+                 allesLezen(selectie);
+             },
+             {bestellingselectie(vbn), {orders::AanbodsbankGLN()}}, bestellingselectieMetSubselects()},
+            {"nota's: alle",
+             [&] {
+                 eab.overzicht().FilterEABOverzicht(13);
+                 allesLezen(*eab.overzicht().cdsEABInfo);
+             },
+             [&] {
+                 eab.overzicht().FilterEABOverzicht(13);
+                 return eab.overzicht().cdsEABInfo->commandText();
+             }(),
+             notasMetGegroepeerdePartijen()},
+            {"kloktransacties: open",
+             [&] {
+                 ekt.cdsEKT->close();
+                 ekt.EKTFilterZetten(0);
+                 ekt.cdsEKT->open();
+                 allesLezen(*ekt.cdsEKT);
+             },
+             [&] {
+                 ekt.cdsEKT->close();
+                 ekt.EKTFilterZetten(0);
+                 return ekt.cdsEKT->commandText();
+             }(),
+             {}},
+            {"kloktransacties: alle",
+             [&] {
+                 ekt.cdsEKT->close();
+                 ekt.EKTFilterZetten(1);
+                 ekt.cdsEKT->open();
+                 allesLezen(*ekt.cdsEKT);
+             },
+             [&] {
+                 ekt.cdsEKT->close();
+                 ekt.EKTFilterZetten(1);
+                 return ekt.cdsEKT->commandText();
+             }(),
+             kloktransactiesMetSubselects()},
+            {"overzicht: een dag", [&] { programma(fx.dm, orders::PartijSelectieSQL(dag)); }, orders::PartijSelectieSQL(dag), {}},
+            {"overzicht: een product", [&] { programma(fx.dm, orders::PartijSelectieSQL(product)); }, orders::PartijSelectieSQL(product), {}},
+            {"overzicht: kopers van een dag", [&] { programma(fx.dm, orders::KopersSQL(dag)); }, orders::KopersSQL(dag), {}},
+            {"overzicht: dagstaten van een dag", [&] { programma(fx.dm, orders::DagstaatSQL(dag)); }, orders::DagstaatSQL(dag), {}},
+            {"overzicht: producten alleen in dagstaten", [&] { programma(fx.dm, orders::DagstaatProductenZonderPartijenSQL()); },
+             orders::DagstaatProductenZonderPartijenSQL(),
+             QStringLiteral("select distinct PRO_KODE from DAGSTAAT where PRO_KODE is not null and PRO_KODE "
+                            "not in (select PRODUCT from PTYVWD where PRODUCT is not null) order by 1")},
         };
-        const orders::SqlDeel dagTransacties = orders::TransactieSelectieSQL(dag);
-        const int eerstePartij = fx.dm.Get_IntValue(QStringLiteral("select first 1 NUMMER from PTYVWD where DATUM_TRANSACTIE >= '%1' "
-                                                                   "and DATUM_TRANSACTIE < '%2' order by DATUM_DAGAFSCHRIFT desc, BARCODE desc")
-                                                        .arg(laatsteDag.toString(Qt::ISODate), laatsteDag.addDays(1).toString(Qt::ISODate)));
-        const orders::SqlDeel partijTransacties = orders::PartijTransactiesSQL(dag, eerstePartij);
-        schrijf(out, {QStringLiteral("overzicht: tab transacties, eerste keer"), tijd([&] { naarTab(2); }, openOpDag),
-                      tijd([&] { ruw(fx.dm, dagTransacties); }), {}});
-        schrijf(out, {QStringLiteral("overzicht: tab details, eerste keer"), tijd([&] { naarTab(1); }, openOpDag),
-                      tijd([&] { ruw(fx.dm, partijTransacties); }), {}});
-        schrijf(out, {QStringLiteral("overzicht: terug naar tab transacties"), tijd([&] { naarTab(2); }, [&] { naarTab(1); }), {}, {}});
-        schrijf(out, {QStringLiteral("overzicht: terug naar tab details"), tijd([&] { naarTab(1); }, [&] { naarTab(2); }), {}, {}});
-        frm.reset();
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n").arg(QStringLiteral("window"), -44).arg(QStringLiteral("prog min"), 10)
+                   .arg(QStringLiteral("prog med"), 10).arg(QStringLiteral("raw min"), 10).arg(QStringLiteral("raw med"), 10)
+                   .arg(QStringLiteral("prog/raw"), 9).arg(QStringLiteral("old SQL s"), 10);
+        schrijf(out, {QStringLiteral("start-up of the program to the main window"), opstart, {}, {}});
+        for (const bench::Paginatijd &pagina : hoofdvenster) {
+            if (pagina.eerste.min >= 0)
+                schrijf(out, {QStringLiteral("hoofdvenster: %1, eerste keer").arg(pagina.naam), pagina.eerste, {}, {}});
+            schrijf(out, {QStringLiteral("hoofdvenster: %1, terug").arg(pagina.naam), pagina.terug, {}, {}});
+        }
+        for (const Geval &g : gevallen) {
+            const Tijd venster = tijd(g.venster);
+            const Tijd rauw = tijd([&] { ruw(fx.dm, g.sql); });
+            const Tijd oud = g.oudeSql.isEmpty() ? Tijd{} : tijd([&] { ruw(fx.dm, g.oudeSql); });
+            schrijf(out, {QString::fromUtf8(g.naam), venster, rauw, oud});
+        }
+        // The whole window as the grower opens it on each period it can
+        // remember, against its opening queries fetched raw; on "Geen (alle)"
+        // also the whole history the grower asks for afterwards: "Maak
+        // Overzicht" and the transaction tab, each against its SQL fetched raw.
+        using Keuze = QRadioButton *orders::TfrmOverzichten::*;
+        const std::pair<const char *, Keuze> keuzes[] = {{"Vandaag", &orders::TfrmOverzichten::rbPeriode_Vandaag},
+                                                         {"Vanaf Gisteren", &orders::TfrmOverzichten::rbPeriode_Gisteren},
+                                                         {"Geen (alle)", &orders::TfrmOverzichten::rbPeriode_Geen},
+                                                         {"Vrije invoer", &orders::TfrmOverzichten::rbPeriode_Vrij}};
+        for (const auto &[keuzeNaam, knop] : keuzes) {
+            {
+                orders::TfrmOverzichten frm(fx.dm, vbn);
+                (frm.*knop)->setChecked(true);
+                frm.accept(); // remembered as the window closes
+            }
+            const Tijd overzichten = tijd([&] {
+                orders::TfrmOverzichten frm(fx.dm, vbn);
+                frm.show();
+                QApplication::processEvents();
+            });
+            std::vector<orders::SqlDeel> opening;
+            orders::OverzichtSelectie selectie;
+            {
+                const orders::TfrmOverzichten frm(fx.dm, vbn);
+                selectie = frm.Selectie();
+                opening = orders::OpeningSQL(selectie);
+            }
+            const Tijd overzichtenRauw = opening.empty() ? Tijd{} : tijd([&] {
+                for (const orders::SqlDeel &opdracht : opening)
+                    ruw(fx.dm, opdracht);
+            });
+            schrijf(out, {QStringLiteral("\"Overzichten\" opened on \"%1\"").arg(QString::fromUtf8(keuzeNaam)), overzichten,
+                          overzichtenRauw, {}});
+            // Its opening queries one by one, raw, to show which ones the opening waits on.
+            for (const orders::SqlDeel &opdracht : opening)
+                out << QStringLiteral("  %1 s  %2\n")
+                           .arg(tijd([&] { ruw(fx.dm, opdracht); }).min, 0, 'f', 4)
+                           .arg(opdracht.sql.simplified().left(110));
+            if (selectie.periode != orders::Periode::Geen)
+                continue;
+            std::unique_ptr<orders::TfrmOverzichten> frm;
+            const auto open = [&] {
+                frm = std::make_unique<orders::TfrmOverzichten>(fx.dm, vbn);
+                frm->show();
+                QApplication::processEvents();
+            };
+            schrijf(out, {QStringLiteral("overzicht op \"%1\": Maak Overzicht").arg(QString::fromUtf8(keuzeNaam)),
+                          tijd([&] { frm->acMaak_Overzicht->trigger(); }, open), tijd([&] {
+                              ruw(fx.dm, orders::PartijTotalenSQL(selectie));
+                              ruw(fx.dm, orders::PartijSelectieSQL(selectie));
+                          }),
+                          {}});
+            schrijf(out, {QStringLiteral("overzicht op \"%1\": tab transacties, eerste keer").arg(QString::fromUtf8(keuzeNaam)),
+                          tijd(
+                              [&] {
+                                  frm->pcOpbrengsten->setCurrentIndex(2);
+                                  QApplication::processEvents();
+                              },
+                              open),
+                          tijd([&] { ruw(fx.dm, orders::TransactieSelectieSQL(selectie)); }), {}});
+            frm.reset();
+        }
+        // The window opens on "Vandaag" again for what follows.
+        {
+            orders::TfrmOverzichten frm(fx.dm, vbn);
+            frm.rbPeriode_Vandaag->setChecked(true);
+            frm.accept();
+        }
+
+        // Its transaction tabs as the grower turns to them, on the last day's
+        // lots: the first time each tab is shown, and turning back to one.
+        {
+            std::unique_ptr<orders::TfrmOverzichten> frm;
+            const auto openOpDag = [&] {
+                frm = std::make_unique<orders::TfrmOverzichten>(fx.dm, vbn);
+                frm->rbPeriode_Vrij->setChecked(true);
+                frm->dtpVan->setDate(laatsteDag);
+                frm->dtpTot->setDate(laatsteDag);
+                frm->show();
+                frm->MaakOverzicht();
+                QApplication::processEvents();
+            };
+            const auto naarTab = [&](int tab) {
+                frm->pcOpbrengsten->setCurrentIndex(tab);
+                QApplication::processEvents();
+            };
+            const orders::SqlDeel dagTransacties = orders::TransactieSelectieSQL(dag);
+            const int eerstePartij = fx.dm.Get_IntValue(QStringLiteral("select first 1 NUMMER from PTYVWD where DATUM_TRANSACTIE >= '%1' "
+                                                                       "and DATUM_TRANSACTIE < '%2' order by DATUM_DAGAFSCHRIFT desc, BARCODE desc")
+                                                            .arg(laatsteDag.toString(Qt::ISODate), laatsteDag.addDays(1).toString(Qt::ISODate)));
+            const orders::SqlDeel partijTransacties = orders::PartijTransactiesSQL(dag, eerstePartij);
+            schrijf(out, {QStringLiteral("overzicht: tab transacties, eerste keer"), tijd([&] { naarTab(2); }, openOpDag),
+                          tijd([&] { ruw(fx.dm, dagTransacties); }), {}});
+            schrijf(out, {QStringLiteral("overzicht: tab details, eerste keer"), tijd([&] { naarTab(1); }, openOpDag),
+                          tijd([&] { ruw(fx.dm, partijTransacties); }), {}});
+            schrijf(out, {QStringLiteral("overzicht: terug naar tab transacties"), tijd([&] { naarTab(2); }, [&] { naarTab(1); }), {}, {}});
+            schrijf(out, {QStringLiteral("overzicht: terug naar tab details"), tijd([&] { naarTab(1); }, [&] { naarTab(2); }), {}, {}});
+            frm.reset();
+        }
+
+        // A new note as the note button makes it, on today.
+        schrijf(out, {QStringLiteral("nieuwe nota maken"), tijd([&] {
+                          deliverynotes::MaakNieuweEAB(platform::dialogs(), fx.dm, eab, bench::klokNota(), QDate::currentDate());
+                          eab.SluitDatasets();
+                      }),
+                      {}, {}});
+
+        // Making an invoice as the invoicing window does, each run of transactions
+        // on no invoice yet, marked as the main window marks them.
+        schrijf(out, {QStringLiteral("factuur maken (%1 transacties)").arg(kKloktransactiesPerDag),
+                      tijd([&] { orders::Facturering(platform::dialogs(), ekt, bench::kKweker, true, 0).Vastleggen(); },
+                           [] { orders::MarkeerVoorFactuur(bench::openTransacties(kKloktransactiesPerDag)); }),
+                      {}, {}});
+
     }
 
-    // Making an invoice as the invoicing window does, each run of transactions
-    // on no invoice yet, marked as the main window marks them.
-    schrijf(out, {QStringLiteral("factuur maken (%1 transacties)").arg(kKloktransactiesPerDag),
-                  tijd([&] { orders::Facturering(platform::dialogs(), ekt, bench::kKweker, true, 0).Vastleggen(); },
-                       [] { orders::MarkeerVoorFactuur(bench::openTransacties(kKloktransactiesPerDag)); }),
-                  {}, {}});
-
-    const Opslagtijden vol = drieDagenOpslaan(fx.dm, vbn, map, laatsteDag.addDays(1), 900003);
-    const auto opslag = [&out](const QString &wat, double leegS, double volS) {
-        out << QStringLiteral("storing one day's %1: %2 s on an empty database, %3 s on this one; ratio %4 (goal <= 2)\n")
-                   .arg(wat)
-                   .arg(leegS, 0, 'f', 4)
-                   .arg(volS, 0, 'f', 4)
-                   .arg(volS / leegS, 0, 'f', 2);
-    };
-    opslag(QStringLiteral("results (%1 lots)").arg(kPartijenPerDag), leeg.resultaten, vol.resultaten);
-    opslag(QStringLiteral("day statement (%1 products)").arg(kDagstaatProductenPerDag), leeg.dagstaat, vol.dagstaat);
-    opslag(QStringLiteral("clock transactions (%1)").arg(kKloktransactiesPerDag), leeg.kloktransacties, vol.kloktransacties);
-    opslag(QStringLiteral("orders (%1 files)").arg(kOrdersPerDag), leeg.orders, vol.orders);
+    const Opslagvergelijking opslag = opslagVergelijken(db, laatsteDag.addDays(1), map);
+    const QString soorten[] = {QStringLiteral("results (%1 lots)").arg(kPartijenPerDag),
+                               QStringLiteral("day statement (%1 products)").arg(kDagstaatProductenPerDag),
+                               QStringLiteral("clock transactions (%1)").arg(kKloktransactiesPerDag),
+                               QStringLiteral("orders (%1 files)").arg(kOrdersPerDag)};
+    for (std::size_t k = 0; k < 4; ++k)
+        out << QStringLiteral("storing one day's %1, %2 days in turn: empty database %3 s (median %4), this one %5 s (median %6); "
+                              "ratio %7 (medians %8; goal <= 2)\n")
+                   .arg(soorten[k])
+                   .arg(kOpslagRuns)
+                   .arg(opslag.leeg[k].min, 0, 'f', 4)
+                   .arg(opslag.leeg[k].mediaan, 0, 'f', 4)
+                   .arg(opslag.vol[k].min, 0, 'f', 4)
+                   .arg(opslag.vol[k].mediaan, 0, 'f', 4)
+                   .arg(opslag.vol[k].min / opslag.leeg[k].min, 0, 'f', 2)
+                   .arg(opslag.vol[k].mediaan / opslag.leeg[k].mediaan, 0, 'f', 2);
     return 0;
 }

@@ -18,7 +18,7 @@ namespace bench {
 
 struct Paginatijd {
     QString naam;
-    Tijd eerste; // negative: not measured (the page the program starts on)
+    Tijd eerste; // negative: not measured (the page or tab the program starts on)
     Tijd terug;
 };
 
@@ -34,7 +34,7 @@ inline std::vector<Paginatijd> paginas(const std::function<QMainWindow &()> &sta
 {
     std::vector<QString> namen;
     std::vector<std::array<double, 3>> eerste, terug;
-    std::vector<std::array<double, 3>> binnen; // the tabs inside the pages, in order
+    std::vector<std::array<double, 3>> binnen, binnenEerste; // the tabs inside the pages, in order
     std::vector<QString> binnenNamen;
     const auto seconden = [](const std::function<void()> &werk) {
         QElapsedTimer t;
@@ -56,22 +56,40 @@ inline std::vector<Paginatijd> paginas(const std::function<QMainWindow &()> &sta
             eerste.resize(zichtbaar.size(), {-1, -1, -1});
             terug.resize(zichtbaar.size());
         }
-        for (std::size_t p = 0; p < zichtbaar.size(); ++p)
+        // Each page the first time, and each tab inside it the first time
+        // while the page shows.
+        std::size_t n = 0;
+        for (std::size_t p = 0; p < zichtbaar.size(); ++p) {
             if (zichtbaar[p] != beginpagina)
                 eerste[p][run] = seconden([&] { toon(pagina, zichtbaar[p]); });
+            else
+                toon(pagina, zichtbaar[p]);
+            for (QTabWidget *tabs : pagina.widget(zichtbaar[p])->findChildren<QTabWidget *>()) {
+                const int begintab = tabs->currentIndex();
+                for (int t = 0; t < tabs->count(); ++t) {
+                    if (!tabs->isTabVisible(t))
+                        continue;
+                    if (run == 0) {
+                        binnen.push_back({});
+                        binnenEerste.push_back({-1, -1, -1});
+                        binnenNamen.push_back(pagina.tabText(zichtbaar[p]) + QStringLiteral(": tab ") + tabs->tabText(t));
+                    }
+                    if (t != begintab)
+                        binnenEerste[n][run] = seconden([&] { toon(*tabs, t); });
+                    ++n;
+                }
+            }
+        }
+        // Turning back to each page and to each tab inside it.
+        n = 0;
         for (std::size_t p = 0; p < zichtbaar.size(); ++p) {
             toon(pagina, zichtbaar[(p + 1) % zichtbaar.size()]);
             terug[p][run] = seconden([&] { toon(pagina, zichtbaar[p]); });
-            std::size_t n = 0;
             for (QTabWidget *tabs : pagina.widget(zichtbaar[p])->findChildren<QTabWidget *>()) {
                 for (int t = 0; t < tabs->count(); ++t) {
                     if (!tabs->isTabVisible(t))
                         continue;
                     toon(*tabs, (t + 1) % tabs->count());
-                    if (run == 0) {
-                        binnen.push_back({});
-                        binnenNamen.push_back(pagina.tabText(zichtbaar[p]) + QStringLiteral(": tab ") + tabs->tabText(t));
-                    }
                     binnen[n++][run] = seconden([&] { toon(*tabs, t); });
                 }
             }
@@ -81,7 +99,7 @@ inline std::vector<Paginatijd> paginas(const std::function<QMainWindow &()> &sta
     for (std::size_t p = 0; p < namen.size(); ++p)
         uit.push_back({namen[p], eerste[p][0] < 0 ? Tijd{} : uitRuns(eerste[p]), uitRuns(terug[p])});
     for (std::size_t n = 0; n < binnen.size(); ++n)
-        uit.push_back({binnenNamen[n], {}, uitRuns(binnen[n])});
+        uit.push_back({binnenNamen[n], binnenEerste[n][0] < 0 ? Tijd{} : uitRuns(binnenEerste[n]), uitRuns(binnen[n])});
     return uit;
 }
 

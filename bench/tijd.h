@@ -1,6 +1,7 @@
 #pragma once
 // The benchmark's figures: every one is the fastest and the median of three
-// runs (the machine is shared, so one run says little).
+// runs, or of more where one run varies more (the machine is shared, so one
+// run says little).
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -14,10 +15,11 @@ struct Tijd {
     double mediaan = -1;
 };
 
-inline Tijd uitRuns(std::array<double, 3> runs)
+template <std::size_t N>
+inline Tijd uitRuns(std::array<double, N> runs)
 {
     std::sort(runs.begin(), runs.end());
-    return {runs[0], runs[1]};
+    return {runs[0], runs[N / 2]};
 }
 
 // Seconds of three runs of `werk`; `voor` runs untimed before each run.

@@ -19,18 +19,6 @@ using platform::Field;
 
 namespace {
 
-const QString overzichtKolommen = QStringLiteral(
-    "select AANGEMAAKT, VERZONDEN, AANTALKARREN, FUSTENTOTAAL, FUSTEN_GEVEILD, OPSTELBLOK, AANTAL_PARTIJEN, VEILDATUM, "
-    "KWEKERNUMMER, SOORT, SNYBLOEMEN, TEST, APERAK_STATUS, VEILING, TRANSPORTMIDDEL, NUMMER, EMAILADRES, EERSTE_BARCODE, "
-    "EINDVESTIGING, LAATSTE_BARCODE, PRODUCTSOORT, AANVOERTYPE, BERICHT, BERICHTTYPE, TEVERREKENEN_KARREN, "
-    "TEVERREKENEN_PLATEN, EKT, KOPER_NAAM, L.PRODUCTEN, L.SORTEERKODEN ");
-
-// The notes with their lots' products and sort codes, both lists made in one
-// pass over each note's lots.
-const QString overzichtBron = QStringLiteral(
-    "from EAB left join (select P.EAB, list(P.OMSCHRIJVING) as PRODUCTEN, list('[' || %1 || ']') as SORTEERKODEN "
-    "from EAB_PARTIJEN P group by P.EAB) L on L.EAB = EAB.NUMMER ");
-
 // "SKn=waarde," for each of the four sort codes that has both code and value.
 QString sorteerkodenPerPartij()
 {
@@ -40,6 +28,23 @@ QString sorteerkodenPerPartij()
                                 "P.SK%1 || '=' || P.SK%1_WAARDE || ',')")
                      .arg(i);
     return paren.join(QStringLiteral(" || "));
+}
+
+// The notes with their lots' products and sort codes. Each list is read from
+// the lots of the note in the row, found by their index: a selection of a few
+// notes reads only their lots, and no selection sorts the lots of every note
+// of the years to group them.
+QString overzichtVanEAB()
+{
+    return QStringLiteral(
+               "select AANGEMAAKT, VERZONDEN, AANTALKARREN, FUSTENTOTAAL, FUSTEN_GEVEILD, OPSTELBLOK, AANTAL_PARTIJEN, VEILDATUM, "
+               "KWEKERNUMMER, SOORT, SNYBLOEMEN, TEST, APERAK_STATUS, VEILING, TRANSPORTMIDDEL, NUMMER, EMAILADRES, EERSTE_BARCODE, "
+               "EINDVESTIGING, LAATSTE_BARCODE, PRODUCTSOORT, AANVOERTYPE, BERICHT, BERICHTTYPE, TEVERREKENEN_KARREN, "
+               "TEVERREKENEN_PLATEN, EKT, KOPER_NAAM, "
+               "(select list(P.OMSCHRIJVING) from EAB_PARTIJEN P where P.EAB = EAB.NUMMER) as PRODUCTEN, "
+               "(select list('[' || %1 || ']') from EAB_PARTIJEN P where P.EAB = EAB.NUMMER) as SORTEERKODEN "
+               "from EAB ")
+        .arg(sorteerkodenPerPartij());
 }
 
 QString datumTekst(const Field &veld, const QString &formaat)
@@ -73,7 +78,7 @@ Field &berekend(Dataset *ds, const char *naam, int type, const QString &label = 
 
 EABOverzicht::EABOverzicht(core::TDM &dm, QObject *eigenaar)
     : cdsEABInfo(EABDataset("cdsEABInfo",
-                            overzichtKolommen + overzichtBron.arg(sorteerkodenPerPartij()) + QStringLiteral("order by NUMMER desc"),
+                            overzichtVanEAB() + QStringLiteral("order by NUMMER desc"),
                             eigenaar))
     // The product by the name the statement gives it; its code when it gives none.
     , cdsEAB_PTYVWD_Info(EABDataset("cdsEAB_PTYVWD_Info",
@@ -186,7 +191,7 @@ EABOverzicht::EABOverzicht(core::TDM &dm, QObject *eigenaar)
 void EABOverzicht::FilterEABOverzicht(int code, const QDate &vandaag)
 {
     const QString conditie = EABFilterConditie(code);
-    const QString sql = overzichtKolommen + overzichtBron.arg(sorteerkodenPerPartij())
+    const QString sql = overzichtVanEAB()
         + (conditie.isEmpty() ? QString() : QStringLiteral("where ") + conditie + QLatin1Char(' '))
         + QStringLiteral("order by NUMMER desc");
     if (sql != cdsEABInfo->commandText()) {

@@ -21,6 +21,7 @@
 namespace orders {
 
 using platform::Dataset;
+using platform::Field;
 using platform::Log;
 using platform::LogChannel;
 
@@ -28,11 +29,15 @@ namespace {
 
 // Every transaction row with the grower's name for the lists and the grower
 // the transaction was last invoiced to.
+// The grower's name and the grower of the invoice that holds the transaction,
+// joined by their keys: a grower number names one grower, and a transaction
+// has at most one transaction line ('A') on an invoice.
 const QString basisSqlEKT = QStringLiteral(
-    "select E.KWEKERNUMMER || ':' || coalesce((select first 1 coalesce(K.NAAM || ' (' || K.BEDRIJFSNAAM || ')', "
-    "K.NAAM || ' (?)', K.BEDRIJFSNAAM) from EKT_KWEKERS K where K.FH_NUMMER = E.KWEKERNUMMER), '[naam onbekend]') "
-    "as KWEKERNAAM, E.*, (select F.KWEKER from EKT_FACTUUR F where F.NUMMER = (select max(R.FACTUUR) "
-    "from EKT_FACTUURREGELS R where R.SOORT = 'A' and R.TRANSACTIE = E.NUMMER)) as FACTUUR_NAAR from EKT E ");
+    "select E.KWEKERNUMMER || ':' || coalesce(coalesce(K.NAAM || ' (' || K.BEDRIJFSNAAM || ')', K.NAAM || ' (?)', "
+    "K.BEDRIJFSNAAM), '[naam onbekend]') as KWEKERNAAM, E.*, F.KWEKER as FACTUUR_NAAR from EKT E "
+    "left join EKT_KWEKERS K on K.FH_NUMMER = E.KWEKERNUMMER "
+    "left join EKT_FACTUURREGELS R on R.SOORT = 'A' and R.TRANSACTIE = E.NUMMER "
+    "left join EKT_FACTUUR F on F.NUMMER = R.FACTUUR ");
 const QString volgordeEKT = QStringLiteral(" order by E.NUMMER desc");
 const QString eersteRegel = QStringLiteral(" where ((E.volgnummer is null) or (E.volgnummer = 1)) ");
 // A transaction is on at most one invoice: the one that holds a line of it.
@@ -220,13 +225,19 @@ void TDM_EKT::zetBerekendeVelden()
             zet(d, naam, Euro(bedrag));
     };
 
-    // The container costs of a transaction, priced as on the invoice.
-    cdsEKT->addCalculatedField(QStringLiteral("FUST_KOSTEN"), QMetaType::Double);
-    cdsEKT->addCalculatedField(QStringLiteral("Fust_kosten_totaal"), QMetaType::Double);
-    cdsEKT->onCalcFields = [](Dataset &d) {
-        const double kosten = Fustprijs(d.number("FUST_KOOP"), d.number("FUST_HUUR"));
-        zet(d, "FUST_KOSTEN", kosten);
-        zet(d, "Fust_kosten_totaal", Euro(NaarCenten(kosten) * d.integer("AANTAL_EENHEDEN")));
+    // The container costs of a transaction, priced as on the invoice. The
+    // fields are found once: by name for every row of years of transactions
+    // they cost more than the calculation. Declared fields keep their identity
+    // over every open.
+    const Field *koop = &cdsEKT->addDataField(QStringLiteral("FUST_KOOP"));
+    const Field *huur = &cdsEKT->addDataField(QStringLiteral("FUST_HUUR"));
+    const Field *eenheden = &cdsEKT->addDataField(QStringLiteral("AANTAL_EENHEDEN"));
+    Field *fustKosten = &cdsEKT->addCalculatedField(QStringLiteral("FUST_KOSTEN"), QMetaType::Double);
+    Field *fustKostenTotaal = &cdsEKT->addCalculatedField(QStringLiteral("Fust_kosten_totaal"), QMetaType::Double);
+    cdsEKT->onCalcFields = [=](Dataset &) {
+        const double kosten = Fustprijs(koop->asFloat(), huur->asFloat());
+        fustKosten->setValue(kosten);
+        fustKostenTotaal->setValue(Euro(NaarCenten(kosten) * eenheden->asInteger()));
     };
 }
 

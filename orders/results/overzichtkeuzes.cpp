@@ -155,8 +155,15 @@ PartijTotalen PartijTotalenLezen(const OverzichtSelectie &selectie)
     return totalen;
 }
 
+bool PartijenBijOpenen(const OverzichtSelectie &selectie)
+{
+    return selectie.periode != Periode::Geen;
+}
+
 std::vector<SqlDeel> OpeningSQL(const OverzichtSelectie &selectie)
 {
+    if (!PartijenBijOpenen(selectie))
+        return {};
     return {PartijTotalenSQL(selectie), PartijSelectieSQL(selectie)};
 }
 

@@ -45,6 +45,10 @@ QStringList KenmerkWaarden(const QString &kenmerk, int product);
 // The totals of the lots `selectie` finds.
 PartijTotalen PartijTotalenLezen(const OverzichtSelectie &selectie);
 
+// Whether the overview window reads its lots when it opens on `selectie`: not
+// on "Geen (alle)", whose lots of every year are read when the grower asks.
+bool PartijenBijOpenen(const OverzichtSelectie &selectie);
+
 // The queries the overview window runs when it opens on `selectie`, in its
 // order (for measuring the opening against them); the choice lists are read
 // when the grower first uses them.

@@ -110,6 +110,47 @@ TEST_F(DmEkt, FactuurMakenVanDeGemarkeerdeTransactiesVanDeKweker)
     EXPECT_GT(ekt->cdsFactuur->fieldByName(QStringLiteral("NUMMER")).asInteger(), eerste);
 }
 
+// The transaction list shows each transaction once, with its grower's name as
+// the grower list holds it and the grower of the invoice that holds it; read
+// on the open ones and on all, and again after an invoice took one.
+TEST_F(DmEkt, DeLijstToontKwekerEnFactuurVanElkeTransactie)
+{
+    for (const char *sql : {
+             "insert into EKT_KWEKERS (FH_NUMMER, NAAM, BEDRIJFSNAAM) values (50001, 'Bakker', 'Bakker BV')",
+             "insert into EKT_KWEKERS (FH_NUMMER, BEDRIJFSNAAM) values (50002, 'Kwekerij Oost')",
+             "insert into EKT_KWEKERS (FH_NUMMER) values (50003)",
+             "insert into EKT_FACTUUR (NUMMER, FACTUURNR, KWEKER) values (900, 900, 40817)",
+             // Transaction 1 on an invoice that is gone; transaction 3's number
+             // as an item of another line.
+             "insert into EKT_FACTUURREGELS (FACTUUR, VOLGNUMMER, SOORT, TRANSACTIE) values (901, 1, 'A', 1)",
+             "insert into EKT_FACTUURREGELS (FACTUUR, VOLGNUMMER, SOORT, TRANSACTIE) values (900, 1, 'O', 3)",
+         })
+        fx.dm.ExecSQL(QString::fromLatin1(sql));
+    transactie(11, 50001, "09:00", 1, 0);
+    transactie(12, 50002, "09:10", 1, 0);
+    transactie(13, 50003, "09:20", 1, 0);
+    transactie(14, 50004, "09:30", 1, 0);
+    const QString velden = QStringLiteral("NUMMER;KWEKERNAAM;FACTUUR_NAAR");
+    const QStringList zonderFactuur{"14|50004:[naam onbekend]|",  "13|50003:[naam onbekend]|", "12|50002:Kwekerij Oost|",
+                                    "11|50001:Bakker (Bakker BV)|", "6|61234:Zonneveld (?)|",   "5|40817:Van Dijk (?)|",
+                                    "4|61234:Zonneveld (?)|",       "3|61234:Zonneveld (?)|",   "2|61234:Zonneveld (?)|",
+                                    "1|61234:Zonneveld (?)|"};
+    const auto lijst = [&](int keuze) {
+        ekt->cdsEKT->close();
+        ekt->EKTFilterZetten(keuze);
+        ekt->cdsEKT->open();
+        return rijen(*ekt->cdsEKT, velden);
+    };
+    for (int keuze : {0, 1})
+        EXPECT_EQ(lijst(keuze), zonderFactuur) << keuze;
+
+    fx.dm.ExecSQL(QStringLiteral("insert into EKT_FACTUURREGELS (FACTUUR, VOLGNUMMER, SOORT, TRANSACTIE) values (900, 2, 'A', 2)"));
+    QStringList metFactuur = zonderFactuur;
+    metFactuur[8] = QStringLiteral("2|61234:Zonneveld (?)|40817");
+    for (int keuze : {0, 1})
+        EXPECT_EQ(lijst(keuze), metFactuur) << keuze;
+}
+
 TEST_F(DmEkt, FactuurMakenVoorOnbekendeKweker)
 {
     EXPECT_FALSE(platform::voerBewaaktUit([this] { ekt->FactuurMaken(fx.dialogs, 12345); }));

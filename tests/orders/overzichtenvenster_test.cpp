@@ -401,6 +401,44 @@ TEST(OverzichtenVenster, VerversenReadsTheLotsAndTheirFooter)
     });
 }
 
+// The window opens on the period the grower left it on. On "Geen (alle)" it
+// opens without reading the lots of every year, and "Maak Overzicht" reads
+// them all with their footer; left on "Vandaag", it opens on today's lots.
+TEST(OverzichtenVenster, ARememberedWholeHistoryIsReadWhenTheGrowerAsks)
+{
+    Opbrengsten o;
+    o.leesDriePartijen();
+    const QString alleFusten = QString::number(o.getal(QStringLiteral("select sum(AANTAL_FUSTEN) from PTYVWD")));
+    metOverzichten(o.fx.dm, o.vbn, [&](TfrmOverzichten &v) {
+        v.show();
+        testsupport::klik(v, QStringLiteral("Geen (alle)"));
+        testsupport::klik(v, QStringLiteral("Sluiten"));
+    });
+    for (int keer = 0; keer < 2; ++keer) {
+        const qint64 gelezen = gelezenRijen(o, QStringLiteral("PTYVWD"));
+        metOverzichten(o.fx.dm, o.vbn, [&](TfrmOverzichten &v) {
+            v.show();
+            EXPECT_TRUE(v.rbPeriode_Geen->isChecked());
+            EXPECT_EQ(gelezenRijen(o, QStringLiteral("PTYVWD")), gelezen);
+            EXPECT_FALSE(v.Module()->cdsPTYVWD->active());
+            EXPECT_EQ(v.VoetTekst(v.dbgPartijopbrengsten, QStringLiteral("AANTAL_FUSTEN")), QStringLiteral("0"));
+            v.acMaak_Overzicht->trigger();
+            EXPECT_EQ(v.Module()->cdsPTYVWD->recordCount(), 3);
+            EXPECT_EQ(v.VoetTekst(v.dbgPartijopbrengsten, QStringLiteral("AANTAL_FUSTEN")), alleFusten);
+            testsupport::klik(v, QStringLiteral("Sluiten"));
+        });
+    }
+    metOverzichten(o.fx.dm, o.vbn, [&](TfrmOverzichten &v) {
+        v.show();
+        testsupport::klik(v, QStringLiteral("Vandaag"));
+        testsupport::klik(v, QStringLiteral("Sluiten"));
+    });
+    metOverzichten(o.fx.dm, o.vbn, [&](TfrmOverzichten &v) {
+        EXPECT_TRUE(v.rbPeriode_Vandaag->isChecked());
+        EXPECT_TRUE(v.Module()->cdsPTYVWD->active());
+    });
+}
+
 TEST(OverzichtenVenster, ExportsTheShownOverview)
 {
     Opbrengsten o;

@@ -111,7 +111,13 @@ TfrmOverzichten::TfrmOverzichten(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidge
     // grower first uses them, the transaction lines when he turns to a tab
     // that shows them.
     pcOpbrengsten->setCurrentIndex(0);
-    MaakOverzicht();
+    // On "Geen (alle)" the lots of every year are read when the grower asks
+    // for them ("Maak Overzicht", with its progress and stop), not at every
+    // opening because the choice was left there.
+    if (PartijenBijOpenen(Selectie()))
+        MaakOverzicht();
+    else
+        ToonPartijTotalen();
     m_bezigMetMaken = false;
     KenmerkFilterToevoegen();
     ActiesBijwerken();

@@ -77,6 +77,58 @@ TEST(EABOverzicht, FilterCodesSelectNotes)
     EXPECT_EQ(f.eab.overzicht().cdsEABInfo->fieldByName(QStringLiteral("NUMMER")).asInteger(), 8);
 }
 
+// Each note shows the products and sort codes of its own lots, in the order
+// the lots were entered; a sort code without its value, or a value without
+// its code, shows nothing; a note without lots shows neither list. Shown
+// again after a lot is added and after the selection changed, the lists
+// follow the lots.
+TEST(EABOverzicht, EachNoteListsTheProductsAndSortCodesOfItsLots)
+{
+    EABFixture f;
+    for (int nota : {1, 2, 3})
+        f.nota(nota, QStringLiteral("AANGEMAAKT"), datum(nota == 3 ? 5 : 0));
+    const QString kolommen = QStringLiteral("NUMMER, EAB, OMSCHRIJVING, SK1, SK1_WAARDE, SK2, SK2_WAARDE, SK3, SK3_WAARDE, SK4, SK4_WAARDE");
+    const auto partij = [&](const QString &waarden) {
+        f.sql(QStringLiteral("insert into EAB_PARTIJEN (%1) values (%2)").arg(kolommen, waarden));
+    };
+    partij(QStringLiteral("11, 1, 'Tulp geel', 'S20', '040', 'S98', 'A1', 'L11', 'NL', 'S62', '12'"));
+    partij(QStringLiteral("12, 1, 'Tulp rood', 'S20', '', 'S98', null, null, 'NL', '', 'X'"));
+    partij(QStringLiteral("13, 1, null, null, null, 'S98', 'B2', null, null, null, null"));
+    partij(QStringLiteral("31, 3, 'Roos', 'S20', '060', null, null, null, null, null, null"));
+    // Note 2 has no lots.
+
+    struct Geval {
+        int nota;
+        QVariant producten;
+        QVariant sorteerkoden;
+    };
+    const auto controleer = [&](const std::vector<Geval> &gevallen) {
+        platform::Dataset *lijst = f.eab.overzicht().cdsEABInfo;
+        for (const Geval &g : gevallen) {
+            ASSERT_TRUE(lijst->locate(QStringLiteral("NUMMER"), g.nota)) << g.nota;
+            const platform::Field &producten = lijst->fieldByName(QStringLiteral("PRODUCTEN"));
+            const platform::Field &sorteerkoden = lijst->fieldByName(QStringLiteral("SORTEERKODEN"));
+            EXPECT_EQ(producten.isNull(), g.producten.isNull()) << g.nota;
+            EXPECT_EQ(producten.asString(), g.producten.toString()) << g.nota;
+            EXPECT_EQ(sorteerkoden.isNull(), g.sorteerkoden.isNull()) << g.nota;
+            EXPECT_EQ(sorteerkoden.asString(), g.sorteerkoden.toString()) << g.nota;
+        }
+    };
+    f.eab.overzicht().FilterEABOverzicht(13, vandaag);
+    controleer({{1, QStringLiteral("Tulp geel,Tulp rood"), QStringLiteral("[S20=040,S98=A1,L11=NL,S62=12,],[],[S98=B2,]")},
+                {2, QVariant(), QVariant()},
+                {3, QStringLiteral("Roos"), QStringLiteral("[S20=060,]")}});
+
+    partij(QStringLiteral("21, 2, 'Chrysant', null, null, null, null, null, null, 'S62', '30'"));
+    f.eab.overzicht().VerversEABInfo();
+    controleer({{1, QStringLiteral("Tulp geel,Tulp rood"), QStringLiteral("[S20=040,S98=A1,L11=NL,S62=12,],[],[S98=B2,]")},
+                {2, QStringLiteral("Chrysant"), QStringLiteral("[S62=30,]")}});
+
+    f.eab.overzicht().FilterEABOverzicht(11, vandaag); // today's notes only
+    EXPECT_EQ(nummers(f.eab.overzicht().cdsEABInfo), QStringLiteral("1,2"));
+    controleer({{2, QStringLiteral("Chrysant"), QStringLiteral("[S62=30,]")}});
+}
+
 TEST(EABOverzicht, CalculatedColumns)
 {
     EABFixture f;
