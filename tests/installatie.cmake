@@ -86,7 +86,11 @@ set(start ${CMAKE_COMMAND} -E env --unset=XDG_CONFIG_HOME --unset=XDG_CACHE_HOME
           --unset=FIREBIRD HOME=${thuis} QT_QPA_PLATFORM=offscreen FIREBIRD_LOCK=${PREFIX}/lock
           sh ${START} "Hoofdvenster getoond" ${thuis} ${map}/Log -- ${map}/tulvermark)
 execute_process(COMMAND id -u OUTPUT_VARIABLE gebruiker OUTPUT_STRIP_TRAILING_WHITESPACE)
-if(gebruiker EQUAL 0)
+# A container may deny root its own mount namespace: the comparison of the
+# folder before and after the starts below still sees any write there.
+execute_process(COMMAND unshare --mount --propagation private true RESULT_VARIABLE eigenMountruimte
+                OUTPUT_QUIET ERROR_QUIET)
+if(gebruiker EQUAL 0 AND eigenMountruimte EQUAL 0)
   set(start unshare --mount --propagation private
             sh -c [[mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" "$0" && exec "$@"]] ${map} ${start})
 endif()
