@@ -453,7 +453,7 @@ void TFProdukten::AllesZichtbaarZetten(bool zichtbaar)
     const QString vraag = zichtbaar ? QStringLiteral("Alle producten 'zichtbaar' maken  ? ") : QStringLiteral("Alle producten 'verbergen' ? ");
     if (platform::dialogs().ask(vraag, platform::Buttons::YesCancel) != platform::Answer::Yes)
         return;
-    m_dm.ExecSQL(zichtbaar ? QStringLiteral("update PRODUKT set ZICHTBAAR='J'") : QStringLiteral("update PRODUKT set ZICHTBAAR='N'"));
+    m_dm.producten().AlleProduktenZichtbaar(zichtbaar);
     verversen();
 }
 
