@@ -66,7 +66,7 @@ Programma::~Programma()
 {
     frmMain.reset();
     if (dm)
-        platform::unregisterConnection(core::TDM::conQX);
+        platform::unregisterConnection(dm->verbinding());
 }
 
 std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringList &argumenten)
@@ -104,14 +104,14 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     // lock that every other copy of the program waits on.
     if (!p->dm->sqlConn().isOpen())
         platform::stopDirect(platform::stopGevraagd() ? 0 : 1);
-    platform::registerConnection(core::TDM::conQX);
+    platform::registerConnection(p->dm->verbinding());
     stopAlsGevraagd();
 
     p->dmAlg = std::make_unique<core::TDMAlg>(*p->dm);
     core::UpdateInVenster updatevenster;
     maakModule([&] { p->dmAlg->DataModuleCreate(updatevenster, platform::dialogs()); });
     p->dmQx2Floriday = std::make_unique<core::TDM_QX2Floriday>(*p->dm);
-    p->dmOrders = std::make_unique<orders::TDM_ORDERS>(*p->dmVbn, platform::installedDialogs());
+    p->dmOrders = std::make_unique<orders::TDM_ORDERS>(*p->dm, *p->dmVbn, platform::installedDialogs());
     p->dmOrderRespons = std::make_unique<orders::TDM_OrderRespons>(*p->dm, *p->dmVbn, *p->dmOrders);
     masterdata::KoppelProduktAanVBN(*p->dm, *p->dmVbn, platform::installedDialogs());
     p->dmEab = std::make_unique<deliverynotes::TDM_EAB>(*p->dm, *p->dmVbn, platform::installedDialogs());

@@ -101,9 +101,9 @@ inline std::vector<int> openTransacties(int aantal)
 
 // An invoice of transactions `nummers` as the invoicing window makes it;
 // `afronden`: also numbered and processed, as after printing it.
-inline void factuur(orders::TDM_EKT &ekt, const std::vector<int> &nummers, bool afronden)
+inline void factuur(core::TDM &dm, orders::TDM_EKT &ekt, const std::vector<int> &nummers, bool afronden)
 {
-    orders::MarkeerVoorFactuur(nummers);
+    orders::MarkeerVoorFactuur(dm, nummers);
     orders::Facturering f(platform::dialogs(), ekt, kKweker, true, 0);
     f.Vastleggen();
     if (!afronden)

@@ -177,10 +177,10 @@ Opslagvergelijking opslagVergelijken(testsupport::TestDatabase &groot, const QDa
 
 // The order-line selection's statement as the program runs it, and as it
 // was with a sub-select per party and reference column.
-QString bestellingselectie(masterdata::TDM_VBN &vbn)
+QString bestellingselectie(core::TDM &dm, masterdata::TDM_VBN &vbn)
 {
     platform::Dataset selectie;
-    orders::OpenBestellingen(vbn, selectie, {});
+    orders::OpenBestellingen(dm, vbn, selectie, {});
     return selectie.commandText();
 }
 
@@ -423,7 +423,7 @@ int main(int argc, char **argv)
                 for (int i = 0; dag < dagen - kDagenZonderFactuur && i < kFacturenPerDag; ++i) {
                     QElapsedTimer f;
                     f.start();
-                    bench::factuur(ekt, bench::openTransacties(kKloktransactiesPerDag / kFacturenPerDag), true);
+                    bench::factuur(opbouw.dm, ekt, bench::openTransacties(kKloktransactiesPerDag / kFacturenPerDag), true);
                     factuurTijd = f.nsecsElapsed() / 1e9;
                 }
                 if (dag % 50 == 49)
@@ -474,7 +474,7 @@ int main(int argc, char **argv)
         const int nota = fx.dm.Get_IntValue(QStringLiteral("select max(EAB) from PTYVWD")) / 2;
 
         deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
-        orders::TDM_ORDERS bestellingen{vbn, platform::dialogs()};
+        orders::TDM_ORDERS bestellingen{fx.dm, vbn, platform::dialogs()};
         orders::TDM_EKT ekt{fx.dm, vbn, fx.dialogs};
         struct Geval {
             const char *naam;
@@ -506,10 +506,10 @@ int main(int argc, char **argv)
             {"orderregels voor een nota",
              [&] {
                  platform::Dataset selectie;
-                 orders::OpenBestellingen(vbn, selectie, {});
+                 orders::OpenBestellingen(fx.dm, vbn, selectie, {});
                  allesLezen(selectie);
              },
-             {bestellingselectie(vbn), {orders::AanbodsbankGLN()}}, bestellingselectieMetSubselects()},
+             {bestellingselectie(fx.dm, vbn), {orders::AanbodsbankGLN()}}, bestellingselectieMetSubselects()},
             {"nota's: alle",
              [&] {
                  eab.overzicht().FilterEABOverzicht(13);
@@ -681,7 +681,7 @@ int main(int argc, char **argv)
         // on no invoice yet, marked as the main window marks them.
         schrijf(out, {QStringLiteral("factuur maken (%1 transacties)").arg(kKloktransactiesPerDag),
                       tijd([&] { orders::Facturering(platform::dialogs(), ekt, bench::kKweker, true, 0).Vastleggen(); },
-                           [] { orders::MarkeerVoorFactuur(bench::openTransacties(kKloktransactiesPerDag)); }),
+                           [&] { orders::MarkeerVoorFactuur(fx.dm, bench::openTransacties(kKloktransactiesPerDag)); }),
                       {}, {}});
 
     }

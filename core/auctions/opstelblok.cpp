@@ -19,7 +19,7 @@ int NieuwOpstelblok(TDM &dm, int blok, const QString &produkten, const QString &
     ds->post();
     // A failed write has been reported and undone by the after-post handler;
     // its number must not reach the caller as if the block existed.
-    const bool bewaard = platform::leesWaarde(QStringLiteral("select count(*) from OPSTELBLOK where NUMMER = ?"), {nummer}).toInt() > 0;
+    const bool bewaard = platform::leesWaarde(ds->database(), QStringLiteral("select count(*) from OPSTELBLOK where NUMMER = ?"), {nummer}).toInt() > 0;
     return bewaard ? nummer : 0;
 }
 

@@ -152,8 +152,8 @@ void Beeldbank::bindBeeldbankEvents()
     };
     cdsBeelden->afterDelete = [this](Dataset &ds) {
         {
-            platform::TransactionScope transactie(TDM::conQX);
-            platform::voerUit(QStringLiteral("Delete from PRODUCT_BEELDEN where BEELD = ?"), {m_teVerwijderenBeeld});
+            platform::TransactionScope transactie(ds.connectionName());
+            platform::voerUit(ds.database(), QStringLiteral("Delete from PRODUCT_BEELDEN where BEELD = ?"), {m_teVerwijderenBeeld});
             if (BewaarWijzigingen(ds, m_dialogs))
                 platform::Vastleggen(transactie, QStringLiteral("Beeld niet verwijderd"));
         }
@@ -186,7 +186,7 @@ void Beeldbank::bindBeeldbankEvents()
         const Field &standaard = ds.fieldByName(QStringLiteral("STANDAARD"));
         if (ds.state() != platform::DatasetState::Edit || standaard.asString() == standaard.oldValue().toString())
             return;
-        platform::voerUit(QStringLiteral("update product_beelden set STANDAARD = ? where product = ? and volgnr = ?"),
+        platform::voerUit(cdsBBAccounts->database(), QStringLiteral("update product_beelden set STANDAARD = ? where product = ? and volgnr = ?"),
                           {platform::tekstOfNull(standaard.asString()), ds.fieldByName(QStringLiteral("PRODUCT")).asInteger(),
                            ds.fieldByName(QStringLiteral("VOLGNR")).asInteger()});
     };
@@ -216,7 +216,7 @@ TBeeldbank Beeldbank::Get_BeeldbankVanAccount(int account)
     const bool isHuidige = cdsBBAccounts->active() && cdsBBAccounts->fieldByName(QStringLiteral("NUMMER")).asInteger() == account;
     const QString beeldbank = isHuidige
         ? cdsBBAccounts->text("BEELDBANK")
-        : platform::leesWaarde(QStringLiteral("Select BEELDBANK from Beeldbank_Accounts where nummer = ?"), {account}).toString();
+        : platform::leesWaarde(cdsBBAccounts->database(), QStringLiteral("Select BEELDBANK from Beeldbank_Accounts where nummer = ?"), {account}).toString();
     if (beeldbank.startsWith(u'F'))
         return TBeeldbank::bbFloraHolland;
     if (beeldbank.startsWith(u'P'))
@@ -356,7 +356,7 @@ void Beeldbank::BeeldbankAccountsResetten(platform::Dialogs &dialogs)
     // accounts, the growers' accounts and the pictures' accounts as they were,
     // and the datasets show that again.
     try {
-        platform::TransactionScope transactie(TDM::conQX);
+        platform::TransactionScope transactie(cdsBBAccounts->connectionName());
         accountsOpnieuwAanmaken(dialogs);
         // The grower asked for the reset: a refused commit reaches him with
         // the database's reason, also at start-up.
@@ -376,7 +376,7 @@ void Beeldbank::accountsOpnieuwAanmaken(platform::Dialogs &dialogs)
 {
     const platform::AfterPostUitgesteld eigenBewaren(*cdsBBAccounts);
     cdsBBAccounts->close();
-    platform::voerUit(QStringLiteral("delete from BEELDBANK_ACCOUNTS"));
+    platform::voerUit(cdsBBAccounts->database(), QStringLiteral("delete from BEELDBANK_ACCOUNTS"));
     cdsBBAccounts->open();
 
     const QString eanFloraHolland = cdsAlginst->text("EAN");
@@ -397,8 +397,8 @@ void Beeldbank::accountsOpnieuwAanmaken(platform::Dialogs &dialogs)
             .arg(eanFloraHolland, eanPlantion));
 
     cdsNAW->close();
-    platform::voerUit(QStringLiteral("update NAW set BEELDBANKACCOUNT=1"));
-    platform::voerUit(QStringLiteral("update NAW set BEELDBANKACCOUNT=2 where veilingcode = '06' "));
+    platform::voerUit(cdsBBAccounts->database(), QStringLiteral("update NAW set BEELDBANKACCOUNT=1"));
+    platform::voerUit(cdsBBAccounts->database(), QStringLiteral("update NAW set BEELDBANKACCOUNT=2 where veilingcode = '06' "));
     cdsNAW->open();
 
     cdsBeelden->close();
@@ -406,14 +406,14 @@ void Beeldbank::accountsOpnieuwAanmaken(platform::Dialogs &dialogs)
         // Accounts beyond the standard two that pictures still use come back
         // under their own number, so those pictures keep their account.
         try {
-            const int aantal = platform::leesWaarde(QStringLiteral("Select count(distinct account) from beelden where account > 2 ")).toInt();
+            const int aantal = platform::leesWaarde(cdsBBAccounts->database(), QStringLiteral("Select count(distinct account) from beelden where account > 2 ")).toInt();
             if (aantal > 0) {
                 dialogs.showMessage(
                     QStringLiteral("Er zijn nog %1 andere accounts in gebruik (fotos zijn foto's gekoppeld) \n"
                                    "Deze worden alsnog toegevoegd, maar ZONDER EAN-nummer (!!). "
                                    "Vul de gegevens van deze accounts straks aan!")
                         .arg(aantal));
-                for (const QSqlRecord &rij : platform::leesRijen(QStringLiteral("Select distinct (account) from beelden where account > 2 "))) {
+                for (const QSqlRecord &rij : platform::leesRijen(cdsBBAccounts->database(), QStringLiteral("Select distinct (account) from beelden where account > 2 "))) {
                     const int account = rij.value(0).toInt();
                     nieuwAccount(cdsBBAccounts, account, QStringLiteral("ACCOUNT %1 ").arg(account));
                 }
@@ -422,8 +422,8 @@ void Beeldbank::accountsOpnieuwAanmaken(platform::Dialogs &dialogs)
         } catch (const std::exception &fout) {
             Log::warning(LogChannel::ImageBank, QStringLiteral("Accounts van foto's niet toegevoegd: ") + QString::fromStdString(fout.what()));
         }
-        platform::voerUit(QStringLiteral("update beelden set account=1 where BEELDBANK='F' and (account is null or account < 3) "));
-        platform::voerUit(QStringLiteral("update beelden set account=2 where BEELDBANK='P' and (account is null or account < 3) "));
+        platform::voerUit(cdsBBAccounts->database(), QStringLiteral("update beelden set account=1 where BEELDBANK='F' and (account is null or account < 3) "));
+        platform::voerUit(cdsBBAccounts->database(), QStringLiteral("update beelden set account=2 where BEELDBANK='P' and (account is null or account < 3) "));
     } catch (...) {
         cdsBeelden->open();
         throw;
@@ -473,7 +473,7 @@ void Beeldbank::ProductBeeldenVerversen()
 
 bool Beeldbank::BeeldGekoppeldAanProduct(int beeld, int product)
 {
-    return platform::leesWaarde(QStringLiteral("select volgnr from PRODUCT_BEELDEN where beeld = ? and product = ?"), {beeld, product}).toInt()
+    return platform::leesWaarde(cdsBBAccounts->database(), QStringLiteral("select volgnr from PRODUCT_BEELDEN where beeld = ? and product = ?"), {beeld, product}).toInt()
            > 0;
 }
 
@@ -626,7 +626,7 @@ void Beeldbank::NaarEersteProductBeeld()
 
 int Beeldbank::AantalBeeldenNietGeupload()
 {
-    return platform::leesWaarde(QStringLiteral(
+    return platform::leesWaarde(cdsBBAccounts->database(), QStringLiteral(
         "Select count(BEELDCODE)  from EAB_PARTIJ_BEELDEN where EAB_PARTIJ_BEELDEN.PARTIJ in  "
         "(select nummer from EAB_PARTIJEN where EAB_PARTIJEN.EAB in   "
         "(select nummer from EAB where EAB.Verzonden is null and EAB.BERICHT is not null and (EAB.AANGEMAAKT  > CURRENT_DATE - 2 ) )  ) "

@@ -50,9 +50,10 @@ bool isGeldigeTijd(const QString &tekst)
 TDM::TDM(platform::Dialogs &dialogs, QObject *parent)
     : QObject(parent)
     , m_dialogs(dialogs)
+    , m_verbinding(platform::eigenVerbindingsnaam(QStringLiteral("conQX")))
 {
     setObjectName(QStringLiteral("DM"));
-    platform::setHoofdverbinding(conQX);
+    platform::meldHoofdverbinding(m_verbinding);
     cdsAlginst = maak("cdsAlginst", QStringLiteral("select * from alginst"), WriteBack::None);
     cdsBriefnummers = maak("cdsBriefnummers", QStringLiteral("select * from Briefnummers"), WriteBack::Both);
     cdsEABProdukt_Sorteerkode = maak("cdsEABProdukt_Sorteerkode", QStringLiteral("select * from EAB_PRODUKT_SORTEERKODE "), WriteBack::Both);
@@ -100,11 +101,12 @@ TDM::TDM(platform::Dialogs &dialogs, QObject *parent)
 
 TDM::~TDM()
 {
+    platform::afmeldenHoofdverbinding(m_verbinding);
     for (Dataset *ds : m_datasets)
         ds->close();
-    if (QSqlDatabase::contains(conQX)) {
-        QSqlDatabase::database(conQX, false).close();
-        QSqlDatabase::removeDatabase(conQX);
+    if (QSqlDatabase::contains(m_verbinding)) {
+        QSqlDatabase::database(m_verbinding, false).close();
+        QSqlDatabase::removeDatabase(m_verbinding);
     }
 }
 
@@ -112,7 +114,7 @@ Dataset *TDM::maak(const char *naam, const QString &sql, WriteBack writeBack)
 {
     auto *ds = new Dataset(this);
     ds->setObjectName(QString::fromLatin1(naam));
-    ds->setConnectionName(conQX);
+    ds->setConnectionName(m_verbinding);
     ds->setCommandText(sql);
     if (writeBack == WriteBack::Both) {
         ds->afterPost = [this](Dataset &d) { ApplyUpdates(&d); };
@@ -124,9 +126,15 @@ Dataset *TDM::maak(const char *naam, const QString &sql, WriteBack writeBack)
     return ds;
 }
 
+void TDM::setCodelijstverbinding(const QString &naam, const QString &vorige)
+{
+    if (vorige.isEmpty() || m_codelijstverbinding == vorige)
+        m_codelijstverbinding = naam;
+}
+
 QSqlDatabase TDM::sqlConn() const
 {
-    return QSqlDatabase::database(conQX, false);
+    return QSqlDatabase::database(m_verbinding, false);
 }
 
 QStringList TDM::connectieParameters() const
@@ -136,7 +144,7 @@ QStringList TDM::connectieParameters() const
 
 bool TDM::DataModuleCreate(const QString &databasePad, Upgradevenster &upgradevenster, platform::Dialogs &dialogs)
 {
-    platform::addConnection(conQX, databasePad, DatabaseLogin());
+    platform::addConnection(m_verbinding, databasePad, DatabaseLogin());
     const QStringList parameters = connectieParameters();
     for (int i = 0; i < parameters.size(); ++i)
         Log::note(LogChannel::General, QStringLiteral("Param[%1] = %2").arg(i).arg(parameters.at(i)));
@@ -276,7 +284,7 @@ void TDM::OpenAlleDatasets(platform::Dialogs &dialogs)
     {
         // One transaction for all of them: a transaction of its own per dataset
         // costs the engine two forced page writes (its start and its commit).
-        platform::TransactionScope transactie(conQX);
+        platform::TransactionScope transactie(m_verbinding);
         for (Dataset *ds : m_datasets) {
             // Datasets without a statement of their own are opened by their routines.
             if (ds->commandText().isEmpty() || ds->active())
@@ -322,17 +330,17 @@ int TDM::ExecSQL(const QString &sql, const QVariantList &waarden)
 
 void TDM::StartTransactie()
 {
-    if (platform::Transactions::inTransaction(conQX))
+    if (platform::Transactions::inTransaction(m_verbinding))
         return;
-    if (!platform::Transactions::begin(conQX))
+    if (!platform::Transactions::begin(m_verbinding))
         throw DatabaseError(QStringLiteral("Transactie starten mislukt: ") + sqlConn().lastError().text());
 }
 
 void TDM::CommitTransactie()
 {
-    if (!platform::Transactions::inTransaction(conQX))
+    if (!platform::Transactions::inTransaction(m_verbinding))
         return;
-    if (!platform::Transactions::commit(conQX))
+    if (!platform::Transactions::commit(m_verbinding))
         throw DatabaseError(QStringLiteral("Transactie vastleggen mislukt: ") + sqlConn().lastError().text());
 }
 
@@ -416,7 +424,7 @@ void TDM::OpenInto(const QString &sql, Dataset *target)
     Log::info(LogChannel::Sql, QStringLiteral("OpenInto : ") + sql);
     zorgVoorVerbinding(QStringLiteral("qTmp niet verbonden !?"));
     Dataset bron;
-    bron.setConnectionName(conQX);
+    bron.setConnectionName(m_verbinding);
     bron.setCommandText(sql);
     try {
         bron.open();

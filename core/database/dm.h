@@ -61,9 +61,6 @@ void BewarenOfStoppen(platform::Dataset &dataset);
 class TDM : public QObject {
     Q_OBJECT
 public:
-    // The name of the one connection to the main database.
-    static inline const QString conQX = QStringLiteral("conQX");
-
     // `dialogs` answers for whoever owns the module: what its dataset event
     // handlers and its widely used getters have to tell or ask goes there.
     explicit TDM(platform::Dialogs &dialogs, QObject *parent = nullptr);
@@ -79,7 +76,17 @@ public:
     // The answerer of the module's owner, for the free routines its users call.
     platform::Dialogs &dialogs() const { return m_dialogs; }
 
+    // The module's own connection to its database, and that connection's
+    // name: every dataset, statement and transaction of the module's users
+    // runs on it, never on another module's.
     QSqlDatabase sqlConn() const;
+    const QString &verbinding() const { return m_verbinding; }
+    // The connection of the code-list module built on this module (empty
+    // while there is none), for showing where the code lists are read.
+    const QString &codelijstverbinding() const { return m_codelijstverbinding; }
+    // Set by the code-list module when it is made; it clears its own name
+    // (`vorige`) when it ends.
+    void setCodelijstverbinding(const QString &naam, const QString &vorige = {});
     // The connection parameters as logged (the password masked).
     QStringList connectieParameters() const;
 
@@ -198,6 +205,8 @@ private:
     QString kolommenBehalve(const QString &tabel, const QStringList &weglaten);
 
     platform::Dialogs &m_dialogs;
+    const QString m_verbinding;
+    QString m_codelijstverbinding;
     std::vector<platform::Dataset *> m_datasets;
     int m_teller = -1; // -1: not read from the registry yet
     std::unique_ptr<Mappen> m_mappen;
@@ -205,7 +214,7 @@ private:
     std::unique_ptr<DatabaseVersie> m_versie;
     std::unique_ptr<Producten> m_producten;
     std::unique_ptr<Veilingadressen> m_veilingadressen;
-    Resultaten m_resultaten{conQX};
+    Resultaten m_resultaten{m_verbinding};
 };
 
 } // namespace core

@@ -81,7 +81,7 @@ void TDMAlg::VulEigenKwekernummers()
 {
     EigenKwekernummers.clear();
     for (const QSqlRecord &rij :
-         platform::leesRijen(QStringLiteral("select KWEKER, VEILINGCODE from NAW where KWEKER is not null order by NUMMER"))) {
+         platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select KWEKER, VEILINGCODE from NAW where KWEKER is not null order by NUMMER"))) {
         const EigenKwekernummer eigen{rij.value(0).toString(), veilingVanNAWVeilingcode(rij.value(1).toString())};
         if (eigen.veiling != TVeiling::Onbepaald && !EigenKwekernummers.contains(eigen))
             EigenKwekernummers.append(eigen);

@@ -51,18 +51,18 @@ void Producten::SyncProdukt()
 void Producten::OverigeSorteerkodenBijwerken(int produkt)
 {
     QString tekst;
-    for (const QSqlRecord &rij : platform::leesRijen(QStringLiteral("select SORTEERKOD, WAARDE from EAB_PRODUKT_SORTEERKODE "
+    for (const QSqlRecord &rij : platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select SORTEERKOD, WAARDE from EAB_PRODUKT_SORTEERKODE "
                                                                     "where BRIEFPOS > 4 and PRODUKT = ? order by PRODUKT, BRIEFPOS"),
                                                      {produkt}))
         tekst += QStringLiteral("%1=%2 ; ").arg(rij.value(0).toString(), rij.value(1).toString());
     tekst.chop(1);
-    platform::voerUit(QStringLiteral("update PRODUKT set OverigeSorteerkoden = ? where nummer = ?"), {platform::tekstOfNull(tekst), produkt});
+    platform::voerUit(m_dm.sqlConn(), QStringLiteral("update PRODUKT set OverigeSorteerkoden = ? where nummer = ?"), {platform::tekstOfNull(tekst), produkt});
 }
 
 QString Producten::FotocodesVanProduct(int produkt)
 {
     QList<FotoLink> links;
-    for (const QSqlRecord &rij : platform::leesRijen(QStringLiteral("select PB.BEELD, B.NUMMER, B.BEELDID from PRODUCT_BEELDEN PB "
+    for (const QSqlRecord &rij : platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select PB.BEELD, B.NUMMER, B.BEELDID from PRODUCT_BEELDEN PB "
                                                                     "left join BEELDEN B on B.NUMMER = PB.BEELD "
                                                                     "where PB.PRODUCT = ? order by PB.VOLGNR"),
                                                      {produkt})) {
@@ -82,7 +82,7 @@ bool Producten::FotocodesBijwerken(int produkt)
         m_dialogs.warning(FotocodesTeLangMelding());
         return false;
     }
-    platform::voerUit(QStringLiteral("update PRODUKT set Fotocodes = ? where nummer = ?"), {platform::tekstOfNull(tekst), produkt});
+    platform::voerUit(m_dm.sqlConn(), QStringLiteral("update PRODUKT set Fotocodes = ? where nummer = ?"), {platform::tekstOfNull(tekst), produkt});
     return true;
 }
 
@@ -95,14 +95,14 @@ void Producten::FilterProduktSorteerkoden(int produkt)
 
 QString Producten::Get_ProduktSorteerkode(int produkt, int positie)
 {
-    return platform::leesWaarde(QStringLiteral("select SORTEERKOD from EAB_PRODUKT_SORTEERKODE where PRODUKT = ? and BRIEFPOS = ?"),
+    return platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select SORTEERKOD from EAB_PRODUKT_SORTEERKODE where PRODUKT = ? and BRIEFPOS = ?"),
                                 {produkt, positie})
         .toString();
 }
 
 QString Producten::Get_ProduktSorteerkodeWaarde(int produkt, int positie)
 {
-    return platform::leesWaarde(QStringLiteral("select WAARDE from EAB_PRODUKT_SORTEERKODE where PRODUKT = ? and BRIEFPOS = ?"),
+    return platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select WAARDE from EAB_PRODUKT_SORTEERKODE where PRODUKT = ? and BRIEFPOS = ?"),
                                 {produkt, positie})
         .toString();
 }
@@ -113,10 +113,10 @@ int Producten::NieuwProdukt()
     QString kode;
     for (int k = 1;; ++k) {
         kode = QStringLiteral("NieuwKode%1").arg(k);
-        if (platform::leesWaarde(QStringLiteral("select nummer from PRODUKT where KODE = ?"), {kode}).isNull())
+        if (platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select nummer from PRODUKT where KODE = ?"), {kode}).isNull())
             break;
     }
-    platform::voerUit(QStringLiteral("insert into PRODUKT (NUMMER, KODE, ZICHTBAAR) values (?, ?, 'J')"), {nummer, kode});
+    platform::voerUit(m_dm.sqlConn(), QStringLiteral("insert into PRODUKT (NUMMER, KODE, ZICHTBAAR) values (?, ?, 'J')"), {nummer, kode});
     ProduktLaden(nummer);
     return nummer;
 }
@@ -207,11 +207,11 @@ void Producten::FustdichtheidBepalen()
             continue;
         const int platen = ds->field("AANTAL_TABLEAUS_OP_KAR").asInteger();
         const int fusten = ds->field("AANTAL_FUSTEN_OP_KAR").asInteger();
-        int nummer = platform::leesWaarde(QStringLiteral("select nummer from FUSTENBELADING where platen = ? and fusten = ?"), {platen, fusten})
+        int nummer = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select nummer from FUSTENBELADING where platen = ? and fusten = ?"), {platen, fusten})
                          .toInt();
         if (nummer == 0) {
             nummer = m_dm.NextNumber(QStringLiteral("FUSTENBELADING"));
-            platform::voerUit(QStringLiteral("insert into FUSTENBELADING values (?, ?, ?)"), {nummer, platen, fusten});
+            platform::voerUit(m_dm.sqlConn(), QStringLiteral("insert into FUSTENBELADING values (?, ?, ?)"), {nummer, platen, fusten});
         }
         TDM::SetFieldValue(ds->field("FUSTDICHTHEID"), nummer, true);
     }
@@ -262,7 +262,7 @@ void Producten::bindProduktEvents()
         ds.field("INHOUDFUST").setValue(loading.at(1));
     };
     m_dm.cdsProdukt->addDataField(QStringLiteral("KODE")).onValidate = [this](Field &kode) {
-        const QVariant ander = platform::leesWaarde(QStringLiteral("select nummer from produkt where kode = ? and nummer <> ?"),
+        const QVariant ander = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select nummer from produkt where kode = ? and nummer <> ?"),
                                                     {platform::tekstOfNull(kode.asString()), kode.dataset().field("NUMMER").asInteger()});
         if (!ander.isNull())
             m_dialogs.showMessage(QStringLiteral("Deze kode is niet uniek"));

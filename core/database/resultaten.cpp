@@ -21,6 +21,11 @@ Resultaten::Resultaten(const QString &verbinding)
 {
 }
 
+QSqlDatabase Resultaten::db() const
+{
+    return QSqlDatabase::database(m_verbinding, false);
+}
+
 int Resultaten::Get_EABVanBarcode(const QString &barcode, TVeiling veiling, const QDateTime &datum, bool *meerdere)
 {
     return EABZoeker(QSqlDatabase::database(m_verbinding, false)).zoek(barcode, veiling, datum, meerdere);
@@ -46,15 +51,15 @@ void Resultaten::PTYVWD_KoppelenAanEAB(bool alle, const QString &eabNummer)
         sql = QStringLiteral("Select * from PTYVWD where ((EAB is null  ) or (EAB=0) or (EAB=-1)) and ") + sindsEersteNota;
     }
 
-    const auto fustenGeveildBijwerken = [](int nota) {
-        platform::voerUit(QStringLiteral("update EAB set FUSTEN_GEVEILD =  ( Select sum (P.AANTAL_FUSTEN) from PTYVWD P "
+    const auto fustenGeveildBijwerken = [this](int nota) {
+        platform::voerUit(db(), QStringLiteral("update EAB set FUSTEN_GEVEILD =  ( Select sum (P.AANTAL_FUSTEN) from PTYVWD P "
                                          "where P.EAB = EAB.nummer) where nummer = ?"),
                           {nota});
     };
     int vorigeNota = 0;
-    platform::SqlOpdracht eab(QStringLiteral("update PTYVWD set EAB = ? where NUMMER = ?"));
+    platform::SqlOpdracht eab(db(), QStringLiteral("update PTYVWD set EAB = ? where NUMMER = ?"));
     EABZoeker zoeker(QSqlDatabase::database(m_verbinding, false));
-    for (const QSqlRecord &r : platform::leesRijen(sql, waarden)) {
+    for (const QSqlRecord &r : platform::leesRijen(db(), sql, waarden)) {
         const int nummer = r.value(QStringLiteral("NUMMER")).toInt();
         const TVeiling veiling = VeilingnummerToVeiling(r.value(QStringLiteral("TRANSACTIE_VEILING")).toInt());
         const int nota = zoeker.zoek(r.value(QStringLiteral("BARCODE")).toString().trimmed(), veiling,
@@ -79,11 +84,11 @@ void Resultaten::PTYVWD_SorteerkodenBijwerken(const QString &bericht)
     }
     const QString bijwerken = QStringLiteral("update PTYVWD_LIN set ") + kolommen.join(QStringLiteral(", "));
     if (bericht.isEmpty()) {
-        platform::voerUit(bijwerken);
+        platform::voerUit(db(), bijwerken);
         return;
     }
     // The message's lots by their index, then each lot's lines by theirs.
-    platform::voerUit(QStringLiteral("execute block (bericht varchar(255) = ?) as declare nummer integer; begin "
+    platform::voerUit(db(), QStringLiteral("execute block (bericht varchar(255) = ?) as declare nummer integer; begin "
                                      "for select NUMMER from PTYVWD where BERICHT = :bericht into :nummer do %1 where PTYVWD_LIN.PTYVWD = :nummer; end")
                           .arg(bijwerken),
                       {bericht});
@@ -95,41 +100,41 @@ void Resultaten::PTYVWD_TotalenBijwerken(const QString &bericht)
     // a failure reaches the caller with the database's reason.
     const QString vanBericht = bericht.isEmpty() ? QString() : QStringLiteral("BERICHT = ?");
     const QVariantList waarden = bericht.isEmpty() ? QVariantList() : QVariantList{bericht};
-    platform::voerUit(QStringLiteral(
+    platform::voerUit(db(), QStringLiteral(
                           "update PTYVWD set  AANTAL_FUSTEN = (Select sum(AANTAL) from PTYVWD_LIN where PTYVWD_LIN.PTYVWD = PTYVWD.nummer) ,  "
                           "AANTAL_STUKS  = (Select sum(AANTAL) from PTYVWD_LIN where PTYVWD_LIN.PTYVWD = PTYVWD.nummer)  * FUSTINHOUD  ,  "
                           "TOTAALBEDRAG = ( (Select sum(L.AANTAL * L.PRIJS) from PTYVWD_LIN L where L.PTYVWD = PTYVWD.nummer)* PTYVWD.FUSTINHOUD ) ")
                           + (vanBericht.isEmpty() ? QString() : QStringLiteral(" WHERE ") + vanBericht),
                       waarden);
     const QString enBericht = vanBericht.isEmpty() ? QString() : QStringLiteral(" AND ") + vanBericht;
-    platform::voerUit(QStringLiteral("update PTYVWD set GEM_STUKSPRIJS = (TOTAALBEDRAG / cast(AANTAL_STUKS as double precision)) Where AANTAL_STUKS > 0 ")
+    platform::voerUit(db(), QStringLiteral("update PTYVWD set GEM_STUKSPRIJS = (TOTAALBEDRAG / cast(AANTAL_STUKS as double precision)) Where AANTAL_STUKS > 0 ")
                           + enBericht,
                       waarden);
-    platform::voerUit(QStringLiteral("update PTYVWD set GEM_STUKSPRIJS = NULL where  AANTAL_STUKS= 0 ") + enBericht, waarden);
-    platform::voerUit(QStringLiteral("update PTYVWD set GEM_STUKSPRIJS = NULL where  AANTAL_STUKS IS NULL") + enBericht, waarden);
+    platform::voerUit(db(), QStringLiteral("update PTYVWD set GEM_STUKSPRIJS = NULL where  AANTAL_STUKS= 0 ") + enBericht, waarden);
+    platform::voerUit(db(), QStringLiteral("update PTYVWD set GEM_STUKSPRIJS = NULL where  AANTAL_STUKS IS NULL") + enBericht, waarden);
 }
 
 void Resultaten::OverzichtTabellenLegen()
 {
     for (const char *tabel : {"PTYVWD", "PTYVWD_KENMERKEN", "PTYVWD_LIN", "PVWEDI", "PVWEDI_KENMERKEN", "PVWEDI_LIN",
                               "PTYVWD_CORR", "PTYVWD_CORR_KENMERKEN", "PTYVWD_CORR_LIN"})
-        platform::voerUit(QStringLiteral("delete from ") + QString::fromLatin1(tabel));
+        platform::voerUit(db(), QStringLiteral("delete from ") + QString::fromLatin1(tabel));
 }
 
 TAperakStatus Resultaten::Get_AperakStatusVanMail(const QString &mailId, QString &partij)
 {
     const QVariantList vanMail{platform::tekstOfNull(mailId)};
-    const QString type = platform::leesWaarde(QStringLiteral("select max(berichttype) from APERAK where MAIL_ID = ?"), vanMail).toString();
+    const QString type = platform::leesWaarde(db(), QStringLiteral("select max(berichttype) from APERAK where MAIL_ID = ?"), vanMail).toString();
     if (type.isEmpty()) {
         partij.clear();
         return TAperakStatus::asGeen;
     }
-    partij = platform::leesWaarde(QStringLiteral("select max(partij) from APERAK where MAIL_ID = ?"), vanMail).toString();
+    partij = platform::leesWaarde(db(), QStringLiteral("select max(partij) from APERAK where MAIL_ID = ?"), vanMail).toString();
     if (type == QStringLiteral("962"))
         return TAperakStatus::asOK;
     if (type != QStringLiteral("963"))
         return TAperakStatus::asOnbekend;
-    const int foutType = platform::leesWaarde(QStringLiteral("select max(fouttype) from APERAK_FOUTREGELS "
+    const int foutType = platform::leesWaarde(db(), QStringLiteral("select max(fouttype) from APERAK_FOUTREGELS "
                                                              "where Aperak = (select max(nummer) from APERAK where MAIL_ID = ?)"),
                                               vanMail)
                              .toInt();

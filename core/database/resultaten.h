@@ -6,13 +6,14 @@
 #include "core/helpers/utype.h"
 
 #include <QDateTime>
+#include <QSqlDatabase>
 #include <QString>
 
 namespace core {
 
 class Resultaten {
 public:
-    // `verbinding`: the name of the main database's connection.
+    // `verbinding`: the name of the central module's connection.
     explicit Resultaten(const QString &verbinding);
 
     // The delivery note of a letter barcode: 0 none, -1 not a barcode of that auction.
@@ -33,6 +34,8 @@ public:
     TAperakStatus Get_AperakStatusVanMail(const QString &mailId, QString &partij);
 
 private:
+    QSqlDatabase db() const;
+
     QString m_verbinding;
 };
 

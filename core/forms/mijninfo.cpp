@@ -28,9 +28,6 @@ namespace core {
 
 namespace {
 
-// The VBN code-list database's connection, opened by its own module.
-const QString kVBNVerbinding = QStringLiteral("conQX_VBN");
-
 QString eersteParameter(const QString &verbinding)
 {
     if (!QSqlDatabase::contains(verbinding))
@@ -65,8 +62,8 @@ TMijnInfo::TMijnInfo(TDM &dm, TDMAlg &alg, QWidget *eigenaar)
     mmDatabases = new QPlainTextEdit;
     mmDatabases->setReadOnly(true);
     mmDatabases->setMaximumHeight(60);
-    mmDatabases->setPlainText(eersteParameter(TDM::conQX) + QStringLiteral(" (Tulvermark data) ") + QLatin1Char('\n')
-                              + eersteParameter(kVBNVerbinding) + QStringLiteral(" (VBN database)"));
+    mmDatabases->setPlainText(eersteParameter(dm.verbinding()) + QStringLiteral(" (Tulvermark data) ") + QLatin1Char('\n')
+                              + eersteParameter(dm.codelijstverbinding()) + QStringLiteral(" (VBN database)"));
     lbKweker = new QLabel(dm.instellingen().naam());
 
     const QString pagina = downloadpagina();

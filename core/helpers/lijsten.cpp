@@ -131,7 +131,7 @@ bool VerwijderRijen(TDM &dm, Dataset &ds, const QList<int> &rijen, const QString
             for (const Bookmark &rij : bladwijzers(ds, rijen)) {
                 ds.gotoBookmark(rij);
                 if (isProductlijst(dm, ds))
-                    platform::voerUit(QStringLiteral("Delete from PRODUKT where nummer = ?"),
+                    platform::voerUit(dm.sqlConn(), QStringLiteral("Delete from PRODUKT where nummer = ?"),
                                       {ds.fieldByName(QStringLiteral("NUMMER")).asInteger()});
                 else
                     ds.del();

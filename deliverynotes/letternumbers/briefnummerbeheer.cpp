@@ -152,7 +152,7 @@ void Briefnummerbeheer::VerwerkAntwoord(platform::Dialogs &dlg, const QString &a
 void Briefnummerbeheer::bewaar(platform::Dialogs &dlg, const QList<BriefnummerReeks> &reeksen)
 {
     const QSqlDatabase db = m_dm.sqlConn();
-    platform::TransactionScope transactie(core::TDM::conQX);
+    platform::TransactionScope transactie(m_dm.verbinding());
     const QDateTime vandaag(QDate::currentDate(), QTime(0, 0));
     try {
         platform::SqlOpdracht bestaat(db, QStringLiteral("select 1 from BRIEFNUMMERS where BRIEFNR = ?"));

@@ -51,6 +51,11 @@ TDM_EAB::TDM_EAB(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dia
         m_datasets.push_back(ds);
 }
 
+const QString &TDM_EAB::verbinding() const
+{
+    return m_dm.verbinding();
+}
+
 TDM_EAB::~TDM_EAB()
 {
     for (Dataset *ds : m_datasets)
@@ -59,7 +64,7 @@ TDM_EAB::~TDM_EAB()
 
 Dataset *TDM_EAB::maak(const char *naam, const QString &sql)
 {
-    Dataset *ds = EABDataset(naam, sql, this);
+    Dataset *ds = EABDataset(m_dm.verbinding(), naam, sql, this);
     ds->setReadOnly(false);
     ds->afterPost = [this](Dataset &d) { cdsApplyUpdates(&d); };
     ds->afterDelete = [this](Dataset &d) { cdsApplyUpdates(&d); };

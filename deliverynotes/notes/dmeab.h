@@ -63,6 +63,9 @@ public:
     TDM_EAB(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dialogs, QObject *parent = nullptr);
     ~TDM_EAB() override;
 
+    // The connection of the central module the notes are read and written on.
+    const QString &verbinding() const;
+
     // ---- The current note ------------------------------------------------
     void OpenEAB(int eab);
     void SluitDatasets();

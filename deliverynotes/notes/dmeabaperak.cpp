@@ -71,8 +71,8 @@ QString AperakBerichttypeTekst(masterdata::TDM_VBN &vbn, const QString &code)
 }
 
 EABAperaks::EABAperaks(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &nota)
-    : cdsAperak(EABDataset("cdsAperak", aperakKolommen + nieuwsteEerst, &nota))
-    , cdsAperak_Foutregels(EABDataset("cdsAperak_Foutregels", foutregelsVan, &nota))
+    : cdsAperak(EABDataset(dm.verbinding(), "cdsAperak", aperakKolommen + nieuwsteEerst, &nota))
+    , cdsAperak_Foutregels(EABDataset(dm.verbinding(), "cdsAperak_Foutregels", foutregelsVan, &nota))
     , m_dm(dm)
     , m_vbn(vbn)
     , m_nota(nota)

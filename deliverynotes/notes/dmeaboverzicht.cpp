@@ -77,16 +77,16 @@ Field &berekend(Dataset *ds, const char *naam, int type, const QString &label = 
 } // namespace
 
 EABOverzicht::EABOverzicht(core::TDM &dm, QObject *eigenaar)
-    : cdsEABInfo(EABDataset("cdsEABInfo",
+    : cdsEABInfo(EABDataset(dm.verbinding(), "cdsEABInfo",
                             overzichtVanEAB() + QStringLiteral("order by NUMMER desc"),
                             eigenaar))
     // The product by the name the statement gives it; its code when it gives none.
-    , cdsEAB_PTYVWD_Info(EABDataset("cdsEAB_PTYVWD_Info",
+    , cdsEAB_PTYVWD_Info(EABDataset(dm.verbinding(), "cdsEAB_PTYVWD_Info",
                                     QStringLiteral("select NUMMER, coalesce(nullif(trim(PTYVWD_PRODUCTOMSCHRIJVING), ''), "
                                                    "cast(PRODUCT as varchar(11))) as PRODUCT, GEM_STUKSPRIJS, AANTAL_FUSTEN, "
                                                    "TOTAALBEDRAG, VEILING_GEMPRIJS from PTYVWD where EAB = :EAB"),
                                     eigenaar))
-    , cdsEAB_Transacties_info(EABDataset("cdsEAB_Transacties_info",
+    , cdsEAB_Transacties_info(EABDataset(dm.verbinding(), "cdsEAB_Transacties_info",
                                          QStringLiteral("select L.VEILTIJD, coalesce(nullif(trim(P.PTYVWD_PRODUCTOMSCHRIJVING), ''), "
                                                         "cast(L.PRODUCTCODE as varchar(11))) as PRODUCT, L.PRIJS, L.AANTAL, L.KOPER "
                                                         "from PTYVWD P join PTYVWD_LIN L on L.PTYVWD = P.NUMMER where P.EAB = :EAB"),

@@ -62,7 +62,7 @@ void EABVersie::versieLezen()
 
 void EABVersie::stempelen(int eab)
 {
-    const quint64 transactie = platform::Transactions::currentId(core::TDM::conQX);
+    const quint64 transactie = platform::Transactions::currentId(m_nota.verbinding());
     if (transactie != 0 && transactie == m_gestempeldIn)
         return;
     const int gelezen = *m_versie;
@@ -80,7 +80,7 @@ void EABVersie::stempelen(int eab)
     if (rijen == 0)
         throw NotaGewijzigd();
     m_gestempeldIn = transactie;
-    platform::Transactions::afterCommit(core::TDM::conQX, [this, gelezen] { m_versie = gelezen + 1; });
+    platform::Transactions::afterCommit(m_nota.verbinding(), [this, gelezen] { m_versie = gelezen + 1; });
 }
 
 void EABVersie::NotaSchrijven(const std::function<void()> &werk)
@@ -94,7 +94,7 @@ void EABVersie::NotaSchrijven(const std::function<void()> &werk)
             m_versie = platform::leesWaarde(QStringLiteral("select coalesce(WIJZIGVERSIE, 0) from EAB where NUMMER = ?"), {nieuw}).toInt();
         return;
     }
-    if (platform::Transactions::inTransaction(core::TDM::conQX)) {
+    if (platform::Transactions::inTransaction(m_nota.verbinding())) {
         stempelen(eab);
         werk();
         return;

@@ -26,7 +26,7 @@ platform::ItemUitkomst verstuur(core::TDM &dm, TDM_EAB &eab, const core::MailIns
                               nota.adres,
                               cc,
                               dm.instellingen().mailOnderwerp()};
-    return VerstuurBericht(instellingen, uit, [&] {
+    return VerstuurBericht(instellingen, uit, dm.verbinding(), [&] {
         markeer();
         // The note list follows once the marks are kept.
         platform::Wijzigingen::meld(platform::Gegevens::Notas);

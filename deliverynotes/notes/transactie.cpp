@@ -1,6 +1,5 @@
 #include "deliverynotes/notes/transactie.h"
 
-#include "core/database/dm.h"
 #include "platform/database/sqlopdracht.h"
 #include "platform/database/transactions.h"
 #include "platform/actions/wijzigingen.h"
@@ -9,7 +8,7 @@ namespace deliverynotes {
 
 void InEenTransactie(const std::function<void()> &werk)
 {
-    platform::TransactionScope transactie(core::TDM::conQX);
+    platform::TransactionScope transactie(platform::hoofdverbinding().connectionName());
     werk();
     // The delivery-note lists show what this transaction wrote once it is kept.
     platform::Wijzigingen::meld(platform::Gegevens::Notas);

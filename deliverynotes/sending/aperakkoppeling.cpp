@@ -14,7 +14,7 @@ int EABVanAperak(core::TDM &dm, const QString &bronDocumentId, const QString &pa
     if (!document.isEmpty()) {
         // Bound as a text of its own length: an id longer than the column
         // finds no note instead of failing on the column's width.
-        const int eab = platform::leesWaarde(QStringLiteral("select max(NUMMER) from EAB where DOCUMENT_ID = cast(? as varchar(%1))")
+        const int eab = platform::leesWaarde(dm.sqlConn(), QStringLiteral("select max(NUMMER) from EAB where DOCUMENT_ID = cast(? as varchar(%1))")
                                                  .arg(document.size()),
                                              {document})
                             .toInt();
@@ -48,10 +48,10 @@ struct Aperak {
     QDateTime datum; // the acknowledged note's date, else the acknowledgement's
 };
 
-std::vector<Aperak> alleAperaks()
+std::vector<Aperak> alleAperaks(core::TDM &dm)
 {
     std::vector<Aperak> aperaks;
-    for (const QSqlRecord &r : platform::leesRijen(QStringLiteral(
+    for (const QSqlRecord &r : platform::leesRijen(dm.sqlConn(), QStringLiteral(
              "select A.NUMMER, A.BRON_DOCUMENT_ID, A.PARTIJ, A.EAB, "
              "A.STATUS, "
              "coalesce(A.BRON_DATUM, A.DATUM) "
@@ -66,12 +66,12 @@ std::vector<Aperak> alleAperaks()
 void KoppelAperaksAanEABs(core::TDM &dm)
 {
     InEenTransactie([&dm] {
-        platform::voerUit(QStringLiteral("update EAB set APERAK_STATUS = ? where VERZONDEN is not null"), {core::APERAKSTATUS_NIETONTVANGEN});
-        platform::voerUit(QStringLiteral("update EAB set APERAK_STATUS = null where VERZONDEN is null"));
-        platform::SqlOpdracht koppel(QStringLiteral("update APERAK set EAB = ? where NUMMER = ?"));
-        platform::SqlOpdracht status(QStringLiteral("update EAB set APERAK_STATUS = ? where NUMMER = ?"));
+        platform::voerUit(dm.sqlConn(), QStringLiteral("update EAB set APERAK_STATUS = ? where VERZONDEN is not null"), {core::APERAKSTATUS_NIETONTVANGEN});
+        platform::voerUit(dm.sqlConn(), QStringLiteral("update EAB set APERAK_STATUS = null where VERZONDEN is null"));
+        platform::SqlOpdracht koppel(dm.sqlConn(), QStringLiteral("update APERAK set EAB = ? where NUMMER = ?"));
+        platform::SqlOpdracht status(dm.sqlConn(), QStringLiteral("update EAB set APERAK_STATUS = ? where NUMMER = ?"));
         // Oldest first, so that the newest acknowledgement of a note is written last.
-        for (const Aperak &aperak : alleAperaks()) {
+        for (const Aperak &aperak : alleAperaks(dm)) {
             const int eab = EABVanAperak(dm, aperak.bronDocumentId, aperak.partij, aperak.datum);
             if (eab != aperak.eab)
                 koppel.voerUit({platform::getalOfNull(eab), aperak.nummer});

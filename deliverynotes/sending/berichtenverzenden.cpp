@@ -148,7 +148,7 @@ platform::ItemUitkomst BerichtenVerzenden::verstuurEAB(int eab)
     platform::voerUit(QStringLiteral("update EAB set VERZENDPOGING = ? where NUMMER = ?"), {m_klok(), eab});
     bool gemaild = false;
     // A note whose mail failed stays waiting; its file stays in the sent folder.
-    const platform::ItemUitkomst regel = VerstuurBericht(m_instellingen, bericht, [&] {
+    const platform::ItemUitkomst regel = VerstuurBericht(m_instellingen, bericht, m_dm.verbinding(), [&] {
         gemaild = true;
         const int rijen = platform::voerUit(
             QStringLiteral("update EAB set VERZONDEN = ?, EMAILADRES = ?, APERAK_STATUS = -1, VERZENDPOGING = NULL, "
@@ -261,7 +261,7 @@ platform::ItemUitkomst BerichtenVerzenden::VerstuurEKT(int eab)
                                   m_eab.NieuweEKTBestandsnaam(m_klok().date()),
                                   email, rij.value(3).toString(), QStringLiteral("CLOCKT;QUB")};
     // The file of a failed mail stays in the waiting folder.
-    return VerstuurBericht(m_instellingen, bericht, [&] {
+    return VerstuurBericht(m_instellingen, bericht, m_dm.verbinding(), [&] {
         // BESTAND keeps the full path, so "EKT-bron" opens the file that went;
         // a path longer than the column keeps the file name, which "EKT-bron"
         // finds in the sent folder.

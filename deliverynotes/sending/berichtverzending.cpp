@@ -55,17 +55,17 @@ platform::ItemUitkomst nietVerzonden(const QString &wat, const QString &reden)
 } // namespace
 
 platform::ItemUitkomst VerstuurBericht(const core::MailInstellingen &instellingen, const UitgaandBericht &bericht,
-                                   const std::function<void()> &markeer, const QDateTime &moment)
+                                   const QString &verbinding, const std::function<void()> &markeer, const QDateTime &moment)
 {
     if (bericht.adres.trimmed().isEmpty())
         return nietVerzonden(bericht.wat, QStringLiteral("emailadres niet opgegeven. Versturen is niet mogelijk."));
     if (const QString fout = SchrijfBestand(bericht.bestand, bericht.inhoud); !fout.isEmpty())
         return nietVerzonden(bericht.wat, fout);
-    return VerstuurGeschrevenBericht(instellingen, bericht, markeer, moment);
+    return VerstuurGeschrevenBericht(instellingen, bericht, verbinding, markeer, moment);
 }
 
 platform::ItemUitkomst VerstuurGeschrevenBericht(const core::MailInstellingen &instellingen, const UitgaandBericht &bericht,
-                                             const std::function<void()> &markeer, const QDateTime &moment)
+                                             const QString &verbinding, const std::function<void()> &markeer, const QDateTime &moment)
 {
     if (bericht.adres.trimmed().isEmpty())
         return nietVerzonden(bericht.wat, QStringLiteral("emailadres niet opgegeven. Versturen is niet mogelijk."));
@@ -79,11 +79,12 @@ platform::ItemUitkomst VerstuurGeschrevenBericht(const core::MailInstellingen &i
         return nietVerzonden(bericht.wat, QString::fromUtf8(fout.what()));
     }
 
+    if (!markeer)
+        return platform::ItemUitkomst{bericht.wat, true, {}};
     const QString nietVastgelegd = QStringLiteral("gemaild, maar niet als verzonden vastgelegd: ");
     try {
-        platform::TransactionScope transactie(core::TDM::conQX);
-        if (markeer)
-            markeer();
+        platform::TransactionScope transactie(verbinding);
+        markeer();
         platform::Vastleggen(transactie, QStringLiteral("vastleggen geweigerd"));
     } catch (const core::DatabaseError &fout) {
         return nietVerzonden(bericht.wat, nietVastgelegd + QString::fromUtf8(fout.what()));

@@ -32,20 +32,21 @@ struct UitgaandBericht {
 };
 
 // Writes the file (making its folder), mails it and, only when the mail
-// went, runs `markeer` inside one transaction on the central connection.
+// went, runs `markeer` inside one transaction on connection `verbinding`
+// (the central module's, whose database `markeer` writes in).
 // A failing mark (a refused statement, or a platform::SqlFout `markeer`
 // throws with its reason) is rolled back and reported with that reason: the
 // message then counts as not sent, so the next run offers it again. A silent
 // abort inside `markeer` (the action was stopped) rolls back and ends the
 // action.
 platform::ItemUitkomst VerstuurBericht(const core::MailInstellingen &instellingen, const UitgaandBericht &bericht,
-                                   const std::function<void()> &markeer,
+                                   const QString &verbinding, const std::function<void()> &markeer,
                                    const QDateTime &moment = QDateTime::currentDateTime());
 
 // The same road for a message its writer has put in the outgoing folder
 // already (`bericht.bestand`; `inhoud` is not used).
 platform::ItemUitkomst VerstuurGeschrevenBericht(const core::MailInstellingen &instellingen, const UitgaandBericht &bericht,
-                                             const std::function<void()> &markeer,
+                                             const QString &verbinding, const std::function<void()> &markeer,
                                              const QDateTime &moment = QDateTime::currentDateTime());
 
 // Writes `inhoud` to `pad` whole or not at all, making the folder first;

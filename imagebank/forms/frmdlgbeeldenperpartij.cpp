@@ -121,7 +121,7 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(core::TDM &dm, QWidget *owner, 
     }
     m_dm.beeldbank().ProductBeeldenOpVolgnummer();
     m_productcodes = std::make_unique<platform::Dataset>(QStringLiteral("cdsProductcodeBeelden"));
-    m_productcodes->setConnectionName(core::TDM::conQX);
+    m_productcodes->setConnectionName(m_dm.verbinding());
     m_productcodes->setReadOnly(true);
     productcodesVullen();
     m_eigenCode = platform::leesWaarde(QStringLiteral("select KODE from PRODUKT where NUMMER = ?"), {m_product}).toString().trimmed();

@@ -73,8 +73,10 @@ void zetLabel(Dataset &ds, const char *veld, const QString &label)
 TDM_VBN::TDM_VBN(core::TDM &dm, platform::Dialogs &dialogs, QObject *parent)
     : QObject(parent)
     , m_dm(dm)
-    , m_verbinding(conQX_VBN, dialogs)
+    , m_naam(platform::eigenVerbindingsnaam(QStringLiteral("conQX_VBN")))
+    , m_verbinding(m_naam, dialogs)
 {
+    dm.setCodelijstverbinding(m_naam);
     setObjectName(QStringLiteral("DM_VBN"));
     const auto alles = [](const char *tabel) { return QStringLiteral("SELECT * FROM ") + QLatin1String(tabel); };
 
@@ -145,9 +147,10 @@ TDM_VBN::~TDM_VBN()
 {
     for (Dataset *ds : m_datasets)
         ds->close();
-    if (QSqlDatabase::contains(conQX_VBN)) {
-        QSqlDatabase::database(conQX_VBN, false).close();
-        QSqlDatabase::removeDatabase(conQX_VBN);
+    m_dm.setCodelijstverbinding({}, m_naam);
+    if (QSqlDatabase::contains(m_naam)) {
+        QSqlDatabase::database(m_naam, false).close();
+        QSqlDatabase::removeDatabase(m_naam);
     }
 }
 
@@ -155,7 +158,7 @@ Dataset *TDM_VBN::maak(const char *naam, const QString &sql, int tabelnummer)
 {
     auto *ds = new Dataset(this);
     ds->setObjectName(QString::fromLatin1(naam));
-    ds->setConnectionName(conQX_VBN);
+    ds->setConnectionName(m_naam);
     ds->setCommandText(sql);
     ds->setTag(tabelnummer);
     ds->afterScroll = [](Dataset &d) {
@@ -232,7 +235,7 @@ void TDM_VBN::zetWeergave()
 
 QSqlDatabase TDM_VBN::sqlConn() const
 {
-    return QSqlDatabase::database(conQX_VBN, false);
+    return QSqlDatabase::database(m_naam, false);
 }
 
 QStringList TDM_VBN::connectieParameters() const
@@ -247,7 +250,7 @@ void TDM_VBN::DataModuleCreate(const QString &vbnDatabasePad, platform::Dialogs 
     // On a server the server itself knows who uses the file (the import asks it).
     if (!vbnDatabasePad.isEmpty() && !platform::isServerPath(vbnDatabasePad))
         m_slot = std::make_unique<VbnGebruiksslot>(vbnDatabasePad);
-    platform::addConnection(conQX_VBN, vbnDatabasePad, core::DatabaseLogin());
+    platform::addConnection(m_naam, vbnDatabasePad, core::DatabaseLogin());
     const QStringList parameters = connectieParameters();
     for (int i = 0; i < parameters.size(); ++i)
         Log::note(LogChannel::General, QStringLiteral("Param[%1] = %2").arg(i).arg(parameters.at(i)));
@@ -280,7 +283,7 @@ void TDM_VBN::OpenTabellen(platform::Dialogs &vragen)
 {
     // One transaction for all the lists: a transaction of its own per list
     // costs the engine two forced page writes (its start and its commit).
-    platform::TransactionScope transactie(conQX_VBN);
+    platform::TransactionScope transactie(m_naam);
     const std::pair<Dataset *, const char *> lijsten[] = {
         {cdsApplication, "VBN_APPLICATION"},       {cdsKenmerkgroep, "VBN_FEATURE_GROUP"},
         {cdsKenmerktype, "VBN_FEATURE_TYPE"},      {cdsTaal, "VBN_LANGUAGE"},
@@ -443,7 +446,7 @@ void TDM_VBN::OpenInto(const QString &sql, Dataset *target, const QVariantMap &p
     Log::info(LogChannel::Sql, QStringLiteral("DM_VBN.OpenInto ") + sql);
     m_verbinding.zorgVoorVerbinding();
     Dataset bron;
-    bron.setConnectionName(conQX_VBN);
+    bron.setConnectionName(m_naam);
     bron.setCommandText(sql);
     for (auto p = parameters.begin(); p != parameters.end(); ++p)
         bron.setParam(p.key(), p.value());

@@ -39,8 +39,6 @@ namespace masterdata {
 class TDM_VBN : public QObject {
     Q_OBJECT
 public:
-    static inline const QString conQX_VBN = QStringLiteral("conQX_VBN");
-
     // `dm`: the central data module, whose buyers, grower rows and sequences
     // some answers read and write. What the look-ups tell without a caller's
     // answerer (a lost connection) goes through `dialogs`, the owner's.
@@ -52,7 +50,9 @@ public:
     // leaves every dataset closed; the program goes on.
     void DataModuleCreate(const QString &vbnDatabasePad, platform::Dialogs &vragen);
 
+    // The module's own connection to the code-list file, and its name.
     QSqlDatabase sqlConn() const;
+    const QString &verbinding() const { return m_naam; }
     // The connection parameters as logged (the password masked).
     QStringList connectieParameters() const;
 
@@ -168,6 +168,7 @@ private:
     void vulLijsten();
 
     core::TDM &m_dm;
+    const QString m_naam;
     VbnVerbinding m_verbinding;
     std::vector<platform::Dataset *> m_datasets;
     VbnLijsten m_lijsten;

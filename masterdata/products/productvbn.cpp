@@ -65,9 +65,9 @@ std::vector<Kenmerk> voorgeschrevenKenmerken(Dataset &regels)
 
 // Runs `werk` in a transaction of its own unless one is open already.
 template <typename Werk>
-void inTransactie(Werk werk)
+void inTransactie(core::TDM &dm, Werk werk)
 {
-    platform::TransactionScope transactie(core::TDM::conQX);
+    platform::TransactionScope transactie(dm.verbinding());
     werk();
     platform::Vastleggen(transactie);
 }
@@ -120,7 +120,7 @@ void SorteerkodenOpPositie(core::TDM &dm, TDM_VBN &vbn, int produkt, const std::
         verplaatsen.emplace_back(positie, vrij);
     }
 
-    inTransactie([&] {
+    inTransactie(dm, [&] {
         // Prepared inside the transaction, so that they run in it.
         platform::SqlOpdracht verwijder(dm.sqlConn(), QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE where PRODUKT = ? and BRIEFPOS = ?"));
         platform::SqlOpdracht zet(dm.sqlConn(), QStringLiteral("update EAB_PRODUKT_SORTEERKODE set BRIEFPOS = ? where PRODUKT = ? and BRIEFPOS = ?"));

@@ -33,7 +33,7 @@ BeeldKoppeling BeeldToevoegen(core::TDM &dm, int product, int beeld)
 {
     if (dm.beeldbank().BeeldGekoppeldAanProduct(beeld, product))
         return BeeldKoppeling::AlGekoppeld;
-    platform::TransactionScope transactie(core::TDM::conQX);
+    platform::TransactionScope transactie(dm.verbinding());
     const int volgnr = platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select coalesce(max(VOLGNR) + 1, 1) from PRODUCT_BEELDEN "
                                                                           "where PRODUCT = ? and VOLGNR > 0"))
                            .eersteWaarde({product})
@@ -50,7 +50,7 @@ BeeldKoppeling BeeldVervangen(core::TDM &dm, int product, int beeld, int volgnr,
 {
     if (dm.beeldbank().BeeldGekoppeldAanProduct(nieuwBeeld, product))
         return BeeldKoppeling::AlGekoppeld;
-    platform::TransactionScope transactie(core::TDM::conQX);
+    platform::TransactionScope transactie(dm.verbinding());
     platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("update PRODUCT_BEELDEN set BEELD = ? where PRODUCT = ? and BEELD = ? and VOLGNR = ?"))
         .voerUit({nieuwBeeld, product, beeld, volgnr});
     if (!dm.producten().FotocodesBijwerken(product))
@@ -61,7 +61,7 @@ BeeldKoppeling BeeldVervangen(core::TDM &dm, int product, int beeld, int volgnr,
 
 void BeeldVerwijderen(core::TDM &dm, int product, int beeld)
 {
-    platform::TransactionScope transactie(core::TDM::conQX);
+    platform::TransactionScope transactie(dm.verbinding());
     platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("delete from PRODUCT_BEELDEN where PRODUCT = ? and BEELD = ?"))
         .voerUit({product, beeld});
     hernummer(dm, product, ProductBeelden(dm, product));
@@ -71,7 +71,7 @@ void BeeldVerwijderen(core::TDM &dm, int product, int beeld)
 
 int BeeldVerplaatsen(core::TDM &dm, int product, int beeld, int richting)
 {
-    platform::TransactionScope transactie(core::TDM::conQX);
+    platform::TransactionScope transactie(dm.verbinding());
     QList<int> beelden = ProductBeelden(dm, product);
     hernummer(dm, product, beelden);
     const int van = int(beelden.indexOf(beeld));

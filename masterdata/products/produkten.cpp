@@ -30,7 +30,7 @@ bool KodeUniek(core::TDM &dm, const QString &kode, int nummer)
 int NieuwProduktVanVBN(core::TDM &dm, TDM_VBN &vbn, int vbnKode, platform::Dialogs &vragen)
 {
     platform::Dataset *produkt = dm.cdsProdukt;
-    platform::TransactionScope transactie(core::TDM::conQX);
+    platform::TransactionScope transactie(dm.verbinding());
     try {
         const int nummer = dm.producten().NieuwProdukt();
         {
@@ -56,7 +56,7 @@ int NieuwProduktVanVBN(core::TDM &dm, TDM_VBN &vbn, int vbnKode, platform::Dialo
 
 void ProduktVerwijderen(core::TDM &dm, int nummer)
 {
-    platform::TransactionScope transactie(core::TDM::conQX);
+    platform::TransactionScope transactie(dm.verbinding());
     for (const char *sql : {"delete from EAB_PRODUKT_SORTEERKODE where PRODUKT = ?", "delete from PRODUCT_BEELDEN where PRODUCT = ?",
                             "delete from PRODUKT where NUMMER = ?"})
         voerUit(dm, QString::fromLatin1(sql), {nummer});
@@ -65,7 +65,7 @@ void ProduktVerwijderen(core::TDM &dm, int nummer)
 
 void ProductenVerwijderen(core::TDM &dm, const QList<int> &nummers)
 {
-    platform::TransactionScope transactie(core::TDM::conQX);
+    platform::TransactionScope transactie(dm.verbinding());
     for (int nummer : nummers)
         ProduktVerwijderen(dm, nummer);
     platform::Vastleggen(transactie);
@@ -84,7 +84,7 @@ int AantalProductenZonderVBNCode(core::TDM &dm)
 
 void ProductenZonderVBNCodeVerwijderen(core::TDM &dm)
 {
-    platform::TransactionScope transactie(core::TDM::conQX);
+    platform::TransactionScope transactie(dm.verbinding());
     dm.ExecSQL(QStringLiteral("delete from PRODUCT_BEELDEN where PRODUCT in (select NUMMER from PRODUKT where %1)").arg(zonderVBNCode));
     dm.ExecSQL(QStringLiteral("delete from PRODUKT where ") + zonderVBNCode);
     dm.ExecSQL(QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE where PRODUKT not in (select NUMMER from PRODUKT)"));
@@ -120,7 +120,7 @@ QVariant waarde(const QVariant &v)
 int ProduktOpslaanAls(core::TDM &dm, TDM_VBN &vbn, int bron, const QString &nieuweKode, const QVariantMap &waarden, bool fotosOvernemen,
                       platform::Dialogs &vragen)
 {
-    platform::TransactionScope transactie(core::TDM::conQX);
+    platform::TransactionScope transactie(dm.verbinding());
     const int nummer = dm.NextNumber(QStringLiteral("PRODUKT"));
     QStringList kolommen{QStringLiteral("NUMMER"), QStringLiteral("KODE"), QStringLiteral("ZICHTBAAR"), QStringLiteral("EIGEN_ANR")};
     QVariantList rij{nummer, nieuweKode, QStringLiteral("J"), waarde(waarden.value(QStringLiteral("KWEKER_ANR")))};

@@ -80,7 +80,7 @@ Sorteerkoderijen PartijSorteerkoderijen(core::TDM &dm, TDM_VBN &vbn, const platf
 bool ProduktSorteerkodenBewaren(core::TDM &dm, int produkt, const QList<SorteerkodeInvoer> &rijen)
 {
     bool gewijzigd = false;
-    platform::TransactionScope transactie(core::TDM::conQX);
+    platform::TransactionScope transactie(dm.verbinding());
     // Prepared inside the transaction, so that they run in it.
     platform::SqlOpdracht verwijder(dm.sqlConn(), QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE where PRODUKT = ? and BRIEFPOS = ?"));
     platform::SqlOpdracht waardeZetten(dm.sqlConn(),
@@ -116,7 +116,7 @@ bool ProduktSorteerkodenBewaren(core::TDM &dm, int produkt, const QList<Sorteerk
 bool PartijSorteerkodenBewaren(core::TDM &dm, platform::Dataset &partij, int partijNummer, const QList<SorteerkodeInvoer> &rijen)
 {
     bool gewijzigd = false;
-    platform::TransactionScope transactie(core::TDM::conQX);
+    platform::TransactionScope transactie(dm.verbinding());
     // Prepared inside the transaction, so that they run in it.
     platform::SqlOpdracht verwijder(dm.sqlConn(), QStringLiteral("delete from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? and VOLGNUMMER = ?"));
     platform::SqlOpdracht bewaren(dm.sqlConn(), QStringLiteral("update or insert into EAB_PARTIJ_SORTEERKODEN "

@@ -96,7 +96,7 @@ QStringList ImporteerInfokodes(core::TDM &dm, const QList<InfokodeRij> &rijen, I
     };
     QStringList uitgevoerd;
     try {
-        platform::TransactionScope transactie(core::TDM::conQX);
+        platform::TransactionScope transactie(dm.verbinding());
         if (wijze == InfokodeImport::Vervangen) {
             infokodes->close();
             dm.ExecSQL(QStringLiteral("delete from INFOKODE"));

@@ -56,6 +56,7 @@ TfrmAperak::TfrmAperak(core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::E
     , m_dm(dm)
     , m_vbn(vbn)
     , m_aperaks(aperaks)
+    , m_lijst(dm.verbinding())
 {
     cdsAperaklijst = m_lijst.cdsAperaklijst; // the list is made after the public members
     setObjectName(QStringLiteral("frmAperak"));

@@ -66,10 +66,10 @@ QTableView *grid(platform::Dataset *dataset, const char *naam, QObject *ouder, c
     return view;
 }
 
-platform::Dataset *dataset(const char *naam, QObject *ouder)
+platform::Dataset *dataset(const QString &verbinding, const char *naam, QObject *ouder)
 {
     auto *ds = new platform::Dataset(QString::fromLatin1(naam), ouder);
-    ds->setConnectionName(core::TDM::conQX);
+    ds->setConnectionName(verbinding);
     ds->setReadOnly(true);
     return ds;
 }
@@ -137,16 +137,16 @@ TfrmInfoPartijopbrengst::TfrmInfoPartijopbrengst(core::TDM &dm, masterdata::TDM_
     PVWEDI_TotalenHerberekenen(dm, lijst);
     const BerichtenLijst inLijst = BerichtenAlsParameters(lijst);
 
-    cdsOpbrengsten = dataset("cdsOpbrengsten", this);
+    cdsOpbrengsten = dataset(dm.verbinding(), "cdsOpbrengsten", this);
     cdsOpbrengsten->setCommandText(QStringLiteral("select %1, EAB from PTYVWD where BERICHT in (%2) order by NUMMER")
                                        .arg(kolommenPartij, inLijst.plaatshouders));
-    cdsPVEDI = dataset("cdsPVEDI", this);
+    cdsPVEDI = dataset(dm.verbinding(), "cdsPVEDI", this);
     cdsPVEDI->setCommandText(QStringLiteral("select %1, EAB from PVWEDI where BERICHT in (%2) order by NUMMER")
                                  .arg(kolommenPartij, inLijst.plaatshouders));
-    cdsCorrectie = dataset("cdsCorrectie", this);
+    cdsCorrectie = dataset(dm.verbinding(), "cdsCorrectie", this);
     cdsCorrectie->setCommandText(QStringLiteral("select %1 from PTYVWD_CORR where BERICHT in (%2) order by NUMMER")
                                      .arg(kolommenPartij, inLijst.plaatshouders));
-    cdsPVEDI_LIN = dataset("cdsPVEDI_LIN", this);
+    cdsPVEDI_LIN = dataset(dm.verbinding(), "cdsPVEDI_LIN", this);
     for (platform::Dataset *ds : {cdsOpbrengsten, cdsPVEDI, cdsCorrectie}) {
         for (qsizetype i = 0; i < inLijst.namen.size(); ++i)
             ds->setParam(inLijst.namen[i], inLijst.waarden[i]);

@@ -159,7 +159,7 @@ void Postvak::AperakToelichting(PostvakRegel &regel, MailUitkomst *uitkomst)
 void Postvak::AperakStatusBijwerken()
 {
     for (PostvakRegel &regel : m_regels) {
-        if (regel.typenr != 2 || regel.id.isEmpty() || messaging::MailOnvolledig(regel.id))
+        if (regel.typenr != 2 || regel.id.isEmpty() || messaging::MailOnvolledig(m_dm, regel.id))
             continue;
         PostvakRegel nu = regel;
         AperakToelichting(nu, nullptr);
@@ -187,7 +187,7 @@ void Postvak::Lezen(const MailBericht &mail, PostvakRegel &regel, MailUitkomst &
     }
     const QStringList ids = referenties.split(QLatin1Char(','), Qt::SkipEmptyParts);
     // Some attachments stored, others not: the mail stays on the server for them.
-    const bool volledig = !gelezen || !messaging::MailOnvolledig(regel.id);
+    const bool volledig = !gelezen || !messaging::MailOnvolledig(m_dm, regel.id);
     if (gelezen) {
         switch (soort) {
         case TBestandsType::btPTYVWD:
@@ -281,7 +281,7 @@ MailUitkomst Postvak::MailVerwerken(const QList<MailBericht> &mails, platform::D
         if (QList<int>{1, 2, 3, 4, 9}.contains(soort) && !id.isEmpty()) {
             // A mail stored before the key held a digest carries its bare message id: it is as read.
             const QString gelezenAls
-                = messaging::MailOnvolledig(id) ? QString() : GelezenOnder(soort, {id, core::Get_MessageID(mail)});
+                = messaging::MailOnvolledig(m_dm, id) ? QString() : GelezenOnder(soort, {id, core::Get_MessageID(mail)});
             regel.algElezen = !gelezenAls.isEmpty();
             if (regel.algElezen) {
                 regel.id = gelezenAls;

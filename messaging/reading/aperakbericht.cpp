@@ -199,9 +199,9 @@ bool TEDIBericht::AperakOpslaan()
 {
     if (m_aperakBlokken.empty())
         return false;
-    KolomLengtes lengtes;
+    KolomLengtes lengtes(m_dm.sqlConn());
     // The whole file or nothing: a file that cannot be stored stays to be read again.
-    platform::TransactionScope transactie(core::TDM::conQX);
+    platform::TransactionScope transactie(m_dm.verbinding());
     for (const TAperakBLok &blok : m_aperakBlokken) {
         const QVariant datum = dag(blok.DATUM);
         // Reading the same acknowledgement again replaces it with its error lines, under its own
@@ -212,11 +212,11 @@ bool TEDIBericht::AperakOpslaan()
             "and BRON_DOCUMENT_ID is not distinct from ? and PARTIJ is not distinct from ?");
         const QVariantList sleutel{platform::tekstOfNull(blok.DOCUMENT_ID), platform::tekstOfNull(blok.BERICHTTYPE), datum,
                                    platform::tekstOfNull(blok.BRON_DOCUMENT_ID), platform::tekstOfNull(blok.PARTIJ)};
-        const QVariant eerder = platform::leesWaarde(QStringLiteral("select min(NUMMER) from APERAK where ") + zelfde, sleutel);
-        platform::voerUit(QStringLiteral("delete from APERAK_FOUTREGELS where APERAK in (select NUMMER from APERAK where ") + zelfde
+        const QVariant eerder = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select min(NUMMER) from APERAK where ") + zelfde, sleutel);
+        platform::voerUit(m_dm.sqlConn(), QStringLiteral("delete from APERAK_FOUTREGELS where APERAK in (select NUMMER from APERAK where ") + zelfde
                     + u')',
                 sleutel);
-        platform::voerUit(QStringLiteral("delete from APERAK where ") + zelfde, sleutel);
+        platform::voerUit(m_dm.sqlConn(), QStringLiteral("delete from APERAK where ") + zelfde, sleutel);
 
         const int eab = deliverynotes::EABVanAperak(m_dm, blok.BRON_DOCUMENT_ID, blok.PARTIJ,
                                                     blok.BRON_DATUM.isValid() ? blok.BRON_DATUM : blok.DATUM);
@@ -236,12 +236,12 @@ bool TEDIBericht::AperakOpslaan()
                 eab > 0 ? QVariant(eab) : QVariant(QMetaType(QMetaType::Int)), platform::tekstOfNull(m_mailId),
                 platform::tekstOfNull(blok.TEKST), platform::tekstOfNull(m_archiefBestand), status};
             lengtes.Controleer(QStringLiteral("APERAK"), kolommen, waarden);
-            platform::voerUit(QStringLiteral("insert into APERAK (%1) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+            platform::voerUit(m_dm.sqlConn(), QStringLiteral("insert into APERAK (%1) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                         .arg(kolommen.join(QStringLiteral(", "))),
                     waarden);
             // The note follows its newest acknowledgement (by its own date, then its number).
             if (eab > 0)
-                platform::voerUit(QStringLiteral("update EAB set APERAK_STATUS = ? where NUMMER = ? and not exists (select 1 from "
+                platform::voerUit(m_dm.sqlConn(), QStringLiteral("update EAB set APERAK_STATUS = ? where NUMMER = ? and not exists (select 1 from "
                                        "APERAK A where A.EAB = ? and A.NUMMER <> ? and (A.DATUM > ? or "
                                        "(A.DATUM is not distinct from ? and A.NUMMER > ?)))"),
                         {status, eab, eab, nummer, datum, datum, nummer});
@@ -261,7 +261,7 @@ bool TEDIBericht::AperakOpslaan()
                                            platform::tekstOfNull(fout.TEKST), platform::tekstOfNull(fout.PartijRef1 + fout.PartijRef2),
                                            platform::tekstOfNull(fout.REFERENTIES)};
                 lengtes.Controleer(QStringLiteral("APERAK_FOUTREGELS"), kolommen, waarden);
-                platform::voerUit(QStringLiteral("insert into APERAK_FOUTREGELS (%1) values (?, ?, ?, ?, ?, ?, ?)")
+                platform::voerUit(m_dm.sqlConn(), QStringLiteral("insert into APERAK_FOUTREGELS (%1) values (?, ?, ?, ?, ?, ?, ?)")
                             .arg(kolommen.join(QStringLiteral(", "))),
                         waarden);
             } catch (const std::exception &reden) {

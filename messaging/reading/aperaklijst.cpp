@@ -33,11 +33,11 @@ QString BerichttypeTekst(const QString &berichttype)
     return berichttype;
 }
 
-AperakLijst::AperakLijst(QObject *parent)
+AperakLijst::AperakLijst(const QString &verbinding, QObject *parent)
     : QObject(parent)
     , cdsAperaklijst(new platform::Dataset(QStringLiteral("cdsAperaklijst"), this))
 {
-    cdsAperaklijst->setConnectionName(core::TDM::conQX);
+    cdsAperaklijst->setConnectionName(verbinding);
     cdsAperaklijst->setReadOnly(true);
     cdsAperaklijst->setCommandText(QStringLiteral(
         "Select NUMMER, DATUM, BERICHTTYPE, PARTIJ, PARTIJ_VOLGLETTER, BRON_DATUM, BRON_BERICHTTYPE, "

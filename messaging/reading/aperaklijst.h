@@ -29,7 +29,8 @@ QString BerichttypeTekst(const QString &berichttype);
 class AperakLijst : public QObject {
     Q_OBJECT
 public:
-    explicit AperakLijst(QObject *parent = nullptr);
+    // The list reads on connection `verbinding` (the central module's).
+    explicit AperakLijst(const QString &verbinding, QObject *parent = nullptr);
 
     // The list of all acknowledgements, newest first; with `alleenFouten`
     // only error messages (no receipt confirmations).

@@ -283,7 +283,7 @@ bool EdiLezer::LeesMailbericht(const Mailbericht &mail, TBestandsType &soort, QS
     const int aantal = int(mail.bijlagen.size());
     QSet<int> opgeslagen;
     if (aantal > 1) {
-        for (const QString &deel : platform::leesWaarde(QStringLiteral("select OPGESLAGEN_DELEN from MAIL_ONVOLLEDIG where MAIL_ID = ?"),
+        for (const QString &deel : platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select OPGESLAGEN_DELEN from MAIL_ONVOLLEDIG where MAIL_ID = ?"),
                                                         {mail.messageId})
                                        .toString()
                                        .split(QLatin1Char(','), Qt::SkipEmptyParts))
@@ -295,7 +295,7 @@ bool EdiLezer::LeesMailbericht(const Mailbericht &mail, TBestandsType &soort, QS
         QStringList tekst;
         for (const int deel : delen)
             tekst << QString::number(deel);
-        platform::voerUit(QStringLiteral("update or insert into MAIL_ONVOLLEDIG (MAIL_ID, OPGESLAGEN_DELEN) values (?, ?) "
+        platform::voerUit(m_dm.sqlConn(), QStringLiteral("update or insert into MAIL_ONVOLLEDIG (MAIL_ID, OPGESLAGEN_DELEN) values (?, ?) "
                                          "matching (MAIL_ID)"),
                           {mail.messageId, tekst.join(QLatin1Char(','))});
     };
@@ -314,13 +314,13 @@ bool EdiLezer::LeesMailbericht(const Mailbericht &mail, TBestandsType &soort, QS
     }
     // Done, or nothing stored at all: then the mail is simply unread.
     if (aantal > 1 && (opgeslagen.size() == aantal || opgeslagen.isEmpty()))
-        platform::voerUit(QStringLiteral("delete from MAIL_ONVOLLEDIG where MAIL_ID = ?"), {mail.messageId});
+        platform::voerUit(m_dm.sqlConn(), QStringLiteral("delete from MAIL_ONVOLLEDIG where MAIL_ID = ?"), {mail.messageId});
     return gelezen;
 }
 
-bool MailOnvolledig(const QString &mailId)
+bool MailOnvolledig(core::TDM &dm, const QString &mailId)
 {
-    return platform::leesWaarde(QStringLiteral("select count(*) from MAIL_ONVOLLEDIG where MAIL_ID = ?"), {mailId}).toInt() > 0;
+    return platform::leesWaarde(dm.sqlConn(), QStringLiteral("select count(*) from MAIL_ONVOLLEDIG where MAIL_ID = ?"), {mailId}).toInt() > 0;
 }
 
 platform::Uitkomsten EdiLezer::MapInlezen(const QString &map)

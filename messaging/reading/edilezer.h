@@ -119,7 +119,7 @@ private:
 
 // Whether some attachments of the mail with this key (MAIL_ID) are stored
 // and others not yet: such a mail does not count as read.
-bool MailOnvolledig(const QString &mailId);
+bool MailOnvolledig(core::TDM &dm, const QString &mailId);
 
 // Where read files went, for the end of a summary: each archive place with
 // its full path, or for many files each archive folder; empty for none.

@@ -195,7 +195,7 @@ int leesTransactie(const Regelteksten &regels, int lin, TEKT_Transactie &t, plat
 
 // A grower met for the first time joins the invoicing grower list, with
 // what the code lists know of it.
-void kwekerToevoegen(masterdata::TDM_VBN &codelijsten, int kwekernummer)
+void kwekerToevoegen(const QSqlDatabase &db, masterdata::TDM_VBN &codelijsten, int kwekernummer)
 {
     QString naam = QStringLiteral("Nieuwe Kweker");
     QString bedrijfsnaam = QStringLiteral("Onbekend");
@@ -203,7 +203,7 @@ void kwekerToevoegen(masterdata::TDM_VBN &codelijsten, int kwekernummer)
     int tarief = 1;
     // The grower's own name and address record comes first: the code lists
     // may not know a number the grower has entered himself.
-    const auto naw = platform::leesRijen(QStringLiteral("select first 1 NAAM, ADRES, PLAATS, PC, TEL1, EMAIL from NAW where KWEKER = ? "
+    const auto naw = platform::leesRijen(db, QStringLiteral("select first 1 NAAM, ADRES, PLAATS, PC, TEL1, EMAIL from NAW where KWEKER = ? "
                                                         "order by NUMMER"),
                                          {kwekernummer});
     if (!naw.empty() && !naw.front().value(0).toString().trimmed().isEmpty()) {
@@ -241,7 +241,7 @@ void kwekerToevoegen(masterdata::TDM_VBN &codelijsten, int kwekernummer)
             tarief = 0;
         }
     }
-    platform::voerUit(QStringLiteral("insert into EKT_KWEKERS (FH_NUMMER, TARIEF, NAAM, BEDRIJFSNAAM, ADRES, PLAATS, PC, TEL, EMAIL, "
+    platform::voerUit(db, QStringLiteral("insert into EKT_KWEKERS (FH_NUMMER, TARIEF, NAAM, BEDRIJFSNAAM, ADRES, PLAATS, PC, TEL, EMAIL, "
                            "BTW_RELEVANT) values (?, ?, ?, ?, ?, ?, ?, ?, ?, 'J')"),
             {kwekernummer, tarief, naam, bedrijfsnaam, platform::tekstOfNull(adres), platform::tekstOfNull(plaats), platform::tekstOfNull(postcode),
              platform::tekstOfNull(telefoon), platform::tekstOfNull(email)});
@@ -329,7 +329,8 @@ const QStringList &ektKolommen()
 class EKTOpslag {
 public:
     // The growers and sort kinds come from the code lists of `vbn`.
-    explicit EKTOpslag(masterdata::TDM_VBN &vbn) : m_vbn(vbn) {}
+    // The rows are read and written on connection `db`.
+    EKTOpslag(const QSqlDatabase &db, masterdata::TDM_VBN &vbn) : m_db(db), m_vbn(vbn) {}
 
     // The rows stored for transaction `t` by earlier reads: those with its
     // identity, and the rows stored before identities existed that agree in its
@@ -372,7 +373,7 @@ public:
         if (m_kwekers.contains(kwekernummer))
             return;
         if (m_kwekerBekend.eersteWaarde({kwekernummer}).toInt() == 0)
-            kwekerToevoegen(m_vbn, kwekernummer);
+            kwekerToevoegen(m_db, m_vbn, kwekernummer);
         m_kwekers.insert(kwekernummer);
     }
 
@@ -391,22 +392,23 @@ public:
 private:
     static QString plaatsen(qsizetype aantal) { return QStringList(aantal, QStringLiteral("?")).join(QStringLiteral(", ")); }
 
-    platform::SqlOpdracht m_metSleutel{QStringLiteral("select NUMMER, FACTUUR from EKT where TRANSACTIESLEUTEL = ?")};
+    QSqlDatabase m_db;
+    platform::SqlOpdracht m_metSleutel{m_db, QStringLiteral("select NUMMER, FACTUUR from EKT where TRANSACTIESLEUTEL = ?")};
     // "|| ''" keeps the optimiser on the index of TRANSACTIE_ID: the other indexes hold every old row under null.
-    platform::SqlOpdracht m_zonderSleutel{
+    platform::SqlOpdracht m_zonderSleutel{m_db,
         QStringLiteral("select NUMMER, FACTUUR from EKT where TRANSACTIE_ID = ? and TRANSACTIESLEUTEL || '' is null "
                        "and EAB is null and KWEKERNUMMER = ? and KOPERNUMMER = ? and PRODUCTCODE = ? "
                        "and TRANSACTIENUMMER || '' is not distinct from ?")};
-    platform::SqlOpdracht m_sorteerkodenWissen{QStringLiteral("delete from EKT_SORTEERKODEN where EKT = ?")};
-    platform::SqlOpdracht m_rijWissen{QStringLiteral("delete from EKT where NUMMER = ?")};
-    platform::SqlOpdracht m_bijwerken{
+    platform::SqlOpdracht m_sorteerkodenWissen{m_db, QStringLiteral("delete from EKT_SORTEERKODEN where EKT = ?")};
+    platform::SqlOpdracht m_rijWissen{m_db, QStringLiteral("delete from EKT where NUMMER = ?")};
+    platform::SqlOpdracht m_bijwerken{m_db,
         QStringLiteral("update EKT set %1 = ? where NUMMER = ?").arg(ektKolommen().join(QStringLiteral(" = ?, ")))};
-    platform::SqlOpdracht m_invoegen{QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, VERWERKT, %1) values (?, 1, 'N', %2)")
+    platform::SqlOpdracht m_invoegen{m_db, QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, VERWERKT, %1) values (?, 1, 'N', %2)")
                                          .arg(ektKolommen().join(QStringLiteral(", ")), plaatsen(ektKolommen().size()))};
-    platform::SqlOpdracht m_sorteerkode{
+    platform::SqlOpdracht m_sorteerkode{m_db,
         QStringLiteral("insert into EKT_SORTEERKODEN (TRANSACTIE, VOLGNUMMER, SORTEERKODE, SK_VOLGNUMMER, WAARDE, EKT) "
                        "values (?, ?, ?, ?, ?, ?)")};
-    platform::SqlOpdracht m_kwekerBekend{QStringLiteral("select count(*) from EKT_KWEKERS where FH_NUMMER = ?")};
+    platform::SqlOpdracht m_kwekerBekend{m_db, QStringLiteral("select count(*) from EKT_KWEKERS where FH_NUMMER = ?")};
     masterdata::TDM_VBN &m_vbn;
     QSet<int> m_kwekers; // in the grower list
     std::map<std::pair<int, QDate>, masterdata::VBNSorteerkoden> m_sorteerkoden;
@@ -424,11 +426,11 @@ bool TEDIBericht::EKTOpslaan()
     const QString bestand = QFileInfo(m_archiefBestand).fileName();
     const QDateTime nulDag(QDate(1899, 12, 30), QTime(0, 0));
     const std::vector<QString> sleutels = TransactieSleutels(Kopernummer, EKT.Transacties);
-    KolomLengtes lengtes;
+    KolomLengtes lengtes(m_dm.sqlConn());
 
     // The whole file or nothing: a failure, or the grower stopping at a question, keeps what was stored.
-    platform::TransactionScope transactie(core::TDM::conQX);
-    EKTOpslag opslag(m_vbn);
+    platform::TransactionScope transactie(m_dm.verbinding());
+    EKTOpslag opslag(m_dm.sqlConn(), m_vbn);
     for (std::size_t i = 0; i < EKT.Transacties.size(); ++i) {
         TEKT_Transactie &t = EKT.Transacties[i];
         const QString id = TransactieID(t);

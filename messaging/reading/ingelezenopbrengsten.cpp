@@ -81,7 +81,7 @@ void PVWEDI_TotalenHerberekenen(core::TDM &dm, const QStringList &berichten)
         return;
     try {
         QSqlDatabase db = dm.sqlConn();
-        platform::TransactionScope transactie(core::TDM::conQX);
+        platform::TransactionScope transactie(dm.verbinding());
         struct Lot {
             int fustinhoud = 0;
             bool heeftRegels = false;

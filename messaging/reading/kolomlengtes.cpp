@@ -10,10 +10,10 @@ namespace messaging {
 namespace {
 
 // The text columns of a table with their length in characters.
-QHash<QString, int> tekstkolommen(const QString &tabel)
+QHash<QString, int> tekstkolommen(const QSqlDatabase &db, const QString &tabel)
 {
     QHash<QString, int> lengtes;
-    for (const QSqlRecord &r : platform::leesRijen(
+    for (const QSqlRecord &r : platform::leesRijen(db,
              QStringLiteral("select trim(RF.RDB$FIELD_NAME), F.RDB$CHARACTER_LENGTH from RDB$RELATION_FIELDS RF "
                             "join RDB$FIELDS F on F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
                             "where RF.RDB$RELATION_NAME = ? and F.RDB$CHARACTER_LENGTH is not null"),
@@ -29,7 +29,7 @@ void KolomLengtes::Controleer(const QString &tabel, const QStringList &kolommen,
     Volgorde &volgorde = m_volgorden[tabel];
     if (volgorde.lengtes.empty() || volgorde.kolommen != kolommen) {
         if (!m_tabellen.contains(tabel))
-            m_tabellen.insert(tabel, tekstkolommen(tabel));
+            m_tabellen.insert(tabel, tekstkolommen(m_db, tabel));
         const QHash<QString, int> &lengtes = m_tabellen[tabel];
         volgorde.kolommen = kolommen;
         volgorde.lengtes.clear();

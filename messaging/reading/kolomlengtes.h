@@ -4,6 +4,7 @@
 // alone would only say "string right truncation", and cutting the value
 // would store a reference that links to nothing.
 #include <QHash>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -16,6 +17,9 @@ namespace messaging {
 // database's own description of it.
 class KolomLengtes {
 public:
+    // The lengths are read from the database of connection `db`.
+    explicit KolomLengtes(const QSqlDatabase &db) : m_db(db) {}
+
     // Throws core::DatabaseError naming the value and TABEL.KOLOM when a text
     // of `waarden` is longer than the column of the same place in `kolommen`.
     void Controleer(const QString &tabel, const QStringList &kolommen, const QVariantList &waarden);
@@ -28,6 +32,7 @@ private:
         QStringList kolommen;
         std::vector<int> lengtes;
     };
+    QSqlDatabase m_db;
     QHash<QString, QHash<QString, int>> m_tabellen;
     QHash<QString, Volgorde> m_volgorden;
 };

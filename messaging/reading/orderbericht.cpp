@@ -157,7 +157,7 @@ void OrderLezer::controleerBedrijfscode()
     platform::Dataset &alginst = *m_dm.cdsAlginst;
     const QString ontvanger = order.OntvangerGLN;
     if (m_dm.instellingen().meerNAW()) {
-        const QVariant aantal = platform::leesWaarde(QStringLiteral("select count(*) from NAW where EAN = ?"), {ontvanger});
+        const QVariant aantal = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select count(*) from NAW where EAN = ?"), {ontvanger});
         if (aantal.toInt() == 0)
             b.Vragen().warning(
                 QStringLiteral("Onbekende bedrijfscode %1 (niet ingevoerd in NAW-beheer).").arg(ontvanger) + u'\n'

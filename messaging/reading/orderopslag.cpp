@@ -32,10 +32,10 @@ QVariant opMinuut(const QDateTime &datum)
 
 // The same insert into the working table and into its ORG_ copy; `sql` names
 // the table as %1.
-void inBeide(const QString &sql, const QVariantList &waarden)
+void inBeide(const QSqlDatabase &db, const QString &sql, const QVariantList &waarden)
 {
     for (const QString &voorvoegsel : werkEnOrigineel)
-        platform::voerUit(sql.arg(voorvoegsel), waarden);
+        platform::voerUit(db, sql.arg(voorvoegsel), waarden);
 }
 
 // The product's sort-code kinds 1 to 4 with their regulation types.
@@ -66,27 +66,27 @@ int BeladingBepalen(core::TDM &dm, const TOrder_Item &item)
     const int stuks = item.TM_AANTAL;
 
     bool fustbeladingNieuw = false;
-    QVariant fustbelading = platform::leesWaarde(QStringLiteral("select nummer from FUSTENBELADING where (FUSTEN = ?) and (PLATEN = ?)"),
+    QVariant fustbelading = platform::leesWaarde(dm.sqlConn(), QStringLiteral("select nummer from FUSTENBELADING where (FUSTEN = ?) and (PLATEN = ?)"),
                                        {fusten, platen});
     if (!fustbelading.isValid()) {
         fustbelading = dm.NextNumber(QStringLiteral("FUSTENBELADING"));
-        platform::voerUit(QStringLiteral("insert into FUSTENBELADING (NUMMER, PLATEN, FUSTEN) values (?, ?, ?)"),
+        platform::voerUit(dm.sqlConn(), QStringLiteral("insert into FUSTENBELADING (NUMMER, PLATEN, FUSTEN) values (?, ?, ?)"),
                 {fustbelading, platen, fusten});
         fustbeladingNieuw = true;
     }
-    const QVariant dichtheid = platform::leesWaarde(QStringLiteral("select nummer from BELADINGSDICHTHEID where AANTAL_TABLEAUS_OP_KAR = ? "
+    const QVariant dichtheid = platform::leesWaarde(dm.sqlConn(), QStringLiteral("select nummer from BELADINGSDICHTHEID where AANTAL_TABLEAUS_OP_KAR = ? "
                                                          "and AANTAL_FUSTEN_OP_KAR = ? and AANTAL_BOSSEN_OP_KAR = ? "
                                                          "and AANTAL_STUKS_OP_KAR = ?"),
                                           {platen, fusten, bossen, stuks});
     if (!dichtheid.isValid()) {
         const int nummer = dm.NextNumber(QStringLiteral("BELADINGSDICHTHEID"));
-        platform::voerUit(QStringLiteral("insert into BELADINGSDICHTHEID (NUMMER, AANTAL_TABLEAUS_OP_KAR, AANTAL_FUSTEN_OP_KAR, "
+        platform::voerUit(dm.sqlConn(), QStringLiteral("insert into BELADINGSDICHTHEID (NUMMER, AANTAL_TABLEAUS_OP_KAR, AANTAL_FUSTEN_OP_KAR, "
                                "AANTAL_BOSSEN_OP_KAR, AANTAL_STUKS_OP_KAR, FUSTDICHTHEID) values (?, ?, ?, ?, ?, ?)"),
                 {nummer, platen, fusten, bossen, stuks, fustbelading});
         return nummer;
     }
     if (fustbeladingNieuw)
-        platform::voerUit(QStringLiteral("update BELADINGSDICHTHEID set FUSTDICHTHEID = ? where NUMMER = ?"), {fustbelading, dichtheid});
+        platform::voerUit(dm.sqlConn(), QStringLiteral("update BELADINGSDICHTHEID set FUSTDICHTHEID = ? where NUMMER = ?"), {fustbelading, dichtheid});
     return dichtheid.toInt();
 }
 
@@ -94,17 +94,17 @@ bool TEDIBericht::OrderOpslaan()
 {
     platform::Log::enterMethod(platform::LogChannel::Edi, QStringLiteral("OrderOpslaan"));
     const TOrderBericht &o = Order;
-    platform::TransactionScope transactie(core::TDM::conQX);
+    platform::TransactionScope transactie(m_dm.verbinding());
     QStringList mislukteReferenties;
     try {
         // An order is known by its sender with the document id and version it gave the order. The
         // same order read again replaces the stored one under its number, unless a response was sent
         // or a delivery note made for one of its lines: then the stored order stays as it is.
-        const QVariant eerder = platform::leesWaarde(QStringLiteral("select max(NUMMER) from ORDERS where DOCUMENT_ID = ? and "
+        const QVariant eerder = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select max(NUMMER) from ORDERS where DOCUMENT_ID = ? and "
                                                                     "DOCUMENT_VNR = ? and GLN_COMPANYCODE_SENDER is not distinct from ?"),
                                                      {o.DocumentID, o.DocumentVnr, o.AfzenderGLN});
         if (!eerder.isNull()) {
-            if (platform::leesWaarde(QStringLiteral("select count(*) from ORDERS_ITEMS where ORDERNUMMER = ? and "
+            if (platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select count(*) from ORDERS_ITEMS where ORDERNUMMER = ? and "
                                                     "(coalesce(RESPONSE_VERSTUURD, 'N') <> 'N' or EAB is not null)"),
                                      {eerder})
                     .toInt()
@@ -118,8 +118,8 @@ bool TEDIBericht::OrderOpslaan()
                 return true;
             }
             for (const QString &tabel : core::OrderregelTabellen())
-                platform::voerUit(QStringLiteral("delete from %1 where ORDERNUMMER = ?").arg(tabel), {eerder});
-            platform::voerUit(QStringLiteral("delete from ORDERS where NUMMER = ?"), {eerder});
+                platform::voerUit(m_dm.sqlConn(), QStringLiteral("delete from %1 where ORDERNUMMER = ?").arg(tabel), {eerder});
+            platform::voerUit(m_dm.sqlConn(), QStringLiteral("delete from ORDERS where NUMMER = ?"), {eerder});
         }
 
         const int nummer = eerder.isNull() ? m_dm.NextNumber(QStringLiteral("ORDERS")) : eerder.toInt();
@@ -133,7 +133,7 @@ bool TEDIBericht::OrderOpslaan()
         }
         if (mailResponse.isEmpty())
             mailResponse = m_afzender;
-        platform::voerUit(QStringLiteral("insert into ORDERS (NUMMER, BERICHT_ID, TIJDSTEMPEL, BESTANDSNAAM, DOCUMENT_ID, DOCUMENT_VNR, "
+        platform::voerUit(m_dm.sqlConn(), QStringLiteral("insert into ORDERS (NUMMER, BERICHT_ID, TIJDSTEMPEL, BESTANDSNAAM, DOCUMENT_ID, DOCUMENT_VNR, "
                                "MAIL_RESPONSE, STATUS, MAIL_ID, GLN_COMPANYCODE_SENDER, GLN_COMPANYCODE_RECEIVER) "
                                "values (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?)"),
                 {nummer, o.Referentie, opMinuut(o.Orderdatum), m_archiefBestand, o.DocumentID, o.DocumentVnr, mailResponse,
@@ -145,7 +145,7 @@ bool TEDIBericht::OrderOpslaan()
                 omschrijving = m_vbn.producten().GetProductnaam(it.PRODUCTCODE);
             const Sorteerkoden sk = sorteerkodenVan(m_vbn, it.PRODUCTCODE);
             const int belading = BeladingBepalen(m_dm, it);
-            inBeide(QStringLiteral("insert into %1ORDERS_ITEMS (ORDERNUMMER, ITEM, PRODUCTCODE, OMSCHRIJVING, AANTAL_BESTELD, "
+            inBeide(m_dm.sqlConn(), QStringLiteral("insert into %1ORDERS_ITEMS (ORDERNUMMER, ITEM, PRODUCTCODE, OMSCHRIJVING, AANTAL_BESTELD, "
                                    "AANTAL_BESTELD_EENHEID, TEKST, TEKST2, PRIJS, PRIJS_SPECIFICATIE, VERKOOPPRIJS, KOERS, "
                                    "VERPAKKING, TRANSPORTMIDDEL, TM_AANTAL, AANTAL_TABLEAUS, BELADINGSINSTRUCTIES, FUSTCODE, "
                                    "FUSTSOORT, FUSTINHOUD, FUSTINHOUD_EENHEID, RESP_STATUS, LABEL_WAARDE, LABEL_TYPE, "
@@ -165,7 +165,7 @@ bool TEDIBericht::OrderOpslaan()
                                       m_mailId, o.AfzenderGLN, o.OntvangerGLN});
 
             for (int i = 0; i < it.Documenten.size(); ++i)
-                platform::voerUit(QStringLiteral("insert into ORDERITEM_DOCUMENT (ORDERNUMMER, ITEM, VOLGNUMMER, DOCUMENT, RESPONSE) "
+                platform::voerUit(m_dm.sqlConn(), QStringLiteral("insert into ORDERITEM_DOCUMENT (ORDERNUMMER, ITEM, VOLGNUMMER, DOCUMENT, RESPONSE) "
                                        "values (?, ?, ?, ?, 1)"),
                         {nummer, it.ITEM, i, it.Documenten[i]});
 
@@ -174,7 +174,7 @@ bool TEDIBericht::OrderOpslaan()
                 if (code == u"X")
                     continue; // a repeated code: only its first value counts
                 try {
-                    inBeide(QStringLiteral("insert into %1ORDERITEM_KENMERKEN (ORDERNUMMER, ITEM, KENMERK, WAARDE) "
+                    inBeide(m_dm.sqlConn(), QStringLiteral("insert into %1ORDERITEM_KENMERKEN (ORDERNUMMER, ITEM, KENMERK, WAARDE) "
                                            "values (?, ?, ?, ?)"),
                             {nummer, it.ITEM, code, it.KenmerkWaarden.value(i)});
                 } catch (const core::DatabaseError &) {
@@ -186,7 +186,7 @@ bool TEDIBericht::OrderOpslaan()
 
             for (int i = 0; i < int(it.Artikelnummers.size()); ++i) {
                 const TArtikelnummer &a = it.Artikelnummers[i];
-                inBeide(QStringLiteral("insert into %1ORDERITEM_ARTIKELNUMMERS (ORDERNUMMER, ITEM, VOLGNR, ARTIKELNUMMER, "
+                inBeide(m_dm.sqlConn(), QStringLiteral("insert into %1ORDERITEM_ARTIKELNUMMERS (ORDERNUMMER, ITEM, VOLGNR, ARTIKELNUMMER, "
                                        "ARTIKELNR_TYPE, BRON) values (?, ?, ?, ?, ?, ?)"),
                         {nummer, it.ITEM, i, a.ARTIKELNUMMER, a.ARTIKELNR_TYPE, a.BRON});
             }
@@ -195,12 +195,12 @@ bool TEDIBericht::OrderOpslaan()
                 const TNAD &nad = it.NADs[p];
                 if (nad.Code.isEmpty() && nad.Contacten.empty() && nad.Ordernummers.empty())
                     continue;
-                inBeide(QStringLiteral("insert into %1ORDERITEM_NAD (ORDERNUMMER, ORDERITEM, VOLGNUMMER, NAD, NAD_TYPE, "
+                inBeide(m_dm.sqlConn(), QStringLiteral("insert into %1ORDERITEM_NAD (ORDERNUMMER, ORDERITEM, VOLGNUMMER, NAD, NAD_TYPE, "
                                        "OMSCHRIJVING, HERKOMST) values (?, ?, ?, 0, ?, ?, ?)"),
                         {nummer, it.ITEM, p, nad.NAD_TYPE, nad.Code, nad.HERKOMST});
                 for (const TOrdernummers &r : nad.Ordernummers) {
                     try {
-                        inBeide(QStringLiteral("insert into %1ORDERITEM_ORDERNUMMERS (ORDERNUMMER, ITEM, NAD_VOLGNUMMER, "
+                        inBeide(m_dm.sqlConn(), QStringLiteral("insert into %1ORDERITEM_ORDERNUMMERS (ORDERNUMMER, ITEM, NAD_VOLGNUMMER, "
                                                "REFERENTIE_TYPE, REFERENTIE, HERKOMST) values (?, ?, ?, ?, ?, ?)"),
                                 {nummer, it.ITEM, p, r.REFERENTIE_TYPE, r.REFERENTIE, platform::tekstOfNull(r.HERKOMST)});
                     } catch (const core::DatabaseError &) {
@@ -209,7 +209,7 @@ bool TEDIBericht::OrderOpslaan()
                 }
                 for (int c = 0; c < int(nad.Contacten.size()); ++c) {
                     const TContact &contact = nad.Contacten[c];
-                    inBeide(QStringLiteral("insert into %1ORDERITEM_NAD_CONTACT (ORDERNUMMER, ITEM, ITEM_NAD_VOLGNR, VOLGNR, "
+                    inBeide(m_dm.sqlConn(), QStringLiteral("insert into %1ORDERITEM_NAD_CONTACT (ORDERNUMMER, ITEM, ITEM_NAD_VOLGNR, VOLGNR, "
                                            "CONTACT_EAN, CONTACT_NAAM, CONTACT_TELEFOON, CONTACT_FAX) "
                                            "values (?, ?, ?, ?, ?, ?, ?, ?)"),
                             {nummer, it.ITEM, p, c, contact.CONTACT_EAN, contact.CONTACT_NAAM, contact.CONTACT_TELEFOON,
@@ -219,7 +219,7 @@ bool TEDIBericht::OrderOpslaan()
 
             for (int i = 0; i < int(it.Voorwaarden.size()); ++i) {
                 const TVoorwaarde &v = it.Voorwaarden[i];
-                inBeide(QStringLiteral("insert into %1ORDERITEM_VOORWAARDEN (ORDERNUMMER, ITEM, VOLGNUMMER, KENMERK, "
+                inBeide(m_dm.sqlConn(), QStringLiteral("insert into %1ORDERITEM_VOORWAARDEN (ORDERNUMMER, ITEM, VOLGNUMMER, KENMERK, "
                                        "KENMERK_WAARDE, TEKST, RESPONSE) values (?, ?, ?, ?, ?, ?, ?)"),
                         {nummer, it.ITEM, i, v.KENMERK, v.KENMERK_WAARDE, v.TEKST, platform::tekstOfNull(v.RESPONSE)});
             }
@@ -235,7 +235,7 @@ bool TEDIBericht::OrderOpslaan()
                               .arg(s == 1 ? QString() : QStringLiteral(", "))
                               .arg(s);
         }
-        platform::voerUit(QStringLiteral("update ORDERS_ITEMS set ") + zetWaarden + QStringLiteral(" where ORDERNUMMER = ?"), {nummer});
+        platform::voerUit(m_dm.sqlConn(), QStringLiteral("update ORDERS_ITEMS set ") + zetWaarden + QStringLiteral(" where ORDERNUMMER = ?"), {nummer});
 
         platform::Vastleggen(transactie, QStringLiteral("commit"));
     } catch (const std::exception &fout) {

@@ -109,7 +109,7 @@ class ResultaatOpslag {
 public:
     ResultaatOpslag(core::TDM &dm, masterdata::TDM_VBN &vbn, TEDIBericht &bericht)
         : m_dm(dm), m_vbn(vbn), m_bericht(bericht), m_db(dm.sqlConn()), m_pvwedi(bericht.Bestandstype() == TBestandsType::btPVWEDI),
-          m_referentie(bericht.Referentie())
+          m_referentie(bericht.Referentie()), m_lengtes(m_db)
     {
     }
 
@@ -469,7 +469,7 @@ private:
 
 // Runs `schrijf` in one transaction on the main connection; false (nothing
 // kept) when any step fails, with the reason in the reading summary.
-bool inEenTransactie(TEDIBericht &bericht, const char *naam, const std::function<void()> &schrijf)
+bool inEenTransactie(core::TDM &dm, TEDIBericht &bericht, const char *naam, const std::function<void()> &schrijf)
 {
     const auto meld = [&](const QString &reden) {
         Log::error(LogChannel::Edi, QStringLiteral("%1: %2").arg(QLatin1String(naam), reden));
@@ -477,7 +477,7 @@ bool inEenTransactie(TEDIBericht &bericht, const char *naam, const std::function
             bericht.OnFouteRegel(bericht, QStringLiteral("Niet opgeslagen: ") + reden);
     };
     try {
-        platform::TransactionScope transactie(core::TDM::conQX);
+        platform::TransactionScope transactie(dm.verbinding());
         schrijf();
         platform::Vastleggen(transactie, QStringLiteral("vastleggen mislukt"));
         return true;
@@ -496,7 +496,7 @@ bool PTYVWD_Opslaan(core::TDM &dm, masterdata::TDM_VBN &vbn, TEDIBericht &berich
         platform::stopMetFout(QStringLiteral("Ongeldig Bestandstype in procedure sqlINSERT_PTYVWD ")
                               + core::BestandsTypeToString(soort));
     }
-    return inEenTransactie(bericht, "PTYVWD_Opslaan", [&] { ResultaatOpslag(dm, vbn, bericht).schrijf(); });
+    return inEenTransactie(dm, bericht, "PTYVWD_Opslaan", [&] { ResultaatOpslag(dm, vbn, bericht).schrijf(); });
 }
 
 qint64 ResultaatRijen(const TEDIBericht &bericht)
@@ -524,7 +524,7 @@ int DagstaatKoppeling::koppel(const QVariant &verkocht, const QVariant &gemprijs
 
 bool DagstaatOpslaan(core::TDM &dm, TEDIBericht &bericht)
 {
-    return inEenTransactie(bericht, "DagstaatOpslaan", [&] {
+    return inEenTransactie(dm, bericht, "DagstaatOpslaan", [&] {
         QSqlDatabase db = dm.sqlConn();
         const QString referentie = bericht.Referentie();
         const QVariant datumBericht = datum(bericht.DatumBericht);

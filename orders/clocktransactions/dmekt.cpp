@@ -118,12 +118,17 @@ TDM_EKT::TDM_EKT(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dlg
     cdsKwekers->afterInsert = [](Dataset &d) { zet(d, "BTW_RELEVANT", QStringLiteral("J")); };
     cdsFactuuritems->afterInsert = [this](Dataset &d) {
         zet(d, "NUMMER", m_dm.NextNumber(QStringLiteral("FACTUURITEMS")));
-        zet(d, "VOLGNUMMER", platform::leesWaarde(QStringLiteral("select coalesce(max(volgnummer)+10,10) from FACTUURITEMS"), {}));
+        zet(d, "VOLGNUMMER", platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select coalesce(max(volgnummer)+10,10) from FACTUURITEMS"), {}));
         zet(d, "BTW", cdsBTWTArieven->active() ? cdsBTWTArieven->fieldByName(QStringLiteral("DEFAULT_OVERIGE")).value()
                                                 : QVariant());
         zet(d, "VERPLICHT", QStringLiteral("N"));
     };
     zetBerekendeVelden();
+}
+
+const QString &TDM_EKT::verbinding() const
+{
+    return m_dm.verbinding();
 }
 
 TDM_EKT::~TDM_EKT()
@@ -136,7 +141,7 @@ Dataset *TDM_EKT::maak(const char *naam, const QString &sql, Terugschrijven teru
 {
     auto *ds = new Dataset(this);
     ds->setObjectName(QString::fromLatin1(naam));
-    ds->setConnectionName(core::TDM::conQX);
+    ds->setConnectionName(m_dm.verbinding());
     ds->setCommandText(sql);
     if (!sleutel.isEmpty())
         ds->setKeyFields(sleutel);
@@ -256,7 +261,7 @@ void TDM_EKT::DataModuleCreate()
 void TDM_EKT::BTWTarievenLaden()
 {
     // A failing read ends the loading with its reason; only a missing row leaves the rates at 0.
-    const std::vector<QSqlRecord> rijen = platform::leesRijen(QStringLiteral("select * from BTWTARIEVEN"));
+    const std::vector<QSqlRecord> rijen = platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select * from BTWTARIEVEN"));
     const auto nummer = [&](const char *kolom) { return rijen.empty() ? 0 : rijen.front().value(QString::fromLatin1(kolom)).toInt(); };
     m_btwBloemen = nummer("BLOEMEN");
     m_btwPlanten = nummer("PLANTEN");
@@ -349,7 +354,7 @@ void TDM_EKT::TransactieVerwijderen(platform::Dialogs &dlg, int nummer)
     // A processed invoice never changes: the transaction leaves only the
     // open invoices, which are counted again afterwards.
     Dataset open;
-    open.setConnectionName(core::TDM::conQX);
+    open.setConnectionName(m_dm.verbinding());
     open.setCommandText(QStringLiteral("select distinct R.FACTUUR from EKT_FACTUURREGELS R join EKT_FACTUUR F on F.NUMMER = R.FACTUUR "
                                        "where R.SOORT = 'A' and R.TRANSACTIE = :NUMMER and F.VERWERKT is distinct from 'J'"));
     open.setParam(QStringLiteral("NUMMER"), nummer);
@@ -358,13 +363,13 @@ void TDM_EKT::TransactieVerwijderen(platform::Dialogs &dlg, int nummer)
     for (open.first(); !open.eof(); open.next())
         facturen.push_back(open.integer("FACTUUR"));
     {
-        platform::TransactionScope transactie(core::TDM::conQX);
-        platform::voerUit(QStringLiteral("delete from EKT_BEELDEN where EKT = ?"), {nummer});
-        platform::voerUit(QStringLiteral("delete from EKT_SORTEERKODEN where EKT = ?"), {nummer});
-        platform::voerUit(QStringLiteral("delete from EKT_FACTUURREGELS R where R.SOORT = 'A' and R.TRANSACTIE = ? and not exists "
+        platform::TransactionScope transactie(m_dm.verbinding());
+        platform::voerUit(m_dm.sqlConn(), QStringLiteral("delete from EKT_BEELDEN where EKT = ?"), {nummer});
+        platform::voerUit(m_dm.sqlConn(), QStringLiteral("delete from EKT_SORTEERKODEN where EKT = ?"), {nummer});
+        platform::voerUit(m_dm.sqlConn(), QStringLiteral("delete from EKT_FACTUURREGELS R where R.SOORT = 'A' and R.TRANSACTIE = ? and not exists "
                                "(select 1 from EKT_FACTUUR F where F.NUMMER = R.FACTUUR and F.VERWERKT = 'J')"),
                 {nummer});
-        platform::voerUit(QStringLiteral("delete from EKT where nummer = ?"), {nummer});
+        platform::voerUit(m_dm.sqlConn(), QStringLiteral("delete from EKT where nummer = ?"), {nummer});
         platform::Vastleggen(transactie, QStringLiteral("EKT verwijderen"));
     }
     for (const int factuur : facturen)
@@ -477,7 +482,7 @@ void TDM_EKT::FactuurMaken(platform::Dialogs &dlg, int kweker)
     // Only this grower's marked transactions come on the invoice, and none
     // that already has a line on an invoice.
     Dataset ekt;
-    ekt.setConnectionName(core::TDM::conQX);
+    ekt.setConnectionName(m_dm.verbinding());
     ekt.setCommandText(QStringLiteral("Select * from EKT E where (E.FACTUUR = -1) and (E.KWEKERNUMMER = :KWEKER) and ") + nietGefactureerd
                        + QStringLiteral(" order by E.TRANSACTIEDATUM, E.VEILINGCODE, E.TRANSACTIETIJD"));
     ekt.setParam(QStringLiteral("KWEKER"), kweker);
@@ -574,7 +579,7 @@ void TDM_EKT::TransactiesToevoegen(platform::Dialogs &dlg, const std::vector<int
         nummersInGebruik.insert(overig.valueAt(rij, overig.fieldByName(QStringLiteral("VOLGNUMMER")).index()).toInt());
 
     Dataset ekt;
-    ekt.setConnectionName(core::TDM::conQX);
+    ekt.setConnectionName(m_dm.verbinding());
     ekt.setCommandText(QStringLiteral("Select first 1 * from EKT E where (E.NUMMER = :NUMMER) and ") + nietGefactureerd
                        + QStringLiteral(" order by E.VOLGNUMMER"));
     for (const int nummer : nummers) {
@@ -597,7 +602,7 @@ void TDM_EKT::TransactiesToevoegen(platform::Dialogs &dlg, const std::vector<int
         const bool zonderDatumEnVeiling = !moment.datum.isValid() && moment.veilingcode == 0;
         const bool start = !zonderDatumEnVeiling && gestart.insert({moment.datum, moment.veilingcode}).second;
         transactieregelToevoegen(dlg, ekt, volgnummer, start ? starttarief : 0.0);
-        platform::voerUit(QStringLiteral("update EKT set FACTUUR = ? where nummer = ?"), {factuur, nummer});
+        platform::voerUit(m_dm.sqlConn(), QStringLiteral("update EKT set FACTUUR = ? where nummer = ?"), {factuur, nummer});
     }
 }
 
@@ -696,7 +701,7 @@ double TDM_EKT::BTWPercentage(int tarief)
         return cdsBTW->number("PERCENTAGE");
     if (cdsBTW->locate(QStringLiteral("NUMMER"), tarief))
         return cdsBTW->number("PERCENTAGE");
-    return platform::leesWaarde(QStringLiteral("Select PERCENTAGE from BTW where nummer = ?"), {tarief}).toDouble();
+    return platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("Select PERCENTAGE from BTW where nummer = ?"), {tarief}).toDouble();
 }
 
 double TDM_EKT::perSoort(int tarief)

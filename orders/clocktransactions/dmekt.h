@@ -36,6 +36,9 @@ public:
     TDM_EKT(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dlg, QObject *parent = nullptr);
     ~TDM_EKT() override;
 
+    // The connection of the central module the transactions and invoices are on.
+    const QString &verbinding() const;
+
     // Opens the invoice items, the VAT rates, the VAT tables, the transaction
     // list and the growers and tariffs. The archive of processed invoices
     // grows with the years: it is read when a page first shows it.

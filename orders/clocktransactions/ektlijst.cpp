@@ -49,7 +49,7 @@ namespace {
 
 void voerAllesUit(core::TDM &dm, const QStringList &opdrachten, const char *wat)
 {
-    platform::TransactionScope transactie(core::TDM::conQX);
+    platform::TransactionScope transactie(dm.verbinding());
     // A failing statement ends the action (ExecSQL aborts) and the scope rolls back.
     for (const QString &sql : opdrachten)
         dm.ExecSQL(sql);

@@ -120,7 +120,7 @@ void Facturering::Bewaren()
         // stay pending in the window for the next save. Each dataset is
         // written once, with its final values: a new row written again in
         // the same transaction would be inserted twice.
-        platform::TransactionScope transactie(core::TDM::conQX);
+        platform::TransactionScope transactie(m_dm.verbinding());
         tariefOpRegels(0);
         totalenZetten();
         m_dm.GegevensBewaren(&kop);
@@ -365,7 +365,7 @@ bool Facturering::Verwijderen(platform::Dialogs &dlg)
 
 void Facturering::wis(int factuur)
 {
-    platform::TransactionScope transactie(core::TDM::conQX);
+    platform::TransactionScope transactie(m_dm.verbinding());
     // Its transactions are open again, ready for another invoice; a note made
     // from one ('E') keeps that mark.
     // Two statements, each by an index; a transaction reached by both gets the
@@ -491,28 +491,28 @@ void Facturering::KwekerGewijzigd(platform::Dialogs &dlg, const QVariant &oudTar
         BTWHerberekenen();
 }
 
-void MarkeerVoorFactuur(const std::vector<int> &nummers)
+void MarkeerVoorFactuur(core::TDM &dm, const std::vector<int> &nummers)
 {
-    platform::TransactionScope transactie(core::TDM::conQX);
-    platform::voerUit(QStringLiteral("update EKT set FACTUUR = NULL where FACTUUR = -1"), {});
+    platform::TransactionScope transactie(dm.verbinding());
+    platform::voerUit(dm.sqlConn(), QStringLiteral("update EKT set FACTUUR = NULL where FACTUUR = -1"), {});
     // A transaction already on an invoice stays there: never on two.
     for (const int nummer : nummers)
-        platform::voerUit(QStringLiteral("update EKT E set E.FACTUUR = -1 where E.NUMMER = ? and (E.FACTUUR is null or E.FACTUUR < 1) and not exists "
+        platform::voerUit(dm.sqlConn(), QStringLiteral("update EKT E set E.FACTUUR = -1 where E.NUMMER = ? and (E.FACTUUR is null or E.FACTUUR < 1) and not exists "
                                "(select 1 from EKT_FACTUURREGELS R where R.SOORT = 'A' and R.TRANSACTIE = E.NUMMER)"),
                 {nummer});
     platform::Wijzigingen::meld(platform::Gegevens::Transacties);
     platform::Vastleggen(transactie, QStringLiteral("Transacties markeren"));
 }
 
-void OngebruikteKoppelingenWissen()
+void OngebruikteKoppelingenWissen(core::TDM &dm)
 {
-    platform::TransactionScope transactie(core::TDM::conQX);
-    platform::voerUit(QStringLiteral("update EKT E set E.FACTUUR = NULL where E.FACTUUR is not null and not exists "
+    platform::TransactionScope transactie(dm.verbinding());
+    platform::voerUit(dm.sqlConn(), QStringLiteral("update EKT E set E.FACTUUR = NULL where E.FACTUUR is not null and not exists "
                            "(select 1 from EKT_FACTUURREGELS R where R.FACTUUR = E.FACTUUR and R.TRANSACTIE = E.NUMMER)"),
             {});
     // Lines of an invoice that no longer exists would reappear on a new
     // invoice that gets its number.
-    platform::voerUit(QStringLiteral("delete from EKT_FACTUURREGELS R where not exists (select 1 from EKT_FACTUUR F where F.NUMMER = R.FACTUUR)"),
+    platform::voerUit(dm.sqlConn(), QStringLiteral("delete from EKT_FACTUURREGELS R where not exists (select 1 from EKT_FACTUUR F where F.NUMMER = R.FACTUUR)"),
             {});
     platform::Wijzigingen::meld(platform::Gegevens::Transacties);
     platform::Vastleggen(transactie, QStringLiteral("Factuurkoppelingen opruimen"));

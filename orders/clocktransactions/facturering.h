@@ -19,6 +19,9 @@
 
 #include <vector>
 
+namespace core {
+class TDM;
+}
 namespace platform {
 class Dialogs;
 }
@@ -110,7 +113,7 @@ private:
     bool verwerkt() const;
     bool wijzigingenInBehandeling() const;
     // Lines and header of invoice `factuur` deleted; its transactions open again.
-    static void wis(int factuur);
+    void wis(int factuur);
     void sluitFactuur();
 
     platform::Dialogs &m_dlg;
@@ -128,11 +131,11 @@ void FactuurHerberekenen(platform::Dialogs &dlg, TDM_EKT &dm, int nummer);
 // The main window's marks before invoicing: every earlier mark (-1) cleared,
 // then those of transactions `nummers` that are on no invoice marked for the
 // invoice to be built.
-void MarkeerVoorFactuur(const std::vector<int> &nummers);
+void MarkeerVoorFactuur(core::TDM &dm, const std::vector<int> &nummers);
 // After the invoicing window: a transaction whose invoice holds no line of
 // it (or that is still marked) is on no invoice, and the lines of deleted
 // invoices go.
-void OngebruikteKoppelingenWissen();
+void OngebruikteKoppelingenWissen(core::TDM &dm);
 
 // The statement that sets `toewijzingen` ("E.<column> = ..." on EKT E) on
 // every transaction with a line on the invoice given as its first parameter.

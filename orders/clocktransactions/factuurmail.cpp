@@ -53,7 +53,7 @@ platform::ItemUitkomst FactuurMailVersturen(const core::MailInstellingen &instel
     bericht.bcc = mail.bcc;
     bericht.tekst = mail.tekst;
     bericht.bijlageType = "application/pdf";
-    return deliverynotes::VerstuurGeschrevenBericht(instellingen, bericht, {}, moment);
+    return deliverynotes::VerstuurGeschrevenBericht(instellingen, bericht, {}, {}, moment);
 }
 
 QString FactuurNietGevonden(const QString &pdf)

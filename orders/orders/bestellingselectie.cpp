@@ -29,7 +29,7 @@ QString kopertekst(masterdata::TDM_VBN &vbn, const QString &ean)
 
 } // namespace
 
-void OpenBestellingen(masterdata::TDM_VBN &vbn, platform::Dataset &bestellingen, const QString &koperEan)
+void OpenBestellingen(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dataset &bestellingen, const QString &koperEan)
 {
     // The line's first party of each type by VOLGNUMMER and first reference
     // of each type by NAD_VOLGNUMMER, each from one grouped table joined to
@@ -67,7 +67,7 @@ void OpenBestellingen(masterdata::TDM_VBN &vbn, platform::Dataset &bestellingen,
         bestellingen.setParam(QStringLiteral("KOPER"), koperEan.trimmed());
     }
     sql += QStringLiteral(" order by I.ORDERNUMMER, I.ITEM");
-    bestellingen.setConnectionName(core::TDM::conQX);
+    bestellingen.setConnectionName(dm.verbinding());
     bestellingen.setCommandText(sql);
     bestellingen.setReadOnly(true);
     if (!bestellingen.findField(QStringLiteral("Koper")))

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QVariantList>
 
+namespace core {
+class TDM;
+}
 namespace masterdata {
 class TDM_VBN;
 }
@@ -20,6 +23,6 @@ namespace orders {
 // BB_ORDERNUMMER, FUSTCODE, PRIJS_SPECIFICATIE, AFLEVERADRES_EAN, KWEKER_EAN,
 // VEILING_EAN, KOPER_EAN, and the calculated buyer text Koper (from `vbn`). The buyer's
 // code is bound, never pasted. A failing read is thrown and changes nothing.
-void OpenBestellingen(masterdata::TDM_VBN &vbn, platform::Dataset &bestellingen, const QString &koperEan);
+void OpenBestellingen(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dataset &bestellingen, const QString &koperEan);
 
 } // namespace orders

@@ -44,7 +44,7 @@ TDM_OrderRespons::~TDM_OrderRespons() = default;
 
 int TDM_OrderRespons::NextResponseNumber()
 {
-    const QVariant nummer = platform::leesWaarde(QStringLiteral("execute procedure P_RESPONSENUMMER"));
+    const QVariant nummer = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("execute procedure P_RESPONSENUMMER"));
     if (!nummer.isValid())
         throw core::DatabaseError("P_RESPONSENUMMER gaf geen nummer");
     return nummer.toInt();
@@ -53,7 +53,7 @@ int TDM_OrderRespons::NextResponseNumber()
 QList<int> TDM_OrderRespons::RegelsVoorRespons(int order)
 {
     QList<int> items;
-    for (const QSqlRecord &rij : platform::leesRijen(QStringLiteral("select ITEM from ORDERS_ITEMS where ORDERNUMMER = ? and "
+    for (const QSqlRecord &rij : platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select ITEM from ORDERS_ITEMS where ORDERNUMMER = ? and "
                                                                     "coalesce(RESPONSE_VERSTUURD, 'N') <> 'J' and RESP_STATUS "
                                                                     "in (5, 6, 7, 24, -1) order by ITEM"),
                                                      {order}))
@@ -118,9 +118,9 @@ int TDM_OrderRespons::WriteOrderResponse(platform::Dialogs &dlg, int order, cons
 
     // The lines and the file together: a failure leaves neither.
     try {
-        platform::TransactionScope transactie(core::TDM::conQX);
+        platform::TransactionScope transactie(m_dm.verbinding());
         for (const int item : tekst.items)
-            platform::voerUit(QStringLiteral("update ORDERS_ITEMS set RESPONSE_BESTAND = ?, RESPONSENUMMER = ? "
+            platform::voerUit(m_dm.sqlConn(), QStringLiteral("update ORDERS_ITEMS set RESPONSE_BESTAND = ?, RESPONSENUMMER = ? "
                                               "where ORDERNUMMER = ? and ITEM = ?"),
                                {pad, nummer, order, item});
         QSaveFile f(pad);
@@ -149,7 +149,7 @@ void TDM_OrderRespons::ValidateOrderLine(platform::Dialogs &dlg, int order, int 
     melding.clear();
     // A failing read ends the check with its reason: it never counts as a missing line.
     const auto lees = [&](const char *tabel) {
-        const std::vector<QSqlRecord> rijen = platform::leesRijen(
+        const std::vector<QSqlRecord> rijen = platform::leesRijen(m_dm.sqlConn(),
             QStringLiteral("Select * from %1 where ordernummer = ? and ITEM = ?").arg(QLatin1StringView(tabel)), {order, item});
         return rijen.empty() ? std::nullopt : std::optional<QSqlRecord>(rijen.front());
     };
@@ -191,7 +191,7 @@ void TDM_OrderRespons::ValidateOrderLine(platform::Dialogs &dlg, int order, int 
 
 bool TDM_OrderRespons::AllOrderLinesAnswered(int order)
 {
-    return platform::leesWaarde(QStringLiteral("select count(*) from orders_items where ordernummer = ? and "
+    return platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select count(*) from orders_items where ordernummer = ? and "
                                                 "(resp_status is null or resp_status = 0)"),
                                  {order})
                .toInt()
@@ -225,7 +225,7 @@ TDM_OrderRespons::Verzending TDM_OrderRespons::Verzenden(platform::Dialogs &dlg,
         v.melding = m_melding;
         return v;
     }
-    const QVariant item = platform::leesWaarde(
+    const QVariant item = platform::leesWaarde(m_dm.sqlConn(),
         QStringLiteral("select first 1 ITEM from ORDERS_ITEMS where ORDERNUMMER = ? and RESPONSENUMMER = ? order by ITEM"),
         {order, v.responsnummer});
     if (!item.isValid()) {
@@ -245,7 +245,7 @@ TDM_OrderRespons::Verzending TDM_OrderRespons::Verzenden(platform::Dialogs &dlg,
     const deliverynotes::UitgaandBericht bericht{QStringLiteral("Orderrespons van order %1").arg(order), {}, bestand, adres, {},
                                                  QStringLiteral("ORDRSP;QUB")};
     const platform::ItemUitkomst uitkomst =
-        deliverynotes::VerstuurGeschrevenBericht(mail, bericht, [this, &bestand] { m_orders.MarkeerVerzonden(bestand); }, klok());
+        deliverynotes::VerstuurGeschrevenBericht(mail, bericht, m_dm.verbinding(), [this, &bestand] { m_orders.MarkeerVerzonden(bestand); }, klok());
     if (!uitkomst.gelukt) {
         v.resultaat = Verzendresultaat::NietVerzonden;
         v.melding = QStringLiteral("Response is NIET verzonden.(%1)").arg(uitkomst.reden);

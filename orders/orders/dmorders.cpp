@@ -40,11 +40,11 @@ bool IsGLN(const QString &code)
 }
 
 // OMSCHRIJVING of the first party of this type of a line, read by its own query.
-QString partijVanRegel(const QString &tabelVoorvoegsel, int order, int item, const QString &type)
+QString partijVanRegel(const QSqlDatabase &db, const QString &tabelVoorvoegsel, int order, int item, const QString &type)
 {
     if (order <= 0)
         return {};
-    return platform::leesWaarde(QStringLiteral("select first 1 OMSCHRIJVING from %1ORDERITEM_NAD where ORDERNUMMER = ? and "
+    return platform::leesWaarde(db, QStringLiteral("select first 1 OMSCHRIJVING from %1ORDERITEM_NAD where ORDERNUMMER = ? and "
                                      "ORDERITEM = ? and NAD_TYPE = ? order by VOLGNUMMER")
                           .arg(tabelVoorvoegsel),
                       {order, item, type})
@@ -137,8 +137,9 @@ struct TDM_ORDERS::OverzichtVelden {
     platform::Field *calcAntwoordenVoor = veld("calcAntwoordenVoor");
 };
 
-TDM_ORDERS::TDM_ORDERS(masterdata::TDM_VBN &vbn, platform::Dialogs &dlg, QObject *parent)
+TDM_ORDERS::TDM_ORDERS(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dlg, QObject *parent)
     : QObject(parent)
+    , m_dm(dm)
     , m_vbn(vbn)
     , m_dlg(dlg)
 {
@@ -210,7 +211,7 @@ Dataset *TDM_ORDERS::maak(const char *naam, const QString &sleutel, bool terugsc
 {
     auto *ds = new Dataset(this);
     ds->setObjectName(QString::fromLatin1(naam));
-    ds->setConnectionName(core::TDM::conQX);
+    ds->setConnectionName(m_dm.verbinding());
     if (!sleutel.isEmpty())
         ds->setKeyFields(sleutel);
     if (terugschrijven) {
@@ -481,7 +482,7 @@ QString TDM_ORDERS::Get_NAD_EAN(const QString &nadType)
     if (IsGLN(code))
         return code;
     const QVariant item = cdsItm_NAD->lookup(QStringLiteral("VOLGNUMMER"), volgnummer, QStringLiteral("ORDERITEM"));
-    return platform::leesWaarde(QStringLiteral("select first 1 CONTACT_EAN from ORDERITEM_NAD_CONTACT where ORDERNUMMER = ? and "
+    return platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select first 1 CONTACT_EAN from ORDERITEM_NAD_CONTACT where ORDERNUMMER = ? and "
                                      "ITEM = ? and ITEM_NAD_VOLGNR = ? order by VOLGNR"),
                       {Ordernummer, item, volgnummer})
         .toString()
@@ -519,11 +520,11 @@ Contactdelen contactdelen(masterdata::TDM_VBN &vbn, const QSqlRecord &rij)
 }
 
 // The contacts of one party of an order line, in their order.
-std::vector<Contactdelen> contactenVan(masterdata::TDM_VBN &vbn, const QVariant &order, const QVariant &item, int volgnummer)
+std::vector<Contactdelen> contactenVan(const QSqlDatabase &db, masterdata::TDM_VBN &vbn, const QVariant &order, const QVariant &item, int volgnummer)
 {
     std::vector<Contactdelen> contacten;
     for (const QSqlRecord &rij :
-         platform::leesRijen(QStringLiteral("select CONTACT_EAN, CONTACT_NAAM, CONTACT_TELEFOON, CONTACT_FAX from ORDERITEM_NAD_CONTACT "
+         platform::leesRijen(db, QStringLiteral("select CONTACT_EAN, CONTACT_NAAM, CONTACT_TELEFOON, CONTACT_FAX from ORDERITEM_NAD_CONTACT "
                                             "where ORDERNUMMER = ? and ITEM = ? and ITEM_NAD_VOLGNR = ? order by VOLGNR"),
                              {order, item, volgnummer}))
         contacten.push_back(contactdelen(vbn, rij));
@@ -540,7 +541,7 @@ QString TDM_ORDERS::Get_KoperContacten()
         return {};
     const QVariant item = cdsItm_NAD->lookup(QStringLiteral("VOLGNUMMER"), volgnummer, QStringLiteral("ORDERITEM"));
     QStringList regels;
-    for (const Contactdelen &c : contactenVan(m_vbn, Ordernummer, item, volgnummer))
+    for (const Contactdelen &c : contactenVan(m_dm.sqlConn(), m_vbn, Ordernummer, item, volgnummer))
         regels << QStringLiteral("[%1] %2, %3%4 %5").arg(regels.size() + 1).arg(c.naam, c.tel, c.fax, c.code);
     return regels.join(QStringLiteral("\r\n"));
 }
@@ -553,14 +554,14 @@ QString TDM_ORDERS::Get_PartijInfo(const QString &nadType)
         return {};
     QString info = bedrijfsnaam(m_vbn, code);
     const QVariant item = cdsItm_NAD->lookup(QStringLiteral("VOLGNUMMER"), volgnummer, QStringLiteral("ORDERITEM"));
-    for (const Contactdelen &c : contactenVan(m_vbn, Ordernummer, item, volgnummer))
+    for (const Contactdelen &c : contactenVan(m_dm.sqlConn(), m_vbn, Ordernummer, item, volgnummer))
         info += QStringLiteral("\r\n%1, %2 %3 %4").arg(c.naam, c.tel, c.fax, c.code);
     return info;
 }
 
 bool TDM_ORDERS::CheckResponseBestand(platform::Dialogs &dlg, int order, int regel, QString &adres, QString &bestand, bool viaDeelnemerslijst)
 {
-    const std::vector<QSqlRecord> rijen = platform::leesRijen(QStringLiteral("Select RESPONSE_BESTAND,RESPONSE_VERSTUURD,GLN_COMPANYCODE_SENDER, (Select MAIL_RESPONSE from "
+    const std::vector<QSqlRecord> rijen = platform::leesRijen(m_dm.sqlConn(), QStringLiteral("Select RESPONSE_BESTAND,RESPONSE_VERSTUURD,GLN_COMPANYCODE_SENDER, (Select MAIL_RESPONSE from "
                                                      "orders where orders.nummer= ordernummer) MAIL_RESPONSE, MAIL_AFZENDER  from orders_Items where "
                                                      "ordernummer=? and item=? "),
                                       {order, regel});
@@ -621,7 +622,7 @@ void TDM_ORDERS::OpenOrderItem(int order, int item)
 
 int TDM_ORDERS::AllesAkkoord(int order)
 {
-    return platform::voerUit(QStringLiteral("update ORDERS_ITEMS set RESP_STATUS = 5 where ORDERNUMMER = ? and "
+    return platform::voerUit(m_dm.sqlConn(), QStringLiteral("update ORDERS_ITEMS set RESP_STATUS = 5 where ORDERNUMMER = ? and "
                                              "(RESP_STATUS is null or RESP_STATUS = 0) and "
                                              "coalesce(RESPONSE_VERSTUURD, 'N') <> 'J'"),
                               {order});
@@ -629,7 +630,7 @@ int TDM_ORDERS::AllesAkkoord(int order)
 
 int TDM_ORDERS::MarkeerVerzonden(const QString &bestand)
 {
-    return platform::voerUit(QStringLiteral("update ORDERS_ITEMS set RESPONSE_VERSTUURD = 'J' where RESPONSE_BESTAND = ?"),
+    return platform::voerUit(m_dm.sqlConn(), QStringLiteral("update ORDERS_ITEMS set RESPONSE_VERSTUURD = 'J' where RESPONSE_BESTAND = ?"),
                               {bestand});
 }
 
@@ -659,8 +660,8 @@ void TDM_ORDERS::zetBerekendeVelden()
         const QString voorvoegsel = ontvangen ? QStringLiteral("ORG_") : QString();
         const int order = d.integer("ORDERNUMMER");
         const int item = d.integer("ITEM");
-        const QString producent = partijVanRegel(voorvoegsel, order, item, QStringLiteral("MF"));
-        const QString eindklant = partijVanRegel(voorvoegsel, order, item, QStringLiteral("MA"));
+        const QString producent = partijVanRegel(m_dm.sqlConn(), voorvoegsel, order, item, QStringLiteral("MF"));
+        const QString eindklant = partijVanRegel(m_dm.sqlConn(), voorvoegsel, order, item, QStringLiteral("MA"));
         zet(d, "Producent_EAN", producent);
         zet(d, "Producent_bedrijfsomschrijving", bedrijfsnaam(m_vbn, producent));
         zet(d, "eindklant_EAN", eindklant);

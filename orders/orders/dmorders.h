@@ -25,6 +25,9 @@
 #include <memory>
 #include <vector>
 
+namespace core {
+class TDM;
+}
 namespace masterdata {
 class TDM_VBN;
 }
@@ -37,14 +40,15 @@ namespace orders {
 class TDM_ORDERS : public QObject {
     Q_OBJECT
 public:
-    // Binds every dataset to the main connection (core::TDM::conQX) and reads
-    // the code lists' texts from `vbn`; all datasets start closed.
+    // Binds every dataset to the connection of `dm`, the central module on
+    // the database the orders are in, and reads the code lists' texts from
+    // `vbn`; all datasets start closed.
     // What the module itself must tell (a line whose received copy is
     // missing, a sent answer that may not change, a change that could not be
     // written) goes through `dlg`, the answerer of its owner: the details are
     // loaded on behalf of some thirty readers, and the datasets' own events
     // have no caller to ask through.
-    TDM_ORDERS(masterdata::TDM_VBN &vbn, platform::Dialogs &dlg, QObject *parent = nullptr);
+    TDM_ORDERS(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dlg, QObject *parent = nullptr);
     ~TDM_ORDERS() override;
 
     // The current order (0 when none); changed only by SetOrdernummer.
@@ -144,6 +148,7 @@ signals:
 private:
     struct OverzichtVelden;
 
+    core::TDM &m_dm;
     masterdata::TDM_VBN &m_vbn;
     platform::Dialogs &m_dlg;
 

@@ -89,7 +89,7 @@ platform::ItemUitkomst verstuurOrder(platform::Dialogs &dlg, core::TDM &dm, TDM_
         return uitkomst;
     }
     const deliverynotes::UitgaandBericht bericht{uitkomst.item, {}, bestand, adres, {}, QStringLiteral("ORDRSP;QUB")};
-    return deliverynotes::VerstuurGeschrevenBericht(mail, bericht, [&dm, &orders, &bestand] {
+    return deliverynotes::VerstuurGeschrevenBericht(mail, bericht, dm.verbinding(), [&dm, &orders, &bestand] {
         orders.MarkeerVerzonden(bestand);
         archiveer(dm, bestand);
     }, respons.klok());
@@ -128,7 +128,7 @@ platform::ItemUitkomst VerstuurTestorder(const core::MailInstellingen &mail, con
 {
     const deliverynotes::UitgaandBericht bericht{QStringLiteral("Testorder %1").arg(QFileInfo(bestand).fileName()), {}, bestand,
                                                  adres, {}, QStringLiteral("ORDERS;QX")};
-    return deliverynotes::VerstuurGeschrevenBericht(mail, bericht, {});
+    return deliverynotes::VerstuurGeschrevenBericht(mail, bericht, {}, {});
 }
 
 } // namespace orders

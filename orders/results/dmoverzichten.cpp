@@ -46,10 +46,10 @@ bool isSorteerwaarde(const QString &veld)
     return veld.size() == 9 && isSorteerkode(veld.left(2)) && veld.endsWith(QStringLiteral("_WAARDE"));
 }
 
-platform::Dataset *leesDataset(const char *naam, QObject *eigenaar)
+platform::Dataset *leesDataset(const QString &verbinding, const char *naam, QObject *eigenaar)
 {
     auto *ds = new platform::Dataset(QString::fromLatin1(naam), eigenaar);
-    ds->setConnectionName(core::TDM::conQX);
+    ds->setConnectionName(verbinding);
     ds->setReadOnly(true);
     return ds;
 }
@@ -181,15 +181,15 @@ TDM_Overzichten::TDM_Overzichten(core::TDM &dm, masterdata::TDM_VBN &vbn, QObjec
     , m_dm(dm)
     , m_vbn(vbn)
 {
-    cdsPTYVWD = leesDataset("cdsPTYVWD", this);
+    cdsPTYVWD = leesDataset(m_dm.verbinding(), "cdsPTYVWD", this);
     cdsPTYVWD->setCommandText(QStringLiteral("select PTYVWD.*, (GEM_STUKSPRIJS - VEILING_GEMPRIJS) as VERSCHIL from PTYVWD"));
-    cdsLIN_Overzicht = leesDataset("cdsLIN_Overzicht", this);
-    cdsLIN_Partij = leesDataset("cdsLIN_Partij", this);
-    cdsLinKopers = leesDataset("cdsLinKopers", this);
+    cdsLIN_Overzicht = leesDataset(m_dm.verbinding(), "cdsLIN_Overzicht", this);
+    cdsLIN_Partij = leesDataset(m_dm.verbinding(), "cdsLIN_Partij", this);
+    cdsLinKopers = leesDataset(m_dm.verbinding(), "cdsLinKopers", this);
     cdsLinKopers->setCommandText(QStringLiteral("select distinct KOPERNR, KOPER from PTYVWD_LIN order by KOPERNR"));
-    cdsDagstaat = leesDataset("cdsDagstaat", this);
+    cdsDagstaat = leesDataset(m_dm.verbinding(), "cdsDagstaat", this);
     cdsDagstaat->setCommandText(QStringLiteral("select * from DAGSTAAT"));
-    cdsKopersoverzicht = leesDataset("cdsKopersoverzicht", this);
+    cdsKopersoverzicht = leesDataset(m_dm.verbinding(), "cdsKopersoverzicht", this);
     partijVelden();
     transactieVelden(cdsLIN_Overzicht);
     transactieVelden(cdsLIN_Partij);

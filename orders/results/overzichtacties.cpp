@@ -24,27 +24,27 @@ using platform::DialogIcon;
 namespace {
 
 // Runs `werk` in one transaction: all of it is stored, or nothing.
-void alles(const QString &wat, const std::function<void()> &werk)
+void alles(core::TDM &dm, const QString &wat, const std::function<void()> &werk)
 {
-    platform::TransactionScope transactie(core::TDM::conQX);
+    platform::TransactionScope transactie(dm.verbinding());
     werk();
     platform::Vastleggen(transactie, wat);
 }
 
 // As `alles`, for an action that changes the stored results: once they are
 // kept, every open list of results and notes reads them again.
-void resultatenWijzigen(const QString &wat, const std::function<void()> &werk)
+void resultatenWijzigen(core::TDM &dm, const QString &wat, const std::function<void()> &werk)
 {
-    alles(wat, werk);
+    alles(dm, wat, werk);
     platform::Wijzigingen::meld(platform::Gegevens::Resultaten);
 }
 
 // A lot with everything stored under it.
-void partijMetRegelsVerwijderen(int nummer)
+void partijMetRegelsVerwijderen(core::TDM &dm, int nummer)
 {
-    platform::voerUit(QStringLiteral("delete from PTYVWD_LIN where PTYVWD = ?"), {nummer});
-    platform::voerUit(QStringLiteral("delete from PTYVWD_KENMERKEN where PTYVWD = ?"), {nummer});
-    platform::voerUit(QStringLiteral("delete from PTYVWD where NUMMER = ?"), {nummer});
+    platform::voerUit(dm.sqlConn(), QStringLiteral("delete from PTYVWD_LIN where PTYVWD = ?"), {nummer});
+    platform::voerUit(dm.sqlConn(), QStringLiteral("delete from PTYVWD_KENMERKEN where PTYVWD = ?"), {nummer});
+    platform::voerUit(dm.sqlConn(), QStringLiteral("delete from PTYVWD where NUMMER = ?"), {nummer});
 }
 
 } // namespace
@@ -52,14 +52,14 @@ void partijMetRegelsVerwijderen(int nummer)
 int OmschrijvingenVullen(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dlg)
 {
     int gevuld = 0;
-    alles(QStringLiteral("Omschrijvingen vullen"), [&] {
-        gevuld = platform::voerUit(QStringLiteral(
+    alles(dm, QStringLiteral("Omschrijvingen vullen"), [&] {
+        gevuld = platform::voerUit(dm.sqlConn(), QStringLiteral(
             "update PTYVWD set PTYVWD_PRODUCTOMSCHRIJVING = (select first 1 E.OMSCHRIJVING from EAB_PARTIJEN E "
             "where E.BARCODE_IN_GRID || E.VOLGLETTER = PTYVWD.BARCODE) "
             "where (PTYVWD_PRODUCTOMSCHRIJVING is null or PTYVWD_PRODUCTOMSCHRIJVING = '') and exists (select 1 from "
             "EAB_PARTIJEN E where E.BARCODE_IN_GRID || E.VOLGLETTER = PTYVWD.BARCODE and E.OMSCHRIJVING is not null and "
             "E.OMSCHRIJVING <> '')"));
-        const std::vector<QSqlRecord> partijen = platform::leesRijen(QStringLiteral(
+        const std::vector<QSqlRecord> partijen = platform::leesRijen(dm.sqlConn(), QStringLiteral(
             "select NUMMER, PRODUCT from PTYVWD where PTYVWD_PRODUCTOMSCHRIJVING is null or PTYVWD_PRODUCTOMSCHRIJVING = ''"));
         platform::SqlOpdracht schrijf(dm.sqlConn(),
                                       QStringLiteral("update PTYVWD set PTYVWD_PRODUCTOMSCHRIJVING = ? where NUMMER = ?"));
@@ -84,9 +84,9 @@ bool DagstaatKoppelen(core::TDM &dm, platform::Dialogs &dlg)
         != Answer::Ok)
         return false;
     int regels = 0;
-    alles(QStringLiteral("Dagstaat koppelen"), [&] {
+    alles(dm, QStringLiteral("Dagstaat koppelen"), [&] {
         // The price as the text of its exact value; later statements of a day overrule earlier ones.
-        const std::vector<QSqlRecord> dagstaat = platform::leesRijen(QStringLiteral(
+        const std::vector<QSqlRecord> dagstaat = platform::leesRijen(dm.sqlConn(), QStringLiteral(
             "select AANTALVERK, cast(GEMPRIJS as varchar(32)), PRO_KODE, DATUM, VEILING from DAGSTAAT "
             "order by BERICHT, VOLGNUMMER"));
         messaging::DagstaatKoppeling koppeling(dm.sqlConn());
@@ -110,13 +110,13 @@ bool AllePartijenVerwijderen(core::TDM &dm, platform::Dialogs &dlg)
                 DialogIcon::Warning)
         != Answer::Ok)
         return false;
-    resultatenWijzigen(QStringLiteral("Alle partijen verwijderen"), [&dm] { dm.resultaten().OverzichtTabellenLegen(); });
+    resultatenWijzigen(dm, QStringLiteral("Alle partijen verwijderen"), [&dm] { dm.resultaten().OverzichtTabellenLegen(); });
     return true;
 }
 
 void GemiddeldenHerberekenen(core::TDM &dm)
 {
-    resultatenWijzigen(QStringLiteral("Gemiddelden herberekenen"), [&dm] { dm.resultaten().PTYVWD_TotalenBijwerken(QString()); });
+    resultatenWijzigen(dm, QStringLiteral("Gemiddelden herberekenen"), [&dm] { dm.resultaten().PTYVWD_TotalenBijwerken(QString()); });
 }
 
 namespace {
@@ -130,10 +130,10 @@ struct Dubbel {
 // A barcode counts as duplicated when it is stored more than once for the
 // same day and auction: the auctions hand the same barcode out again on
 // other days.
-std::vector<Dubbel> dubbeleBarcodes()
+std::vector<Dubbel> dubbeleBarcodes(core::TDM &dm)
 {
     std::vector<Dubbel> dubbel;
-    for (const QSqlRecord &r : platform::leesRijen(QStringLiteral(
+    for (const QSqlRecord &r : platform::leesRijen(dm.sqlConn(), QStringLiteral(
              "select BARCODE, cast(DATUM_TRANSACTIE as date), TRANSACTIE_VEILING from PTYVWD "
              "group by BARCODE, cast(DATUM_TRANSACTIE as date), TRANSACTIE_VEILING having count(*) > 1 "
              "order by count(*) desc, BARCODE")))
@@ -153,9 +153,9 @@ QString metKomma(const std::vector<Dubbel> &dubbel)
 // copies points at the oldest only: the copies that stay without one take it
 // over, so that the correction keeps its lot. The note of the removed copy
 // counts its auctioned packages anew.
-void eenKopieVerwijderen(const Dubbel &d)
+void eenKopieVerwijderen(core::TDM &dm, const Dubbel &d)
 {
-    const std::vector<QSqlRecord> kopieen = platform::leesRijen(
+    const std::vector<QSqlRecord> kopieen = platform::leesRijen(dm.sqlConn(),
         QStringLiteral("select NUMMER, CORRECTIE, GECORRIGEERD, EAB from PTYVWD where BARCODE = ? and "
                        "cast(DATUM_TRANSACTIE as date) is not distinct from ? and TRANSACTIE_VEILING is not distinct from ? "
                        "order by NUMMER"),
@@ -165,22 +165,22 @@ void eenKopieVerwijderen(const Dubbel &d)
     const QSqlRecord &weg = kopieen.front();
     const int nummer = weg.value(0).toInt();
     if (!weg.value(1).isNull())
-        platform::voerUit(QStringLiteral("update PTYVWD set CORRECTIE = ?, GECORRIGEERD = ? where BARCODE = ? and NUMMER <> ? and "
+        platform::voerUit(dm.sqlConn(), QStringLiteral("update PTYVWD set CORRECTIE = ?, GECORRIGEERD = ? where BARCODE = ? and NUMMER <> ? and "
                                          "CORRECTIE is null and cast(DATUM_TRANSACTIE as date) is not distinct from ? and "
                                          "TRANSACTIE_VEILING is not distinct from ?"),
                           {weg.value(1), weg.value(2), d.barcode, nummer, d.dag, d.veiling});
-    partijMetRegelsVerwijderen(nummer);
+    partijMetRegelsVerwijderen(dm, nummer);
     if (const int eab = weg.value(3).toInt(); eab > 0)
-        platform::voerUit(QStringLiteral("update EAB set FUSTEN_GEVEILD = (select sum(P.AANTAL_FUSTEN) from PTYVWD P "
+        platform::voerUit(dm.sqlConn(), QStringLiteral("update EAB set FUSTEN_GEVEILD = (select sum(P.AANTAL_FUSTEN) from PTYVWD P "
                                          "where P.EAB = EAB.NUMMER) where NUMMER = ?"),
                           {eab});
 }
 
 } // namespace
 
-bool DubbeleBarcodesCorrigeren(platform::Dialogs &dlg)
+bool DubbeleBarcodesCorrigeren(core::TDM &dm, platform::Dialogs &dlg)
 {
-    const std::vector<Dubbel> gevonden = dubbeleBarcodes();
+    const std::vector<Dubbel> gevonden = dubbeleBarcodes(dm);
     if (gevonden.empty()) {
         dlg.showMessage(QStringLiteral("Er zijn geen dubbele partijen gevonden."));
         return false;
@@ -191,10 +191,10 @@ bool DubbeleBarcodesCorrigeren(platform::Dialogs &dlg)
         != Answer::Yes)
         return false;
     std::vector<Dubbel> verwijderd;
-    resultatenWijzigen(QStringLiteral("Dubbele barcode corrigeren"), [&] {
-        verwijderd = dubbeleBarcodes();
+    resultatenWijzigen(dm, QStringLiteral("Dubbele barcode corrigeren"), [&] {
+        verwijderd = dubbeleBarcodes(dm);
         for (const Dubbel &d : verwijderd)
-            eenKopieVerwijderen(d);
+            eenKopieVerwijderen(dm, d);
     });
     dlg.showMessage(
         QStringLiteral("Opbrengstgegevens zijn gecorrigeerd. De volgende %1 partijgegevens zijn verwijderd: %2 ")
@@ -203,14 +203,14 @@ bool DubbeleBarcodesCorrigeren(platform::Dialogs &dlg)
     return !verwijderd.empty();
 }
 
-bool PartijVerwijderen(platform::Dialogs &dlg, int nummer, const QString &barcode)
+bool PartijVerwijderen(core::TDM &dm, platform::Dialogs &dlg, int nummer, const QString &barcode)
 {
     if (nummer <= 0)
         return false;
     if (dlg.ask(QStringLiteral("Partij ") + barcode + QStringLiteral(" verwijderen ?"), Buttons::YesCancel)
         != Answer::Yes)
         return false;
-    resultatenWijzigen(QStringLiteral("Partij verwijderen"), [&] { partijMetRegelsVerwijderen(nummer); });
+    resultatenWijzigen(dm, QStringLiteral("Partij verwijderen"), [&] { partijMetRegelsVerwijderen(dm, nummer); });
     return true;
 }
 

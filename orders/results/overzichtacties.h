@@ -34,9 +34,9 @@ bool AllePartijenVerwijderen(core::TDM &dm, platform::Dialogs &dlg);
 void GemiddeldenHerberekenen(core::TDM &dm);
 // True when lots were deleted (one per barcode, date and auction stored more
 // than once, per run).
-bool DubbeleBarcodesCorrigeren(platform::Dialogs &dlg);
+bool DubbeleBarcodesCorrigeren(core::TDM &dm, platform::Dialogs &dlg);
 // Deletes the lot with its transactions and features after
 // "Partij <barcode> verwijderen ?". True when deleted.
-bool PartijVerwijderen(platform::Dialogs &dlg, int nummer, const QString &barcode);
+bool PartijVerwijderen(core::TDM &dm, platform::Dialogs &dlg, int nummer, const QString &barcode);
 
 } // namespace orders

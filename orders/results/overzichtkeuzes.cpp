@@ -12,16 +12,16 @@ namespace {
 
 // A SELECT read through a dataset of its own, so that fixed-width texts come
 // without their padding and numbers keep their types.
-void openLokaal(platform::Dataset &gelezen, const SqlDeel &opdracht)
+void openLokaal(core::TDM &dm, platform::Dataset &gelezen, const SqlDeel &opdracht)
 {
-    gelezen.setConnectionName(core::TDM::conQX);
+    gelezen.setConnectionName(dm.verbinding());
     OpenOpdracht(gelezen, opdracht);
 }
 
-QList<QVariantList> rijen(const SqlDeel &opdracht)
+QList<QVariantList> rijen(core::TDM &dm, const SqlDeel &opdracht)
 {
     platform::Dataset gelezen;
-    openLokaal(gelezen, opdracht);
+    openLokaal(dm, gelezen, opdracht);
     QList<QVariantList> uit;
     for (gelezen.first(); !gelezen.eof(); gelezen.next()) {
         QVariantList rij;
@@ -41,10 +41,10 @@ const QString kKwekersSQL = QStringLiteral("select distinct KWEKERNR from PTYVWD
 
 } // namespace
 
-QStringList VestigingNummers()
+QStringList VestigingNummers(core::TDM &dm)
 {
     QStringList nummers;
-    for (const QVariantList &rij : rijen(kVestigingenSQL)) {
+    for (const QVariantList &rij : rijen(dm, kVestigingenSQL)) {
         const QString nummer = rij.at(0).toString().trimmed();
         bool getal = false;
         nummer.toInt(&getal);
@@ -54,11 +54,11 @@ QStringList VestigingNummers()
     return nummers;
 }
 
-Keuzes ProductKeuzes(masterdata::TDM_VBN &vbn)
+Keuzes ProductKeuzes(core::TDM &dm, masterdata::TDM_VBN &vbn)
 {
     Keuzes producten;
     int vorige = -1;
-    for (const QVariantList &rij : rijen(kProductenSQL)) {
+    for (const QVariantList &rij : rijen(dm, kProductenSQL)) {
         const int product = rij.at(0).toInt();
         if (product == vorige)
             continue;
@@ -74,17 +74,17 @@ Keuzes ProductKeuzes(masterdata::TDM_VBN &vbn)
         }
         producten.append({tekst, QString::number(product)});
     }
-    for (const QVariantList &rij : rijen(DagstaatProductenZonderPartijenSQL())) {
+    for (const QVariantList &rij : rijen(dm, DagstaatProductenZonderPartijenSQL())) {
         const int product = rij.at(0).toInt();
         producten.append({QStringLiteral("%1 (%2) ").arg(product).arg(vbn.producten().GetProductnaam(product)), QString::number(product)});
     }
     return producten;
 }
 
-Keuzes ServicecodeKeuzes()
+Keuzes ServicecodeKeuzes(core::TDM &dm)
 {
     Keuzes codes;
-    for (const QVariantList &rij : rijen(kServicecodesSQL)) {
+    for (const QVariantList &rij : rijen(dm, kServicecodesSQL)) {
         const QString code = rij.at(0).toString().trimmed();
         if (codes.isEmpty() || codes.last().second != code)
             codes.append({code, code});
@@ -92,10 +92,10 @@ Keuzes ServicecodeKeuzes()
     return codes;
 }
 
-Keuzes KwekerKeuzes()
+Keuzes KwekerKeuzes(core::TDM &dm)
 {
     Keuzes kwekers;
-    for (const QVariantList &rij : rijen(kKwekersSQL))
+    for (const QVariantList &rij : rijen(dm, kKwekersSQL))
         kwekers.append({rij.at(0).toString(), rij.at(0).toString()});
     return kwekers;
 }
@@ -117,11 +117,11 @@ Keuzes KoperKeuzes(platform::Dataset &lijst)
     return kopers;
 }
 
-Keuzes SorteercodeKeuzes(masterdata::TDM_VBN &vbn, int product)
+Keuzes SorteercodeKeuzes(core::TDM &dm, masterdata::TDM_VBN &vbn, int product)
 {
     Keuzes codes = {{QStringLiteral("geen"), QStringLiteral("0")}};
-    platform::SqlOpdracht omschrijvingVan(QStringLiteral("select OMSCHRIJVI from SORTEERKODE where SORTEERKOD = ?"));
-    for (const QVariantList &rij : rijen(KenmerkenVanProductSQL(product))) {
+    platform::SqlOpdracht omschrijvingVan(dm.sqlConn(), QStringLiteral("select OMSCHRIJVI from SORTEERKODE where SORTEERKOD = ?"));
+    for (const QVariantList &rij : rijen(dm, KenmerkenVanProductSQL(product))) {
         const QString code = rij.at(0).toString().trimmed();
         QString omschrijving = omschrijvingVan.eersteWaarde({code}).toString().trimmed();
         if (omschrijving.isEmpty())
@@ -131,19 +131,19 @@ Keuzes SorteercodeKeuzes(masterdata::TDM_VBN &vbn, int product)
     return codes;
 }
 
-QStringList KenmerkWaarden(const QString &kenmerk, int product)
+QStringList KenmerkWaarden(core::TDM &dm, const QString &kenmerk, int product)
 {
     QStringList waarden;
-    for (const QVariantList &rij : rijen(KenmerkWaardenSQL(kenmerk, product)))
+    for (const QVariantList &rij : rijen(dm, KenmerkWaardenSQL(kenmerk, product)))
         waarden << rij.at(0).toString().trimmed();
     return waarden;
 }
 
-PartijTotalen PartijTotalenLezen(const OverzichtSelectie &selectie)
+PartijTotalen PartijTotalenLezen(core::TDM &dm, const OverzichtSelectie &selectie)
 {
     PartijTotalen totalen;
     platform::Dataset rij;
-    openLokaal(rij, PartijTotalenSQL(selectie));
+    openLokaal(dm, rij, PartijTotalenSQL(selectie));
     if (!rij.eof()) {
         totalen.bedrag = rij.field(0).asFloat();
         totalen.fusten = rij.field(1).asLargeInt();

@@ -12,6 +12,9 @@
 #include <utility>
 #include <vector>
 
+namespace core {
+class TDM;
+}
 namespace masterdata {
 class TDM_VBN;
 }
@@ -24,26 +27,28 @@ namespace orders {
 // Items of a choice: (shown text, value).
 using Keuzes = QList<std::pair<QString, QString>>;
 
+// Every list is read on the connection of `dm`, the central module.
+
 // The auction numbers of the stored lots, numeric ones only, ascending.
-QStringList VestigingNummers();
+QStringList VestigingNummers(core::TDM &dm);
 // The products of the lots ("code (description)", else "code [code-list
 // name]" from `vbn`, else the code), then those only day statements have.
-Keuzes ProductKeuzes(masterdata::TDM_VBN &vbn);
-Keuzes ServicecodeKeuzes();
-Keuzes KwekerKeuzes();
+Keuzes ProductKeuzes(core::TDM &dm, masterdata::TDM_VBN &vbn);
+Keuzes ServicecodeKeuzes(core::TDM &dm);
+Keuzes KwekerKeuzes(core::TDM &dm);
 // The buyers of the transactions ("number (name) ", else the number), read
 // through `lijst` (a dataset on the distinct buyers), which is left closed.
 Keuzes KoperKeuzes(platform::Dataset &lijst);
 // The feature codes of `product`'s lots (0: of all lots) with their
 // descriptions (the code lists' of `vbn` where the stored list has none), after "geen".
-Keuzes SorteercodeKeuzes(masterdata::TDM_VBN &vbn, int product);
+Keuzes SorteercodeKeuzes(core::TDM &dm, masterdata::TDM_VBN &vbn, int product);
 
 // The values of feature `kenmerk` on the lots of `product` (0: of all lots),
 // ascending.
-QStringList KenmerkWaarden(const QString &kenmerk, int product);
+QStringList KenmerkWaarden(core::TDM &dm, const QString &kenmerk, int product);
 
 // The totals of the lots `selectie` finds.
-PartijTotalen PartijTotalenLezen(const OverzichtSelectie &selectie);
+PartijTotalen PartijTotalenLezen(core::TDM &dm, const OverzichtSelectie &selectie);
 
 // Whether the overview window reads its lots when it opens on `selectie`: not
 // on "Geen (alle)", whose lots of every year are read when the grower asks.

@@ -19,6 +19,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <type_traits>
 
 namespace platform {
@@ -286,6 +287,12 @@ void setDatabase(QSqlDatabase &db, const QString &databaseName)
     db.setHostName(host);
     db.setPort(port);
     db.setDatabaseName(databaseFilePath(databaseName));
+}
+
+QString eigenVerbindingsnaam(const QString &soort)
+{
+    static std::atomic<int> teller = 0;
+    return soort + QLatin1Char('_') + QString::number(++teller);
 }
 
 QSqlDatabase addConnection(const QString &connectionName, const QString &databaseName,

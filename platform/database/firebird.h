@@ -91,6 +91,10 @@ QString databaseFilePath(const QString &databaseName);
 // put the host in twice).
 void setDatabase(QSqlDatabase &db, const QString &databaseName);
 
+// A connection name no other connection of this process has: every data
+// module names its own, so two modules never share one.
+QString eigenVerbindingsnaam(const QString &soort);
+
 // Adds (or replaces) a QIBASE connection named `connectionName` on the database.
 // The returned connection is not yet open.
 QSqlDatabase addConnection(const QString &connectionName, const QString &databaseName,

@@ -5,15 +5,16 @@
 #include "platform/database/verbindingbezet.h"
 
 #include <QSqlError>
+#include <QStringList>
 
 namespace platform {
 
 namespace {
 
-QString &hoofdverbindingNaam()
+QStringList &hoofdverbindingen()
 {
-    static QString naam;
-    return naam;
+    static QStringList namen;
+    return namen;
 }
 
 [[noreturn]] void mislukt(const QString &sql, const QSqlQuery &q)
@@ -30,14 +31,21 @@ SqlFout::SqlFout(const QString &reden)
 {
 }
 
-void setHoofdverbinding(const QString &connectionName)
+void meldHoofdverbinding(const QString &connectionName)
 {
-    hoofdverbindingNaam() = connectionName;
+    hoofdverbindingen().append(connectionName);
+}
+
+void afmeldenHoofdverbinding(const QString &connectionName)
+{
+    hoofdverbindingen().removeOne(connectionName);
 }
 
 QSqlDatabase hoofdverbinding()
 {
-    return QSqlDatabase::database(hoofdverbindingNaam(), false);
+    if (hoofdverbindingen().size() != 1)
+        return {};
+    return QSqlDatabase::database(hoofdverbindingen().constFirst(), false);
 }
 
 bool SqlRijen::next()
@@ -57,6 +65,10 @@ SqlOpdracht::SqlOpdracht(const QString &sql)
 SqlOpdracht::SqlOpdracht(const QSqlDatabase &db, const QString &sql)
     : m_rijen(db, sql)
 {
+    if (!db.isValid()) {
+        Log::error(LogChannel::Sql, sql + QStringLiteral(" : geen databaseverbinding"));
+        throw SqlFout(QStringLiteral("Geen databaseverbinding"));
+    }
     m_rijen.m_query.setForwardOnly(true);
     wachtTotVerbindingVrij(db);
     if (!m_rijen.m_query.prepare(sql))
@@ -110,22 +122,42 @@ SqlRijen &SqlOpdracht::open(const QVariantList &waarden)
 
 int voerUit(const QString &sql, const QVariantList &waarden)
 {
-    return SqlOpdracht(sql).voerUit(waarden);
+    return voerUit(hoofdverbinding(), sql, waarden);
 }
 
 QVariant leesWaarde(const QString &sql, const QVariantList &waarden)
 {
-    return SqlOpdracht(sql).eersteWaarde(waarden);
+    return leesWaarde(hoofdverbinding(), sql, waarden);
 }
 
 std::vector<QSqlRecord> leesRijen(const QString &sql, const QVariantList &waarden)
 {
-    return SqlOpdracht(sql).rijen(waarden);
+    return leesRijen(hoofdverbinding(), sql, waarden);
 }
 
 SqlRijen openQuery(const QString &sql, const QVariantList &waarden)
 {
-    SqlOpdracht opdracht(sql);
+    return openQuery(hoofdverbinding(), sql, waarden);
+}
+
+int voerUit(const QSqlDatabase &db, const QString &sql, const QVariantList &waarden)
+{
+    return SqlOpdracht(db, sql).voerUit(waarden);
+}
+
+QVariant leesWaarde(const QSqlDatabase &db, const QString &sql, const QVariantList &waarden)
+{
+    return SqlOpdracht(db, sql).eersteWaarde(waarden);
+}
+
+std::vector<QSqlRecord> leesRijen(const QSqlDatabase &db, const QString &sql, const QVariantList &waarden)
+{
+    return SqlOpdracht(db, sql).rijen(waarden);
+}
+
+SqlRijen openQuery(const QSqlDatabase &db, const QString &sql, const QVariantList &waarden)
+{
+    SqlOpdracht opdracht(db, sql);
     return std::move(opdracht.open(waarden));
 }
 

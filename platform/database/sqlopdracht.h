@@ -28,9 +28,13 @@ public:
     QString reden() const { return QString::fromUtf8(what()); }
 };
 
-// The connection the forms without a connection run on: the program's main
-// database, named once when the program connects.
-void setHoofdverbinding(const QString &connectionName);
+// The connection the code without a module at hand runs on: that of the one
+// central module alive, which announces itself when it is made and leaves
+// when it ends. While several exist (tests on two databases in one process)
+// there is none: a statement that does not name its module's connection
+// then fails, rather than run on another module's database.
+void meldHoofdverbinding(const QString &connectionName);
+void afmeldenHoofdverbinding(const QString &connectionName);
 QSqlDatabase hoofdverbinding();
 
 // The rows of a SELECT that ran, read one at a time. A row the database
@@ -83,6 +87,11 @@ QVariant leesWaarde(const QString &sql, const QVariantList &waarden = {});
 std::vector<QSqlRecord> leesRijen(const QString &sql, const QVariantList &waarden = {});
 // Runs a SELECT and hands its rows, positioned before the first one.
 SqlRijen openQuery(const QString &sql, const QVariantList &waarden = {});
+// The same on the connection `db` (a module's own).
+int voerUit(const QSqlDatabase &db, const QString &sql, const QVariantList &waarden = {});
+QVariant leesWaarde(const QSqlDatabase &db, const QString &sql, const QVariantList &waarden = {});
+std::vector<QSqlRecord> leesRijen(const QSqlDatabase &db, const QString &sql, const QVariantList &waarden = {});
+SqlRijen openQuery(const QSqlDatabase &db, const QString &sql, const QVariantList &waarden = {});
 
 // Values for columns a row may leave empty: NULL of the column's type.
 inline QVariant nullTekst() { return QVariant(QMetaType(QMetaType::QString)); }

@@ -189,7 +189,7 @@ TEST(TfrmMain, TestModeSecondPanelOnTheOrdersPage)
     testsupport::TestVbnDatabase vbnBestand;
     masterdata::TDM_VBN vbn{h.fx.dm, h.fx.dialogs};
     vbn.DataModuleCreate(vbnBestand.path(), h.fx.dialogs);
-    orders::TDM_ORDERS dmOrders{vbn, h.fx.dialogs};
+    orders::TDM_ORDERS dmOrders{h.fx.dm, vbn, h.fx.dialogs};
     orders::TDM_OrderRespons respons{h.fx.dm, vbn, dmOrders};
     orders::TDM_EKT ekt{h.fx.dm, vbn, h.fx.dialogs};
     // A line as the reader stores it: the working row and its received copy.

@@ -83,7 +83,7 @@ struct Postvakvenster {
     const bool ingesteld; // the mailbox is set before the modules are made, as at start-up
     core::TDMAlg alg{b.fx.dm};
     deliverynotes::TDM_EAB eab{b.fx.dm, b.vbn, b.fx.dialogs};
-    orders::TDM_ORDERS dmOrders{b.vbn, b.fx.dialogs};
+    orders::TDM_ORDERS dmOrders{b.fx.dm, b.vbn, b.fx.dialogs};
     orders::TDM_OrderRespons respons{b.fx.dm, b.vbn, dmOrders};
     TfrmMain frm{b.fx.dm};
 

@@ -147,7 +147,7 @@ TEST(PartijSorteerkoden, PositionsOneToFourGoToTheLotRowTheOthersToTheirTable)
     p.exec(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, SK1, SK1_WAARDE) values (7, 'S20', '50')"));
     p.exec(QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE) values (7, 6, 'S62', 'R')"));
     platform::Dataset partij;
-    partij.setConnectionName(core::TDM::conQX);
+    partij.setConnectionName(p.hoofd.dm.verbinding());
     partij.setCommandText(QStringLiteral("select * from EAB_PARTIJEN where NUMMER = 7"));
     partij.setUpdateTableName(QStringLiteral("EAB_PARTIJEN"));
     partij.setKeyFields(QStringLiteral("NUMMER"));

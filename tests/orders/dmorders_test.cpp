@@ -468,10 +468,10 @@ TEST_F(OrderModule, SelectionForADeliveryNote)
         return uit;
     };
     platform::Dataset alle;
-    OpenBestellingen(o.vbn, alle, {});
+    OpenBestellingen(o.fx.dm, o.vbn, alle, {});
     EXPECT_EQ(regels(alle), (QStringList{"1/1", "1/2", "2/1"}));
     platform::Dataset vanKoper;
-    OpenBestellingen(o.vbn, vanKoper, QStringLiteral("871'23"));
+    OpenBestellingen(o.fx.dm, o.vbn, vanKoper, QStringLiteral("871'23"));
     EXPECT_EQ(regels(vanKoper), (QStringList{"1/1", "1/2"}));
     vanKoper.first();
     EXPECT_TRUE(vanKoper.fieldByName(QStringLiteral("Koper")).asString().contains(QStringLiteral("871'23 niet in deelnemerslijst")));
@@ -485,7 +485,7 @@ TEST_F(OrderModule, SelectionForADeliveryNote)
     vanKoper.next();
     vanKoper.first();
     EXPECT_TRUE(vanKoper.fieldByName(QStringLiteral("Koper")).asString().startsWith(QStringLiteral("0 ")));
-    OpenBestellingen(o.vbn, vanKoper, QStringLiteral("871'23"));
+    OpenBestellingen(o.fx.dm, o.vbn, vanKoper, QStringLiteral("871'23"));
     EXPECT_TRUE(vanKoper.fieldByName(QStringLiteral("Koper")).asString().startsWith(QStringLiteral("4712 Nieuwe Koper")));
 }
 
@@ -505,7 +505,7 @@ TEST_F(OrderModule, SelectionPartiesAndReferencesAreTheFirstOfTheirType)
         o.sql(QStringLiteral("insert into ORDERITEM_ORDERNUMMERS (ORDERNUMMER, ITEM, NAD_VOLGNUMMER, REFERENTIE_TYPE, REFERENTIE) values ")
               + QString::fromLatin1(rij));
     platform::Dataset selectie;
-    OpenBestellingen(o.vbn, selectie, {});
+    OpenBestellingen(o.fx.dm, o.vbn, selectie, {});
     const auto waarden = [&](int item) {
         EXPECT_TRUE(selectie.locate(QStringLiteral("ITEM"), item));
         QStringList uit;

@@ -414,7 +414,7 @@ TEST_F(Facturen, VerwerktEnVerwijderd)
     EXPECT_EQ(fx.kolom(QStringLiteral("select distinct coalesce(FACTUUR, 0) || VERWERKT from EKT")), QStringList{"0N"});
 
     // They can be invoiced again.
-    MarkeerVoorFactuur({1, 2, 3, 4});
+    MarkeerVoorFactuur(fx.dm, {1, 2, 3, 4});
     Facturering weer(fx.dialogs, *ekt, 61234, true, -1);
     EXPECT_EQ(kop("AANTAL_INZETTEN"), QStringLiteral("4"));
     EXPECT_EQ(fx.kolom(QStringLiteral("select distinct FACTUUR from EKT")), QStringList{QString::number(weer.nummer())});
@@ -485,7 +485,7 @@ TEST_F(Facturen, GeenDubbeleFactuur)
     Facturering eerste(fx.dialogs, *ekt, 61234, true, -1);
     const int nummer = eerste.nummer();
 
-    MarkeerVoorFactuur({1, 2, 3, 4});
+    MarkeerVoorFactuur(fx.dm, {1, 2, 3, 4});
     EXPECT_EQ(fx.kolom(QStringLiteral("select distinct FACTUUR from EKT")), QStringList{QString::number(nummer)});
     fx.dialogs.clear();
     Facturering tweede(fx.dialogs, *ekt, 61234, true, -1);

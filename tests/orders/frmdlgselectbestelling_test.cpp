@@ -63,11 +63,11 @@ TEST(FrmDlgSelectBestelling, ListsAcceptedAndOfferBankLinesWithoutNote)
         {koperApostrof, QStringLiteral(" Selecteer een bestelling van koper Bloemen A "), {"3/1"}},
     };
     for (const Geval &g : gevallen) {
-        TfrmDlgSelectBestelling dlg(nullptr, f.vbn, g.koper, QStringLiteral("Bloemen A"));
+        TfrmDlgSelectBestelling dlg(nullptr, f.fx.dm, f.vbn, g.koper, QStringLiteral("Bloemen A"));
         EXPECT_EQ(dlg.windowTitle(), g.titel);
         EXPECT_EQ(regels(dlg.Bestellingen()), g.regels) << g.koper.toStdString();
     }
-    TfrmDlgSelectBestelling dlg(nullptr, f.vbn, koperA, {});
+    TfrmDlgSelectBestelling dlg(nullptr, f.fx.dm, f.vbn, koperA, {});
     platform::Dataset &rij = dlg.Bestellingen();
     ASSERT_TRUE(rij.locate(QStringLiteral("ORDERNUMMER;ITEM"), {1, 1}));
     EXPECT_EQ(rij.fieldByName(QStringLiteral("KOPER_EAN")).asString().trimmed(), koperA);
@@ -97,7 +97,7 @@ TEST(FrmDlgSelectBestelling, BuyerOutsideTheParticipantListIsNamedButNotAdded)
     f.partij(1, 1, 1, QStringLiteral("BY"), bedrijf);
     const int kopers = f.getal(QStringLiteral("select count(*) from KOPERS"));
 
-    TfrmDlgSelectBestelling dlg(nullptr, f.vbn, bedrijf, QStringLiteral("Kwekerij Oost"));
+    TfrmDlgSelectBestelling dlg(nullptr, f.fx.dm, f.vbn, bedrijf, QStringLiteral("Kwekerij Oost"));
     dlg.grid()->grab();
     ASSERT_EQ(dlg.Bestellingen().recordCount(), 1);
     EXPECT_EQ(dlg.Bestellingen().fieldByName(QStringLiteral("Koper")).asString(),

@@ -96,6 +96,6 @@ public:
     testsupport::TestVbnDatabase vbnDatabase;
     masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
     QTemporaryDir map;
-    orders::TDM_ORDERS dmOrders{vbn, fx.dialogs};
+    orders::TDM_ORDERS dmOrders{fx.dm, vbn, fx.dialogs};
     orders::TDM_OrderRespons respons{fx.dm, vbn, dmOrders};
 };

@@ -43,7 +43,7 @@ TEST(OverzichtActies, DuplicatedBarcodesGoOneAtATimePerDayAndAuction)
     ASSERT_EQ(o.kolom(nummers), (QStringList{"0", "100", "200", "300", "400"}));
     ASSERT_GT(o.getal(QStringLiteral("select count(*) from PTYVWD_LIN where PTYVWD = %1").arg(eerste)), 0);
 
-    EXPECT_TRUE(DubbeleBarcodesCorrigeren(o.fx.dialogs));
+    EXPECT_TRUE(DubbeleBarcodesCorrigeren(o.fx.dm, o.fx.dialogs));
     EXPECT_EQ(o.kolom(nummers), (QStringList{"100", "200", "300", "400"}));
     EXPECT_EQ(o.fx.dialogs.texts().last(),
               QStringLiteral("Opbrengstgegevens zijn gecorrigeerd. De volgende 1 partijgegevens zijn verwijderd: DEF456D, "));
@@ -55,12 +55,12 @@ TEST(OverzichtActies, DuplicatedBarcodesGoOneAtATimePerDayAndAuction)
             << tabel;
 
     o.fx.dialogs.answerCancel();
-    EXPECT_FALSE(DubbeleBarcodesCorrigeren(o.fx.dialogs));
+    EXPECT_FALSE(DubbeleBarcodesCorrigeren(o.fx.dm, o.fx.dialogs));
     EXPECT_EQ(o.kolom(nummers).size(), 4);
-    EXPECT_TRUE(DubbeleBarcodesCorrigeren(o.fx.dialogs));
+    EXPECT_TRUE(DubbeleBarcodesCorrigeren(o.fx.dm, o.fx.dialogs));
     EXPECT_EQ(o.kolom(nummers), (QStringList{"200", "300", "400"}));
     o.fx.dialogs.clear();
-    EXPECT_FALSE(DubbeleBarcodesCorrigeren(o.fx.dialogs));
+    EXPECT_FALSE(DubbeleBarcodesCorrigeren(o.fx.dm, o.fx.dialogs));
     EXPECT_EQ(o.fx.dialogs.texts(), QStringList{"Er zijn geen dubbele partijen gevonden."});
 }
 
@@ -81,7 +81,7 @@ TEST(OverzichtActies, ARemovedDuplicateHandsItsCorrectionToTheCopyKept)
                          "from PTYVWD where NUMMER = %1").arg(eerste));
     o.sql(QStringLiteral("update EAB set FUSTEN_GEVEILD = 14 where NUMMER = 900"));
 
-    EXPECT_TRUE(DubbeleBarcodesCorrigeren(o.fx.dialogs));
+    EXPECT_TRUE(DubbeleBarcodesCorrigeren(o.fx.dm, o.fx.dialogs));
     EXPECT_EQ(o.kolom(QStringLiteral("select (NUMMER - %1) || '|' || CORRECTIE || '|' || GECORRIGEERD from PTYVWD "
                                      "where BARCODE = 'DEF456D'").arg(eerste)),
               QStringList{QStringLiteral("100|77|J")});
@@ -163,10 +163,10 @@ TEST(OverzichtActies, DeletingOneLotTakesAllItsRows)
     o.leesDriePartijen();
     const int nummer = o.getal(QStringLiteral("select NUMMER from PTYVWD where BARCODE = 'DEF456D'"));
     o.fx.dialogs.answerCancel();
-    EXPECT_FALSE(PartijVerwijderen(o.fx.dialogs, nummer, QStringLiteral("DEF456D")));
+    EXPECT_FALSE(PartijVerwijderen(o.fx.dm, o.fx.dialogs, nummer, QStringLiteral("DEF456D")));
     EXPECT_EQ(o.fx.dialogs.texts().last(), QStringLiteral("Partij DEF456D verwijderen ?"));
     o.fx.dialogs.answerYes();
-    EXPECT_TRUE(PartijVerwijderen(o.fx.dialogs, nummer, QStringLiteral("DEF456D")));
+    EXPECT_TRUE(PartijVerwijderen(o.fx.dm, o.fx.dialogs, nummer, QStringLiteral("DEF456D")));
     for (const char *sql : {"select count(*) from PTYVWD where NUMMER = %1", "select count(*) from PTYVWD_LIN where PTYVWD = %1",
                             "select count(*) from PTYVWD_KENMERKEN where PTYVWD = %1"})
         EXPECT_EQ(o.getal(QString::fromLatin1(sql).arg(nummer)), 0) << sql;
@@ -188,11 +188,11 @@ TEST(OverzichtActies, AFailureHalfWayLeavesEverythingAsBefore)
     const QString voor = o.kolom(stand).first();
     const std::pair<const char *, std::function<void()>> acties[] = {
         {"een partij", [&] {
-             PartijVerwijderen(o.fx.dialogs, o.getal(QStringLiteral("select min(NUMMER) from PTYVWD where BARCODE = 'GHI789E'")),
+             PartijVerwijderen(o.fx.dm, o.fx.dialogs, o.getal(QStringLiteral("select min(NUMMER) from PTYVWD where BARCODE = 'GHI789E'")),
                                QStringLiteral("GHI789E"));
          }},
         // Three duplicated barcodes: the lots before the refused one were already deleted.
-        {"dubbele barcodes", [&] { DubbeleBarcodesCorrigeren(o.fx.dialogs); }},
+        {"dubbele barcodes", [&] { DubbeleBarcodesCorrigeren(o.fx.dm, o.fx.dialogs); }},
     };
     for (const auto &[naam, actie] : acties) {
         o.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);

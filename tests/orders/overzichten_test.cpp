@@ -200,7 +200,7 @@ TEST(Overzichten, TheTotalsOfASelection)
     o.leesDriePartijen();
     OverzichtSelectie s = alles();
     s.product = 104935;
-    const PartijTotalen totalen = PartijTotalenLezen(s);
+    const PartijTotalen totalen = PartijTotalenLezen(o.fx.dm, s);
     // ABC123C: 7 containers of 10 (3 x 0.25 + 4 x 0.30 = 1.95 a piece x 10); GHI789E: 5 of 10 at 0.20.
     EXPECT_DOUBLE_EQ(totalen.bedrag, 19.5 + 10.0);
     EXPECT_EQ(totalen.fusten, 12);
@@ -225,7 +225,7 @@ TEST(Overzichten, DayStatementsAndBuyerTotals)
 
     s = alles();
     platform::Dataset kopers;
-    kopers.setConnectionName(core::TDM::conQX);
+    kopers.setConnectionName(o.fx.dm.verbinding());
     OpenOpdracht(kopers, KopersSQL(s));
     QStringList regels;
     for (kopers.first(); !kopers.eof(); kopers.next())

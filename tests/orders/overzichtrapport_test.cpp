@@ -123,12 +123,12 @@ TEST(OverzichtRapport, WhatTheAuctionDidNotGiveIsNoNumber)
     EXPECT_EQ(cel("VERSCHIL"), QStringLiteral("-0,1564"));
 
     // The totals: the sold count of the lots that have one; none at all is unknown, not 0.
-    const PartijTotalen totaal = PartijTotalenLezen(alles());
+    const PartijTotalen totaal = PartijTotalenLezen(o.fx.dm, alles());
     EXPECT_TRUE(totaal.verkochtBekend);
     EXPECT_EQ(totaal.verkocht, 1200);
     OverzichtSelectie zonder = alles();
     zonder.product = 114437;
-    const PartijTotalen geen = PartijTotalenLezen(zonder);
+    const PartijTotalen geen = PartijTotalenLezen(o.fx.dm, zonder);
     EXPECT_FALSE(geen.verkochtBekend);
 
     // The spreadsheet, with the totals line as the window gives it.
@@ -194,7 +194,7 @@ TEST(OverzichtRapport, TheAmountsTotalIsTheSumOfItsCellsRoundedAsMoney)
     ASSERT_GE(kolom, 0);
     ASSERT_LT(kolom, 26);
     tabel.totalen = QStringList(tabel.kolommen.size(), QString());
-    tabel.totalen[kolom] = QStringLiteral("€ ") + Bedrag(PartijTotalenLezen(alles()).bedrag);
+    tabel.totalen[kolom] = QStringLiteral("€ ") + Bedrag(PartijTotalenLezen(o.fx.dm, alles()).bedrag);
     QTemporaryDir map;
     const QString bestand = map.filePath(QStringLiteral("partijen.xlsx"));
     ASSERT_TRUE(SchrijfSpreadsheet(tabel, lots, bestand));

@@ -127,9 +127,9 @@ protected:
     }
 
     // The records of each table the program's connection has read one after another so far.
-    static QMap<QString, qint64> opEenRijGelezen()
+    QMap<QString, qint64> opEenRijGelezen()
     {
-        QSqlQuery q(platform::hoofdverbinding());
+        QSqlQuery q(fx.dm.sqlConn());
         EXPECT_TRUE(q.exec(QStringLiteral(
             "select trim(T.MON$TABLE_NAME), R.MON$RECORD_SEQ_READS from MON$ATTACHMENTS A "
             "join MON$TABLE_STATS T on T.MON$STAT_ID = A.MON$STAT_ID join MON$RECORD_STATS R on R.MON$STAT_ID = T.MON$RECORD_STAT_ID "
@@ -153,7 +153,7 @@ TEST_F(Queryplannen, DeVenstersLezenGeenGroteTabelHelemaal)
     eab.overzicht().FilterEABOverzicht(11, vandaag); // "Alleen vandaag"
     orders::TDM_EKT ekt{fx.dm, vbn, fx.dialogs}; // opens on the open clock transactions
     platform::Dataset orderregels;
-    orders::OpenBestellingen(vbn, orderregels, {});
+    orders::OpenBestellingen(fx.dm, vbn, orderregels, {});
 
     orders::OverzichtSelectie vandaagSelectie;
     vandaagSelectie.periode = orders::Periode::Vandaag;

@@ -86,7 +86,7 @@ struct Facturatie : Kwekerij {
         ekt = std::make_unique<orders::TDM_EKT>(fx.dm, vbn, fx.dialogs);
         ekt->DataModuleCreate();
         // The order modules too: the subsystem installs all its pages, as at start-up.
-        bestellingen = std::make_unique<orders::TDM_ORDERS>(vbn, fx.dialogs);
+        bestellingen = std::make_unique<orders::TDM_ORDERS>(fx.dm, vbn, fx.dialogs);
         responsen = std::make_unique<orders::TDM_OrderRespons>(fx.dm, vbn, *bestellingen);
         orders::installeer(hoofd.frm, {fx.dm, vbn, *bestellingen, *responsen, *ekt, eab});
         // The invoicing rates of this grower's business, typed into the

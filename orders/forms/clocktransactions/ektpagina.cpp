@@ -306,15 +306,15 @@ void TfrmEKTPagina::FacturerenClick()
         platform::dialogs().showMessage(QStringLiteral("Selecteer eerst een EKT"));
         return;
     }
-    const auto factuurVan = [nummer] {
-        return platform::leesWaarde(QStringLiteral("select FACTUUR from EKT where NUMMER = ?"), {nummer}).toInt();
+    const auto factuurVan = [this, nummer] {
+        return platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select FACTUUR from EKT where NUMMER = ?"), {nummer}).toInt();
     };
     const QString verwerkt
-        = platform::leesWaarde(QStringLiteral("select VERWERKT from EKT where NUMMER = ?"), {nummer}).toString().trimmed();
+        = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select VERWERKT from EKT where NUMMER = ?"), {nummer}).toString().trimmed();
     // An invoiced transaction shows its invoice; one made into a note offers the note.
     if (verwerkt == u"J") {
         const QString bestand
-            = platform::leesWaarde(QStringLiteral("select BESTAND from EKT_FACTUUR where NUMMER = ?"), {factuurVan()}).toString();
+            = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select BESTAND from EKT_FACTUUR where NUMMER = ?"), {factuurVan()}).toString();
         if (FactuurBestandToegestaan(bestand, m_dm.mappen().Get_MapFacturen()))
             core::ShellOpen(this, bestand);
         else
@@ -325,7 +325,7 @@ void TfrmEKTPagina::FacturerenClick()
         if (platform::dialogs().ask(QStringLiteral("van deze EKT is al een EAB gemaakt. EAB openen ?"), platform::Buttons::YesNo)
             != platform::Answer::Yes)
             return;
-        const int eab = platform::leesWaarde(QStringLiteral("select EAB from EKT where NUMMER = ?"), {nummer}).toInt();
+        const int eab = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select EAB from EKT where NUMMER = ?"), {nummer}).toInt();
         if (eab < 1) {
             platform::dialogs().showMessage(QStringLiteral("EAB niet gevonden..."));
             return;
@@ -338,7 +338,7 @@ void TfrmEKTPagina::FacturerenClick()
         return;
     }
     const int kweker
-        = platform::leesWaarde(QStringLiteral("select KWEKERNUMMER from EKT where NUMMER = ?"), {nummer}).toInt();
+        = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select KWEKERNUMMER from EKT where NUMMER = ?"), {nummer}).toInt();
     deliverynotes::TdlgEAB_EKTA_anvullendeInfo keuze(this, nummer, false, factuurVan(), true);
     keuze.exec();
     if (!keuze.OK())
@@ -347,13 +347,13 @@ void TfrmEKTPagina::FacturerenClick()
         platform::dialogs().showMessage(QStringLiteral("Geen regels geselecteerd.."));
         return;
     }
-    MarkeerVoorFactuur(keuze.Geselecteerd());
+    MarkeerVoorFactuur(m_dm, keuze.Geselecteerd());
     Verversen();
     const int factuur = factuurVan();
     m_shell.ToonForm([this, kweker, factuur, nummer](QWidget *eigenaar) {
         return std::make_unique<TfrmFactureren>(eigenaar, m_dm, m_ekt, kweker, factuur < 1, factuur < 1 ? -1 : factuur, nummer);
     });
-    OngebruikteKoppelingenWissen();
+    OngebruikteKoppelingenWissen(m_dm);
     Verversen();
 }
 
@@ -401,7 +401,7 @@ void TfrmEKTPagina::EKTBronClick()
         return;
     }
     const QString bestand
-        = platform::leesWaarde(QStringLiteral("Select bestand from EKT where nummer = ?"), {nummer}).toString();
+        = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("Select bestand from EKT where nummer = ?"), {nummer}).toString();
     const EKTBron bron = EKTBronBestand(bestand, {m_dm.mappen().Get_GelezenMap(core::TBestandsType::btEKT), m_dm.mappen().Get_MapVerzondenEKT(),
                                                   m_dm.mappen().Get_MapNietVerzondenEKT()});
     if (!bron.melding.isEmpty())

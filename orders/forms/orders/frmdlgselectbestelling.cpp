@@ -45,7 +45,7 @@ QString TfrmDlgSelectBestelling::EenheidTekst(const QString &code)
     return getal && n >= 1 && n <= 5 ? QString::fromLatin1(woorden[n - 1]) : code;
 }
 
-TfrmDlgSelectBestelling::TfrmDlgSelectBestelling(QWidget *parent, masterdata::TDM_VBN &vbn, const QString &koperEan,
+TfrmDlgSelectBestelling::TfrmDlgSelectBestelling(QWidget *parent, core::TDM &dm, masterdata::TDM_VBN &vbn, const QString &koperEan,
                                                  const QString &koperNaam)
     : QDialog(parent)
     , cdsBestellingen(QStringLiteral("cdsBestellingen"))
@@ -54,7 +54,7 @@ TfrmDlgSelectBestelling::TfrmDlgSelectBestelling(QWidget *parent, masterdata::TD
     const bool metKoper = !koperEan.trimmed().isEmpty();
     setWindowTitle(metKoper ? QStringLiteral(" Selecteer een bestelling van koper %1 ").arg(koperNaam)
                             : QStringLiteral("Selecteer een bestelling"));
-    OpenBestellingen(vbn, cdsBestellingen, koperEan);
+    OpenBestellingen(dm, vbn, cdsBestellingen, koperEan);
 
     QStringList kolommen;
     for (const Kolom &kolom : zichtbareKolommen) {

@@ -9,6 +9,9 @@
 
 class QTableView;
 
+namespace core {
+class TDM;
+}
 namespace masterdata {
 class TDM_VBN;
 }
@@ -20,7 +23,7 @@ class TfrmDlgSelectBestelling : public QDialog {
 public:
     // `koperEan` and `koperNaam` are the current delivery note's EAN_KOPER and
     // KOPER_NAAM (empty: every buyer). A failing read throws.
-    TfrmDlgSelectBestelling(QWidget *parent, masterdata::TDM_VBN &vbn, const QString &koperEan, const QString &koperNaam);
+    TfrmDlgSelectBestelling(QWidget *parent, core::TDM &dm, masterdata::TDM_VBN &vbn, const QString &koperEan, const QString &koperNaam);
 
     // The order unit as this list shows it: "plant" (1), "bos" (2), "fust"
     // (3), "plaat" (4), "kar" (5), any other code unchanged.

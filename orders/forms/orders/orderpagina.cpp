@@ -746,7 +746,7 @@ public:
     std::optional<core::GekozenBestelling> KiesBestelling(QWidget *eigenaar, const QString &koperEan,
                                                           const QString &koperNaam) override
     {
-        TfrmDlgSelectBestelling dialoog(eigenaar, m_modules.vbn, koperEan, koperNaam);
+        TfrmDlgSelectBestelling dialoog(eigenaar, m_modules.dm, m_modules.vbn, koperEan, koperNaam);
         if (dialoog.exec() != QDialog::Accepted)
             return std::nullopt;
         platform::Dataset &rij = dialoog.Bestellingen();

@@ -29,10 +29,10 @@ using platform::Dataset;
 
 namespace {
 
-Dataset *dataset(const char *naam, const QString &sql, QObject *eigenaar)
+Dataset *dataset(const QString &verbinding, const char *naam, const QString &sql, QObject *eigenaar)
 {
     auto *ds = new Dataset(QString::fromLatin1(naam), eigenaar);
-    ds->setConnectionName(core::TDM::conQX);
+    ds->setConnectionName(verbinding);
     ds->setCommandText(sql);
     return ds;
 }
@@ -74,21 +74,21 @@ TfrmCorrigeerPartij::TfrmCorrigeerPartij(QWidget *eigenaar, core::TDM &dm, maste
     setWindowTitle(QStringLiteral("Partijgegevens Corrigeren"));
     resize(1000, 700);
 
-    cdsPartij = dataset("cdsPartij",
+    cdsPartij = dataset(dm.verbinding(), "cdsPartij",
                         QStringLiteral("select NUMMER, BERICHT, BARCODE, PTYVWD_PRODUCTOMSCHRIJVING, PRODUCT, FUSTCODE, FUSTINHOUD, S1, S2, S3, "
                                        "S4, S1_WAARDE, S2_WAARDE, S3_WAARDE, S4_WAARDE, AANTAL_TABLEAUS, AANTAL_FUSTEN, AANTAL_STUKS, "
                                        "AANTAL_TRANSPORTMIDDEL, CORRECTIE, GECORRIGEERD from PTYVWD where NUMMER = :NUMMER"),
                         this);
     cdsPartij->addDataField(QStringLiteral("PRODUCT")).setReadOnly(true);
-    cdsTransacties = dataset("cdsTransacties", QStringLiteral("select * from PTYVWD_LIN where PTYVWD = :NUMMER"), this);
-    cdsKenmerken = dataset("cdsKenmerken", QStringLiteral("select * from PTYVWD_KENMERKEN where PTYVWD = :NUMMER"), this);
+    cdsTransacties = dataset(dm.verbinding(), "cdsTransacties", QStringLiteral("select * from PTYVWD_LIN where PTYVWD = :NUMMER"), this);
+    cdsKenmerken = dataset(dm.verbinding(), "cdsKenmerken", QStringLiteral("select * from PTYVWD_KENMERKEN where PTYVWD = :NUMMER"), this);
     metKenmerkomschrijving(cdsKenmerken, vbn);
-    cds_PartijCorrectie = dataset("cds_PartijCorrectie", QStringLiteral("select * from PTYVWD_CORR where NUMMER = :NUMMER"), this);
+    cds_PartijCorrectie = dataset(dm.verbinding(), "cds_PartijCorrectie", QStringLiteral("select * from PTYVWD_CORR where NUMMER = :NUMMER"), this);
     cds_PartijCorrectie->setReadOnly(true);
     cdsTransactieCorrecties =
-        dataset("cdsTransactieCorrecties", QStringLiteral("select * from PTYVWD_CORR_LIN where PTYVWD = :NUMMER"), this);
+        dataset(dm.verbinding(), "cdsTransactieCorrecties", QStringLiteral("select * from PTYVWD_CORR_LIN where PTYVWD = :NUMMER"), this);
     cdsTransactieCorrecties->setReadOnly(true);
-    cdsCorr_Kenmerken = dataset("cdsCorr_Kenmerken", QStringLiteral("select * from PTYVWD_CORR_KENMERKEN where PTYVWD = :NUMMER"), this);
+    cdsCorr_Kenmerken = dataset(dm.verbinding(), "cdsCorr_Kenmerken", QStringLiteral("select * from PTYVWD_CORR_KENMERKEN where PTYVWD = :NUMMER"), this);
     metKenmerkomschrijving(cdsCorr_Kenmerken, vbn);
     for (const char *veld : {"DATUM", "CORRECITE_DATUM"})
         for (Dataset *ds : {cdsTransacties, cdsTransactieCorrecties})

@@ -134,7 +134,7 @@ bool TfrmOverzichten::ResultatenVerversen()
             ds->refresh();
     // The footers count what the grids show now, not what was there before.
     if (m_partijSelectie) {
-        m_totalen = PartijTotalenLezen(*m_partijSelectie);
+        m_totalen = PartijTotalenLezen(m_centraal, *m_partijSelectie);
         ToonPartijTotalen();
     }
     TransactieTotalen();
@@ -212,7 +212,7 @@ void TfrmOverzichten::eenmaal(bool &gelezen, const std::function<void()> &lezen)
 void TfrmOverzichten::VestigingenVullen()
 {
     eenmaal(m_gelezen.vestigingen, [this] {
-        const QStringList nummers = VestigingNummers();
+        const QStringList nummers = VestigingNummers(m_centraal);
         clbVestigingen->blockSignals(true);
         clbVestigingen->clear();
         m_vestigingNummers.clear();
@@ -257,17 +257,17 @@ void vulGesorteerd(QComboBox *combo, QList<std::pair<QString, QString>> items)
 
 void TfrmOverzichten::ProductenVullen()
 {
-    eenmaal(m_gelezen.producten, [this] { vulGesorteerd(cbSelProdukten, ProductKeuzes(m_vbn)); });
+    eenmaal(m_gelezen.producten, [this] { vulGesorteerd(cbSelProdukten, ProductKeuzes(m_centraal, m_vbn)); });
 }
 
 void TfrmOverzichten::ServicecodesVullen()
 {
-    eenmaal(m_gelezen.servicecodes, [this] { vulGesorteerd(cbSelServicecode, ServicecodeKeuzes()); });
+    eenmaal(m_gelezen.servicecodes, [this] { vulGesorteerd(cbSelServicecode, ServicecodeKeuzes(m_centraal)); });
 }
 
 void TfrmOverzichten::KwekersVullen()
 {
-    eenmaal(m_gelezen.kwekers, [this] { vulGesorteerd(cbSelKweker, KwekerKeuzes()); });
+    eenmaal(m_gelezen.kwekers, [this] { vulGesorteerd(cbSelKweker, KwekerKeuzes(m_centraal)); });
 }
 
 void TfrmOverzichten::KopersVullen()
@@ -300,7 +300,7 @@ void TfrmOverzichten::SorteerkodenLijstVullen()
 void TfrmOverzichten::SorteercodesVullen()
 {
     eenmaal(m_gelezen.sorteercodes, [this] {
-        m_sorteercodes = SorteercodeKeuzes(m_vbn, GeselecteerdProduct());
+        m_sorteercodes = SorteercodeKeuzes(m_centraal, m_vbn, GeselecteerdProduct());
         for (TSorteerPanel *panel : m_panelen)
             panel->ZetSorteercodes(m_sorteercodes);
     });
@@ -325,7 +325,7 @@ void TfrmOverzichten::KenmerkWaardenVullen(TSorteerPanel &, const QString &code,
     waarden->setEditText(QString());
     if (!code.isEmpty()) {
         QStringList lijst;
-        metVoortgang([&] { lijst = KenmerkWaarden(code, GeselecteerdProduct()); });
+        metVoortgang([&] { lijst = KenmerkWaarden(m_centraal, code, GeselecteerdProduct()); });
         waarden->addItems(lijst);
         waarden->setCurrentIndex(-1);
     }
@@ -465,7 +465,7 @@ void TfrmOverzichten::PartijOverzicht()
     m_partijTransacties = {}; // the lots read again: their lines too
     OpenOpdracht(*m_dm->cdsPTYVWD, PartijSelectieSQL(s));
     m_partijSelectie = s;
-    m_totalen = PartijTotalenLezen(s);
+    m_totalen = PartijTotalenLezen(m_centraal, s);
     ToonPartijTotalen();
 }
 
@@ -596,7 +596,7 @@ void TfrmOverzichten::PartijVerwijderen()
     Dataset *lot = m_dm->cdsPTYVWD;
     if (!lot->active() || lot->isEmpty())
         return;
-    orders::PartijVerwijderen(platform::dialogs(), lot->fieldByName(QStringLiteral("NUMMER")).asInteger(),
+    orders::PartijVerwijderen(m_centraal, platform::dialogs(), lot->fieldByName(QStringLiteral("NUMMER")).asInteger(),
                               lot->fieldByName(QStringLiteral("BARCODE")).asString());
 }
 

@@ -102,7 +102,7 @@ void TfrmOverzichten::maakActies()
     acDubbeleBarcode = new QAction(QStringLiteral("Dubbele barcode corrigeren..."), this);
     acDubbeleBarcode->setObjectName(QStringLiteral("acDubbeleBarcode"));
     connect(acDubbeleBarcode, &QAction::triggered, this,
-            [] { platform::voerBewaaktUit([] { DubbeleBarcodesCorrigeren(platform::dialogs()); }); });
+            [this] { platform::voerBewaaktUit([this] { DubbeleBarcodesCorrigeren(m_centraal, platform::dialogs()); }); });
 
     mnActies = new QMenu(QStringLiteral("Acties"), this);
     mnActies->setObjectName(QStringLiteral("mnActies"));

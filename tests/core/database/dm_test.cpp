@@ -126,8 +126,8 @@ TEST(TDM, FailingStatementThrowsTheReasonAndIsLogged)
 TEST(TDM, StartTransactieHoldsStatementsUntilCommitTransactie)
 {
     testsupport::TestDM fx;
-    platform::registerConnection(TDM::conQX);
-    const auto afmelden = qScopeGuard([] { platform::unregisterConnection(TDM::conQX); });
+    platform::registerConnection(fx.dm.verbinding());
+    const auto afmelden = qScopeGuard([&fx] { platform::unregisterConnection(fx.dm.verbinding()); });
     const auto kweker = [&] { return testsupport::kolom(fx.db.connection(), QStringLiteral("select KWEKER from NAW where NUMMER = 7")); };
     fx.dm.CommitTransactie();
     fx.dm.StartTransactie();

@@ -34,7 +34,7 @@ public:
         for (const char *rij : {"(1, 'B', 'X', 'jan', 3, 'een')", "(2, 'A', 'Y', 'piet', 1, null)",
                                 "(3, 'B', 'Z', 'klaas', 2, null)", "(4, 'A', 'X', 'ans', 2, null)"})
             fx.dm.ExecSQL(QStringLiteral("insert into SORTEER values ") + QString::fromLatin1(rij));
-        cds.setConnectionName(TDM::conQX);
+        cds.setConnectionName(fx.dm.verbinding());
         cds.setCommandText(QStringLiteral("select * from SORTEER"));
     }
 
@@ -169,7 +169,7 @@ TEST(TdmCdsIndex, OpzoekveldSorteertOpZijnSleutelvelden)
     testsupport::TestDM fx;
     Sorteertabel t(fx);
     Dataset bron;
-    bron.setConnectionName(TDM::conQX);
+    bron.setConnectionName(fx.dm.verbinding());
     bron.setCommandText(QStringLiteral("select * from SORTEER"));
     bron.open();
     t.cds.addLookupField(QStringLiteral("OP_KODE"), QMetaType::QString, 20, QStringLiteral("KODE"), &bron,

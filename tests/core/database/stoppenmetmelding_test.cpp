@@ -40,8 +40,8 @@ TEST(StoppenMetMelding, DeGrowerLeestDeMeldingInZijnSoortVakEnHetBegonneneIsTeru
 {
     testsupport::TestDM fx;
     // As at start-up: the guard rolls back what an action left open on it.
-    platform::registerConnection(TDM::conQX);
-    const auto afmelden = qScopeGuard([] { platform::unregisterConnection(TDM::conQX); });
+    platform::registerConnection(fx.dm.verbinding());
+    const auto afmelden = qScopeGuard([&fx] { platform::unregisterConnection(fx.dm.verbinding()); });
     TDMAlg alg{fx.dm};
     fx.dm.ExecSQL(QStringLiteral("update ALGINST set DIR1 = '', EMAIL_CC = 'N', SNMTP_HOST = '127.0.0.1', SNMTP_PORT = ?, "
                                  "AUTHENT = 'N', SMTP_SSL = 'N'"),

@@ -3,7 +3,7 @@
 // product pick becomes a product and then a lot.
 #include "deliverynotes/editor/aanvoerbrief.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
-#include "tests/masterdata/vbnfixture.h"
+#include "tests/support/database/testvbn.h"
 
 #include <gtest/gtest.h>
 
@@ -192,8 +192,8 @@ TEST(PartijregelOpslaan, IgnoringTheSortCodeCheckKeepsItsMessagesOutOfTheList)
 {
     AanvoerbriefFixture f;
     // VBN product 104935 demands S20 at position 1.
-    VbnModule vbn{f.fx.dm, f.fx.dialogs};
-    vbn.start();
+    testsupport::TestVbnDatabase codelijsten;
+    f.vbn.DataModuleCreate(codelijsten.path(), f.fx.dialogs);
     f.sql(QStringLiteral("update PRODUKT set PRODUKTKOD = '104935' where NUMMER = 1"));
     Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
     brief.Nieuw(AanvoerbriefFixture::klokBloemen());
@@ -224,10 +224,10 @@ TEST(PartijregelOpslaan, AMandatorySortCodeAtPositionFiveIsChecked)
     };
     for (const auto &g : gevallen) {
         AanvoerbriefFixture f;
-        VbnModule vbn{f.fx.dm, f.fx.dialogs};
-        vbn.vbn.exec(QStringLiteral("insert into VBN_REGULATORY_FEATURE_TYPE values (777001, '%1', 1, 5, '2000-01-01', NULL, NULL)")
-                         .arg(QLatin1String(g.vbn5)));
-        vbn.start();
+        testsupport::TestVbnDatabase codelijsten;
+        codelijsten.exec(QStringLiteral("insert into VBN_REGULATORY_FEATURE_TYPE values (777001, '%1', 1, 5, '2000-01-01', NULL, NULL)")
+                             .arg(QLatin1String(g.vbn5)));
+        f.vbn.DataModuleCreate(codelijsten.path(), f.fx.dialogs);
         f.sql(QStringLiteral("update PRODUKT set PRODUKTKOD = '777001'"));
         Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
         brief.Nieuw(AanvoerbriefFixture::klokBloemen());

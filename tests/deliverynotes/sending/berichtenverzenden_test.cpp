@@ -195,7 +195,7 @@ TEST(BerichtenVerzenden, ARefusedOrStoppedMarkKeepsNothingMarked)
                                                      {}, QStringLiteral("FLOWAV;QUB")};
         std::optional<platform::ItemUitkomst> regel;
         const bool afgemaakt = platform::voerBewaaktUit([&] {
-            regel = deliverynotes::VerstuurBericht(v.instellingen(server), bericht, [&] {
+            regel = deliverynotes::VerstuurBericht(v.instellingen(server), bericht, v.f.fx.dm.verbinding(), [&] {
                 v.f.sql(QStringLiteral("update EAB set VERZONDEN = current_timestamp where NUMMER = 1"));
                 g.onderbreek();
             }, kNu);
