@@ -135,7 +135,7 @@ inline double factuurAfdrukken(Werkplek &w, const QString &map)
     const std::vector<int> transacties = openTransacties(kTransactiesAfgedrukteFactuur);
     if (int(transacties.size()) != kTransactiesAfgedrukteFactuur)
         throw std::runtime_error("too few open clock transactions for the invoice");
-    orders::MarkeerVoorFactuur(transacties);
+    orders::MarkeerVoorFactuur(w.fx.dm, transacties);
     orders::Facturering f(w.fx.dialogs, w.ekt, kKweker, true, 0);
     f.Vastleggen();
     QElapsedTimer t;
