@@ -3,7 +3,6 @@
 #include "app/opstart.h"
 #include "platform/forms/application.h"
 #include "platform/actions/dialogs.h"
-#include "platform/database/icuzoekmap.h"
 #include "platform/forms/qtdialogs.h"
 #include "platform/forms/qtreportvensters.h"
 #include "platform/system/stopsignalen.h"
@@ -36,11 +35,6 @@ int main(int argc, char **argv)
     platform::vangStopSignalenOp();
     platform::Application app(argc, argv);
     platform::stopBijSignaal(&app);
-    // The engine's search for ICU at the first attach fails fast on the names
-    // in this folder, which the program's run path names (app/CMakeLists.txt).
-    // Without it (a program folder without write access) it only takes longer.
-    platform::VernieuwIcuZoekmap(QApplication::applicationDirPath() + QStringLiteral("/icu-zoekmap"),
-                                 platform::IcuZoeknamen::ZonderSonamen);
     QApplication::setApplicationName(QStringLiteral("Tulvermark"));
     QApplication::setOrganizationName(QStringLiteral("Tulvermark"));
     QApplication::setApplicationVersion(QStringLiteral(TULVERMARK_VERSION));

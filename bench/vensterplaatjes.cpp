@@ -101,8 +101,10 @@ TEST(Etiketten, Plaatje)
     frm.findChild<QLineEdit *>(QStringLiteral("edOpmerkingen"))->setText(QStringLiteral("Vers gesneden, koel bewaren"));
     bewaar(frm.grab(), "etiketten.png");
     for (const QString &layout : EtiketLayouts())
-        platform::SchrijfPDF(EtiketPaginas(EtiketLayout(layout), frm.Teksten(), 1, false),
-                             QDir(g_map).filePath(layout + QStringLiteral(".pdf")));
+        if (const QString reden = platform::SchrijfPDF(EtiketPaginas(EtiketLayout(layout), frm.Teksten(), 1, false),
+                                                       QDir(g_map).filePath(layout + QStringLiteral(".pdf")));
+            !reden.isEmpty())
+            qWarning("%s", qPrintable(reden));
 }
 
 // The main window on the delivery-note page with five notes in their states.

@@ -4,11 +4,9 @@
 # GoogleTest's own sharding (test i runs in share i mod n, so the long and the
 # short tests of every suite spread evenly over the shares). SUFFIX is
 # appended to each name, EXTRA_ENVIRONMENT (NAME=value) added to the
-# environment, FIXTURES required and LIBRARY_PATH put first on
-# LD_LIBRARY_PATH, where given.
+# environment and FIXTURES required, where given.
 #   cmake -DTEST_EXECUTABLE=<path> -DCTEST_FILE=<path> -DTESTS_PER_ENTRY=<n>
-#         [-DSUFFIX=.x] [-DEXTRA_ENVIRONMENT=NAME=value] [-DFIXTURES=<fixture>]
-#         [-DLIBRARY_PATH=<folder>] -P GtestSuites.cmake
+#         [-DSUFFIX=.x] [-DEXTRA_ENVIRONMENT=NAME=value] [-DFIXTURES=<fixture>] -P GtestSuites.cmake
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen "${TEST_EXECUTABLE}" --gtest_list_tests
   OUTPUT_VARIABLE listing
@@ -39,9 +37,6 @@ endif()
 set(properties "")
 if(FIXTURES)
   string(APPEND properties " FIXTURES_REQUIRED [=[${FIXTURES}]=]")
-endif()
-if(LIBRARY_PATH)
-  string(APPEND properties " ENVIRONMENT_MODIFICATION [=[LD_LIBRARY_PATH=path_list_prepend:${LIBRARY_PATH}]=]")
 endif()
 set(tests "")
 math(EXPR last "${shares} - 1")

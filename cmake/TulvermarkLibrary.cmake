@@ -23,9 +23,7 @@ function(tulvermark_gtest name)
   else()
     target_link_libraries(${name} PRIVATE testmain testsupport)
   endif()
-  target_link_libraries(${name} PRIVATE testmotorgeheugen GTest::gtest ${ARG_LIBS})
-  target_link_options(${name} PRIVATE -Wl,--export-dynamic-symbol=mmap -Wl,--export-dynamic-symbol=mmap64
-                      -Wl,--export-dynamic-symbol=munmap)
+  target_link_libraries(${name} PRIVATE GTest::gtest ${ARG_LIBS})
   # Every test file sees the same printers for Qt values, so failures show
   # readable texts and all files agree on how a QString prints.
   target_compile_options(${name} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/support/qtprinters.h)
@@ -45,7 +43,6 @@ function(tulvermark_gtest_suites name)
   add_custom_command(TARGET ${name} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DTEST_EXECUTABLE=$<TARGET_FILE:${name}> -DCTEST_FILE=${suites_file}
             -DTESTS_PER_ENTRY=${ARG_TESTS_PER_ENTRY} "-DSUFFIX=${ARG_SUFFIX}" "-DEXTRA_ENVIRONMENT=${ARG_ENVIRONMENT}" "-DFIXTURES=${ARG_FIXTURES}"
-            "-DLIBRARY_PATH=${TULVERMARK_ICU_ZOEKMAP}"
             -P ${PROJECT_SOURCE_DIR}/cmake/GtestSuites.cmake
     BYPRODUCTS ${suites_file}
     VERBATIM)

@@ -4,13 +4,14 @@
 #include "core/database/dm.h"
 #include "platform/actions/dialogs.h"
 #include "platform/database/sqlopdracht.h"
+#include "platform/system/bestandschrijven.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QSaveFile>
+#include <QBuffer>
 
 #include <cmath>
 
@@ -37,9 +38,12 @@ void JPEGSchalen(const QString &bestand, JPEGSchaal schaal)
     const QImage beeld = lezer.read();
     if (beeld.isNull())
         throw BeeldFout(QStringLiteral("JPEG niet te lezen: %1 (%2)").arg(bestand, lezer.errorString()).toStdString());
-    QSaveFile uit(bestand);
-    if (!uit.open(QIODevice::WriteOnly) || !beeld.save(&uit, "JPEG", 90) || !uit.commit())
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    if (!buffer.open(QIODevice::WriteOnly) || !beeld.save(&buffer, "JPEG", 90))
         throw BeeldFout(QStringLiteral("JPEG niet te schrijven: %1").arg(bestand).toStdString());
+    if (const QString fout = platform::SchrijfGeheel(bestand, jpeg); !fout.isEmpty())
+        throw BeeldFout(fout.toStdString());
 }
 
 void JPEGVerkleinen(const QString &bestand)

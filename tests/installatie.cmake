@@ -1,8 +1,15 @@
 # The installation as a machine gets it: `cmake --install` into an empty
 # prefix puts the programs, their settings, the layouts and the schema in
 # one program folder, and the installed tool makes a new database from the
-# installed schema.
-#   cmake -DBUILD=<build dir> -DPREFIX=<empty prefix> -DSCHEMA=<schema/> -P installatie.cmake
+# installed schema. The installed program has no run path, and with its
+# folder read-only it starts to its main window and writes nothing there.
+#   cmake -DBUILD=<build dir> -DPREFIX=<empty prefix> -DSCHEMA=<schema/> -DREADELF=<readelf>
+#         -DSTART=<startprogramma.sh> -P installatie.cmake
+cmake_minimum_required(VERSION 3.25)
+# A program folder an earlier run left read-only goes all the same.
+if(EXISTS ${PREFIX})
+  execute_process(COMMAND chmod -R u+w ${PREFIX})
+endif()
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
   RESULT_VARIABLE uitkomst OUTPUT_QUIET ERROR_VARIABLE fout)
@@ -25,11 +32,80 @@ foreach(bestand lib/libDravelink.so include/dravelink.h)
   endif()
 endforeach()
 
-# The engine's lock folder of this run only, as every test has its own.
-file(MAKE_DIRECTORY ${map}/Data)
-execute_process(COMMAND ${CMAKE_COMMAND} -E env FIREBIRD_LOCK=${PREFIX}/lock
-                        ${map}/tulvermark-nieuwedatabase ${map}/Data/QXData.fdb
-  RESULT_VARIABLE uitkomst OUTPUT_VARIABLE uitvoer ERROR_VARIABLE fout)
-if(NOT uitkomst EQUAL 0 OR NOT EXISTS ${map}/Data/QXData.fdb)
-  message(FATAL_ERROR "the installed program made no database: ${uitkomst} ${uitvoer} ${fout}")
+# The loader searches a run path before anything else, LD_LIBRARY_PATH
+# included: the installed program names no folder there.
+execute_process(COMMAND ${READELF} -d ${map}/tulvermark
+  RESULT_VARIABLE uitkomst OUTPUT_VARIABLE dynamisch ERROR_VARIABLE fout)
+if(NOT uitkomst EQUAL 0 OR dynamisch MATCHES "RPATH|RUNPATH")
+  message(FATAL_ERROR "the installed program has a run path: ${uitkomst} ${fout}\n${dynamisch}")
 endif()
+
+# Every entry of a folder with its time and, for a file, its content.
+function(inhoud map uit)
+  file(GLOB_RECURSE paden LIST_DIRECTORIES true ${map}/*)
+  list(APPEND paden ${map})
+  list(SORT paden)
+  set(regels "")
+  foreach(pad IN LISTS paden)
+    file(TIMESTAMP ${pad} tijd "%Y-%m-%dT%H:%M:%S")
+    set(som "")
+    if(NOT IS_DIRECTORY ${pad})
+      file(SHA256 ${pad} som)
+    endif()
+    string(APPEND regels "${pad} ${tijd} ${som}\n")
+  endforeach()
+  set(${uit} "${regels}" PARENT_SCOPE)
+endfunction()
+
+# As an administrator installs it for growers who may not write there: the
+# installed tool makes the databases in a data folder of its own, which
+# Tulvermark_DB.ini names, and the program folder is read-only. As root, who
+# may write anywhere, the folder is also mounted read-only for the program.
+# The engine's lock folder is this run's only, as every test has its own.
+set(data ${PREFIX}/data)
+file(MAKE_DIRECTORY ${data})
+foreach(database QXData QX_VBN)
+  set(script "")
+  if(database STREQUAL "QX_VBN")
+    set(script ${map}/schema/vbn_sample.sql)
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env FIREBIRD_LOCK=${PREFIX}/lock
+                          ${map}/tulvermark-nieuwedatabase ${data}/${database}.fdb ${script}
+    RESULT_VARIABLE uitkomst OUTPUT_VARIABLE uitvoer ERROR_VARIABLE fout)
+  if(NOT uitkomst EQUAL 0 OR NOT EXISTS ${data}/${database}.fdb)
+    message(FATAL_ERROR "the installed tool made no ${database}.fdb: ${uitkomst} ${uitvoer} ${fout}")
+  endif()
+endforeach()
+file(WRITE ${map}/Tulvermark_DB.ini "${data}/\n${data}/\n")
+execute_process(COMMAND chmod -R a-w ${map})
+inhoud(${map} voor)
+
+set(thuis ${PREFIX}/thuis)
+file(MAKE_DIRECTORY ${thuis})
+set(start ${CMAKE_COMMAND} -E env --unset=XDG_CONFIG_HOME --unset=XDG_CACHE_HOME --unset=XDG_DATA_HOME
+          --unset=FIREBIRD HOME=${thuis} QT_QPA_PLATFORM=offscreen FIREBIRD_LOCK=${PREFIX}/lock
+          sh ${START} "Hoofdvenster getoond" ${thuis} ${map}/Log -- ${map}/tulvermark)
+execute_process(COMMAND id -u OUTPUT_VARIABLE gebruiker OUTPUT_STRIP_TRAILING_WHITESPACE)
+# A container may deny root its own mount namespace: the comparison of the
+# folder before and after the starts below still sees any write there.
+execute_process(COMMAND unshare --mount --propagation private true RESULT_VARIABLE eigenMountruimte
+                OUTPUT_QUIET ERROR_QUIET)
+if(gebruiker EQUAL 0 AND eigenMountruimte EQUAL 0)
+  set(start unshare --mount --propagation private
+            sh -c [[mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" "$0" && exec "$@"]] ${map} ${start})
+endif()
+# The first start, and a second one that finds the user's settings and log.
+foreach(keer eerste tweede)
+  execute_process(COMMAND ${start} RESULT_VARIABLE uitkomst OUTPUT_VARIABLE uitvoer ERROR_VARIABLE fout)
+  inhoud(${map} na)
+  if(NOT uitkomst EQUAL 0 OR NOT voor STREQUAL na)
+    execute_process(COMMAND chmod -R u+w ${map})
+  endif()
+  if(NOT uitkomst EQUAL 0)
+    message(FATAL_ERROR "${keer} start of the installed program in its read-only folder: ${uitkomst} ${uitvoer} ${fout}")
+  endif()
+  if(NOT voor STREQUAL na)
+    message(FATAL_ERROR "the installed program wrote in its folder at its ${keer} start:\nbefore:\n${voor}\nafter:\n${na}")
+  endif()
+endforeach()
+execute_process(COMMAND chmod -R u+w ${map})

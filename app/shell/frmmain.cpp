@@ -282,6 +282,7 @@ void TfrmMain::Verzenden(bool gevraagd)
 {
     core::VerzendRonde ronde;
     ronde.gevraagd = gevraagd;
+    ronde.metGrower = true; // both the menu's "Verzenden" and "Verzend/Ontvang" are the grower's
     // A step that fails as a whole is told by the guard; the next step still runs.
     for (const auto &stap : m_verzendstappen)
         platform::voerBewaaktUit([&] { stap(ronde); });

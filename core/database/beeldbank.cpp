@@ -3,6 +3,7 @@
 #include "core/database/dm.h"
 #include "core/database/dmcdsindex.h"
 #include "core/database/mappen.h"
+#include "core/settings/geheimen.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
 #include "platform/database/sqlopdracht.h"
@@ -240,7 +241,7 @@ QString Beeldbank::Get_BeeldbankAccountLogin(int account)
 QString Beeldbank::Get_BeeldbankAccountWachtwoord(int account)
 {
     ZoekBeeldbankAccount(account);
-    return cdsBBAccounts->text("WACHTWOORD");
+    return Leesbaar(cdsBBAccounts->text("WACHTWOORD"));
 }
 
 QString Beeldbank::Get_BeeldbankAccountEAN(int account)

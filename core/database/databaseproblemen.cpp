@@ -127,6 +127,9 @@ QString DatabaseMelding(DatabaseProbleem probleem, const QString &pad, const QSt
     case DatabaseProbleem::Beschadigd:
         wat = QStringLiteral("Het databasebestand is beschadigd of onvolledig. Zet een reservekopie terug.");
         break;
+    case DatabaseProbleem::Instellingen:
+        wat = QStringLiteral("De algemene instellingen in de database zijn niet te lezen.");
+        break;
     }
     QString melding = QStringLiteral("Kan de database niet openen. database=%1\n%2").arg(pad, wat);
     if (!reden.trimmed().isEmpty())

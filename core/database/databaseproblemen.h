@@ -17,6 +17,7 @@ enum class DatabaseProbleem {
     InGebruik,   // held by a program that does not share it
     Aanmelding,  // the server refuses the user name or password
     Beschadigd,  // truncated or with pages the engine cannot read
+    Instellingen, // opened, but its settings row cannot be read
 };
 
 // The problem behind a failed open of `pad` (a file, or "host:path" on a

@@ -10,12 +10,12 @@
 #include "core/maintenance/upgradevenster.h"
 #include "platform/database/indexstatistieken.h"
 #include "platform/actions/dialogs.h"
+#include "platform/system/bestandschrijven.h"
 #include "platform/system/logging.h"
 #include "platform/database/sqlopdracht.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QSqlRecord>
 #include <QStandardPaths>
 
@@ -170,10 +170,9 @@ void DatabaseVersie::MaakSnelkoppeling()
                                             "Terminal=false\n")
                                  .arg(execProgramma(ProgrammaMap + QStringLiteral("tulvermark")), desktopWaarde(ProgrammaMap))
                                  .toUtf8();
-    QSaveFile bestand(pad);
-    if (!QDir().mkpath(bureaublad) || !bestand.open(QIODevice::WriteOnly) || bestand.write(tekst) != tekst.size()
-        || !bestand.commit()) {
-        Log::warning(LogChannel::General, QStringLiteral("Snelkoppeling niet gemaakt: ") + pad);
+    QDir().mkpath(bureaublad);
+    if (const QString fout = platform::SchrijfGeheel(pad, tekst); !fout.isEmpty()) {
+        Log::warning(LogChannel::General, QStringLiteral("Snelkoppeling niet gemaakt: ") + fout);
         return;
     }
     // Desktops start only launchers that may be executed.

@@ -193,6 +193,19 @@ bool TDM::DataModuleCreate(const QString &databasePad, Upgradevenster &upgradeve
         stopMet(dialogs, DatabaseProbleem::Beschadigd, databasePad, m_beschadigd);
         return false;
     }
+    // Without the settings row nothing of the program can work: the start
+    // stops with the reason. Other data that could not be opened is told, and
+    // the start goes on without it.
+    if (!cdsAlginst->active()) {
+        stopMet(dialogs, DatabaseProbleem::Instellingen, databasePad, m_nietGeopend.join(QLatin1Char('\n')));
+        return false;
+    }
+    if (!m_nietGeopend.isEmpty())
+        dialogs.warning(QStringLiteral("Niet alle gegevens konden worden geopend; wat ze nodig heeft werkt niet:\n")
+                        + m_nietGeopend.join(QLatin1Char('\n')));
+    // A workstation without the passwords' key works on without them.
+    if (const QString reden = geheimen().OnleesbaarReden(); !reden.isEmpty())
+        dialogs.warning(reden);
 
     if (cdsAlginst->active() && !cdsAlginst->isEmpty()) {
         const int layout = cdsAlginst->fieldByName(QStringLiteral("FH_LAYOUT")).asInteger();
@@ -272,13 +285,17 @@ QString TDM::kolommenBehalve(const QString &tabel, const QStringList &weglaten)
 
 void TDM::OpenAlleDatasets(platform::Dialogs &dialogs)
 {
+    m_nietGeopend.clear();
+    const auto nietGeopend = [this](Dataset *ds, const std::exception &fout) {
+        Log::error(LogChannel::General, QStringLiteral("Fout bij openen :") + ds->objectName() + QStringLiteral(": ")
+                                            + QString::fromUtf8(fout.what()));
+        m_nietGeopend << QString::fromUtf8(fout.what()); // the dataset's name and the engine's reason
+    };
     for (Dataset *eerst : {cdsAlginst, cdsBriefnummers}) {
         try {
             eerst->open();
         } catch (const std::exception &fout) {
-            // Start-up goes on: IsBruikbaar has already refused a file without these tables.
-            Log::error(LogChannel::General, QStringLiteral("Fout bij openen :") + eerst->objectName() + QStringLiteral(": ")
-                                                + QString::fromUtf8(fout.what()));
+            nietGeopend(eerst, fout);
         }
     }
     {
@@ -293,8 +310,7 @@ void TDM::OpenAlleDatasets(platform::Dialogs &dialogs)
                 ds->open();
                 Log::info(LogChannel::General, QStringLiteral("Geopend :") + ds->objectName());
             } catch (const std::exception &fout) {
-                Log::error(LogChannel::General, QStringLiteral("Fout bij openen :") + ds->objectName() + QStringLiteral(": ")
-                                                    + QString::fromUtf8(fout.what()));
+                nietGeopend(ds, fout);
                 // A table the engine cannot read stops start-up; other failures only cost that dataset.
                 if (m_beschadigd.isEmpty() && IsBeschadigd(QString::fromUtf8(fout.what())))
                     m_beschadigd = QString::fromUtf8(fout.what());

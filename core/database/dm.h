@@ -18,6 +18,7 @@
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -195,6 +196,7 @@ private:
     void stopMet(platform::Dialogs &dialogs, DatabaseProbleem probleem, const QString &pad, const QString &reden);
     void SluitAlleDatasetsZonderBewaren();
     QString m_beschadigd; // the engine's reason when a table could not be read
+    QStringList m_nietGeopend; // the datasets start-up could not open, with the engine's reason
 
     enum class WriteBack { None, AfterPost, Both };
     platform::Dataset *maak(const char *naam, const QString &sql, WriteBack writeBack);

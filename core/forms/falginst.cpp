@@ -10,6 +10,7 @@
 #include "core/mail/mailopmaak.h"
 #include "core/mail/mailtransport.h"
 #include "core/settings/printernamen.h"
+#include "platform/actions/abort.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/forms/databinder.h"
 #include "platform/actions/dialogs.h"
@@ -727,6 +728,10 @@ void TFAlgInst::POP3Test()
     if (m_dm.cdsAlginst->state() != platform::DatasetState::Browse)
         m_dm.cdsAlginst->post();
     const MailInstellingen m = MailInstellingenUitAlginst(m_dm);
+    // Without a mailbox there is nothing to test: said in the grower's words,
+    // not the mail library's.
+    if (m.pop3Host.trimmed().isEmpty())
+        platform::stopMetFout(QStringLiteral("Er is geen POP3-server ingesteld: de mailbox kan niet worden getest."));
     Pop3Sessie sessie(m);
     platform::dialogs().showMessage(QStringLiteral("Instelling OK. Er staan %1 berichten in de mailbox van %2 bij %3")
                                         .arg(sessie.Uidl().size())

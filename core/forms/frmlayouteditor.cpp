@@ -4,6 +4,7 @@
 #include "platform/actions/dialogs.h"
 #include "platform/reports/report.h"
 #include "platform/reports/reportlayouttekst.h"
+#include "platform/system/bestandschrijven.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +16,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -102,9 +102,8 @@ bool TfrmLayoutEditor::Opslaan()
         platform::dialogs().warning(QStringLiteral("De layout is niet bewaard: ") + lbStatus->text());
         return false;
     }
-    QSaveFile f(m_bestand);
-    if (!f.open(QIODevice::WriteOnly) || f.write(mmLayout->toPlainText().toUtf8()) < 0 || !f.commit()) {
-        platform::dialogs().warning(QStringLiteral("De layout kan niet worden bewaard in ") + m_bestand);
+    if (const QString fout = platform::SchrijfGeheel(m_bestand, mmLayout->toPlainText().toUtf8()); !fout.isEmpty()) {
+        platform::dialogs().warning(QStringLiteral("De layout is niet bewaard: ") + fout);
         return false;
     }
     mmLayout->document()->setModified(false);

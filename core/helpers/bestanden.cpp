@@ -1,12 +1,12 @@
-// File copy, move and delete on std::filesystem and QSaveFile.
+// File copy, move and delete on std::filesystem and the checked writer.
 #include "core/helpers/bestanden.h"
 
+#include "platform/system/bestandschrijven.h"
 #include "platform/system/logging.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <filesystem>
 #include <system_error>
@@ -57,24 +57,20 @@ bool kopieer(const QString &bron, const QString &doel)
         meldFout(QStringLiteral("Bestand %1 kan niet worden gelezen: %2").arg(bron, in.errorString()));
         return false;
     }
-    QSaveFile uit(doel);
-    if (!uit.open(QIODevice::WriteOnly)) {
-        meldFout(QStringLiteral("Bestand %1 kan niet worden gemaakt: %2").arg(doel, uit.errorString()));
-        return false;
-    }
+    platform::GeheelBestand uit(doel);
     char buffer[64 * 1024];
     for (;;) {
         const qint64 gelezen = in.read(buffer, sizeof buffer);
         if (gelezen == 0)
             break;
-        if (gelezen < 0 || uit.write(buffer, gelezen) != gelezen) {
-            meldFout(QStringLiteral("Kopiëren van %1 naar %2 mislukt: %3")
-                         .arg(bron, doel, gelezen < 0 ? in.errorString() : uit.errorString()));
-            return false; // QSaveFile drops its temporary file
+        const QString reden = gelezen < 0 ? in.errorString() : uit.schrijf(buffer, gelezen);
+        if (!reden.isEmpty()) {
+            meldFout(QStringLiteral("Kopiëren van %1 naar %2 mislukt: %3").arg(bron, doel, reden));
+            return false; // the half copy goes with `uit`
         }
     }
-    if (!uit.commit()) {
-        meldFout(QStringLiteral("Kopiëren van %1 naar %2 mislukt: %3").arg(bron, doel, uit.errorString()));
+    if (const QString reden = uit.afronden(); !reden.isEmpty()) {
+        meldFout(QStringLiteral("Kopiëren van %1 naar %2 mislukt: %3").arg(bron, doel, reden));
         return false;
     }
     QFile::setPermissions(doel, in.permissions());

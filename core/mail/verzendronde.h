@@ -18,6 +18,10 @@ namespace core {
 // EAB 12", "Orderrespons 7"): sent, or not with the server's or the writer's reason.
 struct VerzendRonde {
     bool gevraagd = false; // the grower asked for this run and wants to hear "nothing to send" too
+    // The grower started the run (a menu or the toolbar) and can be asked
+    // about a note whose earlier sending was cut short; a run nobody watches
+    // leaves such a note waiting with the reason.
+    bool metGrower = false;
     QStringList meldingen;
     bool waarschuwing = false; // a message that warns rather than informs
     platform::Uitkomsten verslag;

@@ -1,12 +1,15 @@
 #include "core/maintenance/backup.h"
 
 #include "platform/database/gedeeldebestanden.h"
+#include "platform/system/bestandschrijven.h"
 #include "platform/system/logging.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
+
+#include <cerrno>
 
 #include <sys/stat.h>
 
@@ -161,6 +164,17 @@ GbakUitkomst VoerGbakUit(const GbakOpdracht &opdracht, const platform::DatabaseL
     QString bron = volledigPad(opdracht.map, opdracht.bron);
     QString doel = uitkomst.doel;
 
+    // This workstation's folder (and a local target's folder) is made when
+    // first needed: a new workstation on server data has none yet, and gbak
+    // is started in it.
+    for (const QString &map : {opdracht.map, doelOpServer ? QString() : QFileInfo(uitkomst.doel).absolutePath()}) {
+        if (map.isEmpty() || platform::isServerPath(map) || QDir().mkpath(map))
+            continue;
+        uitkomst.gestart = true; // gbak was found; the folder is the reason
+        uitkomst.reden = QStringLiteral("map %1 kan niet worden aangemaakt").arg(QDir::toNativeSeparators(map));
+        return uitkomst;
+    }
+
     platform::ProcessRequest verzoek;
     verzoek.program = platform::gbakTool(programmaMap);
     if (opdracht.restore)
@@ -193,6 +207,13 @@ GbakUitkomst VoerGbakUit(const GbakOpdracht &opdracht, const platform::DatabaseL
         if (!uitkomst.gelukt)
             uitkomst.reden = resultaat.timedOut ? QStringLiteral("gbak is afgebroken (gestopt of te lang bezig)")
                                                 : GbakReden(uitkomst.uitvoer);
+        // A full disk is named as such, with the folder, before gbak's own
+        // words (gbak takes a write that fails for the end of a volume).
+        const bool schijfVol = uitkomst.uitvoer.contains(QLatin1String("Done with volume"))
+            || uitkomst.uitvoer.contains(QLatin1String("No space left on device"))
+            || uitkomst.uitvoer.contains(QLatin1String("File too large"));
+        if (!uitkomst.gelukt && !doelOpServer && !opdracht.restore && schijfVol)
+            uitkomst.reden = platform::SchrijfFoutTekst(uitkomst.doel, ENOSPC) + QLatin1Char('\n') + uitkomst.reden;
     }
     // A backup is readable by the database's group; a restored database as
     // writable for it as the database is, so that it can replace it.

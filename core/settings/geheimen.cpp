@@ -3,6 +3,7 @@
 #include "core/settings/datafolders.h"
 #include "platform/database/firebird.h"
 #include "platform/database/gedeeldebestanden.h"
+#include "platform/system/logging.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +23,9 @@
 #include <stdexcept>
 
 namespace core {
+
+using platform::Log;
+using platform::LogChannel;
 
 namespace {
 
@@ -61,6 +65,18 @@ void Geheimen::ZetDatabase(const QString &databasePad)
     const QMutexLocker vast(&m_slot);
     m_database = databasePad;
     m_sleutel.clear();
+    m_onleesbaar.clear();
+}
+
+QString Geheimen::OnleesbaarReden() const
+{
+    const QMutexLocker vast(&m_slot);
+    return m_onleesbaar;
+}
+
+QString Leesbaar(const QString &geheim)
+{
+    return geheim.startsWith(QLatin1String(voorvoegsel)) ? QString() : geheim;
 }
 
 QString Geheimen::Sleutelbestand() const
@@ -176,7 +192,17 @@ QVariant Geheimen::lezen(const QVariant &opgeslagen) const
 {
     if (opgeslagen.isNull())
         return opgeslagen;
-    return Ontsleutel(opgeslagen.toString());
+    try {
+        return Ontsleutel(opgeslagen.toString());
+    } catch (const std::runtime_error &fout) {
+        // Kept as stored: the row still opens, and saving it leaves the value as it was.
+        const QMutexLocker vast(&m_slot);
+        if (m_onleesbaar.isEmpty()) {
+            m_onleesbaar = QString::fromUtf8(fout.what());
+            Log::warning(LogChannel::General, m_onleesbaar);
+        }
+        return opgeslagen;
+    }
 }
 
 // The stored form is the prefix and the base64 of nonce, text and tag; a
@@ -189,7 +215,8 @@ int Geheimen::langsteWaarde(int kolomBreedte) const
 
 QVariant Geheimen::schrijven(const QVariant &waarde) const
 {
-    if (waarde.isNull())
+    // A value this workstation could not read goes back as it was stored.
+    if (waarde.isNull() || waarde.toString().startsWith(QLatin1String(voorvoegsel)))
         return waarde;
     return Versleutel(waarde.toString());
 }

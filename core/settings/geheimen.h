@@ -14,6 +14,11 @@
 // group. It is created on the first encrypted write. A stored value without
 // the coding's prefix is an older clear value: it is read as it is and stored
 // encrypted on the next save of its row.
+//
+// A workstation without the key (or with another one) still works: a value
+// it cannot read stays in its stored form in the datasets, is written back
+// unchanged, and counts as not set (`Leesbaar`) until the key is copied; the
+// start-up tells the grower why (`OnleesbaarReden`).
 #include "platform/dataset/kolomcodering.h"
 
 #include <QByteArray>
@@ -38,6 +43,10 @@ public:
     // the reason when the key is missing or does not belong to the value.
     QString Ontsleutel(const QString &opgeslagen) const;
 
+    // The first reason a stored value could not be read since the database
+    // was set; empty when every value read so far was readable.
+    QString OnleesbaarReden() const;
+
     QVariant lezen(const QVariant &opgeslagen) const override;
     QVariant schrijven(const QVariant &waarde) const override;
     int langsteWaarde(int kolomBreedte) const override;
@@ -48,7 +57,12 @@ private:
     mutable QMutex m_slot;
     QString m_database;
     mutable QByteArray m_sleutel;
+    mutable QString m_onleesbaar;
 };
+
+// A secret as read from a dataset; empty while it is still in its stored
+// form because this workstation cannot read it.
+QString Leesbaar(const QString &geheim);
 
 // The one coding of the program's password and secret columns; Registreer gives the
 // columns their coding with the key of the database at `databasePad`.

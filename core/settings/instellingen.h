@@ -5,6 +5,7 @@
 // Texts come as stored (callers trim where they compare); a J/N flag is on
 // only for "J". Writing a setting stays with the central module (SetFieldValue
 // on its row), which the settings window edits through its binder.
+#include "core/settings/geheimen.h"
 #include "platform/dataset/dataset.h"
 
 #include <QAnyStringView>
@@ -45,7 +46,7 @@ public:
     QString smtpHost() const { return m_rij.text("SNMTP_HOST"); }
     QString smtpPoort() const { return m_rij.text("SNMTP_PORT"); }
     QString smtpGebruiker() const { return m_rij.text("EM_ID"); }
-    QString smtpWachtwoord() const { return m_rij.text("AUTH_WW"); }
+    QString smtpWachtwoord() const { return Leesbaar(m_rij.text("AUTH_WW")); }
     bool authenticeren() const { return m_rij.isYes("AUTHENT"); }
     // Whether every mail goes in blind copy to the addresses CC_1 .. CC_3.
     bool kopieenVersturen() const { return m_rij.isYes("EMAIL_CC"); }
@@ -54,7 +55,7 @@ public:
     QString pop3Poort() const { return m_rij.text("POP3_PORT"); }
     bool pop3PoortIngevuld() const { return !m_rij.isNull("POP3_PORT"); }
     QString pop3Gebruiker() const { return m_rij.text("EM_ID_HAAL"); }
-    QString pop3Wachtwoord() const { return m_rij.text("EM_PASSW"); }
+    QString pop3Wachtwoord() const { return Leesbaar(m_rij.text("EM_PASSW")); }
     // TLS from the first byte for POP3.
     bool POP3MetSSL() const { return m_rij.text("MAIL_SSL") == QStringLiteral("J"); }
     // STARTTLS for SMTP; when never set, on for the submission port 587.
@@ -75,7 +76,7 @@ public:
     // Delivery notes and their printing.
     bool fhA4() const { return m_rij.isYes("FH_A4"); }
     QString fhA4Kwekernummer() const { return m_rij.trimmedText("FH_A4_KNR"); }
-    QString fhA4Kode() const { return m_rij.trimmedText("FH_A4_KODE"); }
+    QString fhA4Kode() const { return Leesbaar(m_rij.trimmedText("FH_A4_KODE")); }
     // One J/N per site and kind (clock, mediated): which A4 letters get a copy.
     QString fhA4Kopieen() const { return m_rij.text("FH_A4_COPY"); }
     int a4Buffer() const { return m_rij.integer("A4_BUFFER"); }

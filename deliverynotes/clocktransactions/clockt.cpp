@@ -52,11 +52,9 @@ private:
 void Schrijver::kop(const EktRegel &eerste)
 {
     regel(QStringLiteral("UNB+UNOA:2+%1:14+%2:ZZ+%3:%4+%5++QUB %6++0++%7")
-              .arg(EdiWaarde(m_in.vestigingGLN))
-              .arg(eerste.KOPERNUMMER)
-              .arg(m_in.nu.toString(QStringLiteral("yyMMdd")), m_in.nu.toString(QStringLiteral("hhmm")), EdiWaarde(m_in.referentie),
-                   EdiWaarde(m_in.programmaID))
-              .arg(0));
+              .arg(EdiWaarde(m_in.vestigingGLN), QString::number(eerste.KOPERNUMMER), m_in.nu.toString(QStringLiteral("yyMMdd")),
+                   m_in.nu.toString(QStringLiteral("hhmm")), EdiWaarde(m_in.referentie), EdiWaarde(m_in.programmaID),
+                   QStringLiteral("0")));
     m_unh = int(m_regels.size());
     regel(QStringLiteral("UNH+1+CLOCKT:003:007:EF"));
     regel(QStringLiteral("BGM+%1").arg(eerste.BERICHTTYPE));
@@ -88,7 +86,7 @@ void Schrijver::groep(const EktRegel &r, const Groep &g, bool karmodus)
     if (!m_in.plantenpaspoort.trimmed().isEmpty())
         regel(QStringLiteral("RFF+AIR:%1").arg(EdiWaarde(m_in.plantenpaspoort.trimmed())));
     for (int i = 0; i < int(r.beelden.size()); ++i)
-        regel(QStringLiteral("RFF+IRN:%1::%2").arg(EdiWaarde(m_in.instellingenGLN + r.beelden[i])).arg(i + 1));
+        regel(QStringLiteral("RFF+IRN:%1::%2").arg(EdiWaarde(m_in.instellingenGLN + r.beelden[i]), QString::number(i + 1)));
     regel(QStringLiteral("RFF+FAN:0"));
     regel(QStringLiteral("QTY+52:%1").arg(r.STUKS_PER_EENHEID));
     regel(QStringLiteral("QTY+66:%1").arg(g.fusten));

@@ -209,7 +209,7 @@ QStringList BuildBeeldRegels(const EabNotitie &notitie, const EabPartij &partij,
         }
         if (code.isEmpty() && KarSoortHoofdletter(kar) == QStringLiteral("M"))
             continue;
-        regels << edifact::Segment(QStringLiteral("RFF+IRN:%1::%2").arg(EdiWaarde(code)).arg(regels.size() + 1));
+        regels << edifact::Segment(QStringLiteral("RFF+IRN:%1::%2").arg(EdiWaarde(code), QString::number(regels.size() + 1)));
     }
     return regels;
 }

@@ -2,11 +2,11 @@
 #include "deliverynotes/passports/paspoortfavorieten.h"
 
 #include "platform/actions/dialogs.h"
+#include "platform/system/bestandschrijven.h"
 #include "platform/system/logging.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -134,15 +134,8 @@ void PaspoortFavorieten::Laad(platform::Dialogs &dlg, const QString &map)
 
 void PaspoortFavorieten::Bewaar() const
 {
-    QSaveFile f(m_bestand);
-    const auto fout = [&] {
-        throw std::runtime_error(QStringLiteral("De favorieten zijn niet bewaard in %1: %2")
-                                     .arg(QDir::toNativeSeparators(m_bestand), f.errorString())
-                                     .toStdString());
-    };
-    if (!f.open(QIODevice::WriteOnly))
-        fout();
-    QXmlStreamWriter xml(&f);
+    QByteArray inhoud;
+    QXmlStreamWriter xml(&inhoud);
     xml.writeStartDocument(QStringLiteral("1.0"), true);
     xml.writeStartElement(QStringLiteral("DATAPACKET"));
     xml.writeAttribute(QStringLiteral("Version"), QStringLiteral("2.0"));
@@ -168,8 +161,10 @@ void PaspoortFavorieten::Bewaar() const
         }
     }
     xml.writeEndDocument();
-    if (!f.commit())
-        fout();
+    if (const QString reden = platform::SchrijfGeheel(m_bestand, inhoud); !reden.isEmpty())
+        throw std::runtime_error(QStringLiteral("De favorieten zijn niet bewaard in %1: %2")
+                                     .arg(QDir::toNativeSeparators(m_bestand), reden)
+                                     .toStdString());
 }
 
 int PaspoortFavorieten::Zoek(const QString &naam) const

@@ -134,7 +134,7 @@ void TfrmPrint_Basis::Afdrukken(platform::Dialogs &dlg, const BriefAfdrukOpties 
         const bool zelfdeKar = volgende == core::BRIEFSOORT_DEELKAR_VOLGBRIEF || volgende == core::BRIEFSOORT_BDO_1Brief_VOLGBRIEF;
         positie = zelfdeKar ? positie + 1 : 1;
     }
-    drukAf(dlg);
+    drukAf();
 }
 
 void TfrmPrint_Basis::vulBrief(platform::Dialogs &dlg, const QString &barcode, int briefNummer, int positie)
@@ -217,13 +217,19 @@ void TfrmPrint_Basis::voerUit(platform::Dialogs &dlg, const QString &barcode, in
     m_pdfTeSchrijven.append({bestand, paginas});
 }
 
-void TfrmPrint_Basis::drukAf(platform::Dialogs &dlg)
+void TfrmPrint_Basis::drukAf()
 {
     for (const auto &[bestand, paginas] : m_pdfTeSchrijven) {
-        if (platform::SchrijfPDF(paginas, bestand))
-            m_pdfBestanden << bestand;
-        else
-            dlg.error(QStringLiteral("PDF kon niet worden geschreven: ") + bestand);
+        // One letter not written (a full disk): the note is not printed. The
+        // letters of this print already written go too, so the folder never
+        // holds part of a note, and the print stops with the reason.
+        if (const QString reden = platform::SchrijfPDF(paginas, bestand); !reden.isEmpty()) {
+            for (const QString &geschreven : std::as_const(m_pdfBestanden))
+                QFile::remove(geschreven);
+            m_pdfBestanden.clear();
+            platform::stopMetFout(QStringLiteral("PDF kon niet worden geschreven: ") + reden);
+        }
+        m_pdfBestanden << bestand;
     }
     if (!m_pdfBestanden.isEmpty() && m_bestemming.geschreven)
         m_bestemming.geschreven(m_pdfBestanden);

@@ -132,7 +132,7 @@ private:
     void vulBrief(platform::Dialogs &dlg, const QString &barcode, int briefNummer, int positie);
     void voerUit(platform::Dialogs &dlg, const QString &barcode, int extraKopieen);
     void laadLayout();
-    void drukAf(platform::Dialogs &dlg);
+    void drukAf();
 
     BriefAfdrukOpties m_opties;
     BriefBestemming m_bestemming;

@@ -175,7 +175,7 @@ bool BerichtenVerzenden::opnieuwVersturen(platform::Dialogs &dlg, int eab, core:
         return true;
     const QString wat = QStringLiteral("EAB %1").arg(eab);
     const QString wanneer = poging.toDateTime().toString(QStringLiteral("dd-MM-yyyy HH:mm:ss"));
-    if (!ronde.gevraagd) {
+    if (!ronde.metGrower) {
         ronde.verslag.voegToe(platform::ItemUitkomst{wat, false,
                                                  QStringLiteral("mogelijk al bij de veiling: het verzenden van %1 is niet afgemaakt. Kies "
                                                                 "bij Verzend/Ontvang of deze EAB opnieuw verzonden wordt.")

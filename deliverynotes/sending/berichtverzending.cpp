@@ -3,27 +3,18 @@
 #include "core/database/dm.h"
 #include "core/mail/mailopmaak.h"
 #include "core/mail/mailtransport.h"
+#include "platform/system/bestandschrijven.h"
 #include "platform/system/logging.h"
 #include "platform/database/transactions.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace deliverynotes {
 
 using platform::Log;
 using platform::LogChannel;
-
-QString SchrijfBestand(const QString &pad, const QByteArray &inhoud)
-{
-    QDir().mkpath(QFileInfo(pad).absolutePath());
-    QSaveFile f(pad);
-    if (f.open(QIODevice::WriteOnly) && f.write(inhoud) == inhoud.size() && f.commit())
-        return {};
-    return QStringLiteral("%1 niet te schrijven: %2").arg(QDir::toNativeSeparators(pad), f.errorString());
-}
 
 namespace {
 
@@ -59,8 +50,13 @@ platform::ItemUitkomst VerstuurBericht(const core::MailInstellingen &instellinge
 {
     if (bericht.adres.trimmed().isEmpty())
         return nietVerzonden(bericht.wat, QStringLiteral("emailadres niet opgegeven. Versturen is niet mogelijk."));
-    if (const QString fout = SchrijfBestand(bericht.bestand, bericht.inhoud); !fout.isEmpty())
+    QDir().mkpath(QFileInfo(bericht.bestand).absolutePath());
+    if (const QString fout = platform::SchrijfGeheel(bericht.bestand, bericht.inhoud); !fout.isEmpty())
         return nietVerzonden(bericht.wat, fout);
+    // The mail carries the file as it lies in the folder: it must be the stored message.
+    if (QFile geschreven(bericht.bestand); !geschreven.open(QIODevice::ReadOnly) || geschreven.readAll() != bericht.inhoud)
+        return nietVerzonden(bericht.wat, QStringLiteral("%1 verschilt van het opgeslagen bericht")
+                                              .arg(QDir::toNativeSeparators(bericht.bestand)));
     return VerstuurGeschrevenBericht(instellingen, bericht, verbinding, markeer, moment);
 }
 

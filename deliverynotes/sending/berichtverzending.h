@@ -49,8 +49,4 @@ platform::ItemUitkomst VerstuurGeschrevenBericht(const core::MailInstellingen &i
                                              const QString &verbinding, const std::function<void()> &markeer,
                                              const QDateTime &moment = QDateTime::currentDateTime());
 
-// Writes `inhoud` to `pad` whole or not at all, making the folder first;
-// the reason when it cannot, empty when written.
-QString SchrijfBestand(const QString &pad, const QByteArray &inhoud);
-
 } // namespace deliverynotes

@@ -396,6 +396,8 @@ bool VBNImportBijAfsluiten(core::TDM &dm, TDM_VBN &vbn, const QDate &vandaag, pl
     } catch (const std::exception &fout) {
         // The close goes on; the question comes back at the next close.
         Log::error(LogChannel::General, QString::fromUtf8(fout.what()));
+        vragen.error(QStringLiteral("De VBN-Data is niet bijgewerkt: %1\nBij de volgende keer afsluiten wordt het opnieuw gevraagd.")
+                         .arg(QString::fromUtf8(fout.what())));
     }
     return true;
 }

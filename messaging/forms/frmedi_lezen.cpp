@@ -1,6 +1,6 @@
 #include "messaging/forms/frmedi_lezen.h"
 
-#include "messaging/parsing/edifactsegmenten.h"
+#include "messaging/reading/bestandsvoorbeeld.h"
 #include "platform/actions/dialogs.h"
 #include "platform/forms/formstate.h"
 #include "platform/forms/voortgang.h"
@@ -189,19 +189,18 @@ void TfrmEDI_Lezen::BestandenGekozen(const QStringList &bestanden)
     if (lbBestanden->currentRow() < 0)
         lbBestanden->setCurrentRow(0);
 
-    // A file on one line is shown, and read, as one segment a line.
+    // A file on one line is shown, and read, as one segment a line. Only its
+    // beginning is read here: a file larger than the viewer shows is read on
+    // one line as it is, without a copy beside it.
     QListWidgetItem *item = lbBestanden->currentItem();
     const QString bestand = item->text();
-    QFile f(bestand);
-    if (!f.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray inhoud = f.readAll();
-    if (inhoud.trimmed().count('\n') >= 1)
+    const Bestandsvoorbeeld voorbeeld = LeesVoorbeeld(bestand);
+    if (!voorbeeld.geopend || !voorbeeld.eenRegel || voorbeeld.ingekort)
         return;
     QFile gesplitst(bestand + QStringLiteral(".qx"));
     if (!gesplitst.open(QIODevice::WriteOnly))
         return;
-    for (const QString &regel : LeesSegmenten(inhoud))
+    for (const QString &regel : voorbeeld.tekst.split(u'\n'))
         gesplitst.write(regel.toUtf8() + "\r\n");
     gesplitst.close();
     item->setText(gesplitst.fileName());
@@ -216,8 +215,10 @@ void TfrmEDI_Lezen::ToonBestand()
         Memo2->setPlainText(QStringLiteral("[Geen bestand geselecteerd]"));
         return;
     }
-    QFile f(item->text());
-    Memo2->setPlainText(f.open(QIODevice::ReadOnly) ? TekstUitBytes(f.readAll()) : QString());
+    // The beginning of the file, and a line saying so when there is more.
+    const Bestandsvoorbeeld voorbeeld = LeesVoorbeeld(item->text());
+    const QString ingekort = IngekortTekst(voorbeeld);
+    Memo2->setPlainText(ingekort.isEmpty() ? voorbeeld.tekst : ingekort + u'\n' + voorbeeld.tekst);
 }
 
 void TfrmEDI_Lezen::BestandenInlezenClick()

@@ -4,6 +4,7 @@
 #include "core/helpers/utype.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "messaging/reading/ingelezenopbrengsten.h"
+#include "platform/actions/dialogs.h"
 #include "platform/dataset/dataset.h"
 #include "platform/dataset/datasetmodel.h"
 #include "platform/dataset/field.h"
@@ -134,7 +135,7 @@ TfrmInfoPartijopbrengst::TfrmInfoPartijopbrengst(core::TDM &dm, masterdata::TDM_
     setWindowTitle(QStringLiteral("Ingelezen Opbrengstgegevens"));
 
     const QStringList lijst = BerichtenUitLijst(berichten);
-    PVWEDI_TotalenHerberekenen(dm, lijst);
+    m_totalenFout = PVWEDI_TotalenHerberekenen(dm, lijst);
     const BerichtenLijst inLijst = BerichtenAlsParameters(lijst);
 
     cdsOpbrengsten = dataset(dm.verbinding(), "cdsOpbrengsten", this);
@@ -334,6 +335,8 @@ void ToonIngelezenOpbrengsten(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *
     if (BerichtenUitLijst(berichten).isEmpty())
         return;
     TfrmInfoPartijopbrengst venster(dm, vbn, eigenaar, berichten);
+    if (!venster.TotalenFout().isEmpty())
+        platform::dialogs().warning(QStringLiteral("De totalen van de ingelezen opbrengsten zijn niet herberekend: ") + venster.TotalenFout());
     venster.exec();
 }
 

@@ -48,6 +48,11 @@ public:
 
     // Opens the transactions of the current interim lot and shows their totals.
     void OpenTransacties();
+    // Why the interim lots' totals were not recomputed on opening; empty when they were.
+    const QString &TotalenFout() const { return m_totalenFout; }
+
+private:
+    QString m_totalenFout;
 };
 
 // Opens the window modally for these messages; nothing when the list is empty.

@@ -394,6 +394,17 @@ void TfrmPostvakPagina::MailUitkomstTonen(const MailUitkomst &uitkomst, bool opn
             }
         }
     }
+    if (!uitkomst.nietOpgeslagen.isEmpty()) {
+        // What could not be kept stays on the server; the grower hears why
+        // (a full disk, a database that cannot grow) before the next round.
+        const QString tekst = QStringLiteral("Niet alle mails zijn opgeslagen; ze blijven op de server en worden opnieuw ingelezen");
+        if (onbewaakt) {
+            for (const QString &regel : uitkomst.nietOpgeslagen)
+                InfoRegel(tekst + QStringLiteral(": ") + regel);
+        } else {
+            platform::dialogs().warning(tekst + QStringLiteral(".\n\n") + uitkomst.nietOpgeslagen.join(QLatin1Char('\n')));
+        }
+    }
     for (const QString &id : uitkomst.aperaksTonen) {
         if (!onbewaakt) {
             ToonAperakVanMail(m_dm, m_vbn, m_aperaks, this, id);
@@ -417,6 +428,7 @@ void TfrmPostvakPagina::MailUitkomstTonen(const MailUitkomst &uitkomst, bool opn
         core::SmsAlert(m_dm, tekst);
         m_shell.toonBanner(tekst, QStringLiteral("tsOrders"));
     }
+    // Acknowledgements alone are told through their own lines, not as results.
     if (uitkomst.resultaten > 0 || !uitkomst.opbrengstIds.isEmpty()) {
         if (opnieuw)
             platform::dialogs().showMessage(uitkomst.opbrengstIds.isEmpty()

@@ -17,13 +17,27 @@ using core::TBestandsType;
 using platform::Log;
 using platform::LogChannel;
 
+namespace {
+
+// A mail as the grower knows it from the inbox.
+QString MailNaam(const PostvakRegel &regel)
+{
+    return QStringLiteral("\"%1\" van %2").arg(regel.onderwerp, regel.afzender);
+}
+
+} // namespace
+
 Postvak::Lezer EdiMailLezer(core::TDM &dm, masterdata::TDM_VBN &vbn)
 {
-    return [&dm, &vbn](const MailBericht &mail, platform::Dialogs &vragen, TBestandsType &soort, QString &referenties) {
+    return [&dm, &vbn](const MailBericht &mail, platform::Dialogs &vragen, TBestandsType &soort, QString &referenties,
+                       QString &reden) {
         const messaging::Mailbericht bericht{mail.afzenderAdres, core::MailSleutel(mail), mail.heeftDelen, mail.tekst,
                                              mail.bijlagen};
         messaging::EdiLezer lezer(dm, vbn, vragen);
-        return lezer.LeesMailbericht(bericht, soort, referenties);
+        const bool gelezen = lezer.LeesMailbericht(bericht, soort, referenties);
+        if (!gelezen)
+            reden = lezer.LaatsteReden();
+        return gelezen;
     };
 }
 
@@ -68,12 +82,16 @@ bool Postvak::MailControleren(int &aantal)
     QStringList ids;
     const bool gewijzigd = core::MailboxGewijzigd(m_instellingen(), m_bekend.join(QLatin1Char(',')), ids);
     aantal = int(ids.size());
-    // New: a mail the list did not know yet.
+    // New: a mail the list did not know yet. A mail the last round could not
+    // store is read again, whether or not the mailbox changed.
     bool nieuw = false;
-    for (const QString &id : std::as_const(ids))
+    bool nogTeLezen = false;
+    for (const QString &id : std::as_const(ids)) {
         nieuw = nieuw || !m_bekend.contains(id);
+        nogTeLezen = nogTeLezen || m_nietOpgeslagen.contains(id);
+    }
     m_bekend = ids;
-    return gewijzigd && nieuw;
+    return (gewijzigd && nieuw) || nogTeLezen;
 }
 
 MailUitkomst Postvak::MailOphalen(platform::Dialogs &vragen)
@@ -176,9 +194,20 @@ void Postvak::Lezen(const MailBericht &mail, PostvakRegel &regel, MailUitkomst &
     const qint64 dagenOud = mail.datum.isValid() ? mail.datum.date().daysTo(m_vandaag()) : 0;
     TBestandsType soort = TBestandsType::btOnbekend;
     QString referenties;
+    QString reden;
     bool gelezen = false;
     try {
-        gelezen = m_lezer(mail, vragen, soort, referenties);
+        gelezen = m_lezer(mail, vragen, soort, referenties, reden);
+    } catch (const messaging::BijlageNietOpgeslagen &fout) {
+        // Not kept (a full disk, a database that cannot grow): it stays on
+        // the server unread, and the next round reads it again.
+        Log::warning(LogChannel::Mail, QStringLiteral("Mail %1 niet opgeslagen: %2").arg(regel.id, QString::fromUtf8(fout.what())));
+        regel.forceerActie = faNogmaalsInlezen;
+        regel.toelichting = QStringLiteral("Niet opgeslagen: %1. De mail blijft op de server en wordt opnieuw ingelezen.")
+                                .arg(QString::fromUtf8(fout.what()));
+        uitkomst.nietOpgeslagen << QStringLiteral("%1: %2").arg(MailNaam(regel), QString::fromUtf8(fout.what()));
+        m_nietOpgeslagen.insert(regel.uidl);
+        return;
     } catch (const std::exception &fout) {
         Log::warning(LogChannel::Mail, QStringLiteral("Mail %1 niet gelezen: %2").arg(regel.id, QString::fromUtf8(fout.what())));
         regel.toelichting = opnieuw ? QStringLiteral("FOUT bij inlezen van bijlage : De bijlage is waarschijnlijk van een ander berichttype")
@@ -206,7 +235,7 @@ void Postvak::Lezen(const MailBericht &mail, PostvakRegel &regel, MailUitkomst &
             break;
         case TBestandsType::btAperak:
             if (!opnieuw) {
-                ++uitkomst.resultaten;
+                ++uitkomst.aperaks;
                 AperakToelichting(regel, &uitkomst);
             }
             break;
@@ -224,6 +253,7 @@ void Postvak::Lezen(const MailBericht &mail, PostvakRegel &regel, MailUitkomst &
         }
         if (!volledig) {
             regel.forceerActie = faNogmaalsInlezen;
+            m_nietOpgeslagen.insert(regel.uidl); // the next round reads the other parts
             regel.toelichting = QStringLiteral("Niet alle bijlagen zijn ingelezen; de mail blijft op de server tot alle bijlagen zijn opgeslagen.");
         }
         return;
@@ -254,7 +284,10 @@ void Postvak::Lezen(const MailBericht &mail, PostvakRegel &regel, MailUitkomst &
         regel.toelichting = QStringLiteral("Verzamelorders worden niet ondersteund. Deze zijn bedoeld voor veilinge/bemiddelingsbureaus.");
         break;
     default:
-        regel.toelichting = QStringLiteral("Bijlage is niet ingelezen : Berichttype is onbepaald");
+        // A kind the reader knew but refused (a clock-transaction file cut
+        // short, a count that does not hold) is told with the reader's reason.
+        regel.toelichting = QStringLiteral("Bijlage is niet ingelezen : ")
+            + (reden.isEmpty() ? QStringLiteral("Berichttype is onbepaald") : reden);
         break;
     }
 }
@@ -264,6 +297,7 @@ MailUitkomst Postvak::MailVerwerken(const QList<MailBericht> &mails, platform::D
     MailUitkomst uitkomst;
     QStringList verwijderen;
     m_regels.clear();
+    m_nietOpgeslagen.clear();
     for (const MailBericht &mail : mails) {
         QCoreApplication::processEvents();
         // Keyed by content too: a second mail with the same message id is read on its own, and a copy of a
@@ -314,16 +348,6 @@ MailUitkomst Postvak::MailVerwerken(const QList<MailBericht> &mails, platform::D
     }
     return uitkomst;
 }
-
-namespace {
-
-// A mail as the grower knows it from the inbox.
-QString MailNaam(const PostvakRegel &regel)
-{
-    return QStringLiteral("\"%1\" van %2").arg(regel.onderwerp, regel.afzender);
-}
-
-} // namespace
 
 platform::Uitkomsten Postvak::verwijderVanServer(const QStringList &uidls, QHash<QString, QString> &nietVerwijderd)
 {

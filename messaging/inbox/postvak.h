@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -57,20 +58,23 @@ struct PostvakRegel {
 // What a run brought in, for the window to tell.
 struct MailUitkomst {
     int nieuweOrders = 0;
-    int resultaten = 0;        // sale results and acknowledgements counted
+    int resultaten = 0;        // sale results counted
+    int aperaks = 0;           // acknowledgements counted
     QStringList opbrengstIds;  // references of new sale results
     QStringList infoRegels;    // lines for the information panel
     QStringList aperaksTonen;  // mails whose acknowledgement must be shown (warnings, rejected)
     platform::Uitkomsten verwijderd; // the deletions from the server, per mail, with the server's reason when one failed
+    QStringList nietOpgeslagen; // per mail that could not be stored: why (it stays to be read again)
 };
 
 class Postvak {
 public:
     // Reads one mail into the database; true when stored. A question on the
-    // way goes to `vragen`. `soort` and `referenties` tell what it was.
-    // Throws on an error while reading.
+    // way goes to `vragen`. `soort` and `referenties` tell what it was, and
+    // `reden` why it was not stored when the reader said so. Throws on an
+    // error while reading.
     using Lezer = std::function<bool(const core::MailBericht &mail, platform::Dialogs &vragen, core::TBestandsType &soort,
-                                     QString &referenties)>;
+                                     QString &referenties, QString &reden)>;
     using Vandaag = std::function<QDate()>;
     // The settings as they are now (the user may change them while the program runs).
     using Instellingen = std::function<core::MailInstellingen()>;
@@ -129,6 +133,7 @@ private:
     Vandaag m_vandaag;
     QList<PostvakRegel> m_regels;
     QStringList m_bekend;
+    QSet<QString> m_nietOpgeslagen; // mails (uidl) the last round could not store
 };
 
 // The message reader (messaging::EdiLezer) as the inbox's reader, storing

@@ -1,5 +1,7 @@
 #include "messaging/reading/archiefverplaatsing.h"
 
+#include "platform/system/bestandschrijven.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -65,10 +67,10 @@ QString ArchiefVerplaatsing::Voorbereiden()
     const QString kopie = doel.absolutePath() + QStringLiteral("/.") + doel.fileName() + u'.' + maker() + QStringLiteral(".deel");
     QFile::remove(kopie);
     QFile bron(m_bron);
-    if (!bron.copy(kopie)) {
-        QFile::remove(kopie);
+    if (!bron.open(QIODevice::ReadOnly))
         return QStringLiteral("kopiëren naar %1 mislukt: %2").arg(doel.absolutePath(), bron.errorString());
-    }
+    if (const QString reden = platform::SchrijfGeheel(kopie, bron.readAll()); !reden.isEmpty())
+        return QStringLiteral("kopiëren naar %1 mislukt: %2").arg(doel.absolutePath(), reden);
     m_kopie = kopie;
     return {};
 }

@@ -126,6 +126,11 @@ bool TEDIBericht::RegelBereikt(qsizetype regel)
     return meldVoortgang(QStringLiteral("lezen"), regel + 1, m_segmenten.regels.size());
 }
 
+bool TEDIBericht::OpslagBereikt(qsizetype gedaan, qsizetype totaal)
+{
+    return meldVoortgang(QStringLiteral("opslaan"), gedaan + 1, totaal);
+}
+
 QString TEDIBericht::HuidigeRegel() const
 {
     const QString regel = RegelTekst(m_cursor);
@@ -194,6 +199,7 @@ void TEDIBericht::LeesBerichtRegel(const QString &regel)
     }
     try {
         if (regel.startsWith(QStringLiteral("UNH"))) {
+            UNHReferentie = ElementVanafPositie(regel, 5, u'+');
             if (m_referentie.size() < 2)
                 m_referentie = ElementVanafPositie(regel, 5, u'+');
         } else if (regel.startsWith(QStringLiteral("BGM"))) {

@@ -60,11 +60,11 @@ struct TAperakBLok {
 class TEDIBericht {
 public:
     using RegelEvent = std::function<void(TEDIBericht &bericht, const QString &regel)>;
-    // How far loading ("laden") or parsing ("lezen") of the file is, in
-    // percent; told each time the percentage grows, for files from a
-    // megabyte on. Returns true when the
-    // grower stopped the read: loading or parsing then ends at once, and
-    // Gestopt() tells the caller to store nothing.
+    // How far loading ("laden"), parsing ("lezen") or storing ("opslaan")
+    // of the file is, in percent; told each time the percentage grows, for
+    // files from a megabyte on. Returns true when the grower stopped the
+    // read: loading or parsing then ends at once, a store undoes what it
+    // wrote, and Gestopt() tells the caller that nothing was stored.
     using VoortgangEvent = std::function<bool(const QString &fase, int procent)>;
 
     // Loads and classifies the file. A missing file stops the action with a
@@ -85,12 +85,17 @@ public:
     platform::Dialogs &Vragen() const { return m_vragen; }
     RegelEvent OnOnbekendeRegel; // a segment the reader does not handle
     RegelEvent OnFouteRegel;     // a segment whose reading failed
+    RegelEvent OnMelding;        // what the grower should know about what was stored
     // The grower stopped the read while the file was loaded or parsed: what
     // was parsed is a part of the file and must not be stored.
     bool Gestopt() const { return m_gestopt; }
     // The parsers' cursor stands on line `regel`: tells OnVoortgang as each
     // percent of the lines is passed; true once the read is stopped.
     bool RegelBereikt(qsizetype regel);
+    // The store has written `gedaan` of `totaal` parts (lots, transactions):
+    // tells OnVoortgang ("opslaan"); true once the read is stopped, and the
+    // store then undoes what it wrote.
+    bool OpslagBereikt(qsizetype gedaan, qsizetype totaal);
 
     // Why the interchange is not whole (EnvelopFout: cut short, a message
     // without its UNT, a count or reference that does not match); empty when
@@ -135,6 +140,9 @@ public:
     int Kopernummer = 0;
     QString Valuta;
     int Berichttype = 0;
+    // The reference (UNH) of the message being read; a result lot keeps it
+    // with the message's date as the identity of its message.
+    QString UNHReferentie;
 
     // The lots of a result message or day statement, in reading order.
     std::vector<TPartij> Partijen;

@@ -8,8 +8,10 @@
 #include "messaging/reading/resultaatopslag.h"
 #include "platform/actions/dialogs.h"
 #include "platform/database/indexstatistieken.h"
+#include "platform/system/bestandschrijven.h"
 #include "platform/system/logging.h"
 #include "platform/system/registrystate.h"
+#include "platform/system/stopsignalen.h"
 #include "platform/database/sqlopdracht.h"
 #include "platform/actions/wijzigingen.h"
 
@@ -17,7 +19,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QSet>
 
@@ -43,11 +44,6 @@ QString vrijTijdelijkBestand(const QString &map, const QString &prefix)
     }
 }
 
-bool schrijf(const QString &bestand, const QByteArray &inhoud)
-{
-    QSaveFile f(bestand);
-    return f.open(QIODevice::WriteOnly) && f.write(inhoud) == inhoud.size() && f.commit();
-}
 
 // What a stored message of a kind changed, for the lists that show it.
 std::optional<platform::Gegevens> gewijzigdDoor(TBestandsType soort)
@@ -114,6 +110,8 @@ QString BestandstypeTekst(TBestandsType soort)
         return QStringLiteral("OrderRsp");
     case TBestandsType::btVerzamelorder:
         return QStringLiteral("Verzamelorder ");
+    case TBestandsType::btEKT:
+        return QStringLiteral("Kloktransacties");
     default:
         return {};
     }
@@ -158,6 +156,8 @@ bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, c
         ~Bewaar() { naar = van.meldingen(); }
     } bewaar{verzameld, meldingen};
     m_laatsteFout.clear();
+    m_nietBewaard.clear();
+    m_bestand = bestand;
     m_gestopt = false;
     soort = TBestandsType::btOnbekend;
     bool gelezen = false;
@@ -170,12 +170,14 @@ bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, c
         return false;
     }
     // Within the file the progress goes to the reading window, which also
-    // tells whether the grower pressed "Stoppen".
+    // tells whether the grower pressed "Stoppen"; the end of the session
+    // (a stop signal) stops the read as well, so that the program can close
+    // before its watchdog ends it.
     const QString naam = QFileInfo(bestand).fileName();
     const auto voortgang = [this, &naam](const QString &fase, int procent) {
         if (VoortgangInBestand)
-            VoortgangInBestand(QStringLiteral("Inlezen %1: %2 %3%").arg(naam, fase).arg(procent));
-        return MoetStoppen && MoetStoppen();
+            VoortgangInBestand(QStringLiteral("Inlezen %1: %2 %3%").arg(naam, fase, QString::number(procent)));
+        return platform::stopGevraagd() || (MoetStoppen && MoetStoppen());
     };
     // Stopped before the store: nothing of the file is kept and it stays where it was.
     const auto gestopt = [&] {
@@ -206,6 +208,7 @@ bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, c
             info(QStringLiteral("Onbekende regel: ") + regel);
         };
         bericht.OnFouteRegel = [this](TEDIBericht &, const QString &regel) { fout(QStringLiteral("Foute Regel:") + regel); };
+        bericht.OnMelding = [this](TEDIBericht &, const QString &regel) { info(regel); };
         bericht.setVerplaatsen(Verplaatsen);
         bericht.Inlezen();
         if (bericht.Gestopt())
@@ -216,6 +219,7 @@ bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, c
         // The file leaves its folder only once the store has committed.
         ArchiefVerplaatsing archief(bestand, bericht.ArchiefBestand());
         if (const QString reden = archief.Voorbereiden(); !reden.isEmpty()) {
+            m_nietBewaard = reden;
             fout(QStringLiteral("%1 : Bestand niet gearchiveerd (%2) en daarom niet ingelezen. Het bestand blijft staan.")
                      .arg(bestand, reden));
             return false;
@@ -223,10 +227,16 @@ bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, c
         try {
             gelezen = bericht.Opslaan();
         } catch (const std::exception &e) {
+            if (bericht.Gestopt())
+                return gestopt();
+            m_nietBewaard = QString::fromUtf8(e.what());
             fout(QStringLiteral("%1 : Fout bij het opslaan van de gegevens: %2. Het bestand blijft staan.")
                      .arg(bestand, QString::fromUtf8(e.what())));
             return false;
         }
+        // Stopped while storing: the store has undone what it wrote.
+        if (bericht.Gestopt())
+            return gestopt();
         if (const auto wat = gewijzigdDoor(soort); gelezen && wat)
             platform::Wijzigingen::meld(*wat);
         if (gelezen || !bericht.HeeftOpslag()) {
@@ -259,23 +269,32 @@ bool EdiLezer::LeesMailbericht(const Mailbericht &mail, TBestandsType &soort, QS
 {
     soort = TBestandsType::btOnbekend;
     const QString map = m_dm.mappen().Get_TmpMap();
+    QString nietBewaard; // why a part could not be kept (a full disk, the database)
     const auto leesDeel = [&](const QByteArray &inhoud, const QString &prefix) {
         const QString bestand = vrijTijdelijkBestand(map, prefix);
         // The part is read from the mail, which stays on the server until it is
         // stored: the scratch file never outlives the read, stored or not.
         const auto opruimen = qScopeGuard([&bestand] { QFile::remove(bestand); });
-        if (!schrijf(bestand, inhoud)) {
-            fout(QStringLiteral("Fout bij inlezen bestand ") + bestand);
+        if (const QString reden = platform::SchrijfGeheel(bestand, inhoud); !reden.isEmpty()) {
+            fout(QStringLiteral("Fout bij inlezen bestand %1: %2").arg(bestand, reden));
+            nietBewaard = reden;
             return false;
         }
         QString referentie;
-        if (!LeesBestand(bestand, mail.afzender, mail.messageId, soort, referentie))
+        if (!LeesBestand(bestand, mail.afzender, mail.messageId, soort, referentie)) {
+            if (!m_nietBewaard.isEmpty())
+                nietBewaard = m_nietBewaard;
             return false;
+        }
         referenties += u',' + referentie;
         return true;
     };
-    if (!mail.heeftDelen)
-        return leesDeel(mail.tekst, QStringLiteral("_tmp_qx_"));
+    if (!mail.heeftDelen) {
+        const bool gelezen = leesDeel(mail.tekst, QStringLiteral("_tmp_qx_"));
+        if (!gelezen && !nietBewaard.isEmpty())
+            throw BijlageNietOpgeslagen(nietBewaard.toStdString());
+        return gelezen;
+    }
     // Of several attachments each is stored on its own. Until all are, the
     // mail's row in MAIL_ONVOLLEDIG names the ones that are: the mail then
     // does not count as read, and the next read takes only the others. The
@@ -315,6 +334,9 @@ bool EdiLezer::LeesMailbericht(const Mailbericht &mail, TBestandsType &soort, QS
     // Done, or nothing stored at all: then the mail is simply unread.
     if (aantal > 1 && (opgeslagen.size() == aantal || opgeslagen.isEmpty()))
         platform::voerUit(m_dm.sqlConn(), QStringLiteral("delete from MAIL_ONVOLLEDIG where MAIL_ID = ?"), {mail.messageId});
+    // Nothing kept now, for a reason of the machine: the mail is not read.
+    if (!gelezen && !nietBewaard.isEmpty())
+        throw BijlageNietOpgeslagen(nietBewaard.toStdString());
     return gelezen;
 }
 
@@ -333,7 +355,7 @@ platform::Uitkomsten EdiLezer::MapInlezen(const QString &map)
     for (const QString &naam : namen) {
         if (!uitkomsten.afgebrokenReden().isEmpty())
             break;
-        if (MoetStoppen && MoetStoppen()) {
+        if (platform::stopGevraagd() || (MoetStoppen && MoetStoppen())) {
             uitkomsten.afgebroken(QStringLiteral("gestopt voor %1").arg(naam));
             break;
         }
@@ -376,6 +398,17 @@ platform::Uitkomsten EdiLezer::KlaargezetteBerichtenInlezen()
     if (map.trimmed().isEmpty())
         map = m_dm.mappen().Get_TmpMap(); // tells the user that the folder is not set, and stops
     return MapInlezen(QDir::fromNativeSeparators(map));
+}
+
+QString EdiLezer::LaatsteReden() const
+{
+    // Without the file it was about and what became of that file: the caller tells that.
+    const QString kop = m_bestand + QStringLiteral(" : ");
+    QString reden = m_laatsteFout.startsWith(kop) ? m_laatsteFout.mid(kop.size()) : m_laatsteFout;
+    const QString blijft = QStringLiteral(". Het bestand blijft staan.");
+    if (reden.endsWith(blijft))
+        reden.chop(blijft.size() - 1);
+    return reden;
 }
 
 bool EdiLezer::ParameterBestandInlezen(const QString &bestand)

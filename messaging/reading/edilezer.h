@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <stdexcept>
 
 namespace core {
 class TDM;
@@ -26,6 +27,14 @@ class Dialogs;
 }
 
 namespace messaging {
+
+// A mail part that could not be kept (the scratch file, the archive copy or
+// the database refused it: a full disk, a database that cannot grow): the
+// mail stays unread, with this reason, and the next round reads it again.
+class BijlageNietOpgeslagen : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // A fetched mail as the reader needs it: the body when it has no parts,
 // else its attachments (parts that are no attachment are left out).
@@ -53,15 +62,17 @@ public:
     std::function<void(const QString &regel)> Fout;  // faulty lines, storing errors
     std::function<void(int aantal)> VoortgangBegin;  // a folder with this many files
     std::function<void(const QString &actie)> VoortgangActie;
-    // While a file of a megabyte or more is loaded and parsed, how far it
-    // is, each time a percent more is done ("Inlezen <naam>: lezen 40%").
+    // While a file of a megabyte or more is loaded, parsed and stored, how
+    // far it is, each time a percent more is done ("Inlezen <naam>: lezen
+    // 40%", "... opslaan 40%").
     std::function<void(const QString &actie)> VoortgangInBestand;
     std::function<void()> VoortgangStap;
     std::function<void()> VoortgangEinde;
     std::function<void()> NaBestand; // after each file: let the window repaint
     // Asked before each file of a folder and with each progress within a
-    // file: true ends the read (the stop button). A file stopped before its
-    // store keeps nothing and stays where it was; the grower is told.
+    // file: true ends the read (the stop button); the session's stop signal
+    // ends it as well. A stopped file keeps nothing, also when it was being
+    // stored, and stays where it was; the grower is told.
     std::function<bool()> MoetStoppen;
 
     bool Verplaatsen = true; // move read files into the archive of their kind
@@ -94,6 +105,9 @@ public:
     // part adds "," and its reference. Of a mail with several attachments,
     // those stored at an earlier read are not read again, and the mail stays
     // incomplete (MailOnvolledig) until every one is stored.
+    // When no part was kept now and one could not be kept for a reason of
+    // the machine (a full disk, the database), throws BijlageNietOpgeslagen
+    // with that reason.
     bool LeesMailbericht(const Mailbericht &mail, core::TBestandsType &soort, QString &referenties);
     // Every file of the folder: per file read or not and why, and the
     // parser's messages, for one summary.
@@ -103,6 +117,10 @@ public:
     // A command-line file, with the outcome told in a message box (with the
     // reason when the file was refused).
     bool ParameterBestandInlezen(const QString &bestand);
+    // Why the last file was not read, without its path and its fate
+    // ("Bestand is onvolledig en niet ingelezen (...)"); empty when no
+    // reason was given.
+    QString LaatsteReden() const;
 
 private:
     bool leesEnVerzamel(const QString &bestand, const QString &afzender, const QString &mailId,
@@ -114,7 +132,9 @@ private:
     masterdata::TDM_VBN &m_vbn;
     platform::Dialogs *m_vragen;
     QString m_laatsteFout; // the last error line of the file being read
+    QString m_bestand;     // the file being read
     bool m_gestopt = false; // the file being read was stopped by the grower
+    QString m_nietBewaard;  // why the file being read could not be kept (disk, database)
 };
 
 // Whether some attachments of the mail with this key (MAIL_ID) are stored

@@ -501,6 +501,9 @@ bool TEDIBericht::EKTOpslaan()
         }
         opslag.zorgVoorKweker(t.KWEKERNUMMER);
         opslag.sorteerkodenSchrijven(t);
+        // A stop asked for while the transactions are written undoes the whole file.
+        if (OpslagBereikt(qsizetype(i), qsizetype(EKT.Transacties.size())))
+            platform::abortSilently(QStringLiteral("opslaan gestopt"));
     }
     m_dm.resultaten().PTYVWD_TotalenBijwerken(m_referentie);
     m_dm.resultaten().PTYVWD_SorteerkodenBijwerken(m_referentie);

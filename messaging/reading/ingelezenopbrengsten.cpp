@@ -75,10 +75,10 @@ QString OpbrengstBerichtVanMail(core::TDM &dm, const QString &mailId)
     return QString();
 }
 
-void PVWEDI_TotalenHerberekenen(core::TDM &dm, const QStringList &berichten)
+QString PVWEDI_TotalenHerberekenen(core::TDM &dm, const QStringList &berichten)
 {
     if (berichten.isEmpty())
-        return;
+        return {};
     try {
         QSqlDatabase db = dm.sqlConn();
         platform::TransactionScope transactie(dm.verbinding());
@@ -119,7 +119,9 @@ void PVWEDI_TotalenHerberekenen(core::TDM &dm, const QStringList &berichten)
             throw platform::SqlFout(QStringLiteral("Totalen niet vastgelegd: ") + db.lastError().databaseText());
     } catch (const std::exception &fout) {
         Log::error(LogChannel::Sql, QStringLiteral("PVWEDI_TotalenHerberekenen: ") + QString::fromUtf8(fout.what()));
+        return QString::fromUtf8(fout.what());
     }
+    return {};
 }
 
 QString BedragTekst(Bedrag bedrag)

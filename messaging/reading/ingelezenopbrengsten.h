@@ -41,9 +41,10 @@ QString OpbrengstBerichtVanMail(core::TDM &dm, const QString &mailId);
 // For every interim lot (PVWEDI) of these messages: AANTAL_FUSTEN := the sum
 // of its transactions' packages, TOTAALBEDRAG := the sum of packages ×
 // FUSTINHOUD × price, exact, and GEM_STUKSPRIJS := that total per piece where
-// there are pieces (else the previous value stays). A failure is logged and
-// passed over: the window opens all the same.
-void PVWEDI_TotalenHerberekenen(core::TDM &dm, const QStringList &berichten);
+// there are pieces (else the previous value stays), in one transaction.
+// Empty when done; otherwise the engine's reason (nothing was changed), which
+// the window tells before it opens all the same.
+[[nodiscard]] QString PVWEDI_TotalenHerberekenen(core::TDM &dm, const QStringList &berichten);
 
 // One transaction of an interim lot as the totals line needs it.
 struct Transactie {

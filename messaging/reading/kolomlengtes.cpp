@@ -43,8 +43,7 @@ void KolomLengtes::Controleer(const QString &tabel, const QStringList &kolommen,
         const QString waarde = waarden[i].toString();
         if (waarde.size() > lengte)
             throw core::DatabaseError(QStringLiteral("Waarde \"%1\" is te lang voor %2.%3 (ten hoogste %4 tekens)")
-                                          .arg(waarde, tabel, kolommen[i].trimmed().toUpper())
-                                          .arg(lengte)
+                                          .arg(waarde, tabel, kolommen[i].trimmed().toUpper(), QString::number(lengte))
                                           .toStdString());
     }
 }

@@ -243,8 +243,7 @@ void OrderLezer::leesNAD(const QString &regel, TOrder_Item &it)
         for (const TOrdernummers &eerder : nad.Ordernummers) {
             if (eerder.REFERENTIE_TYPE == referentie.REFERENTIE_TYPE && eerder.REFERENTIE == referentie.REFERENTIE) {
                 b.Vragen().warning(QStringLiteral("Ordernummer niet uniek : Type: %1 Waarde: %2, NAD volgnr:%3")
-                                       .arg(referentie.REFERENTIE_TYPE, referentie.REFERENTIE)
-                                       .arg(volgnummer));
+                                       .arg(referentie.REFERENTIE_TYPE, referentie.REFERENTIE, QString::number(volgnummer)));
                 referentie.REFERENTIE += QStringLiteral("_a");
                 break;
             }

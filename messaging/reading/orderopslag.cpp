@@ -111,9 +111,7 @@ bool TEDIBericht::OrderOpslaan()
                 > 0) {
                 m_vragen.warning(QStringLiteral("Order %1 (versie %2) is al ingelezen en beantwoord; de opgeslagen order "
                                                 "blijft zoals hij is.\n%3")
-                                     .arg(o.DocumentID)
-                                     .arg(o.DocumentVnr)
-                                     .arg(m_bestandsnaam));
+                                     .arg(o.DocumentID, QString::number(o.DocumentVnr), m_bestandsnaam));
                 platform::Log::exitMethod(platform::LogChannel::Edi, QStringLiteral("OrderOpslaan"));
                 return true;
             }

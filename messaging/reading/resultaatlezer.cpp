@@ -197,7 +197,12 @@ private:
         }
     }
 
-    void PartijToevoegen() { m_bericht.Partijen.emplace_back(); }
+    void PartijToevoegen()
+    {
+        TPartij &p = m_bericht.Partijen.emplace_back();
+        p.BERICHT = m_bericht.UNHReferentie;
+        p.DATUM_DAGAFSCHRIFT = m_bericht.DatumBericht;
+    }
 
     void LeesParijRegel(QStringView regel)
     {
@@ -501,8 +506,21 @@ void Lees_PRICATBericht(TEDIBericht &bericht)
 {
     ResultaatLezer(bericht).lees();
     // A message without a reference of its own is kept under its interchange time.
-    if (bericht.Bestandstype() != TBestandsType::btDagstaat && bericht.Referentie() == QStringLiteral("1"))
-        bericht.setReferentie(u'_' + bericht.UNBDatumTijd.toString(QStringLiteral("ddMMyy-hh:mm")));
+    const bool dagstaat = bericht.Bestandstype() == TBestandsType::btDagstaat;
+    const QString zonderReferentie = u'_' + bericht.UNBDatumTijd.toString(QStringLiteral("ddMMyy-hh:mm"));
+    if (!dagstaat && bericht.Referentie() == QStringLiteral("1"))
+        bericht.setReferentie(zonderReferentie);
+    // The file's reference is that of its messages (the lots' BERICHT): the
+    // list the results window opens, and the archive name.
+    QStringList berichten;
+    for (TPartij &p : bericht.Partijen) {
+        if (!dagstaat && p.BERICHT == QStringLiteral("1"))
+            p.BERICHT = zonderReferentie;
+        if (!berichten.contains(p.BERICHT))
+            berichten << p.BERICHT;
+    }
+    if (!berichten.isEmpty())
+        bericht.setReferentie(berichten.join(u','));
 }
 
 } // namespace messaging

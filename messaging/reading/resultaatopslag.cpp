@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -104,23 +105,53 @@ struct Totalen {
     Bedrag bedrag;
 };
 
-// Writes one message's lots; everything within the caller's transaction.
+// The identity of a message's results: its reference, its date and the
+// auction of its lots (a message whose lots name several auctions has one
+// identity for each).
+struct BerichtSleutel {
+    QVariant bericht;
+    QVariant datum;
+    QVariant veiling;
+    bool operator==(const BerichtSleutel &) const = default;
+};
+
+// The condition on a lot table (alias P) that finds the rows of one message identity.
+const QString vanBericht = QStringLiteral(
+    "P.BERICHT = ? and P.DATUM_DAGAFSCHRIFT is not distinct from ? and P.TRANSACTIE_VEILING is not distinct from ?");
+
+// Writes one file's lots; everything within the caller's transaction.
 class ResultaatOpslag {
 public:
     ResultaatOpslag(core::TDM &dm, masterdata::TDM_VBN &vbn, TEDIBericht &bericht)
         : m_dm(dm), m_vbn(vbn), m_bericht(bericht), m_db(dm.sqlConn()), m_pvwedi(bericht.Bestandstype() == TBestandsType::btPVWEDI),
-          m_referentie(bericht.Referentie()), m_lengtes(m_db)
+          m_lengtes(m_db)
     {
+        for (const TPartij &p : bericht.Partijen) {
+            const BerichtSleutel sleutel{p.BERICHT, datum(p.DATUM_DAGAFSCHRIFT), p.TRANSACTIE_VEILING};
+            if (std::find(m_berichten.cbegin(), m_berichten.cend(), sleutel) == m_berichten.cend())
+                m_berichten.push_back(sleutel);
+        }
     }
 
     void schrijf()
     {
-        verwijderEerdereLezing();
+        for (const BerichtSleutel &b : m_berichten)
+            verwijderEerdereLezing(b);
         reserveerNummers();
-        for (const TPartij &partij : m_bericht.Partijen)
-            schrijfPartij(partij);
-        if (!m_pvwedi)
-            neemCorrectiesOver();
+        const qsizetype aantal = qsizetype(m_bericht.Partijen.size());
+        for (qsizetype i = 0; i < aantal; ++i) {
+            schrijfPartij(m_bericht.Partijen[size_t(i)]);
+            // A stop asked for while the lots are written undoes the whole file.
+            if (m_bericht.OpslagBereikt(i, aantal))
+                throw platform::SilentAbort(QStringLiteral("opslaan gestopt"));
+        }
+        for (const BerichtSleutel &b : m_berichten) {
+            if (m_pvwedi)
+                continue;
+            neemCorrectiesOver(b);
+            neemDagstaatOver(b);
+            meldDubbelePartijen(b);
+        }
         // The notes that got lots: their auctioned packages anew.
         for (int nota : std::as_const(m_notas))
             opdracht(QStringLiteral("fustenGeveild"), [] {
@@ -135,25 +166,27 @@ private:
     // Each table's rows of the message with their features and lines: a file read again replaces them.
     // The rows are found by the message's index and their features and lines by their own key, so
     // that the work follows the size of the message, not of the tables.
-    void verwijderEerdereLezing()
+    void verwijderEerdereLezing(const BerichtSleutel &b)
     {
         for (const Tabel *tabel : {&tabelPTYVWD, &tabelCorrectie, &tabelPVWEDI}) {
             const std::vector<QSqlRecord> eerder =
-                platform::SqlOpdracht(m_db, QStringLiteral("select NUMMER from %1 where BERICHT = ?").arg(tabel->naam))
-                    .rijen({m_referentie});
+                platform::SqlOpdracht(m_db, QStringLiteral("select NUMMER from %1 P where %2").arg(tabel->naam, vanBericht))
+                    .rijen(waarden(b));
             if (eerder.empty())
                 continue;
             if (tabel == &tabelPTYVWD)
-                onthoudCorrecties();
+                onthoudCorrecties(b);
             platform::SqlOpdracht kenmerken(m_db, QStringLiteral("delete from %1 where PTYVWD = ?").arg(tabel->kenmerken));
             platform::SqlOpdracht regels(m_db, QStringLiteral("delete from %1 where PTYVWD = ?").arg(tabel->regels));
             for (const QSqlRecord &rij : eerder) {
                 kenmerken.voerUit({rij.value(0)});
                 regels.voerUit({rij.value(0)});
             }
-            platform::SqlOpdracht(m_db, QStringLiteral("delete from %1 where BERICHT = ?").arg(tabel->naam)).voerUit({m_referentie});
+            platform::SqlOpdracht(m_db, QStringLiteral("delete from %1 P where %2").arg(tabel->naam, vanBericht)).voerUit(waarden(b));
         }
     }
+
+    static QVariantList waarden(const BerichtSleutel &b) { return {b.bericht, b.datum, b.veiling}; }
 
     // A lot is known by its barcode, auction and sale day.
     static QString partijSleutel(const QVariant &barcode, const QVariant &veiling, const QVariant &dag)
@@ -162,19 +195,20 @@ private:
     }
 
     // The grower's handling of a correction (GECORRIGEERD) stays when the lot is read again.
-    void onthoudCorrecties()
+    void onthoudCorrecties(const BerichtSleutel &b)
     {
         for (const QSqlRecord &r : platform::SqlOpdracht(m_db, QStringLiteral("select BARCODE, TRANSACTIE_VEILING, "
                                                                               "cast(DATUM_TRANSACTIE as date), CORRECTIE, GECORRIGEERD "
-                                                                              "from PTYVWD where BERICHT = ? and CORRECTIE is not null"))
-                                       .rijen({m_referentie}))
+                                                                              "from PTYVWD P where %1 and CORRECTIE is not null")
+                                                                   .arg(vanBericht))
+                                       .rijen(waarden(b)))
             m_eerdereCorrecties.insert(partijSleutel(r.value(0), r.value(1), r.value(2)), {r.value(3), r.value(4)});
     }
 
     // A final lot read after its correction points at it as well as one read before: the newest
     // correction of its barcode, auction and sale day. One look-up for all final lots of the file,
     // after its corrections are stored; only lots that have a correction are updated.
-    void neemCorrectiesOver()
+    void neemCorrectiesOver(const BerichtSleutel &b)
     {
         platform::SqlOpdracht lezen(
             m_db, QStringLiteral("select P.NUMMER, P.BARCODE, P.TRANSACTIE_VEILING, cast(P.DATUM_TRANSACTIE as date), "
@@ -182,10 +216,10 @@ private:
                                  "C.TRANSACTIE_VEILING = P.TRANSACTIE_VEILING and "
                                  "C.DATUM_TRANSACTIE >= cast(P.DATUM_TRANSACTIE as date) and "
                                  "C.DATUM_TRANSACTIE < dateadd(1 day to cast(P.DATUM_TRANSACTIE as date))) "
-                                 "from PTYVWD P where P.BERICHT = ? and P.DATUM_TRANSACTIE is not null"));
+                                 "from PTYVWD P where %1 and P.DATUM_TRANSACTIE is not null").arg(vanBericht));
         // Row by row by value: a whole record per lot would describe every column again.
         QVariantList overnames;
-        auto &rij = lezen.open({m_referentie});
+        auto &rij = lezen.open(waarden(b));
         while (rij.next()) {
             const QVariant correctie = rij.value(4);
             if (correctie.isNull())
@@ -202,6 +236,53 @@ private:
         platform::SqlOpdracht overnemen(m_db, QStringLiteral("update PTYVWD set CORRECTIE = ?, GECORRIGEERD = ? where NUMMER = ?"));
         for (qsizetype i = 0; i < overnames.size(); i += 3)
             overnemen.voerUit(overnames.mid(i, 3));
+    }
+
+    // The day statements already stored for the message's lots: their figures as if the statement
+    // came after the results, by the rule the statement's own read applies, in the order of the
+    // maintenance action (a later statement of a day overrules an earlier one).
+    void neemDagstaatOver(const BerichtSleutel &b)
+    {
+        const std::vector<QSqlRecord> dagstaat = platform::SqlOpdracht(
+            m_db, QStringLiteral("select D.AANTALVERK, cast(D.GEMPRIJS as varchar(32)), D.PRO_KODE, D.DATUM, D.VEILING "
+                                 "from (select distinct P.PRODUCT, P.TRANSACTIE_VEILING, cast(P.DATUM_TRANSACTIE as date) as DAG "
+                                 "from PTYVWD P where %1 and P.DATUM_TRANSACTIE is not null) L "
+                                 "join DAGSTAAT D on D.DATUM >= L.DAG and D.DATUM < dateadd(1 day to L.DAG) "
+                                 "and D.PRO_KODE = L.PRODUCT and D.VEILING is not distinct from L.TRANSACTIE_VEILING "
+                                 "order by D.BERICHT, D.VOLGNUMMER").arg(vanBericht))
+                                                  .rijen(waarden(b));
+        if (dagstaat.empty())
+            return;
+        DagstaatKoppeling koppeling(m_db);
+        for (const QSqlRecord &d : dagstaat)
+            koppeling.koppel(d.value(0), d.value(1), d.value(2), d.value(3), d.value(4));
+    }
+
+    // Lots of this message that another message already gave results (the same barcode, auction
+    // and sale day) are both kept, as they came; the grower hears which, and how to remove one.
+    void meldDubbelePartijen(const BerichtSleutel &b)
+    {
+        const std::vector<QSqlRecord> dubbel = platform::SqlOpdracht(
+            m_db, QStringLiteral("select distinct P.BARCODE, O.BERICHT, O.DATUM_DAGAFSCHRIFT from PTYVWD P join PTYVWD O "
+                                 "on O.BARCODE = P.BARCODE and O.TRANSACTIE_VEILING is not distinct from P.TRANSACTIE_VEILING "
+                                 "and cast(O.DATUM_TRANSACTIE as date) is not distinct from cast(P.DATUM_TRANSACTIE as date) "
+                                 "and not (O.BERICHT is not distinct from P.BERICHT and O.DATUM_DAGAFSCHRIFT is not distinct "
+                                 "from P.DATUM_DAGAFSCHRIFT) where %1 order by 1, 2").arg(vanBericht))
+                                                .rijen(waarden(b));
+        for (const QSqlRecord &d : dubbel) {
+            const QDate dag = d.value(2).toDate();
+            const QString bericht = dag.isValid() ? QStringLiteral("%1 van %2").arg(d.value(1).toString(), dag.toString(QStringLiteral("dd-MM-yyyy")))
+                                                  : d.value(1).toString();
+            meld(QStringLiteral("Partij %1 heeft al opbrengsten uit bericht %2; beide zijn opgeslagen. "
+                                "\"Dubbele barcode corrigeren...\" (Acties van de opbrengstoverzichten) verwijdert de dubbele.")
+                     .arg(d.value(0).toString(), bericht));
+        }
+    }
+
+    void meld(const QString &tekst)
+    {
+        if (m_bericht.OnMelding)
+            m_bericht.OnMelding(m_bericht, tekst);
     }
 
     bool heeftCorrectieRij(const TPartij &p) const { return !m_pvwedi && p.HeeftCorrecties; }
@@ -325,8 +406,7 @@ private:
                                         &meerdere);
         if (meerdere && nota > 0)
             meldFout(QStringLiteral("Partij %1: meerdere aanvoerbrieven met deze barcode, gekoppeld aan de nieuwste die past (EAB %2)")
-                         .arg(p.BARCODE)
-                         .arg(nota));
+                         .arg(p.BARCODE, QString::number(nota)));
         else if (meerdere)
             meldFout(QStringLiteral("Partij %1: meerdere aanvoerbrieven met deze barcode, niet gekoppeld").arg(p.BARCODE));
         if (nota > 0)
@@ -339,8 +419,8 @@ private:
     {
         QVariantList w;
         w.reserve(64);
-        w << nummer << m_referentie << p.BARCODE << p.PARTY_ID << datum(m_bericht.DatumBericht)
-          << datum(m_bericht.DatumBericht) << platform::nullDatum() << QStringLiteral("") << QStringLiteral("")
+        w << nummer << p.BERICHT << p.BARCODE << p.PARTY_ID << datum(p.DATUM_DAGAFSCHRIFT)
+          << datum(p.DATUM_DAGAFSCHRIFT) << platform::nullDatum() << QStringLiteral("") << QStringLiteral("")
           << m_bericht.Kwekernummer << m_bericht.Kwekernummer << m_bericht.Valuta << datum(p.DATUM_TRANSACTIE) << p.BI
           << p.BI_TEKST << p.KEURMEESTER << p.VEILING_GEMPRIJS.alsTekst() << p.VEILING_VERKOCHT
           << (p.VEILING_PRIJSEENHEID >= 0 && p.VEILING_PRIJSEENHEID <= 5 ? p.VEILING_PRIJSEENHEID : -1)
@@ -456,7 +536,7 @@ private:
     TEDIBericht &m_bericht;
     QSqlDatabase m_db;
     const bool m_pvwedi;
-    const QString m_referentie;
+    std::vector<BerichtSleutel> m_berichten; // the messages of the file, in reading order
     qint64 m_volgendGewoon = 0;
     qint64 m_volgendCorrectie = 0;
     std::map<QString, std::unique_ptr<platform::SqlOpdracht>> m_opdrachten;
@@ -482,7 +562,9 @@ bool inEenTransactie(core::TDM &dm, TEDIBericht &bericht, const char *naam, cons
         platform::Vastleggen(transactie, QStringLiteral("vastleggen mislukt"));
         return true;
     } catch (const std::exception &fout) {
-        meld(QString::fromUtf8(fout.what()));
+        // A stop the grower asked for is no failure: the reader tells it.
+        if (!bericht.Gestopt())
+            meld(QString::fromUtf8(fout.what()));
         return false;
     }
 }
@@ -526,26 +608,40 @@ bool DagstaatOpslaan(core::TDM &dm, TEDIBericht &bericht)
 {
     return inEenTransactie(dm, bericht, "DagstaatOpslaan", [&] {
         QSqlDatabase db = dm.sqlConn();
-        const QString referentie = bericht.Referentie();
-        const QVariant datumBericht = datum(bericht.DatumBericht);
-        // A statement is known by its reference and day, a row by its product and auction within it. The
-        // rows of an earlier read go first, all at once: two lots of one product and auction then both
-        // stay, and the same statement read again is numbered as the first time.
-        platform::SqlOpdracht(db, QStringLiteral("delete from DAGSTAAT where BERICHT = ? and DATUM is not distinct from ?"))
-            .voerUit({referentie, datumBericht});
+        // A statement row is known by its message (reference), the sale day it gives the figures of
+        // and its auction. The rows of an earlier read of the message go first, all at once: two lots
+        // of one product and auction then both stay, and the statement read again, or resent in
+        // another interchange, is numbered as the first time.
+        platform::SqlOpdracht verwijderen(db, QStringLiteral("delete from DAGSTAAT where BERICHT = ? and DATUM is not distinct from ? "
+                                                         "and VEILING is not distinct from ?"));
         platform::SqlOpdracht invoegen(db, QStringLiteral("insert into DAGSTAAT (BERICHT, VOLGNUMMER, DATUM, GEMPRIJS, "
                                                      "AANTALVERK, PRO_KODE, VEILING) values (?, ?, ?, ?, ?, ?, ?)"));
+        platform::SqlOpdracht hoogste(db, QStringLiteral("select coalesce(max(VOLGNUMMER), 0) from DAGSTAAT where BERICHT = ?"));
         DagstaatKoppeling koppeling(db);
-        qint64 volgnummer = platform::SqlOpdracht(db, QStringLiteral("select coalesce(max(VOLGNUMMER), 0) from DAGSTAAT "
-                                                                "where BERICHT = ?"))
-                                .eersteWaarde({referentie})
-                                .toLongLong();
+        // The day a row is about: its sale day, else its message's date. The lots of that day take its
+        // figures now, and results read later take them from this row by the same rule.
+        const auto dagVan = [](const TPartij &p) {
+            const QVariant verkoopdag = datum(p.DATUM_TRANSACTIE);
+            return verkoopdag.isNull() ? datum(p.DATUM_DAGAFSCHRIFT) : verkoopdag;
+        };
+        QSet<QString> verwijderd;
         for (const TPartij &p : bericht.Partijen) {
+            const QVariant dag = dagVan(p);
+            const QString sleutel = p.BERICHT + u'|' + dag.toString() + u'|' + QString::number(p.TRANSACTIE_VEILING);
+            if (!verwijderd.contains(sleutel)) {
+                verwijderen.voerUit({p.BERICHT, dag, p.TRANSACTIE_VEILING});
+                verwijderd.insert(sleutel);
+            }
+        }
+        QHash<QString, qint64> volgnummers;
+        for (const TPartij &p : bericht.Partijen) {
+            auto volgnummer = volgnummers.find(p.BERICHT);
+            if (volgnummer == volgnummers.end())
+                volgnummer = volgnummers.insert(p.BERICHT, hoogste.eersteWaarde({p.BERICHT}).toLongLong());
             // The price keeps its decimals: the text of the exact value, not a double.
-            invoegen.voerUit({referentie, ++volgnummer, datumBericht, p.VEILING_GEMPRIJS.alsTekst(), p.VEILING_VERKOCHT,
+            invoegen.voerUit({p.BERICHT, ++*volgnummer, dagVan(p), p.VEILING_GEMPRIJS.alsTekst(), p.VEILING_VERKOCHT,
                               p.PRODUCT, p.TRANSACTIE_VEILING});
-            koppeling.koppel(p.VEILING_VERKOCHT, p.VEILING_GEMPRIJS.alsTekst(), p.PRODUCT, datum(p.DATUM_TRANSACTIE),
-                             p.TRANSACTIE_VEILING);
+            koppeling.koppel(p.VEILING_VERKOCHT, p.VEILING_GEMPRIJS.alsTekst(), p.PRODUCT, dagVan(p), p.TRANSACTIE_VEILING);
         }
     });
 }

@@ -14,7 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include "platform/system/bestandschrijven.h"
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -123,12 +123,9 @@ int TDM_OrderRespons::WriteOrderResponse(platform::Dialogs &dlg, int order, cons
             platform::voerUit(m_dm.sqlConn(), QStringLiteral("update ORDERS_ITEMS set RESPONSE_BESTAND = ?, RESPONSENUMMER = ? "
                                               "where ORDERNUMMER = ? and ITEM = ?"),
                                {pad, nummer, order, item});
-        QSaveFile f(pad);
-        if (!f.open(QIODevice::WriteOnly))
-            throw std::runtime_error(f.errorString().toStdString());
-        f.write(edifact::Bestandsinhoud(edifact::RegelsMetCrLf(tekst.segmenten)));
-        if (!f.commit())
-            throw std::runtime_error(f.errorString().toStdString());
+        if (const QString fout = platform::SchrijfGeheel(pad, edifact::Bestandsinhoud(edifact::RegelsMetCrLf(tekst.segmenten)));
+            !fout.isEmpty())
+            throw std::runtime_error(fout.toStdString());
         // A refused commit leaves the lines without the file's name: the file goes too.
         try {
             platform::Vastleggen(transactie);

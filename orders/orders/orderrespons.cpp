@@ -57,7 +57,7 @@ public:
         m_s << QStringLiteral("DTM+137:%1:203'").arg(m_nu);
         m_s << QStringLiteral("DTM+17:%1:203'").arg(FormatDateTimeAs(QStringLiteral("yyyymmddhhMM"), r.leverdatum));
         for (const ResponsDocument &d : r.documenten)
-            m_s << QStringLiteral("DOC+%1+:%2'").arg(EdiWaarde(d.document.trimmed())).arg(d.response);
+            m_s << QStringLiteral("DOC+%1+:%2'").arg(EdiWaarde(d.document.trimmed()), QString::number(d.response));
         // The remarks are kept as the buyer wrote them; only the message folds them to its syntax level.
         m_s << (r.tekst2.isEmpty() ? QStringLiteral("FTX+ACB+++%1'").arg(EdiWaarde(r.tekst))
                                    : QStringLiteral("FTX+ACB+++%1:%2'").arg(EdiWaarde(r.tekst), EdiWaarde(r.tekst2)));
@@ -224,7 +224,7 @@ ResponsTekst MaakOrderRespons(const ResponsOrder &order, const ResponsKweker &kw
             s << QStringLiteral("UNB+UNOA:2+%1:14+%2:14+%3+%4++231'")
                      .arg(EdiWaarde(afzender), EdiWaarde(r.glnAfzender), FormatDateTimeAs(QStringLiteral("yymmdd:HHMM"), nu), referentie);
             s << QStringLiteral("UNH+%1+ORDRSP:D:02A:UN:DF0320'").arg(referentie);
-            s << QStringLiteral("BGM+231:42:6+%1:%2'").arg(referentie).arg(order.documentVnr);
+            s << QStringLiteral("BGM+231:42:6+%1:%2'").arg(referentie, QString::number(order.documentVnr));
             s << QStringLiteral("DTM+137:%1:203'").arg(nu203);
         }
         if (!schrijver.schrijf(n, r)) {

@@ -38,8 +38,10 @@ QDateTime KopDatum(const QString &bestand, platform::Dialogs &vragen)
     QFile f(bestand);
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    // Segments, not lines: the reader reads a file whose segments stand on one line as well.
-    const QStringList segmenten = messaging::LeesSegmenten(f.readAll());
+    // Segments, not lines: the reader reads a file whose segments stand on one line as well. The
+    // interchange header is among the first: the beginning of a large file is enough.
+    constexpr qint64 kBegin = 64 * 1024;
+    const QStringList segmenten = messaging::LeesSegmenten(f.read(kBegin));
     if (segmenten.size() <= 4)
         return {};
     QDateTime datum;

@@ -2,11 +2,14 @@
 
 #include "platform/dataset/dataset.h"
 #include "platform/dataset/field.h"
+#include "platform/system/bestandschrijven.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLocale>
+#include <QTemporaryDir>
 
 #include <xlsxwriter.h>
 
@@ -378,16 +381,21 @@ QByteArray bladNaam(QString naam)
 
 } // namespace
 
-bool SchrijfSpreadsheet(const RapportTabel &tabel, platform::Dataset &ds, const QString &bestand)
+QString SchrijfSpreadsheet(const RapportTabel &tabel, platform::Dataset &ds, const QString &bestand)
 {
-    lxw_workbook *boek = workbook_new(QFile::encodeName(bestand).constData());
+    // The workbook is made in a scratch folder and then written whole: the
+    // library does not tell every short write of its own file.
+    const QTemporaryDir klad;
+    const QString kladBestand = klad.filePath(QStringLiteral("werkboek.xlsx"));
+    const QString nietGemaakt = QStringLiteral("%1 niet geschreven: het werkboek kon niet worden gemaakt").arg(QDir::toNativeSeparators(bestand));
+    lxw_workbook *boek = klad.isValid() ? workbook_new(QFile::encodeName(kladBestand).constData()) : nullptr;
     if (!boek)
-        return false;
+        return nietGemaakt;
     const QByteArray naam = bladNaam(tabel.blad.isEmpty() ? tabel.titel : tabel.blad);
     lxw_worksheet *blad = workbook_add_worksheet(boek, naam.constData());
     if (!blad) {
         workbook_close(boek);
-        return false;
+        return nietGemaakt;
     }
     lxw_format *vet = workbook_add_format(boek);
     format_set_bold(vet);
@@ -472,7 +480,12 @@ bool SchrijfSpreadsheet(const RapportTabel &tabel, platform::Dataset &ds, const 
             }
         }
     }
-    return workbook_close(boek) == LXW_NO_ERROR;
+    if (workbook_close(boek) != LXW_NO_ERROR)
+        return nietGemaakt;
+    QFile gemaakt(kladBestand);
+    if (!gemaakt.open(QIODevice::ReadOnly))
+        return nietGemaakt;
+    return platform::SchrijfGeheel(bestand, gemaakt.readAll());
 }
 
 RapportTabel PartijRapportTabel()

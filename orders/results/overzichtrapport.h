@@ -65,8 +65,8 @@ QString VolledigeKop(const RapportKolom &kolom);
 // Walks the dataset from the first row (its position is restored afterwards).
 QList<platform::Report> RapportPaginas(const RapportTabel &tabel, platform::Dataset &ds, const QDateTime &afgedrukt);
 // Title and selection headings, the column titles, one line per row, the
-// totals line; false when the file cannot be written.
-bool SchrijfSpreadsheet(const RapportTabel &tabel, platform::Dataset &ds, const QString &bestand);
+// totals line, written whole; empty when written, else the reason.
+[[nodiscard]] QString SchrijfSpreadsheet(const RapportTabel &tabel, platform::Dataset &ds, const QString &bestand);
 
 // The three reports of the overview window, without their selection headings.
 RapportTabel PartijRapportTabel();

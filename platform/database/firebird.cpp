@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include "platform/system/bestandschrijven.h"
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QStandardPaths>
@@ -64,8 +64,7 @@ bool writeWhenChanged(const QString &path, const QByteArray &content)
     QFile current(path);
     if (current.open(QIODevice::ReadOnly) && current.readAll() == content)
         return true;
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
+    return SchrijfGeheel(path, content).isEmpty();
 }
 
 // The process that holds an exclusive lock on the file with inode `inode`,

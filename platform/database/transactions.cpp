@@ -1,6 +1,7 @@
 // Transaction state per connection, on top of QSqlDatabase.
 #include "platform/database/transactions.h"
 
+#include "platform/database/firebird.h"
 #include "platform/system/logging.h"
 #include "platform/database/sqlopdracht.h"
 #include "platform/database/verbindingbezet.h"
@@ -74,9 +75,17 @@ bool commitOrRollBack(QSqlDatabase &db)
     if (!commit.exec(QStringLiteral("commit"))) {
         const QSqlError reason = commit.lastError();
         commit.finish();
-        if (!db.rollback())
-            Log::error(LogChannel::Sql, QStringLiteral("Rollback na een geweigerde commit mislukt (%1): %2")
+        if (!db.rollback()) {
+            // The engine is out of reach (a lost connection): the driver
+            // holds a transaction nothing can end. The engine has dropped
+            // it with the attachment; a fresh attach lets the next action work.
+            Log::error(LogChannel::Sql, QStringLiteral("Rollback na een geweigerde commit mislukt (%1): %2; de verbinding wordt opnieuw gemaakt")
                                             .arg(db.connectionName(), db.lastError().text()));
+            db.close();
+            QString waarom;
+            if (!openConnection(db, &waarom))
+                Log::error(LogChannel::Sql, QStringLiteral("Verbinding %1 niet opnieuw gemaakt: %2").arg(db.connectionName(), waarom));
+        }
         setConnectionError(db, reason);
         return false;
     }

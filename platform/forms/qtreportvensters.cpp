@@ -71,10 +71,16 @@ Afdruk QtReportVensters::Afdrukken(const QList<Report> &paginas, const QString &
         if (!PrintDialoog(printer))
             return Afdruk::Geannuleerd;
     }
+    // Printed to a file: written whole or the print stops with why (a full
+    // disk), and nothing counts as printed.
+    if (const QString bestand = printer.outputFileName(); !bestand.isEmpty() && !paginas.isEmpty()) {
+        if (const QString reden = SchrijfPDF(paginas, bestand); !reden.isEmpty())
+            stopMetFout(QStringLiteral("Er is niets afgedrukt: ") + reden);
+        dialogs().showMessage(QStringLiteral("Afgedrukt naar het bestand:\r") + QFileInfo(bestand).absoluteFilePath());
+        return Afdruk::Afgedrukt;
+    }
     if (!DrukPaginas(paginas, printer))
         stopMetFout(PrinterFoutTekst(printer));
-    if (!printer.outputFileName().isEmpty())
-        dialogs().showMessage(QStringLiteral("Afgedrukt naar het bestand:\r") + QFileInfo(printer.outputFileName()).absoluteFilePath());
     return Afdruk::Afgedrukt;
 }
 

@@ -1,9 +1,11 @@
 // Report pages to PDF; the installed windows.
 #include "platform/reports/reportuitvoer.h"
 
+#include "platform/system/bestandschrijven.h"
 #include "platform/system/logging.h"
 
-#include <QFile>
+#include <QBuffer>
+#include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -66,20 +68,23 @@ bool TekenPaginas(const QList<Report> &paginas, QPagedPaintDevice &apparaat)
     return true;
 }
 
-bool SchrijfPDF(const QList<Report> &paginas, const QString &bestand)
+QString SchrijfPDF(const QList<Report> &paginas, const QString &bestand)
 {
     if (paginas.isEmpty())
-        return false;
-    QPdfWriter pdf(bestand);
-    pdf.setResolution(600);
-    pdf.setCreator(QStringLiteral("Tulvermark"));
-    TekenPaginas(paginas, pdf);
-    QFile f(bestand);
-    if (!f.exists() || f.size() == 0) {
-        Log::error(LogChannel::General, QStringLiteral("PDF niet geschreven: ") + bestand);
-        return false;
+        return QStringLiteral("%1 niet geschreven: geen pagina's").arg(QDir::toNativeSeparators(bestand));
+    // Drawn in memory first: the PDF writer does not tell when its file was
+    // cut short, the checked write does.
+    QByteArray inhoud;
+    {
+        QBuffer buffer(&inhoud);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(600);
+        pdf.setCreator(QStringLiteral("Tulvermark"));
+        if (!TekenPaginas(paginas, pdf))
+            return QStringLiteral("%1 niet geschreven: de pagina's konden niet worden getekend").arg(QDir::toNativeSeparators(bestand));
     }
-    return true;
+    return SchrijfGeheel(bestand, inhoud);
 }
 
 ReportVensters &reportVensters()

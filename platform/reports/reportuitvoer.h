@@ -14,9 +14,9 @@ class QPagedPaintDevice;
 
 namespace platform {
 
-// Every page in its own page size, one file. False (logged) when the file
-// cannot be written.
-bool SchrijfPDF(const QList<Report> &paginas, const QString &bestand);
+// Every page in its own page size, one file, written whole or not at all.
+// Empty when written; otherwise the reason (a full disk with its folder).
+[[nodiscard]] QString SchrijfPDF(const QList<Report> &paginas, const QString &bestand);
 
 // Draws the pages on a device that is set up already, each page in its own
 // page size. False when the painter cannot begin on it: nothing was drawn.

@@ -1,12 +1,12 @@
 // Zip extraction through libzip (see unzip.h).
 #include "platform/system/unzip.h"
 
+#include "platform/system/bestandschrijven.h"
 #include "platform/system/logging.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <sys/stat.h>
 #include <zip.h>
@@ -72,29 +72,19 @@ bool schrijfEntry(zip_t *za, zip_uint64_t index, const QString &pad, QString &re
         reden = QString::fromUtf8(zip_strerror(za));
         return false;
     }
-    QSaveFile doel(pad);
-    if (!doel.open(QIODevice::WriteOnly)) {
-        reden = doel.errorString();
-        return false;
-    }
+    GeheelBestand doel(pad);
     char buffer[64 * 1024];
     zip_int64_t gelezen = 0;
     while ((gelezen = zip_fread(bron.get(), buffer, sizeof buffer)) > 0) {
-        if (doel.write(buffer, gelezen) != gelezen) {
-            reden = doel.errorString();
-            doel.cancelWriting();
+        if (reden = doel.schrijf(buffer, gelezen); !reden.isEmpty())
             return false;
-        }
     }
     if (gelezen < 0 || zip_fclose(bron.release()) != 0) {
         reden = QString::fromUtf8(zip_strerror(za));
-        doel.cancelWriting();
         return false;
     }
-    if (!doel.commit()) {
-        reden = doel.errorString();
+    if (reden = doel.afronden(); !reden.isEmpty())
         return false;
-    }
     return true;
 }
 

@@ -97,6 +97,13 @@ TEST(TfrmMainEAB, AnAuctionTickedInTheSettingsHasItsPageSelectedWithoutARestart)
     // A new installation: no page yet, and the heading says where to start.
     EXPECT_FALSE(paginas->isTabVisible(paginas->currentIndex()));
     EXPECT_TRUE(kop->text().startsWith(QStringLiteral("Vink in Gegevensbeheer"))) << kop->text().toStdString();
+    // Nor any auction's transport.
+    for (const char *groep : {"gbFH_Transportmiddel", "gbVBA_Transportmiddel", "gbPlantion_Transportmiddel", "gbAi2_Transportmiddel"})
+        EXPECT_FALSE(kind<QGroupBox>(frm, groep)->isVisible()) << groep;
+    // No mailbox set up yet: "test pop" says so in the grower's words.
+    f.fx.dialogs.clear();
+    frm.MenuActie(QStringLiteral("test.testpop"))->trigger();
+    EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Er is geen POP3-server ingesteld: de mailbox kan niet worden getest.")});
 
     QTimer::singleShot(0, &frm, [&] {
         auto *instellingen = frm.findChild<core::TFAlgInst *>();

@@ -168,6 +168,27 @@ TEST(TfrmMainMail, TheToolbarRunTellsARefusedLogin)
     EXPECT_EQ(v.nietVerzonden(), 1);
 }
 
+// A note whose sending was cut short (the program stopped mid-way) may be at
+// the auction already: "Verzend/Ontvang" of the toolbar asks, as the menu's
+// "Verzenden" does, and sends it again only on "Ja".
+TEST(TfrmMainMail, TheToolbarRunAsksAboutANoteWhoseSendingWasCutShort)
+{
+    Verzendvenster v;
+    testsupport::SmtpServer server;
+    v.smtp(server);
+    v.f.sql(QStringLiteral("update EAB set VERZENDPOGING = current_timestamp where NUMMER = 1"));
+    for (const platform::Answer antwoord : {platform::Answer::Cancel, platform::Answer::Yes}) {
+        v.f.fx.dialogs.clear();
+        v.f.fx.dialogs.answer(antwoord);
+        v.frm.MenuActie(QStringLiteral("mail.verzendontvang"))->trigger();
+        const QStringList vragen = v.f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Ask);
+        ASSERT_EQ(vragen.size(), 1) << v.f.fx.dialogs.texts().join(u'|').toStdString();
+        EXPECT_TRUE(vragen.first().startsWith(QStringLiteral("EAB 1 is mogelijk al bij de veiling"))) << vragen.first().toStdString();
+        EXPECT_EQ(server.mails().size(), antwoord == platform::Answer::Yes ? 1 : 0);
+        EXPECT_EQ(v.nietVerzonden(), antwoord == platform::Answer::Yes ? 0 : 1);
+    }
+}
+
 // "Verzend/Ontvang" on an installation without a mailbox: the note goes to
 // the SMTP server, and the round that follows does not try to log in to a
 // POP3 server that is not set up; the status bar says that the mailbox

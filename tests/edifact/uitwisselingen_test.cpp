@@ -240,3 +240,37 @@ TEST(Uitwisselingen, DeOrderresponsBijElkeTekst)
         EXPECT_EQ(item.NADs[0].Ordernummers[0].REFERENTIE, NaarUNOA(tekst)) << tekst.toStdString();
     }
 }
+
+// A text with what looks like place markers ("%1", "%2") reaches the
+// interchange as it is, in every place a writer puts it beside a number of
+// its own: an image code in the clock transactions and the delivery note, a
+// document in the order response.
+TEST(Uitwisselingen, EenTekstMetProcenttekensKomtOngeschondenDoor)
+{
+    const QString code = QStringLiteral("50%1 en %2");
+    const QString gevouwen = NaarUNOA(code);
+    ASSERT_EQ(gevouwen, QStringLiteral("50%1 EN %2"));
+
+    deliverynotes::ClocktInvoer klok = kloktransactie(QStringLiteral("Tulp"));
+    klok.regels[0].beelden = {code};
+    const deliverynotes::ClocktUitkomst uit = deliverynotes::MaakClockt(klok);
+    ASSERT_TRUE(uit.gelukt) << uit.fout.toStdString();
+    EXPECT_TRUE(uit.tekst.contains(QStringLiteral("RFF+IRN:") + gevouwen + QStringLiteral("::1'"))) << uit.tekst.toStdString();
+
+    testsupport::ScriptedDialogs::install();
+    deliverynotes::EabNotitie notitie = eabtest::basisNotitie();
+    notitie.beeldbankEan = QStringLiteral("8713783846223");
+    notitie.partijen[0].beeldcodes = {code};
+    const deliverynotes::EabResultaat eab = deliverynotes::ComposeEabMessage(notitie, eabtest::opties(std::make_shared<int>(0)));
+    ASSERT_TRUE(eab.gelukt()) << eab.fout.toStdString();
+    EXPECT_TRUE(eab.segmenten.contains(QStringLiteral("RFF+IRN:8713783846223") + gevouwen + QStringLiteral("::1'")))
+        << eab.segmenten.join(u'\n').toStdString();
+
+    orders::ResponsOrder order = bestelling(QStringLiteral("8712345000003"), QStringLiteral("Tulp"));
+    order.regels[0].documenten = {{code, 3}};
+    const orders::ResponsTekst respons = orders::MaakOrderRespons(
+        order, {QStringLiteral("8720015000001"), QStringLiteral("Kweker"), QStringLiteral("0174-123456"), QString()},
+        QStringLiteral("0000000001"), QDateTime(QDate(2026, 12, 14), QTime(10, 30)));
+    EXPECT_TRUE(respons.segmenten.contains(QStringLiteral("DOC+") + gevouwen + QStringLiteral("+:3'")))
+        << respons.segmenten.join(u'\n').toStdString();
+}

@@ -7,6 +7,7 @@
 #include "tests/support/database/testdm.h"
 #include "tests/support/database/testvbn.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -55,3 +56,34 @@ public:
     testsupport::TestVbnDatabase vbnDatabase;
     masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
 };
+
+// The same interchange sent again: the next day's interchange date and
+// another interchange reference (UNB and UNZ), every message unchanged. What
+// an auction's mail system does when it resends.
+inline QByteArray opnieuwVerzonden(const QByteArray &tekst)
+{
+    QList<QByteArray> segmenten = tekst.split('\'');
+    QByteArray oud;
+    QByteArray nieuw;
+    for (QByteArray &segment : segmenten) {
+        const QByteArray kern = segment.trimmed();
+        const qsizetype begin = segment.indexOf(kern);
+        QList<QByteArray> elementen = kern.split('+');
+        if (kern.startsWith("UNB+") && elementen.size() > 5) {
+            QList<QByteArray> datumTijd = elementen[4].split(':');
+            const bool eeuw = datumTijd[0].size() == 8;
+            const QString vorm = eeuw ? QStringLiteral("yyyyMMdd") : QStringLiteral("yyMMdd");
+            datumTijd[0] = QDate::fromString(QString::fromLatin1(datumTijd[0]), vorm).addDays(1).toString(vorm).toLatin1();
+            elementen[4] = datumTijd.join(':');
+            oud = elementen[5];
+            nieuw = "R" + oud.left(13);
+            elementen[5] = nieuw;
+        } else if (kern.startsWith("UNZ+") && elementen.size() > 2 && elementen[2] == oud) {
+            elementen[2] = nieuw;
+        } else {
+            continue;
+        }
+        segment = segment.left(begin) + elementen.join('+') + segment.mid(begin + kern.size());
+    }
+    return segmenten.join('\'');
+}

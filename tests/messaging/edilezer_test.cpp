@@ -381,7 +381,7 @@ TEST(EdiLezer, ACommandLineFileTellsItsOutcome)
          "PAC+++TELANG'\nUNT+7+1'\n"
          "UNZ+1+X'\n",
          false,
-         QStringLiteral("Bestand is niet ingelezen\n\nBestandstype : \n%1 : Fout bij het opslaan van de gegevens: ")},
+         QStringLiteral("Bestand is niet ingelezen\n\nBestandstype : Kloktransacties\n%1 : Fout bij het opslaan van de gegevens: ")},
         // A file cut short names why it was refused.
         {"UNB+UNOA:2+1:14+2:14+201020:1345+X'\nUNH+1+APERAK:D:96A:UN:EAB001'\nBGM+962::9+1'\nUNT+3+1'\n", false,
          QStringLiteral("Bestand is niet ingelezen\n\nBestandstype : Aperak\n%1 : Bestand is onvolledig en niet ingelezen "

@@ -141,3 +141,21 @@ TEST(IngelezenOpbrengsten, OnlyThePanelsWithRowsAreShown)
     EXPECT_TRUE(onbekend.pnlPVEDI->isHidden());
     EXPECT_TRUE(onbekend.pnlCorrecties->isHidden());
 }
+
+// Totals the database refuses to recompute are told, with its reason, and
+// the window of what was read opens all the same.
+TEST(IngelezenOpbrengsten, TotalsNotRecomputedAreToldAndTheWindowOpens)
+{
+    Berichten b;
+    leesEnBewaar(b, QStringLiteral("pvwedi.edi"));
+    b.sql(QStringLiteral("create exception TOTALEN_GEWEIGERD 'totalen geweigerd'"));
+    b.sql(QStringLiteral("create trigger WEIGER_TOTALEN for PVWEDI before update as begin exception TOTALEN_GEWEIGERD; end"));
+    b.fx.dialogs.clear();
+    const auto venster = testsupport::bijVenster(QStringLiteral("Ingelezen Opbrengstgegevens"), [](QDialog &) {});
+    ToonIngelezenOpbrengsten(b.fx.dm, b.vbn, nullptr, QStringLiteral(",PW240315,PV240315A"));
+    EXPECT_TRUE(*venster);
+    const QStringList waarschuwingen = b.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning);
+    ASSERT_EQ(waarschuwingen.size(), 1) << b.fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(waarschuwingen.first().startsWith(QStringLiteral("De totalen van de ingelezen opbrengsten zijn niet herberekend: ")));
+    EXPECT_TRUE(waarschuwingen.first().contains(QStringLiteral("totalen geweigerd"))) << waarschuwingen.first().toStdString();
+}

@@ -106,7 +106,8 @@ TEST(Postvak, AnAcknowledgementIsReadThenDeletedByTheNextPoll)
     EXPECT_EQ(regel.afzender, QStringLiteral("Veiling <edi@veiling.nl> [edi@veiling.nl]"));
     EXPECT_EQ(regel.image, 1);
     EXPECT_TRUE(regel.toelichting.endsWith(QStringLiteral(" : Bevestigingsbericht (OK)"))) << qPrintable(regel.toelichting);
-    EXPECT_EQ(uitkomst.resultaten, 1);
+    EXPECT_EQ(uitkomst.aperaks, 1);
+    EXPECT_EQ(uitkomst.resultaten, 0); // an acknowledgement is no sale result
     EXPECT_EQ(p.b.getal(QStringLiteral("select APERAK_STATUS from EAB where NUMMER = 1")), 0);
     EXPECT_EQ(p.server.aantalMails(), 1);
     EXPECT_FALSE(p.postvak.MailControleren(aantal)); // nothing new since
@@ -147,6 +148,23 @@ TEST(Postvak, AnUnreadOldDayStatementStaysOnTheServer)
     EXPECT_FALSE(p.postvak.regels()[0].algElezen);
     EXPECT_EQ(p.postvak.regels()[0].forceerActie, messaging::faNogmaalsInlezen);
     EXPECT_EQ(p.postvak.regels()[0].toelichting, QStringLiteral("Bijlage is niet ingelezen : Berichttype is onbekend"));
+    EXPECT_EQ(p.server.aantalMails(), 1);
+}
+
+// A clock-transaction mail whose message count does not hold is refused
+// with that reason in its row, and stays on the server to be read again.
+TEST(Postvak, ARefusedClockTransactionMailTellsWhy)
+{
+    Postvakfixture p;
+    p.server.zetMail(mail(QStringLiteral("<klok-1@veiling.nl>"), QStringLiteral("CLOCKT"), QDate::currentDate(),
+                          "UNB+UNOA:2+1:14+2:14+201020:1345+X'\nUNH+1+CLOCKT'\nBGM+1'\nLIN+1++113250:VBN'\nRFF+AAJ+X'\n"
+                          "UNT+9+1'\nUNZ+1+X'\n"));
+    p.postvak.MailOphalen(platform::dialogs());
+    ASSERT_EQ(p.postvak.regels().size(), 1);
+    EXPECT_EQ(p.postvak.regels()[0].forceerActie, messaging::faNogmaalsInlezen);
+    EXPECT_EQ(p.postvak.regels()[0].toelichting,
+              QStringLiteral("Bijlage is niet ingelezen : Bestand is onvolledig en niet ingelezen (UNT van bericht 1 telt 9 "
+                             "segmenten, het bericht bevat er 5)."));
     EXPECT_EQ(p.server.aantalMails(), 1);
 }
 
@@ -222,12 +240,13 @@ TEST(Postvak, ForcedActionsDeleteAndReadAgain)
     // The acknowledgement is read wrongly the first time (say the disk was full).
     bool eersteKeer = true;
     Postvak postvak(p.b.fx.dm, [&p] { return p.instellingen(); },
-                    [&](const core::MailBericht &m, platform::Dialogs &vragen, core::TBestandsType &soort, QString &refs) {
+                    [&](const core::MailBericht &m, platform::Dialogs &vragen, core::TBestandsType &soort, QString &refs,
+                        QString &reden) {
                         if (std::exchange(eersteKeer, false)) {
                             soort = core::TBestandsType::btOnbekend;
                             return false;
                         }
-                        return messaging::EdiMailLezer(p.b.fx.dm, p.b.vbn)(m, vragen, soort, refs);
+                        return messaging::EdiMailLezer(p.b.fx.dm, p.b.vbn)(m, vragen, soort, refs, reden);
                     });
     postvak.MailOphalen(platform::dialogs());
     ASSERT_EQ(postvak.regels().size(), 2);

@@ -259,6 +259,8 @@ TEST(Postvakpagina, TheInboxShowsTheOutcomeOfAnAcknowledgementAsAPicture)
     uitkomsten.sort();
     EXPECT_EQ(uitkomsten, (QStringList{"(OK)=bevestigd", "waarschuwingen=waarschuwing"}));
     EXPECT_FALSE(p.shell.bezig);
+    // Acknowledgements are no sale results.
+    EXPECT_FALSE(p.info().contains(QStringLiteral("opbrengstgegevens"))) << p.info().toStdString();
 }
 
 // An acknowledgement stored again after the run shows in its mail's row

@@ -288,11 +288,12 @@ TEST(Resultaten, TheDayStatementFillsItsOwnAuctionsLots)
     ASSERT_TRUE(g.opgeslagen);
     ASSERT_EQ(g.partijen.size(), 3u); // two messages in one file
     EXPECT_EQ(g.partijen[0].BARCODE, QStringLiteral("onbepaald"));
-    EXPECT_EQ(g.referentie, QStringLiteral("DS240315"));
+    // Each message of the file is known by its own reference.
+    EXPECT_EQ(g.referentie, QStringLiteral("DS1,DS2"));
 
-    EXPECT_EQ(b.tekst(QStringLiteral("select list(VOLGNUMMER || ':' || PRO_KODE || ':' || VEILING || ':' || AANTALVERK "
-                                     "|| ':' || GEMPRIJS, ' ') from (select * from DAGSTAAT order by VOLGNUMMER)")),
-              QStringLiteral("1:104935:2:1000:0.3210 2:114437:2:-1:0.0000 3:104935:3:200:0.5000"));
+    EXPECT_EQ(b.tekst(QStringLiteral("select list(BERICHT || ':' || VOLGNUMMER || ':' || PRO_KODE || ':' || VEILING || ':' || "
+                                     "AANTALVERK || ':' || GEMPRIJS, ' ') from (select * from DAGSTAAT order by BERICHT, VOLGNUMMER)")),
+              QStringLiteral("DS1:1:104935:2:1000:0.3210 DS1:2:114437:2:-1:0.0000 DS2:1:104935:3:200:0.5000"));
     // The first lot is of auction 2: the figures of auction 3 for that product leave it alone.
     const QVariantList lot = rij(b, QStringLiteral("select VEILING_VERKOCHT, VEILING_GEMPRIJS from PTYVWD where BARCODE = 'ABC123C'"));
     ASSERT_EQ(lot.size(), 2);
@@ -302,8 +303,9 @@ TEST(Resultaten, TheDayStatementFillsItsOwnAuctionsLots)
 
     // Read again: the statement's rows replaced at once, one per lot, numbered as the first time.
     ASSERT_TRUE(lees(b, QStringLiteral("dagsta.edi")).opgeslagen);
-    EXPECT_EQ(b.tekst(QStringLiteral("select list(VOLGNUMMER, ' ') from (select VOLGNUMMER from DAGSTAAT order by VOLGNUMMER)")),
-              QStringLiteral("1 2 3"));
+    EXPECT_EQ(b.tekst(QStringLiteral("select list(BERICHT || ':' || VOLGNUMMER, ' ') from (select BERICHT, VOLGNUMMER from DAGSTAAT "
+                                     "order by BERICHT, VOLGNUMMER)")),
+              QStringLiteral("DS1:1 DS1:2 DS2:1"));
 }
 
 TEST(Resultaten, OddFilesAreReadToTheirEnd)

@@ -1,9 +1,10 @@
-// Every incoming kind read again, read in the other order, and read as a
-// damaged copy: the rows that matter (without row numbers and archive names)
-// are those of one read, nothing hangs loose, and invoiced transactions stay
-// on their invoices without a second billable row. The two orders are read
-// into two separate databases, each through its own modules, alive at once.
-// The files are the test fixtures and what the benchmarks generate.
+// Every incoming kind read again, resent in another interchange, read in the
+// other order, and read as a damaged copy: the rows that matter (without row
+// numbers and archive names) are those of one read, nothing hangs loose, and
+// invoiced transactions stay on their invoices without a second billable row.
+// The two orders are read into two separate databases, each through its own
+// modules, alive at once. The files are the test fixtures and what the
+// benchmarks generate.
 #include "bench/dagberichten.h"
 #include "bench/uitslag.h"
 #include "messaging/reading/edilezer.h"
@@ -98,10 +99,10 @@ struct Geval {
     const char *naam;
     Bestand a;
     std::optional<Bestand> b; // read before and after `a` on two databases
-    // Known fault, to be switched off with its fix: results stored after the
-    // day statement do not take the day figures already stored for their
-    // lots, so the two orders still leave different rows.
-    bool volgordeNogFout = false;
+    // An acknowledgement is known by the interchange it came in (its
+    // document id): two acknowledgements of one note on one day from two
+    // interchanges are two verdicts, so a resent one is not recognised.
+    bool herkentOpnieuwVerzonden = true;
 };
 
 class TweemaalLezen : public ::testing::TestWithParam<Geval> {
@@ -155,6 +156,13 @@ TEST_P(TweemaalLezen, GeeftDezelfdeStandEnLaatFacturenStaan)
                   .size(),
               gefactureerd);
 
+    // The same messages resent in another interchange: nothing changes either.
+    if (g.herkentOpnieuwVerzonden) {
+        b.fx.dialogs.clear();
+        ASSERT_TRUE(lees(b, Bestand{nullptr, opnieuwVerzonden(tekst(g.a))}));
+        EXPECT_EQ(stand(b), eenmaal);
+    }
+
     // A damaged copy is refused and changes nothing.
     b.fx.dialogs.clear();
     EXPECT_FALSE(lees(b, Bestand{nullptr, beschadigd(tekst(g.a))}));
@@ -170,8 +178,6 @@ TEST_P(TweemaalLezen, GeeftDezelfdeStandEnLaatFacturenStaan)
     notas(eerstB);
     ASSERT_TRUE(lees(eerstB, *g.b));
     ASSERT_TRUE(lees(eerstB, g.a));
-    if (g.volgordeNogFout)
-        GTEST_SKIP() << "the order of reading still changes the day figures of the results";
     EXPECT_EQ(stand(eerstB), stand(eerstA));
 }
 
@@ -179,8 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
     ElkeSoort, TweemaalLezen,
     ::testing::Values(Geval{"Uitslag", {"ptyvwd_fh.edi", {}}, Bestand{"ptyvwd_correctie.edi", {}}},
                       Geval{"Tussenstand", {"pvwedi.edi", {}}, std::nullopt},
-                      Geval{"Dagstaat", {"dagsta.edi", {}}, Bestand{"ptyvwd_fh.edi", {}}, true},
-                      Geval{"Aperak", {"aperak_bevestigd.edi", {}}, Bestand{"aperak_afgekeurd.edi", {}}},
+                      Geval{"Dagstaat", {"dagsta.edi", {}}, Bestand{"ptyvwd_fh.edi", {}}},
+                      Geval{"Aperak", {"aperak_bevestigd.edi", {}}, Bestand{"aperak_afgekeurd.edi", {}}, false},
                       Geval{"Kloktransacties", {"clockt_zelfdeseconde.edi", {}}, Bestand{nullptr, tweedeKlokbestand}},
                       Geval{"Order", {"order_tweeregels.edi", {}}, std::nullopt},
                       Geval{"BenchUitslag", {nullptr, uitslag(4)}, Bestand{nullptr, uitslag(3, QDate(2024, 3, 15), "BENCH2")}},

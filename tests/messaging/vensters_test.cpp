@@ -1,4 +1,5 @@
 // The reading window, its progress and the acknowledgement window, headless.
+#include "bench/dagberichten.h"
 #include "bench/uitslag.h"
 #include "messaging/reading/edilezer.h"
 #include "messaging/forms/frmaperak.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +25,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 
 using namespace messaging;
@@ -168,40 +172,148 @@ TEST(EdiLezenVenster, TheStopButtonEndsAFolderReadBeforeTheNextFile)
     EXPECT_EQ(b.bestanden(map), QStringList{QStringLiteral("b.edi")});
 }
 
+namespace {
+
+// Clock transactions of more than a megabyte, each with its trolleys.
+QByteArray grootKlokbestand()
+{
+    return QString::fromLatin1(bench::kloktransacties(QDate(2024, 3, 15), "KT1", 9000, 1))
+        .replace(QRegularExpression(QStringLiteral("EQN\\+1:\\d")), QStringLiteral("EQN+1:2"))
+        .toLatin1();
+}
+
+} // namespace
+
 // A chosen file of a few megabytes shows how far it is, and "Stoppen" in the
-// middle of it keeps nothing of it: the grower is told, the file stays.
+// middle of it, while it is loaded, parsed or stored, keeps nothing of it:
+// the grower is told, the file stays.
 TEST(EdiLezenVenster, TheStopButtonWorksWithinALargeChosenFile)
 {
-    Berichten b;
-    const QString post = b.map.filePath(QStringLiteral("post"));
-    const QString bestand = b.schrijf(post, QStringLiteral("groot.edi"), uitslag(4000));
-    TfrmEDI_Lezen venster(b.fx.dm, b.vbn);
-    venster.BestandenGekozen({bestand});
-    b.fx.dialogs.clear();
-    QStringList acties;
-    QTimer grower;
-    grower.setInterval(0);
-    QObject::connect(&grower, &QTimer::timeout, [&] {
-        platform::Voortgang *voortgang = platform::Voortgang::lopend();
-        if (!voortgang || !voortgang->stopKnop()->isEnabled())
-            return;
-        const QString actie = voortgang->actieTekst()->text();
-        if (!acties.contains(actie))
-            acties << actie;
-        if (actie.startsWith(QStringLiteral("Actie: Inlezen groot.edi: lezen ")))
-            voortgang->stopKnop()->click();
-    });
-    grower.start();
-    venster.BestandenInlezenClick();
-    grower.stop();
-    EXPECT_EQ(b.fx.dialogs.texts(), QStringList{QStringLiteral("0 van de 1 bestanden zijn ingelezen ")});
-    EXPECT_TRUE(acties.contains(QStringLiteral("Actie: Inlezen groot.edi"))) << acties.join(u'|').toStdString();
-    EXPECT_GT(acties.filter(QStringLiteral("groot.edi: laden ")).size(), 1) << acties.join(u'|').toStdString();
-    EXPECT_EQ(venster.memError->toPlainText(),
-              bestand + QStringLiteral(" : Inlezen gestopt, er is niets opgeslagen. Het bestand blijft staan."));
-    EXPECT_FALSE(platform::Voortgang::lopend());
-    EXPECT_EQ(b.bestanden(post), QStringList{QStringLiteral("groot.edi")});
-    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from PTYVWD")), 0);
+    struct Geval {
+        const char *fase;
+        QByteArray inhoud;
+        const char *tabel; // where the file's rows would go
+    };
+    const Geval gevallen[] = {
+        {"laden ", uitslag(4000), "PTYVWD_LIN"},
+        {"lezen ", uitslag(4000), "PTYVWD_LIN"},
+        {"opslaan ", uitslag(4000), "PTYVWD_LIN"},
+        {"opslaan ", grootKlokbestand(), "EKT"},
+    };
+    for (const Geval &g : gevallen) {
+        const char *fase = g.fase;
+        SCOPED_TRACE(std::string(fase) + g.tabel);
+        Berichten b;
+        const QString post = b.map.filePath(QStringLiteral("post"));
+        const QString bestand = b.schrijf(post, QStringLiteral("groot.edi"), g.inhoud);
+        TfrmEDI_Lezen venster(b.fx.dm, b.vbn);
+        venster.BestandenGekozen({bestand});
+        b.fx.dialogs.clear();
+        QStringList acties;
+        QTimer grower;
+        grower.setInterval(0);
+        QObject::connect(&grower, &QTimer::timeout, [&] {
+            platform::Voortgang *voortgang = platform::Voortgang::lopend();
+            if (!voortgang || !voortgang->stopKnop()->isEnabled())
+                return;
+            const QString actie = voortgang->actieTekst()->text();
+            if (!acties.contains(actie))
+                acties << actie;
+            if (actie.startsWith(QStringLiteral("Actie: Inlezen groot.edi: ") + QLatin1String(fase)))
+                voortgang->stopKnop()->click();
+        });
+        grower.start();
+        venster.BestandenInlezenClick();
+        grower.stop();
+        EXPECT_EQ(b.fx.dialogs.texts(), QStringList{QStringLiteral("0 van de 1 bestanden zijn ingelezen ")});
+        EXPECT_TRUE(acties.contains(QStringLiteral("Actie: Inlezen groot.edi"))) << acties.join(u'|').toStdString();
+        EXPECT_GT(acties.filter(QStringLiteral("groot.edi: ") + QLatin1String(fase)).size(), 0) << acties.join(u'|').toStdString();
+        if (QLatin1String(fase) != QLatin1String("laden ")) {
+            EXPECT_GT(acties.filter(QStringLiteral("groot.edi: laden ")).size(), 1) << acties.join(u'|').toStdString();
+        }
+        EXPECT_EQ(venster.memError->toPlainText(),
+                  bestand + QStringLiteral(" : Inlezen gestopt, er is niets opgeslagen. Het bestand blijft staan."));
+        EXPECT_FALSE(platform::Voortgang::lopend());
+        EXPECT_EQ(b.bestanden(post), QStringList{QStringLiteral("groot.edi")});
+        EXPECT_EQ(b.getal(QStringLiteral("select count(*) from PTYVWD")), 0);
+        EXPECT_EQ(b.getal(QStringLiteral("select count(*) from %1").arg(QLatin1String(g.tabel))), 0);
+    }
+}
+
+namespace {
+
+// This process's resident memory now ("VmRSS") or at its peak since the last
+// reset ("VmHWM"), in bytes.
+qint64 geheugen(const char *soort)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    EXPECT_TRUE(status.open(QIODevice::ReadOnly));
+    for (const QByteArray &regel : status.readAll().split('\n')) {
+        if (regel.startsWith(soort))
+            return regel.mid(qstrlen(soort) + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    ADD_FAILURE() << soort;
+    return 0;
+}
+
+} // namespace
+
+// "Bladeren..." on a file of a gigabyte shows its beginning and says so; the
+// program's memory does not follow the file. The grower picks the file in
+// the file dialog by typing its name. A file on one line that large is not
+// copied into a split one beside it: the reader reads it as it is.
+TEST(EdiLezenVenster, BrowsingAGigabyteFileShowsItsBeginningOnly)
+{
+    struct Geval {
+        const char *naam;
+        QByteArray begin;
+    };
+    const Geval gevallen[] = {
+        {"regels", uitslag(4)},
+        {"een regel", QByteArray(uitslag(4)).replace('\n', "")},
+    };
+    constexpr qint64 kGigabyte = qint64(1024) * 1024 * 1024;
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Berichten b;
+        const QString post = b.map.filePath(QStringLiteral("post"));
+        const QString bestand = b.schrijf(post, QStringLiteral("groot.edi"), g.begin);
+        ASSERT_TRUE(QFile(bestand).resize(kGigabyte)); // the rest is a hole
+        TfrmEDI_Lezen venster(b.fx.dm, b.vbn);
+        venster.show();
+        // The file dialog opens in the folder of the field "Map".
+        testsupport::typ(venster, QStringLiteral("Map"), post);
+        // The peak from here on.
+        {
+            QFile herstel(QStringLiteral("/proc/self/clear_refs"));
+            ASSERT_TRUE(herstel.open(QIODevice::WriteOnly));
+            herstel.write("5");
+        }
+        const qint64 voor = geheugen("VmRSS:");
+        const auto gekozen = testsupport::bijVenster(QString(), [&](QDialog &dialoog) {
+            // The file name field, as the grower clicks into it.
+            QLineEdit *naam = dialoog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(naam);
+            testsupport::klikOp(naam, QStringLiteral("Bestandsnaam"));
+            // Into that field, also while the list of names that match pops up.
+            QTest::keyClicks(naam, QStringLiteral("groot.edi"));
+            // The first Enter may only close that list.
+            for (int keer = 0; keer < 3 && dialoog.isVisible(); ++keer)
+                QTest::keyClick(naam, Qt::Key_Return);
+        });
+        testsupport::klik(venster, QStringLiteral("Bladeren..."));
+        EXPECT_TRUE(*gekozen);
+        const qint64 piek = geheugen("VmHWM:");
+        EXPECT_LT(piek - voor, 200 * 1024 * 1024) << "piek " << piek << ", voor " << voor;
+        ASSERT_EQ(venster.lbBestanden->count(), 1);
+        EXPECT_EQ(venster.lbBestanden->item(0)->text(), bestand);
+        const QString getoond = venster.Memo2->toPlainText();
+        EXPECT_TRUE(getoond.startsWith(QStringLiteral("[Alleen de eerste 4 MB van de 1,0 GB worden getoond; ingelezen wordt het hele "
+                                                      "bestand.]\nUNB+")))
+            << getoond.left(200).toStdString();
+        EXPECT_EQ(b.bestanden(post), QStringList{QStringLiteral("groot.edi")});
+        EXPECT_TRUE(b.fx.dialogs.texts().isEmpty()) << b.fx.dialogs.texts().join(u'|').toStdString();
+    }
 }
 
 TEST(EdiLezenVenster, ReadingResultsRefreshesTheOpenDeliveryNoteList)

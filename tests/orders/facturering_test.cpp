@@ -684,7 +684,7 @@ TEST_F(Facturen, PdfBevatDeFactuur)
     Facturering f(fx.dialogs, *ekt, 61234, true, -1);
     f.Nummeren();
     const QString pdf = f.PdfBestand(programmaMap.path());
-    ASSERT_TRUE(platform::SchrijfPDF(FactuurPaginas(*ekt), pdf));
+    ASSERT_EQ(platform::SchrijfPDF(FactuurPaginas(*ekt), pdf), QString());
     QProcess tekst;
     tekst.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(tekst.waitForFinished(30000));

@@ -83,7 +83,7 @@ TEST(OrderAfdruk, LongOrderRunsOverPagesAndDraws)
     EXPECT_EQ(paginas[1].tekst(QStringLiteral("lbOrder")), QStringLiteral("Order: 1"));
     QTemporaryDir map;
     const QString pdf = map.filePath(QStringLiteral("order.pdf"));
-    ASSERT_TRUE(platform::SchrijfPDF(paginas, pdf));
+    ASSERT_EQ(platform::SchrijfPDF(paginas, pdf), QString());
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
 }
 

@@ -610,7 +610,7 @@ TEST(OverzichtenVenster, AnExportThatCannotBeWrittenSaysWhy)
             const QStringList fouten = o.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Error);
             ASSERT_EQ(fouten.size(), 1) << o.fx.dialogs.texts().join(u'|').toStdString();
             EXPECT_TRUE(fouten.first().startsWith(QStringLiteral("Exporteren naar ") + blok + QLatin1Char('/'))) << fouten.first().toStdString();
-            EXPECT_TRUE(fouten.first().endsWith(QStringLiteral(" mislukt: Not a directory"))) << fouten.first().toStdString();
+            EXPECT_TRUE(fouten.first().endsWith(QStringLiteral(" niet geschreven: Not a directory"))) << fouten.first().toStdString();
         }
     });
     core::ProgrammaMap = programmaMap;

@@ -137,7 +137,7 @@ TEST(OverzichtRapport, WhatTheAuctionDidNotGiveIsNoNumber)
     metTotalen.totalen[12] = geen.verkochtBekend ? Bedrag(double(geen.verkocht)) : QString();
     QTemporaryDir map;
     const QString bestand = map.filePath(QStringLiteral("partijen.xlsx"));
-    ASSERT_TRUE(SchrijfSpreadsheet(metTotalen, lots, bestand));
+    ASSERT_EQ(SchrijfSpreadsheet(metTotalen, lots, bestand), QString());
     const Werkboek boek(bestand);
     const QString werkboek = boek.lees("xl/workbook.xml");
     EXPECT_TRUE(werkboek.contains(QStringLiteral("name=\"Partijgegevens\""))) << werkboek.toStdString();
@@ -197,7 +197,7 @@ TEST(OverzichtRapport, TheAmountsTotalIsTheSumOfItsCellsRoundedAsMoney)
     tabel.totalen[kolom] = QStringLiteral("€ ") + Bedrag(PartijTotalenLezen(o.fx.dm, alles()).bedrag);
     QTemporaryDir map;
     const QString bestand = map.filePath(QStringLiteral("partijen.xlsx"));
-    ASSERT_TRUE(SchrijfSpreadsheet(tabel, lots, bestand));
+    ASSERT_EQ(SchrijfSpreadsheet(tabel, lots, bestand), QString());
     const Werkboek boek(bestand);
     const QString letter(QChar(char16_t(u'A' + kolom)));
     const QMap<int, QString> cellen = boek.kolom(letter);
@@ -234,7 +234,7 @@ TEST(OverzichtRapport, ADayStatementWithoutPriceIsUnknown)
 
     QTemporaryDir map;
     const QString bestand = map.filePath(QStringLiteral("dag.xlsx"));
-    ASSERT_TRUE(SchrijfSpreadsheet(tabel, dag, bestand));
+    ASSERT_EQ(SchrijfSpreadsheet(tabel, dag, bestand), QString());
     const Werkboek boek(bestand);
     EXPECT_TRUE(boek.lees("xl/workbook.xml").contains(QStringLiteral("name=\"Dagstatistieken\"")));
     EXPECT_FALSE(boek.lees("xl/worksheets/sheet1.xml").contains(QStringLiteral("<v>-1</v>")));

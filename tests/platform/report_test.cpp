@@ -77,7 +77,7 @@ TEST(ReportUitvoer, PdfHoldsEveryPageInItsOwnSize)
     a5.setTekst(QStringLiteral("lbTekst"), QStringLiteral("Brief twee"));
 
     const QString pdf = map.filePath(QStringLiteral("uit.pdf"));
-    ASSERT_TRUE(SchrijfPDF({a4, a5}, pdf));
+    ASSERT_EQ(SchrijfPDF({a4, a5}, pdf), QString());
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("2"), pdf});
     ASSERT_TRUE(info.waitForFinished(60000));

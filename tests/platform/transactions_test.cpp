@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlQuery>
 
 #include <ibase.h>
 
@@ -93,6 +94,15 @@ public:
         }
         isc_rollback_transaction(status, &transactie);
         return reden;
+    }
+
+    // Ends the attachment `id` of another connection, as the engine does
+    // when the connection is lost.
+    void verbreek(const QString &id) const
+    {
+        QSqlQuery q(QSqlDatabase::database(m_naam, false));
+        if (!q.exec(QStringLiteral("delete from MON$ATTACHMENTS where MON$ATTACHMENT_ID = %1").arg(id.toLongLong())))
+            throw std::runtime_error(q.lastError().text().toStdString());
     }
 
 private:
@@ -217,6 +227,37 @@ TEST_F(TransactionsTest, ARefusedCommitEndsItsTransaction)
     }
     EXPECT_EQ(eersteNaam(), QStringList{QStringLiteral("Tulp")});
     EXPECT_FALSE(fixture.db().lastError().isValid());
+}
+
+// A connection lost before the commit (here the database ends the
+// attachment, as a server restart does): the commit fails with the engine's
+// reason, nothing of the transaction stays, and the next transaction on the
+// same connection works.
+TEST_F(TransactionsTest, ACommitOnALostConnectionFailsAndTheNextTransactionWorks)
+{
+    const QString eigen = fixture.rows(QStringLiteral("select current_connection from RDB$DATABASE")).value(0);
+    ASSERT_FALSE(eigen.isEmpty());
+    const AndereVerbinding ander(fixture);
+    {
+        TransactionScope transactie(fixture.name());
+        ASSERT_TRUE(transactie.ownsTransaction());
+        hernoemEersteKoper(QStringLiteral("Verloren"));
+        EXPECT_EQ(kopers.applyUpdates(0), 0) << kopers.lastApplyError().toStdString();
+        ander.verbreek(eigen);
+        EXPECT_FALSE(transactie.commit());
+        EXPECT_TRUE(fixture.db().lastError().isValid());
+    }
+    EXPECT_FALSE(Transactions::inTransaction(fixture.name()));
+    EXPECT_EQ(eersteNaam(), QStringList{QStringLiteral("Bloemen BV")});
+
+    for (const char *naam : {"Tulp", "Roos"}) {
+        hernoemEersteKoper(QString::fromLatin1(naam));
+        TransactionScope transactie(fixture.name());
+        ASSERT_TRUE(transactie.ownsTransaction());
+        EXPECT_EQ(kopers.applyUpdates(0), 0) << kopers.lastApplyError().toStdString();
+        EXPECT_TRUE(transactie.commit()) << fixture.db().lastError().text().toStdString();
+        EXPECT_EQ(eersteNaam(), QStringList{QString::fromLatin1(naam)});
+    }
 }
 
 // Vastleggen turns a refused commit into the failure of the action, named by

@@ -14,22 +14,6 @@
 
 using namespace testsupport;
 
-namespace {
-
-// A mail with an EDIFACT attachment, as an auction sends it.
-QByteArray mailMetBijlage(const char *onderwerp, const char *id, const QByteArray &edi)
-{
-    return QByteArray("From: Veiling <edi@veiling.nl>\r\nTo: kweker@tulp.nl\r\nSubject: ") + onderwerp
-        + "\r\nDate: Tue, 15 Dec 2026 10:00:00 +0100\r\nMessage-ID: " + id
-        + "\r\nMIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"grens\"\r\n\r\n"
-          "--grens\r\nContent-Type: text/plain\r\n\r\nZie bijlage\r\n"
-          "--grens\r\nContent-Type: application/octet-stream; name=\"bericht.edi\"\r\n"
-          "Content-Disposition: attachment; filename=\"bericht.edi\"\r\nContent-Transfer-Encoding: base64\r\n\r\n"
-        + edi.toBase64() + "\r\n--grens--\r\n";
-}
-
-} // namespace
-
 TEST(Bezorgdag, ANoteTypedPrintedSentAcknowledgedAndAuctioned)
 {
     Kwekerij k;
@@ -77,18 +61,7 @@ TEST(Bezorgdag, ANoteTypedPrintedSentAcknowledgedAndAuctioned)
                                                  "UNT+7+MSG1'\nUNZ+1+APK0001'\n")
                                       .arg(barcode, vandaag + QStringLiteral("1000"))
                                       .toLatin1()));
-    QString lots;
-    for (const char *letter : {"A", "B", "C"})
-        lots += QStringLiteral("PGI+5+%1:::%2'\nNAD+AV+2'\nDTM+35:%3:102'\nLIN+1+++0'\nPIA+5+1001:CC:161:6'\n"
-                               "QTY+52:10'\nLIN+2+++1'\nQTY+66:10'\nDTM+7:%4:203'\nNAD+BY+1234::8++BLOEMEN BV'\n"
-                               "FTX+AAB++1:75:ZZZ+Verkocht'\nPRI+INV:0.25:CA::1:1'\n")
-                    .arg(QLatin1String(letter), barcode, vandaag, vandaag + QStringLiteral("0812"));
-    k.pop3.zetMail(mailMetBijlage("PTYVWD", "<pvw-1@veiling.nl>",
-                                  (QStringLiteral("UNB+UNOC:3+8713783000006:14+8712345678901:14+20261215:1030+PV261215A'\n"
-                                                  "UNH+PV261215A+PTYVWD:003:002:EF'\nBGM+PVW+PVW1'\nDTM+137:20261215:102'\n"
-                                                  "NAD+MF+4711::9'\nCUX+2:EUR'\n")
-                                   + lots + QStringLiteral("UNT+42+PV261215A'\nUNZ+1+PV261215A'\n"))
-                                      .toLatin1()));
+    k.pop3.zetMail(mailMetBijlage("PTYVWD", "<pvw-1@veiling.nl>", opbrengstBericht(barcode)));
     // The round shows what it read in the results window.
     int opbrengstRijen = 0;
     const auto opbrengsten = bijVenster(QStringLiteral("Ingelezen Opbrengstgegevens"), [&](QDialog &venster) {

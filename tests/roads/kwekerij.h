@@ -25,6 +25,36 @@
 
 #include <gtest/gtest.h>
 
+// A mail with an EDIFACT attachment, as an auction sends it.
+inline QByteArray mailMetBijlage(const char *onderwerp, const char *id, const QByteArray &edi)
+{
+    return QByteArray("From: Veiling <edi@veiling.nl>\r\nTo: kweker@tulp.nl\r\nSubject: ") + onderwerp
+        + "\r\nDate: Tue, 15 Dec 2026 10:00:00 +0100\r\nMessage-ID: " + id
+        + "\r\nMIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"grens\"\r\n\r\n"
+          "--grens\r\nContent-Type: text/plain\r\n\r\nZie bijlage\r\n"
+          "--grens\r\nContent-Type: application/octet-stream; name=\"bericht.edi\"\r\n"
+          "Content-Disposition: attachment; filename=\"bericht.edi\"\r\nContent-Transfer-Encoding: base64\r\n\r\n"
+        + edi.toBase64() + "\r\n--grens--\r\n";
+}
+
+// The sale results of the three lots (A, B, C) of the letter `barcode`,
+// auctioned today, as a PTYVWD interchange.
+inline QByteArray opbrengstBericht(const QString &barcode)
+{
+    const QString vandaag = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    QString lots;
+    for (const char *letter : {"A", "B", "C"})
+        lots += QStringLiteral("PGI+5+%1:::%2'\nNAD+AV+2'\nDTM+35:%3:102'\nLIN+1+++0'\nPIA+5+1001:CC:161:6'\n"
+                               "QTY+52:10'\nLIN+2+++1'\nQTY+66:10'\nDTM+7:%4:203'\nNAD+BY+1234::8++BLOEMEN BV'\n"
+                               "FTX+AAB++1:75:ZZZ+Verkocht'\nPRI+INV:0.25:CA::1:1'\n")
+                    .arg(QLatin1String(letter), barcode, vandaag, vandaag + QStringLiteral("0812"));
+    return (QStringLiteral("UNB+UNOC:3+8713783000006:14+8712345678901:14+20261215:1030+PV261215A'\n"
+                           "UNH+PV261215A+PTYVWD:003:002:EF'\nBGM+PVW+PVW1'\nDTM+137:20261215:102'\n"
+                           "NAD+MF+4711::9'\nCUX+2:EUR'\n")
+            + lots + QStringLiteral("UNT+42+PV261215A'\nUNZ+1+PV261215A'\n"))
+        .toLatin1();
+}
+
 // The main window with what the subsystems install into it, as at start-up,
 // on the smallest screen the program must fit.
 struct Hoofdvenster {
@@ -89,22 +119,7 @@ struct Kwekerij : AanvoerbriefFixture {
         using namespace testsupport;
         fx.dialogs.clear();
         const auto editor = bijVenster(QStringLiteral("NIEUWE EAB"), [&](QDialog &frm) {
-            kiesUitKnopmenu(frm, QStringLiteral("instellingen"), QStringLiteral("A4 printen"));
-            typ(frm, QStringLiteral("Product"), QStringLiteral("TULP1"), Qt::Key_Return);
-            auto *grid = frm.findChild<QTableView *>(QStringLiteral("tgPartijregels"));
-            ASSERT_TRUE(grid);
-            // The next lot after Down on the last, the third after Insert.
-            for (const auto &[knop, kode] : {std::pair{Qt::Key_Down, "TULP2"}, std::pair{Qt::Key_Insert, "ROOS1"}}) {
-                klikOpCel(grid, grid->model()->index(grid->model()->rowCount() - 1, 0));
-                toets(knop);
-                typHier(QLatin1String(kode), Qt::Key_Return);
-            }
-            ASSERT_EQ(grid->model()->rowCount(), 3) << fx.dialogs.texts().join(u'|').toStdString();
-            const int fusten = kolomVan(grid, QStringLiteral("Aantal Fusten"));
-            for (int rij = 0; rij < 3; ++rij)
-                typInCel(grid, rij, fusten, QString::number(10 + rij));
-            typ(frm, QStringLiteral("Veilgroep"), QStringLiteral("A12"), Qt::Key_Tab);
-            typ(frm, QStringLiteral("aantal karren"), QStringLiteral("1"), Qt::Key_Tab);
+            notaTypen(frm);
             schermafdruk(frm, "road-aanvoerbrief");
             // The lots have no pictures: go on; printed correctly; no next note.
             antwoord(fx.dialogs, QStringLiteral("Ja"));
@@ -118,6 +133,28 @@ struct Kwekerij : AanvoerbriefFixture {
         EXPECT_TRUE(fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Error).isEmpty()) << fx.dialogs.texts().join(u'|').toStdString();
         nota = getal(QStringLiteral("select coalesce(max(NUMMER), 0) from EAB"));
         fx.dialogs.clear();
+    }
+
+    // The note of notaInvoeren typed into the open editor `frm`, not yet printed.
+    void notaTypen(QDialog &frm)
+    {
+        using namespace testsupport;
+        kiesUitKnopmenu(frm, QStringLiteral("instellingen"), QStringLiteral("A4 printen"));
+        typ(frm, QStringLiteral("Product"), QStringLiteral("TULP1"), Qt::Key_Return);
+        auto *grid = frm.findChild<QTableView *>(QStringLiteral("tgPartijregels"));
+        ASSERT_TRUE(grid);
+        // The next lot after Down on the last, the third after Insert.
+        for (const auto &[knop, kode] : {std::pair{Qt::Key_Down, "TULP2"}, std::pair{Qt::Key_Insert, "ROOS1"}}) {
+            klikOpCel(grid, grid->model()->index(grid->model()->rowCount() - 1, 0));
+            toets(knop);
+            typHier(QLatin1String(kode), Qt::Key_Return);
+        }
+        ASSERT_EQ(grid->model()->rowCount(), 3) << fx.dialogs.texts().join(u'|').toStdString();
+        const int fusten = kolomVan(grid, QStringLiteral("Aantal Fusten"));
+        for (int rij = 0; rij < 3; ++rij)
+            typInCel(grid, rij, fusten, QString::number(10 + rij));
+        typ(frm, QStringLiteral("Veilgroep"), QStringLiteral("A12"), Qt::Key_Tab);
+        typ(frm, QStringLiteral("aantal karren"), QStringLiteral("1"), Qt::Key_Tab);
     }
 
     QTemporaryDir map;

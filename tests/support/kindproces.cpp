@@ -46,12 +46,13 @@ bool Kindproces::wachtOpEinde(int ms)
     return false;
 }
 
-bool Kindproces::doodZodra(const std::function<bool()> &klaar, int ms)
+bool Kindproces::doodZodra(const std::function<bool()> &klaar, int ms, int signaal)
 {
     if (!wachtTot(klaar, ms) || m_proces.state() == QProcess::NotRunning)
         return false;
-    ::kill(pid_t(m_proces.processId()), SIGKILL);
-    m_proces.waitForFinished(10000);
+    ::kill(pid_t(m_proces.processId()), signaal);
+    // A stop asked for may take the child's own closing time; a kill waits for nothing.
+    m_proces.waitForFinished(signaal == SIGKILL ? 10000 : 60000);
     return true;
 }
 
@@ -70,6 +71,11 @@ bool Kindproces::wachtTot(const std::function<bool()> &klaar, int ms)
 bool Kindproces::gedood() const
 {
     return m_proces.state() == QProcess::NotRunning && m_proces.exitStatus() == QProcess::CrashExit;
+}
+
+int Kindproces::eindcode() const
+{
+    return m_proces.state() == QProcess::NotRunning && m_proces.exitStatus() == QProcess::NormalExit ? m_proces.exitCode() : -1;
 }
 
 QString Kindproces::uitvoer()

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <csignal>
 #include <functional>
 
 namespace testsupport {
@@ -24,14 +25,18 @@ public:
 
     // Waits until the child ends by itself; false after `ms` (it is killed then).
     bool wachtOpEinde(int ms = 120000);
-    // Polls `klaar` until it holds, then kills the child with SIGKILL; false
-    // when the child ended before or `ms` passed.
-    bool doodZodra(const std::function<bool()> &klaar, int ms = 120000);
+    // Polls `klaar` until it holds, then sends the child `signaal` (SIGKILL:
+    // killed at once; SIGTERM: asked to stop) and waits until it has ended;
+    // false when the child ended before or `ms` passed.
+    bool doodZodra(const std::function<bool()> &klaar, int ms = 120000, int signaal = SIGKILL);
     // Polls `klaar` until it holds (the child goes on); false when the child
     // ended before or `ms` passed.
     bool wachtTot(const std::function<bool()> &klaar, int ms = 120000);
     // Whether the child died of a signal rather than ending.
     bool gedood() const;
+    // The exit code of a child that ended by itself; -1 while it runs or
+    // when it died of a signal.
+    int eindcode() const;
     // Everything the child wrote so far.
     QString uitvoer();
     // The database the child named (`MeldDatabase`); empty when none.

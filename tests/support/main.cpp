@@ -1,7 +1,6 @@
 // The main of every GoogleTest executable. The window tests run inside the
 // program's QApplication (offscreen); the tests of the logic need no windows
 // and run inside a QCoreApplication.
-#include "tests/support/database/icuzoekmap.h"
 #include "tests/support/servers/mailservers.h"
 #include "tests/support/database/testthuis.h"
 #include "platform/system/tijdzone.h"
@@ -44,7 +43,6 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK") && lockFolder.isValid()
         && ::chmod(QFile::encodeName(lockFolder.path()).constData(), 01777) == 0)
         qputenv("FIREBIRD_LOCK", QFile::encodeName(lockFolder.path()));
-    testsupport::BereidIcuZoekmapVoor(QStringLiteral(TULVERMARK_ICU_ZOEKMAP));
     TestApplicatie app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
     ::testing::InitGoogleTest(&argc, argv);

@@ -538,6 +538,7 @@ void TfrmAanvoerbrief::productcodesVullen()
     delete lucbProducten->completer();
     lucbProducten->setCompleter(aanvulling);
     KlikDoorOpenLijst(aanvulling);
+    ToetsenNaOpenLijst(aanvulling);
 }
 
 void TfrmAanvoerbrief::maakGrid()

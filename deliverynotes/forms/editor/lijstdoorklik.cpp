@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QEvent>
 #include <QMouseEvent>
@@ -50,7 +51,30 @@ private:
     QCompleter *m_aanvulling;
 };
 
+class ToetsNaarFocus final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        auto *lijst = qobject_cast<QWidget *>(object);
+        QWidget *focus = QApplication::focusWidget();
+        if (!lijst || lijst->isVisible() || !focus || focus == lijst)
+            return false;
+        QCoreApplication::sendEvent(focus, event);
+        return true;
+    }
+};
+
 } // namespace
+
+void ToetsenNaOpenLijst(QCompleter *aanvulling)
+{
+    aanvulling->popup()->installEventFilter(new ToetsNaarFocus(aanvulling));
+}
 
 void KlikDoorOpenLijst(QCompleter *aanvulling)
 {

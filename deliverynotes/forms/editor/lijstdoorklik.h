@@ -9,4 +9,10 @@ namespace deliverynotes {
 
 void KlikDoorOpenLijst(QCompleter *aanvulling);
 
+// An open list also holds the keyboard: keys typed before the program is done
+// with Enter (the lot added, the focus on its quantity) still reach the list's
+// window and from there the box, even after the list closed. Those keys go to
+// the control that has the focus by then, where the grower is typing.
+void ToetsenNaOpenLijst(QCompleter *aanvulling);
+
 } // namespace deliverynotes

@@ -629,9 +629,11 @@ void TfrmEABPagina::ToonTransportKeuzes()
 
 void TfrmEABPagina::ToonTransportGroep()
 {
+    // Before any auction is ticked no page shows, and no auction's transport either.
+    const bool geenPagina = !pcEAB->isTabVisible(pcEAB->currentIndex());
     const TVeiling veiling = VeilingVanTabblad();
     for (const TransportGroep &g : std::as_const(m_transport))
-        g.groep->setVisible(g.veiling == veiling && g.marker != -1);
+        g.groep->setVisible(!geenPagina && g.veiling == veiling && g.marker != -1);
 }
 
 void TfrmEABPagina::ToonKwekerPanelen()

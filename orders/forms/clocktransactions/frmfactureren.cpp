@@ -428,8 +428,8 @@ void TfrmFactureren::FactuurAfdrukken(bool voorbeeld, bool mail, bool pdf)
     QString bestand;
     if (mail || pdf) {
         bestand = f.PdfBestand(m_dm.mappen().Get_MapFacturen());
-        if (!platform::SchrijfPDF(paginas, bestand)) {
-            platform::dialogs().error(QStringLiteral("PDF kon niet worden geschreven: ") + bestand);
+        if (const QString reden = platform::SchrijfPDF(paginas, bestand); !reden.isEmpty()) {
+            platform::dialogs().error(QStringLiteral("PDF kon niet worden geschreven: ") + reden);
             return;
         }
     } else {

@@ -5,6 +5,7 @@
 #include "masterdata/codelists/dmvbn.h"
 #include "messaging/parsing/edidatum.h"
 #include "messaging/forms/frmedi_lezen.h"
+#include "messaging/reading/bestandsvoorbeeld.h"
 #include "orders/results/herlezen.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/actions/dialogs.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTextStream>
 #include <QVBoxLayout>
 
 namespace orders {
@@ -150,8 +149,10 @@ void TfrmHerlezen::BestandenOphalen()
     pbVoortgang->setValue(0);
     m_kopDatums.assign(std::size_t(m_bestanden.size()), QDateTime());
     for (int i = 0; i < m_bestanden.size(); ++i) {
-        QFile f(m_bestanden.at(i));
-        memBestand->setPlainText(f.open(QIODevice::ReadOnly | QIODevice::Text) ? QTextStream(&f).readAll() : QString());
+        // Its beginning only: an archive may hold files of many megabytes.
+        const messaging::Bestandsvoorbeeld voorbeeld = messaging::LeesVoorbeeld(m_bestanden.at(i));
+        const QString ingekort = messaging::IngekortTekst(voorbeeld);
+        memBestand->setPlainText(ingekort.isEmpty() ? voorbeeld.tekst : ingekort + u'\n' + voorbeeld.tekst);
         // A header that cannot be read is listed; the scan goes on with the next file.
         try {
             m_kopDatums[std::size_t(i)] = KopDatum(m_bestanden.at(i), platform::dialogs());

@@ -682,24 +682,6 @@ QString TfrmOverzichten::KenmerkenTekst() const
 
 // ---- printing and export ----------------------------------------------
 
-namespace {
-
-// Why `bestand` was not written: the system's answer when it is opened for
-// writing (a folder that cannot be written, a full disk, a file in use).
-QString waaromNietGeschreven(const QString &bestand)
-{
-    QFile f(bestand);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-        return f.errorString();
-    const bool leeg = f.size() == 0;
-    f.close();
-    if (leeg)
-        f.remove();
-    return QStringLiteral("het bestand kon niet volledig worden geschreven");
-}
-
-} // namespace
-
 QString TfrmOverzichten::ExportBestandsnaam(int uitvoer) const
 {
     if (uitvoer == 0)
@@ -755,14 +737,14 @@ void TfrmOverzichten::RapportAfdrukken(int uitvoer)
     grid->setUpdatesEnabled(false);
     if (tab == 3)
         ds->setIndexName(QStringLiteral("ixReport"));
-    bool geschreven = false;
+    QString nietGeschreven;
     try {
         if (uitvoer == 1)
-            geschreven = SchrijfSpreadsheet(tabel, *ds, bestand);
+            nietGeschreven = SchrijfSpreadsheet(tabel, *ds, bestand);
         else {
             const QList<platform::Report> paginas = RapportPaginas(tabel, *ds, QDateTime::currentDateTime());
             if (uitvoer == 2)
-                geschreven = platform::SchrijfPDF(paginas, bestand);
+                nietGeschreven = platform::SchrijfPDF(paginas, bestand);
             else
                 platform::reportVensters().Voorbeeld(paginas);
         }
@@ -777,9 +759,9 @@ void TfrmOverzichten::RapportAfdrukken(int uitvoer)
     grid->setUpdatesEnabled(true);
     if (uitvoer == 0)
         return;
-    if (!geschreven || !QFileInfo::exists(bestand)) {
+    if (!nietGeschreven.isEmpty()) {
         platform::dialogs().error(QStringLiteral("Exporteren naar %1 mislukt: %2")
-                                      .arg(QDir::toNativeSeparators(QFileInfo(bestand).absoluteFilePath()), waaromNietGeschreven(bestand)));
+                                      .arg(QDir::toNativeSeparators(QFileInfo(bestand).absoluteFilePath()), nietGeschreven));
         return;
     }
     m_laatsteExport = bestand;

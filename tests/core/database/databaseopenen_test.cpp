@@ -14,6 +14,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -138,4 +139,46 @@ TEST(DatabaseOpenen, TheEnginesReasonDecidesWhatTheMessageSays)
         EXPECT_EQ(core::ProbleemBijOpenen(pad, QString::fromUtf8(reden)), probleem) << reden;
     EXPECT_EQ(core::ProbleemBijOpenen(QString(), {}), P::Ontbreekt);
     EXPECT_EQ(core::ProbleemBijOpenen(QStringLiteral("server:/srv/QXData.fdb"), QStringLiteral("file x is not a valid database")), P::Vreemd);
+}
+
+// Data the engine cannot read at start-up (here a column it cannot compute
+// for a row) is told in a window with the engine's reason: without the
+// settings row the start stops, without another table it goes on.
+TEST(DatabaseOpenen, DataThatCannotBeReadIsToldAndWithoutTheSettingsTheStartStops)
+{
+    const struct {
+        const char *tabel;
+        bool gestart;
+        QString begin; // "%1": the database file
+    } gevallen[] = {
+        {"FUSTEN", true, QStringLiteral("Niet alle gegevens konden worden geopend; wat ze nodig heeft werkt niet:\ncdsFusten: ")},
+        {"ALGINST", false,
+         QStringLiteral("Kan de database niet openen. database=%1\nDe algemene instellingen in de database zijn niet te lezen.")},
+    };
+    testsupport::ensureFirebirdRoot();
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.tabel);
+        QTemporaryDir map;
+        platform::RegistryState::setFilePath(map.filePath(QStringLiteral("registry.ini")));
+        core::setWachtwoordBestand(map.filePath(QStringLiteral("database.ini")));
+        testsupport::TestDatabase db;
+        {
+            QSqlDatabase verbinding = db.connection();
+            if (QLatin1String(g.tabel) == QLatin1String("FUSTEN")) {
+                ASSERT_TRUE(testsupport::voerUit(verbinding, QStringLiteral("insert into FUSTEN (NUMMER, KODE) values (999, '999')")));
+            }
+            ASSERT_TRUE(testsupport::voerUit(verbinding, QStringLiteral("alter table %1 add ONLEESBAAR computed by (1 / 0)").arg(QLatin1String(g.tabel))));
+        }
+        auto &dialogs = ScriptedDialogs::install();
+        core::TDM dm{dialogs};
+        EXPECT_EQ(dm.DataModuleCreate(db.path(), upgradevenster, dialogs), g.gestart);
+        EXPECT_EQ(dm.sqlConn().isOpen(), g.gestart);
+        // (Beside the warnings about the test database's empty message folders.)
+        QStringList meldingen;
+        for (const QString &m : dialogs.texts(ScriptedDialogs::Kind::Warning))
+            if (m.startsWith(QString(g.begin).replace(QStringLiteral("%1"), db.path())))
+                meldingen << m;
+        ASSERT_EQ(meldingen.size(), 1) << dialogs.texts().join(u'|').toStdString();
+        EXPECT_TRUE(meldingen.first().contains(QStringLiteral("divide by zero"))) << meldingen.first().toStdString();
+    }
 }

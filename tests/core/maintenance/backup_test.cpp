@@ -287,8 +287,8 @@ TEST(BackupVenster, RestoreModeWithoutBackupsEndsWithTheCheckMessage)
 TEST(BackupVenster, BackupModeOffersTheNextNameAndMakesTheFile)
 {
     testsupport::TestDM fx;
+    // A folder still to be made: the backup makes it.
     DataMapHier hier(fx.db.folder() + QStringLiteral("/map met spaties"));
-    ASSERT_TRUE(QDir().mkpath(LokaleMap));
     Tfrm_Backup venster(nullptr, Tfrm_Backup::ModusBackup);
     EXPECT_EQ(venster.edDoel->text(), QStringLiteral("BAK_QXDATA_1_.gbk"));
     venster.edBron->setText(fx.db.path());
@@ -360,11 +360,13 @@ TEST(BackupVenster, DataOnAServerIsBackedUpHereOrOnTheServerAndRestoredBesideIt)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("koper"));
 
-    QTemporaryDir werkplek; // this workstation's own folder
+    // This workstation's own folder, not made yet: a new workstation.
+    QTemporaryDir werkplek;
+    const QString eigenMap = werkplek.filePath(QStringLiteral("gegevens/Tulvermark/Tulvermark"));
     const DataLocatie vorige = DataMap;
     const QString vorigeLokaal = LokaleMap;
     DataMap = DataLocatie(server.naamVan(database.folder()));
-    LokaleMap = metSlash(werkplek.path());
+    LokaleMap = metSlash(eigenMap);
     struct Terug {
         DataLocatie map;
         QString lokaal;
@@ -379,12 +381,7 @@ TEST(BackupVenster, DataOnAServerIsBackedUpHereOrOnTheServerAndRestoredBesideIt)
     {
         Tfrm_Backup venster(nullptr, Tfrm_Backup::ModusBackup);
         EXPECT_EQ(venster.edBron->text(), naam);
-        venster.BackupClick();
-        hier = QDir(werkplek.path()).filePath(QStringLiteral("BAK_QXDATA_1_.gbk"));
-        EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Backup is succesvol aangemaakt : \r") + hier});
-        EXPECT_TRUE(QFile::exists(hier));
-        dialogs.clear();
-
+        // On the server first: gbak starts in this workstation's folder all the same.
         venster.cbOpServer->setChecked(true);
         const QString opServer = venster.edDoel->text();
         EXPECT_TRUE(opServer.startsWith(DataMap.database(QStringLiteral("BAK_QXDATA_")))) << opServer.toStdString();
@@ -396,8 +393,13 @@ TEST(BackupVenster, DataOnAServerIsBackedUpHereOrOnTheServerAndRestoredBesideIt)
         dialogs.clear();
 
         venster.cbOpServer->setChecked(false);
-        EXPECT_EQ(venster.edDoel->text(), QStringLiteral("BAK_QXDATA_2_.gbk"));
+        EXPECT_EQ(venster.edDoel->text(), QStringLiteral("BAK_QXDATA_1_.gbk"));
         EXPECT_TRUE(venster.btnMap->isEnabled());
+        venster.BackupClick();
+        hier = QDir(eigenMap).filePath(QStringLiteral("BAK_QXDATA_1_.gbk"));
+        EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Backup is succesvol aangemaakt : \r") + hier});
+        EXPECT_TRUE(QFile::exists(hier));
+        dialogs.clear();
     }
 
     Tfrm_Backup herstel(nullptr, Tfrm_Backup::ModusRestore);

@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -201,11 +202,24 @@ TEST(FrmAanvoerbrief, TheQuantityTypedAfterEnterInTheProductBoxGoesIntoTheLot)
     const struct {
         const char *code, *aantal;
         bool lijstDicht; // Escape closes the list of suggestions before Enter
-    } partijen[] = {{"TULP1", "24", false}, {"tulp2", "7", true}, {"TULP1", "30", false}};
+        // Enter and the number typed in one go, before the lot is added: the
+        // open list holds the keyboard then, so the window system hands every
+        // one of those keys to the list's window, also after it closed.
+        bool ineens;
+    } partijen[] = {{"TULP1", "24", false, false}, {"tulp2", "7", true, false}, {"TULP1", "30", false, false}, {"tulp2", "5", false, true}};
     for (const auto &p : partijen) {
         testsupport::typ(frm, QStringLiteral("Product"), QLatin1String(p.code));
         // The list of suggestions opened as the grower typed.
         ASSERT_NE(QApplication::activePopupWidget(), nullptr) << p.code;
+        if (p.ineens) {
+            QWindow *lijst = QApplication::activePopupWidget()->window()->windowHandle();
+            QTest::keyClick(lijst, Qt::Key_Return);
+            for (const char *cijfer = p.aantal; *cijfer; ++cijfer)
+                QTest::keyClick(lijst, *cijfer);
+            QTest::keyClick(lijst, Qt::Key_Return);
+            QApplication::processEvents();
+            continue;
+        }
         if (p.lijstDicht)
             testsupport::toets(Qt::Key_Escape);
         testsupport::toets(Qt::Key_Return);
@@ -213,13 +227,13 @@ TEST(FrmAanvoerbrief, TheQuantityTypedAfterEnterInTheProductBoxGoesIntoTheLot)
         QApplication::processEvents(); // the cell editor commits in a queued call
     }
     EXPECT_TRUE(f.fx.dialogs.texts(Kind::Confirm).isEmpty()) << f.fx.dialogs.texts().join(u'|').toStdString();
-    ASSERT_EQ(grid(frm)->model()->rowCount(), 3);
+    ASSERT_EQ(grid(frm)->model()->rowCount(), 4);
     testsupport::antwoord(f.fx.dialogs, QStringLiteral("Ja")); // keep it
     testsupport::klik(frm, QStringLiteral("Sluiten"));
     EXPECT_FALSE(frm.isVisible());
     EXPECT_EQ(f.tekst(QStringLiteral("select list(FUST_AANTAL, ' ') from (select * from EAB_PARTIJEN where EAB = %1 order by VOLGNUMMER)")
                           .arg(nummer)),
-              QStringLiteral("24 7 30"));
+              QStringLiteral("24 7 30 5"));
 }
 
 // The grower changes the delivery date and prints at once, the date field

@@ -93,7 +93,7 @@ TEST(Etiketten, APrintToPdfCarriesTheLabelTextsOnEveryPage)
     t.adres = QStringLiteral("Zuidweg 12   2671 MN Naaldwijk");
     for (const QString &layout : EtiketLayouts()) {
         const QString pdf = map.filePath(layout + QStringLiteral(".pdf"));
-        ASSERT_TRUE(platform::SchrijfPDF(EtiketPaginas(EtiketLayout(layout), t, 3, true), pdf)) << layout.toStdString();
+        ASSERT_EQ(platform::SchrijfPDF(EtiketPaginas(EtiketLayout(layout), t, 3, true), pdf), QString()) << layout.toStdString();
         EXPECT_TRUE(uitvoer(QStringLiteral("pdfinfo"), {pdf}).contains(QLatin1String("Pages:           3"))) << layout.toStdString();
         const QString tekst = uitvoer(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("3"), pdf, QStringLiteral("-")});
         // The three blanks before the postcode read as a gap between two words.
@@ -156,21 +156,24 @@ private:
 } // namespace
 
 // "Afdrukken" without a label printer says so; what the print dialog then
-// writes to a file is named with its full path, and a printer that cannot
-// begin stops the print with its reason, once.
+// writes to a file is named with its full path, and a file that cannot be
+// written stops the print with its reason, once.
 TEST(Etiketten, PrintingWithoutALabelPrinterTellsTheGrower)
 {
     AanvoerbriefFixture f;
     QTemporaryDir map;
     const QString geenPrinter = QStringLiteral("Er is geen etiketprinter ingesteld: kies een printer om af te drukken.");
     const QString pdf = map.filePath(QStringLiteral("etiketten.pdf"));
+    QFile blok(map.filePath(QStringLiteral("blok")));
+    ASSERT_TRUE(blok.open(QIODevice::WriteOnly)); // a file where a folder should be
+    blok.close();
+    const QString onmogelijk = blok.fileName() + QStringLiteral("/etiketten.pdf");
     const struct {
         QString bestand; // empty: the grower cancels the print dialog
-        QStringList meldingen;
+        QStringList meldingen; // the last one as it begins
     } gevallen[] = {
         {QString(), {geenPrinter}},
-        {map.filePath(QStringLiteral("geen-map/etiketten.pdf")),
-         {geenPrinter, QStringLiteral("Er is niets afgedrukt: printer \"\" kan niet beginnen.")}},
+        {onmogelijk, {geenPrinter, QStringLiteral("Er is niets afgedrukt: %1 niet geschreven: ").arg(onmogelijk)}},
         {pdf, {geenPrinter, QStringLiteral("Afgedrukt naar het bestand:\r") + pdf}},
     };
     for (const auto &g : gevallen) {
@@ -178,7 +181,10 @@ TEST(Etiketten, PrintingWithoutALabelPrinterTellsTheGrower)
         f.fx.dialogs.clear();
         TFEtiketten frm(f.fx.dm, f.vbn);
         frm.findChild<QPushButton *>(QStringLiteral("btnAfdrukken"))->click();
-        EXPECT_EQ(f.fx.dialogs.texts(), g.meldingen);
+        const QStringList gezien = f.fx.dialogs.texts();
+        ASSERT_EQ(gezien.size(), g.meldingen.size()) << gezien.join(u'|').toStdString();
+        EXPECT_EQ(gezien.mid(0, gezien.size() - 1), g.meldingen.mid(0, g.meldingen.size() - 1));
+        EXPECT_TRUE(gezien.last().startsWith(g.meldingen.last())) << gezien.last().toStdString();
         EXPECT_EQ(QFile::exists(pdf), g.bestand == pdf);
     }
     platform::setReportVensters(nullptr);

@@ -353,7 +353,7 @@ TEST(PaspoortAfdruk, PaginasPerLayoutEnEenPDF)
     EXPECT_EQ(twee.last().tekst(QStringLiteral("B_2")), QString());
 
     const QString pdf = f.programmamap.filePath(QStringLiteral("paspoort.pdf"));
-    ASSERT_TRUE(platform::SchrijfPDF(PaspoortPaginas(f.map() + QStringLiteral("pp01.rtm"), velden, 2), pdf));
+    ASSERT_EQ(platform::SchrijfPDF(PaspoortPaginas(f.map() + QStringLiteral("pp01.rtm"), velden, 2), pdf), QString());
     QProcess tekst;
     tekst.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     ASSERT_TRUE(tekst.waitForFinished(60000));

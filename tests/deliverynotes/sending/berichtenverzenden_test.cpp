@@ -485,7 +485,7 @@ TEST(BerichtenVerzenden, AKillAfterTheMailLeftAsksBeforeTheNoteGoesAgain)
         fx.dialogs.clear();
         fx.dialogs.answer(antwoord);
         core::VerzendRonde ronde;
-        ronde.gevraagd = true;
+        ronde.metGrower = true;
         verzenden.VerstuurEABs(fx.dialogs, ronde);
         ASSERT_FALSE(fx.dialogs.texts().isEmpty());
         EXPECT_EQ(fx.dialogs.texts().first(), vraag);

@@ -1,0 +1,47 @@
+#pragma once
+// Writing a file someone else will read (an interchange, a kept copy, a PDF,
+// an export, a received attachment, an unpacked code list): whole or not at
+// all. The bytes go to a scratch file beside the target; every write, the
+// sync and the close are checked, and only a file of exactly the bytes
+// written takes the target's name. What a failed write left is removed. A
+// full disk is told as such, with the folder, so the grower knows where to
+// make room.
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+// A file written in parts (a copy, an unpacked entry). Until `afronden`
+// succeeds the target is as it was; a writer dropped before that removes
+// its scratch file.
+class GeheelBestand {
+public:
+    explicit GeheelBestand(const QString &pad); // in a folder that exists
+    ~GeheelBestand();
+    GeheelBestand(const GeheelBestand &) = delete;
+    GeheelBestand &operator=(const GeheelBestand &) = delete;
+
+    // Empty when written; otherwise the reason (and later calls fail with it).
+    [[nodiscard]] QString schrijf(const char *data, qint64 lengte);
+    // Syncs, closes and gives the file its name; empty when done, else the reason.
+    [[nodiscard]] QString afronden();
+
+private:
+    QString mislukt(int fout);
+
+    QString m_pad;
+    QByteArray m_klad;
+    int m_fd = -1;
+    qint64 m_geschreven = 0;
+    QString m_fout;
+};
+
+// Writes `inhoud` to `pad` (in a folder that exists) in one go; empty when
+// written, else the reason.
+[[nodiscard]] QString SchrijfGeheel(const QString &pad, const QByteArray &inhoud);
+
+// The reason for a failed write of `pad` with the system's error `fout`
+// (errno): "schijf vol" with the folder for a full disk or a size limit.
+QString SchrijfFoutTekst(const QString &pad, int fout);
+
+} // namespace platform

@@ -1,0 +1,60 @@
+// A file written for someone else on a full disk: the reason names the disk
+// and the folder, nothing of it is left, and a file that was there stays as it was.
+#include "platform/system/bestandschrijven.h"
+#include "tests/support/files/volleschijf.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using platform::GeheelBestand;
+using platform::SchrijfGeheel;
+
+TEST(GeheelSchrijven, EenVolleSchijfLaatNietsHalfsAchterEnHetOudeBestandStaan)
+{
+    testsupport::VolleSchijf schijf;
+    if (!schijf.nietBeschikbaar().isEmpty())
+        GTEST_SKIP() << schijf.nietBeschikbaar().toStdString();
+    const QString map = schijf.map(QStringLiteral("uit"));
+    ASSERT_TRUE(QDir().mkpath(map));
+    const QString bestaand = map + QStringLiteral("bestaand.edi");
+    QFile oud(bestaand);
+    ASSERT_TRUE(oud.open(QIODevice::WriteOnly)); // empty: it fits on the full disk
+    oud.close();
+
+    const struct {
+        const char *naam;
+        QString pad;
+        QByteArray inhoud;
+        bool inDelen; // written in parts, as a copy is
+    } gevallen[] = {
+        {"een byte", map + QStringLiteral("klein.edi"), QByteArray("x"), false},
+        {"een megabyte", map + QStringLiteral("groot.pdf"), QByteArray(1 << 20, 'p'), false},
+        {"in delen", map + QStringLiteral("kopie.gbk"), QByteArray(300000, 'k'), true},
+        {"over een bestaand bestand", bestaand, QByteArray("nieuw"), false},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QString reden;
+        if (g.inDelen) {
+            GeheelBestand bestand(g.pad);
+            for (qsizetype van = 0; van < g.inhoud.size() && reden.isEmpty(); van += 65536)
+                reden = bestand.schrijf(g.inhoud.constData() + van, qMin<qsizetype>(65536, g.inhoud.size() - van));
+            if (reden.isEmpty())
+                reden = bestand.afronden();
+        } else {
+            reden = SchrijfGeheel(g.pad, g.inhoud);
+        }
+        EXPECT_EQ(reden, QStringLiteral("%1 niet geschreven: schijf vol (%2)").arg(g.pad, QDir::cleanPath(map)));
+        EXPECT_EQ(QFile::exists(g.pad), g.pad == bestaand);
+        EXPECT_EQ(schijf.achtergelaten(), QStringList{QStringLiteral("uit/bestaand.edi (0)")});
+    }
+
+    // With room the same write goes through whole.
+    schijf.ruimOp();
+    EXPECT_EQ(SchrijfGeheel(bestaand, QByteArray("nieuw")), QString());
+    QFile nieuw(bestaand);
+    ASSERT_TRUE(nieuw.open(QIODevice::ReadOnly));
+    EXPECT_EQ(nieuw.readAll(), QByteArray("nieuw"));
+}
