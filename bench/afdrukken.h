@@ -143,8 +143,8 @@ inline double factuurAfdrukken(Werkplek &w, const QString &map)
     f.Bewaren();
     f.Nummeren();
     const QString bestand = f.PdfBestand(map);
-    if (!platform::SchrijfPDF(orders::FactuurPaginas(w.ekt), bestand))
-        throw std::runtime_error("the invoice's PDF could not be written: " + bestand.toStdString());
+    if (const QString reden = platform::SchrijfPDF(orders::FactuurPaginas(w.ekt), bestand); !reden.isEmpty())
+        throw std::runtime_error("the invoice's PDF could not be written: " + reden.toStdString());
     f.Verwerkt(bestand);
     const double seconden = t.nsecsElapsed() / 1e9;
     pdfControleren(bestand);
