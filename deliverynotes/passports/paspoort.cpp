@@ -56,6 +56,16 @@ QList<PaspoortRegistratie> Registraties()
     return lijst;
 }
 
+QList<PaspoortProduct> PaspoortProducten(bool alleenZichtbaar)
+{
+    const QString sql = QStringLiteral("select NUMMER, KODE from PRODUKT where (SNIJBLOEME ='N')")
+                        + (alleenZichtbaar ? QStringLiteral(" and (ZICHTBAAR='J')") : QString()) + QStringLiteral(" order by KODE");
+    QList<PaspoortProduct> producten;
+    for (const QSqlRecord &r : platform::leesRijen(sql))
+        producten.append({r.value(0).toInt(), r.value(1).toString().trimmed()});
+    return producten;
+}
+
 QString RegistratieVan(const QList<PaspoortRegistratie> &registraties, int naw)
 {
     for (const PaspoortRegistratie &r : registraties) {

@@ -52,6 +52,15 @@ struct PaspoortRegistratie {
     int naw = 0;
 };
 QList<PaspoortRegistratie> Registraties();
+
+// A pot-plant product a passport can be made for: its NUMMER and own code.
+struct PaspoortProduct {
+    int nummer = 0;
+    QString kode;
+};
+// The grower's pot-plant products (not cut flowers), by code; with
+// `alleenZichtbaar` only the visible ones.
+QList<PaspoortProduct> PaspoortProducten(bool alleenZichtbaar);
 // The text of the registration of grower row `naw`; empty when it has none.
 QString RegistratieVan(const QList<PaspoortRegistratie> &registraties, int naw);
 // The grower row of a shown registration text; 0 for none.

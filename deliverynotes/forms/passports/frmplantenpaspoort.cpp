@@ -5,7 +5,6 @@
 #include "core/settings/instellingen.h"
 #include "core/settings/printernamen.h"
 #include "deliverynotes/notes/dmeab.h"
-#include "platform/database/sqlopdracht.h"
 #include "deliverynotes/passports/paspoortafdruk.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "masterdata/forms/codelists/frmimportproduct.h"
@@ -354,10 +353,8 @@ void TfrmPlantenpaspoort::ToonPaspoort(const Paspoort &p)
 void TfrmPlantenpaspoort::vulProducten(bool alleenZichtbaar)
 {
     cbProduct->clear();
-    const QString sql = QStringLiteral("select NUMMER, KODE from PRODUKT where (SNIJBLOEME ='N')") +
-        (alleenZichtbaar ? QStringLiteral(" and (ZICHTBAAR='J')") : QString()) + QStringLiteral(" order by KODE");
-    for (const QSqlRecord &r : platform::leesRijen(sql))
-        cbProduct->addItem(r.value(1).toString().trimmed(), r.value(0).toInt());
+    for (const PaspoortProduct &product : PaspoortProducten(alleenZichtbaar))
+        cbProduct->addItem(product.kode, product.nummer);
     cbProduct->setCurrentIndex(-1);
 }
 

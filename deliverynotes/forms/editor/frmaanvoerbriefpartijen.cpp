@@ -1,4 +1,5 @@
-// The editor's actions on lots: "Bestelling", the buttons of the lot grid's
+// The editor's actions on lots: adding, deleting, the details, the extra
+// sort codes and storing a lot as a product; "Bestelling", the buttons of the lot grid's
 // columns "Extra Sorteerkenmerken", "Fotocodes" and "Item (bestelling)", the
 // photo codes typed in the grid, "VBN PRoductinfo", the support commands and
 // files dropped on the editor.
@@ -9,7 +10,13 @@
 #include "core/shell/shell.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/forms/passports/frmplantenpaspoort.h"
+#include "deliverynotes/forms/lots/frmdlgpartijorteerkoden2.h"
+#include "deliverynotes/forms/lots/frmeabpartijdetails.h"
 #include "deliverynotes/forms/lots/kolomknop.h"
+#include "deliverynotes/forms/trolleys/karverdelinggrid.h"
+#include "deliverynotes/trolleys/legbordenregel.h"
+#include "masterdata/forms/products/finvulprodukten2.h"
+#include "masterdata/forms/products/frmdlgkode.h"
 #include "deliverynotes/forms/stroombalk.h"
 #include "deliverynotes/lots/partijacties.h"
 #include "deliverynotes/lots/partijgridmodel.h"
@@ -22,6 +29,7 @@
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QTableView>
@@ -237,6 +245,115 @@ void TfrmAanvoerbrief::acF4Execute()
 void TfrmAanvoerbrief::acF5Execute()
 {
     masterdata::OpenOndersteuningPagina(platform::dialogs());
+}
+
+void TfrmAanvoerbrief::acPartijToevoegenExecute()
+{
+    QString nieuweKode;
+    if (!m_brief.PartijToevoegen(lucbProducten->text(), &nieuweKode)) {
+        if (!nieuweKode.isEmpty())
+            partijregelOpslaan(nieuweKode, false);
+        return;
+    }
+    m_brief.TotalenBijwerken();
+    const int rij = m_brief.module().cdsPartijen->currentViewRow();
+    tgPartijregels->setCurrentIndex(m_model->index(rij, m_model->kolomVan(4)));
+    Verversen();
+    // The grower goes on with the new lot's number of containers: the keys
+    // go to the cell that shows as current, not back to the product box.
+    tgPartijregels->setFocus();
+}
+
+void TfrmAanvoerbrief::acPartijregelOpslaanExecute()
+{
+    if (m_brief.module().cdsPartijen->viewRowCount() == 0)
+        return;
+    partijregelOpslaan(m_brief.EigenKodeVanPartij(), true);
+}
+
+void TfrmAanvoerbrief::partijregelOpslaan(const QString &voorstel, bool vanPartij)
+{
+    const std::optional<QString> kode = masterdata::VraagNieuweKode(this, voorstel);
+    if (!kode)
+        return;
+    const int rij = m_brief.module().cdsPartijen->currentViewRow();
+    const int produkt = m_brief.PartijregelNaarProduct(*kode, vanPartij);
+    if (produkt == 0)
+        return;
+    {
+        masterdata::TFinvulProdukten2 form(m_dm, m_vbn, this, m_beeldbank);
+        form.setHuidigProductWijzigen(true);
+        form.verbergBladeren();
+        form.exec();
+    }
+    m_brief.module().cdsPartijen->gotoViewRow(rij);
+    if (platform::dialogs().confirm(QStringLiteral("Productgegevens overnemen naar partijregel ?")))
+        m_brief.ProductOvernemen(produkt, !vanPartij);
+    else
+        m_brief.ProductlijstFilteren(false);
+    m_brief.TotalenBijwerken();
+    Verversen();
+}
+
+void TfrmAanvoerbrief::acRegelVerwijderenExecute()
+{
+    if (!m_brief.PartijVerwijderen())
+        return;
+    Verversen();
+    if (LegbordenNaVerwijderen(platform::dialogs(), m_karren, *m_brief.module().cdsPartijen)) {
+        m_karverdeling->Verversen();
+        platform::dialogs().showMessage(QStringLiteral("Let op. Aantal legborden is aangepast"));
+    }
+}
+
+void TfrmAanvoerbrief::acPartijDetailsExecute()
+{
+    if (m_brief.module().cdsPartijen->viewRowCount() == 0)
+        return;
+    const int rij = m_brief.module().cdsPartijen->currentViewRow();
+    m_brief.Opslaan();
+    m_brief.module().cdsPartijen->gotoViewRow(rij);
+    TfrmEABPartijdetails details(this, m_dm, m_vbn, m_brief.module(), m_beeldbank);
+    details.exec();
+    // A new-letter mark or a container count set in the details moves the
+    // lots over the letters: codes, trolleys and letters follow at once.
+    m_brief.BarcodesBepalen(false);
+    m_brief.Opslaan();
+    m_brief.module().cdsPartijen->gotoViewRow(std::min(rij, m_brief.module().cdsPartijen->viewRowCount() - 1));
+    Verversen();
+    m_karverdeling->Verversen();
+}
+
+void TfrmAanvoerbrief::acSorteerkodenExecute()
+{
+    platform::Dataset *partijen = m_brief.module().cdsPartijen;
+    if (partijen->viewRowCount() == 0)
+        return;
+    const int rij = partijen->currentViewRow();
+    m_brief.Opslaan();
+    partijen->gotoViewRow(rij);
+    platform::Dataset *codes = m_brief.module().cdsPartij_Sorteerkoden;
+    codes->setFilter(QStringLiteral("PARTIJ=") + QString::number(partijen->fieldByName(QStringLiteral("NUMMER")).asInteger()));
+    codes->setFiltered(true);
+    {
+        TfrmDlgPartijorteerkoden2 dialoog(this, m_dm, m_vbn, m_brief.module(), rij + 1, partijen->fieldByName(QStringLiteral("VOLGLETTER")).asString().trimmed(),
+                                          partijen->fieldByName(QStringLiteral("OMSCHRIJVING")).asString().trimmed());
+        dialoog.exec();
+    }
+    codes->setFiltered(false);
+    codes->refresh();
+    partijen->gotoViewRow(rij);
+    Verversen();
+}
+
+void TfrmAanvoerbrief::SorteerkodenVullen()
+{
+    const Controlemeldingen m = m_brief.PartijregelsControleren(0, true);
+    if (m.gevuld.isEmpty())
+        return;
+    m_brief.Opslaan();
+    platform::dialogs().showMessage(QStringLiteral("Let op. De volgende kenmerken zijn automatisch gevuld vanuit producttabel:\n")
+                                    + m.gevuld.join(QLatin1Char('\n')));
 }
 
 } // namespace deliverynotes
