@@ -284,9 +284,47 @@ void Aanvoerbrief::ZetVeld(const QString &naam, const QVariant &waarde)
     f.setValue(leeg ? QVariant() : waarde);
 }
 
-int Aanvoerbrief::aantalPartijen() const
+int Aanvoerbrief::AantalPartijen() const
 {
     return m_eab.cdsPartijen->viewRowCount();
+}
+
+int Aanvoerbrief::HuidigePartij() const
+{
+    return m_eab.cdsPartijen->currentViewRow();
+}
+
+void Aanvoerbrief::NaarPartij(int rij)
+{
+    m_eab.cdsPartijen->gotoViewRow(rij);
+}
+
+EditorPartij Aanvoerbrief::PartijOp(int rij) const
+{
+    if (rij < 0 || rij >= AantalPartijen())
+        return {};
+    return {waardeOp(rij, NUMMER).toInt(),
+            waardeOp(rij, QStringLiteral("PRODUCTCODE")).toInt(),
+            waardeOp(rij, QStringLiteral("INTERN_ORDERNUMMER")).toInt(),
+            waardeOp(rij, QStringLiteral("ITEM")).toInt(),
+            waardeOp(rij, QStringLiteral("VOLGLETTER")).toString().trimmed(),
+            waardeOp(rij, QStringLiteral("OMSCHRIJVING")).toString().trimmed()};
+}
+
+QStringList Aanvoerbrief::Productcodes() const
+{
+    QStringList codes;
+    const Dataset *lijst = m_dm.cdsproductlijst;
+    const int kode = lijst->fieldByName(QStringLiteral("KODE")).index();
+    for (int r = 0; r < lijst->viewRowCount(); ++r)
+        codes << lijst->valueAt(r, kode).toString();
+    return codes;
+}
+
+void Aanvoerbrief::VolledigeProductlijst(bool aan)
+{
+    m_dm.DatasetVerversen(m_dm.cdsproductlijst);
+    ProductlijstFilteren(aan);
 }
 
 bool Aanvoerbrief::PartijToevoegen(const QString &kode, QString *nieuweKode)
@@ -294,7 +332,7 @@ bool Aanvoerbrief::PartijToevoegen(const QString &kode, QString *nieuweKode)
     const QString code = kode.trimmed();
     if (code.isEmpty() || m_opties.alleenInzien)
         return false;
-    if ((m_eab.soorten().IsGrotePartij() || m_eab.soorten().IsMonsterkarVoorKlok()) && aantalPartijen() >= 1) {
+    if ((m_eab.soorten().IsGrotePartij() || m_eab.soorten().IsMonsterkarVoorKlok()) && AantalPartijen() >= 1) {
         m_dlg.showMessage(m_eab.soorten().IsGrotePartij() ? QStringLiteral("Grote partij: Slechts één partijregel toegestaan.")
                                                               : QStringLiteral("Monsterveilen: Slechts één partijregel toegestaan."));
         return false;
@@ -328,8 +366,8 @@ bool Aanvoerbrief::partijVanProduct(int produkt)
     m_eab.PartijBeeldenVanProduct(produkt, partij, CaacFotocode(),
                                   partijen->field("BARCODE_IN_GRID").asString() + partijen->field("VOLGLETTER").asString());
     // The lot before is finished now: its missing mandatory values are filled in.
-    if (aantalPartijen() > 1)
-        PartijregelsControleren(aantalPartijen() - 1, true);
+    if (AantalPartijen() > 1)
+        PartijregelsControleren(AantalPartijen() - 1, true);
     return true;
 }
 
@@ -522,7 +560,7 @@ bool Aanvoerbrief::MagSluiten()
         p->post();
     if (!m_eab.cdsEAB->active() || m_eab.cdsEAB->isEmpty() || !m_eab.cdsEAB->field("BERICHT").isNull())
         return true;
-    if (aantalPartijen() > 0) {
+    if (AantalPartijen() > 0) {
         const Answer antwoord = m_dlg.ask(
             QStringLiteral("EAB is nog niet aangemaakt/afgedrukt. Wilt u de gegevens wel bewaren ? "), Buttons::YesNoCancel,
             platform::DialogIcon::Confirmation, Answer::Yes);

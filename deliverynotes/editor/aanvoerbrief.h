@@ -48,6 +48,16 @@ struct AanvoerbriefOpties {
     bool herberekenKarren = false;
 };
 
+// A lot of the note as the editor's commands need it.
+struct EditorPartij {
+    int nummer = 0; // the lot's NUMMER
+    int productcode = 0; // its VBN product code
+    int order = 0; // INTERN_ORDERNUMMER, 0 when not from an order
+    int item = 0;
+    QString volgletter;
+    QString omschrijving;
+};
+
 class Aanvoerbrief {
 public:
     // `dlg` answers the editor's questions: the dialogs of the window that
@@ -106,6 +116,18 @@ public:
     // The grower's own code of the current lot's product (empty when none):
     // the proposal of "Partijregel opslaan".
     QString EigenKodeVanPartij() const;
+    // The lot rows in the grid's order: how many, the current one (-1 while
+    // the lots are not open), moving to one, and one's values (empty out of range).
+    int AantalPartijen() const;
+    int HuidigePartij() const;
+    void NaarPartij(int rij);
+    EditorPartij PartijOp(int rij) const;
+    // The own codes of the (filtered) product list, for the product pick.
+    QStringList Productcodes() const;
+    // "Toon volledige (eigen) productlijst": the product list read again and
+    // filtered for the note, or shown whole.
+    void VolledigeProductlijst(bool aan);
+
     // "Partijregel opslaan": stores the current lot (with `vanPartij`; else
     // only the code) as the product with own code `kode`, a new one or,
     // after asking, an existing one. Leaves that product loaded and current
@@ -236,7 +258,6 @@ private:
     QString veld(const char *naam) const;
     QStringList letterCodes(int aantal, int stapelBrief, bool vanTeller);
     void barcodesBepalen(bool reset, bool vanTeller);
-    int aantalPartijen() const;
     bool lotZonderCode() const;
     const masterdata::VBNSorteerkoden *vbnRegels(int productcode);
     QVariant waardeOp(int rij, const QString &veld) const;

@@ -523,12 +523,7 @@ QWidget *TfrmAanvoerbrief::maakProductkeuze()
 
 void TfrmAanvoerbrief::productcodesVullen()
 {
-    QStringList codes;
-    platform::Dataset *lijst = m_dm.cdsproductlijst;
-    const int kode = lijst->fieldByName(QStringLiteral("KODE")).index();
-    for (int r = 0; r < lijst->viewRowCount(); ++r)
-        codes << lijst->valueAt(r, kode).toString();
-    auto *aanvulling = new QCompleter(codes, lucbProducten);
+    auto *aanvulling = new QCompleter(m_brief.Productcodes(), lucbProducten);
     aanvulling->setCaseSensitivity(Qt::CaseInsensitive);
     delete lucbProducten->completer();
     lucbProducten->setCompleter(aanvulling);
@@ -591,8 +586,8 @@ void TfrmAanvoerbrief::kolommenTonen()
 void TfrmAanvoerbrief::toonControle()
 {
     bewaakt([this] { m_brief.TotalenBijwerken(); });
-    const int rij = m_brief.module().cdsPartijen->currentViewRow();
-    if (rij < 0 || m_brief.module().cdsPartijen->viewRowCount() == 0) {
+    const int rij = m_brief.HuidigePartij();
+    if (rij < 0 || m_brief.AantalPartijen() == 0) {
         lbControle->clear();
         return;
     }

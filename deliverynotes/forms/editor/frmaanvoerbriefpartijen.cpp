@@ -68,11 +68,6 @@ protected:
     }
 };
 
-int veldOpRij(platform::Dataset *ds, int rij, const char *veld)
-{
-    return rij >= 0 && rij < ds->viewRowCount() ? ds->valueAt(rij, ds->fieldByName(QString::fromLatin1(veld)).index()).toInt() : 0;
-}
-
 } // namespace
 
 void TfrmAanvoerbrief::partijActiesInstalleren()
@@ -144,12 +139,11 @@ void TfrmAanvoerbrief::partijActiesInstalleren()
 
 void TfrmAanvoerbrief::partijTekstenOpbouwen()
 {
-    platform::Dataset *partijen = m_brief.module().cdsPartijen;
     QHash<int, QString> sorteerkenmerken;
     QHash<int, QString> fotocodes;
     QHash<int, QString> snijbloemen;
-    for (int rij = 0; rij < partijen->viewRowCount(); ++rij) {
-        const int partij = veldOpRij(partijen, rij, "NUMMER");
+    for (int rij = 0; rij < m_brief.AantalPartijen(); ++rij) {
+        const int partij = m_brief.PartijOp(rij).nummer;
         if (partij <= 0)
             continue;
         sorteerkenmerken.insert(partij, ExtraSorteerkenmerkenTekst(partij));
@@ -185,8 +179,7 @@ void TfrmAanvoerbrief::acBestellingToevoegenExecute()
 
 void TfrmAanvoerbrief::tgPartijregelsButtonClick(int nummer, int rij)
 {
-    platform::Dataset *partijen = m_brief.module().cdsPartijen;
-    if (rij < 0 || rij >= partijen->viewRowCount())
+    if (rij < 0 || rij >= m_brief.AantalPartijen())
         return;
     switch (nummer) {
     case 27:
@@ -198,7 +191,7 @@ void TfrmAanvoerbrief::tgPartijregelsButtonClick(int nummer, int rij)
     case 29: {
         if (!m_beeldbank)
             return;
-        if (nummer == 28 && partijen->viewRowCount() == 0) {
+        if (nummer == 28 && m_brief.AantalPartijen() == 0) {
             platform::dialogs().showMessage(QStringLiteral("Er zijn nog geen partijregels..."));
             return;
         }
@@ -212,14 +205,15 @@ void TfrmAanvoerbrief::tgPartijregelsButtonClick(int nummer, int rij)
         break;
     }
     case 33: {
-        const int order = veldOpRij(partijen, rij, "INTERN_ORDERNUMMER");
+        const EditorPartij partij = m_brief.PartijOp(rij);
+        const int order = partij.order;
         if (order <= 0) {
             platform::dialogs().showMessage(QStringLiteral("Deze partij is niet aan een bestelling gekoppeld."));
             return;
         }
-        const int item = veldOpRij(partijen, rij, "ITEM");
+        const int item = partij.item;
         if (item > 0 && m_ordervensters) {
-            partijen->gotoViewRow(rij);
+            m_brief.NaarPartij(rij);
             m_ordervensters->ToonOrderrespons(this, order, item);
         }
         break;
@@ -231,8 +225,7 @@ void TfrmAanvoerbrief::tgPartijregelsButtonClick(int nummer, int rij)
 
 void TfrmAanvoerbrief::acVBN_ProductinfoExecute()
 {
-    platform::Dataset *partijen = m_brief.module().cdsPartijen;
-    const int code = veldOpRij(partijen, partijen->currentViewRow(), "PRODUCTCODE");
+    const int code = m_brief.PartijOp(m_brief.HuidigePartij()).productcode;
     if (code > 0)
         masterdata::ToonVBNProductinfo(m_dm, m_vbn, code, this);
 }
@@ -256,7 +249,7 @@ void TfrmAanvoerbrief::acPartijToevoegenExecute()
         return;
     }
     m_brief.TotalenBijwerken();
-    const int rij = m_brief.module().cdsPartijen->currentViewRow();
+    const int rij = m_brief.HuidigePartij();
     tgPartijregels->setCurrentIndex(m_model->index(rij, m_model->kolomVan(4)));
     Verversen();
     // The grower goes on with the new lot's number of containers: the keys
@@ -266,7 +259,7 @@ void TfrmAanvoerbrief::acPartijToevoegenExecute()
 
 void TfrmAanvoerbrief::acPartijregelOpslaanExecute()
 {
-    if (m_brief.module().cdsPartijen->viewRowCount() == 0)
+    if (m_brief.AantalPartijen() == 0)
         return;
     partijregelOpslaan(m_brief.EigenKodeVanPartij(), true);
 }
@@ -276,7 +269,7 @@ void TfrmAanvoerbrief::partijregelOpslaan(const QString &voorstel, bool vanParti
     const std::optional<QString> kode = masterdata::VraagNieuweKode(this, voorstel);
     if (!kode)
         return;
-    const int rij = m_brief.module().cdsPartijen->currentViewRow();
+    const int rij = m_brief.HuidigePartij();
     const int produkt = m_brief.PartijregelNaarProduct(*kode, vanPartij);
     if (produkt == 0)
         return;
@@ -286,7 +279,7 @@ void TfrmAanvoerbrief::partijregelOpslaan(const QString &voorstel, bool vanParti
         form.verbergBladeren();
         form.exec();
     }
-    m_brief.module().cdsPartijen->gotoViewRow(rij);
+    m_brief.NaarPartij(rij);
     if (platform::dialogs().confirm(QStringLiteral("Productgegevens overnemen naar partijregel ?")))
         m_brief.ProductOvernemen(produkt, !vanPartij);
     else
@@ -308,41 +301,40 @@ void TfrmAanvoerbrief::acRegelVerwijderenExecute()
 
 void TfrmAanvoerbrief::acPartijDetailsExecute()
 {
-    if (m_brief.module().cdsPartijen->viewRowCount() == 0)
+    if (m_brief.AantalPartijen() == 0)
         return;
-    const int rij = m_brief.module().cdsPartijen->currentViewRow();
+    const int rij = m_brief.HuidigePartij();
     m_brief.Opslaan();
-    m_brief.module().cdsPartijen->gotoViewRow(rij);
+    m_brief.NaarPartij(rij);
     TfrmEABPartijdetails details(this, m_dm, m_vbn, m_brief.module(), m_beeldbank);
     details.exec();
     // A new-letter mark or a container count set in the details moves the
     // lots over the letters: codes, trolleys and letters follow at once.
     m_brief.BarcodesBepalen(false);
     m_brief.Opslaan();
-    m_brief.module().cdsPartijen->gotoViewRow(std::min(rij, m_brief.module().cdsPartijen->viewRowCount() - 1));
+    m_brief.NaarPartij(std::min(rij, m_brief.AantalPartijen() - 1));
     Verversen();
     m_karverdeling->Verversen();
 }
 
 void TfrmAanvoerbrief::acSorteerkodenExecute()
 {
-    platform::Dataset *partijen = m_brief.module().cdsPartijen;
-    if (partijen->viewRowCount() == 0)
+    if (m_brief.AantalPartijen() == 0)
         return;
-    const int rij = partijen->currentViewRow();
+    const int rij = m_brief.HuidigePartij();
     m_brief.Opslaan();
-    partijen->gotoViewRow(rij);
+    m_brief.NaarPartij(rij);
+    const EditorPartij partij = m_brief.PartijOp(rij);
     platform::Dataset *codes = m_brief.module().cdsPartij_Sorteerkoden;
-    codes->setFilter(QStringLiteral("PARTIJ=") + QString::number(partijen->fieldByName(QStringLiteral("NUMMER")).asInteger()));
+    codes->setFilter(QStringLiteral("PARTIJ=") + QString::number(partij.nummer));
     codes->setFiltered(true);
     {
-        TfrmDlgPartijorteerkoden2 dialoog(this, m_dm, m_vbn, m_brief.module(), rij + 1, partijen->fieldByName(QStringLiteral("VOLGLETTER")).asString().trimmed(),
-                                          partijen->fieldByName(QStringLiteral("OMSCHRIJVING")).asString().trimmed());
+        TfrmDlgPartijorteerkoden2 dialoog(this, m_dm, m_vbn, m_brief.module(), rij + 1, partij.volgletter, partij.omschrijving);
         dialoog.exec();
     }
     codes->setFiltered(false);
     codes->refresh();
-    partijen->gotoViewRow(rij);
+    m_brief.NaarPartij(rij);
     Verversen();
 }
 
