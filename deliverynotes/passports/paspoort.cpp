@@ -56,6 +56,34 @@ QList<PaspoortRegistratie> Registraties()
     return lijst;
 }
 
+bool PaspoortPartijenOpen(const TDM_EAB &eab)
+{
+    return eab.cdsPartijen->active();
+}
+
+int AantalPaspoortPartijen(const TDM_EAB &eab)
+{
+    return eab.cdsPartijen->active() ? eab.cdsPartijen->recordCount() : 0;
+}
+
+int EerstePaspoortPartijregel(TDM_EAB &eab)
+{
+    eab.cdsPartijen->first();
+    return eab.cdsPartijen->fieldByName(QStringLiteral("VOLGNUMMER")).asInteger();
+}
+
+PaspoortStart PaspoortStartVanPartij(TDM_EAB &eab)
+{
+    platform::Dataset *partijen = eab.cdsPartijen;
+    for (platform::Dataset *ds : {eab.cdsEAB, partijen}) {
+        if (ds->editing())
+            ds->post();
+    }
+    if (!partijen->active() || partijen->isEmpty())
+        return {};
+    return {partijen->fieldByName(QStringLiteral("VOLGNUMMER")).asInteger(), partijen->fieldByName(QStringLiteral("FUST_AANTAL")).asInteger()};
+}
+
 QList<PaspoortProduct> PaspoortProducten(bool alleenZichtbaar)
 {
     const QString sql = QStringLiteral("select NUMMER, KODE from PRODUKT where (SNIJBLOEME ='N')")
