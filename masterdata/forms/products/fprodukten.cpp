@@ -1,5 +1,6 @@
 #include "masterdata/forms/products/fprodukten.h"
 
+#include "core/auctions/naw.h"
 #include "core/database/dm.h"
 #include "core/forms/gridhelpers.h"
 #include "core/forms/kolomsortering.h"
@@ -362,9 +363,7 @@ void TFProdukten::tbPaspoortClick()
     }
     if (!m_paspoort)
         return;
-    const platform::Dataset *naw = m_dm.cdsNAW;
-    m_paspoort->ToonPlantenpaspoort(this, produkt.produktkode.trimmed().toInt(), produkt.nummer,
-                                    naw->active() && !naw->isEmpty() ? naw->fieldByName(QStringLiteral("NUMMER")).asInteger() : 0,
+    m_paspoort->ToonPlantenpaspoort(this, produkt.produktkode.trimmed().toInt(), produkt.nummer, core::HuidigNAWNummer(m_dm),
                                     m_rgFilter->checkedId() == 1);
     filterZetten();
 }
