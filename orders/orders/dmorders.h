@@ -37,6 +37,8 @@ class Dialogs;
 
 namespace orders {
 
+struct OverzichtVelden;
+
 class TDM_ORDERS : public QObject {
     Q_OBJECT
 public:
@@ -146,8 +148,6 @@ signals:
     void RegelGesynchroniseerd();
 
 private:
-    struct OverzichtVelden;
-
     core::TDM &m_dm;
     masterdata::TDM_VBN &m_vbn;
     platform::Dialogs &m_dlg;
@@ -159,6 +159,8 @@ private:
     void zetBerekendeVelden();
     void zetOverzichtVelden();
     void zetDetailVelden();
+    // The full company name of a GLN from the code lists; empty for none.
+    QString bedrijfsnaam(const QString &gln) const;
     // The buyer's text of a GLN, looked up once per load of the list: a
     // buyer missing from the code lists costs three queries a look-up.
     QString koperTekst(const QString &koperEan);
