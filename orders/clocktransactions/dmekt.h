@@ -10,6 +10,7 @@
 #include "platform/dataset/dataset.h"
 
 #include <QObject>
+#include <QString>
 #include <QVariant>
 
 #include <vector>
@@ -106,6 +107,20 @@ public:
     // processed invoice keeps its line. What counting an invoice again tells
     // goes through `dlg`.
     void TransactieVerwijderen(platform::Dialogs &dlg, int nummer);
+
+    // What the transaction list's actions need of transaction `nummer`:
+    // VERWERKT ('J' invoiced, 'E' made into a delivery note), its invoice,
+    // its delivery note, its grower and the file it was read from.
+    struct Transactiestand {
+        QString verwerkt;
+        int factuur = 0;
+        int eab = 0;
+        int kweker = 0;
+        QString bestand;
+    };
+    Transactiestand TransactiestandLezen(int nummer) const;
+    // The file of invoice `factuur`; empty when it has none.
+    QString FactuurBestand(int factuur) const;
 
     // VAT of the open invoice, by the one rule of its own grower
     // (orders::KwekerBTWRelevant), wherever the grower list stands.
