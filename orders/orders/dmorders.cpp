@@ -265,4 +265,10 @@ int TDM_ORDERS::MarkeerVerzonden(const QString &bestand)
                               {bestand});
 }
 
+void TDM_ORDERS::KenmerkVerwijderen(const QVariant &order, const QVariant &item, const QString &kenmerk)
+{
+    platform::voerUit(m_dm.sqlConn(), QStringLiteral("delete from ORDERITEM_KENMERKEN where ORDERNUMMER = ? and ITEM = ? and KENMERK = ?"),
+                      {order, item, kenmerk});
+}
+
 } // namespace orders

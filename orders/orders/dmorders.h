@@ -112,6 +112,13 @@ public:
     int AllesAkkoord(int order);
     // Marks every line whose response is `bestand` as sent ('J'); the count.
     int MarkeerVerzonden(const QString &bestand);
+    // Deletes feature `kenmerk` of line `item` of `order`; a refusal throws
+    // with the database's reason.
+    void KenmerkVerwijderen(const QVariant &order, const QVariant &item, const QString &kenmerk);
+    // The response file of line `item` of `order`; empty when none.
+    QString ResponseBestand(int order, int item);
+    // The GLN of the company that sent `order`.
+    QString Afzender(int order);
 
     const std::vector<platform::Dataset *> &datasets() const { return m_datasets; }
 

@@ -180,4 +180,16 @@ bool TDM_ORDERS::CheckResponseBestand(platform::Dialogs &dlg, int order, int reg
     return false;
 }
 
+QString TDM_ORDERS::ResponseBestand(int order, int item)
+{
+    return platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select RESPONSE_BESTAND from ORDERS_ITEMS where ORDERNUMMER = ? and ITEM = ?"),
+                                {order, item})
+        .toString();
+}
+
+QString TDM_ORDERS::Afzender(int order)
+{
+    return m_dm.Get_StrValue(QStringLiteral("select GLN_COMPANYCODE_SENDER from ORDERS where NUMMER = ?"), {order});
+}
+
 } // namespace orders

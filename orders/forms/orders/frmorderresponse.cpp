@@ -17,7 +17,6 @@
 #include "platform/dataset/datasetmodel.h"
 #include "platform/actions/dialogs.h"
 #include "platform/reports/reportuitvoer.h"
-#include "platform/database/sqlopdracht.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -556,9 +555,8 @@ void TfrmOrderresponse::KenmerkVerwijderen()
     if (!platform::dialogs().confirm(QStringLiteral("Sorteerkenemerk verwijderen?\r%1=%2").arg(omschrijving, waardeOmschrijving)))
         return;
     // A delete that fails throws with the database's reason, which the action guard shows.
-    platform::voerUit(QStringLiteral("delete from ORDERITEM_KENMERKEN where ORDERNUMMER = ? and ITEM = ? and KENMERK = ?"),
-                      {kenmerken->fieldByName(QStringLiteral("ORDERNUMMER")).value(),
-                       kenmerken->fieldByName(QStringLiteral("ITEM")).value(), kenmerk});
+    m_orders.KenmerkVerwijderen(kenmerken->fieldByName(QStringLiteral("ORDERNUMMER")).value(),
+                                kenmerken->fieldByName(QStringLiteral("ITEM")).value(), kenmerk);
     m_orders.KenmerkenHerladen();
     m_bezig = true;
     m_orders.Sync_Orderitems(true);
@@ -612,9 +610,7 @@ void TfrmOrderresponse::Verzenden()
 void OpenOrderresponse(QWidget *parent, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_ORDERS &orders, TDM_OrderRespons &respons,
                        int ordernummer, int item)
 {
-    const QString afzender
-        = dm.Get_StrValue(QStringLiteral("select GLN_COMPANYCODE_SENDER from ORDERS where NUMMER = ?"), {ordernummer});
-    TfrmOrderresponse venster(parent, dm, vbn, orders, respons, ordernummer, item, IsAanbodsbank(afzender));
+    TfrmOrderresponse venster(parent, dm, vbn, orders, respons, ordernummer, item, IsAanbodsbank(orders.Afzender(ordernummer)));
     venster.exec();
 }
 

@@ -12,7 +12,6 @@
 #include "deliverynotes/forms/notes/eabuitordersdialoog.h"
 #include "deliverynotes/forms/editor/frmaanvoerbrief.h"
 #include "masterdata/codelists/dmvbn.h"
-#include "platform/database/sqlopdracht.h"
 #include "orders/orders/dmorderrespons.h"
 #include "orders/clocktransactions/dmekt.h"
 #include "orders/orders/dmorders.h"
@@ -691,9 +690,7 @@ void TfrmOrderPagina::MaakRespons()
     if (m_respons.WriteOrderResponse(platform::dialogs(), order) <= 0)
         return;
     acVerversExecute();
-    const QString bestand = platform::leesWaarde(
-        QStringLiteral("select RESPONSE_BESTAND from ORDERS_ITEMS where ORDERNUMMER = ? and ITEM = ?"), {order, item}).toString();
-    core::ShellOpen(this, bestand);
+    core::ShellOpen(this, m_orders.ResponseBestand(order, item));
 }
 
 void TfrmOrderPagina::ValideerResponsbestanden()
