@@ -2,10 +2,12 @@
 
 #include "core/database/dm.h"
 #include "platform/database/sqlopdracht.h"
+#include "platform/dataset/field.h"
 
 #include <QSqlRecord>
 
-// How far one transaction went: read for the list's actions on its current row.
+// The transaction list's rows and how far one transaction went, as the
+// list's actions read them.
 
 namespace orders {
 
@@ -28,6 +30,33 @@ TDM_EKT::Transactiestand TDM_EKT::TransactiestandLezen(int nummer) const
 QString TDM_EKT::FactuurBestand(int factuur) const
 {
     return platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select BESTAND from EKT_FACTUUR where NUMMER = ?"), {factuur}).toString();
+}
+
+TDM_EKT::Lijstregel TDM_EKT::HuidigeLijstregel() const
+{
+    const platform::Dataset &ds = *cdsEKT;
+    Lijstregel regel;
+    regel.nummer = ds.fieldByName(QStringLiteral("NUMMER")).asInteger();
+    regel.transactiedatum = ds.fieldByName(QStringLiteral("TRANSACTIEDATUM")).asString();
+    regel.kwekernummer = ds.fieldByName(QStringLiteral("KWEKERNUMMER")).asString();
+    regel.afwijkendeOmschrijving = ds.fieldByName(QStringLiteral("PRODUCTOMSCHRIJVING_AFWIJKEND")).asString();
+    regel.mailId = ds.fieldByName(QStringLiteral("MAIL_ID")).asString();
+    regel.eab = ds.fieldByName(QStringLiteral("EAB")).asInteger();
+    return regel;
+}
+
+int TDM_EKT::TransactieOpRij(int rij) const
+{
+    const platform::Field *f = cdsEKT->findField(QStringLiteral("NUMMER"));
+    return f ? cdsEKT->valueAt(rij, f->index()).toInt() : 0;
+}
+
+void TDM_EKT::LijstVerversen(bool alleenAlsOpen)
+{
+    if (alleenAlsOpen && !cdsEKT->active())
+        return;
+    cdsEKT->close();
+    cdsEKT->open();
 }
 
 } // namespace orders

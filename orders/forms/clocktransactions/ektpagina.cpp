@@ -252,8 +252,7 @@ int TfrmEKTPagina::HuidigeTransactie() const
     const int rij = m_groepen->bronRij(gEKT->currentIndex());
     if (rij < 0)
         return 0;
-    const platform::Field *f = m_ekt.cdsEKT->findField(QStringLiteral("NUMMER"));
-    return f ? m_ekt.cdsEKT->valueAt(rij, f->index()).toInt() : 0;
+    return m_ekt.TransactieOpRij(rij);
 }
 
 // Puts the dataset on the grid's current transaction; false without one.
@@ -268,8 +267,7 @@ bool TfrmEKTPagina::naarHuidigeRij()
 
 void TfrmEKTPagina::Verversen()
 {
-    m_ekt.cdsEKT->close();
-    m_ekt.cdsEKT->open();
+    m_ekt.LijstVerversen();
 }
 
 bool TfrmEKTPagina::bijwerken()
@@ -407,13 +405,11 @@ void TfrmEKTPagina::nbDeleteClick()
 {
     if (!naarHuidigeRij())
         return;
-    const Dataset &ds = *m_ekt.cdsEKT;
-    const QString vraag = EKTVerwijderVraag(ds.fieldByName(QStringLiteral("TRANSACTIEDATUM")).asString(),
-                                            ds.fieldByName(QStringLiteral("KWEKERNUMMER")).asString(),
-                                            ds.fieldByName(QStringLiteral("PRODUCTOMSCHRIJVING_AFWIJKEND")).asString());
+    const TDM_EKT::Lijstregel regel = m_ekt.HuidigeLijstregel();
+    const QString vraag = EKTVerwijderVraag(regel.transactiedatum, regel.kwekernummer, regel.afwijkendeOmschrijving);
     if (platform::dialogs().ask(vraag, platform::Buttons::YesNo) != platform::Answer::Yes)
         return;
-    m_ekt.TransactieVerwijderen(platform::dialogs(), ds.fieldByName(QStringLiteral("NUMMER")).asInteger());
+    m_ekt.TransactieVerwijderen(platform::dialogs(), regel.nummer);
     m_ekt.cdsEKT->first();
 }
 
@@ -437,10 +433,10 @@ void TfrmEKTPagina::gEKTDblClick()
 {
     if (!naarHuidigeRij())
         return;
-    const Dataset &ds = *m_ekt.cdsEKT;
-    if (ds.fieldByName(QStringLiteral("MAIL_ID")).asString() != QLatin1String("QX"))
+    const TDM_EKT::Lijstregel regel = m_ekt.HuidigeLijstregel();
+    if (regel.mailId != QLatin1String("QX"))
         return;
-    m_ekt.EKTVanEABOpenen(ds.fieldByName(QStringLiteral("EAB")).asInteger());
+    m_ekt.EKTVanEABOpenen(regel.eab);
     m_shell.ToonForm([this](QWidget *eigenaar) { return std::make_unique<TfrmEKTVoorloopscherm>(m_ekt, eigenaar); });
 }
 
@@ -448,12 +444,7 @@ void installeerEKTPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN 
 {
     shell.vulPagina(QStringLiteral("tsEKT"), new TfrmEKTPagina(shell, dm, vbn, ekt, notas));
     // After the send run the list shows the sent date of what just went.
-    shell.installeerVerzendstap([&ekt](core::VerzendRonde &) {
-        if (ekt.cdsEKT->active()) {
-            ekt.cdsEKT->close();
-            ekt.cdsEKT->open();
-        }
-    });
+    shell.installeerVerzendstap([&ekt](core::VerzendRonde &) { ekt.LijstVerversen(true); });
 }
 
 } // namespace orders

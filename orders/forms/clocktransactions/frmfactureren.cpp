@@ -477,11 +477,10 @@ void TfrmFactureren::KwekerWijzigen()
     TfrmKwekers lijst(m_ekt, this);
     lijst.SetSelectiemodus(true);
     lijst.exec();
-    const int gekozen = lijst.Geselecteerd() ? m_ekt.cdsKwekers->fieldByName(QStringLiteral("FH_NUMMER")).asInteger() : 0;
+    const int gekozen = lijst.Geselecteerd() ? m_ekt.HuidigeKweker() : 0;
     if (gekozen > 0) {
         m_facturering->KwekerWijzigen(platform::dialogs(), gekozen);
-    } else if (!m_ekt.cdsKwekers->locate(QStringLiteral("FH_NUMMER"),
-                                         m_ekt.cdsFactuur->fieldByName(QStringLiteral("KWEKER")).value())) {
+    } else if (!m_ekt.NaarKwekerVanFactuur()) {
         platform::dialogs().warning(QStringLiteral("Let op : fout bij bewaren/selecteren van nieuwe kweker. Controleer de gegevens!"));
     }
     toonBTW();
