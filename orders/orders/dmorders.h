@@ -84,6 +84,13 @@ public:
     // (a test switch: rows read while detached leave those fields empty).
     void OverzichtBerekenen(bool aan);
 
+    // The current line of cdsOrders_Items: whether there is one, whether its
+    // response went out (its answer may no longer change), and its
+    // RESP_STATUS (0 when none).
+    bool HeeftHuidigeRegel() const;
+    bool HuidigeRegelVerstuurd() const;
+    int HuidigeRegelStatus() const;
+
     // Look-ups on the current line of cdsOrders_Items.
     QString Get_Artikelnummer(const QString &type);
     QString Get_NAD_EAN(const QString &nadType);

@@ -2,6 +2,7 @@
 
 #include "core/database/dm.h"
 #include "masterdata/codelists/dmvbn.h"
+#include "orders/orders/orderresponsacties.h"
 #include "platform/actions/dialogs.h"
 #include "platform/database/sqlopdracht.h"
 #include "platform/system/logging.h"
@@ -27,6 +28,21 @@ bool IsGLN(const QString &code)
 }
 
 } // namespace
+
+bool TDM_ORDERS::HeeftHuidigeRegel() const
+{
+    return cdsOrders_Items->active() && !cdsOrders_Items->isEmpty();
+}
+
+bool TDM_ORDERS::HuidigeRegelVerstuurd() const
+{
+    return HeeftHuidigeRegel() && StatusVergrendeld(cdsOrders_Items->trimmedText("RESPONSE_VERSTUURD"));
+}
+
+int TDM_ORDERS::HuidigeRegelStatus() const
+{
+    return HeeftHuidigeRegel() ? cdsOrders_Items->fieldByName(QStringLiteral("RESP_STATUS")).asInteger() : 0;
+}
 
 QString TDM_ORDERS::bedrijfsnaam(const QString &gln) const
 {

@@ -72,7 +72,7 @@ TfrmOrderresponse::TfrmOrderresponse(QWidget *parent, core::TDM &dm, masterdata:
     maakActies();
     bouwScherm();
     OpenOrder(item);
-    if (regelVerstuurd())
+    if (m_orders.HuidigeRegelVerstuurd())
         setWindowTitle(QStringLiteral("Order Response - Responsebericht reeds verstuurt. Wijzigen is niet meer mogelijk."));
     m_c.lbBestellingen->setText(QStringLiteral("BESTELLINGEN (%1)").arg(m_orders.cdsOrder_Items_lean->recordCount()));
     CheckVerschillen();
@@ -285,12 +285,6 @@ void TfrmOrderresponse::OrderSynchroon()
     ToonBijzonderheden();
 }
 
-bool TfrmOrderresponse::regelVerstuurd() const
-{
-    Dataset *regel = m_orders.cdsOrders_Items;
-    return regel->active() && !regel->isEmpty() && StatusVergrendeld(regel->trimmedText("RESPONSE_VERSTUURD"));
-}
-
 void TfrmOrderresponse::ToonOrderInfo()
 {
     int volgnummer = -1;
@@ -430,10 +424,9 @@ void TfrmOrderresponse::SetWijzigbaar(bool aan)
 
 void TfrmOrderresponse::ZetActies()
 {
-    Dataset *regel = m_orders.cdsOrders_Items;
-    const bool heeftRegel = regel->active() && !regel->isEmpty();
-    const bool verstuurd = regelVerstuurd();
-    const int status = heeftRegel ? regel->fieldByName(QStringLiteral("RESP_STATUS")).asInteger() : 0;
+    const bool heeftRegel = m_orders.HeeftHuidigeRegel();
+    const bool verstuurd = m_orders.HuidigeRegelVerstuurd();
+    const int status = m_orders.HuidigeRegelStatus();
     const bool antwoorden = heeftRegel && !verstuurd && !m_alleenLezen;
     const bool heeftKenmerken = m_orders.cdsItm_Kenmerken->active() && !m_orders.cdsItm_Kenmerken->isEmpty();
     SetWijzigbaar(!verstuurd);
@@ -455,7 +448,7 @@ void TfrmOrderresponse::ZetActies()
 void TfrmOrderresponse::SetResponseStatus(int status)
 {
     Dataset *regel = m_orders.cdsOrders_Items;
-    if (m_alleenLezen || !regel->active() || regel->isEmpty() || regelVerstuurd())
+    if (m_alleenLezen || !m_orders.HeeftHuidigeRegel() || m_orders.HuidigeRegelVerstuurd())
         return;
     m_binding.binder()->updateRecord();
     if (!regel->editing())
@@ -499,13 +492,13 @@ void TfrmOrderresponse::AllesAkkoord()
 
 void TfrmOrderresponse::Belading()
 {
-    Dataset *regel = m_orders.cdsOrders_Items;
-    if (!regel->active() || regel->isEmpty())
+    if (!m_orders.HeeftHuidigeRegel())
         return;
-    const bool vergrendeld = regelVerstuurd() || m_alleenLezen;
+    Dataset *regel = m_orders.cdsOrders_Items;
+    const bool vergrendeld = m_orders.HuidigeRegelVerstuurd() || m_alleenLezen;
     TfrmDlgOrder_EditBelading dlg(this, m_vbn, regel);
     dlg.setAlleenLezen(vergrendeld);
-    const int status = regel->fieldByName(QStringLiteral("RESP_STATUS")).asInteger();
+    const int status = m_orders.HuidigeRegelStatus();
     if (status == RespTegenvoorstel)
         dlg.rbTegenvoorstel->setChecked(true);
     if (dlg.exec() != QDialog::Accepted || vergrendeld)
