@@ -265,10 +265,10 @@ int TDM_ORDERS::MarkeerVerzonden(const QString &bestand)
                               {bestand});
 }
 
-void TDM_ORDERS::KenmerkVerwijderen(const QVariant &order, const QVariant &item, const QString &kenmerk)
+void TDM_ORDERS::KenmerkVerwijderen(const Kenmerk &k)
 {
     platform::voerUit(m_dm.sqlConn(), QStringLiteral("delete from ORDERITEM_KENMERKEN where ORDERNUMMER = ? and ITEM = ? and KENMERK = ?"),
-                      {order, item, kenmerk});
+                      {k.order, k.item, k.kenmerk});
 }
 
 } // namespace orders

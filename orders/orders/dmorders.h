@@ -23,6 +23,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace core {
@@ -119,9 +120,18 @@ public:
     int AllesAkkoord(int order);
     // Marks every line whose response is `bestand` as sent ('J'); the count.
     int MarkeerVerzonden(const QString &bestand);
-    // Deletes feature `kenmerk` of line `item` of `order`; a refusal throws
-    // with the database's reason.
-    void KenmerkVerwijderen(const QVariant &order, const QVariant &item, const QString &kenmerk);
+    // The current row of cdsItm_Kenmerken, KENMERK and WAARDE trimmed.
+    struct Kenmerk {
+        QVariant order;
+        QVariant item;
+        QString kenmerk;
+        QString waarde;
+    };
+    Kenmerk HuidigKenmerk() const;
+    // Deletes feature `k` of its line; a refusal throws with the database's reason.
+    void KenmerkVerwijderen(const Kenmerk &k);
+    // ITEM of the line list's current row; none when the list is closed or empty.
+    std::optional<int> HuidigLijstItem() const;
     // The response file of line `item` of `order`; empty when none.
     QString ResponseBestand(int order, int item);
     // The GLN of the company that sent `order`.

@@ -44,6 +44,21 @@ int TDM_ORDERS::HuidigeRegelStatus() const
     return HeeftHuidigeRegel() ? cdsOrders_Items->fieldByName(QStringLiteral("RESP_STATUS")).asInteger() : 0;
 }
 
+TDM_ORDERS::Kenmerk TDM_ORDERS::HuidigKenmerk() const
+{
+    const platform::Dataset &k = *cdsItm_Kenmerken;
+    return {k.fieldByName(QStringLiteral("ORDERNUMMER")).value(), k.fieldByName(QStringLiteral("ITEM")).value(), k.trimmedText("KENMERK"),
+            k.trimmedText("WAARDE")};
+}
+
+std::optional<int> TDM_ORDERS::HuidigLijstItem() const
+{
+    const platform::Dataset &lijst = *cdsOrder_Items_lean;
+    if (!lijst.active() || lijst.isEmpty())
+        return std::nullopt;
+    return lijst.fieldByName(QStringLiteral("ITEM")).asInteger();
+}
+
 QString TDM_ORDERS::bedrijfsnaam(const QString &gln) const
 {
     return gln.isEmpty() ? QString() : m_vbn.relaties().GetBedrijfsnaamVolledig(gln);

@@ -229,10 +229,12 @@ void TfrmOrderresponse::OpenOrder(int item)
 
 void TfrmOrderresponse::regelGekozen()
 {
-    Dataset *lean = m_orders.cdsOrder_Items_lean;
-    if (m_bezig || !lean->active() || lean->isEmpty())
+    if (m_bezig)
         return;
-    m_orders.OpenOrderItem(m_ordernummer, lean->fieldByName(QStringLiteral("ITEM")).asInteger());
+    const std::optional<int> item = m_orders.HuidigLijstItem();
+    if (!item)
+        return;
+    m_orders.OpenOrderItem(m_ordernummer, *item);
     OrderSynchroon();
     ZetActies();
 }
@@ -538,18 +540,15 @@ void TfrmOrderresponse::KenmerkWijzigen()
 
 void TfrmOrderresponse::KenmerkVerwijderen()
 {
-    Dataset *kenmerken = m_orders.cdsItm_Kenmerken;
-    if (kenmerken->isEmpty())
+    if (m_orders.cdsItm_Kenmerken->isEmpty())
         return;
-    const QString kenmerk = kenmerken->trimmedText("KENMERK");
-    const QString waarde = kenmerken->trimmedText("WAARDE");
-    const QString omschrijving = m_vbn.producten().GetKenmerktypeOmschrijving(kenmerk);
-    const QString waardeOmschrijving = m_vbn.producten().GetKenmerkwaardeOmschrijving(kenmerk, waarde);
+    const TDM_ORDERS::Kenmerk k = m_orders.HuidigKenmerk();
+    const QString omschrijving = m_vbn.producten().GetKenmerktypeOmschrijving(k.kenmerk);
+    const QString waardeOmschrijving = m_vbn.producten().GetKenmerkwaardeOmschrijving(k.kenmerk, k.waarde);
     if (!platform::dialogs().confirm(QStringLiteral("Sorteerkenemerk verwijderen?\r%1=%2").arg(omschrijving, waardeOmschrijving)))
         return;
     // A delete that fails throws with the database's reason, which the action guard shows.
-    m_orders.KenmerkVerwijderen(kenmerken->fieldByName(QStringLiteral("ORDERNUMMER")).value(),
-                                kenmerken->fieldByName(QStringLiteral("ITEM")).value(), kenmerk);
+    m_orders.KenmerkVerwijderen(k);
     m_orders.KenmerkenHerladen();
     m_bezig = true;
     m_orders.Sync_Orderitems(true);
@@ -573,8 +572,7 @@ void TfrmOrderresponse::Afdrukken(int tag)
 void TfrmOrderresponse::Verzenden()
 {
     ItemBewaren();
-    const Dataset *lean = m_orders.cdsOrder_Items_lean;
-    const int item = lean->active() && !lean->isEmpty() ? lean->fieldByName(QStringLiteral("ITEM")).asInteger() : 0;
+    const int item = m_orders.HuidigLijstItem().value_or(0);
     const TDM_OrderRespons::Verzending v = m_respons.Verzenden(platform::dialogs(), m_ordernummer, core::MailInstellingenUitAlginst(m_dm));
     using R = TDM_OrderRespons::Verzendresultaat;
     switch (v.resultaat) {
