@@ -13,6 +13,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
 #include <vector>
 
 namespace core {
@@ -139,6 +140,13 @@ public:
     int TransactieOpRij(int rij) const;
     // Reads the transaction list anew; with `alleenAlsOpen` a closed list stays closed.
     void LijstVerversen(bool alleenAlsOpen = false);
+    // The invoice archive's current invoice: its NUMMER and its PDF (trimmed);
+    // none when the archive is closed or empty.
+    struct Archieffactuur {
+        int nummer = 0;
+        QString bestand;
+    };
+    std::optional<Archieffactuur> HuidigeArchieffactuur() const;
 
     // VAT of the open invoice, by the one rule of its own grower
     // (orders::KwekerBTWRelevant), wherever the grower list stands.

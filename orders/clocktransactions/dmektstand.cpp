@@ -6,8 +6,8 @@
 
 #include <QSqlRecord>
 
-// The transaction list's rows and how far one transaction went, as the
-// list's actions read them.
+// The current rows the clock-transaction windows act on: the transaction
+// list's, with how far that transaction went, and the invoice archive's.
 
 namespace orders {
 
@@ -57,6 +57,15 @@ void TDM_EKT::LijstVerversen(bool alleenAlsOpen)
         return;
     cdsEKT->close();
     cdsEKT->open();
+}
+
+std::optional<TDM_EKT::Archieffactuur> TDM_EKT::HuidigeArchieffactuur() const
+{
+    const platform::Dataset &archief = *cdsFacturen;
+    if (!archief.active() || archief.isEmpty())
+        return std::nullopt;
+    return Archieffactuur{archief.fieldByName(QStringLiteral("NUMMER")).asInteger(),
+                          archief.fieldByName(QStringLiteral("BESTAND")).asString().trimmed()};
 }
 
 } // namespace orders

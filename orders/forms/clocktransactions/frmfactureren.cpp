@@ -394,9 +394,8 @@ void TfrmFactureren::bijwerken()
     const Dataset &overig = *m_ekt.cdsFactuurregels_Overig;
     btnItemOpslaan->setEnabled(overig.active() && !overig.isEmpty()
                                && overig.fieldByName(QStringLiteral("VOLGNUMMER")).asInteger() > 0);
-    const Dataset &archief = *m_ekt.cdsFacturen;
-    btnArchiefPdf->setEnabled(archief.active() && !archief.isEmpty()
-                              && !archief.fieldByName(QStringLiteral("BESTAND")).asString().trimmed().isEmpty());
+    const std::optional<TDM_EKT::Archieffactuur> archief = m_ekt.HuidigeArchieffactuur();
+    btnArchiefPdf->setEnabled(archief && !archief->bestand.isEmpty());
 }
 
 void TfrmFactureren::Sluiten()
@@ -556,11 +555,11 @@ void TfrmFactureren::ArchiefVerversen()
 
 void TfrmFactureren::ArchiefPdf()
 {
-    const Dataset &archief = *m_ekt.cdsFacturen;
-    if (!archief.active() || archief.isEmpty())
+    const std::optional<TDM_EKT::Archieffactuur> archief = m_ekt.HuidigeArchieffactuur();
+    if (!archief)
         return;
     // Only a PDF in the invoices folder is opened, as in the other archive views.
-    const QString bestand = archief.fieldByName(QStringLiteral("BESTAND")).asString().trimmed();
+    const QString &bestand = archief->bestand;
     if (FactuurBestandToegestaan(bestand, m_dm.mappen().Get_MapFacturen()))
         core::ShellOpen(this, bestand);
     else
@@ -577,9 +576,8 @@ void TfrmFactureren::Verwijderen()
 
 void TfrmFactureren::ArchiefDblClick()
 {
-    const Dataset &archief = *m_ekt.cdsFacturen;
-    if (archief.active() && !archief.isEmpty())
-        m_facturering->Openen(archief.fieldByName(QStringLiteral("NUMMER")).asInteger());
+    if (const std::optional<TDM_EKT::Archieffactuur> archief = m_ekt.HuidigeArchieffactuur())
+        m_facturering->Openen(archief->nummer);
     toonBTW();
     tabs->setCurrentIndex(0);
 }
