@@ -2,7 +2,6 @@
 
 #include "core/database/dm.h"
 #include "deliverynotes/notes/dmeab.h"
-#include "platform/database/sqlopdracht.h"
 #include "imagebank/service/beeldbankservice.h"
 #include "imagebank/forms/accounts/frmbbaccounts.h"
 #include "imagebank/forms/photobook/frmbeelden.h"
@@ -16,7 +15,6 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSqlRecord>
 
 namespace imagebank {
 
@@ -44,10 +42,7 @@ void Vensters::BeeldenPerPartij(QWidget *eigenaar, int partij, int account)
 
 void Vensters::NieuweBeeldenBijPartij(QWidget *eigenaar, int partij)
 {
-    QStringList codes;
-    for (const QSqlRecord &r : platform::leesRijen(
-             QStringLiteral("select BEELDCODE from EAB_PARTIJ_BEELDEN where PARTIJ = ? order by VOLGNUMMER"), {partij}))
-        codes << r.value(0).toString().trimmed();
+    const QStringList codes = m_dm.beeldbank().PartijBeeldcodes(partij);
     using deliverynotes::NieuwePlaats;
     NieuwePlaats plaats = NieuwePlaats::Hoofdfoto;
     if (!codes.isEmpty()) {

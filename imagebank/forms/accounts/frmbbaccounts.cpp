@@ -114,7 +114,7 @@ void TfrmBBAccounts::Verwijder()
     if (gekozen.size() < 2)
         gekozen = {huidig->nummer};
     for (const int nummer : gekozen) {
-        const int inGebruik = m_dm.Get_IntValue(QStringLiteral("select count(*) from BEELDEN where ACCOUNT = ?"), {nummer});
+        const int inGebruik = m_dm.beeldbank().AantalBeeldenVanAccount(nummer);
         if (inGebruik > 0) {
             platform::dialogs().warning(QStringLiteral("Account %1 wordt gebruikt door %2 beeld(en) in het fotoboek en kan niet worden verwijderd.")
                                             .arg(m_dm.beeldbank().Get_BeeldbankAccountOmschrijving(nummer))

@@ -2,8 +2,6 @@
 
 #include "core/database/dm.h"
 #include "deliverynotes/notes/dmeab.h"
-#include "platform/database/sqlopdracht.h"
-#include "deliverynotes/notes/transactie.h"
 #include "imagebank/forms/photobook/beeldengrid.h"
 #include "masterdata/forms/tables/datasetnavigator.h"
 #include "platform/actions/actiebewaking.h"
@@ -124,7 +122,7 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(core::TDM &dm, QWidget *owner, 
     m_productcodes->setConnectionName(m_dm.verbinding());
     m_productcodes->setReadOnly(true);
     productcodesVullen();
-    m_eigenCode = platform::leesWaarde(QStringLiteral("select KODE from PRODUKT where NUMMER = ?"), {m_product}).toString().trimmed();
+    m_eigenCode = m_dm.beeldbank().ProductEigenCode(m_product);
 
     // Page 0: the pictures linked to the lot's product.
     m_paginas = new QTabWidget(this);
@@ -228,10 +226,7 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(core::TDM &dm, QWidget *owner, 
     connect(lijst, &platform::Dataset::recordChanged, this, [this] {
         QString bestand = tekst(m_beelden.Lijst(), "BESTAND").trimmed();
         if (bestand.isEmpty() && !m_beelden.Lijst()->isEmpty())
-            bestand = platform::leesWaarde(QStringLiteral("select first 1 BESTAND from BEELDEN where BEELDID = ?"),
-                                   {tekst(m_beelden.Lijst(), "BEELDCODE").trimmed()})
-                          .toString()
-                          .trimmed();
+            bestand = m_dm.beeldbank().OpgeslagenBestandVanBeeldID(tekst(m_beelden.Lijst(), "BEELDCODE").trimmed());
         voorbeeldTonen(m_lijstVoorbeeld, bestand, false);
     });
     connect(productBeelden, &platform::Dataset::recordChanged, this, [this] {
@@ -308,13 +303,7 @@ void TfrmDlgBeeldenPerPartij::SetAccount(int account)
 
 void TfrmDlgBeeldenPerPartij::productcodesVullen()
 {
-    m_productcodes->close();
-    m_productcodes->setCommandText(QStringLiteral(
-        "select B.*, (select OMSCHRIJVING from BEELDBANK_ACCOUNTS A where A.NUMMER = B.ACCOUNT) as ACCOUNTOMSCHRIJVING from BEELDEN B "
-        "where B.PRODUCTCODE = :PRODUCTCODE and B.PRODUCTCODE <> '' and (B.GELDIG_TOTENMET is null or cast(B.GELDIG_TOTENMET as date) > current_date) "
-        "order by B.GELDIG_VANAF desc"));
-    m_productcodes->setParam(QStringLiteral("PRODUCTCODE"), m_vbnCode);
-    m_productcodes->open();
+    m_dm.beeldbank().ProductcodeBeeldenOpenen(*m_productcodes, m_vbnCode);
 }
 
 void TfrmDlgBeeldenPerPartij::voorbeeldTonen(QLabel *plaats, const QString &bestand, bool verbergen)
@@ -435,8 +424,7 @@ void TfrmDlgBeeldenPerPartij::WissenProduct()
                                     platform::Buttons::YesNo)
             != platform::Answer::Yes)
             return;
-        platform::voerUit(QStringLiteral("delete from PRODUCT_BEELDEN where PRODUCT = ? and BEELD = ?"), {m_product, huidig->beeld});
-        m_dm.beeldbank().ProductBeeldenVerversen();
+        m_dm.beeldbank().ProductBeeldOntkoppelen(m_product, huidig->beeld);
         return;
     }
     const int nummer = getal(m_productcodes.get(), "NUMMER");
@@ -453,13 +441,8 @@ void TfrmDlgBeeldenPerPartij::WissenProduct()
                                 platform::Buttons::YesNo)
         != platform::Answer::Yes)
         return;
-    // The picture leaves together with its product links, so no product points to it any more.
-    deliverynotes::InEenTransactie([&] {
-        platform::voerUit(QStringLiteral("delete from PRODUCT_BEELDEN where BEELD = ?"), {nummer});
-        platform::voerUit(QStringLiteral("delete from BEELDEN where NUMMER = ?"), {nummer});
-    });
+    m_dm.beeldbank().BeeldMetKoppelingenVerwijderen(nummer);
     productcodesVullen();
-    m_dm.beeldbank().ProductBeeldenVerversen();
 }
 
 } // namespace imagebank
