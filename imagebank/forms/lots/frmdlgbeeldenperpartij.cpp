@@ -217,7 +217,10 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(core::TDM &dm, QWidget *owner, 
     connect(plus, &QPushButton::clicked, this, [this] { bewaakt([this] { CodeToevoegen(); }); });
     connect(m_productGrid, &QTableView::doubleClicked, this, [this] { bewaakt([this] { Selecteren(); }); });
     connect(m_codeGrid, &QTableView::doubleClicked, this, [this] {
-        bewaakt([this] { BeeldBijPartij(tekst(m_productcodes.get(), "BEELDID").trimmed(), tekst(m_productcodes.get(), "BESTAND")); });
+        bewaakt([this] {
+            const BoekBeeld beeld = boekBeeld();
+            BeeldBijPartij(beeld.beeldId, beeld.bestand);
+        });
     });
     auto *spatie = new QShortcut(QKeySequence(Qt::Key_Space), m_productGrid, nullptr, nullptr, Qt::WidgetShortcut);
     connect(spatie, &QShortcut::activated, this, [] { platform::dialogs().showMessage(QStringLiteral("Toggel EAB")); });
@@ -236,7 +239,7 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(core::TDM &dm, QWidget *owner, 
                        QFileInfo::exists(bestand) && huidig.beeld > 0 ? m_dm.beeldbank().Get_BeeldBestand(huidig.beeld) : bestand, false);
     });
     connect(m_productcodes.get(), &platform::Dataset::recordChanged, this,
-            [this] { voorbeeldTonen(m_codeVoorbeeld, tekst(m_productcodes.get(), "BESTAND").trimmed(), true); });
+            [this] { voorbeeldTonen(m_codeVoorbeeld, boekBeeld().bestand.trimmed(), true); });
 
     auto *codeRij = new QHBoxLayout;
     codeRij->addWidget(new QLabel(QStringLiteral("Beeldcode"), this));
@@ -275,7 +278,7 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(core::TDM &dm, QWidget *owner, 
     if (lijst->isEmpty() && !m_productcodes->isEmpty()) {
         m_paginas->setCurrentIndex(1);
         m_productcodes->first();
-        voorbeeldTonen(m_codeVoorbeeld, tekst(m_productcodes.get(), "BESTAND").trimmed(), true);
+        voorbeeldTonen(m_codeVoorbeeld, boekBeeld().bestand.trimmed(), true);
     }
 }
 
@@ -427,12 +430,13 @@ void TfrmDlgBeeldenPerPartij::WissenProduct()
         m_dm.beeldbank().ProductBeeldOntkoppelen(m_product, huidig->beeld);
         return;
     }
-    const int nummer = getal(m_productcodes.get(), "NUMMER");
+    const BoekBeeld beeld = boekBeeld();
+    const int nummer = beeld.nummer;
     if (nummer <= 0)
         return;
     // This page lists the pictures of every account; only this account's own may go from here.
-    const QString code = tekst(m_productcodes.get(), "BEELDID").trimmed();
-    if (getal(m_productcodes.get(), "ACCOUNT") != m_account) {
+    const QString &code = beeld.beeldId;
+    if (beeld.account != m_account) {
         platform::dialogs().warning(QStringLiteral("Beeld %1 hoort bij account %2 en wordt hier niet verwijderd.")
                                         .arg(code, tekst(m_productcodes.get(), "ACCOUNTOMSCHRIJVING").trimmed()));
         return;
