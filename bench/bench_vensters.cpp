@@ -4,8 +4,9 @@
 // the main window and each tab in a page the first time and turning back to
 // it; "Overzichten" opened on each period it can remember, and the whole
 // history asked for on "Geen (alle)"; the overview's transaction tabs as the
-// grower turns to them; making a note and an invoice; and storing a day's
-// messages of each kind on that database and on an empty one in turn. Every
+// grower turns to them; making a note and an invoice; a new note with its
+// lots printed to PDF and an invoice printed to PDF, and storing a day's
+// messages of each kind, each on that database and on an empty one in turn. Every
 // figure is the fastest and the median of three runs (five for the storing);
 // both databases have forced writes on, as a grower's has.
 //   bench_vensters [dagen]     days of data (default 30; five years is about 1250)
@@ -20,6 +21,7 @@
 // that day; on later days it measures the same queries over what is there.
 #include "app/opstart.h"
 #include "bench/administratie.h"
+#include "bench/afdrukken.h"
 #include "bench/dagberichten.h"
 #include "bench/hoofdvenster.h"
 #include "bench/programmastart.h"
@@ -441,6 +443,10 @@ int main(int argc, char **argv)
         QFile::copy(db.path(), bewaard);
         out << "database of " << dagen << " days built in " << t.elapsed() / 1000.0 << " s: " << bewaard << "\n";
     }
+    {
+        testsupport::TestDM fx(db);
+        bench::kwekerAanvullen(fx.dm);
+    }
     out.flush();
 
     const Tijd opstart = [&] {
@@ -678,6 +684,18 @@ int main(int argc, char **argv)
                            [&] { orders::MarkeerVoorFactuur(fx.dm, bench::openTransacties(kKloktransactiesPerDag)); }),
                       {}, {}});
 
+    }
+
+    // A note and an invoice printed to PDF, on this database and an empty one in turn.
+    const bench::Afdrukvergelijking afdruk = bench::afdrukkenVergelijken(db, [&](core::TDM &dm, masterdata::TDM_VBN &vbn, int nummer) {
+        lezenEnOpslaan(dm, vbn, map, QStringLiteral("KT%1.edi").arg(nummer),
+                       bench::kloktransacties(laatsteDag, "KT" + QByteArray::number(nummer), kKloktransactiesPerDag,
+                                              nummer * kKloktransactiesPerDag));
+    });
+    for (const auto &[naam, tijden] : {std::pair{QString(), afdruk.groot}, std::pair{QStringLiteral(", lege database"), afdruk.leeg}}) {
+        schrijf(out, {QStringLiteral("nota (%1 partijen) naar PDF%2").arg(bench::kPartijenNieuweNota).arg(naam), tijden.nota, {}, {}});
+        schrijf(out, {QStringLiteral("factuur (%1 transacties) naar PDF%2").arg(bench::kTransactiesAfgedrukteFactuur).arg(naam),
+                      tijden.factuur, {}, {}});
     }
 
     const Opslagvergelijking opslag = opslagVergelijken(db, laatsteDag.addDays(1), map);

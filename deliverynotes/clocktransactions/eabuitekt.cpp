@@ -7,6 +7,11 @@
 
 namespace deliverynotes {
 
+int FactuurVanEKT(int ekt)
+{
+    return platform::leesWaarde(QStringLiteral("select first 1 FACTUUR from EKT where NUMMER = ?"), {ekt}).toInt();
+}
+
 int MaakEABUitEKT(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<int> &transacties, const TEABUitEKTKeuze &keuze)
 {
     int nota = 0;

@@ -20,6 +20,9 @@ struct TEABUitEKTKeuze {
     core::TBerichtType berichtType = core::TBerichtType::btConnect;
 };
 
+// The invoice of clock transaction `ekt` (EKT NUMMER); 0 when it has none.
+int FactuurVanEKT(int ekt);
+
 // Adds each transaction (EKT NUMMER, in list order) as a lot of one new note,
 // links and marks every one of them, builds a trolley and a letter per
 // commercial trolley, and takes the transactions off invoices that are not

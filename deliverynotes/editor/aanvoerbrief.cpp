@@ -3,8 +3,6 @@
 #include "core/auctions/briefnummers.h"
 #include "core/database/dm.h"
 #include "core/settings/instellingen.h"
-#include "deliverynotes/printing/afdrukroute.h"
-#include "deliverynotes/letternumbers/briefnummerantwoord.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/notes/eabsoort.h"
 #include "deliverynotes/notes/eabverwijderen.h"
@@ -14,7 +12,6 @@
 #include "platform/actions/dialogs.h"
 #include "platform/system/logging.h"
 
-#include <stdexcept>
 
 #include <algorithm>
 
@@ -41,24 +38,6 @@ void vulAls(Dataset *ds, const char *naam, const QVariant &waarde)
     if (f.value() != waarde)
         f.setValue(waarde);
 }
-
-std::optional<double> centenOf(const QVariant &euro)
-{
-    const QVariant centen = EuroNaarCenten(euro);
-    if (centen.isNull())
-        return std::nullopt;
-    return centen.toDouble();
-}
-
-std::optional<int> getalOf(const QVariant &v)
-{
-    if (v.isNull())
-        return std::nullopt;
-    return v.toInt();
-}
-
-const char *const SK[] = {"SK1", "SK2", "SK3", "SK4"};
-const char *const SKW[] = {"SK1_WAARDE", "SK2_WAARDE", "SK3_WAARDE", "SK4_WAARDE"};
 
 NotaKolomKeuze kolomKeuzeVan(TDM_EAB &eab, int nummer)
 {
@@ -305,9 +284,47 @@ void Aanvoerbrief::ZetVeld(const QString &naam, const QVariant &waarde)
     f.setValue(leeg ? QVariant() : waarde);
 }
 
-int Aanvoerbrief::aantalPartijen() const
+int Aanvoerbrief::AantalPartijen() const
 {
     return m_eab.cdsPartijen->viewRowCount();
+}
+
+int Aanvoerbrief::HuidigePartij() const
+{
+    return m_eab.cdsPartijen->currentViewRow();
+}
+
+void Aanvoerbrief::NaarPartij(int rij)
+{
+    m_eab.cdsPartijen->gotoViewRow(rij);
+}
+
+EditorPartij Aanvoerbrief::PartijOp(int rij) const
+{
+    if (rij < 0 || rij >= AantalPartijen())
+        return {};
+    return {waardeOp(rij, NUMMER).toInt(),
+            waardeOp(rij, QStringLiteral("PRODUCTCODE")).toInt(),
+            waardeOp(rij, QStringLiteral("INTERN_ORDERNUMMER")).toInt(),
+            waardeOp(rij, QStringLiteral("ITEM")).toInt(),
+            waardeOp(rij, QStringLiteral("VOLGLETTER")).toString().trimmed(),
+            waardeOp(rij, QStringLiteral("OMSCHRIJVING")).toString().trimmed()};
+}
+
+QStringList Aanvoerbrief::Productcodes() const
+{
+    QStringList codes;
+    const Dataset *lijst = m_dm.cdsproductlijst;
+    const int kode = lijst->fieldByName(QStringLiteral("KODE")).index();
+    for (int r = 0; r < lijst->viewRowCount(); ++r)
+        codes << lijst->valueAt(r, kode).toString();
+    return codes;
+}
+
+void Aanvoerbrief::VolledigeProductlijst(bool aan)
+{
+    m_dm.DatasetVerversen(m_dm.cdsproductlijst);
+    ProductlijstFilteren(aan);
 }
 
 bool Aanvoerbrief::PartijToevoegen(const QString &kode, QString *nieuweKode)
@@ -315,7 +332,7 @@ bool Aanvoerbrief::PartijToevoegen(const QString &kode, QString *nieuweKode)
     const QString code = kode.trimmed();
     if (code.isEmpty() || m_opties.alleenInzien)
         return false;
-    if ((m_eab.soorten().IsGrotePartij() || m_eab.soorten().IsMonsterkarVoorKlok()) && aantalPartijen() >= 1) {
+    if ((m_eab.soorten().IsGrotePartij() || m_eab.soorten().IsMonsterkarVoorKlok()) && AantalPartijen() >= 1) {
         m_dlg.showMessage(m_eab.soorten().IsGrotePartij() ? QStringLiteral("Grote partij: Slechts één partijregel toegestaan.")
                                                               : QStringLiteral("Monsterveilen: Slechts één partijregel toegestaan."));
         return false;
@@ -349,8 +366,8 @@ bool Aanvoerbrief::partijVanProduct(int produkt)
     m_eab.PartijBeeldenVanProduct(produkt, partij, CaacFotocode(),
                                   partijen->field("BARCODE_IN_GRID").asString() + partijen->field("VOLGLETTER").asString());
     // The lot before is finished now: its missing mandatory values are filled in.
-    if (aantalPartijen() > 1)
-        PartijregelsControleren(aantalPartijen() - 1, true);
+    if (AantalPartijen() > 1)
+        PartijregelsControleren(AantalPartijen() - 1, true);
     return true;
 }
 
@@ -450,121 +467,6 @@ void Aanvoerbrief::ProductNaarPartij(int produkt)
         LegbordenVanProduct(legborden);
 }
 
-// `stapelBrief`: the letter that starts the new stack (-1: none).
-QStringList Aanvoerbrief::letterCodes(int aantal, int stapelBrief, bool vanTeller)
-{
-    QStringList codes;
-    const bool hergebruik = m_opties.alleenInzien || m_opties.hergebruikBarcodes;
-    // A code stored on one of this note's letters was taken with it: the
-    // note keeps it, and no other note can draw it. Drawing the note's codes
-    // from the counter again would spend new codes (and A4 letter numbers of
-    // the auction's stock) at every save.
-    QStringList eigen = m_eigenBarcodes;
-    if (!hergebruik && !vanTeller) {
-        for (const QSqlRecord &brief : platform::leesRijen(QStringLiteral("select trim(BARCODE) from BRIEVEN where EAB = ? and "
-                                                                          "coalesce(trim(BARCODE), '') <> '' order by NUMMER"),
-                                                           {m_nummer}))
-            eigen << brief.value(0).toString();
-    }
-    const TVeiling veiling = m_eab.soorten().GetVeiling();
-    bool gewaarschuwd = false;
-    for (int k = 0; k < aantal; ++k) {
-        // From the new stack on, the letters follow the stack's code.
-        if (k < eigen.size() && (stapelBrief < 0 || k < stapelBrief)) {
-            codes << eigen.at(k);
-            continue;
-        }
-        if (hergebruik && !gewaarschuwd && !veld("VERZONDEN").isEmpty()) {
-            m_dlg.warning(QStringLiteral("LET OP! Dit is een nieuwe barcode, maar de EAB is al verzonden met andere "
-                                                       "Barcode. Grote kans dat de correctie niet goed doorkomt!"));
-            gewaarschuwd = true;
-        }
-        // The first letter without a code of its own takes the counter's:
-        // the codes after the note's own may belong to a note made since (a
-        // correction of an earlier note). The note's own numbers are not
-        // free, so the stock skips only the new ones.
-        const int nieuw = k - std::min<int>(k, eigen.size());
-        const bool eersteNieuwe = nieuw == 0 && (stapelBrief < 0 || k < stapelBrief);
-        const QString teller = eersteNieuwe ? m_eab.barcodes().EerstvolgendeBarkode(m_dlg, m_a4) : QString();
-        if (k == stapelBrief)
-            codes << m_stapelCode;
-        else if (eersteNieuwe && (k == 0 || !codes.contains(teller)))
-            codes << teller;
-        else
-            codes << core::Get_VolgendeBarcode(m_dlg, m_nummer, veiling, codes.last(), m_a4, true, nieuw);
-        // A correction told at once; every make refuses such a code.
-        if (hergebruik && BarcodeOpAndereEAB(codes.last(), m_nummer))
-            m_dlg.error(
-                QStringLiteral("LET OP! Deze barcode is al gebruikt in een andere EAB ! Corrigeer de brief op een andere wijze !!"));
-    }
-    return codes;
-}
-
-void Aanvoerbrief::BarcodesBepalen(bool reset)
-{
-    barcodesBepalen(reset, false);
-}
-
-void Aanvoerbrief::BarcodesVanTellerBepalen(bool reset)
-{
-    barcodesBepalen(reset, true);
-}
-
-void Aanvoerbrief::barcodesBepalen(bool reset, bool vanTeller)
-{
-    Dataset *p = m_eab.cdsPartijen;
-    if (p->state() != platform::DatasetState::Browse)
-        p->post();
-    const int aantal = p->viewRowCount();
-    if (aantal == 0)
-        return;
-    const int nieuweBriefVeld = p->field("NIEUWEBRIEF").index();
-    std::vector<bool> markeringen;
-    for (int rij = 0; rij < aantal; ++rij)
-        markeringen.push_back(!reset && IsJa(p->valueAt(rij, nieuweBriefVeld).toString()));
-    // The new stack's row always starts a letter of its own.
-    const bool stapel = m_stapelRij > 0 && m_stapelRij < aantal;
-    if (stapel)
-        markeringen[std::size_t(m_stapelRij)] = true;
-    EABSoorten &soort = m_eab.soorten();
-    const std::vector<PartijBrief> indeling = BrievenIndelen(markeringen, BriefRegelsVan(soort.GetVeiling(), soort.IsGrotePartij()));
-    const QStringList codes = letterCodes(indeling.back().code + 1, stapel ? indeling[std::size_t(m_stapelRij)].code : -1, vanTeller);
-    // A letter number too long for the lot's barcode (from a stock read in
-    // earlier) would be cut short on the letter: refused with its reason.
-    for (const QString &code : codes) {
-        if (code.size() > BriefnummerLengte)
-            throw std::runtime_error(QStringLiteral("Briefnummer %1 is %2 tekens lang; een barcode op de brief heeft er hoogstens %3. "
-                                                    "Maak de voorraad in Briefnummerbeheer leeg en haal nieuwe briefnummers op.")
-                                         .arg(code)
-                                         .arg(code.size())
-                                         .arg(BriefnummerLengte)
-                                         .toStdString());
-    }
-
-    const int huidig = p->currentViewRow();
-    const platform::DisabledControls stil(*p);
-    for (int rij = 0; rij < aantal; ++rij) {
-        p->gotoViewRow(rij);
-        const PartijBrief &b = indeling[std::size_t(rij)];
-        const QString volgletter(b.volgletter);
-        const QString merk = b.nieuweBrief ? QStringLiteral("J") : QStringLiteral("N");
-        if (p->field("BARCODE_IN_GRID").asString() == codes.at(b.code) && p->field("VOLGLETTER").asString() == volgletter
-            && p->field("NIEUWEBRIEF").asString() == merk && p->field("VOLGNUMMER").asInteger() == rij + 1)
-            continue;
-        p->edit();
-        p->field("BARCODE_IN_GRID").setAsString(codes.at(b.code));
-        p->field("VOLGLETTER").setAsString(volgletter);
-        p->field("NIEUWEBRIEF").setAsString(merk);
-        p->field("VOLGNUMMER").setAsInteger(rij + 1);
-        p->post();
-    }
-    p->gotoViewRow(std::clamp(huidig, 0, aantal - 1));
-    if (m_eab.cdsEAB->state() == platform::DatasetState::Browse)
-        m_eab.cdsEAB->edit();
-    m_eab.cdsEAB->field("BRIEVEN_OP_KAR").setAsInteger(AantalBrieven(indeling));
-    m_eab.cdsEAB->post();
-}
-
 void Aanvoerbrief::Opslaan()
 {
     Dataset *p = m_eab.cdsPartijen;
@@ -646,136 +548,9 @@ bool Aanvoerbrief::PartijVerwijderen(bool vragen)
     return true;
 }
 
-QVariant Aanvoerbrief::waardeOp(int rij, const QString &naam) const
+bool Aanvoerbrief::HeeftBewaardePartijen() const
 {
-    Dataset *p = m_eab.cdsPartijen;
-    return p->valueAt(rij, p->fieldByName(naam).index());
-}
-
-const masterdata::VBNSorteerkoden *Aanvoerbrief::vbnRegels(int productcode)
-{
-    if (productcode <= 0)
-        return nullptr;
-    auto it = m_vbnRegels.find(productcode);
-    if (it == m_vbnRegels.end()) {
-        m_vbn.producten().OpenSorteerkodenVanProduct(productcode, m_eab.cdsEAB->field("VEILDATUM").asDate());
-        it = m_vbnRegels.insert(productcode, m_vbn.producten().GetSorteerkodenVanProduct());
-    }
-    return &it.value();
-}
-
-std::pair<QString, QString> Aanvoerbrief::sorteerkodeOp(int rij, int positie)
-{
-    if (positie <= 4)
-        return {waardeOp(rij, QString::fromLatin1(SK[positie - 1])).toString(), waardeOp(rij, QString::fromLatin1(SKW[positie - 1])).toString()};
-    // Positions 5 and up are extra sort codes of the lot. Lots from clock
-    // transactions number them across the note, so the code the VBN rule asks
-    // for is found by code first, then by position.
-    const int partij = waardeOp(rij, NUMMER).toInt();
-    const masterdata::VBNSorteerkoden *regels = vbnRegels(waardeOp(rij, QStringLiteral("PRODUCTCODE")).toInt());
-    const QString vbn = regels && positie <= int(regels->kenmerktypen.size()) ? regels->kenmerktypen[std::size_t(positie - 1)].trimmed()
-                                                                                : QString();
-    const QVariant gezocht = vbn.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(vbn);
-    auto extra = platform::openQuery(QStringLiteral("select SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? "
-                                                       "and (trim(SORTEERKODE) = ? or VOLGNUMMER = ?) "
-                                                       "order by case when trim(SORTEERKODE) = ? then 0 else 1 end"),
-                                        {partij, gezocht, positie, gezocht});
-    if (!extra.next())
-        return {};
-    return {extra.value(0).toString(), extra.value(1).toString()};
-}
-
-SorteerkodeUitkomst Aanvoerbrief::SorteerkodeVanRij(int rij, int positie)
-{
-    const masterdata::VBNSorteerkoden *regels = vbnRegels(waardeOp(rij, QStringLiteral("PRODUCTCODE")).toInt());
-    if (!regels || positie < 1 || positie > int(regels->kenmerktypen.size()))
-        return {};
-    const auto [code, waarde] = sorteerkodeOp(rij, positie);
-    return SorteerkodeControleren(rij + 1, positie, code, waarde, regels->kenmerktypen[std::size_t(positie - 1)],
-                                  regels->voorschriften[std::size_t(positie - 1)]);
-}
-
-Controlemeldingen Aanvoerbrief::PartijregelsControleren(int regel, bool vullen)
-{
-    Controlemeldingen meldingen;
-    Dataset *p = m_eab.cdsPartijen;
-    const bool bemiddeld = m_eab.soorten().IsConnect();
-    const bool klok = m_eab.soorten().IsKlok();
-    for (int rij = 0; rij < p->viewRowCount(); ++rij) {
-        if (regel > 0 && rij + 1 != regel)
-            continue;
-        const int partij = waardeOp(rij, NUMMER).toInt();
-        const int fotos = platform::leesWaarde(QStringLiteral("select count(*) from EAB_PARTIJ_BEELDEN where PARTIJ = ?"), {partij}).toInt();
-        PartijregelWaarden w;
-        w.regel = rij + 1;
-        w.prijs = centenOf(waardeOp(rij, QStringLiteral("PRIJS")));
-        w.minimumprijs = centenOf(waardeOp(rij, QStringLiteral("PRIJS_KLOK_DOORDRAAI")));
-        w.biddingprijs = centenOf(waardeOp(rij, QStringLiteral("PRIJS_KLOK_RETOUR")));
-        w.voorverkoopprijs = centenOf(waardeOp(rij, QStringLiteral("PRIJS_KLOK_VOORVERKOOP")));
-        w.fustcode = waardeOp(rij, QStringLiteral("FUST_CODE")).toString();
-        w.aantalFusten = getalOf(waardeOp(rij, QStringLiteral("FUST_AANTAL")));
-        w.fustinhoud = getalOf(waardeOp(rij, QStringLiteral("FUST_INHOUD")));
-        w.productcode = waardeOp(rij, QStringLiteral("PRODUCTCODE")).toString();
-        w.omschrijving = waardeOp(rij, QStringLiteral("OMSCHRIJVING")).toString();
-        w.fotocodes = fotos > 0 ? QStringLiteral("J") : QString();
-        PartijregelControleren(w, bemiddeld, klok, meldingen);
-        if (!w.productcode.trimmed().isEmpty()) {
-            // Every position the VBN rules know: 1-4 on the lot row, 5 and 6 extra sort codes.
-            for (int positie = 1; positie <= 6; ++positie) {
-                const SorteerkodeUitkomst uit = SorteerkodeVanRij(rij, positie);
-                const QString kode = sorteerkodeOp(rij, positie).first.trimmed();
-                if (!uit.melding.isEmpty()) {
-                    if (!m_negeerSorteerkodeControle)
-                        meldingen.fouten << uit.melding;
-                } else if (uit.waardeZoeken) {
-                    // Values are looked up (and written) for the lot row's own positions.
-                    const QString gevonden = vullen && positie <= 4 ? VerplichteWaardeZoeken(rij, positie) : QString();
-                    if (gevonden.isEmpty()) {
-                        if (!m_negeerSorteerkodeControle)
-                            meldingen.fouten << VerplichteWaardeOntbreekt(rij + 1, positie, kode);
-                        continue;
-                    }
-                    const int huidige = p->currentViewRow();
-                    p->gotoViewRow(rij);
-                    p->edit();
-                    p->field(SKW[positie - 1]).setAsString(gevonden);
-                    p->post();
-                    p->gotoViewRow(huidige);
-                    meldingen.gevuld << QStringLiteral("Regel %1 : %2=%3").arg(rij + 1).arg(kode, gevonden);
-                }
-            }
-        }
-    }
-    return meldingen;
-}
-
-QList<int> Aanvoerbrief::FouteKolommen(int rij)
-{
-    QList<int> fout;
-    const bool bemiddeld = m_eab.soorten().IsConnect();
-    auto leeg = [&](const char *naam) { return waardeOp(rij, QString::fromLatin1(naam)).toString().trimmed().isEmpty(); };
-    if (leeg("FUST_CODE"))
-        fout << 6;
-    if (leeg("FUST_AANTAL"))
-        fout << 4;
-    if (leeg("FUST_INHOUD"))
-        fout << 5;
-    if (leeg("PRODUCTCODE"))
-        fout << 7;
-    if (leeg("OMSCHRIJVING"))
-        fout << 8;
-    const struct {
-        int kolom;
-        const char *veld;
-        bool verplicht;
-    } prijzen[] = {{24, "PRIJS", bemiddeld}, {52, "PRIJS_KLOK_DOORDRAAI", false}, {53, "PRIJS_KLOK_RETOUR", false},
-                   {54, "PRIJS_KLOK_VOORVERKOOP", false}};
-    for (const auto &pr : prijzen) {
-        const auto centen = centenOf(waardeOp(rij, QString::fromLatin1(pr.veld)));
-        if (pr.verplicht ? (!centen || *centen < 0.1) : (centen && *centen > 0 && *centen < 0.1))
-            fout << pr.kolom;
-    }
-    return fout;
+    return m_dm.Get_IntValue(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ?"), {m_nummer}) > 0;
 }
 
 bool Aanvoerbrief::MagSluiten()
@@ -785,7 +560,7 @@ bool Aanvoerbrief::MagSluiten()
         p->post();
     if (!m_eab.cdsEAB->active() || m_eab.cdsEAB->isEmpty() || !m_eab.cdsEAB->field("BERICHT").isNull())
         return true;
-    if (aantalPartijen() > 0) {
+    if (AantalPartijen() > 0) {
         const Answer antwoord = m_dlg.ask(
             QStringLiteral("EAB is nog niet aangemaakt/afgedrukt. Wilt u de gegevens wel bewaren ? "), Buttons::YesNoCancel,
             platform::DialogIcon::Confirmation, Answer::Yes);

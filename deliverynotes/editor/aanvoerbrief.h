@@ -48,6 +48,16 @@ struct AanvoerbriefOpties {
     bool herberekenKarren = false;
 };
 
+// A lot of the note as the editor's commands need it.
+struct EditorPartij {
+    int nummer = 0; // the lot's NUMMER
+    int productcode = 0; // its VBN product code
+    int order = 0; // INTERN_ORDERNUMMER, 0 when not from an order
+    int item = 0;
+    QString volgletter;
+    QString omschrijving;
+};
+
 class Aanvoerbrief {
 public:
     // `dlg` answers the editor's questions: the dialogs of the window that
@@ -103,6 +113,21 @@ public:
     // The lot's extra sort codes (positions 5 and up) become the product's.
     void ExtraSorteerkodenVanProduct(int partij, int produkt);
 
+    // The grower's own code of the current lot's product (empty when none):
+    // the proposal of "Partijregel opslaan".
+    QString EigenKodeVanPartij() const;
+    // The lot rows in the grid's order: how many, the current one (-1 while
+    // the lots are not open), moving to one, and one's values (empty out of range).
+    int AantalPartijen() const;
+    int HuidigePartij() const;
+    void NaarPartij(int rij);
+    EditorPartij PartijOp(int rij) const;
+    // The own codes of the (filtered) product list, for the product pick.
+    QStringList Productcodes() const;
+    // "Toon volledige (eigen) productlijst": the product list read again and
+    // filtered for the note, or shown whole.
+    void VolledigeProductlijst(bool aan);
+
     // "Partijregel opslaan": stores the current lot (with `vanPartij`; else
     // only the code) as the product with own code `kode`, a new one or,
     // after asking, an existing one. Leaves that product loaded and current
@@ -118,7 +143,7 @@ public:
     // the current lot from it; false for an unknown code.
     bool ProductcodeIngevoerd(const QString &kode);
 
-    // Letter codes and follow letters of all lots; with `reset` the
+    // Letter codes and follow letters of all lots (briefcodes.cpp); with `reset` the
     // new-letter marks are cleared first. The codes of the note's stored
     // letters are the note's own (taken when the letters were stored): its
     // letters keep them, and only letters beyond them draw from the counter.
@@ -148,7 +173,8 @@ public:
     // when nothing was deleted.
     bool PartijVerwijderen(bool vragen = true);
 
-    // The checks of every lot (or lot `regel`, 1-based), sort codes included.
+    // The checks of every lot (or lot `regel`, 1-based), sort codes included
+    // (partijregelcontrole.cpp).
     // With `vullen` a missing mandatory sort-code value is taken from the
     // grower's products of the same VBN product (VerplichteWaardeZoeken) and
     // written into the lot.
@@ -167,6 +193,8 @@ public:
     // The column numbers of the lot at view row `rij` whose value is wrong.
     QList<int> FouteKolommen(int rij);
 
+    // Whether the note has lots stored (a note not kept has none left).
+    bool HeeftBewaardePartijen() const;
     // Whether the editor may close; answers the close questions and removes
     // a note this editor created and the user chose not to keep.
     bool MagSluiten();
@@ -221,12 +249,15 @@ public:
     bool Opschonen();
 
 private:
+    // The lot row's four sort-code fields and their values.
+    static constexpr const char *SK[] = {"SK1", "SK2", "SK3", "SK4"};
+    static constexpr const char *SKW[] = {"SK1_WAARDE", "SK2_WAARDE", "SK3_WAARDE", "SK4_WAARDE"};
+
     void na_openen();
     bool partijVanProduct(int produkt);
     QString veld(const char *naam) const;
     QStringList letterCodes(int aantal, int stapelBrief, bool vanTeller);
     void barcodesBepalen(bool reset, bool vanTeller);
-    int aantalPartijen() const;
     bool lotZonderCode() const;
     const masterdata::VBNSorteerkoden *vbnRegels(int productcode);
     QVariant waardeOp(int rij, const QString &veld) const;

@@ -56,6 +56,44 @@ QList<PaspoortRegistratie> Registraties()
     return lijst;
 }
 
+bool PaspoortPartijenOpen(const TDM_EAB &eab)
+{
+    return eab.cdsPartijen->active();
+}
+
+int AantalPaspoortPartijen(const TDM_EAB &eab)
+{
+    return eab.cdsPartijen->active() ? eab.cdsPartijen->recordCount() : 0;
+}
+
+int EerstePaspoortPartijregel(TDM_EAB &eab)
+{
+    eab.cdsPartijen->first();
+    return eab.cdsPartijen->fieldByName(QStringLiteral("VOLGNUMMER")).asInteger();
+}
+
+PaspoortStart PaspoortStartVanPartij(TDM_EAB &eab)
+{
+    platform::Dataset *partijen = eab.cdsPartijen;
+    for (platform::Dataset *ds : {eab.cdsEAB, partijen}) {
+        if (ds->editing())
+            ds->post();
+    }
+    if (!partijen->active() || partijen->isEmpty())
+        return {};
+    return {partijen->fieldByName(QStringLiteral("VOLGNUMMER")).asInteger(), partijen->fieldByName(QStringLiteral("FUST_AANTAL")).asInteger()};
+}
+
+QList<PaspoortProduct> PaspoortProducten(bool alleenZichtbaar)
+{
+    const QString sql = QStringLiteral("select NUMMER, KODE from PRODUKT where (SNIJBLOEME ='N')")
+                        + (alleenZichtbaar ? QStringLiteral(" and (ZICHTBAAR='J')") : QString()) + QStringLiteral(" order by KODE");
+    QList<PaspoortProduct> producten;
+    for (const QSqlRecord &r : platform::leesRijen(sql))
+        producten.append({r.value(0).toInt(), r.value(1).toString().trimmed()});
+    return producten;
+}
+
 QString RegistratieVan(const QList<PaspoortRegistratie> &registraties, int naw)
 {
     for (const PaspoortRegistratie &r : registraties) {

@@ -52,6 +52,29 @@ struct PaspoortRegistratie {
     int naw = 0;
 };
 QList<PaspoortRegistratie> Registraties();
+
+// The note's lots as the passport window walks them by follow number:
+// whether they are open, how many there are (0 when not open), and the
+// first one's follow number (the lots moved to it).
+bool PaspoortPartijenOpen(const TDM_EAB &eab);
+int AantalPaspoortPartijen(const TDM_EAB &eab);
+int EerstePaspoortPartijregel(TDM_EAB &eab);
+// The passport of the current lot: its follow number and containers (each
+// 0 without lots); the note and the lot are posted first.
+struct PaspoortStart {
+    int regel = 0;
+    int fusten = 0;
+};
+PaspoortStart PaspoortStartVanPartij(TDM_EAB &eab);
+
+// A pot-plant product a passport can be made for: its NUMMER and own code.
+struct PaspoortProduct {
+    int nummer = 0;
+    QString kode;
+};
+// The grower's pot-plant products (not cut flowers), by code; with
+// `alleenZichtbaar` only the visible ones.
+QList<PaspoortProduct> PaspoortProducten(bool alleenZichtbaar);
 // The text of the registration of grower row `naw`; empty when it has none.
 QString RegistratieVan(const QList<PaspoortRegistratie> &registraties, int naw);
 // The grower row of a shown registration text; 0 for none.

@@ -6,7 +6,7 @@
 #include "deliverynotes/forms/editor/frmaanvoerbrief.h"
 #include "deliverynotes/forms/stroombalk.h"
 #include "deliverynotes/forms/stroomlayout.h"
-#include "platform/database/sqlopdracht.h"
+#include "deliverynotes/editor/kopkeuzelijsten.h"
 #include "deliverynotes/editor/koppanelen.h"
 #include "masterdata/forms/relations/selecteren.h"
 #include "platform/system/benoemd.h"
@@ -35,14 +35,13 @@ namespace {
 
 using platform::benoemd;
 
-// "text\tvalue" items of a look-up combo from a SELECT of two columns, with
-// an empty first item for "none".
-QComboBox *opzoeklijst(const char *naam, const QString &sql)
+// "text\tvalue" items of a look-up combo, with an empty first item for "none".
+QComboBox *opzoeklijst(const char *naam, const QList<Codekeuze> &keuzes)
 {
     auto *combo = benoemd(new QComboBox, naam);
     combo->addItem(QStringLiteral("\t"));
-    for (const QSqlRecord &r : platform::leesRijen(sql))
-        combo->addItem(r.value(0).toString().trimmed() + QLatin1Char('\t') + r.value(1).toString().trimmed());
+    for (const Codekeuze &k : keuzes)
+        combo->addItem(k.tekst + QLatin1Char('\t') + k.code);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(18);
     return combo;
@@ -198,18 +197,17 @@ QWidget *AanvoerbriefKop::maakPanelen()
     auto *afleverTekst = benoemd(new QLineEdit, "wwDBEdit2");
     b.bind(afleverTekst, QStringLiteral("TEKST_AFLEVERLOCATIE"));
     locaties->addRow(QStringLiteral("Tekst op brief (afleverlocatie)"), afleverTekst);
-    const QString locatieSql = QStringLiteral("select OMSCHRIJV, %1 from LOCATIES where coalesce(%1, '') <> '' order by OMSCHRIJV");
-    auto *tussen = opzoeklijst("lucbTussenlocatie", locatieSql.arg(QStringLiteral("EAN_CODE")));
+    auto *tussen = opzoeklijst("lucbTussenlocatie", LocatieKeuzes(Locatiecode::Ean));
     b.bind(tussen, QStringLiteral("EAN_TUSSENLOCATIE"));
     locaties->addRow(QStringLiteral("Tussenlocatie"), knopMet(tussen, "bbLocatie2", kiesLocatie(2)));
     // Plantion knows its final locations by their company code.
-    auto *eind = opzoeklijst("lucbEindlocatie", locatieSql.arg(plantion ? QStringLiteral("BEDRIJFSCODE") : QStringLiteral("EAN_CODE")));
+    auto *eind = opzoeklijst("lucbEindlocatie", LocatieKeuzes(plantion ? Locatiecode::Bedrijfscode : Locatiecode::Ean));
     b.bind(eind, QStringLiteral("EAN_EINDLOCATIE"));
     locaties->addRow(QStringLiteral("Eindlocatie"), knopMet(eind, "bbLocatie3", kiesLocatie(3)));
 
     QFormLayout *transport = groep(rij, "gbTransporteurs", QStringLiteral("Transporteurs"));
-    const QString transportSql = QStringLiteral("select NAAM, EAN_CODE from TRANSPORT where coalesce(EAN_CODE, '') <> '' order by NAAM");
-    auto *afBedrijf = opzoeklijst("cbTransport", transportSql);
+    const QList<Codekeuze> transporteurs = TransporteurKeuzes();
+    auto *afBedrijf = opzoeklijst("cbTransport", transporteurs);
     b.bind(afBedrijf, QStringLiteral("EAN_TRANSPORTEUR"));
     auto kiesTransporteur = [this](bool vervolg) {
         return [this, vervolg] {
@@ -218,12 +216,12 @@ QWidget *AanvoerbriefKop::maakPanelen()
         };
     };
     transport->addRow(QStringLiteral("af bedrijf"), knopMet(afBedrijf, "bbAfBedrijf", kiesTransporteur(false)));
-    auto *vervolg = opzoeklijst("lucbVervolgtransport", transportSql);
+    auto *vervolg = opzoeklijst("lucbVervolgtransport", transporteurs);
     b.bind(vervolg, QStringLiteral("EAN_VERVOLGTRANSPORTEUR"));
     transport->addRow(QStringLiteral("Vervolgtransport"), knopMet(vervolg, "bbVervolgtransport", kiesTransporteur(true)));
 
     QFormLayout *termen = groep(rij, "gbLeveringsvoorwaarden", QStringLiteral("Leveringsvoorwaarden"));
-    auto *incoterm = opzoeklijst("lucbIncoterms", QStringLiteral("select CODE || ' ' || coalesce(OMSCHRIJVING, ''), CODE from INCOTERMS order by NUMMER"));
+    auto *incoterm = opzoeklijst("lucbIncoterms", IncotermKeuzes());
     b.bind(incoterm, QStringLiteral("INCOTERM"));
     termen->addRow(QStringLiteral("Incoterm"), incoterm);
     auto *locatietype = benoemd(new QComboBox, "dbcbLocatieType");
@@ -235,7 +233,7 @@ QWidget *AanvoerbriefKop::maakPanelen()
     b.bind(locatietype, QStringLiteral("LOCATIETYPE"));
     connect(locatietype, &QComboBox::activated, this, [this] { Bijwerken(); });
     termen->addRow(QStringLiteral("Locatietype"), locatietype);
-    auto *land = opzoeklijst("wwDBLookupCombo1", QStringLiteral("select CODE || ' ' || coalesce(OMSCHRIJVING, ''), CODE from ISO_COUNTRYCODES order by CODE"));
+    auto *land = opzoeklijst("wwDBLookupCombo1", LandKeuzes());
     b.bind(land, QStringLiteral("LOCATIE"));
     termen->addRow(QStringLiteral("Land"), land);
     auto *waarde = benoemd(new QLineEdit, "DBEdit1");
@@ -244,8 +242,7 @@ QWidget *AanvoerbriefKop::maakPanelen()
     auto *omschrijving = benoemd(new QLineEdit, "DBEdit2");
     b.bind(omschrijving, QStringLiteral("LOCATIE_NADERE_AANDUIDING"));
     termen->addRow(QStringLiteral(" Omschrijving"), omschrijving);
-    auto *fiscaal = opzoeklijst("lucbFiscaalVertegenwoordiger",
-                                QStringLiteral("select NAAM, EAN_CODE from KOPERS where coalesce(EAN_CODE, '') <> '' order by NAAM"));
+    auto *fiscaal = opzoeklijst("lucbFiscaalVertegenwoordiger", KoperGlnKeuzes());
     b.bind(fiscaal, QStringLiteral("FISCAALVERTEGENWOORDIGER"));
     termen->addRow(QStringLiteral("Fiscaal Vertegenwoord."), knopMet(fiscaal, "bbLocatie5", kiesKoper(5)));
     // As high as its rows of panels at the width it gets.
@@ -262,9 +259,9 @@ void AanvoerbriefKop::vulLocaties()
 {
     m_afleverlocatie->clear();
     m_afleverlocaties.clear();
-    for (const QSqlRecord &r : platform::leesRijen(QStringLiteral("select NUMMER, OMSCHRIJV from LOCATIES order by OMSCHRIJV"))) {
-        m_afleverlocatie->addItem(r.value(1).toString().trimmed());
-        m_afleverlocaties << r.value(0).toInt();
+    for (const Rijkeuze &locatie : Afleverlocaties()) {
+        m_afleverlocatie->addItem(locatie.naam);
+        m_afleverlocaties << locatie.nummer;
     }
 }
 
@@ -278,9 +275,9 @@ void AanvoerbriefKop::koperInConnect(QGroupBox *gb)
     m_koper->setInsertPolicy(QComboBox::NoInsert);
     m_koper->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_koper->setMinimumContentsLength(18);
-    for (const QSqlRecord &r : platform::leesRijen(QStringLiteral("select NUMMER, NAAM from KOPERS where ZICHTBAAR = 'J' order by NAAM"))) {
-        m_koper->addItem(r.value(1).toString().trimmed());
-        m_kopers << r.value(0).toInt();
+    for (const Rijkeuze &koper : ZichtbareKopers()) {
+        m_koper->addItem(koper.naam);
+        m_kopers << koper.nummer;
     }
     m_binder.bind(m_koper, QStringLiteral("KOPER_NAAM"));
     m_ekt = benoemd(new QLabel, "lbEKT");

@@ -10,8 +10,6 @@
 #include "deliverynotes/forms/printing/afdrukopties.h"
 #include "deliverynotes/trolleys/legbordenregel.h"
 #include "deliverynotes/forms/printing/frmdlgfhmarges.h"
-#include "deliverynotes/forms/lots/frmdlgpartijorteerkoden2.h"
-#include "deliverynotes/forms/lots/frmeabpartijdetails.h"
 #include "deliverynotes/forms/lots/kolomlayout.h"
 #include "deliverynotes/forms/trolleys/karverdelinggrid.h"
 #include "deliverynotes/forms/lots/partijgrid.h"
@@ -19,14 +17,11 @@
 #include "deliverynotes/forms/stroomlayout.h"
 #include "deliverynotes/lots/partijgridmodel.h"
 #include "deliverynotes/editor/veilgroepkeuze.h"
-#include "masterdata/forms/products/finvulprodukten2.h"
-#include "masterdata/forms/products/frmdlgkode.h"
 #include "platform/system/benoemd.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/forms/databinder.h"
 #include "platform/dataset/datasetmodel.h"
 #include "platform/actions/dialogs.h"
-#include "platform/database/sqlopdracht.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -528,12 +523,7 @@ QWidget *TfrmAanvoerbrief::maakProductkeuze()
 
 void TfrmAanvoerbrief::productcodesVullen()
 {
-    QStringList codes;
-    platform::Dataset *lijst = m_dm.cdsproductlijst;
-    const int kode = lijst->fieldByName(QStringLiteral("KODE")).index();
-    for (int r = 0; r < lijst->viewRowCount(); ++r)
-        codes << lijst->valueAt(r, kode).toString();
-    auto *aanvulling = new QCompleter(codes, lucbProducten);
+    auto *aanvulling = new QCompleter(m_brief.Productcodes(), lucbProducten);
     aanvulling->setCaseSensitivity(Qt::CaseInsensitive);
     delete lucbProducten->completer();
     lucbProducten->setCompleter(aanvulling);
@@ -593,21 +583,11 @@ void TfrmAanvoerbrief::kolommenTonen()
         tgPartijregels->setColumnHidden(k, !KolomZichtbaar(m_model->nummerVan(k), keuze));
 }
 
-void TfrmAanvoerbrief::SorteerkodenVullen()
-{
-    const Controlemeldingen m = m_brief.PartijregelsControleren(0, true);
-    if (m.gevuld.isEmpty())
-        return;
-    m_brief.Opslaan();
-    platform::dialogs().showMessage(QStringLiteral("Let op. De volgende kenmerken zijn automatisch gevuld vanuit producttabel:\n")
-                                    + m.gevuld.join(QLatin1Char('\n')));
-}
-
 void TfrmAanvoerbrief::toonControle()
 {
     bewaakt([this] { m_brief.TotalenBijwerken(); });
-    const int rij = m_brief.module().cdsPartijen->currentViewRow();
-    if (rij < 0 || m_brief.module().cdsPartijen->viewRowCount() == 0) {
+    const int rij = m_brief.HuidigePartij();
+    if (rij < 0 || m_brief.AantalPartijen() == 0) {
         lbControle->clear();
         return;
     }
@@ -640,107 +620,6 @@ void TfrmAanvoerbrief::Verversen()
     // The lot texts of the columns "Extra Sorteerkenmerken" and "Fotocodes".
     partijTekstenOpbouwen();
     toonControle();
-}
-
-void TfrmAanvoerbrief::acPartijToevoegenExecute()
-{
-    QString nieuweKode;
-    if (!m_brief.PartijToevoegen(lucbProducten->text(), &nieuweKode)) {
-        if (!nieuweKode.isEmpty())
-            partijregelOpslaan(nieuweKode, false);
-        return;
-    }
-    m_brief.TotalenBijwerken();
-    const int rij = m_brief.module().cdsPartijen->currentViewRow();
-    tgPartijregels->setCurrentIndex(m_model->index(rij, m_model->kolomVan(4)));
-    Verversen();
-    // The grower goes on with the new lot's number of containers: the keys
-    // go to the cell that shows as current, not back to the product box.
-    tgPartijregels->setFocus();
-}
-
-void TfrmAanvoerbrief::acPartijregelOpslaanExecute()
-{
-    if (m_brief.module().cdsPartijen->viewRowCount() == 0)
-        return;
-    const int produkt = m_brief.module().cdsPartijen->fieldByName(QStringLiteral("PRODUCTNUMMER")).asInteger();
-    const QString kode = platform::leesWaarde(QStringLiteral("select KODE from PRODUKT where NUMMER = ?"), {produkt}).toString();
-    partijregelOpslaan(kode.trimmed(), true);
-}
-
-void TfrmAanvoerbrief::partijregelOpslaan(const QString &voorstel, bool vanPartij)
-{
-    const std::optional<QString> kode = masterdata::VraagNieuweKode(this, voorstel);
-    if (!kode)
-        return;
-    const int rij = m_brief.module().cdsPartijen->currentViewRow();
-    const int produkt = m_brief.PartijregelNaarProduct(*kode, vanPartij);
-    if (produkt == 0)
-        return;
-    {
-        masterdata::TFinvulProdukten2 form(m_dm, m_vbn, this, m_beeldbank);
-        form.setHuidigProductWijzigen(true);
-        form.verbergBladeren();
-        form.exec();
-    }
-    m_brief.module().cdsPartijen->gotoViewRow(rij);
-    if (platform::dialogs().confirm(QStringLiteral("Productgegevens overnemen naar partijregel ?")))
-        m_brief.ProductOvernemen(produkt, !vanPartij);
-    else
-        m_brief.ProductlijstFilteren(false);
-    m_brief.TotalenBijwerken();
-    Verversen();
-}
-
-void TfrmAanvoerbrief::acRegelVerwijderenExecute()
-{
-    if (!m_brief.PartijVerwijderen())
-        return;
-    Verversen();
-    if (LegbordenNaVerwijderen(platform::dialogs(), m_karren, *m_brief.module().cdsPartijen)) {
-        m_karverdeling->Verversen();
-        platform::dialogs().showMessage(QStringLiteral("Let op. Aantal legborden is aangepast"));
-    }
-}
-
-void TfrmAanvoerbrief::acPartijDetailsExecute()
-{
-    if (m_brief.module().cdsPartijen->viewRowCount() == 0)
-        return;
-    const int rij = m_brief.module().cdsPartijen->currentViewRow();
-    m_brief.Opslaan();
-    m_brief.module().cdsPartijen->gotoViewRow(rij);
-    TfrmEABPartijdetails details(this, m_dm, m_vbn, m_brief.module(), m_beeldbank);
-    details.exec();
-    // A new-letter mark or a container count set in the details moves the
-    // lots over the letters: codes, trolleys and letters follow at once.
-    m_brief.BarcodesBepalen(false);
-    m_brief.Opslaan();
-    m_brief.module().cdsPartijen->gotoViewRow(std::min(rij, m_brief.module().cdsPartijen->viewRowCount() - 1));
-    Verversen();
-    m_karverdeling->Verversen();
-}
-
-void TfrmAanvoerbrief::acSorteerkodenExecute()
-{
-    platform::Dataset *partijen = m_brief.module().cdsPartijen;
-    if (partijen->viewRowCount() == 0)
-        return;
-    const int rij = partijen->currentViewRow();
-    m_brief.Opslaan();
-    partijen->gotoViewRow(rij);
-    platform::Dataset *codes = m_brief.module().cdsPartij_Sorteerkoden;
-    codes->setFilter(QStringLiteral("PARTIJ=") + QString::number(partijen->fieldByName(QStringLiteral("NUMMER")).asInteger()));
-    codes->setFiltered(true);
-    {
-        TfrmDlgPartijorteerkoden2 dialoog(this, m_dm, m_vbn, m_brief.module(), rij + 1, partijen->fieldByName(QStringLiteral("VOLGLETTER")).asString().trimmed(),
-                                          partijen->fieldByName(QStringLiteral("OMSCHRIJVING")).asString().trimmed());
-        dialoog.exec();
-    }
-    codes->setFiltered(false);
-    codes->refresh();
-    partijen->gotoViewRow(rij);
-    Verversen();
 }
 
 void TfrmAanvoerbrief::acSluitenExecute()

@@ -62,11 +62,6 @@ public:
     // The "Handgeschreven" road (make the EAB without printing; true when
     // made) that "Sluiten" offers after a correction.
 
-    void acPartijToevoegenExecute();
-    void acRegelVerwijderenExecute();
-    void acPartijregelOpslaanExecute();
-    void acSorteerkodenExecute();
-    void acPartijDetailsExecute();
     void acSluitenExecute();
     void acAnnulerenExecute();
     void Verversen();
@@ -95,8 +90,6 @@ private:
     QWidget *maakProductkeuze();
     void maakGrid();
     void toonControle();
-    // Every lot's missing mandatory sort-code values from the products, told when any was filled.
-    void SorteerkodenVullen();
     void kolommenTonen();
     int titelBreedte(int kolom) const;
     void layoutLaden(const QString &bestand);
@@ -105,9 +98,6 @@ private:
     // The field being typed in takes its value (and asks its own question)
     // now, before an action checks the note: one question at a time.
     void invoerAfronden();
-    // Stores the current lot (or only a new code) as a product, opens the
-    // product form on it and offers to take it over into the lot.
-    void partijregelOpslaan(const QString &voorstel, bool vanPartij);
 
     core::TDM &m_dm;
     masterdata::TDM_VBN &m_vbn;
@@ -142,8 +132,14 @@ private:
     // Header panels per auction and kind, pickers, CAAC and clean-up.
     AanvoerbriefKop *m_kop = nullptr;
 
-    // ---- Actions on lots: orders, photo codes, column buttons, support (partijacties.cpp) ----
+    // ---- Actions on lots: add, delete, details, sort codes, store as product,
+    // orders, photo codes, column buttons, support (frmaanvoerbriefpartijen.cpp) ----
 public:
+    void acPartijToevoegenExecute();
+    void acRegelVerwijderenExecute();
+    void acPartijregelOpslaanExecute();
+    void acSorteerkodenExecute();
+    void acPartijDetailsExecute();
     void acBestellingToevoegenExecute();
     // The button of lot-grid column `nummer` (27 sort codes, 33 order response) on grid row `rij`.
     void tgPartijregelsButtonClick(int nummer, int rij);
@@ -152,6 +148,11 @@ public:
     void acF5Execute();
 
 private:
+    // Every lot's missing mandatory sort-code values from the products, told when any was filled.
+    void SorteerkodenVullen();
+    // Stores the current lot (or only a new code) as a product, opens the
+    // product form on it and offers to take it over into the lot.
+    void partijregelOpslaan(const QString &voorstel, bool vanPartij);
     void partijActiesInstalleren();
     void partijTekstenOpbouwen();
     void fotocodesIngevoerd(int rij, const QString &oud, const QString &nieuw);

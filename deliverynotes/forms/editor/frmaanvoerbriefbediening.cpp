@@ -150,8 +150,7 @@ void TfrmAanvoerbrief::weergaveInstalleren()
     addAction(volledig);
     connect(volledig, &QAction::toggled, this, [this](bool aan) {
         bewaakt([&] {
-            m_dm.DatasetVerversen(m_dm.cdsproductlijst);
-            m_brief.ProductlijstFilteren(aan);
+            m_brief.VolledigeProductlijst(aan);
             productcodesVullen();
         });
     });

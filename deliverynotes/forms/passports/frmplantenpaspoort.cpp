@@ -5,7 +5,6 @@
 #include "core/settings/instellingen.h"
 #include "core/settings/printernamen.h"
 #include "deliverynotes/notes/dmeab.h"
-#include "platform/database/sqlopdracht.h"
 #include "deliverynotes/passports/paspoortafdruk.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "masterdata/forms/codelists/frmimportproduct.h"
@@ -258,14 +257,13 @@ TfrmPlantenpaspoort::TfrmPlantenpaspoort(QWidget *eigenaar, core::TDM &dm, maste
     int aantalPaspoorten = aantal;
     Paspoort paspoort = HuidigPaspoort();
     if (uitPartij) {
-        const bool meerdere = m_eab.cdsPartijen->active() && m_eab.cdsPartijen->recordCount() > 1;
+        const bool meerdere = AantalPaspoortPartijen(m_eab) > 1;
         btnVorige->setVisible(meerdere);
         btnVolgende->setVisible(meerdere);
         if (!NeemPartij(m_vbn, m_eab, paspoort, m_partijregel, m_registraties)) {
             platform::dialogs().warning(
                 QStringLiteral("Partijregel %1 niet gevonden. De eerste regel wordt overgenomen").arg(m_partijregel));
-            m_eab.cdsPartijen->first();
-            m_partijregel = m_eab.cdsPartijen->fieldByName(QStringLiteral("VOLGNUMMER")).asInteger();
+            m_partijregel = EerstePaspoortPartijregel(m_eab);
             NeemPartij(m_vbn, m_eab, paspoort, m_partijregel, m_registraties);
         }
         aantalPaspoorten = paspoort.aantal;
@@ -354,21 +352,18 @@ void TfrmPlantenpaspoort::ToonPaspoort(const Paspoort &p)
 void TfrmPlantenpaspoort::vulProducten(bool alleenZichtbaar)
 {
     cbProduct->clear();
-    const QString sql = QStringLiteral("select NUMMER, KODE from PRODUKT where (SNIJBLOEME ='N')") +
-        (alleenZichtbaar ? QStringLiteral(" and (ZICHTBAAR='J')") : QString()) + QStringLiteral(" order by KODE");
-    for (const QSqlRecord &r : platform::leesRijen(sql))
-        cbProduct->addItem(r.value(1).toString().trimmed(), r.value(0).toInt());
+    for (const PaspoortProduct &product : PaspoortProducten(alleenZichtbaar))
+        cbProduct->addItem(product.kode, product.nummer);
     cbProduct->setCurrentIndex(-1);
 }
 
 void TfrmPlantenpaspoort::zetPartijknoppen()
 {
-    const platform::Dataset *partijen = m_eab.cdsPartijen;
-    const bool open = partijen->active();
+    const bool open = PaspoortPartijenOpen(m_eab);
     btnVorige->setVisible(open);
     btnVolgende->setVisible(open);
     btnVorige->setEnabled(open && m_partijregel > 1);
-    btnVolgende->setEnabled(open && m_partijregel < partijen->recordCount());
+    btnVolgende->setEnabled(open && m_partijregel < AantalPaspoortPartijen(m_eab));
 }
 
 void TfrmPlantenpaspoort::neemPartij(bool meldOnbekend)
@@ -389,7 +384,7 @@ void TfrmPlantenpaspoort::VorigePartijregel()
 
 void TfrmPlantenpaspoort::VolgendePartijregel()
 {
-    m_partijregel = std::min(m_eab.cdsPartijen->recordCount(), m_partijregel + 1);
+    m_partijregel = std::min(AantalPaspoortPartijen(m_eab), m_partijregel + 1);
     neemPartij(true);
 }
 
@@ -534,16 +529,9 @@ void TfrmPlantenpaspoort::LayoutBewerken()
 
 void ToonPaspoortVanPartij(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &module, QWidget *eigenaar)
 {
-    platform::Dataset *partijen = module.cdsPartijen;
-    for (platform::Dataset *ds : {module.cdsEAB, partijen}) {
-        if (ds->editing())
-            ds->post();
-    }
-    const bool heeftRegel = partijen->active() && !partijen->isEmpty();
-    const int regel = heeftRegel ? partijen->fieldByName(QStringLiteral("VOLGNUMMER")).asInteger() : 1;
-    const int fusten = heeftRegel ? partijen->fieldByName(QStringLiteral("FUST_AANTAL")).asInteger() : 1;
-    TfrmPlantenpaspoort venster(eigenaar, dm, vbn, module, 0, 0, 0, true, module.naw().GetPlantenpaspoortLand(), QString(), std::max(1, fusten), true,
-                                std::max(1, regel));
+    const PaspoortStart start = PaspoortStartVanPartij(module);
+    TfrmPlantenpaspoort venster(eigenaar, dm, vbn, module, 0, 0, 0, true, module.naw().GetPlantenpaspoortLand(), QString(), std::max(1, start.fusten), true,
+                                std::max(1, start.regel));
     venster.exec();
 }
 

@@ -146,9 +146,8 @@ void AfdrukOptiesMenu::laden()
 
 void AfdrukOptiesMenu::bewaren()
 {
-    const int nota = m_frm.m_brief.Nummer();
     // A note that was not kept has no lots left.
-    if (m_frm.m_dm.Get_IntValue(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ?"), {nota}) > 0) {
+    if (m_frm.m_brief.HeeftBewaardePartijen()) {
         platform::RegSave_CheckBox(m_frm.m_karverdeling->cbKarvolgnummerAfdrukken);
         platform::RegSave_MenuItem(KoperOrdernummerAfdrukken1);
         platform::RegSave_MenuItem(AanvullendeProductInfoAfdrukken1);

@@ -66,6 +66,12 @@ QList<masterdata::SorteerkodeInvoer> sorteerkodenVanPartij(const masterdata::TDM
 
 } // namespace
 
+QString Aanvoerbrief::EigenKodeVanPartij() const
+{
+    const int produkt = m_eab.cdsPartijen->fieldByName(QStringLiteral("PRODUCTNUMMER")).asInteger();
+    return platform::leesWaarde(QStringLiteral("select KODE from PRODUKT where NUMMER = ?"), {produkt}).toString().trimmed();
+}
+
 int Aanvoerbrief::PartijregelNaarProduct(const QString &invoer, bool vanPartij)
 {
     const QString kode = invoer.trimmed().left(15);

@@ -1,4 +1,5 @@
-// The editor's actions on lots: "Bestelling", the buttons of the lot grid's
+// The editor's actions on lots: adding, deleting, the details, the extra
+// sort codes and storing a lot as a product; "Bestelling", the buttons of the lot grid's
 // columns "Extra Sorteerkenmerken", "Fotocodes" and "Item (bestelling)", the
 // photo codes typed in the grid, "VBN PRoductinfo", the support commands and
 // files dropped on the editor.
@@ -9,7 +10,13 @@
 #include "core/shell/shell.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/forms/passports/frmplantenpaspoort.h"
+#include "deliverynotes/forms/lots/frmdlgpartijorteerkoden2.h"
+#include "deliverynotes/forms/lots/frmeabpartijdetails.h"
 #include "deliverynotes/forms/lots/kolomknop.h"
+#include "deliverynotes/forms/trolleys/karverdelinggrid.h"
+#include "deliverynotes/trolleys/legbordenregel.h"
+#include "masterdata/forms/products/finvulprodukten2.h"
+#include "masterdata/forms/products/frmdlgkode.h"
 #include "deliverynotes/forms/stroombalk.h"
 #include "deliverynotes/lots/partijacties.h"
 #include "deliverynotes/lots/partijgridmodel.h"
@@ -22,6 +29,7 @@
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QTableView>
@@ -59,11 +67,6 @@ protected:
         return QObject::eventFilter(object, event);
     }
 };
-
-int veldOpRij(platform::Dataset *ds, int rij, const char *veld)
-{
-    return rij >= 0 && rij < ds->viewRowCount() ? ds->valueAt(rij, ds->fieldByName(QString::fromLatin1(veld)).index()).toInt() : 0;
-}
 
 } // namespace
 
@@ -136,12 +139,11 @@ void TfrmAanvoerbrief::partijActiesInstalleren()
 
 void TfrmAanvoerbrief::partijTekstenOpbouwen()
 {
-    platform::Dataset *partijen = m_brief.module().cdsPartijen;
     QHash<int, QString> sorteerkenmerken;
     QHash<int, QString> fotocodes;
     QHash<int, QString> snijbloemen;
-    for (int rij = 0; rij < partijen->viewRowCount(); ++rij) {
-        const int partij = veldOpRij(partijen, rij, "NUMMER");
+    for (int rij = 0; rij < m_brief.AantalPartijen(); ++rij) {
+        const int partij = m_brief.PartijOp(rij).nummer;
         if (partij <= 0)
             continue;
         sorteerkenmerken.insert(partij, ExtraSorteerkenmerkenTekst(partij));
@@ -177,8 +179,7 @@ void TfrmAanvoerbrief::acBestellingToevoegenExecute()
 
 void TfrmAanvoerbrief::tgPartijregelsButtonClick(int nummer, int rij)
 {
-    platform::Dataset *partijen = m_brief.module().cdsPartijen;
-    if (rij < 0 || rij >= partijen->viewRowCount())
+    if (rij < 0 || rij >= m_brief.AantalPartijen())
         return;
     switch (nummer) {
     case 27:
@@ -190,7 +191,7 @@ void TfrmAanvoerbrief::tgPartijregelsButtonClick(int nummer, int rij)
     case 29: {
         if (!m_beeldbank)
             return;
-        if (nummer == 28 && partijen->viewRowCount() == 0) {
+        if (nummer == 28 && m_brief.AantalPartijen() == 0) {
             platform::dialogs().showMessage(QStringLiteral("Er zijn nog geen partijregels..."));
             return;
         }
@@ -204,14 +205,15 @@ void TfrmAanvoerbrief::tgPartijregelsButtonClick(int nummer, int rij)
         break;
     }
     case 33: {
-        const int order = veldOpRij(partijen, rij, "INTERN_ORDERNUMMER");
+        const EditorPartij partij = m_brief.PartijOp(rij);
+        const int order = partij.order;
         if (order <= 0) {
             platform::dialogs().showMessage(QStringLiteral("Deze partij is niet aan een bestelling gekoppeld."));
             return;
         }
-        const int item = veldOpRij(partijen, rij, "ITEM");
+        const int item = partij.item;
         if (item > 0 && m_ordervensters) {
-            partijen->gotoViewRow(rij);
+            m_brief.NaarPartij(rij);
             m_ordervensters->ToonOrderrespons(this, order, item);
         }
         break;
@@ -223,8 +225,7 @@ void TfrmAanvoerbrief::tgPartijregelsButtonClick(int nummer, int rij)
 
 void TfrmAanvoerbrief::acVBN_ProductinfoExecute()
 {
-    platform::Dataset *partijen = m_brief.module().cdsPartijen;
-    const int code = veldOpRij(partijen, partijen->currentViewRow(), "PRODUCTCODE");
+    const int code = m_brief.PartijOp(m_brief.HuidigePartij()).productcode;
     if (code > 0)
         masterdata::ToonVBNProductinfo(m_dm, m_vbn, code, this);
 }
@@ -237,6 +238,114 @@ void TfrmAanvoerbrief::acF4Execute()
 void TfrmAanvoerbrief::acF5Execute()
 {
     masterdata::OpenOndersteuningPagina(platform::dialogs());
+}
+
+void TfrmAanvoerbrief::acPartijToevoegenExecute()
+{
+    QString nieuweKode;
+    if (!m_brief.PartijToevoegen(lucbProducten->text(), &nieuweKode)) {
+        if (!nieuweKode.isEmpty())
+            partijregelOpslaan(nieuweKode, false);
+        return;
+    }
+    m_brief.TotalenBijwerken();
+    const int rij = m_brief.HuidigePartij();
+    tgPartijregels->setCurrentIndex(m_model->index(rij, m_model->kolomVan(4)));
+    Verversen();
+    // The grower goes on with the new lot's number of containers: the keys
+    // go to the cell that shows as current, not back to the product box.
+    tgPartijregels->setFocus();
+}
+
+void TfrmAanvoerbrief::acPartijregelOpslaanExecute()
+{
+    if (m_brief.AantalPartijen() == 0)
+        return;
+    partijregelOpslaan(m_brief.EigenKodeVanPartij(), true);
+}
+
+void TfrmAanvoerbrief::partijregelOpslaan(const QString &voorstel, bool vanPartij)
+{
+    const std::optional<QString> kode = masterdata::VraagNieuweKode(this, voorstel);
+    if (!kode)
+        return;
+    const int rij = m_brief.HuidigePartij();
+    const int produkt = m_brief.PartijregelNaarProduct(*kode, vanPartij);
+    if (produkt == 0)
+        return;
+    {
+        masterdata::TFinvulProdukten2 form(m_dm, m_vbn, this, m_beeldbank);
+        form.setHuidigProductWijzigen(true);
+        form.verbergBladeren();
+        form.exec();
+    }
+    m_brief.NaarPartij(rij);
+    if (platform::dialogs().confirm(QStringLiteral("Productgegevens overnemen naar partijregel ?")))
+        m_brief.ProductOvernemen(produkt, !vanPartij);
+    else
+        m_brief.ProductlijstFilteren(false);
+    m_brief.TotalenBijwerken();
+    Verversen();
+}
+
+void TfrmAanvoerbrief::acRegelVerwijderenExecute()
+{
+    if (!m_brief.PartijVerwijderen())
+        return;
+    Verversen();
+    if (LegbordenNaVerwijderen(platform::dialogs(), m_karren, *m_brief.module().cdsPartijen)) {
+        m_karverdeling->Verversen();
+        platform::dialogs().showMessage(QStringLiteral("Let op. Aantal legborden is aangepast"));
+    }
+}
+
+void TfrmAanvoerbrief::acPartijDetailsExecute()
+{
+    if (m_brief.AantalPartijen() == 0)
+        return;
+    const int rij = m_brief.HuidigePartij();
+    m_brief.Opslaan();
+    m_brief.NaarPartij(rij);
+    TfrmEABPartijdetails details(this, m_dm, m_vbn, m_brief.module(), m_beeldbank);
+    details.exec();
+    // A new-letter mark or a container count set in the details moves the
+    // lots over the letters: codes, trolleys and letters follow at once.
+    m_brief.BarcodesBepalen(false);
+    m_brief.Opslaan();
+    m_brief.NaarPartij(std::min(rij, m_brief.AantalPartijen() - 1));
+    Verversen();
+    m_karverdeling->Verversen();
+}
+
+void TfrmAanvoerbrief::acSorteerkodenExecute()
+{
+    if (m_brief.AantalPartijen() == 0)
+        return;
+    const int rij = m_brief.HuidigePartij();
+    m_brief.Opslaan();
+    m_brief.NaarPartij(rij);
+    const EditorPartij partij = m_brief.PartijOp(rij);
+    platform::Dataset *codes = m_brief.module().cdsPartij_Sorteerkoden;
+    codes->setFilter(QStringLiteral("PARTIJ=") + QString::number(partij.nummer));
+    codes->setFiltered(true);
+    {
+        TfrmDlgPartijorteerkoden2 dialoog(this, m_dm, m_vbn, m_brief.module(), rij + 1, partij.volgletter, partij.omschrijving);
+        dialoog.exec();
+    }
+    codes->setFiltered(false);
+    codes->refresh();
+    m_brief.NaarPartij(rij);
+    Verversen();
+}
+
+void TfrmAanvoerbrief::SorteerkodenVullen()
+{
+    const Controlemeldingen m = m_brief.PartijregelsControleren(0, true);
+    if (m.gevuld.isEmpty())
+        return;
+    m_brief.Opslaan();
+    platform::dialogs().showMessage(QStringLiteral("Let op. De volgende kenmerken zijn automatisch gevuld vanuit producttabel:\n")
+                                    + m.gevuld.join(QLatin1Char('\n')));
 }
 
 } // namespace deliverynotes

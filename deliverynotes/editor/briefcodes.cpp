@@ -1,0 +1,138 @@
+// The letters of a note: which lots start a letter, their follow letters and
+// the letter codes, the note's own codes first and then the counter's.
+#include "deliverynotes/editor/aanvoerbrief.h"
+
+#include "core/auctions/briefnummers.h"
+#include "deliverynotes/letternumbers/briefnummerantwoord.h"
+#include "deliverynotes/notes/dmeab.h"
+#include "deliverynotes/notes/eabsoort.h"
+#include "deliverynotes/printing/afdrukroute.h"
+#include "platform/actions/dialogs.h"
+#include "platform/database/sqlopdracht.h"
+
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace deliverynotes {
+
+using core::TVeiling;
+using platform::Dataset;
+
+// `stapelBrief`: the letter that starts the new stack (-1: none).
+QStringList Aanvoerbrief::letterCodes(int aantal, int stapelBrief, bool vanTeller)
+{
+    QStringList codes;
+    const bool hergebruik = m_opties.alleenInzien || m_opties.hergebruikBarcodes;
+    // A code stored on one of this note's letters was taken with it: the
+    // note keeps it, and no other note can draw it. Drawing the note's codes
+    // from the counter again would spend new codes (and A4 letter numbers of
+    // the auction's stock) at every save.
+    QStringList eigen = m_eigenBarcodes;
+    if (!hergebruik && !vanTeller) {
+        for (const QSqlRecord &brief : platform::leesRijen(QStringLiteral("select trim(BARCODE) from BRIEVEN where EAB = ? and "
+                                                                          "coalesce(trim(BARCODE), '') <> '' order by NUMMER"),
+                                                           {m_nummer}))
+            eigen << brief.value(0).toString();
+    }
+    const TVeiling veiling = m_eab.soorten().GetVeiling();
+    bool gewaarschuwd = false;
+    for (int k = 0; k < aantal; ++k) {
+        // From the new stack on, the letters follow the stack's code.
+        if (k < eigen.size() && (stapelBrief < 0 || k < stapelBrief)) {
+            codes << eigen.at(k);
+            continue;
+        }
+        if (hergebruik && !gewaarschuwd && !veld("VERZONDEN").isEmpty()) {
+            m_dlg.warning(QStringLiteral("LET OP! Dit is een nieuwe barcode, maar de EAB is al verzonden met andere "
+                                                       "Barcode. Grote kans dat de correctie niet goed doorkomt!"));
+            gewaarschuwd = true;
+        }
+        // The first letter without a code of its own takes the counter's:
+        // the codes after the note's own may belong to a note made since (a
+        // correction of an earlier note). The note's own numbers are not
+        // free, so the stock skips only the new ones.
+        const int nieuw = k - std::min<int>(k, eigen.size());
+        const bool eersteNieuwe = nieuw == 0 && (stapelBrief < 0 || k < stapelBrief);
+        const QString teller = eersteNieuwe ? m_eab.barcodes().EerstvolgendeBarkode(m_dlg, m_a4) : QString();
+        if (k == stapelBrief)
+            codes << m_stapelCode;
+        else if (eersteNieuwe && (k == 0 || !codes.contains(teller)))
+            codes << teller;
+        else
+            codes << core::Get_VolgendeBarcode(m_dlg, m_nummer, veiling, codes.last(), m_a4, true, nieuw);
+        // A correction told at once; every make refuses such a code.
+        if (hergebruik && BarcodeOpAndereEAB(codes.last(), m_nummer))
+            m_dlg.error(
+                QStringLiteral("LET OP! Deze barcode is al gebruikt in een andere EAB ! Corrigeer de brief op een andere wijze !!"));
+    }
+    return codes;
+}
+
+void Aanvoerbrief::BarcodesBepalen(bool reset)
+{
+    barcodesBepalen(reset, false);
+}
+
+void Aanvoerbrief::BarcodesVanTellerBepalen(bool reset)
+{
+    barcodesBepalen(reset, true);
+}
+
+void Aanvoerbrief::barcodesBepalen(bool reset, bool vanTeller)
+{
+    Dataset *p = m_eab.cdsPartijen;
+    if (p->state() != platform::DatasetState::Browse)
+        p->post();
+    const int aantal = p->viewRowCount();
+    if (aantal == 0)
+        return;
+    const int nieuweBriefVeld = p->field("NIEUWEBRIEF").index();
+    std::vector<bool> markeringen;
+    for (int rij = 0; rij < aantal; ++rij)
+        markeringen.push_back(!reset && IsJa(p->valueAt(rij, nieuweBriefVeld).toString()));
+    // The new stack's row always starts a letter of its own.
+    const bool stapel = m_stapelRij > 0 && m_stapelRij < aantal;
+    if (stapel)
+        markeringen[std::size_t(m_stapelRij)] = true;
+    EABSoorten &soort = m_eab.soorten();
+    const std::vector<PartijBrief> indeling = BrievenIndelen(markeringen, BriefRegelsVan(soort.GetVeiling(), soort.IsGrotePartij()));
+    const QStringList codes = letterCodes(indeling.back().code + 1, stapel ? indeling[std::size_t(m_stapelRij)].code : -1, vanTeller);
+    // A letter number too long for the lot's barcode (from a stock read in
+    // earlier) would be cut short on the letter: refused with its reason.
+    for (const QString &code : codes) {
+        if (code.size() > BriefnummerLengte)
+            throw std::runtime_error(QStringLiteral("Briefnummer %1 is %2 tekens lang; een barcode op de brief heeft er hoogstens %3. "
+                                                    "Maak de voorraad in Briefnummerbeheer leeg en haal nieuwe briefnummers op.")
+                                         .arg(code)
+                                         .arg(code.size())
+                                         .arg(BriefnummerLengte)
+                                         .toStdString());
+    }
+
+    const int huidig = p->currentViewRow();
+    const platform::DisabledControls stil(*p);
+    for (int rij = 0; rij < aantal; ++rij) {
+        p->gotoViewRow(rij);
+        const PartijBrief &b = indeling[std::size_t(rij)];
+        const QString volgletter(b.volgletter);
+        const QString merk = b.nieuweBrief ? QStringLiteral("J") : QStringLiteral("N");
+        if (p->field("BARCODE_IN_GRID").asString() == codes.at(b.code) && p->field("VOLGLETTER").asString() == volgletter
+            && p->field("NIEUWEBRIEF").asString() == merk && p->field("VOLGNUMMER").asInteger() == rij + 1)
+            continue;
+        p->edit();
+        p->field("BARCODE_IN_GRID").setAsString(codes.at(b.code));
+        p->field("VOLGLETTER").setAsString(volgletter);
+        p->field("NIEUWEBRIEF").setAsString(merk);
+        p->field("VOLGNUMMER").setAsInteger(rij + 1);
+        p->post();
+    }
+    p->gotoViewRow(std::clamp(huidig, 0, aantal - 1));
+    if (m_eab.cdsEAB->state() == platform::DatasetState::Browse)
+        m_eab.cdsEAB->edit();
+    m_eab.cdsEAB->field("BRIEVEN_OP_KAR").setAsInteger(AantalBrieven(indeling));
+    m_eab.cdsEAB->post();
+}
+
+} // namespace deliverynotes

@@ -1,0 +1,40 @@
+#pragma once
+// The choices of the editor header's pick lists: locations, transporters,
+// delivery terms, countries and buyers, read from the master tables.
+#include <QList>
+#include <QString>
+
+namespace deliverynotes {
+
+// One choice of a pick list that stores a code: the text shown and the code.
+struct Codekeuze {
+    QString tekst;
+    QString code;
+};
+
+// One choice of a pick list that stores a master row: its NUMMER and name.
+struct Rijkeuze {
+    int nummer = 0;
+    QString naam;
+};
+
+// Which code of a location a pick list stores: its GLN, or (Plantion's final
+// locations) its company code.
+enum class Locatiecode { Ean, Bedrijfscode };
+
+// Locations with the code, by description.
+QList<Codekeuze> LocatieKeuzes(Locatiecode code);
+// Transporters with a GLN, by name.
+QList<Codekeuze> TransporteurKeuzes();
+// The delivery terms ("CODE omschrijving"), in their own order.
+QList<Codekeuze> IncotermKeuzes();
+// The ISO countries ("CODE omschrijving"), by code.
+QList<Codekeuze> LandKeuzes();
+// Buyers with a GLN, by name (the fiscal representative).
+QList<Codekeuze> KoperGlnKeuzes();
+// Every location, by description (the delivery location).
+QList<Rijkeuze> Afleverlocaties();
+// The visible buyers, by name.
+QList<Rijkeuze> ZichtbareKopers();
+
+} // namespace deliverynotes
