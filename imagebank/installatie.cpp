@@ -2,10 +2,10 @@
 
 #include "core/database/dm.h"
 #include "core/shell/shell.h"
-#include "imagebank/forms/dlgbbaccount.h"
-#include "imagebank/forms/frmbbaccounts.h"
-#include "imagebank/forms/frmbvwsfhic.h"
-#include "imagebank/forms/frmqxbeeldbank2.h"
+#include "imagebank/forms/accounts/dlgbbaccount.h"
+#include "imagebank/forms/accounts/frmbbaccounts.h"
+#include "imagebank/forms/service/frmbvwsfhic.h"
+#include "imagebank/forms/photobook/frmqxbeeldbank2.h"
 #include "imagebank/forms/vensters.h"
 
 namespace imagebank {

@@ -6,6 +6,7 @@
 #include "core/settings/geheimen.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
+#include "platform/actions/wijzigingen.h"
 #include "platform/database/sqlopdracht.h"
 #include "platform/database/transactions.h"
 #include "platform/system/logging.h"
@@ -470,6 +471,62 @@ void Beeldbank::ProductBeeldenOpenen(int product, int account)
 void Beeldbank::ProductBeeldenVerversen()
 {
     TDM::DatasetVerversen(cdsProduct_Beelden);
+}
+
+int Beeldbank::AantalBeeldenVanAccount(int account)
+{
+    return platform::leesWaarde(cdsBBAccounts->database(), QStringLiteral("select count(*) from BEELDEN where ACCOUNT = ?"), {account}).toInt();
+}
+
+QString Beeldbank::OpgeslagenBestandVanBeeldID(const QString &beeldId)
+{
+    return platform::leesWaarde(cdsBBAccounts->database(), QStringLiteral("select first 1 BESTAND from BEELDEN where BEELDID = ?"), {beeldId})
+        .toString()
+        .trimmed();
+}
+
+QString Beeldbank::ProductEigenCode(int product)
+{
+    return platform::leesWaarde(cdsBBAccounts->database(), QStringLiteral("select KODE from PRODUKT where NUMMER = ?"), {product}).toString().trimmed();
+}
+
+QStringList Beeldbank::PartijBeeldcodes(int partij)
+{
+    QStringList codes;
+    for (const QSqlRecord &r : platform::leesRijen(cdsBBAccounts->database(),
+                                                   QStringLiteral("select BEELDCODE from EAB_PARTIJ_BEELDEN where PARTIJ = ? order by VOLGNUMMER"), {partij}))
+        codes << r.value(0).toString().trimmed();
+    return codes;
+}
+
+void Beeldbank::ProductcodeBeeldenOpenen(Dataset &ds, const QString &productcode)
+{
+    ds.close();
+    ds.setCommandText(QStringLiteral(
+        "select B.*, (select OMSCHRIJVING from BEELDBANK_ACCOUNTS A where A.NUMMER = B.ACCOUNT) as ACCOUNTOMSCHRIJVING from BEELDEN B "
+        "where B.PRODUCTCODE = :PRODUCTCODE and B.PRODUCTCODE <> '' and (B.GELDIG_TOTENMET is null or cast(B.GELDIG_TOTENMET as date) > current_date) "
+        "order by B.GELDIG_VANAF desc"));
+    ds.setParam(QStringLiteral("PRODUCTCODE"), productcode);
+    ds.open();
+}
+
+void Beeldbank::ProductBeeldOntkoppelen(int product, int beeld)
+{
+    platform::voerUit(cdsBBAccounts->database(), QStringLiteral("delete from PRODUCT_BEELDEN where PRODUCT = ? and BEELD = ?"), {product, beeld});
+    ProductBeeldenVerversen();
+}
+
+void Beeldbank::BeeldMetKoppelingenVerwijderen(int beeld)
+{
+    {
+        platform::TransactionScope transactie(cdsBBAccounts->connectionName());
+        platform::voerUit(cdsBBAccounts->database(), QStringLiteral("delete from PRODUCT_BEELDEN where BEELD = ?"), {beeld});
+        platform::voerUit(cdsBBAccounts->database(), QStringLiteral("delete from BEELDEN where NUMMER = ?"), {beeld});
+        // The lots' picture lists, which show the photo book's files, read again once it is kept.
+        platform::Wijzigingen::meld(platform::Gegevens::Notas);
+        platform::Vastleggen(transactie, QStringLiteral("Transactie niet vastgelegd"));
+    }
+    ProductBeeldenVerversen();
 }
 
 bool Beeldbank::BeeldGekoppeldAanProduct(int beeld, int product)

@@ -115,6 +115,24 @@ public:
     QString Get_BeeldBestand(int beeld); // -1: the photo book's current picture
     QString Get_BeeldBestandVanBeeldID(const QString &beeldId);
     int AantalBeeldenNietGeupload();
+    // The photo book's pictures that belong to `account`.
+    int AantalBeeldenVanAccount(int account);
+    // The file stored with the first picture of code `beeldId`, trimmed; empty when none.
+    QString OpgeslagenBestandVanBeeldID(const QString &beeldId);
+    // The own code of product `product`, trimmed; empty when there is none.
+    QString ProductEigenCode(int product);
+    // The photo codes that go with lot `partij`, in sending order, trimmed.
+    QStringList PartijBeeldcodes(int partij);
+    // Opens `ds` on the still valid pictures of every account with VBN product
+    // code `productcode` (none for an empty code), the newest first, each with
+    // its account's description (ACCOUNTOMSCHRIJVING).
+    void ProductcodeBeeldenOpenen(platform::Dataset &ds, const QString &productcode);
+    // Picture `beeld` no longer goes with `product`; the product's pictures are reread.
+    void ProductBeeldOntkoppelen(int product, int beeld);
+    // Picture `beeld` leaves the photo book together with its product links, in
+    // one transaction, so no product points to it any more; the product's
+    // pictures are reread.
+    void BeeldMetKoppelingenVerwijderen(int beeld);
 
     // The photo book's current picture, for the windows over it.
     std::optional<FotoboekBeeld> HuidigBeeld() const;

@@ -2,8 +2,8 @@
 
 #include "core/database/dm.h"
 #include "deliverynotes/notes/dmeab.h"
-#include "imagebank/beeldhulp.h"
-#include "imagebank/fotoboek.h"
+#include "imagebank/images/beeldhulp.h"
+#include "imagebank/photobook/fotoboek.h"
 #include "deliverynotes/notes/transactie.h"
 #include "platform/dataset/dataset.h"
 #include "platform/actions/dialogs.h"

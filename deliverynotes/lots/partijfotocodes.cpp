@@ -6,7 +6,7 @@
 #include "deliverynotes/notes/dmeab.h"
 #include "platform/database/sqlopdracht.h"
 #include "deliverynotes/notes/transactie.h"
-#include "imagebank/wsroutines.h"
+#include "imagebank/service/wsroutines.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
 #include "platform/system/logging.h"

@@ -4,7 +4,7 @@
 // order. Typing in that column adds and removes codes; building the column
 // warns about codes that are too long and, in an editable note, offers to
 // extend reusable pictures of the photo book that are about to expire
-// (at the image bank, imagebank/wsroutines.h).
+// (at the image bank, imagebank/service/wsroutines.h).
 //
 // Plain logic: questions go through the dialogs the caller passes; the validity
 // date is asked through `vraagDatum`, which the window supplies.

@@ -3,7 +3,7 @@
 #include "core/database/dm.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/notes/transactie.h"
-#include "imagebank/beeldhulp.h"
+#include "imagebank/images/beeldhulp.h"
 #include "platform/actions/dialogs.h"
 #include "platform/database/sqlopdracht.h"
 

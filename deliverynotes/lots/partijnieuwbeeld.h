@@ -4,7 +4,7 @@
 // it is a standard picture, and put among the lot's photo codes.
 //
 // Plain logic: messages go through the dialogs interface.
-#include "imagebank/fotoboek.h"
+#include "imagebank/photobook/fotoboek.h"
 #include "platform/actions/dialogs.h"
 
 namespace deliverynotes {

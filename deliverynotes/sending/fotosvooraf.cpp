@@ -2,7 +2,7 @@
 #include "deliverynotes/sending/fotosvooraf.h"
 
 #include "core/database/dm.h"
-#include "imagebank/fotocodecontrole.h"
+#include "imagebank/photobook/fotocodecontrole.h"
 #include "platform/actions/dialogs.h"
 #include "platform/database/sqlopdracht.h"
 

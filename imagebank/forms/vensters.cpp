@@ -2,21 +2,19 @@
 
 #include "core/database/dm.h"
 #include "deliverynotes/notes/dmeab.h"
-#include "platform/database/sqlopdracht.h"
-#include "imagebank/beeldbankservice.h"
-#include "imagebank/forms/frmbbaccounts.h"
-#include "imagebank/forms/frmbeelden.h"
-#include "imagebank/forms/frmbvwsfhic.h"
-#include "imagebank/forms/frmdlgfotocodecontrole.h"
-#include "imagebank/forms/frmdlgbeeldenperpartij.h"
-#include "imagebank/forms/frmimage.h"
-#include "imagebank/forms/frmnieuwbeeld.h"
+#include "imagebank/service/beeldbankservice.h"
+#include "imagebank/forms/accounts/frmbbaccounts.h"
+#include "imagebank/forms/photobook/frmbeelden.h"
+#include "imagebank/forms/service/frmbvwsfhic.h"
+#include "imagebank/forms/lots/frmdlgfotocodecontrole.h"
+#include "imagebank/forms/lots/frmdlgbeeldenperpartij.h"
+#include "imagebank/forms/images/frmimage.h"
+#include "imagebank/forms/images/frmnieuwbeeld.h"
 #include "deliverynotes/lots/partijnieuwbeeld.h"
 #include "platform/actions/dialogs.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSqlRecord>
 
 namespace imagebank {
 
@@ -44,10 +42,7 @@ void Vensters::BeeldenPerPartij(QWidget *eigenaar, int partij, int account)
 
 void Vensters::NieuweBeeldenBijPartij(QWidget *eigenaar, int partij)
 {
-    QStringList codes;
-    for (const QSqlRecord &r : platform::leesRijen(
-             QStringLiteral("select BEELDCODE from EAB_PARTIJ_BEELDEN where PARTIJ = ? order by VOLGNUMMER"), {partij}))
-        codes << r.value(0).toString().trimmed();
+    const QStringList codes = m_dm.beeldbank().PartijBeeldcodes(partij);
     using deliverynotes::NieuwePlaats;
     NieuwePlaats plaats = NieuwePlaats::Hoofdfoto;
     if (!codes.isEmpty()) {

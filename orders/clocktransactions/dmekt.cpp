@@ -449,6 +449,16 @@ bool TDM_EKT::zoekKweker(int kweker)
     return cdsKwekers->locate(QStringLiteral("FH_NUMMER"), kweker);
 }
 
+int TDM_EKT::HuidigeKweker() const
+{
+    return cdsKwekers->active() && !cdsKwekers->isEmpty() ? cdsKwekers->fieldByName(QStringLiteral("FH_NUMMER")).asInteger() : 0;
+}
+
+bool TDM_EKT::NaarKwekerVanFactuur()
+{
+    return cdsKwekers->locate(QStringLiteral("FH_NUMMER"), cdsFactuur->fieldByName(QStringLiteral("KWEKER")).value());
+}
+
 void TDM_EKT::FactuurMaken(platform::Dialogs &dlg, int kweker)
 {
     // Growers may have joined the list since it was opened (read clock transactions).

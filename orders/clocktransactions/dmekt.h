@@ -10,8 +10,10 @@
 #include "platform/dataset/dataset.h"
 
 #include <QObject>
+#include <QString>
 #include <QVariant>
 
+#include <optional>
 #include <vector>
 
 namespace core {
@@ -56,6 +58,10 @@ public:
     // kept otherwise, so that a list nobody shows is never read. False while
     // a grower is being edited: the list is read at the next call.
     bool KwekersTonen();
+    // FH_NUMMER of the grower list's current row; 0 when the list is closed or empty.
+    int HuidigeKweker() const;
+    // Puts the grower list on the open invoice's grower; false when it is not there.
+    bool NaarKwekerVanFactuur();
     // The transaction list: 0 open, 1 all, 2 those of delivery note `eab`;
     // the caller closes the list before and opens it after.
     void EKTFilterZetten(int keuze, int eab = 0);
@@ -106,6 +112,41 @@ public:
     // processed invoice keeps its line. What counting an invoice again tells
     // goes through `dlg`.
     void TransactieVerwijderen(platform::Dialogs &dlg, int nummer);
+
+    // What the transaction list's actions need of transaction `nummer`:
+    // VERWERKT ('J' invoiced, 'E' made into a delivery note), its invoice,
+    // its delivery note, its grower and the file it was read from.
+    struct Transactiestand {
+        QString verwerkt;
+        int factuur = 0;
+        int eab = 0;
+        int kweker = 0;
+        QString bestand;
+    };
+    Transactiestand TransactiestandLezen(int nummer) const;
+    // The file of invoice `factuur`; empty when it has none.
+    QString FactuurBestand(int factuur) const;
+    // The transaction list's current row, as the list's actions need it.
+    struct Lijstregel {
+        int nummer = 0;
+        QString transactiedatum;
+        QString kwekernummer;
+        QString afwijkendeOmschrijving; // PRODUCTOMSCHRIJVING_AFWIJKEND
+        QString mailId;
+        int eab = 0;
+    };
+    Lijstregel HuidigeLijstregel() const;
+    // The NUMMER of row `rij` (from 0) of the list, without moving to it; 0 when unknown.
+    int TransactieOpRij(int rij) const;
+    // Reads the transaction list anew; with `alleenAlsOpen` a closed list stays closed.
+    void LijstVerversen(bool alleenAlsOpen = false);
+    // The invoice archive's current invoice: its NUMMER and its PDF (trimmed);
+    // none when the archive is closed or empty.
+    struct Archieffactuur {
+        int nummer = 0;
+        QString bestand;
+    };
+    std::optional<Archieffactuur> HuidigeArchieffactuur() const;
 
     // VAT of the open invoice, by the one rule of its own grower
     // (orders::KwekerBTWRelevant), wherever the grower list stands.

@@ -1,5 +1,6 @@
 #include "orders/clocktransactions/factuurmail.h"
 
+#include "core/database/dm.h"
 #include "deliverynotes/sending/berichtverzending.h"
 #include "orders/clocktransactions/dmekt.h"
 #include "platform/dataset/dataset.h"
@@ -7,6 +8,11 @@
 #include <QFileInfo>
 
 namespace orders {
+
+QString EigenAdres(core::TDM &dm)
+{
+    return dm.Get_StrValue(QStringLiteral("select first 1 NAW_MAIL from ALGINST"));
+}
 
 FactuurMail FactuurMailVoorKweker(TDM_EKT &dm, const QString &pdf, int kweker, const QString &eigenAdres)
 {

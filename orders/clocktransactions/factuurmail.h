@@ -27,6 +27,8 @@ struct FactuurMail {
 // attached; an unknown grower gets "[emailadres]" and "[onbekend]" and no
 // blind copy. `eigenAdres` is the user's own address (NAW_MAIL).
 FactuurMail FactuurMailVoorKweker(TDM_EKT &dm, const QString &pdf, int kweker, const QString &eigenAdres);
+// The user's own address on letters (NAW_MAIL of the settings of `dm`).
+QString EigenAdres(core::TDM &dm);
 
 // The ten lines of the standard text.
 QStringList FactuurMailStandaardTekst(const QString &pdf, const QString &naam);

@@ -23,6 +23,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace core {
@@ -36,6 +37,8 @@ class Dialogs;
 }
 
 namespace orders {
+
+struct OverzichtVelden;
 
 class TDM_ORDERS : public QObject {
     Q_OBJECT
@@ -82,6 +85,13 @@ public:
     // (a test switch: rows read while detached leave those fields empty).
     void OverzichtBerekenen(bool aan);
 
+    // The current line of cdsOrders_Items: whether there is one, whether its
+    // response went out (its answer may no longer change), and its
+    // RESP_STATUS (0 when none).
+    bool HeeftHuidigeRegel() const;
+    bool HuidigeRegelVerstuurd() const;
+    int HuidigeRegelStatus() const;
+
     // Look-ups on the current line of cdsOrders_Items.
     QString Get_Artikelnummer(const QString &type);
     QString Get_NAD_EAN(const QString &nadType);
@@ -110,6 +120,22 @@ public:
     int AllesAkkoord(int order);
     // Marks every line whose response is `bestand` as sent ('J'); the count.
     int MarkeerVerzonden(const QString &bestand);
+    // The current row of cdsItm_Kenmerken, KENMERK and WAARDE trimmed.
+    struct Kenmerk {
+        QVariant order;
+        QVariant item;
+        QString kenmerk;
+        QString waarde;
+    };
+    Kenmerk HuidigKenmerk() const;
+    // Deletes feature `k` of its line; a refusal throws with the database's reason.
+    void KenmerkVerwijderen(const Kenmerk &k);
+    // ITEM of the line list's current row; none when the list is closed or empty.
+    std::optional<int> HuidigLijstItem() const;
+    // The response file of line `item` of `order`; empty when none.
+    QString ResponseBestand(int order, int item);
+    // The GLN of the company that sent `order`.
+    QString Afzender(int order);
 
     const std::vector<platform::Dataset *> &datasets() const { return m_datasets; }
 
@@ -146,8 +172,6 @@ signals:
     void RegelGesynchroniseerd();
 
 private:
-    struct OverzichtVelden;
-
     core::TDM &m_dm;
     masterdata::TDM_VBN &m_vbn;
     platform::Dialogs &m_dlg;
@@ -159,6 +183,8 @@ private:
     void zetBerekendeVelden();
     void zetOverzichtVelden();
     void zetDetailVelden();
+    // The full company name of a GLN from the code lists; empty for none.
+    QString bedrijfsnaam(const QString &gln) const;
     // The buyer's text of a GLN, looked up once per load of the list: a
     // buyer missing from the code lists costs three queries a look-up.
     QString koperTekst(const QString &koperEan);

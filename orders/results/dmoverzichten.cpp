@@ -346,4 +346,11 @@ void TDM_Overzichten::kopersVelden()
     ds->setIndexName(QStringLiteral("ixBedrag"));
 }
 
+std::optional<TDM_Overzichten::Partij> TDM_Overzichten::HuidigePartij() const
+{
+    if (!cdsPTYVWD->active() || cdsPTYVWD->isEmpty())
+        return std::nullopt;
+    return Partij{cdsPTYVWD->fieldByName(QStringLiteral("NUMMER")).asInteger(), cdsPTYVWD->fieldByName(QStringLiteral("BARCODE")).asString()};
+}
+
 } // namespace orders

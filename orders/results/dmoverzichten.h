@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QString>
 
+#include <optional>
+
 namespace core {
 class TDM;
 }
@@ -45,6 +47,13 @@ public:
     // Re-reads the lots and both transaction sets, each only when open; a failure
     // reaches the caller with the database's reason.
     void DatasetsVerversen();
+
+    // The lot list's current lot; none when the list is closed or empty.
+    struct Partij {
+        int nummer = 0;
+        QString barcode;
+    };
+    std::optional<Partij> HuidigePartij() const;
 
     platform::Dataset *cdsPTYVWD;
     // The transactions tab's lines, and the details tab's lines of one lot:

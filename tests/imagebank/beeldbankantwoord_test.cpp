@@ -2,8 +2,8 @@
 // table of what services send back, per operation.
 #include "beeldbankstandin.h"
 
-#include "imagebank/beeldbankantwoord.h"
-#include "imagebank/wsbericht.h"
+#include "imagebank/service/beeldbankantwoord.h"
+#include "imagebank/service/wsbericht.h"
 
 using namespace imagebank;
 

@@ -5,9 +5,9 @@
 #include "masterdata/codelists/dmvbn.h"
 
 #include "deliverynotes/notes/dmeab.h"
-#include "imagebank/beeldbankclient.h"
+#include "imagebank/service/beeldbankclient.h"
 #include "imagebank/forms/vensters.h"
-#include "imagebank/wsroutines.h"
+#include "imagebank/service/wsroutines.h"
 #include "masterdata/products/beeldcontrole.h"
 #include "masterdata/codelists/dmvbn.h"
 

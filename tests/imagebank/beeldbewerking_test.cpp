@@ -1,6 +1,6 @@
 // The overlays of the new-image dialog: where logos and banners go, and what
 // ends up on the picture.
-#include "imagebank/beeldbewerking.h"
+#include "imagebank/images/beeldbewerking.h"
 
 #include <QColor>
 #include <QDir>

@@ -1,5 +1,5 @@
 // The photo book's picture routines: codes, boxes, shrinking and bytes.
-#include "imagebank/beeldhulp.h"
+#include "imagebank/images/beeldhulp.h"
 #include "tests/support/database/testdm.h"
 
 #include <QBuffer>

@@ -1,5 +1,5 @@
-#include "imagebank/fotoboek.h"
-#include "imagebank/webserviceresponse.h"
+#include "imagebank/photobook/fotoboek.h"
+#include "imagebank/service/webserviceresponse.h"
 #include "tests/imagebank/beeldbankfixture.h"
 #include "tests/imagebank/beeldbankstandin.h"
 

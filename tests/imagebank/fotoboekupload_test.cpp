@@ -1,8 +1,8 @@
 // The photo book's upload and check against the stand-in of the image service.
-#include "imagebank/forms/frmbvwsfhic.h"
+#include "imagebank/forms/service/frmbvwsfhic.h"
 #include "masterdata/codelists/dmvbn.h"
-#include "imagebank/forms/frmqxbeeldbank2.h"
-#include "imagebank/fotoboekupload.h"
+#include "imagebank/forms/photobook/frmqxbeeldbank2.h"
+#include "imagebank/photobook/fotoboekupload.h"
 #include "platform/forms/voortgang.h"
 #include "tests/imagebank/beeldbankstandin.h"
 #include "tests/support/windows/bediening.h"

@@ -3,7 +3,7 @@
 // upload of the missing picture, and the check of codes the bank knows.
 #include "beeldbankstandin.h"
 
-#include "imagebank/forms/frmdlgfotocodecontrole.h"
+#include "imagebank/forms/lots/frmdlgfotocodecontrole.h"
 #include "platform/forms/voortgang.h"
 
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "imagebank/beeldhulp.h"
+#include "imagebank/images/beeldhulp.h"
 #include "deliverynotes/lots/partijbeelden.h"
 #include "deliverynotes/lots/partijnieuwbeeld.h"
 #include "tests/imagebank/beeldbankfixture.h"

@@ -1,10 +1,10 @@
 // The image bank's windows, offscreen.
-#include "imagebank/beeldhulp.h"
-#include "imagebank/forms/frmbeelden.h"
-#include "imagebank/forms/frmdlgbeeldenperpartij.h"
-#include "imagebank/forms/frmimage.h"
-#include "imagebank/forms/frmnieuwbeeld.h"
-#include "imagebank/forms/frmqxbeeldbank2.h"
+#include "imagebank/images/beeldhulp.h"
+#include "imagebank/forms/photobook/frmbeelden.h"
+#include "imagebank/forms/lots/frmdlgbeeldenperpartij.h"
+#include "imagebank/forms/images/frmimage.h"
+#include "imagebank/forms/images/frmnieuwbeeld.h"
+#include "imagebank/forms/photobook/frmqxbeeldbank2.h"
 #include "imagebank/installatie.h"
 #include "core/shell/beeldbankvensters.h"
 #include "core/settings/datafolders.h"
@@ -283,6 +283,49 @@ TEST(BeeldenPerPartij, KiezenOvernemenEnTypen)
     EXPECT_TRUE(f.partijCodes(502).isEmpty());
     dialoog.resize(1100, 720);
     vensterhulp::foto(&dialoog, QStringLiteral("beeldenperpartij"));
+}
+
+// "Wissen" on the product page only unlinks the picture from the lot's
+// product; on the product-code page it takes this account's picture out of
+// the photo book with every product link, and leaves another account's alone.
+TEST(BeeldenPerPartij, WissenOntkoppeltOfHaaltUitHetFotoboek)
+{
+    FotoboekFixture f;
+    f.sql(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTNAA, PRODUKTKOD, ZICHTBAAR) values (8, 'TULP8', 'Tulp', '1234567', 'J')"));
+    f.beeld(1, QStringLiteral("EIGEN1"), 1);
+    f.beeld(2, QStringLiteral("VREEMD1"), 2);
+    f.sql(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (7, 1, 'J', 1)"));
+    f.sql(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (8, 1, 'J', 1)"));
+    const auto koppelingen = [&] { return f.fx.kolom(QStringLiteral("select PRODUCT || '-' || BEELD from PRODUCT_BEELDEN order by PRODUCT")); };
+
+    TfrmDlgBeeldenPerPartij dialoog(f.fx.dm, nullptr, f.eab, 501, 1);
+    auto *paginas = kind<QTabWidget>(&dialoog, "pcBeelden");
+    paginas->setCurrentIndex(0);
+    f.fx.dialogs.clear();
+    f.fx.dialogs.answerNo();
+    klik(&dialoog, "btnWissenProduct");
+    EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Beeld EIGEN1 niet meer standaard meegeven bij dit product?")});
+    EXPECT_EQ(koppelingen(), (QStringList{QStringLiteral("7-1"), QStringLiteral("8-1")}));
+    f.fx.dialogs.answerYes();
+    klik(&dialoog, "btnWissenProduct");
+    EXPECT_EQ(koppelingen(), QStringList{QStringLiteral("8-1")});
+    EXPECT_EQ(f.fx.dm.beeldbank().productBeelden().recordCount(), 0);
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BEELDEN")), 2);
+
+    paginas->setCurrentIndex(1);
+    ASSERT_TRUE(dialoog.ProductcodeSet()->locate(QStringLiteral("BEELDID"), QStringLiteral("VREEMD1")));
+    f.fx.dialogs.clear();
+    klik(&dialoog, "btnWissenProduct");
+    ASSERT_EQ(f.fx.dialogs.texts().size(), 1);
+    EXPECT_TRUE(f.fx.dialogs.texts().first().startsWith(QStringLiteral("Beeld VREEMD1 hoort bij account ")));
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BEELDEN")), 2);
+
+    ASSERT_TRUE(dialoog.ProductcodeSet()->locate(QStringLiteral("BEELDID"), QStringLiteral("EIGEN1")));
+    f.fx.dialogs.answerYes();
+    klik(&dialoog, "btnWissenProduct");
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select trim(BEELDID) from BEELDEN")), QStringList{QStringLiteral("VREEMD1")});
+    EXPECT_TRUE(koppelingen().isEmpty());
+    EXPECT_EQ(dialoog.ProductcodeSet()->recordCount(), 1);
 }
 
 TEST(BeeldenPerPartij, LegeCodeWaarschuwtEenKeer)

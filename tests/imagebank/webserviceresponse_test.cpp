@@ -1,7 +1,7 @@
 // The evaluation of the image web service's answers: codes out of the
 // answer's text, the answer state and the image status, the take-over of a
 // fetched picture line.
-#include "imagebank/webserviceresponse.h"
+#include "imagebank/service/webserviceresponse.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The requests of the image web service, as text, and the reading of a fetch answer.
-#include "imagebank/wsbericht.h"
+#include "imagebank/service/wsbericht.h"
 
 #include <gtest/gtest.h>
 

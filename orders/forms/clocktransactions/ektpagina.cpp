@@ -10,7 +10,6 @@
 #include "deliverynotes/forms/clocktransactions/eabuitektdialoog.h"
 #include "deliverynotes/forms/editor/frmaanvoerbrief.h"
 #include "masterdata/codelists/dmvbn.h"
-#include "platform/database/sqlopdracht.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "messaging/forms/frmedi_lezen.h"
 #include "orders/clocktransactions/dmekt.h"
@@ -253,8 +252,7 @@ int TfrmEKTPagina::HuidigeTransactie() const
     const int rij = m_groepen->bronRij(gEKT->currentIndex());
     if (rij < 0)
         return 0;
-    const platform::Field *f = m_ekt.cdsEKT->findField(QStringLiteral("NUMMER"));
-    return f ? m_ekt.cdsEKT->valueAt(rij, f->index()).toInt() : 0;
+    return m_ekt.TransactieOpRij(rij);
 }
 
 // Puts the dataset on the grid's current transaction; false without one.
@@ -269,8 +267,7 @@ bool TfrmEKTPagina::naarHuidigeRij()
 
 void TfrmEKTPagina::Verversen()
 {
-    m_ekt.cdsEKT->close();
-    m_ekt.cdsEKT->open();
+    m_ekt.LijstVerversen();
 }
 
 bool TfrmEKTPagina::bijwerken()
@@ -306,26 +303,22 @@ void TfrmEKTPagina::FacturerenClick()
         platform::dialogs().showMessage(QStringLiteral("Selecteer eerst een EKT"));
         return;
     }
-    const auto factuurVan = [this, nummer] {
-        return platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select FACTUUR from EKT where NUMMER = ?"), {nummer}).toInt();
-    };
-    const QString verwerkt
-        = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select VERWERKT from EKT where NUMMER = ?"), {nummer}).toString().trimmed();
+    const TDM_EKT::Transactiestand stand = m_ekt.TransactiestandLezen(nummer);
     // An invoiced transaction shows its invoice; one made into a note offers the note.
-    if (verwerkt == u"J") {
-        const QString bestand
-            = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select BESTAND from EKT_FACTUUR where NUMMER = ?"), {factuurVan()}).toString();
+    if (stand.verwerkt == u"J") {
+        const QString bestand = m_ekt.FactuurBestand(stand.factuur);
         if (FactuurBestandToegestaan(bestand, m_dm.mappen().Get_MapFacturen()))
             core::ShellOpen(this, bestand);
         else
             platform::dialogs().showMessage(QStringLiteral("Bestand niet gevonden : ") + bestand);
         return;
     }
-    if (verwerkt == u"E") {
+    if (stand.verwerkt == u"E") {
         if (platform::dialogs().ask(QStringLiteral("van deze EKT is al een EAB gemaakt. EAB openen ?"), platform::Buttons::YesNo)
             != platform::Answer::Yes)
             return;
-        const int eab = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select EAB from EKT where NUMMER = ?"), {nummer}).toInt();
+        // Read after the question: the note is the one the transaction names now.
+        const int eab = m_ekt.TransactiestandLezen(nummer).eab;
         if (eab < 1) {
             platform::dialogs().showMessage(QStringLiteral("EAB niet gevonden..."));
             return;
@@ -337,9 +330,8 @@ void TfrmEKTPagina::FacturerenClick()
         });
         return;
     }
-    const int kweker
-        = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select KWEKERNUMMER from EKT where NUMMER = ?"), {nummer}).toInt();
-    deliverynotes::TdlgEAB_EKTA_anvullendeInfo keuze(this, nummer, false, factuurVan(), true);
+    const int kweker = stand.kweker;
+    deliverynotes::TdlgEAB_EKTA_anvullendeInfo keuze(this, nummer, false, stand.factuur, true);
     keuze.exec();
     if (!keuze.OK())
         return;
@@ -349,7 +341,7 @@ void TfrmEKTPagina::FacturerenClick()
     }
     MarkeerVoorFactuur(m_dm, keuze.Geselecteerd());
     Verversen();
-    const int factuur = factuurVan();
+    const int factuur = m_ekt.TransactiestandLezen(nummer).factuur; // marking changed it
     m_shell.ToonForm([this, kweker, factuur, nummer](QWidget *eigenaar) {
         return std::make_unique<TfrmFactureren>(eigenaar, m_dm, m_ekt, kweker, factuur < 1, factuur < 1 ? -1 : factuur, nummer);
     });
@@ -400,8 +392,7 @@ void TfrmEKTPagina::EKTBronClick()
         platform::dialogs().showMessage(QStringLiteral("Geen EKT geselecteerd"));
         return;
     }
-    const QString bestand
-        = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("Select bestand from EKT where nummer = ?"), {nummer}).toString();
+    const QString bestand = m_ekt.TransactiestandLezen(nummer).bestand;
     const EKTBron bron = EKTBronBestand(bestand, {m_dm.mappen().Get_GelezenMap(core::TBestandsType::btEKT), m_dm.mappen().Get_MapVerzondenEKT(),
                                                   m_dm.mappen().Get_MapNietVerzondenEKT()});
     if (!bron.melding.isEmpty())
@@ -414,13 +405,11 @@ void TfrmEKTPagina::nbDeleteClick()
 {
     if (!naarHuidigeRij())
         return;
-    const Dataset &ds = *m_ekt.cdsEKT;
-    const QString vraag = EKTVerwijderVraag(ds.fieldByName(QStringLiteral("TRANSACTIEDATUM")).asString(),
-                                            ds.fieldByName(QStringLiteral("KWEKERNUMMER")).asString(),
-                                            ds.fieldByName(QStringLiteral("PRODUCTOMSCHRIJVING_AFWIJKEND")).asString());
+    const TDM_EKT::Lijstregel regel = m_ekt.HuidigeLijstregel();
+    const QString vraag = EKTVerwijderVraag(regel.transactiedatum, regel.kwekernummer, regel.afwijkendeOmschrijving);
     if (platform::dialogs().ask(vraag, platform::Buttons::YesNo) != platform::Answer::Yes)
         return;
-    m_ekt.TransactieVerwijderen(platform::dialogs(), ds.fieldByName(QStringLiteral("NUMMER")).asInteger());
+    m_ekt.TransactieVerwijderen(platform::dialogs(), regel.nummer);
     m_ekt.cdsEKT->first();
 }
 
@@ -444,10 +433,10 @@ void TfrmEKTPagina::gEKTDblClick()
 {
     if (!naarHuidigeRij())
         return;
-    const Dataset &ds = *m_ekt.cdsEKT;
-    if (ds.fieldByName(QStringLiteral("MAIL_ID")).asString() != QLatin1String("QX"))
+    const TDM_EKT::Lijstregel regel = m_ekt.HuidigeLijstregel();
+    if (regel.mailId != QLatin1String("QX"))
         return;
-    m_ekt.EKTVanEABOpenen(ds.fieldByName(QStringLiteral("EAB")).asInteger());
+    m_ekt.EKTVanEABOpenen(regel.eab);
     m_shell.ToonForm([this](QWidget *eigenaar) { return std::make_unique<TfrmEKTVoorloopscherm>(m_ekt, eigenaar); });
 }
 
@@ -455,12 +444,7 @@ void installeerEKTPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN 
 {
     shell.vulPagina(QStringLiteral("tsEKT"), new TfrmEKTPagina(shell, dm, vbn, ekt, notas));
     // After the send run the list shows the sent date of what just went.
-    shell.installeerVerzendstap([&ekt](core::VerzendRonde &) {
-        if (ekt.cdsEKT->active()) {
-            ekt.cdsEKT->close();
-            ekt.cdsEKT->open();
-        }
-    });
+    shell.installeerVerzendstap([&ekt](core::VerzendRonde &) { ekt.LijstVerversen(true); });
 }
 
 } // namespace orders

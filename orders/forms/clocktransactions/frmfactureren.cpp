@@ -394,9 +394,8 @@ void TfrmFactureren::bijwerken()
     const Dataset &overig = *m_ekt.cdsFactuurregels_Overig;
     btnItemOpslaan->setEnabled(overig.active() && !overig.isEmpty()
                                && overig.fieldByName(QStringLiteral("VOLGNUMMER")).asInteger() > 0);
-    const Dataset &archief = *m_ekt.cdsFacturen;
-    btnArchiefPdf->setEnabled(archief.active() && !archief.isEmpty()
-                              && !archief.fieldByName(QStringLiteral("BESTAND")).asString().trimmed().isEmpty());
+    const std::optional<TDM_EKT::Archieffactuur> archief = m_ekt.HuidigeArchieffactuur();
+    btnArchiefPdf->setEnabled(archief && !archief->bestand.isEmpty());
 }
 
 void TfrmFactureren::Sluiten()
@@ -477,11 +476,10 @@ void TfrmFactureren::KwekerWijzigen()
     TfrmKwekers lijst(m_ekt, this);
     lijst.SetSelectiemodus(true);
     lijst.exec();
-    const int gekozen = lijst.Geselecteerd() ? m_ekt.cdsKwekers->fieldByName(QStringLiteral("FH_NUMMER")).asInteger() : 0;
+    const int gekozen = lijst.Geselecteerd() ? m_ekt.HuidigeKweker() : 0;
     if (gekozen > 0) {
         m_facturering->KwekerWijzigen(platform::dialogs(), gekozen);
-    } else if (!m_ekt.cdsKwekers->locate(QStringLiteral("FH_NUMMER"),
-                                         m_ekt.cdsFactuur->fieldByName(QStringLiteral("KWEKER")).value())) {
+    } else if (!m_ekt.NaarKwekerVanFactuur()) {
         platform::dialogs().warning(QStringLiteral("Let op : fout bij bewaren/selecteren van nieuwe kweker. Controleer de gegevens!"));
     }
     toonBTW();
@@ -557,11 +555,11 @@ void TfrmFactureren::ArchiefVerversen()
 
 void TfrmFactureren::ArchiefPdf()
 {
-    const Dataset &archief = *m_ekt.cdsFacturen;
-    if (!archief.active() || archief.isEmpty())
+    const std::optional<TDM_EKT::Archieffactuur> archief = m_ekt.HuidigeArchieffactuur();
+    if (!archief)
         return;
     // Only a PDF in the invoices folder is opened, as in the other archive views.
-    const QString bestand = archief.fieldByName(QStringLiteral("BESTAND")).asString().trimmed();
+    const QString &bestand = archief->bestand;
     if (FactuurBestandToegestaan(bestand, m_dm.mappen().Get_MapFacturen()))
         core::ShellOpen(this, bestand);
     else
@@ -578,9 +576,8 @@ void TfrmFactureren::Verwijderen()
 
 void TfrmFactureren::ArchiefDblClick()
 {
-    const Dataset &archief = *m_ekt.cdsFacturen;
-    if (archief.active() && !archief.isEmpty())
-        m_facturering->Openen(archief.fieldByName(QStringLiteral("NUMMER")).asInteger());
+    if (const std::optional<TDM_EKT::Archieffactuur> archief = m_ekt.HuidigeArchieffactuur())
+        m_facturering->Openen(archief->nummer);
     toonBTW();
     tabs->setCurrentIndex(0);
 }

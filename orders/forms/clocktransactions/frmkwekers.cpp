@@ -78,8 +78,7 @@ TfrmKwekers::TfrmKwekers(TDM_EKT &ekt, QWidget *eigenaar)
 
 int TfrmKwekers::huidigeKweker() const
 {
-    const Dataset &kwekers = *m_ekt.cdsKwekers;
-    return kwekers.active() && !kwekers.isEmpty() ? kwekers.fieldByName(QStringLiteral("FH_NUMMER")).asInteger() : 0;
+    return m_ekt.HuidigeKweker();
 }
 
 void TfrmKwekers::bijwerken()

@@ -25,7 +25,7 @@ TfrmMailFactuur::TfrmMailFactuur(QWidget *eigenaar, core::TDM &dm, TDM_EKT &ekt,
 {
     setObjectName(QStringLiteral("frmMailFactuur"));
     setWindowTitle(QStringLiteral("Neem kontakt op met uw leverancier..."));
-    const QString eigenAdres = dm.Get_StrValue(QStringLiteral("select first 1 NAW_MAIL from ALGINST"));
+    const QString eigenAdres = EigenAdres(dm);
     const FactuurMail mail = FactuurMailVoorKweker(ekt, pdf, kweker, eigenAdres);
     m_bcc = mail.bcc;
 

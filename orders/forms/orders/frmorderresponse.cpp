@@ -17,7 +17,6 @@
 #include "platform/dataset/datasetmodel.h"
 #include "platform/actions/dialogs.h"
 #include "platform/reports/reportuitvoer.h"
-#include "platform/database/sqlopdracht.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -73,7 +72,7 @@ TfrmOrderresponse::TfrmOrderresponse(QWidget *parent, core::TDM &dm, masterdata:
     maakActies();
     bouwScherm();
     OpenOrder(item);
-    if (regelVerstuurd())
+    if (m_orders.HuidigeRegelVerstuurd())
         setWindowTitle(QStringLiteral("Order Response - Responsebericht reeds verstuurt. Wijzigen is niet meer mogelijk."));
     m_c.lbBestellingen->setText(QStringLiteral("BESTELLINGEN (%1)").arg(m_orders.cdsOrder_Items_lean->recordCount()));
     CheckVerschillen();
@@ -230,10 +229,12 @@ void TfrmOrderresponse::OpenOrder(int item)
 
 void TfrmOrderresponse::regelGekozen()
 {
-    Dataset *lean = m_orders.cdsOrder_Items_lean;
-    if (m_bezig || !lean->active() || lean->isEmpty())
+    if (m_bezig)
         return;
-    m_orders.OpenOrderItem(m_ordernummer, lean->fieldByName(QStringLiteral("ITEM")).asInteger());
+    const std::optional<int> item = m_orders.HuidigLijstItem();
+    if (!item)
+        return;
+    m_orders.OpenOrderItem(m_ordernummer, *item);
     OrderSynchroon();
     ZetActies();
 }
@@ -284,12 +285,6 @@ void TfrmOrderresponse::OrderSynchroon()
         return;
     CheckVerschillen();
     ToonBijzonderheden();
-}
-
-bool TfrmOrderresponse::regelVerstuurd() const
-{
-    Dataset *regel = m_orders.cdsOrders_Items;
-    return regel->active() && !regel->isEmpty() && StatusVergrendeld(regel->trimmedText("RESPONSE_VERSTUURD"));
 }
 
 void TfrmOrderresponse::ToonOrderInfo()
@@ -431,10 +426,9 @@ void TfrmOrderresponse::SetWijzigbaar(bool aan)
 
 void TfrmOrderresponse::ZetActies()
 {
-    Dataset *regel = m_orders.cdsOrders_Items;
-    const bool heeftRegel = regel->active() && !regel->isEmpty();
-    const bool verstuurd = regelVerstuurd();
-    const int status = heeftRegel ? regel->fieldByName(QStringLiteral("RESP_STATUS")).asInteger() : 0;
+    const bool heeftRegel = m_orders.HeeftHuidigeRegel();
+    const bool verstuurd = m_orders.HuidigeRegelVerstuurd();
+    const int status = m_orders.HuidigeRegelStatus();
     const bool antwoorden = heeftRegel && !verstuurd && !m_alleenLezen;
     const bool heeftKenmerken = m_orders.cdsItm_Kenmerken->active() && !m_orders.cdsItm_Kenmerken->isEmpty();
     SetWijzigbaar(!verstuurd);
@@ -456,7 +450,7 @@ void TfrmOrderresponse::ZetActies()
 void TfrmOrderresponse::SetResponseStatus(int status)
 {
     Dataset *regel = m_orders.cdsOrders_Items;
-    if (m_alleenLezen || !regel->active() || regel->isEmpty() || regelVerstuurd())
+    if (m_alleenLezen || !m_orders.HeeftHuidigeRegel() || m_orders.HuidigeRegelVerstuurd())
         return;
     m_binding.binder()->updateRecord();
     if (!regel->editing())
@@ -500,13 +494,13 @@ void TfrmOrderresponse::AllesAkkoord()
 
 void TfrmOrderresponse::Belading()
 {
-    Dataset *regel = m_orders.cdsOrders_Items;
-    if (!regel->active() || regel->isEmpty())
+    if (!m_orders.HeeftHuidigeRegel())
         return;
-    const bool vergrendeld = regelVerstuurd() || m_alleenLezen;
+    Dataset *regel = m_orders.cdsOrders_Items;
+    const bool vergrendeld = m_orders.HuidigeRegelVerstuurd() || m_alleenLezen;
     TfrmDlgOrder_EditBelading dlg(this, m_vbn, regel);
     dlg.setAlleenLezen(vergrendeld);
-    const int status = regel->fieldByName(QStringLiteral("RESP_STATUS")).asInteger();
+    const int status = m_orders.HuidigeRegelStatus();
     if (status == RespTegenvoorstel)
         dlg.rbTegenvoorstel->setChecked(true);
     if (dlg.exec() != QDialog::Accepted || vergrendeld)
@@ -546,19 +540,15 @@ void TfrmOrderresponse::KenmerkWijzigen()
 
 void TfrmOrderresponse::KenmerkVerwijderen()
 {
-    Dataset *kenmerken = m_orders.cdsItm_Kenmerken;
-    if (kenmerken->isEmpty())
+    if (m_orders.cdsItm_Kenmerken->isEmpty())
         return;
-    const QString kenmerk = kenmerken->trimmedText("KENMERK");
-    const QString waarde = kenmerken->trimmedText("WAARDE");
-    const QString omschrijving = m_vbn.producten().GetKenmerktypeOmschrijving(kenmerk);
-    const QString waardeOmschrijving = m_vbn.producten().GetKenmerkwaardeOmschrijving(kenmerk, waarde);
+    const TDM_ORDERS::Kenmerk k = m_orders.HuidigKenmerk();
+    const QString omschrijving = m_vbn.producten().GetKenmerktypeOmschrijving(k.kenmerk);
+    const QString waardeOmschrijving = m_vbn.producten().GetKenmerkwaardeOmschrijving(k.kenmerk, k.waarde);
     if (!platform::dialogs().confirm(QStringLiteral("Sorteerkenemerk verwijderen?\r%1=%2").arg(omschrijving, waardeOmschrijving)))
         return;
     // A delete that fails throws with the database's reason, which the action guard shows.
-    platform::voerUit(QStringLiteral("delete from ORDERITEM_KENMERKEN where ORDERNUMMER = ? and ITEM = ? and KENMERK = ?"),
-                      {kenmerken->fieldByName(QStringLiteral("ORDERNUMMER")).value(),
-                       kenmerken->fieldByName(QStringLiteral("ITEM")).value(), kenmerk});
+    m_orders.KenmerkVerwijderen(k);
     m_orders.KenmerkenHerladen();
     m_bezig = true;
     m_orders.Sync_Orderitems(true);
@@ -582,8 +572,7 @@ void TfrmOrderresponse::Afdrukken(int tag)
 void TfrmOrderresponse::Verzenden()
 {
     ItemBewaren();
-    const Dataset *lean = m_orders.cdsOrder_Items_lean;
-    const int item = lean->active() && !lean->isEmpty() ? lean->fieldByName(QStringLiteral("ITEM")).asInteger() : 0;
+    const int item = m_orders.HuidigLijstItem().value_or(0);
     const TDM_OrderRespons::Verzending v = m_respons.Verzenden(platform::dialogs(), m_ordernummer, core::MailInstellingenUitAlginst(m_dm));
     using R = TDM_OrderRespons::Verzendresultaat;
     switch (v.resultaat) {
@@ -612,9 +601,7 @@ void TfrmOrderresponse::Verzenden()
 void OpenOrderresponse(QWidget *parent, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_ORDERS &orders, TDM_OrderRespons &respons,
                        int ordernummer, int item)
 {
-    const QString afzender
-        = dm.Get_StrValue(QStringLiteral("select GLN_COMPANYCODE_SENDER from ORDERS where NUMMER = ?"), {ordernummer});
-    TfrmOrderresponse venster(parent, dm, vbn, orders, respons, ordernummer, item, IsAanbodsbank(afzender));
+    TfrmOrderresponse venster(parent, dm, vbn, orders, respons, ordernummer, item, IsAanbodsbank(orders.Afzender(ordernummer)));
     venster.exec();
 }
 

@@ -87,7 +87,6 @@ private:
     void regelGekozen();
     void sorteerRegels(int kolom);
     void voerUit(const std::function<void()> &actie);
-    bool regelVerstuurd() const;
     void kleur(QWidget *control, bool anders, const QString &hint);
 
     core::TDM &m_dm;

@@ -3,6 +3,7 @@
 #include "core/settings/datafolders.h"
 #include "core/helpers/datumtijd.h"
 #include "core/database/dm.h"
+#include "core/database/stamgegevensverversen.h"
 #include "core/settings/kleuren.h"
 #include "core/forms/formhelpers.h"
 #include "core/mail/mailinstellingen.h"
@@ -12,7 +13,6 @@
 #include "deliverynotes/forms/notes/eabuitordersdialoog.h"
 #include "deliverynotes/forms/editor/frmaanvoerbrief.h"
 #include "masterdata/codelists/dmvbn.h"
-#include "platform/database/sqlopdracht.h"
 #include "orders/orders/dmorderrespons.h"
 #include "orders/clocktransactions/dmekt.h"
 #include "orders/orders/dmorders.h"
@@ -461,10 +461,8 @@ void TfrmOrderPagina::acVerversExecute()
     // Another workstation may have changed the notes too: their open lists re-read.
     platform::Wijzigingen::meld(platform::Gegevens::Notas);
     // A shared database: other workstations may have changed the master data.
-    if (core::DataMapUitIni) {
-        for (platform::Dataset *ds : {m_dm.cdsAlginst, m_dm.cdsProdukt, m_dm.cdsFusten, m_dm.cdsOpstelblok, m_dm.cdsNAW})
-            m_dm.DatasetVerversen(ds);
-    }
+    if (core::DataMapUitIni)
+        core::StamgegevensVerversen(m_dm);
     if (m_testModus)
         platform::dialogs().showMessage(core::VerstrekenTijd(klok.elapsed()));
 }
@@ -691,9 +689,7 @@ void TfrmOrderPagina::MaakRespons()
     if (m_respons.WriteOrderResponse(platform::dialogs(), order) <= 0)
         return;
     acVerversExecute();
-    const QString bestand = platform::leesWaarde(
-        QStringLiteral("select RESPONSE_BESTAND from ORDERS_ITEMS where ORDERNUMMER = ? and ITEM = ?"), {order, item}).toString();
-    core::ShellOpen(this, bestand);
+    core::ShellOpen(this, m_orders.ResponseBestand(order, item));
 }
 
 void TfrmOrderPagina::ValideerResponsbestanden()

@@ -1,7 +1,7 @@
 #include "orders/forms/results/frmcorrigeerpartij.h"
 
 #include "core/database/dm.h"
-#include "masterdata/codelists/dmvbn.h"
+#include "orders/results/partijcorrectie.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/forms/databinder.h"
 #include "platform/dataset/dataset.h"
@@ -29,25 +29,6 @@ using platform::Dataset;
 
 namespace {
 
-Dataset *dataset(const QString &verbinding, const char *naam, const QString &sql, QObject *eigenaar)
-{
-    auto *ds = new Dataset(QString::fromLatin1(naam), eigenaar);
-    ds->setConnectionName(verbinding);
-    ds->setCommandText(sql);
-    return ds;
-}
-
-void metKenmerkomschrijving(Dataset *ds, masterdata::TDM_VBN &vbn)
-{
-    ds->addDataField(QStringLiteral("KENMERK")).setDisplayLabel(QStringLiteral("Kenmerk"));
-    ds->addDataField(QStringLiteral("WAARDE")).setDisplayLabel(QStringLiteral("Waarde"));
-    ds->addCalculatedField(QStringLiteral("omschrijving"), QMetaType::QString, 80);
-    ds->onCalcFields = [codelijsten = &vbn](Dataset &d) {
-        const QString kenmerk = d.fieldByName(QStringLiteral("KENMERK")).asString().trimmed();
-        d.fieldByName(QStringLiteral("omschrijving")).setValue(codelijsten->producten().GetKenmerktypeOmschrijving(kenmerk));
-    };
-}
-
 QTableView *grid(Dataset *ds, const char *naam, const QStringList &kolommen, bool bewerkbaar, QObject *eigenaar)
 {
     auto *view = new QTableView;
@@ -74,28 +55,13 @@ TfrmCorrigeerPartij::TfrmCorrigeerPartij(QWidget *eigenaar, core::TDM &dm, maste
     setWindowTitle(QStringLiteral("Partijgegevens Corrigeren"));
     resize(1000, 700);
 
-    cdsPartij = dataset(dm.verbinding(), "cdsPartij",
-                        QStringLiteral("select NUMMER, BERICHT, BARCODE, PTYVWD_PRODUCTOMSCHRIJVING, PRODUCT, FUSTCODE, FUSTINHOUD, S1, S2, S3, "
-                                       "S4, S1_WAARDE, S2_WAARDE, S3_WAARDE, S4_WAARDE, AANTAL_TABLEAUS, AANTAL_FUSTEN, AANTAL_STUKS, "
-                                       "AANTAL_TRANSPORTMIDDEL, CORRECTIE, GECORRIGEERD from PTYVWD where NUMMER = :NUMMER"),
-                        this);
-    cdsPartij->addDataField(QStringLiteral("PRODUCT")).setReadOnly(true);
-    cdsTransacties = dataset(dm.verbinding(), "cdsTransacties", QStringLiteral("select * from PTYVWD_LIN where PTYVWD = :NUMMER"), this);
-    cdsKenmerken = dataset(dm.verbinding(), "cdsKenmerken", QStringLiteral("select * from PTYVWD_KENMERKEN where PTYVWD = :NUMMER"), this);
-    metKenmerkomschrijving(cdsKenmerken, vbn);
-    cds_PartijCorrectie = dataset(dm.verbinding(), "cds_PartijCorrectie", QStringLiteral("select * from PTYVWD_CORR where NUMMER = :NUMMER"), this);
-    cds_PartijCorrectie->setReadOnly(true);
-    cdsTransactieCorrecties =
-        dataset(dm.verbinding(), "cdsTransactieCorrecties", QStringLiteral("select * from PTYVWD_CORR_LIN where PTYVWD = :NUMMER"), this);
-    cdsTransactieCorrecties->setReadOnly(true);
-    cdsCorr_Kenmerken = dataset(dm.verbinding(), "cdsCorr_Kenmerken", QStringLiteral("select * from PTYVWD_CORR_KENMERKEN where PTYVWD = :NUMMER"), this);
-    metKenmerkomschrijving(cdsCorr_Kenmerken, vbn);
-    for (const char *veld : {"DATUM", "CORRECITE_DATUM"})
-        for (Dataset *ds : {cdsTransacties, cdsTransactieCorrecties})
-            ds->addDataField(QString::fromLatin1(veld)).setDisplayFormat(QStringLiteral("dd-MM-yy"));
-    for (Dataset *ds : {cdsTransacties, cdsTransactieCorrecties})
-        ds->addDataField(QStringLiteral("VEILTIJD")).setDisplayFormat(QStringLiteral("hh:mm"));
-    cdsTransactieCorrecties->addDataField(QStringLiteral("CORRECTIE_TEKST")).setDisplayLabel(QStringLiteral("Correctie"));
+    const PartijCorrectieDatasets datasets = MaakPartijCorrectieDatasets(dm, vbn, this);
+    cdsPartij = datasets.partij;
+    cdsTransacties = datasets.transacties;
+    cdsKenmerken = datasets.kenmerken;
+    cds_PartijCorrectie = datasets.correctie;
+    cdsTransactieCorrecties = datasets.transactieCorrecties;
+    cdsCorr_Kenmerken = datasets.correctieKenmerken;
 
     // Every saved edit goes to the database at once.
     for (Dataset *ds : {cdsPartij, cdsTransacties, cdsKenmerken, cdsCorr_Kenmerken})

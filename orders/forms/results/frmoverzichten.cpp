@@ -488,8 +488,8 @@ void TfrmOverzichten::TransactiesFilteren()
         return;
     const OverzichtSelectie s = Selectie();
     if (pcOpbrengsten->currentIndex() == 1) {
-        const Dataset *lot = m_dm->cdsPTYVWD;
-        const int partij = lot->active() && !lot->isEmpty() ? lot->fieldByName(QStringLiteral("NUMMER")).asInteger() : -1;
+        const std::optional<TDM_Overzichten::Partij> lot = m_dm->HuidigePartij();
+        const int partij = lot ? lot->nummer : -1;
         // One lot's lines come at once: no progress window at every step through the lots.
         leesTransacties(*m_dm->cdsLIN_Partij, m_partijTransacties, PartijTransactiesSQL(s, partij), s.alleOpbrengsten);
     } else if (pcOpbrengsten->currentIndex() == 2) {
@@ -583,21 +583,19 @@ void TfrmOverzichten::ActiesBijwerken()
 
 void TfrmOverzichten::PartijCorrectieOpenen()
 {
-    Dataset *lot = m_dm->cdsPTYVWD;
-    if (!lot->active() || lot->isEmpty())
+    const std::optional<TDM_Overzichten::Partij> lot = m_dm->HuidigePartij();
+    if (!lot)
         return;
-    const int nummer = lot->fieldByName(QStringLiteral("NUMMER")).asInteger();
-    TfrmCorrigeerPartij venster(this, m_centraal, m_vbn, nummer);
+    TfrmCorrigeerPartij venster(this, m_centraal, m_vbn, lot->nummer);
     venster.exec();
 }
 
 void TfrmOverzichten::PartijVerwijderen()
 {
-    Dataset *lot = m_dm->cdsPTYVWD;
-    if (!lot->active() || lot->isEmpty())
+    const std::optional<TDM_Overzichten::Partij> lot = m_dm->HuidigePartij();
+    if (!lot)
         return;
-    orders::PartijVerwijderen(m_centraal, platform::dialogs(), lot->fieldByName(QStringLiteral("NUMMER")).asInteger(),
-                              lot->fieldByName(QStringLiteral("BARCODE")).asString());
+    orders::PartijVerwijderen(m_centraal, platform::dialogs(), lot->nummer, lot->barcode);
 }
 
 // ---- the "Acties" menu ------------------------------------------------

@@ -1,0 +1,43 @@
+#pragma once
+// The program's only road to the auctions' image banks: each routine makes a
+// client for an account and runs one operation, unseen or, given a service
+// window, in front of the grower. A returned response belongs to the caller.
+// An account that does not exist is told and aborts the calling action
+// silently.
+#include "imagebank/service/webserviceresponse.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+
+namespace core {
+class TDM;
+}
+namespace platform {
+class Dialogs;
+}
+
+namespace imagebank {
+
+class Dienstvenster;
+
+// Fetches picture `beeldId` to check it (the login test: to check the
+// account); `venster` shows the exchange while it runs.
+std::unique_ptr<TWebservice_Response> WS_Check_Image(core::TDM &dm, const QString &beeldId, int account, platform::Dialogs &vragen,
+                                                     Dienstvenster *venster = nullptr, WsBewerking bewerking = WsBewerking::Controle);
+// Fetches the picture in a service window that stays open on top for the user.
+std::unique_ptr<TWebservice_Response> WS_Get_Image(const QString &beeldId, int account, Dienstvenster &venster);
+// Uploads picture number `beeldNummer` of the photo book; nothing (after the
+// error "Upload mislukt (Onbekend beeldnummer:%d)" to `vragen`) when it is
+// not there. A validity end moved on the way is told to `vragen` too.
+// `venster` shows the exchange and stays open.
+std::unique_ptr<TWebservice_Response> WS_Put_Image(core::TDM &dm, int beeldNummer, int account, platform::Dialogs &vragen,
+                                                   Dienstvenster *venster = nullptr);
+// Moves the validity end; false with the message for the user in `melding`.
+bool WS_UpdateDatum(core::TDM &dm, const QString &beeldId, int account, const QDateTime &geldigTotEnMet, platform::Dialogs &vragen,
+                    QString *melding = nullptr);
+// Stores the response's image status in BEELDEN.STATUS (-1: the photo book's current picture).
+void WS_StatusOpslaan(core::TDM &dm, const TWebservice_Response &response, int beeldNummer);
+
+} // namespace imagebank

@@ -1,0 +1,71 @@
+#include "orders/clocktransactions/dmekt.h"
+
+#include "core/database/dm.h"
+#include "platform/database/sqlopdracht.h"
+#include "platform/dataset/field.h"
+
+#include <QSqlRecord>
+
+// The current rows the clock-transaction windows act on: the transaction
+// list's, with how far that transaction went, and the invoice archive's.
+
+namespace orders {
+
+TDM_EKT::Transactiestand TDM_EKT::TransactiestandLezen(int nummer) const
+{
+    Transactiestand stand;
+    const std::vector<QSqlRecord> rijen = platform::leesRijen(
+        m_dm.sqlConn(), QStringLiteral("select first 1 VERWERKT, FACTUUR, EAB, KWEKERNUMMER, BESTAND from EKT where NUMMER = ?"), {nummer});
+    if (rijen.empty())
+        return stand;
+    const QSqlRecord &rij = rijen.front();
+    stand.verwerkt = rij.value(0).toString().trimmed();
+    stand.factuur = rij.value(1).toInt();
+    stand.eab = rij.value(2).toInt();
+    stand.kweker = rij.value(3).toInt();
+    stand.bestand = rij.value(4).toString();
+    return stand;
+}
+
+QString TDM_EKT::FactuurBestand(int factuur) const
+{
+    return platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select BESTAND from EKT_FACTUUR where NUMMER = ?"), {factuur}).toString();
+}
+
+TDM_EKT::Lijstregel TDM_EKT::HuidigeLijstregel() const
+{
+    const platform::Dataset &ds = *cdsEKT;
+    Lijstregel regel;
+    regel.nummer = ds.fieldByName(QStringLiteral("NUMMER")).asInteger();
+    regel.transactiedatum = ds.fieldByName(QStringLiteral("TRANSACTIEDATUM")).asString();
+    regel.kwekernummer = ds.fieldByName(QStringLiteral("KWEKERNUMMER")).asString();
+    regel.afwijkendeOmschrijving = ds.fieldByName(QStringLiteral("PRODUCTOMSCHRIJVING_AFWIJKEND")).asString();
+    regel.mailId = ds.fieldByName(QStringLiteral("MAIL_ID")).asString();
+    regel.eab = ds.fieldByName(QStringLiteral("EAB")).asInteger();
+    return regel;
+}
+
+int TDM_EKT::TransactieOpRij(int rij) const
+{
+    const platform::Field *f = cdsEKT->findField(QStringLiteral("NUMMER"));
+    return f ? cdsEKT->valueAt(rij, f->index()).toInt() : 0;
+}
+
+void TDM_EKT::LijstVerversen(bool alleenAlsOpen)
+{
+    if (alleenAlsOpen && !cdsEKT->active())
+        return;
+    cdsEKT->close();
+    cdsEKT->open();
+}
+
+std::optional<TDM_EKT::Archieffactuur> TDM_EKT::HuidigeArchieffactuur() const
+{
+    const platform::Dataset &archief = *cdsFacturen;
+    if (!archief.active() || archief.isEmpty())
+        return std::nullopt;
+    return Archieffactuur{archief.fieldByName(QStringLiteral("NUMMER")).asInteger(),
+                          archief.fieldByName(QStringLiteral("BESTAND")).asString().trimmed()};
+}
+
+} // namespace orders

@@ -1,0 +1,226 @@
+#include "orders/orders/dmorders.h"
+
+#include "core/database/dm.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "orders/orders/orderresponsacties.h"
+#include "platform/actions/dialogs.h"
+#include "platform/database/sqlopdracht.h"
+#include "platform/system/logging.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlRecord>
+
+// What the windows ask of the current order line: its parties, their
+// contacts, references and article numbers, and whether its response may go out.
+
+namespace orders {
+
+using platform::Log;
+using platform::LogChannel;
+
+namespace {
+
+bool IsGLN(const QString &code)
+{
+    static const QRegularExpression dertien(QStringLiteral("^[0-9]{13}$"));
+    return dertien.match(code).hasMatch();
+}
+
+} // namespace
+
+bool TDM_ORDERS::HeeftHuidigeRegel() const
+{
+    return cdsOrders_Items->active() && !cdsOrders_Items->isEmpty();
+}
+
+bool TDM_ORDERS::HuidigeRegelVerstuurd() const
+{
+    return HeeftHuidigeRegel() && StatusVergrendeld(cdsOrders_Items->trimmedText("RESPONSE_VERSTUURD"));
+}
+
+int TDM_ORDERS::HuidigeRegelStatus() const
+{
+    return HeeftHuidigeRegel() ? cdsOrders_Items->fieldByName(QStringLiteral("RESP_STATUS")).asInteger() : 0;
+}
+
+TDM_ORDERS::Kenmerk TDM_ORDERS::HuidigKenmerk() const
+{
+    const platform::Dataset &k = *cdsItm_Kenmerken;
+    return {k.fieldByName(QStringLiteral("ORDERNUMMER")).value(), k.fieldByName(QStringLiteral("ITEM")).value(), k.trimmedText("KENMERK"),
+            k.trimmedText("WAARDE")};
+}
+
+std::optional<int> TDM_ORDERS::HuidigLijstItem() const
+{
+    const platform::Dataset &lijst = *cdsOrder_Items_lean;
+    if (!lijst.active() || lijst.isEmpty())
+        return std::nullopt;
+    return lijst.fieldByName(QStringLiteral("ITEM")).asInteger();
+}
+
+QString TDM_ORDERS::bedrijfsnaam(const QString &gln) const
+{
+    return gln.isEmpty() ? QString() : m_vbn.relaties().GetBedrijfsnaamVolledig(gln);
+}
+
+QString TDM_ORDERS::Get_Artikelnummer(const QString &type)
+{
+    OrderDetailsLaden();
+    return cdsItm_Artikelnummers->lookup(QStringLiteral("ARTIKELNR_TYPE"), type, QStringLiteral("ARTIKELNUMMER")).toString();
+}
+
+QString TDM_ORDERS::Get_NAD(const QString &nadType, int &volgnummer)
+{
+    volgnummer = -1;
+    OrderDetailsLaden();
+    const QVariant rij = cdsItm_NAD->lookup(QStringLiteral("NAD_TYPE"), nadType, QStringLiteral("OMSCHRIJVING;VOLGNUMMER"));
+    if (!rij.isValid() || rij.isNull())
+        return {};
+    const QVariantList waarden = rij.toList();
+    volgnummer = waarden.value(1).toInt();
+    return waarden.value(0).toString().trimmed();
+}
+
+QString TDM_ORDERS::Get_NAD_EAN(const QString &nadType)
+{
+    int volgnummer = -1;
+    const QString code = Get_NAD(nadType, volgnummer);
+    if (volgnummer < 0)
+        return {};
+    if (IsGLN(code))
+        return code;
+    const QVariant item = cdsItm_NAD->lookup(QStringLiteral("VOLGNUMMER"), volgnummer, QStringLiteral("ORDERITEM"));
+    return platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select first 1 CONTACT_EAN from ORDERITEM_NAD_CONTACT where ORDERNUMMER = ? and "
+                                     "ITEM = ? and ITEM_NAD_VOLGNR = ? order by VOLGNR"),
+                      {Ordernummer, item, volgnummer})
+        .toString()
+        .trimmed();
+}
+
+QString TDM_ORDERS::Get_Referentie(const QString &type)
+{
+    OrderDetailsLaden();
+    return cdsItm_Ordernummers->lookup(QStringLiteral("REFERENTIE_TYPE"), type, QStringLiteral("REFERENTIE")).toString();
+}
+
+namespace {
+
+struct Contactdelen {
+    QString naam, tel, fax, code;
+};
+
+Contactdelen contactdelen(masterdata::TDM_VBN &vbn, const QSqlRecord &rij)
+{
+    Contactdelen c;
+    const QString ean = rij.value(0).toString().trimmed();
+    c.naam = rij.value(1).toString().trimmed();
+    if (c.naam.isEmpty() && !ean.isEmpty())
+        c.naam = vbn.relaties().GetBedrijfsnaamVolledig(ean);
+    const QString tel = rij.value(2).toString().trimmed();
+    const QString fax = rij.value(3).toString().trimmed();
+    if (!tel.isEmpty())
+        c.tel = QStringLiteral("tel:") + tel + u' ';
+    if (!fax.isEmpty())
+        c.fax = QStringLiteral(" fax:") + fax + u' ';
+    if (!ean.isEmpty())
+        c.code = QStringLiteral(" [") + ean + u']';
+    return c;
+}
+
+// The contacts of one party of an order line, in their order.
+std::vector<Contactdelen> contactenVan(const QSqlDatabase &db, masterdata::TDM_VBN &vbn, const QVariant &order, const QVariant &item, int volgnummer)
+{
+    std::vector<Contactdelen> contacten;
+    for (const QSqlRecord &rij :
+         platform::leesRijen(db, QStringLiteral("select CONTACT_EAN, CONTACT_NAAM, CONTACT_TELEFOON, CONTACT_FAX from ORDERITEM_NAD_CONTACT "
+                                            "where ORDERNUMMER = ? and ITEM = ? and ITEM_NAD_VOLGNR = ? order by VOLGNR"),
+                             {order, item, volgnummer}))
+        contacten.push_back(contactdelen(vbn, rij));
+    return contacten;
+}
+
+} // namespace
+
+QString TDM_ORDERS::Get_KoperContacten()
+{
+    int volgnummer = -1;
+    Get_NAD(QStringLiteral("BY"), volgnummer);
+    if (volgnummer < 0)
+        return {};
+    const QVariant item = cdsItm_NAD->lookup(QStringLiteral("VOLGNUMMER"), volgnummer, QStringLiteral("ORDERITEM"));
+    QStringList regels;
+    for (const Contactdelen &c : contactenVan(m_dm.sqlConn(), m_vbn, Ordernummer, item, volgnummer))
+        regels << QStringLiteral("[%1] %2, %3%4 %5").arg(regels.size() + 1).arg(c.naam, c.tel, c.fax, c.code);
+    return regels.join(QStringLiteral("\r\n"));
+}
+
+QString TDM_ORDERS::Get_PartijInfo(const QString &nadType)
+{
+    int volgnummer = -1;
+    const QString code = Get_NAD(nadType, volgnummer);
+    if (volgnummer < 0)
+        return {};
+    QString info = bedrijfsnaam(code);
+    const QVariant item = cdsItm_NAD->lookup(QStringLiteral("VOLGNUMMER"), volgnummer, QStringLiteral("ORDERITEM"));
+    for (const Contactdelen &c : contactenVan(m_dm.sqlConn(), m_vbn, Ordernummer, item, volgnummer))
+        info += QStringLiteral("\r\n%1, %2 %3 %4").arg(c.naam, c.tel, c.fax, c.code);
+    return info;
+}
+
+bool TDM_ORDERS::CheckResponseBestand(platform::Dialogs &dlg, int order, int regel, QString &adres, QString &bestand, bool viaDeelnemerslijst)
+{
+    const std::vector<QSqlRecord> rijen = platform::leesRijen(m_dm.sqlConn(), QStringLiteral("Select RESPONSE_BESTAND,RESPONSE_VERSTUURD,GLN_COMPANYCODE_SENDER, (Select MAIL_RESPONSE from "
+                                                     "orders where orders.nummer= ordernummer) MAIL_RESPONSE, MAIL_AFZENDER  from orders_Items where "
+                                                     "ordernummer=? and item=? "),
+                                      {order, regel});
+    const bool gevonden = !rijen.empty();
+    const QSqlRecord rij = gevonden ? rijen.front() : QSqlRecord();
+    if (!gevonden)
+        Log::warning(LogChannel::Sql, QStringLiteral("Orderregel %1/%2 niet gevonden").arg(order).arg(regel));
+    const QString verstuurd = gevonden ? rij.value(1).toString().trimmed() : QString();
+    if (verstuurd == u"J")
+        return false;
+    if (verstuurd != u"N") {
+        dlg.warning(QStringLiteral("Status van order onbepaald. Controleer de gegevens\rordernr: %1\r"
+                                   "Probeer een nieuwe response aan te maken")
+                        .arg(order));
+        return false;
+    }
+    if (viaDeelnemerslijst)
+        adres = m_vbn.relaties().GetDeelnemerEmail(rij.value(2).toString().trimmed());
+    if (adres.trimmed().isEmpty()) {
+        const QString afzender = rij.value(4).toString().trimmed();
+        const platform::Answer antwoord = dlg.ask(
+            QStringLiteral("Kan response bestand niet versturen: Afzender onbepaald (komt niet in deelnemerslijst voor).\r"
+                           "Wilt u de order sturen naar de afzender ? (%1)")
+                .arg(afzender),
+            platform::Buttons::YesNo, platform::DialogIcon::Information);
+        if (antwoord != platform::Answer::Yes)
+            return false;
+        adres = afzender;
+    }
+    bestand = rij.value(0).toString().trimmed();
+    if (bestand.isEmpty())
+        return false;
+    if (QFileInfo::exists(bestand))
+        return true;
+    dlg.warning(QStringLiteral("Kan het aangemaakte responsebericht niet meer vinden:\r%1\r"
+                               "Probeer een nieuwe response aan te maken")
+                    .arg(bestand));
+    return false;
+}
+
+QString TDM_ORDERS::ResponseBestand(int order, int item)
+{
+    return platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select RESPONSE_BESTAND from ORDERS_ITEMS where ORDERNUMMER = ? and ITEM = ?"),
+                                {order, item})
+        .toString();
+}
+
+QString TDM_ORDERS::Afzender(int order)
+{
+    return m_dm.Get_StrValue(QStringLiteral("select GLN_COMPANYCODE_SENDER from ORDERS where NUMMER = ?"), {order});
+}
+
+} // namespace orders
