@@ -85,6 +85,12 @@ TKwekerNAWLabels VulKwekerNAW(TDM &dm, int kwekernummer, const QString &nawVeili
             naw.kwekernummer, naw.kwekernummer, vrijeTekst};
 }
 
+int HuidigNAWNummer(const TDM &dm)
+{
+    const platform::Dataset *naw = dm.cdsNAW;
+    return naw->active() && !naw->isEmpty() ? naw->fieldByName(QStringLiteral("NUMMER")).asInteger() : 0;
+}
+
 int Get_NAWNummer(TDM &dm, int kwekernummer, const QString &nawVeilingcode, bool forceer)
 {
     if (!nawRijenGelden(dm) && !forceer)

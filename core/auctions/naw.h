@@ -46,6 +46,10 @@ struct TKwekerNAWLabels {
 };
 TKwekerNAWLabels VulKwekerNAW(TDM &dm, int kwekernummer, const QString &nawVeilingcode);
 
+// NUMMER of the grower row the grower-records list (cdsNAW) stands on; 0
+// when that list is not open or empty.
+int HuidigNAWNummer(const TDM &dm);
+
 // NUMMER of the grower row, -1 when there is none; 0 without looking when the
 // grower keeps one address, one image bank applies (Beeldbank::MeerdereBeeldbanken)
 // and `forceer` is off.

@@ -344,6 +344,11 @@ int TDM::ExecSQL(const QString &sql, const QVariantList &waarden)
     return rijen;
 }
 
+QString TDM::HeleTabelSql(const QString &tabel)
+{
+    return QStringLiteral("select * from %1").arg(tabel);
+}
+
 void TDM::StartTransactie()
 {
     if (platform::Transactions::inTransaction(m_verbinding))

@@ -102,6 +102,9 @@ public:
     double Get_FloatValue(const QString &sql, const QVariantList &waarden = {});
     QDateTime Get_DateValue(const QString &sql, const QVariantList &waarden = {});
 
+    // The statement that reads every row of `tabel`, as the SQL console opens it.
+    static QString HeleTabelSql(const QString &tabel);
+
     // The rows of a SELECT become `target`'s own open cursor. A failing
     // SELECT is logged with the database's reason and thrown to the caller.
     void OpenInto(const QString &sql, platform::Dataset *target);

@@ -76,6 +76,8 @@ public:
     void Bladeren(int richting);
     void ProductlijstVerversen();
     void AlleenZichtbareProdukten(bool alleenZichtbaar);
+    // Shows (ZICHTBAAR 'J') or hides ('N') every product at once.
+    void AlleProduktenZichtbaar(bool zichtbaar);
 
     // One sort code row (cdsEABProdukt_Sorteerkode) as the sort-code dialog
     // shows and sets it, as stored (untrimmed).

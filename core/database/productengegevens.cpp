@@ -139,6 +139,11 @@ void Producten::AlleenZichtbareProdukten(bool alleenZichtbaar)
     m_dm.cdsproductlijst->setFiltered(alleenZichtbaar);
 }
 
+void Producten::AlleProduktenZichtbaar(bool zichtbaar)
+{
+    m_dm.ExecSQL(zichtbaar ? QStringLiteral("update PRODUKT set ZICHTBAAR='J'") : QStringLiteral("update PRODUKT set ZICHTBAAR='N'"));
+}
+
 void Producten::SorteerkodenVerversen()
 {
     TDM::DatasetVerversen(m_dm.cdsEABProdukt_Sorteerkode);

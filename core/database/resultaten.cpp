@@ -121,6 +121,11 @@ void Resultaten::OverzichtTabellenLegen()
         platform::voerUit(db(), QStringLiteral("delete from ") + QString::fromLatin1(tabel));
 }
 
+void Resultaten::OpbrengstenWissen()
+{
+    platform::voerUit(db(), QStringLiteral("Delete from PTYVWD"));
+}
+
 TAperakStatus Resultaten::Get_AperakStatusVanMail(const QString &mailId, QString &partij)
 {
     const QVariantList vanMail{platform::tekstOfNull(mailId)};

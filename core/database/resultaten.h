@@ -31,6 +31,8 @@ public:
     void PTYVWD_SorteerkodenBijwerken(const QString &bericht); // empty: all messages
     void PTYVWD_TotalenBijwerken(const QString &bericht);      // empty: all messages
     void OverzichtTabellenLegen();
+    // Removes every sale result row (PTYVWD) of every day and auction.
+    void OpbrengstenWissen();
     TAperakStatus Get_AperakStatusVanMail(const QString &mailId, QString &partij);
 
 private:

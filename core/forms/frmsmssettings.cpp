@@ -2,7 +2,6 @@
 
 #include "core/database/dm.h"
 #include "core/forms/formhelpers.h"
-#include "core/settings/geheimen.h"
 #include "core/net/sms.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/actions/dialogs.h"
@@ -65,9 +64,7 @@ TfrmSMS_Settings::TfrmSMS_Settings(TDM &dm, QWidget *eigenaar)
     }
     // An older database without the account's columns.
     try {
-        m_dm.ExecSQL(QStringLiteral("alter table alginst add sms_user VARCHAR(100)"));
-        m_dm.ExecSQL(QStringLiteral("alter table alginst add sms_ww   VARCHAR(200)"));
-        m_dm.ExecSQL(QStringLiteral("alter table alginst add sms_tel  VARCHAR(100)"));
+        VoegSmsKolommenToe(m_dm);
     } catch (const platform::SqlFout &fout) {
         // The placeholders show all the same; without the columns nothing can
         // be saved, so the grower hears why.
@@ -79,29 +76,23 @@ TfrmSMS_Settings::TfrmSMS_Settings(TDM &dm, QWidget *eigenaar)
     edBestemming->setText(QStringLiteral("[uw mobiele nr]"));
 }
 
+SmsAccount TfrmSMS_Settings::Account() const
+{
+    return SmsAccount{edGebruiker->text(), edWachtwoord->text(), edAfzender->text(), edBestemming->text()};
+}
+
 int TfrmSMS_Settings::SendSms(const QString &tekst, QString *reden)
 {
-    return core::SendSms(SmsVerzendadres(),
-                         SmsAccount{edGebruiker->text(), edWachtwoord->text(), edAfzender->text(), edBestemming->text()},
-                         tekst, reden);
+    return core::SendSms(SmsVerzendadres(), Account(), tekst, reden);
 }
 
 void TfrmSMS_Settings::OKClick()
 {
-    // Bound values: the password must not reach the SQL log.
-    const QList<std::pair<QString, QString>> kolommen{
-        {QStringLiteral("SMS_USER"), edGebruiker->text()},
-        {QStringLiteral("SMS_WW"), geheimen().Versleutel(edWachtwoord->text())},
-        {QStringLiteral("SMS_TEL"), edAfzender->text()},
-    };
-    for (const auto &[kolom, waarde] : kolommen) {
-        try {
-            m_dm.ExecSQL(QStringLiteral("update ALGINST set %1 = ?").arg(kolom), {waarde});
-        } catch (const platform::SqlFout &) {
-            // The reason is in the SQL log.
-            platform::dialogs().error(QStringLiteral("Gegevens zijn niet opgeslagen!"));
-            return;
-        }
+    try {
+        BewaarSmsAccount(m_dm, Account());
+    } catch (const platform::SqlFout &) {
+        // The reason is in the SQL log.
+        platform::dialogs().error(QStringLiteral("Gegevens zijn niet opgeslagen!"));
     }
 }
 

@@ -8,6 +8,7 @@ class QLineEdit;
 namespace core {
 
 class TDM;
+struct SmsAccount;
 
 class TfrmSMS_Settings : public QDialog {
     Q_OBJECT
@@ -26,6 +27,8 @@ public:
     QLineEdit *edBestemming;
 
 private:
+    SmsAccount Account() const;
+
     TDM &m_dm;
 };
 

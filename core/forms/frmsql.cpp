@@ -103,7 +103,7 @@ void TfrmSQL::Execute(int paneel)
 
 void TfrmSQL::Open(int paneel)
 {
-    openIn(paneel, QStringLiteral("select * from %1").arg((paneel == 1 ? paneel1 : paneel2).tabel->currentText()));
+    openIn(paneel, TDM::HeleTabelSql((paneel == 1 ? paneel1 : paneel2).tabel->currentText()));
 }
 
 void TfrmSQL::ScriptUitvoeren(const QString &bestand)

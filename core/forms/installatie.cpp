@@ -73,7 +73,7 @@ void installeer(Shell &shell, TDM &dm, TDMAlg &alg)
     shell.menuActie(QStringLiteral("test.versienummer"), [s, d] { d->versie().VersienummerBijwerken(s->dialogs(), true); });
     shell.menuActie(QStringLiteral("test.opbrengstenwissen"), [s, d] {
         if (s->dialogs().confirm(QStringLiteral("Weet u zeker dat u alle opbrengstgegevens wilt verwijderen?")))
-            d->ExecSQL(QStringLiteral("Delete from PTYVWD"));
+            d->resultaten().OpbrengstenWissen();
     });
     shell.menuActie(QStringLiteral("test.resetbeeldbank"), [s, d] { d->beeldbank().BeeldbankAccountsResetten(s->dialogs()); });
     shell.menuActie(QStringLiteral("test.fustenbelading"), [d] { d->producten().FustdichtheidBepalen(); });

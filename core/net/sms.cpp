@@ -140,6 +140,25 @@ std::optional<SmsAccount> SmsAccountUitAlginst(TDM &dm)
     return SmsAccount{rij.value(0).toString(), geheimen().Ontsleutel(rij.value(1).toString()), nummer, nummer};
 }
 
+void VoegSmsKolommenToe(TDM &dm)
+{
+    dm.ExecSQL(QStringLiteral("alter table alginst add sms_user VARCHAR(100)"));
+    dm.ExecSQL(QStringLiteral("alter table alginst add sms_ww   VARCHAR(200)"));
+    dm.ExecSQL(QStringLiteral("alter table alginst add sms_tel  VARCHAR(100)"));
+}
+
+void BewaarSmsAccount(TDM &dm, const SmsAccount &account)
+{
+    // Bound values: the password must not reach the SQL log.
+    const QList<std::pair<QString, QString>> kolommen{
+        {QStringLiteral("SMS_USER"), account.gebruiker},
+        {QStringLiteral("SMS_WW"), geheimen().Versleutel(account.wachtwoord)},
+        {QStringLiteral("SMS_TEL"), account.afzender},
+    };
+    for (const auto &[kolom, waarde] : kolommen)
+        dm.ExecSQL(QStringLiteral("update ALGINST set %1 = ?").arg(kolom), {waarde});
+}
+
 void SmsAlert(TDM &dm, const QString &tekst)
 {
     const std::optional<SmsAccount> account = SmsAccountUitAlginst(dm);

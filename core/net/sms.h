@@ -42,6 +42,15 @@ int SendSms(const QString &adres, const SmsAccount &account, const QString &teks
 // window has not added those columns yet.
 std::optional<SmsAccount> SmsAccountUitAlginst(TDM &dm);
 
+// Adds the account's columns to ALGINST of an older database; throws
+// platform::SqlFout when the database refuses.
+void VoegSmsKolommenToe(TDM &dm);
+
+// Keeps the account in ALGINST, the password encrypted; the destination is
+// not kept (the grower's own number is both). Throws platform::SqlFout at the
+// first column the database refuses.
+void BewaarSmsAccount(TDM &dm, const SmsAccount &account);
+
 // The new-order alert: `tekst` to the grower's own number, when an account
 // with a password is set up; a failure is logged, never shown.
 void SmsAlert(TDM &dm, const QString &tekst);

@@ -99,6 +99,9 @@ public:
     QString leverdatum() const { return m_rij.text("LEVERDATUM"); }
     int standaardVervoerder() const { return m_rij.integer("DEFAULT_VERVOERDER"); }
 
+    // False before the settings row is read (or when it is missing).
+    bool geladen() const { return m_rij.active() && !m_rij.isEmpty(); }
+
     // The settings whose column the caller picks per auction, site or letter
     // form (delivery times, A4 and copy choices, sites and auctions in use).
     QString tekstVan(QAnyStringView kolom) const { return m_rij.text(kolom); }

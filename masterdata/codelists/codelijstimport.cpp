@@ -369,6 +369,11 @@ bool CodelijstImport::vervangOpServer(const QString &nieuwBestand, platform::Dia
     return false;
 }
 
+QDate VBNDataBijgewerkt(core::TDM &dm)
+{
+    return dm.Get_DateValue(QStringLiteral("Select VBNDATA_Datum from alginst ")).date();
+}
+
 bool VBNImportAanbieden(const QString &checkVbn, const QDate &laatstBijgewerkt, const QDate &vandaag)
 {
     return checkVbn.trimmed() == QLatin1String("J") && (!laatstBijgewerkt.isValid() || laatstBijgewerkt.daysTo(vandaag) > 30);
@@ -377,7 +382,7 @@ bool VBNImportAanbieden(const QString &checkVbn, const QDate &laatstBijgewerkt, 
 bool VBNImportBijAfsluiten(core::TDM &dm, TDM_VBN &vbn, const QDate &vandaag, platform::Dialogs &vragen)
 {
     const QString checkVbn = dm.Get_StrValue(QStringLiteral("select CHECK_VBN from alginst"));
-    const QDate laatst = dm.Get_DateValue(QStringLiteral("Select VBNDATA_Datum from alginst ")).date();
+    const QDate laatst = VBNDataBijgewerkt(dm);
     if (!VBNImportAanbieden(checkVbn, laatst, vandaag))
         return true;
     const platform::Answer antwoord = vragen.ask(

@@ -105,6 +105,10 @@ private:
     bool m_inGebruik = false; // the last run stopped because another copy holds the database
 };
 
+// The day the code lists were last imported (ALGINST.VBNDATA_Datum); invalid
+// when they never were.
+QDate VBNDataBijgewerkt(core::TDM &dm);
+
 // The closing of the main window offers the import when CHECK_VBN is 'J' and
 // the last import lies more than 30 days before `vandaag` (or never was).
 bool VBNImportAanbieden(const QString &checkVbn, const QDate &laatstBijgewerkt, const QDate &vandaag);

@@ -112,6 +112,17 @@ public:
     VBNRelaties &relaties() { return *m_relaties; }
     const VBNRelaties &relaties() const { return *m_relaties; }
 
+    // What the product hooks of KoppelProduktAanVBN leave out for now
+    // (products/productvbn.h): one program's products share one state.
+    struct Produkthooks {
+        // While every product is checked, a post stores the row only: the
+        // bulk pass refreshes nothing per product.
+        bool alleProducten = false;
+        // Set while a ProduktkodeVraagUit lives.
+        bool geenProduktkodeVraag = false;
+    };
+    Produkthooks &produkthooks() { return m_produkthooks; }
+
     // Every dataset of the module, in declared order.
     const std::vector<platform::Dataset *> &datasets() const { return m_datasets; }
 
@@ -177,6 +188,7 @@ private:
     bool m_naarRAM = false;
     std::unique_ptr<VBNProducten> m_producten;
     std::unique_ptr<VBNRelaties> m_relaties;
+    Produkthooks m_produkthooks;
 };
 
 } // namespace masterdata

@@ -24,12 +24,6 @@ using platform::LogChannel;
 
 namespace {
 
-// While every product is checked, a post stores the row only: the bulk pass
-// refreshes nothing per product.
-bool s_alleProducten = false;
-// Set while a ProduktkodeVraagUit lives.
-bool s_geenProduktkodeVraag = false;
-
 struct Kenmerk {
     QString type;
     int volgorde = 0;
@@ -268,11 +262,12 @@ void AlleProduktenControlerenOpVBN(core::TDM &dm, TDM_VBN &vbn, bool stil, const
     for (int rij = 0; rij < lijst.viewRowCount(); ++rij)
         nummers << lijst.valueAt(rij, lijst.field("NUMMER").index()).toInt();
     {
-        const bool eerder = std::exchange(s_alleProducten, true);
+        bool &alleProducten = vbn.produkthooks().alleProducten;
         struct Herstel {
+            bool &vlag;
             bool waarde;
-            ~Herstel() { s_alleProducten = waarde; }
-        } herstel{eerder};
+            ~Herstel() { vlag = waarde; }
+        } herstel{alleProducten, std::exchange(alleProducten, true)};
         for (int nummer : nummers) {
             Produkt_VBNCodelijst_Toepassen(dm, vbn, nummer, datum);
             if (produkt.editing())
@@ -397,14 +392,14 @@ void KoppelProduktAanVBN(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &vragen)
         if (terugschrijven)
             terugschrijven(ds);
         const QString kode = ds.field("PRODUKTKOD").asString().trimmed();
-        if (!s_alleProducten && !kode.isEmpty())
+        if (!vbn.produkthooks().alleProducten && !kode.isEmpty())
             AlleProdukten_VBNCodelijst_Toepassen(dm, vbn, kode, QDate(), vragen);
     };
     // The hooks fire on any post or code change of the product, whichever
     // window or routine makes it: they ask through `vragen`, the owner's answerer.
     Field &vbnKode = produkt.active() ? produkt.field("PRODUKTKOD") : produkt.addDataField(QStringLiteral("PRODUKTKOD"));
     vbnKode.onChange = [&dm, &vbn, &vragen](Field &f) {
-        if (s_geenProduktkodeVraag)
+        if (vbn.produkthooks().geenProduktkodeVraag)
             return;
         const QString kode = f.asString().trimmed();
         bool getal = false;
@@ -420,14 +415,15 @@ void KoppelProduktAanVBN(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &vragen)
     dm.versie().UitgesteldeUpgradeConversiesUitvoeren(vragen, conversies);
 }
 
-ProduktkodeVraagUit::ProduktkodeVraagUit()
-    : m_eerder(std::exchange(s_geenProduktkodeVraag, true))
+ProduktkodeVraagUit::ProduktkodeVraagUit(TDM_VBN &vbn)
+    : m_vlag(vbn.produkthooks().geenProduktkodeVraag)
+    , m_eerder(std::exchange(m_vlag, true))
 {
 }
 
 ProduktkodeVraagUit::~ProduktkodeVraagUit()
 {
-    s_geenProduktkodeVraag = m_eerder;
+    m_vlag = m_eerder;
 }
 
 } // namespace masterdata

@@ -84,12 +84,13 @@ void KoppelProduktAanVBN(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &vragen)
 // applies nothing (the caller applies the code list itself).
 class ProduktkodeVraagUit {
 public:
-    ProduktkodeVraagUit();
+    explicit ProduktkodeVraagUit(TDM_VBN &vbn);
     ~ProduktkodeVraagUit();
     ProduktkodeVraagUit(const ProduktkodeVraagUit &) = delete;
     ProduktkodeVraagUit &operator=(const ProduktkodeVraagUit &) = delete;
 
 private:
+    bool &m_vlag;
     bool m_eerder;
 };
 

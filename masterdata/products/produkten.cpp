@@ -34,7 +34,7 @@ int NieuwProduktVanVBN(core::TDM &dm, TDM_VBN &vbn, int vbnKode, platform::Dialo
     try {
         const int nummer = dm.producten().NieuwProdukt();
         {
-            const ProduktkodeVraagUit stil;
+            const ProduktkodeVraagUit stil(vbn);
             produkt->edit();
             produkt->fieldByName(QStringLiteral("PRODUKTKOD")).setAsString(QString::number(vbnKode));
         }

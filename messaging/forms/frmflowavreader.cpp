@@ -2,7 +2,7 @@
 
 #include "core/database/dm.h"
 #include "deliverynotes/notes/dmeab.h"
-#include "platform/database/sqlopdracht.h"
+#include "messaging/flowav/ektvannota.h"
 #include "messaging/flowav/flowavweergave.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/dataset/datasetmodel.h"
@@ -74,11 +74,6 @@ QPlainTextEdit *memo(const char *naam)
     m->setReadOnly(true);
     m->setLineWrapMode(QPlainTextEdit::NoWrap);
     return m;
-}
-
-QString tekstVan(const QVariant &waarde)
-{
-    return waarde.typeId() == QMetaType::QByteArray ? QString::fromLatin1(waarde.toByteArray()) : waarde.toString();
 }
 
 // The viewer reads files: a stored message goes through a scratch file in
@@ -370,7 +365,7 @@ void TfrmFlowavReader::wwDBGrid1RowChanged()
         LeesBestand(scratch->fileName());
     }
     m_eab.OpenEAB(eab);
-    memEKT->setPlainText(tekstVan(platform::leesWaarde(QStringLiteral("select first 1 BERICHT from EKT where EAB = ? order by NUMMER, VOLGNUMMER"), {eab})));
+    memEKT->setPlainText(EKTBerichtVanNota(eab));
 }
 
 void TfrmFlowavReader::DirectoryListBox1Change(const QString &map)

@@ -24,10 +24,6 @@ namespace messaging {
 
 namespace {
 
-const QString kolommenPartij = QStringLiteral(
-    "NUMMER, BARCODE, DATUM_DAGAFSCHRIFT, VEILING_GEMPRIJS, VEILING_VERKOCHT, AANTAL_FUSTEN, FUSTINHOUD, AANTAL_STUKS, "
-    "AANTAL_TABLEAUS, AANTAL_TRANSPORTMIDDEL, GEM_STUKSPRIJS, TOTAALBEDRAG, PRODUCT");
-
 // The result grids: the barcode coloured by the note link, the average price by the auction's.
 class OpbrengstModel : public platform::DatasetModel {
 public:
@@ -136,21 +132,15 @@ TfrmInfoPartijopbrengst::TfrmInfoPartijopbrengst(core::TDM &dm, masterdata::TDM_
 
     const QStringList lijst = BerichtenUitLijst(berichten);
     m_totalenFout = PVWEDI_TotalenHerberekenen(dm, lijst);
-    const BerichtenLijst inLijst = BerichtenAlsParameters(lijst);
 
     cdsOpbrengsten = dataset(dm.verbinding(), "cdsOpbrengsten", this);
-    cdsOpbrengsten->setCommandText(QStringLiteral("select %1, EAB from PTYVWD where BERICHT in (%2) order by NUMMER")
-                                       .arg(kolommenPartij, inLijst.plaatshouders));
+    PartijenSelecteren(*cdsOpbrengsten, Opbrengsttabel::Eindafrekening, lijst);
     cdsPVEDI = dataset(dm.verbinding(), "cdsPVEDI", this);
-    cdsPVEDI->setCommandText(QStringLiteral("select %1, EAB from PVWEDI where BERICHT in (%2) order by NUMMER")
-                                 .arg(kolommenPartij, inLijst.plaatshouders));
+    PartijenSelecteren(*cdsPVEDI, Opbrengsttabel::Tussenafrekening, lijst);
     cdsCorrectie = dataset(dm.verbinding(), "cdsCorrectie", this);
-    cdsCorrectie->setCommandText(QStringLiteral("select %1 from PTYVWD_CORR where BERICHT in (%2) order by NUMMER")
-                                     .arg(kolommenPartij, inLijst.plaatshouders));
+    PartijenSelecteren(*cdsCorrectie, Opbrengsttabel::Correctie, lijst);
     cdsPVEDI_LIN = dataset(dm.verbinding(), "cdsPVEDI_LIN", this);
     for (platform::Dataset *ds : {cdsOpbrengsten, cdsPVEDI, cdsCorrectie}) {
-        for (qsizetype i = 0; i < inLijst.namen.size(); ++i)
-            ds->setParam(inLijst.namen[i], inLijst.waarden[i]);
         metProductomschrijving(vbn, ds);
         ds->open();
         labels(ds, {{"BARCODE", QStringLiteral("Barcode")},
@@ -273,11 +263,7 @@ void TfrmInfoPartijopbrengst::OpenTransacties()
     const int lot = cdsPVEDI->fieldByName(QStringLiteral("NUMMER")).asInteger();
     const int fustinhoud = cdsPVEDI->fieldByName(QStringLiteral("FUSTINHOUD")).asInteger();
     try {
-        cdsPVEDI_LIN->setCommandText(QStringLiteral("select VEILTIJD, KOPERNR, PRIJS, PRIJS_EENHEID, KOPER, AANTAL, "
-                                                    "AANTAL * %1 as TOTAAL_AANTAL from PVWEDI_LIN where PTYVWD = %2 "
-                                                    "order by VOLGNUMMER")
-                                         .arg(fustinhoud)
-                                         .arg(lot));
+        TransactiesSelecteren(*cdsPVEDI_LIN, lot, fustinhoud);
         if (!cdsPVEDI_LIN->findField(QStringLiteral("TOTAAL_PRIJS"))) {
             cdsPVEDI_LIN->addCalculatedField(QStringLiteral("TOTAAL_PRIJS"), QMetaType::Double);
             cdsPVEDI_LIN->onCalcFields = [](platform::Dataset &d) {

@@ -2,6 +2,7 @@
 
 #include "core/database/dm.h"
 #include "platform/database/sqlopdracht.h"
+#include "platform/dataset/dataset.h"
 #include "platform/system/logging.h"
 #include "platform/database/transactions.h"
 
@@ -61,6 +62,37 @@ BerichtenLijst BerichtenAlsParameters(const QStringList &berichten)
     }
     lijst.plaatshouders = QLatin1Char(':') + lijst.namen.join(QStringLiteral(",:"));
     return lijst;
+}
+
+void PartijenSelecteren(platform::Dataset &ds, Opbrengsttabel tabel, const QStringList &berichten)
+{
+    static const QString kolommen = QStringLiteral(
+        "NUMMER, BARCODE, DATUM_DAGAFSCHRIFT, VEILING_GEMPRIJS, VEILING_VERKOCHT, AANTAL_FUSTEN, FUSTINHOUD, AANTAL_STUKS, "
+        "AANTAL_TABLEAUS, AANTAL_TRANSPORTMIDDEL, GEM_STUKSPRIJS, TOTAALBEDRAG, PRODUCT");
+    const BerichtenLijst lijst = BerichtenAlsParameters(berichten);
+    const QString sql = [&] {
+        switch (tabel) {
+        case Opbrengsttabel::Eindafrekening:
+            return QStringLiteral("select %1, EAB from PTYVWD where BERICHT in (%2) order by NUMMER");
+        case Opbrengsttabel::Tussenafrekening:
+            return QStringLiteral("select %1, EAB from PVWEDI where BERICHT in (%2) order by NUMMER");
+        case Opbrengsttabel::Correctie:
+            break;
+        }
+        return QStringLiteral("select %1 from PTYVWD_CORR where BERICHT in (%2) order by NUMMER");
+    }();
+    ds.setCommandText(sql.arg(kolommen, lijst.plaatshouders));
+    for (qsizetype i = 0; i < lijst.namen.size(); ++i)
+        ds.setParam(lijst.namen[i], lijst.waarden[i]);
+}
+
+void TransactiesSelecteren(platform::Dataset &ds, int lot, int fustinhoud)
+{
+    ds.setCommandText(QStringLiteral("select VEILTIJD, KOPERNR, PRIJS, PRIJS_EENHEID, KOPER, AANTAL, "
+                                     "AANTAL * %1 as TOTAAL_AANTAL from PVWEDI_LIN where PTYVWD = %2 "
+                                     "order by VOLGNUMMER")
+                          .arg(fustinhoud)
+                          .arg(lot));
 }
 
 QString OpbrengstBerichtVanMail(core::TDM &dm, const QString &mailId)

@@ -16,6 +16,10 @@ namespace core {
 class TDM;
 }
 
+namespace platform {
+class Dataset;
+}
+
 namespace messaging {
 
 // The message ids of a list as the reading window collects it: leading
@@ -32,6 +36,20 @@ struct BerichtenLijst {
     QVariantList waarden;
 };
 BerichtenLijst BerichtenAlsParameters(const QStringList &berichten);
+
+// The stored sale results the window's three lot grids show.
+enum class Opbrengsttabel {
+    Eindafrekening,   // PTYVWD
+    Tussenafrekening, // PVWEDI
+    Correctie,        // PTYVWD_CORR
+};
+// Points `ds` at the lots of `berichten` in `tabel`, in the order they were
+// read: the lot's columns, and its delivery note (EAB) but for corrections.
+// The caller opens it.
+void PartijenSelecteren(platform::Dataset &ds, Opbrengsttabel tabel, const QStringList &berichten);
+// Points `ds` at the transactions of interim lot `lot` in their order, with
+// TOTAAL_AANTAL the pieces of each (packages × `fustinhoud`). The caller opens it.
+void TransactiesSelecteren(platform::Dataset &ds, int lot, int fustinhoud);
 
 // The message id of the sale results that came with this mail: of its final
 // account (PTYVWD) when there is one, else of its interim account (PVWEDI);

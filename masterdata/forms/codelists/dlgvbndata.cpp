@@ -1,7 +1,7 @@
 #include "masterdata/forms/codelists/dlgvbndata.h"
 
 #include "core/helpers/datumtijd.h"
-#include "masterdata/codelists/dmvbn.h"
+#include "masterdata/codelists/vbnproductinfo.h"
 #include "masterdata/forms/tables/bewerkbaregrid.h"
 #include "platform/forms/databinder.h"
 #include "platform/dataset/dataset.h"
@@ -14,14 +14,11 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace masterdata {
 
 namespace {
-
-QString datum(const platform::Field &veld)
-{
-    return veld.isNull() ? QString() : core::DatumToStr(veld.asDateTime().date());
-}
 
 QLabel *waardeLabel(QWidget *ouder, const QString &naam, const QString &tekst)
 {
@@ -43,30 +40,12 @@ TdlgVBNData::TdlgVBNData(QWidget *owner, TDM_VBN &vbn, const QString &code)
     // Only the digits reach the query, and as a bound value.
     bool getal = false;
     const int productcode = code.trimmed().toInt(&getal);
-    const QSqlDatabase verbinding = vbn.sqlConn();
-    m_product = new platform::Dataset(QStringLiteral("cdsVBNProduct"), this);
-    m_product->setDatabase(verbinding);
-    m_product->setCommandText(QStringLiteral("select PRODUCT_ID, APPLICATION_ID, VBN_PRODUCT_NAME, SHORT_PRODUCT_NAME, REGISTERING_PARTY, "
-                                             "PLANT_REGISTRATION_NUMBER, COMPOSITE_INDICATOR, GROUP_CODE, ENTRY_DATE, EXPIRY_DATE, "
-                                             "CHANGE_DATE_TIME from VBN_PRODUCT where PRODUCT_ID = :code"));
-    m_product->setParam(QStringLiteral("code"), getal ? productcode : -1);
+    const std::optional<VBNProductinfo> product = VBNProductinfoVan(vbn, getal ? productcode : -1);
     m_regels = new platform::Dataset(QStringLiteral("cdsVBNRegels"), this);
-    m_regels->setDatabase(verbinding);
-    m_regels->setCommandText(QStringLiteral("select * from VBN_REGULATORY_FEATURE_TYPE where PRODUCT_ID = :code order by PRESENTATION_ORDER"));
-    m_regels->setParam(QStringLiteral("code"), getal ? productcode : -1);
-    m_regels->setReadOnly(true);
-    m_product->setReadOnly(true);
-    m_regels->addLookupField(QStringLiteral("Kenmerk"), QMetaType::QString, 60, QStringLiteral("FEATURE_TYPE_ID"), vbn.cdsKenmerktype,
-                             QStringLiteral("FEATURE_TYPE_ID"), QStringLiteral("DUTCH_FEATURE_TYPE_DESCRIPTION"));
-    m_regels->addLookupField(QStringLiteral("Voorschrift"), QMetaType::QString, 35, QStringLiteral("REGULATION_TYPE_ID"),
-                             vbn.cdsVoorschrifttype, QStringLiteral("REGULATION_TYPE_ID"), QStringLiteral("DUTCH_REGULATION_TYPE_DESCRIPTI"));
-    if (verbinding.isOpen()) {
-        m_product->open();
-        m_regels->open();
-    }
+    VBNProductregelsOpenen(vbn, *m_regels, getal ? productcode : -1);
 
     auto *layout = new QVBoxLayout(this);
-    if (!m_product->active() || m_product->isEmpty()) {
+    if (!product) {
         auto *onbekend = waardeLabel(this, QStringLiteral("lbOnbekend"),
                                      QStringLiteral("Onbekende code : ") + code
                                          + QStringLiteral(". (Ververs VBN-Gegevens via menu Gegevensbeheer->Import->VBN Data Importeren als het "
@@ -78,15 +57,15 @@ TdlgVBNData::TdlgVBNData(QWidget *owner, TDM_VBN &vbn, const QString &code)
     }
 
     auto *gegevens = new QFormLayout;
-    const auto tekst = [this](const char *veld) { return m_product->fieldByName(QLatin1String(veld)).asString(); };
-    gegevens->addRow(QStringLiteral("Productcode"), waardeLabel(this, QStringLiteral("lbProductcode"), tekst("PRODUCT_ID")));
-    gegevens->addRow(QStringLiteral("VBN Product Omschrijving"), waardeLabel(this, QStringLiteral("lbNaam"), tekst("VBN_PRODUCT_NAME")));
-    gegevens->addRow(QStringLiteral("Plant registratie nummer"),
-                     waardeLabel(this, QStringLiteral("lbRegistratie"), tekst("PLANT_REGISTRATION_NUMBER")));
+    gegevens->addRow(QStringLiteral("Productcode"), waardeLabel(this, QStringLiteral("lbProductcode"), product->code));
+    gegevens->addRow(QStringLiteral("VBN Product Omschrijving"), waardeLabel(this, QStringLiteral("lbNaam"), product->naam));
+    gegevens->addRow(QStringLiteral("Plant registratie nummer"), waardeLabel(this, QStringLiteral("lbRegistratie"), product->registratienummer));
     auto *data = new QHBoxLayout;
-    for (const auto &[titel, veld] : {std::pair{"ingevoerd:", "ENTRY_DATE"}, {"gewijzigd:", "CHANGE_DATE_TIME"}, {"verloopt:", "EXPIRY_DATE"}}) {
+    for (const auto &[titel, naam, dag] : {std::tuple{"ingevoerd:", "ENTRY_DATE", product->ingevoerd},
+                                          {"gewijzigd:", "CHANGE_DATE_TIME", product->gewijzigd},
+                                          {"verloopt:", "EXPIRY_DATE", product->verloopt}}) {
         data->addWidget(new QLabel(QString::fromLatin1(titel), this));
-        data->addWidget(waardeLabel(this, QStringLiteral("lb") + QLatin1String(veld), datum(m_product->fieldByName(QLatin1String(veld)))));
+        data->addWidget(waardeLabel(this, QStringLiteral("lb") + QLatin1String(naam), dag.isValid() ? core::DatumToStr(dag) : QString()));
         data->addSpacing(12);
     }
     data->addStretch();

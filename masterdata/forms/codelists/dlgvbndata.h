@@ -25,7 +25,6 @@ public:
     static void Toon(QWidget *owner, TDM_VBN &vbn, const QString &code);
 
 private:
-    platform::Dataset *m_product;
     platform::Dataset *m_regels;
 };
 

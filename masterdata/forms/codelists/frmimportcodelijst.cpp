@@ -89,7 +89,7 @@ void TfrmImportCodelijst::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     m_import.getoond = true;
-    const QDate datum = m_dm.Get_DateValue(QStringLiteral("select VBNDATA_Datum from alginst")).date();
+    const QDate datum = VBNDataBijgewerkt(m_dm);
     const QString tekst = QLocale().toString(datum, QLocale::ShortFormat) + QStringLiteral(" bijgewerkt");
     m_paneel[0]->setText(tekst);
     repaint();

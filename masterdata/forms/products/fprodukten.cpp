@@ -1,5 +1,6 @@
 #include "masterdata/forms/products/fprodukten.h"
 
+#include "core/auctions/naw.h"
 #include "core/database/dm.h"
 #include "core/forms/gridhelpers.h"
 #include "core/forms/kolomsortering.h"
@@ -362,9 +363,7 @@ void TFProdukten::tbPaspoortClick()
     }
     if (!m_paspoort)
         return;
-    const platform::Dataset *naw = m_dm.cdsNAW;
-    m_paspoort->ToonPlantenpaspoort(this, produkt.produktkode.trimmed().toInt(), produkt.nummer,
-                                    naw->active() && !naw->isEmpty() ? naw->fieldByName(QStringLiteral("NUMMER")).asInteger() : 0,
+    m_paspoort->ToonPlantenpaspoort(this, produkt.produktkode.trimmed().toInt(), produkt.nummer, core::HuidigNAWNummer(m_dm),
                                     m_rgFilter->checkedId() == 1);
     filterZetten();
 }
@@ -453,7 +452,7 @@ void TFProdukten::AllesZichtbaarZetten(bool zichtbaar)
     const QString vraag = zichtbaar ? QStringLiteral("Alle producten 'zichtbaar' maken  ? ") : QStringLiteral("Alle producten 'verbergen' ? ");
     if (platform::dialogs().ask(vraag, platform::Buttons::YesCancel) != platform::Answer::Yes)
         return;
-    m_dm.ExecSQL(zichtbaar ? QStringLiteral("update PRODUKT set ZICHTBAAR='J'") : QStringLiteral("update PRODUKT set ZICHTBAAR='N'"));
+    m_dm.producten().AlleProduktenZichtbaar(zichtbaar);
     verversen();
 }
 

@@ -161,7 +161,7 @@ void TProduktFotos::naWijziging(int rij)
     BeeldenVerversen(m_product);
     if (rij > 0)
         m_dm.beeldbank().NaarProductBeeldPositie(rij);
-    m_dm.DatasetVerversen(m_dm.cdsproductlijst);
+    m_dm.producten().ProductlijstVerversen();
 }
 
 void TProduktFotos::rijGewijzigd()

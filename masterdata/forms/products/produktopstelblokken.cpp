@@ -26,9 +26,9 @@ TProduktOpstelblokken::TProduktOpstelblokken(core::TDM &dm, TDM_VBN &vbn, platfo
 {
     auto *grid = new QGridLayout(this);
     grid->setVerticalSpacing(2);
-    const Dataset *alginst = m_dm.cdsAlginst;
-    const auto vestigingAan = [this, alginst](const char *kolom) {
-        return alginst->active() && !alginst->isEmpty() && m_dm.instellingen().jaVan(kolom);
+    const auto vestigingAan = [this](const char *kolom) {
+        const core::Instellingen instellingen = m_dm.instellingen();
+        return instellingen.geladen() && instellingen.jaVan(kolom);
     };
     struct Rij {
         const char *titel;

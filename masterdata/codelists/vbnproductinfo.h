@@ -1,0 +1,35 @@
+#pragma once
+// What "VBN Productinfo" shows of one VBN product: its names and dates, and
+// the rules it has (current or not) with their descriptions.
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace platform {
+class Dataset;
+}
+
+namespace masterdata {
+
+class TDM_VBN;
+
+struct VBNProductinfo {
+    QString code;
+    QString naam;
+    QString registratienummer;
+    QDate ingevoerd; // invalid: not given
+    QDate gewijzigd;
+    QDate verloopt;
+};
+
+// The product of `productcode`; nullopt when the code lists are not connected
+// or hold no such product. A failing query reaches the caller.
+std::optional<VBNProductinfo> VBNProductinfoVan(TDM_VBN &vbn, int productcode);
+
+// Opens `regels` on the rules of `productcode` in presentation order, read
+// only, with the lookups "Kenmerk" and "Voorschrift" (the Dutch descriptions);
+// it stays closed when the code lists are not connected.
+void VBNProductregelsOpenen(TDM_VBN &vbn, platform::Dataset &regels, int productcode);
+
+} // namespace masterdata
