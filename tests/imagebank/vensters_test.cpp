@@ -351,6 +351,31 @@ TEST(Fotoboek, ElkeMenukeuzeOpentHetFotoboek)
     EXPECT_NE(shell.beeldbankvensters(), nullptr);
 }
 
+namespace {
+
+// A picture of one colour.
+QImage vlak(int b, int h, const QColor &kleur)
+{
+    QImage beeld(b, h, QImage::Format_RGB32);
+    beeld.fill(kleur);
+    return beeld;
+}
+
+// The program folder of one test, where the logos and the banner lie; the
+// previous one comes back when the test ends, also after a failed assertion.
+struct Programmamap {
+    Programmamap()
+        : vorige(core::ProgrammaMap)
+    {
+        core::ProgrammaMap = map.path() + QLatin1Char('/');
+    }
+    ~Programmamap() { core::ProgrammaMap = vorige; }
+    QTemporaryDir map;
+    QString vorige;
+};
+
+} // namespace
+
 // The overlays from the dialog: the standard logos of the program folder
 // (also at once with "Altijd logo toevoegen"), a logo chosen for position 1,
 // "Clear/reset" back to the original, and OK writing what is shown over the
@@ -358,16 +383,9 @@ TEST(Fotoboek, ElkeMenukeuzeOpentHetFotoboek)
 TEST(NieuwBeeld, LogosBannerEnClearReset)
 {
     FotoboekFixture f;
-    QTemporaryDir programma;
-    const QString vorigeMap = core::ProgrammaMap;
-    core::ProgrammaMap = programma.path() + QLatin1Char('/');
-    const auto vlak = [](int b, int h, const QColor &kleur) {
-        QImage beeld(b, h, QImage::Format_RGB32);
-        beeld.fill(kleur);
-        return beeld;
-    };
-    ASSERT_TRUE(vlak(100, 50, Qt::blue).save(programma.filePath(QStringLiteral("Logo02.jpg")), "JPG", 100));
-    const QString rood = programma.filePath(QStringLiteral("rood.png"));
+    Programmamap programma;
+    ASSERT_TRUE(vlak(100, 50, Qt::blue).save(programma.map.filePath(QStringLiteral("Logo02.jpg")), "JPG", 100));
+    const QString rood = programma.map.filePath(QStringLiteral("rood.png"));
     ASSERT_TRUE(vlak(100, 50, Qt::red).save(rood, "PNG"));
     const QString foto = f.map.filePath(QStringLiteral("kas.jpg"));
     ASSERT_TRUE(vlak(800, 600, Qt::white).save(foto, "JPG", 100));
@@ -417,7 +435,6 @@ TEST(NieuwBeeld, LogosBannerEnClearReset)
     EXPECT_TRUE(kind<QCheckBox>(&volgende, "cbAltijdLogo")->isChecked());
     kind<QCheckBox>(&volgende, "cbAltijdLogo")->setChecked(false);
     volgende.done(QDialog::Rejected);
-    core::ProgrammaMap = vorigeMap;
 }
 
 // With "Altijd logo toevoegen" ticked (kept from the dialog before), the
@@ -428,17 +445,10 @@ TEST(NieuwBeeld, LogosBannerEnClearReset)
 TEST(NieuwBeeld, ClearResetMetAltijdLogoEnHeleLogos)
 {
     FotoboekFixture f;
-    QTemporaryDir programma;
-    const QString vorigeMap = core::ProgrammaMap;
-    core::ProgrammaMap = programma.path() + QLatin1Char('/');
-    const auto vlak = [](int b, int h, const QColor &kleur) {
-        QImage beeld(b, h, QImage::Format_RGB32);
-        beeld.fill(kleur);
-        return beeld;
-    };
-    ASSERT_TRUE(vlak(100, 50, Qt::blue).save(programma.filePath(QStringLiteral("Logo02.jpg")), "JPG", 100));
-    ASSERT_TRUE(vlak(400, 60, Qt::green).save(programma.filePath(QStringLiteral("banner.jpg")), "JPG", 100));
-    const QString rood = programma.filePath(QStringLiteral("rood.png"));
+    Programmamap programma;
+    ASSERT_TRUE(vlak(100, 50, Qt::blue).save(programma.map.filePath(QStringLiteral("Logo02.jpg")), "JPG", 100));
+    ASSERT_TRUE(vlak(400, 60, Qt::green).save(programma.map.filePath(QStringLiteral("banner.jpg")), "JPG", 100));
+    const QString rood = programma.map.filePath(QStringLiteral("rood.png"));
     ASSERT_TRUE(vlak(100, 50, Qt::red).save(rood, "PNG"));
     const QString foto = f.map.filePath(QStringLiteral("kas.jpg"));
     ASSERT_TRUE(vlak(800, 600, Qt::white).save(foto, "JPG", 100));
@@ -507,7 +517,6 @@ TEST(NieuwBeeld, ClearResetMetAltijdLogoEnHeleLogos)
 
     testsupport::klik(dialoog, QStringLiteral("Altijd logo toevoegen"));
     testsupport::klik(dialoog, QStringLiteral("Annuleren"));
-    core::ProgrammaMap = vorigeMap;
 }
 
 // A lot that is not there: its product pages stay empty instead of showing
