@@ -6,13 +6,22 @@
 
 namespace deliverynotes {
 
-void InEenTransactie(const std::function<void()> &werk)
+void InEenTransactie(const QSqlDatabase &db, const std::function<void()> &werk)
 {
-    platform::TransactionScope transactie(platform::hoofdverbinding().connectionName());
+    platform::TransactionScope transactie(db.connectionName());
     werk();
     // The delivery-note lists show what this transaction wrote once it is kept.
-    platform::Wijzigingen::meld(platform::Gegevens::Notas);
+    platform::Wijzigingen::meld(db.connectionName(), platform::Gegevens::Notas);
     platform::Vastleggen(transactie, QStringLiteral("Transactie niet vastgelegd"));
+}
+
+} // namespace deliverynotes
+
+namespace deliverynotes {
+
+void InEenTransactie(const std::function<void()> &werk)
+{
+    InEenTransactie(platform::hoofdverbinding(), werk);
 }
 
 } // namespace deliverynotes

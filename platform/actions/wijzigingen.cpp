@@ -12,9 +12,14 @@ Wijzigingen &Wijzigingen::instantie()
     return notifier;
 }
 
+void Wijzigingen::meld(const QString &verbinding, Gegevens wat)
+{
+    Transactions::afterCommit(verbinding, [wat] { emit instantie().gewijzigd(wat); });
+}
+
 void Wijzigingen::meld(Gegevens wat)
 {
-    Transactions::afterCommit(hoofdverbinding().connectionName(), [wat] { emit instantie().gewijzigd(wat); });
+    meld(hoofdverbinding().connectionName(), wat);
 }
 
 } // namespace platform

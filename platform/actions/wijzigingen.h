@@ -1,9 +1,10 @@
 #pragma once
 // Change notification: after a commit, a data module announces what changed;
 // open lists and pages refresh from the one signal, so that no caller has to
-// remember a refresh. An announcement made inside a transaction of the main
+// remember a refresh. An announcement made inside a transaction of its
 // connection waits for its commit and is dropped by a rollback.
 #include <QObject>
+#include <QString>
 
 namespace platform {
 
@@ -14,7 +15,9 @@ class Wijzigingen : public QObject {
 public:
     static Wijzigingen &instantie();
     // Announces that `wat` changed: at once outside a transaction, else once
-    // the open transaction of the main connection commits.
+    // the open transaction of the connection `verbinding` commits.
+    static void meld(const QString &verbinding, Gegevens wat);
+    // The same on the connection of the one central module alive.
     static void meld(Gegevens wat);
 
 signals:
