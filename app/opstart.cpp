@@ -117,19 +117,23 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     p->dmEab = std::make_unique<deliverynotes::TDM_EAB>(*p->dm, *p->dmVbn, platform::installedDialogs());
     p->dmEkt = std::make_unique<orders::TDM_EKT>(*p->dm, *p->dmVbn, platform::installedDialogs());
     maakModule([&] { p->dmEkt->DataModuleCreate(); });
+    p->modules = std::make_unique<orders::OrderModules>(orders::OrderModules{
+        *p->dm, *p->dmAlg, platform::installedDialogs(), *p->dmVbn, *p->dmEab, *p->dmOrders, *p->dmOrderRespons, *p->dmEkt});
+    const orders::OrderModules &modules = *p->modules;
 
     // The main window takes over the splash when it is first shown; each
-    // subsystem then installs what it adds to it.
+    // subsystem then installs what it adds to it, from its layer of the modules.
     p->frmMain = std::make_unique<TfrmMain>(*p->dm, p->dmVbn.get(), splash);
-    core::installeer(*p->frmMain, *p->dm, *p->dmAlg);
-    masterdata::installeer(*p->frmMain, *p->dm, *p->dmVbn);
-    messaging::installeer(*p->frmMain, *p->dm, *p->dmVbn, *p->dmEab);
-    deliverynotes::installeer(*p->frmMain, *p->dm, *p->dmVbn, *p->dmEab, *p->dmAlg);
-    orders::installeer(*p->frmMain, {*p->dm, *p->dmVbn, *p->dmOrders, *p->dmOrderRespons, *p->dmEkt, *p->dmEab});
-    imagebank::installeer(*p->frmMain, *p->dm, *p->dmVbn, *p->dmEab);
+    core::installeer(*p->frmMain, modules);
+    masterdata::installeer(*p->frmMain, modules);
+    messaging::installeer(*p->frmMain, modules);
+    deliverynotes::installeer(*p->frmMain, modules);
+    orders::installeer(*p->frmMain, modules);
+    imagebank::installeer(*p->frmMain, modules);
     // The send run ends with the letter-number refill, after every message went.
-    p->frmMain->installeerVerzendstap(
-        [&dm = *p->dm](core::VerzendRonde &ronde) { deliverynotes::BriefnummersNaVerzenden(platform::dialogs(), dm, ronde); });
+    p->frmMain->installeerVerzendstap([&dm = modules.dm, &dialogs = modules.dialogs](core::VerzendRonde &ronde) {
+        deliverynotes::BriefnummersNaVerzenden(dialogs, dm, ronde);
+    });
 
     p->frmMain->VerwerkParameters(argumenten);
     stopAlsGevraagd();

@@ -10,6 +10,7 @@
 #include "core/database/dmqx2floriday.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "orders/clocktransactions/dmekt.h"
+#include "orders/ordermodules.h"
 #include "orders/orders/dmorderrespons.h"
 #include "orders/orders/dmorders.h"
 
@@ -37,6 +38,8 @@ struct Programma {
     std::unique_ptr<orders::TDM_OrderRespons> dmOrderRespons;
     std::unique_ptr<deliverynotes::TDM_EAB> dmEab;
     std::unique_ptr<orders::TDM_EKT> dmEkt;
+    // The modules above, handed to every installer: made once, after them.
+    std::unique_ptr<orders::OrderModules> modules;
     std::unique_ptr<TfrmMain> frmMain;
 
     ~Programma();

@@ -6,6 +6,7 @@
 #include "deliverynotes/notes/eabverwijderen.h"
 #include "deliverynotes/forms/notes/eabpagina.h"
 #include "deliverynotes/forms/passports/frmplantenpaspoort.h"
+#include "deliverynotes/modules.h"
 #include "platform/actions/dialogs.h"
 
 namespace deliverynotes {
@@ -39,9 +40,12 @@ private:
 // The delivery-note page with its letter-number item and the labels; the
 // send run's first step; the plant-passport window the product list opens
 // through the shell.
-void installeer(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, core::TDMAlg &alg)
+void installeer(core::Shell &shell, const Modules &modules)
 {
-    TfrmEABPagina &pagina = installeerEABPagina(shell, dm, vbn, eab, alg);
+    core::TDM &dm = modules.dm;
+    masterdata::TDM_VBN &vbn = modules.vbn;
+    TDM_EAB &eab = modules.eab;
+    TfrmEABPagina &pagina = installeerEABPagina(shell, dm, vbn, eab, modules.alg);
     // The send run's first step: the waiting notes and their clock transactions.
     shell.installeerVerzendstap([&shell, &dm, &eab](core::VerzendRonde &ronde) { VerzendWachtendeEABs(shell.dialogs(), dm, eab, ronde); });
     // The window lives as long as the page.

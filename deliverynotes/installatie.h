@@ -2,18 +2,14 @@
 // What the delivery-note subsystem adds to the main window.
 namespace core {
 class Shell;
-class TDM;
-class TDMAlg;
-}
-namespace masterdata {
-class TDM_VBN;
 }
 
 namespace deliverynotes {
 
-class TDM_EAB;
+struct Modules;
 
-// `alg` offers the grower's own numbers to the page and its windows.
-void installeer(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, core::TDMAlg &alg);
+// The settings module `alg` of `modules` offers the grower's own numbers to
+// the page and its windows.
+void installeer(core::Shell &shell, const Modules &modules);
 
 } // namespace deliverynotes

@@ -2,6 +2,7 @@
 
 #include "core/database/dm.h"
 #include "core/shell/shell.h"
+#include "deliverynotes/modules.h"
 #include "imagebank/forms/accounts/dlgbbaccount.h"
 #include "imagebank/forms/accounts/frmbbaccounts.h"
 #include "imagebank/forms/service/frmbvwsfhic.h"
@@ -10,8 +11,11 @@
 
 namespace imagebank {
 
-void installeer(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::TDM_EAB &eab)
+void installeer(core::Shell &shell, const deliverynotes::Modules &modules)
 {
+    core::TDM &dm = modules.dm;
+    masterdata::TDM_VBN &vbn = modules.vbn;
+    deliverynotes::TDM_EAB &eab = modules.eab;
     shell.menuActie(QStringLiteral("beheer.beeldbankaccounts"), [&shell, &dm] {
         shell.ToonForm([&dm](QWidget *eigenaar) { return std::make_unique<TfrmBBAccounts>(dm, eigenaar); }, dm.cdsBBAccounts);
     });

@@ -4,19 +4,15 @@
 // and the product form's picture check.
 namespace core {
 class Shell;
-class TDM;
 }
 namespace deliverynotes {
-class TDM_EAB;
-}
-namespace masterdata {
-class TDM_VBN;
+struct Modules;
 }
 
 namespace imagebank {
 
-// The windows work on the photo book of `dm`, name products from the code
-// lists of `vbn` and work on the current note of `eab`.
-void installeer(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::TDM_EAB &eab);
+// The windows work on the photo book of `dm` of `modules`, name products from
+// the code lists of `vbn` and work on the current note of `eab`.
+void installeer(core::Shell &shell, const deliverynotes::Modules &modules);
 
 } // namespace imagebank

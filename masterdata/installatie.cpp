@@ -14,6 +14,7 @@
 #include "masterdata/forms/relations/frmtransport.h"
 #include "masterdata/forms/tables/frmveilkalender.h"
 #include "masterdata/products/ondersteuning.h"
+#include "masterdata/modules.h"
 #include "masterdata/tables/opstelblokconversie.h"
 #include "masterdata/relations/plantionadministratie.h"
 #include "masterdata/products/productvbn.h"
@@ -41,16 +42,16 @@ void ToonOngefilterd(core::Shell &shell, core::TDM &dm, TDM_VBN &vbn, platform::
 
 } // namespace
 
-void installeer(core::Shell &shell, core::TDM &dm, TDM_VBN &vbn)
+void installeer(core::Shell &shell, const Modules &modules)
 {
     // The shell and both modules live until the program ends.
     core::Shell *s = &shell;
-    core::TDM *d = &dm;
-    TDM_VBN *v = &vbn;
+    core::TDM *d = &modules.dm;
+    TDM_VBN *v = &modules.vbn;
 
     // The import window lives from start to end, as its last folder and
     // choices do.
-    auto *frmImport = new TfrmImport_InfoCodeLijst(dm, shell.venster());
+    auto *frmImport = new TfrmImport_InfoCodeLijst(*d, shell.venster());
 
     shell.menuActie(QStringLiteral("beheer.producten"), [s, d, v] {
         s->ToonForm(

@@ -5,13 +5,12 @@
 // product-feature synchronisation.
 namespace core {
 class Shell;
-class TDM;
 }
 
 namespace masterdata {
 
-class TDM_VBN;
+struct Modules;
 
-void installeer(core::Shell &shell, core::TDM &dm, TDM_VBN &vbn);
+void installeer(core::Shell &shell, const Modules &modules);
 
 } // namespace masterdata

@@ -2,6 +2,7 @@
 
 #include "core/database/dm.h"
 #include "core/shell/shell.h"
+#include "deliverynotes/modules.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "messaging/forms/aperaktonen.h"
 #include "messaging/forms/frmedi_lezen.h"
@@ -34,8 +35,11 @@ private:
 
 } // namespace
 
-void installeer(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::TDM_EAB &eab)
+void installeer(core::Shell &shell, const deliverynotes::Modules &modules)
 {
+    core::TDM &dm = modules.dm;
+    masterdata::TDM_VBN &vbn = modules.vbn;
+    deliverynotes::TDM_EAB &eab = modules.eab;
     installeerPostvakPagina(shell, dm, vbn, eab.aperaks());
     core::Shell *s = &shell; // lives until the program ends
     const auto leesvenster = [s, &dm, &vbn] {

@@ -5,20 +5,15 @@
 // again, and the reading of message files named on the command line.
 namespace core {
 class Shell;
-class TDM;
 }
-namespace masterdata {
-class TDM_VBN;
-}
-
 namespace deliverynotes {
-class TDM_EAB;
+struct Modules;
 }
 
 namespace messaging {
 
-// The messages are read into `dm` with the code lists of `vbn`; the FLOWAV
-// viewer shows the notes of `eab`.
-void installeer(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::TDM_EAB &eab);
+// The messages are read into `dm` of `modules` with the code lists of `vbn`;
+// the FLOWAV viewer shows the notes of `eab`.
+void installeer(core::Shell &shell, const deliverynotes::Modules &modules);
 
 } // namespace messaging

@@ -9,16 +9,17 @@
 #include "core/forms/frmsmssettings.h"
 #include "core/forms/frmsql.h"
 #include "core/forms/mijninfo.h"
+#include "core/shell/modules.h"
 #include "core/shell/shell.h"
 #include "platform/actions/dialogs.h"
 
 namespace core {
 
-void installeer(Shell &shell, TDM &dm, TDMAlg &alg)
+void installeer(Shell &shell, const Modules &modules)
 {
     Shell *s = &shell;
-    TDM *d = &dm;
-    TDMAlg *a = &alg;
+    TDM *d = &modules.dm;
+    TDMAlg *a = &modules.alg;
     shell.menuActie(QStringLiteral("beheer.instellingen"), [s, d, a] {
         bool opgeslagen = false;
         s->ToonForm(

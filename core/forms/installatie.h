@@ -5,11 +5,10 @@
 namespace core {
 
 class Shell;
-class TDM;
-class TDMAlg;
+struct Modules;
 
-// `dm`: the central module the windows work on; `alg`: the settings module
-// the settings, grower and support windows use.
-void installeer(Shell &shell, TDM &dm, TDMAlg &alg);
+// The windows work on the central module `dm` of `modules`; the settings,
+// grower and support windows use its settings module `alg`.
+void installeer(Shell &shell, const Modules &modules);
 
 } // namespace core

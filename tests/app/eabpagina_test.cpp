@@ -90,7 +90,7 @@ TEST(TfrmMainEAB, AnAuctionTickedInTheSettingsHasItsPageSelectedWithoutARestart)
     f.alginst(QStringLiteral("FH_01"), QStringLiteral("N"));
     Hoofdvenster h(f.fx.dm, f.vbn, f.eab, f.alg);
     TfrmMain &frm = h.frm;
-    core::installeer(frm, f.fx.dm, f.alg);
+    core::installeer(frm, f.modules);
     frm.show();
     auto *paginas = kind<QTabWidget>(frm, "pcEAB");
     auto *kop = kind<QLabel>(frm, "lbEAB_Tekst");
@@ -128,7 +128,7 @@ TEST(TfrmMainEAB, TheChosenCarrierStaysChosenWhenTheSettingsAreAppliedAgain)
     f.alginst(QStringLiteral("FH_01"), QStringLiteral("N"));
     Hoofdvenster h(f.fx.dm, f.vbn, f.eab, f.alg);
     TfrmMain &frm = h.frm;
-    core::installeer(frm, f.fx.dm, f.alg);
+    core::installeer(frm, f.modules);
     frm.show();
     const auto gezien = bijVenster(QStringLiteral("Algemene gegevens"), [&](QDialog &v) {
         auto *floraHolland = bediening<QGroupBox>(v, QStringLiteral("FloraHolland instellingen"));
@@ -167,7 +167,7 @@ TEST(TfrmMainEAB, TheSiteBoxOffersAndChoosesTheOneTickedSite)
         }
         Hoofdvenster h(f.fx.dm, f.vbn, f.eab, f.alg);
         TfrmMain &frm = h.frm;
-        core::installeer(frm, f.fx.dm, f.alg);
+        core::installeer(frm, f.modules);
         frm.show();
         auto *vestiging = kind<QComboBox>(frm, "dbcbVestiging_FH");
         if (inDeInstellingen) {

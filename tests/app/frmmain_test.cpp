@@ -9,9 +9,11 @@
 #include "core/forms/frmopschonen.h"
 #include "core/forms/installatie.h"
 #include "core/maintenance/programmaversie.h"
+#include "core/shell/modules.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/forms/notes/eabpagina.h"
 #include "deliverynotes/installatie.h"
+#include "deliverynotes/modules.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "orders/clocktransactions/dmekt.h"
 #include "orders/orders/dmorderrespons.h"
@@ -203,7 +205,7 @@ TEST(TfrmMain, TestModeSecondPanelOnTheOrdersPage)
     h.fx.dm.ExecSQL(QStringLiteral("insert into ORDERS (NUMMER, BERICHT_ID, TIJDSTEMPEL, STATUS) values (1, 'B1', current_timestamp, 0)"));
     regel(1);
     TfrmMain frm{h.fx.dm};
-    orders::installeerOrderPagina(frm, {h.fx.dm, vbn, dmOrders, respons, ekt, h.eab});
+    orders::installeerOrderPagina(frm, {h.fx.dm, h.alg, platform::installedDialogs(), vbn, h.eab, dmOrders, respons, ekt});
     frm.setGeometry(QRect(QPoint(0, 0), testsupport::KleinScherm));
     frm.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
@@ -573,8 +575,9 @@ TEST(TfrmMain, MaintenanceItemsOfTheTestMenu)
 {
     Hoofdvenster h;
     TfrmMain frm{h.fx.dm};
-    core::installeer(frm, h.fx.dm, h.alg);
-    deliverynotes::installeer(frm, h.fx.dm, h.vbn, h.eab, h.alg);
+    const deliverynotes::Modules modules{h.fx.dm, h.alg, platform::installedDialogs(), h.vbn, h.eab};
+    core::installeer(frm, modules);
+    deliverynotes::installeer(frm, modules);
     h.fx.dm.ExecSQL(QStringLiteral("update ALGINST set VERSIENUMM = 1"));
     frm.MenuActie(QStringLiteral("test.versienummer"))->trigger();
     EXPECT_EQ(h.fx.dm.versie().Get_DatabaseVersie(), Get_BuildNummer());
@@ -626,7 +629,7 @@ TEST(TfrmMain, CleanUpOpensFromItsMenuItem)
 {
     Hoofdvenster h;
     TfrmMain frm{h.fx.dm};
-    core::installeer(frm, h.fx.dm, h.alg);
+    core::installeer(frm, {h.fx.dm, h.alg, platform::installedDialogs()});
     h.fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, AANVOERDATUM) values (1, '01.03.2020')"));
     h.fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, AANVOERDATUM) values (2, CURRENT_DATE)"));
     bool gezien = false;

@@ -7,12 +7,14 @@
 #include "core/database/dmalg.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/installatie.h"
+#include "deliverynotes/modules.h"
 #include "messaging/installatie.h"
 #include "orders/clocktransactions/dmekt.h"
 #include "orders/orders/dmorderrespons.h"
 #include "orders/orders/dmorders.h"
 #include "orders/forms/orders/orderpagina.h"
 #include "orders/ordermodules.h"
+#include "platform/actions/dialogs.h"
 #include "tests/support/windows/bediening.h"
 #include "tests/messaging/berichtfixture.h"
 #include "tests/support/windows/eabpaginafixture.h"
@@ -75,7 +77,7 @@ struct Postvakvenster {
     explicit Postvakvenster(const QString &algemeen = {})
         : ingesteld(instellen(algemeen))
     {
-        messaging::installeer(frm, b.fx.dm, b.vbn, eab);
+        messaging::installeer(frm, {b.fx.dm, alg, platform::installedDialogs(), b.vbn, eab});
     }
 
     Pop3Server server;
@@ -132,8 +134,8 @@ struct Verzendvenster {
         f.sql(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT, BERICHT, EINDVESTIGING, AANVOERTYPE, BERICHTTYPE, TEST, SOORT, "
                              "KWEKERNUMMER) values (1, current_timestamp, 'UNB+1''', 2, '1', '102', 'N', '9', 4711)"));
         f.eab.overzicht().FilterEABOverzicht(11, QDate::currentDate());
-        messaging::installeer(frm, f.fx.dm, f.vbn, f.eab);
-        deliverynotes::installeer(frm, f.fx.dm, f.vbn, f.eab, f.alg);
+        messaging::installeer(frm, f.modules);
+        deliverynotes::installeer(frm, f.modules);
         frm.show();
     }
     void smtp(const testsupport::SmtpServer &server) { f.alginst(QStringLiteral("SNMTP_PORT"), QString::number(server.port())); }
@@ -235,7 +237,7 @@ TEST(TfrmMainMail, ANewOrderAppearsInTheOrdersList)
 {
     Postvakvenster v;
     orders::TDM_EKT ekt{v.b.fx.dm, v.b.vbn, v.b.fx.dialogs};
-    orders::installeerOrderPagina(v.frm, {v.b.fx.dm, v.b.vbn, v.dmOrders, v.respons, ekt, v.eab});
+    orders::installeerOrderPagina(v.frm, {v.b.fx.dm, v.alg, platform::installedDialogs(), v.b.vbn, v.eab, v.dmOrders, v.respons, ekt});
     v.frm.show();
     auto *pagina = v.frm.findChild<orders::TfrmOrderPagina *>();
     ASSERT_TRUE(pagina);

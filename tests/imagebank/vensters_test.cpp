@@ -7,7 +7,10 @@
 #include "imagebank/forms/photobook/frmqxbeeldbank2.h"
 #include "imagebank/installatie.h"
 #include "core/shell/beeldbankvensters.h"
+#include "core/database/dmalg.h"
 #include "core/settings/datafolders.h"
+#include "deliverynotes/modules.h"
+#include "platform/actions/dialogs.h"
 #include "tests/support/windows/bediening.h"
 #include "tests/support/windows/testshell.h"
 #include "tests/imagebank/beeldbankfixture.h"
@@ -340,8 +343,9 @@ TEST(BeeldenPerPartij, LegeCodeWaarschuwtEenKeer)
 TEST(Fotoboek, ElkeMenukeuzeOpentHetFotoboek)
 {
     FotoboekFixture f;
+    core::TDMAlg alg{f.fx.dm};
     testsupport::TestShell shell;
-    installeer(shell, f.fx.dm, f.vbn, f.eab);
+    installeer(shell, {f.fx.dm, alg, platform::installedDialogs(), f.vbn, f.eab});
     for (const char *id : {"beheer.fotoboek", "beheer.fotoboek.beeldid", "beheer.fotoboek.plantion"}) {
         ASSERT_TRUE(shell.acties.contains(QString::fromLatin1(id))) << id;
         shell.acties.value(QString::fromLatin1(id))();

@@ -1,9 +1,12 @@
 // Acknowledgements read from real files into APERAK and APERAK_FOUTREGELS,
 // linked to their delivery notes.
+#include "core/database/dmalg.h"
+#include "deliverynotes/modules.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/sending/aperakkoppeling.h"
 #include "messaging/installatie.h"
 #include "messaging/reading/edilezer.h"
+#include "platform/actions/dialogs.h"
 #include "tests/messaging/berichtfixture.h"
 #include "tests/support/windows/testshell.h"
 
@@ -199,8 +202,9 @@ TEST(Aperak, ResetAperaksReadsTheArchiveAgainAndSaysKlaar)
                                 "aperak_barcode.edi"})
         ASSERT_TRUE(lees(b, lezer, QString::fromLatin1(fixture)));
     deliverynotes::TDM_EAB eab{b.fx.dm, b.vbn, b.fx.dialogs};
+    core::TDMAlg alg{b.fx.dm};
     testsupport::TestShell shell;
-    messaging::installeer(shell, b.fx.dm, b.vbn, eab);
+    messaging::installeer(shell, {b.fx.dm, alg, platform::installedDialogs(), b.vbn, eab});
     const auto resetAperaks = [&] {
         b.sql(QStringLiteral("update EAB set APERAK_STATUS = NULL"));
         b.fx.dialogs.clear();

@@ -5,8 +5,10 @@
 #include "messaging/forms/frmaperak.h"
 #include "messaging/forms/frmedi_lezen.h"
 #include "messaging/installatie.h"
+#include "platform/actions/dialogs.h"
 #include "platform/dataset/field.h"
 #include "core/database/dmalg.h"
+#include "deliverynotes/modules.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/forms/notes/eabpagina.h"
 #include "platform/forms/voortgang.h"
@@ -458,7 +460,7 @@ TEST(AperakVenster, TheNoteListShowsANotesAcknowledgementOrTheListOnRequest)
     testsupport::TestShell shell;
     core::TDMAlg alg{b.fx.dm};
     deliverynotes::TfrmEABPagina &pagina = deliverynotes::installeerEABPagina(shell, b.fx.dm, b.vbn, eab, alg);
-    messaging::installeer(shell, b.fx.dm, b.vbn, eab);
+    messaging::installeer(shell, {b.fx.dm, alg, platform::installedDialogs(), b.vbn, eab});
     pagina.show();
     auto *notas = pagina.findChild<QTableView *>(QStringLiteral("dbgEABinfo"));
     ASSERT_NE(notas, nullptr);

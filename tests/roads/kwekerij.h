@@ -10,8 +10,10 @@
 #include "core/database/dmalg.h"
 #include "core/forms/installatie.h"
 #include "deliverynotes/installatie.h"
+#include "deliverynotes/modules.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "messaging/installatie.h"
+#include "platform/actions/dialogs.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
 #include "tests/support/windows/bediening.h"
 #include "tests/support/servers/mailservers.h"
@@ -61,9 +63,10 @@ struct Hoofdvenster {
     Hoofdvenster(core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::TDM_EAB &eab, core::TDMAlg &alg)
         : frm(dm)
     {
-        core::installeer(frm, dm, alg);
-        messaging::installeer(frm, dm, vbn, eab);
-        deliverynotes::installeer(frm, dm, vbn, eab, alg);
+        const deliverynotes::Modules modules{dm, alg, platform::installedDialogs(), vbn, eab};
+        core::installeer(frm, modules);
+        messaging::installeer(frm, modules);
+        deliverynotes::installeer(frm, modules);
         frm.show();
         frm.resize(testsupport::KleinScherm - (frm.frameGeometry().size() - frm.size()));
         testsupport::pastOpScherm(frm);

@@ -4,8 +4,10 @@
 #include "core/database/dmalg.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/installatie.h"
+#include "deliverynotes/modules.h"
 #include "imagebank/installatie.h"
 #include "masterdata/codelists/dmvbn.h"
+#include "platform/actions/dialogs.h"
 #include "tests/imagebank/beeldbankstandin.h"
 #include "tests/support/windows/bediening.h"
 
@@ -41,8 +43,9 @@ TEST(Storingen, AnUploadTheImageBankRefusesIsToldAndNothingIsMarkedUploaded)
     f.dienst.putImage = {200, BeeldbankStandIn::putImagesResponse(false, {{"3012", "Afbeelding te klein"}})};
 
     app::TfrmMain frm{f.fx.dm};
-    imagebank::installeer(frm, f.fx.dm, vbn, eab);
-    deliverynotes::installeer(frm, f.fx.dm, vbn, eab, alg);
+    const deliverynotes::Modules modules{f.fx.dm, alg, platform::installedDialogs(), vbn, eab};
+    imagebank::installeer(frm, modules);
+    deliverynotes::installeer(frm, modules);
     frm.show();
     frm.resize(KleinScherm - (frm.frameGeometry().size() - frm.size()));
     pastOpScherm(frm);

@@ -764,7 +764,7 @@ private:
 
 void installeerOrderPagina(core::Shell &shell, const OrderModules &modules)
 {
-    auto *pagina = new TfrmOrderPagina(shell, modules.dm, modules.vbn, modules.orders, modules.orderRespons, modules.notas);
+    auto *pagina = new TfrmOrderPagina(shell, modules.dm, modules.vbn, modules.orders, modules.orderRespons, modules.eab);
     shell.vulPagina(QStringLiteral("tsOrders"), pagina);
     shell.menuActie(QStringLiteral("orders.open"), [pagina] { pagina->acOpenOrderExecute(); });
     shell.menuActie(QStringLiteral("orders.verversen"), [pagina] { pagina->acVerversExecute(); });

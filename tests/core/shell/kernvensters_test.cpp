@@ -4,7 +4,9 @@
 #include "core/forms/frmlayouteditor.h"
 #include "core/forms/frmsql.h"
 #include "core/forms/installatie.h"
+#include "core/shell/modules.h"
 #include "platform/actions/actiebewaking.h"
+#include "platform/actions/dialogs.h"
 #include "platform/dataset/datasetmodel.h"
 #include "platform/reports/reportlayout.h"
 #include "tests/support/database/testdm.h"
@@ -25,7 +27,7 @@ TEST(KernVensters, EachWindowOpensFromItsMenuItem)
     testsupport::TestDM fx;
     TDMAlg alg{fx.dm};
     testsupport::TestShell shell;
-    installeer(shell, fx.dm, alg);
+    installeer(shell, {fx.dm, alg, platform::installedDialogs()});
     const QList<std::pair<QString, QString>> items{
         {QStringLiteral("beheer.instellingen"), QStringLiteral("FAlgInst")},
         {QStringLiteral("beheer.naw"), QStringLiteral("frmNAWBeheer")},

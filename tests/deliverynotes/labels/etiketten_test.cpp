@@ -5,7 +5,9 @@
 #include "deliverynotes/labels/etiketten.h"
 #include "deliverynotes/forms/labels/fetiketten.h"
 #include "deliverynotes/installatie.h"
+#include "deliverynotes/modules.h"
 #include "core/settings/datafolders.h"
+#include "platform/actions/dialogs.h"
 #include "platform/forms/qtreportvensters.h"
 #include "platform/reports/reportuitvoer.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
@@ -202,7 +204,7 @@ TEST(Etiketten, TheMenuItemOpensTheFormWithTheGrowerAndAChosenProductFillsIt)
     core::TDMAlg alg{f.fx.dm};
     alg.VulEigenKwekernummers();
     testsupport::TestShell shell;
-    installeer(shell, f.fx.dm, f.vbn, f.eab, alg);
+    installeer(shell, {f.fx.dm, alg, platform::installedDialogs(), f.vbn, f.eab});
     EtiketTeksten teksten;
     shell.toonForm = [&](QDialog &venster) {
         auto &frm = dynamic_cast<TFEtiketten &>(venster);

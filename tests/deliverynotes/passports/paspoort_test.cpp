@@ -4,12 +4,14 @@
 #include "core/settings/datafolders.h"
 #include "core/database/dmalg.h"
 #include "deliverynotes/installatie.h"
+#include "deliverynotes/modules.h"
 #include "deliverynotes/forms/passports/frmplantenpaspoort.h"
 #include "deliverynotes/passports/paspoort.h"
 #include "deliverynotes/passports/paspoortafdruk.h"
 #include "deliverynotes/passports/paspoortfavorieten.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "masterdata/forms/products/fprodukten.h"
+#include "platform/actions/dialogs.h"
 #include "platform/reports/reportuitvoer.h"
 #include "tests/deliverynotes/eabfixture.h"
 #include "tests/support/windows/bediening.h"
@@ -467,7 +469,7 @@ TEST(PlantenpaspoortVenster, VanuitDeProductlijstViaDeShell)
     f.fx.dm.DatasetVerversen(f.fx.dm.cdsproductlijst);
     core::TDMAlg alg{f.fx.dm};
     testsupport::TestShell shell;
-    installeer(shell, f.fx.dm, f.vbn, f.eab, alg);
+    installeer(shell, {f.fx.dm, alg, platform::installedDialogs(), f.vbn, f.eab});
     ASSERT_NE(shell.paspoortvensters(), nullptr);
     masterdata::TFProdukten lijst(nullptr, f.fx.dm, f.vbn, shell.paspoortvensters(), nullptr);
     ASSERT_TRUE(f.fx.dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 7));

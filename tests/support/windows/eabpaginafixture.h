@@ -6,6 +6,8 @@
 #include "core/settings/datafolders.h"
 #include "core/database/dmalg.h"
 #include "deliverynotes/forms/notes/eabpagina.h"
+#include "deliverynotes/modules.h"
+#include "platform/actions/dialogs.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
 
 #include <QFile>
@@ -32,6 +34,8 @@ struct EABPagina : AanvoerbriefFixture {
 
     QTemporaryDir programmamap;
     core::TDMAlg alg{fx.dm};
+    // As the program makes them, for what a test installs.
+    const deliverynotes::Modules modules{fx.dm, alg, platform::installedDialogs(), vbn, eab};
 };
 
 // The main window with the delivery-note page, as the program installs it.

@@ -2,11 +2,13 @@
 // The main window's Orders page on a real database with stored orders (the
 // order helper `o`), made when first asked for: for the page's tests and the
 // window pictures.
+#include "core/database/dmalg.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "orders/clocktransactions/dmekt.h"
 #include "orders/orders/dmorders.h"
 #include "orders/forms/orders/orderpagina.h"
 #include "orders/ordermodules.h"
+#include "platform/actions/dialogs.h"
 #include "platform/dataset/dataset.h"
 #include "platform/dataset/field.h"
 #include "tests/orders/orderfixture.h"
@@ -27,7 +29,7 @@ protected:
     orders::TfrmOrderPagina &pagina()
     {
         if (!m_pagina) {
-            orders::installeerOrderPagina(shell, {o.fx.dm, o.vbn, o.dmOrders, o.respons, ekt, eab});
+            orders::installeerOrderPagina(shell, modules);
             m_pagina = static_cast<orders::TfrmOrderPagina *>(shell.paginas.value(QStringLiteral("tsOrders")));
             m_pagina->rgPeriode->button(2)->setChecked(true);
             m_pagina->FilterGewijzigd();
@@ -63,6 +65,9 @@ protected:
     Orders o;
     deliverynotes::TDM_EAB eab{o.fx.dm, o.vbn, o.fx.dialogs}; // the notes the page makes
     orders::TDM_EKT ekt{o.fx.dm, o.vbn, o.fx.dialogs}; // the clock transactions the page's windows show
+    core::TDMAlg alg{o.fx.dm};
+    // As the program makes them, handed to the page.
+    const orders::OrderModules modules{o.fx.dm, alg, platform::installedDialogs(), o.vbn, eab, o.dmOrders, o.respons, ekt};
     testsupport::TestShell shell;
     orders::TfrmOrderPagina *m_pagina = nullptr;
 };

@@ -1,0 +1,15 @@
+#pragma once
+// The modules the delivery-note installer is handed, and with it the reading
+// of messages and the image bank's windows: those below with the
+// delivery-note module.
+#include "masterdata/modules.h"
+
+namespace deliverynotes {
+
+class TDM_EAB;
+
+struct Modules : masterdata::Modules {
+    TDM_EAB &eab;
+};
+
+} // namespace deliverynotes
