@@ -289,4 +289,9 @@ void BriefnummersNaVerzenden(platform::Dialogs &dlg, core::TDM &dm, core::Verzen
         ronde.waarschuwing = true;
 }
 
+platform::Dataset *BriefnummerLijst(core::TDM &dm)
+{
+    return dm.cdsBriefnummers;
+}
+
 } // namespace deliverynotes

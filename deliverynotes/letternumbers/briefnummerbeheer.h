@@ -20,6 +20,9 @@
 namespace core {
 class TDM;
 }
+namespace platform {
+class Dataset;
+}
 
 namespace deliverynotes {
 
@@ -103,6 +106,10 @@ struct BriefnummerStand {
     int dagen = 0;      // days until the last end date (0 without numbers)
 };
 BriefnummerStand BriefnummerVoorraadStand();
+
+// The rows of the stock (the central module's BRIEFNUMMERS), which the
+// stock grid shows.
+platform::Dataset *BriefnummerLijst(core::TDM &dm);
 
 // For the main window's stock panel, without a window: whether a refill is
 // due, and the refill itself with its result text.

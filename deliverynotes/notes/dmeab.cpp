@@ -204,6 +204,86 @@ int TDM_EAB::getal(const char *naam) const
     return cdsEAB->fieldByName(QString::fromLatin1(naam)).asInteger();
 }
 
+int TDM_EAB::PartijNummer() const
+{
+    return cdsPartijen->integer("NUMMER");
+}
+
+int TDM_EAB::PartijOrdernummer() const
+{
+    return cdsPartijen->integer("INTERN_ORDERNUMMER");
+}
+
+QString TDM_EAB::PartijVolgletter() const
+{
+    return cdsPartijen->trimmedText("VOLGLETTER");
+}
+
+QString TDM_EAB::PartijOmschrijving() const
+{
+    return cdsPartijen->trimmedText("OMSCHRIJVING");
+}
+
+QString TDM_EAB::PartijProductcode() const
+{
+    return cdsPartijen->text("PRODUCTCODE");
+}
+
+QDateTime TDM_EAB::Aanvoerdatum() const
+{
+    return cdsEAB->fieldByName(QStringLiteral("AANVOERDATUM")).asDateTime();
+}
+
+QDate TDM_EAB::Veildatum() const
+{
+    return cdsEAB->fieldByName(QStringLiteral("VEILDATUM")).asDate();
+}
+
+QString TDM_EAB::Bericht() const
+{
+    return cdsEAB->text("BERICHT");
+}
+
+QString TDM_EAB::Opstelblok() const
+{
+    return cdsEAB->text("OPSTELBLOK");
+}
+
+int TDM_EAB::Transportmiddel() const
+{
+    return cdsEAB->integer("TRANSPORTMIDDEL");
+}
+
+QString TDM_EAB::TekstAfleverlocatie() const
+{
+    return cdsEAB->trimmedText("TEKST_AFLEVERLOCATIE");
+}
+
+QString TDM_EAB::Locatietype() const
+{
+    return cdsEAB->trimmedText("LOCATIETYPE");
+}
+
+QString TDM_EAB::EANEindlocatie() const
+{
+    return cdsEAB->trimmedText("EAN_EINDLOCATIE");
+}
+
+QString TDM_EAB::EersteBarcode() const
+{
+    return cdsEAB->trimmedText("EERSTE_BARCODE");
+}
+
+QString TDM_EAB::EANKoper() const
+{
+    return cdsEAB->trimmedText("EAN_KOPER");
+}
+
+QString TDM_EAB::KoperNaam() const
+{
+    return cdsEAB->trimmedText("KOPER_NAAM");
+}
+
 int TDM_EAB::eabOfHuidige(int eab) const
 {
     return eab == -1 ? HuidigeEAB() : eab;

@@ -165,7 +165,7 @@ QWidget *AanvoerbriefKop::maakPanelen()
     connect(m_afleverlocatie->lineEdit(), &QLineEdit::editingFinished, this, [this] {
         platform::voerBewaaktUit([&] {
             if (!m_brief.AfleverlocatieIngevoerd(m_afleverlocatie->currentText()))
-                m_afleverlocatie->setEditText(m_brief.module().cdsEAB->fieldByName(QStringLiteral("TEKST_AFLEVERLOCATIE")).asString().trimmed());
+                m_afleverlocatie->setEditText(m_brief.module().TekstAfleverlocatie());
         });
     });
     // Bound after the handlers above, which see the typed text first.
@@ -370,12 +370,12 @@ void AanvoerbriefKop::Bijwerken()
     rijZichtbaar("lucbVeilgroep_FH", p.veilgroep);
     rijZichtbaar("lucbFiscaalVertegenwoordiger", p.fiscaalVertegenwoordiger);
     // The delivery terms: a country for an ISO code, else a value with the location-code button.
-    const bool land = eab.cdsEAB->fieldByName(QStringLiteral("LOCATIETYPE")).asString().trimmed() == QLatin1String("I");
+    const bool land = eab.Locatietype() == QLatin1String("I");
     rijZichtbaar("wwDBLookupCombo1", land);
     rijZichtbaar("DBEdit1", !land);
     // The buyer's EAN only for a note with lots from orders.
     rijZichtbaar("dbeKoper_EAN", m_brief.KolomKeuze().orderPartijen);
-    const QString eind = eab.cdsEAB->fieldByName(QStringLiteral("EAN_EINDLOCATIE")).asString().trimmed();
+    const QString eind = eab.EANEindlocatie();
     if (auto *w = m_form.findChild<QWidget *>(QStringLiteral("lucbEindlocatie")))
         w->setToolTip((s.veiling == TVeiling::Plantion ? QStringLiteral("Bedrijfscode: ") : QStringLiteral("Locatiecode: ")) + eind);
     m_kwaliteit->setCurrentIndex(std::max(0, m_kwaliteit->findText(m_brief.Kwaliteit())));

@@ -166,10 +166,8 @@ void TfrmAanvoerbrief::acBestellingToevoegenExecute()
 {
     if (!m_ordervensters)
         return;
-    platform::Dataset *nota = m_brief.module().cdsEAB;
-    const std::optional<core::GekozenBestelling> keuze =
-        m_ordervensters->KiesBestelling(this, nota->fieldByName(QStringLiteral("EAN_KOPER")).asString().trimmed(),
-                                        nota->fieldByName(QStringLiteral("KOPER_NAAM")).asString().trimmed());
+    const TDM_EAB &nota = m_brief.module();
+    const std::optional<core::GekozenBestelling> keuze = m_ordervensters->KiesBestelling(this, nota.EANKoper(), nota.KoperNaam());
     if (!keuze || !BestellingAlsPartij(platform::dialogs(), m_vbn, m_brief, m_karren, *keuze))
         return;
     m_model->bron()->refresh();
