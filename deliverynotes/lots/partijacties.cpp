@@ -44,20 +44,20 @@ bool BestellingAlsPartij(platform::Dialogs &dlg, masterdata::TDM_VBN &vbn, Aanvo
     return true;
 }
 
-QString SnijbloemVanPartij(int partij)
+QString SnijbloemVanPartij(const QSqlDatabase &db, int partij)
 {
-    return platform::leesWaarde(QStringLiteral("select p.SNIJBLOEME from PRODUKT p join EAB_PARTIJEN l on l.PRODUCTNUMMER = p.NUMMER "
-                                       "where l.NUMMER = ?"),
+    return platform::leesWaarde(db, QStringLiteral("select p.SNIJBLOEME from PRODUKT p join EAB_PARTIJEN l on l.PRODUCTNUMMER = p.NUMMER "
+                                           "where l.NUMMER = ?"),
                         {partij})
         .toString()
         .trimmed();
 }
 
-QString ExtraSorteerkenmerkenTekst(int partij)
+QString ExtraSorteerkenmerkenTekst(const QSqlDatabase &db, int partij)
 {
     QString tekst;
-    for (const QSqlRecord &r : platform::leesRijen(QStringLiteral("select VOLGNUMMER, SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? "
-                                                            "order by VOLGNUMMER"),
+    for (const QSqlRecord &r : platform::leesRijen(db, QStringLiteral("select VOLGNUMMER, SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? "
+                                                                "order by VOLGNUMMER"),
                                              {partij}))
         tekst += QStringLiteral("[%1] %2:%3, ").arg(r.value(0).toInt()).arg(r.value(1).toString().trimmed(), r.value(2).toString().trimmed());
     return tekst;

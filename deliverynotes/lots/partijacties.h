@@ -5,6 +5,7 @@
 #include "core/shell/shell.h"
 #include "platform/actions/dialogs.h"
 
+#include <QSqlDatabase>
 #include <QString>
 
 namespace masterdata {
@@ -26,8 +27,8 @@ class NotaKarren;
 bool BestellingAlsPartij(platform::Dialogs &dlg, masterdata::TDM_VBN &vbn, Aanvoerbrief &brief, NotaKarren &karren, const core::GekozenBestelling &keuze);
 
 // "[5] S20:040, " for every extra sort code of lot `partij`, in position order.
-QString ExtraSorteerkenmerkenTekst(int partij);
+QString ExtraSorteerkenmerkenTekst(const QSqlDatabase &db, int partij);
 // Lot column 45 "Snijbloem": the cut-flower flag ('J'/'N') of the lot's product.
-QString SnijbloemVanPartij(int partij);
+QString SnijbloemVanPartij(const QSqlDatabase &db, int partij);
 
 } // namespace deliverynotes

@@ -32,6 +32,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QObject>
+#include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
 
@@ -63,7 +64,9 @@ public:
     TDM_EAB(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dialogs, QObject *parent = nullptr);
     ~TDM_EAB() override;
 
-    // The connection of the central module the notes are read and written on.
+    // The connection of the central module the notes are read and written on,
+    // and its name.
+    QSqlDatabase sqlConn() const;
     const QString &verbinding() const;
 
     // ---- The current note ------------------------------------------------

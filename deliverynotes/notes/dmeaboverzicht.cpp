@@ -159,7 +159,7 @@ EABOverzicht::EABOverzicht(core::TDM &dm, QObject *eigenaar)
     cdsEABInfo->beforeDelete = [this](Dataset &ds) { m_teVerwijderen = ds.fieldByName(QStringLiteral("NUMMER")).asInteger(); };
     cdsEABInfo->afterDelete = [this](Dataset &ds) {
         try {
-            VerwijderEAB(m_teVerwijderen);
+            VerwijderEAB(m_dm.sqlConn(), m_teVerwijderen);
         } catch (...) {
             ds.cancelUpdates(); // the row comes back: nothing was deleted
             throw;

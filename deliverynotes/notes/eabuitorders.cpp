@@ -16,7 +16,7 @@ int MaakEABUitOrders(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<
 {
     int nota = 0;
     int brieven = 1;
-    InEenTransactie([&] {
+    InEenTransactie(module.sqlConn(), [&] {
         for (int p = 1; p <= int(regels.size()); ++p) {
             const TOrderregel &regel = regels[p - 1];
             const bool nieuweBrief = StartNieuweBrief(p, keuze.veiling);
@@ -28,10 +28,10 @@ int MaakEABUitOrders(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<
         }
         if (nota == 0)
             return;
-        platform::voerUit(QStringLiteral("update EAB set AANTAL_PARTIJEN = (select count(*) from EAB_PARTIJEN where EAB = ?) where NUMMER = ?"),
+        platform::voerUit(module.sqlConn(), QStringLiteral("update EAB set AANTAL_PARTIJEN = (select count(*) from EAB_PARTIJEN where EAB = ?) where NUMMER = ?"),
                         {nota, nota});
         module.bestellingen().BerekenKarrenEnBrieven(dlg, nota, brieven);
-        platform::voerUit(QStringLiteral("update EAB set BRIEVEN_OP_KAR = ? where NUMMER = ?"), {brieven, nota});
+        platform::voerUit(module.sqlConn(), QStringLiteral("update EAB set BRIEVEN_OP_KAR = ? where NUMMER = ?"), {brieven, nota});
     });
     if (nota != 0)
         module.OpenEAB(nota);

@@ -146,9 +146,9 @@ void TfrmAanvoerbrief::partijTekstenOpbouwen()
         const int partij = m_brief.PartijOp(rij).nummer;
         if (partij <= 0)
             continue;
-        sorteerkenmerken.insert(partij, ExtraSorteerkenmerkenTekst(partij));
+        sorteerkenmerken.insert(partij, ExtraSorteerkenmerkenTekst(m_dm.sqlConn(), partij));
         fotocodes.insert(partij, m_fotocodes->KolomOpbouwen(platform::dialogs(), partij));
-        snijbloemen.insert(partij, SnijbloemVanPartij(partij));
+        snijbloemen.insert(partij, SnijbloemVanPartij(m_dm.sqlConn(), partij));
     }
     m_model->zetPartijTeksten(27, sorteerkenmerken);
     m_model->zetPartijTeksten(29, fotocodes);

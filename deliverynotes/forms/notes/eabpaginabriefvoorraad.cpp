@@ -47,7 +47,7 @@ void TfrmEABPagina::BriefnummerVoorraadTonen(bool bijvullen)
         menu->setVisible(a4);
     if (!a4)
         return;
-    const BriefnummerStand voorraad = BriefnummerVoorraadStand();
+    const BriefnummerStand voorraad = BriefnummerVoorraadStand(m_dm.sqlConn());
     if (voorraad.verwijderd > 0)
         platform::dialogs().showMessage(
             QStringLiteral("Er zijn %1 briefnummers verwijderd waarvan de uiterste gebruiksdatum was verstreken.").arg(voorraad.verwijderd));

@@ -430,7 +430,7 @@ void TfrmEABPagina::tbEABCorrectieClick()
             if (a == Answer::Cancel)
                 return;
             if (a == Answer::Yes)
-                KwekernummerZetten(eab, kweker);
+                KwekernummerZetten(m_dm.sqlConn(), eab, kweker);
         }
     } else if (!nota.heeftBericht) {
         hergebruik = false;
@@ -486,12 +486,12 @@ void TfrmEABPagina::acEAB_VerwijderenExecute()
     } else if (dlg.ask(QStringLiteral("Partij %1 verwijderen?").arg(nota.barcodes), Buttons::YesNo) != Answer::Yes) {
         return;
     }
-    const bool eigenEKT = HeeftEigenEKT(eab);
+    const bool eigenEKT = HeeftEigenEKT(m_dm.sqlConn(), eab);
     // Its own clock transactions cannot stay behind without their note.
     if (eigenEKT && dlg.ask(QStringLiteral("De bijbehorende EKT wordt ook verwijderd! Doorgaan ?"), Buttons::YesNo) != Answer::Yes)
         return;
     const int rij = ds->recNo();
-    VerwijderEABMetKoppelingen(eab, eigenEKT);
+    VerwijderEABMetKoppelingen(m_dm.sqlConn(), eab, eigenEKT);
     m_eab.overzicht().FilterEABOverzicht(EABFilterCode());
     if (ds->recordCount() >= rij)
         ds->setRecNo(rij);

@@ -243,7 +243,7 @@ TfrmPlantenpaspoort::TfrmPlantenpaspoort(QWidget *eigenaar, core::TDM &dm, maste
     toonFavorieten();
     edTraceercode->setText(traceercode);
 
-    m_registraties = Registraties();
+    m_registraties = Registraties(m_dm.sqlConn());
     for (const PaspoortRegistratie &r : m_registraties)
         cbRegistratie->addItem(r.tekst, r.naw);
     if (m_registraties.isEmpty()) {
@@ -353,7 +353,7 @@ void TfrmPlantenpaspoort::ToonPaspoort(const Paspoort &p)
 void TfrmPlantenpaspoort::vulProducten(bool alleenZichtbaar)
 {
     cbProduct->clear();
-    for (const PaspoortProduct &product : PaspoortProducten(alleenZichtbaar))
+    for (const PaspoortProduct &product : PaspoortProducten(m_dm.sqlConn(), alleenZichtbaar))
         cbProduct->addItem(product.kode, product.nummer);
     cbProduct->setCurrentIndex(-1);
 }
@@ -509,7 +509,7 @@ void TfrmPlantenpaspoort::Afdrukken()
         return;
     }
     const Paspoort p = HuidigPaspoort();
-    const QList<platform::Report> paginas = PaspoortPaginas(bestand, PaspoortVelden(p, NAWVanRegistratie(m_registraties, p.registratie)), p.aantal);
+    const QList<platform::Report> paginas = PaspoortPaginas(bestand, PaspoortVelden(m_dm.sqlConn(), p, NAWVanRegistratie(m_registraties, p.registratie)), p.aantal);
     if (cbPrinter->currentText() != printerInstelling(m_dm))
         core::InstellingWijzigingen(m_dm).printerPlantenpaspoort(cbPrinter->currentText());
     m_printerBijOpenen = printerInstelling(m_dm);

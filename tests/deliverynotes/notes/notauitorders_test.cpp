@@ -327,5 +327,5 @@ TEST(NotaUitEKT, EenPlantionNotaStuurtDeEKTNaarDeKoperDieZeNoemt)
     ASSERT_GT(nota, 0);
     EXPECT_EQ(f.tekst(QStringLiteral("select KOPER_NUMMER || '|' || KOPER_NAAM from EAB where NUMMER = %1").arg(nota)),
               QStringLiteral("7001|Kwekerij Zon"));
-    EXPECT_EQ(KoperVanNota(nota), std::optional<int>(1));
+    EXPECT_EQ(KoperVanNota(f.fx.dm.sqlConn(), nota), std::optional<int>(1));
 }
