@@ -12,7 +12,7 @@
 
 namespace deliverynotes {
 
-bool BestellingAlsPartij(platform::Dialogs &dlg, masterdata::TDM_VBN &vbn, Aanvoerbrief &brief, NotaKarren &karren, const core::GekozenBestelling &keuze)
+void BestellingAlsPartij(platform::Dialogs &dlg, masterdata::TDM_VBN &vbn, Aanvoerbrief &brief, NotaKarren &karren, const core::GekozenBestelling &keuze)
 {
     TDM_EAB &eab = brief.module();
     // Adding the line reads the note again: header and lot edits not yet
@@ -20,8 +20,7 @@ bool BestellingAlsPartij(platform::Dialogs &dlg, masterdata::TDM_VBN &vbn, Aanvo
     for (platform::Dataset *ds : {eab.cdsEAB, eab.cdsPartijen})
         if (ds->active() && ds->state() != platform::DatasetState::Browse)
             ds->post();
-    if (!BestellingToevoegenAanNota(dlg, eab, brief.Nummer(), keuze.order, keuze.item))
-        return false;
+    BestellingToevoegenAanNota(dlg, eab, brief.Nummer(), keuze.order, keuze.item);
 
     platform::Dataset *nota = eab.cdsEAB;
     if (nota->fieldByName(QStringLiteral("EAN_KOPER")).asString().trimmed().isEmpty() && !keuze.koperEan.isEmpty()) {
@@ -41,7 +40,6 @@ bool BestellingAlsPartij(platform::Dialogs &dlg, masterdata::TDM_VBN &vbn, Aanvo
     karren.MarkeerGewijzigd();
     karren.Berekenen(Wijziging::Aantallen);
     brief.Opslaan();
-    return true;
 }
 
 QString SnijbloemVanPartij(const QSqlDatabase &db, int partij)

@@ -1,6 +1,7 @@
 #include "deliverynotes/notes/eabuitorders.h"
 
 #include "deliverynotes/notes/dmeab.h"
+#include "platform/actions/abort.h"
 #include "platform/database/sqlopdracht.h"
 #include "deliverynotes/notes/transactie.h"
 
@@ -38,13 +39,14 @@ int MaakEABUitOrders(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<
     return nota;
 }
 
-bool BestellingToevoegenAanNota(platform::Dialogs &dlg, TDM_EAB &module, int eab, int order, int item)
+void BestellingToevoegenAanNota(platform::Dialogs &dlg, TDM_EAB &module, int eab, int order, int item)
 {
     if (module.HuidigeEAB() != eab)
         module.OpenEAB(eab);
     EABSoorten &soort = module.soorten();
-    return module.bestellingen().BestellingToevoegen(dlg, eab, order, item, soort.GetVeiling(), soort.GetEindvestiging(), soort.GetAanvoerType(),
-                                                     soort.GetBerichtType(), soort.GetTransportmiddel(), false, false);
+    if (!module.bestellingen().BestellingToevoegen(dlg, eab, order, item, soort.GetVeiling(), soort.GetEindvestiging(), soort.GetAanvoerType(),
+                                                   soort.GetBerichtType(), soort.GetTransportmiddel(), false, false))
+        platform::abortSilently(QStringLiteral("Bestelling %1 regel %2 niet toegevoegd aan EAB %3").arg(order).arg(item).arg(eab));
 }
 
 } // namespace deliverynotes

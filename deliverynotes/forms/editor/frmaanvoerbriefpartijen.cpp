@@ -168,8 +168,9 @@ void TfrmAanvoerbrief::acBestellingToevoegenExecute()
         return;
     const TDM_EAB &nota = m_brief.module();
     const std::optional<core::GekozenBestelling> keuze = m_ordervensters->KiesBestelling(this, nota.EANKoper(), nota.KoperNaam());
-    if (!keuze || !BestellingAlsPartij(platform::dialogs(), m_vbn, m_brief, m_karren, *keuze))
+    if (!keuze)
         return;
+    BestellingAlsPartij(platform::dialogs(), m_vbn, m_brief, m_karren, *keuze);
     m_model->bron()->refresh();
     m_brief.KolomKeuzeBijwerken(); // the order columns show from the first order lot on
     Verversen();
