@@ -9,6 +9,7 @@
 #include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/sending/fotosvooraf.h"
 #include "deliverynotes/notes/notakoper.h"
+#include "platform/actions/abort.h"
 #include "platform/dataset/dataset.h"
 #include "platform/actions/dialogs.h"
 #include "platform/dataset/field.h"
@@ -282,22 +283,18 @@ platform::ItemUitkomst BerichtenVerzenden::VerstuurEKT(int eab)
 bool BerichtenVerzenden::EKTAanmakenEnVersturen(platform::Dialogs &dlg, int eab)
 {
     auto nota = openQuery(m_dm.sqlConn(), QStringLiteral("select KOPER_NAAM, EKT, VERZONDEN from EAB where NUMMER = ?"), {eab});
-    if (!nota.next() || nota.value(0).toString().trimmed().isEmpty()) {
-        dlg.showMessage(QStringLiteral("Selecteer een Connect-EAB waarvan minstens de koper is opgegeven. Anders is een EKT niet mogelijk."));
-        return false;
-    }
+    if (!nota.next() || nota.value(0).toString().trimmed().isEmpty())
+        platform::stopMetMelding(QStringLiteral("Selecteer een Connect-EAB waarvan minstens de koper is opgegeven. Anders is een EKT niet mogelijk."));
     if (nota.value(1).toInt() >= 1
         && dlg.ask(QStringLiteral("Van deze EAB is al eerder een EKT gemaakt. Nogmaals (opnieuw) aanmaken en versturen ? "),
                    platform::Buttons::YesCancel)
             != platform::Answer::Yes)
         return false;
-    if (nota.value(2).isNull()) {
-        dlg.showMessage(QStringLiteral("EKT alleen mogelijk voor EAB's die verzonden zijn."));
-        return false;
-    }
+    if (nota.value(2).isNull())
+        platform::stopMetMelding(QStringLiteral("EKT alleen mogelijk voor EAB's die verzonden zijn."));
     // A build error has been told; nothing older is offered for sending.
     if (!m_eab.ekt().MaakEKT(dlg, eab, m_klok()))
-        return false;
+        platform::abortSilently(QStringLiteral("EKT van EAB %1 niet gemaakt").arg(eab));
     if (dlg.ask(QStringLiteral("EKT is aangemaakt. nu verzenden ? "), platform::Buttons::YesNo) != platform::Answer::Yes)
         return false;
     core::VerzendRonde ronde;
