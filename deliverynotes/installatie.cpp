@@ -52,10 +52,10 @@ void installeer(core::Shell &shell, const Modules &modules)
     shell.installeerVensters(*new Paspoortvenster(dm, vbn, eab, &pagina));
 
     // The test menu's resets of the notes.
-    shell.menuActie(QStringLiteral("test.eabsverwijderen"), [&shell] {
+    shell.menuActie(QStringLiteral("test.eabsverwijderen"), [&shell, &dm] {
         if (shell.dialogs().confirm(QStringLiteral("Alle EAB's worden gewist! Wil u doorgaan ?"))
             && shell.dialogs().confirm(QStringLiteral("Nogmaals : Alle EAB's worden gewist! Wil u doorgaan ?")))
-            VerwijderEABs(QStringLiteral("is not null")); // with every row of each note
+            VerwijderEABs(dm.sqlConn(), QStringLiteral("is not null")); // with every row of each note
     });
     shell.menuActie(QStringLiteral("test.eabsnietverzonden"), [&shell, &dm] {
         dm.ExecSQL(QStringLiteral("update EAB set AANGEMAAKT=NULL, VERZONDEN=NULL, AFGEDRUKT = 'N' , APERAK_STATUS= -1, "

@@ -7,35 +7,35 @@
 
 namespace deliverynotes {
 
-int FactuurVanEKT(int ekt)
+int FactuurVanEKT(const QSqlDatabase &db, int ekt)
 {
-    return platform::leesWaarde(QStringLiteral("select first 1 FACTUUR from EKT where NUMMER = ?"), {ekt}).toInt();
+    return platform::leesWaarde(db, QStringLiteral("select first 1 FACTUUR from EKT where NUMMER = ?"), {ekt}).toInt();
 }
 
 int MaakEABUitEKT(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<int> &transacties, const TEABUitEKTKeuze &keuze)
 {
     int nota = 0;
     int brieven = 1;
-    InEenTransactie([&] {
+    InEenTransactie(module.sqlConn(), [&] {
         for (int p = 1; p <= int(transacties.size()); ++p) {
             const int ekt = transacties[p - 1];
             const bool nieuweBrief = StartNieuweBrief(p, keuze.veiling);
             if (nieuweBrief)
                 ++brieven;
             const auto transport = core::CodeToTransportmiddel(
-                platform::leesWaarde(QStringLiteral("select first 1 TRANSPORTMIDDEL from EKT where NUMMER = ?"), {ekt}).toInt());
+                platform::leesWaarde(module.sqlConn(), QStringLiteral("select first 1 TRANSPORTMIDDEL from EKT where NUMMER = ?"), {ekt}).toInt());
             if (module.ekt().EKTTransactieToevoegen(dlg, nota, ekt, keuze.veiling, keuze.vestiging, keuze.aanvoerType, keuze.berichtType, transport,
                                               nieuweBrief))
                 nota = module.HuidigeEAB();
         }
         if (nota == 0)
             return;
-        platform::voerUit(QStringLiteral("update EAB set AANTAL_PARTIJEN = (select count(*) from EAB_PARTIJEN where EAB = ?) where NUMMER = ?"),
+        platform::voerUit(module.sqlConn(), QStringLiteral("update EAB set AANTAL_PARTIJEN = (select count(*) from EAB_PARTIJEN where EAB = ?) where NUMMER = ?"),
                         {nota, nota});
         module.ekt().BerekenKarrenEnBrievenUitEKT(dlg, nota);
-        platform::voerUit(QStringLiteral("update EAB set BRIEVEN_OP_KAR = ? where NUMMER = ?"), {brieven, nota});
-        platform::voerUit(QStringLiteral("delete from EKT_FACTUURREGELS where TRANSACTIE in (select NUMMER from EKT where EAB = ?) and "
-                                       "FACTUUR in (select NUMMER from EKT_FACTUUR where VERWERKT = 'N')"),
+        platform::voerUit(module.sqlConn(), QStringLiteral("update EAB set BRIEVEN_OP_KAR = ? where NUMMER = ?"), {brieven, nota});
+        platform::voerUit(module.sqlConn(), QStringLiteral("delete from EKT_FACTUURREGELS where TRANSACTIE in (select NUMMER from EKT where EAB = ?) and "
+                                                         "FACTUUR in (select NUMMER from EKT_FACTUUR where VERWERKT = 'N')"),
                         {nota});
     });
     if (nota != 0)

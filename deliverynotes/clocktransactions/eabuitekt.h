@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include <QSqlDatabase>
+
 namespace platform {
 class Dialogs;
 }
@@ -21,7 +23,7 @@ struct TEABUitEKTKeuze {
 };
 
 // The invoice of clock transaction `ekt` (EKT NUMMER); 0 when it has none.
-int FactuurVanEKT(int ekt);
+int FactuurVanEKT(const QSqlDatabase &db, int ekt);
 
 // Adds each transaction (EKT NUMMER, in list order) as a lot of one new note,
 // links and marks every one of them, builds a trolley and a letter per

@@ -8,15 +8,15 @@
 
 namespace deliverynotes {
 
-TEKTSelectieContext EKTSelectieContext(int transactie, bool zelfdeDag, int factuur, bool nietVoorFactuur)
+TEKTSelectieContext EKTSelectieContext(const QSqlDatabase &db, int transactie, bool zelfdeDag, int factuur, bool nietVoorFactuur)
 {
     TEKTSelectieContext c;
     c.transactie = transactie;
     c.zelfdeDag = zelfdeDag;
     c.factuur = factuur;
     c.nietVoorFactuur = nietVoorFactuur;
-    const auto rij = platform::leesRijen(QStringLiteral("select first 1 KWEKERNUMMER, TRANSACTIEDATUM, VEILINGCODE from EKT where NUMMER = ? "
-                                                  "order by VOLGNUMMER"),
+    const auto rij = platform::leesRijen(db, QStringLiteral("select first 1 KWEKERNUMMER, TRANSACTIEDATUM, VEILINGCODE from EKT where NUMMER = ? "
+                                                      "order by VOLGNUMMER"),
                                    {transactie});
     if (!rij.empty()) {
         c.kweker = rij.front().value(0).toInt();
@@ -26,13 +26,13 @@ TEKTSelectieContext EKTSelectieContext(int transactie, bool zelfdeDag, int factu
     // Adding to an invoice offers the invoice's own grower, whatever
     // transaction the main window stands on.
     if (c.factuurModus()) {
-        const auto kop = platform::leesRijen(QStringLiteral("select KWEKER from EKT_FACTUUR where NUMMER = ?"), {factuur});
+        const auto kop = platform::leesRijen(db, QStringLiteral("select KWEKER from EKT_FACTUUR where NUMMER = ?"), {factuur});
         c.kweker = kop.empty() ? 0 : kop.front().value(0).toInt();
     }
     return c;
 }
 
-std::vector<TEKTSelectieRegel> EKTSelectieOpenen(const TEKTSelectieContext &c, bool alleKwekers)
+std::vector<TEKTSelectieRegel> EKTSelectieOpenen(const QSqlDatabase &db, const TEKTSelectieContext &c, bool alleKwekers)
 {
     QString sql = QStringLiteral("select E.NUMMER, E.KWEKERNUMMER, iif(K.FH_NUMMER is null, '', coalesce(K.NAAM, '[naam  onbekend]')), "
                                  "E.TRANSACTIEDATUM, E.TRANSACTIETIJD, E.VEILINGCODE, E.PRODUCTCODE, E.PRODUCTOMSCHRIJVING_AFWIJKEND, "
@@ -52,7 +52,7 @@ std::vector<TEKTSelectieRegel> EKTSelectieOpenen(const TEKTSelectieContext &c, b
         waarden << c.kweker;
     }
     std::vector<TEKTSelectieRegel> regels;
-    for (const QSqlRecord &r : platform::leesRijen(sql + QStringLiteral(" order by E.NUMMER"), waarden)) {
+    for (const QSqlRecord &r : platform::leesRijen(db, sql + QStringLiteral(" order by E.NUMMER"), waarden)) {
         TEKTSelectieRegel e;
         e.NUMMER = r.value(0).toInt();
         e.KWEKERNUMMER = r.value(1).toInt();

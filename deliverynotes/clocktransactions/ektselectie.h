@@ -2,6 +2,7 @@
 // The open clock transactions a grower can choose from: for a new invoice,
 // for an open invoice, or for a delivery note made from transactions. Open
 // means VERWERKT is NULL or 'N'.
+#include <QSqlDatabase>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -44,7 +45,7 @@ struct TEKTSelectieRegel {
 };
 
 // Reads the starting transaction's grower, date and auction code.
-TEKTSelectieContext EKTSelectieContext(int transactie, bool zelfdeDag, int factuur, bool nietVoorFactuur);
+TEKTSelectieContext EKTSelectieContext(const QSqlDatabase &db, int transactie, bool zelfdeDag, int factuur, bool nietVoorFactuur);
 
 // The rows of the choice, marked rows first (then by grower and date). In
 // invoice mode the invoice grower's open transactions that are on no
@@ -52,6 +53,6 @@ TEKTSelectieContext EKTSelectieContext(int transactie, bool zelfdeDag, int factu
 // grower's with `alleKwekers`), marked when they match: same grower, and in
 // same-day mode also the same day and auction. Outside same-day mode (a
 // delivery note) a transaction on an invoice is never offered.
-std::vector<TEKTSelectieRegel> EKTSelectieOpenen(const TEKTSelectieContext &context, bool alleKwekers);
+std::vector<TEKTSelectieRegel> EKTSelectieOpenen(const QSqlDatabase &db, const TEKTSelectieContext &context, bool alleKwekers);
 
 } // namespace deliverynotes

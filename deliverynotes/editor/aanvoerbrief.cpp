@@ -92,7 +92,7 @@ void Aanvoerbrief::Openen(int eab, const AanvoerbriefOpties &opties)
     m_eab.OpenEAB(eab);
     m_eigenBarcodes.clear();
     if (opties.alleenInzien || opties.hergebruikBarcodes) {
-        const QString lijst = platform::leesWaarde(QStringLiteral("select list(BARCODE) from BRIEVEN where EAB = ? "), {eab}).toString();
+        const QString lijst = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select list(BARCODE) from BRIEVEN where EAB = ? "), {eab}).toString();
         m_eigenBarcodes = lijst.split(QLatin1Char(','), Qt::SkipEmptyParts);
         for (QString &code : m_eigenBarcodes)
             code = code.trimmed();
@@ -374,11 +374,11 @@ bool Aanvoerbrief::partijVanProduct(int produkt)
 void Aanvoerbrief::ExtraSorteerkodenVanProduct(int partij, int produkt)
 {
     // The product's sort codes beyond the letter's four travel with the lot.
-    InEenTransactie([&] {
-        platform::voerUit(QStringLiteral("delete from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ?"), {partij});
-        platform::voerUit(QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE, REGULATION_TYPE_ID) "
-                                         "select cast(? as integer), BRIEFPOS, SORTEERKOD, WAARDE, REGULATION_TYPE_ID from EAB_PRODUKT_SORTEERKODE "
-                                         "where PRODUKT = ? and BRIEFPOS > 4"),
+    InEenTransactie(m_dm.sqlConn(), [&] {
+        platform::voerUit(m_dm.sqlConn(), QStringLiteral("delete from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ?"), {partij});
+        platform::voerUit(m_dm.sqlConn(), QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE, REGULATION_TYPE_ID) "
+                                                         "select cast(? as integer), BRIEFPOS, SORTEERKOD, WAARDE, REGULATION_TYPE_ID from EAB_PRODUKT_SORTEERKODE "
+                                                         "where PRODUKT = ? and BRIEFPOS > 4"),
                           {partij, produkt});
     });
     m_eab.cdsPartij_Sorteerkoden->refresh();
@@ -537,7 +537,7 @@ bool Aanvoerbrief::PartijVerwijderen(bool vragen)
     m_eab.versie().NotaSchrijven([&] {
         if (order != 0)
             // Only this note's link goes: another note may hold the line by now.
-            platform::voerUit(QStringLiteral("Update orders_items set EAB=NULL where ordernummer = ? and item =? and EAB = ?"), {order, item, m_nummer});
+            platform::voerUit(m_dm.sqlConn(), QStringLiteral("Update orders_items set EAB=NULL where ordernummer = ? and item =? and EAB = ?"), {order, item, m_nummer});
         // The data module removes the lot's sort codes, photos and letter links with it.
         p->del();
     });
@@ -575,9 +575,9 @@ bool Aanvoerbrief::MagSluiten()
     // deleted by closing its editor.
     if (m_doorEditorGemaakt) {
         m_eab.SluitDatasets();
-        InEenTransactie([&] {
-            platform::voerUit(QStringLiteral("update orders_items set EAB=NULL where EAB=?"), {m_nummer});
-            VerwijderEAB(m_nummer);
+        InEenTransactie(m_dm.sqlConn(), [&] {
+            platform::voerUit(m_dm.sqlConn(), QStringLiteral("update orders_items set EAB=NULL where EAB=?"), {m_nummer});
+            VerwijderEAB(m_dm.sqlConn(), m_nummer);
         });
         platform::Log::info(platform::LogChannel::DeliveryNote, QStringLiteral("Nieuwe EAB niet bewaard: ") + QString::number(m_nummer));
     }

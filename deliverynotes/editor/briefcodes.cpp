@@ -2,6 +2,8 @@
 // the letter codes, the note's own codes first and then the counter's.
 #include "deliverynotes/editor/aanvoerbrief.h"
 
+#include "core/database/dm.h"
+
 #include "core/auctions/briefnummers.h"
 #include "deliverynotes/letternumbers/briefnummerantwoord.h"
 #include "deliverynotes/notes/dmeab.h"
@@ -31,8 +33,8 @@ QStringList Aanvoerbrief::letterCodes(int aantal, int stapelBrief, bool vanTelle
     // the auction's stock) at every save.
     QStringList eigen = m_eigenBarcodes;
     if (!hergebruik && !vanTeller) {
-        for (const QSqlRecord &brief : platform::leesRijen(QStringLiteral("select trim(BARCODE) from BRIEVEN where EAB = ? and "
-                                                                          "coalesce(trim(BARCODE), '') <> '' order by NUMMER"),
+        for (const QSqlRecord &brief : platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select trim(BARCODE) from BRIEVEN where EAB = ? and "
+                                                                                          "coalesce(trim(BARCODE), '') <> '' order by NUMMER"),
                                                            {m_nummer}))
             eigen << brief.value(0).toString();
     }
@@ -63,7 +65,7 @@ QStringList Aanvoerbrief::letterCodes(int aantal, int stapelBrief, bool vanTelle
         else
             codes << core::Get_VolgendeBarcode(m_dlg, m_nummer, veiling, codes.last(), m_a4, true, nieuw);
         // A correction told at once; every make refuses such a code.
-        if (hergebruik && BarcodeOpAndereEAB(codes.last(), m_nummer))
+        if (hergebruik && BarcodeOpAndereEAB(m_dm.sqlConn(), codes.last(), m_nummer))
             m_dlg.error(
                 QStringLiteral("LET OP! Deze barcode is al gebruikt in een andere EAB ! Corrigeer de brief op een andere wijze !!"));
     }

@@ -18,10 +18,10 @@ using platform::Dataset;
 namespace {
 
 // One row of a master table by its NUMMER; empty when there is none.
-QSqlRecord rijVan(const QString &tabel, const QString &velden, int nummer)
+QSqlRecord rijVan(const QSqlDatabase &db, const QString &tabel, const QString &velden, int nummer)
 {
     const std::vector<QSqlRecord> rijen =
-        platform::leesRijen(QStringLiteral("select %1 from %2 where NUMMER = ?").arg(velden, tabel), {nummer});
+        platform::leesRijen(db, QStringLiteral("select %1 from %2 where NUMMER = ?").arg(velden, tabel), {nummer});
     return rijen.empty() ? QSqlRecord() : rijen.front();
 }
 
@@ -92,7 +92,7 @@ void Aanvoerbrief::kwaliteitToepassen()
 
 void Aanvoerbrief::LocatieGekozen(int tag, int locatie)
 {
-    const QSqlRecord r = rijVan(QStringLiteral("LOCATIES"), QStringLiteral("NUMMER, OMSCHRIJV, EAN_CODE, BEDRIJFSCODE"), locatie);
+    const QSqlRecord r = rijVan(m_dm.sqlConn(), QStringLiteral("LOCATIES"), QStringLiteral("NUMMER, OMSCHRIJV, EAN_CODE, BEDRIJFSCODE"), locatie);
     if (r.isEmpty())
         return;
     switch (tag) {
@@ -116,7 +116,7 @@ void Aanvoerbrief::LocatieGekozen(int tag, int locatie)
 
 void Aanvoerbrief::KoperVoorLocatieGekozen(int tag, int koper)
 {
-    const QSqlRecord r = rijVan(QStringLiteral("KOPERS"), QStringLiteral("NAAM, EAN_CODE"), koper);
+    const QSqlRecord r = rijVan(m_dm.sqlConn(), QStringLiteral("KOPERS"), QStringLiteral("NAAM, EAN_CODE"), koper);
     if (r.isEmpty())
         return;
     if (tag == 4) {
@@ -134,7 +134,7 @@ bool Aanvoerbrief::AfleverlocatieIngevoerd(const QString &invoer)
     const QString t = invoer.trimmed();
     if (t == veld("TEKST_AFLEVERLOCATIE").trimmed())
         return true;
-    const QVariant locatie = platform::leesWaarde(QStringLiteral("select first 1 NUMMER from LOCATIES where OMSCHRIJV = ? order by NUMMER"), {t});
+    const QVariant locatie = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select first 1 NUMMER from LOCATIES where OMSCHRIJV = ? order by NUMMER"), {t});
     if (locatie.isValid() && !t.isEmpty()) {
         LocatieGekozen(1, locatie.toInt());
         return true;
@@ -152,7 +152,7 @@ bool Aanvoerbrief::AfleverlocatieIngevoerd(const QString &invoer)
 
 QString Aanvoerbrief::KoperGekozen(int koper)
 {
-    const QSqlRecord r = rijVan(QStringLiteral("KOPERS"),
+    const QSqlRecord r = rijVan(m_dm.sqlConn(), QStringLiteral("KOPERS"),
                                 QStringLiteral("NAAM, EAN_CODE, FH_ADM_NR, PLANTION_ADM_NR, EKT_VERSTUREN, EMAIL_EKT"), koper);
     if (r.isEmpty())
         return {};
@@ -170,7 +170,7 @@ QString Aanvoerbrief::KoperGekozen(int koper)
 
 void Aanvoerbrief::TransporteurGekozen(int transporteur, bool vervolg)
 {
-    const QSqlRecord r = rijVan(QStringLiteral("TRANSPORT"), QStringLiteral("EAN_CODE"), transporteur);
+    const QSqlRecord r = rijVan(m_dm.sqlConn(), QStringLiteral("TRANSPORT"), QStringLiteral("EAN_CODE"), transporteur);
     if (r.isEmpty())
         return;
     ZetVeld(vervolg ? QStringLiteral("EAN_VERVOLGTRANSPORTEUR") : QStringLiteral("EAN_TRANSPORTEUR"), tekst(r, "EAN_CODE"));

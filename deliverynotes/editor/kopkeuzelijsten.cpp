@@ -8,58 +8,58 @@ namespace deliverynotes {
 
 namespace {
 
-QList<Codekeuze> codekeuzes(const QString &sql)
+QList<Codekeuze> codekeuzes(const QSqlDatabase &db, const QString &sql)
 {
     QList<Codekeuze> keuzes;
-    for (const QSqlRecord &r : platform::leesRijen(sql))
+    for (const QSqlRecord &r : platform::leesRijen(db, sql))
         keuzes.append({r.value(0).toString().trimmed(), r.value(1).toString().trimmed()});
     return keuzes;
 }
 
-QList<Rijkeuze> rijkeuzes(const QString &sql)
+QList<Rijkeuze> rijkeuzes(const QSqlDatabase &db, const QString &sql)
 {
     QList<Rijkeuze> keuzes;
-    for (const QSqlRecord &r : platform::leesRijen(sql))
+    for (const QSqlRecord &r : platform::leesRijen(db, sql))
         keuzes.append({r.value(0).toInt(), r.value(1).toString().trimmed()});
     return keuzes;
 }
 
 } // namespace
 
-QList<Codekeuze> LocatieKeuzes(Locatiecode code)
+QList<Codekeuze> LocatieKeuzes(const QSqlDatabase &db, Locatiecode code)
 {
     const QString veld = code == Locatiecode::Bedrijfscode ? QStringLiteral("BEDRIJFSCODE") : QStringLiteral("EAN_CODE");
-    return codekeuzes(QStringLiteral("select OMSCHRIJV, %1 from LOCATIES where coalesce(%1, '') <> '' order by OMSCHRIJV").arg(veld));
+    return codekeuzes(db, QStringLiteral("select OMSCHRIJV, %1 from LOCATIES where coalesce(%1, '') <> '' order by OMSCHRIJV").arg(veld));
 }
 
-QList<Codekeuze> TransporteurKeuzes()
+QList<Codekeuze> TransporteurKeuzes(const QSqlDatabase &db)
 {
-    return codekeuzes(QStringLiteral("select NAAM, EAN_CODE from TRANSPORT where coalesce(EAN_CODE, '') <> '' order by NAAM"));
+    return codekeuzes(db, QStringLiteral("select NAAM, EAN_CODE from TRANSPORT where coalesce(EAN_CODE, '') <> '' order by NAAM"));
 }
 
-QList<Codekeuze> IncotermKeuzes()
+QList<Codekeuze> IncotermKeuzes(const QSqlDatabase &db)
 {
-    return codekeuzes(QStringLiteral("select CODE || ' ' || coalesce(OMSCHRIJVING, ''), CODE from INCOTERMS order by NUMMER"));
+    return codekeuzes(db, QStringLiteral("select CODE || ' ' || coalesce(OMSCHRIJVING, ''), CODE from INCOTERMS order by NUMMER"));
 }
 
-QList<Codekeuze> LandKeuzes()
+QList<Codekeuze> LandKeuzes(const QSqlDatabase &db)
 {
-    return codekeuzes(QStringLiteral("select CODE || ' ' || coalesce(OMSCHRIJVING, ''), CODE from ISO_COUNTRYCODES order by CODE"));
+    return codekeuzes(db, QStringLiteral("select CODE || ' ' || coalesce(OMSCHRIJVING, ''), CODE from ISO_COUNTRYCODES order by CODE"));
 }
 
-QList<Codekeuze> KoperGlnKeuzes()
+QList<Codekeuze> KoperGlnKeuzes(const QSqlDatabase &db)
 {
-    return codekeuzes(QStringLiteral("select NAAM, EAN_CODE from KOPERS where coalesce(EAN_CODE, '') <> '' order by NAAM"));
+    return codekeuzes(db, QStringLiteral("select NAAM, EAN_CODE from KOPERS where coalesce(EAN_CODE, '') <> '' order by NAAM"));
 }
 
-QList<Rijkeuze> Afleverlocaties()
+QList<Rijkeuze> Afleverlocaties(const QSqlDatabase &db)
 {
-    return rijkeuzes(QStringLiteral("select NUMMER, OMSCHRIJV from LOCATIES order by OMSCHRIJV"));
+    return rijkeuzes(db, QStringLiteral("select NUMMER, OMSCHRIJV from LOCATIES order by OMSCHRIJV"));
 }
 
-QList<Rijkeuze> ZichtbareKopers()
+QList<Rijkeuze> ZichtbareKopers(const QSqlDatabase &db)
 {
-    return rijkeuzes(QStringLiteral("select NUMMER, NAAM from KOPERS where ZICHTBAAR = 'J' order by NAAM"));
+    return rijkeuzes(db, QStringLiteral("select NUMMER, NAAM from KOPERS where ZICHTBAAR = 'J' order by NAAM"));
 }
 
 } // namespace deliverynotes

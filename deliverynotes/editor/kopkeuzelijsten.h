@@ -1,6 +1,7 @@
 #pragma once
 // The choices of the editor header's pick lists: locations, transporters,
 // delivery terms, countries and buyers, read from the master tables.
+#include <QSqlDatabase>
 #include <QList>
 #include <QString>
 
@@ -23,18 +24,18 @@ struct Rijkeuze {
 enum class Locatiecode { Ean, Bedrijfscode };
 
 // Locations with the code, by description.
-QList<Codekeuze> LocatieKeuzes(Locatiecode code);
+QList<Codekeuze> LocatieKeuzes(const QSqlDatabase &db, Locatiecode code);
 // Transporters with a GLN, by name.
-QList<Codekeuze> TransporteurKeuzes();
+QList<Codekeuze> TransporteurKeuzes(const QSqlDatabase &db);
 // The delivery terms ("CODE omschrijving"), in their own order.
-QList<Codekeuze> IncotermKeuzes();
+QList<Codekeuze> IncotermKeuzes(const QSqlDatabase &db);
 // The ISO countries ("CODE omschrijving"), by code.
-QList<Codekeuze> LandKeuzes();
+QList<Codekeuze> LandKeuzes(const QSqlDatabase &db);
 // Buyers with a GLN, by name (the fiscal representative).
-QList<Codekeuze> KoperGlnKeuzes();
+QList<Codekeuze> KoperGlnKeuzes(const QSqlDatabase &db);
 // Every location, by description (the delivery location).
-QList<Rijkeuze> Afleverlocaties();
+QList<Rijkeuze> Afleverlocaties(const QSqlDatabase &db);
 // The visible buyers, by name.
-QList<Rijkeuze> ZichtbareKopers();
+QList<Rijkeuze> ZichtbareKopers(const QSqlDatabase &db);
 
 } // namespace deliverynotes

@@ -2,6 +2,8 @@
 // prices, containers, product and every sort-code position the VBN rules know.
 #include "deliverynotes/editor/aanvoerbrief.h"
 
+#include "core/database/dm.h"
+
 #include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/notes/eabsoort.h"
 #include "masterdata/codelists/dmvbn.h"
@@ -64,10 +66,10 @@ std::pair<QString, QString> Aanvoerbrief::sorteerkodeOp(int rij, int positie)
     const QString vbn = regels && positie <= int(regels->kenmerktypen.size()) ? regels->kenmerktypen[std::size_t(positie - 1)].trimmed()
                                                                                 : QString();
     const QVariant gezocht = vbn.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(vbn);
-    auto extra = platform::openQuery(QStringLiteral("select SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? "
-                                                       "and (trim(SORTEERKODE) = ? or VOLGNUMMER = ?) "
-                                                       "order by case when trim(SORTEERKODE) = ? then 0 else 1 end"),
-                                        {partij, gezocht, positie, gezocht});
+    auto extra = platform::openQuery(m_dm.sqlConn(), QStringLiteral("select SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? "
+                                                                       "and (trim(SORTEERKODE) = ? or VOLGNUMMER = ?) "
+                                                                       "order by case when trim(SORTEERKODE) = ? then 0 else 1 end"),
+                                                        {partij, gezocht, positie, gezocht});
     if (!extra.next())
         return {};
     return {extra.value(0).toString(), extra.value(1).toString()};
@@ -93,7 +95,7 @@ Controlemeldingen Aanvoerbrief::PartijregelsControleren(int regel, bool vullen)
         if (regel > 0 && rij + 1 != regel)
             continue;
         const int partij = waardeOp(rij, NUMMER).toInt();
-        const int fotos = platform::leesWaarde(QStringLiteral("select count(*) from EAB_PARTIJ_BEELDEN where PARTIJ = ?"), {partij}).toInt();
+        const int fotos = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select count(*) from EAB_PARTIJ_BEELDEN where PARTIJ = ?"), {partij}).toInt();
         PartijregelWaarden w;
         w.regel = rij + 1;
         w.prijs = centenOf(waardeOp(rij, QStringLiteral("PRIJS")));

@@ -34,7 +34,7 @@ QVariant alsGetal(const QVariant &tekst)
 
 // The product's letter sort codes (positions 1-6) from the lot: 1-4 from the
 // lot row, 5 and 6 from its extra sort codes.
-QList<masterdata::SorteerkodeInvoer> sorteerkodenVanPartij(const masterdata::TDM_VBN &vbn, const Dataset *partijen, int partij)
+QList<masterdata::SorteerkodeInvoer> sorteerkodenVanPartij(const QSqlDatabase &db, const masterdata::TDM_VBN &vbn, const Dataset *partijen, int partij)
 {
     QList<masterdata::SorteerkodeInvoer> rijen;
     auto rij = [&rijen, &vbn](int positie, const QString &kode, const QString &waarde) {
@@ -55,7 +55,7 @@ QList<masterdata::SorteerkodeInvoer> sorteerkodenVanPartij(const masterdata::TDM
             waarde(partijen, QStringLiteral("SK%1_WAARDE").arg(positie).toLatin1().constData()).toString());
     for (int positie = 5; positie <= 6; ++positie) {
         const std::vector<QSqlRecord> extra = platform::leesRijen(
-            QStringLiteral("select first 1 SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? and VOLGNUMMER = ?"),
+            db, QStringLiteral("select first 1 SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? and VOLGNUMMER = ?"),
             {partij, positie});
         const QString kode = extra.empty() ? QString() : extra.front().value(0).toString();
         if (!kode.trimmed().isEmpty())
@@ -69,7 +69,7 @@ QList<masterdata::SorteerkodeInvoer> sorteerkodenVanPartij(const masterdata::TDM
 QString Aanvoerbrief::EigenKodeVanPartij() const
 {
     const int produkt = m_eab.cdsPartijen->fieldByName(QStringLiteral("PRODUCTNUMMER")).asInteger();
-    return platform::leesWaarde(QStringLiteral("select KODE from PRODUKT where NUMMER = ?"), {produkt}).toString().trimmed();
+    return platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select KODE from PRODUKT where NUMMER = ?"), {produkt}).toString().trimmed();
 }
 
 int Aanvoerbrief::PartijregelNaarProduct(const QString &invoer, bool vanPartij)
@@ -82,14 +82,14 @@ int Aanvoerbrief::PartijregelNaarProduct(const QString &invoer, bool vanPartij)
     const bool metPartij = vanPartij && partijen->viewRowCount() > 0 && partijen->currentViewRow() >= 0;
     if (metPartij && partijen->state() != platform::DatasetState::Browse)
         partijen->post();
-    const QString huidig = metPartij ? platform::leesWaarde(QStringLiteral("select KODE from PRODUKT where NUMMER = ?"),
+    const QString huidig = metPartij ? platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select KODE from PRODUKT where NUMMER = ?"),
                                                             {waarde(partijen, "PRODUCTNUMMER").toInt()})
                                            .toString()
                                      : QString();
     const bool planten = IsPlanten(m_eab.soorten().GetAanvoerType());
     const QString soort = planten ? QStringLiteral("N") : QStringLiteral("J");
 
-    int produkt = platform::leesWaarde(QStringLiteral("select first 1 NUMMER from PRODUKT where KODE = ? order by NUMMER"), {kode}).toInt();
+    int produkt = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select first 1 NUMMER from PRODUKT where KODE = ? order by NUMMER"), {kode}).toInt();
     if (produkt != 0 && kode != huidig.trimmed()) {
         if (m_dlg.ask(QStringLiteral("Deze code bestaat al. Wilt u de bestaande product-gegevens overschrijven ?"),
                                     platform::Buttons::YesCancel)
@@ -97,7 +97,7 @@ int Aanvoerbrief::PartijregelNaarProduct(const QString &invoer, bool vanPartij)
             return 0;
     } else if (produkt == 0) {
         produkt = dm.producten().NieuwProdukt();
-        platform::voerUit(QStringLiteral("update PRODUKT set KODE = ?, SNIJBLOEME = ? where NUMMER = ?"), {kode, soort, produkt});
+        platform::voerUit(m_dm.sqlConn(), QStringLiteral("update PRODUKT set KODE = ?, SNIJBLOEME = ? where NUMMER = ?"), {kode, soort, produkt});
     }
 
     Dataset *lijst = dm.cdsproductlijst;
@@ -149,8 +149,8 @@ int Aanvoerbrief::PartijregelNaarProduct(const QString &invoer, bool vanPartij)
     zet("ZICHTBAAR", QStringLiteral("J"));
     pr->post();
     if (metPartij) {
-        platform::voerUit(QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE where produkt=? and BriefPOS<5"), {produkt});
-        masterdata::ProduktSorteerkodenBewaren(dm, produkt, sorteerkodenVanPartij(m_vbn, partijen, waarde(partijen, "NUMMER").toInt()));
+        platform::voerUit(m_dm.sqlConn(), QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE where produkt=? and BriefPOS<5"), {produkt});
+        masterdata::ProduktSorteerkodenBewaren(dm, produkt, sorteerkodenVanPartij(m_dm.sqlConn(), m_vbn, partijen, waarde(partijen, "NUMMER").toInt()));
     }
 
     dm.DatasetVerversen(lijst);

@@ -2,6 +2,8 @@
 // products of the same VBN product: the closest match first.
 #include "deliverynotes/editor/aanvoerbrief.h"
 
+#include "core/database/dm.h"
+
 #include "deliverynotes/notes/dmeab.h"
 #include "platform/database/sqlopdracht.h"
 
@@ -43,9 +45,9 @@ QString Aanvoerbrief::VerplichteWaardeZoeken(int rij, int positie)
     zoektochten << zichtbaar << Zoektocht{};
     for (const Zoektocht &zoek : std::as_const(zoektochten)) {
         const QString waarde =
-            platform::leesWaarde(QStringLiteral("select max(S.WAARDE) from EAB_PRODUKT_SORTEERKODE S join PRODUKT P on P.NUMMER = S.PRODUKT "
-                                                "where P.PRODUKTKOD = ? and S.BRIEFPOS = ? and S.WAARDE is not null and S.WAARDE <> ''")
-                                     + zoek.voorwaarde,
+            platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select max(S.WAARDE) from EAB_PRODUKT_SORTEERKODE S join PRODUKT P on P.NUMMER = S.PRODUKT "
+                                                                "where P.PRODUKTKOD = ? and S.BRIEFPOS = ? and S.WAARDE is not null and S.WAARDE <> ''")
+                                                     + zoek.voorwaarde,
                                  QVariantList{productcode, positie} + zoek.waarden)
                 .toString();
         if (!waarde.trimmed().isEmpty())

@@ -37,15 +37,15 @@ std::optional<double> bedrag(const QSqlRecord &q, const char *kolom)
     return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
 }
 
-QString eersteWaarde(const QString &sql, const QVariantList &waarden)
+QString eersteWaarde(const QSqlDatabase &db, const QString &sql, const QVariantList &waarden)
 {
-    return platform::leesWaarde(sql, waarden).toString();
+    return platform::leesWaarde(db, sql, waarden).toString();
 }
 
-QString briefBarcode(int eab, const QString &soorten)
+QString briefBarcode(const QSqlDatabase &db, int eab, const QString &soorten)
 {
-    return eersteWaarde(QStringLiteral("select first 1 BARCODE from BRIEVEN where EAB = ? and BRIEFSOORT in (%1) order by NUMMER")
-                            .arg(soorten),
+    return eersteWaarde(db, QStringLiteral("select first 1 BARCODE from BRIEVEN where EAB = ? and BRIEFSOORT in (%1) order by NUMMER")
+                                .arg(soorten),
                         {eab});
 }
 
@@ -91,10 +91,10 @@ void leesNotitie(const QSqlRecord &q, EabNotitie &n)
     n.aanvoerdatum = q.value(QStringLiteral("AANVOERDATUM")).toDateTime();
 }
 
-QList<EabKar> leesKarren(int eab)
+QList<EabKar> leesKarren(const QSqlDatabase &db, int eab)
 {
     QList<EabKar> karren;
-    for (const QSqlRecord &q : platform::leesRijen(QStringLiteral("select * from KARREN where EAB = ? order by NUMMER"), {eab})) {
+    for (const QSqlRecord &q : platform::leesRijen(db, QStringLiteral("select * from KARREN where EAB = ? order by NUMMER"), {eab})) {
         EabKar kar;
         kar.nummer = geheel(q, "NUMMER");
         kar.soort = tekst(q, "SOORT");
@@ -107,8 +107,8 @@ QList<EabKar> leesKarren(int eab)
         karren << kar;
     }
     for (EabKar &kar : karren)
-        kar.barcode = eersteWaarde(QStringLiteral("select BARCODE from BRIEVEN where NUMMER = "
-                                                  "(select first 1 BRIEF from EAB_KAR_BRIEF where KAR = ? order by NUMMER)"),
+        kar.barcode = eersteWaarde(db, QStringLiteral("select BARCODE from BRIEVEN where NUMMER = "
+                                                      "(select first 1 BRIEF from EAB_KAR_BRIEF where KAR = ? order by NUMMER)"),
                                    {kar.nummer});
     return karren;
 }
@@ -152,16 +152,16 @@ EabPartij leesPartij(const QSqlRecord &q)
     return p;
 }
 
-QList<EabPartij> leesPartijen(int eab)
+QList<EabPartij> leesPartijen(const QSqlDatabase &db, int eab)
 {
     QList<EabPartij> partijen;
     for (const QSqlRecord &q :
-         platform::leesRijen(QStringLiteral("select * from EAB_PARTIJEN where EAB = ? order by VOLGNUMMER, NUMMER"), {eab}))
+         platform::leesRijen(db, QStringLiteral("select * from EAB_PARTIJEN where EAB = ? order by VOLGNUMMER, NUMMER"), {eab}))
         partijen << leesPartij(q);
     // Asked once per lot: each prepared once for the whole note.
-    platform::SqlOpdracht sorteerkoden(QStringLiteral("select SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN "
-                                                      "where PARTIJ = ? order by VOLGNUMMER"));
-    platform::SqlOpdracht beelden(QStringLiteral("select BEELDCODE from EAB_PARTIJ_BEELDEN where PARTIJ = ? order by VOLGNUMMER"));
+    platform::SqlOpdracht sorteerkoden(db, QStringLiteral("select SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN "
+                                                          "where PARTIJ = ? order by VOLGNUMMER"));
+    platform::SqlOpdracht beelden(db, QStringLiteral("select BEELDCODE from EAB_PARTIJ_BEELDEN where PARTIJ = ? order by VOLGNUMMER"));
     for (EabPartij &p : partijen) {
         for (auto &s = sorteerkoden.open({p.nummer}); s.next();)
             p.sorteerkoden << EabSorteerkode{s.value(0).toString(), s.value(1).toString()};
@@ -171,10 +171,10 @@ QList<EabPartij> leesPartijen(int eab)
     return partijen;
 }
 
-std::optional<EabAfleverlocatie> leesAfleverlocatie(int nummer)
+std::optional<EabAfleverlocatie> leesAfleverlocatie(const QSqlDatabase &db, int nummer)
 {
     const std::vector<QSqlRecord> rijen = platform::leesRijen(
-        QStringLiteral("select EAN_CODE, ADRES, PLAATS, POSTCODE, LANDCODE from LOCATIES where NUMMER = ?"), {nummer});
+        db, QStringLiteral("select EAN_CODE, ADRES, PLAATS, POSTCODE, LANDCODE from LOCATIES where NUMMER = ?"), {nummer});
     if (rijen.empty())
         return std::nullopt;
     const QSqlRecord &q = rijen.front();
@@ -188,18 +188,18 @@ std::optional<EabNotitie> LaadEabNotitie(core::TDM &dm, int nummer, int beeldban
 {
     EabNotitie n;
     {
-        const std::vector<QSqlRecord> rijen = platform::leesRijen(QStringLiteral("select * from EAB where NUMMER = ?"), {nummer});
+        const std::vector<QSqlRecord> rijen = platform::leesRijen(dm.sqlConn(), QStringLiteral("select * from EAB where NUMMER = ?"), {nummer});
         if (rijen.empty())
             return std::nullopt;
         leesNotitie(rijen.front(), n);
     }
-    n.karren = leesKarren(nummer);
-    n.partijen = leesPartijen(nummer);
-    n.monsterbriefBarcode = briefBarcode(nummer, QStringLiteral("100, 120"));
-    n.verzamelbriefBarcode = briefBarcode(nummer, QStringLiteral("122"));
-    n.volgpartijBarcode = briefBarcode(nummer, QStringLiteral("200"));
+    n.karren = leesKarren(dm.sqlConn(), nummer);
+    n.partijen = leesPartijen(dm.sqlConn(), nummer);
+    n.monsterbriefBarcode = briefBarcode(dm.sqlConn(), nummer, QStringLiteral("100, 120"));
+    n.verzamelbriefBarcode = briefBarcode(dm.sqlConn(), nummer, QStringLiteral("122"));
+    n.volgpartijBarcode = briefBarcode(dm.sqlConn(), nummer, QStringLiteral("200"));
     if (n.eanAfleverlocatie == AFLEVERPUNT_MET_ADRES)
-        n.afleverlocatie = leesAfleverlocatie(n.afleverlocatieNummer);
+        n.afleverlocatie = leesAfleverlocatie(dm.sqlConn(), n.afleverlocatieNummer);
     n.landkode = dm.instellingen().landkode();
     n.beeldbankEan = dm.beeldbank().Get_BeeldbankAccountEAN(beeldbankAccount);
     return n;

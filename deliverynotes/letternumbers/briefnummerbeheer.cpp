@@ -66,18 +66,17 @@ Briefnummerbeheer::Briefnummerbeheer(core::TDM &dm, QString logMap, Service serv
 {
 }
 
-bool Briefnummerbeheer::LeesInstellingen(platform::Dialogs &dlg)
+void Briefnummerbeheer::LeesInstellingen(platform::Dialogs &dlg)
 {
     m_overzicht.kwekernummer = m_dm.instellingen().fhA4Kwekernummer();
     m_overzicht.buffer = m_dm.instellingen().a4Buffer();
     m_overzicht.code = m_dm.instellingen().fhA4Kode();
-    m_overzicht.voorraad = platform::leesWaarde(QStringLiteral("select count(*) from BRIEFNUMMERS")).toInt();
+    m_overzicht.voorraad = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select count(*) from BRIEFNUMMERS")).toInt();
     if (!QDir().mkpath(m_logMap))
         Log::warning(LogChannel::DeliveryNote, QStringLiteral("Kan de logmap %1 niet maken").arg(m_logMap));
     if (m_overzicht.kwekernummer.isEmpty())
         dlg.showMessage(QStringLiteral("Kwekernummer niet opgegeven. Ga naar Algemene instellingen en controleer de "
                                              "print-instellingen van FloraHolland"));
-    return true;
 }
 
 QString Briefnummerbeheer::VoorraadBijwerken(platform::Dialogs &dlg)
@@ -250,17 +249,17 @@ BriefnummerKleur KleurVanEinddatum(const QDate &einddatum, const QDate &vandaag)
     return BriefnummerKleur::Geen;
 }
 
-BriefnummerStand BriefnummerVoorraadStand()
+BriefnummerStand BriefnummerVoorraadStand(const QSqlDatabase &db)
 {
     // DATUM2 is a timestamp, which the engine cannot subtract a date from:
     // both sides are days.
     BriefnummerStand stand;
     stand.verwijderd =
-        platform::voerUit(QStringLiteral("delete from Briefnummers where ( (cast(DATUM2 as date) - cast('TODAY' as date)) < 1) "));
-    stand.vrij = platform::leesWaarde(QStringLiteral("select count(nummer) from Briefnummers where (gebruikt is null) or (gebruikt='N') "))
+        platform::voerUit(db, QStringLiteral("delete from Briefnummers where ( (cast(DATUM2 as date) - cast('TODAY' as date)) < 1) "));
+    stand.vrij = platform::leesWaarde(db, QStringLiteral("select count(nummer) from Briefnummers where (gebruikt is null) or (gebruikt='N') "))
                      .toInt();
     stand.dagen =
-        platform::leesWaarde(QStringLiteral("select coalesce(max(cast(DATUM2 as date)) - cast('TODAY' as date), 0) from BRIEFNUMMERS "))
+        platform::leesWaarde(db, QStringLiteral("select coalesce(max(cast(DATUM2 as date)) - cast('TODAY' as date), 0) from BRIEFNUMMERS "))
             .toInt();
     return stand;
 }
@@ -287,6 +286,11 @@ void BriefnummersNaVerzenden(platform::Dialogs &dlg, core::TDM &dm, core::Verzen
     ronde.meldingen << uitkomst;
     if (uitkomst != BriefnummersBijgewerkt)
         ronde.waarschuwing = true;
+}
+
+platform::Dataset *BriefnummerLijst(core::TDM &dm)
+{
+    return dm.cdsBriefnummers;
 }
 
 } // namespace deliverynotes

@@ -11,6 +11,7 @@
 #include "core/mail/verzendronde.h"
 #include "platform/actions/dialogs.h"
 
+#include <QSqlDatabase>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,9 @@
 
 namespace core {
 class TDM;
+}
+namespace platform {
+class Dataset;
 }
 
 namespace deliverynotes {
@@ -48,8 +52,8 @@ public:
     explicit Briefnummerbeheer(core::TDM &dm, QString logMap = {}, Service service = {});
 
     // Reads the overview from the settings row and the table and creates the
-    // log folder; warns when FH_A4_KNR is empty. True.
-    bool LeesInstellingen(platform::Dialogs &dlg);
+    // log folder; tells the grower when FH_A4_KNR is empty, and goes on.
+    void LeesInstellingen(platform::Dialogs &dlg);
     bool BijwerkenNodig() const { return m_overzicht.bijwerken(); }
     // Refills when due and returns one of the three result texts above.
     QString VoorraadBijwerken(platform::Dialogs &dlg);
@@ -102,7 +106,11 @@ struct BriefnummerStand {
     int vrij = 0;       // numbers not used yet
     int dagen = 0;      // days until the last end date (0 without numbers)
 };
-BriefnummerStand BriefnummerVoorraadStand();
+BriefnummerStand BriefnummerVoorraadStand(const QSqlDatabase &db);
+
+// The rows of the stock (the central module's BRIEFNUMMERS), which the
+// stock grid shows.
+platform::Dataset *BriefnummerLijst(core::TDM &dm);
 
 // For the main window's stock panel, without a window: whether a refill is
 // due, and the refill itself with its result text.

@@ -12,7 +12,7 @@
 
 namespace deliverynotes {
 
-bool BestellingAlsPartij(platform::Dialogs &dlg, masterdata::TDM_VBN &vbn, Aanvoerbrief &brief, NotaKarren &karren, const core::GekozenBestelling &keuze)
+void BestellingAlsPartij(platform::Dialogs &dlg, masterdata::TDM_VBN &vbn, Aanvoerbrief &brief, NotaKarren &karren, const core::GekozenBestelling &keuze)
 {
     TDM_EAB &eab = brief.module();
     // Adding the line reads the note again: header and lot edits not yet
@@ -20,8 +20,7 @@ bool BestellingAlsPartij(platform::Dialogs &dlg, masterdata::TDM_VBN &vbn, Aanvo
     for (platform::Dataset *ds : {eab.cdsEAB, eab.cdsPartijen})
         if (ds->active() && ds->state() != platform::DatasetState::Browse)
             ds->post();
-    if (!BestellingToevoegenAanNota(dlg, eab, brief.Nummer(), keuze.order, keuze.item))
-        return false;
+    BestellingToevoegenAanNota(dlg, eab, brief.Nummer(), keuze.order, keuze.item);
 
     platform::Dataset *nota = eab.cdsEAB;
     if (nota->fieldByName(QStringLiteral("EAN_KOPER")).asString().trimmed().isEmpty() && !keuze.koperEan.isEmpty()) {
@@ -41,23 +40,22 @@ bool BestellingAlsPartij(platform::Dialogs &dlg, masterdata::TDM_VBN &vbn, Aanvo
     karren.MarkeerGewijzigd();
     karren.Berekenen(Wijziging::Aantallen);
     brief.Opslaan();
-    return true;
 }
 
-QString SnijbloemVanPartij(int partij)
+QString SnijbloemVanPartij(const QSqlDatabase &db, int partij)
 {
-    return platform::leesWaarde(QStringLiteral("select p.SNIJBLOEME from PRODUKT p join EAB_PARTIJEN l on l.PRODUCTNUMMER = p.NUMMER "
-                                       "where l.NUMMER = ?"),
+    return platform::leesWaarde(db, QStringLiteral("select p.SNIJBLOEME from PRODUKT p join EAB_PARTIJEN l on l.PRODUCTNUMMER = p.NUMMER "
+                                           "where l.NUMMER = ?"),
                         {partij})
         .toString()
         .trimmed();
 }
 
-QString ExtraSorteerkenmerkenTekst(int partij)
+QString ExtraSorteerkenmerkenTekst(const QSqlDatabase &db, int partij)
 {
     QString tekst;
-    for (const QSqlRecord &r : platform::leesRijen(QStringLiteral("select VOLGNUMMER, SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? "
-                                                            "order by VOLGNUMMER"),
+    for (const QSqlRecord &r : platform::leesRijen(db, QStringLiteral("select VOLGNUMMER, SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? "
+                                                                "order by VOLGNUMMER"),
                                              {partij}))
         tekst += QStringLiteral("[%1] %2:%3, ").arg(r.value(0).toInt()).arg(r.value(1).toString().trimmed(), r.value(2).toString().trimmed());
     return tekst;

@@ -5,6 +5,7 @@
 #include "core/shell/shell.h"
 #include "platform/actions/dialogs.h"
 
+#include <QSqlDatabase>
 #include <QString>
 
 namespace masterdata {
@@ -22,12 +23,12 @@ class NotaKarren;
 // letters again (the new one included) and saves the note. Header and lot
 // edits not yet posted are posted first. The line is then linked to the note
 // (ORDERS_ITEMS.EAB); it is accepted (RESP_STATUS 5) only when the note is
-// made. False when no lot was added.
-bool BestellingAlsPartij(platform::Dialogs &dlg, masterdata::TDM_VBN &vbn, Aanvoerbrief &brief, NotaKarren &karren, const core::GekozenBestelling &keuze);
+// made. A line that cannot be added has been told and ends the action silently.
+void BestellingAlsPartij(platform::Dialogs &dlg, masterdata::TDM_VBN &vbn, Aanvoerbrief &brief, NotaKarren &karren, const core::GekozenBestelling &keuze);
 
 // "[5] S20:040, " for every extra sort code of lot `partij`, in position order.
-QString ExtraSorteerkenmerkenTekst(int partij);
+QString ExtraSorteerkenmerkenTekst(const QSqlDatabase &db, int partij);
 // Lot column 45 "Snijbloem": the cut-flower flag ('J'/'N') of the lot's product.
-QString SnijbloemVanPartij(int partij);
+QString SnijbloemVanPartij(const QSqlDatabase &db, int partij);
 
 } // namespace deliverynotes

@@ -45,7 +45,7 @@ int PartijBeelden::eigenaar() const
 
 bool PartijBeelden::HeeftLegeCodes() const
 {
-    return platform::leesWaarde(QStringLiteral("select count(*) from %1 where %2 = ? and trim(coalesce(BEELDCODE, '')) = ''")
+    return platform::leesWaarde(m_eab.sqlConn(), QStringLiteral("select count(*) from %1 where %2 = ? and trim(coalesce(BEELDCODE, '')) = ''")
                             .arg(tabel(), sleutel()),
                         {eigenaar()})
                .toInt()
@@ -58,15 +58,15 @@ void PartijBeelden::Toevoegen(const QString &code, const QString &bestand)
         return;
     // A code belongs to a stored lot; under an unknown number it would be lost or land on another lot.
     if (!Monsterkar()
-        && (m_partij <= 0 || platform::leesWaarde(QStringLiteral("select count(*) from EAB_PARTIJEN where NUMMER = ?"), {m_partij}).toInt() == 0))
+        && (m_partij <= 0 || platform::leesWaarde(m_eab.sqlConn(), QStringLiteral("select count(*) from EAB_PARTIJEN where NUMMER = ?"), {m_partij}).toInt() == 0))
         throw std::runtime_error(QStringLiteral("Partij niet gevonden: fotocode %1 is niet toegevoegd.").arg(code).toStdString());
     const QString volgende = QStringLiteral("(select coalesce(max(VOLGNUMMER) + 1, 1) from %1 where %2 = ?)").arg(tabel(), sleutel());
     if (Monsterkar())
-        platform::voerUit(QStringLiteral("insert into EAB_MONSTERKAR_BEELDEN (EAB, VOLGNUMMER, BEELDCODE) values (?, %1, ?)").arg(volgende),
+        platform::voerUit(m_eab.sqlConn(), QStringLiteral("insert into EAB_MONSTERKAR_BEELDEN (EAB, VOLGNUMMER, BEELDCODE) values (?, %1, ?)").arg(volgende),
                         {eigenaar(), eigenaar(), code});
     else
         platform::voerUit(
-            QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE, BESTAND) values (?, %1, ?, ?)").arg(volgende),
+            m_eab.sqlConn(), QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE, BESTAND) values (?, %1, ?, ?)").arg(volgende),
             {eigenaar(), eigenaar(), code, platform::tekstOfNull(bestand)});
     Lijst()->refresh();
 }
@@ -78,15 +78,15 @@ void PartijBeelden::Verplaatsen(int richting)
         return;
     const int n = lijst->fieldByName(QStringLiteral("VOLGNUMMER")).asInteger();
     const int m = n + richting;
-    const int aantal = platform::leesWaarde(QStringLiteral("select count(*) from %1 where %2 = ?").arg(tabel(), sleutel()), {eigenaar()}).toInt();
+    const int aantal = platform::leesWaarde(m_eab.sqlConn(), QStringLiteral("select count(*) from %1 where %2 = ?").arg(tabel(), sleutel()), {eigenaar()}).toInt();
     if (m <= 0 || m > aantal)
         return;
     // Through -1, so that no two rows share a place on the way.
     const QString zet = QStringLiteral("update %1 set VOLGNUMMER = ? where %2 = ? and VOLGNUMMER = ?").arg(tabel(), sleutel());
-    InEenTransactie([&] {
-        platform::voerUit(zet, {-1, eigenaar(), n});
-        platform::voerUit(zet, {n, eigenaar(), m});
-        platform::voerUit(zet, {m, eigenaar(), -1});
+    InEenTransactie(m_eab.sqlConn(), [&] {
+        platform::voerUit(m_eab.sqlConn(), zet, {-1, eigenaar(), n});
+        platform::voerUit(m_eab.sqlConn(), zet, {n, eigenaar(), m});
+        platform::voerUit(m_eab.sqlConn(), zet, {m, eigenaar(), -1});
     });
     lijst->refresh();
     lijst->locate(sleutel() + QStringLiteral(";VOLGNUMMER"), QVariantList{eigenaar(), m});
@@ -97,7 +97,7 @@ void PartijBeelden::VerwijderHuidige()
     platform::Dataset *lijst = Lijst();
     if (lijst->isEmpty())
         return;
-    platform::voerUit(QStringLiteral("delete from %1 where %2 = ? and VOLGNUMMER = ?").arg(tabel(), sleutel()),
+    platform::voerUit(m_eab.sqlConn(), QStringLiteral("delete from %1 where %2 = ? and VOLGNUMMER = ?").arg(tabel(), sleutel()),
                     {eigenaar(), lijst->fieldByName(QStringLiteral("VOLGNUMMER")).asInteger()});
     lijst->refresh();
 }
@@ -110,8 +110,8 @@ QDate OvernameGeldigTotEnMet(const QDate &geldigTotEnMet, const QDate &vandaag)
 
 std::optional<QString> Overnemen(platform::Dialogs &dlg, core::TDM &dm, const BoekBeeld &beeld, int account, const QDateTime &nu)
 {
-    const auto inAccount = [account](const QString &code) {
-        return platform::leesWaarde(QStringLiteral("select count(*) from BEELDEN where BEELDID = ? and ACCOUNT = ?"), {code, account}).toInt() > 0;
+    const auto inAccount = [&dm, account](const QString &code) {
+        return platform::leesWaarde(dm.sqlConn(), QStringLiteral("select count(*) from BEELDEN where BEELDID = ? and ACCOUNT = ?"), {code, account}).toInt() > 0;
     };
     QString code = beeld.beeldId;
     if (inAccount(code)) {
@@ -152,14 +152,14 @@ std::optional<QString> Overnemen(platform::Dialogs &dlg, core::TDM &dm, const Bo
 void BeeldcodeOpslaan(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab, const QString &code, const QString &omschrijving, int product, int positie)
 {
     const QString beeldId = code.trimmed();
-    const auto nummerVan = [&] { return platform::leesWaarde(QStringLiteral("select NUMMER from BEELDEN where BEELDID = ?"), {beeldId}).toInt(); };
+    const auto nummerVan = [&] { return platform::leesWaarde(dm.sqlConn(), QStringLiteral("select NUMMER from BEELDEN where BEELDID = ?"), {beeldId}).toInt(); };
     int nummer = 0;
     try {
         nummer = nummerVan();
         if (nummer <= 0) {
             const int nieuw = dm.NextNumber(QStringLiteral("BEELDEN"));
-            platform::voerUit(QStringLiteral("insert into BEELDEN (NUMMER, BEELDID, BESCHRIJVING, BEELDBANK, HERGEBRUIKEN, ACCOUNT) "
-                                           "values (?, ?, ?, ?, 'J', ?)"),
+            platform::voerUit(dm.sqlConn(), QStringLiteral("insert into BEELDEN (NUMMER, BEELDID, BESCHRIJVING, BEELDBANK, HERGEBRUIKEN, ACCOUNT) "
+                                                         "values (?, ?, ?, ?, 'J', ?)"),
                             {nieuw, beeldId, QStringLiteral("Toegevoegd bij ") + omschrijving, BankLetter(eab.naw().KiesBeeldbankAccount(), dlg),
                              eab.naw().GetBeeldbankAccount()});
             nummer = nummerVan();
@@ -172,10 +172,10 @@ void BeeldcodeOpslaan(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab, const
     if (nummer <= 0)
         return;
     try {
-        if (platform::leesWaarde(QStringLiteral("select count(*) from PRODUCT_BEELDEN where PRODUCT = ? and BEELD = ? and VOLGNR > 0"), {product, nummer})
+        if (platform::leesWaarde(dm.sqlConn(), QStringLiteral("select count(*) from PRODUCT_BEELDEN where PRODUCT = ? and BEELD = ? and VOLGNR > 0"), {product, nummer})
                 .toInt()
             == 0)
-            platform::voerUit(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (?, ?, 'J', ?)"),
+            platform::voerUit(dm.sqlConn(), QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (?, ?, 'J', ?)"),
                             {product, nummer, positie});
     } catch (const std::exception &fout) {
         platform::Log::error(platform::LogChannel::ImageBank, QString::fromUtf8(fout.what()));
@@ -187,15 +187,15 @@ bool BeeldAanProductKoppelen(core::TDM &dm, int beeld, int product)
 {
     if (dm.beeldbank().BeeldGekoppeldAanProduct(beeld, product))
         return false;
-    platform::voerUit(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (?, ?, 'J', "
-                                   "(select coalesce(max(VOLGNR) + 1, 1) from PRODUCT_BEELDEN where PRODUCT = ?))"),
+    platform::voerUit(dm.sqlConn(), QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (?, ?, 'J', "
+                                                 "(select coalesce(max(VOLGNR) + 1, 1) from PRODUCT_BEELDEN where PRODUCT = ?))"),
                     {product, beeld, product});
     return true;
 }
 
-void VerweesdeProductkoppelingenOpruimen()
+void VerweesdeProductkoppelingenOpruimen(const QSqlDatabase &db)
 {
-    platform::voerUit(QStringLiteral("delete from PRODUCT_BEELDEN where BEELD not in (select NUMMER from BEELDEN)"));
+    platform::voerUit(db, QStringLiteral("delete from PRODUCT_BEELDEN where BEELD not in (select NUMMER from BEELDEN)"));
 }
 
 } // namespace deliverynotes

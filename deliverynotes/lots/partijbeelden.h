@@ -7,6 +7,7 @@
 // Plain logic: messages go through the dialogs interface.
 #include "platform/actions/dialogs.h"
 
+#include <QSqlDatabase>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -85,6 +86,6 @@ bool BeeldAanProductKoppelen(core::TDM &dm, int beeld, int product);
 QDate OvernameGeldigTotEnMet(const QDate &geldigTotEnMet, const QDate &vandaag);
 
 // Removes product links to pictures that no longer exist.
-void VerweesdeProductkoppelingenOpruimen();
+void VerweesdeProductkoppelingenOpruimen(const QSqlDatabase &db);
 
 } // namespace deliverynotes

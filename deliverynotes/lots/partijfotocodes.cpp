@@ -57,16 +57,16 @@ void PartijFotocodes::Ingevoerd(int rij, const QString &oud, const QString &nieu
     }
     const int partij = codes.isEmpty() ? vooraf : PartijOpRij(rij, QStringLiteral("Partij niet gevonden: %1"));
     // All or nothing: a code the database refuses leaves the lot's codes as they were.
-    InEenTransactie([&] {
+    InEenTransactie(m_dm.sqlConn(), [&] {
         if (vervangen)
-            platform::voerUit(QStringLiteral("delete from EAB_PARTIJ_BEELDEN where PARTIJ = ?"), {vooraf});
+            platform::voerUit(m_dm.sqlConn(), QStringLiteral("delete from EAB_PARTIJ_BEELDEN where PARTIJ = ?"), {vooraf});
         for (const QString &code : std::as_const(codes)) {
-            if (platform::leesWaarde(QStringLiteral("select count(*) from EAB_PARTIJ_BEELDEN where PARTIJ = ? and upper(BEELDCODE) = ?"), {partij, code})
+            if (platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select count(*) from EAB_PARTIJ_BEELDEN where PARTIJ = ? and upper(BEELDCODE) = ?"), {partij, code})
                     .toInt()
                 > 0)
                 continue;
-            platform::voerUit(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (?, (select "
-                                           "coalesce(max(VOLGNUMMER) + 1, 1) from EAB_PARTIJ_BEELDEN where PARTIJ = ?), ?)"),
+            platform::voerUit(m_dm.sqlConn(), QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (?, (select "
+                                                           "coalesce(max(VOLGNUMMER) + 1, 1) from EAB_PARTIJ_BEELDEN where PARTIJ = ?), ?)"),
                             {partij, partij, code});
         }
     });
@@ -79,7 +79,7 @@ QString PartijFotocodes::KolomOpbouwen(platform::Dialogs &dlg, int partij)
     const QString eigenEAN = m_dm.instellingen().ean().trimmed();
     QString tekst;
     bool verwijderd = false;
-    const auto fotos = platform::leesRijen(QStringLiteral("select VOLGNUMMER, BEELDCODE from EAB_PARTIJ_BEELDEN where PARTIJ = ? order by VOLGNUMMER"),
+    const auto fotos = platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select VOLGNUMMER, BEELDCODE from EAB_PARTIJ_BEELDEN where PARTIJ = ? order by VOLGNUMMER"),
                                      {partij});
     for (const QSqlRecord &foto : fotos) {
         const QString code = foto.value(1).toString().trimmed();
@@ -94,7 +94,7 @@ QString PartijFotocodes::KolomOpbouwen(platform::Dialogs &dlg, int partij)
                     : QStringLiteral("Te lange Fotocode! Maximaal 13 posities toegestaan."));
         }
         if (nieuw && !m_brief.AlleenInzien() && !geldigheidBewaken(dlg, code)) {
-            platform::voerUit(QStringLiteral("delete from EAB_PARTIJ_BEELDEN where PARTIJ = ? and BEELDCODE = ?"), {partij, foto.value(1)});
+            platform::voerUit(m_dm.sqlConn(), QStringLiteral("delete from EAB_PARTIJ_BEELDEN where PARTIJ = ? and BEELDCODE = ?"), {partij, foto.value(1)});
             verwijderd = true;
             continue;
         }
@@ -112,8 +112,8 @@ QString PartijFotocodes::KolomOpbouwen(platform::Dialogs &dlg, int partij)
 // refusal of the bank keep the photo as it was.
 bool PartijFotocodes::geldigheidBewaken(platform::Dialogs &dlg, const QString &code)
 {
-    const QVariant tot = platform::leesWaarde(QStringLiteral("select first 1 GELDIG_TOTENMET from BEELDEN where BEELDID = ? and HERGEBRUIKEN = 'J' "
-                                                     "and GELDIG_TOTENMET is not null"),
+    const QVariant tot = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select first 1 GELDIG_TOTENMET from BEELDEN where BEELDID = ? and HERGEBRUIKEN = 'J' "
+                                                                     "and GELDIG_TOTENMET is not null"),
                                       {code});
     const QDate vandaag = m_vandaag();
     if (!tot.isValid() || tot.isNull() || vandaag.daysTo(tot.toDate()) >= 5)
@@ -136,7 +136,7 @@ bool PartijFotocodes::geldigheidBewaken(platform::Dialogs &dlg, const QString &c
         dlg.warning(melding);
         return true;
     }
-    platform::voerUit(QStringLiteral("update BEELDEN set GELDIG_TOTENMET = ? where BEELDID = ?"), {QDateTime(nieuw, QTime(0, 0)), code});
+    platform::voerUit(m_dm.sqlConn(), QStringLiteral("update BEELDEN set GELDIG_TOTENMET = ? where BEELDID = ?"), {QDateTime(nieuw, QTime(0, 0)), code});
     dlg.showMessage(QStringLiteral("Datum is aangepast."));
     return true;
 }

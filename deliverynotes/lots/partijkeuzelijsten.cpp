@@ -67,7 +67,7 @@ QList<masterdata::VBNKenmerkwaarde> Keuzelijst(core::TDM &dm, masterdata::TDM_VB
     return items;
 }
 
-QList<masterdata::VBNKenmerkwaarde> Kenmerktypen(masterdata::TDM_VBN &vbn)
+QList<masterdata::VBNKenmerkwaarde> KenmerktypenInLijstvolgorde(const masterdata::TDM_VBN &vbn)
 {
     QList<masterdata::VBNKenmerkwaarde> typen;
     if (!vbn.cdsKenmerktype->active())
@@ -75,6 +75,12 @@ QList<masterdata::VBNKenmerkwaarde> Kenmerktypen(masterdata::TDM_VBN &vbn)
     platform::Dataset *ds = vbn.cdsKenmerktype;
     for (int rij = 0; rij < ds->viewRowCount(); ++rij)
         typen.append({tekstOp(ds, rij, "FEATURE_TYPE_ID"), tekstOp(ds, rij, "DUTCH_FEATURE_TYPE_DESCRIPTION")});
+    return typen;
+}
+
+QList<masterdata::VBNKenmerkwaarde> Kenmerktypen(masterdata::TDM_VBN &vbn)
+{
+    QList<masterdata::VBNKenmerkwaarde> typen = KenmerktypenInLijstvolgorde(vbn);
     std::sort(typen.begin(), typen.end(), [](const auto &a, const auto &b) { return a.waarde < b.waarde; });
     return typen;
 }
@@ -115,6 +121,14 @@ QList<masterdata::VBNKenmerkwaarde> PartijdetailKeuzes(core::TDM &dm, masterdata
             : QList<masterdata::VBNKenmerkwaarde>();
     const auto kolom = detailkolommen().constFind(veld);
     return kolom == detailkolommen().constEnd() ? QList<masterdata::VBNKenmerkwaarde>() : Keuzelijst(dm, vbn, *kolom, kenmerk, huidig);
+}
+
+QList<masterdata::VBNKenmerkwaarde> PartijdetailKeuzes(core::TDM &dm, masterdata::TDM_VBN &vbn, const platform::Dataset &partijen, const QString &veld)
+{
+    const QString huidig = partijen.trimmedText(veld);
+    // A value list belongs to the feature type of its position.
+    const QString kenmerk = veld.endsWith(QLatin1String("_WAARDE")) ? partijen.trimmedText(veld.left(veld.indexOf(u'_'))) : QString();
+    return PartijdetailKeuzes(dm, vbn, veld, kenmerk, huidig);
 }
 
 } // namespace deliverynotes

@@ -15,6 +15,9 @@ class TDM;
 namespace masterdata {
 class TDM_VBN;
 }
+namespace platform {
+class Dataset;
+}
 
 namespace deliverynotes {
 
@@ -28,6 +31,8 @@ QList<masterdata::VBNKenmerkwaarde> Keuzelijst(core::TDM &dm, masterdata::TDM_VB
 // The VBN feature types with their Dutch description, for the sort-code
 // types of a lot; empty without code lists.
 QList<masterdata::VBNKenmerkwaarde> Kenmerktypen(masterdata::TDM_VBN &vbn);
+// The same in the code list's own order, both trimmed.
+QList<masterdata::VBNKenmerkwaarde> KenmerktypenInLijstvolgorde(const masterdata::TDM_VBN &vbn);
 
 // Whether a field of "Partijdetails" is chosen from VBN lists: SK1..SK4,
 // their values, KK1, KK2 and POS1..POS3.
@@ -37,5 +42,8 @@ bool HeeftPartijdetailKeuzes(const QString &veld);
 // position codes for KK1, KK2 and POS1..POS3 (as the lot grid offers them);
 // empty for any other field.
 QList<masterdata::VBNKenmerkwaarde> PartijdetailKeuzes(core::TDM &dm, masterdata::TDM_VBN &vbn, const QString &veld, const QString &kenmerk, const QString &huidig);
+// The same for the current lot of `partijen`: its value of `veld`, and for a
+// value field the feature type of its position.
+QList<masterdata::VBNKenmerkwaarde> PartijdetailKeuzes(core::TDM &dm, masterdata::TDM_VBN &vbn, const platform::Dataset &partijen, const QString &veld);
 
 } // namespace deliverynotes

@@ -1,7 +1,7 @@
 #include "deliverynotes/lots/partijsorteerkoden.h"
 
 #include "platform/dataset/dataset.h"
-#include "platform/actions/dialogs.h"
+#include "platform/actions/abort.h"
 
 #include <algorithm>
 
@@ -37,12 +37,10 @@ void SorteerkodeVerplaatsen(platform::Dataset &codes, bool naarEinde)
     codes.locate(QStringLiteral("PARTIJ;VOLGNUMMER"), {lot, buurNummer});
 }
 
-bool ExtraSorteerkodeToevoegen(platform::Dialogs &dlg, platform::Dataset &codes, int partij, const QString &kode, const QString &waarde)
+void ExtraSorteerkodeToevoegen(platform::Dataset &codes, int partij, const QString &kode, const QString &waarde)
 {
-    if (kode.trimmed().isEmpty() || waarde.trimmed().isEmpty()) {
-        dlg.showMessage(QStringLiteral(" Zowel sorteerkenemerk als de waarde moeten gevuld zijn."));
-        return false;
-    }
+    if (kode.trimmed().isEmpty() || waarde.trimmed().isEmpty())
+        platform::stopMetMelding(QStringLiteral(" Zowel sorteerkenemerk als de waarde moeten gevuld zijn."));
     // Positions 1-4 live on the lot row; the extra codes follow from 5.
     int laatste = 4;
     const int partijVeld = codes.fieldByName(QStringLiteral("PARTIJ")).index();
@@ -57,7 +55,18 @@ bool ExtraSorteerkodeToevoegen(platform::Dialogs &dlg, platform::Dataset &codes,
     codes.fieldByName(QStringLiteral("SORTEERKODE")).setAsString(kode.trimmed().toUpper());
     codes.fieldByName(QStringLiteral("WAARDE")).setAsString(waarde.trimmed());
     codes.post();
-    return true;
+}
+
+ExtraSorteerkode HuidigeExtraSorteerkode(const platform::Dataset &codes)
+{
+    return {codes.trimmedText("SORTEERKODE"), codes.trimmedText("WAARDE")};
+}
+
+void ExtraSorteerkodeWijzigen(platform::Dataset &codes, const QString &waarde)
+{
+    codes.edit();
+    codes.fieldByName(QStringLiteral("WAARDE")).setAsString(waarde.trimmed());
+    codes.post();
 }
 
 } // namespace deliverynotes

@@ -51,6 +51,11 @@ TDM_EAB::TDM_EAB(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dia
         m_datasets.push_back(ds);
 }
 
+QSqlDatabase TDM_EAB::sqlConn() const
+{
+    return m_dm.sqlConn();
+}
+
 const QString &TDM_EAB::verbinding() const
 {
     return m_dm.verbinding();
@@ -131,7 +136,7 @@ void TDM_EAB::maakNotaDatasets()
         const int partij = m_teVerwijderen;
         m_versie.NotaSchrijven([&] {
             if (cdsApplyUpdates(&ds) == 0)
-                VerwijderPartijRijen(partij);
+                VerwijderPartijRijen(m_dm.sqlConn(), partij);
         });
     };
 }
@@ -150,7 +155,7 @@ int TDM_EAB::cdsApplyUpdates(Dataset *dataset)
         m_dialogs.showMessage(QString::number(fouten) + QStringLiteral("\n\n") + dataset->lastApplyError());
     } else if (gewijzigd) {
         // Open lists of notes follow what the editor wrote.
-        platform::Wijzigingen::meld(dataset == cdsPartijen ? platform::Gegevens::Partijen : platform::Gegevens::Notas);
+        platform::Wijzigingen::meld(m_dm.verbinding(), dataset == cdsPartijen ? platform::Gegevens::Partijen : platform::Gegevens::Notas);
     }
     return fouten;
 }
@@ -204,6 +209,86 @@ int TDM_EAB::getal(const char *naam) const
     return cdsEAB->fieldByName(QString::fromLatin1(naam)).asInteger();
 }
 
+int TDM_EAB::PartijNummer() const
+{
+    return cdsPartijen->integer("NUMMER");
+}
+
+int TDM_EAB::PartijOrdernummer() const
+{
+    return cdsPartijen->integer("INTERN_ORDERNUMMER");
+}
+
+QString TDM_EAB::PartijVolgletter() const
+{
+    return cdsPartijen->trimmedText("VOLGLETTER");
+}
+
+QString TDM_EAB::PartijOmschrijving() const
+{
+    return cdsPartijen->trimmedText("OMSCHRIJVING");
+}
+
+QString TDM_EAB::PartijProductcode() const
+{
+    return cdsPartijen->text("PRODUCTCODE");
+}
+
+QDateTime TDM_EAB::Aanvoerdatum() const
+{
+    return cdsEAB->fieldByName(QStringLiteral("AANVOERDATUM")).asDateTime();
+}
+
+QDate TDM_EAB::Veildatum() const
+{
+    return cdsEAB->fieldByName(QStringLiteral("VEILDATUM")).asDate();
+}
+
+QString TDM_EAB::Bericht() const
+{
+    return cdsEAB->text("BERICHT");
+}
+
+QString TDM_EAB::Opstelblok() const
+{
+    return cdsEAB->text("OPSTELBLOK");
+}
+
+int TDM_EAB::Transportmiddel() const
+{
+    return cdsEAB->integer("TRANSPORTMIDDEL");
+}
+
+QString TDM_EAB::TekstAfleverlocatie() const
+{
+    return cdsEAB->trimmedText("TEKST_AFLEVERLOCATIE");
+}
+
+QString TDM_EAB::Locatietype() const
+{
+    return cdsEAB->trimmedText("LOCATIETYPE");
+}
+
+QString TDM_EAB::EANEindlocatie() const
+{
+    return cdsEAB->trimmedText("EAN_EINDLOCATIE");
+}
+
+QString TDM_EAB::EersteBarcode() const
+{
+    return cdsEAB->trimmedText("EERSTE_BARCODE");
+}
+
+QString TDM_EAB::EANKoper() const
+{
+    return cdsEAB->trimmedText("EAN_KOPER");
+}
+
+QString TDM_EAB::KoperNaam() const
+{
+    return cdsEAB->trimmedText("KOPER_NAAM");
+}
+
 int TDM_EAB::eabOfHuidige(int eab) const
 {
     return eab == -1 ? HuidigeEAB() : eab;
@@ -220,9 +305,9 @@ void TDM_EAB::PartijBeeldenVanProduct(int product, int partij, bool metCode, con
 {
     // A lot's picture already in a position keeps it; any other failure
     // reaches the caller with the database's reason.
-    platform::SqlOpdracht bezet(QStringLiteral("select count(*) from EAB_PARTIJ_BEELDEN where PARTIJ = ? and VOLGNUMMER = ?"));
+    platform::SqlOpdracht bezet(m_dm.sqlConn(), QStringLiteral("select count(*) from EAB_PARTIJ_BEELDEN where PARTIJ = ? and VOLGNUMMER = ?"));
     platform::SqlOpdracht invoegen(
-        QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE, BESTAND) values (?, ?, ?, ?)"));
+        m_dm.sqlConn(), QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE, BESTAND) values (?, ?, ?, ?)"));
     const auto voegToe = [&, partij](int volgnummer, const QString &beeldcode, const QString &bestand) {
         if (bezet.eersteWaarde({partij, volgnummer}).toInt() == 0)
             invoegen.voerUit({partij, volgnummer, platform::tekstOfNull(beeldcode), platform::tekstOfNull(bestand)});
@@ -239,9 +324,9 @@ void TDM_EAB::PartijBeeldenVanProduct(int product, int partij, bool metCode, con
         QString bestand;
     };
     std::vector<Beeld> beelden;
-    for (const QSqlRecord &r : platform::leesRijen(QStringLiteral("select B.BEELDID, B.BESTAND from PRODUCT_BEELDEN P join BEELDEN B "
-                                                                "on B.NUMMER = P.BEELD where P.PRODUCT = ? and P.STANDAARD = 'J' "
-                                                                "and B.ACCOUNT = ? order by P.VOLGNR"),
+    for (const QSqlRecord &r : platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select B.BEELDID, B.BESTAND from PRODUCT_BEELDEN P join BEELDEN B "
+                                                                                "on B.NUMMER = P.BEELD where P.PRODUCT = ? and P.STANDAARD = 'J' "
+                                                                                "and B.ACCOUNT = ? order by P.VOLGNR"),
                                                  {product, m_naw.GetBeeldbankAccount()}))
         beelden.push_back({r.value(0).toString().trimmed(), r.value(1).toString()});
     for (const Beeld &beeld : beelden)
@@ -252,8 +337,8 @@ void TDM_EAB::PartijBeeldenVanProduct(int product, int partij, bool metCode, con
 
 TDM_EAB::Sorteerkode5en6 TDM_EAB::GetSorteerkode5en6(int partij)
 {
-    const auto opPositie = [partij](int positie, const char *kolom) {
-        return platform::leesWaarde(QStringLiteral("select %1 from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? and VOLGNUMMER = ?").arg(QLatin1String(kolom)),
+    const auto opPositie = [this, partij](int positie, const char *kolom) {
+        return platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select %1 from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? and VOLGNUMMER = ?").arg(QLatin1String(kolom)),
                           {partij, positie})
             .toString();
     };
@@ -267,7 +352,7 @@ bool TDM_EAB::HeeftBericht(int eab)
     const Dataset *lijst = m_overzicht.cdsEABInfo;
     if (lijst->active() && !lijst->isEmpty() && lijst->fieldByName(QStringLiteral("NUMMER")).asInteger() == eab)
         return !lijst->fieldByName(QStringLiteral("BERICHT")).isNull();
-    return platform::leesWaarde(QStringLiteral("select count(NUMMER) from EAB where NUMMER = ? and BERICHT is not null"), {eab}).toInt() > 0;
+    return platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select count(NUMMER) from EAB where NUMMER = ? and BERICHT is not null"), {eab}).toInt() > 0;
 }
 
 int TDM_EAB::AantalAfgedruktNietVerzonden()

@@ -32,6 +32,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QObject>
+#include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
 
@@ -63,7 +64,9 @@ public:
     TDM_EAB(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dialogs, QObject *parent = nullptr);
     ~TDM_EAB() override;
 
-    // The connection of the central module the notes are read and written on.
+    // The connection of the central module the notes are read and written on,
+    // and its name.
+    QSqlDatabase sqlConn() const;
     const QString &verbinding() const;
 
     // ---- The current note ------------------------------------------------
@@ -78,6 +81,19 @@ public:
     // A field of the current note: empty or 0 without one.
     QString veld(const char *naam) const;
     int getal(const char *naam) const;
+    // Header values of the current note as the editor's windows read them;
+    // the texts marked so trimmed.
+    QDateTime Aanvoerdatum() const;
+    QDate Veildatum() const;
+    QString Bericht() const;
+    QString Opstelblok() const;
+    int Transportmiddel() const;
+    QString TekstAfleverlocatie() const; // trimmed
+    QString Locatietype() const;         // trimmed; "I": an ISO country code
+    QString EANEindlocatie() const;      // trimmed
+    QString EersteBarcode() const;       // trimmed
+    QString EANKoper() const;            // trimmed
+    QString KoperNaam() const;           // trimmed
     // Writes a dataset's pending changes; a number of failed rows above 0 is
     // shown, and those changes stay pending. Returns that number.
     int cdsApplyUpdates(platform::Dataset *dataset);
@@ -103,6 +119,13 @@ public:
         QString code5, waarde5, code6, waarde6;
     };
     Sorteerkode5en6 GetSorteerkode5en6(int partij);
+    // Values of the current lot as the lot windows read them; the texts
+    // marked so trimmed.
+    int PartijNummer() const;
+    int PartijOrdernummer() const;     // INTERN_ORDERNUMMER: 0 for a lot not from an order
+    QString PartijVolgletter() const;  // trimmed
+    QString PartijOmschrijving() const; // trimmed
+    QString PartijProductcode() const;
 
     // ---- Letter barcodes per auction ----------------------------------------
     EABBarcodes &barcodes() { return m_barcodes; }
@@ -123,6 +146,12 @@ public:
 
     // ---- Acknowledgements ----------------------------------------------------
     EABAperaks &aperaks() { return m_aperaks; }
+
+    // ---- Print mode ------------------------------------------------------------
+    // Letters are written as PDF files instead of printed; switched in the
+    // delivery-note editor, off at start, and kept for the program's run.
+    bool brievenAlsPdf() const { return m_brievenAlsPdf; }
+    void setBrievenAlsPdf(bool alsPdf) { m_brievenAlsPdf = alsPdf; }
 
     // Every dataset of the module: those of the current note, then those of
     // the overview (those of the acknowledgements belong to EABAperaks).
@@ -168,6 +197,7 @@ private:
     std::vector<platform::Dataset *> m_datasets;
     std::vector<platform::Dataset *> m_notaDatasets; // the eight of the current note, in open order
     int m_teVerwijderen = 0; // the lot a delete is about to remove
+    bool m_brievenAlsPdf = false;
 };
 
 } // namespace deliverynotes

@@ -142,14 +142,14 @@ void EABBarcodes::BarcodesInnemen(platform::Dialogs &dlg, int eab, bool a4)
     const TVeiling veiling = m_nota.soorten().GetVeiling();
     const std::optional<BarcodeInstelling> teller = barcodeInstelling(veiling);
     QStringList codes;
-    for (const QSqlRecord &brief : platform::leesRijen(QStringLiteral("select trim(BARCODE) from BRIEVEN where EAB = ? and "
-                                                                      "coalesce(trim(BARCODE), '') <> '' order by NUMMER"),
+    for (const QSqlRecord &brief : platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select trim(BARCODE) from BRIEVEN where EAB = ? and "
+                                                                                      "coalesce(trim(BARCODE), '') <> '' order by NUMMER"),
                                                        {eab}))
         codes << brief.value(0).toString();
     if (!teller || codes.isEmpty())
         return;
     if (veiling == TVeiling::FloraHolland && a4) {
-        platform::SqlOpdracht gebruikt(QStringLiteral("update BRIEFNUMMERS set GEBRUIKT = 'J' where BRIEFNR = ?"));
+        platform::SqlOpdracht gebruikt(m_dm.sqlConn(), QStringLiteral("update BRIEFNUMMERS set GEBRUIKT = 'J' where BRIEFNR = ?"));
         for (const QString &nummer : std::as_const(codes))
             gebruikt.voerUit({nummer});
         return;

@@ -31,10 +31,10 @@ namespace {
 
 // The party code of a line: the party's own text when it is a GLN (13
 // digits), else the first contact's GLN.
-QString partijGLN(int order, int item, const QString &soort)
+QString partijGLN(const QSqlDatabase &db, int order, int item, const QString &soort)
 {
-    const auto partijen = platform::leesRijen(QStringLiteral("select first 1 VOLGNUMMER, OMSCHRIJVING from ORDERITEM_NAD where ORDERNUMMER = ? "
-                                                       "and ORDERITEM = ? and NAD_TYPE = ? order by VOLGNUMMER"),
+    const auto partijen = platform::leesRijen(db, QStringLiteral("select first 1 VOLGNUMMER, OMSCHRIJVING from ORDERITEM_NAD where ORDERNUMMER = ? "
+                                                           "and ORDERITEM = ? and NAD_TYPE = ? order by VOLGNUMMER"),
                                         {order, item, soort});
     if (partijen.empty())
         return {};
@@ -42,8 +42,8 @@ QString partijGLN(int order, int item, const QString &soort)
     static const QRegularExpression gln(QStringLiteral("^\\d{13}$"));
     if (gln.match(code).hasMatch())
         return code;
-    return platform::leesWaarde(QStringLiteral("select first 1 CONTACT_EAN from ORDERITEM_NAD_CONTACT where ORDERNUMMER = ? and ITEM = ? "
-                                       "and ITEM_NAD_VOLGNR = ? order by VOLGNR"),
+    return platform::leesWaarde(db, QStringLiteral("select first 1 CONTACT_EAN from ORDERITEM_NAD_CONTACT where ORDERNUMMER = ? and ITEM = ? "
+                                           "and ITEM_NAD_VOLGNR = ? order by VOLGNR"),
                         {order, item, partijen.front().value(0)})
         .toString()
         .trimmed();
@@ -60,24 +60,24 @@ int verkoperKwekernummer(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dial
     if (const int nummer = vbn.relaties().GetKwekernummerBijGLN(gln, dlg); nummer > 0)
         return nummer;
     const bool eigenGLN = dm.instellingen().ean().trimmed() == gln;
-    return platform::leesWaarde(QStringLiteral("select first 1 KWEKER from NAW where KWEKER is not null and (trim(EAN) = ? or ? = 1) "
-                                               "order by iif(VEILINGCODE = ?, 0, 1), NUMMER"),
+    return platform::leesWaarde(dm.sqlConn(), QStringLiteral("select first 1 KWEKER from NAW where KWEKER is not null and (trim(EAN) = ? or ? = 1) "
+                                                             "order by iif(VEILINGCODE = ?, 0, 1), NUMMER"),
                                 {gln, eigenGLN ? 1 : 0, core::VeilingToNAWVeilingcode(veiling, {})})
         .toInt();
 }
 
-QString referentie(int order, int item, const QString &soort)
+QString referentie(const QSqlDatabase &db, int order, int item, const QString &soort)
 {
-    return platform::leesWaarde(QStringLiteral("select first 1 REFERENTIE from ORDERITEM_ORDERNUMMERS where ORDERNUMMER = ? and ITEM = ? "
-                                       "and REFERENTIE_TYPE = ? order by NAD_VOLGNUMMER"),
+    return platform::leesWaarde(db, QStringLiteral("select first 1 REFERENTIE from ORDERITEM_ORDERNUMMERS where ORDERNUMMER = ? and ITEM = ? "
+                                           "and REFERENTIE_TYPE = ? order by NAD_VOLGNUMMER"),
                         {order, item, soort})
         .toString();
 }
 
-QString artikelnummer(int order, int item, const QString &soort)
+QString artikelnummer(const QSqlDatabase &db, int order, int item, const QString &soort)
 {
-    return platform::leesWaarde(QStringLiteral("select first 1 ARTIKELNUMMER from ORDERITEM_ARTIKELNUMMERS where ORDERNUMMER = ? and ITEM = ? "
-                                       "and trim(ARTIKELNR_TYPE) = ? order by VOLGNR"),
+    return platform::leesWaarde(db, QStringLiteral("select first 1 ARTIKELNUMMER from ORDERITEM_ARTIKELNUMMERS where ORDERNUMMER = ? and ITEM = ? "
+                                           "and trim(ARTIKELNR_TYPE) = ? order by VOLGNR"),
                         {order, item, soort})
         .toString()
         .left(13);
@@ -96,16 +96,16 @@ struct Karbehoefte {
     int fusten = 0;
 };
 
-Karbehoefte bepaalKarbehoefte(platform::Dialogs &dlg, int eab, int aantalBeladingen)
+Karbehoefte bepaalKarbehoefte(const QSqlDatabase &db, platform::Dialogs &dlg, int eab, int aantalBeladingen)
 {
     Karbehoefte b;
-    b.fusten = platform::leesWaarde(QStringLiteral("select coalesce(sum(FUST_AANTAL), 0) from EAB_PARTIJEN where EAB = ?"), {eab}).toInt();
+    b.fusten = platform::leesWaarde(db, QStringLiteral("select coalesce(sum(FUST_AANTAL), 0) from EAB_PARTIJEN where EAB = ?"), {eab}).toInt();
     const auto melding = [&dlg](const QString &tekst) { dlg.warning(tekst); };
     if (aantalBeladingen == 1) {
-        const auto rij = platform::leesRijen(QStringLiteral("select first 1 B.AANTAL_FUSTEN_OP_KAR from EAB_PARTIJEN P join BELADINGSDICHTHEID B "
-                                                      "on B.NUMMER = P.BELADING where P.EAB = ? and P.BELADING > 0 order by P.VOLGNUMMER"),
+        const auto rij = platform::leesRijen(db, QStringLiteral("select first 1 B.AANTAL_FUSTEN_OP_KAR from EAB_PARTIJEN P join BELADINGSDICHTHEID B "
+                                                          "on B.NUMMER = P.BELADING where P.EAB = ? and P.BELADING > 0 order by P.VOLGNUMMER"),
                                        {eab});
-        const double kardelen = platform::leesWaarde(QStringLiteral("select coalesce(sum(KARDEEL), 0) from EAB_PARTIJEN where EAB = ?"), {eab}).toDouble();
+        const double kardelen = platform::leesWaarde(db, QStringLiteral("select coalesce(sum(KARDEEL), 0) from EAB_PARTIJEN where EAB = ?"), {eab}).toDouble();
         // A share sum that is whole up to rounding noise needs no extra trolley.
         b.karren = std::max(1, int(std::ceil(kardelen - 1e-9)));
         if (!rij.empty()) {
@@ -120,16 +120,16 @@ Karbehoefte bepaalKarbehoefte(platform::Dialogs &dlg, int eab, int aantalBeladin
         return b;
     }
     b.beladingen = TBeladingen::Meerdere;
-    for (const QSqlRecord &g : platform::leesRijen(QStringLiteral("select B.FUSTDICHTHEID, sum(P.FUST_AANTAL) from EAB_PARTIJEN P left join "
-                                                            "BELADINGSDICHTHEID B on B.NUMMER = P.BELADING where P.EAB = ? and P.BELADING > 0 "
-                                                            "group by B.FUSTDICHTHEID order by 1"),
+    for (const QSqlRecord &g : platform::leesRijen(db, QStringLiteral("select B.FUSTDICHTHEID, sum(P.FUST_AANTAL) from EAB_PARTIJEN P left join "
+                                                                "BELADINGSDICHTHEID B on B.NUMMER = P.BELADING where P.EAB = ? and P.BELADING > 0 "
+                                                                "group by B.FUSTDICHTHEID order by 1"),
                                              {eab})) {
         TBeladingGroep groep;
         groep.fusten = g.value(1).toInt();
         const auto rij = g.value(0).isNull()
             ? std::vector<QSqlRecord>{}
-            : platform::leesRijen(QStringLiteral("select first 1 AANTAL_FUSTEN_OP_KAR from BELADINGSDICHTHEID where FUSTDICHTHEID = ? "
-                                           "order by NUMMER"),
+            : platform::leesRijen(db, QStringLiteral("select first 1 AANTAL_FUSTEN_OP_KAR from BELADINGSDICHTHEID where FUSTDICHTHEID = ? "
+                                               "order by NUMMER"),
                             {g.value(0)});
         groep.bekend = !rij.empty();
         if (!groep.bekend) {
@@ -155,20 +155,20 @@ EABBestellingen::EABBestellingen(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EA
 
 int EABBestellingen::AantalBeladingen(int eab)
 {
-    const int beladingen = platform::leesWaarde(QStringLiteral("select count(distinct BELADING) from EAB_PARTIJEN where EAB = ? and BELADING > 0"),
+    const int beladingen = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select count(distinct BELADING) from EAB_PARTIJEN where EAB = ? and BELADING > 0"),
                                         {eab})
                                .toInt();
     if (beladingen <= 1)
         return beladingen;
-    return int(platform::leesRijen(QStringLiteral("select distinct AANTAL_TABLEAUS_OP_KAR, AANTAL_FUSTEN_OP_KAR from BELADINGSDICHTHEID where "
-                                            "NUMMER in (select BELADING from EAB_PARTIJEN where EAB = ? and BELADING > 0)"),
+    return int(platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select distinct AANTAL_TABLEAUS_OP_KAR, AANTAL_FUSTEN_OP_KAR from BELADINGSDICHTHEID where "
+                                                            "NUMMER in (select BELADING from EAB_PARTIJEN where EAB = ? and BELADING > 0)"),
                                {eab})
                    .size());
 }
 
 int EABBestellingen::BerekenAantalKarren(platform::Dialogs &dlg, int eab)
 {
-    return bepaalKarbehoefte(dlg, eab, AantalBeladingen(eab)).karren;
+    return bepaalKarbehoefte(m_dm.sqlConn(), dlg, eab, AantalBeladingen(eab)).karren;
 }
 
 void EABBestellingen::BerekenKarrenEnBrieven(platform::Dialogs &dlg, int eab, int brieven)
@@ -176,7 +176,7 @@ void EABBestellingen::BerekenKarrenEnBrieven(platform::Dialogs &dlg, int eab, in
     Log::enterMethod(LogChannel::DeliveryNoteData, QStringLiteral("BerekenKarrenEnBrieven"));
     if (eab != m_nota.HuidigeEAB())
         dlg.warning(QStringLiteral("LET OP : EAB Tabellen staan niet goed !!"));
-    const Karbehoefte behoefte = bepaalKarbehoefte(dlg, eab, AantalBeladingen(eab));
+    const Karbehoefte behoefte = bepaalKarbehoefte(m_dm.sqlConn(), dlg, eab, AantalBeladingen(eab));
     const TKarverdeling verdeling = VerdeelFustenOverKarren(behoefte.karren, behoefte.beladingen, behoefte.groepen);
     for (const QString &waarschuwing : verdeling.waarschuwingen)
         dlg.warning(waarschuwing);
@@ -184,7 +184,7 @@ void EABBestellingen::BerekenKarrenEnBrieven(platform::Dialogs &dlg, int eab, in
         dlg.warning(QStringLiteral("AANTAL KARREN IS 0 ! Controleer de beladingsgegevens"));
     const bool briefPerKar = m_nota.cdsEAB->active()
                              && m_nota.cdsEAB->fieldByName(QStringLiteral("IEDERE_KAR_EEN_BRIEF")).asString().trimmed() == QStringLiteral("J");
-    InEenTransactie([&] { VervangKarrenEnBrieven(dlg, m_dm, m_nota, eab, verdeling.fusten, brieven, briefPerKar, 0, behoefte.fusten); });
+    InEenTransactie(m_dm.sqlConn(), [&] { VervangKarrenEnBrieven(dlg, m_dm, m_nota, eab, verdeling.fusten, brieven, briefPerKar, 0, behoefte.fusten); });
     m_nota.OpenEAB(eab);
     Log::exitMethod(LogChannel::DeliveryNoteData, QStringLiteral("BerekenKarrenEnBrieven"));
 }
@@ -195,16 +195,16 @@ bool EABBestellingen::BestellingToevoegen(platform::Dialogs &dlg, int eab, int o
 {
     Log::enterMethod(LogChannel::DeliveryNoteData, QStringLiteral("BestellingToevoegen"));
     Log::info(LogChannel::DeliveryNoteData, QStringLiteral("Het ordernummer is ongewijzigd : %1 ").arg(order));
-    const QString koperGLN = partijGLN(order, item, QStringLiteral("BY"));
+    const QString koperGLN = partijGLN(m_dm.sqlConn(), order, item, QStringLiteral("BY"));
     if (eab != 0) {
-        const QString eanKoper = platform::leesWaarde(QStringLiteral("select EAN_KOPER from EAB where NUMMER = ?"), {eab}).toString().trimmed();
+        const QString eanKoper = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select EAN_KOPER from EAB where NUMMER = ?"), {eab}).toString().trimmed();
         if (!eanKoper.isEmpty() && eanKoper != koperGLN) {
             dlg.warning(QStringLiteral("Bestelling afkomstig van een andere koper. Samenvoegen in één EAB niet mogelijk."));
             return false;
         }
     }
-    const auto regels = platform::leesRijen(QStringLiteral("select I.*, O.GLN_COMPANYCODE_SENDER as ORDER_AFZENDER from ORDERS_ITEMS I "
-                                                     "left join ORDERS O on O.NUMMER = I.ORDERNUMMER where I.ORDERNUMMER = ? and I.ITEM = ?"),
+    const auto regels = platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select I.*, O.GLN_COMPANYCODE_SENDER as ORDER_AFZENDER from ORDERS_ITEMS I "
+                                                                     "left join ORDERS O on O.NUMMER = I.ORDERNUMMER where I.ORDERNUMMER = ? and I.ITEM = ?"),
                                       {order, item});
     if (regels.empty()) {
         const QString tekst = QStringLiteral("Bestelling niet gevonden. Order=%1 Regel %2").arg(order).arg(item);
@@ -221,7 +221,7 @@ bool EABBestellingen::BestellingToevoegen(platform::Dialogs &dlg, int eab, int o
     if (core::TransportmiddelToCode(transport) != regel.value(QStringLiteral("TRANSPORTMIDDEL")).toInt())
         dlg.warning(QStringLiteral("Let op: deze bestelling heeft een afwijkend transportmiddel. Controleer de beladingseenheden!"));
     if (eab != 0
-        && platform::leesWaarde(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ? and INTERN_ORDERNUMMER = ? and ITEM = ?"),
+        && platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ? and INTERN_ORDERNUMMER = ? and ITEM = ?"),
                         {eab, order, item})
                 .toInt()
             > 0) {
@@ -235,9 +235,9 @@ bool EABBestellingen::BestellingToevoegen(platform::Dialogs &dlg, int eab, int o
     // as this copy read it, like every other write of the editor.
     const auto schrijven = [&](const std::function<void()> &werk) {
         if (eab != 0 && eab == m_nota.HuidigeEAB())
-            m_nota.versie().NotaSchrijven([&] { InEenTransactie(werk); });
+            m_nota.versie().NotaSchrijven([&] { InEenTransactie(m_dm.sqlConn(), werk); });
         else
-            InEenTransactie(werk);
+            InEenTransactie(m_dm.sqlConn(), werk);
     };
     schrijven([&] {
         if (nota == 0) {
@@ -260,7 +260,7 @@ bool EABBestellingen::BestellingToevoegen(platform::Dialogs &dlg, int eab, int o
                 nieuw.aanvoerdatum = leverdatum;
             // Buyers name the seller on one line only: a line without it is
             // the grower's own, as its order response says.
-            QString verkoperGLN = partijGLN(order, item, QStringLiteral("SE"));
+            QString verkoperGLN = partijGLN(m_dm.sqlConn(), order, item, QStringLiteral("SE"));
             if (verkoperGLN.isEmpty())
                 verkoperGLN = m_dm.instellingen().ean().trimmed();
             nieuw.kwekernummer = verkoperKwekernummer(m_dm, m_vbn, dlg, verkoperGLN, veiling);
@@ -288,8 +288,8 @@ bool EABBestellingen::BestellingToevoegen(platform::Dialogs &dlg, int eab, int o
         const QStringList sCodes = {kolom(regel, "S1"), kolom(regel, "S2"), kolom(regel, "S3"), kolom(regel, "S4")};
         QString kwaliteit;
         std::vector<std::tuple<int, QString, QString>> sorteerkoden;
-        for (const QSqlRecord &k : platform::leesRijen(QStringLiteral("select KENMERK, WAARDE from ORDERITEM_KENMERKEN where ORDERNUMMER = ? "
-                                                                "and ITEM = ? order by KENMERK"),
+        for (const QSqlRecord &k : platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select KENMERK, WAARDE from ORDERITEM_KENMERKEN where ORDERNUMMER = ? "
+                                                                                "and ITEM = ? order by KENMERK"),
                                                  {order, item})) {
             const QString code = k.value(0).toString().trimmed();
             const QString waarde = k.value(1).toString().trimmed();
@@ -302,47 +302,47 @@ bool EABBestellingen::BestellingToevoegen(platform::Dialogs &dlg, int eab, int o
                 sorteerkoden.emplace_back(m_vbn.producten().GetPresentatievolgorde(productcode, code), code, waarde);
         }
         const int partij = m_dm.NextNumber(QStringLiteral("EAB_PARTIJEN"));
-        const int volgnummer = platform::leesWaarde(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ?"), {nota}).toInt() + 1;
-        platform::voerUit(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER, INTERN_ORDERNUMMER, ITEM, KOPERORDERNUMMER, "
-                                       "BBORDERNUMMER, BELADING, KARDEEL, FUST_AANTAL, AANTAL_STUKS, STUKS_PER_BOS, FUST_INHOUD, FUST_CODE, "
-                                       "NIEUWEBRIEF, PRODUCTCODE, OMSCHRIJVING, OMSCHRIJVING2, ARTIKEL_EAN_BARCODE, ARTIKELNR_KOPER, "
-                                       "ARTIKELNR_VERKOPER, ARTIKELNR_EINDKLANT, SK1, SK2, SK3, SK4, SK1_WAARDE, SK2_WAARDE, SK3_WAARDE, "
-                                       "SK4_WAARDE, KK1, KK2, POS1, POS2, POS3, OPMERKING, PRIJS, KWALITEIT) values (?, ?, ?, ?, ?, ?, ?, "
-                                       "?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                        {partij, nota, volgnummer, order, item, platform::tekstOfNull(referentie(order, item, QStringLiteral("ON")).left(26)),
-                         platform::tekstOfNull(referentie(order, item, QStringLiteral("IL")).left(26)), regel.value(QStringLiteral("BELADING")),
+        const int volgnummer = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ?"), {nota}).toInt() + 1;
+        platform::voerUit(m_dm.sqlConn(), QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER, INTERN_ORDERNUMMER, ITEM, KOPERORDERNUMMER, "
+                                                       "BBORDERNUMMER, BELADING, KARDEEL, FUST_AANTAL, AANTAL_STUKS, STUKS_PER_BOS, FUST_INHOUD, FUST_CODE, "
+                                                       "NIEUWEBRIEF, PRODUCTCODE, OMSCHRIJVING, OMSCHRIJVING2, ARTIKEL_EAN_BARCODE, ARTIKELNR_KOPER, "
+                                                       "ARTIKELNR_VERKOPER, ARTIKELNR_EINDKLANT, SK1, SK2, SK3, SK4, SK1_WAARDE, SK2_WAARDE, SK3_WAARDE, "
+                                                       "SK4_WAARDE, KK1, KK2, POS1, POS2, POS3, OPMERKING, PRIJS, KWALITEIT) values (?, ?, ?, ?, ?, ?, ?, "
+                                                       "?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                        {partij, nota, volgnummer, order, item, platform::tekstOfNull(referentie(m_dm.sqlConn(), order, item, QStringLiteral("ON")).left(26)),
+                         platform::tekstOfNull(referentie(m_dm.sqlConn(), order, item, QStringLiteral("IL")).left(26)), regel.value(QStringLiteral("BELADING")),
                          belading.karren, belading.fusten, belading.stuks, regel.value(QStringLiteral("FUSTINHOUD")),
                          platform::tekstOfNull(kolom(regel, "FUSTCODE")), nieuweBrief ? QStringLiteral("J") : QStringLiteral("N"),
                          QString::number(productcode), platform::tekstOfNull((omschrijving.isEmpty() ? vbnNaam : omschrijving).left(50)),
-                         platform::tekstOfNull(vbnNaam.left(140)), platform::tekstOfNull(artikelnummer(order, item, QStringLiteral("CC"))),
-                         platform::tekstOfNull(artikelnummer(order, item, QStringLiteral("IN"))),
-                         platform::tekstOfNull(artikelnummer(order, item, QStringLiteral("SA"))),
-                         platform::tekstOfNull(artikelnummer(order, item, QStringLiteral("UA"))), platform::tekstOfNull(sCodes[0]),
+                         platform::tekstOfNull(vbnNaam.left(140)), platform::tekstOfNull(artikelnummer(m_dm.sqlConn(), order, item, QStringLiteral("CC"))),
+                         platform::tekstOfNull(artikelnummer(m_dm.sqlConn(), order, item, QStringLiteral("IN"))),
+                         platform::tekstOfNull(artikelnummer(m_dm.sqlConn(), order, item, QStringLiteral("SA"))),
+                         platform::tekstOfNull(artikelnummer(m_dm.sqlConn(), order, item, QStringLiteral("UA"))), platform::tekstOfNull(sCodes[0]),
                          platform::tekstOfNull(sCodes[1]), platform::tekstOfNull(sCodes[2]), platform::tekstOfNull(sCodes[3]),
                          platform::tekstOfNull(kolom(regel, "S1_WAARDE")), platform::tekstOfNull(kolom(regel, "S2_WAARDE")),
                          platform::tekstOfNull(kolom(regel, "S3_WAARDE")), platform::tekstOfNull(kolom(regel, "S4_WAARDE")), platform::tekstOfNull(kenmerk[0]),
                          platform::tekstOfNull(kenmerk[1]), platform::tekstOfNull(kenmerk[2]), platform::tekstOfNull(kenmerk[3]), platform::tekstOfNull(kenmerk[4]),
                          platform::tekstOfNull(kolom(regel, "TEKST").left(50)), regel.value(QStringLiteral("PRIJS")), platform::tekstOfNull(kwaliteit)});
         for (const auto &[positie, code, waarde] : sorteerkoden)
-            platform::voerUit(QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE) values (?, ?, ?, ?)"),
+            platform::voerUit(m_dm.sqlConn(), QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE) values (?, ?, ?, ?)"),
                             {partij, positie, code, platform::tekstOfNull(waarde)});
 
-        const QString huidig = platform::leesWaarde(QStringLiteral("select SNYBLOEMEN from EAB where NUMMER = ?"), {nota}).toString().trimmed();
+        const QString huidig = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select SNYBLOEMEN from EAB where NUMMER = ?"), {nota}).toString().trimmed();
         const QString snijbloemen = BepaalSnijbloemen(dlg, m_dm, m_vbn, productcode, veiling, huidig);
         if (snijbloemen != huidig)
-            platform::voerUit(QStringLiteral("update EAB set SNYBLOEMEN = ? where NUMMER = ?"), {snijbloemen, nota});
+            platform::voerUit(m_dm.sqlConn(), QStringLiteral("update EAB set SNYBLOEMEN = ? where NUMMER = ?"), {snijbloemen, nota});
         // The line now belongs to this note; it is accepted only when the
         // note is made (its print confirmed).
         // Only while the line is linked as it was read: another workstation
         // may have put it on a note of its own meanwhile.
-        if (platform::voerUit(QStringLiteral("update ORDERS_ITEMS set EAB = ? where ORDERNUMMER = ? and ITEM = ? and EAB is not distinct from ?"),
+        if (platform::voerUit(m_dm.sqlConn(), QStringLiteral("update ORDERS_ITEMS set EAB = ? where ORDERNUMMER = ? and ITEM = ? and EAB is not distinct from ?"),
                               {nota, order, item, regel.value(QStringLiteral("EAB"))})
             == 0)
             platform::stopMetWaarschuwing(QStringLiteral("Orderregel %1 van order %2 is intussen door een ander gewijzigd; "
                                                          "de bestelling is niet toegevoegd. Lees de orders opnieuw in.")
                                               .arg(item)
                                               .arg(order));
-        platform::Wijzigingen::meld(platform::Gegevens::Orders);
+        platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Orders);
     });
     m_nota.OpenEAB(nota);
     Log::exitMethod(LogChannel::DeliveryNoteData, QStringLiteral("BestellingToevoegen"));

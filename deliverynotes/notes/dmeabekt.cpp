@@ -36,14 +36,14 @@ struct Koper {
     int veilingcode = 0, kloknummer = 0, zetelnummer = 0, plaatnummer = 0;
 };
 
-Koper leesKoper(int eab)
+Koper leesKoper(const QSqlDatabase &db, int eab)
 {
     Koper k;
-    const std::optional<int> nummer = KoperVanNota(eab);
+    const std::optional<int> nummer = KoperVanNota(db, eab);
     if (!nummer)
         return k;
-    const auto rijen = platform::leesRijen(QStringLiteral("select EMAIL_EKT, EKT_CC, EKT_VERSTUREN, EKT_VEILINGCODE, EKT_KLOKNUMMER, "
-                                                          "EKT_ZETELNUMMER, EKT_PLAATNUMMER from KOPERS where NUMMER = ?"),
+    const auto rijen = platform::leesRijen(db, QStringLiteral("select EMAIL_EKT, EKT_CC, EKT_VERSTUREN, EKT_VEILINGCODE, EKT_KLOKNUMMER, "
+                                                              "EKT_ZETELNUMMER, EKT_PLAATNUMMER from KOPERS where NUMMER = ?"),
                                            {*nummer});
     if (rijen.empty())
         return k;
@@ -81,7 +81,7 @@ qint64 sorteerkodeTransactie(int ekt, int volgnummer, int positie)
     return qint64(ekt) * 1000000 + qint64(volgnummer) * 1000 + positie;
 }
 
-EktRegel leesEktRegel(const QSqlRecord &r)
+EktRegel leesEktRegel(const QSqlDatabase &db, const QSqlRecord &r)
 {
     EktRegel e;
     e.NUMMER = kolomGetal(r, "NUMMER");
@@ -124,11 +124,11 @@ EktRegel leesEktRegel(const QSqlRecord &r)
         e.SK[n] = r.value(QStringLiteral("SK%1").arg(n + 1)).toString();
         e.S_WAARDE[n] = r.value(QStringLiteral("S%1_WAARDE").arg(n + 1)).toString();
     }
-    for (const QSqlRecord &b : platform::leesRijen(QStringLiteral("select BEELDID from EKT_BEELDEN where EKT = ? and EKT_VOLGNR = ? order by VOLGNR"),
+    for (const QSqlRecord &b : platform::leesRijen(db, QStringLiteral("select BEELDID from EKT_BEELDEN where EKT = ? and EKT_VOLGNR = ? order by VOLGNR"),
                                              {e.NUMMER, e.VOLGNUMMER}))
         e.beelden.push_back(b.value(0).toString());
-    for (const QSqlRecord &s : platform::leesRijen(QStringLiteral("select SORTEERKODE, WAARDE from EKT_SORTEERKODEN where EKT = ? and "
-                                                            "VOLGNUMMER = ? order by TRANSACTIE"),
+    for (const QSqlRecord &s : platform::leesRijen(db, QStringLiteral("select SORTEERKODE, WAARDE from EKT_SORTEERKODEN where EKT = ? and "
+                                                                "VOLGNUMMER = ? order by TRANSACTIE"),
                                              {e.NUMMER, e.VOLGNUMMER}))
         e.sorteerkoden.emplace_back(s.value(0).toString(), s.value(1).toString());
     return e;
@@ -145,13 +145,13 @@ EABEKT::EABEKT(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &nota)
 
 bool EABEKT::HeeftKoper(int eab)
 {
-    const QString koper = platform::leesWaarde(QStringLiteral("select KOPER_NUMMER from EAB where NUMMER = ?"), {eab}).toString();
+    const QString koper = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select KOPER_NUMMER from EAB where NUMMER = ?"), {eab}).toString();
     return koper.trimmed().toInt() > 0;
 }
 
 bool EABEKT::ControleerEKTEmail(platform::Dialogs &dlg, int eab)
 {
-    const Koper koper = leesKoper(eab);
+    const Koper koper = leesKoper(m_dm.sqlConn(), eab);
     if (!koper.email.contains(u'@'))
         dlg.warning(QStringLiteral("Let op : EKT- emailadres van koper is waarschijnlijk niet geldig : ") + koper.email);
     return !koper.email.isEmpty();
@@ -159,7 +159,7 @@ bool EABEKT::ControleerEKTEmail(platform::Dialogs &dlg, int eab)
 
 bool EABEKT::EKTVersturen(platform::Dialogs &dlg, int eab)
 {
-    const Koper koper = leesKoper(eab);
+    const Koper koper = leesKoper(m_dm.sqlConn(), eab);
     if (!koper.versturen)
         return false;
     // The buyer wants the EKT even when the address is missing: the send
@@ -181,13 +181,13 @@ bool EABEKT::MaakEKT(platform::Dialogs &dlg, int eab, const QDateTime &nu)
     // transactions linked to it keep their rows and invoice data. The old rows
     // go in the same transaction as the new ones come: a failure leaves the
     // note with its old EKT, never with none.
-    const auto verwijderOudeEKT = [eab] {
+    const auto verwijderOudeEKT = [this, eab] {
         const QString vanNota = QStringLiteral("(select NUMMER from EKT where EAB = ? and %1)").arg(eigenEKT);
-        platform::voerUit(QStringLiteral("delete from EKT_BEELDEN where EKT in ") + vanNota, {eab});
-        platform::voerUit(QStringLiteral("delete from EKT_SORTEERKODEN where EKT in ") + vanNota, {eab});
-        platform::voerUit(QStringLiteral("delete from EKT where EAB = ? and ") + eigenEKT, {eab});
+        platform::voerUit(m_dm.sqlConn(), QStringLiteral("delete from EKT_BEELDEN where EKT in ") + vanNota, {eab});
+        platform::voerUit(m_dm.sqlConn(), QStringLiteral("delete from EKT_SORTEERKODEN where EKT in ") + vanNota, {eab});
+        platform::voerUit(m_dm.sqlConn(), QStringLiteral("delete from EKT where EAB = ? and ") + eigenEKT, {eab});
         // Told once the transaction that rebuilds (or only removes) them commits.
-        platform::Wijzigingen::meld(platform::Gegevens::Transacties);
+        platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Transacties);
     };
     const auto nietVerwijderd = [&dlg, eab](const platform::SqlFout &fout) {
         // The note keeps its old EKT: say so with the database's reason and stop.
@@ -196,7 +196,7 @@ bool EABEKT::MaakEKT(platform::Dialogs &dlg, int eab, const QDateTime &nu)
     };
     if (!HeeftKoper(eab)) {
         try {
-            InEenTransactie(verwijderOudeEKT);
+            InEenTransactie(m_dm.sqlConn(), verwijderOudeEKT);
         } catch (const platform::SqlFout &fout) {
             nietVerwijderd(fout);
             return false;
@@ -206,7 +206,7 @@ bool EABEKT::MaakEKT(platform::Dialogs &dlg, int eab, const QDateTime &nu)
     }
 
     const QString koperNummer = m_nota.veld("KOPER_NUMMER").trimmed();
-    const Koper koper = leesKoper(eab);
+    const Koper koper = leesKoper(m_dm.sqlConn(), eab);
     if (!koper.gevonden)
         dlg.showMessage(QStringLiteral("Let op! Kopernummer onbepaald! De EAB is gekoppeld aan nummer ") + koperNummer
                                         + QStringLiteral(", maar er is geen koper ingevoerd met dit Floraholland Administratienummer."));
@@ -219,12 +219,12 @@ bool EABEKT::MaakEKT(platform::Dialogs &dlg, int eab, const QDateTime &nu)
     const int transport = m_nota.getal("TRANSPORTMIDDEL");
     const bool verrekenen = m_nota.getal("TEVERREKENEN_KARREN") >= 1;
     const QDateTime aanvoer = m_nota.cdsEAB->fieldByName(QStringLiteral("AANVOERDATUM")).value().toDateTime();
-    const auto partijen = platform::leesRijen(QStringLiteral("select * from EAB_PARTIJEN where EAB = ? order by VOLGNUMMER, NUMMER"), {eab});
-    const int karrenCommercieel = !partijen.empty() && platform::leesWaarde(QStringLiteral("select count(*) from KARREN where EAB = ?"), {eab}).toInt() <= 1 ? 0 : karren;
+    const auto partijen = platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select * from EAB_PARTIJEN where EAB = ? order by VOLGNUMMER, NUMMER"), {eab});
+    const int karrenCommercieel = !partijen.empty() && platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select count(*) from KARREN where EAB = ?"), {eab}).toInt() <= 1 ? 0 : karren;
 
     bool verwijderd = false;
     try {
-        InEenTransactie([&] {
+        InEenTransactie(m_dm.sqlConn(), [&] {
             verwijderOudeEKT();
             verwijderd = true;
             const int nummer = m_dm.NextNumber(QStringLiteral("EKT"));
@@ -240,44 +240,44 @@ bool EABEKT::MaakEKT(platform::Dialogs &dlg, int eab, const QDateTime &nu)
                     tableaus = verrekenen ? m_nota.getal("TEVERREKENEN_PLATEN") : platen;
                 }
                 platform::voerUit(
-                    QStringLiteral(
-                        "insert into EKT (NUMMER, VOLGNUMMER, EAB, KOPERNUMMER, AFLEVERLOCATIE, VEILINGCODE, VESTIGING, BERICHTTYPE, "
-                        "TRANSACTIE_ID, TRANSACTIEDATUM, TRANSACTIETIJD, KWEKERNUMMER, BRIEF_BARCODE, BRIEF_BARCODE_VOLGLETTER, PRODUCTCODE, "
-                        "PRODUCTOMSCHRIJVING_AFWIJKEND, FUSTCODE, AANTAL_EENHEDEN, STUKS_PER_EENHEID, PRIJS_INKOOP, K01, K02, P01, P02, P03, "
-                        "SK1, SK2, SK3, SK4, S1_WAARDE, S2_WAARDE, S3_WAARDE, S4_WAARDE, KWALITEIT, PLANTENPASPOORT, ORDERNUMMER_KOPER, "
-                        "LAND_HERKOMST, TRANSPORTMIDDEL, LOGISTIEK_MIDDEL_TABLEAUS, AANTAL_KARREN_LOGISTIEK, TABLEAUS_LOGISTIEK, "
-                        "AANTAL_KARREN_COMMERCIEEL, TABLEAUS_COMMERCIEEL, SPOEDKOOP, MAIL_ID, EMAIL, KLOKNUMMER, ZETELNUMMER, PLAATNUMMER, "
-                        "EKT_CC) values (?, ?, ?, ?, ?, ?, ?, 231, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'N', 'QX', ?, ?, ?, ?, ?)"),
+                    m_dm.sqlConn(), QStringLiteral(
+                                        "insert into EKT (NUMMER, VOLGNUMMER, EAB, KOPERNUMMER, AFLEVERLOCATIE, VEILINGCODE, VESTIGING, BERICHTTYPE, "
+                                        "TRANSACTIE_ID, TRANSACTIEDATUM, TRANSACTIETIJD, KWEKERNUMMER, BRIEF_BARCODE, BRIEF_BARCODE_VOLGLETTER, PRODUCTCODE, "
+                                        "PRODUCTOMSCHRIJVING_AFWIJKEND, FUSTCODE, AANTAL_EENHEDEN, STUKS_PER_EENHEID, PRIJS_INKOOP, K01, K02, P01, P02, P03, "
+                                        "SK1, SK2, SK3, SK4, S1_WAARDE, S2_WAARDE, S3_WAARDE, S4_WAARDE, KWALITEIT, PLANTENPASPOORT, ORDERNUMMER_KOPER, "
+                                        "LAND_HERKOMST, TRANSPORTMIDDEL, LOGISTIEK_MIDDEL_TABLEAUS, AANTAL_KARREN_LOGISTIEK, TABLEAUS_LOGISTIEK, "
+                                        "AANTAL_KARREN_COMMERCIEEL, TABLEAUS_COMMERCIEEL, SPOEDKOOP, MAIL_ID, EMAIL, KLOKNUMMER, ZETELNUMMER, PLAATNUMMER, "
+                                        "EKT_CC) values (?, ?, ?, ?, ?, ?, ?, 231, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'N', 'QX', ?, ?, ?, ?, ?)"),
                     {nummer, volgnummer, eab, koperNummer.toInt(), platform::tekstOfNull(m_nota.veld("EAN_AFLEVERLOCATIE")), veilingcode,
-                     m_nota.getal("EINDVESTIGING"), transactie, aanvoer, aanvoer, m_nota.getal("KWEKERNUMMER"), platform::tekstOfNull(kolomTekst(p, "BARCODE_IN_GRID")),
-                     platform::tekstOfNull(kolomTekst(p, "VOLGLETTER")), kolomTekst(p, "PRODUCTCODE").trimmed().toInt(),
-                     platform::tekstOfNull(kolomTekst(p, "EIGEN_PRODUCTOMSCHRIJVING").left(35)), platform::tekstOfNull(kolomTekst(p, "FUST_CODE")),
-                     kolomGetal(p, "FUST_AANTAL"), kolomGetal(p, "FUST_INHOUD"), p.value(QStringLiteral("PRIJS")).toDouble(),
-                     platform::tekstOfNull(kolomTekst(p, "KK1")), platform::tekstOfNull(kolomTekst(p, "KK2")), platform::tekstOfNull(kolomTekst(p, "POS1")),
-                     platform::tekstOfNull(kolomTekst(p, "POS2")), platform::tekstOfNull(kolomTekst(p, "POS3")), platform::tekstOfNull(kolomTekst(p, "SK1")),
-                     platform::tekstOfNull(kolomTekst(p, "SK2")), platform::tekstOfNull(kolomTekst(p, "SK3")), platform::tekstOfNull(kolomTekst(p, "SK4")),
-                     platform::tekstOfNull(kolomTekst(p, "SK1_WAARDE")), platform::tekstOfNull(kolomTekst(p, "SK2_WAARDE")), platform::tekstOfNull(kolomTekst(p, "SK3_WAARDE")),
-                     platform::tekstOfNull(kolomTekst(p, "SK4_WAARDE")), platform::tekstOfNull(kolomTekst(p, "KWALITEIT")), platform::tekstOfNull(kolomTekst(p, "PLANTENPASPOORT")),
-                     platform::tekstOfNull(m_nota.veld("ORDERNUMMER")), platform::tekstOfNull(m_nota.veld("LOCATIE")), transport,
-                     core::Get_PlaatCodeVanTransportmiddel(core::CodeToTransportmiddel(transport)), karren, platen, commercieel, tableaus,
-                     platform::tekstOfNull(koper.email), platform::getalOfNull(alsGevuld(koper.gevonden, koper.kloknummer)),
-                     platform::getalOfNull(alsGevuld(koper.zetelnummer >= 1, koper.zetelnummer)), platform::getalOfNull(alsGevuld(koper.plaatnummer > 0, koper.plaatnummer)),
-                     platform::tekstOfNull(koper.cc)});
+                                     m_nota.getal("EINDVESTIGING"), transactie, aanvoer, aanvoer, m_nota.getal("KWEKERNUMMER"), platform::tekstOfNull(kolomTekst(p, "BARCODE_IN_GRID")),
+                                     platform::tekstOfNull(kolomTekst(p, "VOLGLETTER")), kolomTekst(p, "PRODUCTCODE").trimmed().toInt(),
+                                     platform::tekstOfNull(kolomTekst(p, "EIGEN_PRODUCTOMSCHRIJVING").left(35)), platform::tekstOfNull(kolomTekst(p, "FUST_CODE")),
+                                     kolomGetal(p, "FUST_AANTAL"), kolomGetal(p, "FUST_INHOUD"), p.value(QStringLiteral("PRIJS")).toDouble(),
+                                     platform::tekstOfNull(kolomTekst(p, "KK1")), platform::tekstOfNull(kolomTekst(p, "KK2")), platform::tekstOfNull(kolomTekst(p, "POS1")),
+                                     platform::tekstOfNull(kolomTekst(p, "POS2")), platform::tekstOfNull(kolomTekst(p, "POS3")), platform::tekstOfNull(kolomTekst(p, "SK1")),
+                                     platform::tekstOfNull(kolomTekst(p, "SK2")), platform::tekstOfNull(kolomTekst(p, "SK3")), platform::tekstOfNull(kolomTekst(p, "SK4")),
+                                     platform::tekstOfNull(kolomTekst(p, "SK1_WAARDE")), platform::tekstOfNull(kolomTekst(p, "SK2_WAARDE")), platform::tekstOfNull(kolomTekst(p, "SK3_WAARDE")),
+                                     platform::tekstOfNull(kolomTekst(p, "SK4_WAARDE")), platform::tekstOfNull(kolomTekst(p, "KWALITEIT")), platform::tekstOfNull(kolomTekst(p, "PLANTENPASPOORT")),
+                                     platform::tekstOfNull(m_nota.veld("ORDERNUMMER")), platform::tekstOfNull(m_nota.veld("LOCATIE")), transport,
+                                     core::Get_PlaatCodeVanTransportmiddel(core::CodeToTransportmiddel(transport)), karren, platen, commercieel, tableaus,
+                                     platform::tekstOfNull(koper.email), platform::getalOfNull(alsGevuld(koper.gevonden, koper.kloknummer)),
+                                     platform::getalOfNull(alsGevuld(koper.zetelnummer >= 1, koper.zetelnummer)), platform::getalOfNull(alsGevuld(koper.plaatnummer > 0, koper.plaatnummer)),
+                                     platform::tekstOfNull(koper.cc)});
 
                 const int partij = kolomGetal(p, "NUMMER");
                 int positie = 0;
-                for (const QSqlRecord &b : platform::leesRijen(QStringLiteral("select BEELDCODE from EAB_PARTIJ_BEELDEN where PARTIJ = ? "
-                                                                        "order by VOLGNUMMER"),
+                for (const QSqlRecord &b : platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select BEELDCODE from EAB_PARTIJ_BEELDEN where PARTIJ = ? "
+                                                                                        "order by VOLGNUMMER"),
                                                          {partij}))
-                    platform::voerUit(QStringLiteral("insert into EKT_BEELDEN (EKT, EKT_VOLGNR, TRANSACTIE, VOLGNR, BEELDID) values (?, ?, ?, ?, ?)"),
+                    platform::voerUit(m_dm.sqlConn(), QStringLiteral("insert into EKT_BEELDEN (EKT, EKT_VOLGNR, TRANSACTIE, VOLGNR, BEELDID) values (?, ?, ?, ?, ?)"),
                                     {nummer, volgnummer, transactie, ++positie, b.value(0)});
                 positie = 0;
-                for (const QSqlRecord &s : platform::leesRijen(QStringLiteral("select VOLGNUMMER, SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN "
-                                                                        "where PARTIJ = ? order by VOLGNUMMER"),
+                for (const QSqlRecord &s : platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select VOLGNUMMER, SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN "
+                                                                                        "where PARTIJ = ? order by VOLGNUMMER"),
                                                          {partij}))
-                    platform::voerUit(QStringLiteral("insert into EKT_SORTEERKODEN (EKT, VOLGNUMMER, TRANSACTIE, SORTEERKODE, SK_VOLGNUMMER, "
-                                                   "WAARDE) values (?, ?, ?, ?, ?, ?)"),
+                    platform::voerUit(m_dm.sqlConn(), QStringLiteral("insert into EKT_SORTEERKODEN (EKT, VOLGNUMMER, TRANSACTIE, SORTEERKODE, SK_VOLGNUMMER, "
+                                                                   "WAARDE) values (?, ?, ?, ?, ?, ?)"),
                                     {nummer, volgnummer, sorteerkodeTransactie(nummer, volgnummer, ++positie), s.value(1), s.value(0),
                                      s.value(2)});
             }
@@ -296,14 +296,14 @@ bool EABEKT::MaakEKT(platform::Dialogs &dlg, int eab, const QDateTime &nu)
 bool EABEKT::MaakEKTBericht(platform::Dialogs &dlg, int eab, const QDateTime &nu)
 {
     ClocktInvoer invoer;
-    for (const QSqlRecord &r : platform::leesRijen(QStringLiteral("select * from EKT where EAB = ? and %1 order by VOLGNUMMER").arg(eigenEKT),
+    for (const QSqlRecord &r : platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select * from EKT where EAB = ? and %1 order by VOLGNUMMER").arg(eigenEKT),
                                              {eab}))
-        invoer.regels.push_back(leesEktRegel(r));
+        invoer.regels.push_back(leesEktRegel(m_dm.sqlConn(), r));
     if (invoer.regels.empty())
         return false;
-    for (const QSqlRecord &k : platform::leesRijen(QStringLiteral("select K.AANTALFUSTEN, K.AANTALPLATEN, (select first 1 B.BARCODE from "
-                                                            "EAB_KAR_BRIEF L join BRIEVEN B on B.NUMMER = L.BRIEF where L.KAR = K.NUMMER "
-                                                            "order by L.NUMMER) from KARREN K where K.EAB = ? order by K.VOLGNUMMER, K.NUMMER"),
+    for (const QSqlRecord &k : platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select K.AANTALFUSTEN, K.AANTALPLATEN, (select first 1 B.BARCODE from "
+                                                                            "EAB_KAR_BRIEF L join BRIEVEN B on B.NUMMER = L.BRIEF where L.KAR = K.NUMMER "
+                                                                            "order by L.NUMMER) from KARREN K where K.EAB = ? order by K.VOLGNUMMER, K.NUMMER"),
                                              {eab}))
         invoer.karren.push_back({k.value(0).toInt(), k.value(1).toInt(), k.value(2).toString()});
 
@@ -329,11 +329,11 @@ bool EABEKT::MaakEKTBericht(platform::Dialogs &dlg, int eab, const QDateTime &nu
         return false;
     }
     int volgnummer = 1;
-    if (platform::leesWaarde(QStringLiteral("select count(*) from EKT where EAB = ? and VOLGNUMMER = 1 and ") + eigenEKT, {eab}).toInt() == 0) {
+    if (platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select count(*) from EKT where EAB = ? and VOLGNUMMER = 1 and ") + eigenEKT, {eab}).toInt() == 0) {
         dlg.showMessage(QStringLiteral("Let op : Volgnummer1 niet gevonden ?1"));
         volgnummer = eerste.VOLGNUMMER;
     }
-    platform::voerUit(QStringLiteral("update EKT set BERICHT = ? where EAB = ? and VOLGNUMMER = ? and ") + eigenEKT,
+    platform::voerUit(m_dm.sqlConn(), QStringLiteral("update EKT set BERICHT = ? where EAB = ? and VOLGNUMMER = ? and ") + eigenEKT,
                     {uit.tekst, eab, volgnummer});
     return true;
 }

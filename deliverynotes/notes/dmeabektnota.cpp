@@ -30,7 +30,7 @@ bool EABEKT::EKTTransactieToevoegen(platform::Dialogs &dlg, int eab, int ekt, co
                                      core::TAanvoerType aanvoerType, core::TBerichtType berichtType,
                                      core::TTransportmiddel transport, bool /*nieuweBrief*/)
 {
-    const auto rijen = platform::leesRijen(QStringLiteral("select first 1 * from EKT where NUMMER = ? order by VOLGNUMMER"), {ekt});
+    const auto rijen = platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select first 1 * from EKT where NUMMER = ? order by VOLGNUMMER"), {ekt});
     if (rijen.empty()) {
         dlg.showMessage(QStringLiteral("Afwijkend EKT nummer"));
         return false;
@@ -38,7 +38,7 @@ bool EABEKT::EKTTransactieToevoegen(platform::Dialogs &dlg, int eab, int ekt, co
     const QSqlRecord &t = rijen.front();
     const int productcode = t.value(QStringLiteral("PRODUCTCODE")).toInt();
     int nota = eab;
-    InEenTransactie([&] {
+    InEenTransactie(m_dm.sqlConn(), [&] {
         if (nota == 0) {
             // The parties change places: the buyer at the clock now supplies,
             // and the transaction's grower becomes the note's buyer.
@@ -52,7 +52,7 @@ bool EABEKT::EKTTransactieToevoegen(platform::Dialogs &dlg, int eab, int ekt, co
             nieuw.kwekernummer = t.value(QStringLiteral("KOPERNUMMER")).toInt();
             nieuw.ekt = ekt;
             const int kweker = t.value(QStringLiteral("KWEKERNUMMER")).toInt();
-            const auto kwekers = platform::leesRijen(QStringLiteral("select first 1 FH_NUMMER, NAAM from EKT_KWEKERS where FH_NUMMER = ?"), {kweker});
+            const auto kwekers = platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select first 1 FH_NUMMER, NAAM from EKT_KWEKERS where FH_NUMMER = ?"), {kweker});
             nieuw.koperNummer = QString::number(kweker);
             if (!kwekers.empty())
                 nieuw.koperNaam = kwekers.front().value(1).toString().trimmed().left(30);
@@ -61,8 +61,8 @@ bool EABEKT::EKTTransactieToevoegen(platform::Dialogs &dlg, int eab, int ekt, co
             // number could be another buyer's Plantion number, and the EKT
             // would go to that buyer.
             if (veiling == core::TVeiling::Plantion) {
-                const int plantion = platform::leesWaarde(QStringLiteral("select first 1 PLANTION_ADM_NR from KOPERS where FH_ADM_NR = ? "
-                                                                         "and coalesce(PLANTION_ADM_NR, 0) > 0 order by NUMMER"),
+                const int plantion = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select first 1 PLANTION_ADM_NR from KOPERS where FH_ADM_NR = ? "
+                                                                                         "and coalesce(PLANTION_ADM_NR, 0) > 0 order by NUMMER"),
                                                           {kweker})
                                          .toInt();
                 if (plantion > 0)
@@ -72,19 +72,19 @@ bool EABEKT::EKTTransactieToevoegen(platform::Dialogs &dlg, int eab, int ekt, co
         }
 
         const int partij = m_dm.NextNumber(QStringLiteral("EAB_PARTIJEN"));
-        const int volgnummer = platform::leesWaarde(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ?"), {nota}).toInt() + 1;
+        const int volgnummer = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ?"), {nota}).toInt() + 1;
         QString kwaliteit = tekstVan(t, "KWALITEIT");
         const QStringList overgeslagen = {tekstVan(t, "SK1"), tekstVan(t, "SK2"), tekstVan(t, "SK3"), tekstVan(t, "SK4"),
                                           QStringLiteral("K01"), QStringLiteral("K02"), QStringLiteral("P01"),
                                           QStringLiteral("P02"), QStringLiteral("P03")};
         // The note's sort-code rows are numbered on across its lots.
-        int sorteerVolgnummer = platform::leesWaarde(QStringLiteral("select count(*) from EAB_PARTIJ_SORTEERKODEN where PARTIJ in "
-                                                            "(select NUMMER from EAB_PARTIJEN where EAB = ?)"),
+        int sorteerVolgnummer = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select count(*) from EAB_PARTIJ_SORTEERKODEN where PARTIJ in "
+                                                                            "(select NUMMER from EAB_PARTIJEN where EAB = ?)"),
                                              {nota})
                                     .toInt();
         std::vector<std::pair<QString, QString>> sorteerkoden;
-        for (const QSqlRecord &s : platform::leesRijen(QStringLiteral("select SORTEERKODE, WAARDE from EKT_SORTEERKODEN where TRANSACTIE = ? "
-                                                                "order by VOLGNUMMER"),
+        for (const QSqlRecord &s : platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select SORTEERKODE, WAARDE from EKT_SORTEERKODEN where TRANSACTIE = ? "
+                                                                                "order by VOLGNUMMER"),
                                                  {ekt})) {
             const QString code = s.value(0).toString().trimmed();
             const QString waarde = s.value(1).toString().trimmed();
@@ -93,11 +93,11 @@ bool EABEKT::EKTTransactieToevoegen(platform::Dialogs &dlg, int eab, int ekt, co
             else if (!code.isEmpty() && !overgeslagen.contains(code) && m_vbn.producten().IsVerplichtKenmerk(productcode, code))
                 sorteerkoden.emplace_back(code, waarde);
         }
-        platform::voerUit(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, ITEM, EAB, VOLGNUMMER, AANTAL_STUKS, FUST_AANTAL, STUKS_PER_BOS, "
-                                       "FUST_INHOUD, KARDEEL, FUST_CODE, NIEUWEBRIEF, PRODUCTCODE, OMSCHRIJVING, OMSCHRIJVING2, SK1, SK2, "
-                                       "SK3, SK4, SK1_WAARDE, SK2_WAARDE, SK3_WAARDE, SK4_WAARDE, KK1, KK2, POS1, POS2, POS3, KWALITEIT, "
-                                       "PRIJS) values (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, 'N', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                       "?, ?, ?)"),
+        platform::voerUit(m_dm.sqlConn(), QStringLiteral("insert into EAB_PARTIJEN (NUMMER, ITEM, EAB, VOLGNUMMER, AANTAL_STUKS, FUST_AANTAL, STUKS_PER_BOS, "
+                                                       "FUST_INHOUD, KARDEEL, FUST_CODE, NIEUWEBRIEF, PRODUCTCODE, OMSCHRIJVING, OMSCHRIJVING2, SK1, SK2, "
+                                                       "SK3, SK4, SK1_WAARDE, SK2_WAARDE, SK3_WAARDE, SK4_WAARDE, KK1, KK2, POS1, POS2, POS3, KWALITEIT, "
+                                                       "PRIJS) values (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, 'N', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                                       "?, ?, ?)"),
                         {partij, ekt, nota, volgnummer, t.value(QStringLiteral("AANTAL_EENHEDEN")),
                          t.value(QStringLiteral("AANTAL_EENHEDEN")), t.value(QStringLiteral("STELEN_PER_BOS")),
                          t.value(QStringLiteral("STUKS_PER_EENHEID")), platform::tekstOfNull(tekstVan(t, "FUSTCODE")),
@@ -111,17 +111,17 @@ bool EABEKT::EKTTransactieToevoegen(platform::Dialogs &dlg, int eab, int ekt, co
                          platform::tekstOfNull(tekstVan(t, "P02")), platform::tekstOfNull(tekstVan(t, "P03")), platform::tekstOfNull(kwaliteit),
                          t.value(QStringLiteral("PRIJS_INKOOP"))});
         for (const auto &[code, waarde] : sorteerkoden)
-            platform::voerUit(QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE) values (?, ?, ?, ?)"),
+            platform::voerUit(m_dm.sqlConn(), QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE) values (?, ?, ?, ?)"),
                             {partij, sorteerVolgnummer++, code, platform::tekstOfNull(waarde)});
 
-        const QString huidig = platform::leesWaarde(QStringLiteral("select SNYBLOEMEN from EAB where NUMMER = ?"), {nota}).toString().trimmed();
+        const QString huidig = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select SNYBLOEMEN from EAB where NUMMER = ?"), {nota}).toString().trimmed();
         const QString snijbloemen = BepaalSnijbloemen(dlg, m_dm, m_vbn, productcode, veiling, huidig);
         if (snijbloemen != huidig)
-            platform::voerUit(QStringLiteral("update EAB set SNYBLOEMEN = ? where NUMMER = ?"), {snijbloemen, nota});
+            platform::voerUit(m_dm.sqlConn(), QStringLiteral("update EAB set SNYBLOEMEN = ? where NUMMER = ?"), {snijbloemen, nota});
         // Every transaction of the note is linked and marked, so none of them
         // can be turned into a note or invoiced a second time.
-        platform::voerUit(QStringLiteral("update EKT set EAB = ?, VERWERKT = 'E' where NUMMER = ?"), {nota, ekt});
-        platform::Wijzigingen::meld(platform::Gegevens::Transacties);
+        platform::voerUit(m_dm.sqlConn(), QStringLiteral("update EKT set EAB = ?, VERWERKT = 'E' where NUMMER = ?"), {nota, ekt});
+        platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Transacties);
     });
     m_nota.OpenEAB(nota);
     return true;
@@ -131,12 +131,12 @@ void EABEKT::BerekenKarrenEnBrievenUitEKT(platform::Dialogs &dlg, int eab)
 {
     if (eab != m_nota.HuidigeEAB())
         dlg.warning(QStringLiteral("LET OP : EAB Tabellen staan niet goed !!"));
-    InEenTransactie([&] {
-        int karren = platform::leesWaarde(QStringLiteral("select coalesce(sum(AANTAL_KARREN_COMMERCIEEL), 0) from EKT where EAB = ?"), {eab}).toInt();
+    InEenTransactie(m_dm.sqlConn(), [&] {
+        int karren = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select coalesce(sum(AANTAL_KARREN_COMMERCIEEL), 0) from EKT where EAB = ?"), {eab}).toInt();
         if (karren == 0)
             karren = 1;
-        const int platen = platform::leesWaarde(QStringLiteral("select coalesce(sum(TABLEAUS_COMMERCIEEL), 0) from EKT where EAB = ?"), {eab}).toInt();
-        const int fusten = platform::leesWaarde(QStringLiteral("select coalesce(sum(FUST_AANTAL), 0) from EAB_PARTIJEN where EAB = ?"), {eab}).toInt();
+        const int platen = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select coalesce(sum(TABLEAUS_COMMERCIEEL), 0) from EKT where EAB = ?"), {eab}).toInt();
+        const int fusten = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select coalesce(sum(FUST_AANTAL), 0) from EAB_PARTIJEN where EAB = ?"), {eab}).toInt();
         VervangKarrenEnBrieven(dlg, m_dm, m_nota, eab, std::vector<int>(karren, 0), karren, true, platen, fusten);
     });
     m_nota.OpenEAB(eab);

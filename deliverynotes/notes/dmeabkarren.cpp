@@ -14,16 +14,16 @@ using platform::leesWaarde;
 namespace {
 
 // The first letter of the note whose kind is `soort` or, when given, `ofSoort`.
-QString eersteBarcodeVanSoort(int eab, int soort, int ofSoort = -1)
+QString eersteBarcodeVanSoort(const QSqlDatabase &db, int eab, int soort, int ofSoort = -1)
 {
-    return leesWaarde(QStringLiteral("select first 1 BARCODE from BRIEVEN where EAB = ? and BRIEFSOORT in (?, ?) order by NUMMER"),
+    return leesWaarde(db, QStringLiteral("select first 1 BARCODE from BRIEVEN where EAB = ? and BRIEFSOORT in (?, ?) order by NUMMER"),
                       {eab, soort, ofSoort == -1 ? soort : ofSoort})
         .toString();
 }
 
-QString karSoort(int kar)
+QString karSoort(const QSqlDatabase &db, int kar)
 {
-    return leesWaarde(QStringLiteral("Select first 1 SOORT from KARREN where nummer=?"), {kar}).toString().trimmed();
+    return leesWaarde(db, QStringLiteral("Select first 1 SOORT from KARREN where nummer=?"), {kar}).toString().trimmed();
 }
 
 } // namespace
@@ -43,12 +43,12 @@ bool EABKarren::IsMonsterkar(int kar)
 {
     if (kar == -1)
         return huidigeKarSoort().trimmed().toUpper() == QStringLiteral("M");
-    return karSoort(kar) == QStringLiteral("M");
+    return karSoort(m_nota.sqlConn(), kar) == QStringLiteral("M");
 }
 
 bool EABKarren::IsVolgpartijEersteKar(int kar)
 {
-    const QString soort = kar == -1 ? huidigeKarSoort() : karSoort(kar);
+    const QString soort = kar == -1 ? huidigeKarSoort() : karSoort(m_nota.sqlConn(), kar);
     return soort.trimmed() == QStringLiteral("V");
 }
 
@@ -59,34 +59,34 @@ bool EABKarren::IsVolgpartijBriefsoort(int briefsoort)
 
 QString EABKarren::GetKarBarcode(int kar)
 {
-    return leesWaarde(QStringLiteral("Select barcode from BRIEVEN where nummer=(Select FIRST 1 Brief from EAB_KAR_BRIEF where KAR=? order by nummer)"),
+    return leesWaarde(m_nota.sqlConn(), QStringLiteral("Select barcode from BRIEVEN where nummer=(Select FIRST 1 Brief from EAB_KAR_BRIEF where KAR=? order by nummer)"),
                       {kar})
         .toString();
 }
 
 QString EABKarren::GetVolgpartijBarcode(int eab)
 {
-    return eersteBarcodeVanSoort(m_nota.eabOfHuidige(eab), core::BRIEFSOORT_VOLGPARTIJ_EERSTE_BRIEF);
+    return eersteBarcodeVanSoort(m_nota.sqlConn(), m_nota.eabOfHuidige(eab), core::BRIEFSOORT_VOLGPARTIJ_EERSTE_BRIEF);
 }
 
 QString EABKarren::GetVerzamelbriefBarcode(int eab)
 {
-    return eersteBarcodeVanSoort(m_nota.eabOfHuidige(eab), core::BRIEFSOORT_MONSTER_VBA_VV);
+    return eersteBarcodeVanSoort(m_nota.sqlConn(), m_nota.eabOfHuidige(eab), core::BRIEFSOORT_MONSTER_VBA_VV);
 }
 
 QString EABKarren::GetMonsterbriefBarcode(int eab)
 {
-    return eersteBarcodeVanSoort(m_nota.eabOfHuidige(eab), core::BRIEFSOORT_MONSTER_ENKELE_KAR, core::BRIEFSOORT_MONSTER_GP_MOEDERBRIEF);
+    return eersteBarcodeVanSoort(m_nota.sqlConn(), m_nota.eabOfHuidige(eab), core::BRIEFSOORT_MONSTER_ENKELE_KAR, core::BRIEFSOORT_MONSTER_GP_MOEDERBRIEF);
 }
 
 int EABKarren::GetKarVanBrief(int brief)
 {
-    return leesWaarde(QStringLiteral("select first 1 KAR from EAB_KAR_BRIEF where BRIEF = ? order by NUMMER"), {brief}).toInt();
+    return leesWaarde(m_nota.sqlConn(), QStringLiteral("select first 1 KAR from EAB_KAR_BRIEF where BRIEF = ? order by NUMMER"), {brief}).toInt();
 }
 
 int EABKarren::GetAantalFustenVanKar(int kar)
 {
-    return leesWaarde(QStringLiteral("select AANTALFUSTEN from KARREN where NUMMER = ?"), {kar}).toInt();
+    return leesWaarde(m_nota.sqlConn(), QStringLiteral("select AANTALFUSTEN from KARREN where NUMMER = ?"), {kar}).toInt();
 }
 
 int EABKarren::GetAantalFustenVanBrief(int brief)
@@ -95,8 +95,8 @@ int EABKarren::GetAantalFustenVanBrief(int brief)
     if (eab->active() && eab->fieldByName(QStringLiteral("AANTALKARREN")).asInteger() > 1
         && IsJa(eab->fieldByName(QStringLiteral("IEDERE_KAR_EEN_BRIEF")).asString()))
         return m_nota.cdsKarren->active() && !m_nota.cdsKarren->isEmpty() ? m_nota.cdsKarren->fieldByName(QStringLiteral("AANTALFUSTEN")).asInteger() : 0;
-    return leesWaarde(QStringLiteral("select sum(FUST_AANTAL) from EAB_PARTIJEN where NUMMER in "
-                                     "(select PARTIJ from EAB_PARTIJ_BRIEF where BRIEF = ?)"),
+    return leesWaarde(m_nota.sqlConn(), QStringLiteral("select sum(FUST_AANTAL) from EAB_PARTIJEN where NUMMER in "
+                                                       "(select PARTIJ from EAB_PARTIJ_BRIEF where BRIEF = ?)"),
                       {brief})
         .toInt();
 }
@@ -105,7 +105,7 @@ int EABKarren::GetAantalFustenVanBrief(int brief)
 // fixed fragment whose placeholders take `waarden`.
 int EABKarren::somOverKarren(const QString &kolom, const QString &conditie, const QVariantList &waarden)
 {
-    return leesWaarde(QStringLiteral("select %1 from KARREN where EAB = ? and (%2)").arg(kolom, conditie), QVariantList{m_nota.HuidigeEAB()} + waarden)
+    return leesWaarde(m_nota.sqlConn(), QStringLiteral("select %1 from KARREN where EAB = ? and (%2)").arg(kolom, conditie), QVariantList{m_nota.HuidigeEAB()} + waarden)
         .toInt();
 }
 
@@ -170,26 +170,26 @@ int EABKarren::AantalKarrenMetZelfdeFusten()
 
 void EABKarren::KoppelKarBrief(int kar, int brief)
 {
-    platform::voerUit(QStringLiteral("insert into EAB_KAR_BRIEF (KAR, BRIEF) values (?, ?)"), {kar, brief});
+    platform::voerUit(m_nota.sqlConn(), QStringLiteral("insert into EAB_KAR_BRIEF (KAR, BRIEF) values (?, ?)"), {kar, brief});
 }
 
 void EABKarren::KoppelEersteKarBrief(int eab, int brief)
 {
-    platform::voerUit(QStringLiteral("insert into EAB_KAR_BRIEF (KAR, BRIEF) select first 1 NUMMER, cast(? as integer) from KARREN "
-                                     "where EAB = ? and VOLGNUMMER = 1 order by NUMMER desc"),
+    platform::voerUit(m_nota.sqlConn(), QStringLiteral("insert into EAB_KAR_BRIEF (KAR, BRIEF) select first 1 NUMMER, cast(? as integer) from KARREN "
+                                                       "where EAB = ? and VOLGNUMMER = 1 order by NUMMER desc"),
                       {brief, eab});
 }
 
 void EABKarren::KoppelMonsterkarBrief(int eab, int brief)
 {
-    platform::voerUit(QStringLiteral("insert into EAB_KAR_BRIEF (KAR, BRIEF) select first 1 NUMMER, cast(? as integer) from KARREN "
-                                     "where EAB = ? and SOORT = 'M' order by NUMMER desc"),
+    platform::voerUit(m_nota.sqlConn(), QStringLiteral("insert into EAB_KAR_BRIEF (KAR, BRIEF) select first 1 NUMMER, cast(? as integer) from KARREN "
+                                                       "where EAB = ? and SOORT = 'M' order by NUMMER desc"),
                       {brief, eab});
 }
 
 void EABKarren::KoppelPartijBrief(int partij, int brief)
 {
-    platform::voerUit(QStringLiteral("insert into EAB_PARTIJ_BRIEF (PARTIJ, BRIEF) values (?, ?)"), {partij, brief});
+    platform::voerUit(m_nota.sqlConn(), QStringLiteral("insert into EAB_PARTIJ_BRIEF (PARTIJ, BRIEF) values (?, ?)"), {partij, brief});
 }
 
 } // namespace deliverynotes

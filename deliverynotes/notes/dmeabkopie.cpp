@@ -41,10 +41,10 @@ const QString gekopieerdePartijKolommen = QStringLiteral(
     "FISCAALVERTEGENWOORDIGER, LEVERINGSVOORWAARDEN, LEVERINGSVOORWAARDENSOORT, LEVERINGSVOORWAARDENLOCATIE, "
     "LEVERINGSVOORWAARDENLAND");
 
-QList<int> nummers(const QString &sql, int eab)
+QList<int> nummers(const QSqlDatabase &db, const QString &sql, int eab)
 {
     QList<int> uit;
-    for (const QSqlRecord &r : platform::leesRijen(sql, {eab}))
+    for (const QSqlRecord &r : platform::leesRijen(db, sql, {eab}))
         uit << r.value(0).toInt();
     return uit;
 }
@@ -67,31 +67,31 @@ int TDM_EAB::KopieerEAB(int eab)
     const QDateTime aanvoer(core::Get_Leverdatum(m_dm, m_soorten.IsConnect(), vandaag), bron.isValid() ? bron.time() : QTime(0, 0));
 
     const int nieuw = m_dm.NextNumber(QStringLiteral("EAB"));
-    InEenTransactie([&] {
-        voerUit(QStringLiteral("insert into EAB (NUMMER, SOORT, AANGEMAAKT, AFGEDRUKT, APERAK_STATUS, VEILDATUM, AANVOERDATUM, %1) "
-                               "select cast(? as integer), '9', cast(? as timestamp), 'N', -1, cast(? as timestamp), cast(? as timestamp), %1 "
-                               "from EAB where NUMMER = ?")
-                    .arg(gekopieerdeEABKolommen),
+    InEenTransactie(m_dm.sqlConn(), [&] {
+        voerUit(m_dm.sqlConn(), QStringLiteral("insert into EAB (NUMMER, SOORT, AANGEMAAKT, AFGEDRUKT, APERAK_STATUS, VEILDATUM, AANVOERDATUM, %1) "
+                                               "select cast(? as integer), '9', cast(? as timestamp), 'N', -1, cast(? as timestamp), cast(? as timestamp), %1 "
+                                               "from EAB where NUMMER = ?")
+                                    .arg(gekopieerdeEABKolommen),
                 {nieuw, QDateTime(vandaag, QTime(0, 0)), tijdstipOfNull(QDateTime(veildag, QTime(0, 0))), tijdstipOfNull(aanvoer), eab});
 
-        const QList<int> partijen = nummers(QStringLiteral("select NUMMER from EAB_PARTIJEN where EAB = ? order by VOLGNUMMER, NUMMER"), eab);
+        const QList<int> partijen = nummers(m_dm.sqlConn(), QStringLiteral("select NUMMER from EAB_PARTIJEN where EAB = ? order by VOLGNUMMER, NUMMER"), eab);
         for (const int partij : partijen) {
             const int nieuwePartij = m_dm.NextNumber(QStringLiteral("EAB_PARTIJEN"));
-            voerUit(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, %1) select cast(? as integer), cast(? as integer), %1 from EAB_PARTIJEN where NUMMER = ?")
-                        .arg(gekopieerdePartijKolommen),
+            voerUit(m_dm.sqlConn(), QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, %1) select cast(? as integer), cast(? as integer), %1 from EAB_PARTIJEN where NUMMER = ?")
+                                        .arg(gekopieerdePartijKolommen),
                     {nieuwePartij, nieuw, partij});
-            voerUit(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE, BESTAND) "
-                                   "select cast(? as integer), VOLGNUMMER, BEELDCODE, BESTAND from EAB_PARTIJ_BEELDEN where PARTIJ = ?"),
+            voerUit(m_dm.sqlConn(), QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE, BESTAND) "
+                                                   "select cast(? as integer), VOLGNUMMER, BEELDCODE, BESTAND from EAB_PARTIJ_BEELDEN where PARTIJ = ?"),
                     {nieuwePartij, partij});
-            voerUit(QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE) "
-                                   "select cast(? as integer), VOLGNUMMER, SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ?"),
+            voerUit(m_dm.sqlConn(), QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE) "
+                                                   "select cast(? as integer), VOLGNUMMER, SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ?"),
                     {nieuwePartij, partij});
         }
-        const QList<int> karren = nummers(QStringLiteral("select NUMMER from KARREN where EAB = ? order by NUMMER"), eab);
+        const QList<int> karren = nummers(m_dm.sqlConn(), QStringLiteral("select NUMMER from KARREN where EAB = ? order by NUMMER"), eab);
         for (const int kar : karren) {
-            voerUit(QStringLiteral("insert into KARREN (NUMMER, EAB, VOLGNUMMER, SOORT, AANTALPLATEN, AANTALFUSTEN, TEVERREKENEN, "
-                                   "TEVERREKENEN_PLATEN) select cast(? as integer), cast(? as integer), VOLGNUMMER, SOORT, AANTALPLATEN, AANTALFUSTEN, "
-                                   "TEVERREKENEN, TEVERREKENEN_PLATEN from KARREN where NUMMER = ?"),
+            voerUit(m_dm.sqlConn(), QStringLiteral("insert into KARREN (NUMMER, EAB, VOLGNUMMER, SOORT, AANTALPLATEN, AANTALFUSTEN, TEVERREKENEN, "
+                                                   "TEVERREKENEN_PLATEN) select cast(? as integer), cast(? as integer), VOLGNUMMER, SOORT, AANTALPLATEN, AANTALFUSTEN, "
+                                                   "TEVERREKENEN, TEVERREKENEN_PLATEN from KARREN where NUMMER = ?"),
                     {m_dm.NextNumber(QStringLiteral("KARREN")), nieuw, kar});
         }
     });
@@ -102,10 +102,10 @@ int TDM_EAB::KopieerEAB(int eab)
 int TDM_EAB::MaakVerwijderingsEAB(int eab, const QString &bericht)
 {
     const int nieuw = m_dm.NextNumber(QStringLiteral("EAB"));
-    voerUit(QStringLiteral("insert into EAB (NUMMER, EERSTE_BARCODE, LAATSTE_BARCODE, AANVOERDATUM, VESTIGING, EINDVESTIGING, SOORT, BERICHT) "
-                           "select cast(? as integer), EERSTE_BARCODE, LAATSTE_BARCODE, AANVOERDATUM, VESTIGING, EINDVESTIGING, '3', "
-                           "cast(? as blob sub_type 1) "
-                           "from EAB where NUMMER = ?"),
+    voerUit(m_dm.sqlConn(), QStringLiteral("insert into EAB (NUMMER, EERSTE_BARCODE, LAATSTE_BARCODE, AANVOERDATUM, VESTIGING, EINDVESTIGING, SOORT, BERICHT) "
+                                           "select cast(? as integer), EERSTE_BARCODE, LAATSTE_BARCODE, AANVOERDATUM, VESTIGING, EINDVESTIGING, '3', "
+                                           "cast(? as blob sub_type 1) "
+                                           "from EAB where NUMMER = ?"),
             {nieuw, bericht, eab});
     OpenEAB(nieuw);
     return nieuw;

@@ -159,7 +159,7 @@ EABOverzicht::EABOverzicht(core::TDM &dm, QObject *eigenaar)
     cdsEABInfo->beforeDelete = [this](Dataset &ds) { m_teVerwijderen = ds.fieldByName(QStringLiteral("NUMMER")).asInteger(); };
     cdsEABInfo->afterDelete = [this](Dataset &ds) {
         try {
-            VerwijderEAB(m_teVerwijderen);
+            VerwijderEAB(m_dm.sqlConn(), m_teVerwijderen);
         } catch (...) {
             ds.cancelUpdates(); // the row comes back: nothing was deleted
             throw;
@@ -219,6 +219,45 @@ void EABOverzicht::OpenOpbrengstInfo(int eab)
         ds->setParam(QStringLiteral("EAB"), eab == 0 ? -1 : eab);
         ds->open();
     }
+}
+
+EABOverzicht::Regel EABOverzicht::HuidigeRegel() const
+{
+    const Dataset *ds = cdsEABInfo;
+    if (!ds->active() || ds->isEmpty())
+        return {};
+    Regel r;
+    r.nummer = ds->integer("NUMMER");
+    r.heeftBericht = !ds->isNull("BERICHT");
+    r.bericht = ds->text("BERICHT");
+    r.emailadres = ds->text("calc_emailadres");
+    r.isVerzonden = !ds->isNull("VERZONDEN");
+    r.verzonden = ds->fieldByName(QStringLiteral("VERZONDEN")).asDateTime();
+    r.aperakStatus = ds->integer("APERAK_STATUS");
+    r.kwekernummer = ds->integer("KWEKERNUMMER");
+    r.fustenGeveild = ds->integer("FUSTEN_GEVEILD");
+    r.barcodes = ds->text("Barcodes");
+    return r;
+}
+
+EABOverzicht::Totalen EABOverzicht::NietVerzondenTotalen()
+{
+    Totalen t;
+    Dataset *ds = cdsEABInfo;
+    if (!ds->active())
+        return t;
+    const platform::Bookmark plek = ds->bookmark();
+    const platform::DisabledControls stil(*ds);
+    for (ds->first(); !ds->eof(); ds->next()) {
+        if (!ds->isNull("VERZONDEN"))
+            continue;
+        t.karren += ds->integer("AANTALKARREN");
+        t.fusten += ds->integer("FUSTENTOTAAL");
+        t.partijen += ds->integer("AANTAL_PARTIJEN");
+    }
+    if (ds->bookmarkValid(plek))
+        ds->gotoBookmark(plek);
+    return t;
 }
 
 } // namespace deliverynotes

@@ -3,6 +3,8 @@
 // and calculated columns, and the sale results of one note. The filter rules
 // and column texts are plain functions (eaboverzicht.h).
 #include <QDate>
+#include <QDateTime>
+#include <QString>
 
 #include <array>
 
@@ -28,6 +30,30 @@ public:
     void VerversEABInfo();
     // The results of note `eab`; none for 0.
     void OpenOpbrengstInfo(int eab);
+
+    // The overview's current note as the list's commands read it; all empty
+    // or 0 without one.
+    struct Regel {
+        int nummer = 0;
+        bool heeftBericht = false; // a message was made (BERICHT)
+        QString bericht;
+        QString emailadres;  // where the message goes
+        bool isVerzonden = false;
+        QDateTime verzonden; // invalid when not sent
+        int aperakStatus = 0; // -1: no acknowledgement received
+        int kwekernummer = 0;
+        int fustenGeveild = 0;
+        QString barcodes;
+    };
+    Regel HuidigeRegel() const;
+    // The trolleys, containers and lots of the notes in the list not sent yet.
+    // The list's own position stays.
+    struct Totalen {
+        int karren = 0;
+        int fusten = 0;
+        int partijen = 0;
+    };
+    Totalen NietVerzondenTotalen();
 
     // The overview; deleting a row deletes its note.
     platform::Dataset *const cdsEABInfo;

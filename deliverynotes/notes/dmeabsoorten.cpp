@@ -172,7 +172,7 @@ bool EABSoorten::HeeftOrderPartijen(int eab)
         && m_nota.cdsPartijen->fieldByName(QStringLiteral("EAB")).asInteger() == nota
         && m_nota.cdsPartijen->fieldByName(QStringLiteral("INTERN_ORDERNUMMER")).asInteger() > 0)
         return true;
-    return platform::leesWaarde(QStringLiteral("select count(NUMMER) from EAB_PARTIJEN where EAB = ? and INTERN_ORDERNUMMER > 0"), {nota})
+    return platform::leesWaarde(m_nota.sqlConn(), QStringLiteral("select count(NUMMER) from EAB_PARTIJEN where EAB = ? and INTERN_ORDERNUMMER > 0"), {nota})
                .toInt()
         > 0;
 }

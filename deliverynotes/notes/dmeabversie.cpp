@@ -68,8 +68,8 @@ void EABVersie::stempelen(int eab)
     const int gelezen = *m_versie;
     int rijen = 0;
     try {
-        rijen = platform::voerUit(QStringLiteral("update EAB set WIJZIGVERSIE = ?, GEWIJZIGD_DOOR = ?, GEWIJZIGD_OP = ? "
-                                                 "where NUMMER = ? and coalesce(WIJZIGVERSIE, 0) = ?"),
+        rijen = platform::voerUit(m_nota.sqlConn(), QStringLiteral("update EAB set WIJZIGVERSIE = ?, GEWIJZIGD_DOOR = ?, GEWIJZIGD_OP = ? "
+                                                                   "where NUMMER = ? and coalesce(WIJZIGVERSIE, 0) = ?"),
                                   {gelezen + 1, platform::tekstOfNull(Werkplek), QDateTime::currentDateTime(), eab, gelezen});
     } catch (const platform::SqlFout &fout) {
         // Another copy wrote the note after this transaction began: its
@@ -91,7 +91,7 @@ void EABVersie::NotaSchrijven(const std::function<void()> &werk)
         werk();
         const int nieuw = m_nota.HuidigeEAB();
         if (!m_versie && nieuw != 0)
-            m_versie = platform::leesWaarde(QStringLiteral("select coalesce(WIJZIGVERSIE, 0) from EAB where NUMMER = ?"), {nieuw}).toInt();
+            m_versie = platform::leesWaarde(m_nota.sqlConn(), QStringLiteral("select coalesce(WIJZIGVERSIE, 0) from EAB where NUMMER = ?"), {nieuw}).toInt();
         return;
     }
     if (platform::Transactions::inTransaction(m_nota.verbinding())) {
@@ -100,7 +100,7 @@ void EABVersie::NotaSchrijven(const std::function<void()> &werk)
         return;
     }
     try {
-        InEenTransactie([&] {
+        InEenTransactie(m_nota.sqlConn(), [&] {
             stempelen(eab);
             werk();
         });
@@ -112,7 +112,7 @@ void EABVersie::NotaSchrijven(const std::function<void()> &werk)
 void EABVersie::gewijzigdElders(int eab)
 {
     const std::vector<QSqlRecord> rij =
-        platform::leesRijen(QStringLiteral("select GEWIJZIGD_DOOR, GEWIJZIGD_OP from EAB where NUMMER = ?"), {eab});
+        platform::leesRijen(m_nota.sqlConn(), QStringLiteral("select GEWIJZIGD_DOOR, GEWIJZIGD_OP from EAB where NUMMER = ?"), {eab});
     const QString door = rij.empty() ? QString() : rij.front().value(0).toString().trimmed();
     const QDateTime op = rij.empty() ? QDateTime() : rij.front().value(1).toDateTime();
     const QString wie = door.isEmpty() ? QStringLiteral("een andere gebruiker") : door;

@@ -1,6 +1,7 @@
 #include "deliverynotes/notes/eabuitorders.h"
 
 #include "deliverynotes/notes/dmeab.h"
+#include "platform/actions/abort.h"
 #include "platform/database/sqlopdracht.h"
 #include "deliverynotes/notes/transactie.h"
 
@@ -16,7 +17,7 @@ int MaakEABUitOrders(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<
 {
     int nota = 0;
     int brieven = 1;
-    InEenTransactie([&] {
+    InEenTransactie(module.sqlConn(), [&] {
         for (int p = 1; p <= int(regels.size()); ++p) {
             const TOrderregel &regel = regels[p - 1];
             const bool nieuweBrief = StartNieuweBrief(p, keuze.veiling);
@@ -28,23 +29,24 @@ int MaakEABUitOrders(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<
         }
         if (nota == 0)
             return;
-        platform::voerUit(QStringLiteral("update EAB set AANTAL_PARTIJEN = (select count(*) from EAB_PARTIJEN where EAB = ?) where NUMMER = ?"),
+        platform::voerUit(module.sqlConn(), QStringLiteral("update EAB set AANTAL_PARTIJEN = (select count(*) from EAB_PARTIJEN where EAB = ?) where NUMMER = ?"),
                         {nota, nota});
         module.bestellingen().BerekenKarrenEnBrieven(dlg, nota, brieven);
-        platform::voerUit(QStringLiteral("update EAB set BRIEVEN_OP_KAR = ? where NUMMER = ?"), {brieven, nota});
+        platform::voerUit(module.sqlConn(), QStringLiteral("update EAB set BRIEVEN_OP_KAR = ? where NUMMER = ?"), {brieven, nota});
     });
     if (nota != 0)
         module.OpenEAB(nota);
     return nota;
 }
 
-bool BestellingToevoegenAanNota(platform::Dialogs &dlg, TDM_EAB &module, int eab, int order, int item)
+void BestellingToevoegenAanNota(platform::Dialogs &dlg, TDM_EAB &module, int eab, int order, int item)
 {
     if (module.HuidigeEAB() != eab)
         module.OpenEAB(eab);
     EABSoorten &soort = module.soorten();
-    return module.bestellingen().BestellingToevoegen(dlg, eab, order, item, soort.GetVeiling(), soort.GetEindvestiging(), soort.GetAanvoerType(),
-                                                     soort.GetBerichtType(), soort.GetTransportmiddel(), false, false);
+    if (!module.bestellingen().BestellingToevoegen(dlg, eab, order, item, soort.GetVeiling(), soort.GetEindvestiging(), soort.GetAanvoerType(),
+                                                   soort.GetBerichtType(), soort.GetTransportmiddel(), false, false))
+        platform::abortSilently(QStringLiteral("Bestelling %1 regel %2 niet toegevoegd aan EAB %3").arg(order).arg(item).arg(eab));
 }
 
 } // namespace deliverynotes

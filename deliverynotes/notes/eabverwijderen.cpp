@@ -13,62 +13,62 @@ namespace {
 
 // Runs the statements in order, `waarde` bound to every placeholder of each:
 // the choice they were built from is one fixed fragment that names it.
-void voerUitMet(const QStringList &opdrachten, const QVariant &waarde = {})
+void voerUitMet(const QSqlDatabase &db, const QStringList &opdrachten, const QVariant &waarde = {})
 {
     for (const QString &sql : opdrachten)
-        voerUit(sql, QVariantList(sql.count(QLatin1Char('?')), waarde));
+        voerUit(db, sql, QVariantList(sql.count(QLatin1Char('?')), waarde));
 }
 
 } // namespace
 
-void VerwijderEABs(const QString &eabVoorwaarde)
+void VerwijderEABs(const QSqlDatabase &db, const QString &eabVoorwaarde)
 {
-    InEenTransactie([&] { voerUitMet(core::EABVerwijderOpdrachten(eabVoorwaarde)); });
+    InEenTransactie(db, [&] { voerUitMet(db, core::EABVerwijderOpdrachten(eabVoorwaarde)); });
 }
 
-void VerwijderEAB(int eab)
+void VerwijderEAB(const QSqlDatabase &db, int eab)
 {
-    InEenTransactie([&] { voerUitMet(core::EABVerwijderOpdrachten(QStringLiteral("= ?")), eab); });
+    InEenTransactie(db, [&] { voerUitMet(db, core::EABVerwijderOpdrachten(QStringLiteral("= ?")), eab); });
 }
 
-void VerwijderPartijRijen(int partij)
+void VerwijderPartijRijen(const QSqlDatabase &db, int partij)
 {
-    InEenTransactie([&] { voerUitMet(core::PartijRijenVerwijderOpdrachten(QStringLiteral("?")), partij); });
+    InEenTransactie(db, [&] { voerUitMet(db, core::PartijRijenVerwijderOpdrachten(QStringLiteral("?")), partij); });
 }
 
-bool HeeftEigenEKT(int eab)
+bool HeeftEigenEKT(const QSqlDatabase &db, int eab)
 {
-    return platform::leesWaarde(QStringLiteral("select count(*) from EKT where MAIL_ID = 'QX' and EAB = ?"), {eab}).toInt() > 0;
+    return platform::leesWaarde(db, QStringLiteral("select count(*) from EKT where MAIL_ID = 'QX' and EAB = ?"), {eab}).toInt() > 0;
 }
 
-void VerwijderEABMetKoppelingen(int eab, bool ektVerwijderen)
+void VerwijderEABMetKoppelingen(const QSqlDatabase &db, int eab, bool ektVerwijderen)
 {
-    InEenTransactie([&] {
+    InEenTransactie(db, [&] {
         // Only the program's own rows ('QX') go; transactions received from
         // the auction are the auction's record and are released instead.
         if (ektVerwijderen) {
             const QString ekts = QStringLiteral("select NUMMER from EKT where MAIL_ID = 'QX' and EAB = ?");
-            voerUit(QStringLiteral("delete from EKT_BEELDEN where EKT in (%1)").arg(ekts), {eab});
-            voerUit(QStringLiteral("delete from EKT_SORTEERKODEN where EKT in (%1)").arg(ekts), {eab});
-            voerUit(QStringLiteral("delete from EKT where MAIL_ID = 'QX' and EAB = ?"), {eab});
+            voerUit(db, QStringLiteral("delete from EKT_BEELDEN where EKT in (%1)").arg(ekts), {eab});
+            voerUit(db, QStringLiteral("delete from EKT_SORTEERKODEN where EKT in (%1)").arg(ekts), {eab});
+            voerUit(db, QStringLiteral("delete from EKT where MAIL_ID = 'QX' and EAB = ?"), {eab});
         }
-        voerUit(QStringLiteral("update EKT set VERWERKT = 'N', EAB = NULL where EAB = ?"), {eab});
-        if (voerUit(QStringLiteral("update ORDERS_ITEMS set EAB = NULL where EAB = ?"), {eab}) > 0)
-            platform::Wijzigingen::meld(platform::Gegevens::Orders);
-        VerwijderEAB(eab);
+        voerUit(db, QStringLiteral("update EKT set VERWERKT = 'N', EAB = NULL where EAB = ?"), {eab});
+        if (voerUit(db, QStringLiteral("update ORDERS_ITEMS set EAB = NULL where EAB = ?"), {eab}) > 0)
+            platform::Wijzigingen::meld(db.connectionName(), platform::Gegevens::Orders);
+        VerwijderEAB(db, eab);
     });
 }
 
-Opruiming WezenOpruimen()
+Opruiming WezenOpruimen(const QSqlDatabase &db)
 {
     Opruiming uit;
-    InEenTransactie([&] {
-        uit.eabs = voerUit(QStringLiteral(
+    InEenTransactie(db, [&] {
+        uit.eabs = voerUit(db, QStringLiteral(
             "delete from EAB E where coalesce(E.SOORT, '') <> '3' and not exists (select 1 from EAB_PARTIJEN P where P.EAB = E.NUMMER)"));
         const QString wezen = QStringLiteral(
             "select P.NUMMER from EAB_PARTIJEN P where not exists (select 1 from EAB E where E.NUMMER = P.EAB)");
-        voerUitMet(core::PartijRijenVerwijderOpdrachten(wezen));
-        uit.partijen = voerUit(QStringLiteral(
+        voerUitMet(db, core::PartijRijenVerwijderOpdrachten(wezen));
+        uit.partijen = voerUit(db, QStringLiteral(
             "delete from EAB_PARTIJEN P where not exists (select 1 from EAB E where E.NUMMER = P.EAB)"));
     });
     return uit;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QSqlDatabase>
 #include <QString>
 
 // Deleting a delivery note or one of its lots together with every row that
@@ -10,26 +11,26 @@ namespace deliverynotes {
 
 // The note and its lots (with their sort codes, pictures and letter links),
 // trolleys, letters, trolley-letter links and sample-trolley pictures.
-void VerwijderEAB(int eab);
+void VerwijderEAB(const QSqlDatabase &db, int eab);
 
 // The same, in one transaction, for the notes that `eabVoorwaarde` chooses
 // (see core::EABVerwijderOpdrachten; "is not null" for every note).
-void VerwijderEABs(const QString &eabVoorwaarde);
+void VerwijderEABs(const QSqlDatabase &db, const QString &eabVoorwaarde);
 
 // The rows of a lot: its sort codes, pictures and letter links. The lot row
 // itself is the caller's (the lot grid deletes it through its dataset).
-void VerwijderPartijRijen(int partij);
+void VerwijderPartijRijen(const QSqlDatabase &db, int partij);
 
 // Whether the program itself made clock transactions (EKT rows with MAIL_ID
 // "QX") for note `eab`.
-bool HeeftEigenEKT(int eab);
+bool HeeftEigenEKT(const QSqlDatabase &db, int eab);
 
 // Deleting a note from the main window's list, in one transaction: with
 // `ektVerwijderen` its own clock transactions (MAIL_ID 'QX') go too (their
 // pictures and sort codes found by the transaction rows' keys); received
 // transactions linked to it are always released for another note; order lines
 // pointing at it are freed; then the note goes with every row of VerwijderEAB.
-void VerwijderEABMetKoppelingen(int eab, bool ektVerwijderen);
+void VerwijderEABMetKoppelingen(const QSqlDatabase &db, int eab, bool ektVerwijderen);
 
 // The clean-up after the editor stopped on an error: notes without lots
 // (never deletion notes, which have none), and lots without note together
@@ -38,6 +39,6 @@ struct Opruiming {
     int eabs = 0;
     int partijen = 0;
 };
-Opruiming WezenOpruimen();
+Opruiming WezenOpruimen(const QSqlDatabase &db);
 
 } // namespace deliverynotes

@@ -29,16 +29,16 @@ platform::ItemUitkomst verstuur(core::TDM &dm, TDM_EAB &eab, const core::MailIns
     return VerstuurBericht(instellingen, uit, dm.verbinding(), [&] {
         markeer();
         // The note list follows once the marks are kept.
-        platform::Wijzigingen::meld(platform::Gegevens::Notas);
+        platform::Wijzigingen::meld(dm.verbinding(), platform::Gegevens::Notas);
     }, moment);
 }
 
 } // namespace
 
-void KwekernummerZetten(int eab, int kweker)
+void KwekernummerZetten(const QSqlDatabase &db, int eab, int kweker)
 {
-    platform::voerUit(QStringLiteral("update EAB set KWEKERNUMMER = ? where NUMMER = ?"), {kweker, eab});
-    platform::Wijzigingen::meld(platform::Gegevens::Notas);
+    platform::voerUit(db, QStringLiteral("update EAB set KWEKERNUMMER = ? where NUMMER = ?"), {kweker, eab});
+    platform::Wijzigingen::meld(db.connectionName(), platform::Gegevens::Notas);
 }
 
 platform::ItemUitkomst VerwijderingsberichtVersturen(core::TDM &dm, TDM_EAB &eab, const core::MailInstellingen &instellingen, const OpgeslagenNota &nota,
@@ -49,8 +49,8 @@ platform::ItemUitkomst VerwijderingsberichtVersturen(core::TDM &dm, TDM_EAB &eab
     // leaves nothing that a later run could send while the note still holds.
     return verstuur(dm, eab, instellingen, nota, bericht, {}, moment, [&] {
         const int verwijdering = eab.MaakVerwijderingsEAB(nota.eab, bericht);
-        platform::voerUit(QStringLiteral("update EAB set VERZONDEN = ?, APERAK_STATUS = -1 where NUMMER = ?"), {moment, verwijdering});
-        platform::voerUit(QStringLiteral("update EAB set SOORT = 'x' where NUMMER = ?"), {nota.eab});
+        platform::voerUit(dm.sqlConn(), QStringLiteral("update EAB set VERZONDEN = ?, APERAK_STATUS = -1 where NUMMER = ?"), {moment, verwijdering});
+        platform::voerUit(dm.sqlConn(), QStringLiteral("update EAB set SOORT = 'x' where NUMMER = ?"), {nota.eab});
     });
 }
 
@@ -59,10 +59,10 @@ platform::ItemUitkomst NogmaalsVersturen(core::TDM &dm, TDM_EAB &eab, const core
 {
     if (soort == Nogmaals::Geselecteerd)
         return verstuur(dm, eab, instellingen, nota, nota.bericht, {}, moment, [&] {
-            platform::voerUit(QStringLiteral("update EAB set VERZONDEN = ? where NUMMER = ?"), {moment, nota.eab});
+            platform::voerUit(dm.sqlConn(), QStringLiteral("update EAB set VERZONDEN = ? where NUMMER = ?"), {moment, nota.eab});
         });
     return verstuur(dm, eab, instellingen, nota, nota.bericht, core::NogmaalsKopieAdres(), moment, [&] {
-        platform::voerUit(QStringLiteral("update EAB set VERZONDEN = ?, EMAILADRES = ?, APERAK_STATUS = -1 where NUMMER = ?"),
+        platform::voerUit(dm.sqlConn(), QStringLiteral("update EAB set VERZONDEN = ?, EMAILADRES = ?, APERAK_STATUS = -1 where NUMMER = ?"),
                           {moment, platform::tekstOfNull(nota.adres), nota.eab});
     });
 }

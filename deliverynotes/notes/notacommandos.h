@@ -8,6 +8,7 @@
 #include "core/mail/mailinstellingen.h"
 #include "platform/actions/uitkomsten.h"
 
+#include <QSqlDatabase>
 #include <QDateTime>
 #include <QString>
 
@@ -27,7 +28,7 @@ struct OpgeslagenNota {
 };
 
 // The correction of a sent note without grower number gives it `kweker`.
-void KwekernummerZetten(int eab, int kweker);
+void KwekernummerZetten(const QSqlDatabase &db, int eab, int kweker);
 
 // The removal message: the stored message with a new interchange reference
 // (from the next interchange counter) and message function 3. Once mailed,

@@ -7,9 +7,9 @@
 
 namespace deliverynotes {
 
-std::optional<int> KoperVanNota(int eab)
+std::optional<int> KoperVanNota(const QSqlDatabase &db, int eab)
 {
-    const auto nota = platform::leesRijen(QStringLiteral("select EINDVESTIGING, KOPER_NUMMER, EAN_KOPER, KOPER_NAAM from EAB where NUMMER = ?"),
+    const auto nota = platform::leesRijen(db, QStringLiteral("select EINDVESTIGING, KOPER_NUMMER, EAN_KOPER, KOPER_NAAM from EAB where NUMMER = ?"),
                                           {eab});
     if (nota.empty())
         return std::nullopt;
@@ -19,10 +19,10 @@ std::optional<int> KoperVanNota(int eab)
         return std::nullopt;
     const bool plantion = core::VeilingnummerToVeiling(nota.front().value(0).toInt()) == core::TVeiling::Plantion;
     const auto kopers =
-        plantion ? platform::leesRijen(QStringLiteral("select NUMMER, EAN_CODE, NAAM from KOPERS where PLANTION_ADM_NR = ? "
-                                                      "or (coalesce(PLANTION_ADM_NR, 0) = 0 and FH_ADM_NR = ?) order by NUMMER"),
+        plantion ? platform::leesRijen(db, QStringLiteral("select NUMMER, EAN_CODE, NAAM from KOPERS where PLANTION_ADM_NR = ? "
+                                                          "or (coalesce(PLANTION_ADM_NR, 0) = 0 and FH_ADM_NR = ?) order by NUMMER"),
                                        {nummer, nummer})
-                 : platform::leesRijen(QStringLiteral("select NUMMER, EAN_CODE, NAAM from KOPERS where FH_ADM_NR = ? order by NUMMER"), {nummer});
+                 : platform::leesRijen(db, QStringLiteral("select NUMMER, EAN_CODE, NAAM from KOPERS where FH_ADM_NR = ? order by NUMMER"), {nummer});
     if (kopers.empty())
         return std::nullopt;
     if (kopers.size() == 1)

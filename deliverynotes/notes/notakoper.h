@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <QSqlDatabase>
+
 namespace deliverynotes {
 
 // The KOPERS row (its NUMMER) a note's buyer number points to. KOPER_NUMMER
@@ -11,6 +13,6 @@ namespace deliverynotes {
 // When several buyers carry the number, the one with the note's buyer GLN
 // (EAN_KOPER), else its buyer name. Empty when the note has no buyer number,
 // no buyer carries it, or several do and nothing on the note tells which.
-std::optional<int> KoperVanNota(int eab);
+std::optional<int> KoperVanNota(const QSqlDatabase &db, int eab);
 
 } // namespace deliverynotes

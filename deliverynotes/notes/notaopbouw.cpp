@@ -75,11 +75,11 @@ int VoegNieuweNotaToe(platform::Dialogs &dlg, core::TDM &dm, const TNieuweNota &
     dm.veilingadressen().Get_VeilingEmail(nota.vestiging, true, true, email, onderwerp, kleur);
     const QDateTime nu = QDateTime::currentDateTime();
     const int nummer = dm.NextNumber(QStringLiteral("EAB"));
-    platform::voerUit(QStringLiteral("insert into EAB (NUMMER, AANVOERDATUM, BERICHTTYPE, VEILDATUM, AANGEMAAKT, AFGEDRUKT, HANDGESCHREVEN, "
-                                   "TEST, BDO, INGELEVERDEBRIEF, ZELFBESTELD, VERREKENING_RELEVANT, APERAK_STATUS, BRIEVEN_OP_KAR, "
-                                   "TRANSPORTMIDDEL, AANVOERTYPE, SOORT, ZELFKEUR, IEDERE_KAR_EEN_BRIEF, VEILING, EINDVESTIGING, "
-                                   "KWEKERNUMMER, KOPER_NUMMER, KOPER_NAAM, EAN_KOPER, EMAILADRES, EKT) values (?, ?, ?, ?, ?, 'N', 'N', "
-                                   "'N', ?, 'N', 'N', 'N', -1, 1, ?, ?, '9', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+    platform::voerUit(dm.sqlConn(), QStringLiteral("insert into EAB (NUMMER, AANVOERDATUM, BERICHTTYPE, VEILDATUM, AANGEMAAKT, AFGEDRUKT, HANDGESCHREVEN, "
+                                                 "TEST, BDO, INGELEVERDEBRIEF, ZELFBESTELD, VERREKENING_RELEVANT, APERAK_STATUS, BRIEVEN_OP_KAR, "
+                                                 "TRANSPORTMIDDEL, AANVOERTYPE, SOORT, ZELFKEUR, IEDERE_KAR_EEN_BRIEF, VEILING, EINDVESTIGING, "
+                                                 "KWEKERNUMMER, KOPER_NUMMER, KOPER_NAAM, EAN_KOPER, EMAILADRES, EKT) values (?, ?, ?, ?, ?, 'N', 'N', "
+                                                 "'N', ?, 'N', 'N', 'N', -1, 1, ?, ?, '9', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                     {nummer, nota.aanvoerdatum, core::BerichtTypeToCode(nota.berichtType, {}),
                      QDateTime(core::Get_VolgendeVeildag(&dlg, nu.date()), QTime(0, 0)), nu, bdo,
                      core::TransportmiddelToCode(nota.transport), core::AanvoerTypeToCode(nota.aanvoerType),
@@ -98,7 +98,7 @@ QString BepaalSnijbloemen(platform::Dialogs &dlg, core::TDM &dm, masterdata::TDM
         return ja;
     if (applicatie == 2 || applicatie == 3)
         return nee;
-    const QString eigen = platform::leesWaarde(QStringLiteral("select min(SNIJBLOEME) from PRODUKT where PRODUKTKOD = ?"),
+    const QString eigen = platform::leesWaarde(dm.sqlConn(), QStringLiteral("select min(SNIJBLOEME) from PRODUKT where PRODUKTKOD = ?"),
                                        {QString::number(productcode)})
                               .toString()
                               .trimmed();
@@ -133,7 +133,7 @@ QString BepaalSnijbloemen(platform::Dialogs &dlg, core::TDM &dm, masterdata::TDM
     default:
         break;
     }
-    if (platform::leesWaarde(QStringLiteral("select max(SNIJBLOEME) from PRODUKT where ZICHTBAAR = 'J'")).toString().trimmed() == ja) {
+    if (platform::leesWaarde(dm.sqlConn(), QStringLiteral("select max(SNIJBLOEME) from PRODUKT where ZICHTBAAR = 'J'")).toString().trimmed() == ja) {
         dlg.showMessage(QStringLiteral("Soort product onbepaald (") + code + QStringLiteral("): \"Snijbloem\" wordt gebruikt."));
         return ja;
     }
@@ -146,11 +146,11 @@ void VervangKarrenEnBrieven(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &modu
 {
     const QString karrenVanNota = QStringLiteral("(select NUMMER from KARREN where EAB = ?)");
     const QString brievenVanNota = QStringLiteral("(select NUMMER from BRIEVEN where EAB = ?)");
-    platform::voerUit(QStringLiteral("delete from EAB_KAR_BRIEF where KAR in ") + karrenVanNota, {eab});
-    platform::voerUit(QStringLiteral("delete from EAB_KAR_BRIEF where BRIEF in ") + brievenVanNota, {eab});
-    platform::voerUit(QStringLiteral("delete from EAB_PARTIJ_BRIEF where BRIEF in ") + brievenVanNota, {eab});
-    platform::voerUit(QStringLiteral("delete from BRIEVEN where EAB = ?"), {eab});
-    platform::voerUit(QStringLiteral("delete from KARREN where EAB = ?"), {eab});
+    platform::voerUit(dm.sqlConn(), QStringLiteral("delete from EAB_KAR_BRIEF where KAR in ") + karrenVanNota, {eab});
+    platform::voerUit(dm.sqlConn(), QStringLiteral("delete from EAB_KAR_BRIEF where BRIEF in ") + brievenVanNota, {eab});
+    platform::voerUit(dm.sqlConn(), QStringLiteral("delete from EAB_PARTIJ_BRIEF where BRIEF in ") + brievenVanNota, {eab});
+    platform::voerUit(dm.sqlConn(), QStringLiteral("delete from BRIEVEN where EAB = ?"), {eab});
+    platform::voerUit(dm.sqlConn(), QStringLiteral("delete from KARREN where EAB = ?"), {eab});
 
     const TVeiling veiling = module.soorten().GetVeiling();
     const bool a4 = core::A4Printen(dm, dlg, veiling);
@@ -160,8 +160,8 @@ void VervangKarrenEnBrieven(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &modu
     std::vector<int> karren;
     for (int i = 0; i < int(fustenPerKar.size()); ++i) {
         const int kar = dm.NextNumber(QStringLiteral("KARREN"));
-        platform::voerUit(QStringLiteral("insert into KARREN (NUMMER, EAB, VOLGNUMMER, SOORT, AANTALPLATEN, AANTALFUSTEN) "
-                                       "values (?, ?, ?, 'N', 0, ?)"),
+        platform::voerUit(dm.sqlConn(), QStringLiteral("insert into KARREN (NUMMER, EAB, VOLGNUMMER, SOORT, AANTALPLATEN, AANTALFUSTEN) "
+                                                     "values (?, ?, ?, 'N', 0, ?)"),
                         {kar, eab, i + 1, fustenPerKar[i]});
         karren.push_back(kar);
     }
@@ -170,7 +170,7 @@ void VervangKarrenEnBrieven(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &modu
         if (stock)
             code = core::Get_VolgendeFHBarcode(dlg, {}, true, true, i);
         const int brief = dm.NextNumber(QStringLiteral("BRIEVEN"));
-        platform::voerUit(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (?, ?, ?, 'N')"), {brief, eab, code});
+        platform::voerUit(dm.sqlConn(), QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (?, ?, ?, 'N')"), {brief, eab, code});
         module.karren().KoppelKarBrief(karren[briefPerKar ? i : 0], brief);
         if (!stock)
             code = core::Get_VolgendeBarcode(dlg, eab, veiling, code, a4, true, 0);
@@ -178,7 +178,7 @@ void VervangKarrenEnBrieven(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &modu
     // The codes are the note's from now on: opening and printing it keep
     // them, and the next note draws past them.
     module.barcodes().BarcodesInnemen(dlg, eab, a4);
-    platform::voerUit(QStringLiteral("update EAB set AANTALKARREN = ?, AANTALPLATEN = ?, FUSTENTOTAAL = ? where NUMMER = ?"),
+    platform::voerUit(dm.sqlConn(), QStringLiteral("update EAB set AANTALKARREN = ?, AANTALPLATEN = ?, FUSTENTOTAAL = ? where NUMMER = ?"),
                     {int(karren.size()), platen, fustenTotaal, eab});
 }
 

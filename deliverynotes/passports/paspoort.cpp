@@ -43,11 +43,11 @@ void zetSorteerkode(masterdata::TDM_VBN &vbn, PaspoortSorteerkode &sk, const QSt
 
 } // namespace
 
-QList<PaspoortRegistratie> Registraties()
+QList<PaspoortRegistratie> Registraties(const QSqlDatabase &db)
 {
     QList<PaspoortRegistratie> lijst;
-    for (const QSqlRecord &r : platform::leesRijen(QStringLiteral("select NUMMER, PLANTENPASPOORTLAND, PLANTENPASPOORTNUMMER from NAW "
-                                                            "where coalesce(PLANTENPASPOORTNUMMER, '') <> '' order by NUMMER"))) {
+    for (const QSqlRecord &r : platform::leesRijen(db, QStringLiteral("select NUMMER, PLANTENPASPOORTLAND, PLANTENPASPOORTNUMMER from NAW "
+                                                                "where coalesce(PLANTENPASPOORTNUMMER, '') <> '' order by NUMMER"))) {
         const int naw = r.value(0).toInt();
         lijst << PaspoortRegistratie{r.value(1).toString().trimmed() + u'-' + r.value(2).toString().trimmed() + QStringLiteral(" #")
                                          + QString::number(naw),
@@ -84,12 +84,12 @@ PaspoortStart PaspoortStartVanPartij(TDM_EAB &eab)
     return {partijen->fieldByName(QStringLiteral("VOLGNUMMER")).asInteger(), partijen->fieldByName(QStringLiteral("FUST_AANTAL")).asInteger()};
 }
 
-QList<PaspoortProduct> PaspoortProducten(bool alleenZichtbaar)
+QList<PaspoortProduct> PaspoortProducten(const QSqlDatabase &db, bool alleenZichtbaar)
 {
     const QString sql = QStringLiteral("select NUMMER, KODE from PRODUKT where (SNIJBLOEME ='N')")
                         + (alleenZichtbaar ? QStringLiteral(" and (ZICHTBAAR='J')") : QString()) + QStringLiteral(" order by KODE");
     QList<PaspoortProduct> producten;
-    for (const QSqlRecord &r : platform::leesRijen(sql))
+    for (const QSqlRecord &r : platform::leesRijen(db, sql))
         producten.append({r.value(0).toInt(), r.value(1).toString().trimmed()});
     return producten;
 }
@@ -199,8 +199,8 @@ bool NeemPartij(masterdata::TDM_VBN &vbn, TDM_EAB &eab, Paspoort &paspoort, int 
                        partij.fieldByName(QStringLiteral("SK%1_WAARDE").arg(n)).asString());
     }
     const int nummer = partij.fieldByName(QStringLiteral("NUMMER")).asInteger();
-    for (const QSqlRecord &r : platform::leesRijen(QStringLiteral("select VOLGNUMMER, SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN "
-                                                            "where PARTIJ = ? order by VOLGNUMMER"),
+    for (const QSqlRecord &r : platform::leesRijen(eab.sqlConn(), QStringLiteral("select VOLGNUMMER, SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN "
+                                                                           "where PARTIJ = ? order by VOLGNUMMER"),
                                              {nummer})) {
         const int positie = r.value(0).toInt();
         if (positie >= 1 && positie <= 9)
@@ -213,7 +213,7 @@ bool NeemPartij(masterdata::TDM_VBN &vbn, TDM_EAB &eab, Paspoort &paspoort, int 
 bool NeemProduct(platform::Dialogs &dlg, core::TDM &dm, masterdata::TDM_VBN &vbn, Paspoort &paspoort, int produkt)
 {
     const std::vector<QSqlRecord> rijen = platform::leesRijen(
-        QStringLiteral("select PRODUKTKOD, PRODUKTNAA, INHOUDFUST, FHFUSTKODE, AANTALFUST, PRODUKTN_2 from PRODUKT where NUMMER = ?"),
+        dm.sqlConn(), QStringLiteral("select PRODUKTKOD, PRODUKTNAA, INHOUDFUST, FHFUSTKODE, AANTALFUST, PRODUKTN_2 from PRODUKT where NUMMER = ?"),
         {produkt});
     if (rijen.empty())
         return false;
@@ -262,9 +262,9 @@ bool NeemVBNProduct(masterdata::TDM_VBN &vbn, Paspoort &paspoort, int productcod
     return true;
 }
 
-QList<std::pair<QString, QString>> PaspoortVelden(const Paspoort &p, int naw)
+QList<std::pair<QString, QString>> PaspoortVelden(const QSqlDatabase &db, const Paspoort &p, int naw)
 {
-    const std::vector<QSqlRecord> nawRijen = platform::leesRijen(QStringLiteral("select * from NAW where NUMMER = ?"), {naw});
+    const std::vector<QSqlRecord> nawRijen = platform::leesRijen(db, QStringLiteral("select * from NAW where NUMMER = ?"), {naw});
     const QSqlRecord grower = nawRijen.empty() ? QSqlRecord() : nawRijen.front();
     const auto nawVeld = [&](const char *kolom) { return grower.value(QString::fromLatin1(kolom)).toString().trimmed(); };
 

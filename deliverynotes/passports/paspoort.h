@@ -6,6 +6,7 @@
 // VBN product; the fields a passport layout is given when it prints.
 #include "platform/actions/dialogs.h"
 
+#include <QSqlDatabase>
 #include <QList>
 #include <QString>
 
@@ -51,7 +52,7 @@ struct PaspoortRegistratie {
     QString tekst;
     int naw = 0;
 };
-QList<PaspoortRegistratie> Registraties();
+QList<PaspoortRegistratie> Registraties(const QSqlDatabase &db);
 
 // The note's lots as the passport window walks them by follow number:
 // whether they are open, how many there are (0 when not open), and the
@@ -74,7 +75,7 @@ struct PaspoortProduct {
 };
 // The grower's pot-plant products (not cut flowers), by code; with
 // `alleenZichtbaar` only the visible ones.
-QList<PaspoortProduct> PaspoortProducten(bool alleenZichtbaar);
+QList<PaspoortProduct> PaspoortProducten(const QSqlDatabase &db, bool alleenZichtbaar);
 // The text of the registration of grower row `naw`; empty when it has none.
 QString RegistratieVan(const QList<PaspoortRegistratie> &registraties, int naw);
 // The grower row of a shown registration text; 0 for none.
@@ -121,6 +122,6 @@ QString VBNProductnaam(masterdata::TDM_VBN &vbn, int productcode, bool &gevonden
 // Productcode, ..., SKW9_Omschrijving, then the grower row's columns as
 // "NAW_<COLUMN>" and the sort codes with a value as "MW<n>_Sorteerkode",
 // "MW<n>_Waarde", "MW<n>_Omschrijving", "MW<n>_Waardeomschrijving".
-QList<std::pair<QString, QString>> PaspoortVelden(const Paspoort &paspoort, int naw);
+QList<std::pair<QString, QString>> PaspoortVelden(const QSqlDatabase &db, const Paspoort &paspoort, int naw);
 
 } // namespace deliverynotes

@@ -7,6 +7,7 @@
 // one passport, printed once per passport wanted.
 #include "platform/reports/report.h"
 
+#include <QSqlDatabase>
 #include <QList>
 #include <QString>
 #include <QStringList>

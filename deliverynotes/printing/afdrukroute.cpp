@@ -172,7 +172,7 @@ bool Afdrukroute::codesBruikbaar(platform::Dialogs &dlg, const QStringList &code
                                                        "uit in de algemene instellingen. (Printinstellingen)"));
             return false;
         }
-        if (BarcodeOpAndereEAB(code, m_brief.Nummer())) {
+        if (BarcodeOpAndereEAB(m_dm.sqlConn(), code, m_brief.Nummer())) {
             dlg.error(
                 QStringLiteral("LET OP! Deze barcode is al gebruikt in een andere EAB ! Corrigeer de brief op een andere wijze !!"));
             return false;
@@ -194,11 +194,11 @@ bool Afdrukroute::controlesVoorAfdrukken(platform::Dialogs &dlg)
     w.opstelblok = notaVeld(eab, "OPSTELBLOK").asString();
     w.iedereKarEenBrief = notaVeld(eab, "IEDERE_KAR_EEN_BRIEF").asString().trimmed() != QStringLiteral("N");
     w.bdo = eab.soorten().IsBDO();
-    w.karren = platform::leesWaarde(QStringLiteral("select count(*) from KARREN where EAB = ?"), {nota}).toInt();
+    w.karren = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select count(*) from KARREN where EAB = ?"), {nota}).toInt();
     if (w.karren == 0)
         w.karren = notaVeld(eab, "AANTALKARREN").asInteger();
-    w.kwaliteitOntbreekt = platform::leesWaarde(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ? and "
-                                                               "coalesce(trim(KWALITEIT), '') = ''"),
+    w.kwaliteitOntbreekt = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ? and "
+                                                                               "coalesce(trim(KWALITEIT), '') = ''"),
                                                 {nota})
                                .toInt()
                            > 0;
@@ -220,12 +220,12 @@ bool Afdrukroute::controlesVoorAfdrukken(platform::Dialogs &dlg)
         return false;
 
     // Feature codes with a value, of the lot row and of its extra sort codes.
-    auto lots = platform::openQuery(QStringLiteral("select NUMMER, VOLGNUMMER, SK1, SK1_WAARDE, SK2, SK2_WAARDE, SK3, SK3_WAARDE, SK4, SK4_WAARDE "
-                                              "from EAB_PARTIJEN where EAB = ? order by VOLGNUMMER"),
+    auto lots = platform::openQuery(m_dm.sqlConn(), QStringLiteral("select NUMMER, VOLGNUMMER, SK1, SK1_WAARDE, SK2, SK2_WAARDE, SK3, SK3_WAARDE, SK4, SK4_WAARDE "
+                                                              "from EAB_PARTIJEN where EAB = ? order by VOLGNUMMER"),
                                {nota});
     // Asked once per lot: prepared once for the note.
-    platform::SqlOpdracht extraCodes(QStringLiteral("select SORTEERKODE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? "
-                                                    "and coalesce(trim(WAARDE), '') <> ''"));
+    platform::SqlOpdracht extraCodes(m_dm.sqlConn(), QStringLiteral("select SORTEERKODE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? "
+                                                                    "and coalesce(trim(WAARDE), '') <> ''"));
     while (lots.next()) {
         QStringList codes;
         for (int i = 0; i < 4; ++i)
@@ -242,14 +242,14 @@ bool Afdrukroute::controlesVoorAfdrukken(platform::Dialogs &dlg)
     return true;
 }
 
-bool BarcodeOpAndereEAB(const QString &code, int nota)
+bool BarcodeOpAndereEAB(const QSqlDatabase &db, const QString &code, int nota)
 {
     if (code.trimmed().isEmpty())
         return false;
     // Every letter counts, printed or not: a code stored on a letter was
     // taken with it (EABBarcodes::BarcodesInnemen), and paper with it may exist
     // even when its print was never confirmed (a kill at the question).
-    return platform::leesWaarde(QStringLiteral("select count(*) from BRIEVEN where BARCODE = ? and EAB <> ?"),
+    return platform::leesWaarde(db, QStringLiteral("select count(*) from BRIEVEN where BARCODE = ? and EAB <> ?"),
                         {code.trimmed(), nota})
                .toInt()
            > 0;
@@ -287,7 +287,7 @@ Afdrukroute::Uitkomst Afdrukroute::Afdrukken(platform::Dialogs &dlg, AfdrukModus
         return Uitkomst::Gestopt;
     // The letters (one per trolley too) as they were stored.
     codes.clear();
-    for (const QSqlRecord &brief : platform::leesRijen(QStringLiteral("select BARCODE from BRIEVEN where EAB = ? order by NUMMER"), {m_brief.Nummer()}))
+    for (const QSqlRecord &brief : platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select BARCODE from BRIEVEN where EAB = ? order by NUMMER"), {m_brief.Nummer()}))
         codes << brief.value(0).toString();
     if (!codesBruikbaar(dlg, codes))
         return Uitkomst::Gestopt;
@@ -358,28 +358,28 @@ bool Afdrukroute::EABMaken(platform::Dialogs &dlg, bool a4)
     const QString laatste = notaVeld(eab, "LAATSTE_BARCODE").asString();
     try {
         eab.versie().NotaSchrijven([&] {
-            platform::voerUit(QStringLiteral("update EAB set BERICHT = ?, DOCUMENT_ID = ?, AANGEMAAKT = ?, EERSTE_BARCODE = ?, "
-                                             "LAATSTE_BARCODE = ?%1 where NUMMER = ?")
-                                  .arg(wasVerzonden ? QStringLiteral(", VERZONDEN = NULL, SOORT = '9'") : QString()),
+            platform::voerUit(m_dm.sqlConn(), QStringLiteral("update EAB set BERICHT = ?, DOCUMENT_ID = ?, AANGEMAAKT = ?, EERSTE_BARCODE = ?, "
+                                                             "LAATSTE_BARCODE = ?%1 where NUMMER = ?")
+                                                  .arg(wasVerzonden ? QStringLiteral(", VERZONDEN = NULL, SOORT = '9'") : QString()),
                               {bericht->tekst, bericht->documentId, QDate::currentDate().startOfDay(), eerste, laatste, nota});
-            platform::SqlOpdracht gebruikt(QStringLiteral("update BRIEFNUMMERS set GEBRUIKT = 'J' where BRIEFNR = ?"));
+            platform::SqlOpdracht gebruikt(m_dm.sqlConn(), QStringLiteral("update BRIEFNUMMERS set GEBRUIKT = 'J' where BRIEFNR = ?"));
             for (const QString &briefnr : bericht->briefnummers)
                 gebruikt.voerUit({briefnr});
             bool bestellingen = false;
-            auto items = platform::openQuery(QStringLiteral("select INTERN_ORDERNUMMER, ITEM from EAB_PARTIJEN where EAB = ?"), {nota});
+            auto items = platform::openQuery(m_dm.sqlConn(), QStringLiteral("select INTERN_ORDERNUMMER, ITEM from EAB_PARTIJEN where EAB = ?"), {nota});
             while (items.next()) {
                 if (items.value(1).toInt() <= 0)
                     continue;
                 const QVariantList sleutel{items.value(0).toInt(), items.value(1).toInt()};
                 bestellingen = true;
-                platform::voerUit(QStringLiteral("update ORDERS_ITEMS set EAB = ? where ORDERNUMMER = ? and ITEM = ?"), QVariantList{nota} + sleutel);
-                platform::voerUit(QStringLiteral("update ORDERS_ITEMS set RESP_STATUS = 5 where (ORDERNUMMER = ? and ITEM = ?) "
-                                         "and (RESP_STATUS = 0 or RESP_STATUS is null)"),
+                platform::voerUit(m_dm.sqlConn(), QStringLiteral("update ORDERS_ITEMS set EAB = ? where ORDERNUMMER = ? and ITEM = ?"), QVariantList{nota} + sleutel);
+                platform::voerUit(m_dm.sqlConn(), QStringLiteral("update ORDERS_ITEMS set RESP_STATUS = 5 where (ORDERNUMMER = ? and ITEM = ?) "
+                                                         "and (RESP_STATUS = 0 or RESP_STATUS is null)"),
                           sleutel);
             }
             if (bestellingen)
-                platform::Wijzigingen::meld(platform::Gegevens::Orders);
-            platform::voerUit(QStringLiteral("update BRIEVEN set AFGEDRUKT = 'J', AFDRUKDATUM = ? where EAB = ?"), {QDateTime::currentDateTime(), nota});
+                platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Orders);
+            platform::voerUit(m_dm.sqlConn(), QStringLiteral("update BRIEVEN set AFGEDRUKT = 'J', AFDRUKDATUM = ? where EAB = ?"), {QDateTime::currentDateTime(), nota});
         });
     } catch (const platform::SqlFout &fout) {
         dlg.warning(QStringLiteral("De EAB is niet opgeslagen: ") + fout.reden());

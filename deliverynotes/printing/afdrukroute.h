@@ -10,6 +10,7 @@
 #include "deliverynotes/lots/partijcontrole.h"
 #include "platform/actions/dialogs.h"
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -80,7 +81,7 @@ QString DubbeleSorteerkodeMelding(const QString &code, int partij);
 
 // Whether `code` is on a letter of a note other than `nota`, printed or
 // not, whichever note that is.
-bool BarcodeOpAndereEAB(const QString &code, int nota);
+bool BarcodeOpAndereEAB(const QSqlDatabase &db, const QString &code, int nota);
 
 class Afdrukroute {
 public:

@@ -107,9 +107,9 @@ void TfrmPrint_Basis::Afdrukken(platform::Dialogs &dlg, const BriefAfdrukOpties 
     // while its lots are in the message, and one printed with another
     // letter's trolley would travel with the wrong trolley: the print stops
     // before anything is printed.
-    bool zonderKar = platform::leesWaarde(QStringLiteral("select count(*) from BRIEVEN B where B.EAB = ? and not exists "
-                                                         "(select 1 from EAB_KAR_BRIEF K join KARREN C on C.NUMMER = K.KAR "
-                                                         "where K.BRIEF = B.NUMMER and C.EAB = B.EAB)"),
+    bool zonderKar = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select count(*) from BRIEVEN B where B.EAB = ? and not exists "
+                                                                         "(select 1 from EAB_KAR_BRIEF K join KARREN C on C.NUMMER = K.KAR "
+                                                                         "where K.BRIEF = B.NUMMER and C.EAB = B.EAB)"),
                                           {m.HuidigeEAB()})
                          .toInt()
         > 0;

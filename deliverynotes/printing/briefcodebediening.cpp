@@ -4,6 +4,7 @@
 #include "deliverynotes/editor/aanvoerbrief.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/trolleys/notakarren.h"
+#include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
 
 namespace deliverynotes {
@@ -48,10 +49,8 @@ bool NieuweStapelInvoeren(platform::Dialogs &dlg, Aanvoerbrief &brief, NotaKarre
     const AanvoerbriefOpties &opties = brief.Opties();
     const NieuweStapelStart start =
         NieuweStapelVanaf(opties.correctie && opties.hergebruikBarcodes, brief.module().cdsPartijen->viewRowCount(), huidigeRegel);
-    if (start.regel == 0) {
-        dlg.showMessage(start.melding);
-        return false;
-    }
+    if (start.regel == 0)
+        platform::stopMetMelding(start.melding);
     if (dlg.ask(QStringLiteral("Voer de briefcode in die geldt vanaf partijregel %1").arg(start.regel), Buttons::OkCancel,
                                 DialogIcon::Information, Answer::Ok)
         != Answer::Ok)
@@ -63,9 +62,10 @@ bool NieuweStapelInvoeren(platform::Dialogs &dlg, Aanvoerbrief &brief, NotaKarre
     const QString code = invoer->trimmed().toUpper();
     QString fout;
     if (!core::ControleerBriefcode(dlg, code, brief.module().soorten().GetVeiling(), fout)) {
-        if (!fout.isEmpty())
-            dlg.error(fout);
-        return false;
+        // Without a text the check has warned the grower itself.
+        if (fout.isEmpty())
+            platform::abortSilently(QStringLiteral("Briefcode niet te controleren: ") + code);
+        platform::stopMetFout(fout);
     }
     brief.NieuweStapel(start.regel - 1, code);
     karren.BarcodesBepalen();

@@ -31,7 +31,8 @@ struct NieuweStapelStart {
 NieuweStapelStart NieuweStapelVanaf(bool correctieMetHergebruik, int regels, int huidigeRegel);
 
 // The whole command with its questions and the check of the typed code;
-// false when nothing changed.
+// false when the grower cancelled a question. A row from which no stack can
+// start, or a code the auction cannot have, stops the action with its message.
 bool NieuweStapelInvoeren(platform::Dialogs &dlg, Aanvoerbrief &brief, NotaKarren &karren, int huidigeRegel);
 
 } // namespace deliverynotes

@@ -13,11 +13,11 @@ using platform::Report;
 namespace {
 
 // The carrier's name from the transport companies, the GLN itself when none has it.
-QString vervoerder(const QString &gln)
+QString vervoerder(const QSqlDatabase &db, const QString &gln)
 {
     if (gln.trimmed().isEmpty())
         return {};
-    const QString naam = platform::leesWaarde(QStringLiteral("select first 1 NAAM from TRANSPORT where EAN_CODE = ?"), {gln}).toString();
+    const QString naam = platform::leesWaarde(db, QStringLiteral("select first 1 NAAM from TRANSPORT where EAN_CODE = ?"), {gln}).toString();
     return naam.isEmpty() ? gln : naam;
 }
 
@@ -43,8 +43,8 @@ void TfrmPrint_Ai2::VulKop(platform::Dialogs &, Report &r, const QString &barcod
     }
     const QString plaats = LocatieNaam(e->integer("AFLEVERLOCATIE_NUMMER"));
     r.setTekst(QStringLiteral("lbEANAfleverlocatie"), plaats.isEmpty() ? QStringLiteral("Box Koper") : plaats);
-    r.setTekst(QStringLiteral("lbTransport"), vervoerder(e->text("EAN_TRANSPORTEUR")));
-    r.setTekst(QStringLiteral("lbVervolgtransport"), vervoerder(e->text("EAN_VERVOLGTRANSPORTEUR")));
+    r.setTekst(QStringLiteral("lbTransport"), vervoerder(m.sqlConn(), e->text("EAN_TRANSPORTEUR")));
+    r.setTekst(QStringLiteral("lbVervolgtransport"), vervoerder(m.sqlConn(), e->text("EAN_VERVOLGTRANSPORTEUR")));
 }
 
 void TfrmPrint_Ai2::VulRegel(Report &r, QChar slot, int)

@@ -223,11 +223,11 @@ QString TfrmPrint_VBAFamilie::Ordernummer() const
     return koper.isEmpty() ? m_eab.cdsPartijen->trimmedText("BBORDERNUMMER") : koper;
 }
 
-QString TfrmPrint_VBAFamilie::LocatieNaam(int nummer)
+QString TfrmPrint_VBAFamilie::LocatieNaam(int nummer) const
 {
     if (nummer < 1)
         return {};
-    return platform::leesWaarde(QStringLiteral("select OMSCHRIJV from LOCATIES where NUMMER = ?"), {nummer}).toString();
+    return platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select OMSCHRIJV from LOCATIES where NUMMER = ?"), {nummer}).toString();
 }
 
 } // namespace deliverynotes

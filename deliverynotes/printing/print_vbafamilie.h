@@ -40,7 +40,7 @@ protected:
     void VulPrijs(platform::Report &r, QChar slot) const;
     QString Ordernummer() const;
     // OMSCHRIJV of the location with this NUMMER; empty when there is none.
-    static QString LocatieNaam(int nummer);
+    QString LocatieNaam(int nummer) const;
 
 private:
     Veiling m_veiling;

@@ -65,7 +65,7 @@ std::vector<Aperak> alleAperaks(core::TDM &dm)
 
 void KoppelAperaksAanEABs(core::TDM &dm)
 {
-    InEenTransactie([&dm] {
+    InEenTransactie(dm.sqlConn(), [&dm] {
         platform::voerUit(dm.sqlConn(), QStringLiteral("update EAB set APERAK_STATUS = ? where VERZONDEN is not null"), {core::APERAKSTATUS_NIETONTVANGEN});
         platform::voerUit(dm.sqlConn(), QStringLiteral("update EAB set APERAK_STATUS = null where VERZONDEN is null"));
         platform::SqlOpdracht koppel(dm.sqlConn(), QStringLiteral("update APERAK set EAB = ? where NUMMER = ?"));

@@ -9,6 +9,7 @@
 #include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/sending/fotosvooraf.h"
 #include "deliverynotes/notes/notakoper.h"
+#include "platform/actions/abort.h"
 #include "platform/dataset/dataset.h"
 #include "platform/actions/dialogs.h"
 #include "platform/dataset/field.h"
@@ -26,17 +27,17 @@ namespace {
 
 using platform::openQuery;
 
-QString tekstVan(const QString &sql, int sleutel)
+QString tekstVan(const QSqlDatabase &db, const QString &sql, int sleutel)
 {
-    return platform::leesWaarde(sql, {sleutel}).toString();
+    return platform::leesWaarde(db, sql, {sleutel}).toString();
 }
 
 // The characters EKT.BESTAND holds, as the database declares it.
-int bestandKolomLengte()
+int bestandKolomLengte(const QSqlDatabase &db)
 {
-    return platform::leesWaarde(QStringLiteral("select F.RDB$CHARACTER_LENGTH from RDB$RELATION_FIELDS RF "
-                                               "join RDB$FIELDS F on F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
-                                               "where RF.RDB$RELATION_NAME = 'EKT' and RF.RDB$FIELD_NAME = 'BESTAND'"))
+    return platform::leesWaarde(db, QStringLiteral("select F.RDB$CHARACTER_LENGTH from RDB$RELATION_FIELDS RF "
+                                                   "join RDB$FIELDS F on F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                                                   "where RF.RDB$RELATION_NAME = 'EKT' and RF.RDB$FIELD_NAME = 'BESTAND'"))
         .toInt();
 }
 
@@ -67,7 +68,7 @@ Verzonden BerichtenVerzenden::VerstuurEABs(platform::Dialogs &dlg, core::Verzend
     // Photos first: a note never names a photo code the image bank has not received.
     const QHash<QString, QString> nietGeupload = FotosVoorafUploaden(m_dm, dlg, ronde);
     QList<int> wachtend;
-    for (auto q = openQuery(QStringLiteral("select nummer from EAB where EAB.Verzonden is null and EAB.BERICHT is not null"));
+    for (auto q = openQuery(m_dm.sqlConn(), QStringLiteral("select nummer from EAB where EAB.Verzonden is null and EAB.BERICHT is not null"));
          q.next();)
         wachtend << q.value(0).toInt();
     if (wachtend.isEmpty()) {
@@ -90,7 +91,7 @@ Verzonden BerichtenVerzenden::VerstuurEABs(platform::Dialogs &dlg, core::Verzend
         if (!overzicht->locate(QStringLiteral("NUMMER"), eab)
             || overzicht->fieldByName(QStringLiteral("Status")).asInteger() != 2)
             continue;
-        if (const QString reden = FotoReden(eab, nietGeupload); !reden.isEmpty()) {
+        if (const QString reden = FotoReden(m_dm.sqlConn(), eab, nietGeupload); !reden.isEmpty()) {
             ronde.verslag.voegToe(platform::ItemUitkomst{QStringLiteral("EAB %1").arg(eab), false, reden});
             continue; // its clock transactions wait with it
         }
@@ -132,7 +133,7 @@ platform::ItemUitkomst BerichtenVerzenden::verstuurEAB(int eab)
     // copy that makes the note's message again meanwhile raises the count,
     // and the note is then not marked as sent with text that did not go.
     const std::vector<QSqlRecord> opgeslagen = platform::leesRijen(
-        QStringLiteral("select BERICHT, coalesce(WIJZIGVERSIE, 0) from EAB where NUMMER = ? and VERZONDEN is null and BERICHT is not null"),
+        m_dm.sqlConn(), QStringLiteral("select BERICHT, coalesce(WIJZIGVERSIE, 0) from EAB where NUMMER = ? and VERZONDEN is null and BERICHT is not null"),
         {eab});
     if (opgeslagen.empty())
         return platform::ItemUitkomst{wat, false, QStringLiteral("intussen verzonden of zonder bericht")};
@@ -145,32 +146,32 @@ platform::ItemUitkomst BerichtenVerzenden::verstuurEAB(int eab)
                             adres,
                             {},
                             m_dm.instellingen().mailOnderwerp()};
-    platform::voerUit(QStringLiteral("update EAB set VERZENDPOGING = ? where NUMMER = ?"), {m_klok(), eab});
+    platform::voerUit(m_dm.sqlConn(), QStringLiteral("update EAB set VERZENDPOGING = ? where NUMMER = ?"), {m_klok(), eab});
     bool gemaild = false;
     // A note whose mail failed stays waiting; its file stays in the sent folder.
     const platform::ItemUitkomst regel = VerstuurBericht(m_instellingen, bericht, m_dm.verbinding(), [&] {
         gemaild = true;
         const int rijen = platform::voerUit(
-            QStringLiteral("update EAB set VERZONDEN = ?, EMAILADRES = ?, APERAK_STATUS = -1, VERZENDPOGING = NULL, "
-                           "WIJZIGVERSIE = ?, GEWIJZIGD_DOOR = ?, GEWIJZIGD_OP = ? where NUMMER = ? and coalesce(WIJZIGVERSIE, 0) = ?"),
+            m_dm.sqlConn(), QStringLiteral("update EAB set VERZONDEN = ?, EMAILADRES = ?, APERAK_STATUS = -1, VERZENDPOGING = NULL, "
+                                           "WIJZIGVERSIE = ?, GEWIJZIGD_DOOR = ?, GEWIJZIGD_OP = ? where NUMMER = ? and coalesce(WIJZIGVERSIE, 0) = ?"),
             {platform::datumOfNull(m_klok()), platform::tekstOfNull(adres), versie + 1, platform::tekstOfNull(m_eab.versie().Werkplek),
-             QDateTime::currentDateTime(), eab, versie});
+                             QDateTime::currentDateTime(), eab, versie});
         // A refused mark: the run reports the note as not sent, with why.
         if (rijen == 0)
             throw platform::SqlFout(QStringLiteral("de EAB is tijdens het verzenden gewijzigd; de nieuwe EAB wacht op verzenden"));
         // The note list and the unsent totals follow once the mark is kept.
-        platform::Wijzigingen::meld(platform::Gegevens::Notas);
+        platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Notas);
     }, m_klok());
     // A mail that did not go is not at the auction. One that went without
     // its mark keeps the attempt: the next run asks before mailing it again.
     if (!regel.gelukt && !gemaild)
-        platform::voerUit(QStringLiteral("update EAB set VERZENDPOGING = NULL where NUMMER = ?"), {eab});
+        platform::voerUit(m_dm.sqlConn(), QStringLiteral("update EAB set VERZENDPOGING = NULL where NUMMER = ?"), {eab});
     return regel;
 }
 
 bool BerichtenVerzenden::opnieuwVersturen(platform::Dialogs &dlg, int eab, core::VerzendRonde &ronde)
 {
-    const QVariant poging = platform::leesWaarde(QStringLiteral("select VERZENDPOGING from EAB where NUMMER = ?"), {eab});
+    const QVariant poging = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select VERZENDPOGING from EAB where NUMMER = ?"), {eab});
     if (!poging.isValid() || poging.isNull())
         return true;
     const QString wat = QStringLiteral("EAB %1").arg(eab);
@@ -190,11 +191,11 @@ bool BerichtenVerzenden::opnieuwVersturen(platform::Dialogs &dlg, int eab, core:
     if (keuze == platform::Answer::Yes)
         return true;
     if (keuze == platform::Answer::No) {
-        platform::voerUit(QStringLiteral("update EAB set VERZONDEN = VERZENDPOGING, APERAK_STATUS = -1, VERZENDPOGING = NULL "
-                                         "where NUMMER = ? and VERZONDEN is null"),
+        platform::voerUit(m_dm.sqlConn(), QStringLiteral("update EAB set VERZONDEN = VERZENDPOGING, APERAK_STATUS = -1, VERZENDPOGING = NULL "
+                                                         "where NUMMER = ? and VERZONDEN is null"),
                           {eab});
         platform::Log::note(platform::LogChannel::Mail, wat + QStringLiteral(" als verzonden vastgelegd zonder opnieuw te mailen"));
-        platform::Wijzigingen::meld(platform::Gegevens::Notas);
+        platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Notas);
         return false;
     }
     ronde.verslag.voegToe(platform::ItemUitkomst{wat, false, QStringLiteral("laten wachten: mogelijk al bij de veiling")});
@@ -219,9 +220,9 @@ platform::ItemUitkomst BerichtenVerzenden::VerstuurEKT(int eab)
         eab = m_eab.overzicht().cdsEABInfo->fieldByName(QStringLiteral("NUMMER")).asInteger();
     platform::ItemUitkomst regel{QStringLiteral("EKT van EAB %1").arg(eab), false, {}};
     // The buyer as the note's own auction numbers it.
-    const int koper = KoperVanNota(eab).value_or(0);
-    const QString adres = tekstVan(QStringLiteral("select EMAIL_EKT from KOPERS where NUMMER = ?"), koper).trimmed();
-    const QString cc = tekstVan(QStringLiteral("select EKT_CC from KOPERS where NUMMER = ?"), koper).trimmed();
+    const int koper = KoperVanNota(m_dm.sqlConn(), eab).value_or(0);
+    const QString adres = tekstVan(m_dm.sqlConn(), QStringLiteral("select EMAIL_EKT from KOPERS where NUMMER = ?"), koper).trimmed();
+    const QString cc = tekstVan(m_dm.sqlConn(), QStringLiteral("select EKT_CC from KOPERS where NUMMER = ?"), koper).trimmed();
     if (adres.isEmpty() || !adres.contains(QLatin1Char('@')) || !adres.contains(QLatin1Char('.'))) {
         regel.reden = QStringLiteral("Let op koper heeft geen (EKT) emailadres. Versturen niet mogelijk. ");
         return regel;
@@ -230,12 +231,12 @@ platform::ItemUitkomst BerichtenVerzenden::VerstuurEKT(int eab)
     // Only this program's rows of the note ('QX') hold the message to send;
     // received transactions linked to the note have rows numbered from 1 too.
     // The buyer's addresses go onto the first of them.
-    auto eerste = openQuery(QStringLiteral("select first 1 NUMMER, EMAIL, EKT_CC from EKT where EAB = ? and MAIL_ID = 'QX' "
-                                            "order by NUMMER, VOLGNUMMER"),
-                             {eab});
+    auto eerste = openQuery(m_dm.sqlConn(), QStringLiteral("select first 1 NUMMER, EMAIL, EKT_CC from EKT where EAB = ? and MAIL_ID = 'QX' "
+                                                            "order by NUMMER, VOLGNUMMER"),
+                                             {eab});
     if (eerste.next() && (eerste.value(1).toString() != adres || eerste.value(2).toString() != cc)) {
         try {
-            platform::voerUit(QStringLiteral("update EKT set EMAIL = ?, EKT_CC = ? where NUMMER = ?"), {adres, cc, eerste.value(0)});
+            platform::voerUit(m_dm.sqlConn(), QStringLiteral("update EKT set EMAIL = ?, EKT_CC = ? where NUMMER = ?"), {adres, cc, eerste.value(0)});
         } catch (const platform::SqlFout &fout) {
             // Never to the old address; the run goes on with the next note
             // and this one's clock transactions wait, with the reason.
@@ -244,9 +245,9 @@ platform::ItemUitkomst BerichtenVerzenden::VerstuurEKT(int eab)
         }
     }
 
-    auto rij = openQuery(QStringLiteral("select NUMMER, BERICHT, EMAIL, EKT_CC from EKT where EAB = ? and VOLGNUMMER = 1 and "
-                                         "MAIL_ID = 'QX'"),
-                          {eab});
+    auto rij = openQuery(m_dm.sqlConn(), QStringLiteral("select NUMMER, BERICHT, EMAIL, EKT_CC from EKT where EAB = ? and VOLGNUMMER = 1 and "
+                                                         "MAIL_ID = 'QX'"),
+                                          {eab});
     if (!rij.next() || rij.value(1).toString().isEmpty()) {
         regel.reden = QStringLiteral("er is geen EKT-bericht aangemaakt");
         return regel;
@@ -268,36 +269,32 @@ platform::ItemUitkomst BerichtenVerzenden::VerstuurEKT(int eab)
         QString doel = m_dm.mappen().Get_MapVerzondenEKT() + QFileInfo(bericht.bestand).fileName();
         if (!core::BestandVerplaatsen(bericht.bestand, doel, false))
             doel = bericht.bestand;
-        if (doel.size() > bestandKolomLengte())
+        if (doel.size() > bestandKolomLengte(m_dm.sqlConn()))
             doel = QFileInfo(doel).fileName();
-        platform::voerUit(QStringLiteral("update EAB set EKT=? where nummer = ?"), {ekt, eab});
-        platform::voerUit(QStringLiteral("update EKT set VERZONDEN = ?, BESTAND = ? where NUMMER = ?"),
+        platform::voerUit(m_dm.sqlConn(), QStringLiteral("update EAB set EKT=? where nummer = ?"), {ekt, eab});
+        platform::voerUit(m_dm.sqlConn(), QStringLiteral("update EKT set VERZONDEN = ?, BESTAND = ? where NUMMER = ?"),
                           {QDateTime(m_klok().date(), QTime(0, 0)), platform::tekstOfNull(doel), ekt});
         // The note list shows its clock transactions; both follow once the marks are kept.
-        platform::Wijzigingen::meld(platform::Gegevens::Notas);
-        platform::Wijzigingen::meld(platform::Gegevens::Transacties);
+        platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Notas);
+        platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Transacties);
     }, m_klok());
 }
 
 bool BerichtenVerzenden::EKTAanmakenEnVersturen(platform::Dialogs &dlg, int eab)
 {
-    auto nota = openQuery(QStringLiteral("select KOPER_NAAM, EKT, VERZONDEN from EAB where NUMMER = ?"), {eab});
-    if (!nota.next() || nota.value(0).toString().trimmed().isEmpty()) {
-        dlg.showMessage(QStringLiteral("Selecteer een Connect-EAB waarvan minstens de koper is opgegeven. Anders is een EKT niet mogelijk."));
-        return false;
-    }
+    auto nota = openQuery(m_dm.sqlConn(), QStringLiteral("select KOPER_NAAM, EKT, VERZONDEN from EAB where NUMMER = ?"), {eab});
+    if (!nota.next() || nota.value(0).toString().trimmed().isEmpty())
+        platform::stopMetMelding(QStringLiteral("Selecteer een Connect-EAB waarvan minstens de koper is opgegeven. Anders is een EKT niet mogelijk."));
     if (nota.value(1).toInt() >= 1
         && dlg.ask(QStringLiteral("Van deze EAB is al eerder een EKT gemaakt. Nogmaals (opnieuw) aanmaken en versturen ? "),
                    platform::Buttons::YesCancel)
             != platform::Answer::Yes)
         return false;
-    if (nota.value(2).isNull()) {
-        dlg.showMessage(QStringLiteral("EKT alleen mogelijk voor EAB's die verzonden zijn."));
-        return false;
-    }
+    if (nota.value(2).isNull())
+        platform::stopMetMelding(QStringLiteral("EKT alleen mogelijk voor EAB's die verzonden zijn."));
     // A build error has been told; nothing older is offered for sending.
     if (!m_eab.ekt().MaakEKT(dlg, eab, m_klok()))
-        return false;
+        platform::abortSilently(QStringLiteral("EKT van EAB %1 niet gemaakt").arg(eab));
     if (dlg.ask(QStringLiteral("EKT is aangemaakt. nu verzenden ? "), platform::Buttons::YesNo) != platform::Answer::Yes)
         return false;
     core::VerzendRonde ronde;

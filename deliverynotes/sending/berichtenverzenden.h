@@ -44,7 +44,9 @@ public:
     platform::ItemUitkomst VerstuurEKT(int eab);
     // The delivery-note page's "EKT": builds the clock transactions of sent
     // note `eab` (again, after asking when it had them) and sends them when
-    // the grower says so; true when they were mailed, a failure is told.
+    // the grower says so; true when they were mailed, a failure is told. A
+    // note without buyer or not sent yet stops the action with its message;
+    // a build that failed (and was told) stops it silently.
     bool EKTAanmakenEnVersturen(platform::Dialogs &dlg, int eab);
 
 private:

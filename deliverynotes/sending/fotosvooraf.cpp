@@ -14,9 +14,9 @@ namespace {
 
 // The photo codes of the waiting notes, whatever their date, that the image
 // bank has not received: the notes the run sends, which the upload covers.
-QStringList nieuweCodes()
+QStringList nieuweCodes(const QSqlDatabase &db)
 {
-    auto q = platform::openQuery(QStringLiteral(
+    auto q = platform::openQuery(db, QStringLiteral(
         "select distinct PB.BEELDCODE from EAB_PARTIJ_BEELDEN PB "
         "join EAB_PARTIJEN P on P.NUMMER = PB.PARTIJ "
         "join EAB E on E.NUMMER = P.EAB "
@@ -33,7 +33,7 @@ QStringList nieuweCodes()
 QHash<QString, QString> FotosVoorafUploaden(core::TDM &dm, platform::Dialogs &dlg, core::VerzendRonde &ronde)
 {
     QHash<QString, QString> nietGeupload;
-    if (nieuweCodes().isEmpty())
+    if (nieuweCodes(dm.sqlConn()).isEmpty())
         return nietGeupload;
     int geupload = 0;
     for (const imagebank::FotoUploadRegel &regel : imagebank::UploadVoorVerzenden(dm, dlg)) {
@@ -45,7 +45,7 @@ QHash<QString, QString> FotosVoorafUploaden(core::TDM &dm, platform::Dialogs &dl
     }
     // What the upload did not get to is still not there and holds its notes
     // back all the same.
-    for (const QString &code : nieuweCodes()) {
+    for (const QString &code : nieuweCodes(dm.sqlConn())) {
         if (nietGeupload.contains(code))
             continue;
         const QString reden = QStringLiteral("niet geüpload naar de beeldbank");
@@ -57,13 +57,13 @@ QHash<QString, QString> FotosVoorafUploaden(core::TDM &dm, platform::Dialogs &dl
     return nietGeupload;
 }
 
-QString FotoReden(int eab, const QHash<QString, QString> &nietGeupload)
+QString FotoReden(const QSqlDatabase &db, int eab, const QHash<QString, QString> &nietGeupload)
 {
     if (nietGeupload.isEmpty())
         return {};
-    auto q = platform::openQuery(QStringLiteral("select distinct PB.BEELDCODE from EAB_PARTIJ_BEELDEN PB "
-                                                     "join EAB_PARTIJEN P on P.NUMMER = PB.PARTIJ where P.EAB = ? order by 1"),
-                                      {eab});
+    auto q = platform::openQuery(db, QStringLiteral("select distinct PB.BEELDCODE from EAB_PARTIJ_BEELDEN PB "
+                                                         "join EAB_PARTIJEN P on P.NUMMER = PB.PARTIJ where P.EAB = ? order by 1"),
+                                          {eab});
     QStringList codes;
     while (q.next())
         if (const QString code = q.value(0).toString().trimmed(); nietGeupload.contains(code))

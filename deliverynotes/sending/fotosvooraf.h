@@ -5,6 +5,7 @@
 // whose pictures it cannot find.
 #include "core/mail/verzendronde.h"
 
+#include <QSqlDatabase>
 #include <QHash>
 #include <QString>
 
@@ -24,6 +25,6 @@ QHash<QString, QString> FotosVoorafUploaden(core::TDM &dm, platform::Dialogs &dl
 
 // Why note `eab` is held back: its photo codes among `nietGeupload`; empty
 // when it can go.
-QString FotoReden(int eab, const QHash<QString, QString> &nietGeupload);
+QString FotoReden(const QSqlDatabase &db, int eab, const QHash<QString, QString> &nietGeupload);
 
 } // namespace deliverynotes

@@ -19,22 +19,22 @@ void KarrenEnBrievenBewaren(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab,
 
     eab.versie().NotaSchrijven([&] {
         QHash<QString, QVariant> afgedrukt; // barcode -> print date
-        auto oud = platform::openQuery(QStringLiteral("select BARCODE, AFDRUKDATUM from BRIEVEN where EAB = ? and AFGEDRUKT = 'J'"), {nota});
+        auto oud = platform::openQuery(dm.sqlConn(), QStringLiteral("select BARCODE, AFDRUKDATUM from BRIEVEN where EAB = ? and AFGEDRUKT = 'J'"), {nota});
         while (oud.next())
             afgedrukt.insert(oud.value(0).toString().trimmed(), oud.value(1));
 
-        platform::voerUit(QStringLiteral("delete from EAB_PARTIJ_BRIEF where PARTIJ in (select NUMMER from EAB_PARTIJEN where EAB = ?)"), {nota});
-        platform::voerUit(QStringLiteral("delete from EAB_KAR_BRIEF where KAR in (select NUMMER from KARREN where EAB = ?)"), {nota});
-        platform::voerUit(QStringLiteral("delete from KARREN where EAB = ?"), {nota});
-        platform::voerUit(QStringLiteral("delete from BRIEVEN where EAB = ?"), {nota});
+        platform::voerUit(dm.sqlConn(), QStringLiteral("delete from EAB_PARTIJ_BRIEF where PARTIJ in (select NUMMER from EAB_PARTIJEN where EAB = ?)"), {nota});
+        platform::voerUit(dm.sqlConn(), QStringLiteral("delete from EAB_KAR_BRIEF where KAR in (select NUMMER from KARREN where EAB = ?)"), {nota});
+        platform::voerUit(dm.sqlConn(), QStringLiteral("delete from KARREN where EAB = ?"), {nota});
+        platform::voerUit(dm.sqlConn(), QStringLiteral("delete from BRIEVEN where EAB = ?"), {nota});
 
         std::vector<int> karNummers(karren.size(), 0);
         for (const KarRegel &regel : indeling.karren) {
             const KarKolom &kar = karren[std::size_t(regel.kolom)];
             const int nummer = dm.NextNumber(QStringLiteral("KARREN"));
             karNummers[std::size_t(regel.kolom)] = nummer;
-            platform::voerUit(QStringLiteral("insert into KARREN (NUMMER, EAB, VOLGNUMMER, SOORT, KARNUMMER, AANTALPLATEN, AANTALFUSTEN, "
-                                     "TEVERREKENEN, TEVERREKENEN_PLATEN, RFID) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            platform::voerUit(dm.sqlConn(), QStringLiteral("insert into KARREN (NUMMER, EAB, VOLGNUMMER, SOORT, KARNUMMER, AANTALPLATEN, AANTALFUSTEN, "
+                                                   "TEVERREKENEN, TEVERREKENEN_PLATEN, RFID) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                       {nummer, nota, regel.volgnummer, kar.soort.isNull() ? platform::nullTekst() : QVariant(QString(kar.soort)),
                        platform::getalOfNull(kar.karnummer), kar.platen, kar.fusten,
                        kar.teVerrekenen && kar.teVerrekenenPlaten ? QStringLiteral("J") : QStringLiteral("N"),
@@ -44,7 +44,7 @@ void KarrenEnBrievenBewaren(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab,
             const int nummer = dm.NextNumber(QStringLiteral("BRIEVEN"));
             const QString barcode = brief.barcode.trimmed();
             const bool wasAfgedrukt = afgedrukt.contains(barcode);
-            platform::voerUit(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT, AFDRUKDATUM, BRIEFSOORT) values (?, ?, ?, ?, ?, ?)"),
+            platform::voerUit(dm.sqlConn(), QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT, AFDRUKDATUM, BRIEFSOORT) values (?, ?, ?, ?, ?, ?)"),
                       {nummer, nota, barcode, wasAfgedrukt ? QStringLiteral("J") : QStringLiteral("N"),
                        wasAfgedrukt ? afgedrukt.value(barcode) : platform::nullDatum(), brief.soort});
             eab.karren().KoppelKarBrief(karNummers[std::size_t(brief.kolom)], nummer);

@@ -1,5 +1,7 @@
 #include "deliverynotes/trolleys/legbordenregel.h"
 
+#include "deliverynotes/editor/aanvoerbrief.h"
+#include "deliverynotes/notes/dmeab.h"
 #include "platform/database/sqlopdracht.h"
 #include "deliverynotes/trolleys/notakarren.h"
 #include "platform/dataset/dataset.h"
@@ -41,7 +43,7 @@ bool LegbordenNaVerwijderen(platform::Dialogs &dlg, NotaKarren &karren, platform
     if (rijen == 0)
         return false;
     const int produkt = partijen.valueAt(rijen - 1, partijen.fieldByName(QStringLiteral("PRODUCTNUMMER")).index()).toInt();
-    const int legborden = platform::leesWaarde(QStringLiteral("select LEGBORDEN from PRODUKT where NUMMER = ?"), {produkt}).toInt();
+    const int legborden = platform::leesWaarde(karren.brief().module().sqlConn(), QStringLiteral("select LEGBORDEN from PRODUKT where NUMMER = ?"), {produkt}).toInt();
     const int voor = karren.telling.legbordenPerKar;
     LegbordenVanProduct(dlg, karren, legborden);
     return karren.telling.legbordenPerKar != voor;

@@ -73,7 +73,7 @@ TEST(PartijBeelden, LegeCodesEnVerweesdeKoppelingen)
     EXPECT_FALSE(beelden.HeeftLegeCodes());
     f.sql(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (501, 2, '  ')"));
     EXPECT_TRUE(beelden.HeeftLegeCodes());
-    VerweesdeProductkoppelingenOpruimen();
+    VerweesdeProductkoppelingenOpruimen(f.fx.dm.sqlConn());
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select BEELD from PRODUCT_BEELDEN")), QStringList{QStringLiteral("1")});
 }
 

@@ -603,7 +603,7 @@ TEST_F(OrderPagina, EenNotaDieRegelsLoslaatToontZichMeteen)
     ASSERT_TRUE(lijst.locate(QStringLiteral("ORDERNUMMER;ITEM"), {1, 1}));
     EXPECT_TRUE(lijst.fieldByName(QStringLiteral("calcEAB")).asBoolean());
 
-    deliverynotes::VerwijderEABMetKoppelingen(50, false);
+    deliverynotes::VerwijderEABMetKoppelingen(o.fx.dm.sqlConn(), 50, false);
     ASSERT_TRUE(lijst.locate(QStringLiteral("ORDERNUMMER;ITEM"), {1, 1}));
     EXPECT_FALSE(lijst.fieldByName(QStringLiteral("calcEAB")).asBoolean());
 }

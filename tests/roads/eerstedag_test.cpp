@@ -9,7 +9,6 @@
 // keyboard, printed as PDF on A4 and sent to a real SMTP server. Controls are
 // found by what the grower reads; the database and files are read only to check.
 #include "app/opstart.h"
-#include "core/settings/afdrukmodus.h"
 #include "core/settings/alginst.h"
 #include "core/auctions/briefnummers.h"
 #include "core/database/dm.h"
@@ -65,7 +64,6 @@ struct EersteDag {
     }
     ~EersteDag()
     {
-        core::BrievenAlsPDF = false;
         if (programma) {
             nieuw.dialogs.setDefaultAnswer(platform::Answer::Yes);
             programma->frmMain->close();
@@ -301,7 +299,7 @@ TEST(EersteDag, FromANewDatabaseToTheFirstSentNoteThroughTheWindowsOnly)
         antwoord(dialogs, QStringLiteral("Ja"));
         typ(frm, QStringLiteral("Product"), QString());
         toets(Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
-        ASSERT_TRUE(core::BrievenAlsPDF) << dialoogTeksten(dialogs).toStdString();
+        ASSERT_TRUE(dag.programma->dmEab->brievenAlsPdf()) << dialoogTeksten(dialogs).toStdString();
         typ(frm, QStringLiteral("Product"), QStringLiteral("AVA60"), Qt::Key_Return);
         auto *grid = frm.findChild<QTableView *>(QStringLiteral("tgPartijregels"));
         ASSERT_TRUE(grid);

@@ -4,7 +4,6 @@
 // a temporary folder, letters printed as PDF files and the EAB messages made
 // by the program's own writer: what the roads drive the windows against.
 #include "app/shell/frmmain.h"
-#include "core/settings/afdrukmodus.h"
 #include "core/settings/datafolders.h"
 #include "core/database/dm.h"
 #include "core/database/dmalg.h"
@@ -84,7 +83,7 @@ struct Kwekerij : AanvoerbriefFixture {
         core::LokaleMap = map.path() + QLatin1Char('/');
         QFile grids(map.filePath(QStringLiteral("QX_Grids.ini")));
         grids.open(QIODevice::WriteOnly);
-        core::BrievenAlsPDF = true;
+        eab.setBrievenAlsPdf(true);
         alginst(QStringLiteral("FH_01"), QStringLiteral("J"));
         alginst(QStringLiteral("DC"), QStringLiteral("N"));
         alginst(QStringLiteral("DIR1"), map.path());
@@ -107,7 +106,6 @@ struct Kwekerij : AanvoerbriefFixture {
     }
     ~Kwekerij()
     {
-        core::BrievenAlsPDF = false;
         core::ProgrammaMap.clear();
         core::DataMap = {};
         core::LokaleMap.clear();

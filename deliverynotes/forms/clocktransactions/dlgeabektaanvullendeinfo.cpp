@@ -78,10 +78,11 @@ QString transportTekst(int code)
 
 } // namespace
 
-TdlgEAB_EKTA_anvullendeInfo::TdlgEAB_EKTA_anvullendeInfo(QWidget *eigenaar, int transactie, bool zelfdeDag, int factuur,
-                                                         bool nietVoorFactuur)
+TdlgEAB_EKTA_anvullendeInfo::TdlgEAB_EKTA_anvullendeInfo(QWidget *eigenaar, const QSqlDatabase &db, int transactie, bool zelfdeDag,
+                                                         int factuur, bool nietVoorFactuur)
     : QDialog(eigenaar)
-    , m_context(EKTSelectieContext(transactie, zelfdeDag, factuur, nietVoorFactuur))
+    , m_db(db)
+    , m_context(EKTSelectieContext(db, transactie, zelfdeDag, factuur, nietVoorFactuur))
 {
     setObjectName(QStringLiteral("dlgEAB_EKTA_anvullendeInfo"));
     setWindowTitle(QStringLiteral("Aanvullende informatie voor EAB op basis van bestelling"));
@@ -138,7 +139,7 @@ TdlgEAB_EKTA_anvullendeInfo::TdlgEAB_EKTA_anvullendeInfo(QWidget *eigenaar, int 
 
 void TdlgEAB_EKTA_anvullendeInfo::vul(bool alleKwekers)
 {
-    const std::vector<TEKTSelectieRegel> regels = EKTSelectieOpenen(m_context, alleKwekers);
+    const std::vector<TEKTSelectieRegel> regels = EKTSelectieOpenen(m_db, m_context, alleKwekers);
     const QLocale nl(QLocale::Dutch, QLocale::Netherlands);
     // Filled in the order given; the user's column clicks reorder afterwards.
     grid->setSortingEnabled(false);

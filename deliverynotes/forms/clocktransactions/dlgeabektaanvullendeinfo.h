@@ -18,7 +18,8 @@ namespace deliverynotes {
 class TdlgEAB_EKTA_anvullendeInfo : public QDialog {
     Q_OBJECT
 public:
-    TdlgEAB_EKTA_anvullendeInfo(QWidget *eigenaar, int transactie, bool zelfdeDag, int factuur, bool nietVoorFactuur);
+    // `db`: the connection the transactions are read on.
+    TdlgEAB_EKTA_anvullendeInfo(QWidget *eigenaar, const QSqlDatabase &db, int transactie, bool zelfdeDag, int factuur, bool nietVoorFactuur);
 
     int AantalGeselecteerd() const;
     // The marked transactions (NUMMER) in the list's order.
@@ -46,6 +47,7 @@ private:
     // 1 on, 0 off, -1 the opposite of each mark.
     void SelectieZetten(int zet);
 
+    QSqlDatabase m_db;
     TEKTSelectieContext m_context;
     bool m_ok = false;
 };

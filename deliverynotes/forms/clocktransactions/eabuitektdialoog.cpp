@@ -9,7 +9,7 @@ namespace deliverynotes {
 
 int MaakEABUitEKTMetDialoog(TDM_EAB &module, QWidget *eigenaar, int ekt)
 {
-    TdlgEAB_EKTA_anvullendeInfo dialoog(eigenaar, ekt, true, FactuurVanEKT(ekt), true);
+    TdlgEAB_EKTA_anvullendeInfo dialoog(eigenaar, module.sqlConn(), ekt, true, FactuurVanEKT(module.sqlConn(), ekt), true);
     if (dialoog.exec() != QDialog::Accepted || !dialoog.OK())
         return 0;
     const std::vector<int> gekozen = dialoog.Geselecteerd();

@@ -165,7 +165,7 @@ QWidget *AanvoerbriefKop::maakPanelen()
     connect(m_afleverlocatie->lineEdit(), &QLineEdit::editingFinished, this, [this] {
         platform::voerBewaaktUit([&] {
             if (!m_brief.AfleverlocatieIngevoerd(m_afleverlocatie->currentText()))
-                m_afleverlocatie->setEditText(m_brief.module().cdsEAB->fieldByName(QStringLiteral("TEKST_AFLEVERLOCATIE")).asString().trimmed());
+                m_afleverlocatie->setEditText(m_brief.module().TekstAfleverlocatie());
         });
     });
     // Bound after the handlers above, which see the typed text first.
@@ -197,16 +197,16 @@ QWidget *AanvoerbriefKop::maakPanelen()
     auto *afleverTekst = benoemd(new QLineEdit, "wwDBEdit2");
     b.bind(afleverTekst, QStringLiteral("TEKST_AFLEVERLOCATIE"));
     locaties->addRow(QStringLiteral("Tekst op brief (afleverlocatie)"), afleverTekst);
-    auto *tussen = opzoeklijst("lucbTussenlocatie", LocatieKeuzes(Locatiecode::Ean));
+    auto *tussen = opzoeklijst("lucbTussenlocatie", LocatieKeuzes(m_dm.sqlConn(), Locatiecode::Ean));
     b.bind(tussen, QStringLiteral("EAN_TUSSENLOCATIE"));
     locaties->addRow(QStringLiteral("Tussenlocatie"), knopMet(tussen, "bbLocatie2", kiesLocatie(2)));
     // Plantion knows its final locations by their company code.
-    auto *eind = opzoeklijst("lucbEindlocatie", LocatieKeuzes(plantion ? Locatiecode::Bedrijfscode : Locatiecode::Ean));
+    auto *eind = opzoeklijst("lucbEindlocatie", LocatieKeuzes(m_dm.sqlConn(), plantion ? Locatiecode::Bedrijfscode : Locatiecode::Ean));
     b.bind(eind, QStringLiteral("EAN_EINDLOCATIE"));
     locaties->addRow(QStringLiteral("Eindlocatie"), knopMet(eind, "bbLocatie3", kiesLocatie(3)));
 
     QFormLayout *transport = groep(rij, "gbTransporteurs", QStringLiteral("Transporteurs"));
-    const QList<Codekeuze> transporteurs = TransporteurKeuzes();
+    const QList<Codekeuze> transporteurs = TransporteurKeuzes(m_dm.sqlConn());
     auto *afBedrijf = opzoeklijst("cbTransport", transporteurs);
     b.bind(afBedrijf, QStringLiteral("EAN_TRANSPORTEUR"));
     auto kiesTransporteur = [this](bool vervolg) {
@@ -221,7 +221,7 @@ QWidget *AanvoerbriefKop::maakPanelen()
     transport->addRow(QStringLiteral("Vervolgtransport"), knopMet(vervolg, "bbVervolgtransport", kiesTransporteur(true)));
 
     QFormLayout *termen = groep(rij, "gbLeveringsvoorwaarden", QStringLiteral("Leveringsvoorwaarden"));
-    auto *incoterm = opzoeklijst("lucbIncoterms", IncotermKeuzes());
+    auto *incoterm = opzoeklijst("lucbIncoterms", IncotermKeuzes(m_dm.sqlConn()));
     b.bind(incoterm, QStringLiteral("INCOTERM"));
     termen->addRow(QStringLiteral("Incoterm"), incoterm);
     auto *locatietype = benoemd(new QComboBox, "dbcbLocatieType");
@@ -233,7 +233,7 @@ QWidget *AanvoerbriefKop::maakPanelen()
     b.bind(locatietype, QStringLiteral("LOCATIETYPE"));
     connect(locatietype, &QComboBox::activated, this, [this] { Bijwerken(); });
     termen->addRow(QStringLiteral("Locatietype"), locatietype);
-    auto *land = opzoeklijst("wwDBLookupCombo1", LandKeuzes());
+    auto *land = opzoeklijst("wwDBLookupCombo1", LandKeuzes(m_dm.sqlConn()));
     b.bind(land, QStringLiteral("LOCATIE"));
     termen->addRow(QStringLiteral("Land"), land);
     auto *waarde = benoemd(new QLineEdit, "DBEdit1");
@@ -242,7 +242,7 @@ QWidget *AanvoerbriefKop::maakPanelen()
     auto *omschrijving = benoemd(new QLineEdit, "DBEdit2");
     b.bind(omschrijving, QStringLiteral("LOCATIE_NADERE_AANDUIDING"));
     termen->addRow(QStringLiteral(" Omschrijving"), omschrijving);
-    auto *fiscaal = opzoeklijst("lucbFiscaalVertegenwoordiger", KoperGlnKeuzes());
+    auto *fiscaal = opzoeklijst("lucbFiscaalVertegenwoordiger", KoperGlnKeuzes(m_dm.sqlConn()));
     b.bind(fiscaal, QStringLiteral("FISCAALVERTEGENWOORDIGER"));
     termen->addRow(QStringLiteral("Fiscaal Vertegenwoord."), knopMet(fiscaal, "bbLocatie5", kiesKoper(5)));
     // As high as its rows of panels at the width it gets.
@@ -259,7 +259,7 @@ void AanvoerbriefKop::vulLocaties()
 {
     m_afleverlocatie->clear();
     m_afleverlocaties.clear();
-    for (const Rijkeuze &locatie : Afleverlocaties()) {
+    for (const Rijkeuze &locatie : Afleverlocaties(m_dm.sqlConn())) {
         m_afleverlocatie->addItem(locatie.naam);
         m_afleverlocaties << locatie.nummer;
     }
@@ -275,7 +275,7 @@ void AanvoerbriefKop::koperInConnect(QGroupBox *gb)
     m_koper->setInsertPolicy(QComboBox::NoInsert);
     m_koper->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_koper->setMinimumContentsLength(18);
-    for (const Rijkeuze &koper : ZichtbareKopers()) {
+    for (const Rijkeuze &koper : ZichtbareKopers(m_dm.sqlConn())) {
         m_koper->addItem(koper.naam);
         m_kopers << koper.nummer;
     }
@@ -370,12 +370,12 @@ void AanvoerbriefKop::Bijwerken()
     rijZichtbaar("lucbVeilgroep_FH", p.veilgroep);
     rijZichtbaar("lucbFiscaalVertegenwoordiger", p.fiscaalVertegenwoordiger);
     // The delivery terms: a country for an ISO code, else a value with the location-code button.
-    const bool land = eab.cdsEAB->fieldByName(QStringLiteral("LOCATIETYPE")).asString().trimmed() == QLatin1String("I");
+    const bool land = eab.Locatietype() == QLatin1String("I");
     rijZichtbaar("wwDBLookupCombo1", land);
     rijZichtbaar("DBEdit1", !land);
     // The buyer's EAN only for a note with lots from orders.
     rijZichtbaar("dbeKoper_EAN", m_brief.KolomKeuze().orderPartijen);
-    const QString eind = eab.cdsEAB->fieldByName(QStringLiteral("EAN_EINDLOCATIE")).asString().trimmed();
+    const QString eind = eab.EANEindlocatie();
     if (auto *w = m_form.findChild<QWidget *>(QStringLiteral("lucbEindlocatie")))
         w->setToolTip((s.veiling == TVeiling::Plantion ? QStringLiteral("Bedrijfscode: ") : QStringLiteral("Locatiecode: ")) + eind);
     m_kwaliteit->setCurrentIndex(std::max(0, m_kwaliteit->findText(m_brief.Kwaliteit())));

@@ -391,7 +391,7 @@ QWidget *TfrmAanvoerbrief::maakKop()
     auto *aanvoerdatum = datumVeld("dpAanvoerdatum");
     auto *aanvoertijd = benoemd(new QTimeEdit, "dtpAanvoertijd");
     aanvoertijd->setDisplayFormat(QStringLiteral("hh:mm"));
-    const QDateTime aanvoer = m_brief.module().cdsEAB->fieldByName(QStringLiteral("AANVOERDATUM")).asDateTime();
+    const QDateTime aanvoer = m_brief.module().Aanvoerdatum();
     aanvoerdatum->setDate(aanvoer.date());
     aanvoertijd->setTime(aanvoer.time());
     auto *aanvoerRij = new QHBoxLayout;
@@ -410,14 +410,14 @@ QWidget *TfrmAanvoerbrief::maakKop()
             m_brief.ZetVeld(QStringLiteral("AANVOERDATUM"), QDateTime(aanvoerdatum->date(), aanvoertijd->time()));
             // Leaving the delivery date: the auction day follows it.
             const QDate verwacht = core::Get_VolgendeVeildag(nullptr, aanvoerdatum->date());
-            const QDate veil = m_brief.module().cdsEAB->fieldByName(QStringLiteral("VEILDATUM")).asDate();
+            const QDate veil = m_brief.module().Veildatum();
             if (veil == verwacht)
                 return;
             if (veil < aanvoerdatum->date()
                 || platform::dialogs().confirm(QStringLiteral("Veildatum aanpassen ? (naar %1)").arg(QLocale().toString(verwacht, QLocale::ShortFormat)))) {
                 m_brief.ZetVeld(QStringLiteral("VEILDATUM"), QDateTime(core::Get_VolgendeVeildag(&platform::dialogs(), aanvoerdatum->date()), QTime(0, 0)));
                 m_brief.module().cdsEAB->post();
-                veildatum->setDate(m_brief.module().cdsEAB->fieldByName(QStringLiteral("VEILDATUM")).asDate());
+                veildatum->setDate(m_brief.module().Veildatum());
             }
         });
     };

@@ -1,7 +1,6 @@
 // TfrmAanvoerbrief: the print actions ("Afdrukken", "Voorbeeld",
 // "Handgeschreven", PDF mode) and the question for a next note. The road
 // itself is Afdrukroute (afdrukroute.h).
-#include "core/settings/afdrukmodus.h"
 #include "core/forms/formhelpers.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/forms/printing/afdrukopties.h"
@@ -29,7 +28,7 @@ void TfrmAanvoerbrief::maakAfdrukActies(StroomBalk *balk)
         balk->addAction(a);
         return a;
     };
-    acAfdrukken = actie("acAfdrukken", core::BrievenAlsPDF ? QStringLiteral("PDF") : QStringLiteral("Afdrukken"), AfdrukModus::Afdrukken);
+    acAfdrukken = actie("acAfdrukken", m_brief.module().brievenAlsPdf() ? QStringLiteral("PDF") : QStringLiteral("Afdrukken"), AfdrukModus::Afdrukken);
     actie("acVoorbeeld", QStringLiteral("Voorbeeld"), AfdrukModus::Voorbeeld);
     // Named "Maak EAB" for a note without paper letter (bedieningToepassen).
     actie("acHandgeschreven", QStringLiteral("Handgeschreven"), AfdrukModus::Handgeschreven);
@@ -43,17 +42,18 @@ void TfrmAanvoerbrief::maakAfdrukActies(StroomBalk *balk)
 
 void TfrmAanvoerbrief::acPDFModeExecute()
 {
-    core::BrievenAlsPDF = platform::dialogs().ask(QStringLiteral("Brieven als PDF genereren ?"), Buttons::YesNo,
-                                                  DialogIcon::Confirmation, Answer::No)
-                          == Answer::Yes;
-    acAfdrukken->setText(core::BrievenAlsPDF ? QStringLiteral("PDF") : QStringLiteral("Afdrukken"));
+    TDM_EAB &module = m_brief.module();
+    module.setBrievenAlsPdf(platform::dialogs().ask(QStringLiteral("Brieven als PDF genereren ?"), Buttons::YesNo,
+                                                    DialogIcon::Confirmation, Answer::No)
+                            == Answer::Yes);
+    acAfdrukken->setText(module.brievenAlsPdf() ? QStringLiteral("PDF") : QStringLiteral("Afdrukken"));
 }
 
 Afdrukroute::Uitkomst TfrmAanvoerbrief::Afdrukken(AfdrukModus modus)
 {
     const AfdrukInstellingen instellingen = m_afdrukOpties->Instellingen();
     BriefBestemming bestemming;
-    bestemming.pdf = core::BrievenAlsPDF;
+    bestemming.pdf = m_brief.module().brievenAlsPdf();
     // The grower hears where the letters are before he is asked whether they came out right.
     bestemming.geschreven = [this](const QStringList &bestanden) { core::MeldGeschrevenBestanden(this, bestanden); };
     Afdrukroute route(m_dm, m_vbn, m_brief);

@@ -62,7 +62,7 @@ void TfrmAanvoerbrief::bedieningToepassen()
         maak->setToolTip(b.maakHint);
     }
     if (auto *info = findChild<QPlainTextEdit *>(QStringLiteral("mmEABInfo")))
-        info->setPlainText(m_brief.module().cdsEAB->fieldByName(QStringLiteral("BERICHT")).asString());
+        info->setPlainText(m_brief.module().Bericht());
 }
 
 void TfrmAanvoerbrief::vestigingGekozen(const QVariant &veilingnummer)
@@ -93,7 +93,7 @@ void TfrmAanvoerbrief::SpeedButton1Click()
 {
     TDM_EAB &eab = m_brief.module();
     masterdata::TfrmDlg_SelectOpstelblok dialoog(
-        this, m_vbn, eab.soorten().GetEindvestiging(), HuidigOpstelblok(eab.cdsEAB->fieldByName(QStringLiteral("OPSTELBLOK")).asString()));
+        this, m_vbn, eab.soorten().GetEindvestiging(), HuidigOpstelblok(eab.Opstelblok()));
     if (dialoog.exec() != QDialog::Accepted || dialoog.Veilgroep() == 0)
         return;
     m_brief.OpstelblokGekozen(dialoog.Veilgroep());

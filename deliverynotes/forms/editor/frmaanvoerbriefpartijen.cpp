@@ -146,9 +146,9 @@ void TfrmAanvoerbrief::partijTekstenOpbouwen()
         const int partij = m_brief.PartijOp(rij).nummer;
         if (partij <= 0)
             continue;
-        sorteerkenmerken.insert(partij, ExtraSorteerkenmerkenTekst(partij));
+        sorteerkenmerken.insert(partij, ExtraSorteerkenmerkenTekst(m_dm.sqlConn(), partij));
         fotocodes.insert(partij, m_fotocodes->KolomOpbouwen(platform::dialogs(), partij));
-        snijbloemen.insert(partij, SnijbloemVanPartij(partij));
+        snijbloemen.insert(partij, SnijbloemVanPartij(m_dm.sqlConn(), partij));
     }
     m_model->zetPartijTeksten(27, sorteerkenmerken);
     m_model->zetPartijTeksten(29, fotocodes);
@@ -166,12 +166,11 @@ void TfrmAanvoerbrief::acBestellingToevoegenExecute()
 {
     if (!m_ordervensters)
         return;
-    platform::Dataset *nota = m_brief.module().cdsEAB;
-    const std::optional<core::GekozenBestelling> keuze =
-        m_ordervensters->KiesBestelling(this, nota->fieldByName(QStringLiteral("EAN_KOPER")).asString().trimmed(),
-                                        nota->fieldByName(QStringLiteral("KOPER_NAAM")).asString().trimmed());
-    if (!keuze || !BestellingAlsPartij(platform::dialogs(), m_vbn, m_brief, m_karren, *keuze))
+    const TDM_EAB &nota = m_brief.module();
+    const std::optional<core::GekozenBestelling> keuze = m_ordervensters->KiesBestelling(this, nota.EANKoper(), nota.KoperNaam());
+    if (!keuze)
         return;
+    BestellingAlsPartij(platform::dialogs(), m_vbn, m_brief, m_karren, *keuze);
     m_model->bron()->refresh();
     m_brief.KolomKeuzeBijwerken(); // the order columns show from the first order lot on
     Verversen();

@@ -4,7 +4,6 @@
 #include "core/database/dm.h"
 #include "core/settings/instellingen.h"
 #include "core/settings/printernamen.h"
-#include "masterdata/codelists/dmvbn.h"
 #include "platform/system/benoemd.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/forms/databinder.h"
@@ -34,45 +33,10 @@ namespace deliverynotes {
 
 using platform::benoemd;
 
-namespace {
-
-bool meerNAW(core::TDM &dm)
-{
-    return dm.instellingen().meerNAW();
-}
-
-// The product with that NUMMER as the label screen takes it.
-EtiketProduct productVan(core::TDM &dm, int nummer)
-{
-    dm.producten().ProduktLaden(nummer);
-    const platform::Dataset *p = dm.cdsProdukt;
-    EtiketProduct e;
-    e.naam = p->text("PRODUKTNAA");
-    e.inhoudFust = p->text("INHOUDFUST");
-    e.opmerking = p->text("OPMERKING");
-    e.snijbloem = p->isYes("SNIJBLOEME");
-    for (int positie = 1; positie <= 3; ++positie) {
-        e.sorteerkode[std::size_t(positie - 1)] = dm.producten().Get_ProduktSorteerkode(nummer, positie);
-        e.waarde[std::size_t(positie - 1)] = dm.producten().Get_ProduktSorteerkodeWaarde(nummer, positie);
-    }
-    return e;
-}
-
-// The Dutch description of a VBN feature type; empty when the lists do not have it.
-QString kenmerkOmschrijving(const masterdata::TDM_VBN &vbn, const QString &code)
-{
-    platform::Dataset *typen = vbn.cdsKenmerktype;
-    if (!typen->active())
-        return {};
-    return typen->lookup(QStringLiteral("FEATURE_TYPE_ID"), QVariantList{code}, QStringLiteral("DUTCH_FEATURE_TYPE_DESCRIPTION")).toString();
-}
-
-} // namespace
-
 TFEtiketten::TFEtiketten(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar)
     : QDialog(eigenaar)
     , m_dm(dm)
-    , m_vbn(vbn)
+    , m_bronnen(dm, vbn)
 {
     setObjectName(QStringLiteral("FEtiketten"));
     setWindowTitle(QStringLiteral("Aanmaken Etiketten"));
@@ -97,10 +61,10 @@ TFEtiketten::TFEtiketten(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigen
     kolom->addWidget(maakTeksten());
 
     // Several grower rows: the chosen one signs the label.
-    if (meerNAW(m_dm)) {
-        m_dm.DatasetVerversen(m_dm.cdsNAW);
-        auto *model = new platform::DatasetModel(m_dm.cdsNAW, this);
-        model->setColumns({QStringLiteral("KWEKER"), QStringLiteral("NAAM"), QStringLiteral("ADRES"), QStringLiteral("PC"), QStringLiteral("PLAATS")});
+    if (m_bronnen.MeerNAW()) {
+        platform::Dataset *rijen = m_bronnen.NAWLijst();
+        auto *model = new platform::DatasetModel(rijen, this);
+        model->setColumns(EtiketBronnen::NAWKolommen());
         dbgNAW = benoemd(new QTableView, "dbgNAW");
         dbgNAW->setModel(model);
         model->bindSelection(dbgNAW->selectionModel());
@@ -110,7 +74,7 @@ TFEtiketten::TFEtiketten(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigen
         dbgNAW->verticalHeader()->hide();
         dbgNAW->horizontalHeader()->setStretchLastSection(true);
         dbgNAW->setMaximumHeight(120);
-        m_dm.cdsNAW->first();
+        rijen->first();
         kolom->addWidget(dbgNAW);
     }
     kolom->addWidget(maakInstellingen());
@@ -132,17 +96,13 @@ TFEtiketten::TFEtiketten(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigen
     connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
     kolom->addWidget(knoppen);
 
-    platform::Dataset *lijst = m_dm.cdsproductlijst;
-    if (!lijst->active())
-        m_dm.DatasetVerversen(lijst);
-    lijst->setFilter(QStringLiteral("ZICHTBAAR='J' "));
-    lijst->setFiltered(true);
+    m_bronnen.ProductlijstOpenen();
     productlijstVullen();
     connect(rbAlfabetisch, &QRadioButton::toggled, this, [this] { productlijstVullen(); });
     connect(cbFilter, &QCheckBox::toggled, this, [this](bool aan) {
         // "Toon hele lijst" checked shows every product: the filter on
         // visible products is off.
-        m_dm.cdsproductlijst->setFiltered(!aan);
+        m_bronnen.HeleLijst(aan);
         productlijstVullen();
     });
     const auto gekozen = [this] {
@@ -160,12 +120,12 @@ QWidget *TFEtiketten::maakTeksten()
 {
     auto *box = benoemd(new QGroupBox(QStringLiteral("Etiket")), "gbEtiket");
     auto *raster = new QGridLayout(box);
-    const auto veld = [](const char *naam) { return benoemd(new QLineEdit, naam); };
-    edSoortnaam = veld("edSoortnaam");
-    edInhoud = veld("edInhoud");
-    edPartijnummer = veld("edPartijnummer");
-    edOpmerkingen = veld("edOpmerkingen");
-    Edit1 = veld("Edit1");
+    const auto invoer = [](const char *naam) { return benoemd(new QLineEdit, naam); };
+    edSoortnaam = invoer("edSoortnaam");
+    edInhoud = invoer("edInhoud");
+    edPartijnummer = invoer("edPartijnummer");
+    edOpmerkingen = invoer("edOpmerkingen");
+    Edit1 = invoer("Edit1");
     raster->addWidget(new QLabel(QStringLiteral("Soortnaam")), 0, 0);
     raster->addWidget(edSoortnaam, 0, 1, 1, 3);
     raster->addWidget(new QLabel(QStringLiteral("Fustinhoud")), 1, 0);
@@ -199,9 +159,9 @@ QWidget *TFEtiketten::maakInstellingen()
     cbPrinter = benoemd(new QComboBox, "cbPrinter");
     cbPrinter->addItem(QString());
     cbPrinter->addItems(core::VerwijderPrinterPoort(QPrinterInfo::availablePrinterNames()));
-    m_binder = std::make_unique<platform::DataBinder>(m_dm.cdsAlginst);
+    m_binder = std::make_unique<platform::DataBinder>(&m_bronnen.Instellingen());
     connect(m_binder.get(), &platform::DataBinder::errorOccurred, this, [](const QString &m) { platform::dialogs().warning(m); });
-    m_binder->bind(cbPrinter, QStringLiteral("PRINTER_ETIKETTEN"));
+    m_binder->bind(cbPrinter, EtiketBronnen::PrinterVeld());
     f->addRow(QStringLiteral("Printer"), cbPrinter);
     sePageLimit = benoemd(new QSpinBox, "sePageLimit");
     sePageLimit->setRange(1, 10);
@@ -214,16 +174,11 @@ QWidget *TFEtiketten::maakInstellingen()
 
 void TFEtiketten::productlijstVullen()
 {
-    platform::Dataset *lijst = m_dm.cdsproductlijst;
-    lijst->setIndexFieldNames(rbAlfabetisch->isChecked() ? QStringLiteral("PRODUKTNAA") : QStringLiteral("KODE"));
+    const QList<EtiketBronnen::Productkeuze> keuzes = m_bronnen.Productkeuzes(rbAlfabetisch->isChecked());
     const QString huidig = lucbProduct->currentText();
     lucbProduct->clear();
-    const int kode = lijst->fieldByName(QStringLiteral("KODE")).index();
-    const int naam = lijst->fieldByName(QStringLiteral("PRODUKTNAA")).index();
-    const int nummer = lijst->fieldByName(QStringLiteral("NUMMER")).index();
-    for (int r = 0; r < lijst->viewRowCount(); ++r)
-        lucbProduct->addItem(lijst->valueAt(r, kode).toString().trimmed() + QStringLiteral("  ") + lijst->valueAt(r, naam).toString().trimmed(),
-                             lijst->valueAt(r, nummer));
+    for (const EtiketBronnen::Productkeuze &keuze : keuzes)
+        lucbProduct->addItem(keuze.tekst, keuze.nummer);
     lucbProduct->setCurrentIndex(lucbProduct->findText(huidig));
 }
 
@@ -234,7 +189,7 @@ void TFEtiketten::SetKwekernummer(const QString &kwekernummer)
 
 void TFEtiketten::Set_Comboboxen(int produkt)
 {
-    const EtiketTeksten t = EtiketTekstenVanProduct(productVan(m_dm, produkt), [this](const QString &code) { return kenmerkOmschrijving(m_vbn, code); }, Teksten());
+    const EtiketTeksten t = EtiketTekstenVanProduct(m_bronnen.Product(produkt), [this](const QString &code) { return m_bronnen.KenmerkOmschrijving(code); }, Teksten());
     edSoortnaam->setText(t.soortnaam);
     edInhoud->setText(t.inhoud);
     edOpmerkingen->setText(t.opmerkingen);
@@ -243,18 +198,6 @@ void TFEtiketten::Set_Comboboxen(int produkt)
         edS[i]->setText(t.waarde[i]);
     }
     edS[2]->setReadOnly(false);
-}
-
-EtiketNAW TFEtiketten::naw() const
-{
-    if (!meerNAW(m_dm)) {
-        const core::Instellingen i = m_dm.instellingen();
-        return {m_kwekernummer,           i.naam().trimmed(),      i.adres().trimmed(),     i.postkode().trimmed(),
-                i.woonplaats().trimmed(), i.telefoon1().trimmed(), i.telefoon2().trimmed()};
-    }
-    const platform::Dataset *rij = m_dm.cdsNAW;
-    return {rij->text("KWEKER"), rij->text("NAAM"), rij->text("ADRES"), rij->text("PC"),
-            rij->text("PLAATS"), rij->text("TEL1"), rij->text("TEL2")};
 }
 
 EtiketTeksten TFEtiketten::Teksten() const
@@ -269,7 +212,7 @@ EtiketTeksten TFEtiketten::Teksten() const
     }
     t.opmerkingen = edOpmerkingen->text();
     t.opmerking2 = Edit1->text();
-    const EtiketNAW n = naw();
+    const EtiketNAW n = m_bronnen.NAW(m_kwekernummer);
     t.kweker = EtiketNaamregel(n);
     t.adres = EtiketAdresregel(n);
     return t;
@@ -288,10 +231,8 @@ void TFEtiketten::DrukAf(EtiketApparaat apparaat)
         platform::reportVensters().Voorbeeld(paginas);
         return;
     }
-    platform::Dataset *instellingen = m_dm.cdsAlginst;
-    if (instellingen->state() != platform::DatasetState::Browse)
-        instellingen->post();
-    platform::reportVensters().Afdrukken(paginas, m_dm.instellingen().printerEtiketten().trimmed(), QStringLiteral("Etiketprinter"));
+    m_bronnen.InstellingenBewaren();
+    platform::reportVensters().Afdrukken(paginas, m_bronnen.Printer(), QStringLiteral("Etiketprinter"));
 }
 
 void TFEtiketten::LayoutHerstellen()
@@ -318,7 +259,7 @@ void TFEtiketten::LayoutHerstellen()
 void TFEtiketten::done(int resultaat)
 {
     // The product list as the rest of the program expects it.
-    m_dm.cdsproductlijst->setIndexFieldNames(QStringLiteral("KODE"));
+    m_bronnen.ProductlijstHerstellen();
     QDialog::done(resultaat);
 }
 

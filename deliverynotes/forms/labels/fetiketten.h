@@ -2,7 +2,7 @@
 // "Aanmaken Etiketten": labels for the grower's containers. The user picks a
 // product, adjusts the texts, chooses a label layout and a label printer, and
 // prints or previews. The texts and pages come from etiketten.h.
-#include "deliverynotes/labels/etiketten.h"
+#include "deliverynotes/labels/etiketbronnen.h"
 
 #include <QDialog>
 
@@ -54,11 +54,10 @@ private:
     void productlijstVullen();
     QWidget *maakTeksten();
     QWidget *maakInstellingen();
-    EtiketNAW naw() const;
     QString gekozenLayout() const;
 
     core::TDM &m_dm;
-    masterdata::TDM_VBN &m_vbn;
+    EtiketBronnen m_bronnen;
     QString m_kwekernummer;
     QComboBox *lucbProduct = nullptr;
     QRadioButton *rbAlfabetisch = nullptr;

@@ -4,6 +4,7 @@
 #include "core/database/dm.h"
 #include "core/forms/fmail.h"
 #include "core/settings/instellingen.h"
+#include "core/settings/instellingwijzigingen.h"
 #include "deliverynotes/printing/fha4kopieen.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/dataset/datasetmodel.h"
@@ -137,7 +138,7 @@ TfrmBriefnummers::TfrmBriefnummers(core::TDM &dm, core::TDMAlg &alg, QWidget *pa
 
     auto *voorraad = new QTableView(this);
     voorraad->setObjectName(QStringLiteral("grdVoorraad"));
-    auto *voorraadModel = new platform::DatasetModel(m_dm.cdsBriefnummers, voorraad);
+    auto *voorraadModel = new platform::DatasetModel(BriefnummerLijst(m_dm), voorraad);
     voorraad->setModel(new EinddatumKleuren(voorraadModel, voorraad));
     voorraad->setEditTriggers(QAbstractItemView::NoEditTriggers);
     voorraad->verticalHeader()->hide();
@@ -197,7 +198,7 @@ void TfrmBriefnummers::done(int resultaat)
             kopieen.append({m_kopieen->item(rij, 0)->text(), m_kopieen->item(rij, 1)->checkState() == Qt::Checked,
                             m_kopieen->item(rij, 2)->checkState() == Qt::Checked});
         const bool bewaard = platform::voerBewaaktUit([&] {
-            m_dm.SetFieldValue(m_dm.cdsAlginst->fieldByName(QStringLiteral("FH_A4_COPY")), MaakFHA4Kopieen(kopieen), true);
+            core::InstellingWijzigingen(m_dm).fhA4Kopieen(MaakFHA4Kopieen(kopieen));
         });
         if (!bewaard)
             return;

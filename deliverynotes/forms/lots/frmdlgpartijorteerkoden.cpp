@@ -3,6 +3,7 @@
 #include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/forms/lots/frmdlgpartijorteerkoden2.h"
 #include "deliverynotes/lots/partijsorteerkoden.h"
+#include "deliverynotes/lots/partijkeuzelijsten.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "masterdata/forms/tables/bewerkbaregrid.h"
 #include "masterdata/forms/products/kenmerkwaardencombo.h"
@@ -41,11 +42,6 @@ QComboBox *keuze(const char *naam)
     return c;
 }
 
-QString huidig(const TDM_EAB &eab, const char *veld)
-{
-    return eab.cdsPartij_Sorteerkoden->fieldByName(QString::fromLatin1(veld)).asString().trimmed();
-}
-
 } // namespace
 
 TfrmDlgPartijorteerkoden::TfrmDlgPartijorteerkoden(QWidget *eigenaar, masterdata::TDM_VBN &vbn, TDM_EAB &eab, int volgnummer, const QString &volgletter,
@@ -76,15 +72,8 @@ TfrmDlgPartijorteerkoden::TfrmDlgPartijorteerkoden(QWidget *eigenaar, masterdata
     kolom->addWidget(dbgSorteerkoden, 1);
 
     cbSorteerkode->addItem(QString(), QString());
-    if (vbn.cdsKenmerktype->active()) {
-        Dataset *typen = vbn.cdsKenmerktype;
-        const int code = typen->fieldByName(QStringLiteral("FEATURE_TYPE_ID")).index();
-        const int tekst = typen->fieldByName(QStringLiteral("DUTCH_FEATURE_TYPE_DESCRIPTION")).index();
-        for (int rij = 0; rij < typen->viewRowCount(); ++rij) {
-            const QString id = typen->valueAt(rij, code).toString().trimmed();
-            cbSorteerkode->addItem(QStringLiteral("%1 (%2)").arg(id, typen->valueAt(rij, tekst).toString().trimmed()), id);
-        }
-    }
+    for (const masterdata::VBNKenmerkwaarde &type : KenmerktypenInLijstvolgorde(vbn))
+        cbSorteerkode->addItem(QStringLiteral("%1 (%2)").arg(type.waarde, type.omschrijving), type.waarde);
     cbSorteerkode->setEditable(true);
     connect(cbSorteerkode, &QComboBox::currentIndexChanged, this, [this] {
         masterdata::VulKenmerkwaardenCombo(m_vbn, cbWaarde, cbSorteerkode->currentData().toString(), false, QString());
@@ -135,15 +124,15 @@ void TfrmDlgPartijorteerkoden::Toevoegen()
     const QString kode = cbSorteerkode->currentData().toString().isEmpty() ? cbSorteerkode->currentText()
                                                                            : cbSorteerkode->currentData().toString();
     const QString waarde = cbWaarde->currentData().toString().isEmpty() ? cbWaarde->currentText() : cbWaarde->currentData().toString();
-    ExtraSorteerkodeToevoegen(platform::dialogs(), *m_eab.cdsPartij_Sorteerkoden, m_eab.cdsPartijen->fieldByName(QStringLiteral("NUMMER")).asInteger(),
-                              kode, waarde);
+    ExtraSorteerkodeToevoegen(*m_eab.cdsPartij_Sorteerkoden, m_eab.PartijNummer(), kode, waarde);
 }
 
 void TfrmDlgPartijorteerkoden::Wijzigen()
 {
     if (m_eab.cdsPartij_Sorteerkoden->isEmpty())
         return;
-    masterdata::VulKenmerkwaardenCombo(m_vbn, cbNieuweWaarde, huidig(m_eab, "SORTEERKODE"), true, huidig(m_eab, "WAARDE"));
+    const ExtraSorteerkode huidig = HuidigeExtraSorteerkode(*m_eab.cdsPartij_Sorteerkoden);
+    masterdata::VulKenmerkwaardenCombo(m_vbn, cbNieuweWaarde, huidig.kode, true, huidig.waarde);
     cbNieuweWaarde->setEditable(true);
     pnlWijzigen->setVisible(true);
 }
@@ -154,9 +143,7 @@ void TfrmDlgPartijorteerkoden::WijzigingOpslaan(bool bewaren)
     if (bewaren && !codes->isEmpty()) {
         const QString waarde = cbNieuweWaarde->currentData().toString().isEmpty() ? cbNieuweWaarde->currentText()
                                                                                   : cbNieuweWaarde->currentData().toString();
-        codes->edit();
-        codes->fieldByName(QStringLiteral("WAARDE")).setAsString(waarde.trimmed());
-        codes->post();
+        ExtraSorteerkodeWijzigen(*codes, waarde);
     }
     pnlWijzigen->setVisible(false);
 }
@@ -166,7 +153,8 @@ void TfrmDlgPartijorteerkoden::Verwijderen()
     Dataset *codes = m_eab.cdsPartij_Sorteerkoden;
     if (codes->isEmpty())
         return;
-    if (platform::dialogs().confirm(QStringLiteral("Sorteerkenmerk %1 (%2) verwijderen?").arg(huidig(m_eab, "SORTEERKODE"), huidig(m_eab, "WAARDE"))))
+    const ExtraSorteerkode huidig = HuidigeExtraSorteerkode(*codes);
+    if (platform::dialogs().confirm(QStringLiteral("Sorteerkenmerk %1 (%2) verwijderen?").arg(huidig.kode, huidig.waarde)))
         codes->del();
 }
 

@@ -44,7 +44,7 @@ TfrmDlgPartijorteerkoden2::TfrmDlgPartijorteerkoden2(QWidget *eigenaar, core::TD
     };
     knop("acToevoegen", QStringLiteral("Toevoegen"), [this] { m_frame->RegelToevoegen(); });
     knop("acVBNInfo", QStringLiteral("vbn info"), [this] {
-        masterdata::TdlgVBNData::Toon(this, m_vbn, m_eab.cdsPartijen->fieldByName(QStringLiteral("PRODUCTCODE")).asString());
+        masterdata::TdlgVBNData::Toon(this, m_vbn, m_eab.PartijProductcode());
     });
     balk->addSeparator();
     knop("acOK", QStringLiteral("OK"), [this] { Bewaar(); });
@@ -57,7 +57,7 @@ TfrmDlgPartijorteerkoden2::TfrmDlgPartijorteerkoden2(QWidget *eigenaar, core::TD
 
     m_frame->VulKenmerktypen();
     m_frame->setPartijDataset(partijen);
-    m_frame->SetPartijProduct(partijen->fieldByName(QStringLiteral("NUMMER")).asInteger(), 0);
+    m_frame->SetPartijProduct(m_eab.PartijNummer(), 0);
     resize(720, 520);
 }
 

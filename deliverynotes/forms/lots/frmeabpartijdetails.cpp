@@ -210,14 +210,8 @@ void TfrmEABPartijdetails::keuzeVullen(const QString &veld)
     QComboBox *keuze = m_keuzes.value(veld);
     if (!keuze)
         return;
-    Dataset *partijen = m_eab.cdsPartijen;
-    const QString huidig = partijen->fieldByName(veld).asString().trimmed();
-    // A value list belongs to the feature type of its position.
-    const QString kenmerk = veld.endsWith(QLatin1String("_WAARDE"))
-        ? partijen->fieldByName(veld.left(veld.indexOf(u'_'))).asString().trimmed()
-        : QString();
     keuze->clear();
-    for (const masterdata::VBNKenmerkwaarde &item : PartijdetailKeuzes(m_dm, m_vbn, veld, kenmerk, huidig))
+    for (const masterdata::VBNKenmerkwaarde &item : PartijdetailKeuzes(m_dm, m_vbn, *m_eab.cdsPartijen, veld))
         keuze->addItem(item.omschrijving.isEmpty() ? item.waarde : item.waarde + QStringLiteral(" - ") + item.omschrijving, item.waarde);
 }
 
@@ -230,9 +224,8 @@ void TfrmEABPartijdetails::keuzesVullen()
 
 void TfrmEABPartijdetails::lotGewisseld()
 {
-    Dataset *partijen = m_eab.cdsPartijen;
-    const int lot = partijen->fieldByName(QStringLiteral("NUMMER")).asInteger();
-    gbBestelling->setVisible(partijen->fieldByName(QStringLiteral("INTERN_ORDERNUMMER")).asInteger() > 0);
+    const int lot = m_eab.PartijNummer();
+    gbBestelling->setVisible(m_eab.PartijOrdernummer() > 0);
     if (lot == m_lot)
         return;
     m_lot = lot;
@@ -250,7 +243,7 @@ void TfrmEABPartijdetails::FotosWijzigen()
     Dataset *partijen = m_eab.cdsPartijen;
     if (partijen->state() != platform::DatasetState::Browse)
         partijen->post();
-    m_beeldbank->BeeldenPerPartij(this, partijen->fieldByName(QStringLiteral("NUMMER")).asInteger(), m_eab.naw().GetBeeldbankAccount());
+    m_beeldbank->BeeldenPerPartij(this, m_eab.PartijNummer(), m_eab.naw().GetBeeldbankAccount());
     m_eab.cdsPartij_Beelden->refresh();
 }
 
@@ -262,8 +255,7 @@ void TfrmEABPartijdetails::SorteerkodenWijzigen()
     m_lot = -1;
     lotGewisseld();
     TfrmDlgPartijorteerkoden dialoog(this, m_vbn, m_eab, partijen->currentViewRow() + 1,
-                                     partijen->fieldByName(QStringLiteral("VOLGLETTER")).asString().trimmed(),
-                                     partijen->fieldByName(QStringLiteral("OMSCHRIJVING")).asString().trimmed());
+                                     m_eab.PartijVolgletter(), m_eab.PartijOmschrijving());
     dialoog.exec();
 }
 

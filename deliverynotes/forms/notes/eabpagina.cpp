@@ -239,7 +239,7 @@ TfrmEABPagina &installeerEABPagina(core::Shell &shell, core::TDM &dm, masterdata
     // The stock panel shows what the letter-number window left.
     shell.menuActie(QStringLiteral("beheer.briefnummers"), [&shell, &dm, &alg, pagina] {
         shell.ToonForm([&dm, &alg](QWidget *eigenaar) { return std::make_unique<TfrmBriefnummers>(dm, alg, eigenaar); },
-                       dm.cdsBriefnummers);
+                       BriefnummerLijst(dm));
         pagina->BriefnummerVoorraadTonen();
     });
     // Labels, signed with the grower number of the page's active auction.

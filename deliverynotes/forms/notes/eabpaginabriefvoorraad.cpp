@@ -6,6 +6,7 @@
 #include "core/database/dm.h"
 #include "core/settings/instellingen.h"
 #include "core/shell/shell.h"
+#include "core/settings/instellingwijzigingen.h"
 #include "deliverynotes/letternumbers/briefnummerbeheer.h"
 #include "platform/actions/dialogs.h"
 
@@ -46,7 +47,7 @@ void TfrmEABPagina::BriefnummerVoorraadTonen(bool bijvullen)
         menu->setVisible(a4);
     if (!a4)
         return;
-    const BriefnummerStand voorraad = BriefnummerVoorraadStand();
+    const BriefnummerStand voorraad = BriefnummerVoorraadStand(m_dm.sqlConn());
     if (voorraad.verwijderd > 0)
         platform::dialogs().showMessage(
             QStringLiteral("Er zijn %1 briefnummers verwijderd waarvan de uiterste gebruiksdatum was verstreken.").arg(voorraad.verwijderd));
@@ -59,7 +60,7 @@ void TfrmEABPagina::BriefnummerVoorraadTonen(bool bijvullen)
     int buffer = m_dm.instellingen().a4Buffer();
     if (buffer <= 0) {
         buffer = 500;
-        m_dm.SetFieldValue(m_dm.cdsAlginst->fieldByName(QStringLiteral("A4_BUFFER")), buffer, true);
+        core::InstellingWijzigingen(m_dm).a4Buffer(buffer);
     }
     const int stand = int(qint64(vrij) * 100 / buffer);
     pbBriefVoorraad->setValue(std::min(stand, 100));

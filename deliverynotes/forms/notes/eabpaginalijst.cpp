@@ -94,11 +94,6 @@ const Kolom lijstKolommen[] = {
 // Read by the colours, never shown.
 const char *const verborgenKolommen[] = {"EMAILADRES", "calc_kleur", "EINDVESTIGING"};
 
-QString veldTekst(const TDM_EAB &eab, const char *naam)
-{
-    return eab.overzicht().cdsEABInfo->fieldByName(QString::fromLatin1(naam)).asString();
-}
-
 // The list's colours over the overview's model.
 class EABLijstModel : public QIdentityProxyModel {
 public:
@@ -153,7 +148,8 @@ private:
 // The current note's stored message and address, as the list shows them.
 OpgeslagenNota huidigeNota(const TDM_EAB &module, int eab)
 {
-    return {eab, veldTekst(module, "BERICHT"), veldTekst(module, "calc_emailadres")};
+    const EABOverzicht::Regel regel = module.overzicht().HuidigeRegel();
+    return {eab, regel.bericht, regel.emailadres};
 }
 
 // What went is told with `gelukt`; what did not, with its reason.
@@ -360,31 +356,16 @@ void TfrmEABPagina::TotalenBijwerken()
 {
     // Walking the list ends with a reload signal of its own.
     const QScopedValueRollback bezig(m_totalenBezig, true);
-    platform::Dataset *ds = m_eab.overzicht().cdsEABInfo;
-    int karren = 0, fusten = 0, partijen = 0;
-    if (ds->active()) {
-        const platform::Bookmark plek = ds->bookmark();
-        const platform::DisabledControls stil(*ds);
-        for (ds->first(); !ds->eof(); ds->next()) {
-            if (!ds->fieldByName(QStringLiteral("VERZONDEN")).isNull())
-                continue;
-            karren += ds->fieldByName(QStringLiteral("AANTALKARREN")).asInteger();
-            fusten += ds->fieldByName(QStringLiteral("FUSTENTOTAAL")).asInteger();
-            partijen += ds->fieldByName(QStringLiteral("AANTAL_PARTIJEN")).asInteger();
-        }
-        if (ds->bookmarkValid(plek))
-            ds->gotoBookmark(plek);
-    }
-    lbKarren->setText(QString::number(karren));
-    lbFusten->setText(QString::number(fusten));
-    lbPartijen->setText(QString::number(partijen));
+    const EABOverzicht::Totalen totalen = m_eab.overzicht().NietVerzondenTotalen();
+    lbKarren->setText(QString::number(totalen.karren));
+    lbFusten->setText(QString::number(totalen.fusten));
+    lbPartijen->setText(QString::number(totalen.partijen));
     ToonEABActies();
 }
 
 int TfrmEABPagina::HuidigeEAB() const
 {
-    const platform::Dataset *ds = m_eab.overzicht().cdsEABInfo;
-    return ds->active() && !ds->isEmpty() ? ds->fieldByName(QStringLiteral("NUMMER")).asInteger() : 0;
+    return m_eab.overzicht().HuidigeRegel().nummer;
 }
 
 // What the commands allow on the current note.
@@ -395,9 +376,9 @@ void TfrmEABPagina::ToonEABActies()
         m_eabActies.value(QString::fromLatin1(naam))->setEnabled(nota);
     bool nogmaals = false;
     if (nota) {
-        const platform::Dataset *ds = m_eab.overzicht().cdsEABInfo;
-        const QDateTime verzonden = ds->fieldByName(QStringLiteral("VERZONDEN")).asDateTime();
-        nogmaals = ds->fieldByName(QStringLiteral("APERAK_STATUS")).asInteger() == -1 && verzonden.isValid()
+        const EABOverzicht::Regel nota = m_eab.overzicht().HuidigeRegel();
+        const QDateTime verzonden = nota.verzonden;
+        nogmaals = nota.aperakStatus == -1 && verzonden.isValid()
             && verzonden > QDateTime(QDate::currentDate().addDays(-10), QTime(0, 0));
     }
     m_eabActies.value(QStringLiteral("acNogmaalsSturen"))->setEnabled(nogmaals);
@@ -406,7 +387,7 @@ void TfrmEABPagina::ToonEABActies()
 void TfrmEABPagina::dbgEABinfoDblClick()
 {
     const int eab = HuidigeEAB();
-    if (eab > 0 && m_eab.overzicht().cdsEABInfo->fieldByName(QStringLiteral("BERICHT")).isNull())
+    if (eab > 0 && !m_eab.overzicht().HuidigeRegel().heeftBericht)
         OpenAanvoerbrief(eab, false, false, false);
 }
 
@@ -424,8 +405,8 @@ void TfrmEABPagina::tbEABCorrectieClick()
 {
     auto &dlg = platform::dialogs();
     const int eab = HuidigeEAB();
-    const platform::Dataset *ds = m_eab.overzicht().cdsEABInfo;
-    const QDateTime verzonden = eab != 0 ? ds->fieldByName(QStringLiteral("VERZONDEN")).asDateTime() : QDateTime();
+    const EABOverzicht::Regel nota = m_eab.overzicht().HuidigeRegel();
+    const QDateTime verzonden = eab != 0 ? nota.verzonden : QDateTime();
     platform::Log::info(platform::LogChannel::General,
                         QStringLiteral("Correctie: %1 uur na verzenden").arg(verzonden.isValid() ? verzonden.secsTo(QDateTime::currentDateTime()) / 3600.0 : 0.0));
     if (eab == 0) {
@@ -442,16 +423,16 @@ void TfrmEABPagina::tbEABCorrectieClick()
                                        "Gebruik het verwijderings-bericht als u nieuwe/andere barcodes  wilt gebruiken, en deze EAB "
                                        "ongedaan wilt maken."));
         hergebruik = true;
-        if (ds->fieldByName(QStringLiteral("KWEKERNUMMER")).asInteger() == 0) {
+        if (nota.kwekernummer == 0) {
             const int kweker = GekozenKwekernummer();
             const Answer a = dlg.ask(QStringLiteral("Het kwekernummer was 0. Het volgende nummer gebruiken ? \r\n%1").arg(kweker),
                                      Buttons::YesNoCancel, DialogIcon::Warning);
             if (a == Answer::Cancel)
                 return;
             if (a == Answer::Yes)
-                KwekernummerZetten(eab, kweker);
+                KwekernummerZetten(m_dm.sqlConn(), eab, kweker);
         }
-    } else if (ds->fieldByName(QStringLiteral("BERICHT")).isNull()) {
+    } else if (!nota.heeftBericht) {
         hergebruik = false;
     } else if (!verzonden.isValid()) {
         const Answer a = dlg.ask(QStringLiteral("Barcode hergebruiken?"), Buttons::YesNoCancel, DialogIcon::Information);
@@ -491,7 +472,8 @@ void TfrmEABPagina::acEAB_VerwijderenExecute()
         return;
     }
     platform::Dataset *ds = m_eab.overzicht().cdsEABInfo;
-    if (!ds->fieldByName(QStringLiteral("VERZONDEN")).isNull()) {
+    const EABOverzicht::Regel nota = m_eab.overzicht().HuidigeRegel();
+    if (nota.isVerzonden) {
         if (dlg.ask(QStringLiteral("Deze EAB is al verzonden. Gebruik een verwijderingsbericht om deze EAB ongedaan te maken bij de "
                                    "veiling. Doorgaan ?"),
                     Buttons::YesNoCancel, DialogIcon::Warning)
@@ -501,15 +483,15 @@ void TfrmEABPagina::acEAB_VerwijderenExecute()
                        Buttons::YesNoCancel)
                    != Answer::Yes)
             return;
-    } else if (dlg.ask(QStringLiteral("Partij %1 verwijderen?").arg(veldTekst(m_eab, "Barcodes")), Buttons::YesNo) != Answer::Yes) {
+    } else if (dlg.ask(QStringLiteral("Partij %1 verwijderen?").arg(nota.barcodes), Buttons::YesNo) != Answer::Yes) {
         return;
     }
-    const bool eigenEKT = HeeftEigenEKT(eab);
+    const bool eigenEKT = HeeftEigenEKT(m_dm.sqlConn(), eab);
     // Its own clock transactions cannot stay behind without their note.
     if (eigenEKT && dlg.ask(QStringLiteral("De bijbehorende EKT wordt ook verwijderd! Doorgaan ?"), Buttons::YesNo) != Answer::Yes)
         return;
     const int rij = ds->recNo();
-    VerwijderEABMetKoppelingen(eab, eigenEKT);
+    VerwijderEABMetKoppelingen(m_dm.sqlConn(), eab, eigenEKT);
     m_eab.overzicht().FilterEABOverzicht(EABFilterCode());
     if (ds->recordCount() >= rij)
         ds->setRecNo(rij);
@@ -524,19 +506,19 @@ void TfrmEABPagina::acEAB_VerwijderdingsberichtExecute()
         dlg.showMessage(QStringLiteral("Geen EAB geselecteerd"));
         return;
     }
-    const platform::Dataset *ds = m_eab.overzicht().cdsEABInfo;
-    if (ds->fieldByName(QStringLiteral("BERICHT")).isNull()) {
+    const EABOverzicht::Regel nota = m_eab.overzicht().HuidigeRegel();
+    if (!nota.heeftBericht) {
         dlg.showMessage(QStringLiteral("Er is nog geen EAB aangemaakt: verwijderingsbericht niet mogelijk"));
         return;
     }
-    const QString barcodes = veldTekst(m_eab, "Barcodes");
-    if (ds->fieldByName(QStringLiteral("VERZONDEN")).isNull()
+    const QString barcodes = nota.barcodes;
+    if (!nota.isVerzonden
         && dlg.ask(QStringLiteral("Deze EAB is nog niet verzonden. Weet u zeker dat u een verwijderingsbericht wilt versturen?\r"
                                   "(Gebruik Corrigeren om de EAB aan te passen)"),
                    Buttons::YesCancel)
                != Answer::Yes)
         return;
-    if (ds->fieldByName(QStringLiteral("FUSTEN_GEVEILD")).asInteger() > 0
+    if (nota.fustenGeveild > 0
         && dlg.ask(QStringLiteral("Van deze EAB (%1) zijn al fusten geveild. Verwijderingsbericht versturen heeft waarschijnlijk geen zin "
                                   "meer.\rWilt u dit toch versturen ?")
                        .arg(barcodes),
@@ -561,7 +543,7 @@ void TfrmEABPagina::acEAB_NogmaalsVersturenExecute()
         dlg.showMessage(QStringLiteral("Geen EAB geselecteerd"));
         return;
     }
-    if (m_eab.overzicht().cdsEABInfo->fieldByName(QStringLiteral("BERICHT")).isNull()) {
+    if (!m_eab.overzicht().HuidigeRegel().heeftBericht) {
         dlg.showMessage(QStringLiteral("Er is nog geen EAB-bericht aangemaakt. Kies \"EAB wijzigen\" om de EAB aan te maken."));
         return;
     }
@@ -574,17 +556,17 @@ void TfrmEABPagina::acEAB_NogmaalsVersturenExecute()
 void TfrmEABPagina::acNogmaalsSturenExecute()
 {
     auto &dlg = platform::dialogs();
-    const platform::Dataset *ds = m_eab.overzicht().cdsEABInfo;
-    const int eab = HuidigeEAB();
-    if (eab == 0 || ds->fieldByName(QStringLiteral("BERICHT")).isNull()) {
+    const EABOverzicht::Regel nota = m_eab.overzicht().HuidigeRegel();
+    const int eab = nota.nummer;
+    if (eab == 0 || !nota.heeftBericht) {
         dlg.showMessage(QStringLiteral("EAB is nog niet aangemaakt... (Bericht is leeg). Opnieuw versturen niet mogelijk."));
         return;
     }
-    if (ds->fieldByName(QStringLiteral("VERZONDEN")).isNull()) {
+    if (!nota.isVerzonden) {
         dlg.showMessage(QStringLiteral("EAB is nog niet verzonden. \"Opnieuw Versturen\" is niet mogelijk. Kies gewoon \"verzenden\" "));
         return;
     }
-    if (ds->fieldByName(QStringLiteral("APERAK_STATUS")).asInteger() != -1) {
+    if (nota.aperakStatus != -1) {
         dlg.showMessage(QStringLiteral("Deze EAB heeft al een aperak ontvangen. Nogmaals versturen is niet mogelijk..."));
         return;
     }

@@ -40,14 +40,14 @@ bool isAan(const QWidget *venster, const char *naam)
 // The editor under the busy flag; an error inside it is followed by the
 // clean-up of what it left half made, then goes on to the action guard.
 template <typename Maak>
-void toonEditor(core::Shell &shell, TfrmEABPagina &pagina, Maak maak)
+void toonEditor(core::Shell &shell, const QSqlDatabase &db, TfrmEABPagina &pagina, Maak maak)
 {
     core::BezigZolang bezig(shell);
     try {
         std::unique_ptr<TfrmAanvoerbrief> editor = maak();
         editor->exec();
     } catch (...) {
-        const Opruiming op = WezenOpruimen();
+        const Opruiming op = WezenOpruimen(db);
         if (op.eabs > 1)
             platform::dialogs().showMessage(
                 QStringLiteral("Let op: er zijn %1 EAB's verwijderd omdat deze geen partij-regels (meer) hadden. ").arg(op.eabs));
@@ -137,7 +137,7 @@ void TfrmEABPagina::NieuweAanvoerbrief(int tag)
         return;
     }
 
-    toonEditor(m_shell, *this, [&] {
+    toonEditor(m_shell, m_dm.sqlConn(), *this, [&] {
         return std::make_unique<TfrmAanvoerbrief>(this, m_dm, m_vbn, m_eab, k, m_shell.ordervensters(), m_shell.beeldbankvensters());
     });
 }
@@ -149,7 +149,7 @@ void TfrmEABPagina::OpenAanvoerbrief(int eab, bool hergebruikBarcodes, bool alle
     opties.hergebruikBarcodes = hergebruikBarcodes;
     opties.alleenInzien = alleenInzien;
     opties.correctie = correctie;
-    toonEditor(m_shell, *this, [&] {
+    toonEditor(m_shell, m_dm.sqlConn(), *this, [&] {
         return std::make_unique<TfrmAanvoerbrief>(this, m_dm, m_vbn, m_eab, eab, opties, m_shell.ordervensters(), m_shell.beeldbankvensters());
     });
 }

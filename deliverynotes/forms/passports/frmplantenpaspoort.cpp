@@ -4,6 +4,7 @@
 #include "core/database/dm.h"
 #include "core/settings/instellingen.h"
 #include "core/settings/printernamen.h"
+#include "core/settings/instellingwijzigingen.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/passports/paspoortafdruk.h"
 #include "masterdata/codelists/dmvbn.h"
@@ -242,7 +243,7 @@ TfrmPlantenpaspoort::TfrmPlantenpaspoort(QWidget *eigenaar, core::TDM &dm, maste
     toonFavorieten();
     edTraceercode->setText(traceercode);
 
-    m_registraties = Registraties();
+    m_registraties = Registraties(m_dm.sqlConn());
     for (const PaspoortRegistratie &r : m_registraties)
         cbRegistratie->addItem(r.tekst, r.naw);
     if (m_registraties.isEmpty()) {
@@ -294,7 +295,7 @@ void TfrmPlantenpaspoort::done(int resultaat)
         if (m_favorieten.Gemigreerd())
             m_favorieten.Bewaar();
         if (cbPrinter->currentText() != m_printerBijOpenen)
-            m_dm.SetFieldValue(m_dm.cdsAlginst->fieldByName(QStringLiteral("PRINTER_PPP")), cbPrinter->currentText(), true);
+            core::InstellingWijzigingen(m_dm).printerPlantenpaspoort(cbPrinter->currentText());
     });
     QDialog::done(resultaat);
 }
@@ -352,7 +353,7 @@ void TfrmPlantenpaspoort::ToonPaspoort(const Paspoort &p)
 void TfrmPlantenpaspoort::vulProducten(bool alleenZichtbaar)
 {
     cbProduct->clear();
-    for (const PaspoortProduct &product : PaspoortProducten(alleenZichtbaar))
+    for (const PaspoortProduct &product : PaspoortProducten(m_dm.sqlConn(), alleenZichtbaar))
         cbProduct->addItem(product.kode, product.nummer);
     cbProduct->setCurrentIndex(-1);
 }
@@ -508,9 +509,9 @@ void TfrmPlantenpaspoort::Afdrukken()
         return;
     }
     const Paspoort p = HuidigPaspoort();
-    const QList<platform::Report> paginas = PaspoortPaginas(bestand, PaspoortVelden(p, NAWVanRegistratie(m_registraties, p.registratie)), p.aantal);
+    const QList<platform::Report> paginas = PaspoortPaginas(bestand, PaspoortVelden(m_dm.sqlConn(), p, NAWVanRegistratie(m_registraties, p.registratie)), p.aantal);
     if (cbPrinter->currentText() != printerInstelling(m_dm))
-        m_dm.SetFieldValue(m_dm.cdsAlginst->fieldByName(QStringLiteral("PRINTER_PPP")), cbPrinter->currentText(), true);
+        core::InstellingWijzigingen(m_dm).printerPlantenpaspoort(cbPrinter->currentText());
     m_printerBijOpenen = printerInstelling(m_dm);
     DrukPaspoorten(paginas, cbPrinter->currentText());
 }
@@ -541,7 +542,7 @@ std::unique_ptr<QDialog> MaakPaspoortVoorNota(core::TDM &dm, masterdata::TDM_VBN
     if (eab >= 1) {
         module.OpenEAB(eab);
         if (!module.soorten().IsSnijbloemen()) {
-            const QString barcode = module.cdsEAB->fieldByName(QStringLiteral("EERSTE_BARCODE")).asString().trimmed();
+            const QString barcode = module.EersteBarcode();
             uitNota = platform::dialogs().ask(QStringLiteral("Gegevens van Aanvoerbief \"") + barcode + QStringLiteral("\" overnemen ?"),
                                               platform::Buttons::YesNo) == platform::Answer::Yes;
         }

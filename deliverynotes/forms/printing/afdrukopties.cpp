@@ -3,6 +3,7 @@
 #include "core/auctions/briefnummers.h"
 #include "core/database/dm.h"
 #include "core/settings/instellingen.h"
+#include "core/settings/instellingwijzigingen.h"
 #include "deliverynotes/printing/afdrukopties.h"
 #include "deliverynotes/printing/briefcodebediening.h"
 #include "deliverynotes/notes/dmeab.h"
@@ -156,10 +157,8 @@ void AfdrukOptiesMenu::bewaren()
     platform::RegSave_MenuItem(NegeerSorteerkodeControle1);
     if (BloemistenklokBewaard(m_klok, m_veiling))
         platform::RegSave_Action(acBloemistenklok);
-    platform::Field &schoneLei = m_frm.m_dm.cdsAlginst->fieldByName(QStringLiteral("SCHONELEI"));
-    const QString gekozen = SchoneLei1->isChecked() ? QStringLiteral("J") : QStringLiteral("N");
     if (m_frm.m_dm.instellingen().schoneLei() != SchoneLei1->isChecked())
-        m_frm.m_dm.SetFieldValue(schoneLei, gekozen, true);
+        core::InstellingWijzigingen(m_frm.m_dm).schoneLei(SchoneLei1->isChecked());
 }
 
 AfdrukInstellingen AfdrukOptiesMenu::Instellingen() const

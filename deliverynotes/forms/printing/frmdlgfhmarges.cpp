@@ -1,6 +1,7 @@
 #include "deliverynotes/forms/printing/frmdlgfhmarges.h"
 
 #include "core/database/dm.h"
+#include "core/settings/instellingwijzigingen.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/forms/databinder.h"
 
@@ -16,7 +17,7 @@ namespace deliverynotes {
 TfrmDlgFHMarges::TfrmDlgFHMarges(QWidget *eigenaar, core::TDM &dm, core::TVeiling veiling)
     : QDialog(eigenaar)
     , m_dm(dm)
-    , m_binder(std::make_unique<platform::DataBinder>(dm.cdsAlginst))
+    , m_binder(std::make_unique<platform::DataBinder>(&core::InstellingWijzigingen(dm).rij()))
 {
     setObjectName(QStringLiteral("frmDlgFHMarges"));
     setWindowTitle(QStringLiteral("Printinstellingen :Horizontale en verticale marges "));
@@ -53,7 +54,7 @@ TfrmDlgFHMarges::~TfrmDlgFHMarges() = default;
 
 void TfrmDlgFHMarges::done(int resultaat)
 {
-    platform::Dataset *alginst = m_dm.cdsAlginst;
+    platform::Dataset *alginst = &core::InstellingWijzigingen(m_dm).rij();
     platform::voerBewaaktUit([&] {
         if (alginst->state() == platform::DatasetState::Edit) {
             if (resultaat == Accepted) {

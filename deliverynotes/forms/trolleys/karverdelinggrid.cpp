@@ -128,7 +128,7 @@ void KarverdelingGrid::limietenZetten()
     if (!eab.cdsEAB->active())
         return;
     const KarLimieten l = KarLimietenVoor(eab.soorten().IsKlok(), eab.soorten().IsGrotePartij(), eab.soorten().GetVeiling(),
-                                          eab.cdsEAB->fieldByName(QStringLiteral("TRANSPORTMIDDEL")).asInteger());
+                                          eab.Transportmiddel());
     seTotaalLegborden->setMaximum(l.maxLegborden);
     seTotaalLegborden->setToolTip(l.legbordenHint);
     seTotaalAantalKarren->setMaximum(l.maxKarren);

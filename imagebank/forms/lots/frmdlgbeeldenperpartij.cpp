@@ -93,7 +93,7 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(core::TDM &dm, QWidget *owner, 
             if (m_beelden.HeeftLegeCodes()) {
                 platform::dialogs().showMessage(QStringLiteral(
                     "Let op! Er zijn lege fotocodes geconstateerd! Verwijder deze uit de lijst hieronder. De data wordt hierna automatisch gecorrigeerd."));
-                VerweesdeProductkoppelingenOpruimen();
+                VerweesdeProductkoppelingenOpruimen(m_dm.sqlConn());
                 lijst->refresh();
             }
         } else {

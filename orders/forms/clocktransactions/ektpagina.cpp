@@ -331,7 +331,7 @@ void TfrmEKTPagina::FacturerenClick()
         return;
     }
     const int kweker = stand.kweker;
-    deliverynotes::TdlgEAB_EKTA_anvullendeInfo keuze(this, nummer, false, stand.factuur, true);
+    deliverynotes::TdlgEAB_EKTA_anvullendeInfo keuze(this, m_dm.sqlConn(), nummer, false, stand.factuur, true);
     keuze.exec();
     if (!keuze.OK())
         return;

@@ -55,19 +55,19 @@ TEST(EKTSelectie, ZelfdeDagVeilingEnKwekerStaanAan)
     f.sql(QStringLiteral("insert into EKT_FACTUUR (NUMMER, KWEKER, VERWERKT) values (7, 61234, 'N')"));
     f.sql(QStringLiteral("insert into EKT_FACTUUR (NUMMER, KWEKER, VERWERKT) values (8, 70000, 'N')"));
 
-    const TEKTSelectieContext nota = EKTSelectieContext(1, true, 0, true);
+    const TEKTSelectieContext nota = EKTSelectieContext(f.fx.dm.sqlConn(), 1, true, 0, true);
     EXPECT_EQ(nota.kweker, 61234);
-    EXPECT_EQ(gekozen(EKTSelectieOpenen(nota, false)), (QStringList{"1J", "2J", "3N", "4N"}));
+    EXPECT_EQ(gekozen(EKTSelectieOpenen(f.fx.dm.sqlConn(), nota, false)), (QStringList{"1J", "2J", "3N", "4N"}));
     // For a new invoice a transaction already on an invoice is not offered.
-    EXPECT_EQ(gekozen(EKTSelectieOpenen(EKTSelectieContext(1, false, 0, true), true)), (QStringList{"3J", "1J", "4J", "5N"}));
+    EXPECT_EQ(gekozen(EKTSelectieOpenen(f.fx.dm.sqlConn(), EKTSelectieContext(f.fx.dm.sqlConn(), 1, false, 0, true), true)), (QStringList{"3J", "1J", "4J", "5N"}));
     // Invoice mode: only the invoice grower's open transactions on no invoice, none marked.
-    EXPECT_EQ(gekozen(EKTSelectieOpenen(EKTSelectieContext(1, false, 7, false), false)), (QStringList{"3N", "1N", "4N"}));
-    EXPECT_EQ(gekozen(EKTSelectieOpenen(EKTSelectieContext(1, false, 8, false), false)), QStringList{"5N"});
+    EXPECT_EQ(gekozen(EKTSelectieOpenen(f.fx.dm.sqlConn(), EKTSelectieContext(f.fx.dm.sqlConn(), 1, false, 7, false), false)), (QStringList{"3N", "1N", "4N"}));
+    EXPECT_EQ(gekozen(EKTSelectieOpenen(f.fx.dm.sqlConn(), EKTSelectieContext(f.fx.dm.sqlConn(), 1, false, 8, false), false)), QStringList{"5N"});
     // A line on an invoice counts even where the transaction's own mark was lost.
     f.sql(QStringLiteral("insert into EKT_FACTUURREGELS (FACTUUR, VOLGNUMMER, SOORT, TRANSACTIE) values (8, 1, 'A', 5)"));
-    EXPECT_TRUE(EKTSelectieOpenen(EKTSelectieContext(1, false, 8, false), false).empty());
+    EXPECT_TRUE(EKTSelectieOpenen(f.fx.dm.sqlConn(), EKTSelectieContext(f.fx.dm.sqlConn(), 1, false, 8, false), false).empty());
     // A transaction that does not exist offers nothing marked.
-    EXPECT_TRUE(EKTSelectieOpenen(EKTSelectieContext(99, true, 0, true), false).empty());
+    EXPECT_TRUE(EKTSelectieOpenen(f.fx.dm.sqlConn(), EKTSelectieContext(f.fx.dm.sqlConn(), 99, true, 0, true), false).empty());
 }
 
 // The dialog shows every column of the choice and sorts on a column click;
@@ -80,7 +80,7 @@ TEST(EKTSelectie, DialoogToontAlleKolommenEnSorteert)
                          "(1, 1, 61234, '2026-12-14', 1, 12.5, 'NL', 2, 6, 'A1', 'B3', '070')"));
     f.sql(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, KWEKERNUMMER, TRANSACTIEDATUM, VEILINGCODE, PRIJS_INKOOP) values "
                          "(2, 1, 61234, '2026-12-13', 1, 9)"));
-    deliverynotes::TdlgEAB_EKTA_anvullendeInfo dialoog(nullptr, 1, false, 0, true);
+    deliverynotes::TdlgEAB_EKTA_anvullendeInfo dialoog(nullptr, f.fx.dm.sqlConn(), 1, false, 0, true);
     QTableWidget &grid = *dialoog.grid;
     QStringList koppen;
     for (int k = 0; k < grid.columnCount(); ++k)

@@ -586,7 +586,7 @@ TEST(Aanvoerbrief, ACodeOnAStoredLetterIsTheNotesForGood)
         ASSERT_EQ(eigen.size(), 1);
         EXPECT_FALSE(gezien.contains(eigen.first())) << eigen.first().toStdString();
         gezien << eigen.first();
-        EXPECT_TRUE(BarcodeOpAndereEAB(eigen.first(), brief.Nummer() + 1000));
+        EXPECT_TRUE(BarcodeOpAndereEAB(f.fx.dm.sqlConn(), eigen.first(), brief.Nummer() + 1000));
         brief.NaOpslaan = nullptr;
         brief.Afsluiten();
     }

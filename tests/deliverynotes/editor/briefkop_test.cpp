@@ -160,7 +160,7 @@ TEST(BriefKop, ABuyerTakesItsAuctionAdministrationNumberWhicheverControlPickedIt
         EXPECT_EQ(f.kop("EAN_KOPER"), QLatin1String(g.ean)) << g.naam;
         // The EKT goes to the address the label showed, not to a buyer whose
         // own or other auction's number equals the administration number.
-        EXPECT_EQ(KoperVanNota(brief.Nummer()), std::optional<int>(g.koper)) << g.naam;
+        EXPECT_EQ(KoperVanNota(f.fx.dm.sqlConn(), brief.Nummer()), std::optional<int>(g.koper)) << g.naam;
         f.fx.dialogs.clear();
         EXPECT_EQ(f.eab.ekt().EKTVersturen(f.fx.dialogs, brief.Nummer()), g.ektVersturen) << g.naam;
         EXPECT_FALSE(f.fx.dialogs.texts().join(QLatin1Char('|')).contains(QStringLiteral("verkeerd"))) << g.naam;
@@ -202,7 +202,7 @@ TEST(BriefKop, TheEKTGoesToTheBuyerTheNoteNamesWhenTwoBuyersNumbersCross)
             ASSERT_GT(nota, 0) << g.naam;
             EXPECT_EQ(f.tekst(QStringLiteral("select KOPER_NUMMER from EAB where NUMMER = %1").arg(nota)).trimmed(), QLatin1String(g.nummer))
                 << g.naam;
-            EXPECT_EQ(KoperVanNota(nota), std::optional<int>(g.koper)) << g.naam;
+            EXPECT_EQ(KoperVanNota(f.fx.dm.sqlConn(), nota), std::optional<int>(g.koper)) << g.naam;
             // Only "Kwekerij Zon" wants the EKT.
             f.fx.dialogs.clear();
             EXPECT_EQ(f.eab.ekt().EKTVersturen(f.fx.dialogs, nota), g.koper == 5) << g.naam;

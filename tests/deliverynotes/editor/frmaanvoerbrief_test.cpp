@@ -6,7 +6,6 @@
 #include "deliverynotes/forms/trolleys/karverdelinggrid.h"
 #include "deliverynotes/forms/stroombalk.h"
 #include "deliverynotes/lots/partijgridmodel.h"
-#include "core/settings/afdrukmodus.h"
 #include "core/settings/datafolders.h"
 #include "platform/system/logging.h"
 #include "tests/support/windows/aanvoerbriefvensters.h"
@@ -549,11 +548,10 @@ TEST(FrmAanvoerbrief, LettersPrintedAsPDFAreNamedWithTheirFullPathBeforeTheQuest
         AlsPDF()
         {
             core::LokaleMap = data.path() + QLatin1Char('/');
-            core::BrievenAlsPDF = true;
+            eab.setBrievenAlsPdf(true);
         }
         ~AlsPDF()
         {
-            core::BrievenAlsPDF = false;
             core::LokaleMap.clear();
         }
         QTemporaryDir data;

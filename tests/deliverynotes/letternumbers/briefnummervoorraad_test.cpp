@@ -266,7 +266,7 @@ TEST(BriefnummerVoorraad, AnEmptyGrowerNumberIsToldAndLeesInstellingenMakesTheLo
 {
     BriefnummerFixture f;
     Briefnummerbeheer beheer(f.fx.dm, f.logMap());
-    EXPECT_TRUE(beheer.LeesInstellingen(f.fx.dialogs));
+    beheer.LeesInstellingen(f.fx.dialogs);
     EXPECT_EQ(beheer.overzicht().kwekernummer, QString());
     EXPECT_EQ(f.fx.dialogs.texts(),
               QStringList{QStringLiteral("Kwekernummer niet opgegeven. Ga naar Algemene instellingen en controleer de "
@@ -365,7 +365,7 @@ TEST(BriefnummerVoorraad, TheStockPanelsFiguresRemoveExpiredNumbersFirst)
                   .arg(QLatin1String(r.briefnr), vandaag.addDays(r.dagen).toString(QStringLiteral("dd.MM.yyyy")),
                        r.gebruikt ? QStringLiteral("'%1'").arg(QLatin1String(r.gebruikt)) : QStringLiteral("NULL")));
 
-    const BriefnummerStand stand = BriefnummerVoorraadStand();
+    const BriefnummerStand stand = BriefnummerVoorraadStand(f.fx.dm.sqlConn());
 
     EXPECT_EQ(stand.verwijderd, 2);
     EXPECT_EQ(stand.vrij, 2);

@@ -148,9 +148,9 @@ TEST(EABVerwijderen, DeletingANoteTakesOnlyItsOwnClockTransactionsAndLeavesNoOrp
     f.ekt(12, 13, QStringLiteral("QX"));
     // A transaction received from the auction for note 12 is kept, released.
     f.ekt(8, 12, QStringLiteral("mail-1"));
-    ASSERT_TRUE(HeeftEigenEKT(12));
+    ASSERT_TRUE(HeeftEigenEKT(f.fx.dm.sqlConn(), 12));
 
-    VerwijderEABMetKoppelingen(12, true);
+    VerwijderEABMetKoppelingen(f.fx.dm.sqlConn(), 12, true);
     EXPECT_EQ(f.aantal(QStringLiteral("EAB"), QStringLiteral("NUMMER = 12")), 0);
     for (const char *tabel : {"EAB_PARTIJEN", "KARREN", "BRIEVEN"})
         EXPECT_EQ(f.aantal(QString::fromLatin1(tabel), QStringLiteral("EAB = 12")), 0) << tabel;
@@ -171,8 +171,8 @@ TEST(EABVerwijderen, ReceivedClockTransactionsAreReleasedNotDeleted)
     KopieFixture f;
     f.nota(20);
     f.ekt(7, 20, QStringLiteral("mail-1"));
-    ASSERT_FALSE(HeeftEigenEKT(20));
-    VerwijderEABMetKoppelingen(20, false);
+    ASSERT_FALSE(HeeftEigenEKT(f.fx.dm.sqlConn(), 20));
+    VerwijderEABMetKoppelingen(f.fx.dm.sqlConn(), 20, false);
     EXPECT_EQ(f.aantal(QStringLiteral("EKT"), QStringLiteral("NUMMER = 7 and EAB is null and VERWERKT = 'N'")), 1);
     EXPECT_EQ(f.aantal(QStringLiteral("EKT_BEELDEN"), QStringLiteral("EKT = 7")), 1);
 }
@@ -186,7 +186,7 @@ TEST(EABVerwijderen, TheCleanUpKeepsDeletionNotesAndTakesOrphanLotsWithTheirRows
     f.sql(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER) values (400, 99, 1)"));
     f.sql(QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE) values (400, 0, 'S20', '1')"));
 
-    const Opruiming op = WezenOpruimen();
+    const Opruiming op = WezenOpruimen(f.fx.dm.sqlConn());
     EXPECT_EQ(op.eabs, 1);
     EXPECT_EQ(op.partijen, 1);
     EXPECT_EQ(f.aantal(QStringLiteral("EAB"), QStringLiteral("NUMMER in (12, 31)")), 2);

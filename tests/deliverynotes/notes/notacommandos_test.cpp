@@ -86,7 +86,7 @@ TEST(NotaCommandos, ARefusedMarkOfTheRemovalMessageKeepsNoDeletionNote)
 TEST(NotaCommandos, ACorrectionGivesTheNoteItsGrowerNumber)
 {
     Verzendfixture v;
-    deliverynotes::KwekernummerZetten(1, 4711);
+    deliverynotes::KwekernummerZetten(v.f.fx.dm.sqlConn(), 1, 4711);
     EXPECT_EQ(v.f.getal(QStringLiteral("select KWEKERNUMMER from EAB where NUMMER = 1")), 4711);
     EXPECT_EQ(v.f.getal(QStringLiteral("select count(*) from EAB where KWEKERNUMMER = 4711")), 1);
 }

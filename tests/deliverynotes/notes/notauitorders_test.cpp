@@ -208,7 +208,7 @@ TEST(NotaUitOrders, EenNietAkkoordeRegelLaatNietsAchter)
     // Allowed open, the same lines make a note; a line added twice is told.
     const int nota = MaakEABUitOrders(f.fx.dialogs, f.eab, f.regels(3), {}, true);
     ASSERT_GT(nota, 0);
-    EXPECT_FALSE(BestellingToevoegenAanNota(f.fx.dialogs, f.eab, nota, 7, 2));
+    EXPECT_THROW(BestellingToevoegenAanNota(f.fx.dialogs, f.eab, nota, 7, 2), platform::SilentAbort);
     EXPECT_TRUE(f.fx.dialogs.texts().contains(QStringLiteral("Deze bestelling is reeds toegevoegd. Order=7 Regel 2")));
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJEN")), 3);
 }
@@ -327,5 +327,5 @@ TEST(NotaUitEKT, EenPlantionNotaStuurtDeEKTNaarDeKoperDieZeNoemt)
     ASSERT_GT(nota, 0);
     EXPECT_EQ(f.tekst(QStringLiteral("select KOPER_NUMMER || '|' || KOPER_NAAM from EAB where NUMMER = %1").arg(nota)),
               QStringLiteral("7001|Kwekerij Zon"));
-    EXPECT_EQ(KoperVanNota(nota), std::optional<int>(1));
+    EXPECT_EQ(KoperVanNota(f.fx.dm.sqlConn(), nota), std::optional<int>(1));
 }

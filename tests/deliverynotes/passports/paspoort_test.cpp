@@ -102,7 +102,7 @@ QString veld(const QList<std::pair<QString, QString>> &velden, const QString &na
 TEST(Paspoort, VeldenUitElkeBron)
 {
     PaspoortFixture f;
-    const QList<PaspoortRegistratie> registraties = Registraties();
+    const QList<PaspoortRegistratie> registraties = Registraties(f.fx.dm.sqlConn());
     ASSERT_EQ(registraties.size(), 1);
     EXPECT_EQ(registraties.first().tekst, QStringLiteral("NL-12345 #3"));
 
@@ -162,9 +162,9 @@ TEST(Paspoort, VeldenVoorDeLayout)
 {
     PaspoortFixture f;
     Paspoort p;
-    ASSERT_TRUE(NeemPartij(f.vbn, f.eab, p, 1, Registraties()));
+    ASSERT_TRUE(NeemPartij(f.vbn, f.eab, p, 1, Registraties(f.fx.dm.sqlConn())));
     p.vrijeTekst = QString(70, u'x');
-    const auto velden = PaspoortVelden(p, 3);
+    const auto velden = PaspoortVelden(f.fx.dm.sqlConn(), p, 3);
     EXPECT_EQ(velden.at(0), std::pair(QStringLiteral("A"), phalaenopsis));
     EXPECT_EQ(velden.at(1), std::pair(QStringLiteral("B"), QStringLiteral("NL-12345")));
     EXPECT_EQ(veld(velden, QStringLiteral("D")), QStringLiteral("DE"));
@@ -343,8 +343,8 @@ TEST(PaspoortAfdruk, PaginasPerLayoutEnEenPDF)
     a4.close();
 
     Paspoort p;
-    ASSERT_TRUE(NeemPartij(f.vbn, f.eab, p, 1, Registraties()));
-    const auto velden = PaspoortVelden(p, 3);
+    ASSERT_TRUE(NeemPartij(f.vbn, f.eab, p, 1, Registraties(f.fx.dm.sqlConn())));
+    const auto velden = PaspoortVelden(f.fx.dm.sqlConn(), p, 3);
     EXPECT_EQ(PaspoortPaginas(f.map() + QStringLiteral("pp01.rtm"), velden, 12).size(), 12);
     const QList<platform::Report> vel = PaspoortPaginas(f.map() + QStringLiteral("ppA4.rtm"), velden, 12);
     ASSERT_EQ(vel.size(), 1);

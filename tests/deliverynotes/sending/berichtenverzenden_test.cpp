@@ -371,7 +371,11 @@ TEST(BerichtenVerzendenEKT, EKTCommandRefusesANoteWithoutBuyerOrNotSent)
         deliverynotes::BerichtenVerzenden verzenden(v.f.fx.dm, v.f.eab, v.instellingen(server), [] { return kNu; });
         v.dialogs.answerCancel();
 
-        EXPECT_FALSE(verzenden.EKTAanmakenEnVersturen(v.dialogs, 1)) << zet;
+        // A refusal stops the command through the guard, which shows it; a
+        // cancelled question ends it as not sent.
+        bool verstuurd = false;
+        platform::voerBewaaktUit([&] { verstuurd = verzenden.EKTAanmakenEnVersturen(v.dialogs, 1); });
+        EXPECT_FALSE(verstuurd) << zet;
         EXPECT_EQ(v.dialogs.texts(), QStringList{melding});
         EXPECT_TRUE(server.mails().isEmpty());
         EXPECT_EQ(v.f.getal(QStringLiteral("select count(*) from EKT where MAIL_ID = 'QX'")), 0);

@@ -1,0 +1,123 @@
+#include "deliverynotes/labels/etiketbronnen.h"
+
+#include "core/database/dm.h"
+#include "core/settings/instellingen.h"
+#include "core/settings/instellingwijzigingen.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "platform/dataset/dataset.h"
+
+namespace deliverynotes {
+
+EtiketBronnen::EtiketBronnen(core::TDM &dm, const masterdata::TDM_VBN &vbn)
+    : m_dm(dm)
+    , m_vbn(vbn)
+{
+}
+
+void EtiketBronnen::ProductlijstOpenen()
+{
+    platform::Dataset *lijst = m_dm.producten().Productlijst();
+    if (!lijst->active())
+        m_dm.DatasetVerversen(lijst);
+    lijst->setFilter(QStringLiteral("ZICHTBAAR='J' "));
+    lijst->setFiltered(true);
+}
+
+void EtiketBronnen::HeleLijst(bool heleLijst)
+{
+    m_dm.producten().Productlijst()->setFiltered(!heleLijst);
+}
+
+QList<EtiketBronnen::Productkeuze> EtiketBronnen::Productkeuzes(bool alfabetisch)
+{
+    platform::Dataset *lijst = m_dm.producten().Productlijst();
+    lijst->setIndexFieldNames(alfabetisch ? QStringLiteral("PRODUKTNAA") : QStringLiteral("KODE"));
+    const int kode = lijst->fieldByName(QStringLiteral("KODE")).index();
+    const int naam = lijst->fieldByName(QStringLiteral("PRODUKTNAA")).index();
+    const int nummer = lijst->fieldByName(QStringLiteral("NUMMER")).index();
+    QList<Productkeuze> keuzes;
+    for (int r = 0; r < lijst->viewRowCount(); ++r)
+        keuzes.append({lijst->valueAt(r, kode).toString().trimmed() + QStringLiteral("  ") + lijst->valueAt(r, naam).toString().trimmed(),
+                       lijst->valueAt(r, nummer).toInt()});
+    return keuzes;
+}
+
+void EtiketBronnen::ProductlijstHerstellen()
+{
+    m_dm.producten().Productlijst()->setIndexFieldNames(QStringLiteral("KODE"));
+}
+
+EtiketProduct EtiketBronnen::Product(int nummer)
+{
+    core::Producten &producten = m_dm.producten();
+    producten.ProduktLaden(nummer);
+    const platform::Dataset *p = producten.ProduktDataset();
+    EtiketProduct e;
+    e.naam = p->text("PRODUKTNAA");
+    e.inhoudFust = p->text("INHOUDFUST");
+    e.opmerking = p->text("OPMERKING");
+    e.snijbloem = p->isYes("SNIJBLOEME");
+    for (int positie = 1; positie <= 3; ++positie) {
+        e.sorteerkode[std::size_t(positie - 1)] = producten.Get_ProduktSorteerkode(nummer, positie);
+        e.waarde[std::size_t(positie - 1)] = producten.Get_ProduktSorteerkodeWaarde(nummer, positie);
+    }
+    return e;
+}
+
+QString EtiketBronnen::KenmerkOmschrijving(const QString &code) const
+{
+    platform::Dataset *typen = m_vbn.cdsKenmerktype;
+    if (!typen->active())
+        return {};
+    return typen->lookup(QStringLiteral("FEATURE_TYPE_ID"), QVariantList{code}, QStringLiteral("DUTCH_FEATURE_TYPE_DESCRIPTION")).toString();
+}
+
+bool EtiketBronnen::MeerNAW() const
+{
+    return m_dm.instellingen().meerNAW();
+}
+
+platform::Dataset *EtiketBronnen::NAWLijst()
+{
+    m_dm.DatasetVerversen(m_dm.cdsNAW);
+    return m_dm.cdsNAW;
+}
+
+QStringList EtiketBronnen::NAWKolommen()
+{
+    return {QStringLiteral("KWEKER"), QStringLiteral("NAAM"), QStringLiteral("ADRES"), QStringLiteral("PC"), QStringLiteral("PLAATS")};
+}
+
+EtiketNAW EtiketBronnen::NAW(const QString &kwekernummer) const
+{
+    if (!MeerNAW()) {
+        const core::Instellingen i = m_dm.instellingen();
+        return {kwekernummer,             i.naam().trimmed(),      i.adres().trimmed(),     i.postkode().trimmed(),
+                i.woonplaats().trimmed(), i.telefoon1().trimmed(), i.telefoon2().trimmed()};
+    }
+    const platform::Dataset *rij = m_dm.cdsNAW;
+    return {rij->text("KWEKER"), rij->text("NAAM"), rij->text("ADRES"), rij->text("PC"),
+            rij->text("PLAATS"), rij->text("TEL1"), rij->text("TEL2")};
+}
+
+platform::Dataset &EtiketBronnen::Instellingen()
+{
+    return core::InstellingWijzigingen(m_dm).rij();
+}
+
+QString EtiketBronnen::PrinterVeld()
+{
+    return QStringLiteral("PRINTER_ETIKETTEN");
+}
+
+void EtiketBronnen::InstellingenBewaren()
+{
+    core::InstellingWijzigingen(m_dm).bewaren();
+}
+
+QString EtiketBronnen::Printer() const
+{
+    return m_dm.instellingen().printerEtiketten().trimmed();
+}
+
+} // namespace deliverynotes
