@@ -20,6 +20,14 @@ int voerUit(core::TDM &dm, const QString &sql, const QVariantList &waarden)
 
 } // namespace
 
+int ProductlijstVBNCode(core::TDM &dm)
+{
+    const platform::Dataset *lijst = dm.cdsproductlijst;
+    if (!lijst->active() || lijst->isEmpty())
+        return 0;
+    return lijst->fieldByName(QStringLiteral("PRODUKTKOD")).asInteger();
+}
+
 bool KodeUniek(core::TDM &dm, const QString &kode, int nummer)
 {
     return platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select nummer from PRODUKT where KODE = ? and NUMMER <> ?"))

@@ -27,6 +27,10 @@ class TDM_VBN;
 
 inline const QString KodeNietUniekMelding = QStringLiteral("Deze kode is niet uniek. Wijzig de waarde om te kunnen bewaren.");
 
+// The VBN product code (PRODUKTKOD) of the product list's current row; 0 when
+// the list is closed or empty.
+int ProductlijstVBNCode(core::TDM &dm);
+
 // True when no product other than `nummer` has the code (compared exactly).
 bool KodeUniek(core::TDM &dm, const QString &kode, int nummer);
 

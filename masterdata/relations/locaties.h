@@ -4,6 +4,7 @@
 // GLN, the questions before deleting, and the clean-up that removes
 // locations whose GLN the code list does not know. Works on the central data
 // module's cdsLocaties, whose posts and deletes are stored at once.
+#include "masterdata/tables/masterlijst.h"
 #include "platform/dataset/dataset.h"
 
 #include <QList>
@@ -19,6 +20,13 @@ class Dialogs;
 namespace masterdata {
 
 class TDM_VBN;
+
+// The locations' list: the central module's LOCATIES by OMSCHRIJV, searched
+// on administration number, description or GLN.
+MasterLijstInhoud LocatiesLijst(core::TDM &dm);
+
+// Whether view row `rij` is marked by the clean-up (ZICHTBAAR "X").
+bool LocatieGemarkeerd(const platform::Dataset &locaties, int rij);
 
 // The GLN of "Onderling overeengekomen locatie" (agreed between the parties).
 inline const QString OvereengekomenLocatieGLN = QStringLiteral("8714231208631");

@@ -1,5 +1,5 @@
 #pragma once
-// "Produktgegevens2": one product (the central module's cdsProdukt) in eight
+// "Produktgegevens2": one product (the central module's product row) in eight
 // groups, each a class of its own: general data (TProduktAlgemeen), auction
 // group per site (TProduktOpstelblokken), containers (TProduktFusten),
 // inspection codes (TProduktKeurcodes), sort codes (TProduktSorteerkenmerken),
@@ -45,7 +45,7 @@ public:
 
     // Set by the product list: the form opens on the list's current product.
     void setHuidigProductWijzigen(bool aan) { m_huidigWijzigen = aan; }
-    // Makes product `nummer` current (the caller has loaded it in cdsProdukt).
+    // Makes product `nummer` current (the caller has loaded it as the product row).
     void SetProduct(int nummer);
     // Hides "vorig" and "volgende" (a single product from the delivery note).
     void verbergBladeren();

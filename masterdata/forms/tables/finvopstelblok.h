@@ -9,7 +9,8 @@ namespace masterdata {
 class TFInvOpstelblok : public TMasterBewerkDialoog {
     Q_OBJECT
 public:
-    TFInvOpstelblok(core::TDM &dm, Modus modus, QWidget *parent = nullptr);
+    // Edits a new or the current row of the set-up blocks' list `blokken`.
+    TFInvOpstelblok(core::TDM &dm, platform::Dataset &blokken, Modus modus, QWidget *parent = nullptr);
 
 protected:
     void nieuweRij() override;

@@ -1,7 +1,6 @@
 // The shared edit dialog of the master lists (see masterbewerkdialoog.h).
 #include "masterdata/forms/tables/masterbewerkdialoog.h"
 
-#include "core/database/dm.h"
 #include "masterdata/tables/masterlijst.h"
 #include "platform/actions/abort.h"
 #include "platform/forms/databinder.h"
@@ -243,15 +242,6 @@ void TMasterBewerkDialoog::reject()
         m_dataset->cancel();
     m_klaar = true;
     QDialog::reject();
-}
-
-void NieuweGenummerdeRij(core::TDM &dm, platform::Dataset &ds)
-{
-    if (!ds.active())
-        ds.open();
-    const int nummer = dm.NextNumber(ds.updateTableName());
-    ds.insert();
-    ds.fieldByName(QStringLiteral("NUMMER")).setAsInteger(nummer);
 }
 
 } // namespace masterdata

@@ -7,8 +7,8 @@
 //
 //   class TfrmInvTransport : public TMasterBewerkDialoog {
 //   public:
-//       TfrmInvTransport(core::TDM &dm, Modus modus, QWidget *parent)
-//           : TMasterBewerkDialoog(dm, dm.cdsTRansport, modus, titel(modus), parent)
+//       TfrmInvTransport(core::TDM &dm, platform::Dataset &transport, Modus modus, QWidget *parent)
+//           : TMasterBewerkDialoog(dm, &transport, modus, titel(modus), parent)
 //       {
 //           setObjectName("frmInvTransport");
 //           voegNummerToe();                                   // NUMMER, read-only
@@ -122,9 +122,5 @@ private:
     QString m_naamMelding;
     bool m_klaar = false;
 };
-
-// A new row with NUMMER from `dm`'s NextNumber of the dataset's table, left
-// in insert state (the edit dialogs of the lists start with it).
-void NieuweGenummerdeRij(core::TDM &dm, platform::Dataset &ds);
 
 } // namespace masterdata
