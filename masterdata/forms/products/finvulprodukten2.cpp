@@ -279,9 +279,8 @@ bool TFinvulProdukten2::VergelijkMetVBN(bool meldingen)
     const bool resultaat = tekst.isEmpty();
     if (!meldingen)
         return resultaat;
-    const Dataset *vbn = m_vbn.cdsProduct;
-    tekst += VBNVerschillen(vbn->fieldByName(QStringLiteral("VBN_PRODUCT_NAME")).asString(),
-                            vbn->fieldByName(QStringLiteral("APPLICATION_ID")).asInteger(), produkt.naam, produkt.soort.trimmed());
+    const VBNProducten::GeopendProduct vbn = m_vbn.producten().HuidigProduct();
+    tekst += VBNVerschillen(vbn.naam, vbn.toepassing.toInt(), produkt.naam, produkt.soort.trimmed());
     if (!tekst.trimmed().isEmpty())
         platform::dialogs().warning(tekst.trimmed());
     return resultaat;

@@ -134,9 +134,7 @@ void TFOpstelblok::veilgroepenVullen()
     OpenVeilgroepen(m_vbn, locatie.isValid() ? std::optional<int>(locatie.toInt()) : std::nullopt, edFilter->text(), &m_veilgroepen);
     if (!m_veilgroepen.active())
         return;
-    m_veilgroepen.fieldByName(QStringLiteral("VEILINGLOCATIE")).onGetText = [](const platform::Field &f, QString &tekst) {
-        tekst = VeillocatieNaam(f.asInteger());
-    };
+    VeillocatieAlsNaamTonen(m_veilgroepen);
     m_veilgroepen.setIndexFieldNames(QStringLiteral("VEILGROEP_NUMMER"));
     m_veilgroepen.first();
     grdVeilgroepen->setColumnWidth(0, 150);
