@@ -46,12 +46,10 @@ void TFInvOpstelblok::nieuweRij()
     NieuweGenummerdeRij(m_dm, *dataset());
 }
 
-bool TFInvOpstelblok::controleer()
+void TFInvOpstelblok::controleer()
 {
-    if (!TMasterBewerkDialoog::controleer())
-        return false;
+    TMasterBewerkDialoog::controleer();
     LegeVestigingInvullen(*dataset());
-    return true;
 }
 
 } // namespace masterdata

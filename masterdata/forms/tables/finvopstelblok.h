@@ -14,7 +14,7 @@ public:
 
 protected:
     void nieuweRij() override;
-    bool controleer() override;
+    void controleer() override;
 };
 
 // The letter field of a set-up block: one letter A–Z, typed in any case and

@@ -194,22 +194,19 @@ void TMasterBewerkDialoog::nieuweRij()
     MasterRijInvoegen(m_dm, *m_dataset, {}, false);
 }
 
-bool TMasterBewerkDialoog::controleer()
+void TMasterBewerkDialoog::controleer()
 {
     if (m_naam && m_naam->text().trimmed().isEmpty()) {
-        platform::dialogs().warning(m_naamMelding);
         m_naam->setFocus();
-        return false;
+        platform::stopMetWaarschuwing(m_naamMelding);
     }
-    return true;
 }
 
 bool TMasterBewerkDialoog::bewaren()
 {
     try {
         m_binder->updateRecord();
-        if (!controleer())
-            return false;
+        controleer();
         if (m_dataset->editing())
             m_dataset->post();
         naOpslaan();

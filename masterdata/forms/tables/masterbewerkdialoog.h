@@ -26,9 +26,10 @@
 //    TDM::NextNumber of the dataset's table and ZICHTBAAR "J"); Modus::Wijzigen
 //    puts the current row in edit state. The name field gets the focus.
 //  - "OK", and the window's close button: writes the controls, runs
-//    controleer() (default: the name field must not be empty, else its
-//    message and the dialog stays open), posts a pending edit (the data module
-//    stores it at once), runs naOpslaan() and closes with Accepted.
+//    controleer() (default: the name field must not be empty, else it stops
+//    with its message and the dialog stays open), posts a pending edit (the
+//    data module stores it at once), runs naOpslaan() and closes with
+//    Accepted. Whatever stops the save is shown once, by bewaren().
 //  - "Annuleren" and Escape: cancel the pending change, close with Rejected.
 //
 // Controls are laid out in a form (label left, control right); voegGroepToe
@@ -67,8 +68,8 @@ public:
     platform::Dataset *dataset() const { return m_dataset; }
     platform::DataBinder *binder() const { return m_binder; }
 
-    // What "OK" does; false when the dialog stays open. Public for callers
-    // that close the dialog themselves.
+    // What "OK" does, guarding the save: a stop is shown and the dialog stays
+    // open (false). Public for callers that close the dialog themselves.
     bool bewaren();
 
 protected:
@@ -99,7 +100,8 @@ protected:
 
     // Hooks.
     virtual void nieuweRij();
-    virtual bool controleer();
+    // Throws platform::ActieGestopt (or SilentAbort) when the row may not be stored.
+    virtual void controleer();
     virtual void naOpslaan() {}
 
     void closeEvent(QCloseEvent *event) override;
