@@ -3,6 +3,7 @@
 
 #include "core/database/dm.h"
 #include "masterdata/codelists/dmvbn.h"
+#include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
 #include "platform/system/logging.h"
 
@@ -117,12 +118,10 @@ int LocatiesOpschonen(core::TDM &dm, platform::Dataset &locaties, TDM_VBN *vbn, 
     if (!vragen.confirm(QStringLiteral("Ongeldige/Onbekende Locatiecodes worden verwijderd. Doorgaan ? ")))
         return 0;
     const QSet<QString> bekend = VBNLocatiecodes(vbn);
-    if (bekend.isEmpty()) {
-        vragen.warning(QStringLiteral(
+    if (bekend.isEmpty())
+        platform::stopMetWaarschuwing(QStringLiteral(
             "De VBN-codelijsten zijn niet beschikbaar, daarom kunnen de locatiecodes niet worden gecontroleerd.\n"
             "Er zijn geen locaties verwijderd. Importeer eerst de VBN-codelijsten en probeer het daarna opnieuw."));
-        return 0;
-    }
 
     if (!locaties.active())
         locaties.open();

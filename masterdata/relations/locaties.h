@@ -49,9 +49,9 @@ bool LocatiesVerwijderen(platform::Dataset &locaties, const QList<int> &rijen, p
 // The clean-up ("Opschonen..."): after confirmation, marks every location
 // whose EAN_CODE is not a LOCATIECODE of the code list with ZICHTBAAR "X" and,
 // after a second confirmation, deletes the marked rows. When the code list
-// cannot be read (or holds no locations) nothing is marked or deleted and the
-// user is told. The questions and messages go through `vragen`. Returns the
-// number of rows marked.
+// cannot be read (or holds no locations) nothing is marked or deleted: it
+// stops with the reason (ActieGestopt). The questions and the outcome go
+// through `vragen`. Returns the number of rows marked.
 int LocatiesOpschonen(core::TDM &dm, platform::Dataset &locaties, TDM_VBN *vbn, platform::Dialogs &vragen);
 
 } // namespace masterdata

@@ -388,9 +388,7 @@ void TFProdukten::Voegtoe()
     }
     if (code < 1)
         return;
-    const int nummer = NieuwProduktVanVBN(m_dm, m_vbn, code, platform::dialogs());
-    if (nummer == 0)
-        return;
+    const int nummer = NieuwProduktVanVBN(m_dm, m_vbn, code);
     verversen();
     if (m_dm.producten().NaarProdukt(nummer))
         Wijzigen();
