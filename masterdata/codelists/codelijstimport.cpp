@@ -8,6 +8,7 @@
 #include "core/auctions/veildagen.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "masterdata/products/productvbn.h"
+#include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
 #include "platform/database/firebird.h"
 #include "platform/database/gedeeldebestanden.h"
@@ -157,7 +158,14 @@ void CodelijstImport::acImportExecute(platform::Dialogs &vragen)
     const platform::LogScope scope(LogChannel::General, "TfrmImportCodelijst.acImportExecute");
     m_gelukt = false;
     m_inGebruik = false;
-    if (DownloadEnVervang(vragen)) {
+    bool vervangen = false;
+    try {
+        vervangen = DownloadEnVervang(vragen);
+    } catch (const platform::ActieGestopt &gestopt) {
+        // Told first; the offer of a manual download below follows it.
+        platform::toon(gestopt, vragen);
+    }
+    if (vervangen) {
         AlleProdukten_VBNCodelijst_Toepassen(m_dm, m_vbn, QString(), core::Get_VolgendeVeildag(&vragen, QDate::currentDate()), vragen);
         if (getoond)
             vragen.showMessage(QStringLiteral("De VBN-Database is bijgewerkt..."));
@@ -181,11 +189,9 @@ bool CodelijstImport::DownloadEnVervang(platform::Dialogs &vragen)
     QDir().mkpath(QFileInfo(VBNZipBestand).path());
     if (QFile::exists(VBNZipBestand))
         QFile::remove(VBNZipBestand);
-    if (QFile::exists(VBNZipBestand)) {
-        vragen.warning(QStringLiteral("Kan het bestand niet vervangen.\n%1\nControleer of Tulvermark niet meerdere malen opgestart is")
-                           .arg(VBNZipBestand));
-        return false;
-    }
+    if (QFile::exists(VBNZipBestand))
+        platform::stopMetWaarschuwing(
+            QStringLiteral("Kan het bestand niet vervangen.\n%1\nControleer of Tulvermark niet meerdere malen opgestart is").arg(VBNZipBestand));
 
     core::FtpVerzoek verzoek = instellingen.ftp;
     bool verbonden = false;
@@ -211,9 +217,12 @@ bool CodelijstImport::DownloadEnVervang(platform::Dialogs &vragen)
         QFile::remove(VBNZipBestand); // a partial download is of no use
         return false;
     }
-    const bool vervangen = uitpakkenEnVervangen(vragen);
-    QFile::remove(VBNZipBestand);
-    return vervangen;
+    // The archive goes once unpacked, also when the swap stops.
+    struct ArchiefWeg {
+        const QString &pad;
+        ~ArchiefWeg() { QFile::remove(pad); }
+    } archiefWeg{VBNZipBestand};
+    return uitpakkenEnVervangen(vragen);
 }
 
 bool CodelijstImport::uitpakkenEnVervangen(platform::Dialogs &vragen)
@@ -226,8 +235,7 @@ bool CodelijstImport::uitpakkenEnVervangen(platform::Dialogs &vragen)
     QTemporaryDir uitgepakt(map + QStringLiteral("/QX_VBN_nieuw-XXXXXX"));
     if (!uitgepakt.isValid()) {
         Log::error(LogChannel::General, QStringLiteral("Geen tijdelijke map in %1: %2").arg(map, uitgepakt.errorString()));
-        vragen.warning(QStringLiteral("Kan geen tijdelijke map maken in %1: %2").arg(map, uitgepakt.errorString()));
-        return false;
+        platform::stopMetWaarschuwing(QStringLiteral("Kan geen tijdelijke map maken in %1: %2").arg(map, uitgepakt.errorString()));
     }
     platform::TZip zip;
     int fouten = 0;
@@ -260,8 +268,7 @@ bool CodelijstImport::vervangDoor(const QString &nieuwBestand, platform::Dialogs
     VbnGebruiksslot *slot = &m_vbn.gebruiksslot(VBNDatabaseBestand);
     if (!slot->alleenGebruiker()) {
         m_inGebruik = true;
-        vragen.warning(kInGebruik);
-        return false;
+        platform::stopMetWaarschuwing(kInGebruik);
     }
     struct Gedeeld {
         VbnGebruiksslot *slot;
@@ -298,18 +305,17 @@ bool CodelijstImport::vervangDoor(const QString &nieuwBestand, platform::Dialogs
         return true;
     }
 
-    nietTeOpenen(vragen);
+    const QString melding = nietTeOpenen();
     // The old file goes back, so the program keeps working code lists.
     m_vbn.VerbindingSluiten();
     if (kopieer(backup, bestand) && heropen())
         QFile::remove(backup);
-    return false;
+    platform::stopMetWaarschuwing(melding);
 }
 
-void CodelijstImport::nietTeOpenen(platform::Dialogs &vragen) const
+QString CodelijstImport::nietTeOpenen() const
 {
-    vragen.warning(QStringLiteral("Kan de codelijsten niet openen. Herstart Tulvermark. Parameters: \n") +
-                   m_vbn.connectieParameters().value(0));
+    return QStringLiteral("Kan de codelijsten niet openen. Herstart Tulvermark. Parameters: \n") + m_vbn.connectieParameters().value(0);
 }
 
 bool CodelijstImport::andereGebruikersOpServer()
@@ -349,8 +355,7 @@ bool CodelijstImport::vervangOpServer(const QString &nieuwBestand, platform::Dia
         return false;
     if (andereGebruikersOpServer()) {
         m_inGebruik = true;
-        vragen.warning(kInGebruik);
-        return false;
+        platform::stopMetWaarschuwing(kInGebruik);
     }
     m_vbn.VerbindingSluiten();
     const auto heropen = [this] { return m_vbn.VerbindingOpenen(VBNDatabaseBestand); };
@@ -362,11 +367,11 @@ bool CodelijstImport::vervangOpServer(const QString &nieuwBestand, platform::Dia
         m_vbn.OpenTabellen(vragen);
         return true;
     }
-    nietTeOpenen(vragen);
+    const QString melding = nietTeOpenen();
     m_vbn.VerbindingSluiten();
     if (gbak(oudKopie, VBNDatabaseBestand, true))
         heropen();
-    return false;
+    platform::stopMetWaarschuwing(melding);
 }
 
 QDate VBNDataBijgewerkt(core::TDM &dm)

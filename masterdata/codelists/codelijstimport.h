@@ -84,7 +84,10 @@ public:
     // `vragen`.
     void acImportExecute(platform::Dialogs &vragen);
     // Download, unpack and swap in; true when the new database is in place
-    // and open.
+    // and open, false when a step failed (logged). A failure the user must
+    // read (the archive or folder not to be made, the database in use or not
+    // to be opened) stops with its message (ActieGestopt), the old database
+    // in place.
     bool DownloadEnVervang(platform::Dialogs &vragen);
     // The manual way: the current database is copied to its backup and the
     // maker's download address opened.
@@ -96,7 +99,8 @@ private:
     bool vervangOpServer(const QString &nieuwBestand, platform::Dialogs &vragen);
     // True while another connection than ours uses the code-list database on its server.
     bool andereGebruikersOpServer();
-    void nietTeOpenen(platform::Dialogs &vragen) const;
+    // What the user reads when the new database does not open.
+    QString nietTeOpenen() const;
     void status(const QString &tekst) const;
 
     core::TDM &m_dm;

@@ -55,6 +55,34 @@ bool VBNProducten::OpenProduct(int productcode, bool alleKenmerken, const QDate 
     return !m_ds.cdsProduct->isEmpty();
 }
 
+VBNProducten::GeopendProduct VBNProducten::HuidigProduct() const
+{
+    const Dataset *product = m_ds.cdsProduct;
+    return {product->fieldByName(QStringLiteral("VBN_PRODUCT_NAME")).asString(),
+            product->fieldByName(QStringLiteral("SHORT_PRODUCT_NAME")).asString(),
+            product->fieldByName(QStringLiteral("APPLICATION_ID")).value()};
+}
+
+int VBNProducten::GekozenZoekresultaat() const
+{
+    const Dataset *gevonden = m_ds.cdsAlleProducten;
+    return gevonden->active() && !gevonden->isEmpty() ? gevonden->fieldByName(QStringLiteral("PRODUCT_ID")).asInteger() : 0;
+}
+
+void VBNProducten::ZoekresultaatOpBegin(const QString &tekst)
+{
+    Dataset *ds = m_ds.cdsAlleProducten;
+    if (!ds->active() || tekst.trimmed().isEmpty())
+        return;
+    const QString veld = ds->indexFieldNames().isEmpty() ? QStringLiteral("PRODUCT_ID") : ds->indexFieldNames().split(QLatin1Char(';')).first();
+    for (int rij = 0; rij < ds->viewRowCount(); ++rij) {
+        if (ds->displayTextAt(rij, ds->fieldByName(veld).index()).startsWith(tekst.trimmed(), Qt::CaseInsensitive)) {
+            ds->gotoViewRow(rij);
+            return;
+        }
+    }
+}
+
 void VBNProducten::ZoekProducten(const QString &korteNaam, const QString &naam, bool alleenPlanten)
 {
     QStringList voorwaarden;

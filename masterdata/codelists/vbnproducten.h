@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 #include <array>
 
@@ -52,7 +53,21 @@ public:
     QString GetProductnaam(int productcode);
     int GetApplicatie(int productcode);
     bool OpenProduct(int productcode, bool alleKenmerken, const QDate &datum);
+    // The product OpenProduct found: its VBN name, short name and application
+    // (APPLICATION_ID; null when not given).
+    struct GeopendProduct {
+        QString naam;
+        QString korteNaam;
+        QVariant toepassing;
+    };
+    GeopendProduct HuidigProduct() const;
     void ZoekProducten(const QString &korteNaam, const QString &naam, bool alleenPlanten);
+    // PRODUCT_ID of the search's current row; 0 when it found none.
+    int GekozenZoekresultaat() const;
+    // Moves the search results to the first row, in their order, whose sort
+    // column (PRODUCT_ID while unsorted) starts with the trimmed text, case
+    // insensitively; stays put when none does or the text is blank.
+    void ZoekresultaatOpBegin(const QString &tekst);
 
     // Features, sort codes and rules.
     QString GetKenmerktypeOmschrijving(const QString &kenmerktype) const;

@@ -36,6 +36,13 @@ std::optional<VBNProductinfo> VBNProductinfoVan(TDM_VBN &vbn, int productcode)
                           datum(product.field("EXPIRY_DATE"))};
 }
 
+QString ToepassingOmschrijving(TDM_VBN &vbn, const QVariant &toepassing)
+{
+    if (!vbn.cdsApplication->active())
+        return {};
+    return vbn.cdsApplication->lookup(QStringLiteral("APPLICATION_ID"), toepassing, QStringLiteral("DUTCH_APPLICATION_DESCRIPTION")).toString();
+}
+
 void VBNProductregelsOpenen(TDM_VBN &vbn, platform::Dataset &regels, int productcode)
 {
     const QSqlDatabase verbinding = vbn.sqlConn();

@@ -3,6 +3,7 @@
 // the rules it has (current or not) with their descriptions.
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -26,6 +27,10 @@ struct VBNProductinfo {
 // The product of `productcode`; nullopt when the code lists are not connected
 // or hold no such product. A failing query reaches the caller.
 std::optional<VBNProductinfo> VBNProductinfoVan(TDM_VBN &vbn, int productcode);
+
+// The Dutch description of application `toepassing` (APPLICATION_ID); empty
+// while the applications are not read.
+QString ToepassingOmschrijving(TDM_VBN &vbn, const QVariant &toepassing);
 
 // Opens `regels` on the rules of `productcode` in presentation order, read
 // only, with the lookups "Kenmerk" and "Voorschrift" (the Dutch descriptions);

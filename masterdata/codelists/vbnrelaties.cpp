@@ -282,4 +282,25 @@ void VBNRelaties::AlleLocaties()
     ZoekLocaties(QString(), QString());
 }
 
+namespace {
+
+QString bedrijfscode(const platform::Dataset &lijst)
+{
+    if (!lijst.active() || lijst.isEmpty())
+        return {};
+    return lijst.fieldByName(QStringLiteral("BEDRIJFSCODE")).asString();
+}
+
+} // namespace
+
+QString VBNRelaties::GekozenBedrijf() const
+{
+    return bedrijfscode(m_bedrijven);
+}
+
+QString VBNRelaties::GekozenLocatie() const
+{
+    return bedrijfscode(m_locaties);
+}
+
 } // namespace masterdata

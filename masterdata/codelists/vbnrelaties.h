@@ -50,6 +50,10 @@ public:
     void ZoekBedrijven(const QString &naam, const QString &nummer);
     void ZoekLocaties(const QString &code, const QString &naam);
     void AlleLocaties();
+    // BEDRIJFSCODE (the GLN) of the current search result; empty when the
+    // search found none.
+    QString GekozenBedrijf() const;
+    QString GekozenLocatie() const;
 
 private:
     // A registration number of the participant, else the company's

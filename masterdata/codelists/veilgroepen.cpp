@@ -2,6 +2,7 @@
 #include "masterdata/codelists/veilgroepen.h"
 
 #include "masterdata/codelists/dmvbn.h"
+#include "platform/dataset/dataset.h"
 
 #include <QStringList>
 
@@ -51,6 +52,21 @@ void OpenVeilgroepen(TDM_VBN &vbn, std::optional<int> veillocatie, const QString
                      + (voorwaarden.isEmpty() ? QString() : QStringLiteral(" where ") + voorwaarden.join(QStringLiteral(" and ")))
                      + QStringLiteral(" order by VEILGROEP_NUMMER"),
                  groepen, waarden);
+}
+
+std::optional<Veilgroep> HuidigeVeilgroep(const platform::Dataset &groepen)
+{
+    if (!groepen.active() || groepen.isEmpty())
+        return std::nullopt;
+    return Veilgroep{groepen.fieldByName(QStringLiteral("VEILGROEP_NUMMER")).asInteger(),
+                     groepen.fieldByName(QStringLiteral("VEILGROEP_OMSCHRIJVING")).asString()};
+}
+
+void VeillocatieAlsNaamTonen(platform::Dataset &groepen)
+{
+    groepen.fieldByName(QStringLiteral("VEILINGLOCATIE")).onGetText = [](const platform::Field &f, QString &tekst) {
+        tekst = VeillocatieNaam(f.asInteger());
+    };
 }
 
 } // namespace masterdata

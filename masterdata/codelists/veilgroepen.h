@@ -32,4 +32,14 @@ QString VeillocatieNaam(int veillocatie);
 // (trimmed and upper-cased). Location and text are bound values.
 void OpenVeilgroepen(TDM_VBN &vbn, std::optional<int> veillocatie, const QString &zoektekst, platform::Dataset *groepen);
 
+struct Veilgroep {
+    int nummer = 0;
+    QString omschrijving;
+};
+// The group the opened `groepen` stand on; nullopt when closed or empty.
+std::optional<Veilgroep> HuidigeVeilgroep(const platform::Dataset &groepen);
+
+// The opened groups show their location (VEILINGLOCATIE) by its name.
+void VeillocatieAlsNaamTonen(platform::Dataset &groepen);
+
 } // namespace masterdata

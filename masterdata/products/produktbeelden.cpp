@@ -4,6 +4,7 @@
 #include "core/database/fotocodes.h"
 #include "platform/database/transactions.h"
 #include "platform/database/sqlopdracht.h"
+#include "platform/dataset/dataset.h"
 
 namespace masterdata {
 
@@ -91,6 +92,13 @@ void BeeldStandaardZetten(core::TDM &dm, int product, int beeld, bool standaard)
 {
     platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("update PRODUCT_BEELDEN set STANDAARD = ? where PRODUCT = ? and BEELD = ?"))
         .voerUit({standaard ? QStringLiteral("J") : QStringLiteral("N"), product, beeld});
+}
+
+std::optional<int> VerdwenenBeeld(const platform::Dataset &koppelingen, int rij)
+{
+    if (!koppelingen.valueAt(rij, koppelingen.fieldByName(QStringLiteral("CODE")).index()).isNull())
+        return std::nullopt;
+    return koppelingen.valueAt(rij, koppelingen.fieldByName(QStringLiteral("BEELD")).index()).toInt();
 }
 
 } // namespace masterdata

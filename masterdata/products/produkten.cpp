@@ -1,6 +1,7 @@
 #include "masterdata/products/produkten.h"
 
 #include "core/database/dm.h"
+#include "platform/actions/abort.h"
 #include "masterdata/products/productvbn.h"
 #include "platform/database/transactions.h"
 #include "platform/dataset/dataset.h"
@@ -20,6 +21,14 @@ int voerUit(core::TDM &dm, const QString &sql, const QVariantList &waarden)
 
 } // namespace
 
+int ProductlijstVBNCode(core::TDM &dm)
+{
+    const platform::Dataset *lijst = dm.cdsproductlijst;
+    if (!lijst->active() || lijst->isEmpty())
+        return 0;
+    return lijst->fieldByName(QStringLiteral("PRODUKTKOD")).asInteger();
+}
+
 bool KodeUniek(core::TDM &dm, const QString &kode, int nummer)
 {
     return platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select nummer from PRODUKT where KODE = ? and NUMMER <> ?"))
@@ -27,7 +36,7 @@ bool KodeUniek(core::TDM &dm, const QString &kode, int nummer)
         .isNull();
 }
 
-int NieuwProduktVanVBN(core::TDM &dm, TDM_VBN &vbn, int vbnKode, platform::Dialogs &vragen)
+int NieuwProduktVanVBN(core::TDM &dm, TDM_VBN &vbn, int vbnKode)
 {
     platform::Dataset *produkt = dm.cdsProdukt;
     platform::TransactionScope transactie(dm.verbinding());
@@ -41,8 +50,7 @@ int NieuwProduktVanVBN(core::TDM &dm, TDM_VBN &vbn, int vbnKode, platform::Dialo
         Produkt_VBNCodelijst_Toepassen(dm, vbn, nummer, QDate::currentDate());
         if (produkt->fieldByName(QStringLiteral("PRODUKTNAA")).asString().trimmed().isEmpty()) {
             produkt->cancel();
-            vragen.warning(QStringLiteral("Onbekend product %1. (Komt niet voor in de VBN Codelijst)").arg(vbnKode));
-            return 0;
+            platform::stopMetWaarschuwing(QStringLiteral("Onbekend product %1. (Komt niet voor in de VBN Codelijst)").arg(vbnKode));
         }
         produkt->post();
         platform::Vastleggen(transactie);

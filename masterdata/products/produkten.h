@@ -27,15 +27,19 @@ class TDM_VBN;
 
 inline const QString KodeNietUniekMelding = QStringLiteral("Deze kode is niet uniek. Wijzig de waarde om te kunnen bewaren.");
 
+// The VBN product code (PRODUKTKOD) of the product list's current row; 0 when
+// the list is closed or empty.
+int ProductlijstVBNCode(core::TDM &dm);
+
 // True when no product other than `nummer` has the code (compared exactly).
 bool KodeUniek(core::TDM &dm, const QString &kode, int nummer);
 
 // A new product for VBN product `vbnKode`, stored complete or not at all: a
 // free "NieuwKode<n>" own code, the VBN code, the VBN name and kind, and the
 // sort codes the code list prescribes, in one transaction. Returns its
-// NUMMER (loaded in cdsProdukt); 0 when the code lists do not know the code
-// (the grower is told through `vragen`, nothing is stored).
-int NieuwProduktVanVBN(core::TDM &dm, TDM_VBN &vbn, int vbnKode, platform::Dialogs &vragen);
+// NUMMER (loaded in cdsProdukt). When the code lists do not know the code
+// nothing is stored and it stops with "Onbekend product ..." (ActieGestopt).
+int NieuwProduktVanVBN(core::TDM &dm, TDM_VBN &vbn, int vbnKode);
 
 // Removes the product with its sort codes and photo links.
 void ProduktVerwijderen(core::TDM &dm, int nummer);

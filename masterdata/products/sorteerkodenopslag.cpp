@@ -60,9 +60,9 @@ Sorteerkoderijen ProduktSorteerkoderijen(core::TDM &dm, TDM_VBN &vbn, int produk
     return rijen;
 }
 
-Sorteerkoderijen PartijSorteerkoderijen(core::TDM &dm, TDM_VBN &vbn, const platform::Dataset &partij, int productcode,
-                                        const QDate &vandaag)
+Sorteerkoderijen PartijSorteerkoderijen(core::TDM &dm, TDM_VBN &vbn, const platform::Dataset &partij, const QDate &vandaag)
 {
+    const int productcode = partij.fieldByName(QStringLiteral("PRODUCTCODE")).asString().trimmed().toInt();
     Sorteerkoderijen rijen;
     RegelsToepassen(rijen, VBNRegelsVanProduct(vbn, productcode), vandaag);
     for (int positie = 1; positie <= 4; ++positie) {
@@ -75,6 +75,16 @@ Sorteerkoderijen PartijSorteerkoderijen(core::TDM &dm, TDM_VBN &vbn, const platf
                                                                               "where PARTIJ = ? order by VOLGNUMMER"))
                                .rijen({nummer}));
     return rijen;
+}
+
+bool PartijIsHuidig(const platform::Dataset *partijen, int partij)
+{
+    return partijen && partijen->fieldByName(QStringLiteral("NUMMER")).asInteger() == partij;
+}
+
+QList<CodeKeuze> KenmerktypeKeuzes(TDM_VBN &vbn)
+{
+    return CodeKeuzes(*vbn.cdsKenmerktype, QStringLiteral("FEATURE_TYPE_ID"), QStringLiteral("DUTCH_FEATURE_TYPE_DESCRIPTION"));
 }
 
 bool ProduktSorteerkodenBewaren(core::TDM &dm, int produkt, const QList<SorteerkodeInvoer> &rijen)

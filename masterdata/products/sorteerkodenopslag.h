@@ -4,6 +4,7 @@
 // A product's rows are written in one transaction, so a failing insert never
 // leaves a position deleted.
 #include "masterdata/products/sorteerregels.h"
+#include "masterdata/tables/fusten.h"
 
 #include <QList>
 #include <QString>
@@ -26,10 +27,21 @@ QList<VBNRegel> VBNRegelsVanProduct(TDM_VBN &vbn, int productcode);
 // The rows of a product: the rules applied on `vandaag`, then the stored
 // sort codes of the product.
 Sorteerkoderijen ProduktSorteerkoderijen(core::TDM &dm, TDM_VBN &vbn, int produkt, int productcode, const QDate &vandaag);
-// The rows of a lot: the rules, then SK1-SK4 of the lot row `partij` (as it
-// stands), then the lot's rows of EAB_PARTIJ_SORTEERKODEN.
-Sorteerkoderijen PartijSorteerkoderijen(core::TDM &dm, TDM_VBN &vbn, const platform::Dataset &partij, int productcode,
-                                        const QDate &vandaag);
+// The rows of a lot: the rules of its PRODUCTCODE, then SK1-SK4 of the lot
+// row `partij` (as it stands), then the lot's rows of EAB_PARTIJ_SORTEERKODEN.
+Sorteerkoderijen PartijSorteerkoderijen(core::TDM &dm, TDM_VBN &vbn, const platform::Dataset &partij, const QDate &vandaag);
+
+// Whether the lots `partijen` stand on lot `partij` (NUMMER); false without lots.
+bool PartijIsHuidig(const platform::Dataset *partijen, int partij);
+
+// Told when the frame is to load the codes of a lot or product that is not
+// the current row of the lots or of the product.
+inline const QString PartijNietHuidigMelding = QStringLiteral("DM_EAB.cdsPartijen staat niet op het juiste record !");
+inline const QString ProduktNietHuidigMelding = QStringLiteral("DM.cdsProdukt staat niet op het juiste record !");
+
+// The feature types of the code lists (FEATURE_TYPE_ID with its Dutch
+// description) in the list's order; none while the list is closed.
+QList<CodeKeuze> KenmerktypeKeuzes(TDM_VBN &vbn);
 
 // What one row of the frame holds when it is saved.
 struct SorteerkodeInvoer {

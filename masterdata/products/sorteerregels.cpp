@@ -2,6 +2,7 @@
 
 #include "core/helpers/datumtijd.h"
 #include "masterdata/codelists/vbngeldigheid.h"
+#include "platform/dataset/dataset.h"
 
 #include <QStringList>
 
@@ -184,6 +185,20 @@ CelKleur OverigeCelKleur(const QList<std::pair<int, QString>> &posities, const Q
         if (voorschrift == 1 && !kenmerk.trimmed().isEmpty() && !kodes.contains(kenmerk.trimmed().toUpper()))
             return CelKleur::WitOpRood;
     }
+    return CelKleur::Eigen;
+}
+
+CelKleur ProductlijstCelKleur(const platform::Dataset &lijst, int rij, const QString &veld)
+{
+    const auto tekst = [&](const QString &kolom) { return lijst.valueAt(rij, lijst.fieldByName(kolom).index()).toString().trimmed(); };
+    if (veld.startsWith(QLatin1String("SORTEERKD"))) {
+        const QString n = veld.right(1);
+        return SorteerkodeCelKleur(tekst(QStringLiteral("VBN_SOORT_SK") + n).toInt(), tekst(QStringLiteral("VBN_SK") + n), tekst(veld));
+    }
+    if (veld == QLatin1String("OVERIGESORTEERKODEN"))
+        return OverigeCelKleur({{tekst(QStringLiteral("VBN_SOORT_SK5")).toInt(), tekst(QStringLiteral("VBN_SK5"))},
+                                {tekst(QStringLiteral("VBN_SOORT_SK6")).toInt(), tekst(QStringLiteral("VBN_SK6"))}},
+                               tekst(veld));
     return CelKleur::Eigen;
 }
 

@@ -11,6 +11,10 @@
 #include <utility>
 #include <vector>
 
+namespace platform {
+class Dataset;
+}
+
 namespace masterdata {
 
 // One rule of VBN_REGULATORY_FEATURE_TYPE; an invalid expiry date is open-ended.
@@ -86,5 +90,8 @@ CelKleur SorteerkodeCelKleur(int voorschrift, const QString &vbnKenmerk, const Q
 // the codes above position 4 ("S50=A ; S62=R"). Red when a mandatory type is
 // not one of the summary's codes.
 CelKleur OverigeCelKleur(const QList<std::pair<int, QString>> &posities, const QString &overige);
+// The colour of the cell of column `veld` on view row `rij` of the product
+// list: as above for SORTEERKD1-4 and OVERIGESORTEERKODEN, Eigen for the others.
+CelKleur ProductlijstCelKleur(const platform::Dataset &lijst, int rij, const QString &veld);
 
 } // namespace masterdata

@@ -1,9 +1,30 @@
 // Rules of the buyers list (see kopers.h).
 #include "masterdata/relations/kopers.h"
 
-#include "masterdata/tables/masterlijst.h"
+#include "core/database/dm.h"
 
 namespace masterdata {
+
+MasterLijstInhoud KopersLijst(core::TDM &dm)
+{
+    MasterLijstInhoud lijst;
+    lijst.dataset = dm.cdsKopers;
+    lijst.sorteerVeld = QStringLiteral("NAAM");
+    lijst.kolommen = {{QStringLiteral("NAAM"), QStringLiteral("Naam"), 200},
+                      {QStringLiteral("EAN_CODE"), QStringLiteral("EAN-Code"), 110},
+                      {QStringLiteral("FH_ADM_NR"), QStringLiteral("FloraHolland Adm.nr"), 120},
+                      {QStringLiteral("VBA_ADM_NR"), QStringLiteral("VBA Adm.nr."), 85},
+                      {QStringLiteral("PLANTION_ADM_NR"), QStringLiteral("Plantion Adm. nr."), 105},
+                      {QStringLiteral("ZICHTBAAR"), QStringLiteral("Zichtbaar"), 65, true},
+                      {QStringLiteral("EKT_VERSTUREN"), QStringLiteral("EKT Versturen"), 90, true},
+                      {QStringLiteral("EMAIL_EKT"), QStringLiteral("EKT Versturen naar"), 180}};
+    lijst.zoekvelden = {{QStringLiteral("Administratie nummer"),
+                         {QStringLiteral("FH_ADM_NR"), QStringLiteral("VBA_ADM_NR"), QStringLiteral("KOPERSNUMM"),
+                          QStringLiteral("PLANTION_ADM_NR")}},
+                        {QStringLiteral("Naam"), {QStringLiteral("NAAM")}},
+                        {QStringLiteral("EAN-Code"), {QStringLiteral("EAN_CODE")}}};
+    return lijst;
+}
 
 int NieuweKoper(core::TDM &dm, platform::Dataset &kopers)
 {

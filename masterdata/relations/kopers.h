@@ -3,6 +3,7 @@
 // electronic clock transactions): a new buyer, a buyer taken from the VBN
 // code list and the question before deleting one. Works on the central data
 // module's cdsKopers, whose posts are stored at once.
+#include "masterdata/tables/masterlijst.h"
 #include "platform/dataset/dataset.h"
 
 namespace core {
@@ -12,6 +13,10 @@ class TDM;
 #include <QString>
 
 namespace masterdata {
+
+// The buyers' list: the central module's KOPERS by NAAM, with the EKT
+// settings, searched on administration or buyer's number, name or GLN.
+MasterLijstInhoud KopersLijst(core::TDM &dm);
 
 // Adds and stores a visible buyer "Nieuwe Koper" and leaves it current;
 // returns its NUMMER.

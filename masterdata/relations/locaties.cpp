@@ -3,13 +3,41 @@
 
 #include "core/database/dm.h"
 #include "masterdata/codelists/dmvbn.h"
-#include "masterdata/tables/masterlijst.h"
+#include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
 #include "platform/system/logging.h"
 
 #include <QSet>
 
 namespace masterdata {
+
+MasterLijstInhoud LocatiesLijst(core::TDM &dm)
+{
+    MasterLijstInhoud lijst;
+    lijst.dataset = dm.cdsLocaties;
+    lijst.sorteerVeld = QStringLiteral("OMSCHRIJV");
+    lijst.kolommen = {{QStringLiteral("ZICHTBAAR"), QStringLiteral("Zichtbaar"), 65, true},
+                      {QStringLiteral("EAN_CODE"), QStringLiteral("EAN Locatiecode"), 110},
+                      {QStringLiteral("BEDRIJFSCODE"), QStringLiteral("EAN Bedrijfscode"), 110},
+                      {QStringLiteral("OMSCHRIJV"), QStringLiteral("Omschrijving"), 220},
+                      {QStringLiteral("FH_ADM_NR"), QStringLiteral("FloraHolland Adm.nr"), 120},
+                      {QStringLiteral("ADRES"), QStringLiteral("Straat + nr"), 150},
+                      {QStringLiteral("LANDCODE"), QStringLiteral("Landcode"), 65},
+                      {QStringLiteral("POSTCODE"), QStringLiteral("Postcode"), 70},
+                      {QStringLiteral("PLAATS"), QStringLiteral("Plaats"), 120},
+                      {QStringLiteral("PLANTION_ADM_NR"), QStringLiteral("Plantion Adm. nr."), 105},
+                      {QStringLiteral("VBA_ADM_NR"), QStringLiteral("VBA Adm.nr."), 85}};
+    lijst.zoekvelden = {{QStringLiteral("Administratie nummer"), {QStringLiteral("FH_ADM_NR"), QStringLiteral("VBA_ADM_NR")}},
+                        {QStringLiteral("Omschrijving"), {QStringLiteral("OMSCHRIJV")}},
+                        {QStringLiteral("EAN-Code"), {QStringLiteral("EAN_CODE")}}};
+    return lijst;
+}
+
+bool LocatieGemarkeerd(const platform::Dataset &locaties, int rij)
+{
+    const platform::Field &zichtbaar = locaties.fieldByName(QStringLiteral("ZICHTBAAR"));
+    return locaties.valueAt(rij, zichtbaar.index()).toString() == QLatin1String("X");
+}
 
 namespace {
 
@@ -90,12 +118,10 @@ int LocatiesOpschonen(core::TDM &dm, platform::Dataset &locaties, TDM_VBN *vbn, 
     if (!vragen.confirm(QStringLiteral("Ongeldige/Onbekende Locatiecodes worden verwijderd. Doorgaan ? ")))
         return 0;
     const QSet<QString> bekend = VBNLocatiecodes(vbn);
-    if (bekend.isEmpty()) {
-        vragen.warning(QStringLiteral(
+    if (bekend.isEmpty())
+        platform::stopMetWaarschuwing(QStringLiteral(
             "De VBN-codelijsten zijn niet beschikbaar, daarom kunnen de locatiecodes niet worden gecontroleerd.\n"
             "Er zijn geen locaties verwijderd. Importeer eerst de VBN-codelijsten en probeer het daarna opnieuw."));
-        return 0;
-    }
 
     if (!locaties.active())
         locaties.open();

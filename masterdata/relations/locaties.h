@@ -4,6 +4,7 @@
 // GLN, the questions before deleting, and the clean-up that removes
 // locations whose GLN the code list does not know. Works on the central data
 // module's cdsLocaties, whose posts and deletes are stored at once.
+#include "masterdata/tables/masterlijst.h"
 #include "platform/dataset/dataset.h"
 
 #include <QList>
@@ -19,6 +20,13 @@ class Dialogs;
 namespace masterdata {
 
 class TDM_VBN;
+
+// The locations' list: the central module's LOCATIES by OMSCHRIJV, searched
+// on administration number, description or GLN.
+MasterLijstInhoud LocatiesLijst(core::TDM &dm);
+
+// Whether view row `rij` is marked by the clean-up (ZICHTBAAR "X").
+bool LocatieGemarkeerd(const platform::Dataset &locaties, int rij);
 
 // The GLN of "Onderling overeengekomen locatie" (agreed between the parties).
 inline const QString OvereengekomenLocatieGLN = QStringLiteral("8714231208631");
@@ -41,9 +49,9 @@ bool LocatiesVerwijderen(platform::Dataset &locaties, const QList<int> &rijen, p
 // The clean-up ("Opschonen..."): after confirmation, marks every location
 // whose EAN_CODE is not a LOCATIECODE of the code list with ZICHTBAAR "X" and,
 // after a second confirmation, deletes the marked rows. When the code list
-// cannot be read (or holds no locations) nothing is marked or deleted and the
-// user is told. The questions and messages go through `vragen`. Returns the
-// number of rows marked.
+// cannot be read (or holds no locations) nothing is marked or deleted: it
+// stops with the reason (ActieGestopt). The questions and the outcome go
+// through `vragen`. Returns the number of rows marked.
 int LocatiesOpschonen(core::TDM &dm, platform::Dataset &locaties, TDM_VBN *vbn, platform::Dialogs &vragen);
 
 } // namespace masterdata

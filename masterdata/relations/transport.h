@@ -2,6 +2,7 @@
 // The rules of the transport-company list (TRANSPORT): a company taken from
 // the VBN code list and the question before deleting one. Works on the
 // central data module's cdsTRansport, whose posts are stored at once.
+#include "masterdata/tables/masterlijst.h"
 #include "platform/dataset/dataset.h"
 
 namespace core {
@@ -11,6 +12,10 @@ class TDM;
 #include <QString>
 
 namespace masterdata {
+
+// The transport companies' list: the central module's TRANSPORT by NAAM,
+// searched on administration number, name or GLN.
+MasterLijstInhoud TransportLijst(core::TDM &dm);
 
 // Adds and stores a visible transport company made from the current row of a
 // VBN company list; returns its NUMMER.

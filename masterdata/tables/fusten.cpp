@@ -1,6 +1,9 @@
 // Taking a container's data over from the VBN container list.
 #include "masterdata/tables/fusten.h"
 
+#include "core/database/dm.h"
+#include "masterdata/codelists/dmvbn.h"
+
 namespace masterdata {
 
 bool FustOvernemenUitVBN(platform::Dataset &fusten, platform::Dataset &vbnFusten)
@@ -16,6 +19,64 @@ bool FustOvernemenUitVBN(platform::Dataset &fusten, platform::Dataset &vbnFusten
     fusten.fieldByName(QStringLiteral("AFMETING")).setAsString(vbn("HOOGTE") + QLatin1Char('x') + vbn("BREEDTE"));
     fusten.fieldByName(QStringLiteral("MATERIAAL")).setAsString(vbn("MATERIAAL"));
     return true;
+}
+
+MasterLijstInhoud FustenLijst(core::TDM &dm)
+{
+    MasterLijstInhoud lijst;
+    lijst.dataset = dm.cdsFusten;
+    lijst.sorteerVeld = QStringLiteral("KODE");
+    lijst.kolommen = {{QStringLiteral("KODE"), QStringLiteral("Kode"), 60},
+                      {QStringLiteral("AANTAL"), QStringLiteral("Standaard aantal op kar"), 140},
+                      {QStringLiteral("OMSCHRIJV"), QStringLiteral("Omschrijving"), 220},
+                      {QStringLiteral("AFMETING"), QStringLiteral("Afmetingen"), 100},
+                      {QStringLiteral("MATERIAAL"), QStringLiteral("Materiaal"), 100}};
+    lijst.sleutelVeld = QStringLiteral("KODE");
+    return lijst;
+}
+
+QString FustVerwijderVraag(const platform::Dataset &fusten)
+{
+    return QStringLiteral("Fustkode ") + fusten.fieldByName(QStringLiteral("KODE")).asString() + QStringLiteral(" verwijderen ?");
+}
+
+void VBNFustKiezen(platform::Dataset &fusten, platform::Dataset &vbnFusten, const QString &kode)
+{
+    if (!fusten.editing())
+        fusten.edit();
+    fusten.fieldByName(QStringLiteral("KODE")).setAsString(kode);
+    FustOvernemenUitVBN(fusten, vbnFusten);
+}
+
+QList<QStringList> VBNFustRijen(TDM_VBN &vbn)
+{
+    QList<QStringList> rijen;
+    platform::Dataset *fusten = vbn.cdsFustInfo;
+    if (!fusten->active())
+        return rijen;
+    platform::Dataset lijst;
+    lijst.cloneCursor(*fusten);
+    for (lijst.first(); !lijst.eof(); lijst.next()) {
+        QStringList rij;
+        for (const char *veld : {"FUSTCODE", "OMSCHRIJVING", "BREEDTE", "HOOGTE", "LENGTE", "MATERIAAL", "SOORT", "VEILINGCODE"})
+            rij << lijst.fieldByName(QString::fromLatin1(veld)).asString();
+        rijen << rij;
+    }
+    return rijen;
+}
+
+BeladingFustKeuzes BeladingFusten(core::TDM &dm, const platform::Dataset *vbnFusten)
+{
+    BeladingFustKeuzes keuzes;
+    platform::Dataset fusten;
+    fusten.cloneCursor(*dm.cdsFusten, true);
+    fusten.setIndexFieldNames(QStringLiteral("KODE"));
+    for (fusten.first(); !fusten.eof(); fusten.next()) {
+        const auto v = [&](const char *veld) { return fusten.fieldByName(QString::fromLatin1(veld)).asString(); };
+        keuzes.eigen.append({v("KODE"), v("AANTAL"), v("AFMETING"), v("MATERIAAL"), v("OMSCHRIJV")});
+    }
+    keuzes.vbn = AndereVBNFusten(fusten, vbnFusten);
+    return keuzes;
 }
 
 QList<CodeKeuze> CodeKeuzes(const platform::Dataset &lijst, const QString &sleutel, const QString &omschrijving)

@@ -1,11 +1,26 @@
 #pragma once
 // The grower's containers (FUSTEN) and the VBN container list they are tied to.
+#include "masterdata/tables/masterlijst.h"
 #include "platform/dataset/dataset.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+namespace core {
+class TDM;
+}
 
 namespace masterdata {
+
+class TDM_VBN;
+
+// The containers' list: the central module's FUSTEN by KODE, which is also
+// the key of the rows deleted together.
+MasterLijstInhoud FustenLijst(core::TDM &dm);
+
+// "Fustkode <KODE> verwijderen ?" for the current row.
+QString FustVerwijderVraag(const platform::Dataset &fusten);
 
 // A code with its description, as a choice list offers it.
 struct CodeKeuze {
@@ -31,5 +46,31 @@ QList<CodeKeuze> AndereVBNFusten(const platform::Dataset &fusten, const platform
 // in edit state when needed. False (the row unchanged) when the code is not a
 // VBN container code.
 bool FustOvernemenUitVBN(platform::Dataset &fusten, platform::Dataset &vbnFusten);
+
+// Gives the current container (put in edit state when needed) the chosen VBN
+// container code and takes that container's data over, as above.
+void VBNFustKiezen(platform::Dataset &fusten, platform::Dataset &vbnFusten, const QString &kode);
+
+// The VBN containers (the code-list module's cdsFustInfo, when open), each
+// as its FUSTCODE, OMSCHRIJVING, BREEDTE, HOOGTE, LENGTE, MATERIAAL, SOORT and
+// VEILINGCODE.
+QList<QStringList> VBNFustRijen(TDM_VBN &vbn);
+
+// One of the grower's containers as the loading's container choice shows it.
+struct EigenFust {
+    QString kode;
+    QString aantal;
+    QString afmeting;
+    QString materiaal;
+    QString omschrijving;
+};
+
+// What a loading's container can be: the grower's own by KODE, then the code
+// list's containers (`vbnFusten`, as cdsFustInfo) that are not among them.
+struct BeladingFustKeuzes {
+    QList<EigenFust> eigen;
+    QList<CodeKeuze> vbn;
+};
+BeladingFustKeuzes BeladingFusten(core::TDM &dm, const platform::Dataset *vbnFusten);
 
 } // namespace masterdata

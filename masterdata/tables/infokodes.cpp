@@ -12,6 +12,24 @@
 
 namespace masterdata {
 
+MasterLijstInhoud InfokodeLijst(core::TDM &dm)
+{
+    MasterLijstInhoud lijst;
+    lijst.dataset = dm.cdsInfokode;
+    lijst.sorteerVeld = QStringLiteral("INFOCODE");
+    lijst.kolommen = {{QStringLiteral("INFOCODE"), QStringLiteral("Informatiecode")},
+                      {QStringLiteral("OMSCHRIJVI"), QStringLiteral("Omschrijving")}};
+    return lijst;
+}
+
+void InfokodesVerversen(core::TDM &dm)
+{
+    platform::Dataset *ds = dm.cdsInfokode;
+    if (ds->active())
+        ds->refresh();
+    else
+        ds->open();
+}
 
 std::optional<Infokode> LeesInfokodeRegel(const QString &regel)
 {

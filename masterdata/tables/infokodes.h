@@ -3,6 +3,8 @@
 // one code per line, `12;"Omschrijving"`, with an optional header line. The
 // file is first read and compared with the table, line by line; the import
 // then writes the rows that need it.
+#include "masterdata/tables/masterlijst.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,6 +17,11 @@ class TDM;
 }
 
 namespace masterdata {
+
+// The information codes' list: the central module's INFOKODE by INFOCODE.
+MasterLijstInhoud InfokodeLijst(core::TDM &dm);
+// Re-reads the information codes (opens them when closed).
+void InfokodesVerversen(core::TDM &dm);
 
 inline const QString InfokodeKopregel = QStringLiteral("\"Infocode\";\"Omschrijving\"");
 inline const QString InfokodeNieuw = QStringLiteral("NIEUW");

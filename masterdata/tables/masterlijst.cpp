@@ -5,19 +5,32 @@
 
 namespace masterdata {
 
-int MasterRijInvoegen(core::TDM &dm, platform::Dataset &ds, const QVariantMap &waarden, bool post)
+void NieuweGenummerdeRij(core::TDM &dm, platform::Dataset &ds)
 {
     if (!ds.active())
         ds.open();
     const int nummer = dm.NextNumber(ds.updateTableName());
     ds.insert();
     ds.fieldByName(QStringLiteral("NUMMER")).setAsInteger(nummer);
+}
+
+int MasterRijInvoegen(core::TDM &dm, platform::Dataset &ds, const QVariantMap &waarden, bool post)
+{
+    NieuweGenummerdeRij(dm, ds);
+    const int nummer = ds.fieldByName(QStringLiteral("NUMMER")).asInteger();
     ds.fieldByName(QStringLiteral("ZICHTBAAR")).setAsString(QStringLiteral("J"));
     for (auto it = waarden.cbegin(); it != waarden.cend(); ++it)
         ds.fieldByName(it.key()).setValue(it.value());
     if (post)
         ds.post();
     return nummer;
+}
+
+int HuidigNummer(const platform::Dataset &ds)
+{
+    if (!ds.active() || ds.isEmpty())
+        return 0;
+    return ds.fieldByName(QStringLiteral("NUMMER")).asInteger();
 }
 
 int ZoekInLijst(const platform::Dataset &ds, const QStringList &velden, const QString &tekst, int vanafRij)

@@ -57,3 +57,31 @@ TEST(Fusten, TakesOverDescriptionSizeAndMaterialOfAKnownVBNCode)
     }
     EXPECT_EQ(m.hoofd.dm.Get_StrValue(QStringLiteral("select AFMETING from FUSTEN where KODE = '533'")), QStringLiteral("150x370"));
 }
+
+TEST(Fusten, ALoadingOffersTheOwnContainersByCodeThenTheOtherVBNContainers)
+{
+    StamlijstModules m;
+    m.hoofd.dm.ExecSQL(QStringLiteral("insert into FUSTEN (NUMMER, KODE, AANTAL, OMSCHRIJV, AFMETING, MATERIAAL) "
+                                      "values (1, '533', 120, 'Bak', '150x370', 'Kunststof')"));
+    m.hoofd.dm.ExecSQL(QStringLiteral("insert into FUSTEN (NUMMER, KODE, AANTAL, OMSCHRIJV, AFMETING, MATERIAAL) "
+                                      "values (2, '212', 80, 'Emmer', '1x1', 'hout')"));
+    m.hoofd.dm.cdsFusten->refresh();
+
+    const BeladingFustKeuzes keuzes = BeladingFusten(m.hoofd.dm, m.vbn.dm.cdsFustInfo);
+    ASSERT_EQ(keuzes.eigen.size(), 2);
+    EXPECT_EQ(keuzes.eigen.at(0).kode, QStringLiteral("212"));
+    EXPECT_EQ(keuzes.eigen.at(0).aantal, QStringLiteral("80"));
+    EXPECT_EQ(keuzes.eigen.at(0).omschrijving, QStringLiteral("Emmer"));
+    EXPECT_EQ(keuzes.eigen.at(1).kode, QStringLiteral("533"));
+    EXPECT_EQ(keuzes.eigen.at(1).afmeting, QStringLiteral("150x370"));
+    EXPECT_EQ(keuzes.eigen.at(1).materiaal, QStringLiteral("Kunststof"));
+
+    // Every code-list container whose code is not one of the grower's, in the list's order.
+    QList<CodeKeuze> andere;
+    for (const CodeKeuze &k : CodeKeuzes(*m.vbn.dm.cdsFustInfo, QStringLiteral("CFUSTCODE"), QStringLiteral("OMSCHRIJVING")))
+        if (k.kode != QLatin1String("533") && k.kode != QLatin1String("212"))
+            andere << k;
+    EXPECT_FALSE(andere.isEmpty());
+    EXPECT_EQ(keuzes.vbn, andere);
+    EXPECT_EQ(VBNFustRijen(m.vbn.dm).size(), m.vbn.dm.cdsFustInfo->recordCount());
+}

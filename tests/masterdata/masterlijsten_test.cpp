@@ -5,6 +5,7 @@
 #include "masterdata/relations/locaties.h"
 #include "masterdata/tables/masterlijst.h"
 #include "masterdata/relations/transport.h"
+#include "platform/actions/abort.h"
 #include "tests/masterdata/vbnfixture.h"
 #include "tests/support/database/testdm.h"
 
@@ -197,8 +198,13 @@ TEST(MasterLijst, CleanUpWithNothingUnknownOrWithoutCodeLists)
     for (masterdata::TDM_VBN *zonder : {static_cast<masterdata::TDM_VBN *>(nullptr), &l.vbn.dm}) {
         l.fx.dialogs.clear();
         l.fx.dialogs.answerYes();
-        EXPECT_EQ(masterdata::LocatiesOpschonen(l.fx.dm, *l.fx.dm.cdsLocaties, zonder, l.fx.dialogs), 0);
-        EXPECT_TRUE(l.fx.dialogs.texts().last().startsWith(QStringLiteral("De VBN-codelijsten zijn niet beschikbaar")));
+        try {
+            masterdata::LocatiesOpschonen(l.fx.dm, *l.fx.dm.cdsLocaties, zonder, l.fx.dialogs);
+            ADD_FAILURE() << "the clean-up went on without code lists";
+        } catch (const platform::ActieGestopt &gestopt) {
+            EXPECT_EQ(gestopt.soort(), platform::ActieGestopt::Soort::Waarschuwing);
+            EXPECT_TRUE(gestopt.melding().startsWith(QStringLiteral("De VBN-codelijsten zijn niet beschikbaar")));
+        }
         EXPECT_EQ(l.aantal(QStringLiteral("select count(*) from LOCATIES where ZICHTBAAR = 'J'")), 2);
     }
 

@@ -6,6 +6,7 @@
 #include "masterdata/products/produkten.h"
 #include "masterdata/products/productvbn.h"
 #include "masterdata/products/sorteerkodenopslag.h"
+#include "platform/actions/abort.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/database/sqlopdracht.h"
 #include "tests/masterdata/vbnfixture.h"
@@ -378,4 +379,21 @@ TEST(ProduktSorteerkoden, TheSingleSortCodeDialogStartsAfterTheLastPositionAndRe
     EXPECT_TRUE(SorteerkodeAlGekoppeld(p.dm, 1, QStringLiteral("s50")));
     EXPECT_FALSE(SorteerkodeAlGekoppeld(p.dm, 1, QStringLiteral("S05")));
     EXPECT_FALSE(SorteerkodeAlGekoppeld(p.dm, 2, QStringLiteral("S20")));
+}
+
+TEST(Producten, ANewProductFromAnUnknownVbnCodeStopsWithTheReasonAndStoresNothing)
+{
+    Producten p;
+    const int nummer = NieuwProduktVanVBN(p.dm, p.vbn.dm, 104935);
+    EXPECT_EQ(p.kolom(nummer, "PRODUKTKOD"), QStringLiteral("104935"));
+    const int voor = p.aantal(QStringLiteral("PRODUKT"));
+    try {
+        NieuwProduktVanVBN(p.dm, p.vbn.dm, 999999);
+        ADD_FAILURE() << "an unknown VBN code made a product";
+    } catch (const platform::ActieGestopt &gestopt) {
+        EXPECT_EQ(gestopt.soort(), platform::ActieGestopt::Soort::Waarschuwing);
+        EXPECT_EQ(gestopt.melding(), QStringLiteral("Onbekend product 999999. (Komt niet voor in de VBN Codelijst)"));
+    }
+    EXPECT_EQ(p.aantal(QStringLiteral("PRODUKT")), voor);
+    EXPECT_TRUE(p.hoofd.dialogs.texts().isEmpty()) << p.hoofd.dialogs.texts().join(QLatin1Char('|')).toStdString();
 }

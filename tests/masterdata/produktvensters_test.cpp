@@ -143,8 +143,10 @@ TEST(TFinvulProdukten2, ADuplicateOwnCodeIsRefusedAndTheFormStaysOpen)
     EXPECT_TRUE(m.hoofd.dialogs.texts().contains(QStringLiteral("Deze kode is niet uniek. Wijzig de waarde om te kunnen bewaren.")))
         << m.hoofd.dialogs.texts().join(QLatin1Char('|')).toStdString();
     m.hoofd.dialogs.clear();
-    EXPECT_FALSE(form.Bewaren());
+    // "Bewaar" stops with the reason, once, and says nothing was saved.
+    form.findChild<QAction *>(QStringLiteral("tbBewaar"))->trigger();
     EXPECT_EQ(m.hoofd.dialogs.texts(), QStringList{QStringLiteral("Deze kode is niet uniek. Wijzig de waarde om te kunnen bewaren.")});
+    EXPECT_TRUE(form.findChild<QStatusBar *>(QStringLiteral("sbStatus"))->currentMessage().isEmpty());
     EXPECT_EQ(m.waarde(QStringLiteral("select KODE from PRODUKT where NUMMER = 2")), QStringLiteral("AVA70"));
 
     // Closing with the close box and answering No leaves the database as it was.

@@ -1,9 +1,8 @@
 #include "masterdata/forms/codelists/codelijstvragen.h"
 
-#include "core/database/dm.h"
 #include "masterdata/forms/products/dlggeldigheidsdatum.h"
 #include "masterdata/forms/codelists/frmvbnproductinfo.h"
-#include "platform/dataset/dataset.h"
+#include "masterdata/products/produkten.h"
 
 #include <QLineEdit>
 
@@ -17,11 +16,8 @@ QDate VraagGeldigheidsdatum(const QDate &standaard, QWidget *eigenaar)
 
 void ToonVBNProductinfo(core::TDM &dm, TDM_VBN &vbn, int code, QWidget *eigenaar)
 {
-    if (code < 1) {
-        const platform::Dataset *lijst = dm.cdsproductlijst;
-        if (lijst->active() && !lijst->isEmpty())
-            code = lijst->fieldByName(QStringLiteral("PRODUKTKOD")).asInteger();
-    }
+    if (code < 1)
+        code = ProductlijstVBNCode(dm);
     TfrmVBNProductinfo venster(vbn, eigenaar);
     venster.edProductcode->setText(QString::number(code));
     venster.exec();

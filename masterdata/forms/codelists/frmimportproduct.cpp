@@ -97,8 +97,7 @@ TfrmImportProduct::TfrmImportProduct(QWidget *owner, TDM_VBN &vbn, int code, boo
     connect(m_soort, &QButtonGroup::idClicked, this, &TfrmImportProduct::soortFilter);
     connect(m_grid, &QTableView::doubleClicked, ok, &QPushButton::click);
     connect(ok, &QPushButton::clicked, this, [this] {
-        const platform::Dataset *ds = m_vbn.cdsAlleProducten;
-        m_gekozen = ds->active() && !ds->isEmpty() ? ds->fieldByName(QStringLiteral("PRODUCT_ID")).asInteger() : 0;
+        m_gekozen = m_vbn.producten().GekozenZoekresultaat();
         accept();
     });
     connect(annuleren, &QPushButton::clicked, this, [this] {
@@ -135,16 +134,7 @@ void TfrmImportProduct::soortFilter()
 
 void TfrmImportProduct::zoekCode(const QString &tekst)
 {
-    platform::Dataset *ds = m_vbn.cdsAlleProducten;
-    if (!ds->active() || tekst.trimmed().isEmpty())
-        return;
-    const QString veld = ds->indexFieldNames().isEmpty() ? QStringLiteral("PRODUCT_ID") : ds->indexFieldNames().split(QLatin1Char(';')).first();
-    for (int rij = 0; rij < ds->viewRowCount(); ++rij) {
-        if (ds->displayTextAt(rij, ds->fieldByName(veld).index()).startsWith(tekst.trimmed(), Qt::CaseInsensitive)) {
-            ds->gotoViewRow(rij);
-            return;
-        }
-    }
+    m_vbn.producten().ZoekresultaatOpBegin(tekst);
 }
 
 } // namespace masterdata

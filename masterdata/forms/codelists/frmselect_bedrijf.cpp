@@ -109,10 +109,9 @@ void TfrmSelect_Bedrijf::rolFilterZetten()
 QString SelecteerBedrijf(TDM_VBN &vbn, core::TSoortBedrijf soort, QWidget *parent)
 {
     TfrmSelect_Bedrijf dialoog(vbn, soort, parent);
-    platform::Dataset *bedrijven = vbn.cdsBedrijven;
-    if (dialoog.exec() != QDialog::Accepted || !bedrijven->active() || bedrijven->isEmpty())
+    if (dialoog.exec() != QDialog::Accepted)
         return {};
-    return bedrijven->fieldByName(QStringLiteral("BEDRIJFSCODE")).asString();
+    return vbn.relaties().GekozenBedrijf();
 }
 
 } // namespace masterdata

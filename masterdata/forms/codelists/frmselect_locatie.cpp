@@ -112,10 +112,9 @@ void TfrmSelect_Locatie::typeFilterZetten()
 QString SelecteerVBNLocatie(TDM_VBN &vbn, QWidget *parent)
 {
     TfrmSelect_Locatie dialoog(vbn, parent);
-    platform::Dataset *locaties = vbn.cdsLocaties;
-    if (dialoog.exec() != QDialog::Accepted || !locaties->active() || locaties->isEmpty())
+    if (dialoog.exec() != QDialog::Accepted)
         return {};
-    return locaties->fieldByName(QStringLiteral("BEDRIJFSCODE")).asString();
+    return vbn.relaties().GekozenLocatie();
 }
 
 } // namespace masterdata

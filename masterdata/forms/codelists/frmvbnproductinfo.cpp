@@ -2,6 +2,7 @@
 #include "masterdata/forms/codelists/frmvbnproductinfo.h"
 
 #include "masterdata/codelists/dmvbn.h"
+#include "masterdata/codelists/vbnproductinfo.h"
 #include "masterdata/forms/tables/bewerkbaregrid.h"
 #include "platform/forms/databinder.h"
 
@@ -72,15 +73,10 @@ void TfrmVBNProductinfo::productOpenen()
 {
     const int code = edProductcode->text().toInt();
     const bool gevonden = m_vbn.producten().OpenProduct(code, false, QDate());
-    platform::Dataset *product = m_vbn.cdsProduct;
-    const auto veld = [&](const char *naam) { return gevonden ? product->fieldByName(QLatin1String(naam)).asString() : QString(); };
-    lbOmschrijving->setText(veld("VBN_PRODUCT_NAME"));
-    lbAfkorting->setText(veld("SHORT_PRODUCT_NAME"));
-    const QVariant toepassing = gevonden && m_vbn.cdsApplication->active()
-                                    ? m_vbn.cdsApplication->lookup(QStringLiteral("APPLICATION_ID"), product->fieldByName(QStringLiteral("APPLICATION_ID")).value(),
-                                                                     QStringLiteral("DUTCH_APPLICATION_DESCRIPTION"))
-                                    : QVariant();
-    lbToepassing->setText(toepassing.toString());
+    const VBNProducten::GeopendProduct product = gevonden ? m_vbn.producten().HuidigProduct() : VBNProducten::GeopendProduct{};
+    lbOmschrijving->setText(product.naam);
+    lbAfkorting->setText(product.korteNaam);
+    lbToepassing->setText(gevonden ? ToepassingOmschrijving(m_vbn, product.toepassing) : QString());
 }
 
 } // namespace masterdata

@@ -9,7 +9,7 @@ int KiesBeeld(core::TDM &dm, core::Beeldbankvensters *vensters, QWidget *owner, 
 {
     if (!vensters || !vensters->KiesBeeld(owner, account))
         return 0;
-    return dm.cdsBeelden->fieldByName(QStringLiteral("NUMMER")).asInteger();
+    return dm.beeldbank().HuidigBeeldNummer();
 }
 
 void ToonBeeldVoorbeeld(core::Beeldbankvensters *vensters, const QString &bestand, QWidget *terug)

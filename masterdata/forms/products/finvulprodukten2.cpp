@@ -23,6 +23,7 @@
 #include "platform/forms/databinder.h"
 #include "platform/actions/dialogs.h"
 #include "platform/database/sqlopdracht.h"
+#include "platform/system/logging.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -130,8 +131,8 @@ void TFinvulProdukten2::maakWerkbalk(QToolBar *tb)
     };
     knop("tbSluiten", QStringLiteral("Sluiten"), [this] { Sluiten(); });
     knop("tbBewaar", QStringLiteral("Bewaar"), [this] {
-        if (Bewaren())
-            m_statusbalk->showMessage(QStringLiteral("Product \"%1\" bewaard om %2")
+        Bewaren();
+        m_statusbalk->showMessage(QStringLiteral("Product \"%1\" bewaard om %2")
                                           .arg(m_dm.producten().HuidigProdukt().kode, QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
     });
     knop("tbAnnuleren", QStringLiteral("Annuleren"), [this] { Annuleren(); });
@@ -209,42 +210,60 @@ bool TFinvulProdukten2::check(bool kleuren)
     return m_algemeen->check(kleuren);
 }
 
-bool TFinvulProdukten2::Bewaren()
+namespace {
+
+// Runs a step of the save whose statements stop with their reason logged
+// only: the grower hears it as the product not being saved.
+template <typename Stap>
+auto nietBewaardBijFout(Stap stap)
 {
     try {
-        return bewaar();
+        return stap();
     } catch (const platform::SilentAbort &fout) {
-        // The statement's reason was logged only: the grower hears it here,
-        // and the form stays as it is.
-        platform::dialogs().warning(QStringLiteral("Het product is niet bewaard.\n") + fout.reason());
-        return false;
+        platform::stopMetWaarschuwing(QStringLiteral("Het product is niet bewaard.\n") + fout.reason());
     } catch (const platform::SqlFout &fout) {
-        platform::dialogs().warning(QStringLiteral("Het product is niet bewaard.\n") + fout.reden());
-        return false;
+        platform::stopMetWaarschuwing(QStringLiteral("Het product is niet bewaard.\n") + fout.reden());
     }
 }
 
-bool TFinvulProdukten2::bewaar()
+} // namespace
+
+void TFinvulProdukten2::Bewaren()
 {
     core::Producten &producten = m_dm.producten();
-    m_binder->updateRecord();
-    if (!KodeUniek(m_dm, m_algemeen->kode()->text(), m_product)) {
-        platform::dialogs().showMessage(KodeNietUniekMelding);
-        return false;
-    }
+    nietBewaardBijFout([&] { m_binder->updateRecord(); });
+    if (!nietBewaardBijFout([&] { return KodeUniek(m_dm, m_algemeen->kode()->text(), m_product); }))
+        platform::stopMetMelding(KodeNietUniekMelding);
     // An edit that changed nothing is no change: the row is not written.
-    producten.OngewijzigdeBewerkingLaten();
-    if (!producten.ProduktInBewerking()) {
-        m_sorteerkodenBewaard = m_frame->Bewaar();
-        return true;
+    const bool inBewerking = nietBewaardBijFout([&] {
+        producten.OngewijzigdeBewerkingLaten();
+        return producten.ProduktInBewerking();
+    });
+    if (!inBewerking) {
+        m_sorteerkodenBewaard = nietBewaardBijFout([&] { return m_frame->Bewaar(); });
+        return;
     }
+    // The empty required fields are marked red: that says it.
     if (!check(true))
-        return false;
-    if (!producten.ProduktBewaren())
-        return false; // the write was refused and told
-    producten.ProduktLaden(m_product);
-    m_sorteerkodenBewaard = m_frame->Bewaar();
-    return true;
+        platform::abortSilently(QStringLiteral("Product niet bewaard: verplichte velden leeg"));
+    if (!nietBewaardBijFout([&] { return producten.ProduktBewaren(); }))
+        platform::abortSilently(QStringLiteral("Product niet bewaard: het bewaren is geweigerd en gemeld"));
+    m_sorteerkodenBewaard = nietBewaardBijFout([&] {
+        producten.ProduktLaden(m_product);
+        return m_frame->Bewaar();
+    });
+}
+
+void TFinvulProdukten2::bewarenVoorVergelijk()
+{
+    try {
+        Bewaren();
+    } catch (const platform::ActieGestopt &gestopt) {
+        platform::toon(gestopt, platform::dialogs());
+    } catch (const platform::SilentAbort &afgebroken) {
+        // Already told (the red fields, the refusal); the comparison goes on.
+        platform::Log::note(platform::LogChannel::General, afgebroken.reason());
+    }
 }
 
 bool TFinvulProdukten2::heeftWijzigingen()
@@ -253,43 +272,65 @@ bool TFinvulProdukten2::heeftWijzigingen()
     return m_dm.producten().ProduktGewijzigd() || m_frame->Gewijzigd();
 }
 
-bool TFinvulProdukten2::VergelijkMetVBN(bool meldingen)
+int TFinvulProdukten2::vbnCodeNaBewaren()
 {
-    Bewaren();
+    bewarenVoorVergelijk();
     if (m_sorteerkodenBewaard)
         m_frame->Laad();
+    const int code = m_dm.producten().HuidigProdukt().produktkode.trimmed().toInt();
+    return code > 0 ? code : m_algemeen->produktkode()->text().trimmed().toInt();
+}
+
+bool TFinvulProdukten2::vbnProductBekend(int code)
+{
+    const bool bekend = m_vbn.producten().OpenProduct(code, false, QDate::currentDate());
+    KleurRood(m_algemeen->produktkode(), !bekend);
+    return bekend;
+}
+
+namespace {
+
+QString onbekendProduct(int code)
+{
+    return QStringLiteral("Onbekend product %1. (Komt niet voor in de VBN Codelijst)").arg(code);
+}
+
+} // namespace
+
+bool TFinvulProdukten2::VergelijkMetVBN()
+{
+    const int code = vbnCodeNaBewaren();
     const core::Producten::ProduktGegevens produkt = m_dm.producten().HuidigProdukt();
-    int code = produkt.produktkode.trimmed().toInt();
     if (code <= 0)
-        code = m_algemeen->produktkode()->text().trimmed().toInt();
-    if (code <= 0) {
-        if (meldingen)
-            platform::dialogs().warning(QStringLiteral("Geen productcode opgegeven: vergelijk met VBN-data is niet mogelijk."));
-        return false;
-    }
-    if (meldingen && produkt.kode.trimmed().isEmpty())
+        platform::stopMetWaarschuwing(QStringLiteral("Geen productcode opgegeven: vergelijk met VBN-data is niet mogelijk."));
+    if (produkt.kode.trimmed().isEmpty())
         platform::dialogs().warning(QStringLiteral("Vergeet de (eigen) kode niet: deze is verplicht"));
-    if (!m_vbn.producten().OpenProduct(code, false, QDate::currentDate())) {
-        KleurRood(m_algemeen->produktkode(), true);
-        platform::dialogs().warning(QStringLiteral("Onbekend product %1. (Komt niet voor in de VBN Codelijst)").arg(code));
-        return false;
-    }
-    KleurRood(m_algemeen->produktkode(), false);
+    if (!vbnProductBekend(code))
+        platform::stopMetWaarschuwing(onbekendProduct(code));
     QString tekst = m_frame->Meldingen();
     const bool resultaat = tekst.isEmpty();
-    if (!meldingen)
-        return resultaat;
-    const Dataset *vbn = m_vbn.cdsProduct;
-    tekst += VBNVerschillen(vbn->fieldByName(QStringLiteral("VBN_PRODUCT_NAME")).asString(),
-                            vbn->fieldByName(QStringLiteral("APPLICATION_ID")).asInteger(), produkt.naam, produkt.soort.trimmed());
+    const VBNProducten::GeopendProduct vbn = m_vbn.producten().HuidigProduct();
+    tekst += VBNVerschillen(vbn.naam, vbn.toepassing.toInt(), produkt.naam, produkt.soort.trimmed());
     if (!tekst.trimmed().isEmpty())
         platform::dialogs().warning(tekst.trimmed());
     return resultaat;
 }
 
+void TFinvulProdukten2::produktkodeVergelijken()
+{
+    const int code = vbnCodeNaBewaren();
+    if (code <= 0)
+        return;
+    // Only said: leaving the field goes on with the product as typed.
+    if (!vbnProductBekend(code))
+        platform::dialogs().warning(onbekendProduct(code));
+    else
+        m_frame->Meldingen(); // reads the typed sort codes, as the full comparison does
+}
+
 void TFinvulProdukten2::VBNCheck()
 {
-    if (VergelijkMetVBN(true))
+    if (VergelijkMetVBN())
         platform::dialogs().showMessage(QStringLiteral("Productgegevens komen overeen met VBN-Data."));
 }
 
@@ -298,13 +339,13 @@ void TFinvulProdukten2::VBNOvernemen()
     Produkt_VBNCodelijst_Toepassen(m_dm, m_vbn, m_product, QDate::currentDate());
     m_binder->refresh();
     m_frame->Laad();
-    VergelijkMetVBN(true);
+    VergelijkMetVBN();
 }
 
 void TFinvulProdukten2::produktkodeVerlaten()
 {
     m_binder->updateRecord();
-    VergelijkMetVBN(false);
+    produktkodeVergelijken();
     if (m_dm.producten().VBNCodelijstToegepast) {
         m_binder->refresh();
         m_frame->Laad();
@@ -350,8 +391,7 @@ void TFinvulProdukten2::OpslaanAls()
 
 void TFinvulProdukten2::Bladeren(int richting)
 {
-    if (!Bewaren())
-        return;
+    Bewaren();
     m_dm.producten().Bladeren(richting);
     m_dm.producten().SyncProdukt();
     SetProduct(m_dm.producten().HuidigProdukt().nummer);
@@ -380,8 +420,8 @@ void TFinvulProdukten2::reject()
 
 void TFinvulProdukten2::closeEvent(QCloseEvent *event)
 {
-    // Stays false when the save fails or throws: the form stays open, the
-    // reason has been shown.
+    // Stays false when the save stops: the form stays open, the guard has
+    // shown why.
     bool sluiten = false;
     platform::voerBewaaktUit([&] {
         if (m_geannuleerd) {
@@ -389,7 +429,8 @@ void TFinvulProdukten2::closeEvent(QCloseEvent *event)
             return;
         }
         if (m_sluitenNaBewaren) {
-            sluiten = Bewaren();
+            Bewaren();
+            sluiten = true;
             return;
         }
         if (!heeftWijzigingen()) {
@@ -397,7 +438,8 @@ void TFinvulProdukten2::closeEvent(QCloseEvent *event)
             return;
         }
         if (platform::dialogs().ask(QStringLiteral("Wijzigingen opslaan ?"), platform::Buttons::YesNo) == platform::Answer::Yes) {
-            sluiten = Bewaren();
+            Bewaren();
+            sluiten = true;
             return;
         }
         m_dm.producten().ProduktAnnuleren();

@@ -1,5 +1,5 @@
 #pragma once
-// "Produktgegevens2": one product (the central module's cdsProdukt) in eight
+// "Produktgegevens2": one product (the central module's product row) in eight
 // groups, each a class of its own: general data (TProduktAlgemeen), auction
 // group per site (TProduktOpstelblokken), containers (TProduktFusten),
 // inspection codes (TProduktKeurcodes), sort codes (TProduktSorteerkenmerken),
@@ -45,14 +45,19 @@ public:
 
     // Set by the product list: the form opens on the list's current product.
     void setHuidigProductWijzigen(bool aan) { m_huidigWijzigen = aan; }
-    // Makes product `nummer` current (the caller has loaded it in cdsProdukt).
+    // Makes product `nummer` current (the caller has loaded it as the product row).
     void SetProduct(int nummer);
     // Hides "vorig" and "volgende" (a single product from the delivery note).
     void verbergBladeren();
 
-    bool Bewaren();
+    // Saves the product and its sort codes; throws platform::ActieGestopt
+    // (or SilentAbort when the form already shows why) when it is not saved.
+    void Bewaren();
     bool check(bool kleuren);
-    bool VergelijkMetVBN(bool meldingen);
+    // Saves, then compares the product with its VBN product and shows the
+    // differences; whether the sort codes hold no remarks. Stops when there is
+    // no product code or the code lists do not know it.
+    bool VergelijkMetVBN();
     void VBNCheck();
     void VBNOvernemen();
     void OpslaanAls();
@@ -75,7 +80,15 @@ private:
     void vbnNaamTonen();
     void produktkodeVerlaten();
     void kodeVerlaten();
-    bool bewaar();
+    // A save before a comparison: a stop is shown and the comparison goes on.
+    void bewarenVoorVergelijk();
+    // After that save: the product code to compare, the stored one or else
+    // the typed one.
+    int vbnCodeNaBewaren();
+    // Whether the code lists know `code`; the code field turns red when not.
+    bool vbnProductBekend(int code);
+    // Leaving the product-code field: the quiet comparison.
+    void produktkodeVergelijken();
     // True when the product row or a sort code differs from what is stored.
     bool heeftWijzigingen();
 

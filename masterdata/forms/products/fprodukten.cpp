@@ -123,25 +123,9 @@ public:
     }
 
 private:
-    QString tekst(int rij, const QString &veld) const
-    {
-        const platform::Dataset *ds = dataset();
-        return ds->valueAt(rij, ds->fieldByName(veld).index()).toString().trimmed();
-    }
     CelKleur celKleur(const QModelIndex &index) const
     {
-        const QString veld = QString::fromLatin1(kolommen().at(index.column()).veld);
-        const int rij = index.row();
-        if (veld.startsWith(QLatin1String("SORTEERKD"))) {
-            const QString n = veld.right(1);
-            return SorteerkodeCelKleur(tekst(rij, QStringLiteral("VBN_SOORT_SK") + n).toInt(), tekst(rij, QStringLiteral("VBN_SK") + n),
-                                       tekst(rij, veld));
-        }
-        if (veld == QLatin1String("OVERIGESORTEERKODEN"))
-            return OverigeCelKleur({{tekst(rij, QStringLiteral("VBN_SOORT_SK5")).toInt(), tekst(rij, QStringLiteral("VBN_SK5"))},
-                                    {tekst(rij, QStringLiteral("VBN_SOORT_SK6")).toInt(), tekst(rij, QStringLiteral("VBN_SK6"))}},
-                                   tekst(rij, veld));
-        return CelKleur::Eigen;
+        return ProductlijstCelKleur(*dataset(), index.row(), QString::fromLatin1(kolommen().at(index.column()).veld));
     }
 };
 
@@ -388,9 +372,7 @@ void TFProdukten::Voegtoe()
     }
     if (code < 1)
         return;
-    const int nummer = NieuwProduktVanVBN(m_dm, m_vbn, code, platform::dialogs());
-    if (nummer == 0)
-        return;
+    const int nummer = NieuwProduktVanVBN(m_dm, m_vbn, code);
     verversen();
     if (m_dm.producten().NaarProdukt(nummer))
         Wijzigen();

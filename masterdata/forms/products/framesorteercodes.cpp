@@ -202,15 +202,8 @@ void TframeSorteercodes::vulTypen(QComboBox *combo)
 void TframeSorteercodes::VulKenmerktypen()
 {
     m_typen.clear();
-    platform::Dataset *typen = m_vbn.cdsKenmerktype;
-    if (typen->active()) {
-        for (int rij = 0; rij < typen->viewRowCount(); ++rij) {
-            const QString code = typen->valueAt(rij, typen->fieldByName(QStringLiteral("FEATURE_TYPE_ID")).index()).toString().trimmed();
-            const QString omschrijving =
-                typen->valueAt(rij, typen->fieldByName(QStringLiteral("DUTCH_FEATURE_TYPE_DESCRIPTION")).index()).toString().trimmed();
-            m_typen << std::pair{QStringLiteral("%1 (%2)").arg(code, omschrijving), code};
-        }
-    }
+    for (const CodeKeuze &type : KenmerktypeKeuzes(m_vbn))
+        m_typen << std::pair{QStringLiteral("%1 (%2)").arg(type.kode, type.omschrijving), type.kode};
     for (auto &[positie, rij] : m_widgets)
         vulTypen(rij.cbSK);
 }
@@ -261,17 +254,16 @@ void TframeSorteercodes::Laad()
         }
     }
     if (m_partijModus) {
-        if (!m_partijen || m_partijen->fieldByName(QStringLiteral("NUMMER")).asInteger() != m_partij) {
-            platform::dialogs().showMessage(QStringLiteral("DM_EAB.cdsPartijen staat niet op het juiste record !"));
+        if (!PartijIsHuidig(m_partijen, m_partij)) {
+            platform::dialogs().showMessage(PartijNietHuidigMelding);
             m_rijen = Sorteerkoderijen();
         } else {
-            const int code = m_partijen->fieldByName(QStringLiteral("PRODUCTCODE")).asString().trimmed().toInt();
-            m_rijen = PartijSorteerkoderijen(m_dm, m_vbn, *m_partijen, code, vandaag());
+            m_rijen = PartijSorteerkoderijen(m_dm, m_vbn, *m_partijen, vandaag());
         }
     } else {
         const core::Producten::ProduktGegevens produkt = m_dm.producten().HuidigProdukt();
         if (!m_dm.producten().ProduktGeladen() || produkt.nummer != m_produkt)
-            platform::dialogs().showMessage(QStringLiteral("DM.cdsProdukt staat niet op het juiste record !"));
+            platform::dialogs().showMessage(ProduktNietHuidigMelding);
         const int code = produkt.produktkode.trimmed().toInt();
         m_rijen = ProduktSorteerkoderijen(m_dm, m_vbn, m_produkt, code, vandaag());
     }

@@ -47,15 +47,8 @@ TfrmEditPodSk::TfrmEditPodSk(QWidget *owner, core::TDM &dm, TDM_VBN &vbn, int pr
     m_cbSorteerkode->setEditable(true);
     m_cbSorteerkode->setInsertPolicy(QComboBox::NoInsert);
     m_cbSorteerkode->addItem(QString(), QString());
-    const platform::Dataset *typen = m_vbn.cdsKenmerktype;
-    if (typen->active()) {
-        for (int rij = 0; rij < typen->viewRowCount(); ++rij) {
-            const QString type = typen->valueAt(rij, typen->fieldByName(QStringLiteral("FEATURE_TYPE_ID")).index()).toString().trimmed();
-            const QString omschrijving =
-                typen->valueAt(rij, typen->fieldByName(QStringLiteral("DUTCH_FEATURE_TYPE_DESCRIPTION")).index()).toString().trimmed();
-            m_cbSorteerkode->addItem(QStringLiteral("%1 (%2)").arg(type, omschrijving), type);
-        }
-    }
+    for (const CodeKeuze &type : KenmerktypeKeuzes(m_vbn))
+        m_cbSorteerkode->addItem(QStringLiteral("%1 (%2)").arg(type.kode, type.omschrijving), type.kode);
     m_cbSorteerkode->completer()->setCompletionMode(QCompleter::PopupCompletion);
     m_edOmschrijving = new QLineEdit(this);
     m_edOmschrijving->setObjectName(QStringLiteral("edOmschrijving"));

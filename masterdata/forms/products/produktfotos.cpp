@@ -40,13 +40,11 @@ public:
     QVariant data(const QModelIndex &index, int role) const override
     {
         if (role == Qt::DisplayRole && index.column() >= 1 && index.column() <= 5) {
-            const platform::Dataset *ds = dataset();
-            if (ds->valueAt(index.row(), ds->fieldByName(QStringLiteral("CODE")).index()).isNull()) {
+            if (const std::optional<int> beeld = VerdwenenBeeld(*dataset(), index.row())) {
                 if (index.column() == 1 || index.column() == 5)
                     return QStringLiteral("?");
                 if (index.column() == 2)
-                    return QStringLiteral("beeldnummer niet gevonden: %1")
-                        .arg(ds->valueAt(index.row(), ds->fieldByName(QStringLiteral("BEELD")).index()).toInt());
+                    return QStringLiteral("beeldnummer niet gevonden: %1").arg(*beeld);
             }
         }
         return KolomTitelModel::data(index, role);

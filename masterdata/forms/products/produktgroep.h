@@ -1,6 +1,6 @@
 #pragma once
 // What the numbered groups of the product form share: a group box whose
-// controls are bound to the central module's cdsProdukt through the form's
+// controls are bound to the central module's product row through the form's
 // binder, the red mark of a field that needs attention and the code-list
 // combos.
 #include "masterdata/tables/fusten.h"

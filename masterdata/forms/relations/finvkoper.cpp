@@ -1,7 +1,6 @@
 // The buyer's edit dialog: name, numbers, GLN and the EKT settings.
 #include "masterdata/forms/relations/finvkoper.h"
 
-#include "core/database/dm.h"
 #include "masterdata/relations/kopers.h"
 #include "platform/forms/databinder.h"
 
@@ -12,8 +11,8 @@
 
 namespace masterdata {
 
-TFInvKoper::TFInvKoper(core::TDM &dm, Modus modus, QWidget *parent)
-    : TMasterBewerkDialoog(dm, dm.cdsKopers, modus,
+TFInvKoper::TFInvKoper(core::TDM &dm, platform::Dataset &kopers, Modus modus, QWidget *parent)
+    : TMasterBewerkDialoog(dm, &kopers, modus,
                            modus == Modus::Nieuw ? QStringLiteral("Nieuwe koper toevoegen")
                                                  : QStringLiteral("Koper-gegevens wijzigen"),
                            parent)

@@ -8,7 +8,8 @@ namespace masterdata {
 class TFInvKoper : public TMasterBewerkDialoog {
     Q_OBJECT
 public:
-    TFInvKoper(core::TDM &dm, Modus modus, QWidget *parent = nullptr);
+    // Edits a new or the current row of the buyers' list `kopers`.
+    TFInvKoper(core::TDM &dm, platform::Dataset &kopers, Modus modus, QWidget *parent = nullptr);
 
 protected:
     // A new buyer is stored first ("Nieuwe Koper") and then edited, so

@@ -12,8 +12,8 @@
 
 namespace masterdata {
 
-TfrmInvLocaties::TfrmInvLocaties(core::TDM &dm, Modus modus, QWidget *parent)
-    : TMasterBewerkDialoog(dm, dm.cdsLocaties, modus,
+TfrmInvLocaties::TfrmInvLocaties(core::TDM &dm, platform::Dataset &locaties, Modus modus, QWidget *parent)
+    : TMasterBewerkDialoog(dm, &locaties, modus,
                            modus == Modus::Nieuw ? QStringLiteral("Nieuwe locatie toevoegen")
                                                  : QStringLiteral("Locatie-gegevens wijzigen"),
                            parent)

@@ -8,7 +8,8 @@ namespace masterdata {
 class TfrmInvLocaties : public TMasterBewerkDialoog {
     Q_OBJECT
 public:
-    TfrmInvLocaties(core::TDM &dm, Modus modus, QWidget *parent = nullptr);
+    // Edits a new or the current row of the locations' list `locaties`.
+    TfrmInvLocaties(core::TDM &dm, platform::Dataset &locaties, Modus modus, QWidget *parent = nullptr);
 };
 
 } // namespace masterdata

@@ -1,14 +1,12 @@
 // The transport company's edit dialog: name, administration numbers, GLN.
 #include "masterdata/forms/relations/frminvtransport.h"
 
-#include "core/database/dm.h"
-
 #include <QLineEdit>
 
 namespace masterdata {
 
-TfrmInvTransport::TfrmInvTransport(core::TDM &dm, Modus modus, QWidget *parent)
-    : TMasterBewerkDialoog(dm, dm.cdsTRansport, modus,
+TfrmInvTransport::TfrmInvTransport(core::TDM &dm, platform::Dataset &transport, Modus modus, QWidget *parent)
+    : TMasterBewerkDialoog(dm, &transport, modus,
                            modus == Modus::Nieuw ? QStringLiteral("Nieuwe Transporteur toevoegen")
                                                  : QStringLiteral("Transport-gegevens wijzigen"),
                            parent)

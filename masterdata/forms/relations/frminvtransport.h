@@ -7,7 +7,8 @@ namespace masterdata {
 class TfrmInvTransport : public TMasterBewerkDialoog {
     Q_OBJECT
 public:
-    TfrmInvTransport(core::TDM &dm, Modus modus, QWidget *parent = nullptr);
+    // Edits a new or the current row of the transport companies' list `transport`.
+    TfrmInvTransport(core::TDM &dm, platform::Dataset &transport, Modus modus, QWidget *parent = nullptr);
 };
 
 } // namespace masterdata

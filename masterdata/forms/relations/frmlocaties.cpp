@@ -20,24 +20,9 @@ MasterLijstOpzet locatiesOpzet(core::TDM &dm)
     MasterLijstOpzet o;
     o.naam = QStringLiteral("frmLocaties");
     o.titel = QStringLiteral("Locaties (Tussenlocaties / Eindlocaties)");
-    o.dataset = dm.cdsLocaties;
-    o.sorteerVeld = QStringLiteral("OMSCHRIJV");
-    o.kolommen = {{QStringLiteral("ZICHTBAAR"), QStringLiteral("Zichtbaar"), 65, true},
-                  {QStringLiteral("EAN_CODE"), QStringLiteral("EAN Locatiecode"), 110},
-                  {QStringLiteral("BEDRIJFSCODE"), QStringLiteral("EAN Bedrijfscode"), 110},
-                  {QStringLiteral("OMSCHRIJV"), QStringLiteral("Omschrijving"), 220},
-                  {QStringLiteral("FH_ADM_NR"), QStringLiteral("FloraHolland Adm.nr"), 120},
-                  {QStringLiteral("ADRES"), QStringLiteral("Straat + nr"), 150},
-                  {QStringLiteral("LANDCODE"), QStringLiteral("Landcode"), 65},
-                  {QStringLiteral("POSTCODE"), QStringLiteral("Postcode"), 70},
-                  {QStringLiteral("PLAATS"), QStringLiteral("Plaats"), 120},
-                  {QStringLiteral("PLANTION_ADM_NR"), QStringLiteral("Plantion Adm. nr."), 105},
-                  {QStringLiteral("VBA_ADM_NR"), QStringLiteral("VBA Adm.nr."), 85}};
+    o.inhoud = LocatiesLijst(dm);
     o.filterAlle = QStringLiteral("Laat alle locaties zien");
     o.filterZichtbaar = QStringLiteral("Laat alleen 'zichtbare' locaties zien");
-    o.zoekvelden = {{QStringLiteral("Administratie nummer"), {QStringLiteral("FH_ADM_NR"), QStringLiteral("VBA_ADM_NR")}},
-                    {QStringLiteral("Omschrijving"), {QStringLiteral("OMSCHRIJV")}},
-                    {QStringLiteral("EAN-Code"), {QStringLiteral("EAN_CODE")}}};
     o.dubbelklikWijzigt = false;
     return o;
 }
@@ -66,7 +51,7 @@ void TfrmLocaties::toevoegen()
 
 TMasterBewerkDialoog *TfrmLocaties::maakBewerkDialoog(TMasterBewerkDialoog::Modus modus)
 {
-    return new TfrmInvLocaties(m_dm, modus, this);
+    return new TfrmInvLocaties(m_dm, *dataset(), modus, this);
 }
 
 QString TfrmLocaties::verwijderVraag() const
@@ -82,8 +67,7 @@ void TfrmLocaties::verwijderGeselecteerde(const QList<int> &rijen)
 
 QColor TfrmLocaties::rijAchtergrond(int rij) const
 {
-    const platform::Field &zichtbaar = dataset()->fieldByName(QStringLiteral("ZICHTBAAR"));
-    return dataset()->valueAt(rij, zichtbaar.index()).toString() == QLatin1String("X") ? QColor(255, 150, 150) : QColor();
+    return LocatieGemarkeerd(*dataset(), rij) ? QColor(255, 150, 150) : QColor();
 }
 
 } // namespace masterdata

@@ -1,7 +1,6 @@
 // The transport companies' list window: its columns, search fields and dialog.
 #include "masterdata/forms/relations/frmtransport.h"
 
-#include "core/database/dm.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "masterdata/forms/relations/frminvtransport.h"
 #include "masterdata/forms/codelists/frmselect_bedrijf.h"
@@ -16,19 +15,9 @@ MasterLijstOpzet transportOpzet(core::TDM &dm)
     MasterLijstOpzet o;
     o.naam = QStringLiteral("frmTransport");
     o.titel = QStringLiteral("Tranportbedrijven/Transporteurs");
-    o.dataset = dm.cdsTRansport;
-    o.sorteerVeld = QStringLiteral("NAAM");
-    o.kolommen = {{QStringLiteral("NAAM"), QStringLiteral("Naam"), 220},
-                  {QStringLiteral("EAN_CODE"), QStringLiteral("EAN-Code"), 110},
-                  {QStringLiteral("FH_ADM_NR"), QStringLiteral("FloraHolland Adm.nr"), 120},
-                  {QStringLiteral("VBA_ADM_NR"), QStringLiteral("VBA Adm.nr."), 90},
-                  {QStringLiteral("PLANTION_ADM_NR"), QStringLiteral("Plantion Adm. nr."), 110},
-                  {QStringLiteral("ZICHTBAAR"), QStringLiteral("Zichtbaar"), 70, true}};
+    o.inhoud = TransportLijst(dm);
     o.filterAlle = QStringLiteral("Laat alle transporteurs zien");
     o.filterZichtbaar = QStringLiteral("Laat alleen 'zichtbare' transporteurs zien");
-    o.zoekvelden = {{QStringLiteral("Administratie nummer"), {QStringLiteral("FH_ADM_NR"), QStringLiteral("VBA_ADM_NR")}},
-                    {QStringLiteral("Naam"), {QStringLiteral("NAAM")}},
-                    {QStringLiteral("EAN-Code"), {QStringLiteral("EAN_CODE")}}};
     return o;
 }
 
@@ -46,7 +35,7 @@ TfrmTransport::TfrmTransport(core::TDM &dm, TDM_VBN &vbn, QWidget *parent)
 
 TMasterBewerkDialoog *TfrmTransport::maakBewerkDialoog(TMasterBewerkDialoog::Modus modus)
 {
-    return new TfrmInvTransport(m_dm, modus, this);
+    return new TfrmInvTransport(m_dm, *dataset(), modus, this);
 }
 
 QString TfrmTransport::verwijderVraag() const

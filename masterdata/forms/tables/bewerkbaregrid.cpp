@@ -16,6 +16,14 @@
 
 namespace masterdata {
 
+GridKolommen GridKolommenVan(const QList<MasterKolom> &kolommen)
+{
+    GridKolommen velden;
+    for (const MasterKolom &kolom : kolommen)
+        velden.append({kolom.veld, kolom.titel});
+    return velden;
+}
+
 KolomTitelModel::KolomTitelModel(platform::Dataset *ds, const GridKolommen &kolommen, QObject *ouder)
     : platform::DatasetModel(ds, ouder)
 {

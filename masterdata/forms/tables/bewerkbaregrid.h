@@ -2,6 +2,7 @@
 // Grids over a dataset of the central data module under the list's own column
 // titles: the item model, and an editable grid as the information codes, the
 // auction calendar and the third inspection codes show theirs.
+#include "masterdata/tables/masterlijst.h"
 #include "platform/dataset/datasetmodel.h"
 
 #include <QList>
@@ -18,6 +19,8 @@ namespace masterdata {
 
 // Field and title per column.
 using GridKolommen = QList<std::pair<QString, QString>>;
+// Field and title of each of a list's columns.
+GridKolommen GridKolommenVan(const QList<MasterKolom> &kolommen);
 
 class KolomTitelModel : public platform::DatasetModel {
     Q_OBJECT

@@ -1,7 +1,6 @@
 // The container's edit dialog.
 #include "masterdata/forms/tables/finvfusten.h"
 
-#include "core/database/dm.h"
 #include "masterdata/forms/tables/masterbewerkdialoog.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "masterdata/tables/fusten.h"
@@ -22,22 +21,16 @@ namespace {
 // The VBN containers as the drop-down shows them, one row per container.
 QStandardItemModel *vbnFustenModel(TDM_VBN &vbnModule, QObject *ouder)
 {
-    const QList<std::pair<const char *, const char *>> kolommen = {
-        {"FUSTCODE", "VBN Fustcode"}, {"OMSCHRIJVING", "Omschrijving"}, {"BREEDTE", "Breedte"},
-        {"HOOGTE", "Hoogte"},         {"LENGTE", "lengte"},             {"MATERIAAL", "Materiaal"},
-        {"SOORT", "Soort"},           {"VEILINGCODE", "Veilingcode"}};
-    auto *model = new QStandardItemModel(0, int(kolommen.size()), ouder);
-    for (int k = 0; k < kolommen.size(); ++k)
-        model->setHeaderData(k, Qt::Horizontal, QString::fromLatin1(kolommen.at(k).second));
-    platform::Dataset *vbn = vbnModule.cdsFustInfo;
-    if (!vbn->active())
-        return model;
-    platform::Dataset rijen;
-    rijen.cloneCursor(*vbn);
-    for (rijen.first(); !rijen.eof(); rijen.next()) {
+    const QStringList titels = {QStringLiteral("VBN Fustcode"), QStringLiteral("Omschrijving"), QStringLiteral("Breedte"),
+                                QStringLiteral("Hoogte"),       QStringLiteral("lengte"),       QStringLiteral("Materiaal"),
+                                QStringLiteral("Soort"),        QStringLiteral("Veilingcode")};
+    auto *model = new QStandardItemModel(0, int(titels.size()), ouder);
+    for (int k = 0; k < titels.size(); ++k)
+        model->setHeaderData(k, Qt::Horizontal, titels.at(k));
+    for (const QStringList &waarden : VBNFustRijen(vbnModule)) {
         QList<QStandardItem *> rij;
-        for (const auto &kolom : kolommen)
-            rij << new QStandardItem(rijen.fieldByName(QString::fromLatin1(kolom.first)).asString());
+        for (const QString &waarde : waarden)
+            rij << new QStandardItem(waarde);
         model->appendRow(rij);
     }
     return model;
@@ -45,8 +38,8 @@ QStandardItemModel *vbnFustenModel(TDM_VBN &vbnModule, QObject *ouder)
 
 } // namespace
 
-TFinvFusten::TFinvFusten(core::TDM &dm, TDM_VBN &vbn, Modus modus, QWidget *parent)
-    : TMasterBewerkDialoog(dm, dm.cdsFusten, modus,
+TFinvFusten::TFinvFusten(core::TDM &dm, TDM_VBN &vbn, platform::Dataset &fusten, Modus modus, QWidget *parent)
+    : TMasterBewerkDialoog(dm, &fusten, modus,
                            modus == Modus::Nieuw ? QStringLiteral("Nieuwe fustkode toevoegen") : QStringLiteral("Fustkode wijzigen"),
                            parent)
     , m_vbn(vbn)
@@ -93,11 +86,7 @@ void TFinvFusten::vbnFustGekozen(int index)
 {
     if (index < 0)
         return;
-    platform::Dataset *ds = dataset();
-    if (!ds->editing())
-        ds->edit();
-    ds->fieldByName(QStringLiteral("KODE")).setAsString(cbVBNFusten->itemText(index));
-    FustOvernemenUitVBN(*ds, *m_vbn.cdsFustInfo);
+    VBNFustKiezen(*dataset(), *m_vbn.cdsFustInfo, cbVBNFusten->itemText(index));
     binder()->refresh();
 }
 

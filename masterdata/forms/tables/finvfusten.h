@@ -12,7 +12,8 @@ class TDM_VBN;
 class TFinvFusten : public TMasterBewerkDialoog {
     Q_OBJECT
 public:
-    TFinvFusten(core::TDM &dm, TDM_VBN &vbn, Modus modus, QWidget *parent = nullptr);
+    // Edits a new or the current row of the containers' list `fusten`.
+    TFinvFusten(core::TDM &dm, TDM_VBN &vbn, platform::Dataset &fusten, Modus modus, QWidget *parent = nullptr);
 
     // "Overnemen": the VBN data of the typed code, or the message that the
     // code is not a VBN container.

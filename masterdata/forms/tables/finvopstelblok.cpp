@@ -1,7 +1,7 @@
 // The set-up block's edit dialog: block number, letter, products and site.
 #include "masterdata/forms/tables/finvopstelblok.h"
 
-#include "core/database/dm.h"
+#include "masterdata/tables/opstelblokken.h"
 #include "masterdata/forms/tables/masterbewerkdialoog.h"
 #include "platform/forms/databinder.h"
 
@@ -23,8 +23,8 @@ void MaakVolgletterVeld(QLineEdit *edit)
     });
 }
 
-TFInvOpstelblok::TFInvOpstelblok(core::TDM &dm, Modus modus, QWidget *parent)
-    : TMasterBewerkDialoog(dm, dm.cdsOpstelblok, modus,
+TFInvOpstelblok::TFInvOpstelblok(core::TDM &dm, platform::Dataset &blokken, Modus modus, QWidget *parent)
+    : TMasterBewerkDialoog(dm, &blokken, modus,
                            modus == Modus::Nieuw ? QStringLiteral("Nieuwe Opstelblok toevoegen") : QStringLiteral("Opstelblok-gegevens wijzigen"),
                            parent)
 {
@@ -46,14 +46,10 @@ void TFInvOpstelblok::nieuweRij()
     NieuweGenummerdeRij(m_dm, *dataset());
 }
 
-bool TFInvOpstelblok::controleer()
+void TFInvOpstelblok::controleer()
 {
-    if (!TMasterBewerkDialoog::controleer())
-        return false;
-    platform::Field &vestiging = dataset()->fieldByName(QStringLiteral("VESTIGING"));
-    if (vestiging.isNull())
-        vestiging.setAsInteger(0);
-    return true;
+    TMasterBewerkDialoog::controleer();
+    LegeVestigingInvullen(*dataset());
 }
 
 } // namespace masterdata

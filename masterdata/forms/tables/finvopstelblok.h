@@ -9,11 +9,12 @@ namespace masterdata {
 class TFInvOpstelblok : public TMasterBewerkDialoog {
     Q_OBJECT
 public:
-    TFInvOpstelblok(core::TDM &dm, Modus modus, QWidget *parent = nullptr);
+    // Edits a new or the current row of the set-up blocks' list `blokken`.
+    TFInvOpstelblok(core::TDM &dm, platform::Dataset &blokken, Modus modus, QWidget *parent = nullptr);
 
 protected:
     void nieuweRij() override;
-    bool controleer() override;
+    void controleer() override;
 };
 
 // The letter field of a set-up block: one letter A–Z, typed in any case and

@@ -1,13 +1,13 @@
 // The set-up block window: auction groups to look at, Plantion blocks to keep.
 #include "masterdata/forms/tables/fopstelblok.h"
 
-#include "core/database/dm.h"
 #include "core/forms/kolomsortering.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "masterdata/forms/tables/bewerkbaregrid.h"
 #include "masterdata/forms/tables/finvopstelblok.h"
 #include "masterdata/forms/tables/masterlijstvenster.h"
 #include "masterdata/codelists/veilgroepen.h"
+#include "masterdata/tables/opstelblokken.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -22,17 +22,11 @@ namespace masterdata {
 
 namespace {
 
-const QString opstelblokFilter = QStringLiteral("( VESTIGING = 0) OR (VESTIGING=4) ");
-
 MasterLijstOpzet plantionOpzet(core::TDM &dm)
 {
     MasterLijstOpzet o;
     o.naam = QStringLiteral("FOpstelblok_Plantion");
-    o.dataset = dm.cdsOpstelblok;
-    o.sorteerVeld = QStringLiteral("OPSTELBLOK");
-    o.kolommen = {{QStringLiteral("OPSTELBLOK"), QStringLiteral("Opstelblok"), 90},
-                  {QStringLiteral("VOLGLETTER"), QStringLiteral("Volgletter"), 80},
-                  {QStringLiteral("PRODUKTEN"), QStringLiteral("Produkten/omschrijving"), 300}};
+    o.inhoud = PlantionOpstelblokLijst(dm);
     o.zichtbaarheid = false;
     o.tabelLeegmaken = false;
     o.afsluitknop = false;
@@ -50,12 +44,11 @@ public:
 protected:
     TMasterBewerkDialoog *maakBewerkDialoog(TMasterBewerkDialoog::Modus modus) override
     {
-        return new TFInvOpstelblok(m_dm, modus, this);
+        return new TFInvOpstelblok(m_dm, *dataset(), modus, this);
     }
     QString verwijderVraag() const override
     {
-        return QStringLiteral("Opstelblok ") + dataset()->fieldByName(QStringLiteral("OPSTELBLOK")).asString()
-               + QStringLiteral(" verwijderen ?");
+        return OpstelblokVerwijderVraag(*dataset());
     }
 };
 
@@ -77,10 +70,6 @@ TFOpstelblok::TFOpstelblok(core::TDM &dm, TDM_VBN &vbn, QWidget *parent)
     setWindowTitle(QStringLiteral("Opstelblokken"));
     setSizeGripEnabled(true);
     resize(720, 520);
-    platform::Dataset *blokken = m_dm.cdsOpstelblok;
-    blokken->setFilter(opstelblokFilter);
-    blokken->setFiltered(true);
-
     auto *tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("pcOpstelblokken"));
     tabs->addTab(maakFloraHollandTab(), QStringLiteral("Royal FloraHolland"));
@@ -145,9 +134,7 @@ void TFOpstelblok::veilgroepenVullen()
     OpenVeilgroepen(m_vbn, locatie.isValid() ? std::optional<int>(locatie.toInt()) : std::nullopt, edFilter->text(), &m_veilgroepen);
     if (!m_veilgroepen.active())
         return;
-    m_veilgroepen.fieldByName(QStringLiteral("VEILINGLOCATIE")).onGetText = [](const platform::Field &f, QString &tekst) {
-        tekst = VeillocatieNaam(f.asInteger());
-    };
+    VeillocatieAlsNaamTonen(m_veilgroepen);
     m_veilgroepen.setIndexFieldNames(QStringLiteral("VEILGROEP_NUMMER"));
     m_veilgroepen.first();
     grdVeilgroepen->setColumnWidth(0, 150);

@@ -88,18 +88,18 @@ void TfrmDlg_SelectOpstelblok::vullen()
 
 void TfrmDlg_SelectOpstelblok::toonGekozen()
 {
-    if (!m_veilgroepen.active() || m_veilgroepen.isEmpty()) {
+    const std::optional<masterdata::Veilgroep> groep = HuidigeVeilgroep(m_veilgroepen);
+    if (!groep) {
         lbGekozen->clear();
         return;
     }
-    lbGekozen->setText(QStringLiteral("%1  (%2)").arg(m_veilgroepen.fieldByName(QStringLiteral("VEILGROEP_OMSCHRIJVING")).asString(),
-                                                   m_veilgroepen.fieldByName(QStringLiteral("VEILGROEP_NUMMER")).asString()));
+    lbGekozen->setText(QStringLiteral("%1  (%2)").arg(groep->omschrijving, QString::number(groep->nummer)));
 }
 
 void TfrmDlg_SelectOpstelblok::accept()
 {
-    if (m_veilgroepen.active() && !m_veilgroepen.isEmpty())
-        m_veilgroep = m_veilgroepen.fieldByName(QStringLiteral("VEILGROEP_NUMMER")).asInteger();
+    if (const std::optional<masterdata::Veilgroep> groep = HuidigeVeilgroep(m_veilgroepen))
+        m_veilgroep = groep->nummer;
     QDialog::accept();
 }
 

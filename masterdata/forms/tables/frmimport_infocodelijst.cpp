@@ -33,15 +33,6 @@ namespace {
 constexpr int keuzeVervangen = 0;
 constexpr int keuzeBijwerken = 1;
 
-void verversInfokodes(core::TDM &dm)
-{
-    platform::Dataset *ds = dm.cdsInfokode;
-    if (ds->active())
-        ds->refresh();
-    else
-        ds->open();
-}
-
 QPushButton *knop(const QString &tekst, const QString &naam, QWidget *ouder)
 {
     auto *b = new QPushButton(tekst, ouder);
@@ -140,13 +131,12 @@ TfrmImport_InfoCodeLijst::TfrmImport_InfoCodeLijst(core::TDM &dm, QWidget *paren
 
     auto *huidig = new QWidget(tabs);
     auto *huidigLayout = new QVBoxLayout(huidig);
-    platform::Dataset *infokodes = m_dm.cdsInfokode;
-    if (!infokodes->active())
-        infokodes->open();
-    huidigLayout->addWidget(MaakDatasetNavigator(infokodes, huidig));
-    huidigLayout->addWidget(MaakBewerkbareGrid(
-        infokodes, {{QStringLiteral("INFOCODE"), QStringLiteral("Informatiecode")}, {QStringLiteral("OMSCHRIJVI"), QStringLiteral("Omschrijving")}},
-        huidig), 1);
+    // The table as it is, in the order it has.
+    const MasterLijstInhoud infokodes = InfokodeLijst(m_dm);
+    if (!infokodes.dataset->active())
+        infokodes.dataset->open();
+    huidigLayout->addWidget(MaakDatasetNavigator(infokodes.dataset, huidig));
+    huidigLayout->addWidget(MaakBewerkbareGrid(infokodes.dataset, GridKolommenVan(infokodes.kolommen), huidig), 1);
     tabs->addTab(huidig, QStringLiteral("Huidige tabel"));
 
     mmLog = new QPlainTextEdit(tabs);
@@ -238,12 +228,12 @@ void TfrmImport_InfoCodeLijst::Importeren()
         mmLog->appendPlainText(QStringLiteral("Importeren mislukt: ") + fout.reden());
         platform::dialogs().warning(QStringLiteral("Importeren mislukt: ") + fout.reden());
     }
-    verversInfokodes(m_dm);
+    InfokodesVerversen(m_dm);
 }
 
 void TfrmImport_InfoCodeLijst::done(int resultaat)
 {
-    verversInfokodes(m_dm);
+    InfokodesVerversen(m_dm);
     QDialog::done(resultaat);
 }
 

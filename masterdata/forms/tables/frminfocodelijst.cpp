@@ -1,8 +1,8 @@
 // The information-code list: whichever button closes it, a pending edit is kept.
 #include "masterdata/forms/tables/frminfocodelijst.h"
 
-#include "core/database/dm.h"
 #include "masterdata/forms/tables/bewerkbaregrid.h"
+#include "masterdata/tables/infokodes.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
 
@@ -17,23 +17,22 @@ TfrmInfoCodeLijst::TfrmInfoCodeLijst(core::TDM &dm, QWidget *parent)
     setObjectName(QStringLiteral("frmInfoCodeLijst"));
     setWindowTitle(QStringLiteral("informatiecodelijst"));
     resize(520, 480);
-    platform::Dataset *ds = m_dm.cdsInfokode;
-    if (!ds->active())
-        ds->open();
-    ds->setIndexFieldNames(QStringLiteral("INFOCODE"));
-    QTableView *grid = MaakBewerkbareGrid(
-        ds, {{QStringLiteral("INFOCODE"), QStringLiteral("Informatiecode")}, {QStringLiteral("OMSCHRIJVI"), QStringLiteral("Omschrijving")}}, this);
+    const MasterLijstInhoud lijst = InfokodeLijst(m_dm);
+    m_infokodes = lijst.dataset;
+    if (!m_infokodes->active())
+        m_infokodes->open();
+    m_infokodes->setIndexFieldNames(lijst.sorteerVeld);
+    QTableView *grid = MaakBewerkbareGrid(m_infokodes, GridKolommenVan(lijst.kolommen), this);
     grid->setColumnWidth(0, 110);
 
-    BewerkbareGridVensterOpbouwen(this, ds, grid);
+    BewerkbareGridVensterOpbouwen(this, m_infokodes, grid);
 }
 
 void TfrmInfoCodeLijst::done(int resultaat)
 {
-    platform::Dataset *ds = m_dm.cdsInfokode;
     try {
-        if (ds->editing())
-            ds->post();
+        if (m_infokodes->editing())
+            m_infokodes->post();
     } catch (const platform::SilentAbort &) {
         return; // the row could not be stored: the window stays open
     } catch (const platform::ActieGestopt &e) {

@@ -5,6 +5,9 @@
 namespace core {
 class TDM;
 }
+namespace platform {
+class Dataset;
+}
 
 namespace masterdata {
 
@@ -17,6 +20,7 @@ public:
 
 private:
     core::TDM &m_dm;
+    platform::Dataset *m_infokodes;
 };
 
 } // namespace masterdata

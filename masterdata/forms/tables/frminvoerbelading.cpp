@@ -1,7 +1,6 @@
 // The loading's edit dialog: a changed number rewrites the description.
 #include "masterdata/forms/tables/frminvoerbelading.h"
 
-#include "core/database/dm.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "masterdata/forms/tables/masterbewerkdialoog.h"
 #include "masterdata/tables/fusten.h"
@@ -14,8 +13,8 @@
 
 namespace masterdata {
 
-TfrmInvoerBelading::TfrmInvoerBelading(core::TDM &dm, TDM_VBN &vbn, Modus modus, QWidget *parent)
-    : TMasterBewerkDialoog(dm, dm.cdsFD_Belading, modus,
+TfrmInvoerBelading::TfrmInvoerBelading(core::TDM &dm, TDM_VBN &vbn, platform::Dataset &beladingen, Modus modus, QWidget *parent)
+    : TMasterBewerkDialoog(dm, &beladingen, modus,
                            modus == Modus::Nieuw ? QStringLiteral("Nieuwe belading toevoegen") : QStringLiteral("Belading wijzigen"),
                            parent)
 {
@@ -26,15 +25,11 @@ TfrmInvoerBelading::TfrmInvoerBelading(core::TDM &dm, TDM_VBN &vbn, Modus modus,
     // The grower's containers: "Kode  Aantal  Afmeting  Materiaal  Omschrijving", storing the code.
     cbFustcode = new QComboBox(this);
     cbFustcode->setObjectName(QStringLiteral("cbVBN_FUSTCODE"));
-    platform::Dataset fusten;
-    fusten.cloneCursor(*dm.cdsFusten, true);
-    fusten.setIndexFieldNames(QStringLiteral("KODE"));
-    for (fusten.first(); !fusten.eof(); fusten.next()) {
-        const auto v = [&](const char *veld) { return fusten.fieldByName(QString::fromLatin1(veld)).asString(); };
-        cbFustcode->addItem(QStringLiteral("%1  %2  %3  %4  %5\t%1").arg(v("KODE"), v("AANTAL"), v("AFMETING"), v("MATERIAAL"), v("OMSCHRIJV")));
-    }
+    const BeladingFustKeuzes keuzes = BeladingFusten(dm, vbn.cdsFustInfo);
+    for (const EigenFust &f : keuzes.eigen)
+        cbFustcode->addItem(QStringLiteral("%1  %2  %3  %4  %5\t%1").arg(f.kode, f.aantal, f.afmeting, f.materiaal, f.omschrijving));
     // Then the code list's containers, so that a new installation offers them too.
-    for (const CodeKeuze &k : AndereVBNFusten(fusten, vbn.cdsFustInfo))
+    for (const CodeKeuze &k : keuzes.vbn)
         cbFustcode->addItem(QStringLiteral("%1  %2\t%1").arg(k.kode, k.omschrijving));
     binder()->bind(cbFustcode, QStringLiteral("VBN_FUSTCODE"));
     voegRijToe(QStringLiteral("Fustcode"), cbFustcode);
@@ -69,12 +64,9 @@ void TfrmInvoerBelading::nieuweRij()
 
 void TfrmInvoerBelading::omschrijvingBijwerken()
 {
-    platform::Dataset *ds = dataset();
-    if (!ds->editing())
+    if (!dataset()->editing())
         return;
-    ds->fieldByName(QStringLiteral("OMSCHRIJVING"))
-        .setAsString(BeladingOmschrijving(seLagenPerKar->value(), seFustenPerLaag->value(),
-                                          ds->fieldByName(QStringLiteral("VBN_FUSTCODE")).asString(), seFustinhoud->value()));
+    BeladingOmschrijvingBijwerken(*dataset(), seLagenPerKar->value(), seFustenPerLaag->value(), seFustinhoud->value());
     binder()->refresh();
 }
 

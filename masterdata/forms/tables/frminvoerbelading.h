@@ -13,7 +13,8 @@ class TDM_VBN;
 class TfrmInvoerBelading : public TMasterBewerkDialoog {
     Q_OBJECT
 public:
-    TfrmInvoerBelading(core::TDM &dm, TDM_VBN &vbn, Modus modus, QWidget *parent = nullptr);
+    // Edits a new or the current row of the loadings' list `beladingen`.
+    TfrmInvoerBelading(core::TDM &dm, TDM_VBN &vbn, platform::Dataset &beladingen, Modus modus, QWidget *parent = nullptr);
 
 protected:
     void nieuweRij() override;

@@ -1,8 +1,8 @@
 // The auction calendar window: an editable grid of days with a date picker.
 #include "masterdata/forms/tables/frmveilkalender.h"
 
-#include "core/database/dm.h"
 #include "masterdata/forms/tables/bewerkbaregrid.h"
+#include "masterdata/tables/veilkalender.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
 
@@ -46,23 +46,22 @@ TfrmVeilkalender::TfrmVeilkalender(core::TDM &dm, QWidget *parent)
     setObjectName(QStringLiteral("frmVeilkalender"));
     setWindowTitle(QStringLiteral("Veilkalender - FEESTDAGEN - NIET VEILDAGEN"));
     resize(520, 440);
-    platform::Dataset *kalender = m_dm.cdsVeilkalender;
-    if (!kalender->active())
-        kalender->open();
-    QTableView *grid = MaakBewerkbareGrid(
-        kalender, {{QStringLiteral("DAG"), QStringLiteral("Dag")}, {QStringLiteral("OMSCHRIJVING"), QStringLiteral("Omschrijving")}}, this);
+    const MasterLijstInhoud lijst = VeilkalenderLijst(m_dm);
+    m_kalender = lijst.dataset;
+    if (!m_kalender->active())
+        m_kalender->open();
+    QTableView *grid = MaakBewerkbareGrid(m_kalender, GridKolommenVan(lijst.kolommen), this);
     grid->setItemDelegateForColumn(0, new DagDelegate(grid));
     grid->setColumnWidth(0, 130);
 
-    BewerkbareGridVensterOpbouwen(this, kalender, grid);
+    BewerkbareGridVensterOpbouwen(this, m_kalender, grid);
 }
 
 void TfrmVeilkalender::done(int resultaat)
 {
-    platform::Dataset *kalender = m_dm.cdsVeilkalender;
     try {
-        if (kalender->editing())
-            resultaat == QDialog::Accepted ? kalender->post() : kalender->cancel();
+        if (m_kalender->editing())
+            resultaat == QDialog::Accepted ? m_kalender->post() : m_kalender->cancel();
     } catch (const platform::SilentAbort &) {
         return;
     } catch (const platform::ActieGestopt &e) {

@@ -6,6 +6,9 @@
 namespace core {
 class TDM;
 }
+namespace platform {
+class Dataset;
+}
 
 namespace masterdata {
 
@@ -19,6 +22,7 @@ public:
 
 private:
     core::TDM &m_dm;
+    platform::Dataset *m_kalender;
 };
 
 } // namespace masterdata

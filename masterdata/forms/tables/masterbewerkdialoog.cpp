@@ -1,7 +1,6 @@
 // The shared edit dialog of the master lists (see masterbewerkdialoog.h).
 #include "masterdata/forms/tables/masterbewerkdialoog.h"
 
-#include "core/database/dm.h"
 #include "masterdata/tables/masterlijst.h"
 #include "platform/actions/abort.h"
 #include "platform/forms/databinder.h"
@@ -195,22 +194,19 @@ void TMasterBewerkDialoog::nieuweRij()
     MasterRijInvoegen(m_dm, *m_dataset, {}, false);
 }
 
-bool TMasterBewerkDialoog::controleer()
+void TMasterBewerkDialoog::controleer()
 {
     if (m_naam && m_naam->text().trimmed().isEmpty()) {
-        platform::dialogs().warning(m_naamMelding);
         m_naam->setFocus();
-        return false;
+        platform::stopMetWaarschuwing(m_naamMelding);
     }
-    return true;
 }
 
 bool TMasterBewerkDialoog::bewaren()
 {
     try {
         m_binder->updateRecord();
-        if (!controleer())
-            return false;
+        controleer();
         if (m_dataset->editing())
             m_dataset->post();
         naOpslaan();
@@ -243,15 +239,6 @@ void TMasterBewerkDialoog::reject()
         m_dataset->cancel();
     m_klaar = true;
     QDialog::reject();
-}
-
-void NieuweGenummerdeRij(core::TDM &dm, platform::Dataset &ds)
-{
-    if (!ds.active())
-        ds.open();
-    const int nummer = dm.NextNumber(ds.updateTableName());
-    ds.insert();
-    ds.fieldByName(QStringLiteral("NUMMER")).setAsInteger(nummer);
 }
 
 } // namespace masterdata

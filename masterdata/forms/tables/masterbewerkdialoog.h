@@ -7,8 +7,8 @@
 //
 //   class TfrmInvTransport : public TMasterBewerkDialoog {
 //   public:
-//       TfrmInvTransport(core::TDM &dm, Modus modus, QWidget *parent)
-//           : TMasterBewerkDialoog(dm, dm.cdsTRansport, modus, titel(modus), parent)
+//       TfrmInvTransport(core::TDM &dm, platform::Dataset &transport, Modus modus, QWidget *parent)
+//           : TMasterBewerkDialoog(dm, &transport, modus, titel(modus), parent)
 //       {
 //           setObjectName("frmInvTransport");
 //           voegNummerToe();                                   // NUMMER, read-only
@@ -26,9 +26,10 @@
 //    TDM::NextNumber of the dataset's table and ZICHTBAAR "J"); Modus::Wijzigen
 //    puts the current row in edit state. The name field gets the focus.
 //  - "OK", and the window's close button: writes the controls, runs
-//    controleer() (default: the name field must not be empty, else its
-//    message and the dialog stays open), posts a pending edit (the data module
-//    stores it at once), runs naOpslaan() and closes with Accepted.
+//    controleer() (default: the name field must not be empty, else it stops
+//    with its message and the dialog stays open), posts a pending edit (the
+//    data module stores it at once), runs naOpslaan() and closes with
+//    Accepted. Whatever stops the save is shown once, by bewaren().
 //  - "Annuleren" and Escape: cancel the pending change, close with Rejected.
 //
 // Controls are laid out in a form (label left, control right); voegGroepToe
@@ -67,8 +68,8 @@ public:
     platform::Dataset *dataset() const { return m_dataset; }
     platform::DataBinder *binder() const { return m_binder; }
 
-    // What "OK" does; false when the dialog stays open. Public for callers
-    // that close the dialog themselves.
+    // What "OK" does, guarding the save: a stop is shown and the dialog stays
+    // open (false). Public for callers that close the dialog themselves.
     bool bewaren();
 
 protected:
@@ -99,7 +100,8 @@ protected:
 
     // Hooks.
     virtual void nieuweRij();
-    virtual bool controleer();
+    // Throws platform::ActieGestopt (or SilentAbort) when the row may not be stored.
+    virtual void controleer();
     virtual void naOpslaan() {}
 
     void closeEvent(QCloseEvent *event) override;
@@ -122,9 +124,5 @@ private:
     QString m_naamMelding;
     bool m_klaar = false;
 };
-
-// A new row with NUMMER from `dm`'s NextNumber of the dataset's table, left
-// in insert state (the edit dialogs of the lists start with it).
-void NieuweGenummerdeRij(core::TDM &dm, platform::Dataset &ds);
 
 } // namespace masterdata

@@ -41,7 +41,7 @@ public:
         , m_venster(venster)
     {
         QStringList velden;
-        for (const MasterKolom &kolom : venster->opzet().kolommen)
+        for (const MasterKolom &kolom : venster->opzet().inhoud.kolommen)
             velden << kolom.veld;
         setColumns(velden);
     }
@@ -79,7 +79,7 @@ public:
     }
 
 private:
-    const MasterKolom &kolom(int i) const { return m_venster->opzet().kolommen.at(i); }
+    const MasterKolom &kolom(int i) const { return m_venster->opzet().inhoud.kolommen.at(i); }
     TMasterLijstVenster *m_venster;
 };
 
@@ -130,8 +130,8 @@ TMasterLijstVenster::TMasterLijstVenster(core::TDM &dm, const MasterLijstOpzet &
     m_grid->horizontalHeader()->setHighlightSections(false);
     m_grid->horizontalHeader()->setStretchLastSection(true);
     core::SorteerBijKolomklik(m_grid);
-    for (int i = 0; i < opzet.kolommen.size(); ++i)
-        m_grid->setColumnWidth(i, qMax(opzet.kolommen.at(i).breedte, m_grid->horizontalHeader()->sectionSizeHint(i)));
+    for (int i = 0; i < opzet.inhoud.kolommen.size(); ++i)
+        m_grid->setColumnWidth(i, qMax(opzet.inhoud.kolommen.at(i).breedte, m_grid->horizontalHeader()->sectionSizeHint(i)));
     if (m_opzet.dubbelklikWijzigt) {
         connect(m_grid, &QTableView::doubleClicked, this, [this] { voerUit([this] { Wijzigen(); }); });
         for (const auto toets : {Qt::Key_Return, Qt::Key_Enter}) {
@@ -166,11 +166,15 @@ TMasterLijstVenster::~TMasterLijstVenster() = default;
 void TMasterLijstVenster::openDataset()
 {
     platform::Dataset *ds = dataset();
+    if (!m_opzet.inhoud.filter.isEmpty()) {
+        ds->setFilter(m_opzet.inhoud.filter);
+        ds->setFiltered(true);
+    }
     if (!ds->active())
         ds->open();
     if (ds->editing())
         ds->cancel();
-    ds->setIndexFieldNames(m_opzet.sorteerVeld);
+    ds->setIndexFieldNames(m_opzet.inhoud.sorteerVeld);
     ds->first();
 }
 
@@ -198,7 +202,7 @@ QWidget *TMasterLijstVenster::maakFilterEnZoeken()
     auto *zoekLayout = new QGridLayout(zoeken);
     m_cbZoekveld = new QComboBox(zoeken);
     m_cbZoekveld->setObjectName(QStringLiteral("cbZoekveld"));
-    for (const MasterZoekveld &zv : m_opzet.zoekvelden)
+    for (const MasterZoekveld &zv : m_opzet.inhoud.zoekvelden)
         m_cbZoekveld->addItem(zv.titel);
     m_cbZoekveld->setCurrentIndex(-1);
     m_cbZoekveld->setPlaceholderText(QStringLiteral("(kies zoekveld)"));
@@ -222,8 +226,8 @@ QWidget *TMasterLijstVenster::maakFilterEnZoeken()
     connect(volgende, &QPushButton::clicked, this, [this] { voerUit([this] { Zoek(true); }); });
     connect(m_edZoek, &QLineEdit::returnPressed, this, [this] { voerUit([this] { Zoek(false); }); });
     rij->addWidget(zoeken, 1);
-    zoeken->setVisible(!m_opzet.zoekvelden.isEmpty());
-    balk->setVisible(m_opzet.zichtbaarheid || !m_opzet.zoekvelden.isEmpty());
+    zoeken->setVisible(!m_opzet.inhoud.zoekvelden.isEmpty());
+    balk->setVisible(m_opzet.zichtbaarheid || !m_opzet.inhoud.zoekvelden.isEmpty());
     return balk;
 }
 
@@ -289,10 +293,7 @@ void TMasterLijstVenster::setSelectieModus(bool aan)
 
 int TMasterLijstVenster::gekozenNummer() const
 {
-    const platform::Dataset *ds = dataset();
-    if (!ds->active() || ds->isEmpty())
-        return 0;
-    return ds->fieldByName(QStringLiteral("NUMMER")).asInteger();
+    return HuidigNummer(*dataset());
 }
 
 int TMasterLijstVenster::kiesRij()
@@ -371,7 +372,7 @@ void TMasterLijstVenster::Verwijderen()
 
 void TMasterLijstVenster::verwijderGeselecteerde(const QList<int> &)
 {
-    core::VerwijderGeselecteerdeRecords(m_dm, m_grid, m_opzet.sleutelVeld, m_opzet.sorteerVeld);
+    core::VerwijderGeselecteerdeRecords(m_dm, m_grid, m_opzet.inhoud.sleutelVeld, m_opzet.inhoud.sorteerVeld);
 }
 
 QColor TMasterLijstVenster::rijAchtergrond(int) const
@@ -419,7 +420,7 @@ void TMasterLijstVenster::Zoek(bool volgende)
     }
     platform::Dataset *ds = dataset();
     const int vanaf = volgende ? ds->currentViewRow() + 1 : 0;
-    const int rij = ZoekInLijst(*ds, m_opzet.zoekvelden.at(keuze).velden, m_edZoek->text(), vanaf);
+    const int rij = ZoekInLijst(*ds, m_opzet.inhoud.zoekvelden.at(keuze).velden, m_edZoek->text(), vanaf);
     if (rij < 0) {
         platform::dialogs().showMessage(QStringLiteral("waarde niet gevonden."));
         return;

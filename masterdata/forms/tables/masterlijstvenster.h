@@ -27,8 +27,8 @@
 // "Verbergen in &lijst", and the dataset keeps its own filter. Such a list
 // can also sit inside another window (a tab): it is then a plain widget.
 //
-// Opening: the dataset is opened when closed, sorted on the opzet's field and
-// put on its first row. The windows are created per use and shown modally.
+// Opening: the dataset is opened when closed (after the list's own filter is
+// set, when it has one), sorted on the list's field and put on its first row. The windows are created per use and shown modally.
 //
 // Selection mode (setSelectieModus(true)): "&Afsluiten" is hidden,
 // "Selecteren" shown; it closes the window with Accepted and the chosen row
@@ -50,6 +50,7 @@
 // opzet() (inside the class that name finds the inherited member, which is
 // not constructed yet); name it after the list, e.g. transportOpzet().
 #include "masterdata/forms/tables/masterbewerkdialoog.h"
+#include "masterdata/tables/masterlijst.h"
 #include "platform/dataset/dataset.h"
 
 #include <QColor>
@@ -76,34 +77,20 @@ namespace masterdata {
 
 class MasterLijstModel;
 
-struct MasterKolom {
-    QString veld;
-    QString titel;
-    int breedte = 100; // pixels, until the user's own widths are saved
-    bool vinkje = false; // show "J" as a ticked box
-};
-
-struct MasterZoekveld {
-    QString titel;
-    QStringList velden; // a row matches when any of them contains the text
-};
-
+// How the window shows a list; what it shows (`inhoud`) the list's own
+// module says.
 struct MasterLijstOpzet {
     QString naam;  // object name; heads the registry keys ("frmLocaties")
     QString titel; // window caption
-    platform::Dataset *dataset = nullptr;
-    QString sorteerVeld;
-    QList<MasterKolom> kolommen;
+    MasterLijstInhoud inhoud;
     QString filterAlle;      // "Laat alle ... zien"
     QString filterZichtbaar; // "Laat alleen 'zichtbare' ... zien"
     bool alleenZichtbaarBijOpenen = false;
-    QList<MasterZoekveld> zoekvelden;
     bool zoekkeuzeBewaren = false;
     bool dubbelklikWijzigt = true; // also Enter on a row
     bool zichtbaarheid = true;     // the table has ZICHTBAAR (see above)
     bool tabelLeegmaken = true;
     bool afsluitknop = true;
-    QString sleutelVeld = QStringLiteral("NUMMER"); // deleting several rows
     QSize grootte{750, 537};
 };
 
@@ -116,7 +103,7 @@ public:
     TMasterLijstVenster(core::TDM &dm, const MasterLijstOpzet &opzet, QWidget *parent, Qt::WindowFlags vlaggen);
     ~TMasterLijstVenster() override;
 
-    platform::Dataset *dataset() const { return m_opzet.dataset; }
+    platform::Dataset *dataset() const { return m_opzet.inhoud.dataset; }
     QTableView *grid() const { return m_grid; }
     const MasterLijstOpzet &opzet() const { return m_opzet; }
 
