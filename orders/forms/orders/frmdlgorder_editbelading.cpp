@@ -1,6 +1,5 @@
 #include "orders/forms/orders/frmdlgorder_editbelading.h"
 
-#include "masterdata/codelists/dmvbn.h"
 #include "orders/forms/orders/codekeuze.h"
 #include "platform/forms/databinder.h"
 #include "platform/forms/okannuleren.h"
@@ -54,8 +53,8 @@ TfrmDlgOrder_EditBelading::TfrmDlgOrder_EditBelading(QWidget *parent, masterdata
     cbTransportmiddel->setObjectName(QStringLiteral("cbTRANSPORTMIDDEL"));
     auto *cbInstructie = new QComboBox(this);
     cbInstructie->setObjectName(QStringLiteral("cbBELADINGSINSTRUCTIES"));
-    VulCodekeuze(cbTransportmiddel, vbn.cdsTransportmiddelen);
-    VulCodekeuze(cbInstructie, vbn.cdsBeladingsinstructies);
+    VulCodekeuze(cbTransportmiddel, masterdata::Transportmiddelen(vbn));
+    VulCodekeuze(cbInstructie, masterdata::Beladingsinstructies(vbn));
     m_binder->bind(edTMAantal, QStringLiteral("TM_AANTAL"));
     m_binder->bind(edTableaus, QStringLiteral("AANTAL_TABLEAUS"));
     m_binder->bind(edFustinhoud, QStringLiteral("FUSTINHOUD"));

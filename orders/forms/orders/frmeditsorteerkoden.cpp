@@ -47,7 +47,7 @@ TfrmEditSorteerkoden::TfrmEditSorteerkoden(QWidget *parent, masterdata::TDM_VBN 
     pnlKenmerk->installEventFilter(this);
     wwDBLookupCombo1 = new QComboBox(pnlKenmerk);
     wwDBLookupCombo1->setObjectName(QStringLiteral("wwDBLookupCombo1"));
-    VulCodekeuze(wwDBLookupCombo1, m_vbn.cdsKenmerktype, "FEATURE_TYPE_ID", "DUTCH_FEATURE_TYPE_DESCRIPTION");
+    VulCodekeuze(wwDBLookupCombo1, masterdata::Kenmerktypen(m_vbn));
     for (int i = 0; i < wwDBLookupCombo1->count(); ++i)
         wwDBLookupCombo1->setItemText(i, QStringLiteral("%1 (%2)").arg(wwDBLookupCombo1->itemText(i),
                                                                      wwDBLookupCombo1->itemData(i).toString()));

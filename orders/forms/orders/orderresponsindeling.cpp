@@ -206,7 +206,7 @@ QWidget *BouwOrdergegevens(QWidget *ouder, masterdata::TDM_VBN &vbn, RegelBindin
     edAantal->setRange(0, 9999999);
     auto *cbEenheid = new QComboBox(groep);
     cbEenheid->setObjectName(QStringLiteral("cbAANTAL_BESTELD_EENHEID"));
-    VulCodekeuze(cbEenheid, vbn.cdsBesteleenheid);
+    VulCodekeuze(cbEenheid, masterdata::Besteleenheden(vbn));
     koppel(cbEenheid, "AANTAL_BESTELD_EENHEID");
     aantal->addWidget(edAantal);
     aantal->addWidget(cbEenheid, 1);
@@ -229,7 +229,7 @@ QWidget *BouwBelading(QWidget *ouder, masterdata::TDM_VBN &vbn, RegelBinding &ko
     auto *formulier = new QFormLayout(groep);
     auto *transport = new QComboBox(groep);
     transport->setObjectName(QStringLiteral("cbTRANSPORTMIDDEL"));
-    VulCodekeuze(transport, vbn.cdsTransportmiddelen);
+    VulCodekeuze(transport, masterdata::Transportmiddelen(vbn));
     c.cbTransportmiddel = koppel(transport, "TRANSPORTMIDDEL");
     formulier->addRow(QStringLiteral("Transportmiddel"), transport);
 
@@ -243,14 +243,14 @@ QWidget *BouwBelading(QWidget *ouder, masterdata::TDM_VBN &vbn, RegelBinding &ko
     overslag->addWidget(c.lbOverslag, 1);
     formulier->addRow(QStringLiteral("Overslaglocatie"), overslag);
 
-    Dataset *fusten = vbn.cdsFustInfo;
+    const QList<masterdata::VBNCodekeuze> fusten = masterdata::Fusten(vbn);
     auto *fustcode = new QComboBox(groep);
     fustcode->setObjectName(QStringLiteral("cbFUSTCODE"));
-    VulCodekeuze(fustcode, fusten, "FUSTCODE", "CFUSTCODE");
+    VulCodekeuze(fustcode, fusten, Codetekst::Code);
     c.cbFustcode = koppel(fustcode, "FUSTCODE");
     auto *fustBeschrijving = new QComboBox(groep);
     fustBeschrijving->setObjectName(QStringLiteral("cbFUSTBESCHRIJVING"));
-    VulCodekeuze(fustBeschrijving, fusten, "FUSTCODE", "OMSCHRIJVING");
+    VulCodekeuze(fustBeschrijving, fusten);
     c.cbFustBeschrijving = koppel(fustBeschrijving, "FUSTCODE");
     formulier->addRow(QStringLiteral("Fustcode"), fustcode);
     formulier->addRow(QStringLiteral("Beschrijving"), fustBeschrijving);
@@ -362,7 +362,7 @@ QWidget *BouwDetails(QWidget *ouder, masterdata::TDM_VBN &vbn, TDM_ORDERS &order
     label->addWidget(new QLabel(QStringLiteral("Type"), product));
     auto *cbLabelType = new QComboBox(product);
     cbLabelType->setObjectName(QStringLiteral("cbLABEL_TYPE"));
-    VulCodekeuze(cbLabelType, vbn.cdsLabeltype);
+    VulCodekeuze(cbLabelType, masterdata::Labeltypen(vbn));
     label->addWidget(koppel(cbLabelType, "LABEL_TYPE"), 1);
     productForm->addRow(QStringLiteral("Label"), label);
     productLayout->addLayout(productForm);
@@ -390,7 +390,7 @@ QWidget *BouwDetails(QWidget *ouder, masterdata::TDM_VBN &vbn, TDM_ORDERS &order
     auto *beladingForm = new QFormLayout(belading);
     auto *cbInstructie = new QComboBox(belading);
     cbInstructie->setObjectName(QStringLiteral("cbBELADINGSINSTRUCTIES"));
-    VulCodekeuze(cbInstructie, vbn.cdsBeladingsinstructies);
+    VulCodekeuze(cbInstructie, masterdata::Beladingsinstructies(vbn));
     beladingForm->addRow(QStringLiteral("Instructie"), koppel(cbInstructie, "BELADINGSINSTRUCTIES"));
     auto *maxKarren = new QHBoxLayout;
     maxKarren->addWidget(regelVeld(belading, "MAX_KARREN"));
@@ -415,7 +415,7 @@ QWidget *BouwDetails(QWidget *ouder, masterdata::TDM_VBN &vbn, TDM_ORDERS &order
     financieelForm->addRow(QStringLiteral("Betaling"), c.lbBetaling);
     auto *cbPrijsSpec = new QComboBox(financieel);
     cbPrijsSpec->setObjectName(QStringLiteral("cbPRIJS_SPECIFICATIE"));
-    VulCodekeuze(cbPrijsSpec, vbn.cdsPrijsSpecificaties);
+    VulCodekeuze(cbPrijsSpec, masterdata::Prijsspecificaties(vbn));
     financieelForm->addRow(QStringLiteral("Prijsspecificatie:"), koppel(cbPrijsSpec, "PRIJS_SPECIFICATIE"));
     c.pcDetails->addTab(financieel, QStringLiteral("Financiele details"));
 
