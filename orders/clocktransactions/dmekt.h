@@ -97,10 +97,11 @@ public:
     // changes stay pending. A written invoice header is announced
     // (platform::Gegevens::Facturen).
     void GegevensBewaren(platform::Dataset *dataset);
-    // Sets `veld` to `waarde` as the flags allow; false after telling through
-    // `dlg` why the value could not be set.
-    bool VeldWaardeZetten(platform::Dialogs &dlg, platform::Field &veld, const QVariant &waarde, bool posten,
-                          bool openAlsDicht, bool overschrijven, bool leegToestaan, bool negeerAlleenLezen);
+    // Sets `veld` to `waarde` as the flags allow. A value that cannot be set
+    // (its dataset closed, a value the field or the post refuses) ends the
+    // action with platform::ActieGestopt saying why.
+    void VeldWaardeZetten(platform::Field &veld, const QVariant &waarde, bool posten, bool openAlsDicht, bool overschrijven,
+                          bool leegToestaan, bool negeerAlleenLezen);
 
     // The user's delete of the list's current transaction, after the
     // question: the transaction with its sort codes, pictures and its lines

@@ -5,6 +5,7 @@
 #include "orders/clocktransactions/dmekt.h"
 #include "orders/clocktransactions/ektberekening.h"
 #include "platform/dataset/dataset.h"
+#include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
 #include "platform/database/transactions.h"
 #include "platform/actions/wijzigingen.h"
@@ -432,10 +433,8 @@ bool Facturering::RegelAlsItemOpslaan(platform::Dialogs &dlg, const QString &cod
         zet(items, "CODE", code);
     } else {
         items.refresh();
-        if (!items.locate(QStringLiteral("CODE"), code)) {
-            dlg.error(QStringLiteral("Fout: factuurregel met code ") + code + QStringLiteral(" niet meer gevonden "));
-            return false;
-        }
+        if (!items.locate(QStringLiteral("CODE"), code))
+            platform::stopMetFout(QStringLiteral("Fout: factuurregel met code ") + code + QStringLiteral(" niet meer gevonden "));
         items.edit();
     }
     Dataset &btw = *m_dm.cdsBTW;
@@ -466,8 +465,7 @@ bool Facturering::KwekerWijzigen(platform::Dialogs &dlg, int nieuw)
         && dlg.ask(QStringLiteral("Deze factuur naar kweker %1 (%2) sturen ? ").arg(kwekers.trimmedText("NAAM")).arg(nieuw),
                    platform::Buttons::YesCancel)
             == platform::Answer::Yes) {
-        if (!m_dm.VeldWaardeZetten(dlg, kop.fieldByName(QStringLiteral("KWEKER")), nieuw, true, false, true, true, false))
-            return false;
+        m_dm.VeldWaardeZetten(kop.fieldByName(QStringLiteral("KWEKER")), nieuw, true, false, true, true, false);
         if (kwekers.trimmedText("BTW_RELEVANT") != oudBtw)
             BTWHerberekenen();
         else

@@ -91,12 +91,14 @@ public:
     // An other line from the invoice item on which the items stand, written at once.
     void OverigeRegelToevoegen();
     // The current other line kept as invoice item under `code`; `voorstel` is
-    // the code the user was offered. False when the user declined or the
-    // item is gone.
+    // the code the user was offered. False when the user declined; an item
+    // gone meanwhile ends the action with platform::ActieGestopt.
     bool RegelAlsItemOpslaan(platform::Dialogs &dlg, const QString &code, const QString &voorstel);
     // The code offered when saving the current other line as an item.
     QString ItemCodeVoorstel() const;
-    // Moves the invoice to grower `nieuw` (after the question). True when it moved.
+    // Moves the invoice to grower `nieuw` (after the question). True when it
+    // moved; a grower the invoice cannot take ends the action with
+    // platform::ActieGestopt.
     bool KwekerWijzigen(platform::Dialogs &dlg, int nieuw);
     // The grower's data changed in the grower dialog: the tariff (after the
     // question) and the VAT.

@@ -96,15 +96,29 @@ public:
     QString Get_Artikelnummer(const QString &type);
     QString Get_NAD_EAN(const QString &nadType);
     QString Get_Referentie(const QString &type);
-    // The party's trimmed OMSCHRIJVING and its VOLGNUMMER; empty and -1 when none.
-    QString Get_NAD(const QString &nadType, int &volgnummer);
+    // A party of the current line: its trimmed OMSCHRIJVING (the GLN or
+    // the code it was sent with) and its VOLGNUMMER.
+    struct NADPartij {
+        QString code;
+        int volgnummer = 0;
+    };
+    // None when the line has no party of that type.
+    std::optional<NADPartij> Get_NAD(const QString &nadType);
     QString Get_KoperContacten();
     QString Get_PartijInfo(const QString &nadType);
 
-    // True when the response of line `regel` of `order` may be mailed now;
-    // fills the receiving address and the response file. Its warnings and the
-    // question for the sender's address go through `dlg`.
-    bool CheckResponseBestand(platform::Dialogs &dlg, int order, int regel, QString &adres, QString &bestand, bool viaDeelnemerslijst);
+    // Where the response of a line goes, and its file.
+    struct Responsbestemming {
+        QString adres;
+        QString bestand;
+    };
+    // The response of line `regel` of `order` may be mailed now: to `adres`,
+    // or with `viaDeelnemerslijst` to the sender's address in the
+    // participant list; without an address `dlg` asks whether it goes to
+    // the sender of the order instead. A response that may not go (sent
+    // already, status unknown, no address, no file or a lost file) ends the
+    // action with platform::ActieGestopt saying why.
+    Responsbestemming CheckResponseBestand(platform::Dialogs &dlg, int order, int regel, const QString &adres, bool viaDeelnemerslijst);
 
     // The compact line list of `order`, placed on the overview's current ITEM
     // (or the first line).

@@ -17,6 +17,7 @@
 #include "orders/orders/orderoverzicht.h"
 #include "orders/orders/orderresponsesverzenden.h"
 #include "platform/dataset/dataset.h"
+#include "platform/actions/actiebewaking.h"
 #include "platform/actions/wijzigingen.h"
 #include "tests/orders/orderfixture.h"
 #include "tests/support/windows/bediening.h"
@@ -167,7 +168,8 @@ TEST_F(OrderPagina, MaakResponsWeigertEenmaal)
     o.regel(1, 1, QStringLiteral("0"));
     kiesRegel(1, 1);
     o.fx.dialogs.clear();
-    shell.acties.value(QStringLiteral("test.maakrespons"))();
+    // As the main window runs it: under the action guard.
+    platform::voerBewaaktUit(shell.acties.value(QStringLiteral("test.maakrespons")));
     EXPECT_EQ(o.fx.dialogs.texts(), QStringList{QStringLiteral("Er kan niets verstuurd worden : er zijn geen bevestigde regels die nog "
                                                                "niet verstuurd zijn.")});
     EXPECT_TRUE(waarde(QStringLiteral("select RESPONSE_BESTAND from ORDERS_ITEMS where ORDERNUMMER = 1")).isEmpty());

@@ -289,19 +289,17 @@ void TfrmOrderresponse::OrderSynchroon()
 
 void TfrmOrderresponse::ToonOrderInfo()
 {
-    int volgnummer = -1;
-    const QString koper = m_orders.Get_NAD(QStringLiteral("BY"), volgnummer);
+    const QString koper = m_orders.Get_NAD(QStringLiteral("BY")).value_or(TDM_ORDERS::NADPartij{}).code;
     m_c.lbKoperEAN->setText(koper);
     m_c.lbKoperNaam->setText(m_vbn.relaties().GetBedrijfsnaamVolledig(koper));
     m_c.memContact->setPlainText(m_orders.Get_KoperContacten());
     m_c.lbKweker->setText(QStringLiteral("Kweker:") + m_orders.Get_PartijInfo(QStringLiteral("SE")));
-    volgnummer = -1;
-    const QString overslag = m_orders.Get_NAD(QStringLiteral("HC"), volgnummer);
-    m_c.edOverslagCode->setText(overslag);
-    if (volgnummer < 0) {
+    const std::optional<TDM_ORDERS::NADPartij> overslag = m_orders.Get_NAD(QStringLiteral("HC"));
+    m_c.edOverslagCode->setText(overslag ? overslag->code : QString());
+    if (!overslag) {
         m_c.lbOverslag->clear();
     } else {
-        const QString naam = m_vbn.relaties().GetBedrijfsnaamVolledig(overslag);
+        const QString naam = m_vbn.relaties().GetBedrijfsnaamVolledig(overslag->code);
         m_c.lbOverslag->setText(naam.isEmpty() ? QStringLiteral("EAN-nummer Onbekend") : QStringLiteral("Bedrijf: ") + naam);
     }
     ToonBijzonderheden();
@@ -582,8 +580,6 @@ void TfrmOrderresponse::Verzenden()
         break;
     case R::Geweigerd:
         platform::dialogs().warning(v.melding);
-        break;
-    case R::NietGeschreven: // the writer has told why
         break;
     case R::Verzonden:
         // The overview follows; this window stays on its own order.

@@ -685,9 +685,7 @@ void TfrmOrderPagina::MaakRespons()
     if (order <= 0)
         return;
     m_orders.SetOrdernummer(order);
-    // A refusal is told by the writer itself.
-    if (m_respons.WriteOrderResponse(platform::dialogs(), order) <= 0)
-        return;
+    m_respons.WriteOrderResponse(platform::dialogs(), order);
     acVerversExecute();
     core::ShellOpen(this, m_orders.ResponseBestand(order, item));
 }
@@ -695,11 +693,9 @@ void TfrmOrderPagina::MaakRespons()
 void TfrmOrderPagina::ValideerResponsbestanden()
 {
     for (int rij = 0; rij < m_lijst->rowCount(); ++rij) {
-        bool ok = true;
-        QString melding;
-        m_respons.ValidateOrderLine(platform::dialogs(), m_lijst->waarde(rij, QStringLiteral("ORDERNUMMER")).toInt(),
-                                    m_lijst->waarde(rij, QStringLiteral("ITEM")).toInt(), ok, melding);
-        if (!ok)
+        const QString melding = m_respons.ValidateOrderLine(platform::dialogs(), m_lijst->waarde(rij, QStringLiteral("ORDERNUMMER")).toInt(),
+                                                            m_lijst->waarde(rij, QStringLiteral("ITEM")).toInt());
+        if (!melding.isEmpty())
             platform::dialogs().warning(melding);
     }
     if (m_lijst->rowCount() > 0)
