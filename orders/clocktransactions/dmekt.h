@@ -148,6 +148,9 @@ public:
         QString bestand;
     };
     std::optional<Archieffactuur> HuidigeArchieffactuur() const;
+    // The tariff list's current row is a stored tariff (NUMMER above 0)
+    // that "Wijzigen" may open.
+    bool HuidigTariefWijzigbaar() const;
 
     // VAT of the open invoice, by the one rule of its own grower
     // (orders::KwekerBTWRelevant), wherever the grower list stands.

@@ -68,4 +68,9 @@ std::optional<TDM_EKT::Archieffactuur> TDM_EKT::HuidigeArchieffactuur() const
                           archief.fieldByName(QStringLiteral("BESTAND")).asString().trimmed()};
 }
 
+bool TDM_EKT::HuidigTariefWijzigbaar() const
+{
+    return cdsTarieven->active() && !cdsTarieven->isEmpty() && cdsTarieven->integer("NUMMER") > 0;
+}
+
 } // namespace orders

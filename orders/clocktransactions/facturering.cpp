@@ -477,16 +477,55 @@ bool Facturering::KwekerWijzigen(platform::Dialogs &dlg, int nieuw)
     return verplaatst;
 }
 
-void Facturering::KwekerGewijzigd(platform::Dialogs &dlg, const QVariant &oudTarief, const QString &oudBtw)
+Facturering::Kwekerstand Facturering::HuidigeKwekerstand() const
 {
-    Dataset &kwekers = *m_dm.cdsKwekers;
-    const QVariant tarief = kwekers.fieldByName(QStringLiteral("TARIEF")).value();
-    if (tarief != oudTarief
+    const Dataset &kwekers = *m_dm.cdsKwekers;
+    return {kwekers.fieldByName(QStringLiteral("TARIEF")).value(), kwekers.trimmedText("BTW_RELEVANT")};
+}
+
+void Facturering::KwekerGewijzigd(platform::Dialogs &dlg, const Kwekerstand &oud)
+{
+    const Kwekerstand nu = HuidigeKwekerstand();
+    if (nu.tarief != oud.tarief
         && dlg.ask(QStringLiteral("Is het nieuwe tarief van toepassing op deze factuur ? "), platform::Buttons::YesNo)
             == platform::Answer::Yes)
-        TariefToepassen(tarief.toInt());
-    if (kwekers.trimmedText("BTW_RELEVANT") != oudBtw)
+        TariefToepassen(nu.tarief.toInt());
+    if (nu.btw != oud.btw)
         BTWHerberekenen();
+}
+
+int Facturering::FactuurKweker() const
+{
+    return m_dm.cdsFactuur->integer("KWEKER");
+}
+
+void Facturering::FactuurnummerZetten(int factuurnummer)
+{
+    Dataset &kop = *m_dm.cdsFactuur;
+    bewerk(kop);
+    zet(kop, "FACTUURNR", factuurnummer);
+    kop.post();
+}
+
+bool Facturering::OverigeRegelOpslaanbaar() const
+{
+    const Dataset &overig = *m_dm.cdsFactuurregels_Overig;
+    return overig.active() && !overig.isEmpty() && overig.integer("VOLGNUMMER") > 0;
+}
+
+std::vector<Facturering::Itemkeuze> Facturering::ItemKeuzes() const
+{
+    const Dataset &items = *m_dm.cdsFactuuritems;
+    const auto kolom = [&items](const char *veld) { return items.fieldByName(QString::fromLatin1(veld)).index(); };
+    const int code = kolom("CODE"), omschrijving = kolom("OMSCHRIJVING"), btw = kolom("BTW"), prijs = kolom("PRIJS"),
+              nummer = kolom("NUMMER");
+    std::vector<Itemkeuze> keuzes;
+    for (int rij = 0; rij < items.viewRowCount(); ++rij)
+        keuzes.push_back({QStringLiteral("%1  %2  %3  %4")
+                              .arg(items.displayTextAt(rij, code), items.displayTextAt(rij, omschrijving),
+                                   items.displayTextAt(rij, btw), items.displayTextAt(rij, prijs)),
+                          items.valueAt(rij, nummer)});
+    return keuzes;
 }
 
 void MarkeerVoorFactuur(core::TDM &dm, const std::vector<int> &nummers)

@@ -100,9 +100,30 @@ public:
     // moved; a grower the invoice cannot take ends the action with
     // platform::ActieGestopt.
     bool KwekerWijzigen(platform::Dialogs &dlg, int nieuw);
-    // The grower's data changed in the grower dialog: the tariff (after the
-    // question) and the VAT.
-    void KwekerGewijzigd(platform::Dialogs &dlg, const QVariant &oudTarief, const QString &oudBtw);
+    // The tariff and VAT flag of the grower on which the growers stand, kept
+    // before the grower dialog to compare with afterwards.
+    struct Kwekerstand {
+        QVariant tarief;
+        QString btw;
+    };
+    Kwekerstand HuidigeKwekerstand() const;
+    // The grower's data changed in the grower dialog from `oud`: the tariff
+    // (after the question) and the VAT.
+    void KwekerGewijzigd(platform::Dialogs &dlg, const Kwekerstand &oud);
+    // The grower on the invoice's header.
+    int FactuurKweker() const;
+    // The number the grower gives the invoice himself, posted at once.
+    void FactuurnummerZetten(int factuurnummer);
+    // The current other line came from an invoice item or the grower's own
+    // entry (VOLGNUMMER above 0), so "Item Opslaan" can keep it.
+    bool OverigeRegelOpslaanbaar() const;
+    // The invoice items to choose from, in the list's order: the text
+    // "code  description  VAT  price" as shown, and the item's NUMMER.
+    struct Itemkeuze {
+        QString tekst;
+        QVariant nummer;
+    };
+    std::vector<Itemkeuze> ItemKeuzes() const;
 
 private:
     // The grower list on the invoice's grower, and the VAT flag by its rule.

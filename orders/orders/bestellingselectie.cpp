@@ -85,4 +85,9 @@ void OpenBestellingen(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dataset
     bestellingen.open();
 }
 
+core::GekozenBestelling GekozenBestelling(const platform::Dataset &bestellingen)
+{
+    return {bestellingen.integer("ORDERNUMMER"), bestellingen.integer("ITEM"), bestellingen.trimmedText("KOPER_EAN")};
+}
+
 } // namespace orders

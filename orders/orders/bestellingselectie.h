@@ -2,6 +2,8 @@
 // The order lines a delivery note may take as lots: accepted (5 or 24) or
 // from the offer bank, and on no delivery note yet; with a buyer, only the
 // lines of orders that have a "BY" party with that buyer's code.
+#include "core/shell/shell.h"
+
 #include <QString>
 #include <QVariantList>
 
@@ -24,5 +26,8 @@ namespace orders {
 // VEILING_EAN, KOPER_EAN, and the calculated buyer text Koper (from `vbn`). The buyer's
 // code is bound, never pasted. A failing read is thrown and changes nothing.
 void OpenBestellingen(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dataset &bestellingen, const QString &koperEan);
+
+// The line the grower chose: the current row of `bestellingen`.
+core::GekozenBestelling GekozenBestelling(const platform::Dataset &bestellingen);
 
 } // namespace orders

@@ -91,6 +91,20 @@ public:
     bool HeeftHuidigeRegel() const;
     bool HuidigeRegelVerstuurd() const;
     int HuidigeRegelStatus() const;
+    // The answer `status` onto the current line, posted (and so written).
+    void HuidigeRegelStatusZetten(int status);
+    // What the current line still lacks before it may be answered: a
+    // container code, a means of transport (999 is "none given").
+    struct Ontbrekend {
+        bool fustcode = false;
+        bool transportmiddel = false;
+    };
+    Ontbrekend HuidigeRegelOntbreekt() const;
+    // The code-list name of the current line's product; empty without a line.
+    QString HuidigeProductnaam() const;
+    // A new feature of the current line, appended to cdsItm_Kenmerken for
+    // the grower to fill in.
+    void KenmerkToevoegen();
 
     // Look-ups on the current line of cdsOrders_Items.
     QString Get_Artikelnummer(const QString &type);

@@ -45,6 +45,33 @@ int TDM_ORDERS::HuidigeRegelStatus() const
     return HeeftHuidigeRegel() ? cdsOrders_Items->fieldByName(QStringLiteral("RESP_STATUS")).asInteger() : 0;
 }
 
+void TDM_ORDERS::HuidigeRegelStatusZetten(int status)
+{
+    if (!cdsOrders_Items->editing())
+        cdsOrders_Items->edit();
+    cdsOrders_Items->fieldByName(QStringLiteral("RESP_STATUS")).setValue(status);
+    cdsOrders_Items->post();
+}
+
+TDM_ORDERS::Ontbrekend TDM_ORDERS::HuidigeRegelOntbreekt() const
+{
+    return {cdsOrders_Items->trimmedText("FUSTCODE").isEmpty(), cdsOrders_Items->integer("TRANSPORTMIDDEL") == 999};
+}
+
+QString TDM_ORDERS::HuidigeProductnaam() const
+{
+    return HeeftHuidigeRegel() ? m_vbn.producten().GetProductnaam(cdsOrders_Items->integer("PRODUCTCODE")) : QString();
+}
+
+void TDM_ORDERS::KenmerkToevoegen()
+{
+    const QVariant order = cdsOrders_Items->fieldByName(QStringLiteral("ORDERNUMMER")).value();
+    const QVariant item = cdsOrders_Items->fieldByName(QStringLiteral("ITEM")).value();
+    cdsItm_Kenmerken->append();
+    cdsItm_Kenmerken->fieldByName(QStringLiteral("ORDERNUMMER")).setValue(order);
+    cdsItm_Kenmerken->fieldByName(QStringLiteral("ITEM")).setValue(item);
+}
+
 TDM_ORDERS::Kenmerk TDM_ORDERS::HuidigKenmerk() const
 {
     const platform::Dataset &k = *cdsItm_Kenmerken;

@@ -353,4 +353,19 @@ std::optional<TDM_Overzichten::Partij> TDM_Overzichten::HuidigePartij() const
     return Partij{cdsPTYVWD->fieldByName(QStringLiteral("NUMMER")).asInteger(), cdsPTYVWD->fieldByName(QStringLiteral("BARCODE")).asString()};
 }
 
+TDM_Overzichten::KoperEnProduct TDM_Overzichten::HuidigeTransactie(const platform::Dataset &regels) const
+{
+    return {regels.integer("KOPERNR"), regels.integer("PRODUCTCODE")};
+}
+
+int TDM_Overzichten::HuidigeKoperVanTotalen() const
+{
+    return cdsKopersoverzicht->integer("KOPERNR");
+}
+
+int TDM_Overzichten::HuidigProductVanDagstaat() const
+{
+    return cdsDagstaat->integer("PRO_KODE");
+}
+
 } // namespace orders

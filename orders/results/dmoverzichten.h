@@ -54,6 +54,18 @@ public:
         QString barcode;
     };
     std::optional<Partij> HuidigePartij() const;
+    // The buyer and product of the current row of a transaction list
+    // (`regels`: cdsLIN_Overzicht or cdsLIN_Partij), as the selection takes
+    // them over.
+    struct KoperEnProduct {
+        int koper = 0;
+        int product = 0;
+    };
+    KoperEnProduct HuidigeTransactie(const platform::Dataset &regels) const;
+    // The buyer of the buyers' totals' current row, and the product of the
+    // day statistics' current row.
+    int HuidigeKoperVanTotalen() const;
+    int HuidigProductVanDagstaat() const;
 
     platform::Dataset *cdsPTYVWD;
     // The transactions tab's lines, and the details tab's lines of one lot:

@@ -178,7 +178,7 @@ void TfrmOrderresponse::bouwScherm()
     rechtsLayout->addLayout(boven);
     auto *midden = new QHBoxLayout;
     midden->addWidget(BouwBelading(rechts, m_vbn, m_binding, m_c), 1);
-    midden->addWidget(BouwProduct(rechts, m_vbn, m_orders, m_binding), 1);
+    midden->addWidget(BouwProduct(rechts, m_orders, m_binding), 1);
     rechtsLayout->addLayout(midden);
     rechtsLayout->addWidget(BouwSorteercoden(rechts, m_orders, acties, m_c));
     rechtsLayout->addWidget(BouwDetails(rechts, m_vbn, m_orders, m_binding, acties, m_c), 1);
@@ -383,8 +383,7 @@ int TfrmOrderresponse::CheckVerschillen()
 
 void TfrmOrderresponse::MarkeerOntbrekend()
 {
-    Dataset *regel = m_orders.cdsOrders_Items;
-    if (!regel->active() || regel->isEmpty())
+    if (!m_orders.HeeftHuidigeRegel())
         return;
     const auto rood = [](QWidget *control, bool aan) {
         if (!aan)
@@ -394,10 +393,10 @@ void TfrmOrderresponse::MarkeerOntbrekend()
         palet.setColor(QPalette::Button, Qt::red);
         control->setPalette(palet);
     };
-    const bool geenFust = regel->trimmedText("FUSTCODE").isEmpty();
-    rood(m_c.cbFustcode, geenFust);
-    rood(m_c.cbFustBeschrijving, geenFust);
-    rood(m_c.cbTransportmiddel, regel->fieldByName(QStringLiteral("TRANSPORTMIDDEL")).asInteger() == 999);
+    const TDM_ORDERS::Ontbrekend ontbrekend = m_orders.HuidigeRegelOntbreekt();
+    rood(m_c.cbFustcode, ontbrekend.fustcode);
+    rood(m_c.cbFustBeschrijving, ontbrekend.fustcode);
+    rood(m_c.cbTransportmiddel, ontbrekend.transportmiddel);
 }
 
 void TfrmOrderresponse::SetWijzigbaar(bool aan)
@@ -451,10 +450,7 @@ void TfrmOrderresponse::SetResponseStatus(int status)
     if (m_alleenLezen || !m_orders.HeeftHuidigeRegel() || m_orders.HuidigeRegelVerstuurd())
         return;
     m_binding.binder()->updateRecord();
-    if (!regel->editing())
-        regel->edit();
-    regel->fieldByName(QStringLiteral("RESP_STATUS")).setValue(status);
-    regel->post();
+    m_orders.HuidigeRegelStatusZetten(status);
     m_bezig = true;
     m_orders.cdsOrder_Items_lean->refresh();
     m_bezig = false;
@@ -522,11 +518,7 @@ void TfrmOrderresponse::kenmerkDialoog()
 
 void TfrmOrderresponse::KenmerkToevoegen()
 {
-    Dataset *regel = m_orders.cdsOrders_Items;
-    Dataset *kenmerken = m_orders.cdsItm_Kenmerken;
-    kenmerken->append();
-    kenmerken->fieldByName(QStringLiteral("ORDERNUMMER")).setValue(regel->fieldByName(QStringLiteral("ORDERNUMMER")).value());
-    kenmerken->fieldByName(QStringLiteral("ITEM")).setValue(regel->fieldByName(QStringLiteral("ITEM")).value());
+    m_orders.KenmerkToevoegen();
     kenmerkDialoog();
 }
 

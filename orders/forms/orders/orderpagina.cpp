@@ -13,6 +13,7 @@
 #include "deliverynotes/forms/notes/eabuitordersdialoog.h"
 #include "deliverynotes/forms/editor/frmaanvoerbrief.h"
 #include "masterdata/codelists/dmvbn.h"
+#include "orders/orders/bestellingselectie.h"
 #include "orders/orders/dmorderrespons.h"
 #include "orders/clocktransactions/dmekt.h"
 #include "orders/orders/dmorders.h"
@@ -741,10 +742,7 @@ public:
         TfrmDlgSelectBestelling dialoog(eigenaar, m_modules.dm, m_modules.vbn, koperEan, koperNaam);
         if (dialoog.exec() != QDialog::Accepted)
             return std::nullopt;
-        platform::Dataset &rij = dialoog.Bestellingen();
-        return core::GekozenBestelling{rij.fieldByName(QStringLiteral("ORDERNUMMER")).asInteger(),
-                                       rij.fieldByName(QStringLiteral("ITEM")).asInteger(),
-                                       rij.fieldByName(QStringLiteral("KOPER_EAN")).asString().trimmed()};
+        return GekozenBestelling(dialoog.Bestellingen());
     }
     void ToonOrderrespons(QWidget *eigenaar, int order, int item) override
     {

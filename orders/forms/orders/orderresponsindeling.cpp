@@ -1,7 +1,6 @@
 #include "orders/forms/orders/orderresponsindeling.h"
 
 #include "core/settings/kleuren.h"
-#include "masterdata/codelists/dmvbn.h"
 #include "masterdata/forms/tables/datasetnavigator.h"
 #include "orders/orders/dmorders.h"
 #include "orders/forms/orders/codekeuze.h"
@@ -271,7 +270,7 @@ QWidget *BouwBelading(QWidget *ouder, masterdata::TDM_VBN &vbn, RegelBinding &ko
     return groep;
 }
 
-QWidget *BouwProduct(QWidget *ouder, masterdata::TDM_VBN &vbn, TDM_ORDERS &orders, RegelBinding &koppel)
+QWidget *BouwProduct(QWidget *ouder, TDM_ORDERS &orders, RegelBinding &koppel)
 {
     auto *groep = new QGroupBox(QStringLiteral("PRODUCT"), ouder);
     auto *formulier = new QFormLayout(groep);
@@ -284,12 +283,8 @@ QWidget *BouwProduct(QWidget *ouder, masterdata::TDM_VBN &vbn, TDM_ORDERS &order
     auto *edOmschrijving = koppel(new QLineEdit(groep), "OMSCHRIJVING");
     edOmschrijving->setObjectName(QStringLiteral("edOMSCHRIJVING"));
     formulier->addRow(QStringLiteral("Eigen omschrijv."), edOmschrijving);
-    Dataset *regel = orders.cdsOrders_Items;
-    QObject::connect(regel, &Dataset::recordChanged, lbProductnaam, [lbProductnaam, regel, codelijsten = &vbn] {
-        lbProductnaam->setText(regel->active() && !regel->isEmpty()
-                                   ? codelijsten->producten().GetProductnaam(regel->fieldByName(QStringLiteral("PRODUCTCODE")).asInteger())
-                                   : QString());
-    });
+    QObject::connect(orders.cdsOrders_Items, &Dataset::recordChanged, lbProductnaam,
+                     [lbProductnaam, &orders] { lbProductnaam->setText(orders.HuidigeProductnaam()); });
     return groep;
 }
 
