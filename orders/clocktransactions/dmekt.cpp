@@ -131,6 +131,11 @@ const QString &TDM_EKT::verbinding() const
     return m_dm.verbinding();
 }
 
+QSqlDatabase TDM_EKT::sqlConn() const
+{
+    return m_dm.sqlConn();
+}
+
 TDM_EKT::~TDM_EKT()
 {
     for (Dataset *ds : m_datasets)
@@ -642,7 +647,7 @@ void TDM_EKT::GegevensBewaren(Dataset *dataset)
     }
     // An invoice header written: the archive and other lists follow.
     if (dataset == cdsFactuur && gewijzigd)
-        platform::Wijzigingen::meld(platform::Gegevens::Facturen);
+        platform::Wijzigingen::meld(verbinding(), platform::Gegevens::Facturen);
 }
 
 void TDM_EKT::VeldWaardeZetten(platform::Field &veld, const QVariant &nieuw, bool posten, bool openAlsDicht, bool overschrijven,

@@ -10,6 +10,7 @@
 #include "platform/dataset/dataset.h"
 
 #include <QObject>
+#include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 
@@ -38,8 +39,10 @@ public:
     TDM_EKT(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dlg, QObject *parent = nullptr);
     ~TDM_EKT() override;
 
-    // The connection of the central module the transactions and invoices are on.
+    // The connection of the central module the transactions and invoices
+    // are on: its name, and the connection itself for statements.
     const QString &verbinding() const;
+    QSqlDatabase sqlConn() const;
 
     // Opens the invoice items, the VAT rates, the VAT tables, the transaction
     // list and the growers and tariffs. The archive of processed invoices

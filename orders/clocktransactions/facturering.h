@@ -14,6 +14,7 @@
 // the invoice was made with: nearly every call saves or reopens the invoice.
 // A missing invoice or grower stops the action with its message
 // (platform::ActieGestopt), as FactuurOpenen and FactuurMaken do.
+#include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 
@@ -164,8 +165,8 @@ void OngebruikteKoppelingenWissen(core::TDM &dm);
 // every transaction with a line on the invoice given as its first parameter.
 QString TransactiesVanFactuurBijwerkenSql(const QString &toewijzingen);
 
-// The next invoice number: one above the highest given so far.
-int VolgendFactuurnummer();
+// The next invoice number in the database of `db`: one above the highest given so far.
+int VolgendFactuurnummer(const QSqlDatabase &db);
 
 // The company name as part of a file name: trimmed, every character that is
 // not allowed in a file name (and path separators) replaced by '_'.

@@ -17,13 +17,13 @@ namespace {
 
 // The buyer's text without touching the buyers' table: the participant
 // list's name, else the known buyer's number and name or the code lists'.
-QString kopertekst(masterdata::TDM_VBN &vbn, const QString &ean)
+QString kopertekst(core::TDM &dm, masterdata::TDM_VBN &vbn, const QString &ean)
 {
     bool gevonden = false;
     const QString naam = vbn.relaties().GetDeelnemerNaam(ean, gevonden);
     if (gevonden)
         return naam;
-    const KoperBijEAN koper = ZoekKoperBijEAN(vbn, ean);
+    const KoperBijEAN koper = ZoekKoperBijEAN(dm, vbn, ean);
     return QStringLiteral("%1 %2 (%3 niet in deelnemerslijst) ").arg(koper.nummer).arg(koper.naam, ean);
 }
 
@@ -75,11 +75,11 @@ void OpenBestellingen(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dataset
     // A buyer outside the participant list costs queries: each code is looked
     // up once per opening, and again when the list is read anew.
     auto kopers = std::make_shared<QHash<QString, QString>>();
-    bestellingen.onCalcFields = [kopers, codelijsten = &vbn](platform::Dataset &d) {
+    bestellingen.onCalcFields = [kopers, centraal = &dm, codelijsten = &vbn](platform::Dataset &d) {
         const QString ean = d.fieldByName(QStringLiteral("KOPER_EAN")).asString();
         auto koper = kopers->constFind(ean);
         if (koper == kopers->constEnd())
-            koper = kopers->insert(ean, kopertekst(*codelijsten, ean));
+            koper = kopers->insert(ean, kopertekst(*centraal, *codelijsten, ean));
         d.fieldByName(QStringLiteral("Koper")).setValue(*koper);
     };
     bestellingen.open();

@@ -63,7 +63,7 @@ void archiveer(core::TDM &dm, const QString &bestand)
         Log::warning(LogChannel::Edi, QStringLiteral("Responsebestand niet verplaatst: ") + bestand);
         return;
     }
-    platform::voerUit(QStringLiteral("update ORDERS_ITEMS set RESPONSE_BESTAND = ? where RESPONSE_BESTAND = ?"),
+    platform::voerUit(dm.sqlConn(), QStringLiteral("update ORDERS_ITEMS set RESPONSE_BESTAND = ? where RESPONSE_BESTAND = ?"),
                        {doel, bestand});
 }
 

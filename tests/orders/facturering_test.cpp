@@ -308,7 +308,7 @@ TEST_F(Facturen, NummerBijEersteAfdrukEnVrijeBestandsnaam)
     f.Nummeren(); // a second print keeps the number
     EXPECT_EQ(kop("FACTUURNR"), QStringLiteral("1"));
     EXPECT_EQ(fx.kolom(QStringLiteral("select FACTUURNR from EKT_FACTUUR")), QStringList{"1"});
-    EXPECT_EQ(VolgendFactuurnummer(), 2);
+    EXPECT_EQ(VolgendFactuurnummer(fx.dm.sqlConn()), 2);
 
     // The company name trimmed and without a path separator; a taken name gets a counter.
     QTemporaryDir map;

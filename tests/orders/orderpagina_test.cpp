@@ -153,7 +153,7 @@ TEST_F(OrderPagina, AkkoordEnAnnulerenWeigerenVerzondenBevestigdeEnGekoppeldeReg
         } else {
             o.regel(1, item, QString::fromLatin1(g.status), kolommen, QString::fromLatin1(g.waarden));
         }
-        EXPECT_EQ(RegelBeantwoorden(1, item, g.antwoord), QString::fromUtf8(g.melding)) << item;
+        EXPECT_EQ(RegelBeantwoorden(o.fx.dm, 1, item, g.antwoord), QString::fromUtf8(g.melding)) << item;
         EXPECT_EQ(waarde(QStringLiteral("select RESP_STATUS from ORDERS_ITEMS where ORDERNUMMER = 1 and ITEM = %1").arg(item)),
                   QString::fromLatin1(g.daarna))
             << item;

@@ -460,7 +460,7 @@ void TfrmOrderPagina::acVerversExecute()
     }
     QApplication::restoreOverrideCursor();
     // Another workstation may have changed the notes too: their open lists re-read.
-    platform::Wijzigingen::meld(platform::Gegevens::Notas);
+    platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Notas);
     // A shared database: other workstations may have changed the master data.
     if (core::DataMapUitIni)
         core::StamgegevensVerversen(m_dm);
@@ -498,7 +498,7 @@ void TfrmOrderPagina::acOpenOrderExecute()
         core::BezigZolang bezig(m_shell);
         OpenOrderresponse(m_shell.venster(), m_dm, m_vbn, m_orders, m_respons, order, item);
     }
-    OrderStatusBijwerken(m_respons, order);
+    OrderStatusBijwerken(m_dm, m_respons, order);
     acVerversExecute();
 }
 
@@ -506,7 +506,7 @@ void TfrmOrderPagina::tbRegelAkkoordClick()
 {
     if (HuidigeOrder() <= 0)
         return;
-    const QString geweigerd = RegelBeantwoorden(HuidigeOrder(), HuidigItem(), RespAkkoord);
+    const QString geweigerd = RegelBeantwoorden(m_dm, HuidigeOrder(), HuidigItem(), RespAkkoord);
     if (!geweigerd.isEmpty()) {
         platform::dialogs().showMessage(geweigerd);
         return;
@@ -518,7 +518,7 @@ void TfrmOrderPagina::tbOrderAnnulerenClick()
 {
     if (HuidigeOrder() <= 0)
         return;
-    const QString geweigerd = RegelBeantwoorden(HuidigeOrder(), HuidigItem(), RespAnnuleren);
+    const QString geweigerd = RegelBeantwoorden(m_dm, HuidigeOrder(), HuidigItem(), RespAnnuleren);
     if (!geweigerd.isEmpty()) {
         platform::dialogs().showMessage(geweigerd);
         return;
@@ -639,7 +639,7 @@ void TfrmOrderPagina::AntwoordadresWijzigen()
     const std::optional<QString> adres = platform::dialogs().inputText(QStringLiteral("Antwoordadres wijzigen"), QStringLiteral(" email:"));
     if (!adres)
         return;
-    AntwoordadresZetten(overzichtOrders(), *adres);
+    AntwoordadresZetten(m_dm, overzichtOrders(), *adres);
     acVerversExecute();
     platform::dialogs().showMessage(
         QStringLiteral("Antwoordadres is aangepast. Kies \"verzenden\" om de orders naar dit adres te versturen"));
@@ -651,7 +651,7 @@ void TfrmOrderPagina::ResponseadresHerbepalen()
                                 platform::Buttons::OkCancel)
         != platform::Answer::Ok)
         return;
-    ResponseadressenHerbepalen(m_vbn, overzichtOrders());
+    ResponseadressenHerbepalen(m_dm, m_vbn, overzichtOrders());
     acVerversExecute();
     platform::dialogs().showMessage(
         QStringLiteral("Antwoordadressen  is aangepast. Kies \"verzenden\" om de orders naar dit adres te versturen"));
@@ -666,7 +666,7 @@ void TfrmOrderPagina::OrderVerwijderen()
                                 platform::DialogIcon::Information)
         != platform::Answer::Yes)
         return;
-    OrdersVerwijderen(order);
+    OrdersVerwijderen(m_dm, order);
     acVerversExecute();
 }
 
@@ -675,7 +675,7 @@ void TfrmOrderPagina::AlleOrdersVerwijderen()
     if (platform::dialogs().ask(QStringLiteral("alle orders verwijderen?"), platform::Buttons::YesNo, platform::DialogIcon::Information)
         != platform::Answer::Yes)
         return;
-    OrdersVerwijderen(std::nullopt);
+    OrdersVerwijderen(m_dm, std::nullopt);
     acVerversExecute();
 }
 

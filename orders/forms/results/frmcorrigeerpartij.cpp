@@ -307,7 +307,7 @@ void TfrmCorrigeerPartij::bewaar(Dataset *ds)
     if (ds->applyUpdates(0) != 0)
         platform::dialogs().showMessage(ds->lastApplyError());
     else
-        platform::Wijzigingen::meld(platform::Gegevens::Resultaten);
+        platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Resultaten);
 }
 
 void TfrmCorrigeerPartij::TotalenBijwerken()
@@ -316,7 +316,7 @@ void TfrmCorrigeerPartij::TotalenBijwerken()
     if (bericht.isEmpty())
         return; // an empty message would recompute every lot
     m_dm.resultaten().PTYVWD_TotalenBijwerken(bericht);
-    platform::Wijzigingen::meld(platform::Gegevens::Resultaten);
+    platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Resultaten);
 }
 
 void TfrmCorrigeerPartij::WijzigingenBewaren()
