@@ -156,6 +156,9 @@ public:
         QString waarde;
     };
     Kenmerk HuidigKenmerk() const;
+    // The same of the current row of any features dataset (a copy of
+    // cdsItm_Kenmerken's columns, as an edit dialog is given).
+    static Kenmerk KenmerkOp(const platform::Dataset &kenmerken);
     // Deletes feature `k` of its line; a refusal throws with the database's reason.
     void KenmerkVerwijderen(const Kenmerk &k);
     // ITEM of the line list's current row; none when the list is closed or empty.

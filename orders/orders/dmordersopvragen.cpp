@@ -74,7 +74,11 @@ void TDM_ORDERS::KenmerkToevoegen()
 
 TDM_ORDERS::Kenmerk TDM_ORDERS::HuidigKenmerk() const
 {
-    const platform::Dataset &k = *cdsItm_Kenmerken;
+    return KenmerkOp(*cdsItm_Kenmerken);
+}
+
+TDM_ORDERS::Kenmerk TDM_ORDERS::KenmerkOp(const platform::Dataset &k)
+{
     return {k.fieldByName(QStringLiteral("ORDERNUMMER")).value(), k.fieldByName(QStringLiteral("ITEM")).value(), k.trimmedText("KENMERK"),
             k.trimmedText("WAARDE")};
 }

@@ -3,6 +3,7 @@
 #include "masterdata/codelists/dmvbn.h"
 #include "masterdata/forms/products/kenmerkwaardencombo.h"
 #include "orders/forms/orders/codekeuze.h"
+#include "orders/orders/dmorders.h"
 #include "platform/forms/databinder.h"
 #include "platform/forms/okannuleren.h"
 
@@ -29,9 +30,7 @@ TfrmEditSorteerkoden::TfrmEditSorteerkoden(QWidget *parent, masterdata::TDM_VBN 
     , m_kenmerken(kenmerken)
     , m_binder(new platform::DataBinder(kenmerken, this))
     , m_nieuw(kenmerken->state() == platform::DatasetState::Insert)
-    , m_wasInBewerking(kenmerken->state() == platform::DatasetState::Edit)
-    , m_oudKenmerk(kenmerken->fieldByName(kenmerkVeld).value())
-    , m_oudeWaarde(kenmerken->fieldByName(waardeVeld).value())
+    , m_herstel(*kenmerken, {kenmerkVeld, waardeVeld})
 {
     setObjectName(QStringLiteral("frmEditSorteerkoden"));
     setWindowTitle(QStringLiteral("Sorteerkoden/Kenmerken  wijzigen"));
@@ -96,15 +95,15 @@ TfrmEditSorteerkoden::TfrmEditSorteerkoden(QWidget *parent, masterdata::TDM_VBN 
 
 void TfrmEditSorteerkoden::toonKop()
 {
-    const QString kenmerk = m_kenmerken->fieldByName(kenmerkVeld).asString().trimmed();
+    const QString kenmerk = TDM_ORDERS::KenmerkOp(*m_kenmerken).kenmerk;
     const QString omschrijving = m_vbn.producten().GetKenmerktypeOmschrijving(kenmerk);
     lbKenmerk->setText(QStringLiteral("%1  %2").arg(kenmerk, omschrijving));
 }
 
 void TfrmEditSorteerkoden::vulWaarden()
 {
-    masterdata::VulKenmerkwaardenCombo(m_vbn, lucbWaarde1, m_kenmerken->fieldByName(kenmerkVeld).asString().trimmed(), true,
-                                       m_kenmerken->fieldByName(waardeVeld).asString().trimmed());
+    const TDM_ORDERS::Kenmerk huidig = TDM_ORDERS::KenmerkOp(*m_kenmerken);
+    masterdata::VulKenmerkwaardenCombo(m_vbn, lucbWaarde1, huidig.kenmerk, true, huidig.waarde);
 }
 
 void TfrmEditSorteerkoden::showEvent(QShowEvent *event)
@@ -129,14 +128,7 @@ void TfrmEditSorteerkoden::accept()
 
 void TfrmEditSorteerkoden::reject()
 {
-    if (m_kenmerken->editing()) {
-        if (m_wasInBewerking) {
-            m_kenmerken->fieldByName(kenmerkVeld).setValue(m_oudKenmerk);
-            m_kenmerken->fieldByName(waardeVeld).setValue(m_oudeWaarde);
-        } else {
-            m_kenmerken->cancel();
-        }
-    }
+    m_herstel.herstel();
     QDialog::reject();
 }
 
