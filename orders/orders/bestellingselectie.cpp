@@ -6,6 +6,7 @@
 #include "orders/orders/koperbijean.h"
 #include "orders/orders/ordertekst.h"
 #include "platform/dataset/dataset.h"
+#include "platform/dataset/field.h"
 
 #include <QHash>
 
@@ -83,6 +84,51 @@ void OpenBestellingen(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dataset
         d.fieldByName(QStringLiteral("Koper")).setValue(*koper);
     };
     bestellingen.open();
+}
+
+namespace {
+
+struct Kolom {
+    const char *veld;
+    const char *titel;
+};
+
+const Kolom zichtbareKolommen[] = {
+    {"Koper", "Koper"},
+    {"OMSCHRIJVING", "Productomschrijving"},
+    {"PRODUCTCODE", "Productcode"},
+    {"AANTAL_BESTELD", "# besteld"},
+    {"AANTAL_BESTELD_EENHEID", "eenheid"},
+    {"PRIJS", "Prijs"},
+    {"AANTAL_TABLEAUS", "Tableaus"},
+    {"TEKST", "Tekst"},
+    {"KOPER_ORDERNUMMER", "Ordernr (koper)"},
+    {"BB_ORDERNUMMER", "Ordernr (Connect)"},
+    {"FUSTCODE", "Fust"},
+};
+
+} // namespace
+
+QStringList BestellingKolommen(platform::Dataset &bestellingen)
+{
+    QStringList kolommen;
+    for (const Kolom &kolom : zichtbareKolommen) {
+        bestellingen.fieldByName(QLatin1String(kolom.veld)).setDisplayLabel(QString::fromUtf8(kolom.titel));
+        kolommen << QLatin1String(kolom.veld);
+    }
+    bestellingen.fieldByName(QStringLiteral("PRIJS")).setDisplayFormat(QStringLiteral("€ #,##0.00"));
+    bestellingen.fieldByName(QStringLiteral("AANTAL_BESTELD_EENHEID")).onGetText = [](const platform::Field &veld, QString &tekst) {
+        tekst = BestellingEenheidTekst(veld.asString());
+    };
+    return kolommen;
+}
+
+QString BestellingEenheidTekst(const QString &code)
+{
+    static const char *const woorden[] = {"plant", "bos", "fust", "plaat", "kar"};
+    bool getal = false;
+    const int n = code.trimmed().toInt(&getal);
+    return getal && n >= 1 && n <= 5 ? QString::fromLatin1(woorden[n - 1]) : code;
 }
 
 core::GekozenBestelling GekozenBestelling(const platform::Dataset &bestellingen)

@@ -5,6 +5,7 @@
 #include "core/shell/shell.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 namespace core {
@@ -26,6 +27,15 @@ namespace orders {
 // VEILING_EAN, KOPER_EAN, and the calculated buyer text Koper (from `vbn`). The buyer's
 // code is bound, never pasted. A failing read is thrown and changes nothing.
 void OpenBestellingen(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dataset &bestellingen, const QString &koperEan);
+
+// The columns the choice shows of the opened `bestellingen`, in order, each
+// with its title; the price shows as money and the order unit as its word
+// (BestellingEenheidTekst).
+QStringList BestellingKolommen(platform::Dataset &bestellingen);
+// The order unit as the choice shows it: "plant" (1), "bos" (2), "fust"
+// (3), "plaat" (4), "kar" (5), any other code unchanged. (The order texts'
+// BesteleenheidTekst says "platen" for 4.)
+QString BestellingEenheidTekst(const QString &code);
 
 // The line the grower chose: the current row of `bestellingen`.
 core::GekozenBestelling GekozenBestelling(const platform::Dataset &bestellingen);
