@@ -368,4 +368,24 @@ int TDM_Overzichten::HuidigProductVanDagstaat() const
     return cdsDagstaat->integer("PRO_KODE");
 }
 
+TDM_Overzichten::Transactiesom TDM_Overzichten::TransactieTotalen(const platform::Dataset &ds) const
+{
+    Transactiesom som;
+    if (!ds.active())
+        return som;
+    const int aantal = ds.fieldByName(QStringLiteral("AANTAL")).index();
+    const int totaal = ds.fieldByName(QStringLiteral("TOTAALBEDRAG")).index();
+    for (int r = 0; r < ds.viewRowCount(); ++r) {
+        som.fusten += ds.valueAt(r, aantal).toLongLong();
+        som.bedrag += ds.valueAt(r, totaal).toDouble();
+    }
+    return som;
+}
+
+bool TDM_Overzichten::StaatOpRegel(const platform::Dataset &lijst) const
+{
+    const char *sleutel = &lijst == cdsPTYVWD ? "NUMMER" : &lijst == cdsDagstaat ? "PRO_KODE" : "PTYVWD";
+    return lijst.active() && !lijst.isEmpty() && lijst.integer(sleutel) > 0;
+}
+
 } // namespace orders

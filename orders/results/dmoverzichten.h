@@ -66,6 +66,17 @@ public:
     // day statistics' current row.
     int HuidigeKoperVanTotalen() const;
     int HuidigProductVanDagstaat() const;
+    // The containers and the amount of the lines a transaction list
+    // (`regels`: cdsLIN_Overzicht or cdsLIN_Partij) shows; nothing while closed.
+    struct Transactiesom {
+        qint64 fusten = 0;
+        double bedrag = 0;
+    };
+    Transactiesom TransactieTotalen(const platform::Dataset &regels) const;
+    // The list `lijst` (the lots, either transaction list or the day
+    // statistics) stands on a row with its key above 0, so there is
+    // something to print.
+    bool StaatOpRegel(const platform::Dataset &lijst) const;
 
     platform::Dataset *cdsPTYVWD;
     // The transactions tab's lines, and the details tab's lines of one lot:
