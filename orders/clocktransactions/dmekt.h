@@ -144,6 +144,11 @@ public:
     int TransactieOpRij(int rij) const;
     // Reads the transaction list anew; with `alleenAlsOpen` a closed list stays closed.
     void LijstVerversen(bool alleenAlsOpen = false);
+    // Reads the open list's rows again in place; with `opZelfdeRegel` it
+    // stands on the transaction row (NUMMER and VOLGNUMMER) it stood on,
+    // when that is still there. True when it stands there; the row
+    // (from 0) is then the list's recNo() - 1.
+    bool LijstHerlezen(bool opZelfdeRegel);
     // The invoice archive's current invoice: its NUMMER and its PDF (trimmed);
     // none when the archive is closed or empty.
     struct Archieffactuur {
