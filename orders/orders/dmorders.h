@@ -159,6 +159,8 @@ public:
     // The same of the current row of any features dataset (a copy of
     // cdsItm_Kenmerken's columns, as an edit dialog is given).
     static Kenmerk KenmerkOp(const platform::Dataset &kenmerken);
+    // Puts `waarde` in the WAARDE of that row, editing it when it is not yet.
+    static void KenmerkwaardeZetten(platform::Dataset &kenmerken, const QVariant &waarde);
     // Deletes feature `k` of its line; a refusal throws with the database's reason.
     void KenmerkVerwijderen(const Kenmerk &k);
     // ITEM of the line list's current row; none when the list is closed or empty.

@@ -77,6 +77,13 @@ TDM_ORDERS::Kenmerk TDM_ORDERS::HuidigKenmerk() const
     return KenmerkOp(*cdsItm_Kenmerken);
 }
 
+void TDM_ORDERS::KenmerkwaardeZetten(platform::Dataset &kenmerken, const QVariant &waarde)
+{
+    if (!kenmerken.editing())
+        kenmerken.edit();
+    kenmerken.fieldByName(QStringLiteral("WAARDE")).setValue(waarde);
+}
+
 TDM_ORDERS::Kenmerk TDM_ORDERS::KenmerkOp(const platform::Dataset &k)
 {
     return {k.fieldByName(QStringLiteral("ORDERNUMMER")).value(), k.fieldByName(QStringLiteral("ITEM")).value(), k.trimmedText("KENMERK"),

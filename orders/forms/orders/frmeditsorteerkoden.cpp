@@ -72,9 +72,7 @@ TfrmEditSorteerkoden::TfrmEditSorteerkoden(QWidget *parent, masterdata::TDM_VBN 
     // here rather than through the binder.
     connect(lucbWaarde1, &QComboBox::activated, this, [this](int index) {
         const QVariant waarde = lucbWaarde1->itemData(index);
-        if (!m_kenmerken->editing())
-            m_kenmerken->edit();
-        m_kenmerken->fieldByName(waardeVeld).setValue(waarde.isValid() ? waarde : QVariant(lucbWaarde1->itemText(index)));
+        TDM_ORDERS::KenmerkwaardeZetten(*m_kenmerken, waarde.isValid() ? waarde : QVariant(lucbWaarde1->itemText(index)));
         m_binder->refresh();
     });
 
