@@ -131,6 +131,11 @@ const QString &TDM_EKT::verbinding() const
     return m_dm.verbinding();
 }
 
+QSqlDatabase TDM_EKT::sqlConn() const
+{
+    return m_dm.sqlConn();
+}
+
 TDM_EKT::~TDM_EKT()
 {
     for (Dataset *ds : m_datasets)
@@ -642,26 +647,25 @@ void TDM_EKT::GegevensBewaren(Dataset *dataset)
     }
     // An invoice header written: the archive and other lists follow.
     if (dataset == cdsFactuur && gewijzigd)
-        platform::Wijzigingen::meld(platform::Gegevens::Facturen);
+        platform::Wijzigingen::meld(verbinding(), platform::Gegevens::Facturen);
 }
 
-bool TDM_EKT::VeldWaardeZetten(platform::Dialogs &dlg, platform::Field &veld, const QVariant &nieuw, bool posten,
-                               bool openAlsDicht, bool overschrijven, bool leegToestaan, bool negeerAlleenLezen)
+void TDM_EKT::VeldWaardeZetten(platform::Field &veld, const QVariant &nieuw, bool posten, bool openAlsDicht, bool overschrijven,
+                               bool leegToestaan, bool negeerAlleenLezen)
 {
     Dataset &ds = veld.dataset();
+    const QString naam = ds.objectName() + u'.' + veld.fieldName();
     try {
         if (!ds.active()) {
-            if (!openAlsDicht) {
-                dlg.showMessage(QStringLiteral("Kan de waarde van ") + ds.objectName() + u'.' + veld.fieldName()
-                                + QStringLiteral(" niet aanpassen. Dataset is niet open."));
-                return false;
-            }
+            if (!openAlsDicht)
+                platform::stopMetMelding(QStringLiteral("Kan de waarde van ") + naam
+                                         + QStringLiteral(" niet aanpassen. Dataset is niet open."));
             ds.open();
         }
         const bool leeg = veld.isNull() || veld.asString().trimmed().isEmpty();
         const bool nieuwLeeg = nieuw.isNull() || nieuw.toString().isEmpty();
         if (veld.value() == nieuw || (!leeg && !overschrijven) || (nieuwLeeg && !leegToestaan))
-            return true;
+            return;
         const bool alleenLezen = veld.readOnly();
         if (negeerAlleenLezen)
             veld.setReadOnly(false);
@@ -671,18 +675,15 @@ bool TDM_EKT::VeldWaardeZetten(platform::Dialogs &dlg, platform::Field &veld, co
         veld.setReadOnly(alleenLezen);
         if (posten)
             ds.post();
-        return true;
     } catch (const platform::SilentAbort &) {
         throw;
     } catch (const platform::ActieGestopt &) {
-        throw; // its message is the grower's, shown once where the action ends
+        throw; // its message is the grower's already
     } catch (const std::exception &fout) {
         // A value that cannot be set or posted: the grower hears why.
-        const QString melding = QStringLiteral("Kan de waarde van ") + ds.objectName() + u'.' + veld.fieldName()
-                                + QStringLiteral(" niet aanpassen: ") + QString::fromUtf8(fout.what());
+        const QString melding = QStringLiteral("Kan de waarde van ") + naam + QStringLiteral(" niet aanpassen: ") + QString::fromUtf8(fout.what());
         Log::error(LogChannel::General, melding);
-        dlg.error(melding);
-        return false;
+        platform::stopMetFout(melding);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/dataset/dataset.h"
 
 #include <QObject>
+#include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 
@@ -38,8 +39,10 @@ public:
     TDM_EKT(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dlg, QObject *parent = nullptr);
     ~TDM_EKT() override;
 
-    // The connection of the central module the transactions and invoices are on.
+    // The connection of the central module the transactions and invoices
+    // are on: its name, and the connection itself for statements.
     const QString &verbinding() const;
+    QSqlDatabase sqlConn() const;
 
     // Opens the invoice items, the VAT rates, the VAT tables, the transaction
     // list and the growers and tariffs. The archive of processed invoices
@@ -97,10 +100,11 @@ public:
     // changes stay pending. A written invoice header is announced
     // (platform::Gegevens::Facturen).
     void GegevensBewaren(platform::Dataset *dataset);
-    // Sets `veld` to `waarde` as the flags allow; false after telling through
-    // `dlg` why the value could not be set.
-    bool VeldWaardeZetten(platform::Dialogs &dlg, platform::Field &veld, const QVariant &waarde, bool posten,
-                          bool openAlsDicht, bool overschrijven, bool leegToestaan, bool negeerAlleenLezen);
+    // Sets `veld` to `waarde` as the flags allow. A value that cannot be set
+    // (its dataset closed, a value the field or the post refuses) ends the
+    // action with platform::ActieGestopt saying why.
+    void VeldWaardeZetten(platform::Field &veld, const QVariant &waarde, bool posten, bool openAlsDicht, bool overschrijven,
+                          bool leegToestaan, bool negeerAlleenLezen);
 
     // The user's delete of the list's current transaction, after the
     // question: the transaction with its sort codes, pictures and its lines
@@ -140,6 +144,11 @@ public:
     int TransactieOpRij(int rij) const;
     // Reads the transaction list anew; with `alleenAlsOpen` a closed list stays closed.
     void LijstVerversen(bool alleenAlsOpen = false);
+    // Reads the open list's rows again in place; with `opZelfdeRegel` it
+    // stands on the transaction row (NUMMER and VOLGNUMMER) it stood on,
+    // when that is still there. True when it stands there; the row
+    // (from 0) is then the list's recNo() - 1.
+    bool LijstHerlezen(bool opZelfdeRegel);
     // The invoice archive's current invoice: its NUMMER and its PDF (trimmed);
     // none when the archive is closed or empty.
     struct Archieffactuur {
@@ -147,6 +156,9 @@ public:
         QString bestand;
     };
     std::optional<Archieffactuur> HuidigeArchieffactuur() const;
+    // The tariff list's current row is a stored tariff (NUMMER above 0)
+    // that "Wijzigen" may open.
+    bool HuidigTariefWijzigbaar() const;
 
     // VAT of the open invoice, by the one rule of its own grower
     // (orders::KwekerBTWRelevant), wherever the grower list stands.

@@ -59,6 +59,16 @@ void TDM_EKT::LijstVerversen(bool alleenAlsOpen)
     cdsEKT->open();
 }
 
+bool TDM_EKT::LijstHerlezen(bool opZelfdeRegel)
+{
+    const QString sleutel = QStringLiteral("NUMMER;VOLGNUMMER");
+    QVariantList huidig;
+    if (opZelfdeRegel)
+        huidig = {cdsEKT->fieldByName(QStringLiteral("NUMMER")).value(), cdsEKT->fieldByName(QStringLiteral("VOLGNUMMER")).value()};
+    cdsEKT->refresh();
+    return !huidig.isEmpty() && cdsEKT->locate(sleutel, huidig);
+}
+
 std::optional<TDM_EKT::Archieffactuur> TDM_EKT::HuidigeArchieffactuur() const
 {
     const platform::Dataset &archief = *cdsFacturen;
@@ -66,6 +76,11 @@ std::optional<TDM_EKT::Archieffactuur> TDM_EKT::HuidigeArchieffactuur() const
         return std::nullopt;
     return Archieffactuur{archief.fieldByName(QStringLiteral("NUMMER")).asInteger(),
                           archief.fieldByName(QStringLiteral("BESTAND")).asString().trimmed()};
+}
+
+bool TDM_EKT::HuidigTariefWijzigbaar() const
+{
+    return cdsTarieven->active() && !cdsTarieven->isEmpty() && cdsTarieven->integer("NUMMER") > 0;
 }
 
 } // namespace orders

@@ -54,8 +54,8 @@ void voerAllesUit(core::TDM &dm, const QStringList &opdrachten, const char *wat)
     for (const QString &sql : opdrachten)
         dm.ExecSQL(sql);
     platform::Vastleggen(transactie, QString::fromUtf8(wat));
-    platform::Wijzigingen::meld(platform::Gegevens::Facturen);
-    platform::Wijzigingen::meld(platform::Gegevens::Transacties);
+    platform::Wijzigingen::meld(dm.verbinding(), platform::Gegevens::Facturen);
+    platform::Wijzigingen::meld(dm.verbinding(), platform::Gegevens::Transacties);
 }
 
 } // namespace

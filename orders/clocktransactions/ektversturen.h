@@ -20,8 +20,9 @@ namespace orders {
 class TDM_EKT;
 
 // For the current transaction of `ekt.cdsEKT`, built by the delivery notes
-// `notas`; true when it was mailed, otherwise the grower is told why not.
-// The questions and that message go through `dlg`.
-bool TransactieVersturen(platform::Dialogs &dlg, core::TDM &dm, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas, const core::MailInstellingen &mail);
+// `notas`. A transaction without a note ends the action with
+// platform::ActieGestopt; the questions, what a failed build tells and the
+// send run's outcome go through `dlg`.
+void TransactieVersturen(platform::Dialogs &dlg, core::TDM &dm, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas, const core::MailInstellingen &mail);
 
 } // namespace orders

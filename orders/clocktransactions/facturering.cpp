@@ -5,6 +5,7 @@
 #include "orders/clocktransactions/dmekt.h"
 #include "orders/clocktransactions/ektberekening.h"
 #include "platform/dataset/dataset.h"
+#include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
 #include "platform/database/transactions.h"
 #include "platform/actions/wijzigingen.h"
@@ -127,8 +128,8 @@ void Facturering::Bewaren()
         m_dm.GegevensBewaren(m_dm.cdsFactuurregels);
         m_dm.GegevensBewaren(m_dm.cdsFactuurregels_Overig);
         // A transaction belongs to the invoice on which it has a line.
-        platform::voerUit(QStringLiteral("update EKT set FACTUUR = NULL where FACTUUR = ?"), {factuur});
-        platform::voerUit(TransactiesVanFactuurBijwerkenSql(QStringLiteral("E.FACTUUR = ?")), {factuur, factuur});
+        platform::voerUit(m_dm.sqlConn(), QStringLiteral("update EKT set FACTUUR = NULL where FACTUUR = ?"), {factuur});
+        platform::voerUit(m_dm.sqlConn(), TransactiesVanFactuurBijwerkenSql(QStringLiteral("E.FACTUUR = ?")), {factuur, factuur});
         platform::Vastleggen(transactie, QStringLiteral("Factuur bewaren"));
     }
     m_dm.FactuurOpenen(factuur, kop.integer("KWEKER"), false);
@@ -307,7 +308,7 @@ void Facturering::Nummeren()
     Dataset &kop = *m_dm.cdsFactuur;
     bewerk(kop);
     if (kop.integer("FACTUURNR") == 0)
-        zet(kop, "FACTUURNR", VolgendFactuurnummer());
+        zet(kop, "FACTUURNR", VolgendFactuurnummer(m_dm.sqlConn()));
     if (kop.fieldByName(QStringLiteral("FACTUURDATUM")).isNull())
         zet(kop, "FACTUURDATUM", vandaag());
     kop.post();
@@ -325,7 +326,7 @@ void Facturering::Verwerkt(const QString &bestand)
         zet(kop, "BESTAND", bestand);
     kop.post();
     m_dm.GegevensBewaren(&kop);
-    platform::voerUit(QStringLiteral("update EKT set VERWERKT = 'J' where FACTUUR = ?"), {nummer()});
+    platform::voerUit(m_dm.sqlConn(), QStringLiteral("update EKT set VERWERKT = 'J' where FACTUUR = ?"), {nummer()});
     m_nieuw = false;
 }
 
@@ -370,15 +371,15 @@ void Facturering::wis(int factuur)
     // from one ('E') keeps that mark.
     // Two statements, each by an index; a transaction reached by both gets the
     // same values twice.
-    platform::voerUit(QStringLiteral("update EKT set FACTUUR = NULL, VERWERKT = iif(VERWERKT = 'J', 'N', VERWERKT) where FACTUUR = ?"),
+    platform::voerUit(m_dm.sqlConn(), QStringLiteral("update EKT set FACTUUR = NULL, VERWERKT = iif(VERWERKT = 'J', 'N', VERWERKT) where FACTUUR = ?"),
             {factuur});
-    platform::voerUit(TransactiesVanFactuurBijwerkenSql(QStringLiteral("E.FACTUUR = NULL, E.VERWERKT = iif(E.VERWERKT = 'J', 'N', E.VERWERKT)")),
+    platform::voerUit(m_dm.sqlConn(), TransactiesVanFactuurBijwerkenSql(QStringLiteral("E.FACTUUR = NULL, E.VERWERKT = iif(E.VERWERKT = 'J', 'N', E.VERWERKT)")),
             {factuur});
-    platform::voerUit(QStringLiteral("delete from EKT_FACTUURREGELS where FACTUUR = ?"), {factuur});
-    platform::voerUit(QStringLiteral("delete from EKT_FACTUUR where NUMMER = ?"), {factuur});
+    platform::voerUit(m_dm.sqlConn(), QStringLiteral("delete from EKT_FACTUURREGELS where FACTUUR = ?"), {factuur});
+    platform::voerUit(m_dm.sqlConn(), QStringLiteral("delete from EKT_FACTUUR where NUMMER = ?"), {factuur});
     platform::Vastleggen(transactie, QStringLiteral("Factuur verwijderen"));
-    platform::Wijzigingen::meld(platform::Gegevens::Facturen);
-    platform::Wijzigingen::meld(platform::Gegevens::Transacties);
+    platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Facturen);
+    platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Transacties);
 }
 
 void Facturering::Openen(int nummer)
@@ -400,7 +401,7 @@ void Facturering::OverigeRegelToevoegen()
     if (!open())
         return;
     const int factuur = nummer();
-    int volgnummer = platform::leesWaarde(QStringLiteral("select max(VOLGNUMMER) from EKT_FACTUURREGELS where FACTUUR = ?"), {factuur}).toInt() + 1;
+    int volgnummer = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select max(VOLGNUMMER) from EKT_FACTUURREGELS where FACTUUR = ?"), {factuur}).toInt() + 1;
     if (volgnummer < 1000)
         volgnummer += 1000;
     m_dm.OverigeRegelToevoegen(m_dlg, factuur, volgnummer, *m_dm.cdsFactuuritems);
@@ -418,8 +419,8 @@ QString Facturering::ItemCodeVoorstel() const
 
 bool Facturering::RegelAlsItemOpslaan(platform::Dialogs &dlg, const QString &code, const QString &voorstel)
 {
-    const int volgnummer = platform::leesWaarde(QStringLiteral("select max(VOLGNUMMER) from FACTUURITEMS"), {}).toInt() + 1;
-    const bool inGebruik = platform::leesWaarde(QStringLiteral("select count(*) from FACTUURITEMS where CODE = ?"), {code}).toInt() > 0;
+    const int volgnummer = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select max(VOLGNUMMER) from FACTUURITEMS"), {}).toInt() + 1;
+    const bool inGebruik = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select count(*) from FACTUURITEMS where CODE = ?"), {code}).toInt() > 0;
     if (code != voorstel && inGebruik
         && dlg.ask(QStringLiteral("Deze code bestaat al. Wilt u de bestaande regel overschrijven ?"),
                    platform::Buttons::YesCancel)
@@ -432,10 +433,8 @@ bool Facturering::RegelAlsItemOpslaan(platform::Dialogs &dlg, const QString &cod
         zet(items, "CODE", code);
     } else {
         items.refresh();
-        if (!items.locate(QStringLiteral("CODE"), code)) {
-            dlg.error(QStringLiteral("Fout: factuurregel met code ") + code + QStringLiteral(" niet meer gevonden "));
-            return false;
-        }
+        if (!items.locate(QStringLiteral("CODE"), code))
+            platform::stopMetFout(QStringLiteral("Fout: factuurregel met code ") + code + QStringLiteral(" niet meer gevonden "));
         items.edit();
     }
     Dataset &btw = *m_dm.cdsBTW;
@@ -466,8 +465,7 @@ bool Facturering::KwekerWijzigen(platform::Dialogs &dlg, int nieuw)
         && dlg.ask(QStringLiteral("Deze factuur naar kweker %1 (%2) sturen ? ").arg(kwekers.trimmedText("NAAM")).arg(nieuw),
                    platform::Buttons::YesCancel)
             == platform::Answer::Yes) {
-        if (!m_dm.VeldWaardeZetten(dlg, kop.fieldByName(QStringLiteral("KWEKER")), nieuw, true, false, true, true, false))
-            return false;
+        m_dm.VeldWaardeZetten(kop.fieldByName(QStringLiteral("KWEKER")), nieuw, true, false, true, true, false);
         if (kwekers.trimmedText("BTW_RELEVANT") != oudBtw)
             BTWHerberekenen();
         else
@@ -479,16 +477,55 @@ bool Facturering::KwekerWijzigen(platform::Dialogs &dlg, int nieuw)
     return verplaatst;
 }
 
-void Facturering::KwekerGewijzigd(platform::Dialogs &dlg, const QVariant &oudTarief, const QString &oudBtw)
+Facturering::Kwekerstand Facturering::HuidigeKwekerstand() const
 {
-    Dataset &kwekers = *m_dm.cdsKwekers;
-    const QVariant tarief = kwekers.fieldByName(QStringLiteral("TARIEF")).value();
-    if (tarief != oudTarief
+    const Dataset &kwekers = *m_dm.cdsKwekers;
+    return {kwekers.fieldByName(QStringLiteral("TARIEF")).value(), kwekers.trimmedText("BTW_RELEVANT")};
+}
+
+void Facturering::KwekerGewijzigd(platform::Dialogs &dlg, const Kwekerstand &oud)
+{
+    const Kwekerstand nu = HuidigeKwekerstand();
+    if (nu.tarief != oud.tarief
         && dlg.ask(QStringLiteral("Is het nieuwe tarief van toepassing op deze factuur ? "), platform::Buttons::YesNo)
             == platform::Answer::Yes)
-        TariefToepassen(tarief.toInt());
-    if (kwekers.trimmedText("BTW_RELEVANT") != oudBtw)
+        TariefToepassen(nu.tarief.toInt());
+    if (nu.btw != oud.btw)
         BTWHerberekenen();
+}
+
+int Facturering::FactuurKweker() const
+{
+    return m_dm.cdsFactuur->integer("KWEKER");
+}
+
+void Facturering::FactuurnummerZetten(int factuurnummer)
+{
+    Dataset &kop = *m_dm.cdsFactuur;
+    bewerk(kop);
+    zet(kop, "FACTUURNR", factuurnummer);
+    kop.post();
+}
+
+bool Facturering::OverigeRegelOpslaanbaar() const
+{
+    const Dataset &overig = *m_dm.cdsFactuurregels_Overig;
+    return overig.active() && !overig.isEmpty() && overig.integer("VOLGNUMMER") > 0;
+}
+
+std::vector<Facturering::Itemkeuze> Facturering::ItemKeuzes() const
+{
+    const Dataset &items = *m_dm.cdsFactuuritems;
+    const auto kolom = [&items](const char *veld) { return items.fieldByName(QString::fromLatin1(veld)).index(); };
+    const int code = kolom("CODE"), omschrijving = kolom("OMSCHRIJVING"), btw = kolom("BTW"), prijs = kolom("PRIJS"),
+              nummer = kolom("NUMMER");
+    std::vector<Itemkeuze> keuzes;
+    for (int rij = 0; rij < items.viewRowCount(); ++rij)
+        keuzes.push_back({QStringLiteral("%1  %2  %3  %4")
+                              .arg(items.displayTextAt(rij, code), items.displayTextAt(rij, omschrijving),
+                                   items.displayTextAt(rij, btw), items.displayTextAt(rij, prijs)),
+                          items.valueAt(rij, nummer)});
+    return keuzes;
 }
 
 void MarkeerVoorFactuur(core::TDM &dm, const std::vector<int> &nummers)
@@ -500,7 +537,7 @@ void MarkeerVoorFactuur(core::TDM &dm, const std::vector<int> &nummers)
         platform::voerUit(dm.sqlConn(), QStringLiteral("update EKT E set E.FACTUUR = -1 where E.NUMMER = ? and (E.FACTUUR is null or E.FACTUUR < 1) and not exists "
                                "(select 1 from EKT_FACTUURREGELS R where R.SOORT = 'A' and R.TRANSACTIE = E.NUMMER)"),
                 {nummer});
-    platform::Wijzigingen::meld(platform::Gegevens::Transacties);
+    platform::Wijzigingen::meld(dm.verbinding(), platform::Gegevens::Transacties);
     platform::Vastleggen(transactie, QStringLiteral("Transacties markeren"));
 }
 
@@ -514,7 +551,7 @@ void OngebruikteKoppelingenWissen(core::TDM &dm)
     // invoice that gets its number.
     platform::voerUit(dm.sqlConn(), QStringLiteral("delete from EKT_FACTUURREGELS R where not exists (select 1 from EKT_FACTUUR F where F.NUMMER = R.FACTUUR)"),
             {});
-    platform::Wijzigingen::meld(platform::Gegevens::Transacties);
+    platform::Wijzigingen::meld(dm.verbinding(), platform::Gegevens::Transacties);
     platform::Vastleggen(transactie, QStringLiteral("Factuurkoppelingen opruimen"));
 }
 
@@ -526,9 +563,9 @@ QString TransactiesVanFactuurBijwerkenSql(const QString &toewijzingen)
         + toewijzingen;
 }
 
-int VolgendFactuurnummer()
+int VolgendFactuurnummer(const QSqlDatabase &db)
 {
-    return platform::leesWaarde(QStringLiteral("select coalesce(max(FACTUURNR) + 1, 1) from EKT_FACTUUR"), {}).toInt();
+    return platform::leesWaarde(db, QStringLiteral("select coalesce(max(FACTUURNR) + 1, 1) from EKT_FACTUUR"), {}).toInt();
 }
 
 QString VeiligeBestandsnaamDeel(const QString &tekst)
@@ -546,7 +583,7 @@ QString VeiligeBestandsnaamDeel(const QString &tekst)
 
 void FactuurHerberekenen(platform::Dialogs &dlg, TDM_EKT &dm, int nummer)
 {
-    const int kweker = platform::leesWaarde(QStringLiteral("select KWEKER from EKT_FACTUUR where NUMMER = ?"), {nummer}).toInt();
+    const int kweker = platform::leesWaarde(dm.sqlConn(), QStringLiteral("select KWEKER from EKT_FACTUUR where NUMMER = ?"), {nummer}).toInt();
     Facturering factuur(dlg, dm, kweker, false, nummer);
     for (Dataset *ds : {dm.cdsFactuurregels, dm.cdsFactuurregels_Overig, dm.cdsFactuur})
         ds->close();

@@ -14,6 +14,7 @@
 // the invoice was made with: nearly every call saves or reopens the invoice.
 // A missing invoice or grower stops the action with its message
 // (platform::ActieGestopt), as FactuurOpenen and FactuurMaken do.
+#include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 
@@ -91,16 +92,39 @@ public:
     // An other line from the invoice item on which the items stand, written at once.
     void OverigeRegelToevoegen();
     // The current other line kept as invoice item under `code`; `voorstel` is
-    // the code the user was offered. False when the user declined or the
-    // item is gone.
+    // the code the user was offered. False when the user declined; an item
+    // gone meanwhile ends the action with platform::ActieGestopt.
     bool RegelAlsItemOpslaan(platform::Dialogs &dlg, const QString &code, const QString &voorstel);
     // The code offered when saving the current other line as an item.
     QString ItemCodeVoorstel() const;
-    // Moves the invoice to grower `nieuw` (after the question). True when it moved.
+    // Moves the invoice to grower `nieuw` (after the question). True when it
+    // moved; a grower the invoice cannot take ends the action with
+    // platform::ActieGestopt.
     bool KwekerWijzigen(platform::Dialogs &dlg, int nieuw);
-    // The grower's data changed in the grower dialog: the tariff (after the
-    // question) and the VAT.
-    void KwekerGewijzigd(platform::Dialogs &dlg, const QVariant &oudTarief, const QString &oudBtw);
+    // The tariff and VAT flag of the grower on which the growers stand, kept
+    // before the grower dialog to compare with afterwards.
+    struct Kwekerstand {
+        QVariant tarief;
+        QString btw;
+    };
+    Kwekerstand HuidigeKwekerstand() const;
+    // The grower's data changed in the grower dialog from `oud`: the tariff
+    // (after the question) and the VAT.
+    void KwekerGewijzigd(platform::Dialogs &dlg, const Kwekerstand &oud);
+    // The grower on the invoice's header.
+    int FactuurKweker() const;
+    // The number the grower gives the invoice himself, posted at once.
+    void FactuurnummerZetten(int factuurnummer);
+    // The current other line came from an invoice item or the grower's own
+    // entry (VOLGNUMMER above 0), so "Item Opslaan" can keep it.
+    bool OverigeRegelOpslaanbaar() const;
+    // The invoice items to choose from, in the list's order: the text
+    // "code  description  VAT  price" as shown, and the item's NUMMER.
+    struct Itemkeuze {
+        QString tekst;
+        QVariant nummer;
+    };
+    std::vector<Itemkeuze> ItemKeuzes() const;
 
 private:
     // The grower list on the invoice's grower, and the VAT flag by its rule.
@@ -141,8 +165,8 @@ void OngebruikteKoppelingenWissen(core::TDM &dm);
 // every transaction with a line on the invoice given as its first parameter.
 QString TransactiesVanFactuurBijwerkenSql(const QString &toewijzingen);
 
-// The next invoice number: one above the highest given so far.
-int VolgendFactuurnummer();
+// The next invoice number in the database of `db`: one above the highest given so far.
+int VolgendFactuurnummer(const QSqlDatabase &db);
 
 // The company name as part of a file name: trimmed, every character that is
 // not allowed in a file name (and path separators) replaced by '_'.

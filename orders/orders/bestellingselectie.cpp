@@ -6,6 +6,7 @@
 #include "orders/orders/koperbijean.h"
 #include "orders/orders/ordertekst.h"
 #include "platform/dataset/dataset.h"
+#include "platform/dataset/field.h"
 
 #include <QHash>
 
@@ -17,13 +18,13 @@ namespace {
 
 // The buyer's text without touching the buyers' table: the participant
 // list's name, else the known buyer's number and name or the code lists'.
-QString kopertekst(masterdata::TDM_VBN &vbn, const QString &ean)
+QString kopertekst(core::TDM &dm, masterdata::TDM_VBN &vbn, const QString &ean)
 {
     bool gevonden = false;
     const QString naam = vbn.relaties().GetDeelnemerNaam(ean, gevonden);
     if (gevonden)
         return naam;
-    const KoperBijEAN koper = ZoekKoperBijEAN(vbn, ean);
+    const KoperBijEAN koper = ZoekKoperBijEAN(dm, vbn, ean);
     return QStringLiteral("%1 %2 (%3 niet in deelnemerslijst) ").arg(koper.nummer).arg(koper.naam, ean);
 }
 
@@ -75,14 +76,64 @@ void OpenBestellingen(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dataset
     // A buyer outside the participant list costs queries: each code is looked
     // up once per opening, and again when the list is read anew.
     auto kopers = std::make_shared<QHash<QString, QString>>();
-    bestellingen.onCalcFields = [kopers, codelijsten = &vbn](platform::Dataset &d) {
+    bestellingen.onCalcFields = [kopers, centraal = &dm, codelijsten = &vbn](platform::Dataset &d) {
         const QString ean = d.fieldByName(QStringLiteral("KOPER_EAN")).asString();
         auto koper = kopers->constFind(ean);
         if (koper == kopers->constEnd())
-            koper = kopers->insert(ean, kopertekst(*codelijsten, ean));
+            koper = kopers->insert(ean, kopertekst(*centraal, *codelijsten, ean));
         d.fieldByName(QStringLiteral("Koper")).setValue(*koper);
     };
     bestellingen.open();
+}
+
+namespace {
+
+struct Kolom {
+    const char *veld;
+    const char *titel;
+};
+
+const Kolom zichtbareKolommen[] = {
+    {"Koper", "Koper"},
+    {"OMSCHRIJVING", "Productomschrijving"},
+    {"PRODUCTCODE", "Productcode"},
+    {"AANTAL_BESTELD", "# besteld"},
+    {"AANTAL_BESTELD_EENHEID", "eenheid"},
+    {"PRIJS", "Prijs"},
+    {"AANTAL_TABLEAUS", "Tableaus"},
+    {"TEKST", "Tekst"},
+    {"KOPER_ORDERNUMMER", "Ordernr (koper)"},
+    {"BB_ORDERNUMMER", "Ordernr (Connect)"},
+    {"FUSTCODE", "Fust"},
+};
+
+} // namespace
+
+QStringList BestellingKolommen(platform::Dataset &bestellingen)
+{
+    QStringList kolommen;
+    for (const Kolom &kolom : zichtbareKolommen) {
+        bestellingen.fieldByName(QLatin1String(kolom.veld)).setDisplayLabel(QString::fromUtf8(kolom.titel));
+        kolommen << QLatin1String(kolom.veld);
+    }
+    bestellingen.fieldByName(QStringLiteral("PRIJS")).setDisplayFormat(QStringLiteral("€ #,##0.00"));
+    bestellingen.fieldByName(QStringLiteral("AANTAL_BESTELD_EENHEID")).onGetText = [](const platform::Field &veld, QString &tekst) {
+        tekst = BestellingEenheidTekst(veld.asString());
+    };
+    return kolommen;
+}
+
+QString BestellingEenheidTekst(const QString &code)
+{
+    static const char *const woorden[] = {"plant", "bos", "fust", "plaat", "kar"};
+    bool getal = false;
+    const int n = code.trimmed().toInt(&getal);
+    return getal && n >= 1 && n <= 5 ? QString::fromLatin1(woorden[n - 1]) : code;
+}
+
+core::GekozenBestelling GekozenBestelling(const platform::Dataset &bestellingen)
+{
+    return {bestellingen.integer("ORDERNUMMER"), bestellingen.integer("ITEM"), bestellingen.trimmedText("KOPER_EAN")};
 }
 
 } // namespace orders

@@ -8,6 +8,7 @@
 #include "orders/orders/dmorders.h"
 #include "orders/orders/orderresponsgegevens.h"
 #include "orders/orders/ordertekst.h"
+#include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
 #include "platform/system/logging.h"
 #include "platform/database/transactions.h"
@@ -28,6 +29,13 @@ namespace {
 
 const QString nietsTeVersturen = QStringLiteral(
     "Er kan niets verstuurd worden : er zijn geen bevestigde regels die nog niet verstuurd zijn.");
+
+// Composing, saving or storing failed: logged, and told with the reason.
+[[noreturn]] void mislukt(const QString &melding)
+{
+    Log::error(LogChannel::Edi, melding);
+    platform::stopMetFout(melding);
+}
 
 } // namespace
 
@@ -64,37 +72,23 @@ QList<int> TDM_OrderRespons::RegelsVoorRespons(int order)
 int TDM_OrderRespons::WriteOrderResponse(platform::Dialogs &dlg, int order, const QString &bestand)
 {
     Log::enterMethod(LogChannel::Edi, QStringLiteral("WriteOrderResponse"));
-    m_melding.clear();
-    const auto weiger = [this, &dlg](const QString &melding, bool fout) {
-        m_melding = melding;
-        fout ? dlg.error(melding) : dlg.showMessage(melding);
-        return 0;
-    };
-    // Composing, saving or storing failed: told with the reason.
-    const auto mislukt = [this, &dlg](const QString &melding) {
-        m_melding = melding;
-        Log::error(LogChannel::Edi, melding);
-        dlg.error(melding);
-        return -1;
-    };
     if (!bestand.isEmpty() && QFileInfo::exists(bestand))
-        return weiger(QStringLiteral("Responsebestand bestaat al.\r") + bestand, false);
+        platform::stopMetMelding(QStringLiteral("Responsebestand bestaat al.\r") + bestand);
 
     ResponsOrder gegevens;
     try {
         gegevens = LeesResponsOrder(m_dm, m_vbn, order);
     } catch (const std::exception &fout) {
-        return mislukt(QStringLiteral("Het responsebestand is niet aangemaakt: ") + QString::fromUtf8(fout.what()));
+        mislukt(QStringLiteral("Het responsebestand is niet aangemaakt: ") + QString::fromUtf8(fout.what()));
     }
     // Nothing to answer, or a line that cannot be answered: no number is spent on it.
     const auto &regels = gegevens.regels;
     if (std::none_of(regels.begin(), regels.end(), [](const ResponsRegel &r) { return r.gaatMee(); }))
-        return weiger(nietsTeVersturen, false);
+        platform::stopMetMelding(nietsTeVersturen);
     for (const ResponsRegel &r : regels) {
         if (r.gaatMee() && !r.leverdatum.isValid())
-            return weiger(QStringLiteral("Bestelregel %1 heeft geen leverdatum. Het responsebestand is niet aangemaakt.")
-                              .arg(r.item),
-                          true);
+            platform::stopMetFout(QStringLiteral("Bestelregel %1 heeft geen leverdatum. Het responsebestand is niet aangemaakt.")
+                                      .arg(r.item));
     }
 
     const int nummer = NextResponseNumber();
@@ -105,10 +99,9 @@ int TDM_OrderRespons::WriteOrderResponse(platform::Dialogs &dlg, int order, cons
     pad = QFileInfo(pad).absoluteFilePath();
     const QString map = QFileInfo(pad).absolutePath();
     if (!QDir().mkpath(map) || !QFileInfo(map).isDir())
-        return weiger(QStringLiteral("Ongeldige map/bestand :\r %1.\r Het Responsebestand kan niet worden aangemaakt.\r"
-                                     "Controleer de algemene instellingen en geef een correct pad op.")
-                          .arg(pad),
-                      true);
+        platform::stopMetFout(QStringLiteral("Ongeldige map/bestand :\r %1.\r Het Responsebestand kan niet worden aangemaakt.\r"
+                                             "Controleer de algemene instellingen en geef een correct pad op.")
+                                  .arg(pad));
 
     const core::Instellingen instellingen = m_dm.instellingen();
     const ResponsKweker kweker{instellingen.ean(), instellingen.naam(), instellingen.telefoon1(), instellingen.telefax()};
@@ -134,16 +127,14 @@ int TDM_OrderRespons::WriteOrderResponse(platform::Dialogs &dlg, int order, cons
             throw;
         }
     } catch (const std::exception &fout) {
-        return mislukt(QStringLiteral("Het responsebestand %1 is niet aangemaakt: %2").arg(pad, QString::fromUtf8(fout.what())));
+        mislukt(QStringLiteral("Het responsebestand %1 is niet aangemaakt: %2").arg(pad, QString::fromUtf8(fout.what())));
     }
     Log::exitMethod(LogChannel::Edi, QStringLiteral("WriteOrderResponse"));
     return nummer;
 }
 
-void TDM_OrderRespons::ValidateOrderLine(platform::Dialogs &dlg, int order, int item, bool &ok, QString &melding)
+QString TDM_OrderRespons::ValidateOrderLine(platform::Dialogs &dlg, int order, int item)
 {
-    ok = true;
-    melding.clear();
     // A failing read ends the check with its reason: it never counts as a missing line.
     const auto lees = [&](const char *tabel) {
         const std::vector<QSqlRecord> rijen = platform::leesRijen(m_dm.sqlConn(),
@@ -153,37 +144,29 @@ void TDM_OrderRespons::ValidateOrderLine(platform::Dialogs &dlg, int order, int 
     const std::optional<QSqlRecord> regel = lees("orders_Items");
     const std::optional<QSqlRecord> ontvangen = lees("org_orders_Items");
     if (regel && regel->value(QStringLiteral("RESP_STATUS")).toInt() == RespGeannuleerd)
-        return;
+        return {};
     if (!regel || !ontvangen) {
         dlg.error(QStringLiteral("Aantal bestellingen wijkt af van de orginele order ! Neem contact op met "
                                  "de koper om de bestelling telefonisch af te handelen"));
-        ok = false;
-        melding = QStringLiteral("Bestelregel %1 ontbreekt in de orginele order. Validatie is hierdoor niet meer mogelijk. "
-                                 "Lees de order indien mogelijk opnieuw in.")
-                      .arg(regel ? item : 0);
-        return;
+        return QStringLiteral("Bestelregel %1 ontbreekt in de orginele order. Validatie is hierdoor niet meer mogelijk. "
+                              "Lees de order indien mogelijk opnieuw in.")
+            .arg(regel ? item : 0);
     }
+    QString melding;
     const QString prefix = QStringLiteral("ordernummer %1 ; bestelling %2").arg(order).arg(item);
     bool gewijzigd = false;
     for (int i = 0; i < regel->count() && i < ontvangen->count(); ++i)
         DetectFieldChange(gewijzigd, regel->fieldName(i).toUpper(), regel->value(i), ontvangen->value(i));
-    if (regel->isNull(QStringLiteral("FUSTCODE")) || regel->value(QStringLiteral("FUSTCODE")).toString().isEmpty()) {
+    if (regel->isNull(QStringLiteral("FUSTCODE")) || regel->value(QStringLiteral("FUSTCODE")).toString().isEmpty())
         melding += QStringLiteral("%1: Fustcode niet opgegeven.\r").arg(prefix);
-        ok = false;
-    }
-    if (regel->value(QStringLiteral("TRANSPORTMIDDEL")).toInt() == 999) {
+    if (regel->value(QStringLiteral("TRANSPORTMIDDEL")).toInt() == 999)
         melding += QStringLiteral("%1 Transportmiddel niet opgegeven.\r").arg(prefix);
-        ok = false;
-    }
     // A line without a delivery date cannot be answered.
-    if (regel->isNull(QStringLiteral("LEVERDATUM"))) {
+    if (regel->isNull(QStringLiteral("LEVERDATUM")))
         melding += QStringLiteral("%1 Leverdatum niet opgegeven.\r").arg(prefix);
-        ok = false;
-    }
-    if (regel->value(QStringLiteral("RESP_STATUS")).toInt() == RespAkkoord && gewijzigd) {
-        ok = false;
+    if (regel->value(QStringLiteral("RESP_STATUS")).toInt() == RespAkkoord && gewijzigd)
         melding += QStringLiteral("%1 :Er zijn wijzigingen: response \"akkoord\" niet mogelijk.\r").arg(prefix);
-    }
+    return melding;
 }
 
 bool TDM_OrderRespons::AllOrderLinesAnswered(int order)
@@ -205,10 +188,7 @@ TDM_OrderRespons::Verzending TDM_OrderRespons::Verzenden(platform::Dialogs &dlg,
     }
     // Every line that goes into the file is checked, not only the first.
     for (const int item : items) {
-        bool ok = true;
-        QString melding;
-        ValidateOrderLine(dlg, order, item, ok, melding);
-        if (!ok) {
+        if (const QString melding = ValidateOrderLine(dlg, order, item); !melding.isEmpty()) {
             v.resultaat = Verzendresultaat::Geweigerd;
             v.melding += melding;
         }
@@ -217,11 +197,6 @@ TDM_OrderRespons::Verzending TDM_OrderRespons::Verzenden(platform::Dialogs &dlg,
         return v;
 
     v.responsnummer = WriteOrderResponse(dlg, order);
-    if (v.responsnummer <= 0) {
-        v.resultaat = Verzendresultaat::NietGeschreven;
-        v.melding = m_melding;
-        return v;
-    }
     const QVariant item = platform::leesWaarde(m_dm.sqlConn(),
         QStringLiteral("select first 1 ITEM from ORDERS_ITEMS where ORDERNUMMER = ? and RESPONSENUMMER = ? order by ITEM"),
         {order, v.responsnummer});
@@ -232,17 +207,11 @@ TDM_OrderRespons::Verzending TDM_OrderRespons::Verzenden(platform::Dialogs &dlg,
                         .arg(v.responsnummer);
         return v;
     }
-    QString adres;
-    QString bestand;
-    if (!m_orders.CheckResponseBestand(dlg, order, item.toInt(), adres, bestand, true)) {
-        v.resultaat = Verzendresultaat::NietVerzonden;
-        v.melding = QStringLiteral("Response is NIET verzonden.");
-        return v;
-    }
-    const deliverynotes::UitgaandBericht bericht{QStringLiteral("Orderrespons van order %1").arg(order), {}, bestand, adres, {},
-                                                 QStringLiteral("ORDRSP;QUB")};
-    const platform::ItemUitkomst uitkomst =
-        deliverynotes::VerstuurGeschrevenBericht(mail, bericht, m_dm.verbinding(), [this, &bestand] { m_orders.MarkeerVerzonden(bestand); }, klok());
+    const TDM_ORDERS::Responsbestemming bestemming = m_orders.CheckResponseBestand(dlg, order, item.toInt(), {}, true);
+    const deliverynotes::UitgaandBericht bericht{QStringLiteral("Orderrespons van order %1").arg(order), {}, bestemming.bestand,
+                                                 bestemming.adres, {}, QStringLiteral("ORDRSP;QUB")};
+    const platform::ItemUitkomst uitkomst = deliverynotes::VerstuurGeschrevenBericht(
+        mail, bericht, m_dm.verbinding(), [this, &bestemming] { m_orders.MarkeerVerzonden(bestemming.bestand); }, klok());
     if (!uitkomst.gelukt) {
         v.resultaat = Verzendresultaat::NietVerzonden;
         v.melding = QStringLiteral("Response is NIET verzonden.(%1)").arg(uitkomst.reden);

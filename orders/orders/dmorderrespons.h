@@ -38,21 +38,19 @@ public:
     ~TDM_OrderRespons() override;
 
     // Writes one ORDRSP of every answered, unsent line of `order` into
-    // `bestand` (empty: DIR1 + "QX_RSP_<reference>.edi"). The response number
-    // (above 0) when written; 0 when refused (the file exists, its folder
-    // cannot be made, no line qualifies, a line lacks its delivery date; the
-    // reason is in Melding()); -1 when composing, saving or storing failed
-    // (told with its reason, also in Melding()). The file is Latin-1, as UNOA
-    // declares.
-    // No number is drawn when no file can come of it. The refusals, the
-    // failures and the missing-party notes are told through `dlg`.
+    // `bestand` (empty: DIR1 + "QX_RSP_<reference>.edi") and gives its
+    // response number. A refusal (the file exists, its folder cannot be
+    // made, no line qualifies, a line lacks its delivery date) and a failure
+    // to compose, save or store end the action with platform::ActieGestopt
+    // saying why; no number is drawn when no file can come of it, and a
+    // failure leaves neither file nor line updates. The file is Latin-1, as
+    // UNOA declares. The missing-party notes are told through `dlg`.
     int WriteOrderResponse(platform::Dialogs &dlg, int order, const QString &bestand = {});
-    // Why the last WriteOrderResponse wrote nothing (empty after a write).
-    QString Melding() const { return m_melding; }
 
-    // Checks line `item` of `order` against its copy as received; a line
-    // missing from either is also told through `dlg`.
-    void ValidateOrderLine(platform::Dialogs &dlg, int order, int item, bool &ok, QString &melding);
+    // Checks line `item` of `order` against its copy as received: why the
+    // line may not be answered, empty when it may. A line missing from
+    // either is also told through `dlg`.
+    QString ValidateOrderLine(platform::Dialogs &dlg, int order, int item);
     // True when no line of `order` has RESP_STATUS NULL or 0.
     bool AllOrderLinesAnswered(int order);
     // The lines of `order` that its next response file holds: confirmed and
@@ -65,8 +63,10 @@ public:
     // every line that goes into the file, writes the response, settles file
     // and address and mails it with the subject "ORDRSP;QUB"; only the lines
     // of that file are marked sent. The outcome and the text to show; what
-    // the checks and the write tell on the way goes through `dlg`.
-    enum class Verzendresultaat { NietsTeVersturen, Geweigerd, NietGeschreven, NietVerzonden, Verzonden };
+    // the checks tell on the way goes through `dlg`. A response that cannot
+    // be written or may not go ends the action with platform::ActieGestopt
+    // (see WriteOrderResponse and TDM_ORDERS::CheckResponseBestand).
+    enum class Verzendresultaat { NietsTeVersturen, Geweigerd, NietVerzonden, Verzonden };
     struct Verzending {
         Verzendresultaat resultaat = Verzendresultaat::NietsTeVersturen;
         QString melding;
@@ -81,7 +81,6 @@ private:
     core::TDM &m_dm;
     masterdata::TDM_VBN &m_vbn;
     TDM_ORDERS &m_orders;
-    QString m_melding;
 };
 
 } // namespace orders

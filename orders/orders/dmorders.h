@@ -91,20 +91,48 @@ public:
     bool HeeftHuidigeRegel() const;
     bool HuidigeRegelVerstuurd() const;
     int HuidigeRegelStatus() const;
+    // The answer `status` onto the current line, posted (and so written).
+    void HuidigeRegelStatusZetten(int status);
+    // What the current line still lacks before it may be answered: a
+    // container code, a means of transport (999 is "none given").
+    struct Ontbrekend {
+        bool fustcode = false;
+        bool transportmiddel = false;
+    };
+    Ontbrekend HuidigeRegelOntbreekt() const;
+    // The code-list name of the current line's product; empty without a line.
+    QString HuidigeProductnaam() const;
+    // A new feature of the current line, appended to cdsItm_Kenmerken for
+    // the grower to fill in.
+    void KenmerkToevoegen();
 
     // Look-ups on the current line of cdsOrders_Items.
     QString Get_Artikelnummer(const QString &type);
     QString Get_NAD_EAN(const QString &nadType);
     QString Get_Referentie(const QString &type);
-    // The party's trimmed OMSCHRIJVING and its VOLGNUMMER; empty and -1 when none.
-    QString Get_NAD(const QString &nadType, int &volgnummer);
+    // A party of the current line: its trimmed OMSCHRIJVING (the GLN or
+    // the code it was sent with) and its VOLGNUMMER.
+    struct NADPartij {
+        QString code;
+        int volgnummer = 0;
+    };
+    // None when the line has no party of that type.
+    std::optional<NADPartij> Get_NAD(const QString &nadType);
     QString Get_KoperContacten();
     QString Get_PartijInfo(const QString &nadType);
 
-    // True when the response of line `regel` of `order` may be mailed now;
-    // fills the receiving address and the response file. Its warnings and the
-    // question for the sender's address go through `dlg`.
-    bool CheckResponseBestand(platform::Dialogs &dlg, int order, int regel, QString &adres, QString &bestand, bool viaDeelnemerslijst);
+    // Where the response of a line goes, and its file.
+    struct Responsbestemming {
+        QString adres;
+        QString bestand;
+    };
+    // The response of line `regel` of `order` may be mailed now: to `adres`,
+    // or with `viaDeelnemerslijst` to the sender's address in the
+    // participant list; without an address `dlg` asks whether it goes to
+    // the sender of the order instead. A response that may not go (sent
+    // already, status unknown, no address, no file or a lost file) ends the
+    // action with platform::ActieGestopt saying why.
+    Responsbestemming CheckResponseBestand(platform::Dialogs &dlg, int order, int regel, const QString &adres, bool viaDeelnemerslijst);
 
     // The compact line list of `order`, placed on the overview's current ITEM
     // (or the first line).
@@ -128,6 +156,11 @@ public:
         QString waarde;
     };
     Kenmerk HuidigKenmerk() const;
+    // The same of the current row of any features dataset (a copy of
+    // cdsItm_Kenmerken's columns, as an edit dialog is given).
+    static Kenmerk KenmerkOp(const platform::Dataset &kenmerken);
+    // Puts `waarde` in the WAARDE of that row, editing it when it is not yet.
+    static void KenmerkwaardeZetten(platform::Dataset &kenmerken, const QVariant &waarde);
     // Deletes feature `k` of its line; a refusal throws with the database's reason.
     void KenmerkVerwijderen(const Kenmerk &k);
     // ITEM of the line list's current row; none when the list is closed or empty.

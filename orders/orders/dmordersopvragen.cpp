@@ -3,6 +3,7 @@
 #include "core/database/dm.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "orders/orders/orderresponsacties.h"
+#include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
 #include "platform/database/sqlopdracht.h"
 #include "platform/system/logging.h"
@@ -44,9 +45,47 @@ int TDM_ORDERS::HuidigeRegelStatus() const
     return HeeftHuidigeRegel() ? cdsOrders_Items->fieldByName(QStringLiteral("RESP_STATUS")).asInteger() : 0;
 }
 
+void TDM_ORDERS::HuidigeRegelStatusZetten(int status)
+{
+    if (!cdsOrders_Items->editing())
+        cdsOrders_Items->edit();
+    cdsOrders_Items->fieldByName(QStringLiteral("RESP_STATUS")).setValue(status);
+    cdsOrders_Items->post();
+}
+
+TDM_ORDERS::Ontbrekend TDM_ORDERS::HuidigeRegelOntbreekt() const
+{
+    return {cdsOrders_Items->trimmedText("FUSTCODE").isEmpty(), cdsOrders_Items->integer("TRANSPORTMIDDEL") == 999};
+}
+
+QString TDM_ORDERS::HuidigeProductnaam() const
+{
+    return HeeftHuidigeRegel() ? m_vbn.producten().GetProductnaam(cdsOrders_Items->integer("PRODUCTCODE")) : QString();
+}
+
+void TDM_ORDERS::KenmerkToevoegen()
+{
+    const QVariant order = cdsOrders_Items->fieldByName(QStringLiteral("ORDERNUMMER")).value();
+    const QVariant item = cdsOrders_Items->fieldByName(QStringLiteral("ITEM")).value();
+    cdsItm_Kenmerken->append();
+    cdsItm_Kenmerken->fieldByName(QStringLiteral("ORDERNUMMER")).setValue(order);
+    cdsItm_Kenmerken->fieldByName(QStringLiteral("ITEM")).setValue(item);
+}
+
 TDM_ORDERS::Kenmerk TDM_ORDERS::HuidigKenmerk() const
 {
-    const platform::Dataset &k = *cdsItm_Kenmerken;
+    return KenmerkOp(*cdsItm_Kenmerken);
+}
+
+void TDM_ORDERS::KenmerkwaardeZetten(platform::Dataset &kenmerken, const QVariant &waarde)
+{
+    if (!kenmerken.editing())
+        kenmerken.edit();
+    kenmerken.fieldByName(QStringLiteral("WAARDE")).setValue(waarde);
+}
+
+TDM_ORDERS::Kenmerk TDM_ORDERS::KenmerkOp(const platform::Dataset &k)
+{
     return {k.fieldByName(QStringLiteral("ORDERNUMMER")).value(), k.fieldByName(QStringLiteral("ITEM")).value(), k.trimmedText("KENMERK"),
             k.trimmedText("WAARDE")};
 }
@@ -70,30 +109,27 @@ QString TDM_ORDERS::Get_Artikelnummer(const QString &type)
     return cdsItm_Artikelnummers->lookup(QStringLiteral("ARTIKELNR_TYPE"), type, QStringLiteral("ARTIKELNUMMER")).toString();
 }
 
-QString TDM_ORDERS::Get_NAD(const QString &nadType, int &volgnummer)
+std::optional<TDM_ORDERS::NADPartij> TDM_ORDERS::Get_NAD(const QString &nadType)
 {
-    volgnummer = -1;
     OrderDetailsLaden();
     const QVariant rij = cdsItm_NAD->lookup(QStringLiteral("NAD_TYPE"), nadType, QStringLiteral("OMSCHRIJVING;VOLGNUMMER"));
     if (!rij.isValid() || rij.isNull())
-        return {};
+        return std::nullopt;
     const QVariantList waarden = rij.toList();
-    volgnummer = waarden.value(1).toInt();
-    return waarden.value(0).toString().trimmed();
+    return NADPartij{waarden.value(0).toString().trimmed(), waarden.value(1).toInt()};
 }
 
 QString TDM_ORDERS::Get_NAD_EAN(const QString &nadType)
 {
-    int volgnummer = -1;
-    const QString code = Get_NAD(nadType, volgnummer);
-    if (volgnummer < 0)
+    const std::optional<NADPartij> partij = Get_NAD(nadType);
+    if (!partij)
         return {};
-    if (IsGLN(code))
-        return code;
-    const QVariant item = cdsItm_NAD->lookup(QStringLiteral("VOLGNUMMER"), volgnummer, QStringLiteral("ORDERITEM"));
+    if (IsGLN(partij->code))
+        return partij->code;
+    const QVariant item = cdsItm_NAD->lookup(QStringLiteral("VOLGNUMMER"), partij->volgnummer, QStringLiteral("ORDERITEM"));
     return platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select first 1 CONTACT_EAN from ORDERITEM_NAD_CONTACT where ORDERNUMMER = ? and "
                                      "ITEM = ? and ITEM_NAD_VOLGNR = ? order by VOLGNR"),
-                      {Ordernummer, item, volgnummer})
+                      {Ordernummer, item, partij->volgnummer})
         .toString()
         .trimmed();
 }
@@ -144,31 +180,40 @@ std::vector<Contactdelen> contactenVan(const QSqlDatabase &db, masterdata::TDM_V
 
 QString TDM_ORDERS::Get_KoperContacten()
 {
-    int volgnummer = -1;
-    Get_NAD(QStringLiteral("BY"), volgnummer);
-    if (volgnummer < 0)
+    const std::optional<NADPartij> koper = Get_NAD(QStringLiteral("BY"));
+    if (!koper)
         return {};
-    const QVariant item = cdsItm_NAD->lookup(QStringLiteral("VOLGNUMMER"), volgnummer, QStringLiteral("ORDERITEM"));
+    const QVariant item = cdsItm_NAD->lookup(QStringLiteral("VOLGNUMMER"), koper->volgnummer, QStringLiteral("ORDERITEM"));
     QStringList regels;
-    for (const Contactdelen &c : contactenVan(m_dm.sqlConn(), m_vbn, Ordernummer, item, volgnummer))
+    for (const Contactdelen &c : contactenVan(m_dm.sqlConn(), m_vbn, Ordernummer, item, koper->volgnummer))
         regels << QStringLiteral("[%1] %2, %3%4 %5").arg(regels.size() + 1).arg(c.naam, c.tel, c.fax, c.code);
     return regels.join(QStringLiteral("\r\n"));
 }
 
 QString TDM_ORDERS::Get_PartijInfo(const QString &nadType)
 {
-    int volgnummer = -1;
-    const QString code = Get_NAD(nadType, volgnummer);
-    if (volgnummer < 0)
+    const std::optional<NADPartij> partij = Get_NAD(nadType);
+    if (!partij)
         return {};
-    QString info = bedrijfsnaam(code);
-    const QVariant item = cdsItm_NAD->lookup(QStringLiteral("VOLGNUMMER"), volgnummer, QStringLiteral("ORDERITEM"));
-    for (const Contactdelen &c : contactenVan(m_dm.sqlConn(), m_vbn, Ordernummer, item, volgnummer))
+    QString info = bedrijfsnaam(partij->code);
+    const QVariant item = cdsItm_NAD->lookup(QStringLiteral("VOLGNUMMER"), partij->volgnummer, QStringLiteral("ORDERITEM"));
+    for (const Contactdelen &c : contactenVan(m_dm.sqlConn(), m_vbn, Ordernummer, item, partij->volgnummer))
         info += QStringLiteral("\r\n%1, %2 %3 %4").arg(c.naam, c.tel, c.fax, c.code);
     return info;
 }
 
-bool TDM_ORDERS::CheckResponseBestand(platform::Dialogs &dlg, int order, int regel, QString &adres, QString &bestand, bool viaDeelnemerslijst)
+namespace {
+
+// A response that stays without a reason of its own to tell.
+[[noreturn]] void nietVerzonden()
+{
+    platform::stopMetMelding(QStringLiteral("Response is NIET verzonden."));
+}
+
+} // namespace
+
+TDM_ORDERS::Responsbestemming TDM_ORDERS::CheckResponseBestand(platform::Dialogs &dlg, int order, int regel, const QString &adres,
+                                                              bool viaDeelnemerslijst)
 {
     const std::vector<QSqlRecord> rijen = platform::leesRijen(m_dm.sqlConn(), QStringLiteral("Select RESPONSE_BESTAND,RESPONSE_VERSTUURD,GLN_COMPANYCODE_SENDER, (Select MAIL_RESPONSE from "
                                                      "orders where orders.nummer= ordernummer) MAIL_RESPONSE, MAIL_AFZENDER  from orders_Items where "
@@ -180,16 +225,15 @@ bool TDM_ORDERS::CheckResponseBestand(platform::Dialogs &dlg, int order, int reg
         Log::warning(LogChannel::Sql, QStringLiteral("Orderregel %1/%2 niet gevonden").arg(order).arg(regel));
     const QString verstuurd = gevonden ? rij.value(1).toString().trimmed() : QString();
     if (verstuurd == u"J")
-        return false;
-    if (verstuurd != u"N") {
-        dlg.warning(QStringLiteral("Status van order onbepaald. Controleer de gegevens\rordernr: %1\r"
-                                   "Probeer een nieuwe response aan te maken")
-                        .arg(order));
-        return false;
-    }
+        nietVerzonden();
+    if (verstuurd != u"N")
+        platform::stopMetWaarschuwing(QStringLiteral("Status van order onbepaald. Controleer de gegevens\rordernr: %1\r"
+                                                     "Probeer een nieuwe response aan te maken")
+                                          .arg(order));
+    Responsbestemming bestemming{adres, {}};
     if (viaDeelnemerslijst)
-        adres = m_vbn.relaties().GetDeelnemerEmail(rij.value(2).toString().trimmed());
-    if (adres.trimmed().isEmpty()) {
+        bestemming.adres = m_vbn.relaties().GetDeelnemerEmail(rij.value(2).toString().trimmed());
+    if (bestemming.adres.trimmed().isEmpty()) {
         const QString afzender = rij.value(4).toString().trimmed();
         const platform::Answer antwoord = dlg.ask(
             QStringLiteral("Kan response bestand niet versturen: Afzender onbepaald (komt niet in deelnemerslijst voor).\r"
@@ -197,18 +241,17 @@ bool TDM_ORDERS::CheckResponseBestand(platform::Dialogs &dlg, int order, int reg
                 .arg(afzender),
             platform::Buttons::YesNo, platform::DialogIcon::Information);
         if (antwoord != platform::Answer::Yes)
-            return false;
-        adres = afzender;
+            nietVerzonden();
+        bestemming.adres = afzender;
     }
-    bestand = rij.value(0).toString().trimmed();
-    if (bestand.isEmpty())
-        return false;
-    if (QFileInfo::exists(bestand))
-        return true;
-    dlg.warning(QStringLiteral("Kan het aangemaakte responsebericht niet meer vinden:\r%1\r"
-                               "Probeer een nieuwe response aan te maken")
-                    .arg(bestand));
-    return false;
+    bestemming.bestand = rij.value(0).toString().trimmed();
+    if (bestemming.bestand.isEmpty())
+        nietVerzonden();
+    if (!QFileInfo::exists(bestemming.bestand))
+        platform::stopMetWaarschuwing(QStringLiteral("Kan het aangemaakte responsebericht niet meer vinden:\r%1\r"
+                                                     "Probeer een nieuwe response aan te maken")
+                                          .arg(bestemming.bestand));
+    return bestemming;
 }
 
 QString TDM_ORDERS::ResponseBestand(int order, int item)

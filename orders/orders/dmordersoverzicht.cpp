@@ -59,7 +59,7 @@ QString eenmaal(QHash<QString, QString> &bewaard, const QString &gln, const std:
 
 QString TDM_ORDERS::koperTekst(const QString &koperEan)
 {
-    return eenmaal(m_koperTeksten, koperEan, [this, &koperEan] { return KoperTekst(m_vbn, koperEan); });
+    return eenmaal(m_koperTeksten, koperEan, [this, &koperEan] { return KoperTekst(m_dm, m_vbn, koperEan); });
 }
 
 QString TDM_ORDERS::afkomstTekst(const QString &gln)

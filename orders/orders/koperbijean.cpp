@@ -1,5 +1,6 @@
 #include "orders/orders/koperbijean.h"
 
+#include "core/database/dm.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "platform/database/sqlopdracht.h"
 
@@ -7,14 +8,14 @@
 
 namespace orders {
 
-KoperBijEAN ZoekKoperBijEAN(masterdata::TDM_VBN &vbn, const QString &gln)
+KoperBijEAN ZoekKoperBijEAN(core::TDM &dm, masterdata::TDM_VBN &vbn, const QString &gln)
 {
     const QString code = gln.trimmed();
     if (code.isEmpty())
         return {};
     if (code == u"?")
         return {0, QStringLiteral("[onbekende koper]")};
-    const QVariant bekend = platform::leesWaarde(
+    const QVariant bekend = platform::leesWaarde(dm.sqlConn(),
         QStringLiteral("select first 1 coalesce(FH_ADM_NR, 0) || '|' || coalesce(NAAM, '') from KOPERS where trim(EAN_CODE) = ?"),
         {code});
     if (bekend.isValid() && !bekend.isNull()) {
@@ -25,13 +26,13 @@ KoperBijEAN ZoekKoperBijEAN(masterdata::TDM_VBN &vbn, const QString &gln)
     return {vbn.relaties().GetFHKwekernummer(code), vbn.relaties().GetBedrijfsnaam(code)};
 }
 
-QString KoperTekst(masterdata::TDM_VBN &vbn, const QString &gln)
+QString KoperTekst(core::TDM &dm, masterdata::TDM_VBN &vbn, const QString &gln)
 {
     bool bekend = false;
     const QString deelnemer = vbn.relaties().GetDeelnemerNaam(gln, bekend);
     if (bekend)
         return deelnemer;
-    const KoperBijEAN gevonden = ZoekKoperBijEAN(vbn, gln);
+    const KoperBijEAN gevonden = ZoekKoperBijEAN(dm, vbn, gln);
     return QStringLiteral("%1 %2 (%3 komt niet voor in deelnemerslijst) ").arg(gevonden.nummer).arg(gevonden.naam, gln);
 }
 

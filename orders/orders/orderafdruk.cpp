@@ -189,14 +189,14 @@ bool EtiketPerFustAanwezig()
     return !core::ProgrammaMap.isEmpty() && QFile::exists(core::ProgrammaMap + QLatin1String(EtiketPerFust().layout));
 }
 
-QString Besteller(masterdata::TDM_VBN &vbn, int ordernummer, int item)
+QString Besteller(core::TDM &dm, masterdata::TDM_VBN &vbn, int ordernummer, int item)
 {
-    const QVariant code = platform::leesWaarde(QStringLiteral(" select first 1 omschrijving from ORDERITEM_NAD "
+    const QVariant code = platform::leesWaarde(dm.sqlConn(), QStringLiteral(" select first 1 omschrijving from ORDERITEM_NAD "
                                                               " where ORDERITEM_NAD.ORDERNUMMER= ? "
                                                               " AND ORDERITEM_NAD.ORDERITEM=? "
                                                               " and ORDERITEM_NAD.NAD_TYPE='BY' "),
                                                {ordernummer, item});
-    return KoperTekst(vbn, code.toString().trimmed());
+    return KoperTekst(dm, vbn, code.toString().trimmed());
 }
 
 QList<platform::Report> OrderPaginas(core::TDM &dm, masterdata::TDM_VBN &vbn, int ordernummer, int tag, const QString &sorteervelden)
@@ -230,7 +230,7 @@ QList<platform::Report> OrderPaginas(core::TDM &dm, masterdata::TDM_VBN &vbn, in
                           if (pagina.heeft(QStringLiteral("lbBesteller")) && pagina.tekst(QStringLiteral("lbBesteller")).isEmpty())
                               pagina.setTekst(QStringLiteral("lbBesteller"),
                                               QStringLiteral("Besteller: ")
-                                                  + Besteller(vbn, ordernummer, regels.fieldByName(QStringLiteral("ITEM")).asInteger()));
+                                                  + Besteller(dm, vbn, ordernummer, regels.fieldByName(QStringLiteral("ITEM")).asInteger()));
                       },
                       soort.tag == EtiketPerFust().tag ? std::function(aantalFusten) : nullptr);
 }

@@ -36,7 +36,7 @@ bool EtiketPerFustAanwezig();
 
 // "Besteller", the ordering buyer of line `item`: its BY party as the order
 // lists name a buyer (KoperTekst).
-QString Besteller(masterdata::TDM_VBN &vbn, int ordernummer, int item);
+QString Besteller(core::TDM &dm, masterdata::TDM_VBN &vbn, int ordernummer, int item);
 
 // The pages of layout `tag` (1 to 6) for the order, its lines in the order of
 // `sorteervelden` ("A;B", the line list's current sort; ITEM when empty).

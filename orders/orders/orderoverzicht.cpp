@@ -9,10 +9,10 @@
 
 namespace orders {
 
-QString RegelBeantwoorden(int order, int item, int status)
+QString RegelBeantwoorden(core::TDM &dm, int order, int item, int status)
 {
     const std::vector<QSqlRecord> rijen =
-        platform::leesRijen(QStringLiteral("select coalesce(RESPONSE_VERSTUURD, 'N'), RESP_STATUS, coalesce(EAB, 0) from ORDERS_ITEMS "
+        platform::leesRijen(dm.sqlConn(), QStringLiteral("select coalesce(RESPONSE_VERSTUURD, 'N'), RESP_STATUS, coalesce(EAB, 0) from ORDERS_ITEMS "
                                            "where ORDERNUMMER = ? and ITEM = ?"),
                             {order, item});
     if (rijen.empty())
@@ -26,30 +26,30 @@ QString RegelBeantwoorden(int order, int item, int status)
     if (q.value(2).toInt() > 0)
         return akkoord ? QStringLiteral("Van deze order is al een EAB gemaakt. wijigen niet meer mogelijk")
                        : QStringLiteral("Van deze order is al een EAB gemaakt. Annuleren niet meer mogelijk");
-    platform::voerUit(QStringLiteral("update ORDERS_ITEMS set RESP_STATUS = ? where ORDERNUMMER = ? and ITEM = ?"),
+    platform::voerUit(dm.sqlConn(), QStringLiteral("update ORDERS_ITEMS set RESP_STATUS = ? where ORDERNUMMER = ? and ITEM = ?"),
                        {status, order, item});
     return {};
 }
 
-void OrderStatusBijwerken(TDM_OrderRespons &respons, int order)
+void OrderStatusBijwerken(core::TDM &dm, TDM_OrderRespons &respons, int order)
 {
     const int status = respons.AllOrderLinesAnswered(order) ? 1 : 0;
-    platform::voerUit(QStringLiteral("update ORDERS set STATUS = ? where NUMMER = ?"), {status, order});
+    platform::voerUit(dm.sqlConn(), QStringLiteral("update ORDERS set STATUS = ? where NUMMER = ?"), {status, order});
 }
 
-void AntwoordadresZetten(const QList<int> &orders, const QString &adres)
+void AntwoordadresZetten(core::TDM &dm, const QList<int> &orders, const QString &adres)
 {
     for (const int order : orders)
-        platform::voerUit(QStringLiteral("update ORDERS set MAIL_RESPONSE = ? where NUMMER = ?"), {adres, order});
+        platform::voerUit(dm.sqlConn(), QStringLiteral("update ORDERS set MAIL_RESPONSE = ? where NUMMER = ?"), {adres, order});
 }
 
-void ResponseadressenHerbepalen(masterdata::TDM_VBN &vbn, const QList<int> &orders)
+void ResponseadressenHerbepalen(core::TDM &dm, masterdata::TDM_VBN &vbn, const QList<int> &orders)
 {
     for (const int order : orders) {
-        const QString afzender = platform::leesWaarde(
+        const QString afzender = platform::leesWaarde(dm.sqlConn(),
             QStringLiteral("select GLN_COMPANYCODE_SENDER from ORDERS where NUMMER = ?"), {order}).toString().trimmed();
         const QString adres = vbn.relaties().GetDeelnemerEmail(afzender);
-        platform::voerUit(QStringLiteral("update ORDERS set MAIL_RESPONSE = ? where NUMMER = ?"),
+        platform::voerUit(dm.sqlConn(), QStringLiteral("update ORDERS set MAIL_RESPONSE = ? where NUMMER = ?"),
                            {platform::tekstOfNull(adres), order});
     }
 }

@@ -2,7 +2,8 @@
 // What the main window's Orders page does with the lines of its overview,
 // without the page: answering one line, the order's status after the
 // response window, the reply addresses, which lines may go onto a delivery
-// note, and the colours of a line in the grid.
+// note, and the colours of a line in the grid. The orders are read and
+// written in the database of the `dm` each call is given.
 #include "deliverynotes/notes/eabuitorders.h"
 
 #include <QColor>
@@ -13,6 +14,9 @@
 #include <optional>
 #include <vector>
 
+namespace core {
+class TDM;
+}
 namespace masterdata {
 class TDM_VBN;
 }
@@ -31,17 +35,17 @@ inline constexpr int RespAnnuleren = 7;
 // "Akkoord" (RespAkkoord) or "Annuleren" (RespAnnuleren) on line `item` of
 // `order`: the text that refuses it (sent, already agreed, on a delivery
 // note), or empty after the line got `status`.
-QString RegelBeantwoorden(int order, int item, int status);
+QString RegelBeantwoorden(core::TDM &dm, int order, int item, int status);
 
 // After the response window: STATUS 1 when every line of the order is
 // answered (asked of `respons`), else 0. A failure throws with the database's reason.
-void OrderStatusBijwerken(TDM_OrderRespons &respons, int order);
+void OrderStatusBijwerken(core::TDM &dm, TDM_OrderRespons &respons, int order);
 
 // "Antwoordadres wijzigen...": every order of `orders` gets `adres` as its reply address.
-void AntwoordadresZetten(const QList<int> &orders, const QString &adres);
+void AntwoordadresZetten(core::TDM &dm, const QList<int> &orders, const QString &adres);
 // "Herbepaal Responseadres op basis van Deelnemerslijst": every order of
 // `orders` gets the EDI address the participant list of `vbn` has for its sender.
-void ResponseadressenHerbepalen(masterdata::TDM_VBN &vbn, const QList<int> &orders);
+void ResponseadressenHerbepalen(core::TDM &dm, masterdata::TDM_VBN &vbn, const QList<int> &orders);
 
 // A line may go onto a delivery note when it is agreed (5 or 24), when it is
 // -1, or when open lines are allowed (the menu's check item).

@@ -5,6 +5,7 @@
 #include "platform/database/sqlopdracht.h"
 #include "orders/orders/dmorderrespons.h"
 #include "orders/orders/dmorders.h"
+#include "platform/actions/abort.h"
 #include "platform/dataset/dataset.h"
 #include "platform/system/logging.h"
 
@@ -45,10 +46,7 @@ QString ongeldigeRegels(platform::Dialogs &dlg, TDM_OrderRespons &respons, int o
 {
     QStringList redenen;
     for (const int item : respons.RegelsVoorRespons(order)) {
-        bool ok = true;
-        QString melding;
-        respons.ValidateOrderLine(dlg, order, item, ok, melding);
-        if (!ok)
+        if (const QString melding = respons.ValidateOrderLine(dlg, order, item); !melding.isEmpty())
             redenen << QStringLiteral("Order (regel %1, intern nummer (%2)\r").arg(item).arg(order) + melding;
     }
     return redenen.join(QLatin1Char('\n'));
@@ -65,7 +63,7 @@ void archiveer(core::TDM &dm, const QString &bestand)
         Log::warning(LogChannel::Edi, QStringLiteral("Responsebestand niet verplaatst: ") + bestand);
         return;
     }
-    platform::voerUit(QStringLiteral("update ORDERS_ITEMS set RESPONSE_BESTAND = ? where RESPONSE_BESTAND = ?"),
+    platform::voerUit(dm.sqlConn(), QStringLiteral("update ORDERS_ITEMS set RESPONSE_BESTAND = ? where RESPONSE_BESTAND = ?"),
                        {doel, bestand});
 }
 
@@ -76,22 +74,20 @@ platform::ItemUitkomst verstuurOrder(platform::Dialogs &dlg, core::TDM &dm, TDM_
     uitkomst.reden = ongeldigeRegels(dlg, respons, regel.order);
     if (!uitkomst.reden.isEmpty())
         return uitkomst;
-    orders.SetOrdernummer(regel.order);
-    if (respons.WriteOrderResponse(dlg, regel.order) <= 0) {
-        uitkomst.reden = respons.Melding();
+    TDM_ORDERS::Responsbestemming bestemming;
+    try {
+        orders.SetOrdernummer(regel.order);
+        respons.WriteOrderResponse(dlg, regel.order);
+        bestemming = orders.CheckResponseBestand(dlg, regel.order, regel.item, regel.adres, false);
+    } catch (const platform::ActieGestopt &gestopt) {
+        // An order that may not go stops only itself: the run's report says why.
+        uitkomst.reden = gestopt.melding();
         return uitkomst;
     }
-    QString adres = regel.adres;
-    QString bestand;
-    // The check tells the grower itself why a file cannot go.
-    if (!orders.CheckResponseBestand(dlg, regel.order, regel.item, adres, bestand, false)) {
-        uitkomst.reden = QStringLiteral("Response is NIET verzonden.");
-        return uitkomst;
-    }
-    const deliverynotes::UitgaandBericht bericht{uitkomst.item, {}, bestand, adres, {}, QStringLiteral("ORDRSP;QUB")};
-    return deliverynotes::VerstuurGeschrevenBericht(mail, bericht, dm.verbinding(), [&dm, &orders, &bestand] {
-        orders.MarkeerVerzonden(bestand);
-        archiveer(dm, bestand);
+    const deliverynotes::UitgaandBericht bericht{uitkomst.item, {}, bestemming.bestand, bestemming.adres, {}, QStringLiteral("ORDRSP;QUB")};
+    return deliverynotes::VerstuurGeschrevenBericht(mail, bericht, dm.verbinding(), [&dm, &orders, &bestemming] {
+        orders.MarkeerVerzonden(bestemming.bestand);
+        archiveer(dm, bestemming.bestand);
     }, respons.klok());
 }
 

@@ -6,9 +6,13 @@
 // order is left behind. Delivery notes made from an order keep their lots.
 #include <optional>
 
+namespace core {
+class TDM;
+}
+
 namespace orders {
 
-// Order `nummer`, or every order when none is given.
-void OrdersVerwijderen(std::optional<int> nummer);
+// Order `nummer`, or every order when none is given, in the database of `dm`.
+void OrdersVerwijderen(core::TDM &dm, std::optional<int> nummer);
 
 } // namespace orders

@@ -353,4 +353,39 @@ std::optional<TDM_Overzichten::Partij> TDM_Overzichten::HuidigePartij() const
     return Partij{cdsPTYVWD->fieldByName(QStringLiteral("NUMMER")).asInteger(), cdsPTYVWD->fieldByName(QStringLiteral("BARCODE")).asString()};
 }
 
+TDM_Overzichten::KoperEnProduct TDM_Overzichten::HuidigeTransactie(const platform::Dataset &regels) const
+{
+    return {regels.integer("KOPERNR"), regels.integer("PRODUCTCODE")};
+}
+
+int TDM_Overzichten::HuidigeKoperVanTotalen() const
+{
+    return cdsKopersoverzicht->integer("KOPERNR");
+}
+
+int TDM_Overzichten::HuidigProductVanDagstaat() const
+{
+    return cdsDagstaat->integer("PRO_KODE");
+}
+
+TDM_Overzichten::Transactiesom TDM_Overzichten::TransactieTotalen(const platform::Dataset &ds) const
+{
+    Transactiesom som;
+    if (!ds.active())
+        return som;
+    const int aantal = ds.fieldByName(QStringLiteral("AANTAL")).index();
+    const int totaal = ds.fieldByName(QStringLiteral("TOTAALBEDRAG")).index();
+    for (int r = 0; r < ds.viewRowCount(); ++r) {
+        som.fusten += ds.valueAt(r, aantal).toLongLong();
+        som.bedrag += ds.valueAt(r, totaal).toDouble();
+    }
+    return som;
+}
+
+bool TDM_Overzichten::StaatOpRegel(const platform::Dataset &lijst) const
+{
+    const char *sleutel = &lijst == cdsPTYVWD ? "NUMMER" : &lijst == cdsDagstaat ? "PRO_KODE" : "PTYVWD";
+    return lijst.active() && !lijst.isEmpty() && lijst.integer(sleutel) > 0;
+}
+
 } // namespace orders

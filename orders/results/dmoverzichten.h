@@ -54,6 +54,29 @@ public:
         QString barcode;
     };
     std::optional<Partij> HuidigePartij() const;
+    // The buyer and product of the current row of a transaction list
+    // (`regels`: cdsLIN_Overzicht or cdsLIN_Partij), as the selection takes
+    // them over.
+    struct KoperEnProduct {
+        int koper = 0;
+        int product = 0;
+    };
+    KoperEnProduct HuidigeTransactie(const platform::Dataset &regels) const;
+    // The buyer of the buyers' totals' current row, and the product of the
+    // day statistics' current row.
+    int HuidigeKoperVanTotalen() const;
+    int HuidigProductVanDagstaat() const;
+    // The containers and the amount of the lines a transaction list
+    // (`regels`: cdsLIN_Overzicht or cdsLIN_Partij) shows; nothing while closed.
+    struct Transactiesom {
+        qint64 fusten = 0;
+        double bedrag = 0;
+    };
+    Transactiesom TransactieTotalen(const platform::Dataset &regels) const;
+    // The list `lijst` (the lots, either transaction list or the day
+    // statistics) stands on a row with its key above 0, so there is
+    // something to print.
+    bool StaatOpRegel(const platform::Dataset &lijst) const;
 
     platform::Dataset *cdsPTYVWD;
     // The transactions tab's lines, and the details tab's lines of one lot:

@@ -36,7 +36,7 @@ void alles(core::TDM &dm, const QString &wat, const std::function<void()> &werk)
 void resultatenWijzigen(core::TDM &dm, const QString &wat, const std::function<void()> &werk)
 {
     alles(dm, wat, werk);
-    platform::Wijzigingen::meld(platform::Gegevens::Resultaten);
+    platform::Wijzigingen::meld(dm.verbinding(), platform::Gegevens::Resultaten);
 }
 
 // A lot with everything stored under it.

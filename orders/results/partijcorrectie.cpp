@@ -61,4 +61,30 @@ PartijCorrectieDatasets MaakPartijCorrectieDatasets(core::TDM &dm, masterdata::T
     return d;
 }
 
+int Correctienummer(const platform::Dataset &partij)
+{
+    return partij.isEmpty() ? 0 : partij.integer("CORRECTIE");
+}
+
+QString Partijbericht(const platform::Dataset &partij)
+{
+    return partij.isEmpty() ? QString() : partij.text("BERICHT");
+}
+
+QStringList AfwijkendeVelden(const platform::Dataset &partij, const platform::Dataset &correctie)
+{
+    static const QStringList vergeleken = {QStringLiteral("FUSTCODE"),  QStringLiteral("FUSTINHOUD"), QStringLiteral("S1_WAARDE"),
+                                           QStringLiteral("S2_WAARDE"), QStringLiteral("S3_WAARDE"),  QStringLiteral("S4_WAARDE")};
+    QStringList afwijkend;
+    for (const QString &veld : vergeleken) {
+        const platform::Field &eigen = partij.fieldByName(veld);
+        const platform::Field &corr = correctie.fieldByName(veld);
+        const bool anders = veld.startsWith(u'F') ? eigen.asInteger() != corr.asInteger()
+                                                  : !corr.isNull() && eigen.asString() != corr.asString();
+        if (anders)
+            afwijkend << veld;
+    }
+    return afwijkend;
+}
+
 } // namespace orders

@@ -308,7 +308,7 @@ TEST_F(Facturen, NummerBijEersteAfdrukEnVrijeBestandsnaam)
     f.Nummeren(); // a second print keeps the number
     EXPECT_EQ(kop("FACTUURNR"), QStringLiteral("1"));
     EXPECT_EQ(fx.kolom(QStringLiteral("select FACTUURNR from EKT_FACTUUR")), QStringList{"1"});
-    EXPECT_EQ(VolgendFactuurnummer(), 2);
+    EXPECT_EQ(VolgendFactuurnummer(fx.dm.sqlConn()), 2);
 
     // The company name trimmed and without a path separator; a taken name gets a counter.
     QTemporaryDir map;
@@ -647,10 +647,17 @@ TEST_F(Facturen, VeldWaardeDieNietPastMetReden)
     transacties(61234);
     Facturering f(fx.dialogs, *ekt, 61234, true, -1);
     fx.dialogs.clear();
-    EXPECT_FALSE(ekt->VeldWaardeZetten(fx.dialogs, ekt->cdsFactuur->fieldByName(QStringLiteral("KWEKER")), QStringLiteral("geen"),
-                                       true, false, true, true, false));
-    EXPECT_EQ(fx.dialogs.texts(), QStringList{"Kan de waarde van cdsFactuur.KWEKER niet aanpassen: cdsFactuur: 'geen' is geen "
-                                              "geldige waarde voor veld 'KWEKER'"});
+    try {
+        ekt->VeldWaardeZetten(ekt->cdsFactuur->fieldByName(QStringLiteral("KWEKER")), QStringLiteral("geen"), true, false, true,
+                              true, false);
+        ADD_FAILURE() << "geen stop";
+    } catch (const platform::ActieGestopt &stop) {
+        EXPECT_EQ(stop.soort(), platform::ActieGestopt::Soort::Fout);
+        EXPECT_EQ(stop.melding(), QStringLiteral("Kan de waarde van cdsFactuur.KWEKER niet aanpassen: cdsFactuur: 'geen' is geen "
+                                                 "geldige waarde voor veld 'KWEKER'"));
+    }
+    // The guard tells it; nothing is shown on the way.
+    EXPECT_TRUE(fx.dialogs.texts().isEmpty());
     EXPECT_EQ(kop("KWEKER"), QStringLiteral("61234"));
 }
 

@@ -2,12 +2,14 @@
 // for the delivery note's buyer (bound, so an apostrophe is just a letter),
 // its columns and caption, and that looking at the list adds no buyers.
 #include "orders/forms/orders/frmdlgselectbestelling.h"
+#include "orders/orders/bestellingselectie.h"
 #include "tests/orders/orderfixture.h"
 
 #include <QTableView>
 
 #include <gtest/gtest.h>
 
+using orders::BestellingEenheidTekst;
 using orders::TfrmDlgSelectBestelling;
 
 namespace {
@@ -85,7 +87,7 @@ TEST(FrmDlgSelectBestelling, UnitWords)
     const std::pair<const char *, const char *> gevallen[] = {
         {"1", "plant"}, {"2", "bos"}, {"3", "fust"}, {"4", "plaat"}, {"5", "kar"}, {"6", "6"}, {"", ""}, {"X1", "X1"}};
     for (const auto &[code, woord] : gevallen)
-        EXPECT_EQ(TfrmDlgSelectBestelling::EenheidTekst(QLatin1String(code)), QLatin1String(woord)) << code;
+        EXPECT_EQ(BestellingEenheidTekst(QLatin1String(code)), QLatin1String(woord)) << code;
 }
 
 TEST(FrmDlgSelectBestelling, BuyerOutsideTheParticipantListIsNamedButNotAdded)

@@ -103,8 +103,8 @@ TEST(OrderAfdruk, TheHeadingNamesTheOrderingBuyerOfTheFirstLine)
                          "'8712345000003', 4711, 'N')"));
     const QString bekend = QStringLiteral("Bloemenexport Van der Meer B.V. [orders@vandermeer-export.example] ");
     const QString onbekend = QStringLiteral("4711 Verborgen Koper (8712345000003 komt niet voor in deelnemerslijst) ");
-    EXPECT_EQ(Besteller(f.vbn, 1, 1), bekend);
-    EXPECT_EQ(Besteller(f.vbn, 1, 2), onbekend);
+    EXPECT_EQ(Besteller(f.fx.dm, f.vbn, 1, 1), bekend);
+    EXPECT_EQ(Besteller(f.fx.dm, f.vbn, 1, 2), onbekend);
     const std::pair<QString, QString> gevallen[] = {{QString(), bekend}, {QStringLiteral("PRODUCTCODE"), onbekend}};
     for (const auto &[sortering, besteller] : gevallen) {
         const QList<platform::Report> paginas = OrderPaginas(f.fx.dm, f.vbn, 1, 1, sortering);

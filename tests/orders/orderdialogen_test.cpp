@@ -1,6 +1,7 @@
 // The loading and feature dialogs of an order line: OK leaves the edits for
 // posting, "Annuleren" takes back exactly what was changed in the dialog.
 #include "orders/forms/orders/frmdlgorder_editbelading.h"
+#include "masterdata/codelists/vbncodekeuzes.h"
 #include "orders/forms/orders/frmeditsorteerkoden.h"
 #include "tests/orders/orderfixture.h"
 
@@ -154,4 +155,24 @@ TEST(OrderKenmerk, NewFeatureShowsTheChooserAndCancelDropsTheRow)
     dlg.reject();
     EXPECT_FALSE(k.kenmerken.editing());
     EXPECT_EQ(k.kenmerken.recordCount(), 1);
+}
+
+// The code lists the order windows choose from: every row of the list, its
+// code and its description trimmed, an explanation after the description.
+TEST(OrderCodekeuzes, CodeAndDescriptionOfEveryRow)
+{
+    Orders f;
+    const auto omschrijving = [](const QList<masterdata::VBNCodekeuze> &lijst, const QString &code) {
+        for (const masterdata::VBNCodekeuze &keuze : lijst)
+            if (keuze.code == code)
+                return keuze.omschrijving;
+        return QStringLiteral("<ontbreekt>");
+    };
+    const QList<masterdata::VBNCodekeuze> transport = masterdata::Transportmiddelen(f.vbn);
+    EXPECT_EQ(transport.size(), f.vbn.cdsTransportmiddelen->recordCount());
+    EXPECT_EQ(omschrijving(transport, QStringLiteral("1")), QStringLiteral("Stapelwagen (STW)"));
+    EXPECT_EQ(omschrijving(transport, QStringLiteral("3")), QStringLiteral("Eurocontainer"));
+    EXPECT_EQ(omschrijving(masterdata::Fusten(f.vbn), QStringLiteral("544")), QStringLiteral("Emmer klein"));
+    EXPECT_EQ(omschrijving(masterdata::Kenmerktypen(f.vbn), QStringLiteral("S01")), QStringLiteral("Potmaat (cm)"));
+    EXPECT_EQ(omschrijving(masterdata::Beladingsinstructies(f.vbn), QStringLiteral("002")), QStringLiteral("Rechtop vervoeren"));
 }

@@ -17,6 +17,7 @@
 #include "orders/orders/orderoverzicht.h"
 #include "orders/orders/orderresponsesverzenden.h"
 #include "platform/dataset/dataset.h"
+#include "platform/actions/actiebewaking.h"
 #include "platform/actions/wijzigingen.h"
 #include "tests/orders/orderfixture.h"
 #include "tests/support/windows/bediening.h"
@@ -152,7 +153,7 @@ TEST_F(OrderPagina, AkkoordEnAnnulerenWeigerenVerzondenBevestigdeEnGekoppeldeReg
         } else {
             o.regel(1, item, QString::fromLatin1(g.status), kolommen, QString::fromLatin1(g.waarden));
         }
-        EXPECT_EQ(RegelBeantwoorden(1, item, g.antwoord), QString::fromUtf8(g.melding)) << item;
+        EXPECT_EQ(RegelBeantwoorden(o.fx.dm, 1, item, g.antwoord), QString::fromUtf8(g.melding)) << item;
         EXPECT_EQ(waarde(QStringLiteral("select RESP_STATUS from ORDERS_ITEMS where ORDERNUMMER = 1 and ITEM = %1").arg(item)),
                   QString::fromLatin1(g.daarna))
             << item;
@@ -167,7 +168,8 @@ TEST_F(OrderPagina, MaakResponsWeigertEenmaal)
     o.regel(1, 1, QStringLiteral("0"));
     kiesRegel(1, 1);
     o.fx.dialogs.clear();
-    shell.acties.value(QStringLiteral("test.maakrespons"))();
+    // As the main window runs it: under the action guard.
+    platform::voerBewaaktUit(shell.acties.value(QStringLiteral("test.maakrespons")));
     EXPECT_EQ(o.fx.dialogs.texts(), QStringList{QStringLiteral("Er kan niets verstuurd worden : er zijn geen bevestigde regels die nog "
                                                                "niet verstuurd zijn.")});
     EXPECT_TRUE(waarde(QStringLiteral("select RESPONSE_BESTAND from ORDERS_ITEMS where ORDERNUMMER = 1")).isEmpty());

@@ -4,10 +4,14 @@
 // write leaves behind.
 #include "messaging/reading/edibericht.h"
 #include "orders/orders/orderrespons.h"
+#include "platform/actions/abort.h"
 #include "platform/database/sqlopdracht.h"
 #include "tests/orders/orderfixture.h"
 
 #include <QFile>
+
+#include <functional>
+#include <optional>
 
 using namespace orders;
 
@@ -17,6 +21,17 @@ QByteArray inhoud(const QString &pad)
 {
     QFile f(pad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The stop a refused or failed write ends the action with; none when it wrote.
+std::optional<platform::ActieGestopt> stopVan(const std::function<void()> &werk)
+{
+    try {
+        werk();
+    } catch (const platform::ActieGestopt &stop) {
+        return stop;
+    }
+    return std::nullopt;
 }
 
 class Respons : public ::testing::Test {
@@ -190,11 +205,15 @@ TEST_F(Respons, NothingToAnswerDrawsNoNumberAndWritesNoFile)
     o.regel(1, 1, QStringLiteral("0"));
     o.regel(1, 2, QStringLiteral("5"));
     o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set RESPONSE_VERSTUURD = 'J' where ITEM = 2"));
-    EXPECT_EQ(o.respons.WriteOrderResponse(o.fx.dialogs, 1), 0);
+    const auto stop = stopVan([&] { o.respons.WriteOrderResponse(o.fx.dialogs, 1); });
     EXPECT_EQ(getrokken(), 0);
     EXPECT_TRUE(QDir(o.uit()).entryList(QDir::Files).isEmpty());
-    EXPECT_EQ(o.respons.Melding(),
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->soort(), platform::ActieGestopt::Soort::Melding);
+    EXPECT_EQ(stop->melding(),
               QStringLiteral("Er kan niets verstuurd worden : er zijn geen bevestigde regels die nog niet verstuurd zijn."));
+    // The guard tells it; nothing is shown on the way.
+    EXPECT_TRUE(o.fx.dialogs.texts().isEmpty());
 }
 
 TEST_F(Respons, LineWithoutDeliveryDateIsRefused)
@@ -203,16 +222,14 @@ TEST_F(Respons, LineWithoutDeliveryDateIsRefused)
     o.regel(1, 1, QStringLiteral("5"));
     o.regel(1, 2, QStringLiteral("6"));
     o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set LEVERDATUM = null where ITEM = 2"));
-    EXPECT_EQ(o.respons.WriteOrderResponse(o.fx.dialogs, 1), 0);
+    const auto stop = stopVan([&] { o.respons.WriteOrderResponse(o.fx.dialogs, 1); });
     EXPECT_EQ(getrokken(), 0);
     EXPECT_TRUE(QDir(o.uit()).entryList(QDir::Files).isEmpty());
-    EXPECT_EQ(o.fx.dialogs.texts(),
-              QStringList{QStringLiteral("Bestelregel 2 heeft geen leverdatum. Het responsebestand is niet aangemaakt.")});
-    bool ok = true;
-    QString melding;
-    o.respons.ValidateOrderLine(o.fx.dialogs, 1, 2, ok, melding);
-    EXPECT_FALSE(ok);
-    EXPECT_EQ(melding, QStringLiteral("ordernummer 1 ; bestelling 2 Leverdatum niet opgegeven.\r"));
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->soort(), platform::ActieGestopt::Soort::Fout);
+    EXPECT_EQ(stop->melding(), QStringLiteral("Bestelregel 2 heeft geen leverdatum. Het responsebestand is niet aangemaakt."));
+    EXPECT_TRUE(o.fx.dialogs.texts().isEmpty());
+    EXPECT_EQ(o.respons.ValidateOrderLine(o.fx.dialogs, 1, 2), QStringLiteral("ordernummer 1 ; bestelling 2 Leverdatum niet opgegeven.\r"));
 }
 
 TEST_F(Respons, FailedSaveLeavesNeitherFileNorLineUpdates)
@@ -221,12 +238,14 @@ TEST_F(Respons, FailedSaveLeavesNeitherFileNorLineUpdates)
     o.regel(1, 1, QStringLiteral("5"));
     // A name longer than the file system allows: the file cannot be saved.
     const QString doel = QDir(o.uit()).filePath(QString(300, u'a') + QStringLiteral(".edi"));
-    EXPECT_EQ(o.respons.WriteOrderResponse(o.fx.dialogs, 1, doel), -1);
+    const auto stop = stopVan([&] { o.respons.WriteOrderResponse(o.fx.dialogs, 1, doel); });
     // The grower hears why, with the file's name.
-    ASSERT_FALSE(o.fx.dialogs.texts().isEmpty());
-    EXPECT_TRUE(o.fx.dialogs.texts().last().startsWith(QStringLiteral("Het responsebestand ") + doel + QStringLiteral(" is niet aangemaakt: ")))
-        << o.fx.dialogs.texts().join(u'|').toStdString();
-    EXPECT_EQ(o.respons.Melding(), o.fx.dialogs.texts().last());
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->soort(), platform::ActieGestopt::Soort::Fout);
+    EXPECT_TRUE(stop->melding().startsWith(QStringLiteral("Het responsebestand ") + doel + QStringLiteral(" is niet aangemaakt: ")))
+        << stop->melding().toStdString();
+    // Only the missing-party notes are shown on the way; the guard tells the failure.
+    EXPECT_FALSE(o.fx.dialogs.texts().contains(stop->melding()));
     EXPECT_TRUE(QDir(o.uit()).entryList(QDir::Files).isEmpty());
     EXPECT_EQ(o.fx.kolom(QStringLiteral("select coalesce(RESPONSENUMMER, 0) || ':' || coalesce(RESPONSE_BESTAND, '-') "
                                         "from ORDERS_ITEMS")),
@@ -246,9 +265,10 @@ TEST_F(Respons, RefusedCommitLeavesNeitherFileNorLineUpdatesAndTellsWhy)
     o.fx.dm.ExecSQL(QStringLiteral("create trigger WEIGER_RESPONS on transaction commit as begin "
                                    "if (rdb$get_context('USER_TRANSACTION', 'REGEL_GEWIJZIGD') = '1') then exception RESPONS_GEWEIGERD; end"));
     const QString doel = QDir(o.uit()).filePath(QStringLiteral("QX_RSP_1.edi"));
-    EXPECT_EQ(o.respons.WriteOrderResponse(o.fx.dialogs, 1, doel), -1);
-    ASSERT_FALSE(o.fx.dialogs.texts().isEmpty());
-    const QString melding = o.fx.dialogs.texts().last();
+    const auto stop = stopVan([&] { o.respons.WriteOrderResponse(o.fx.dialogs, 1, doel); });
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->soort(), platform::ActieGestopt::Soort::Fout);
+    const QString melding = stop->melding();
     EXPECT_TRUE(melding.startsWith(QStringLiteral("Het responsebestand ") + doel + QStringLiteral(" is niet aangemaakt: ")))
         << melding.toStdString();
     EXPECT_TRUE(melding.contains(QStringLiteral("Response niet toegestaan"))) << melding.toStdString();
@@ -267,8 +287,11 @@ TEST_F(Respons, ExistingFileIsRefusedWithItsName)
     QFile f(bestaand);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    EXPECT_EQ(o.respons.WriteOrderResponse(o.fx.dialogs, 1, bestaand), 0);
-    EXPECT_EQ(o.fx.dialogs.texts(), QStringList{QStringLiteral("Responsebestand bestaat al.\r") + bestaand});
+    const auto stop = stopVan([&] { o.respons.WriteOrderResponse(o.fx.dialogs, 1, bestaand); });
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->soort(), platform::ActieGestopt::Soort::Melding);
+    EXPECT_EQ(stop->melding(), QStringLiteral("Responsebestand bestaat al.\r") + bestaand);
+    EXPECT_TRUE(o.fx.dialogs.texts().isEmpty());
     EXPECT_EQ(getrokken(), 0);
 }
 
@@ -297,10 +320,8 @@ TEST_F(Respons, ValidationAgainstTheReceivedLine)
     o.regel(1, 1, QStringLiteral("5"));
     for (const auto &g : gevallen) {
         o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set %1 where ITEM = 1").arg(QLatin1StringView(g.wijziging)));
-        bool ok = !g.ok;
-        QString melding = QStringLiteral("oud");
-        o.respons.ValidateOrderLine(o.fx.dialogs, 1, 1, ok, melding);
-        EXPECT_EQ(ok, g.ok) << g.wijziging;
+        const QString melding = o.respons.ValidateOrderLine(o.fx.dialogs, 1, 1);
+        EXPECT_EQ(melding.isEmpty(), g.ok) << g.wijziging;
         EXPECT_EQ(melding, QString::fromLatin1(g.melding)) << g.wijziging;
         // Back to the line as received.
         o.fx.dm.ExecSQL(QStringLiteral("delete from ORDERS_ITEMS"));
@@ -314,14 +335,10 @@ TEST_F(Respons, MissingReceivedLineIsRefused)
     o.order(1);
     o.regel(1, 1, QStringLiteral("5"));
     o.fx.dm.ExecSQL(QStringLiteral("delete from ORG_ORDERS_ITEMS"));
-    bool ok = true;
-    QString melding;
-    o.respons.ValidateOrderLine(o.fx.dialogs, 1, 1, ok, melding);
-    EXPECT_FALSE(ok);
-    EXPECT_EQ(melding, QStringLiteral("Bestelregel 1 ontbreekt in de orginele order. Validatie is hierdoor niet meer "
-                                      "mogelijk. Lees de order indien mogelijk opnieuw in."));
-    o.respons.ValidateOrderLine(o.fx.dialogs, 1, 9, ok, melding);
-    EXPECT_TRUE(melding.startsWith(QStringLiteral("Bestelregel 0 ontbreekt")));
+    EXPECT_EQ(o.respons.ValidateOrderLine(o.fx.dialogs, 1, 1),
+              QStringLiteral("Bestelregel 1 ontbreekt in de orginele order. Validatie is hierdoor niet meer "
+                             "mogelijk. Lees de order indien mogelijk opnieuw in."));
+    EXPECT_TRUE(o.respons.ValidateOrderLine(o.fx.dialogs, 1, 9).startsWith(QStringLiteral("Bestelregel 0 ontbreekt")));
     EXPECT_EQ(o.fx.dialogs.texts().size(), 2);
 }
 
@@ -332,15 +349,12 @@ TEST_F(Respons, UnreadableReceivedLineFailsWithItsReason)
     o.order(1);
     o.regel(1, 1, QStringLiteral("5"));
     o.fx.dm.ExecSQL(QStringLiteral("drop table ORG_ORDERS_ITEMS"));
-    bool ok = true;
-    QString melding;
     try {
-        o.respons.ValidateOrderLine(o.fx.dialogs, 1, 1, ok, melding);
+        o.respons.ValidateOrderLine(o.fx.dialogs, 1, 1);
         ADD_FAILURE() << "no failure";
     } catch (const platform::SqlFout &fout) {
         EXPECT_TRUE(fout.reden().contains(QStringLiteral("ORG_ORDERS_ITEMS"), Qt::CaseInsensitive)) << fout.reden().toStdString();
     }
-    EXPECT_TRUE(melding.isEmpty());
     EXPECT_TRUE(o.fx.dialogs.texts().isEmpty());
 }
 

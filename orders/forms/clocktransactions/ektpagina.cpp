@@ -276,12 +276,7 @@ bool TfrmEKTPagina::bijwerken()
     if (!ds->active() || ds->editing() || ds->changeCount() > 0)
         return false;
     // The grower's current transaction stays current when it is still there.
-    const QString sleutel = QStringLiteral("NUMMER;VOLGNUMMER");
-    QVariantList huidig;
-    if (naarHuidigeRij())
-        huidig = {ds->fieldByName(QStringLiteral("NUMMER")).value(), ds->fieldByName(QStringLiteral("VOLGNUMMER")).value()};
-    ds->refresh();
-    if (!huidig.isEmpty() && ds->locate(sleutel, huidig))
+    if (m_ekt.LijstHerlezen(naarHuidigeRij()))
         gEKT->setCurrentIndex(m_groepen->mapFromSource(m_lijst->index(ds->recNo() - 1, 0)));
     return true;
 }

@@ -109,10 +109,10 @@ void TfrmFactuurarchiefPagina::Verversen()
 
 void TfrmFactuurarchiefPagina::BestandOpenen()
 {
-    platform::Dataset *ds = m_ekt.cdsFacturen;
-    if (!ds->active() || ds->isEmpty())
+    const std::optional<TDM_EKT::Archieffactuur> archief = m_ekt.HuidigeArchieffactuur();
+    if (!archief)
         return;
-    const QString bestand = ds->fieldByName(QStringLiteral("BESTAND")).asString();
+    const QString &bestand = archief->bestand;
     if (!FactuurBestandToegestaan(bestand, m_dm.mappen().Get_MapFacturen())) {
         platform::dialogs().showMessage(QStringLiteral("Bestand niet gevonden : ") + bestand);
         return;

@@ -1,7 +1,7 @@
 #include "orders/forms/clocktransactions/frmbtwtarieven.h"
 
 #include "orders/clocktransactions/dmekt.h"
-#include "orders/forms/clocktransactions/btwkeuzes.h"
+#include "orders/clocktransactions/ektkeuzes.h"
 #include "platform/forms/databinder.h"
 #include "platform/dataset/datasetmodel.h"
 #include "platform/dataset/field.h"
@@ -66,7 +66,7 @@ TfrmBTWTarieven::TfrmBTWTarieven(TDM_EKT &ekt, QWidget *eigenaar)
     setWindowTitle(QStringLiteral("BTW instellingen"));
     if (!ekt.cdsBTWTArieven->active())
         ekt.cdsBTWTArieven->open();
-    const QStringList keuzes = BTWKeuzes(*ekt.cdsBTW);
+    const QStringList keuzes = BTWKeuzes(ekt);
     const auto keuzeVakken = [this, &keuzes](QFormLayout *form, const std::vector<std::pair<QString, QString>> &lijst) {
         for (const auto &[veld, label] : lijst) {
             auto *combo = new QComboBox(this);

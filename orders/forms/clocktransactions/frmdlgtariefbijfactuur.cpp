@@ -1,7 +1,6 @@
 #include "orders/forms/clocktransactions/frmdlgtariefbijfactuur.h"
 
-#include "orders/clocktransactions/dmekt.h"
-#include "platform/dataset/dataset.h"
+#include "orders/clocktransactions/ektkeuzes.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -18,13 +17,8 @@ TfrmDlg_TariefBijFactuur::TfrmDlg_TariefBijFactuur(TDM_EKT &ekt, QWidget *eigena
     setWindowTitle(QStringLiteral("Tarief Selecteren"));
     cbNieuwTarief = new QComboBox(this);
     cbNieuwTarief->setObjectName(QStringLiteral("cbNieuwTarief"));
-    platform::Dataset &tarieven = *ekt.cdsTarieven;
-    if (!tarieven.active())
-        tarieven.open();
-    const int nummer = tarieven.fieldByName(QStringLiteral("NUMMER")).index();
-    const int omschrijving = tarieven.fieldByName(QStringLiteral("OMSCHRIJVING")).index();
-    for (int rij = 0; rij < tarieven.viewRowCount(); ++rij)
-        cbNieuwTarief->addItem(tarieven.valueAt(rij, omschrijving).toString(), tarieven.valueAt(rij, nummer));
+    for (const Tariefkeuze &tarief : Tarieven(ekt))
+        cbNieuwTarief->addItem(tarief.omschrijving, tarief.nummer);
     auto *knoppen = new QDialogButtonBox(this);
     knoppen->addButton(QStringLiteral("Toepassen"), QDialogButtonBox::AcceptRole);
     knoppen->addButton(QStringLiteral("annuleren"), QDialogButtonBox::RejectRole);

@@ -1,7 +1,7 @@
 #include "orders/forms/clocktransactions/frmeditfactuuritem.h"
 
 #include "orders/clocktransactions/dmekt.h"
-#include "orders/forms/clocktransactions/btwkeuzes.h"
+#include "orders/clocktransactions/ektkeuzes.h"
 #include "platform/forms/databinder.h"
 #include "platform/forms/okannuleren.h"
 
@@ -34,7 +34,7 @@ TfrmEditFactuuritem::TfrmEditFactuuritem(TDM_EKT &ekt, QWidget *eigenaar)
     m_binder->bind(cbVerplicht, QStringLiteral("VERPLICHT"), QStringLiteral("J"), QStringLiteral("N"));
     form->addRow(cbVerplicht);
     cbBTW = new QComboBox(this);
-    cbBTW->addItems(BTWKeuzes(*ekt.cdsBTW));
+    cbBTW->addItems(BTWKeuzes(ekt));
     m_binder->bind(cbBTW, QStringLiteral("BTW"));
     form->addRow(QStringLiteral("BTW"), cbBTW);
     auto *knoppen = platform::OkAnnuleren(this, [this] {

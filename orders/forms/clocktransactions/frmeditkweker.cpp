@@ -1,6 +1,7 @@
 #include "orders/forms/clocktransactions/frmeditkweker.h"
 
 #include "orders/clocktransactions/dmekt.h"
+#include "orders/clocktransactions/ektkeuzes.h"
 #include "platform/forms/databinder.h"
 #include "platform/dataset/dataset.h"
 
@@ -16,27 +17,6 @@
 namespace orders {
 
 using platform::Dataset;
-
-namespace {
-
-// The tariffs as "Omschrijving (start, per druk, kar, transport)\tNUMMER".
-QStringList TariefKeuzes(Dataset &tarieven)
-{
-    if (!tarieven.active())
-        tarieven.open();
-    QStringList keuzes;
-    for (int rij = 0; rij < tarieven.viewRowCount(); ++rij) {
-        const auto tekst = [&](const char *veld) {
-            return tarieven.displayTextAt(rij, tarieven.fieldByName(QString::fromLatin1(veld)).index());
-        };
-        keuzes << QStringLiteral("%1 (start %2, per druk %3, kar %4, transport %5)\t%6")
-                      .arg(tekst("OMSCHRIJVING"), tekst("STARTTARIEF"), tekst("PER_DRUK"), tekst("KAR"), tekst("TRANSPORT"),
-                           tekst("NUMMER"));
-    }
-    return keuzes;
-}
-
-} // namespace
 
 TfrmEditKweker::TfrmEditKweker(TDM_EKT &ekt, QWidget *eigenaar, bool metNavigator)
     : QDialog(eigenaar)
@@ -59,7 +39,7 @@ TfrmEditKweker::TfrmEditKweker(TDM_EKT &ekt, QWidget *eigenaar, bool metNavigato
     }
     cbTarief = new QComboBox(this);
     cbTarief->setObjectName(QStringLiteral("cbTarief"));
-    cbTarief->addItems(TariefKeuzes(*m_ekt.cdsTarieven));
+    cbTarief->addItems(TariefKeuzes(m_ekt));
     m_binder->bind(cbTarief, QStringLiteral("TARIEF"));
     form->addRow(QStringLiteral("Tarief"), cbTarief);
     cbBTW = new QCheckBox(QStringLiteral("BTW"), this);

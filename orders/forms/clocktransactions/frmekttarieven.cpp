@@ -52,10 +52,7 @@ TfrmEKTTarieven::TfrmEKTTarieven(core::TDM &dm, TDM_EKT &ekt, QWidget *eigenaar)
     connect(btnWijzigen, &QPushButton::clicked, this, [this] { Wijzigen(); });
     connect(toevoegen, &QPushButton::clicked, this, [this] { Toevoegen(); });
     connect(sluiten, &QPushButton::clicked, this, &QDialog::accept);
-    const auto bijwerken = [this, &tarieven] {
-        btnWijzigen->setEnabled(tarieven.active() && !tarieven.isEmpty()
-                                && tarieven.fieldByName(QStringLiteral("NUMMER")).asInteger() > 0);
-    };
+    const auto bijwerken = [this] { btnWijzigen->setEnabled(m_ekt.HuidigTariefWijzigbaar()); };
     connect(&tarieven, &Dataset::recordChanged, this, bijwerken);
     bijwerken();
 
@@ -71,10 +68,9 @@ TfrmEKTTarieven::TfrmEKTTarieven(core::TDM &dm, TDM_EKT &ekt, QWidget *eigenaar)
 
 void TfrmEKTTarieven::Wijzigen()
 {
-    Dataset &tarieven = *m_ekt.cdsTarieven;
-    if (tarieven.isEmpty() || tarieven.fieldByName(QStringLiteral("NUMMER")).asInteger() <= 0)
+    if (!m_ekt.HuidigTariefWijzigbaar())
         return;
-    tarieven.edit();
+    m_ekt.cdsTarieven->edit();
     TfrmEditEKTTarieven(m_ekt, this).exec();
 }
 

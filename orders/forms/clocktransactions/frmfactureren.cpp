@@ -378,22 +378,14 @@ void TfrmFactureren::toonBTW()
 // The VAT choice of the items: "21,00 %  H" per rate, in percentage order.
 void TfrmFactureren::vulItemKeuze()
 {
-    Dataset &items = *m_ekt.cdsFactuuritems;
     cbItem->clear();
-    for (int rij = 0; rij < items.viewRowCount(); ++rij) {
-        const auto waarde = [&](const char *veld) {
-            return items.displayTextAt(rij, items.fieldByName(QString::fromLatin1(veld)).index());
-        };
-        cbItem->addItem(QStringLiteral("%1  %2  %3  %4").arg(waarde("CODE"), waarde("OMSCHRIJVING"), waarde("BTW"), waarde("PRIJS")),
-                        items.valueAt(rij, items.fieldByName(QStringLiteral("NUMMER")).index()));
-    }
+    for (const Facturering::Itemkeuze &item : m_facturering->ItemKeuzes())
+        cbItem->addItem(item.tekst, item.nummer);
 }
 
 void TfrmFactureren::bijwerken()
 {
-    const Dataset &overig = *m_ekt.cdsFactuurregels_Overig;
-    btnItemOpslaan->setEnabled(overig.active() && !overig.isEmpty()
-                               && overig.fieldByName(QStringLiteral("VOLGNUMMER")).asInteger() > 0);
+    btnItemOpslaan->setEnabled(m_facturering->OverigeRegelOpslaanbaar());
     const std::optional<TDM_EKT::Archieffactuur> archief = m_ekt.HuidigeArchieffactuur();
     btnArchiefPdf->setEnabled(archief && !archief->bestand.isEmpty());
 }
@@ -440,7 +432,7 @@ void TfrmFactureren::FactuurAfdrukken(bool voorbeeld, bool mail, bool pdf)
     }
     if (mail) {
         if (QFileInfo::exists(bestand)) {
-            TfrmMailFactuur venster(this, m_dm, m_ekt, bestand, m_ekt.cdsFactuur->fieldByName(QStringLiteral("KWEKER")).asInteger());
+            TfrmMailFactuur venster(this, m_dm, m_ekt, bestand, f.FactuurKweker());
             venster.exec();
             if (venster.Verzonden()) {
                 f.Verwerkt(bestand);
@@ -489,13 +481,11 @@ void TfrmFactureren::Kwekerdata()
 {
     if (!m_facturering->open())
         return;
-    Dataset &kwekers = *m_ekt.cdsKwekers;
-    const QVariant tarief = kwekers.fieldByName(QStringLiteral("TARIEF")).value();
-    const QString btw = kwekers.fieldByName(QStringLiteral("BTW_RELEVANT")).asString().trimmed();
-    kwekers.edit();
+    const Facturering::Kwekerstand oud = m_facturering->HuidigeKwekerstand();
+    m_ekt.cdsKwekers->edit();
     TfrmEditKweker dialoog(m_ekt, this, false);
     dialoog.exec();
-    m_facturering->KwekerGewijzigd(platform::dialogs(), tarief, btw);
+    m_facturering->KwekerGewijzigd(platform::dialogs(), oud);
     toonBTW();
 }
 
@@ -596,11 +586,7 @@ void TfrmFactureren::FactuurnummerOpgeven()
         platform::dialogs().error(QStringLiteral("'%1' is geen geldig geheel getal").arg(*tekst));
         return;
     }
-    Dataset &kop = *m_ekt.cdsFactuur;
-    if (!kop.editing())
-        kop.edit();
-    kop.fieldByName(QStringLiteral("FACTUURNR")).setValue(nummer);
-    kop.post();
+    m_facturering->FactuurnummerZetten(nummer);
 }
 
 void TfrmFactureren::RegelVerwijderen(bool overig)

@@ -1,15 +1,15 @@
 #pragma once
-// Fills a choice box with the codes of a code list: each item shows the
-// description and stores the code (for a DataBinder-bound box).
-class QComboBox;
+// Fills a choice box with the items of a code list: each item stores the code
+// (for a DataBinder-bound box) and shows the description, or the code itself.
+#include "masterdata/codelists/vbncodekeuzes.h"
 
-namespace platform {
-class Dataset;
-}
+class QComboBox;
 
 namespace orders {
 
-void VulCodekeuze(QComboBox *combo, platform::Dataset *lijst, const char *codeVeld = "WAARDE",
-                  const char *tekstVeld = "OMSCHRIJVING");
+enum class Codetekst { Omschrijving, Code };
+
+void VulCodekeuze(QComboBox *combo, const QList<masterdata::VBNCodekeuze> &lijst,
+                  Codetekst tekst = Codetekst::Omschrijving);
 
 } // namespace orders

@@ -1,6 +1,5 @@
 #include "orders/forms/orders/frmdlgorder_editbelading.h"
 
-#include "masterdata/codelists/dmvbn.h"
 #include "orders/forms/orders/codekeuze.h"
 #include "platform/forms/databinder.h"
 #include "platform/forms/okannuleren.h"
@@ -19,10 +18,6 @@ namespace orders {
 
 namespace {
 
-// The fields the dialog edits, in the order their old values are kept.
-const char *const beladingVelden[] = {"TM_AANTAL", "AANTAL_TABLEAUS", "FUSTINHOUD", "TRANSPORTMIDDEL",
-                                      "BELADINGSINSTRUCTIES"};
-
 QSpinBox *teller(QWidget *ouder, const char *naam)
 {
     auto *spin = new QSpinBox(ouder);
@@ -38,12 +33,11 @@ TfrmDlgOrder_EditBelading::TfrmDlgOrder_EditBelading(QWidget *parent, masterdata
     : QDialog(parent)
     , m_regel(regel)
     , m_binder(new platform::DataBinder(regel, this))
-    , m_wasInBewerking(regel->editing())
+    , m_herstel(*regel, {QStringLiteral("TM_AANTAL"), QStringLiteral("AANTAL_TABLEAUS"), QStringLiteral("FUSTINHOUD"),
+                         QStringLiteral("TRANSPORTMIDDEL"), QStringLiteral("BELADINGSINSTRUCTIES")})
 {
     setObjectName(QStringLiteral("frmDlgOrder_EditBelading"));
     setWindowTitle(QStringLiteral("Belading wijzigen"));
-    for (const char *veld : beladingVelden)
-        m_oudeWaarden << m_regel->fieldByName(QLatin1String(veld)).value();
 
     auto *edTMAantal = teller(this, "edTM_AANTAL");
     auto *edTableaus = teller(this, "edAANTAL_TABLEAUS");
@@ -54,8 +48,8 @@ TfrmDlgOrder_EditBelading::TfrmDlgOrder_EditBelading(QWidget *parent, masterdata
     cbTransportmiddel->setObjectName(QStringLiteral("cbTRANSPORTMIDDEL"));
     auto *cbInstructie = new QComboBox(this);
     cbInstructie->setObjectName(QStringLiteral("cbBELADINGSINSTRUCTIES"));
-    VulCodekeuze(cbTransportmiddel, vbn.cdsTransportmiddelen);
-    VulCodekeuze(cbInstructie, vbn.cdsBeladingsinstructies);
+    VulCodekeuze(cbTransportmiddel, masterdata::Transportmiddelen(vbn));
+    VulCodekeuze(cbInstructie, masterdata::Beladingsinstructies(vbn));
     m_binder->bind(edTMAantal, QStringLiteral("TM_AANTAL"));
     m_binder->bind(edTableaus, QStringLiteral("AANTAL_TABLEAUS"));
     m_binder->bind(edFustinhoud, QStringLiteral("FUSTINHOUD"));
@@ -113,15 +107,8 @@ void TfrmDlgOrder_EditBelading::accept()
 
 void TfrmDlgOrder_EditBelading::reject()
 {
-    if (m_regel->editing()) {
-        if (m_wasInBewerking) {
-            // Edits made before the dialog stay pending; only the dialog's own go.
-            for (int i = 0; i < m_oudeWaarden.size(); ++i)
-                m_regel->fieldByName(QLatin1String(beladingVelden[i])).setValue(m_oudeWaarden.at(i));
-        } else {
-            m_regel->cancel();
-        }
-    }
+    // Edits made before the dialog stay pending; only the dialog's own go.
+    m_herstel.herstel();
     QDialog::reject();
 }
 

@@ -4,10 +4,10 @@
 // and whether the change is a counter-proposal or an agreement after
 // consultation. OK posts the line; "Annuleren" takes back what was changed in
 // the dialog and leaves the line as it was before.
+#include "orders/orders/rijherstel.h"
 #include "platform/dataset/dataset.h"
 
 #include <QDialog>
-#include <QVariantList>
 
 class QComboBox;
 class QLabel;
@@ -45,8 +45,7 @@ private:
 
     platform::Dataset *m_regel;
     platform::DataBinder *m_binder;
-    bool m_wasInBewerking;
-    QVariantList m_oudeWaarden;
+    Rijherstel m_herstel;
     QLabel *lbBeladingsinfo;
 };
 

@@ -14,37 +14,6 @@
 
 namespace orders {
 
-namespace {
-
-struct Kolom {
-    const char *veld;
-    const char *titel;
-};
-
-const Kolom zichtbareKolommen[] = {
-    {"Koper", "Koper"},
-    {"OMSCHRIJVING", "Productomschrijving"},
-    {"PRODUCTCODE", "Productcode"},
-    {"AANTAL_BESTELD", "# besteld"},
-    {"AANTAL_BESTELD_EENHEID", "eenheid"},
-    {"PRIJS", "Prijs"},
-    {"AANTAL_TABLEAUS", "Tableaus"},
-    {"TEKST", "Tekst"},
-    {"KOPER_ORDERNUMMER", "Ordernr (koper)"},
-    {"BB_ORDERNUMMER", "Ordernr (Connect)"},
-    {"FUSTCODE", "Fust"},
-};
-
-} // namespace
-
-QString TfrmDlgSelectBestelling::EenheidTekst(const QString &code)
-{
-    static const char *const woorden[] = {"plant", "bos", "fust", "plaat", "kar"};
-    bool getal = false;
-    const int n = code.trimmed().toInt(&getal);
-    return getal && n >= 1 && n <= 5 ? QString::fromLatin1(woorden[n - 1]) : code;
-}
-
 TfrmDlgSelectBestelling::TfrmDlgSelectBestelling(QWidget *parent, core::TDM &dm, masterdata::TDM_VBN &vbn, const QString &koperEan,
                                                  const QString &koperNaam)
     : QDialog(parent)
@@ -56,15 +25,7 @@ TfrmDlgSelectBestelling::TfrmDlgSelectBestelling(QWidget *parent, core::TDM &dm,
                             : QStringLiteral("Selecteer een bestelling"));
     OpenBestellingen(dm, vbn, cdsBestellingen, koperEan);
 
-    QStringList kolommen;
-    for (const Kolom &kolom : zichtbareKolommen) {
-        cdsBestellingen.fieldByName(QLatin1String(kolom.veld)).setDisplayLabel(QString::fromUtf8(kolom.titel));
-        kolommen << QLatin1String(kolom.veld);
-    }
-    cdsBestellingen.fieldByName(QStringLiteral("PRIJS")).setDisplayFormat(QStringLiteral("€ #,##0.00"));
-    cdsBestellingen.fieldByName(QStringLiteral("AANTAL_BESTELD_EENHEID")).onGetText = [](const platform::Field &veld, QString &tekst) {
-        tekst = EenheidTekst(veld.asString());
-    };
+    const QStringList kolommen = BestellingKolommen(cdsBestellingen);
 
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("dbgBestellingen"));

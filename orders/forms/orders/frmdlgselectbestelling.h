@@ -25,10 +25,6 @@ public:
     // KOPER_NAAM (empty: every buyer). A failing read throws.
     TfrmDlgSelectBestelling(QWidget *parent, core::TDM &dm, masterdata::TDM_VBN &vbn, const QString &koperEan, const QString &koperNaam);
 
-    // The order unit as this list shows it: "plant" (1), "bos" (2), "fust"
-    // (3), "plaat" (4), "kar" (5), any other code unchanged.
-    static QString EenheidTekst(const QString &code);
-
     platform::Dataset &Bestellingen() { return cdsBestellingen; }
     QTableView *grid() const { return m_grid; }
 

@@ -3,6 +3,7 @@
 #include "masterdata/codelists/dmvbn.h"
 #include "masterdata/forms/products/kenmerkwaardencombo.h"
 #include "orders/forms/orders/codekeuze.h"
+#include "orders/orders/dmorders.h"
 #include "platform/forms/databinder.h"
 #include "platform/forms/okannuleren.h"
 
@@ -29,9 +30,7 @@ TfrmEditSorteerkoden::TfrmEditSorteerkoden(QWidget *parent, masterdata::TDM_VBN 
     , m_kenmerken(kenmerken)
     , m_binder(new platform::DataBinder(kenmerken, this))
     , m_nieuw(kenmerken->state() == platform::DatasetState::Insert)
-    , m_wasInBewerking(kenmerken->state() == platform::DatasetState::Edit)
-    , m_oudKenmerk(kenmerken->fieldByName(kenmerkVeld).value())
-    , m_oudeWaarde(kenmerken->fieldByName(waardeVeld).value())
+    , m_herstel(*kenmerken, {kenmerkVeld, waardeVeld})
 {
     setObjectName(QStringLiteral("frmEditSorteerkoden"));
     setWindowTitle(QStringLiteral("Sorteerkoden/Kenmerken  wijzigen"));
@@ -47,7 +46,7 @@ TfrmEditSorteerkoden::TfrmEditSorteerkoden(QWidget *parent, masterdata::TDM_VBN 
     pnlKenmerk->installEventFilter(this);
     wwDBLookupCombo1 = new QComboBox(pnlKenmerk);
     wwDBLookupCombo1->setObjectName(QStringLiteral("wwDBLookupCombo1"));
-    VulCodekeuze(wwDBLookupCombo1, m_vbn.cdsKenmerktype, "FEATURE_TYPE_ID", "DUTCH_FEATURE_TYPE_DESCRIPTION");
+    VulCodekeuze(wwDBLookupCombo1, masterdata::Kenmerktypen(m_vbn));
     for (int i = 0; i < wwDBLookupCombo1->count(); ++i)
         wwDBLookupCombo1->setItemText(i, QStringLiteral("%1 (%2)").arg(wwDBLookupCombo1->itemText(i),
                                                                      wwDBLookupCombo1->itemData(i).toString()));
@@ -73,9 +72,7 @@ TfrmEditSorteerkoden::TfrmEditSorteerkoden(QWidget *parent, masterdata::TDM_VBN 
     // here rather than through the binder.
     connect(lucbWaarde1, &QComboBox::activated, this, [this](int index) {
         const QVariant waarde = lucbWaarde1->itemData(index);
-        if (!m_kenmerken->editing())
-            m_kenmerken->edit();
-        m_kenmerken->fieldByName(waardeVeld).setValue(waarde.isValid() ? waarde : QVariant(lucbWaarde1->itemText(index)));
+        TDM_ORDERS::KenmerkwaardeZetten(*m_kenmerken, waarde.isValid() ? waarde : QVariant(lucbWaarde1->itemText(index)));
         m_binder->refresh();
     });
 
@@ -96,15 +93,15 @@ TfrmEditSorteerkoden::TfrmEditSorteerkoden(QWidget *parent, masterdata::TDM_VBN 
 
 void TfrmEditSorteerkoden::toonKop()
 {
-    const QString kenmerk = m_kenmerken->fieldByName(kenmerkVeld).asString().trimmed();
+    const QString kenmerk = TDM_ORDERS::KenmerkOp(*m_kenmerken).kenmerk;
     const QString omschrijving = m_vbn.producten().GetKenmerktypeOmschrijving(kenmerk);
     lbKenmerk->setText(QStringLiteral("%1  %2").arg(kenmerk, omschrijving));
 }
 
 void TfrmEditSorteerkoden::vulWaarden()
 {
-    masterdata::VulKenmerkwaardenCombo(m_vbn, lucbWaarde1, m_kenmerken->fieldByName(kenmerkVeld).asString().trimmed(), true,
-                                       m_kenmerken->fieldByName(waardeVeld).asString().trimmed());
+    const TDM_ORDERS::Kenmerk huidig = TDM_ORDERS::KenmerkOp(*m_kenmerken);
+    masterdata::VulKenmerkwaardenCombo(m_vbn, lucbWaarde1, huidig.kenmerk, true, huidig.waarde);
 }
 
 void TfrmEditSorteerkoden::showEvent(QShowEvent *event)
@@ -129,14 +126,7 @@ void TfrmEditSorteerkoden::accept()
 
 void TfrmEditSorteerkoden::reject()
 {
-    if (m_kenmerken->editing()) {
-        if (m_wasInBewerking) {
-            m_kenmerken->fieldByName(kenmerkVeld).setValue(m_oudKenmerk);
-            m_kenmerken->fieldByName(waardeVeld).setValue(m_oudeWaarde);
-        } else {
-            m_kenmerken->cancel();
-        }
-    }
+    m_herstel.herstel();
     QDialog::reject();
 }
 

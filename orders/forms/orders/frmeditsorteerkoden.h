@@ -4,10 +4,10 @@
 // feature chooser shows only for a new row. The dialog stores nothing itself:
 // OK leaves the edits for the opener to post; "Annuleren" takes back what was
 // changed in the dialog (a new row is dropped).
+#include "orders/orders/rijherstel.h"
 #include "platform/dataset/dataset.h"
 
 #include <QDialog>
-#include <QVariant>
 
 class QComboBox;
 class QLabel;
@@ -49,9 +49,7 @@ private:
     platform::Dataset *m_kenmerken;
     platform::DataBinder *m_binder;
     bool m_nieuw;
-    bool m_wasInBewerking;
-    QVariant m_oudKenmerk;
-    QVariant m_oudeWaarde;
+    Rijherstel m_herstel;
     QLabel *lbKenmerk;
 };
 

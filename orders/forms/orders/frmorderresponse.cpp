@@ -178,7 +178,7 @@ void TfrmOrderresponse::bouwScherm()
     rechtsLayout->addLayout(boven);
     auto *midden = new QHBoxLayout;
     midden->addWidget(BouwBelading(rechts, m_vbn, m_binding, m_c), 1);
-    midden->addWidget(BouwProduct(rechts, m_vbn, m_orders, m_binding), 1);
+    midden->addWidget(BouwProduct(rechts, m_orders, m_binding), 1);
     rechtsLayout->addLayout(midden);
     rechtsLayout->addWidget(BouwSorteercoden(rechts, m_orders, acties, m_c));
     rechtsLayout->addWidget(BouwDetails(rechts, m_vbn, m_orders, m_binding, acties, m_c), 1);
@@ -289,19 +289,17 @@ void TfrmOrderresponse::OrderSynchroon()
 
 void TfrmOrderresponse::ToonOrderInfo()
 {
-    int volgnummer = -1;
-    const QString koper = m_orders.Get_NAD(QStringLiteral("BY"), volgnummer);
+    const QString koper = m_orders.Get_NAD(QStringLiteral("BY")).value_or(TDM_ORDERS::NADPartij{}).code;
     m_c.lbKoperEAN->setText(koper);
     m_c.lbKoperNaam->setText(m_vbn.relaties().GetBedrijfsnaamVolledig(koper));
     m_c.memContact->setPlainText(m_orders.Get_KoperContacten());
     m_c.lbKweker->setText(QStringLiteral("Kweker:") + m_orders.Get_PartijInfo(QStringLiteral("SE")));
-    volgnummer = -1;
-    const QString overslag = m_orders.Get_NAD(QStringLiteral("HC"), volgnummer);
-    m_c.edOverslagCode->setText(overslag);
-    if (volgnummer < 0) {
+    const std::optional<TDM_ORDERS::NADPartij> overslag = m_orders.Get_NAD(QStringLiteral("HC"));
+    m_c.edOverslagCode->setText(overslag ? overslag->code : QString());
+    if (!overslag) {
         m_c.lbOverslag->clear();
     } else {
-        const QString naam = m_vbn.relaties().GetBedrijfsnaamVolledig(overslag);
+        const QString naam = m_vbn.relaties().GetBedrijfsnaamVolledig(overslag->code);
         m_c.lbOverslag->setText(naam.isEmpty() ? QStringLiteral("EAN-nummer Onbekend") : QStringLiteral("Bedrijf: ") + naam);
     }
     ToonBijzonderheden();
@@ -385,8 +383,7 @@ int TfrmOrderresponse::CheckVerschillen()
 
 void TfrmOrderresponse::MarkeerOntbrekend()
 {
-    Dataset *regel = m_orders.cdsOrders_Items;
-    if (!regel->active() || regel->isEmpty())
+    if (!m_orders.HeeftHuidigeRegel())
         return;
     const auto rood = [](QWidget *control, bool aan) {
         if (!aan)
@@ -396,10 +393,10 @@ void TfrmOrderresponse::MarkeerOntbrekend()
         palet.setColor(QPalette::Button, Qt::red);
         control->setPalette(palet);
     };
-    const bool geenFust = regel->trimmedText("FUSTCODE").isEmpty();
-    rood(m_c.cbFustcode, geenFust);
-    rood(m_c.cbFustBeschrijving, geenFust);
-    rood(m_c.cbTransportmiddel, regel->fieldByName(QStringLiteral("TRANSPORTMIDDEL")).asInteger() == 999);
+    const TDM_ORDERS::Ontbrekend ontbrekend = m_orders.HuidigeRegelOntbreekt();
+    rood(m_c.cbFustcode, ontbrekend.fustcode);
+    rood(m_c.cbFustBeschrijving, ontbrekend.fustcode);
+    rood(m_c.cbTransportmiddel, ontbrekend.transportmiddel);
 }
 
 void TfrmOrderresponse::SetWijzigbaar(bool aan)
@@ -453,10 +450,7 @@ void TfrmOrderresponse::SetResponseStatus(int status)
     if (m_alleenLezen || !m_orders.HeeftHuidigeRegel() || m_orders.HuidigeRegelVerstuurd())
         return;
     m_binding.binder()->updateRecord();
-    if (!regel->editing())
-        regel->edit();
-    regel->fieldByName(QStringLiteral("RESP_STATUS")).setValue(status);
-    regel->post();
+    m_orders.HuidigeRegelStatusZetten(status);
     m_bezig = true;
     m_orders.cdsOrder_Items_lean->refresh();
     m_bezig = false;
@@ -524,11 +518,7 @@ void TfrmOrderresponse::kenmerkDialoog()
 
 void TfrmOrderresponse::KenmerkToevoegen()
 {
-    Dataset *regel = m_orders.cdsOrders_Items;
-    Dataset *kenmerken = m_orders.cdsItm_Kenmerken;
-    kenmerken->append();
-    kenmerken->fieldByName(QStringLiteral("ORDERNUMMER")).setValue(regel->fieldByName(QStringLiteral("ORDERNUMMER")).value());
-    kenmerken->fieldByName(QStringLiteral("ITEM")).setValue(regel->fieldByName(QStringLiteral("ITEM")).value());
+    m_orders.KenmerkToevoegen();
     kenmerkDialoog();
 }
 
@@ -582,8 +572,6 @@ void TfrmOrderresponse::Verzenden()
         break;
     case R::Geweigerd:
         platform::dialogs().warning(v.melding);
-        break;
-    case R::NietGeschreven: // the writer has told why
         break;
     case R::Verzonden:
         // The overview follows; this window stays on its own order.

@@ -13,6 +13,7 @@
 #include "deliverynotes/forms/notes/eabuitordersdialoog.h"
 #include "deliverynotes/forms/editor/frmaanvoerbrief.h"
 #include "masterdata/codelists/dmvbn.h"
+#include "orders/orders/bestellingselectie.h"
 #include "orders/orders/dmorderrespons.h"
 #include "orders/clocktransactions/dmekt.h"
 #include "orders/orders/dmorders.h"
@@ -459,7 +460,7 @@ void TfrmOrderPagina::acVerversExecute()
     }
     QApplication::restoreOverrideCursor();
     // Another workstation may have changed the notes too: their open lists re-read.
-    platform::Wijzigingen::meld(platform::Gegevens::Notas);
+    platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Notas);
     // A shared database: other workstations may have changed the master data.
     if (core::DataMapUitIni)
         core::StamgegevensVerversen(m_dm);
@@ -497,7 +498,7 @@ void TfrmOrderPagina::acOpenOrderExecute()
         core::BezigZolang bezig(m_shell);
         OpenOrderresponse(m_shell.venster(), m_dm, m_vbn, m_orders, m_respons, order, item);
     }
-    OrderStatusBijwerken(m_respons, order);
+    OrderStatusBijwerken(m_dm, m_respons, order);
     acVerversExecute();
 }
 
@@ -505,7 +506,7 @@ void TfrmOrderPagina::tbRegelAkkoordClick()
 {
     if (HuidigeOrder() <= 0)
         return;
-    const QString geweigerd = RegelBeantwoorden(HuidigeOrder(), HuidigItem(), RespAkkoord);
+    const QString geweigerd = RegelBeantwoorden(m_dm, HuidigeOrder(), HuidigItem(), RespAkkoord);
     if (!geweigerd.isEmpty()) {
         platform::dialogs().showMessage(geweigerd);
         return;
@@ -517,7 +518,7 @@ void TfrmOrderPagina::tbOrderAnnulerenClick()
 {
     if (HuidigeOrder() <= 0)
         return;
-    const QString geweigerd = RegelBeantwoorden(HuidigeOrder(), HuidigItem(), RespAnnuleren);
+    const QString geweigerd = RegelBeantwoorden(m_dm, HuidigeOrder(), HuidigItem(), RespAnnuleren);
     if (!geweigerd.isEmpty()) {
         platform::dialogs().showMessage(geweigerd);
         return;
@@ -638,7 +639,7 @@ void TfrmOrderPagina::AntwoordadresWijzigen()
     const std::optional<QString> adres = platform::dialogs().inputText(QStringLiteral("Antwoordadres wijzigen"), QStringLiteral(" email:"));
     if (!adres)
         return;
-    AntwoordadresZetten(overzichtOrders(), *adres);
+    AntwoordadresZetten(m_dm, overzichtOrders(), *adres);
     acVerversExecute();
     platform::dialogs().showMessage(
         QStringLiteral("Antwoordadres is aangepast. Kies \"verzenden\" om de orders naar dit adres te versturen"));
@@ -650,7 +651,7 @@ void TfrmOrderPagina::ResponseadresHerbepalen()
                                 platform::Buttons::OkCancel)
         != platform::Answer::Ok)
         return;
-    ResponseadressenHerbepalen(m_vbn, overzichtOrders());
+    ResponseadressenHerbepalen(m_dm, m_vbn, overzichtOrders());
     acVerversExecute();
     platform::dialogs().showMessage(
         QStringLiteral("Antwoordadressen  is aangepast. Kies \"verzenden\" om de orders naar dit adres te versturen"));
@@ -665,7 +666,7 @@ void TfrmOrderPagina::OrderVerwijderen()
                                 platform::DialogIcon::Information)
         != platform::Answer::Yes)
         return;
-    OrdersVerwijderen(order);
+    OrdersVerwijderen(m_dm, order);
     acVerversExecute();
 }
 
@@ -674,7 +675,7 @@ void TfrmOrderPagina::AlleOrdersVerwijderen()
     if (platform::dialogs().ask(QStringLiteral("alle orders verwijderen?"), platform::Buttons::YesNo, platform::DialogIcon::Information)
         != platform::Answer::Yes)
         return;
-    OrdersVerwijderen(std::nullopt);
+    OrdersVerwijderen(m_dm, std::nullopt);
     acVerversExecute();
 }
 
@@ -685,9 +686,7 @@ void TfrmOrderPagina::MaakRespons()
     if (order <= 0)
         return;
     m_orders.SetOrdernummer(order);
-    // A refusal is told by the writer itself.
-    if (m_respons.WriteOrderResponse(platform::dialogs(), order) <= 0)
-        return;
+    m_respons.WriteOrderResponse(platform::dialogs(), order);
     acVerversExecute();
     core::ShellOpen(this, m_orders.ResponseBestand(order, item));
 }
@@ -695,11 +694,9 @@ void TfrmOrderPagina::MaakRespons()
 void TfrmOrderPagina::ValideerResponsbestanden()
 {
     for (int rij = 0; rij < m_lijst->rowCount(); ++rij) {
-        bool ok = true;
-        QString melding;
-        m_respons.ValidateOrderLine(platform::dialogs(), m_lijst->waarde(rij, QStringLiteral("ORDERNUMMER")).toInt(),
-                                    m_lijst->waarde(rij, QStringLiteral("ITEM")).toInt(), ok, melding);
-        if (!ok)
+        const QString melding = m_respons.ValidateOrderLine(platform::dialogs(), m_lijst->waarde(rij, QStringLiteral("ORDERNUMMER")).toInt(),
+                                                            m_lijst->waarde(rij, QStringLiteral("ITEM")).toInt());
+        if (!melding.isEmpty())
             platform::dialogs().warning(melding);
     }
     if (m_lijst->rowCount() > 0)
@@ -745,10 +742,7 @@ public:
         TfrmDlgSelectBestelling dialoog(eigenaar, m_modules.dm, m_modules.vbn, koperEan, koperNaam);
         if (dialoog.exec() != QDialog::Accepted)
             return std::nullopt;
-        platform::Dataset &rij = dialoog.Bestellingen();
-        return core::GekozenBestelling{rij.fieldByName(QStringLiteral("ORDERNUMMER")).asInteger(),
-                                       rij.fieldByName(QStringLiteral("ITEM")).asInteger(),
-                                       rij.fieldByName(QStringLiteral("KOPER_EAN")).asString().trimmed()};
+        return GekozenBestelling(dialoog.Bestellingen());
     }
     void ToonOrderrespons(QWidget *eigenaar, int order, int item) override
     {

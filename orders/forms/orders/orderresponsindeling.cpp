@@ -1,7 +1,6 @@
 #include "orders/forms/orders/orderresponsindeling.h"
 
 #include "core/settings/kleuren.h"
-#include "masterdata/codelists/dmvbn.h"
 #include "masterdata/forms/tables/datasetnavigator.h"
 #include "orders/orders/dmorders.h"
 #include "orders/forms/orders/codekeuze.h"
@@ -206,7 +205,7 @@ QWidget *BouwOrdergegevens(QWidget *ouder, masterdata::TDM_VBN &vbn, RegelBindin
     edAantal->setRange(0, 9999999);
     auto *cbEenheid = new QComboBox(groep);
     cbEenheid->setObjectName(QStringLiteral("cbAANTAL_BESTELD_EENHEID"));
-    VulCodekeuze(cbEenheid, vbn.cdsBesteleenheid);
+    VulCodekeuze(cbEenheid, masterdata::Besteleenheden(vbn));
     koppel(cbEenheid, "AANTAL_BESTELD_EENHEID");
     aantal->addWidget(edAantal);
     aantal->addWidget(cbEenheid, 1);
@@ -229,7 +228,7 @@ QWidget *BouwBelading(QWidget *ouder, masterdata::TDM_VBN &vbn, RegelBinding &ko
     auto *formulier = new QFormLayout(groep);
     auto *transport = new QComboBox(groep);
     transport->setObjectName(QStringLiteral("cbTRANSPORTMIDDEL"));
-    VulCodekeuze(transport, vbn.cdsTransportmiddelen);
+    VulCodekeuze(transport, masterdata::Transportmiddelen(vbn));
     c.cbTransportmiddel = koppel(transport, "TRANSPORTMIDDEL");
     formulier->addRow(QStringLiteral("Transportmiddel"), transport);
 
@@ -243,14 +242,14 @@ QWidget *BouwBelading(QWidget *ouder, masterdata::TDM_VBN &vbn, RegelBinding &ko
     overslag->addWidget(c.lbOverslag, 1);
     formulier->addRow(QStringLiteral("Overslaglocatie"), overslag);
 
-    Dataset *fusten = vbn.cdsFustInfo;
+    const QList<masterdata::VBNCodekeuze> fusten = masterdata::Fusten(vbn);
     auto *fustcode = new QComboBox(groep);
     fustcode->setObjectName(QStringLiteral("cbFUSTCODE"));
-    VulCodekeuze(fustcode, fusten, "FUSTCODE", "CFUSTCODE");
+    VulCodekeuze(fustcode, fusten, Codetekst::Code);
     c.cbFustcode = koppel(fustcode, "FUSTCODE");
     auto *fustBeschrijving = new QComboBox(groep);
     fustBeschrijving->setObjectName(QStringLiteral("cbFUSTBESCHRIJVING"));
-    VulCodekeuze(fustBeschrijving, fusten, "FUSTCODE", "OMSCHRIJVING");
+    VulCodekeuze(fustBeschrijving, fusten);
     c.cbFustBeschrijving = koppel(fustBeschrijving, "FUSTCODE");
     formulier->addRow(QStringLiteral("Fustcode"), fustcode);
     formulier->addRow(QStringLiteral("Beschrijving"), fustBeschrijving);
@@ -271,7 +270,7 @@ QWidget *BouwBelading(QWidget *ouder, masterdata::TDM_VBN &vbn, RegelBinding &ko
     return groep;
 }
 
-QWidget *BouwProduct(QWidget *ouder, masterdata::TDM_VBN &vbn, TDM_ORDERS &orders, RegelBinding &koppel)
+QWidget *BouwProduct(QWidget *ouder, TDM_ORDERS &orders, RegelBinding &koppel)
 {
     auto *groep = new QGroupBox(QStringLiteral("PRODUCT"), ouder);
     auto *formulier = new QFormLayout(groep);
@@ -284,12 +283,8 @@ QWidget *BouwProduct(QWidget *ouder, masterdata::TDM_VBN &vbn, TDM_ORDERS &order
     auto *edOmschrijving = koppel(new QLineEdit(groep), "OMSCHRIJVING");
     edOmschrijving->setObjectName(QStringLiteral("edOMSCHRIJVING"));
     formulier->addRow(QStringLiteral("Eigen omschrijv."), edOmschrijving);
-    Dataset *regel = orders.cdsOrders_Items;
-    QObject::connect(regel, &Dataset::recordChanged, lbProductnaam, [lbProductnaam, regel, codelijsten = &vbn] {
-        lbProductnaam->setText(regel->active() && !regel->isEmpty()
-                                   ? codelijsten->producten().GetProductnaam(regel->fieldByName(QStringLiteral("PRODUCTCODE")).asInteger())
-                                   : QString());
-    });
+    QObject::connect(orders.cdsOrders_Items, &Dataset::recordChanged, lbProductnaam,
+                     [lbProductnaam, &orders] { lbProductnaam->setText(orders.HuidigeProductnaam()); });
     return groep;
 }
 
@@ -362,7 +357,7 @@ QWidget *BouwDetails(QWidget *ouder, masterdata::TDM_VBN &vbn, TDM_ORDERS &order
     label->addWidget(new QLabel(QStringLiteral("Type"), product));
     auto *cbLabelType = new QComboBox(product);
     cbLabelType->setObjectName(QStringLiteral("cbLABEL_TYPE"));
-    VulCodekeuze(cbLabelType, vbn.cdsLabeltype);
+    VulCodekeuze(cbLabelType, masterdata::Labeltypen(vbn));
     label->addWidget(koppel(cbLabelType, "LABEL_TYPE"), 1);
     productForm->addRow(QStringLiteral("Label"), label);
     productLayout->addLayout(productForm);
@@ -390,7 +385,7 @@ QWidget *BouwDetails(QWidget *ouder, masterdata::TDM_VBN &vbn, TDM_ORDERS &order
     auto *beladingForm = new QFormLayout(belading);
     auto *cbInstructie = new QComboBox(belading);
     cbInstructie->setObjectName(QStringLiteral("cbBELADINGSINSTRUCTIES"));
-    VulCodekeuze(cbInstructie, vbn.cdsBeladingsinstructies);
+    VulCodekeuze(cbInstructie, masterdata::Beladingsinstructies(vbn));
     beladingForm->addRow(QStringLiteral("Instructie"), koppel(cbInstructie, "BELADINGSINSTRUCTIES"));
     auto *maxKarren = new QHBoxLayout;
     maxKarren->addWidget(regelVeld(belading, "MAX_KARREN"));
@@ -415,7 +410,7 @@ QWidget *BouwDetails(QWidget *ouder, masterdata::TDM_VBN &vbn, TDM_ORDERS &order
     financieelForm->addRow(QStringLiteral("Betaling"), c.lbBetaling);
     auto *cbPrijsSpec = new QComboBox(financieel);
     cbPrijsSpec->setObjectName(QStringLiteral("cbPRIJS_SPECIFICATIE"));
-    VulCodekeuze(cbPrijsSpec, vbn.cdsPrijsSpecificaties);
+    VulCodekeuze(cbPrijsSpec, masterdata::Prijsspecificaties(vbn));
     financieelForm->addRow(QStringLiteral("Prijsspecificatie:"), koppel(cbPrijsSpec, "PRIJS_SPECIFICATIE"));
     c.pcDetails->addTab(financieel, QStringLiteral("Financiele details"));
 

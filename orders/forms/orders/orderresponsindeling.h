@@ -110,7 +110,7 @@ QWidget *BouwBijzonderheden(QWidget *ouder, OrderresponsControls &c);
 // The code-list choices and names come from `vbn`.
 QWidget *BouwOrdergegevens(QWidget *ouder, masterdata::TDM_VBN &vbn, RegelBinding &koppel, OrderresponsControls &c);
 QWidget *BouwBelading(QWidget *ouder, masterdata::TDM_VBN &vbn, RegelBinding &koppel, OrderresponsControls &c);
-QWidget *BouwProduct(QWidget *ouder, masterdata::TDM_VBN &vbn, TDM_ORDERS &orders, RegelBinding &koppel);
+QWidget *BouwProduct(QWidget *ouder, TDM_ORDERS &orders, RegelBinding &koppel);
 QWidget *BouwSorteercoden(QWidget *ouder, TDM_ORDERS &orders, const OrderresponsActies &acties, OrderresponsControls &c);
 QWidget *BouwDetails(QWidget *ouder, masterdata::TDM_VBN &vbn, TDM_ORDERS &orders, RegelBinding &koppel,
                      const OrderresponsActies &acties, OrderresponsControls &c);

@@ -42,9 +42,6 @@ QTableView *grid(Dataset *ds, const char *naam, const QStringList &kolommen, boo
     return view;
 }
 
-const QStringList vergelekenVelden = {QStringLiteral("FUSTCODE"), QStringLiteral("FUSTINHOUD"), QStringLiteral("S1_WAARDE"),
-                                      QStringLiteral("S2_WAARDE"), QStringLiteral("S3_WAARDE"), QStringLiteral("S4_WAARDE")};
-
 } // namespace
 
 TfrmCorrigeerPartij::TfrmCorrigeerPartij(QWidget *eigenaar, core::TDM &dm, masterdata::TDM_VBN &vbn, int partij)
@@ -256,7 +253,7 @@ void TfrmCorrigeerPartij::PartijLaden(int partij)
         ds->open();
     for (Dataset *ds : {cds_PartijCorrectie, cdsTransactieCorrecties})
         ds->close();
-    const int correctie = cdsPartij->isEmpty() ? 0 : cdsPartij->fieldByName(QStringLiteral("CORRECTIE")).asInteger();
+    const int correctie = Correctienummer(*cdsPartij);
     if (correctie > 0) {
         for (Dataset *ds : {cds_PartijCorrectie, cdsTransactieCorrecties, cdsCorr_Kenmerken}) {
             ds->setParam(QStringLiteral("NUMMER"), correctie);
@@ -272,17 +269,8 @@ void TfrmCorrigeerPartij::VerschillenMarkeren()
 {
     const bool metCorrectie = cds_PartijCorrectie->active() && !cds_PartijCorrectie->isEmpty();
     if (metCorrectie) {
-        for (const QString &veld : vergelekenVelden) {
-            const platform::Field &eigen = cdsPartij->fieldByName(veld);
-            const platform::Field &corr = cds_PartijCorrectie->fieldByName(veld);
-            bool anders = false;
-            if (veld.startsWith(u'F'))
-                anders = eigen.asInteger() != corr.asInteger();
-            else
-                anders = !corr.isNull() && eigen.asString() != corr.asString();
-            if (anders)
-                m_velden.value(veld)->setStyleSheet(QStringLiteral("background-color: red;"));
-        }
+        for (const QString &veld : AfwijkendeVelden(*cdsPartij, *cds_PartijCorrectie))
+            m_velden.value(veld)->setStyleSheet(QStringLiteral("background-color: red;"));
     }
     for (QSplitter *splitser : CorrectieSplitters)
         splitser->handle(1)->setVisible(metCorrectie);
@@ -307,16 +295,16 @@ void TfrmCorrigeerPartij::bewaar(Dataset *ds)
     if (ds->applyUpdates(0) != 0)
         platform::dialogs().showMessage(ds->lastApplyError());
     else
-        platform::Wijzigingen::meld(platform::Gegevens::Resultaten);
+        platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Resultaten);
 }
 
 void TfrmCorrigeerPartij::TotalenBijwerken()
 {
-    const QString bericht = cdsPartij->isEmpty() ? QString() : cdsPartij->fieldByName(QStringLiteral("BERICHT")).asString();
+    const QString bericht = Partijbericht(*cdsPartij);
     if (bericht.isEmpty())
         return; // an empty message would recompute every lot
     m_dm.resultaten().PTYVWD_TotalenBijwerken(bericht);
-    platform::Wijzigingen::meld(platform::Gegevens::Resultaten);
+    platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Resultaten);
 }
 
 void TfrmCorrigeerPartij::WijzigingenBewaren()

@@ -512,33 +512,9 @@ void TfrmOverzichten::leesTransacties(Dataset &ds, SqlDeel &gelezen, const SqlDe
         lezen();
 }
 
-namespace {
-
-struct TransactieSom {
-    qint64 fusten = 0;
-    double bedrag = 0;
-};
-
-// The containers and the amount of the lines `ds` shows.
-TransactieSom transactieSom(const Dataset &ds)
-{
-    TransactieSom som;
-    if (!ds.active())
-        return som;
-    const int aantal = ds.fieldByName(QStringLiteral("AANTAL")).index();
-    const int totaal = ds.fieldByName(QStringLiteral("TOTAALBEDRAG")).index();
-    for (int r = 0; r < ds.viewRowCount(); ++r) {
-        som.fusten += ds.valueAt(r, aantal).toLongLong();
-        som.bedrag += ds.valueAt(r, totaal).toDouble();
-    }
-    return som;
-}
-
-} // namespace
-
 void TfrmOverzichten::TransactieTotalen()
 {
-    const TransactieSom som = transactieSom(*m_dm->cdsLIN_Overzicht);
+    const TDM_Overzichten::Transactiesom som = m_dm->TransactieTotalen(*m_dm->cdsLIN_Overzicht);
     m_transactieBedrag = som.bedrag;
     m_transactieFusten = som.fusten;
     Voetregel *v = m_voetregels.value(dbgTransacties);
@@ -554,22 +530,19 @@ QString TfrmOverzichten::VoetTekst(const QTableView *grid, const QString &veld) 
 
 void TfrmOverzichten::ActiesBijwerken()
 {
-    const auto groter = [](Dataset *ds, const char *veld) {
-        return ds->active() && !ds->isEmpty() && ds->fieldByName(QString::fromLatin1(veld)).asInteger() > 0;
-    };
     bool afdrukken = false;
     switch (pcOpbrengsten->currentIndex()) {
     case 0:
-        afdrukken = groter(m_dm->cdsPTYVWD, "NUMMER");
+        afdrukken = m_dm->StaatOpRegel(*m_dm->cdsPTYVWD);
         break;
     case 1:
-        afdrukken = groter(m_dm->cdsLIN_Partij, "PTYVWD");
+        afdrukken = m_dm->StaatOpRegel(*m_dm->cdsLIN_Partij);
         break;
     case 2:
-        afdrukken = groter(m_dm->cdsLIN_Overzicht, "PTYVWD");
+        afdrukken = m_dm->StaatOpRegel(*m_dm->cdsLIN_Overzicht);
         break;
     case 3:
-        afdrukken = groter(m_dm->cdsDagstaat, "PRO_KODE");
+        afdrukken = m_dm->StaatOpRegel(*m_dm->cdsDagstaat);
         break;
     default:
         break;
@@ -718,7 +691,7 @@ void TfrmOverzichten::RapportAfdrukken(int uitvoer)
         tabel = TransactieRapportTabel();
         ds = tab == 1 ? m_dm->cdsLIN_Partij : m_dm->cdsLIN_Overzicht;
         grid = tab == 1 ? wwDBGrid1 : dbgTransacties;
-        const TransactieSom som = transactieSom(*ds);
+        const TDM_Overzichten::Transactiesom som = m_dm->TransactieTotalen(*ds);
         tabel.totalen = QStringList(tabel.kolommen.size(), QString());
         tabel.totalen[2] = Geheel(som.fusten);
         tabel.totalen[10] = QStringLiteral("€ ") + Bedrag(som.bedrag);

@@ -481,24 +481,23 @@ QWidget *TfrmOverzichten::maakTabs()
     for (auto [grid, regels] : {std::pair{wwDBGrid1, m_dm->cdsLIN_Partij}, std::pair{dbgTransacties, m_dm->cdsLIN_Overzicht}})
         connect(grid, &QTableView::doubleClicked, this, [this, regels] {
             platform::voerBewaaktUit([this, regels] {
-                const int koper = regels->fieldByName(QStringLiteral("KOPERNR")).asInteger();
-                const int product = regels->fieldByName(QStringLiteral("PRODUCTCODE")).asInteger();
+                const TDM_Overzichten::KoperEnProduct regel = m_dm->HuidigeTransactie(*regels);
                 KopersVullen();
-                kiesWaarde(cbSelKopers, koper);
+                kiesWaarde(cbSelKopers, regel.koper);
                 ProductenVullen();
-                kiesWaarde(cbSelProdukten, product);
+                kiesWaarde(cbSelProdukten, regel.product);
             });
         });
     connect(dbgKopersoverzicht, &QTableView::doubleClicked, this, [this] {
         platform::voerBewaaktUit([this] {
             KopersVullen();
-            kiesWaarde(cbSelKopers, m_dm->cdsKopersoverzicht->fieldByName(QStringLiteral("KOPERNR")).asInteger());
+            kiesWaarde(cbSelKopers, m_dm->HuidigeKoperVanTotalen());
         });
     });
     connect(dbgDagstatistiek, &QTableView::doubleClicked, this, [this] {
         platform::voerBewaaktUit([this] {
             ProductenVullen();
-            kiesWaarde(cbSelProdukten, m_dm->cdsDagstaat->fieldByName(QStringLiteral("PRO_KODE")).asInteger());
+            kiesWaarde(cbSelProdukten, m_dm->HuidigProductVanDagstaat());
         });
     });
 
