@@ -42,9 +42,9 @@ inline void kwekerInstellen(core::TDM &dm)
 }
 
 // The highest lot number stored so far.
-inline int laatstePartij()
+inline int laatstePartij(core::TDM &dm)
 {
-    return platform::leesWaarde(QStringLiteral("select coalesce(max(NUMMER), 0) from PTYVWD")).toInt();
+    return platform::leesWaarde(dm.sqlConn(), QStringLiteral("select coalesce(max(NUMMER), 0) from PTYVWD")).toInt();
 }
 
 // What the grower picks for a new note: a flower clock note at Naaldwijk.
@@ -66,10 +66,11 @@ inline void dagNotas(core::TDM &dm, deliverynotes::TDM_EAB &eab, const QDate &da
     for (int i = 0; i < aantal; ++i) {
         const int nota = deliverynotes::MaakNieuweEAB(platform::dialogs(), dm, eab, keuze, dag);
         eab.SluitDatasets();
-        platform::voerUit(QStringLiteral("update PTYVWD set EAB = ? where NUMMER > ? and mod(NUMMER, ?) = ?"), {nota, vanaf, aantal, i});
+        platform::voerUit(dm.sqlConn(), QStringLiteral("update PTYVWD set EAB = ? where NUMMER > ? and mod(NUMMER, ?) = ?"), {nota, vanaf, aantal, i});
         // The note's lots as the grower entered them: product, packing, sort
         // codes (the third left empty on every third lot) and a letter.
         platform::voerUit(
+            dm.sqlConn(),
             QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER, PRODUCTCODE, PRODUCTNUMMER, OMSCHRIJVING, FUST_CODE, "
                            "FUST_INHOUD, FUST_AANTAL, AANTAL_STUKS, SK1, SK1_WAARDE, SK2, SK2_WAARDE, SK3, SK3_WAARDE, SK4, "
                            "SK4_WAARDE, VOLGLETTER, BARCODE_IN_GRID) "
@@ -81,17 +82,17 @@ inline void dagNotas(core::TDM &dm, deliverynotes::TDM_EAB &eab, const QDate &da
                            "cast(mod(P.NUMMER, 90) + 10 as varchar(3)), ascii_char(65 + mod(P.NUMMER, 26)), "
                            "right(P.BARCODE, 10) from PTYVWD P where P.EAB = ?"),
             {nota});
-        platform::voerUit(QStringLiteral("update EAB set AANTAL_PARTIJEN = (select count(*) from EAB_PARTIJEN P where P.EAB = ?) "
+        platform::voerUit(dm.sqlConn(), QStringLiteral("update EAB set AANTAL_PARTIJEN = (select count(*) from EAB_PARTIJEN P where P.EAB = ?) "
                                          "where NUMMER = ?"),
                           {nota, nota});
     }
 }
 
 // The grower's transactions on no invoice yet, `aantal` at most, oldest first.
-inline std::vector<int> openTransacties(int aantal)
+inline std::vector<int> openTransacties(core::TDM &dm, int aantal)
 {
     std::vector<int> nummers;
-    for (const QSqlRecord &r : platform::leesRijen(QStringLiteral("select first %1 E.NUMMER from EKT E where E.KWEKERNUMMER = ? and "
+    for (const QSqlRecord &r : platform::leesRijen(dm.sqlConn(), QStringLiteral("select first %1 E.NUMMER from EKT E where E.KWEKERNUMMER = ? and "
                                                                   "E.FACTUUR is null order by E.NUMMER")
                                                        .arg(aantal),
                                                    {kKweker}))

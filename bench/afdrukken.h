@@ -132,7 +132,7 @@ inline double notaAfdrukken(Werkplek &w, const QString &map)
 // processed with its file after "Is de factuur correct verwerkt?".
 inline double factuurAfdrukken(Werkplek &w, const QString &map)
 {
-    const std::vector<int> transacties = openTransacties(kTransactiesAfgedrukteFactuur);
+    const std::vector<int> transacties = openTransacties(w.fx.dm, kTransactiesAfgedrukteFactuur);
     if (int(transacties.size()) != kTransactiesAfgedrukteFactuur)
         throw std::runtime_error("too few open clock transactions for the invoice");
     orders::MarkeerVoorFactuur(w.fx.dm, transacties);

@@ -415,7 +415,7 @@ int main(int argc, char **argv)
             const QDate eersteDag = QDate::currentDate().addDays(1 - dagen);
             double factuurTijd = 0;
             for (int dag = 0; dag < dagen; ++dag) {
-                const int vanaf = bench::laatstePartij();
+                const int vanaf = bench::laatstePartij(opbouw.dm);
                 dagOpslaan(opbouw.dm, vbn, map, eersteDag.addDays(dag), dag);
                 overigeBerichtenOpslaan(opbouw.dm, vbn, map, eersteDag.addDays(dag), dag);
                 bench::dagNotas(opbouw.dm, eab, eersteDag.addDays(dag), vanaf, kNotasPerDag);
@@ -423,7 +423,7 @@ int main(int argc, char **argv)
                 for (int i = 0; dag < dagen - kDagenZonderFactuur && i < kFacturenPerDag; ++i) {
                     QElapsedTimer f;
                     f.start();
-                    bench::factuur(opbouw.dm, ekt, bench::openTransacties(kKloktransactiesPerDag / kFacturenPerDag), true);
+                    bench::factuur(opbouw.dm, ekt, bench::openTransacties(opbouw.dm, kKloktransactiesPerDag / kFacturenPerDag), true);
                     factuurTijd = f.nsecsElapsed() / 1e9;
                 }
                 if (dag % 50 == 49)
@@ -681,7 +681,7 @@ int main(int argc, char **argv)
         // on no invoice yet, marked as the main window marks them.
         schrijf(out, {QStringLiteral("factuur maken (%1 transacties)").arg(kKloktransactiesPerDag),
                       tijd([&] { orders::Facturering(platform::dialogs(), ekt, bench::kKweker, true, 0).Vastleggen(); },
-                           [&] { orders::MarkeerVoorFactuur(fx.dm, bench::openTransacties(kKloktransactiesPerDag)); }),
+                           [&] { orders::MarkeerVoorFactuur(fx.dm, bench::openTransacties(fx.dm, kKloktransactiesPerDag)); }),
                       {}, {}});
 
     }

@@ -312,7 +312,7 @@ TEST(TfrmMainEAB, ANoteStoredElsewhereJoinsTheListOnlyWhileItIsShown)
     testsupport::klik(frm, QStringLiteral("EAB's"));
     ASSERT_EQ(rijen(frm), 0);
     const auto opgeslagen = [&f](int nummer) {
-        deliverynotes::InEenTransactie([&] { f.nota(nummer, QStringLiteral("AANGEMAAKT, SOORT"), QStringLiteral("'NOW', '9'")); });
+        deliverynotes::InEenTransactie(f.fx.dm.sqlConn(), [&] { f.nota(nummer, QStringLiteral("AANGEMAAKT, SOORT"), QStringLiteral("'NOW', '9'")); });
     };
     QSignalSpy gelezen(f.eab.overzicht().cdsEABInfo, &platform::Dataset::rowsReset);
 
