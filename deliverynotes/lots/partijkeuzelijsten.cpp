@@ -2,6 +2,7 @@
 
 #include "core/database/dm.h"
 #include "masterdata/codelists/dmvbn.h"
+#include "masterdata/codelists/vbncodekeuzes.h"
 #include "masterdata/codelists/kenmerkwaardenkeuze.h"
 
 #include <QHash>
@@ -67,20 +68,11 @@ QList<masterdata::VBNKenmerkwaarde> Keuzelijst(core::TDM &dm, masterdata::TDM_VB
     return items;
 }
 
-QList<masterdata::VBNKenmerkwaarde> KenmerktypenInLijstvolgorde(const masterdata::TDM_VBN &vbn)
-{
-    QList<masterdata::VBNKenmerkwaarde> typen;
-    if (!vbn.cdsKenmerktype->active())
-        return typen;
-    platform::Dataset *ds = vbn.cdsKenmerktype;
-    for (int rij = 0; rij < ds->viewRowCount(); ++rij)
-        typen.append({tekstOp(ds, rij, "FEATURE_TYPE_ID"), tekstOp(ds, rij, "DUTCH_FEATURE_TYPE_DESCRIPTION")});
-    return typen;
-}
-
 QList<masterdata::VBNKenmerkwaarde> Kenmerktypen(masterdata::TDM_VBN &vbn)
 {
-    QList<masterdata::VBNKenmerkwaarde> typen = KenmerktypenInLijstvolgorde(vbn);
+    QList<masterdata::VBNKenmerkwaarde> typen;
+    for (const masterdata::CodeKeuze &type : masterdata::Kenmerktypen(vbn))
+        typen.append({type.kode, type.omschrijving});
     std::sort(typen.begin(), typen.end(), [](const auto &a, const auto &b) { return a.waarde < b.waarde; });
     return typen;
 }

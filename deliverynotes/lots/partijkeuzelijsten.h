@@ -31,8 +31,6 @@ QList<masterdata::VBNKenmerkwaarde> Keuzelijst(core::TDM &dm, masterdata::TDM_VB
 // The VBN feature types with their Dutch description, for the sort-code
 // types of a lot; empty without code lists.
 QList<masterdata::VBNKenmerkwaarde> Kenmerktypen(masterdata::TDM_VBN &vbn);
-// The same in the code list's own order, both trimmed.
-QList<masterdata::VBNKenmerkwaarde> KenmerktypenInLijstvolgorde(const masterdata::TDM_VBN &vbn);
 
 // Whether a field of "Partijdetails" is chosen from VBN lists: SK1..SK4,
 // their values, KK1, KK2 and POS1..POS3.

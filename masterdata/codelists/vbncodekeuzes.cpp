@@ -6,55 +6,60 @@
 
 namespace masterdata {
 
+QList<CodeKeuze> CodeKeuzes(const platform::Dataset &lijst, const QString &sleutel, const QString &omschrijving)
+{
+    QList<CodeKeuze> keuzes;
+    if (!lijst.active())
+        return keuzes;
+    const int s = lijst.fieldByName(sleutel).index();
+    const int o = lijst.fieldByName(omschrijving).index();
+    keuzes.reserve(lijst.viewRowCount());
+    for (int rij = 0; rij < lijst.viewRowCount(); ++rij)
+        keuzes.append({lijst.valueAt(rij, s).toString().trimmed(), lijst.valueAt(rij, o).toString().trimmed()});
+    return keuzes;
+}
+
 namespace {
 
-QList<VBNCodekeuze> keuzes(const platform::Dataset &lijst, const char *codeVeld = "WAARDE",
-                           const char *omschrijvingVeld = "OMSCHRIJVING")
+// Most EDI data-element lists keep their code in WAARDE.
+QList<CodeKeuze> keuzes(const platform::Dataset &lijst, const char *codeVeld = "WAARDE", const char *omschrijvingVeld = "OMSCHRIJVING")
 {
-    QList<VBNCodekeuze> items;
-    if (!lijst.active())
-        return items;
-    const int code = lijst.fieldByName(QString::fromLatin1(codeVeld)).index();
-    const int omschrijving = lijst.fieldByName(QString::fromLatin1(omschrijvingVeld)).index();
-    items.reserve(lijst.viewRowCount());
-    for (int rij = 0; rij < lijst.viewRowCount(); ++rij)
-        items.append({lijst.valueAt(rij, code).toString().trimmed(), lijst.valueAt(rij, omschrijving).toString().trimmed()});
-    return items;
+    return CodeKeuzes(lijst, QString::fromLatin1(codeVeld), QString::fromLatin1(omschrijvingVeld));
 }
 
 } // namespace
 
-QList<VBNCodekeuze> Transportmiddelen(const TDM_VBN &vbn)
+QList<CodeKeuze> Transportmiddelen(const TDM_VBN &vbn)
 {
     return keuzes(*vbn.cdsTransportmiddelen);
 }
 
-QList<VBNCodekeuze> Besteleenheden(const TDM_VBN &vbn)
+QList<CodeKeuze> Besteleenheden(const TDM_VBN &vbn)
 {
     return keuzes(*vbn.cdsBesteleenheid);
 }
 
-QList<VBNCodekeuze> Labeltypen(const TDM_VBN &vbn)
+QList<CodeKeuze> Labeltypen(const TDM_VBN &vbn)
 {
     return keuzes(*vbn.cdsLabeltype);
 }
 
-QList<VBNCodekeuze> Prijsspecificaties(const TDM_VBN &vbn)
+QList<CodeKeuze> Prijsspecificaties(const TDM_VBN &vbn)
 {
     return keuzes(*vbn.cdsPrijsSpecificaties);
 }
 
-QList<VBNCodekeuze> Beladingsinstructies(const TDM_VBN &vbn)
+QList<CodeKeuze> Beladingsinstructies(const TDM_VBN &vbn)
 {
     return keuzes(*vbn.cdsBeladingsinstructies);
 }
 
-QList<VBNCodekeuze> Kenmerktypen(const TDM_VBN &vbn)
+QList<CodeKeuze> Kenmerktypen(const TDM_VBN &vbn)
 {
     return keuzes(*vbn.cdsKenmerktype, "FEATURE_TYPE_ID", "DUTCH_FEATURE_TYPE_DESCRIPTION");
 }
 
-QList<VBNCodekeuze> Fusten(const TDM_VBN &vbn)
+QList<CodeKeuze> Fusten(const TDM_VBN &vbn)
 {
     return keuzes(*vbn.cdsFustInfo, "FUSTCODE");
 }

@@ -82,11 +82,6 @@ bool PartijIsHuidig(const platform::Dataset *partijen, int partij)
     return partijen && partijen->fieldByName(QStringLiteral("NUMMER")).asInteger() == partij;
 }
 
-QList<CodeKeuze> KenmerktypeKeuzes(TDM_VBN &vbn)
-{
-    return CodeKeuzes(*vbn.cdsKenmerktype, QStringLiteral("FEATURE_TYPE_ID"), QStringLiteral("DUTCH_FEATURE_TYPE_DESCRIPTION"));
-}
-
 bool ProduktSorteerkodenBewaren(core::TDM &dm, int produkt, const QList<SorteerkodeInvoer> &rijen)
 {
     bool gewijzigd = false;

@@ -39,9 +39,6 @@ bool PartijIsHuidig(const platform::Dataset *partijen, int partij);
 inline const QString PartijNietHuidigMelding = QStringLiteral("DM_EAB.cdsPartijen staat niet op het juiste record !");
 inline const QString ProduktNietHuidigMelding = QStringLiteral("DM.cdsProdukt staat niet op het juiste record !");
 
-// The feature types of the code lists (FEATURE_TYPE_ID with its Dutch
-// description) in the list's order; none while the list is closed.
-QList<CodeKeuze> KenmerktypeKeuzes(TDM_VBN &vbn);
 
 // What one row of the frame holds when it is saved.
 struct SorteerkodeInvoer {

@@ -79,18 +79,6 @@ BeladingFustKeuzes BeladingFusten(core::TDM &dm, const platform::Dataset *vbnFus
     return keuzes;
 }
 
-QList<CodeKeuze> CodeKeuzes(const platform::Dataset &lijst, const QString &sleutel, const QString &omschrijving)
-{
-    QList<CodeKeuze> keuzes;
-    if (!lijst.active())
-        return keuzes;
-    const int s = lijst.fieldByName(sleutel).index();
-    const int o = lijst.fieldByName(omschrijving).index();
-    for (int rij = 0; rij < lijst.viewRowCount(); ++rij)
-        keuzes.append({lijst.valueAt(rij, s).toString().trimmed(), lijst.valueAt(rij, o).toString().trimmed()});
-    return keuzes;
-}
-
 QList<CodeKeuze> AndereVBNFusten(const platform::Dataset &fusten, const platform::Dataset *vbnFusten)
 {
     QList<CodeKeuze> andere;

@@ -1,5 +1,6 @@
 #pragma once
 // The grower's containers (FUSTEN) and the VBN container list they are tied to.
+#include "masterdata/codelists/vbncodekeuzes.h"
 #include "masterdata/tables/masterlijst.h"
 #include "platform/dataset/dataset.h"
 
@@ -21,16 +22,6 @@ MasterLijstInhoud FustenLijst(core::TDM &dm);
 
 // "Fustkode <KODE> verwijderen ?" for the current row.
 QString FustVerwijderVraag(const platform::Dataset &fusten);
-
-// A code with its description, as a choice list offers it.
-struct CodeKeuze {
-    QString kode;
-    QString omschrijving;
-    friend bool operator==(const CodeKeuze &, const CodeKeuze &) = default;
-};
-
-// The rows of `lijst` (open or not) as choices, in the list's order.
-QList<CodeKeuze> CodeKeuzes(const platform::Dataset &lijst, const QString &sleutel, const QString &omschrijving);
 
 // The containers a product can be given: the grower's own (`fusten`, FUSTEN
 // in its order), then the code list's containers (`vbnFusten`, as cdsFustInfo)

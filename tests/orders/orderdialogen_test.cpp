@@ -162,13 +162,13 @@ TEST(OrderKenmerk, NewFeatureShowsTheChooserAndCancelDropsTheRow)
 TEST(OrderCodekeuzes, CodeAndDescriptionOfEveryRow)
 {
     Orders f;
-    const auto omschrijving = [](const QList<masterdata::VBNCodekeuze> &lijst, const QString &code) {
-        for (const masterdata::VBNCodekeuze &keuze : lijst)
-            if (keuze.code == code)
+    const auto omschrijving = [](const QList<masterdata::CodeKeuze> &lijst, const QString &code) {
+        for (const masterdata::CodeKeuze &keuze : lijst)
+            if (keuze.kode == code)
                 return keuze.omschrijving;
         return QStringLiteral("<ontbreekt>");
     };
-    const QList<masterdata::VBNCodekeuze> transport = masterdata::Transportmiddelen(f.vbn);
+    const QList<masterdata::CodeKeuze> transport = masterdata::Transportmiddelen(f.vbn);
     EXPECT_EQ(transport.size(), f.vbn.cdsTransportmiddelen->recordCount());
     EXPECT_EQ(omschrijving(transport, QStringLiteral("1")), QStringLiteral("Stapelwagen (STW)"));
     EXPECT_EQ(omschrijving(transport, QStringLiteral("3")), QStringLiteral("Eurocontainer"));

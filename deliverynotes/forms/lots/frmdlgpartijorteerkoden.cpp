@@ -5,6 +5,7 @@
 #include "deliverynotes/lots/partijsorteerkoden.h"
 #include "deliverynotes/lots/partijkeuzelijsten.h"
 #include "masterdata/codelists/dmvbn.h"
+#include "masterdata/codelists/vbncodekeuzes.h"
 #include "masterdata/forms/tables/bewerkbaregrid.h"
 #include "masterdata/forms/products/kenmerkwaardencombo.h"
 #include "platform/actions/actiebewaking.h"
@@ -72,8 +73,8 @@ TfrmDlgPartijorteerkoden::TfrmDlgPartijorteerkoden(QWidget *eigenaar, masterdata
     kolom->addWidget(dbgSorteerkoden, 1);
 
     cbSorteerkode->addItem(QString(), QString());
-    for (const masterdata::VBNKenmerkwaarde &type : KenmerktypenInLijstvolgorde(vbn))
-        cbSorteerkode->addItem(QStringLiteral("%1 (%2)").arg(type.waarde, type.omschrijving), type.waarde);
+    for (const masterdata::CodeKeuze &type : masterdata::Kenmerktypen(vbn))
+        cbSorteerkode->addItem(QStringLiteral("%1 (%2)").arg(type.kode, type.omschrijving), type.kode);
     cbSorteerkode->setEditable(true);
     connect(cbSorteerkode, &QComboBox::currentIndexChanged, this, [this] {
         masterdata::VulKenmerkwaardenCombo(m_vbn, cbWaarde, cbSorteerkode->currentData().toString(), false, QString());

@@ -3,6 +3,7 @@
 #include "core/database/dm.h"
 #include "core/settings/kleuren.h"
 #include "masterdata/codelists/dmvbn.h"
+#include "masterdata/codelists/vbncodekeuzes.h"
 #include "masterdata/forms/products/kenmerkwaardencombo.h"
 #include "masterdata/forms/products/verticaalscrollen.h"
 #include "platform/dataset/dataset.h"
@@ -202,7 +203,7 @@ void TframeSorteercodes::vulTypen(QComboBox *combo)
 void TframeSorteercodes::VulKenmerktypen()
 {
     m_typen.clear();
-    for (const CodeKeuze &type : KenmerktypeKeuzes(m_vbn))
+    for (const CodeKeuze &type : Kenmerktypen(m_vbn))
         m_typen << std::pair{QStringLiteral("%1 (%2)").arg(type.kode, type.omschrijving), type.kode};
     for (auto &[positie, rij] : m_widgets)
         vulTypen(rij.cbSK);

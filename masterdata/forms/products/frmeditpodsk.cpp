@@ -2,6 +2,7 @@
 
 #include "core/database/dm.h"
 #include "masterdata/codelists/dmvbn.h"
+#include "masterdata/codelists/vbncodekeuzes.h"
 #include "masterdata/forms/products/kenmerkwaardencombo.h"
 #include "masterdata/products/sorteerkodenopslag.h"
 #include "platform/dataset/dataset.h"
@@ -47,7 +48,7 @@ TfrmEditPodSk::TfrmEditPodSk(QWidget *owner, core::TDM &dm, TDM_VBN &vbn, int pr
     m_cbSorteerkode->setEditable(true);
     m_cbSorteerkode->setInsertPolicy(QComboBox::NoInsert);
     m_cbSorteerkode->addItem(QString(), QString());
-    for (const CodeKeuze &type : KenmerktypeKeuzes(m_vbn))
+    for (const CodeKeuze &type : Kenmerktypen(m_vbn))
         m_cbSorteerkode->addItem(QStringLiteral("%1 (%2)").arg(type.kode, type.omschrijving), type.kode);
     m_cbSorteerkode->completer()->setCompletionMode(QCompleter::PopupCompletion);
     m_edOmschrijving = new QLineEdit(this);

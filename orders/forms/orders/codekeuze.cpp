@@ -4,11 +4,11 @@
 
 namespace orders {
 
-void VulCodekeuze(QComboBox *combo, const QList<masterdata::VBNCodekeuze> &lijst, Codetekst tekst)
+void VulCodekeuze(QComboBox *combo, const QList<masterdata::CodeKeuze> &lijst, Codetekst tekst)
 {
     combo->clear();
-    for (const masterdata::VBNCodekeuze &item : lijst)
-        combo->addItem(tekst == Codetekst::Code ? item.code : item.omschrijving, item.code);
+    for (const masterdata::CodeKeuze &item : lijst)
+        combo->addItem(tekst == Codetekst::Code ? item.kode : item.omschrijving, item.kode);
 }
 
 } // namespace orders

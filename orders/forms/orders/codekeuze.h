@@ -9,7 +9,7 @@ namespace orders {
 
 enum class Codetekst { Omschrijving, Code };
 
-void VulCodekeuze(QComboBox *combo, const QList<masterdata::VBNCodekeuze> &lijst,
+void VulCodekeuze(QComboBox *combo, const QList<masterdata::CodeKeuze> &lijst,
                   Codetekst tekst = Codetekst::Omschrijving);
 
 } // namespace orders

@@ -242,7 +242,7 @@ QWidget *BouwBelading(QWidget *ouder, masterdata::TDM_VBN &vbn, RegelBinding &ko
     overslag->addWidget(c.lbOverslag, 1);
     formulier->addRow(QStringLiteral("Overslaglocatie"), overslag);
 
-    const QList<masterdata::VBNCodekeuze> fusten = masterdata::Fusten(vbn);
+    const QList<masterdata::CodeKeuze> fusten = masterdata::Fusten(vbn);
     auto *fustcode = new QComboBox(groep);
     fustcode->setObjectName(QStringLiteral("cbFUSTCODE"));
     VulCodekeuze(fustcode, fusten, Codetekst::Code);
