@@ -93,11 +93,11 @@ bool DataOpschonen::Opschonen(const Keuze &keuze, platform::Dialogs &dialogs)
         mislukt += VoerUit(sql) ? 0 : 1;
     // Open lists show what is left.
     if (aantallen.eab > 0) {
-        platform::Wijzigingen::meld(platform::Gegevens::Notas);
-        platform::Wijzigingen::meld(platform::Gegevens::Aperaks);
+        platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Notas);
+        platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Aperaks);
     }
     if (aantallen.orders > 0)
-        platform::Wijzigingen::meld(platform::Gegevens::Orders);
+        platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Orders);
     if (mislukt > 0)
         dialogs.error(QStringLiteral("De gegevens zijn niet volledig opgeschoond: %1 opdracht(en) mislukt. "
                                      "De redenen staan in het logboek van dit venster.").arg(mislukt));
