@@ -99,7 +99,7 @@ void WS_StatusOpslaan(core::TDM &dm, const TWebservice_Response &response, int b
             dm.SetFieldValue(veld, status, true);
         return;
     }
-    platform::voerUit(QStringLiteral("update BEELDEN set STATUS = ? where NUMMER = ?"), {status, nummer});
+    platform::voerUit(dm.sqlConn(), QStringLiteral("update BEELDEN set STATUS = ? where NUMMER = ?"), {status, nummer});
 }
 
 } // namespace imagebank

@@ -94,6 +94,7 @@ std::unique_ptr<QTemporaryFile> schrijfScratch(const QByteArray &inhoud)
 TfrmFlowavReader::TfrmFlowavReader(core::TDM &dm, deliverynotes::TDM_EAB &eab, QWidget *eigenaar, int nummer,
                                    const QString &bestand)
     : QDialog(eigenaar)
+    , m_dm(dm)
     , m_eab(eab)
     , m_nummer(nummer)
 {
@@ -353,7 +354,7 @@ void TfrmFlowavReader::wwDBGrid1RowChanged()
         LeesBestand(scratch->fileName());
     }
     m_eab.OpenEAB(eab);
-    memEKT->setPlainText(EKTBerichtVanNota(eab));
+    memEKT->setPlainText(EKTBerichtVanNota(m_dm.sqlConn(), eab));
 }
 
 void TfrmFlowavReader::DirectoryListBox1Change(const QString &map)
