@@ -14,7 +14,7 @@ using platform::DialogIcon;
 
 QString ActueleCodeStap(platform::Dialogs &dlg, const Aanvoerbrief &brief, const QString &huidig, bool op)
 {
-    return core::Get_VolgendeBarcode(dlg, brief.Nummer(), brief.module().soorten().GetVeiling(), huidig, brief.A4(), op, 0);
+    return core::Get_VolgendeBarcode(QSqlDatabase::database(brief.module().verbinding(), false), dlg, brief.Nummer(), brief.module().soorten().GetVeiling(), huidig, brief.A4(), op, 0);
 }
 
 void BriefcodesOpnieuw(Aanvoerbrief &brief, NotaKarren &karren, bool reset)

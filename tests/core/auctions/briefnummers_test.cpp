@@ -71,15 +71,15 @@ TEST(Get_VolgendeFHBarcode, EigenNummeringMetOverdracht)
         {QString(), true, QString()},
     };
     for (const auto &g : gevallen)
-        EXPECT_EQ(Get_VolgendeBarcode(dialogs, 0, TVeiling::FloraHolland, g.huidig, false, g.op, 0), g.verwacht) << g.huidig.toStdString();
+        EXPECT_EQ(Get_VolgendeBarcode(QSqlDatabase(), dialogs, 0, TVeiling::FloraHolland, g.huidig, false, g.op, 0), g.verwacht) << g.huidig.toStdString();
     EXPECT_TRUE(dialogs.questions().empty());
 }
 
 TEST(Get_VolgendeFHBarcode, OngeldigeLengteGeeftFoutEnLeeg)
 {
     ScriptedDialogs &dialogs = ScriptedDialogs::install();
-    EXPECT_EQ(Get_VolgendeFHBarcode(dialogs, QStringLiteral("AB123"), true, false, 0), QString());
-    EXPECT_EQ(Get_VolgendeFHBarcode(dialogs, QStringLiteral("AB12345C"), true, false, 0), QString());
+    EXPECT_EQ(Get_VolgendeFHBarcode(QSqlDatabase(), dialogs, QStringLiteral("AB123"), true, false, 0), QString());
+    EXPECT_EQ(Get_VolgendeFHBarcode(QSqlDatabase(), dialogs, QStringLiteral("AB12345C"), true, false, 0), QString());
     EXPECT_EQ(dialogs.texts(ScriptedDialogs::Kind::Error),
               QStringList({QStringLiteral("Ongeldige volgende barcode (FH): AB123"), QStringLiteral("Ongeldige barcode (FH): AB12345C")}));
 }
@@ -87,7 +87,7 @@ TEST(Get_VolgendeFHBarcode, OngeldigeLengteGeeftFoutEnLeeg)
 TEST(Get_VolgendeBarcode, OnbepaaldeVeiling)
 {
     ScriptedDialogs &dialogs = ScriptedDialogs::install();
-    EXPECT_EQ(Get_VolgendeBarcode(dialogs, 0, TVeiling::Onbepaald, QStringLiteral("00001"), false, true, 0), QString());
+    EXPECT_EQ(Get_VolgendeBarcode(QSqlDatabase(), dialogs, 0, TVeiling::Onbepaald, QStringLiteral("00001"), false, true, 0), QString());
     EXPECT_EQ(dialogs.texts(ScriptedDialogs::Kind::Error), QStringList{QStringLiteral("Veiling onbekend. Barcode onbepaald.")});
 }
 
@@ -114,7 +114,7 @@ TEST(Get_VolgendeBarcode, GenummerdeBrievenLopenRond)
     };
     for (const auto &g : gevallen) {
         fx.dialogs.clear();
-        EXPECT_EQ(Get_VolgendeBarcode(fx.dialogs, 1, g.veiling, g.huidig, false, g.op, 0), g.verwacht) << g.huidig.toStdString();
+        EXPECT_EQ(Get_VolgendeBarcode(fx.dm.sqlConn(), fx.dialogs, 1, g.veiling, g.huidig, false, g.op, 0), g.verwacht) << g.huidig.toStdString();
         EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Warning),
                   g.waarschuwing.isEmpty() ? QStringList() : QStringList{g.waarschuwing}) << g.huidig.toStdString();
     }
@@ -126,7 +126,7 @@ TEST(Get_VolgendeFHBarcode, OpgebruikteVoorraadGaatNaarDeDoorgegevenVrager)
 {
     testsupport::TestDM fx;
     ScriptedDialogs doorgegeven;
-    EXPECT_EQ(Get_VolgendeFHBarcode(doorgegeven, {}, true, true, 0), QStringLiteral("0"));
+    EXPECT_EQ(Get_VolgendeFHBarcode(fx.dm.sqlConn(), doorgegeven, {}, true, true, 0), QStringLiteral("0"));
     EXPECT_EQ(doorgegeven.texts(ScriptedDialogs::Kind::Error), QStringList{QStringLiteral("A4 briefnummers zijn op. Barcode onbepaald. ")});
     EXPECT_TRUE(fx.dialogs.questions().empty());
 }
@@ -135,7 +135,7 @@ TEST(Get_VolgendeFHBarcode, A4NummersUitDeVoorraadInVoorraadvolgorde)
 {
     testsupport::TestDM fx;
     EXPECT_EQ(Get_AantalVrijeBriefnummers(fx.dm), 0);
-    EXPECT_EQ(Get_VolgendeBarcode(fx.dialogs, 1, TVeiling::FloraHolland, QStringLiteral("AB1234"), true, true, 0), QStringLiteral("0"));
+    EXPECT_EQ(Get_VolgendeBarcode(fx.dm.sqlConn(), fx.dialogs, 1, TVeiling::FloraHolland, QStringLiteral("AB1234"), true, true, 0), QStringLiteral("0"));
     EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Error), QStringList{QStringLiteral("A4 briefnummers zijn op. Barcode onbepaald. ")});
 
     for (const char *rij : {"(5, 'FH0005', 'N')", "(2, 'FH0002', 'J')", "(3, 'FH0003', null)", "(1, 'FH0001', 'N')", "(9, 'FH0009', 'N')"})
@@ -144,9 +144,9 @@ TEST(Get_VolgendeFHBarcode, A4NummersUitDeVoorraadInVoorraadvolgorde)
     fx.dialogs.clear();
     const QStringList vrij = {QStringLiteral("FH0001"), QStringLiteral("FH0003"), QStringLiteral("FH0005"), QStringLiteral("FH0009")};
     for (int skip = 0; skip < vrij.size(); ++skip)
-        EXPECT_EQ(Get_VolgendeFHBarcode(fx.dialogs, QString(), false, true, skip), vrij.at(skip)) << skip;
+        EXPECT_EQ(Get_VolgendeFHBarcode(fx.dm.sqlConn(), fx.dialogs, QString(), false, true, skip), vrij.at(skip)) << skip;
     EXPECT_TRUE(fx.dialogs.questions().empty());
-    EXPECT_EQ(Get_VolgendeFHBarcode(fx.dialogs, QString(), true, true, 4), QStringLiteral("0"));
+    EXPECT_EQ(Get_VolgendeFHBarcode(fx.dm.sqlConn(), fx.dialogs, QString(), true, true, 4), QStringLiteral("0"));
     EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Error).size(), 1);
 }
 
@@ -164,7 +164,7 @@ TEST(ControleerBriefnummer, WaarschuwtVoorNummerVanEenAndereAfgedrukteBrief)
         fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, VEILING, BERICHT, EERSTE_BARCODE, LAATSTE_BARCODE, AANGEMAAKT) values ")
                       + QString::fromLatin1(nota));
 
-    using Controle = void (*)(platform::Dialogs &, int, int);
+    using Controle = void (*)(const QSqlDatabase &, platform::Dialogs &, int, int);
     const struct {
         Controle controle;
         int eab;
@@ -184,20 +184,20 @@ TEST(ControleerBriefnummer, WaarschuwtVoorNummerVanEenAndereAfgedrukteBrief)
     };
     for (const auto &g : gevallen) {
         fx.dialogs.clear();
-        g.controle(fx.dialogs, g.eab, g.nummer);
+        g.controle(fx.dm.sqlConn(), fx.dialogs, g.eab, g.nummer);
         EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Warning),
                   g.waarschuwing.isEmpty() ? QStringList() : QStringList{g.waarschuwing}) << g.nummer;
     }
 
     // Handing out a number runs the check.
     fx.dialogs.clear();
-    EXPECT_EQ(Get_VolgendeVBABarcode(fx.dialogs, 99, QStringLiteral("00109"), true), QStringLiteral("00110"));
+    EXPECT_EQ(Get_VolgendeVBABarcode(fx.dm.sqlConn(), fx.dialogs, 99, QStringLiteral("00109"), true), QStringLiteral("00110"));
     EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Warning).size(), 1);
 
     // A database failure never stops the caller.
     fx.dialogs.clear();
     fx.dm.sqlConn().close();
-    EXPECT_NO_THROW(ControleerVBABriefnummer(fx.dialogs, 99, 110));
+    EXPECT_NO_THROW(ControleerVBABriefnummer(fx.dm.sqlConn(), fx.dialogs, 99, 110));
     EXPECT_TRUE(fx.dialogs.questions().empty());
 }
 
