@@ -4,6 +4,7 @@
 #include "core/database/dm.h"
 #include "core/database/eabtabellen.h"
 #include "core/database/ordertabellen.h"
+#include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
 #include "platform/actions/wijzigingen.h"
 
@@ -73,10 +74,8 @@ QStringList DataOpschonen::Opdrachten(const Keuze &keuze, const Aantallen &aanta
 bool DataOpschonen::Opschonen(const Keuze &keuze, platform::Dialogs &dialogs)
 {
     const Aantallen aantallen = AantallenTellen(keuze);
-    if (aantallen.eab == 0 && aantallen.orders == 0) {
-        dialogs.showMessage(QStringLiteral("Vink aan wat er verwijderd moet worden, of pas de datums aan."));
-        return false;
-    }
+    if (aantallen.eab == 0 && aantallen.orders == 0)
+        platform::stopMetMelding(QStringLiteral("Vink aan wat er verwijderd moet worden, of pas de datums aan."));
     const QString einde = QStringLiteral(" Weet u het zeker ? (Gegevens worden definitief verwijderd (!)");
     QString vraag;
     if (aantallen.eab > 0 && aantallen.orders > 0)
