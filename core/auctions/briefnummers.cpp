@@ -5,6 +5,7 @@
 #include "core/database/dm.h"
 #include "core/helpers/tekst.h"
 #include "core/settings/instellingen.h"
+#include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
 #include "platform/system/logging.h"
 #include "platform/database/sqlopdracht.h"
@@ -81,13 +82,13 @@ bool isLetter(QChar c)
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
 }
 
-bool isCijferCode(const QString &code, int lengte, QString &fout)
+// Empty for a code of `lengte` digits.
+QString cijferCodeFout(const QString &code, int lengte)
 {
     if (code.size() == lengte && IsNumeriek(code))
-        return true;
-    fout = QStringLiteral("Ongeldige Briefcode: (%1)  . \rBriefcoden van FloraHolland Aalsmeer bestaan uit %2 cijfers.")
-               .arg(code, QString::number(lengte));
-    return false;
+        return {};
+    return QStringLiteral("Ongeldige Briefcode: (%1)  . \rBriefcoden van FloraHolland Aalsmeer bestaan uit %2 cijfers.")
+        .arg(code, QString::number(lengte));
 }
 
 } // namespace
@@ -208,31 +209,35 @@ void ControleerPlantionBriefnummer(const QSqlDatabase &db, platform::Dialogs &di
     controleerEerderGebruikt(db, dialogs, eab, briefnummer, Plantion);
 }
 
-bool ControleerBriefcode(platform::Dialogs &dialogs, const QString &code, TVeiling veiling, QString &fout)
+QString BriefcodeFout(const QString &code, TVeiling veiling)
 {
-    fout.clear();
     switch (veiling) {
     case TVeiling::Aalsmeer:
-        return isCijferCode(code, 5, fout);
+        return cijferCodeFout(code, 5);
     case TVeiling::Plantion:
-        return isCijferCode(code, 6, fout);
+        return cijferCodeFout(code, 6);
     case TVeiling::FloraHolland:
         if (code.size() == 6 && isLetter(code.back()))
-            return true;
+            return {};
         if (code.size() == 6)
-            fout = QStringLiteral("Ongeldige Briefcode: (%1)  . \rBriefcoden van FloraHolland moeten op de laatste positie een letter hebben.")
-                       .arg(code);
-        else
-            fout = QStringLiteral("Ongeldige Briefcode: (%1)  . \rBriefcoden van FloraHolland bestaan uit %2 posities. (waarvan de laatste een letter moet zijn) ")
-                       .arg(code, QString::number(6));
-        return false;
+            return QStringLiteral("Ongeldige Briefcode: (%1)  . \rBriefcoden van FloraHolland moeten op de laatste positie een letter hebben.")
+                .arg(code);
+        return QStringLiteral("Ongeldige Briefcode: (%1)  . \rBriefcoden van FloraHolland bestaan uit %2 posities. (waarvan de laatste een letter moet zijn) ")
+            .arg(code, QString::number(6));
     case TVeiling::Ai2:
     case TVeiling::Onbepaald:
         break;
     }
-    dialogs.warning(QStringLiteral("Veiling onbepaald of ongeldig bij het controleren van de briefcode. Controleer zelf de briefcode. (")
-                    + code + QStringLiteral(")"));
-    return false;
+    return {};
+}
+
+void ControleerBriefcode(const QString &code, TVeiling veiling)
+{
+    if (veiling == TVeiling::Ai2 || veiling == TVeiling::Onbepaald)
+        platform::stopMetWaarschuwing(QStringLiteral("Veiling onbepaald of ongeldig bij het controleren van de briefcode. Controleer zelf de briefcode. (")
+                                      + code + QStringLiteral(")"));
+    if (const QString fout = BriefcodeFout(code, veiling); !fout.isEmpty())
+        platform::stopMetFout(fout);
 }
 
 bool A4Printen(TDM &dm, platform::Dialogs &dialogs, TVeiling veiling)

@@ -60,10 +60,12 @@ void ControleerVBABriefnummer(const QSqlDatabase &db, platform::Dialogs &dialogs
 void ControleerAi2Briefnummer(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, int briefnummer);
 void ControleerPlantionBriefnummer(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, int briefnummer);
 
-// True for a valid typed code; otherwise false with `fout` holding the text
-// for the caller to show. For Ai2 and Onbepaald the routine itself warns that
-// it cannot check, and returns false with an empty `fout`.
-bool ControleerBriefcode(platform::Dialogs &dialogs, const QString &code, TVeiling veiling, QString &fout);
+// Why a typed code is no letter code of Aalsmeer, Plantion or FloraHolland;
+// empty for a valid code, and for Ai2 and Onbepaald, which cannot be checked.
+QString BriefcodeFout(const QString &code, TVeiling veiling);
+// Stops the action on a typed code that is invalid (an error with the
+// reason) or whose auction cannot be checked (a warning that says so).
+void ControleerBriefcode(const QString &code, TVeiling veiling);
 
 // Whether the auction's letters are printed on A4 (from the settings row),
 // and whether on blank A4 paper.

@@ -61,12 +61,7 @@ bool NieuweStapelInvoeren(platform::Dialogs &dlg, Aanvoerbrief &brief, NotaKarre
     if (!invoer)
         return false;
     const QString code = invoer->trimmed().toUpper();
-    QString fout;
-    if (!core::ControleerBriefcode(dlg, code, brief.module().soorten().GetVeiling(), fout)) {
-        if (!fout.isEmpty())
-            dlg.error(fout);
-        return false;
-    }
+    core::ControleerBriefcode(code, brief.module().soorten().GetVeiling());
     brief.NieuweStapel(start.regel - 1, code);
     karren.BarcodesBepalen();
     karren.MarkeerGewijzigd();

@@ -31,7 +31,7 @@ struct NieuweStapelStart {
 NieuweStapelStart NieuweStapelVanaf(bool correctieMetHergebruik, int regels, int huidigeRegel);
 
 // The whole command with its questions and the check of the typed code;
-// false when nothing changed.
+// false when nothing changed. A code the auction cannot have stops the action.
 bool NieuweStapelInvoeren(platform::Dialogs &dlg, Aanvoerbrief &brief, NotaKarren &karren, int huidigeRegel);
 
 } // namespace deliverynotes

@@ -3,6 +3,7 @@
 // against a real database where the routine reads one.
 #include "core/auctions/briefnummers.h"
 #include "core/database/dm.h"
+#include "platform/actions/actiebewaking.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/database/testdm.h"
 
@@ -224,18 +225,20 @@ TEST(ControleerBriefcode, PerVeiling)
         {QStringLiteral("AB1234"), TVeiling::FloraHolland, false, fout.arg(QStringLiteral("AB1234")) + letterFH},
         {QStringLiteral("AB12C"), TVeiling::FloraHolland, false, fout.arg(QStringLiteral("AB12C")) + lengteFH},
     };
-    for (const auto &g : gevallen) {
-        QString tekst = QStringLiteral("oud");
-        EXPECT_EQ(ControleerBriefcode(dialogs, g.code, g.veiling, tekst), g.geldig) << g.code.toStdString();
-        EXPECT_EQ(tekst, g.fout) << g.code.toStdString();
-    }
+    for (const auto &g : gevallen)
+        EXPECT_EQ(BriefcodeFout(g.code, g.veiling), g.fout) << g.code.toStdString();
     EXPECT_TRUE(dialogs.questions().empty());
+    // The check stops on an invalid code and the guard shows its reason once.
+    for (const auto &g : gevallen) {
+        dialogs.clear();
+        EXPECT_EQ(platform::voerBewaaktUit([&] { ControleerBriefcode(g.code, g.veiling); }), g.geldig) << g.code.toStdString();
+        EXPECT_EQ(dialogs.texts(ScriptedDialogs::Kind::Error), g.geldig ? QStringList() : QStringList{g.fout}) << g.code.toStdString();
+    }
 
     for (const TVeiling veiling : {TVeiling::Ai2, TVeiling::Onbepaald}) {
         dialogs.clear();
-        QString tekst;
-        EXPECT_FALSE(ControleerBriefcode(dialogs, QStringLiteral("12345"), veiling, tekst));
-        EXPECT_EQ(tekst, QString());
+        EXPECT_EQ(BriefcodeFout(QStringLiteral("12345"), veiling), QString());
+        EXPECT_FALSE(platform::voerBewaaktUit([&] { ControleerBriefcode(QStringLiteral("12345"), veiling); }));
         EXPECT_EQ(dialogs.texts(ScriptedDialogs::Kind::Warning),
                   QStringList{QStringLiteral("Veiling onbepaald of ongeldig bij het controleren van de briefcode. Controleer zelf de briefcode. (12345)")});
     }

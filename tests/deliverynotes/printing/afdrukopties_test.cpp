@@ -8,6 +8,7 @@
 #include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/trolleys/legbordenregel.h"
 #include "deliverynotes/trolleys/notakarren.h"
+#include "platform/actions/actiebewaking.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
 
 #include <gtest/gtest.h>
@@ -157,7 +158,7 @@ TEST(AfdrukOpties, ANewStackGivesItsRowAndTheLettersAfterItTheTypedCode)
     // A code the auction cannot have is told and changes nothing.
     f.fx.dialogs.clear();
     f.fx.dialogs.answerOk().answerText(QStringLiteral("12"));
-    EXPECT_FALSE(NieuweStapelInvoeren(f.fx.dialogs, f.brief, f.karren, 2));
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { NieuweStapelInvoeren(f.fx.dialogs, f.brief, f.karren, 2); }));
     EXPECT_EQ(f.fx.dialogs.texts(Kind::Error).size(), 1);
     EXPECT_EQ(f.codes(), (QStringList{"AB1000A", "AB1000B", "XY500AA", "XY500BA"}));
 }
