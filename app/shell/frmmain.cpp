@@ -145,7 +145,7 @@ void TfrmMain::MailTimerInstellen()
 
 void TfrmMain::InstellingenToepassen()
 {
-    m_dm.DatasetVerversen(m_dm.cdsAlginst);
+    m_dm.InstellingenVerversen();
     for (const auto &volger : m_instellingenVolgers)
         volger();
     MailTimerInstellen();

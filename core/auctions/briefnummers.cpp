@@ -5,6 +5,7 @@
 #include "core/database/dm.h"
 #include "core/helpers/tekst.h"
 #include "core/settings/instellingen.h"
+#include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
 #include "platform/system/logging.h"
 #include "platform/database/sqlopdracht.h"
@@ -29,13 +30,13 @@ constexpr Nummering VBA{"VBA", "VBA A4", 5, 99999, 1};
 constexpr Nummering Ai2{"Ai2", "Ai2", 5, 99999, 25};
 constexpr Nummering Plantion{"Plantion", "Plantion A4", 6, 999999, 6};
 
-void controleerEerderGebruikt(platform::Dialogs &dialogs, int eab, int briefnummer, const Nummering &nummering)
+void controleerEerderGebruikt(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, int briefnummer, const Nummering &nummering)
 {
     // The codes are compared as numbers here rather than cast in SQL, so that
     // one note with an odd code cannot switch the check off for all others.
     std::vector<QSqlRecord> notas;
     try {
-        notas = platform::leesRijen(QStringLiteral("select EERSTE_BARCODE, LAATSTE_BARCODE, AANGEMAAKT from EAB "
+        notas = platform::leesRijen(db, QStringLiteral("select EERSTE_BARCODE, LAATSTE_BARCODE, AANGEMAAKT from EAB "
                                                    "where VEILING = ? and NUMMER <> ? and BERICHT is not null order by NUMMER"),
                                     {nummering.veilingnummer, eab});
     } catch (const platform::SqlFout &fout) {
@@ -59,7 +60,7 @@ void controleerEerderGebruikt(platform::Dialogs &dialogs, int eab, int briefnumm
     }
 }
 
-QString volgendNummer(platform::Dialogs &dialogs, int eab, const QString &huidig, bool op, const Nummering &nummering)
+QString volgendNummer(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, const QString &huidig, bool op, const Nummering &nummering)
 {
     bool ok = false;
     qint64 nummer = huidig.toLongLong(&ok);
@@ -72,7 +73,7 @@ QString volgendNummer(platform::Dialogs &dialogs, int eab, const QString &huidig
         nummer = 1;
     else if (nummer < 1)
         nummer = nummering.maximum;
-    controleerEerderGebruikt(dialogs, eab, int(nummer), nummering);
+    controleerEerderGebruikt(db, dialogs, eab, int(nummer), nummering);
     return IntToStrNullen(nummer, nummering.cijfers);
 }
 
@@ -81,13 +82,13 @@ bool isLetter(QChar c)
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
 }
 
-bool isCijferCode(const QString &code, int lengte, QString &fout)
+// Empty for a code of `lengte` digits.
+QString cijferCodeFout(const QString &code, int lengte)
 {
     if (code.size() == lengte && IsNumeriek(code))
-        return true;
-    fout = QStringLiteral("Ongeldige Briefcode: (%1)  . \rBriefcoden van FloraHolland Aalsmeer bestaan uit %2 cijfers.")
-               .arg(code, QString::number(lengte));
-    return false;
+        return {};
+    return QStringLiteral("Ongeldige Briefcode: (%1)  . \rBriefcoden van FloraHolland Aalsmeer bestaan uit %2 cijfers.")
+        .arg(code, QString::number(lengte));
 }
 
 } // namespace
@@ -116,17 +117,17 @@ QChar VolgendSymbool(QChar c, const QString &alfabet, bool op, bool &carry)
     return c;
 }
 
-QString Get_VolgendeBarcode(platform::Dialogs &dialogs, int eab, TVeiling veiling, const QString &huidig, bool a4, bool op, int skip)
+QString Get_VolgendeBarcode(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, TVeiling veiling, const QString &huidig, bool a4, bool op, int skip)
 {
     switch (veiling) {
     case TVeiling::Aalsmeer:
-        return Get_VolgendeVBABarcode(dialogs, eab, huidig, op);
+        return Get_VolgendeVBABarcode(db, dialogs, eab, huidig, op);
     case TVeiling::FloraHolland:
-        return Get_VolgendeFHBarcode(dialogs, huidig, op, a4, skip);
+        return Get_VolgendeFHBarcode(db, dialogs, huidig, op, a4, skip);
     case TVeiling::Plantion:
-        return Get_VolgendePlantionBarcode(dialogs, eab, huidig, op);
+        return Get_VolgendePlantionBarcode(db, dialogs, eab, huidig, op);
     case TVeiling::Ai2:
-        return Get_VolgendeAi2Barcode(dialogs, eab, huidig, op);
+        return Get_VolgendeAi2Barcode(db, dialogs, eab, huidig, op);
     case TVeiling::Onbepaald:
         break;
     }
@@ -134,26 +135,26 @@ QString Get_VolgendeBarcode(platform::Dialogs &dialogs, int eab, TVeiling veilin
     return {};
 }
 
-QString Get_VolgendeVBABarcode(platform::Dialogs &dialogs, int eab, const QString &huidig, bool op)
+QString Get_VolgendeVBABarcode(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, const QString &huidig, bool op)
 {
-    return volgendNummer(dialogs, eab, huidig, op, VBA);
+    return volgendNummer(db, dialogs, eab, huidig, op, VBA);
 }
 
-QString Get_VolgendeAi2Barcode(platform::Dialogs &dialogs, int eab, const QString &huidig, bool op)
+QString Get_VolgendeAi2Barcode(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, const QString &huidig, bool op)
 {
-    return volgendNummer(dialogs, eab, huidig, op, Ai2);
+    return volgendNummer(db, dialogs, eab, huidig, op, Ai2);
 }
 
-QString Get_VolgendePlantionBarcode(platform::Dialogs &dialogs, int eab, const QString &huidig, bool op)
+QString Get_VolgendePlantionBarcode(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, const QString &huidig, bool op)
 {
-    return volgendNummer(dialogs, eab, huidig, op, Plantion);
+    return volgendNummer(db, dialogs, eab, huidig, op, Plantion);
 }
 
-QString Get_VolgendeFHBarcode(platform::Dialogs &dialogs, const QString &huidig, bool op, bool a4, int skip)
+QString Get_VolgendeFHBarcode(const QSqlDatabase &db, platform::Dialogs &dialogs, const QString &huidig, bool op, bool a4, int skip)
 {
     if (a4) {
         const QString nummer =
-            platform::leesWaarde(QStringLiteral("select FIRST 1 SKIP ? BRIEFNR from BRIEFNUMMERS where gebRuikt='N' or GEBRUIKT is null order by nummer"),
+            platform::leesWaarde(db, QStringLiteral("select FIRST 1 SKIP ? BRIEFNR from BRIEFNUMMERS where gebRuikt='N' or GEBRUIKT is null order by nummer"),
                                  {skip})
                 .toString();
         if (nummer.isEmpty()) {
@@ -193,46 +194,50 @@ int Get_AantalVrijeBriefnummers(TDM &dm)
     return dm.Get_IntValue(QStringLiteral("select count(nummer) from BRIEFNUMMERS where gebRuikt='N' or GEBRUIKT is null "));
 }
 
-void ControleerVBABriefnummer(platform::Dialogs &dialogs, int eab, int briefnummer)
+void ControleerVBABriefnummer(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, int briefnummer)
 {
-    controleerEerderGebruikt(dialogs, eab, briefnummer, VBA);
+    controleerEerderGebruikt(db, dialogs, eab, briefnummer, VBA);
 }
 
-void ControleerAi2Briefnummer(platform::Dialogs &dialogs, int eab, int briefnummer)
+void ControleerAi2Briefnummer(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, int briefnummer)
 {
-    controleerEerderGebruikt(dialogs, eab, briefnummer, Ai2);
+    controleerEerderGebruikt(db, dialogs, eab, briefnummer, Ai2);
 }
 
-void ControleerPlantionBriefnummer(platform::Dialogs &dialogs, int eab, int briefnummer)
+void ControleerPlantionBriefnummer(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, int briefnummer)
 {
-    controleerEerderGebruikt(dialogs, eab, briefnummer, Plantion);
+    controleerEerderGebruikt(db, dialogs, eab, briefnummer, Plantion);
 }
 
-bool ControleerBriefcode(platform::Dialogs &dialogs, const QString &code, TVeiling veiling, QString &fout)
+QString BriefcodeFout(const QString &code, TVeiling veiling)
 {
-    fout.clear();
     switch (veiling) {
     case TVeiling::Aalsmeer:
-        return isCijferCode(code, 5, fout);
+        return cijferCodeFout(code, 5);
     case TVeiling::Plantion:
-        return isCijferCode(code, 6, fout);
+        return cijferCodeFout(code, 6);
     case TVeiling::FloraHolland:
         if (code.size() == 6 && isLetter(code.back()))
-            return true;
+            return {};
         if (code.size() == 6)
-            fout = QStringLiteral("Ongeldige Briefcode: (%1)  . \rBriefcoden van FloraHolland moeten op de laatste positie een letter hebben.")
-                       .arg(code);
-        else
-            fout = QStringLiteral("Ongeldige Briefcode: (%1)  . \rBriefcoden van FloraHolland bestaan uit %2 posities. (waarvan de laatste een letter moet zijn) ")
-                       .arg(code, QString::number(6));
-        return false;
+            return QStringLiteral("Ongeldige Briefcode: (%1)  . \rBriefcoden van FloraHolland moeten op de laatste positie een letter hebben.")
+                .arg(code);
+        return QStringLiteral("Ongeldige Briefcode: (%1)  . \rBriefcoden van FloraHolland bestaan uit %2 posities. (waarvan de laatste een letter moet zijn) ")
+            .arg(code, QString::number(6));
     case TVeiling::Ai2:
     case TVeiling::Onbepaald:
         break;
     }
-    dialogs.warning(QStringLiteral("Veiling onbepaald of ongeldig bij het controleren van de briefcode. Controleer zelf de briefcode. (")
-                    + code + QStringLiteral(")"));
-    return false;
+    return {};
+}
+
+void ControleerBriefcode(const QString &code, TVeiling veiling)
+{
+    if (veiling == TVeiling::Ai2 || veiling == TVeiling::Onbepaald)
+        platform::stopMetWaarschuwing(QStringLiteral("Veiling onbepaald of ongeldig bij het controleren van de briefcode. Controleer zelf de briefcode. (")
+                                      + code + QStringLiteral(")"));
+    if (const QString fout = BriefcodeFout(code, veiling); !fout.isEmpty())
+        platform::stopMetFout(fout);
 }
 
 bool A4Printen(TDM &dm, platform::Dialogs &dialogs, TVeiling veiling)

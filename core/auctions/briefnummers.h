@@ -10,6 +10,7 @@
 #include "core/helpers/utype.h"
 
 #include <QChar>
+#include <QSqlDatabase>
 #include <QString>
 
 namespace platform {
@@ -30,37 +31,41 @@ inline const QString AlfabetCijfers = QStringLiteral("0123456789");
 // the nearest symbol in that direction ('I' up gives 'J').
 QChar VolgendSymbool(QChar c, const QString &alfabet, bool op, bool &carry);
 
+// The notes and the letter-number stock below are read on `db`.
+
 // The next (op) or previous code for the auction; "" for Onbepaald, after
 // "Veiling onbekend. Barcode onbepaald.".
-QString Get_VolgendeBarcode(platform::Dialogs &dialogs, int eab, TVeiling veiling, const QString &huidig, bool a4, bool op, int skip);
+QString Get_VolgendeBarcode(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, TVeiling veiling, const QString &huidig, bool a4, bool op, int skip);
 
 // Five digits (Aalsmeer, Ai2) or six (Plantion), wrapping from the maximum to
 // 1 and back; the new number gets the used-before check against note `eab`.
 // A current code that is not all digits gives "0" after a warning.
-QString Get_VolgendeVBABarcode(platform::Dialogs &dialogs, int eab, const QString &huidig, bool op);
-QString Get_VolgendeAi2Barcode(platform::Dialogs &dialogs, int eab, const QString &huidig, bool op);
-QString Get_VolgendePlantionBarcode(platform::Dialogs &dialogs, int eab, const QString &huidig, bool op);
+QString Get_VolgendeVBABarcode(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, const QString &huidig, bool op);
+QString Get_VolgendeAi2Barcode(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, const QString &huidig, bool op);
+QString Get_VolgendePlantionBarcode(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, const QString &huidig, bool op);
 
 // FloraHolland. With `a4`: the free stock number at position `skip` (0 the
 // first) in stock order, "0" when the stock is used up. Otherwise the six
 // positions counted with carry: digit-final codes (three of Alfabet33, three
 // digits) and letter-final codes (five of Alfabet33, a letter); past the end
 // of the range the sequence starts again. "" for an empty or invalid code.
-QString Get_VolgendeFHBarcode(platform::Dialogs &dialogs, const QString &huidig, bool op, bool a4, int skip);
+QString Get_VolgendeFHBarcode(const QSqlDatabase &db, platform::Dialogs &dialogs, const QString &huidig, bool op, bool a4, int skip);
 
 // The number of free A4 letter numbers in stock.
 int Get_AantalVrijeBriefnummers(TDM &dm);
 
 // Warns when another printed note of the auction has `briefnummer` within
 // its letter range. Never fails: database errors are logged and ignored.
-void ControleerVBABriefnummer(platform::Dialogs &dialogs, int eab, int briefnummer);
-void ControleerAi2Briefnummer(platform::Dialogs &dialogs, int eab, int briefnummer);
-void ControleerPlantionBriefnummer(platform::Dialogs &dialogs, int eab, int briefnummer);
+void ControleerVBABriefnummer(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, int briefnummer);
+void ControleerAi2Briefnummer(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, int briefnummer);
+void ControleerPlantionBriefnummer(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, int briefnummer);
 
-// True for a valid typed code; otherwise false with `fout` holding the text
-// for the caller to show. For Ai2 and Onbepaald the routine itself warns that
-// it cannot check, and returns false with an empty `fout`.
-bool ControleerBriefcode(platform::Dialogs &dialogs, const QString &code, TVeiling veiling, QString &fout);
+// Why a typed code is no letter code of Aalsmeer, Plantion or FloraHolland;
+// empty for a valid code, and for Ai2 and Onbepaald, which cannot be checked.
+QString BriefcodeFout(const QString &code, TVeiling veiling);
+// Stops the action on a typed code that is invalid (an error with the
+// reason) or whose auction cannot be checked (a warning that says so).
+void ControleerBriefcode(const QString &code, TVeiling veiling);
 
 // Whether the auction's letters are printed on A4 (from the settings row),
 // and whether on blank A4 paper.

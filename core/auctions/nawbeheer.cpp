@@ -3,6 +3,7 @@
 #include "core/database/dm.h"
 #include "core/database/dmalg.h"
 #include "core/settings/instellingen.h"
+#include "platform/actions/abort.h"
 #include "platform/dataset/dataset.h"
 #include "platform/actions/dialogs.h"
 
@@ -71,9 +72,8 @@ bool NAWResetten(TDM &dm, TDMAlg &alg, platform::Dialogs &d)
     // since the start; without any the reset would only empty the table.
     alg.VulEigenKwekernummers();
     if (alg.EigenKwekernummers.isEmpty()) {
-        d.warning(QStringLiteral("Er zijn nog geen kwekernummers geregistreerd. Voeg eerst met \"+\" een kweker toe "
-                                 "met zijn kwekernummer en veiling."));
-        return false;
+        platform::stopMetWaarschuwing(QStringLiteral("Er zijn nog geen kwekernummers geregistreerd. Voeg eerst met \"+\" een kweker toe "
+                                                     "met zijn kwekernummer en veiling."));
     }
     if (d.ask(QStringLiteral("De functie maakt een nieuwe lijst op basis van de orginele algemene gegevens en de geregistreerde "
                              "kwekernummers.\rGewijzigde adres-gegevens worden hierbij overschreven.\rWilt u doorgaan"),

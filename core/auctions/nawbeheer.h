@@ -32,8 +32,8 @@ void NAWTitels(platform::Dataset &naw);
 // After the user's two confirmations through `dialogs` (and the one of
 // emptying the table):
 // one row per own grower number, then "De gegevens zijn vernieuwd". False
-// when the user stopped, the table was not emptied, or no grower number is
-// registered yet (the user hears how to add one).
+// when the user stopped or the table was not emptied. Without a registered
+// grower number the action stops with how to add one.
 bool NAWResetten(TDM &dm, TDMAlg &alg, platform::Dialogs &dialogs);
 
 } // namespace core

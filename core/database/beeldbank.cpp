@@ -523,7 +523,7 @@ void Beeldbank::BeeldMetKoppelingenVerwijderen(int beeld)
         platform::voerUit(cdsBBAccounts->database(), QStringLiteral("delete from PRODUCT_BEELDEN where BEELD = ?"), {beeld});
         platform::voerUit(cdsBBAccounts->database(), QStringLiteral("delete from BEELDEN where NUMMER = ?"), {beeld});
         // The lots' picture lists, which show the photo book's files, read again once it is kept.
-        platform::Wijzigingen::meld(platform::Gegevens::Notas);
+        platform::Wijzigingen::meld(cdsBBAccounts->connectionName(), platform::Gegevens::Notas);
         platform::Vastleggen(transactie, QStringLiteral("Transactie niet vastgelegd"));
     }
     ProductBeeldenVerversen();

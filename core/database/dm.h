@@ -167,6 +167,8 @@ public:
     // The settings row, read through methods named after what each setting
     // means: windows and other modules read the settings this way.
     Instellingen instellingen() const;
+    // Reads the settings row again, for a change made by another window.
+    void InstellingenVerversen();
     platform::Dataset *cdsAlginst;
     platform::Dataset *cdsBriefnummers;
     platform::Dataset *cdsEABProdukt_Sorteerkode;

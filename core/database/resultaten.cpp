@@ -72,7 +72,7 @@ void Resultaten::PTYVWD_KoppelenAanEAB(bool alle, const QString &eabNummer)
     }
     if (vorigeNota > 0)
         fustenGeveildBijwerken(vorigeNota);
-    platform::Wijzigingen::meld(platform::Gegevens::Resultaten);
+    platform::Wijzigingen::meld(m_verbinding, platform::Gegevens::Resultaten);
 }
 
 void Resultaten::PTYVWD_SorteerkodenBijwerken(const QString &bericht)

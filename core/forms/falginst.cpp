@@ -2,6 +2,7 @@
 
 #include "core/settings/datafolders.h"
 #include "core/database/dm.h"
+#include "core/database/transporteurs.h"
 #include "core/database/dmalg.h"
 #include "core/forms/fdirbox.h"
 #include "core/forms/frmnawbeheer.h"
@@ -518,12 +519,8 @@ QWidget *TFAlgInst::maakGeavanceerd()
     tekst(form, "LEVERTIJD_AI2", QStringLiteral("Levertijd Ai2"));
     tekst(form, "FUSTVERREKENENOPNUMMER", QStringLiteral("Fusten verrekenen op nr"));
     QStringList vervoerders{QStringLiteral("\t")};
-    platform::Dataset *transport = m_dm.cdsTRansport;
-    if (transport->active()) {
-        for (transport->first(); !transport->eof(); transport->next())
-            vervoerders << transport->fieldByName(QStringLiteral("NAAM")).asString() + QLatin1Char('\t')
-                               + transport->fieldByName(QStringLiteral("NUMMER")).asString();
-    }
+    for (const Transporteur &t : Transporteurs(m_dm))
+        vervoerders << t.naam + QLatin1Char('\t') + t.nummer;
     keuze(form, "DEFAULT_VERVOERDER", QStringLiteral("Vervoerder"), vervoerders);
     tekst(form, "EKT_EAN_AFZENDER", QStringLiteral("Afzender EKT (Locatiecode)"));
 

@@ -1,5 +1,6 @@
 #include "core/forms/frmlayouteditor.h"
 
+#include "platform/actions/abort.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/actions/dialogs.h"
 #include "platform/reports/report.h"
@@ -96,18 +97,13 @@ bool TfrmLayoutEditor::VoorbeeldTonen()
     }
 }
 
-bool TfrmLayoutEditor::Opslaan()
+void TfrmLayoutEditor::Opslaan()
 {
-    if (!VoorbeeldTonen()) {
-        platform::dialogs().warning(QStringLiteral("De layout is niet bewaard: ") + lbStatus->text());
-        return false;
-    }
-    if (const QString fout = platform::SchrijfGeheel(m_bestand, mmLayout->toPlainText().toUtf8()); !fout.isEmpty()) {
-        platform::dialogs().warning(QStringLiteral("De layout is niet bewaard: ") + fout);
-        return false;
-    }
+    if (!VoorbeeldTonen())
+        platform::stopMetWaarschuwing(QStringLiteral("De layout is niet bewaard: ") + lbStatus->text());
+    if (const QString fout = platform::SchrijfGeheel(m_bestand, mmLayout->toPlainText().toUtf8()); !fout.isEmpty())
+        platform::stopMetWaarschuwing(QStringLiteral("De layout is niet bewaard: ") + fout);
     mmLayout->document()->setModified(false);
-    return true;
 }
 
 void TfrmLayoutEditor::reject()
@@ -115,7 +111,8 @@ void TfrmLayoutEditor::reject()
     if (mmLayout->document()->isModified()) {
         const platform::Answer antwoord = platform::dialogs().ask(QStringLiteral("Wijzigingen bewaren?"), platform::Buttons::YesNoCancel,
                                                                   platform::DialogIcon::Confirmation);
-        if (antwoord == platform::Answer::Cancel || (antwoord == platform::Answer::Yes && !Opslaan()))
+        if (antwoord == platform::Answer::Cancel
+            || (antwoord == platform::Answer::Yes && !platform::voerBewaaktUit([this] { Opslaan(); })))
             return;
     }
     QDialog::reject();

@@ -19,8 +19,9 @@ public:
     // Draws the text's layout; false (with the reason in the status line)
     // when the text is no layout.
     bool VoorbeeldTonen();
-    // Writes the text to the file when it is a layout.
-    bool Opslaan();
+    // Writes the text to the file; stops the action with the reason when the
+    // text is no layout or the file cannot be written.
+    void Opslaan();
     void reject() override;
 
     QPlainTextEdit *mmLayout;

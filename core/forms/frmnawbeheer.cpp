@@ -216,12 +216,10 @@ void TfrmNAWBeheer::accountsVullen()
 {
     const QSignalBlocker stil(cbBeeldbankAccount);
     cbBeeldbankAccount->clear();
-    platform::Dataset *bb = m_dm.cdsBBAccounts;
-    if (bb->active()) {
+    if (m_dm.beeldbank().accounts().active()) {
         // The description shown, the number as the item's value (as the binder keeps it).
-        for (bb->first(); !bb->eof(); bb->next())
-            cbBeeldbankAccount->addItem(bb->fieldByName(QStringLiteral("OMSCHRIJVING")).asString(),
-                                        bb->fieldByName(QStringLiteral("NUMMER")).asString());
+        for (const BeeldbankAccount &account : m_dm.beeldbank().BeeldbankAccounts())
+            cbBeeldbankAccount->addItem(account.omschrijving, QString::number(account.nummer));
     }
     m_binder->refresh();
 }

@@ -4,6 +4,7 @@
 #include "core/database/dm.h"
 #include "core/database/eabtabellen.h"
 #include "core/database/ordertabellen.h"
+#include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
 #include "platform/actions/wijzigingen.h"
 
@@ -73,10 +74,8 @@ QStringList DataOpschonen::Opdrachten(const Keuze &keuze, const Aantallen &aanta
 bool DataOpschonen::Opschonen(const Keuze &keuze, platform::Dialogs &dialogs)
 {
     const Aantallen aantallen = AantallenTellen(keuze);
-    if (aantallen.eab == 0 && aantallen.orders == 0) {
-        dialogs.showMessage(QStringLiteral("Vink aan wat er verwijderd moet worden, of pas de datums aan."));
-        return false;
-    }
+    if (aantallen.eab == 0 && aantallen.orders == 0)
+        platform::stopMetMelding(QStringLiteral("Vink aan wat er verwijderd moet worden, of pas de datums aan."));
     const QString einde = QStringLiteral(" Weet u het zeker ? (Gegevens worden definitief verwijderd (!)");
     QString vraag;
     if (aantallen.eab > 0 && aantallen.orders > 0)
@@ -93,11 +92,11 @@ bool DataOpschonen::Opschonen(const Keuze &keuze, platform::Dialogs &dialogs)
         mislukt += VoerUit(sql) ? 0 : 1;
     // Open lists show what is left.
     if (aantallen.eab > 0) {
-        platform::Wijzigingen::meld(platform::Gegevens::Notas);
-        platform::Wijzigingen::meld(platform::Gegevens::Aperaks);
+        platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Notas);
+        platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Aperaks);
     }
     if (aantallen.orders > 0)
-        platform::Wijzigingen::meld(platform::Gegevens::Orders);
+        platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Orders);
     if (mislukt > 0)
         dialogs.error(QStringLiteral("De gegevens zijn niet volledig opgeschoond: %1 opdracht(en) mislukt. "
                                      "De redenen staan in het logboek van dit venster.").arg(mislukt));

@@ -44,8 +44,8 @@ public:
     // The statements of a clean-up, in the order they run.
     static QStringList Opdrachten(const Keuze &keuze, const Aantallen &aantallen);
 
-    // Asks, then deletes and tells, through `dialogs`; false when nothing was
-    // deleted (nothing chosen, or the answer No).
+    // Asks, then deletes and tells, through `dialogs`; false when the answer
+    // was No. With nothing chosen the action stops with how to choose.
     bool Opschonen(const Keuze &keuze, platform::Dialogs &dialogs);
 
     // Runs one statement and logs it on top; a failing statement is logged

@@ -5,6 +5,7 @@
 #include "core/database/dm.h"
 
 #include "core/auctions/briefnummers.h"
+#include "core/database/dm.h"
 #include "deliverynotes/letternumbers/briefnummerantwoord.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/notes/eabsoort.h"
@@ -63,7 +64,7 @@ QStringList Aanvoerbrief::letterCodes(int aantal, int stapelBrief, bool vanTelle
         else if (eersteNieuwe && (k == 0 || !codes.contains(teller)))
             codes << teller;
         else
-            codes << core::Get_VolgendeBarcode(m_dlg, m_nummer, veiling, codes.last(), m_a4, true, nieuw);
+            codes << core::Get_VolgendeBarcode(m_dm.sqlConn(), m_dlg, m_nummer, veiling, codes.last(), m_a4, true, nieuw);
         // A correction told at once; every make refuses such a code.
         if (hergebruik && BarcodeOpAndereEAB(m_dm.sqlConn(), codes.last(), m_nummer))
             m_dlg.error(

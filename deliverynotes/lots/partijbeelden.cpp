@@ -115,7 +115,7 @@ std::optional<QString> Overnemen(platform::Dialogs &dlg, core::TDM &dm, const Bo
     };
     QString code = beeld.beeldId;
     if (inAccount(code)) {
-        code = NieuwBeeldID(beeld.productcode, nu.date());
+        code = NieuwBeeldID(dm.sqlConn(), beeld.productcode, nu.date());
         if (inAccount(code)) {
             dlg.showMessage(QStringLiteral("Deze fotocode bestaat al in deze account. Overnemen niet mogelijk"));
             return std::nullopt;

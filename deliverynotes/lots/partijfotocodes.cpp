@@ -130,10 +130,10 @@ bool PartijFotocodes::geldigheidBewaken(platform::Dialogs &dlg, const QString &c
         dlg.showMessage(ongewijzigd);
         return true;
     }
-    QString melding;
-    if (!imagebank::WS_UpdateDatum(m_dm, code, m_brief.module().naw().GetBeeldbankAccount(), QDateTime(nieuw, QTime(0, 0)), dlg, &melding)) {
-        platform::Log::warning(platform::LogChannel::DeliveryNote, QStringLiteral("Geldigheid van foto %1 niet aangepast: %2").arg(code, melding));
-        dlg.warning(melding);
+    if (const std::optional<QString> melding =
+            imagebank::WS_UpdateDatum(m_dm, code, m_brief.module().naw().GetBeeldbankAccount(), QDateTime(nieuw, QTime(0, 0)), dlg)) {
+        platform::Log::warning(platform::LogChannel::DeliveryNote, QStringLiteral("Geldigheid van foto %1 niet aangepast: %2").arg(code, *melding));
+        dlg.warning(*melding);
         return true;
     }
     platform::voerUit(m_dm.sqlConn(), QStringLiteral("update BEELDEN set GELDIG_TOTENMET = ? where BEELDID = ?"), {QDateTime(nieuw, QTime(0, 0)), code});

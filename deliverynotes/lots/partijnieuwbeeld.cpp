@@ -35,7 +35,7 @@ QString PartijBeeldRegistreren(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &e
     }
     while (platform::leesWaarde(dm.sqlConn(), QStringLiteral("select count(*) from BEELDEN where BEELDID = ?"), {beeld.beeldId}).toInt() > 0) {
         dlg.showMessage(QStringLiteral("Deze ID is niet uniek ! Er wordt een nieuwe ID aangemaakt"));
-        beeld.beeldId = NieuwBeeldID(beeld.productcode, nu.date());
+        beeld.beeldId = NieuwBeeldID(dm.sqlConn(), beeld.productcode, nu.date());
     }
 
     const std::vector<QSqlRecord> lot = platform::leesRijen(

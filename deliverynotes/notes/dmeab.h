@@ -127,6 +127,26 @@ public:
     QString PartijOmschrijving() const; // trimmed
     QString PartijProductcode() const;
 
+    // ---- A lot and its pictures for the picture windows (dmeabpartijrij.cpp) ----
+    struct PartijRij {
+        QString volgletter;
+        int productnummer = 0;
+        QString productcode; // as stored
+        QString omschrijving;
+    };
+    // Makes lot `partij` the current lot; nullopt when the note has no such lot.
+    std::optional<PartijRij> NaarPartij(int partij);
+    // The current lot; nullopt when the note has none.
+    std::optional<PartijRij> HuidigePartij() const;
+    // The filter on the lots' pictures, kept by a window that sets its own
+    // and put back when it closes.
+    struct BeeldenFilter {
+        QString filter;
+        bool gefilterd = false;
+    };
+    BeeldenFilter PartijBeeldenFilter() const;
+    void PartijBeeldenFilterHerstellen(const BeeldenFilter &filter);
+
     // ---- Letter barcodes per auction ----------------------------------------
     EABBarcodes &barcodes() { return m_barcodes; }
 

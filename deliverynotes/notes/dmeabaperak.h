@@ -1,7 +1,11 @@
 #pragma once
 // The acknowledgements (APERAK) of the notes, with their error lines, and
 // the link of every acknowledgement to its note.
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace core {
 class TDM;
@@ -37,6 +41,29 @@ public:
 
     platform::Dataset *const cdsAperak;
     platform::Dataset *const cdsAperak_Foutregels;
+
+    // ---- What the acknowledgement window shows (dmeabaperakweergave.cpp) ----
+    struct Kop {
+        int nummer = 0;
+        int fouttype = 0; // the highest of its error lines
+        QString berichttypeOmschrijving;
+        QString bronBerichttypeOmschrijving;
+        QString bronDocumenttypeOmschrijving;
+        QDateTime bronDatum;
+    };
+    // The open acknowledgement; nullopt when none is open.
+    std::optional<Kop> OpenKop() const;
+    struct Foutregel {
+        QString partijref;
+        QString volgnummer;
+        QString tekst;
+    };
+    // The current error line of the open acknowledgement; nullopt without one.
+    std::optional<Foutregel> HuidigeFoutregel() const;
+    // The grid of the open acknowledgement's error lines, and its columns in
+    // their order (the note's number of each line is not shown).
+    platform::Dataset &FoutregelLijst() const { return *cdsAperak_Foutregels; }
+    static QStringList FoutregelKolommen();
 
 private:
     core::TDM &m_dm;

@@ -63,10 +63,10 @@ QString EABBarcodes::EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, TVei
     if (!m_nota.cdsEAB->active())
         return {};
     const int eab = m_nota.HuidigeEAB();
-    const auto gecontroleerd = [&](const char *kolom, void (*controleer)(platform::Dialogs &, int, int)) {
+    const auto gecontroleerd = [&](const char *kolom, void (*controleer)(const QSqlDatabase &, platform::Dialogs &, int, int)) {
         const QString code = m_dm.instellingen().tekstVan(kolom).trimmed();
         if (a4 && core::IsNumeriek(code))
-            controleer(dlg, eab, code.toInt());
+            controleer(m_dm.sqlConn(), dlg, eab, code.toInt());
         return code;
     };
     switch (veiling) {
@@ -78,7 +78,7 @@ QString EABBarcodes::EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, TVei
         return gecontroleerd("LAATSTEBA_AI2", core::ControleerAi2Briefnummer);
     case TVeiling::FloraHolland: {
         if (a4)
-            return core::Get_VolgendeFHBarcode(dlg, {}, true, true, 0);
+            return core::Get_VolgendeFHBarcode(m_dm.sqlConn(), dlg, {}, true, true, 0);
         const QString code = m_dm.instellingen().fhBarkode();
         if (!code.isEmpty())
             return code;
@@ -157,7 +157,7 @@ void EABBarcodes::BarcodesInnemen(platform::Dialogs &dlg, int eab, bool a4)
     // The counter still stands on one of the note's codes: it moves past the
     // note. A counter elsewhere was moved on already, or set by the grower.
     if (codes.contains(instelling(m_dm, teller->kolom).asString().trimmed()))
-        Set_BarcodeInDB(dlg, core::Get_VolgendeBarcode(dlg, eab, veiling, codes.last(), a4, true, 0));
+        Set_BarcodeInDB(dlg, core::Get_VolgendeBarcode(m_dm.sqlConn(), dlg, eab, veiling, codes.last(), a4, true, 0));
 }
 
 } // namespace deliverynotes

@@ -2,11 +2,13 @@
 // The overview of all notes (the list on the main window) with its filters
 // and calculated columns, and the sale results of one note. The filter rules
 // and column texts are plain functions (eaboverzicht.h).
+#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class QObject;
 
@@ -61,6 +63,13 @@ public:
     platform::Dataset *const cdsEAB_Transacties_info;
     // The three, in the order above.
     std::array<platform::Dataset *, 3> datasets() const { return {cdsEABInfo, cdsEAB_PTYVWD_Info, cdsEAB_Transacties_info}; }
+
+    // ---- The overview as a grid of another window (dmeaboverzichtrij.cpp) ----
+    platform::Dataset &NotaLijst() const { return *cdsEABInfo; }
+    // NUMMER of the overview's current note; nullopt when it is closed or empty.
+    std::optional<int> HuidigeNota() const;
+    // The stored message of the overview's current note as bytes; empty without one.
+    QByteArray HuidigBericht() const;
 
 private:
     core::TDM &m_dm;

@@ -168,12 +168,12 @@ void VervangKarrenEnBrieven(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &modu
     const int aantalBrieven = briefPerKar ? int(karren.size()) : brieven;
     for (int i = 0; i < aantalBrieven && !karren.empty(); ++i) {
         if (stock)
-            code = core::Get_VolgendeFHBarcode(dlg, {}, true, true, i);
+            code = core::Get_VolgendeFHBarcode(dm.sqlConn(), dlg, {}, true, true, i);
         const int brief = dm.NextNumber(QStringLiteral("BRIEVEN"));
         platform::voerUit(dm.sqlConn(), QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (?, ?, ?, 'N')"), {brief, eab, code});
         module.karren().KoppelKarBrief(karren[briefPerKar ? i : 0], brief);
         if (!stock)
-            code = core::Get_VolgendeBarcode(dlg, eab, veiling, code, a4, true, 0);
+            code = core::Get_VolgendeBarcode(dm.sqlConn(), dlg, eab, veiling, code, a4, true, 0);
     }
     // The codes are the note's from now on: opening and printing it keep
     // them, and the next note draws past them.

@@ -160,8 +160,7 @@ bool Afdrukroute::codesBruikbaar(platform::Dialogs &dlg, const QStringList &code
     const bool vbaA4 = m_brief.A4() && eab.soorten().GetVeiling() == TVeiling::Aalsmeer;
     for (const QString &code : codes) {
         if (vbaA4 && !code.trimmed().isEmpty() && VBABriefEAN(notaVeld(eab, "KWEKERNUMMER").asInteger(), code.trimmed()).isEmpty()) {
-            QString fout;
-            core::ControleerBriefcode(dlg, code.trimmed(), TVeiling::Aalsmeer, fout);
+            const QString fout = core::BriefcodeFout(code.trimmed(), TVeiling::Aalsmeer);
             dlg.error(fout.isEmpty() ? QStringLiteral("Geen EAN-13 voor briefcode %1 met kwekernummer %2.")
                                                            .arg(code.trimmed(), notaVeld(eab, "KWEKERNUMMER").asString())
                                                      : fout);

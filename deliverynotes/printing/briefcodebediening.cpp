@@ -15,7 +15,7 @@ using platform::DialogIcon;
 
 QString ActueleCodeStap(platform::Dialogs &dlg, const Aanvoerbrief &brief, const QString &huidig, bool op)
 {
-    return core::Get_VolgendeBarcode(dlg, brief.Nummer(), brief.module().soorten().GetVeiling(), huidig, brief.A4(), op, 0);
+    return core::Get_VolgendeBarcode(QSqlDatabase::database(brief.module().verbinding(), false), dlg, brief.Nummer(), brief.module().soorten().GetVeiling(), huidig, brief.A4(), op, 0);
 }
 
 void BriefcodesOpnieuw(Aanvoerbrief &brief, NotaKarren &karren, bool reset)
@@ -60,13 +60,7 @@ bool NieuweStapelInvoeren(platform::Dialogs &dlg, Aanvoerbrief &brief, NotaKarre
     if (!invoer)
         return false;
     const QString code = invoer->trimmed().toUpper();
-    QString fout;
-    if (!core::ControleerBriefcode(dlg, code, brief.module().soorten().GetVeiling(), fout)) {
-        // Without a text the check has warned the grower itself.
-        if (fout.isEmpty())
-            platform::abortSilently(QStringLiteral("Briefcode niet te controleren: ") + code);
-        platform::stopMetFout(fout);
-    }
+    core::ControleerBriefcode(code, brief.module().soorten().GetVeiling());
     brief.NieuweStapel(start.regel - 1, code);
     karren.BarcodesBepalen();
     karren.MarkeerGewijzigd();

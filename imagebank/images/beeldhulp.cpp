@@ -2,7 +2,7 @@
 #include "imagebank/images/beeldhulp.h"
 
 #include "core/database/dm.h"
-#include "platform/actions/dialogs.h"
+#include "platform/actions/abort.h"
 #include "platform/database/sqlopdracht.h"
 #include "platform/system/bestandschrijven.h"
 
@@ -55,29 +55,27 @@ void JPEGVerkleinen(const QString &bestand)
         JPEGSchalen(bestand, JPEGSchaal::Half);
 }
 
-QString NieuwBeeldID(const QString &productcode, const QDate &vandaag)
+QString NieuwBeeldID(const QSqlDatabase &db, const QString &productcode, const QDate &vandaag)
 {
     const QString jaarCijfer = QString::number(vandaag.year() % 10);
     QString codeDeel = productcode.size() > 6 ? productcode.right(6) : productcode;
     codeDeel = codeDeel.rightJustified(6, QLatin1Char('0')).trimmed();
     const QString voorvoegsel = (codeDeel + jaarCijfer + vandaag.toString(QStringLiteral("ddMM")) + QStringLiteral("01")).left(11);
     QString kandidaat = voorvoegsel + QStringLiteral("01");
-    for (int n = 1; platform::leesWaarde(QStringLiteral("select NUMMER from BEELDEN where BEELDID = ?"), {kandidaat}).toInt() > 0;) {
+    for (int n = 1; platform::leesWaarde(db, QStringLiteral("select NUMMER from BEELDEN where BEELDID = ?"), {kandidaat}).toInt() > 0;) {
         ++n;
         kandidaat = voorvoegsel + (n < 10 ? QStringLiteral("0") : QString()) + QString::number(n);
     }
     return kandidaat;
 }
 
-bool BeeldIDUniek(const QString &code, int account, int beeldNummer, platform::Dialogs &vragen)
+void ControleerBeeldIDUniek(const QSqlDatabase &db, const QString &code, int account, int beeldNummer)
 {
-    const int gevonden = platform::leesWaarde(QStringLiteral("select NUMMER from BEELDEN where BEELDID = ? and ACCOUNT = ? and NUMMER <> ?"),
+    const int gevonden = platform::leesWaarde(db, QStringLiteral("select NUMMER from BEELDEN where BEELDID = ? and ACCOUNT = ? and NUMMER <> ?"),
                                               {code, account, beeldNummer})
                              .toInt();
-    if (gevonden == 0)
-        return true;
-    vragen.showMessage(QStringLiteral("Deze ID komt al voor in het Tulvermark Fotoboek. ID moet uniek zijn."));
-    return false;
+    if (gevonden != 0)
+        platform::stopMetMelding(QStringLiteral("Deze ID komt al voor in het Tulvermark Fotoboek. ID moet uniek zijn."));
 }
 
 QString BeeldSoortLetter(core::TBVBeeldSoort soort)

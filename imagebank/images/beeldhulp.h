@@ -9,13 +9,10 @@
 #include <QDate>
 #include <QRect>
 #include <QSize>
+#include <QSqlDatabase>
 #include <QString>
 
 #include <stdexcept>
-
-namespace platform {
-class Dialogs;
-}
 
 namespace core {
 class TDM;
@@ -42,10 +39,11 @@ void JPEGVerkleinen(const QString &bestand);
 
 // A picture code not yet in BEELDEN: the last six characters of the product
 // code (padded with "0"), the year's last digit, "ddmm" and a counter 01, 02, ...
-QString NieuwBeeldID(const QString &productcode, const QDate &vandaag = QDate::currentDate());
-// False, after telling `vragen`, when another picture (not number
-// `beeldNummer`) of the account has the code.
-bool BeeldIDUniek(const QString &code, int account, int beeldNummer, platform::Dialogs &vragen);
+// The photo book is read on `db`.
+QString NieuwBeeldID(const QSqlDatabase &db, const QString &productcode, const QDate &vandaag = QDate::currentDate());
+// Stops the action with a message when another picture (not number
+// `beeldNummer`) of the account has the code in the photo book on `db`.
+void ControleerBeeldIDUniek(const QSqlDatabase &db, const QString &code, int account, int beeldNummer);
 
 // "C", "S" or "?".
 QString BeeldSoortLetter(core::TBVBeeldSoort soort);

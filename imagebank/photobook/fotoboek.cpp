@@ -2,6 +2,7 @@
 
 #include "core/database/dm.h"
 #include "imagebank/service/wsroutines.h"
+#include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
 
 #include <QDir>
@@ -70,10 +71,9 @@ int Opschonen(core::TDM &dm, const Opschoonopties &opties, const QDate &vandaag,
     if (opties.zonderBestand) {
         const QDir map(dm.mappen().Get_FotoMap());
         if (!map.exists() || map.isEmpty(QDir::Files | QDir::NoDotAndDotDot)) {
-            vragen.warning(QStringLiteral("De fotomap %1 ontbreekt of is leeg. Is de map wel bereikbaar? "
-                                          "Er is niets verwijderd.")
-                               .arg(QDir::toNativeSeparators(map.path())));
-            return 0;
+            platform::stopMetWaarschuwing(QStringLiteral("De fotomap %1 ontbreekt of is leeg. Is de map wel bereikbaar? "
+                                                         "Er is niets verwijderd.")
+                                              .arg(QDir::toNativeSeparators(map.path())));
         }
     }
     Dataset *beelden = dm.cdsBeelden;
@@ -135,10 +135,8 @@ void NieuweFotosMapOnthouden(core::TDM &dm, const QString &bestand)
 bool HuidigBeeldVerwijderen(core::TDM &dm, platform::Dialogs &vragen)
 {
     Dataset *beelden = dm.cdsBeelden;
-    if (!beelden->active() || beelden->isEmpty() || beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() < 1) {
-        vragen.showMessage(QStringLiteral("Geen beeld geselecteerd om te verwijderen"));
-        return false;
-    }
+    if (!beelden->active() || beelden->isEmpty() || beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() < 1)
+        platform::stopMetMelding(QStringLiteral("Geen beeld geselecteerd om te verwijderen"));
     const QString vraag = QStringLiteral("Beeld met \"%1\" BeeldID \"%2\" verwijderen ?")
                               .arg(beelden->fieldByName(QStringLiteral("BESCHRIJVING")).asString(),
                                    beelden->fieldByName(QStringLiteral("BEELDID")).asString().trimmed());
@@ -202,9 +200,8 @@ void GeldigheidVerlengen(core::TDM &dm, const QString &site, const QDateTime &nu
         return;
     const QString code = beelden->fieldByName(QStringLiteral("BEELDID")).asString().trimmed();
     const int account = beelden->fieldByName(QStringLiteral("ACCOUNT")).asInteger();
-    QString melding;
-    if (!WS_UpdateDatum(dm, code, account, QDateTime(nieuw.date(), QTime(0, 0)), vragen, &melding)) {
-        vragen.warning(QStringLiteral("Datum is niet bijgewerkt.") + (melding.isEmpty() ? QString() : QLatin1Char('\n') + melding));
+    if (const std::optional<QString> melding = WS_UpdateDatum(dm, code, account, QDateTime(nieuw.date(), QTime(0, 0)), vragen)) {
+        vragen.warning(QStringLiteral("Datum is niet bijgewerkt.") + (melding->isEmpty() ? QString() : QLatin1Char('\n') + *melding));
         return;
     }
     dm.SetFieldValue(beelden->fieldByName(QStringLiteral("GELDIG_TOTENMET")), nieuw, true);

@@ -47,8 +47,8 @@ struct Opschoonopties {
 
 // Deletes every listed picture of the photo book that one of the chosen
 // tests applies to (with its product links), after asking with their codes;
-// the number deleted. The test for a missing file refuses to run (a warning,
-// nothing deleted) while the photo folder is missing or empty.
+// the number deleted. The test for a missing file stops the action (a
+// warning, nothing deleted) while the photo folder is missing or empty.
 int Opschonen(core::TDM &dm, const Opschoonopties &opties, const QDate &vandaag, platform::Dialogs &vragen);
 
 // Keeps the folder of a chosen new photo as the one offered next time
@@ -56,7 +56,8 @@ int Opschonen(core::TDM &dm, const Opschoonopties &opties, const QDate &vandaag,
 void NieuweFotosMapOnthouden(core::TDM &dm, const QString &bestand);
 
 // "Verwijderen": the photo book's current picture, after asking with its
-// description and code; false when nothing was deleted.
+// description and code; false when the grower declined. Without a current
+// picture the action stops with a message.
 bool HuidigBeeldVerwijderen(core::TDM &dm, platform::Dialogs &vragen);
 
 // What the new-image dialog hands over for one picture.

@@ -96,7 +96,7 @@ int FotoCodeControle::RijAccount(const FotoCodeRij &rij)
 {
     if (rij.Accountnummer != 0)
         return rij.Accountnummer;
-    const int account = platform::leesWaarde(QStringLiteral("select first 1 NUMMER from BEELDBANK_ACCOUNTS where BEELDBANK = ? order by NUMMER"),
+    const int account = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select first 1 NUMMER from BEELDBANK_ACCOUNTS where BEELDBANK = ? order by NUMMER"),
                                              {rij.Bank == QStringLiteral("F") ? QStringLiteral("F") : QStringLiteral("P")})
                             .toInt();
     return account != 0 ? account : 1;

@@ -266,7 +266,7 @@ bool TWebservice_Response::BeeldenBijwerken(core::TDM &dm, int account)
             dm.SetFieldValue(dm.cdsBeelden->fieldByName(QStringLiteral("UPLOADED")), QDateTime::currentDateTime(), true);
             return true;
         }
-        platform::voerUit(QStringLiteral("update BEELDEN set UPLOADED = ? where BEELDID = ? and ACCOUNT = ?"),
+        platform::voerUit(dm.sqlConn(), QStringLiteral("update BEELDEN set UPLOADED = ? where BEELDID = ? and ACCOUNT = ?"),
                           {QDateTime::currentDateTime(), VerzondenBeeldID, account});
         return beeldenVerversen(dm, account);
     }
@@ -286,10 +286,10 @@ bool TWebservice_Response::BeeldenBijwerken(core::TDM &dm, int account)
             beelden->post();
             return true;
         }
-        platform::voerUit(QStringLiteral("update BEELDEN set GELDIG_TOTENMET = ? where BEELDID = ? and ACCOUNT = ?"), {GeldigTM, code, account});
+        platform::voerUit(dm.sqlConn(), QStringLiteral("update BEELDEN set GELDIG_TOTENMET = ? where BEELDID = ? and ACCOUNT = ?"), {GeldigTM, code, account});
         if (GeldigVanaf.isValid())
-            platform::voerUit(QStringLiteral("update BEELDEN set GELDIG_VANAF = ? where BEELDID = ? and ACCOUNT = ?"), {GeldigVanaf, code, account});
-        platform::voerUit(QStringLiteral("update BEELDEN set UPLOADED = 'TODAY' where BEELDID = ? and ACCOUNT = ? and UPLOADED is null"),
+            platform::voerUit(dm.sqlConn(), QStringLiteral("update BEELDEN set GELDIG_VANAF = ? where BEELDID = ? and ACCOUNT = ?"), {GeldigVanaf, code, account});
+        platform::voerUit(dm.sqlConn(), QStringLiteral("update BEELDEN set UPLOADED = 'TODAY' where BEELDID = ? and ACCOUNT = ? and UPLOADED is null"),
                           {code, account});
         beeldenVerversen(dm, account);
         return true;

@@ -69,24 +69,21 @@ std::unique_ptr<TWebservice_Response> WS_Put_Image(core::TDM &dm, int beeldNumme
     });
 }
 
-bool WS_UpdateDatum(core::TDM &dm, const QString &beeldId, int account, const QDateTime &geldigTotEnMet, platform::Dialogs &vragen,
-                    QString *melding)
+std::optional<QString> WS_UpdateDatum(core::TDM &dm, const QString &beeldId, int account, const QDateTime &geldigTotEnMet,
+                                      platform::Dialogs &vragen)
 {
     Zandloper zandloper;
     BeeldbankClient client(dm, account, vragen);
     client.OntvangenLegen();
     const auto response = client.UpdateDatum(beeldId, account, geldigTotEnMet);
     if (response->Gelukt)
-        return true;
+        return std::nullopt;
     // No verdict of the bank: its reason (a refused login, a service out of reach) instead of error codes.
     const QString fouten = response->Beantwoord ? response->FoutTekst() : GeenOordeelTekst(*response) + QLatin1Char('\r');
-    const QString tekst = fouten.contains(QLatin1String("foto verlopen"))
+    return fouten.contains(QLatin1String("foto verlopen"))
                               ? QStringLiteral("Deze foto is reeds verlopen: de datum kan niet meer op deze manier worden aangepast. \r\n"
                                                "Probeer de datum eventueel in de beeldbank aan te passen.")
                               : fouten + QStringLiteral("\r") + QStringLiteral("Probeer de datum eventueel in de beeldbank aan te passen.");
-    if (melding)
-        *melding = tekst;
-    return false;
 }
 
 void WS_StatusOpslaan(core::TDM &dm, const TWebservice_Response &response, int beeldNummer)
@@ -102,7 +99,7 @@ void WS_StatusOpslaan(core::TDM &dm, const TWebservice_Response &response, int b
             dm.SetFieldValue(veld, status, true);
         return;
     }
-    platform::voerUit(QStringLiteral("update BEELDEN set STATUS = ? where NUMMER = ?"), {status, nummer});
+    platform::voerUit(dm.sqlConn(), QStringLiteral("update BEELDEN set STATUS = ? where NUMMER = ?"), {status, nummer});
 }
 
 } // namespace imagebank

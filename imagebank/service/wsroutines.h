@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace core {
 class TDM;
@@ -34,9 +35,9 @@ std::unique_ptr<TWebservice_Response> WS_Get_Image(const QString &beeldId, int a
 // `venster` shows the exchange and stays open.
 std::unique_ptr<TWebservice_Response> WS_Put_Image(core::TDM &dm, int beeldNummer, int account, platform::Dialogs &vragen,
                                                    Dienstvenster *venster = nullptr);
-// Moves the validity end; false with the message for the user in `melding`.
-bool WS_UpdateDatum(core::TDM &dm, const QString &beeldId, int account, const QDateTime &geldigTotEnMet, platform::Dialogs &vragen,
-                    QString *melding = nullptr);
+// Moves the validity end; when the bank did not, the text for the user.
+[[nodiscard]] std::optional<QString> WS_UpdateDatum(core::TDM &dm, const QString &beeldId, int account, const QDateTime &geldigTotEnMet,
+                                                    platform::Dialogs &vragen);
 // Stores the response's image status in BEELDEN.STATUS (-1: the photo book's current picture).
 void WS_StatusOpslaan(core::TDM &dm, const TWebservice_Response &response, int beeldNummer);
 

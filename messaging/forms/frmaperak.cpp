@@ -6,7 +6,6 @@
 #include "messaging/reading/edilezer.h"
 #include "platform/dataset/datasetmodel.h"
 #include "platform/actions/dialogs.h"
-#include "platform/dataset/field.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -98,10 +97,7 @@ TfrmAperak::TfrmAperak(core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::E
     status->addWidget(lbIcoon);
     status->addLayout(statusTekst, 1);
 
-    // The window's own column order; the note's number of each line is not shown.
-    dbgFoutregels = grid(m_aperaks.cdsAperak_Foutregels, "dbgFoutregels", this,
-                         {QStringLiteral("VOLGNUMMER"), QStringLiteral("PARTIJREF"), QStringLiteral("FOUTCODE"),
-                          QStringLiteral("FOUTTYPE"), QStringLiteral("TEKST"), QStringLiteral("REFERENTIES")});
+    dbgFoutregels = grid(&m_aperaks.FoutregelLijst(), "dbgFoutregels", this, deliverynotes::EABAperaks::FoutregelKolommen());
 
     auto *details = new QGroupBox(QStringLiteral("Details van Bericht waarop deze Aperak betrekking heeft"));
     lbBronBerichttype = label("lbBronBerichttype");
@@ -141,15 +137,14 @@ TfrmAperak::TfrmAperak(core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::E
     for (QRadioButton *rb : {rbAlle, rbAlleenFouten})
         connect(rb, &QRadioButton::clicked, this, [this] { m_lijst.FilterLijst(rbAlleenFouten->isChecked()); });
     connect(cdsAperaklijst, &platform::Dataset::recordChanged, this, &TfrmAperak::LijstVerplaatst);
-    connect(m_aperaks.cdsAperak_Foutregels, &platform::Dataset::recordChanged, this,
-            &TfrmAperak::FoutregelVerplaatst);
+    connect(&m_aperaks.FoutregelLijst(), &platform::Dataset::recordChanged, this, &TfrmAperak::FoutregelVerplaatst);
     ToonStatus();
 }
 
 int TfrmAperak::OpenNummer() const
 {
-    platform::Dataset *aperak = m_aperaks.cdsAperak;
-    return aperak->active() && !aperak->isEmpty() ? aperak->fieldByName(QStringLiteral("NUMMER")).asInteger() : 0;
+    const auto kop = m_aperaks.OpenKop();
+    return kop ? kop->nummer : 0;
 }
 
 void TfrmAperak::ToonAperakLijst(bool tonen)
@@ -172,33 +167,29 @@ bool TfrmAperak::ZoekMail(const QString &mailId)
 {
     if (!m_lijst.LijstOpen())
         m_lijst.OpenLijst();
-    const bool gevonden = cdsAperaklijst->locate(QStringLiteral("MAIL_ID"), mailId);
-    if (!gevonden)
-        cdsAperaklijst->first();
+    const bool gevonden = m_lijst.NaarMail(mailId);
     LijstVerplaatst();
     return gevonden;
 }
 
 void TfrmAperak::LijstVerplaatst()
 {
-    if (!m_lijstGetoond || !cdsAperaklijst->active())
+    if (!m_lijstGetoond)
         return;
-    if (cdsAperaklijst->recordCount() == 0)
+    const std::optional<int> nummer = m_lijst.HuidigNummer();
+    if (!nummer)
         return;
     // A move is announced by the list and by the caller that made it: show it once.
-    const int nummer = cdsAperaklijst->fieldByName(QStringLiteral("NUMMER")).asInteger();
-    if (OpenNummer() == nummer)
+    if (OpenNummer() == *nummer)
         return;
-    m_aperaks.OpenAperak(nummer);
+    m_aperaks.OpenAperak(*nummer);
     ToonStatus();
 }
 
 void TfrmAperak::ToonStatus()
 {
-    platform::Dataset *aperak = m_aperaks.cdsAperak;
-    const bool open = aperak->active() && !aperak->isEmpty();
-    const auto veld = [aperak](const char *naam) -> platform::Field & { return aperak->fieldByName(QString::fromLatin1(naam)); };
-    const std::optional<int> fouttype = open ? std::optional<int>(veld("FOUTTYPE").asInteger()) : std::nullopt;
+    const std::optional<deliverynotes::EABAperaks::Kop> kop = m_aperaks.OpenKop();
+    const std::optional<int> fouttype = kop ? std::optional<int>(kop->fouttype) : std::nullopt;
     const auto tekst = StatusTekst(fouttype);
     if (!tekst) {
         platform::dialogs().showMessage(QStringLiteral("Onbekende Aperaks-Status: %1").arg(*fouttype));
@@ -214,26 +205,24 @@ void TfrmAperak::ToonStatus()
     lbStatus1->setText(tekst->regel1);
     lbStatus2->setText(tekst->regel2);
     lbStatus2->setVisible(!tekst->regel2.isEmpty());
-    const auto waarde = [&](const char *naam) { return open ? veld(naam).asString() : QString(); };
-    lbBerichttype->setText(waarde("BERICHTTYPE_OMSCHRIJVING"));
-    lbBronBerichttype->setText(waarde("bron_berichttype_omschrijving"));
-    lbBronDocumenttype->setText(waarde("BRON_DOCUMENTTYPE_OMSCHRIJVING"));
-    const QDateTime bronDatum = open ? veld("BRON_DATUM").asDateTime() : QDateTime();
+    lbBerichttype->setText(kop ? kop->berichttypeOmschrijving : QString());
+    lbBronBerichttype->setText(kop ? kop->bronBerichttypeOmschrijving : QString());
+    lbBronDocumenttype->setText(kop ? kop->bronDocumenttypeOmschrijving : QString());
+    const QDateTime bronDatum = kop ? kop->bronDatum : QDateTime();
     lbBronDatum->setText(bronDatum.isValid() ? bronDatum.date().toString(QStringLiteral("dd-MM-yyyy")) : QString());
     FoutregelVerplaatst();
 }
 
 void TfrmAperak::FoutregelVerplaatst()
 {
-    platform::Dataset *regels = m_aperaks.cdsAperak_Foutregels;
-    if (!regels->active() || regels->recordCount() == 0) {
+    const std::optional<deliverynotes::EABAperaks::Foutregel> regel = m_aperaks.HuidigeFoutregel();
+    if (!regel) {
         lbFoutregel->clear();
         memTekst->clear();
         return;
     }
-    lbFoutregel->setText(QStringLiteral("%1 (%2)").arg(regels->fieldByName(QStringLiteral("PARTIJREF")).asString(),
-                                                      regels->fieldByName(QStringLiteral("VOLGNUMMER")).asString()));
-    memTekst->setPlainText(regels->fieldByName(QStringLiteral("TEKST")).asString());
+    lbFoutregel->setText(QStringLiteral("%1 (%2)").arg(regel->partijref, regel->volgnummer));
+    memTekst->setPlainText(regel->tekst);
 }
 
 void TfrmAperak::ToonAlleClick()
@@ -244,8 +233,8 @@ void TfrmAperak::ToonAlleClick()
         m_lijst.OpenLijst();
     ToonAperakLijst(acToonAlle->isChecked());
     if (acToonAlle->isChecked()) {
-        if (wasOpen || !cdsAperaklijst->locate(QStringLiteral("NUMMER"), open))
-            cdsAperaklijst->first();
+        if (wasOpen || !m_lijst.NaarNummer(open))
+            m_lijst.NaarEerste();
         LijstVerplaatst();
     }
 }

@@ -89,24 +89,12 @@ std::unique_ptr<QTemporaryFile> schrijfScratch(const QByteArray &inhoud)
     return nullptr;
 }
 
-// The stored message of the overview's current note as bytes; empty without one.
-QByteArray huidigBericht(const deliverynotes::TDM_EAB &eab)
-{
-    platform::Dataset *info = eab.overzicht().cdsEABInfo;
-    if (!info->active() || info->isEmpty())
-        return {};
-    const platform::Field &bericht = info->fieldByName(QStringLiteral("BERICHT"));
-    if (bericht.isNull())
-        return {};
-    const QVariant waarde = bericht.value();
-    return waarde.typeId() == QMetaType::QByteArray ? waarde.toByteArray() : waarde.toString().toLatin1();
-}
-
 } // namespace
 
 TfrmFlowavReader::TfrmFlowavReader(core::TDM &dm, deliverynotes::TDM_EAB &eab, QWidget *eigenaar, int nummer,
                                    const QString &bestand)
     : QDialog(eigenaar)
+    , m_dm(dm)
     , m_eab(eab)
     , m_nummer(nummer)
 {
@@ -135,7 +123,8 @@ TfrmFlowavReader::TfrmFlowavReader(core::TDM &dm, deliverynotes::TDM_EAB &eab, Q
     wwDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     wwDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     wwDBGrid1->verticalHeader()->hide();
-    auto *eabModel = new platform::DatasetModel(m_eab.overzicht().cdsEABInfo, this);
+    platform::Dataset &notas = m_eab.overzicht().NotaLijst();
+    auto *eabModel = new platform::DatasetModel(&notas, this);
     QStringList velden;
     for (const Kolom &k : eabKolommen)
         velden << QString::fromLatin1(k.veld);
@@ -156,7 +145,7 @@ TfrmFlowavReader::TfrmFlowavReader(core::TDM &dm, deliverynotes::TDM_EAB &eab, Q
         a->setToolTip(hint);
         QObject::connect(a, &QAction::triggered, navigator, [doe] { platform::voerBewaaktUit(doe); });
     };
-    platform::Dataset *info = m_eab.overzicht().cdsEABInfo;
+    platform::Dataset *info = &notas;
     stap(QStringLiteral("|<"), QStringLiteral("Eerste"), [info] { info->first(); });
     stap(QStringLiteral("<<"), QStringLiteral("10 terug"), [info] { info->moveBy(-10); });
     stap(QStringLiteral("<"), QStringLiteral("Vorige"), [info] { info->prior(); });
@@ -208,7 +197,7 @@ TfrmFlowavReader::TfrmFlowavReader(core::TDM &dm, deliverynotes::TDM_EAB &eab, Q
     // FormCreate: the folder of sent notes, the first page.
     DirectoryListBox1Change(dm.mappen().Get_MapVerzondenEAB());
     PageControl1->setCurrentIndex(0);
-    memBronDatabase->setPlainText(QString::fromLatin1(huidigBericht(m_eab)));
+    memBronDatabase->setPlainText(QString::fromLatin1(m_eab.overzicht().HuidigBericht()));
 
     if (!bestand.isEmpty() && QFileInfo::exists(bestand))
         LeesBestand(bestand);
@@ -350,14 +339,14 @@ void TfrmFlowavReader::ToonBronanalyse()
 
 void TfrmFlowavReader::wwDBGrid1RowChanged()
 {
-    platform::Dataset *info = m_eab.overzicht().cdsEABInfo;
-    if (!info->active() || info->isEmpty())
+    const std::optional<int> nota = m_eab.overzicht().HuidigeNota();
+    if (!nota)
         return;
-    const int eab = info->fieldByName(QStringLiteral("NUMMER")).asInteger();
+    const int eab = *nota;
     if (eab == m_bronNota)
         return;
     m_bronNota = eab;
-    const QByteArray bericht = huidigBericht(m_eab);
+    const QByteArray bericht = m_eab.overzicht().HuidigBericht();
     memBronDatabase->setPlainText(QString::fromLatin1(bericht));
     if (bericht.isEmpty()) {
         leegBron();
@@ -365,7 +354,7 @@ void TfrmFlowavReader::wwDBGrid1RowChanged()
         LeesBestand(scratch->fileName());
     }
     m_eab.OpenEAB(eab);
-    memEKT->setPlainText(EKTBerichtVanNota(eab));
+    memEKT->setPlainText(EKTBerichtVanNota(m_dm.sqlConn(), eab));
 }
 
 void TfrmFlowavReader::DirectoryListBox1Change(const QString &map)

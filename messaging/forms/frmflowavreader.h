@@ -94,6 +94,7 @@ private:
     void ToonBronanalyse();
     void leegBron();
 
+    core::TDM &m_dm;
     deliverynotes::TDM_EAB &m_eab;
     std::unique_ptr<EDIObjects::TBestand> m_bestand;
     QFileSystemModel *m_mappen;

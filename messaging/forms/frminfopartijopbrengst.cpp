@@ -88,16 +88,6 @@ void opmaak(platform::Dataset *ds, const QStringList &velden, const QString &vor
             f->setDisplayFormat(vorm);
 }
 
-// The VBN name of the lot's product, next to the columns of the table.
-void metProductomschrijving(masterdata::TDM_VBN &codelijsten, platform::Dataset *ds)
-{
-    ds->addCalculatedField(QStringLiteral("Productomschrijving"), QMetaType::QString, 100);
-    ds->onCalcFields = [&codelijsten](platform::Dataset &d) {
-        const int product = d.fieldByName(QStringLiteral("PRODUCT")).asInteger();
-        d.fieldByName(QStringLiteral("Productomschrijving")).setValue(codelijsten.producten().GetProductnaam(product));
-    };
-}
-
 QWidget *paneel(const char *naam, const QString &titel, QWidget *inhoud)
 {
     auto *p = new QWidget;
@@ -141,7 +131,7 @@ TfrmInfoPartijopbrengst::TfrmInfoPartijopbrengst(core::TDM &dm, masterdata::TDM_
     PartijenSelecteren(*cdsCorrectie, Opbrengsttabel::Correctie, lijst);
     cdsPVEDI_LIN = dataset(dm.verbinding(), "cdsPVEDI_LIN", this);
     for (platform::Dataset *ds : {cdsOpbrengsten, cdsPVEDI, cdsCorrectie}) {
-        metProductomschrijving(vbn, ds);
+        MetProductomschrijving(vbn, *ds);
         ds->open();
         labels(ds, {{"BARCODE", QStringLiteral("Barcode")},
                     {"DATUM_DAGAFSCHRIFT", QStringLiteral("afschrift")},
@@ -260,18 +250,9 @@ void TfrmInfoPartijopbrengst::OpenTransacties()
     cdsPVEDI_LIN->close();
     if (cdsPVEDI->isEmpty())
         return;
-    const int lot = cdsPVEDI->fieldByName(QStringLiteral("NUMMER")).asInteger();
-    const int fustinhoud = cdsPVEDI->fieldByName(QStringLiteral("FUSTINHOUD")).asInteger();
+    const TussenPartij partij = HuidigeTussenPartij(*cdsPVEDI);
     try {
-        TransactiesSelecteren(*cdsPVEDI_LIN, lot, fustinhoud);
-        if (!cdsPVEDI_LIN->findField(QStringLiteral("TOTAAL_PRIJS"))) {
-            cdsPVEDI_LIN->addCalculatedField(QStringLiteral("TOTAAL_PRIJS"), QMetaType::Double);
-            cdsPVEDI_LIN->onCalcFields = [](platform::Dataset &d) {
-                const Bedrag prijs = Bedrag::uitDouble(d.fieldByName(QStringLiteral("PRIJS")).asFloat());
-                d.fieldByName(QStringLiteral("TOTAAL_PRIJS"))
-                    .setValue((prijs * d.fieldByName(QStringLiteral("TOTAAL_AANTAL")).asInteger()).alsDouble());
-            };
-        }
+        TransactiesSelecteren(*cdsPVEDI_LIN, partij.nummer, partij.fustinhoud);
         cdsPVEDI_LIN->open();
     } catch (const std::exception &fout) {
         platform::Log::warning(platform::LogChannel::General, QStringLiteral("Transacties niet geopend: ")
@@ -305,12 +286,7 @@ void TfrmInfoPartijopbrengst::OpenTransacties()
         model->refresh();
     }
 
-    std::vector<Transactie> transacties;
-    for (cdsPVEDI_LIN->first(); !cdsPVEDI_LIN->eof(); cdsPVEDI_LIN->next())
-        transacties.push_back({cdsPVEDI_LIN->fieldByName(QStringLiteral("AANTAL")).asInteger(),
-                               Bedrag::uitDouble(cdsPVEDI_LIN->fieldByName(QStringLiteral("PRIJS")).asFloat())});
-    cdsPVEDI_LIN->first();
-    const TransactieTotalen totalen = BerekenTransactieTotalen(fustinhoud, transacties);
+    const TransactieTotalen totalen = BerekenTransactieTotalen(partij.fustinhoud, TransactiesVan(*cdsPVEDI_LIN));
     lbTotaalStuks->setText(totalen.stuksTekst());
     lbTotaleOpbrengst->setText(totalen.opbrengstTekst());
     lbGemiddeldePrijs->setText(totalen.gemiddeldeTekst());

@@ -75,4 +75,24 @@ void AperakLijst::FilterLijst(bool alleenFouten)
     cdsAperaklijst->first();
 }
 
+std::optional<int> AperakLijst::HuidigNummer() const
+{
+    if (!cdsAperaklijst->active() || cdsAperaklijst->recordCount() == 0)
+        return std::nullopt;
+    return cdsAperaklijst->integer("NUMMER");
+}
+
+bool AperakLijst::NaarMail(const QString &mailId)
+{
+    const bool gevonden = cdsAperaklijst->locate(QStringLiteral("MAIL_ID"), mailId);
+    if (!gevonden)
+        cdsAperaklijst->first();
+    return gevonden;
+}
+
+bool AperakLijst::NaarNummer(int nummer)
+{
+    return cdsAperaklijst->locate(QStringLiteral("NUMMER"), nummer);
+}
+
 } // namespace messaging

@@ -37,6 +37,13 @@ public:
     void OpenLijst();
     void FilterLijst(bool alleenFouten);
     bool LijstOpen() const { return cdsAperaklijst->active(); }
+    // NUMMER of the list's current row; nullopt when the list is closed or empty.
+    std::optional<int> HuidigNummer() const;
+    // Goes to the row of mail `mailId`, else to the first row; false when no row has it.
+    bool NaarMail(const QString &mailId);
+    // Goes to the row of acknowledgement `nummer`; false when no row has it.
+    bool NaarNummer(int nummer);
+    void NaarEerste() { cdsAperaklijst->first(); }
 
     platform::Dataset *cdsAperaklijst;
 };

@@ -238,7 +238,7 @@ bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, c
         if (bericht.Gestopt())
             return gestopt();
         if (const auto wat = gewijzigdDoor(soort); gelezen && wat)
-            platform::Wijzigingen::meld(*wat);
+            platform::Wijzigingen::meld(m_dm.verbinding(), *wat);
         if (gelezen || !bericht.HeeftOpslag()) {
             if (const QString reden = archief.Vastleggen(); !reden.isEmpty())
                 fout(QStringLiteral("%1 : Bestand is ingelezen maar niet gearchiveerd: %2").arg(bestand, reden));

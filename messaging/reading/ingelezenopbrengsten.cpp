@@ -1,8 +1,10 @@
 #include "messaging/reading/ingelezenopbrengsten.h"
 
 #include "core/database/dm.h"
+#include "masterdata/codelists/dmvbn.h"
 #include "platform/database/sqlopdracht.h"
 #include "platform/dataset/dataset.h"
+#include "platform/dataset/field.h"
 #include "platform/system/logging.h"
 #include "platform/database/transactions.h"
 
@@ -86,6 +88,14 @@ void PartijenSelecteren(platform::Dataset &ds, Opbrengsttabel tabel, const QStri
         ds.setParam(lijst.namen[i], lijst.waarden[i]);
 }
 
+void MetProductomschrijving(masterdata::TDM_VBN &codelijsten, platform::Dataset &ds)
+{
+    ds.addCalculatedField(QStringLiteral("Productomschrijving"), QMetaType::QString, 100);
+    ds.onCalcFields = [&codelijsten](platform::Dataset &d) {
+        d.field("Productomschrijving").setValue(codelijsten.producten().GetProductnaam(d.integer("PRODUCT")));
+    };
+}
+
 void TransactiesSelecteren(platform::Dataset &ds, int lot, int fustinhoud)
 {
     ds.setCommandText(QStringLiteral("select VEILTIJD, KOPERNR, PRIJS, PRIJS_EENHEID, KOPER, AANTAL, "
@@ -93,6 +103,27 @@ void TransactiesSelecteren(platform::Dataset &ds, int lot, int fustinhoud)
                                      "order by VOLGNUMMER")
                           .arg(fustinhoud)
                           .arg(lot));
+    if (ds.findField(QStringLiteral("TOTAAL_PRIJS")))
+        return;
+    ds.addCalculatedField(QStringLiteral("TOTAAL_PRIJS"), QMetaType::Double);
+    ds.onCalcFields = [](platform::Dataset &d) {
+        const Bedrag prijs = Bedrag::uitDouble(d.number("PRIJS"));
+        d.field("TOTAAL_PRIJS").setValue((prijs * d.integer("TOTAAL_AANTAL")).alsDouble());
+    };
+}
+
+TussenPartij HuidigeTussenPartij(const platform::Dataset &ds)
+{
+    return {ds.integer("NUMMER"), ds.integer("FUSTINHOUD")};
+}
+
+std::vector<Transactie> TransactiesVan(platform::Dataset &ds)
+{
+    std::vector<Transactie> transacties;
+    for (ds.first(); !ds.eof(); ds.next())
+        transacties.push_back({ds.integer("AANTAL"), Bedrag::uitDouble(ds.number("PRIJS"))});
+    ds.first();
+    return transacties;
 }
 
 QString OpbrengstBerichtVanMail(core::TDM &dm, const QString &mailId)

@@ -16,6 +16,9 @@ namespace core {
 class TDM;
 }
 
+namespace masterdata {
+class TDM_VBN;
+}
 namespace platform {
 class Dataset;
 }
@@ -47,9 +50,20 @@ enum class Opbrengsttabel {
 // read: the lot's columns, and its delivery note (EAB) but for corrections.
 // The caller opens it.
 void PartijenSelecteren(platform::Dataset &ds, Opbrengsttabel tabel, const QStringList &berichten);
+// Adds the calculated column Productomschrijving to a lot grid: the VBN name
+// of the lot's PRODUCT in the code lists.
+void MetProductomschrijving(masterdata::TDM_VBN &codelijsten, platform::Dataset &ds);
 // Points `ds` at the transactions of interim lot `lot` in their order, with
-// TOTAAL_AANTAL the pieces of each (packages × `fustinhoud`). The caller opens it.
+// TOTAAL_AANTAL the pieces of each (packages × `fustinhoud`) and the
+// calculated TOTAAL_PRIJS (price × pieces, exact). The caller opens it.
 void TransactiesSelecteren(platform::Dataset &ds, int lot, int fustinhoud);
+
+// The current lot of an interim grid: what its transactions are selected by.
+struct TussenPartij {
+    int nummer = 0;
+    int fustinhoud = 0;
+};
+TussenPartij HuidigeTussenPartij(const platform::Dataset &ds);
 
 // The message id of the sale results that came with this mail: of its final
 // account (PTYVWD) when there is one, else of its interim account (PVWEDI);
@@ -79,6 +93,8 @@ struct TransactieTotalen {
     QString gemiddeldeTekst() const;  // opbrengst per piece, four decimals at most; "..." without pieces
 };
 TransactieTotalen BerekenTransactieTotalen(int fustinhoud, const std::vector<Transactie> &transacties);
+// The transactions of an open transaction grid, which is left on its first row.
+std::vector<Transactie> TransactiesVan(platform::Dataset &ds);
 
 // An exact amount in Dutch form with at most four decimals ("19,5", "0,2786").
 QString BedragTekst(Bedrag bedrag);

@@ -157,19 +157,21 @@ TEST(BeeldbankClient, GeldigheidsdatumBijDeBeeldbank)
     BeeldbankFixture f;
     const QDateTime datum(QDate(2025, 6, 30), QTime(0, 0));
     QString melding;
-    EXPECT_TRUE(WS_UpdateDatum(f.fx.dm, QStringLiteral("2345674130301"), 1, datum, f.fx.dialogs, &melding));
+    EXPECT_EQ(WS_UpdateDatum(f.fx.dm, QStringLiteral("2345674130301"), 1, datum, f.fx.dialogs), std::nullopt);
     const auto verzoeken = f.dienst.ontvangen();
     ASSERT_EQ(verzoeken.size(), 1u);
     EXPECT_EQ(verzoeken[0].soapActie, "\"http://www.florecom.org/commercial/Supplier/PutImage\"");
     EXPECT_NE(verzoeken[0].body.find("<fram:DocumentStatusCode>36</fram:DocumentStatusCode>"), std::string::npos);
 
     f.dienst.putImage = {500, BeeldbankStandIn::fout({{"2014", "Update niet mogelijk: foto verlopen"}})};
-    EXPECT_FALSE(WS_UpdateDatum(f.fx.dm, QStringLiteral("2345674130301"), 1, datum, f.fx.dialogs, &melding));
+    melding = WS_UpdateDatum(f.fx.dm, QStringLiteral("2345674130301"), 1, datum, f.fx.dialogs).value_or(QString());
+    EXPECT_FALSE(melding.isEmpty()); // not moved, with the reason
     EXPECT_EQ(melding, QStringLiteral("Deze foto is reeds verlopen: de datum kan niet meer op deze manier worden aangepast. \r\n"
                                                "Probeer de datum eventueel in de beeldbank aan te passen."));
 
     f.dienst.putImage = {500, BeeldbankStandIn::fout({{"2000", "Agent"}})};
-    EXPECT_FALSE(WS_UpdateDatum(f.fx.dm, QStringLiteral("2345674130301"), 1, datum, f.fx.dialogs, &melding));
+    melding = WS_UpdateDatum(f.fx.dm, QStringLiteral("2345674130301"), 1, datum, f.fx.dialogs).value_or(QString());
+    EXPECT_FALSE(melding.isEmpty()); // not moved, with the reason
     EXPECT_EQ(melding, QStringLiteral("Ongeldige agent FloraHolland beeldbank,:agent\r\rProbeer de datum eventueel in de beeldbank aan te passen."));
 }
 
@@ -197,8 +199,8 @@ TEST(BeeldbankClient, HttpOkMetFoutcodenIsGeenSucces)
 
     // Validity update: 2014 in an HTTP 200 answer, with the bank's reason.
     f.dienst.putImage = {200, BeeldbankStandIn::putImagesResponse(false, {{"2014", "Validity already expired"}})};
-    QString melding;
-    EXPECT_FALSE(WS_UpdateDatum(f.fx.dm, QStringLiteral("2345674130301"), 1, QDateTime(QDate(2031, 6, 30), QTime(0, 0)), f.fx.dialogs, &melding));
+    const QString melding = WS_UpdateDatum(f.fx.dm, QStringLiteral("2345674130301"), 1, QDateTime(QDate(2031, 6, 30), QTime(0, 0)), f.fx.dialogs).value_or(QString());
+    EXPECT_FALSE(melding.isEmpty()); // not moved, with the reason
     EXPECT_TRUE(melding.contains(QStringLiteral("validity already expired")));
 
     // Fetch: refused with 2023 in an HTTP 200 answer.
@@ -316,8 +318,8 @@ TEST(BeeldbankClient, OnleesbareAntwoordenZijnNooitEenSucces)
         EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from BEELDEN where NUMMER = 4 and UPLOADED is null")), QStringList{"1"});
 
         // The validity update.
-        QString melding;
-        EXPECT_FALSE(WS_UpdateDatum(f.fx.dm, QStringLiteral("2345674130301"), 1, QDateTime(QDate(2031, 6, 30), QTime(0, 0)), f.fx.dialogs, &melding));
+        const QString melding = WS_UpdateDatum(f.fx.dm, QStringLiteral("2345674130301"), 1, QDateTime(QDate(2031, 6, 30), QTime(0, 0)), f.fx.dialogs).value_or(QString());
+        EXPECT_FALSE(melding.isEmpty()); // not moved, with the reason
         verwacht(melding);
         EXPECT_TRUE(melding.endsWith(QStringLiteral("Probeer de datum eventueel in de beeldbank aan te passen.")));
     }
@@ -411,8 +413,8 @@ TEST(BeeldbankClient, EenFoutZonderCodeHeetNaarDeBewerking)
          "Er is een fout opgetreden bij het ophalen van het beeld."},
         {"geldigheid",
          [&] {
-             QString melding;
-             EXPECT_FALSE(WS_UpdateDatum(f.fx.dm, id, 1, QDateTime(QDate(2031, 6, 30), QTime(0, 0)), f.fx.dialogs, &melding));
+             const QString melding = WS_UpdateDatum(f.fx.dm, id, 1, QDateTime(QDate(2031, 6, 30), QTime(0, 0)), f.fx.dialogs).value_or(QString());
+             EXPECT_FALSE(melding.isEmpty()); // not moved, with the reason
              return melding;
          },
          "Er is een fout opgetreden bij het aanpassen van de geldigheidsdatum."},

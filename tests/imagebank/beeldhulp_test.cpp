@@ -1,5 +1,6 @@
 // The photo book's picture routines: codes, boxes, shrinking and bytes.
 #include "imagebank/images/beeldhulp.h"
+#include "platform/actions/actiebewaking.h"
 #include "tests/support/database/testdm.h"
 
 #include <QBuffer>
@@ -46,23 +47,23 @@ TEST(BeeldHulp, NieuwBeeldIDTeltDoorBijBestaandeCodes)
 {
     testsupport::TestDM fx;
     const QDate dag(2024, 3, 13);
-    EXPECT_EQ(NieuwBeeldID(QStringLiteral("1234567"), dag), QStringLiteral("2345674130301"));
-    EXPECT_EQ(NieuwBeeldID(QStringLiteral("123"), dag), QStringLiteral("0001234130301"));
+    EXPECT_EQ(NieuwBeeldID(fx.dm.sqlConn(), QStringLiteral("1234567"), dag), QStringLiteral("2345674130301"));
+    EXPECT_EQ(NieuwBeeldID(fx.dm.sqlConn(), QStringLiteral("123"), dag), QStringLiteral("0001234130301"));
     // Blanks are trimmed off the code part; the prefix then takes from "01".
-    EXPECT_EQ(NieuwBeeldID(QStringLiteral("AB   "), dag), QStringLiteral("0AB413030101"));
+    EXPECT_EQ(NieuwBeeldID(fx.dm.sqlConn(), QStringLiteral("AB   "), dag), QStringLiteral("0AB413030101"));
     for (int n = 1; n <= 9; ++n)
         beeldMetCode(fx, n, QStringLiteral("23456741303%1").arg(n, 2, 10, QLatin1Char('0')));
-    EXPECT_EQ(NieuwBeeldID(QStringLiteral("1234567"), dag), QStringLiteral("2345674130310"));
+    EXPECT_EQ(NieuwBeeldID(fx.dm.sqlConn(), QStringLiteral("1234567"), dag), QStringLiteral("2345674130310"));
 }
 
 TEST(BeeldHulp, BeeldIDUniekPerAccountZonderHetBeeldZelf)
 {
     testsupport::TestDM fx;
     beeldMetCode(fx, 5, QStringLiteral("2345674130301"), 1);
-    EXPECT_TRUE(BeeldIDUniek(QStringLiteral("2345674130301"), 1, 5, fx.dialogs));
-    EXPECT_TRUE(BeeldIDUniek(QStringLiteral("2345674130301"), 2, 0, fx.dialogs));
+    EXPECT_NO_THROW(ControleerBeeldIDUniek(fx.dm.sqlConn(), QStringLiteral("2345674130301"), 1, 5));
+    EXPECT_NO_THROW(ControleerBeeldIDUniek(fx.dm.sqlConn(), QStringLiteral("2345674130301"), 2, 0));
     EXPECT_TRUE(fx.dialogs.texts().isEmpty());
-    EXPECT_FALSE(BeeldIDUniek(QStringLiteral("2345674130301"), 1, 0, fx.dialogs));
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { ControleerBeeldIDUniek(fx.dm.sqlConn(), QStringLiteral("2345674130301"), 1, 0); }));
     EXPECT_EQ(fx.dialogs.texts(), QStringList{QStringLiteral("Deze ID komt al voor in het Tulvermark Fotoboek. ID moet uniek zijn.")});
 }
 

@@ -1,5 +1,6 @@
 #include "imagebank/photobook/fotoboek.h"
 #include "imagebank/service/webserviceresponse.h"
+#include "platform/actions/actiebewaking.h"
 #include "tests/imagebank/beeldbankfixture.h"
 #include "tests/imagebank/beeldbankstandin.h"
 
@@ -101,7 +102,7 @@ TEST(Fotoboek, OpschonenZonderBestandWeigertBijEenLegeOfOntbrekendeFotomap)
     f.beeld(1, QStringLiteral("A"), 1, QStringLiteral("J"), 30, 0, QStringLiteral("a.jpg"));
     f.fx.dm.beeldbank().BeeldenOpenen(false, 0);
     QDir(f.fotoMap()).removeRecursively();
-    EXPECT_EQ(Opschonen(f.fx.dm, {true, false, false, false}, QDate::currentDate(), f.fx.dialogs), 0);
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { Opschonen(f.fx.dm, {true, false, false, false}, QDate::currentDate(), f.fx.dialogs); }));
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BEELDEN")), 1);
     ASSERT_EQ(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning).size(), 1);
     EXPECT_TRUE(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning).first().startsWith(QStringLiteral("De fotomap ")));

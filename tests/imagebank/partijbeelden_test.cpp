@@ -104,7 +104,7 @@ TEST(PartijBeelden, OvernemenUitEenAndereAccount)
     f.fx.dialogs.clear();
     const std::optional<QString> nieuw = Overnemen(f.fx.dialogs, f.fx.dm, beeld, 1, nu);
     ASSERT_TRUE(nieuw);
-    EXPECT_EQ(*nieuw, imagebank::NieuwBeeldID(QStringLiteral("1234567"), nu.date()).left(11) + QStringLiteral("01"));
+    EXPECT_EQ(*nieuw, imagebank::NieuwBeeldID(f.fx.dm.sqlConn(), QStringLiteral("1234567"), nu.date()).left(11) + QStringLiteral("01"));
     EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("De fotocode is niet uniek. ER is een nieuwe FotoID gegenereerd: ") + *nieuw});
 }
 

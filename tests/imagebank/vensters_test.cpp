@@ -188,7 +188,7 @@ TEST(NieuwBeeld, OkVraagtProductcodeEnFototype)
     TfrmNieuwBeeld bijPartij(f.fx.dm, f.vbn, nullptr, 1, QString(), f.eab, 501);
     EXPECT_EQ(kind<QLineEdit>(&bijPartij, "edProductcode")->text(), QStringLiteral("1234567"));
     EXPECT_FALSE(kind<QLineEdit>(&bijPartij, "edProductcode")->isEnabled());
-    EXPECT_EQ(kind<QLineEdit>(&bijPartij, "edID")->text(), imagebank::NieuwBeeldID(QStringLiteral("1234567")));
+    EXPECT_EQ(kind<QLineEdit>(&bijPartij, "edID")->text(), imagebank::NieuwBeeldID(f.fx.dm.sqlConn(), QStringLiteral("1234567")));
     EXPECT_EQ(kind<QLineEdit>(&bijPartij, "edBeschrijving")->text(), QStringLiteral("Tulp Strong Gold"));
 }
 

@@ -289,13 +289,13 @@ void TfrmNieuwBeeld::geldigheidTonen()
 
 void TfrmNieuwBeeld::PartijregelOvernemen(deliverynotes::TDM_EAB &eab, int lot)
 {
-    platform::Dataset *partijen = eab.cdsPartijen;
-    if (!partijen->locate(QStringLiteral("NUMMER"), lot))
+    const std::optional<deliverynotes::TDM_EAB::PartijRij> partij = eab.NaarPartij(lot);
+    if (!partij)
         return;
-    const QString code = partijen->fieldByName(QStringLiteral("PRODUCTCODE")).asString().trimmed();
+    const QString code = partij->productcode.trimmed();
     m_productcode->setText(code);
-    m_id->setText(NieuwBeeldID(code));
-    m_beschrijving->setText(partijen->fieldByName(QStringLiteral("OMSCHRIJVING")).asString());
+    m_id->setText(NieuwBeeldID(m_dm.sqlConn(), code));
+    m_beschrijving->setText(partij->omschrijving);
 }
 
 void TfrmNieuwBeeld::Vooraf(const QString &productcode, const QString &beeldId, const QString &beschrijving)
@@ -490,7 +490,8 @@ void TfrmNieuwBeeld::Draaien()
 
 bool TfrmNieuwBeeld::idIsUniek()
 {
-    return BeeldIDUniek(m_id->text().trimmed(), m_account, 0, platform::dialogs());
+    // The guard tells once when it is not.
+    return platform::voerBewaaktUit([this] { ControleerBeeldIDUniek(m_dm.sqlConn(), m_id->text().trimmed(), m_account, 0); });
 }
 
 void TfrmNieuwBeeld::Controleren()
@@ -529,7 +530,7 @@ void TfrmNieuwBeeld::productcodeVerlaten()
         return;
     }
     if (code != m_productcodeBijStart)
-        m_id->setText(NieuwBeeldID(code));
+        m_id->setText(NieuwBeeldID(m_dm.sqlConn(), code));
     bool getal = false;
     const int vbn = code.toInt(&getal);
     if (m_beschrijving->text().isEmpty() && getal)

@@ -80,16 +80,14 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(core::TDM &dm, QWidget *owner, 
     m_fotoMap = m_dm.mappen().Get_FotoMap();
 
     platform::Dataset *lijst = m_beelden.Lijst();
-    m_vorigFilter = m_eab.cdsPartij_Beelden->filter();
-    m_vorigGefilterd = m_eab.cdsPartij_Beelden->filtered();
-    platform::Dataset *partijen = m_eab.cdsPartijen;
-    bool partijGevonden = true;
+    m_vorigFilter = m_eab.PartijBeeldenFilter();
+    std::optional<deliverynotes::TDM_EAB::PartijRij> partijRij;
     if (!m_beelden.Monsterkar()) {
-        partijGevonden = partijen->locate(QStringLiteral("NUMMER"), partij);
-        if (partijGevonden) {
+        partijRij = m_eab.NaarPartij(partij);
+        if (partijRij) {
             lijst->setFilter(QStringLiteral("PARTIJ=") + QString::number(partij));
             lijst->setFiltered(true);
-            setWindowTitle(QStringLiteral("Beelden bij Partij ") + tekst(partijen, "VOLGLETTER"));
+            setWindowTitle(QStringLiteral("Beelden bij Partij ") + partijRij->volgletter);
             if (m_beelden.HeeftLegeCodes()) {
                 platform::dialogs().showMessage(QStringLiteral(
                     "Let op! Er zijn lege fotocodes geconstateerd! Verwijder deze uit de lijst hieronder. De data wordt hierna automatisch gecorrigeerd."));
@@ -104,13 +102,14 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(core::TDM &dm, QWidget *owner, 
         }
     } else {
         setWindowTitle(QStringLiteral("Beelden bij Monsterkar ") + m_eab.karren().GetMonsterbriefBarcode(-1));
+        partijRij = m_eab.HuidigePartij();
     }
     // The product pages follow the lot; without it they stay empty rather
     // than show whatever lot row happens to be current.
-    if (partijGevonden) {
-        m_product = getal(partijen, "PRODUCTNUMMER");
-        m_vbnCode = tekst(partijen, "PRODUCTCODE").trimmed();
-        m_omschrijving = tekst(partijen, "OMSCHRIJVING");
+    if (partijRij) {
+        m_product = partijRij->productnummer;
+        m_vbnCode = partijRij->productcode.trimmed();
+        m_omschrijving = partijRij->omschrijving;
     }
     try {
         m_dm.beeldbank().ProductBeeldenOpenen(m_product, m_account);
@@ -288,8 +287,7 @@ TfrmDlgBeeldenPerPartij::~TfrmDlgBeeldenPerPartij()
         m_dm.beeldbank().BeeldenFilterOpheffen();
         m_dm.beeldbank().BeeldenVerversen();
         m_dm.beeldbank().ProductBeeldenOpenen(m_product, 0);
-        m_eab.cdsPartij_Beelden->setFilter(m_vorigFilter);
-        m_eab.cdsPartij_Beelden->setFiltered(m_vorigGefilterd);
+        m_eab.PartijBeeldenFilterHerstellen(m_vorigFilter);
     });
 }
 

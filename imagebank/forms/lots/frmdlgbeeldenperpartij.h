@@ -4,6 +4,7 @@
 // to the lot's product, from the photo book by VBN product code, or typed.
 // Every change is written at once; OK and "Annuleren" only close.
 #include "deliverynotes/lots/partijbeelden.h"
+#include "deliverynotes/notes/dmeab.h"
 
 #include <QDialog>
 
@@ -60,8 +61,7 @@ private:
     QString m_omschrijving;   // the lot's description
     QString m_eigenCode;      // KODE of the lot's product; empty when not found
     QString m_fotoMap;
-    QString m_vorigFilter;
-    bool m_vorigGefilterd = false;
+    deliverynotes::TDM_EAB::BeeldenFilter m_vorigFilter; // put back on closing
     std::unique_ptr<platform::Dataset> m_productcodes;
 
     QLabel *m_accountLabel;

@@ -3,6 +3,7 @@
 #include "core/database/dm.h"
 #include "imagebank/forms/photobook/beeldbanklogo.h"
 #include "imagebank/images/beeldhulp.h"
+#include "platform/actions/actiebewaking.h"
 #include "platform/forms/databinder.h"
 #include "platform/actions/dialogs.h"
 #include "platform/forms/okannuleren.h"
@@ -64,7 +65,10 @@ TfrmInvulBeeld::TfrmInvulBeeld(core::TDM &dm, QWidget *owner, core::TBeeldbank b
 
 bool TfrmInvulBeeld::idIsUniek()
 {
-    return BeeldIDUniek(m_id->text().trimmed(), m_account, m_dm.beeldbank().HuidigBeeldNummer(), platform::dialogs());
+    // The guard tells once when it is not.
+    return platform::voerBewaaktUit([this] {
+        ControleerBeeldIDUniek(m_dm.sqlConn(), m_id->text().trimmed(), m_account, m_dm.beeldbank().HuidigBeeldNummer());
+    });
 }
 
 void TfrmInvulBeeld::done(int resultaat)

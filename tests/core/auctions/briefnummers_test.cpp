@@ -3,6 +3,7 @@
 // against a real database where the routine reads one.
 #include "core/auctions/briefnummers.h"
 #include "core/database/dm.h"
+#include "platform/actions/actiebewaking.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/database/testdm.h"
 
@@ -71,15 +72,15 @@ TEST(Get_VolgendeFHBarcode, EigenNummeringMetOverdracht)
         {QString(), true, QString()},
     };
     for (const auto &g : gevallen)
-        EXPECT_EQ(Get_VolgendeBarcode(dialogs, 0, TVeiling::FloraHolland, g.huidig, false, g.op, 0), g.verwacht) << g.huidig.toStdString();
+        EXPECT_EQ(Get_VolgendeBarcode(QSqlDatabase(), dialogs, 0, TVeiling::FloraHolland, g.huidig, false, g.op, 0), g.verwacht) << g.huidig.toStdString();
     EXPECT_TRUE(dialogs.questions().empty());
 }
 
 TEST(Get_VolgendeFHBarcode, OngeldigeLengteGeeftFoutEnLeeg)
 {
     ScriptedDialogs &dialogs = ScriptedDialogs::install();
-    EXPECT_EQ(Get_VolgendeFHBarcode(dialogs, QStringLiteral("AB123"), true, false, 0), QString());
-    EXPECT_EQ(Get_VolgendeFHBarcode(dialogs, QStringLiteral("AB12345C"), true, false, 0), QString());
+    EXPECT_EQ(Get_VolgendeFHBarcode(QSqlDatabase(), dialogs, QStringLiteral("AB123"), true, false, 0), QString());
+    EXPECT_EQ(Get_VolgendeFHBarcode(QSqlDatabase(), dialogs, QStringLiteral("AB12345C"), true, false, 0), QString());
     EXPECT_EQ(dialogs.texts(ScriptedDialogs::Kind::Error),
               QStringList({QStringLiteral("Ongeldige volgende barcode (FH): AB123"), QStringLiteral("Ongeldige barcode (FH): AB12345C")}));
 }
@@ -87,7 +88,7 @@ TEST(Get_VolgendeFHBarcode, OngeldigeLengteGeeftFoutEnLeeg)
 TEST(Get_VolgendeBarcode, OnbepaaldeVeiling)
 {
     ScriptedDialogs &dialogs = ScriptedDialogs::install();
-    EXPECT_EQ(Get_VolgendeBarcode(dialogs, 0, TVeiling::Onbepaald, QStringLiteral("00001"), false, true, 0), QString());
+    EXPECT_EQ(Get_VolgendeBarcode(QSqlDatabase(), dialogs, 0, TVeiling::Onbepaald, QStringLiteral("00001"), false, true, 0), QString());
     EXPECT_EQ(dialogs.texts(ScriptedDialogs::Kind::Error), QStringList{QStringLiteral("Veiling onbekend. Barcode onbepaald.")});
 }
 
@@ -114,7 +115,7 @@ TEST(Get_VolgendeBarcode, GenummerdeBrievenLopenRond)
     };
     for (const auto &g : gevallen) {
         fx.dialogs.clear();
-        EXPECT_EQ(Get_VolgendeBarcode(fx.dialogs, 1, g.veiling, g.huidig, false, g.op, 0), g.verwacht) << g.huidig.toStdString();
+        EXPECT_EQ(Get_VolgendeBarcode(fx.dm.sqlConn(), fx.dialogs, 1, g.veiling, g.huidig, false, g.op, 0), g.verwacht) << g.huidig.toStdString();
         EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Warning),
                   g.waarschuwing.isEmpty() ? QStringList() : QStringList{g.waarschuwing}) << g.huidig.toStdString();
     }
@@ -126,7 +127,7 @@ TEST(Get_VolgendeFHBarcode, OpgebruikteVoorraadGaatNaarDeDoorgegevenVrager)
 {
     testsupport::TestDM fx;
     ScriptedDialogs doorgegeven;
-    EXPECT_EQ(Get_VolgendeFHBarcode(doorgegeven, {}, true, true, 0), QStringLiteral("0"));
+    EXPECT_EQ(Get_VolgendeFHBarcode(fx.dm.sqlConn(), doorgegeven, {}, true, true, 0), QStringLiteral("0"));
     EXPECT_EQ(doorgegeven.texts(ScriptedDialogs::Kind::Error), QStringList{QStringLiteral("A4 briefnummers zijn op. Barcode onbepaald. ")});
     EXPECT_TRUE(fx.dialogs.questions().empty());
 }
@@ -135,7 +136,7 @@ TEST(Get_VolgendeFHBarcode, A4NummersUitDeVoorraadInVoorraadvolgorde)
 {
     testsupport::TestDM fx;
     EXPECT_EQ(Get_AantalVrijeBriefnummers(fx.dm), 0);
-    EXPECT_EQ(Get_VolgendeBarcode(fx.dialogs, 1, TVeiling::FloraHolland, QStringLiteral("AB1234"), true, true, 0), QStringLiteral("0"));
+    EXPECT_EQ(Get_VolgendeBarcode(fx.dm.sqlConn(), fx.dialogs, 1, TVeiling::FloraHolland, QStringLiteral("AB1234"), true, true, 0), QStringLiteral("0"));
     EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Error), QStringList{QStringLiteral("A4 briefnummers zijn op. Barcode onbepaald. ")});
 
     for (const char *rij : {"(5, 'FH0005', 'N')", "(2, 'FH0002', 'J')", "(3, 'FH0003', null)", "(1, 'FH0001', 'N')", "(9, 'FH0009', 'N')"})
@@ -144,9 +145,9 @@ TEST(Get_VolgendeFHBarcode, A4NummersUitDeVoorraadInVoorraadvolgorde)
     fx.dialogs.clear();
     const QStringList vrij = {QStringLiteral("FH0001"), QStringLiteral("FH0003"), QStringLiteral("FH0005"), QStringLiteral("FH0009")};
     for (int skip = 0; skip < vrij.size(); ++skip)
-        EXPECT_EQ(Get_VolgendeFHBarcode(fx.dialogs, QString(), false, true, skip), vrij.at(skip)) << skip;
+        EXPECT_EQ(Get_VolgendeFHBarcode(fx.dm.sqlConn(), fx.dialogs, QString(), false, true, skip), vrij.at(skip)) << skip;
     EXPECT_TRUE(fx.dialogs.questions().empty());
-    EXPECT_EQ(Get_VolgendeFHBarcode(fx.dialogs, QString(), true, true, 4), QStringLiteral("0"));
+    EXPECT_EQ(Get_VolgendeFHBarcode(fx.dm.sqlConn(), fx.dialogs, QString(), true, true, 4), QStringLiteral("0"));
     EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Error).size(), 1);
 }
 
@@ -164,7 +165,7 @@ TEST(ControleerBriefnummer, WaarschuwtVoorNummerVanEenAndereAfgedrukteBrief)
         fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, VEILING, BERICHT, EERSTE_BARCODE, LAATSTE_BARCODE, AANGEMAAKT) values ")
                       + QString::fromLatin1(nota));
 
-    using Controle = void (*)(platform::Dialogs &, int, int);
+    using Controle = void (*)(const QSqlDatabase &, platform::Dialogs &, int, int);
     const struct {
         Controle controle;
         int eab;
@@ -184,20 +185,20 @@ TEST(ControleerBriefnummer, WaarschuwtVoorNummerVanEenAndereAfgedrukteBrief)
     };
     for (const auto &g : gevallen) {
         fx.dialogs.clear();
-        g.controle(fx.dialogs, g.eab, g.nummer);
+        g.controle(fx.dm.sqlConn(), fx.dialogs, g.eab, g.nummer);
         EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Warning),
                   g.waarschuwing.isEmpty() ? QStringList() : QStringList{g.waarschuwing}) << g.nummer;
     }
 
     // Handing out a number runs the check.
     fx.dialogs.clear();
-    EXPECT_EQ(Get_VolgendeVBABarcode(fx.dialogs, 99, QStringLiteral("00109"), true), QStringLiteral("00110"));
+    EXPECT_EQ(Get_VolgendeVBABarcode(fx.dm.sqlConn(), fx.dialogs, 99, QStringLiteral("00109"), true), QStringLiteral("00110"));
     EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Warning).size(), 1);
 
     // A database failure never stops the caller.
     fx.dialogs.clear();
     fx.dm.sqlConn().close();
-    EXPECT_NO_THROW(ControleerVBABriefnummer(fx.dialogs, 99, 110));
+    EXPECT_NO_THROW(ControleerVBABriefnummer(fx.dm.sqlConn(), fx.dialogs, 99, 110));
     EXPECT_TRUE(fx.dialogs.questions().empty());
 }
 
@@ -224,18 +225,20 @@ TEST(ControleerBriefcode, PerVeiling)
         {QStringLiteral("AB1234"), TVeiling::FloraHolland, false, fout.arg(QStringLiteral("AB1234")) + letterFH},
         {QStringLiteral("AB12C"), TVeiling::FloraHolland, false, fout.arg(QStringLiteral("AB12C")) + lengteFH},
     };
-    for (const auto &g : gevallen) {
-        QString tekst = QStringLiteral("oud");
-        EXPECT_EQ(ControleerBriefcode(dialogs, g.code, g.veiling, tekst), g.geldig) << g.code.toStdString();
-        EXPECT_EQ(tekst, g.fout) << g.code.toStdString();
-    }
+    for (const auto &g : gevallen)
+        EXPECT_EQ(BriefcodeFout(g.code, g.veiling), g.fout) << g.code.toStdString();
     EXPECT_TRUE(dialogs.questions().empty());
+    // The check stops on an invalid code and the guard shows its reason once.
+    for (const auto &g : gevallen) {
+        dialogs.clear();
+        EXPECT_EQ(platform::voerBewaaktUit([&] { ControleerBriefcode(g.code, g.veiling); }), g.geldig) << g.code.toStdString();
+        EXPECT_EQ(dialogs.texts(ScriptedDialogs::Kind::Error), g.geldig ? QStringList() : QStringList{g.fout}) << g.code.toStdString();
+    }
 
     for (const TVeiling veiling : {TVeiling::Ai2, TVeiling::Onbepaald}) {
         dialogs.clear();
-        QString tekst;
-        EXPECT_FALSE(ControleerBriefcode(dialogs, QStringLiteral("12345"), veiling, tekst));
-        EXPECT_EQ(tekst, QString());
+        EXPECT_EQ(BriefcodeFout(QStringLiteral("12345"), veiling), QString());
+        EXPECT_FALSE(platform::voerBewaaktUit([&] { ControleerBriefcode(QStringLiteral("12345"), veiling); }));
         EXPECT_EQ(dialogs.texts(ScriptedDialogs::Kind::Warning),
                   QStringList{QStringLiteral("Veiling onbepaald of ongeldig bij het controleren van de briefcode. Controleer zelf de briefcode. (12345)")});
     }

@@ -4,6 +4,7 @@
 #include "core/forms/frmnawbeheer.h"
 #include "core/settings/mapkeuze.h"
 #include "core/auctions/nawbeheer.h"
+#include "platform/actions/actiebewaking.h"
 #include "platform/dataset/dataset.h"
 #include "tests/support/windows/bediening.h"
 #include "tests/support/database/testdm.h"
@@ -162,7 +163,7 @@ TEST(NAWBeheer, ResetOnAnEmptyTableSaysHowToAddAGrower)
 {
     testsupport::TestDM fx;
     TDMAlg alg{fx.dm};
-    EXPECT_FALSE(NAWResetten(fx.dm, alg, fx.dialogs));
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { NAWResetten(fx.dm, alg, fx.dialogs); }));
     ASSERT_EQ(fx.dialogs.texts().size(), 1);
     EXPECT_TRUE(fx.dialogs.texts().first().startsWith(QStringLiteral("Er zijn nog geen kwekernummers")));
 }

@@ -2,6 +2,7 @@
 // them, and nothing else.
 #include "core/forms/frmopschonen.h"
 #include "core/maintenance/opschonen.h"
+#include "platform/actions/actiebewaking.h"
 #include "platform/actions/wijzigingen.h"
 #include "tests/support/database/testdm.h"
 
@@ -122,9 +123,9 @@ TEST(Opschonen, NothingChosenOrNoAnswerDeletesNothing)
     testsupport::TestDM fx;
     vulGegevens(fx);
     DataOpschonen opschonen(fx.dm);
-    EXPECT_FALSE(opschonen.Opschonen({false, QDate(2025, 1, 1), false, QDate(2025, 1, 1)}, fx.dialogs));
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { opschonen.Opschonen({false, QDate(2025, 1, 1), false, QDate(2025, 1, 1)}, fx.dialogs); }));
     // Strictly older only: at the oldest date nothing is older.
-    EXPECT_FALSE(opschonen.Opschonen({true, QDate(2024, 3, 1), false, QDate(2025, 1, 1)}, fx.dialogs));
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { opschonen.Opschonen({true, QDate(2024, 3, 1), false, QDate(2025, 1, 1)}, fx.dialogs); }));
     fx.dialogs.answerNo();
     EXPECT_FALSE(opschonen.Opschonen({true, QDate(2025, 1, 1), true, QDate(2025, 1, 1)}, fx.dialogs));
     EXPECT_EQ(fx.dialogs.texts(),

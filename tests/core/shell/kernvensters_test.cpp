@@ -86,12 +86,13 @@ TEST(LayoutEditor, PreviewsAndSavesOnlyAValidLayout)
     EXPECT_EQ(editor.lbStatus->text(), QStringLiteral("1 elementen"));
 
     editor.mmLayout->setPlainText(QStringLiteral("{ \"pagina\": [210, "));
-    EXPECT_FALSE(editor.Opslaan());
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { editor.Opslaan(); }));
     EXPECT_FALSE(QFile::exists(bestand));
+    ASSERT_EQ(dialogs.texts().size(), 1);
     EXPECT_TRUE(dialogs.texts().value(0).startsWith(QStringLiteral("De layout is niet bewaard: Geen geldige layout")));
 
     editor.mmLayout->setPlainText(layout);
-    EXPECT_TRUE(editor.Opslaan());
+    EXPECT_TRUE(platform::voerBewaaktUit([&] { editor.Opslaan(); }));
     EXPECT_EQ(platform::ReportLayout::Laad(bestand).elementen.at(0).tekst, QStringLiteral("Order"));
 }
 

@@ -8,6 +8,7 @@
 #include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/trolleys/legbordenregel.h"
 #include "deliverynotes/trolleys/notakarren.h"
+#include "platform/actions/actiebewaking.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
 #include "platform/actions/actiebewaking.h"
 

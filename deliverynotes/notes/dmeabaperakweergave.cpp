@@ -1,0 +1,36 @@
+// The open acknowledgement and its current error line as values, for the
+// window that shows them.
+#include "deliverynotes/notes/dmeabaperak.h"
+
+#include "platform/dataset/dataset.h"
+
+namespace deliverynotes {
+
+std::optional<EABAperaks::Kop> EABAperaks::OpenKop() const
+{
+    const platform::Dataset &a = *cdsAperak;
+    if (!a.active() || a.isEmpty())
+        return std::nullopt;
+    return Kop{a.integer("NUMMER"),
+               a.integer("FOUTTYPE"),
+               a.text("BERICHTTYPE_OMSCHRIJVING"),
+               a.text("bron_berichttype_omschrijving"),
+               a.text("BRON_DOCUMENTTYPE_OMSCHRIJVING"),
+               a.dateTime("BRON_DATUM")};
+}
+
+std::optional<EABAperaks::Foutregel> EABAperaks::HuidigeFoutregel() const
+{
+    const platform::Dataset &r = *cdsAperak_Foutregels;
+    if (!r.active() || r.recordCount() == 0)
+        return std::nullopt;
+    return Foutregel{r.text("PARTIJREF"), r.text("VOLGNUMMER"), r.text("TEKST")};
+}
+
+QStringList EABAperaks::FoutregelKolommen()
+{
+    return {QStringLiteral("VOLGNUMMER"), QStringLiteral("PARTIJREF"), QStringLiteral("FOUTCODE"),
+            QStringLiteral("FOUTTYPE"), QStringLiteral("TEKST"), QStringLiteral("REFERENTIES")};
+}
+
+} // namespace deliverynotes
