@@ -80,7 +80,7 @@ void installeer(core::Shell &shell, const Modules &modules)
         s->ToonForm([d](QWidget *eigenaar) { return std::make_unique<TfrmVeilkalender>(*d, eigenaar); });
     });
     shell.menuActie(QStringLiteral("extra.productkenmerken"), [s, d, v] {
-        AlleProdukten_VBNCodelijst_Toepassen(*d, *v, QString(), core::Get_VolgendeVeildag(nullptr, QDate::currentDate()), s->dialogs());
+        AlleProdukten_VBNCodelijst_Toepassen(*d, *v, QString(), core::Get_VolgendeVeildag(d->sqlConn(), nullptr, QDate::currentDate()), s->dialogs());
     });
     // The sort codes moved out of the product row again, with the report.
     shell.menuActie(QStringLiteral("extra.sorteerkenmerken"), [s, d, v] {

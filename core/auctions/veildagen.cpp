@@ -35,11 +35,11 @@ QDate volgendeWerkdag(const QDate &datum)
 }
 
 // The calendar's description of the day; empty for an auction day.
-QString feestdag(const QDate &dag)
+QString feestdag(const QSqlDatabase &db, const QDate &dag)
 {
     if (!dag.isValid())
         return {};
-    return platform::leesWaarde(QStringLiteral("select OMSCHRIJVING from VEILKALENDER where DAG = ? "), {dag}).toString();
+    return platform::leesWaarde(db, QStringLiteral("select OMSCHRIJVING from VEILKALENDER where DAG = ? "), {dag}).toString();
 }
 
 VestigingKeuze keuze(const char *tekst, TVestiging vestiging)
@@ -56,10 +56,10 @@ QDate Get_Leverdatum(TDM &dm, bool toepassen, const QDate &datum)
     return datum;
 }
 
-QDate Get_VolgendeVeildag(platform::Dialogs *waarschuwing, const QDate &datum)
+QDate Get_VolgendeVeildag(const QSqlDatabase &db, platform::Dialogs *waarschuwing, const QDate &datum)
 {
     const QDate eerste = volgendeWerkdag(datum);
-    QString feestdagen = feestdag(eerste);
+    QString feestdagen = feestdag(db, eerste);
     if (feestdagen.isEmpty())
         return eerste;
     QDate kandidaat = eerste;
@@ -74,7 +74,7 @@ QDate Get_VolgendeVeildag(platform::Dialogs *waarschuwing, const QDate &datum)
         kandidaat = kandidaat.addDays(1);
         if (isWeekend(kandidaat))
             continue;
-        const QString omschrijving = feestdag(kandidaat);
+        const QString omschrijving = feestdag(db, kandidaat);
         if (omschrijving.isEmpty())
             break;
         feestdagen += QLatin1Char(',') + omschrijving;

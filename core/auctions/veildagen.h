@@ -4,6 +4,7 @@
 // day without auction, for every auction and site alike), and the auction
 // sites the grower can choose per auction.
 #include <QDate>
+#include <QSqlDatabase>
 #include <QList>
 #include <QString>
 
@@ -20,11 +21,12 @@ class TDM;
 // `datum` itself.
 QDate Get_Leverdatum(TDM &dm, bool toepassen, const QDate &datum);
 
-// The first working day after `datum` that the calendar names no holiday.
+// The first working day after `datum` that the calendar (VEILKALENDER on
+// `db`) names no holiday.
 // With `waarschuwing`, a date moved by holidays is told there with their names.
 // The search gives up after a year of holidays in a row (a calendar filled in
 // wrongly): the next working day is then taken, and the fault logged.
-QDate Get_VolgendeVeildag(platform::Dialogs *waarschuwing, const QDate &datum);
+QDate Get_VolgendeVeildag(const QSqlDatabase &db, platform::Dialogs *waarschuwing, const QDate &datum);
 
 // A site as a combo box offers it: the name shown, the auction number stored.
 struct VestigingKeuze {

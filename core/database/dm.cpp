@@ -53,7 +53,6 @@ TDM::TDM(platform::Dialogs &dialogs, QObject *parent)
     , m_verbinding(platform::eigenVerbindingsnaam(QStringLiteral("conQX")))
 {
     setObjectName(QStringLiteral("DM"));
-    platform::meldHoofdverbinding(m_verbinding);
     cdsAlginst = maak("cdsAlginst", QStringLiteral("select * from alginst"), WriteBack::None);
     cdsBriefnummers = maak("cdsBriefnummers", QStringLiteral("select * from Briefnummers"), WriteBack::Both);
     cdsEABProdukt_Sorteerkode = maak("cdsEABProdukt_Sorteerkode", QStringLiteral("select * from EAB_PRODUKT_SORTEERKODE "), WriteBack::Both);
@@ -101,7 +100,6 @@ TDM::TDM(platform::Dialogs &dialogs, QObject *parent)
 
 TDM::~TDM()
 {
-    platform::afmeldenHoofdverbinding(m_verbinding);
     for (Dataset *ds : m_datasets)
         ds->close();
     if (QSqlDatabase::contains(m_verbinding)) {

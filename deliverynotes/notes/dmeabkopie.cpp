@@ -61,7 +61,7 @@ int TDM_EAB::KopieerEAB(int eab)
 {
     OpenEAB(eab);
     const QDate vandaag = QDate::currentDate();
-    const QDate veildag = core::Get_VolgendeVeildag(&m_dm.dialogs(), vandaag);
+    const QDate veildag = core::Get_VolgendeVeildag(m_dm.sqlConn(), &m_dm.dialogs(), vandaag);
     // The delivery day moves, its time of day stays.
     const QDateTime bron = cdsEAB->fieldByName(QStringLiteral("AANVOERDATUM")).asDateTime();
     const QDateTime aanvoer(core::Get_Leverdatum(m_dm, m_soorten.IsConnect(), vandaag), bron.isValid() ? bron.time() : QTime(0, 0));

@@ -51,8 +51,8 @@ bool IedereKarEenBrief(TAanvoerType type)
 EABDatums DatumsNieuweEAB(core::TDM &dm, TBerichtType type, bool connect, const QTime &aflevertijd, const QDate &vandaag)
 {
     if (type == TBerichtType::btVVM_Commerciele)
-        return {QDateTime(core::Get_VolgendeVeildag(&dm.dialogs(), vandaag), QTime(4, 0)), core::Get_Leverdatum(dm, connect, vandaag)};
-    return {QDateTime(core::Get_Leverdatum(dm, connect, vandaag), aflevertijd), core::Get_VolgendeVeildag(&dm.dialogs(), vandaag)};
+        return {QDateTime(core::Get_VolgendeVeildag(dm.sqlConn(), &dm.dialogs(), vandaag), QTime(4, 0)), core::Get_Leverdatum(dm, connect, vandaag)};
+    return {QDateTime(core::Get_Leverdatum(dm, connect, vandaag), aflevertijd), core::Get_VolgendeVeildag(dm.sqlConn(), &dm.dialogs(), vandaag)};
 }
 
 namespace {

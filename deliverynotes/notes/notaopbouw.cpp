@@ -81,7 +81,7 @@ int VoegNieuweNotaToe(platform::Dialogs &dlg, core::TDM &dm, const TNieuweNota &
                                                  "KWEKERNUMMER, KOPER_NUMMER, KOPER_NAAM, EAN_KOPER, EMAILADRES, EKT) values (?, ?, ?, ?, ?, 'N', 'N', "
                                                  "'N', ?, 'N', 'N', 'N', -1, 1, ?, ?, '9', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                     {nummer, nota.aanvoerdatum, core::BerichtTypeToCode(nota.berichtType, {}),
-                     QDateTime(core::Get_VolgendeVeildag(&dlg, nu.date()), QTime(0, 0)), nu, bdo,
+                     QDateTime(core::Get_VolgendeVeildag(dm.sqlConn(), &dlg, nu.date()), QTime(0, 0)), nu, bdo,
                      core::TransportmiddelToCode(nota.transport), core::AanvoerTypeToCode(nota.aanvoerType),
                      platform::tekstOfNull(dm.instellingen().zelfkeur().trimmed()), iedereKarEenBrief,
                      core::Get_EABVeilingnummer(nota.vestiging, nota.aanvoerType, nota.berichtType),

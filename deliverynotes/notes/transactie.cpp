@@ -16,12 +16,3 @@ void InEenTransactie(const QSqlDatabase &db, const std::function<void()> &werk)
 }
 
 } // namespace deliverynotes
-
-namespace deliverynotes {
-
-void InEenTransactie(const std::function<void()> &werk)
-{
-    InEenTransactie(platform::hoofdverbinding(), werk);
-}
-
-} // namespace deliverynotes

@@ -11,7 +11,5 @@
 namespace deliverynotes {
 
 void InEenTransactie(const QSqlDatabase &db, const std::function<void()> &werk);
-// The same on the connection of the one central module alive.
-void InEenTransactie(const std::function<void()> &werk);
 
 } // namespace deliverynotes

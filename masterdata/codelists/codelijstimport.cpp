@@ -166,7 +166,7 @@ void CodelijstImport::acImportExecute(platform::Dialogs &vragen)
         platform::toon(gestopt, vragen);
     }
     if (vervangen) {
-        AlleProdukten_VBNCodelijst_Toepassen(m_dm, m_vbn, QString(), core::Get_VolgendeVeildag(&vragen, QDate::currentDate()), vragen);
+        AlleProdukten_VBNCodelijst_Toepassen(m_dm, m_vbn, QString(), core::Get_VolgendeVeildag(m_dm.sqlConn(), &vragen, QDate::currentDate()), vragen);
         if (getoond)
             vragen.showMessage(QStringLiteral("De VBN-Database is bijgewerkt..."));
         m_gelukt = true;

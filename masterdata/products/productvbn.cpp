@@ -197,7 +197,7 @@ int AlleProdukten_VBNCodelijst_Toepassen(core::TDM &dm, TDM_VBN &vbn, const QStr
                 continue;
             }
             if (core::IsNulDatum(dag))
-                dag = core::Get_VolgendeVeildag(&vragen, QDate::currentDate());
+                dag = core::Get_VolgendeVeildag(dm.sqlConn(), &vragen, QDate::currentDate());
             vbn.producten().OpenSorteerkodenVanProduct(vbnKode, dag);
             Dataset &sk = *vbn.cdsSorteerkodenVanProduct;
             const bool gevonden = sk.active() && !sk.isEmpty();

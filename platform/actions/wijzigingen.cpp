@@ -1,7 +1,6 @@
 // The one change notifier (see wijzigingen.h).
 #include "platform/actions/wijzigingen.h"
 
-#include "platform/database/sqlopdracht.h"
 #include "platform/database/transactions.h"
 
 namespace platform {
@@ -15,11 +14,6 @@ Wijzigingen &Wijzigingen::instantie()
 void Wijzigingen::meld(const QString &verbinding, Gegevens wat)
 {
     Transactions::afterCommit(verbinding, [wat] { emit instantie().gewijzigd(wat); });
-}
-
-void Wijzigingen::meld(Gegevens wat)
-{
-    meld(hoofdverbinding().connectionName(), wat);
 }
 
 } // namespace platform

@@ -17,8 +17,6 @@ public:
     // Announces that `wat` changed: at once outside a transaction, else once
     // the open transaction of the connection `verbinding` commits.
     static void meld(const QString &verbinding, Gegevens wat);
-    // The same on the connection of the one central module alive.
-    static void meld(Gegevens wat);
 
 signals:
     void gewijzigd(platform::Gegevens wat);

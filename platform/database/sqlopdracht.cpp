@@ -5,17 +5,10 @@
 #include "platform/database/verbindingbezet.h"
 
 #include <QSqlError>
-#include <QStringList>
 
 namespace platform {
 
 namespace {
-
-QStringList &hoofdverbindingen()
-{
-    static QStringList namen;
-    return namen;
-}
 
 [[noreturn]] void mislukt(const QString &sql, const QSqlQuery &q)
 {
@@ -31,23 +24,6 @@ SqlFout::SqlFout(const QString &reden)
 {
 }
 
-void meldHoofdverbinding(const QString &connectionName)
-{
-    hoofdverbindingen().append(connectionName);
-}
-
-void afmeldenHoofdverbinding(const QString &connectionName)
-{
-    hoofdverbindingen().removeOne(connectionName);
-}
-
-QSqlDatabase hoofdverbinding()
-{
-    if (hoofdverbindingen().size() != 1)
-        return {};
-    return QSqlDatabase::database(hoofdverbindingen().constFirst(), false);
-}
-
 bool SqlRijen::next()
 {
     if (m_query.next())
@@ -55,11 +31,6 @@ bool SqlRijen::next()
     if (m_query.lastError().type() != QSqlError::NoError)
         mislukt(m_sql, m_query);
     return false;
-}
-
-SqlOpdracht::SqlOpdracht(const QString &sql)
-    : SqlOpdracht(hoofdverbinding(), sql)
-{
 }
 
 SqlOpdracht::SqlOpdracht(const QSqlDatabase &db, const QString &sql)
@@ -118,26 +89,6 @@ SqlRijen &SqlOpdracht::open(const QVariantList &waarden)
 {
     uitvoeren(waarden);
     return m_rijen;
-}
-
-int voerUit(const QString &sql, const QVariantList &waarden)
-{
-    return voerUit(hoofdverbinding(), sql, waarden);
-}
-
-QVariant leesWaarde(const QString &sql, const QVariantList &waarden)
-{
-    return leesWaarde(hoofdverbinding(), sql, waarden);
-}
-
-std::vector<QSqlRecord> leesRijen(const QString &sql, const QVariantList &waarden)
-{
-    return leesRijen(hoofdverbinding(), sql, waarden);
-}
-
-SqlRijen openQuery(const QString &sql, const QVariantList &waarden)
-{
-    return openQuery(hoofdverbinding(), sql, waarden);
 }
 
 int voerUit(const QSqlDatabase &db, const QString &sql, const QVariantList &waarden)

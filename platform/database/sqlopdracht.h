@@ -28,15 +28,6 @@ public:
     QString reden() const { return QString::fromUtf8(what()); }
 };
 
-// The connection the code without a module at hand runs on: that of the one
-// central module alive, which announces itself when it is made and leaves
-// when it ends. While several exist (tests on two databases in one process)
-// there is none: a statement that does not name its module's connection
-// then fails, rather than run on another module's database.
-void meldHoofdverbinding(const QString &connectionName);
-void afmeldenHoofdverbinding(const QString &connectionName);
-QSqlDatabase hoofdverbinding();
-
 // The rows of a SELECT that ran, read one at a time. A row the database
 // cannot deliver (an overflow or a failed conversion in that row, a lost
 // connection) throws SqlFout with the database's reason, as a failing
@@ -62,7 +53,6 @@ private:
 // write hundreds of rows a file with a handful of these).
 class SqlOpdracht {
 public:
-    explicit SqlOpdracht(const QString &sql);
     SqlOpdracht(const QSqlDatabase &db, const QString &sql);
 
     // Runs the statement with `waarden` for its placeholders, in order; the
@@ -81,16 +71,11 @@ private:
     SqlRijen m_rijen;
 };
 
-// One-off statements on the main connection.
-int voerUit(const QString &sql, const QVariantList &waarden = {});
-QVariant leesWaarde(const QString &sql, const QVariantList &waarden = {});
-std::vector<QSqlRecord> leesRijen(const QString &sql, const QVariantList &waarden = {});
-// Runs a SELECT and hands its rows, positioned before the first one.
-SqlRijen openQuery(const QString &sql, const QVariantList &waarden = {});
-// The same on the connection `db` (a module's own).
+// One-off statements on the connection `db` (a module's own).
 int voerUit(const QSqlDatabase &db, const QString &sql, const QVariantList &waarden = {});
 QVariant leesWaarde(const QSqlDatabase &db, const QString &sql, const QVariantList &waarden = {});
 std::vector<QSqlRecord> leesRijen(const QSqlDatabase &db, const QString &sql, const QVariantList &waarden = {});
+// Runs a SELECT and hands its rows, positioned before the first one.
 SqlRijen openQuery(const QSqlDatabase &db, const QString &sql, const QVariantList &waarden = {});
 
 // Values for columns a row may leave empty: NULL of the column's type.

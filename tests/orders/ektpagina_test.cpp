@@ -136,7 +136,7 @@ TEST_F(EKTPagina, EldersOpgeslagenTransactiesVerschijnenZonderVerversen)
     QSignalSpy gelezen(ekt->cdsEKT, &platform::Dataset::rowsReset);
     const auto opgeslagen = [this](int nummer) {
         transactie(nummer, 40817, "<b@veiling>", 0, "N");
-        platform::Wijzigingen::meld(platform::Gegevens::Transacties);
+        platform::Wijzigingen::meld(fx.dm.verbinding(), platform::Gegevens::Transacties);
     };
 
     opgeslagen(4);
@@ -274,7 +274,7 @@ TEST_F(EKTPagina, DeKwekerlijstWordtAlleenGelezenAlsZeGetoondWordt)
     const auto opgeslagen = [this](int nummer, int kweker) {
         fx.dm.ExecSQL(QStringLiteral("insert into EKT_KWEKERS (FH_NUMMER, NAAM) values (%1, 'Nieuw')").arg(kweker));
         transactie(nummer, kweker, "<c@veiling>", 0, "N");
-        platform::Wijzigingen::meld(platform::Gegevens::Transacties);
+        platform::Wijzigingen::meld(fx.dm.verbinding(), platform::Gegevens::Transacties);
     };
     pagina->hide();
     opgeslagen(4, 70001);

@@ -179,7 +179,7 @@ TEST_F(Facturen, KwekerOpgeslagenNaHetLezenVanDeLijstIsBekend)
                           .arg(kweker));
         transactie(10 + kweker % 10, kweker, "14.12.2026", "08:00", 1, 1, 10, "1", 0, "0");
         if (aangekondigd) {
-            platform::Wijzigingen::meld(platform::Gegevens::Transacties);
+            platform::Wijzigingen::meld(fx.dm.verbinding(), platform::Gegevens::Transacties);
             ekt->KwekersTonen(); // as the grower list does when it is shown
             EXPECT_TRUE(ekt->cdsKwekers->locate(QStringLiteral("FH_NUMMER"), kweker));
         }

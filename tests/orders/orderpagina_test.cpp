@@ -561,7 +561,7 @@ TEST_F(OrderPagina, OpgeslagenOrderVerschijntMeteen)
         o.order(order);
         for (int item = 1; item <= 2; ++item)
             o.regel(order, item, QStringLiteral("0"));
-        platform::Wijzigingen::meld(platform::Gegevens::Orders);
+        platform::Wijzigingen::meld(o.fx.dm.verbinding(), platform::Gegevens::Orders);
     };
     opgeslagen(1);
     platform::Dataset &lijst = *o.dmOrders.cdsOrderEnRegelInfo;

@@ -17,20 +17,20 @@ using namespace orders;
 
 namespace {
 
-QStringList barcodes(const OverzichtSelectie &s)
+QStringList barcodes(Opbrengsten &o, const OverzichtSelectie &s)
 {
     QStringList uit;
     const SqlDeel opdracht = PartijSelectieSQL(s) + QStringLiteral(" order by BARCODE");
-    for (const QSqlRecord &rij : platform::leesRijen(opdracht.sql, opdracht.waarden))
+    for (const QSqlRecord &rij : platform::leesRijen(o.fx.dm.sqlConn(), opdracht.sql, opdracht.waarden))
         uit << rij.value(QStringLiteral("BARCODE")).toString().trimmed();
     return uit;
 }
 
 // The first column of every row, as text.
-QStringList eersteKolom(const SqlDeel &opdracht)
+QStringList eersteKolom(Opbrengsten &o, const SqlDeel &opdracht)
 {
     QStringList uit;
-    for (const QSqlRecord &rij : platform::leesRijen(opdracht.sql, opdracht.waarden))
+    for (const QSqlRecord &rij : platform::leesRijen(o.fx.dm.sqlConn(), opdracht.sql, opdracht.waarden))
         uit << rij.value(0).toString().trimmed();
     return uit;
 }
@@ -108,7 +108,7 @@ TEST(Overzichten, EachSelectionFindsItsLots)
     for (const Geval &g : gevallen) {
         OverzichtSelectie s = alles();
         g.zet(s);
-        EXPECT_EQ(barcodes(s), g.verwacht) << g.naam;
+        EXPECT_EQ(barcodes(o, s), g.verwacht) << g.naam;
     }
 }
 
@@ -139,7 +139,7 @@ TEST(Overzichten, AResultWithATimeIsFoundByItsDay)
         s.periode = g.periode;
         s.van = g.van;
         s.tot = g.tot;
-        EXPECT_EQ(barcodes(s), g.verwacht) << int(g.periode) << " " << g.van.toString().toStdString();
+        EXPECT_EQ(barcodes(o, s), g.verwacht) << int(g.periode) << " " << g.van.toString().toStdString();
     }
 }
 
@@ -190,7 +190,7 @@ TEST(Overzichten, EachTransactionSelectionFindsItsLines)
         g.zet(s);
         SqlDeel opdracht = g.partij == 0 ? TransactieSelectieSQL(s) : PartijTransactiesSQL(s, g.partij);
         opdracht.sql.replace(QStringLiteral("select L.*,"), QStringLiteral("select L.KOPERNR,"));
-        EXPECT_EQ(eersteKolom(opdracht + QStringLiteral(" order by 1")), g.kopers) << g.naam;
+        EXPECT_EQ(eersteKolom(o, opdracht + QStringLiteral(" order by 1")), g.kopers) << g.naam;
     }
 }
 
@@ -218,10 +218,10 @@ TEST(Overzichten, DayStatementsAndBuyerTotals)
     s.product = 104935;
     SqlDeel veilingen = DagstaatSQL(s);
     veilingen.sql.replace(QStringLiteral("select *"), QStringLiteral("select VEILING"));
-    EXPECT_EQ(eersteKolom(veilingen + QStringLiteral(" order by 1")), (QStringList{"2", "3"}));
+    EXPECT_EQ(eersteKolom(o, veilingen + QStringLiteral(" order by 1")), (QStringList{"2", "3"}));
     s.periode = Periode::Vrij;
     s.van = s.tot = QDate(2024, 3, 14);
-    EXPECT_TRUE(eersteKolom(DagstaatSQL(s)).isEmpty());
+    EXPECT_TRUE(eersteKolom(o, DagstaatSQL(s)).isEmpty());
 
     s = alles();
     platform::Dataset kopers;
@@ -236,7 +236,7 @@ TEST(Overzichten, DayStatementsAndBuyerTotals)
     // 1234: 3 x 0.25 x 10 + 2 x 0.40 x 20; 5678: 4 x 0.30 x 10; 9012: 5 x 0.20 x 10.
     EXPECT_EQ(regels, (QStringList{"1234 5 23.5", "5678 4 12", "9012 5 10"}));
     s.product = 114437;
-    EXPECT_EQ(eersteKolom(KopersSQL(s)), QStringList{"1234"});
+    EXPECT_EQ(eersteKolom(o, KopersSQL(s)), QStringList{"1234"});
 }
 
 TEST(Overzichten, TheDataModuleDerivesAndShows)

@@ -409,13 +409,13 @@ QWidget *TfrmAanvoerbrief::maakKop()
         bewaakt([&] {
             m_brief.ZetVeld(QStringLiteral("AANVOERDATUM"), QDateTime(aanvoerdatum->date(), aanvoertijd->time()));
             // Leaving the delivery date: the auction day follows it.
-            const QDate verwacht = core::Get_VolgendeVeildag(nullptr, aanvoerdatum->date());
+            const QDate verwacht = core::Get_VolgendeVeildag(m_brief.module().sqlConn(), nullptr, aanvoerdatum->date());
             const QDate veil = m_brief.module().Veildatum();
             if (veil == verwacht)
                 return;
             if (veil < aanvoerdatum->date()
                 || platform::dialogs().confirm(QStringLiteral("Veildatum aanpassen ? (naar %1)").arg(QLocale().toString(verwacht, QLocale::ShortFormat)))) {
-                m_brief.ZetVeld(QStringLiteral("VEILDATUM"), QDateTime(core::Get_VolgendeVeildag(&platform::dialogs(), aanvoerdatum->date()), QTime(0, 0)));
+                m_brief.ZetVeld(QStringLiteral("VEILDATUM"), QDateTime(core::Get_VolgendeVeildag(m_brief.module().sqlConn(), &platform::dialogs(), aanvoerdatum->date()), QTime(0, 0)));
                 m_brief.module().cdsEAB->post();
                 veildatum->setDate(m_brief.module().Veildatum());
             }

@@ -200,7 +200,7 @@ TFProdukten::TFProdukten(QWidget *parent, core::TDM &dm, TDM_VBN &vbn, core::Pas
     werkbalk->addAction(paspoort);
 
     // Reference date and filter.
-    m_dtpPeildatum = new QDateEdit(core::Get_VolgendeVeildag(nullptr, QDate::currentDate()), this);
+    m_dtpPeildatum = new QDateEdit(core::Get_VolgendeVeildag(m_dm.sqlConn(), nullptr, QDate::currentDate()), this);
     m_dtpPeildatum->setObjectName(QStringLiteral("dtpPeildatum"));
     m_dtpPeildatum->setCalendarPopup(true);
     m_dtpPeildatum->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));

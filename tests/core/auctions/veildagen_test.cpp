@@ -92,9 +92,9 @@ TEST(Veildagen, VolgendeVeildagSkipsWeekendsAndHolidays)
         testsupport::TestDM fx;
         for (const auto &[dag, omschrijving] : g.kalender)
             feestdag(fx, dag, omschrijving);
-        EXPECT_EQ(Get_VolgendeVeildag(nullptr, g.datum), g.verwacht) << g.naam;
+        EXPECT_EQ(Get_VolgendeVeildag(fx.dm.sqlConn(), nullptr, g.datum), g.verwacht) << g.naam;
         EXPECT_TRUE(fx.dialogs.questions().empty()) << g.naam;
-        EXPECT_EQ(Get_VolgendeVeildag(&fx.dialogs, g.datum), g.verwacht) << g.naam;
+        EXPECT_EQ(Get_VolgendeVeildag(fx.dm.sqlConn(), &fx.dialogs, g.datum), g.verwacht) << g.naam;
         EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Warning), g.melding.isEmpty() ? QStringList() : QStringList{g.melding})
             << g.naam;
     }
@@ -108,7 +108,7 @@ TEST(Veildagen, CalendarFullOfHolidaysEndsTheSearch)
         "insert into VEILKALENDER (DAG, OMSCHRIJVING) values (dateadd(:i day to date '2030-01-01'), 'Sluiting'); "
         "i = i + 1; end end"));
     platform::LogRecorder log;
-    EXPECT_EQ(Get_VolgendeVeildag(&fx.dialogs, d(2029, 12, 31)), d(2030, 1, 1));
+    EXPECT_EQ(Get_VolgendeVeildag(fx.dm.sqlConn(), &fx.dialogs, d(2029, 12, 31)), d(2030, 1, 1));
     EXPECT_TRUE(fx.dialogs.questions().empty());
     bool gelogd = false;
     for (const platform::LogEntry &e : log.entries())
