@@ -36,8 +36,8 @@ void installeer(core::Shell &shell, const OrderModules &modules)
     shell.menuActie(QStringLiteral("beheer.ekt.kwekers"), [&shell, &ekt] {
         shell.ToonForm([&ekt](QWidget *eigenaar) { return std::make_unique<TfrmKwekers>(ekt, eigenaar); }, ekt.cdsKwekers);
     });
-    shell.menuActie(QStringLiteral("beheer.ekt.tarieven"), [&shell, &dm, &ekt] {
-        shell.ToonForm([&dm, &ekt](QWidget *eigenaar) { return std::make_unique<TfrmEKTTarieven>(dm, ekt, eigenaar); }, ekt.cdsTarieven);
+    shell.menuActie(QStringLiteral("beheer.ekt.tarieven"), [&shell, &ekt] {
+        shell.ToonForm([&ekt](QWidget *eigenaar) { return std::make_unique<TfrmEKTTarieven>(ekt, eigenaar); }, ekt.cdsTarieven);
     });
     shell.menuActie(QStringLiteral("beheer.ekt.btw"), [&shell, &ekt] {
         shell.ToonForm([&ekt](QWidget *eigenaar) { return std::make_unique<TfrmBTWTarieven>(ekt, eigenaar); }, ekt.cdsBTW);

@@ -301,6 +301,12 @@ void Beeldbank::BeeldbankAccountsOpNummer()
     TdmCdsIndex::SorteerStil(cdsBBAccounts, QStringLiteral("NUMMER"));
 }
 
+QStringList Beeldbank::AccountlijstKolommen()
+{
+    cdsBBAccounts->fieldByName(QStringLiteral("OMSCHRIJVING")).setDisplayLabel(QStringLiteral("Omschrijving"));
+    return {QStringLiteral("NUMMER"), QStringLiteral("OMSCHRIJVING"), QStringLiteral("EAN")};
+}
+
 void Beeldbank::NieuwBeeldbankAccount(int nummer)
 {
     cdsBBAccounts->append();

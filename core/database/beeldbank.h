@@ -91,6 +91,9 @@ public:
     QList<BeeldbankAccount> BeeldbankAccounts();
     void BeeldbankAccountsVerversen();
     void BeeldbankAccountsOpNummer();
+    // The columns of the account list, in order: NUMMER (the list hides it),
+    // OMSCHRIJVING under its title, EAN.
+    QStringList AccountlijstKolommen();
     // The editor's steps on the current account: a new one (saved at once
     // with its defaults under `nummer`), changing, choosing the bank letter
     // (not saved yet), saving when changed, undoing the changes, deleting.

@@ -1,7 +1,6 @@
 #include "messaging/forms/frminfopartijopbrengst.h"
 
 #include "core/database/dm.h"
-#include "core/helpers/utype.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "messaging/reading/ingelezenopbrengsten.h"
 #include "platform/actions/dialogs.h"
@@ -262,15 +261,7 @@ void TfrmInfoPartijopbrengst::OpenTransacties()
     }
     opmaak(cdsPVEDI_LIN, {QStringLiteral("PRIJS")}, prijsOpmaak);
     opmaak(cdsPVEDI_LIN, {QStringLiteral("TOTAAL_PRIJS")}, bedragOpmaak);
-    platform::Field &veiltijd = cdsPVEDI_LIN->fieldByName(QStringLiteral("VEILTIJD"));
-    veiltijd.onGetText = [](const platform::Field &f, QString &tekst) {
-        tekst = f.isNull() ? QString() : f.value().toDateTime().toString(QStringLiteral("hh:mm"));
-    };
-    cdsPVEDI_LIN->fieldByName(QStringLiteral("PRIJS_EENHEID")).onGetText = [](const platform::Field &f, QString &tekst) {
-        bool getal = false;
-        const int code = f.value().toString().toInt(&getal);
-        tekst = f.isNull() ? QStringLiteral("-") : getal ? core::IntegerToTransportEenheidLabel(code) : QString();
-    };
+    TransactieTeksten(*cdsPVEDI_LIN);
     labels(cdsPVEDI_LIN, {{"VEILTIJD", QStringLiteral("Veiltijd")},
                           {"KOPERNR", QStringLiteral("Koper")},
                           {"PRIJS", QStringLiteral("Prijs")},

@@ -1,6 +1,7 @@
 #include "messaging/reading/ingelezenopbrengsten.h"
 
 #include "core/database/dm.h"
+#include "core/helpers/utype.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "platform/database/sqlopdracht.h"
 #include "platform/dataset/dataset.h"
@@ -109,6 +110,18 @@ void TransactiesSelecteren(platform::Dataset &ds, int lot, int fustinhoud)
     ds.onCalcFields = [](platform::Dataset &d) {
         const Bedrag prijs = Bedrag::uitDouble(d.number("PRIJS"));
         d.field("TOTAAL_PRIJS").setValue((prijs * d.integer("TOTAAL_AANTAL")).alsDouble());
+    };
+}
+
+void TransactieTeksten(platform::Dataset &ds)
+{
+    ds.field("VEILTIJD").onGetText = [](const platform::Field &f, QString &tekst) {
+        tekst = f.isNull() ? QString() : f.value().toDateTime().toString(QStringLiteral("hh:mm"));
+    };
+    ds.field("PRIJS_EENHEID").onGetText = [](const platform::Field &f, QString &tekst) {
+        bool getal = false;
+        const int code = f.value().toString().toInt(&getal);
+        tekst = f.isNull() ? QStringLiteral("-") : getal ? core::IntegerToTransportEenheidLabel(code) : QString();
     };
 }
 

@@ -57,6 +57,9 @@ void MetProductomschrijving(masterdata::TDM_VBN &codelijsten, platform::Dataset 
 // TOTAAL_AANTAL the pieces of each (packages × `fustinhoud`) and the
 // calculated TOTAAL_PRIJS (price × pieces, exact). The caller opens it.
 void TransactiesSelecteren(platform::Dataset &ds, int lot, int fustinhoud);
+// How the opened transactions show: VEILTIJD as hh:mm (empty when none),
+// PRIJS_EENHEID as its unit's label ("-" when none, empty for no number).
+void TransactieTeksten(platform::Dataset &ds);
 
 // The current lot of an interim grid: what its transactions are selected by.
 struct TussenPartij {

@@ -159,6 +159,9 @@ public:
     // The tariff list's current row is a stored tariff (NUMMER above 0)
     // that "Wijzigen" may open.
     bool HuidigTariefWijzigbaar() const;
+    // A new row in the tariff list with the next tariff number, left in
+    // insert state for the tariff dialog.
+    void NieuwTarief();
 
     // VAT of the open invoice, by the one rule of its own grower
     // (orders::KwekerBTWRelevant), wherever the grower list stands.

@@ -7,7 +7,8 @@
 #include <QSqlRecord>
 
 // The current rows the clock-transaction windows act on: the transaction
-// list's, with how far that transaction went, and the invoice archive's.
+// list's, with how far that transaction went, the invoice archive's, and
+// the tariff list's.
 
 namespace orders {
 
@@ -81,6 +82,12 @@ std::optional<TDM_EKT::Archieffactuur> TDM_EKT::HuidigeArchieffactuur() const
 bool TDM_EKT::HuidigTariefWijzigbaar() const
 {
     return cdsTarieven->active() && !cdsTarieven->isEmpty() && cdsTarieven->integer("NUMMER") > 0;
+}
+
+void TDM_EKT::NieuwTarief()
+{
+    cdsTarieven->append();
+    cdsTarieven->fieldByName(QStringLiteral("NUMMER")).setValue(m_dm.NextNumber(QStringLiteral("TARIEVEN_FACTURATIE")));
 }
 
 } // namespace orders

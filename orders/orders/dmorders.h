@@ -100,6 +100,9 @@ public:
         bool transportmiddel = false;
     };
     Ontbrekend HuidigeRegelOntbreekt() const;
+    // A field of cdsOrders_Items the line computes itself; its edit stays
+    // read-only whatever the window allows.
+    bool RegelveldBerekend(const QString &veld) const;
     // The code-list name of the current line's product; empty without a line.
     QString HuidigeProductnaam() const;
     // A new feature of the current line, appended to cdsItm_Kenmerken for

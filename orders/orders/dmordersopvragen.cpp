@@ -58,6 +58,11 @@ TDM_ORDERS::Ontbrekend TDM_ORDERS::HuidigeRegelOntbreekt() const
     return {cdsOrders_Items->trimmedText("FUSTCODE").isEmpty(), cdsOrders_Items->integer("TRANSPORTMIDDEL") == 999};
 }
 
+bool TDM_ORDERS::RegelveldBerekend(const QString &veld) const
+{
+    return cdsOrders_Items->fieldByName(veld).isCalculated();
+}
+
 QString TDM_ORDERS::HuidigeProductnaam() const
 {
     return HeeftHuidigeRegel() ? m_vbn.producten().GetProductnaam(cdsOrders_Items->integer("PRODUCTCODE")) : QString();

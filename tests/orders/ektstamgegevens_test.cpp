@@ -113,7 +113,7 @@ TEST_F(EKTStamgegevens, LijstenBewarenViaHunDialoog)
         QString verwacht;
     };
     TfrmKwekers kwekers(ekt);
-    TfrmEKTTarieven tarieven(fx.dm, ekt);
+    TfrmEKTTarieven tarieven(ekt);
     const std::vector<Geval> gevallen{
         {"nieuwe kweker", [&] { kwekers.Toevoegen(); },
          [](QDialog *d) {

@@ -49,7 +49,7 @@ protected:
         // The rates as the grower types them into the maintenance windows.
         ekt = std::make_unique<TDM_EKT>(fx.dm, vbn, fx.dialogs);
         ekt->DataModuleCreate();
-        const factuurgegevens::Openen zelf = factuurgegevens::toonZelf(fx.dm, *ekt);
+        const factuurgegevens::Openen zelf = factuurgegevens::toonZelf(*ekt);
         factuurgegevens::BtwInvoeren(zelf);
         factuurgegevens::TarievenInvoeren({{"Standaard", "10", "0,5", "2,5"}, {"Groot", "12", "0,8", "3"}}, zelf);
         factuurgegevens::KwekersInvoeren({{61234, "Jan Zonneveld", " Kwekerij De/Tulp ", "jan@tulp.example", "Standaard", true},

@@ -43,15 +43,15 @@ using Openen = std::function<void(const QString &item)>;
 
 // Without a main window: the window of `ekt` shown modally on its own, and
 // what the menu does after it.
-inline Openen toonZelf(core::TDM &dm, orders::TDM_EKT &ekt)
+inline Openen toonZelf(orders::TDM_EKT &ekt)
 {
-    return [&dm, &ekt](const QString &item) {
+    return [&ekt](const QString &item) {
         if (item == QStringLiteral("BTW ...")) {
             orders::TfrmBTWTarieven venster(ekt);
             venster.exec();
             ekt.BTWTarievenLaden();
         } else if (item == QStringLiteral("Tarieven")) {
-            orders::TfrmEKTTarieven venster(dm, ekt);
+            orders::TfrmEKTTarieven venster(ekt);
             venster.exec();
         } else {
             orders::TfrmKwekers venster(ekt);

@@ -32,10 +32,8 @@ TfrmBBAccounts::TfrmBBAccounts(core::TDM &dm, QWidget *eigenaar)
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("dbgAccounts"));
     auto *model = new platform::DatasetModel(&beeldbank.accounts(), m_grid);
-    model->setColumns({QStringLiteral("NUMMER"), QStringLiteral("OMSCHRIJVING"), QStringLiteral("EAN")});
+    model->setColumns(beeldbank.AccountlijstKolommen());
     platform::DataBinder::attachTable(m_grid, model);
-    beeldbank.accounts().fieldByName(QStringLiteral("OMSCHRIJVING")).setDisplayLabel(QStringLiteral("Omschrijving"));
-    model->refresh();
     m_grid->setColumnHidden(0, true);
     m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);

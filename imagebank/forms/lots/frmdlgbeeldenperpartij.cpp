@@ -1,6 +1,7 @@
 #include "imagebank/forms/lots/frmdlgbeeldenperpartij.h"
 
 #include "core/database/dm.h"
+#include "deliverynotes/lots/boekbeeldrij.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "imagebank/forms/photobook/beeldengrid.h"
 #include "masterdata/forms/tables/datasetnavigator.h"
@@ -34,11 +35,6 @@ namespace {
 QString tekst(const platform::Dataset *ds, const char *veld)
 {
     return ds->active() && !ds->isEmpty() ? ds->text(veld) : QString();
-}
-
-int getal(const platform::Dataset *ds, const char *veld)
-{
-    return ds->active() && !ds->isEmpty() ? ds->integer(veld) : 0;
 }
 
 QString zonderMap(const QString &pad)
@@ -327,17 +323,7 @@ void TfrmDlgBeeldenPerPartij::BeeldBijPartij(const QString &code, const QString 
 
 BoekBeeld TfrmDlgBeeldenPerPartij::boekBeeld() const
 {
-    const platform::Dataset *ds = m_productcodes.get();
-    return {getal(ds, "NUMMER"),
-            tekst(ds, "BEELDID").trimmed(),
-            tekst(ds, "BESCHRIJVING"),
-            tekst(ds, "PRODUCTCODE"),
-            tekst(ds, "SOORT"),
-            tekst(ds, "HERGEBRUIKEN"),
-            tekst(ds, "BESTAND"),
-            getal(ds, "FOTOTYPE"),
-            ds->active() && !ds->isEmpty() ? ds->fieldByName(QStringLiteral("GELDIG_TOTENMET")).value().toDateTime() : QDateTime(),
-            getal(ds, "ACCOUNT")};
+    return deliverynotes::HuidigBoekBeeld(*m_productcodes);
 }
 
 void TfrmDlgBeeldenPerPartij::Selecteren()

@@ -13,6 +13,7 @@
 #include "masterdata/codelists/dmvbn.h"
 #include "messaging/forms/frmedi_lezen.h"
 #include "orders/clocktransactions/dmekt.h"
+#include "orders/clocktransactions/ektkolommen.h"
 #include "orders/clocktransactions/ektlijst.h"
 #include "orders/clocktransactions/ektversturen.h"
 #include "orders/clocktransactions/facturering.h"
@@ -41,38 +42,6 @@ namespace orders {
 using platform::Dataset;
 
 namespace {
-
-// The first columns of the list with their titles; every other field of the
-// transaction follows them.
-const std::vector<std::pair<QString, QString>> &voorsteKolommen()
-{
-    static const std::vector<std::pair<QString, QString>> kolommen{
-        {QStringLiteral("NUMMER"), QStringLiteral("n")},
-        {QStringLiteral("VERZONDEN"), QStringLiteral("Verstuurd op")},
-        {QStringLiteral("KWEKERNAAM"), QStringLiteral("Kweker")},
-        {QStringLiteral("TRANSACTIEDATUM"), QStringLiteral("Datum")},
-        {QStringLiteral("TRANSACTIETIJD"), QStringLiteral("Tijd")},
-        {QStringLiteral("KWEKERNUMMER"), QStringLiteral("Kwekernummer")},
-        {QStringLiteral("PRODUCTCODE"), QStringLiteral("Product")},
-        {QStringLiteral("PRODUCTOMSCHRIJVING_AFWIJKEND"), QStringLiteral("Omschrijving")},
-        {QStringLiteral("FACTUUR"), QStringLiteral("Factuur")},
-        {QStringLiteral("VERWERKT"), QStringLiteral("Verwerkt")},
-        {QStringLiteral("EAB"), QStringLiteral("EAB")},
-        {QStringLiteral("MAIL_ID"), QStringLiteral("Mail")},
-        {QStringLiteral("VESTIGING"), QStringLiteral("Vestiging")},
-        {QStringLiteral("EMAIL"), QStringLiteral("EKT mailadres")}};
-    return kolommen;
-}
-
-// A title for a column the list names only by its field: "TRANSACTIEDATUM"
-// reads "Transactiedatum", "MAIL_ID" "Mail id".
-QString titelVanVeld(const QString &veld)
-{
-    QString titel = veld.toLower().replace(u'_', u' ');
-    if (!titel.isEmpty())
-        titel[0] = titel[0].toUpper();
-    return titel;
-}
 
 QLabel *legenda(const QString &tekst, const QColor &kleur)
 {
@@ -213,21 +182,7 @@ TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_
 
 void TfrmEKTPagina::lijstGeopend()
 {
-    Dataset *ds = m_ekt.cdsEKT;
-    QStringList velden;
-    for (const auto &[veld, titel] : voorsteKolommen()) {
-        if (platform::Field *f = ds->findField(veld)) {
-            f->setDisplayLabel(titel);
-            velden << veld;
-        }
-    }
-    // The database's names are no titles for the grower.
-    for (const QString &veld : ds->fieldNames()) {
-        if (!velden.contains(veld)) {
-            ds->fieldByName(veld).setDisplayLabel(titelVanVeld(veld));
-            velden << veld;
-        }
-    }
+    const QStringList velden = EKTLijstKolommen(*m_ekt.cdsEKT);
     if (m_lijst->columns() != velden) {
         m_lijst->setColumns(velden); // resets the model and comes back here
         return;

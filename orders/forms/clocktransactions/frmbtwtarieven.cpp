@@ -2,9 +2,9 @@
 
 #include "orders/clocktransactions/dmekt.h"
 #include "orders/clocktransactions/ektkeuzes.h"
+#include "orders/clocktransactions/ektkolommen.h"
 #include "platform/forms/databinder.h"
 #include "platform/dataset/datasetmodel.h"
-#include "platform/dataset/field.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -16,22 +16,20 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace orders {
 
 using platform::Dataset;
 
 namespace {
 
-QTableView *bewerkbaarGrid(QWidget *ouder, const char *naam, Dataset *ds, const std::vector<std::pair<QString, QString>> &kolommen)
+// `kolommen` gives the columns of the opened dataset.
+QTableView *bewerkbaarGrid(QWidget *ouder, const char *naam, Dataset *ds, const std::function<QStringList()> &kolommen)
 {
     if (!ds->active())
         ds->open();
-    QStringList velden;
-    for (const auto &[veld, titel] : kolommen) {
-        if (!titel.isEmpty())
-            ds->fieldByName(veld).setDisplayLabel(titel);
-        velden << veld;
-    }
+    const QStringList velden = kolommen();
     auto *grid = new QTableView(ouder);
     grid->setObjectName(QString::fromLatin1(naam));
     auto *model = new platform::DatasetModel(ds, grid);
@@ -116,8 +114,7 @@ TfrmBTWTarieven::TfrmBTWTarieven(TDM_EKT &ekt, QWidget *eigenaar)
     keuzeVakken(new QFormLayout(productVak), {{QStringLiteral("BLOEMEN"), QStringLiteral("Bloemen")},
                                               {QStringLiteral("PLANTEN"), QStringLiteral("Planten")}});
     gridProducten = bewerkbaarGrid(product, "gridProducten", ekt.cdsBTW_PRODUCT,
-                                   {{QStringLiteral("PRODUCTCODE"), QStringLiteral("Productcode")},
-                                    {QStringLiteral("BTW_TARIEF"), QStringLiteral("BTW")}});
+                                   [d = &ekt] { return BTWProductKolommen(*d->cdsBTW_PRODUCT); });
     auto *productLayout = new QVBoxLayout(product);
     productLayout->addWidget(productVak);
     productLayout->addLayout(rijKnoppen(product));
@@ -125,9 +122,7 @@ TfrmBTWTarieven::TfrmBTWTarieven(TDM_EKT &ekt, QWidget *eigenaar)
     productLayout->addWidget(gridProducten, 1);
 
     auto *tarieven = new QWidget(this);
-    gridBTW = bewerkbaarGrid(tarieven, "gridBTW", ekt.cdsBTW,
-                             {{QStringLiteral("KODE"), {}}, {QStringLiteral("NUMMER"), {}}, {QStringLiteral("OMSCHRIJVING"), {}},
-                              {QStringLiteral("PERCENTAGE"), {}}});
+    gridBTW = bewerkbaarGrid(tarieven, "gridBTW", ekt.cdsBTW, [] { return BTWKolommen(); });
     auto *btwKnoppen = navigator(tarieven, ekt.cdsBTW);
     auto *verversen = new QPushButton(QStringLiteral("Verversen"), tarieven);
     auto *bewaren = new QPushButton(QStringLiteral("Bewaren"), tarieven);

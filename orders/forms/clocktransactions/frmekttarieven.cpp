@@ -1,12 +1,11 @@
 #include "orders/forms/clocktransactions/frmekttarieven.h"
 
-#include "core/database/dm.h"
 #include "core/forms/kolomsortering.h"
 #include "orders/clocktransactions/dmekt.h"
+#include "orders/clocktransactions/ektkolommen.h"
 #include "orders/forms/clocktransactions/frmeditekttarieven.h"
 #include "platform/forms/databinder.h"
 #include "platform/dataset/datasetmodel.h"
-#include "platform/dataset/field.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -17,9 +16,8 @@ namespace orders {
 
 using platform::Dataset;
 
-TfrmEKTTarieven::TfrmEKTTarieven(core::TDM &dm, TDM_EKT &ekt, QWidget *eigenaar)
+TfrmEKTTarieven::TfrmEKTTarieven(TDM_EKT &ekt, QWidget *eigenaar)
     : QDialog(eigenaar)
-    , m_dm(dm)
     , m_ekt(ekt)
 {
     setObjectName(QStringLiteral("frmEKTTarieven"));
@@ -27,20 +25,10 @@ TfrmEKTTarieven::TfrmEKTTarieven(core::TDM &dm, TDM_EKT &ekt, QWidget *eigenaar)
     Dataset &tarieven = *m_ekt.cdsTarieven;
     if (!tarieven.active())
         tarieven.open();
-    QStringList velden;
-    for (const auto &[veld, titel] : std::vector<std::pair<QString, QString>>{
-             {QStringLiteral("OMSCHRIJVING"), QStringLiteral("Omschrijving")},
-             {QStringLiteral("STARTTARIEF"), QStringLiteral("Starttarief")},
-             {QStringLiteral("PER_DRUK"), QStringLiteral("Per inzet / druk")},
-             {QStringLiteral("KAR"), QStringLiteral("per Kar")},
-             {QStringLiteral("TRANSPORT"), QStringLiteral("Transport")}}) {
-        tarieven.fieldByName(veld).setDisplayLabel(titel);
-        velden << veld;
-    }
     grid = new QTableView(this);
     grid->setObjectName(QStringLiteral("grid"));
     auto *model = new platform::DatasetModel(&tarieven, grid);
-    model->setColumns(velden);
+    model->setColumns(TariefKolommen(tarieven));
     platform::DataBinder::attachTable(grid, model);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     core::SorteerBijKolomklik(grid);
@@ -76,9 +64,7 @@ void TfrmEKTTarieven::Wijzigen()
 
 void TfrmEKTTarieven::Toevoegen()
 {
-    Dataset &tarieven = *m_ekt.cdsTarieven;
-    tarieven.append();
-    tarieven.fieldByName(QStringLiteral("NUMMER")).setValue(m_dm.NextNumber(QStringLiteral("TARIEVEN_FACTURATIE")));
+    m_ekt.NieuwTarief();
     TfrmEditEKTTarieven(m_ekt, this).exec();
 }
 

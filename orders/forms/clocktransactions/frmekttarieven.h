@@ -6,10 +6,6 @@
 class QPushButton;
 class QTableView;
 
-namespace core {
-class TDM;
-}
-
 namespace orders {
 
 class TDM_EKT;
@@ -17,8 +13,7 @@ class TDM_EKT;
 class TfrmEKTTarieven : public QDialog {
     Q_OBJECT
 public:
-    // A new tariff draws its number from `dm`.
-    TfrmEKTTarieven(core::TDM &dm, TDM_EKT &ekt, QWidget *eigenaar = nullptr);
+    TfrmEKTTarieven(TDM_EKT &ekt, QWidget *eigenaar = nullptr);
 
     void Wijzigen();
     // A new tariff numbered one above the highest, then its dialog.
@@ -28,7 +23,6 @@ public:
     QPushButton *btnWijzigen;
 
 private:
-    core::TDM &m_dm;
     TDM_EKT &m_ekt;
 };
 

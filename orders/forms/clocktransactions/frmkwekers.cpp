@@ -2,11 +2,11 @@
 
 #include "core/forms/kolomsortering.h"
 #include "orders/clocktransactions/dmekt.h"
+#include "orders/clocktransactions/ektkolommen.h"
 #include "orders/forms/clocktransactions/frmeditkweker.h"
 #include "platform/forms/databinder.h"
 #include "platform/dataset/datasetmodel.h"
 #include "platform/actions/dialogs.h"
-#include "platform/dataset/field.h"
 #include "platform/forms/wijzigingsvolger.h"
 
 #include <QHBoxLayout>
@@ -26,21 +26,10 @@ TfrmKwekers::TfrmKwekers(TDM_EKT &ekt, QWidget *eigenaar)
     setWindowTitle(QStringLiteral("Kwekers"));
     Dataset &kwekers = *m_ekt.cdsKwekers;
     m_ekt.KwekersTonen();
-    const std::vector<std::pair<QString, QString>> kolommen{
-        {QStringLiteral("ADRES"), QStringLiteral("Adres")},     {QStringLiteral("BEDRIJFSNAAM"), QStringLiteral("Bedrijfsnaam")},
-        {QStringLiteral("EMAIL"), QStringLiteral("email")},     {QStringLiteral("FH_NUMMER"), QStringLiteral("Kwekernummer")},
-        {QStringLiteral("MOBIEL"), QStringLiteral("Mobiel")},   {QStringLiteral("NAAM"), QStringLiteral("Contact")},
-        {QStringLiteral("PC"), QStringLiteral("Postcode")},     {QStringLiteral("PLAATS"), QStringLiteral("Plaats")},
-        {QStringLiteral("TARIEF"), QStringLiteral("Tarief")},   {QStringLiteral("TEL"), QStringLiteral("Telefoon")}};
-    QStringList velden;
-    for (const auto &[veld, titel] : kolommen) {
-        kwekers.fieldByName(veld).setDisplayLabel(titel);
-        velden << veld;
-    }
     grid = new QTableView(this);
     grid->setObjectName(QStringLiteral("grid"));
     auto *model = new platform::DatasetModel(&kwekers, grid);
-    model->setColumns(velden);
+    model->setColumns(KwekerKolommen(kwekers));
     platform::DataBinder::attachTable(grid, model);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     core::SorteerBijKolomklik(grid);

@@ -404,7 +404,7 @@ void TfrmOrderresponse::SetWijzigbaar(bool aan)
     m_wijzigbaar = aan && !m_alleenLezen;
     for (const GebondenVeld &g : m_binding.gebonden()) {
         if (auto *edit = qobject_cast<QLineEdit *>(g.control)) {
-            if (!m_orders.cdsOrders_Items->fieldByName(g.veld).isCalculated())
+            if (!m_orders.RegelveldBerekend(g.veld))
                 edit->setReadOnly(!m_wijzigbaar);
         } else if (auto *memo = qobject_cast<QPlainTextEdit *>(g.control)) {
             memo->setReadOnly(!m_wijzigbaar);
