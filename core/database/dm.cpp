@@ -140,7 +140,7 @@ QStringList TDM::connectieParameters() const
     return platform::maskedConnectionParameters(sqlConn());
 }
 
-bool TDM::DataModuleCreate(const QString &databasePad, Upgradevenster &upgradevenster, platform::Dialogs &dialogs)
+void TDM::DataModuleCreate(const QString &databasePad, Upgradevenster &upgradevenster, platform::Dialogs &dialogs)
 {
     platform::addConnection(m_verbinding, databasePad, DatabaseLogin());
     const QStringList parameters = connectieParameters();
@@ -162,11 +162,9 @@ bool TDM::DataModuleCreate(const QString &databasePad, Upgradevenster &upgradeve
     if (probleem) {
         Log::error(LogChannel::General, QStringLiteral("Database niet te openen: ") + reden);
         const QString pad = databasePad.isEmpty() ? DataMap.database(QStringLiteral("QXData.fdb")) : databasePad;
-        dialogs.warning(DatabaseMelding(*probleem, pad, reden));
-        return false;
+        platform::stopMetWaarschuwing(DatabaseMelding(*probleem, pad, reden));
     }
-    if (!IsBruikbaar(dialogs, databasePad))
-        return false;
+    ControleerBruikbaar(databasePad);
 
     // The passwords of this database are kept encrypted with its own key.
     RegistreerGeheimen(databasePad);
@@ -187,17 +185,13 @@ bool TDM::DataModuleCreate(const QString &databasePad, Upgradevenster &upgradeve
     cdsproductlijst->setCommandText(QStringLiteral("select %1%2 from PRODUKT p order by p.NUMMER").arg(lijstKolommen.join(QStringLiteral(", ")), afgeleid));
 
     OpenAlleDatasets(dialogs);
-    if (!m_beschadigd.isEmpty()) {
-        stopMet(dialogs, DatabaseProbleem::Beschadigd, databasePad, m_beschadigd);
-        return false;
-    }
+    if (!m_beschadigd.isEmpty())
+        stopMet(DatabaseProbleem::Beschadigd, databasePad, m_beschadigd);
     // Without the settings row nothing of the program can work: the start
     // stops with the reason. Other data that could not be opened is told, and
     // the start goes on without it.
-    if (!cdsAlginst->active()) {
-        stopMet(dialogs, DatabaseProbleem::Instellingen, databasePad, m_nietGeopend.join(QLatin1Char('\n')));
-        return false;
-    }
+    if (!cdsAlginst->active())
+        stopMet(DatabaseProbleem::Instellingen, databasePad, m_nietGeopend.join(QLatin1Char('\n')));
     if (!m_nietGeopend.isEmpty())
         dialogs.warning(QStringLiteral("Niet alle gegevens konden worden geopend; wat ze nodig heeft werkt niet:\n")
                         + m_nietGeopend.join(QLatin1Char('\n')));
@@ -214,15 +208,14 @@ bool TDM::DataModuleCreate(const QString &databasePad, Upgradevenster &upgradeve
     cdsKopers->setFiltered(true);
     cdsOpstelblok->setFilter(QStringLiteral("( VESTIGING = 0) OR (VESTIGING=4) "));
     cdsOpstelblok->setFiltered(true);
-    return true;
 }
 
-void TDM::stopMet(platform::Dialogs &dialogs, DatabaseProbleem probleem, const QString &pad, const QString &reden)
+void TDM::stopMet(DatabaseProbleem probleem, const QString &pad, const QString &reden)
 {
     Log::error(LogChannel::General, QStringLiteral("Database niet te openen: ") + reden);
     SluitAlleDatasetsZonderBewaren();
     sqlConn().close();
-    dialogs.warning(DatabaseMelding(probleem, pad, reden));
+    platform::stopMetWaarschuwing(DatabaseMelding(probleem, pad, reden));
 }
 
 void TDM::SluitAlleDatasetsZonderBewaren()
@@ -231,18 +224,15 @@ void TDM::SluitAlleDatasetsZonderBewaren()
         ds->close();
 }
 
-bool TDM::IsBruikbaar(platform::Dialogs &dialogs, const QString &pad)
+void TDM::ControleerBruikbaar(const QString &pad)
 {
     const auto weiger = [&](const QString &reden) {
-        stopMet(dialogs, IsBeschadigd(reden) ? DatabaseProbleem::Beschadigd : DatabaseProbleem::Vreemd, pad, reden);
-        return false;
+        stopMet(IsBeschadigd(reden) ? DatabaseProbleem::Beschadigd : DatabaseProbleem::Vreemd, pad, reden);
     };
     QSet<QString> tabellen;
     try {
-        if (platform::SqlOpdracht(sqlConn(), QStringLiteral("select MON$READ_ONLY from MON$DATABASE")).eersteWaarde().toInt() == 1) {
-            stopMet(dialogs, DatabaseProbleem::AlleenLezen, pad, QStringLiteral("de database staat op alleen-lezen"));
-            return false;
-        }
+        if (platform::SqlOpdracht(sqlConn(), QStringLiteral("select MON$READ_ONLY from MON$DATABASE")).eersteWaarde().toInt() == 1)
+            stopMet(DatabaseProbleem::AlleenLezen, pad, QStringLiteral("de database staat op alleen-lezen"));
         // The tables in one read: a statement of its own per table costs the
         // engine a transaction each, with two forced page writes.
         platform::SqlOpdracht lijst(sqlConn(), QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$RELATIONS"));
@@ -250,21 +240,18 @@ bool TDM::IsBruikbaar(platform::Dialogs &dialogs, const QString &pad)
         while (q.next())
             tabellen.insert(q.value(0).toString());
     } catch (const platform::SqlFout &fout) {
-        return weiger(fout.reden());
+        weiger(fout.reden());
     }
     QStringList ontbrekend;
     for (const Dataset *ds : m_datasets) {
         if (!ds->commandText().isEmpty() && !tabellen.contains(tabelVan(ds->commandText())))
             ontbrekend << tabelVan(ds->commandText());
     }
-    if (!ontbrekend.isEmpty()) {
-        stopMet(dialogs, DatabaseProbleem::Vreemd, pad, QStringLiteral("tabellen ontbreken: ") + ontbrekend.join(QStringLiteral(", ")));
-        return false;
-    }
+    if (!ontbrekend.isEmpty())
+        stopMet(DatabaseProbleem::Vreemd, pad, QStringLiteral("tabellen ontbreken: ") + ontbrekend.join(QStringLiteral(", ")));
     QString reden;
     if (!m_versie->LeesDatabaseVersie(&reden))
-        return weiger(reden);
-    return true;
+        weiger(reden);
 }
 
 QString TDM::kolommenBehalve(const QString &tabel, const QStringList &weglaten)

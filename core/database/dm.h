@@ -69,10 +69,10 @@ public:
 
     // The creation handler: connects to `databasePad`, brings an older
     // database up to the program's build through `upgradevenster` and opens
-    // the datasets. Returns false when the database cannot be opened, after
-    // the warning that ends the program (the caller stops). What start-up
-    // has to tell or ask goes through `dialogs`.
-    bool DataModuleCreate(const QString &databasePad, Upgradevenster &upgradevenster, platform::Dialogs &dialogs);
+    // the datasets. A database that cannot be opened stops with the warning
+    // that ends the program (the caller stops). What else start-up has to
+    // tell or ask goes through `dialogs`.
+    void DataModuleCreate(const QString &databasePad, Upgradevenster &upgradevenster, platform::Dialogs &dialogs);
 
     // The answerer of the module's owner, for the free routines its users call.
     platform::Dialogs &dialogs() const { return m_dialogs; }
@@ -196,9 +196,9 @@ public:
 
 private:
     // Read-only, missing tables, an unreadable settings row: the file is not
-    // a database this program can work in. Says why and closes the connection.
-    bool IsBruikbaar(platform::Dialogs &dialogs, const QString &pad);
-    void stopMet(platform::Dialogs &dialogs, DatabaseProbleem probleem, const QString &pad, const QString &reden);
+    // a database this program can work in. Closes the connection and stops with why.
+    void ControleerBruikbaar(const QString &pad);
+    [[noreturn]] void stopMet(DatabaseProbleem probleem, const QString &pad, const QString &reden);
     void SluitAlleDatasetsZonderBewaren();
     QString m_beschadigd; // the engine's reason when a table could not be read
     QStringList m_nietGeopend; // the datasets start-up could not open, with the engine's reason

@@ -5,7 +5,7 @@
 #include "deliverynotes/editor/aanvoerbrief.h"
 #include "deliverynotes/printing/afdrukroute.h"
 #include "deliverynotes/notes/dmeab.h"
-#include "platform/actions/dialogs.h"
+#include "platform/actions/abort.h"
 
 namespace deliverynotes {
 
@@ -36,16 +36,13 @@ QString A4NaBlanco(bool blanco, bool a4Aan)
     return a4Aan ? QStringLiteral("J") : QStringLiteral("N");
 }
 
-bool A4KeuzeBewaren(platform::Dialogs &dlg, core::TDM &dm, Aanvoerbrief &brief, const QString &waarde)
+void A4KeuzeBewaren(core::TDM &dm, Aanvoerbrief &brief, const QString &waarde)
 {
     const QString kolom = A4Kolom(brief.module().soorten().GetVeiling());
-    if (kolom.isEmpty()) {
-        dlg.showMessage(QStringLiteral("Veiling ongeldig/onbepaald. Procedure A4 Printen."));
-        return false;
-    }
+    if (kolom.isEmpty())
+        platform::stopMetMelding(QStringLiteral("Veiling ongeldig/onbepaald. Procedure A4 Printen."));
     dm.SetFieldValue(dm.cdsAlginst->fieldByName(kolom), waarde, true);
     brief.A4Herlezen();
-    return true;
 }
 
 bool NAWAfdrukkenVanInstelling(core::TDM &dm, TVeiling veiling)

@@ -3,7 +3,6 @@
 // the A4 switches store in the settings row, which options a note starts
 // with, and how the current letter code may be changed in A4 mode.
 #include "core/helpers/utype.h"
-#include "platform/actions/dialogs.h"
 
 #include <QString>
 
@@ -24,8 +23,8 @@ QString A4NaA4Printen(core::TVeiling veiling, bool a4Aan, bool blanco);
 // The A4 choice after "Blanco A4-papier  (Aalsmeer)" was chosen while `blanco`.
 QString A4NaBlanco(bool blanco, bool a4Aan);
 // Stores `waarde` as the A4 choice of the note's auction and reads the note's
-// A4 mode again; false after telling that the auction has no such choice.
-bool A4KeuzeBewaren(platform::Dialogs &dlg, core::TDM &dm, Aanvoerbrief &brief, const QString &waarde);
+// A4 mode again; an auction without such a choice stops the action with its message.
+void A4KeuzeBewaren(core::TDM &dm, Aanvoerbrief &brief, const QString &waarde);
 
 // "NAW afdrukken" when a note opens: ALGINST.NAW_PRNT3 for Aalsmeer, NAW_PRINTE elsewhere.
 bool NAWAfdrukkenVanInstelling(core::TDM &dm, core::TVeiling veiling);

@@ -12,6 +12,7 @@
 #include "deliverynotes/forms/trolleys/karverdelinggrid.h"
 #include "deliverynotes/forms/stroombalk.h"
 #include "platform/actions/dialogs.h"
+#include "platform/actions/abort.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/forms/formstate.h"
 
@@ -189,19 +190,31 @@ bool AfdrukOptiesMenu::KarvolgnummerAfdrukken() const
 
 void AfdrukOptiesMenu::A4printen1Click(bool wasAan)
 {
-    Aanvoerbrief &brief = m_frm.m_brief;
-    if (A4KeuzeBewaren(platform::dialogs(), m_frm.m_dm, brief, A4NaA4Printen(m_veiling, wasAan, A4printenBlanco1->isChecked())))
-        BriefcodesOpnieuw(brief, m_frm.m_karren, false);
-    a4Tonen();
-    verversen();
+    a4KeuzeBewaren(A4NaA4Printen(m_veiling, wasAan, A4printenBlanco1->isChecked()));
 }
 
 void AfdrukOptiesMenu::A4printenBlanco1Click(bool wasAan)
 {
+    if (m_veiling == TVeiling::Aalsmeer || m_veiling == TVeiling::Plantion) {
+        a4KeuzeBewaren(A4NaBlanco(wasAan, A4printen1->isChecked()));
+        return;
+    }
+    a4Tonen();
+    verversen();
+}
+
+void AfdrukOptiesMenu::a4KeuzeBewaren(const QString &waarde)
+{
     Aanvoerbrief &brief = m_frm.m_brief;
-    if ((m_veiling == TVeiling::Aalsmeer || m_veiling == TVeiling::Plantion)
-        && A4KeuzeBewaren(platform::dialogs(), m_frm.m_dm, brief, A4NaBlanco(wasAan, A4printen1->isChecked())))
-        BriefcodesOpnieuw(brief, m_frm.m_karren, false);
+    try {
+        A4KeuzeBewaren(m_frm.m_dm, brief, waarde);
+    } catch (const platform::ActieGestopt &) {
+        // A refused choice: the menu shows the stored choice again.
+        a4Tonen();
+        verversen();
+        throw;
+    }
+    BriefcodesOpnieuw(brief, m_frm.m_karren, false);
     a4Tonen();
     verversen();
 }

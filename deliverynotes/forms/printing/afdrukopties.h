@@ -39,6 +39,8 @@ private:
     void laden();
     void bewaren();
     void a4Tonen();
+    // Stores A4 choice `waarde`; the menu follows what is stored, also after a refusal.
+    void a4KeuzeBewaren(const QString &waarde);
     void verversen();
 
     TfrmAanvoerbrief &m_frm;

@@ -5,6 +5,7 @@
 #include "core/database/databaseproblemen.h"
 #include "core/database/dm.h"
 #include "core/forms/frmupgrade.h"
+#include "platform/actions/actiebewaking.h"
 #include "platform/database/firebird.h"
 #include "platform/system/processrunner.h"
 #include "platform/system/registrystate.h"
@@ -99,7 +100,7 @@ TEST(DatabaseOpenen, AFileThatIsNotOursStopsStartUpWithItsOwnMessageAndStaysUnto
         auto &dialogs = ScriptedDialogs::install();
         {
             core::TDM dm{dialogs};
-            EXPECT_FALSE(dm.DataModuleCreate(pad, upgradevenster, dialogs));
+            EXPECT_FALSE(platform::voerBewaaktUit([&] { dm.DataModuleCreate(pad, upgradevenster, dialogs); }));
             EXPECT_FALSE(dm.sqlConn().isOpen());
             EXPECT_FALSE(dm.cdsAlginst->active());
         }
@@ -171,7 +172,7 @@ TEST(DatabaseOpenen, DataThatCannotBeReadIsToldAndWithoutTheSettingsTheStartStop
         }
         auto &dialogs = ScriptedDialogs::install();
         core::TDM dm{dialogs};
-        EXPECT_EQ(dm.DataModuleCreate(db.path(), upgradevenster, dialogs), g.gestart);
+        EXPECT_EQ(platform::voerBewaaktUit([&] { dm.DataModuleCreate(db.path(), upgradevenster, dialogs); }), g.gestart);
         EXPECT_EQ(dm.sqlConn().isOpen(), g.gestart);
         // (Beside the warnings about the test database's empty message folders.)
         QStringList meldingen;

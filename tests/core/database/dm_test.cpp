@@ -277,26 +277,33 @@ TEST(TDM, DatabaseThatCannotBeOpenedStopsWithTheMessage)
     testsupport::ensureFirebirdRoot();
     auto &dialogs = ScriptedDialogs::install();
     TDM dm{dialogs};
-    EXPECT_FALSE(dm.DataModuleCreate(QStringLiteral("/no/such/folder/QXData.fdb"), upgradevenster, dialogs));
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { dm.DataModuleCreate(QStringLiteral("/no/such/folder/QXData.fdb"), upgradevenster, dialogs); }));
     // A missing file is said to be missing (the other reasons: databaseopenen_test).
+    ASSERT_EQ(dialogs.texts().size(), 1);
     EXPECT_TRUE(dialogs.texts(ScriptedDialogs::Kind::Warning).value(0).startsWith(
         QStringLiteral("Kan de database niet openen. database=/no/such/folder/QXData.fdb\nHet databasebestand bestaat niet.")))
         << dialogs.texts().value(0).toStdString();
-    EXPECT_FALSE(dm.DataModuleCreate(QString(), upgradevenster, dialogs));
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { dm.DataModuleCreate(QString(), upgradevenster, dialogs); }));
 }
 
-// Start-up tells through the answerer its caller passed, not through the
-// program-wide one.
-TEST(TDM, DatabaseOpeningProblemGoesToThePassedAnswerer)
+// Start-up shows nothing itself when the database cannot be opened: the stop
+// carries the warning to whoever runs the start (start-up shows it once).
+TEST(TDM, DatabaseOpeningProblemStopsWithItsWarning)
 {
     testsupport::ensureFirebirdRoot();
     auto &programmabreed = ScriptedDialogs::install();
     ScriptedDialogs doorgegeven;
     TDM dm{programmabreed};
-    EXPECT_FALSE(dm.DataModuleCreate(QStringLiteral("/no/such/folder/QXData.fdb"), upgradevenster, doorgegeven));
-    EXPECT_TRUE(doorgegeven.texts(ScriptedDialogs::Kind::Warning).value(0).startsWith(
-        QStringLiteral("Kan de database niet openen. database=/no/such/folder/QXData.fdb\nHet databasebestand bestaat niet.")))
-        << doorgegeven.texts().value(0).toStdString();
+    try {
+        dm.DataModuleCreate(QStringLiteral("/no/such/folder/QXData.fdb"), upgradevenster, doorgegeven);
+        ADD_FAILURE() << "the missing database opened";
+    } catch (const platform::ActieGestopt &gestopt) {
+        EXPECT_EQ(gestopt.soort(), platform::ActieGestopt::Soort::Waarschuwing);
+        EXPECT_TRUE(gestopt.melding().startsWith(
+            QStringLiteral("Kan de database niet openen. database=/no/such/folder/QXData.fdb\nHet databasebestand bestaat niet.")))
+            << gestopt.melding().toStdString();
+    }
+    EXPECT_TRUE(doorgegeven.questions().empty());
     EXPECT_TRUE(programmabreed.questions().empty());
 }
 

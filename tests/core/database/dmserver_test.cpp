@@ -4,6 +4,7 @@
 #include "core/database/databaselogin.h"
 #include "core/database/dm.h"
 #include "core/forms/frmupgrade.h"
+#include "platform/actions/actiebewaking.h"
 #include "platform/database/firebird.h"
 #include "platform/system/registrystate.h"
 #include "platform/database/sqlopdracht.h"
@@ -52,7 +53,7 @@ TEST(TDMOnServer, OpensWithThePasswordSettingAndRefusesAWrongOne)
     core::SetDatabaseWachtwoord(QStringLiteral("bloesem42"));
     {
         core::TDM dm{dialogs};
-        ASSERT_TRUE(dm.DataModuleCreate(naam, upgradevenster, dialogs));
+        ASSERT_TRUE(platform::voerBewaaktUit([&] { dm.DataModuleCreate(naam, upgradevenster, dialogs); }));
         EXPECT_EQ(dm.Get_StrValue(QStringLiteral("select VERSIENUMM from ALGINST")), QString::number(TULVERMARK_BUILD));
         EXPECT_TRUE(dm.cdsAlginst->active());
     }
@@ -60,7 +61,7 @@ TEST(TDMOnServer, OpensWithThePasswordSettingAndRefusesAWrongOne)
 
     core::SetDatabaseWachtwoord(QStringLiteral("verkeerd"));
     core::TDM dm{dialogs};
-    EXPECT_FALSE(dm.DataModuleCreate(naam, upgradevenster, dialogs));
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { dm.DataModuleCreate(naam, upgradevenster, dialogs); }));
     EXPECT_TRUE(dialogs.texts(ScriptedDialogs::Kind::Warning)
                     .value(0)
                     .startsWith(QStringLiteral("Kan de database niet openen. database=") + naam

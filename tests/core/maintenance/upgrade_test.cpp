@@ -297,7 +297,7 @@ TEST(DatabaseVersieGate, OnAServerThePasswordReachesIsqlThroughItsEnvironment)
 
     auto &dialogs = ScriptedDialogs::install();
     TDM dm{dialogs};
-    ASSERT_TRUE(dm.DataModuleCreate(Get_DatabasePad(), upgradevenster, dialogs));
+    ASSERT_TRUE(platform::voerBewaaktUit([&] { dm.DataModuleCreate(Get_DatabasePad(), upgradevenster, dialogs); }));
     dialogs.clear(); // what the module says of its message folders
     dm.ExecSQL(QStringLiteral("update ALGINST set VERSIENUMM = '200'")); // the test's script follows build 200
     dm.versie().ControleerDatabaseVersie(dialogs, 201, upgradevenster);

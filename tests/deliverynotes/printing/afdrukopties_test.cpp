@@ -194,11 +194,12 @@ TEST(AfdrukOpties, TheA4ChoiceIsStoredForTheNotesAuctionAndTheModeFollows)
 {
     CodesFixture f(1);
     ASSERT_FALSE(f.brief.A4());
-    ASSERT_TRUE(A4KeuzeBewaren(f.fx.dialogs, f.fx.dm, f.brief, A4NaA4Printen(TVeiling::FloraHolland, false, false)));
+    ASSERT_TRUE(platform::voerBewaaktUit([&] { A4KeuzeBewaren(f.fx.dm, f.brief, A4NaA4Printen(TVeiling::FloraHolland, false, false)); }));
     EXPECT_EQ(f.tekst(QStringLiteral("select FH_A4 from ALGINST")), QStringLiteral("J"));
     EXPECT_TRUE(f.brief.A4());
-    ASSERT_TRUE(A4KeuzeBewaren(f.fx.dialogs, f.fx.dm, f.brief, A4NaA4Printen(TVeiling::FloraHolland, true, false)));
+    ASSERT_TRUE(platform::voerBewaaktUit([&] { A4KeuzeBewaren(f.fx.dm, f.brief, A4NaA4Printen(TVeiling::FloraHolland, true, false)); }));
     EXPECT_FALSE(f.brief.A4());
+    EXPECT_TRUE(f.fx.dialogs.texts(Kind::Message).isEmpty());
 }
 
 TEST(AfdrukOpties, AProductWithShelvesSetsTheShelvesPerTrolley)
