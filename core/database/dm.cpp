@@ -151,18 +151,17 @@ bool TDM::DataModuleCreate(const QString &databasePad, Upgradevenster &upgradeve
     // (the engine writes to the header page of what it attaches), and the
     // attach waits on the machine-wide engine lock only for a limited time.
     QSqlDatabase db = sqlConn();
-    QString reden;
-    std::optional<DatabaseProbleem> probleem = ProbleemVoorOpenen(databasePad, &reden);
-    if (!probleem && !platform::waitForEngine(&reden))
-        probleem = DatabaseProbleem::InGebruik;
+    std::optional<ProbleemEnReden> probleem = ProbleemVoorOpenen(databasePad);
+    if (QString reden; !probleem && !platform::waitForEngine(&reden))
+        probleem = ProbleemEnReden{DatabaseProbleem::InGebruik, reden};
     if (!probleem && !db.open()) {
-        reden = db.lastError().databaseText();
-        probleem = ProbleemBijOpenen(databasePad, reden);
+        const QString reden = db.lastError().databaseText();
+        probleem = ProbleemEnReden{ProbleemBijOpenen(databasePad, reden), reden};
     }
     if (probleem) {
-        Log::error(LogChannel::General, QStringLiteral("Database niet te openen: ") + reden);
+        Log::error(LogChannel::General, QStringLiteral("Database niet te openen: ") + probleem->reden);
         const QString pad = databasePad.isEmpty() ? DataMap.database(QStringLiteral("QXData.fdb")) : databasePad;
-        dialogs.warning(DatabaseMelding(*probleem, pad, reden));
+        dialogs.warning(DatabaseMelding(probleem->probleem, pad, probleem->reden));
         return false;
     }
     if (!IsBruikbaar(dialogs, databasePad))
@@ -261,9 +260,8 @@ bool TDM::IsBruikbaar(platform::Dialogs &dialogs, const QString &pad)
         stopMet(dialogs, DatabaseProbleem::Vreemd, pad, QStringLiteral("tabellen ontbreken: ") + ontbrekend.join(QStringLiteral(", ")));
         return false;
     }
-    QString reden;
-    if (!m_versie->LeesDatabaseVersie(&reden))
-        return weiger(reden);
+    if (const auto versie = m_versie->LeesDatabaseVersie(); !versie.build)
+        return weiger(versie.reden);
     return true;
 }
 

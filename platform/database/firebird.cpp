@@ -179,27 +179,22 @@ bool prepareLockFolder(const QString &folder, QString *error)
     return fit;
 }
 
-bool prepareFirebirdRoot(const QString &rootFolder, QString *error, const QString &lockFolder)
+std::optional<QString> prepareFirebirdRoot(const QString &rootFolder, const QString &lockFolder)
 {
-    const auto fail = [error](const QString &why) {
-        if (error)
-            *error = why;
-        return false;
-    };
     QDir root(rootFolder);
     if (!root.mkpath(QStringLiteral(".")))
-        return fail(QStringLiteral("Kan de map %1 niet aanmaken").arg(rootFolder));
-    if (!prepareLockFolder(lockFolder, error))
-        return false;
+        return QStringLiteral("Kan de map %1 niet aanmaken").arg(rootFolder);
+    if (QString error; !prepareLockFolder(lockFolder, &error))
+        return error;
 
     QFile systemConf(QString::fromLatin1(kSystemConf));
     if (!systemConf.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("Firebird is niet geïnstalleerd (%1 ontbreekt)").arg(systemConf.fileName()));
+        return QStringLiteral("Firebird is niet geïnstalleerd (%1 ontbreekt)").arg(systemConf.fileName());
     QByteArray conf = systemConf.readAll();
     conf += "\n# One engine per process that shares the file with the others.\nServerMode = SuperClassic\n";
     const QString ownConf = root.filePath(QStringLiteral("firebird.conf"));
     if (!writeWhenChanged(ownConf, conf))
-        return fail(QStringLiteral("Kan %1 niet schrijven").arg(ownConf));
+        return QStringLiteral("Kan %1 niet schrijven").arg(ownConf);
 
     const QString libDir = QString::fromLatin1(kSystemLibDir);
     const bool linked = linkInto(QString::fromLatin1(kSystemPlugins), root.filePath(QStringLiteral("plugins.conf")))
@@ -207,11 +202,11 @@ bool prepareFirebirdRoot(const QString &rootFolder, QString *error, const QStrin
                         && linkInto(libDir + QStringLiteral("/plugins"), root.filePath(QStringLiteral("plugins")))
                         && linkInto(libDir + QStringLiteral("/firebird.msg"), root.filePath(QStringLiteral("firebird.msg")));
     if (!linked)
-        return fail(QStringLiteral("Kan de Firebird-map %1 niet inrichten").arg(rootFolder));
+        return QStringLiteral("Kan de Firebird-map %1 niet inrichten").arg(rootFolder);
 
     qputenv("FIREBIRD", QFile::encodeName(root.absolutePath()));
     qputenv("FIREBIRD_LOCK", QFile::encodeName(lockFolder));
-    return true;
+    return std::nullopt;
 }
 
 bool createDatabase(const QString &path, const DatabaseLogin &login, QString *error)

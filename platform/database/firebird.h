@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace platform {
 
 struct DatabaseLogin {
@@ -32,9 +34,10 @@ bool prepareLockFolder(const QString &folder, QString *error = nullptr);
 // a private Firebird root in SuperClassic mode under `rootFolder`, so that
 // isql-fb and gbak can open a file while the program holds it, and points the
 // engine at the shared `lockFolder`. Call before the first connection.
-// Returns false with a reason when the root or the lock folder cannot be made.
-bool prepareFirebirdRoot(const QString &rootFolder, QString *error = nullptr,
-                         const QString &lockFolder = machineLockFolder());
+// Returns the reason when the root or the lock folder cannot be made,
+// nothing when the root is ready.
+[[nodiscard]] std::optional<QString> prepareFirebirdRoot(const QString &rootFolder,
+                                                         const QString &lockFolder = machineLockFolder());
 
 // The per-user folder that prepareFirebirdRoot uses by default.
 QString defaultFirebirdRoot();

@@ -226,12 +226,12 @@ TEST(FirebirdRoot, TheConfigurationIsWrittenOnceAndReplacedWholeWhenItDiffers)
     const QByteArray vorigeRoot = qgetenv("FIREBIRD");
     const QByteArray vorigeLock = qgetenv("FIREBIRD_LOCK");
     const QString conf = root.filePath(QStringLiteral("firebird.conf"));
-    ASSERT_TRUE(prepareFirebirdRoot(root.path(), nullptr, lock.path()));
+    ASSERT_EQ(prepareFirebirdRoot(root.path(), lock.path()), std::nullopt);
     struct stat eerst {};
     ASSERT_EQ(::stat(QFile::encodeName(conf).constData(), &eerst), 0);
 
     // A second start leaves the file alone: the same inode, not rewritten.
-    ASSERT_TRUE(prepareFirebirdRoot(root.path(), nullptr, lock.path()));
+    ASSERT_EQ(prepareFirebirdRoot(root.path(), lock.path()), std::nullopt);
     struct stat daarna {};
     ASSERT_EQ(::stat(QFile::encodeName(conf).constData(), &daarna), 0);
     EXPECT_EQ(daarna.st_ino, eerst.st_ino);
@@ -242,7 +242,7 @@ TEST(FirebirdRoot, TheConfigurationIsWrittenOnceAndReplacedWholeWhenItDiffers)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write("ServerMode = Super\n");
     }
-    ASSERT_TRUE(prepareFirebirdRoot(root.path(), nullptr, lock.path()));
+    ASSERT_EQ(prepareFirebirdRoot(root.path(), lock.path()), std::nullopt);
     ASSERT_EQ(::stat(QFile::encodeName(conf).constData(), &daarna), 0);
     EXPECT_NE(daarna.st_ino, eerst.st_ino);
     QFile f(conf);
