@@ -87,9 +87,8 @@ int main(int argc, char **argv)
         return 1;
     }
     const QString pad = map.filePath(QStringLiteral("bench.fdb"));
-    QString fout;
-    if (!platform::createDatabaseFromScript(pad, QStringLiteral(TULVERMARK_SOURCE_DIR "/schema/baseline.sql"), {}, &fout)) {
-        std::fprintf(stderr, "%s\n", qPrintable(fout));
+    if (const auto fout = platform::createDatabaseFromScript(pad, QStringLiteral(TULVERMARK_SOURCE_DIR "/schema/baseline.sql"), {})) {
+        std::fprintf(stderr, "%s\n", qPrintable(*fout));
         return 1;
     }
     const QString vul = map.filePath(QStringLiteral("vul.sql"));

@@ -38,8 +38,8 @@ public:
                                                        testsupport::schemaScript(QStringLiteral("vbn_sample.sql")),
                                                        core::DatabaseLogin()))
             throw std::runtime_error("cannot make the program folder: " + fout->toStdString());
-        if (QString fout; !platform::prepareLockFolder(m_lock.path(), &fout))
-            throw std::runtime_error("cannot make the program folder: " + fout.toStdString());
+        if (const auto fout = platform::prepareLockFolder(m_lock.path()))
+            throw std::runtime_error("cannot make the program folder: " + fout->toStdString());
         QFile ini(m_programma.filePath(QStringLiteral("Tulvermark_DB.ini")));
         const QByteArray mappen = (m_data.path() + QLatin1Char('\n') + m_data.path() + QLatin1Char('\n')).toUtf8();
         if (!ini.open(QIODevice::WriteOnly) || ini.write(mappen) != mappen.size())

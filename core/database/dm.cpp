@@ -152,8 +152,9 @@ bool TDM::DataModuleCreate(const QString &databasePad, Upgradevenster &upgradeve
     // attach waits on the machine-wide engine lock only for a limited time.
     QSqlDatabase db = sqlConn();
     std::optional<ProbleemEnReden> probleem = ProbleemVoorOpenen(databasePad);
-    if (QString reden; !probleem && !platform::waitForEngine(&reden))
-        probleem = ProbleemEnReden{DatabaseProbleem::InGebruik, reden};
+    if (!probleem)
+        if (const auto reden = platform::waitForEngine())
+            probleem = ProbleemEnReden{DatabaseProbleem::InGebruik, *reden};
     if (!probleem && !db.open()) {
         const QString reden = db.lastError().databaseText();
         probleem = ProbleemEnReden{ProbleemBijOpenen(databasePad, reden), reden};
@@ -326,7 +327,7 @@ bool TDM::zorgVoorVerbinding(const QString &melding)
     QSqlDatabase db = sqlConn();
     if (db.isOpen())
         return true;
-    if (db.isValid() && platform::openConnection(db))
+    if (db.isValid() && platform::openConnection(db) == std::nullopt)
         return true;
     m_dialogs.showMessage(melding);
     return false;

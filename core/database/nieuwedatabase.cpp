@@ -58,7 +58,7 @@ std::optional<QString> mappenInstellen(QSqlDatabase &db, const QString &dataMap)
 
 std::optional<QString> MaakNieuweDatabase(const QString &pad, const QString &script, const platform::DatabaseLogin &login)
 {
-    if (QString fout; !platform::createDatabaseFromScript(pad, script, login, &fout))
+    if (auto fout = platform::createDatabaseFromScript(pad, script, login))
         return fout;
     const QString verbinding = QStringLiteral("nieuweDatabase");
     std::optional<QString> fout;

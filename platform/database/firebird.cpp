@@ -107,7 +107,7 @@ QString engineLockHolderText(const qint64 pid, const QString &name)
         .arg(pid);
 }
 
-bool waitForEngine(QString *error, const int timeoutMs, const QString &lockFolder)
+std::optional<QString> waitForEngine(const int timeoutMs, const QString &lockFolder)
 {
     // Every engine on the machine takes this lock exclusively while it
     // attaches or detaches; an engine that never gives it back would make
@@ -116,7 +116,7 @@ bool waitForEngine(QString *error, const int timeoutMs, const QString &lockFolde
     const QByteArray path = QFile::encodeName(QDir(folder).filePath(QStringLiteral("fb_init")));
     const int fd = folder.isEmpty() ? -1 : ::open(path.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return true; // no engine has started yet, or the engine finds its own way
+        return std::nullopt; // no engine has started yet, or the engine finds its own way
     QElapsedTimer clock;
     clock.start();
     bool free = false;
@@ -127,24 +127,19 @@ bool waitForEngine(QString *error, const int timeoutMs, const QString &lockFolde
     struct stat info {};
     const qint64 holder = !free && ::fstat(fd, &info) == 0 ? exclusiveHolder(info.st_ino) : 0;
     ::close(fd);
-    if (!free && error)
-        *error = engineLockHolderText(holder, processName(holder));
-    return free;
+    if (free)
+        return std::nullopt;
+    return engineLockHolderText(holder, processName(holder));
 }
 
-bool openConnection(QSqlDatabase &db, QString *reason)
+std::optional<QString> openConnection(QSqlDatabase &db)
 {
-    QString wait;
-    if (db.hostName().isEmpty() && !waitForEngine(&wait)) { // a server has its own engine
-        if (reason)
-            *reason = wait;
-        return false;
-    }
+    if (db.hostName().isEmpty()) // a server has its own engine
+        if (auto wait = waitForEngine())
+            return wait;
     if (db.open())
-        return true;
-    if (reason)
-        *reason = db.lastError().databaseText();
-    return false;
+        return std::nullopt;
+    return db.lastError().databaseText();
 }
 
 QString defaultFirebirdRoot()
@@ -161,7 +156,7 @@ QString machineLockFolder()
     return named.isEmpty() ? QStringLiteral("/tmp/tulvermark-firebird") : named;
 }
 
-bool prepareLockFolder(const QString &folder, QString *error)
+std::optional<QString> prepareLockFolder(const QString &folder)
 {
     const QByteArray path = QFile::encodeName(folder);
     ::mkdir(path.constData(), 01777);
@@ -172,11 +167,11 @@ bool prepareLockFolder(const QString &folder, QString *error)
         info.st_mode = (info.st_mode & ~07777) | 01777;
     const bool fit = S_ISDIR(info.st_mode) && (info.st_mode & 01777) == 01777
                      && (info.st_uid == 0 || info.st_uid == ::geteuid());
-    if (!fit && error)
-        *error = QStringLiteral("De gedeelde Firebird-vergrendelmap %1 is niet bruikbaar: het moet een map zijn "
-                                "van root of van deze gebruiker, schrijfbaar voor iedereen en met de sticky-bit.")
-                     .arg(folder);
-    return fit;
+    if (fit)
+        return std::nullopt;
+    return QStringLiteral("De gedeelde Firebird-vergrendelmap %1 is niet bruikbaar: het moet een map zijn "
+                          "van root of van deze gebruiker, schrijfbaar voor iedereen en met de sticky-bit.")
+        .arg(folder);
 }
 
 std::optional<QString> prepareFirebirdRoot(const QString &rootFolder, const QString &lockFolder)
@@ -184,7 +179,7 @@ std::optional<QString> prepareFirebirdRoot(const QString &rootFolder, const QStr
     QDir root(rootFolder);
     if (!root.mkpath(QStringLiteral(".")))
         return QStringLiteral("Kan de map %1 niet aanmaken").arg(rootFolder);
-    if (QString error; !prepareLockFolder(lockFolder, &error))
+    if (const auto error = prepareLockFolder(lockFolder))
         return error;
 
     QFile systemConf(QString::fromLatin1(kSystemConf));
@@ -209,13 +204,10 @@ std::optional<QString> prepareFirebirdRoot(const QString &rootFolder, const QStr
     return std::nullopt;
 }
 
-bool createDatabase(const QString &path, const DatabaseLogin &login, QString *error)
+std::optional<QString> createDatabase(const QString &path, const DatabaseLogin &login)
 {
-    if (!isServerPath(path) && QFileInfo::exists(path)) {
-        if (error)
-            *error = QStringLiteral("Het bestand %1 bestaat al").arg(path);
-        return false;
-    }
+    if (!isServerPath(path) && QFileInfo::exists(path))
+        return QStringLiteral("Het bestand %1 bestaat al").arg(path);
     auto quoted = [](QString s) { return s.replace(QLatin1Char('\''), QStringLiteral("''")); };
     const QByteArray statement =
         QStringLiteral("CREATE DATABASE '%1' USER '%2' PASSWORD '%3' PAGE_SIZE 16384 DEFAULT CHARACTER SET UTF8")
@@ -225,13 +217,10 @@ bool createDatabase(const QString &path, const DatabaseLogin &login, QString *er
     ISC_STATUS_ARRAY status{};
     isc_db_handle db = 0;
     isc_tr_handle tr = 0;
-    if (isc_dsql_execute_immediate(status, &db, &tr, 0, statement.constData(), 3, nullptr)) {
-        if (error)
-            *error = statusText(status);
-        return false;
-    }
+    if (isc_dsql_execute_immediate(status, &db, &tr, 0, statement.constData(), 3, nullptr))
+        return statusText(status);
     isc_detach_database(status, &db);
-    return true;
+    return std::nullopt;
 }
 
 static_assert(std::is_same_v<isc_db_handle, unsigned int>, "OpdrachtAfbreker keeps the handle as unsigned int");
@@ -323,9 +312,8 @@ QProcessEnvironment loginEnvironment(const DatabaseLogin &login)
 ProcessResult runEngineTool(const ProcessRequest &request)
 {
     ProcessResult result;
-    QString wait;
-    if (!waitForEngine(&wait)) {
-        result.output = wait.toUtf8();
+    if (const auto wait = waitForEngine()) {
+        result.output = wait->toUtf8();
         return result;
     }
     return runProcess(request);
@@ -358,19 +346,17 @@ QStringList maskedConnectionParameters(const QSqlDatabase &db)
             QStringLiteral("password=") + maskSecret(db.password())};
 }
 
-bool createDatabaseFromScript(const QString &path, const QString &scriptPath,
-                              const DatabaseLogin &login, QString *error)
+std::optional<QString> createDatabaseFromScript(const QString &path, const QString &scriptPath,
+                                                const DatabaseLogin &login)
 {
-    if (!createDatabase(path, login, error))
-        return false;
+    if (auto error = createDatabase(path, login))
+        return error;
     const ProcessResult run = runIsqlScript(path, scriptPath, login);
     if (run.ok())
-        return true;
-    if (error)
-        *error = QString::fromUtf8(run.output).trimmed();
+        return std::nullopt;
     if (!isServerPath(path))
         QFile::remove(path);
-    return false;
+    return QString::fromUtf8(run.output).trimmed();
 }
 
 } // namespace platform
