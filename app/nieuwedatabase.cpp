@@ -24,16 +24,15 @@ int main(int argc, char **argv)
     }
     const QString programmaMap = QCoreApplication::applicationDirPath();
     core::ProgrammaMap = core::metSlash(programmaMap);
-    QString fout;
-    if (!platform::prepareFirebirdRoot(platform::defaultFirebirdRoot(), &fout)) {
-        err << fout << '\n';
+    if (const auto fout = platform::prepareFirebirdRoot(platform::defaultFirebirdRoot())) {
+        err << *fout << '\n';
         return 1;
     }
     const QString pad = QDir(args.at(1)).absolutePath();
     const QString script = args.size() == 3 ? QDir(args.at(2)).absolutePath()
                                             : core::ProgrammaMap + QStringLiteral("schema/baseline.sql");
-    if (!core::MaakNieuweDatabase(pad, script, core::DatabaseLogin(), &fout)) {
-        err << "Kan de database " << pad << " niet aanmaken: " << fout << '\n';
+    if (const auto fout = core::MaakNieuweDatabase(pad, script, core::DatabaseLogin())) {
+        err << "Kan de database " << pad << " niet aanmaken: " << *fout << '\n';
         return 1;
     }
     QTextStream(stdout) << "Nieuwe database aangemaakt: " << pad << '\n';

@@ -84,10 +84,9 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     auto p = std::make_unique<Programma>();
     p->logging = std::make_unique<core::TDMCodesite>(core::ProgrammaMap, platform::dialogs());
 
-    QString fout;
-    if (!platform::prepareFirebirdRoot(platform::defaultFirebirdRoot(), &fout)) {
+    if (const auto fout = platform::prepareFirebirdRoot(platform::defaultFirebirdRoot())) {
         delete splash;
-        platform::dialogs().warning(fout);
+        platform::dialogs().warning(*fout);
         return nullptr;
     }
     // The code-list module answers with the central module's buyers and

@@ -82,11 +82,13 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int rijen = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
     QTemporaryDir map;
-    platform::prepareFirebirdRoot(map.filePath(QStringLiteral("fb")));
+    if (const auto fout = platform::prepareFirebirdRoot(map.filePath(QStringLiteral("fb")))) {
+        std::fprintf(stderr, "%s\n", qPrintable(*fout));
+        return 1;
+    }
     const QString pad = map.filePath(QStringLiteral("bench.fdb"));
-    QString fout;
-    if (!platform::createDatabaseFromScript(pad, QStringLiteral(TULVERMARK_SOURCE_DIR "/schema/baseline.sql"), {}, &fout)) {
-        std::fprintf(stderr, "%s\n", qPrintable(fout));
+    if (const auto fout = platform::createDatabaseFromScript(pad, QStringLiteral(TULVERMARK_SOURCE_DIR "/schema/baseline.sql"), {})) {
+        std::fprintf(stderr, "%s\n", qPrintable(*fout));
         return 1;
     }
     const QString vul = map.filePath(QStringLiteral("vul.sql"));

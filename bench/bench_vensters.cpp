@@ -304,11 +304,11 @@ std::vector<bench::Paginatijd> paginas(const QString &database)
     platform::RegistryState::setFilePath(instellingen.filePath(QStringLiteral("registry.ini")));
     core::setWachtwoordBestand(instellingen.filePath(QStringLiteral("database.ini")));
     const QString data = programma.filePath(QStringLiteral("Data/"));
-    QString fout;
-    if (!QDir().mkpath(data) || !QFile::copy(database, data + QStringLiteral("QXData.fdb"))
-        || !core::MaakNieuweDatabase(data + QStringLiteral("QX_VBN.fdb"), testsupport::schemaScript(QStringLiteral("vbn_sample.sql")),
-                                     core::DatabaseLogin(), &fout))
-        throw std::runtime_error("cannot make the program folder: " + fout.toStdString());
+    if (!QDir().mkpath(data) || !QFile::copy(database, data + QStringLiteral("QXData.fdb")))
+        throw std::runtime_error("cannot make the program folder: cannot copy the database");
+    if (const auto fout = core::MaakNieuweDatabase(data + QStringLiteral("QX_VBN.fdb"),
+                                                   testsupport::schemaScript(QStringLiteral("vbn_sample.sql")), core::DatabaseLogin()))
+        throw std::runtime_error("cannot make the program folder: " + fout->toStdString());
     EigenOmgeving omgeving;
     std::unique_ptr<app::Programma> p;
     return bench::paginas([&]() -> QMainWindow & {

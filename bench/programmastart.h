@@ -32,12 +32,14 @@ public:
         for (const char *bestand : {"tulvermark", "Standaardinstellingen.ini", "QX_Grids.ini"})
             if (!QFile::copy(bin + QLatin1String(bestand), m_programma.filePath(QLatin1String(bestand))))
                 throw std::runtime_error(std::string("cannot copy ") + bestand + " (build the target tulvermark)");
-        QString fout;
-        if (!QFile::copy(database, m_data.filePath(QStringLiteral("QXData.fdb")))
-            || !core::MaakNieuweDatabase(m_data.filePath(QStringLiteral("QX_VBN.fdb")),
-                                         testsupport::schemaScript(QStringLiteral("vbn_sample.sql")), core::DatabaseLogin(), &fout)
-            || !platform::prepareLockFolder(m_lock.path(), &fout))
-            throw std::runtime_error("cannot make the program folder: " + fout.toStdString());
+        if (!QFile::copy(database, m_data.filePath(QStringLiteral("QXData.fdb"))))
+            throw std::runtime_error("cannot make the program folder: cannot copy the database");
+        if (const auto fout = core::MaakNieuweDatabase(m_data.filePath(QStringLiteral("QX_VBN.fdb")),
+                                                       testsupport::schemaScript(QStringLiteral("vbn_sample.sql")),
+                                                       core::DatabaseLogin()))
+            throw std::runtime_error("cannot make the program folder: " + fout->toStdString());
+        if (const auto fout = platform::prepareLockFolder(m_lock.path()))
+            throw std::runtime_error("cannot make the program folder: " + fout->toStdString());
         QFile ini(m_programma.filePath(QStringLiteral("Tulvermark_DB.ini")));
         const QByteArray mappen = (m_data.path() + QLatin1Char('\n') + m_data.path() + QLatin1Char('\n')).toUtf8();
         if (!ini.open(QIODevice::WriteOnly) || ini.write(mappen) != mappen.size())

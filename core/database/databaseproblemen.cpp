@@ -21,12 +21,10 @@ bool IsFirebirdBestand(const QString &pad)
     return (ods & 0x8000u) != 0;
 }
 
-std::optional<DatabaseProbleem> ProbleemVoorOpenen(const QString &pad, QString *reden)
+std::optional<ProbleemEnReden> ProbleemVoorOpenen(const QString &pad)
 {
-    const auto probleem = [reden](DatabaseProbleem p, const QString &waarom) {
-        if (reden)
-            *reden = waarom;
-        return std::optional<DatabaseProbleem>(p);
+    const auto probleem = [](DatabaseProbleem p, const QString &waarom) {
+        return std::optional<ProbleemEnReden>({p, waarom});
     };
     if (platform::isServerPath(pad))
         return std::nullopt; // the server judges its own files

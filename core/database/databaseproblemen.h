@@ -20,6 +20,12 @@ enum class DatabaseProbleem {
     Instellingen, // opened, but its settings row cannot be read
 };
 
+// A problem with the reason that goes with it (Dutch, or the engine's).
+struct ProbleemEnReden {
+    DatabaseProbleem probleem;
+    QString reden;
+};
+
 // The problem behind a failed open of `pad` (a file, or "host:path" on a
 // server) with the engine's reason.
 DatabaseProbleem ProbleemBijOpenen(const QString &pad, const QString &reden);
@@ -28,7 +34,7 @@ DatabaseProbleem ProbleemBijOpenen(const QString &pad, const QString &reden);
 // writes to its header): missing, empty, not a Firebird file, not writable,
 // or shorter than its own page inventory says. Nothing for a server path or
 // a file that looks whole; otherwise the problem, with a Dutch reason.
-std::optional<DatabaseProbleem> ProbleemVoorOpenen(const QString &pad, QString *reden = nullptr);
+std::optional<ProbleemEnReden> ProbleemVoorOpenen(const QString &pad);
 
 // True when the file starts with a Firebird header page.
 bool IsFirebirdBestand(const QString &pad);

@@ -84,7 +84,7 @@ void DatabaseVersie::ControleerDatabaseVersie(platform::Dialogs &dialogs, int pr
     m_dm.sqlConn().close();
     upgradevenster.Upgraden(versie, programmaBuild);
 
-    const bool bijgewerkt = LeesDatabaseVersie() == programmaBuild;
+    const bool bijgewerkt = LeesDatabaseVersie().build == programmaBuild;
     if (bijgewerkt) {
         UpgradeConversiesOpenzetten(versie, programmaBuild);
         platform::IndexStatistiekenBijwerken(m_dm.sqlConn());
@@ -95,29 +95,24 @@ void DatabaseVersie::ControleerDatabaseVersie(platform::Dialogs &dialogs, int pr
                                        "als deze melding zich blijft voordoen ")
                         + QStringLiteral("\nTulvermark werkt verder met de database van versie %1; "
                                          "wat de nieuwe versie nodig heeft, werkt mogelijk niet.")
-                              .arg(LeesDatabaseVersie().value_or(versie)));
+                              .arg(LeesDatabaseVersie().build.value_or(versie)));
     }
 }
 
-std::optional<int> DatabaseVersie::LeesDatabaseVersie(QString *reden)
+DatabaseVersie::GelezenVersie DatabaseVersie::LeesDatabaseVersie()
 {
     m_dm.zorgVoorVerbinding(QStringLiteral("sqlConn niet verbonden !?"));
     std::vector<QSqlRecord> rijen;
     try {
         rijen = platform::SqlOpdracht(m_dm.sqlConn(), QStringLiteral("Select FIRST 1 versienumm from alginst")).rijen();
     } catch (const platform::SqlFout &fout) {
-        if (reden)
-            *reden = fout.reden();
-        return std::nullopt;
+        return {std::nullopt, fout.reden()};
     }
-    if (rijen.empty()) {
-        if (reden)
-            *reden = QStringLiteral("de instellingen (tabel ALGINST) zijn leeg");
-        return std::nullopt;
-    }
+    if (rijen.empty())
+        return {std::nullopt, QStringLiteral("de instellingen (tabel ALGINST) zijn leeg")};
     bool getal = false;
     const int build = rijen.front().value(0).toString().trimmed().toInt(&getal);
-    return getal ? build : 0;
+    return {getal ? build : 0, {}};
 }
 
 int DatabaseVersie::Get_DatabaseVersie()

@@ -43,10 +43,14 @@ public:
     void ControleerDatabaseVersie(platform::Dialogs &dialogs, int programmaBuild, Upgradevenster &upgradevenster);
     // The build in ALGINST.VERSIENUMM; 0 when it cannot be read as a number.
     int Get_DatabaseVersie();
-    // The same, but nothing when the settings row cannot be read at all (the
+    // The same, but no build when the settings row cannot be read at all (the
     // engine's reason, or a missing row, in `reden`): a database that cannot
     // say its build is not taken for an old one.
-    std::optional<int> LeesDatabaseVersie(QString *reden = nullptr);
+    struct GelezenVersie {
+        std::optional<int> build;
+        QString reden;
+    };
+    GelezenVersie LeesDatabaseVersie();
     // Writes the program's build into VERSIENUMM; unless `stil`, the user
     // confirms or changes the number first.
     void VersienummerBijwerken(platform::Dialogs &dialogs, bool stil);

@@ -151,18 +151,18 @@ void TDM::DataModuleCreate(const QString &databasePad, Upgradevenster &upgradeve
     // (the engine writes to the header page of what it attaches), and the
     // attach waits on the machine-wide engine lock only for a limited time.
     QSqlDatabase db = sqlConn();
-    QString reden;
-    std::optional<DatabaseProbleem> probleem = ProbleemVoorOpenen(databasePad, &reden);
-    if (!probleem && !platform::waitForEngine(&reden))
-        probleem = DatabaseProbleem::InGebruik;
+    std::optional<ProbleemEnReden> probleem = ProbleemVoorOpenen(databasePad);
+    if (!probleem)
+        if (const auto reden = platform::waitForEngine())
+            probleem = ProbleemEnReden{DatabaseProbleem::InGebruik, *reden};
     if (!probleem && !db.open()) {
-        reden = db.lastError().databaseText();
-        probleem = ProbleemBijOpenen(databasePad, reden);
+        const QString reden = db.lastError().databaseText();
+        probleem = ProbleemEnReden{ProbleemBijOpenen(databasePad, reden), reden};
     }
     if (probleem) {
-        Log::error(LogChannel::General, QStringLiteral("Database niet te openen: ") + reden);
+        Log::error(LogChannel::General, QStringLiteral("Database niet te openen: ") + probleem->reden);
         const QString pad = databasePad.isEmpty() ? DataMap.database(QStringLiteral("QXData.fdb")) : databasePad;
-        platform::stopMetWaarschuwing(DatabaseMelding(*probleem, pad, reden));
+        platform::stopMetWaarschuwing(DatabaseMelding(probleem->probleem, pad, probleem->reden));
     }
     ControleerBruikbaar(databasePad);
 
@@ -249,9 +249,8 @@ void TDM::ControleerBruikbaar(const QString &pad)
     }
     if (!ontbrekend.isEmpty())
         stopMet(DatabaseProbleem::Vreemd, pad, QStringLiteral("tabellen ontbreken: ") + ontbrekend.join(QStringLiteral(", ")));
-    QString reden;
-    if (!m_versie->LeesDatabaseVersie(&reden))
-        weiger(reden);
+    if (const auto versie = m_versie->LeesDatabaseVersie(); !versie.build)
+        weiger(versie.reden);
 }
 
 QString TDM::kolommenBehalve(const QString &tabel, const QStringList &weglaten)
@@ -315,7 +314,7 @@ bool TDM::zorgVoorVerbinding(const QString &melding)
     QSqlDatabase db = sqlConn();
     if (db.isOpen())
         return true;
-    if (db.isValid() && platform::openConnection(db))
+    if (db.isValid() && platform::openConnection(db) == std::nullopt)
         return true;
     m_dialogs.showMessage(melding);
     return false;

@@ -24,29 +24,22 @@ const MapInstelling kMappen[] = {
     {"DIR4", "Nieuwe fotos/"},
 };
 
-bool mislukt(QString *fout, const QString &tekst)
-{
-    if (fout)
-        *fout = tekst;
-    return false;
-}
-
-bool mappenInstellen(QSqlDatabase &db, const QString &dataMap, QString *fout)
+std::optional<QString> mappenInstellen(QSqlDatabase &db, const QString &dataMap)
 {
     try {
         if (platform::SqlOpdracht(db, QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'ALGINST'"))
                 .eersteWaarde()
                 .toInt()
             == 0)
-            return true; // not a main database
+            return std::nullopt; // not a main database
     } catch (const platform::SqlFout &reden) {
-        return mislukt(fout, reden.reden());
+        return reden.reden();
     }
     QHash<QString, QString> waarden;
     for (const MapInstelling &m : kMappen) {
         const QString map = dataMap + QString::fromUtf8(m.map);
         if (!QDir().mkpath(map))
-            return mislukt(fout, QStringLiteral("Kan de map %1 niet aanmaken").arg(map));
+            return QStringLiteral("Kan de map %1 niet aanmaken").arg(map);
         waarden.insert(QString::fromLatin1(m.kolom), map);
     }
     QDir().mkpath(waarden.value(QStringLiteral("DIR1")) + QStringLiteral("Verzonden/"));
@@ -56,29 +49,26 @@ bool mappenInstellen(QSqlDatabase &db, const QString &dataMap, QString *fout)
     try {
         platform::SqlOpdracht(db, QStringLiteral("update ALGINST set DIR1 = ?, DIR2 = ?, DIR3 = ?, DIR4 = ?")).voerUit(mappen);
     } catch (const platform::SqlFout &reden) {
-        return mislukt(fout, reden.reden());
+        return reden.reden();
     }
-    return true;
+    return std::nullopt;
 }
 
 } // namespace
 
-bool MaakNieuweDatabase(const QString &pad, const QString &script, const platform::DatabaseLogin &login, QString *fout)
+std::optional<QString> MaakNieuweDatabase(const QString &pad, const QString &script, const platform::DatabaseLogin &login)
 {
-    if (!platform::createDatabaseFromScript(pad, script, login, fout))
-        return false;
+    if (auto fout = platform::createDatabaseFromScript(pad, script, login))
+        return fout;
     const QString verbinding = QStringLiteral("nieuweDatabase");
-    bool gelukt = false;
+    std::optional<QString> fout;
     {
         QSqlDatabase db = platform::addConnection(verbinding, pad, login);
-        if (!db.open())
-            mislukt(fout, db.lastError().text());
-        else
-            gelukt = mappenInstellen(db, metSlash(QFileInfo(pad).absolutePath()), fout);
+        fout = db.open() ? mappenInstellen(db, metSlash(QFileInfo(pad).absolutePath())) : db.lastError().text();
         db.close();
     }
     QSqlDatabase::removeDatabase(verbinding);
-    return gelukt;
+    return fout;
 }
 
 } // namespace core

@@ -12,9 +12,12 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace core {
 
-bool MaakNieuweDatabase(const QString &pad, const QString &script, const platform::DatabaseLogin &login,
-                        QString *fout = nullptr);
+// Returns the reason when the database could not be made, nothing when it was.
+[[nodiscard]] std::optional<QString> MaakNieuweDatabase(const QString &pad, const QString &script,
+                                                        const platform::DatabaseLogin &login);
 
 } // namespace core

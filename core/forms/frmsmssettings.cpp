@@ -81,9 +81,9 @@ SmsAccount TfrmSMS_Settings::Account() const
     return SmsAccount{edGebruiker->text(), edWachtwoord->text(), edAfzender->text(), edBestemming->text()};
 }
 
-int TfrmSMS_Settings::SendSms(const QString &tekst, QString *reden)
+SmsUitkomst TfrmSMS_Settings::SendSms(const QString &tekst)
 {
-    return core::SendSms(SmsVerzendadres(), Account(), tekst, reden);
+    return core::SendSms(SmsVerzendadres(), Account(), tekst);
 }
 
 void TfrmSMS_Settings::OKClick()
@@ -98,12 +98,12 @@ void TfrmSMS_Settings::OKClick()
 
 void TfrmSMS_Settings::TestenClick()
 {
-    QString reden;
-    if (SendSms(QStringLiteral("Tulvermark SMS Alert : Testing"), &reden) == 1)
+    const SmsUitkomst uitkomst = SendSms(QStringLiteral("Tulvermark SMS Alert : Testing"));
+    if (uitkomst.resultaat == 1)
         platform::dialogs().showMessage(
             QStringLiteral("Aanvraag is correct ontvangen. Klik op \"bewaren\" om deze settings op te slaan"));
     else
-        platform::dialogs().warning(QStringLiteral("Aanvraag is NIET correct ontvangen. Controleer de gegevens.\n") + reden);
+        platform::dialogs().warning(QStringLiteral("Aanvraag is NIET correct ontvangen. Controleer de gegevens.\n") + uitkomst.reden);
 }
 
 } // namespace core

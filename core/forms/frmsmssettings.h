@@ -9,6 +9,7 @@ namespace core {
 
 class TDM;
 struct SmsAccount;
+struct SmsUitkomst;
 
 class TfrmSMS_Settings : public QDialog {
     Q_OBJECT
@@ -16,8 +17,8 @@ public:
     // Loads the account; adds the three columns to ALGINST when they are missing.
     explicit TfrmSMS_Settings(TDM &dm, QWidget *eigenaar = nullptr);
 
-    // The gateway's result for the account on the form; `reden` as core::SendSms.
-    int SendSms(const QString &tekst, QString *reden = nullptr);
+    // The gateway's result for the account on the form, as core::SendSms.
+    SmsUitkomst SendSms(const QString &tekst);
     void OKClick();
     void TestenClick();
 

@@ -219,11 +219,11 @@ GbakUitkomst VoerGbakUit(const GbakOpdracht &opdracht, const platform::DatabaseL
     // writable for it as the database is, so that it can replace it.
     // A local copy of data on a server stays this user's (the umask above).
     const QString voorbeeld = opdracht.rechtenVan.isEmpty() ? bron : opdracht.rechtenVan;
-    QString fout;
-    if (uitkomst.gelukt && !doelOpServer && !platform::isServerPath(voorbeeld)
-        && !platform::DeelMetGroepVan(uitkomst.doel, voorbeeld,
-                                      opdracht.restore ? platform::GroepsToegang::AlsVoorbeeld : platform::GroepsToegang::Lezen, &fout))
-        Log::warning(LogChannel::General, QStringLiteral("Kan de rechten van %1 niet zetten: %2").arg(uitkomst.doel, fout));
+    if (uitkomst.gelukt && !doelOpServer && !platform::isServerPath(voorbeeld))
+        if (const auto fout = platform::DeelMetGroepVan(uitkomst.doel, voorbeeld,
+                                                        opdracht.restore ? platform::GroepsToegang::AlsVoorbeeld
+                                                                         : platform::GroepsToegang::Lezen))
+            Log::warning(LogChannel::General, QStringLiteral("Kan de rechten van %1 niet zetten: %2").arg(uitkomst.doel, *fout));
     // What a failed run left behind is no usable backup or database.
     if (!uitkomst.gelukt && !doelBestondAl && !uitkomst.doel.isEmpty())
         QFile::remove(uitkomst.doel);

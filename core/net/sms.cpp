@@ -78,13 +78,9 @@ int SmsResultaat(const QString &antwoord)
     return -1;
 }
 
-int SendSms(const QString &adres, const SmsAccount &account, const QString &tekst, QString *reden)
+SmsUitkomst SendSms(const QString &adres, const SmsAccount &account, const QString &tekst)
 {
-    const auto uitkomst = [reden](int resultaat, const QString &waarom) {
-        if (reden)
-            *reden = waarom;
-        return resultaat;
-    };
+    const auto uitkomst = [](int resultaat, const QString &waarom) { return SmsUitkomst{resultaat, waarom}; };
     if (account.wachtwoord.isEmpty())
         return uitkomst(0, QStringLiteral("Er is geen wachtwoord opgegeven."));
     if (!VeiligAdres(adres)) {
@@ -164,7 +160,7 @@ void SmsAlert(TDM &dm, const QString &tekst)
     const std::optional<SmsAccount> account = SmsAccountUitAlginst(dm);
     if (!account || account->wachtwoord.isEmpty())
         return;
-    const int resultaat = SendSms(SmsVerzendadres(), *account, tekst);
+    const int resultaat = SendSms(SmsVerzendadres(), *account, tekst).resultaat;
     if (resultaat != 1)
         platform::Log::warning(platform::LogChannel::General, QStringLiteral("SMS-melding niet aangenomen (%1)").arg(resultaat));
 }

@@ -31,11 +31,17 @@ QByteArray BuildSmsVerzoek(const SmsAccount &account, const QString &tekst);
 // else; the markers count from the reply's second character on.
 int SmsResultaat(const QString &antwoord);
 
+// What became of a text: the gateway's result and why it was not accepted
+// (in Dutch; empty on 1).
+struct SmsUitkomst {
+    int resultaat;
+    QString reden;
+};
+
 // Sends the text; 0 without a password (no request), -1 when the address is
 // neither https nor the local machine (no request), when the gateway does
-// not answer within a few seconds or answers something unknown. `reden`,
-// when given, gets why the gateway did not accept it (in Dutch; empty on 1).
-int SendSms(const QString &adres, const SmsAccount &account, const QString &tekst, QString *reden = nullptr);
+// not answer within a few seconds or answers something unknown.
+SmsUitkomst SendSms(const QString &adres, const SmsAccount &account, const QString &tekst);
 
 // The account the SMS settings keep in ALGINST (SMS_USER, SMS_WW, SMS_TEL; the
 // grower's own number is sender and destination); nullopt when the settings

@@ -106,14 +106,14 @@ QByteArray Geheimen::sleutel(bool aanmaken) const
         // database's group may read it before it holds the key.
         const int fd = ::open(pad.constData(), O_WRONLY | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
         if (fd >= 0) {
-            QString reden;
-            const bool gedeeld = !QFile::exists(groepVan)
-                || platform::DeelMetGroepVan(bestandsnaam, groepVan, platform::GroepsToegang::Lezen, &reden);
-            const bool geschreven = gedeeld && ::write(fd, nieuw.constData(), sleutelLengte) == sleutelLengte;
+            const std::optional<QString> reden = QFile::exists(groepVan)
+                ? platform::DeelMetGroepVan(bestandsnaam, groepVan, platform::GroepsToegang::Lezen)
+                : std::nullopt;
+            const bool geschreven = !reden && ::write(fd, nieuw.constData(), sleutelLengte) == sleutelLengte;
             const bool gesloten = ::close(fd) == 0;
             if (!geschreven || !gesloten) {
                 ::unlink(pad.constData());
-                fout(QStringLiteral("Sleutelbestand %1 kan niet worden geschreven %2").arg(bestandsnaam, reden));
+                fout(QStringLiteral("Sleutelbestand %1 kan niet worden geschreven %2").arg(bestandsnaam, reden.value_or(QString())));
             }
         } else if (errno != EEXIST) {
             fout(QStringLiteral("Sleutelbestand %1 kan niet worden aangemaakt: %2").arg(bestandsnaam, QString::fromLocal8Bit(strerror(errno))));

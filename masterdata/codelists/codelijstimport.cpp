@@ -289,9 +289,8 @@ bool CodelijstImport::vervangDoor(const QString &nieuwBestand, platform::Dialogs
     // The new file gets the group and access of the main database (or of the
     // file it replaces), so that every user of the folder can open it.
     const QString voorbeeld = QFile::exists(core::Get_DatabasePad()) ? core::Get_DatabasePad() : bestand;
-    QString fout;
-    if (!platform::DeelMetGroepVan(nieuwBestand, voorbeeld, platform::GroepsToegang::AlsVoorbeeld, &fout))
-        Log::warning(LogChannel::General, QStringLiteral("Kan de rechten van %1 niet zetten: %2").arg(nieuwBestand, fout));
+    if (const auto fout = platform::DeelMetGroepVan(nieuwBestand, voorbeeld, platform::GroepsToegang::AlsVoorbeeld))
+        Log::warning(LogChannel::General, QStringLiteral("Kan de rechten van %1 niet zetten: %2").arg(nieuwBestand, *fout));
     if (!vervangBestand(nieuwBestand, bestand) && !kopieer(nieuwBestand, bestand)) {
         Log::error(LogChannel::General, QStringLiteral("Kan %1 niet vervangen; de oude codelijsten blijven").arg(bestand));
         heropen();

@@ -258,10 +258,10 @@ void TDM_VBN::DataModuleCreate(const QString &vbnDatabasePad, platform::Dialogs 
     QSqlDatabase db = sqlConn();
     // The attach waits on the machine-wide engine lock for a limited time; a
     // holder that does not let go is named.
-    QString bezet;
-    const bool engineVrij = vbnDatabasePad.isEmpty() || platform::waitForEngine(&bezet);
+    const std::optional<QString> bezet = vbnDatabasePad.isEmpty() ? std::nullopt : platform::waitForEngine();
+    const bool engineVrij = !bezet;
     if (vbnDatabasePad.isEmpty() || !engineVrij || !db.open()) {
-        const QString reden = engineVrij ? db.lastError().databaseText().trimmed() : bezet;
+        const QString reden = engineVrij ? db.lastError().databaseText().trimmed() : *bezet;
         Log::error(LogChannel::General, reden);
         // A refused login is the password's fault, not the file's: the
         // grower is sent to the setting, with the server's own words.
@@ -396,12 +396,12 @@ bool TDM_VBN::VerbindingOpenen(const QString &pad)
     QSqlDatabase db = sqlConn();
     db.close();
     platform::setDatabase(db, pad);
-    QString reden;
-    if (platform::openConnection(db, &reden)) {
+    const std::optional<QString> reden = platform::openConnection(db);
+    if (!reden) {
         Log::info(LogChannel::General, QStringLiteral("VBN-verbinding geopend: ") + pad);
         return true;
     }
-    Log::error(LogChannel::General, reden);
+    Log::error(LogChannel::General, *reden);
     return false;
 }
 

@@ -19,9 +19,10 @@ VbnGebruiksslot::VbnGebruiksslot(const QString &databasePad)
     const QByteArray pad = QFile::encodeName(lock);
     m_fd = ::open(pad.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     // The other users of the folder must open it too: it gets the database's group.
-    QString fout;
-    if (m_fd >= 0 && !platform::DeelMetGroepVan(lock, databasePad, platform::GroepsToegang::AlsVoorbeeld, &fout))
-        platform::Log::warning(platform::LogChannel::General, QStringLiteral("Kan de rechten van %1 niet zetten: %2").arg(lock, fout));
+    if (m_fd >= 0)
+        if (const auto fout = platform::DeelMetGroepVan(lock, databasePad, platform::GroepsToegang::AlsVoorbeeld))
+            platform::Log::warning(platform::LogChannel::General,
+                                   QStringLiteral("Kan de rechten van %1 niet zetten: %2").arg(lock, *fout));
     // A lock file made read-only for us by someone else still carries our shared lock.
     if (m_fd < 0)
         m_fd = ::open(pad.constData(), O_RDONLY | O_CLOEXEC);

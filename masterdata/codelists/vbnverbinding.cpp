@@ -30,7 +30,7 @@ bool VbnVerbinding::zorgVoorVerbinding()
     QSqlDatabase db = sqlConn();
     if (db.isOpen())
         return true;
-    if (db.isValid() && !db.databaseName().isEmpty() && platform::openConnection(db))
+    if (db.isValid() && !db.databaseName().isEmpty() && platform::openConnection(db) == std::nullopt)
         return true;
     m_dialogs.showMessage(QStringLiteral("sqlConn niet verbonden !?"));
     return false;

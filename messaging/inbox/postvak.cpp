@@ -29,14 +29,14 @@ QString MailNaam(const PostvakRegel &regel)
 
 Postvak::Lezer EdiMailLezer(core::TDM &dm, masterdata::TDM_VBN &vbn)
 {
-    return [&dm, &vbn](const MailBericht &mail, platform::Dialogs &vragen, TBestandsType &soort, QString &referenties,
-                       QString &reden) {
+    return [&dm, &vbn](const MailBericht &mail, platform::Dialogs &vragen) {
         const messaging::Mailbericht bericht{mail.afzenderAdres, core::MailSleutel(mail), mail.heeftDelen, mail.tekst,
                                              mail.bijlagen};
         messaging::EdiLezer lezer(dm, vbn, vragen);
-        const bool gelezen = lezer.LeesMailbericht(bericht, soort, referenties);
-        if (!gelezen)
-            reden = lezer.LaatsteReden();
+        GelezenMail gelezen;
+        gelezen.opgeslagen = lezer.LeesMailbericht(bericht, gelezen.soort, gelezen.referenties);
+        if (!gelezen.opgeslagen)
+            gelezen.reden = lezer.LaatsteReden();
         return gelezen;
     };
 }
@@ -192,12 +192,9 @@ void Postvak::Lezen(const MailBericht &mail, PostvakRegel &regel, MailUitkomst &
                     bool opnieuw, platform::Dialogs &vragen)
 {
     const qint64 dagenOud = mail.datum.isValid() ? mail.datum.date().daysTo(m_vandaag()) : 0;
-    TBestandsType soort = TBestandsType::btOnbekend;
-    QString referenties;
-    QString reden;
-    bool gelezen = false;
+    GelezenMail gelezen;
     try {
-        gelezen = m_lezer(mail, vragen, soort, referenties, reden);
+        gelezen = m_lezer(mail, vragen);
     } catch (const messaging::BijlageNietOpgeslagen &fout) {
         // Not kept (a full disk, a database that cannot grow): it stays on
         // the server unread, and the next round reads it again.
@@ -214,11 +211,11 @@ void Postvak::Lezen(const MailBericht &mail, PostvakRegel &regel, MailUitkomst &
                                     : QStringLiteral("FOUT bij inlezen van bijlage : De bijlage is waarschijnlijk geen correct orderbericht");
         return;
     }
-    const QStringList ids = referenties.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList ids = gelezen.referenties.split(QLatin1Char(','), Qt::SkipEmptyParts);
     // Some attachments stored, others not: the mail stays on the server for them.
-    const bool volledig = !gelezen || !messaging::MailOnvolledig(m_dm, regel.id);
-    if (gelezen) {
-        switch (soort) {
+    const bool volledig = !gelezen.opgeslagen || !messaging::MailOnvolledig(m_dm, regel.id);
+    if (gelezen.opgeslagen) {
+        switch (gelezen.soort) {
         case TBestandsType::btPTYVWD:
         case TBestandsType::btPVWEDI:
             ++uitkomst.resultaten;
@@ -259,7 +256,7 @@ void Postvak::Lezen(const MailBericht &mail, PostvakRegel &regel, MailUitkomst &
         return;
     }
     regel.forceerActie = faNogmaalsInlezen;
-    switch (soort) {
+    switch (gelezen.soort) {
     case TBestandsType::btPTYVWD:
         regel.toelichting = QStringLiteral("[PTYVWD  ]:  De bijlage kon niet vertaald worden.") + mail.onderwerp;
         break;
@@ -287,7 +284,7 @@ void Postvak::Lezen(const MailBericht &mail, PostvakRegel &regel, MailUitkomst &
         // A kind the reader knew but refused (a clock-transaction file cut
         // short, a count that does not hold) is told with the reader's reason.
         regel.toelichting = QStringLiteral("Bijlage is niet ingelezen : ")
-            + (reden.isEmpty() ? QStringLiteral("Berichttype is onbepaald") : reden);
+            + (gelezen.reden.isEmpty() ? QStringLiteral("Berichttype is onbepaald") : gelezen.reden);
         break;
     }
 }

@@ -67,14 +67,21 @@ struct MailUitkomst {
     QStringList nietOpgeslagen; // per mail that could not be stored: why (it stays to be read again)
 };
 
+// What a reader made of one mail: whether it was stored, what kind of
+// message it was and its references, and why it was not stored when the
+// reader said so.
+struct GelezenMail {
+    bool opgeslagen = false;
+    core::TBestandsType soort = core::TBestandsType::btOnbekend;
+    QString referenties;
+    QString reden;
+};
+
 class Postvak {
 public:
-    // Reads one mail into the database; true when stored. A question on the
-    // way goes to `vragen`. `soort` and `referenties` tell what it was, and
-    // `reden` why it was not stored when the reader said so. Throws on an
-    // error while reading.
-    using Lezer = std::function<bool(const core::MailBericht &mail, platform::Dialogs &vragen, core::TBestandsType &soort,
-                                     QString &referenties, QString &reden)>;
+    // Reads one mail into the database. A question on the way goes to
+    // `vragen`. Throws on an error while reading.
+    using Lezer = std::function<GelezenMail(const core::MailBericht &mail, platform::Dialogs &vragen)>;
     using Vandaag = std::function<QDate()>;
     // The settings as they are now (the user may change them while the program runs).
     using Instellingen = std::function<core::MailInstellingen()>;

@@ -107,7 +107,7 @@ QString engineLockHolderText(const qint64 pid, const QString &name)
         .arg(pid);
 }
 
-bool waitForEngine(QString *error, const int timeoutMs, const QString &lockFolder)
+std::optional<QString> waitForEngine(const int timeoutMs, const QString &lockFolder)
 {
     // Every engine on the machine takes this lock exclusively while it
     // attaches or detaches; an engine that never gives it back would make
@@ -116,7 +116,7 @@ bool waitForEngine(QString *error, const int timeoutMs, const QString &lockFolde
     const QByteArray path = QFile::encodeName(QDir(folder).filePath(QStringLiteral("fb_init")));
     const int fd = folder.isEmpty() ? -1 : ::open(path.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return true; // no engine has started yet, or the engine finds its own way
+        return std::nullopt; // no engine has started yet, or the engine finds its own way
     QElapsedTimer clock;
     clock.start();
     bool free = false;
@@ -127,24 +127,19 @@ bool waitForEngine(QString *error, const int timeoutMs, const QString &lockFolde
     struct stat info {};
     const qint64 holder = !free && ::fstat(fd, &info) == 0 ? exclusiveHolder(info.st_ino) : 0;
     ::close(fd);
-    if (!free && error)
-        *error = engineLockHolderText(holder, processName(holder));
-    return free;
+    if (free)
+        return std::nullopt;
+    return engineLockHolderText(holder, processName(holder));
 }
 
-bool openConnection(QSqlDatabase &db, QString *reason)
+std::optional<QString> openConnection(QSqlDatabase &db)
 {
-    QString wait;
-    if (db.hostName().isEmpty() && !waitForEngine(&wait)) { // a server has its own engine
-        if (reason)
-            *reason = wait;
-        return false;
-    }
+    if (db.hostName().isEmpty()) // a server has its own engine
+        if (auto wait = waitForEngine())
+            return wait;
     if (db.open())
-        return true;
-    if (reason)
-        *reason = db.lastError().databaseText();
-    return false;
+        return std::nullopt;
+    return db.lastError().databaseText();
 }
 
 QString defaultFirebirdRoot()
@@ -161,7 +156,7 @@ QString machineLockFolder()
     return named.isEmpty() ? QStringLiteral("/tmp/tulvermark-firebird") : named;
 }
 
-bool prepareLockFolder(const QString &folder, QString *error)
+std::optional<QString> prepareLockFolder(const QString &folder)
 {
     const QByteArray path = QFile::encodeName(folder);
     ::mkdir(path.constData(), 01777);
@@ -172,34 +167,29 @@ bool prepareLockFolder(const QString &folder, QString *error)
         info.st_mode = (info.st_mode & ~07777) | 01777;
     const bool fit = S_ISDIR(info.st_mode) && (info.st_mode & 01777) == 01777
                      && (info.st_uid == 0 || info.st_uid == ::geteuid());
-    if (!fit && error)
-        *error = QStringLiteral("De gedeelde Firebird-vergrendelmap %1 is niet bruikbaar: het moet een map zijn "
-                                "van root of van deze gebruiker, schrijfbaar voor iedereen en met de sticky-bit.")
-                     .arg(folder);
-    return fit;
+    if (fit)
+        return std::nullopt;
+    return QStringLiteral("De gedeelde Firebird-vergrendelmap %1 is niet bruikbaar: het moet een map zijn "
+                          "van root of van deze gebruiker, schrijfbaar voor iedereen en met de sticky-bit.")
+        .arg(folder);
 }
 
-bool prepareFirebirdRoot(const QString &rootFolder, QString *error, const QString &lockFolder)
+std::optional<QString> prepareFirebirdRoot(const QString &rootFolder, const QString &lockFolder)
 {
-    const auto fail = [error](const QString &why) {
-        if (error)
-            *error = why;
-        return false;
-    };
     QDir root(rootFolder);
     if (!root.mkpath(QStringLiteral(".")))
-        return fail(QStringLiteral("Kan de map %1 niet aanmaken").arg(rootFolder));
-    if (!prepareLockFolder(lockFolder, error))
-        return false;
+        return QStringLiteral("Kan de map %1 niet aanmaken").arg(rootFolder);
+    if (const auto error = prepareLockFolder(lockFolder))
+        return error;
 
     QFile systemConf(QString::fromLatin1(kSystemConf));
     if (!systemConf.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("Firebird is niet geïnstalleerd (%1 ontbreekt)").arg(systemConf.fileName()));
+        return QStringLiteral("Firebird is niet geïnstalleerd (%1 ontbreekt)").arg(systemConf.fileName());
     QByteArray conf = systemConf.readAll();
     conf += "\n# One engine per process that shares the file with the others.\nServerMode = SuperClassic\n";
     const QString ownConf = root.filePath(QStringLiteral("firebird.conf"));
     if (!writeWhenChanged(ownConf, conf))
-        return fail(QStringLiteral("Kan %1 niet schrijven").arg(ownConf));
+        return QStringLiteral("Kan %1 niet schrijven").arg(ownConf);
 
     const QString libDir = QString::fromLatin1(kSystemLibDir);
     const bool linked = linkInto(QString::fromLatin1(kSystemPlugins), root.filePath(QStringLiteral("plugins.conf")))
@@ -207,20 +197,17 @@ bool prepareFirebirdRoot(const QString &rootFolder, QString *error, const QStrin
                         && linkInto(libDir + QStringLiteral("/plugins"), root.filePath(QStringLiteral("plugins")))
                         && linkInto(libDir + QStringLiteral("/firebird.msg"), root.filePath(QStringLiteral("firebird.msg")));
     if (!linked)
-        return fail(QStringLiteral("Kan de Firebird-map %1 niet inrichten").arg(rootFolder));
+        return QStringLiteral("Kan de Firebird-map %1 niet inrichten").arg(rootFolder);
 
     qputenv("FIREBIRD", QFile::encodeName(root.absolutePath()));
     qputenv("FIREBIRD_LOCK", QFile::encodeName(lockFolder));
-    return true;
+    return std::nullopt;
 }
 
-bool createDatabase(const QString &path, const DatabaseLogin &login, QString *error)
+std::optional<QString> createDatabase(const QString &path, const DatabaseLogin &login)
 {
-    if (!isServerPath(path) && QFileInfo::exists(path)) {
-        if (error)
-            *error = QStringLiteral("Het bestand %1 bestaat al").arg(path);
-        return false;
-    }
+    if (!isServerPath(path) && QFileInfo::exists(path))
+        return QStringLiteral("Het bestand %1 bestaat al").arg(path);
     auto quoted = [](QString s) { return s.replace(QLatin1Char('\''), QStringLiteral("''")); };
     const QByteArray statement =
         QStringLiteral("CREATE DATABASE '%1' USER '%2' PASSWORD '%3' PAGE_SIZE 16384 DEFAULT CHARACTER SET UTF8")
@@ -230,13 +217,10 @@ bool createDatabase(const QString &path, const DatabaseLogin &login, QString *er
     ISC_STATUS_ARRAY status{};
     isc_db_handle db = 0;
     isc_tr_handle tr = 0;
-    if (isc_dsql_execute_immediate(status, &db, &tr, 0, statement.constData(), 3, nullptr)) {
-        if (error)
-            *error = statusText(status);
-        return false;
-    }
+    if (isc_dsql_execute_immediate(status, &db, &tr, 0, statement.constData(), 3, nullptr))
+        return statusText(status);
     isc_detach_database(status, &db);
-    return true;
+    return std::nullopt;
 }
 
 static_assert(std::is_same_v<isc_db_handle, unsigned int>, "OpdrachtAfbreker keeps the handle as unsigned int");
@@ -328,9 +312,8 @@ QProcessEnvironment loginEnvironment(const DatabaseLogin &login)
 ProcessResult runEngineTool(const ProcessRequest &request)
 {
     ProcessResult result;
-    QString wait;
-    if (!waitForEngine(&wait)) {
-        result.output = wait.toUtf8();
+    if (const auto wait = waitForEngine()) {
+        result.output = wait->toUtf8();
         return result;
     }
     return runProcess(request);
@@ -363,19 +346,17 @@ QStringList maskedConnectionParameters(const QSqlDatabase &db)
             QStringLiteral("password=") + maskSecret(db.password())};
 }
 
-bool createDatabaseFromScript(const QString &path, const QString &scriptPath,
-                              const DatabaseLogin &login, QString *error)
+std::optional<QString> createDatabaseFromScript(const QString &path, const QString &scriptPath,
+                                                const DatabaseLogin &login)
 {
-    if (!createDatabase(path, login, error))
-        return false;
+    if (auto error = createDatabase(path, login))
+        return error;
     const ProcessResult run = runIsqlScript(path, scriptPath, login);
     if (run.ok())
-        return true;
-    if (error)
-        *error = QString::fromUtf8(run.output).trimmed();
+        return std::nullopt;
     if (!isServerPath(path))
         QFile::remove(path);
-    return false;
+    return QString::fromUtf8(run.output).trimmed();
 }
 
 } // namespace platform

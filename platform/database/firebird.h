@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace platform {
 
 struct DatabaseLogin {
@@ -26,35 +28,37 @@ QString machineLockFolder();
 // writable for the group "firebird"). Refused when it is a link, not a folder,
 // not sticky and writable for everyone, or owned by another user than root or
 // this one: such a folder would let someone else remove or replace the locks.
-bool prepareLockFolder(const QString &folder, QString *error = nullptr);
+// Returns the reason when it is refused, nothing when it is fit.
+[[nodiscard]] std::optional<QString> prepareLockFolder(const QString &folder);
 
 // Gives this process (and the tools it starts, which inherit the environment)
 // a private Firebird root in SuperClassic mode under `rootFolder`, so that
 // isql-fb and gbak can open a file while the program holds it, and points the
 // engine at the shared `lockFolder`. Call before the first connection.
-// Returns false with a reason when the root or the lock folder cannot be made.
-bool prepareFirebirdRoot(const QString &rootFolder, QString *error = nullptr,
-                         const QString &lockFolder = machineLockFolder());
+// Returns the reason when the root or the lock folder cannot be made,
+// nothing when the root is ready.
+[[nodiscard]] std::optional<QString> prepareFirebirdRoot(const QString &rootFolder,
+                                                         const QString &lockFolder = machineLockFolder());
 
 // The per-user folder that prepareFirebirdRoot uses by default.
 QString defaultFirebirdRoot();
 
 // Waits (at most `timeoutMs`, less when a stop is asked for) until no engine
-// on the machine holds the start-up lock in the shared lock folder. False
-// with a Dutch reason that names the process that holds it ("Een ander
-// exemplaar van Tulvermark (proces N) reageert niet. …"). Call before every
-// attach and before starting a Firebird tool: the engine itself would wait
-// without a limit and without a word.
+// on the machine holds the start-up lock in the shared lock folder. Nothing
+// when it is free; otherwise a Dutch reason that names the process that
+// holds it ("Een ander exemplaar van Tulvermark (proces N) reageert niet. …").
+// Call before every attach and before starting a Firebird tool: the engine
+// itself would wait without a limit and without a word.
 // `lockFolder` empty: the folder this process's engine uses ($FIREBIRD_LOCK).
-bool waitForEngine(QString *error = nullptr, int timeoutMs = 30000, const QString &lockFolder = {});
+[[nodiscard]] std::optional<QString> waitForEngine(int timeoutMs = 30000, const QString &lockFolder = {});
 
 // The reason waitForEngine gives for the holder `pid` named `name` (its
 // command name; the text says "Tulvermark" when the name has it).
 QString engineLockHolderText(qint64 pid, const QString &name);
 
-// Opens the connection after waitForEngine (for a local file); false with
-// the reason: the engine's own text, or the wait's.
-bool openConnection(QSqlDatabase &db, QString *reason = nullptr);
+// Opens the connection after waitForEngine (for a local file). Nothing when
+// it is open; otherwise the reason: the engine's own text, or the wait's.
+[[nodiscard]] std::optional<QString> openConnection(QSqlDatabase &db);
 
 // Stops the statement that runs on a Firebird connection, from another
 // thread than the one that runs it: the statement then fails with the
@@ -76,8 +80,9 @@ private:
 };
 
 // Creates an empty dialect-3 UTF8 database file through the client API.
-// Fails (with the engine's text) when the file exists or cannot be written.
-bool createDatabase(const QString &path, const DatabaseLogin &login, QString *error = nullptr);
+// Returns the reason (the engine's text) when the file exists or cannot be
+// written, nothing when it was made.
+[[nodiscard]] std::optional<QString> createDatabase(const QString &path, const DatabaseLogin &login);
 
 // True for "host:path" and "host/port:path" names, which go to a server.
 bool isServerPath(const QString &databaseName);
@@ -124,8 +129,9 @@ ProcessResult runIsqlScript(const QString &databaseName, const QString &scriptPa
 QStringList maskedConnectionParameters(const QSqlDatabase &db);
 
 // A new database file with the schema of `scriptPath` (run by isql-fb). On
-// failure the half-made file is removed, so nothing half-created stays behind.
-bool createDatabaseFromScript(const QString &path, const QString &scriptPath,
-                              const DatabaseLogin &login, QString *error = nullptr);
+// failure the half-made file is removed, so nothing half-created stays
+// behind, and the reason is returned; nothing when the database was made.
+[[nodiscard]] std::optional<QString> createDatabaseFromScript(const QString &path, const QString &scriptPath,
+                                                              const DatabaseLogin &login);
 
 } // namespace platform

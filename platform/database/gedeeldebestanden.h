@@ -5,6 +5,8 @@
 // who happened to make them.
 #include <QString>
 
+#include <optional>
+
 namespace platform {
 
 enum class GroepsToegang {
@@ -15,7 +17,9 @@ enum class GroepsToegang {
 // Gives `bestand` the group of `voorbeeld` and the owner's read and write
 // plus the group's access as asked; others get nothing. Only the file's
 // owner may do this: a file of someone else (or of a server) is left as it
-// is. False with the system's reason when the change failed.
-bool DeelMetGroepVan(const QString &bestand, const QString &voorbeeld, GroepsToegang toegang, QString *fout = nullptr);
+// is. Returns the system's reason when the change failed, nothing when it
+// was made or left alone.
+[[nodiscard]] std::optional<QString> DeelMetGroepVan(const QString &bestand, const QString &voorbeeld,
+                                                     GroepsToegang toegang);
 
 } // namespace platform

@@ -82,9 +82,8 @@ bool commitOrRollBack(QSqlDatabase &db)
             Log::error(LogChannel::Sql, QStringLiteral("Rollback na een geweigerde commit mislukt (%1): %2; de verbinding wordt opnieuw gemaakt")
                                             .arg(db.connectionName(), db.lastError().text()));
             db.close();
-            QString waarom;
-            if (!openConnection(db, &waarom))
-                Log::error(LogChannel::Sql, QStringLiteral("Verbinding %1 niet opnieuw gemaakt: %2").arg(db.connectionName(), waarom));
+            if (const auto waarom = openConnection(db))
+                Log::error(LogChannel::Sql, QStringLiteral("Verbinding %1 niet opnieuw gemaakt: %2").arg(db.connectionName(), *waarom));
         }
         setConnectionError(db, reason);
         return false;

@@ -64,28 +64,25 @@ bool binnenDoel(const QString &map, const QString &doel)
 }
 
 // Writes the entry's data to `pad` through a temporary file, so that a broken
-// entry (CRC error, unreadable data) leaves nothing behind.
-bool schrijfEntry(zip_t *za, zip_uint64_t index, const QString &pad, QString &reden)
+// entry (CRC error, unreadable data) leaves nothing behind. The reason when
+// it failed, nothing when the entry was written.
+std::optional<QString> schrijfEntry(zip_t *za, zip_uint64_t index, const QString &pad)
 {
     std::unique_ptr<zip_file_t, decltype(&zip_fclose)> bron(zip_fopen_index(za, index, 0), &zip_fclose);
-    if (!bron) {
-        reden = QString::fromUtf8(zip_strerror(za));
-        return false;
-    }
+    if (!bron)
+        return QString::fromUtf8(zip_strerror(za));
     GeheelBestand doel(pad);
     char buffer[64 * 1024];
     zip_int64_t gelezen = 0;
     while ((gelezen = zip_fread(bron.get(), buffer, sizeof buffer)) > 0) {
-        if (reden = doel.schrijf(buffer, gelezen); !reden.isEmpty())
-            return false;
+        if (QString reden = doel.schrijf(buffer, gelezen); !reden.isEmpty())
+            return reden;
     }
-    if (gelezen < 0 || zip_fclose(bron.release()) != 0) {
-        reden = QString::fromUtf8(zip_strerror(za));
-        return false;
-    }
-    if (reden = doel.afronden(); !reden.isEmpty())
-        return false;
-    return true;
+    if (gelezen < 0 || zip_fclose(bron.release()) != 0)
+        return QString::fromUtf8(zip_strerror(za));
+    if (QString reden = doel.afronden(); !reden.isEmpty())
+        return reden;
+    return std::nullopt;
 }
 
 } // namespace
@@ -169,9 +166,8 @@ int TZip::Extract()
             Log::info(LogChannel::General, QStringLiteral("Niet vervangen (even oud of nieuwer): %1").arg(pad));
             continue;
         }
-        QString reden;
-        if (!schrijfEntry(za.get(), zip_uint64_t(i), pad, reden)) {
-            mislukt(naam, reden);
+        if (const auto reden = schrijfEntry(za.get(), zip_uint64_t(i), pad)) {
+            mislukt(naam, *reden);
             continue;
         }
         if (heeftTijd) {

@@ -52,7 +52,7 @@ struct ProgrammaKopie {
         for (const char *bestand : {"tulvermark", "Standaardinstellingen.ini"})
             EXPECT_TRUE(QFile::copy(bin + QLatin1String(bestand), programma.filePath(QLatin1String(bestand))));
         schrijf(programma.filePath(QStringLiteral("Tulvermark_DB.ini")), (dataMap + QLatin1Char('\n') + vbnMap + QLatin1Char('\n')).toUtf8());
-        EXPECT_TRUE(platform::prepareLockFolder(lock.path()));
+        EXPECT_EQ(platform::prepareLockFolder(lock.path()), std::nullopt);
     }
 
     QString log() const
@@ -166,8 +166,8 @@ TEST(StopSignaal, SigtermAtTheDamagedDatabaseDialogEndsTheProgramAndLeavesTheEng
         tulvermark.stop();
 
         // The next program on the machine opens a database at once.
-        QString reden;
-        EXPECT_TRUE(platform::waitForEngine(&reden, 60000, tulvermark.lock.path())) << reden.toStdString();
+        const std::optional<QString> reden = platform::waitForEngine(60000, tulvermark.lock.path());
+        EXPECT_FALSE(reden) << reden->toStdString();
         QTemporaryFile script;
         ASSERT_TRUE(script.open());
         script.write("select count(*) from rdb$relations;\n");

@@ -240,13 +240,10 @@ TEST(Postvak, ForcedActionsDeleteAndReadAgain)
     // The acknowledgement is read wrongly the first time (say the disk was full).
     bool eersteKeer = true;
     Postvak postvak(p.b.fx.dm, [&p] { return p.instellingen(); },
-                    [&](const core::MailBericht &m, platform::Dialogs &vragen, core::TBestandsType &soort, QString &refs,
-                        QString &reden) {
-                        if (std::exchange(eersteKeer, false)) {
-                            soort = core::TBestandsType::btOnbekend;
-                            return false;
-                        }
-                        return messaging::EdiMailLezer(p.b.fx.dm, p.b.vbn)(m, vragen, soort, refs, reden);
+                    [&](const core::MailBericht &m, platform::Dialogs &vragen) {
+                        if (std::exchange(eersteKeer, false))
+                            return messaging::GelezenMail{false, core::TBestandsType::btOnbekend, {}, {}};
+                        return messaging::EdiMailLezer(p.b.fx.dm, p.b.vbn)(m, vragen);
                     });
     postvak.MailOphalen(platform::dialogs());
     ASSERT_EQ(postvak.regels().size(), 2);

@@ -53,8 +53,8 @@ protected:
         testsupport::ensureFirebirdRoot();
         ASSERT_TRUE(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("abort.fdb"));
-        QString error;
-        ASSERT_TRUE(createDatabase(path, {}, &error)) << error.toStdString();
+        const std::optional<QString> error = createDatabase(path, {});
+        ASSERT_FALSE(error) << error->toStdString();
         db = addConnection(connectionName, path, {});
         ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
         ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("create table PARTIJ (NUMMER integer not null)")));

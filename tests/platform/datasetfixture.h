@@ -125,9 +125,8 @@ private:
         static const QString pad = [] {
             static QTemporaryDir map;
             const QString leeg = map.filePath(QStringLiteral("leeg.fdb"));
-            QString error;
-            if (!platform::createDatabase(leeg, {}, &error))
-                throw std::runtime_error(error.toStdString());
+            if (const auto error = platform::createDatabase(leeg, {}))
+                throw std::runtime_error(error->toStdString());
             testsupport::setForcedWrites(leeg, false);
             return leeg;
         }();

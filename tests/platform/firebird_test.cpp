@@ -25,9 +25,9 @@ TEST(Firebird, CreatesOpensAndRefusesToOverwrite)
     testsupport::ensureFirebirdRoot();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("x.fdb"));
-    QString error;
-    ASSERT_TRUE(createDatabase(path, {}, &error)) << error.toStdString();
-    EXPECT_FALSE(createDatabase(path, {}, &error));
+    const std::optional<QString> error = createDatabase(path, {});
+    ASSERT_FALSE(error) << error->toStdString();
+    EXPECT_TRUE(createDatabase(path, {}));
 
     QSqlDatabase db = addConnection(QStringLiteral("fbtest"), path, {});
     ASSERT_TRUE(db.open());
@@ -69,9 +69,9 @@ TEST(Firebird, FailingScriptIsAFailureAndLeavesNoFile)
     f.write("create table t (a integer);\nthis is not sql;\ncommit;\n");
     f.close();
     const QString path = dir.filePath(QStringLiteral("y.fdb"));
-    QString error;
-    EXPECT_FALSE(createDatabaseFromScript(path, script, {}, &error));
-    EXPECT_FALSE(error.isEmpty());
+    const std::optional<QString> error = createDatabaseFromScript(path, script, {});
+    ASSERT_TRUE(error);
+    EXPECT_FALSE(error->isEmpty());
     EXPECT_FALSE(QFile::exists(path));
 }
 
@@ -97,8 +97,8 @@ TEST(FirebirdLockFolder, TwoUsersInsertingIntoOneFileKeepEveryCommittedRow)
     testsupport::ensureFirebirdRoot();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("gedeeld.fdb"));
-    QString error;
-    ASSERT_TRUE(createDatabase(path, {}, &error)) << error.toStdString();
+    const std::optional<QString> error = createDatabase(path, {});
+    ASSERT_FALSE(error) << error->toStdString();
     // The two engines share the file through the lock folder, not the disk:
     // waiting for the disk at each of their commits only takes time.
     testsupport::setForcedWrites(path, false);
@@ -172,9 +172,9 @@ TEST(FirebirdLockFolder, IsSharedStickyAndRefusedWhenOthersCouldTamperWithIt)
     };
     const Geval gevallen[] = {{nieuw, true}, {eigenDicht, true}, {link, false}, {bestand, false}, {vreemd, !alsRoot}};
     for (const Geval &g : gevallen) {
-        QString error;
-        EXPECT_EQ(prepareLockFolder(g.map, &error), g.bruikbaar) << g.map.toStdString();
-        EXPECT_EQ(error.isEmpty(), g.bruikbaar) << error.toStdString();
+        const std::optional<QString> error = prepareLockFolder(g.map);
+        EXPECT_EQ(!error, g.bruikbaar) << g.map.toStdString();
+        EXPECT_EQ(error.value_or(QString()).isEmpty(), g.bruikbaar) << error.value_or(QString()).toStdString();
     }
     struct stat info {};
     ASSERT_EQ(::lstat(QFile::encodeName(nieuw).constData(), &info), 0);
@@ -194,7 +194,7 @@ TEST(FirebirdLockFolder, AnEngineThatHoldsTheLockIsNamedInsteadOfWaitedForForEve
     // A copy of the program stuck in the engine holds "fb_init" exclusively:
     // here a program named like ours takes that lock and keeps it.
     QTemporaryDir lock;
-    ASSERT_TRUE(prepareLockFolder(lock.path()));
+    ASSERT_EQ(prepareLockFolder(lock.path()), std::nullopt);
     const QString vast = lock.filePath(QStringLiteral("tulvermark"));
     ASSERT_TRUE(QFile::copy(QStringLiteral("/usr/bin/flock"), vast));
     QProcess houder;
@@ -204,11 +204,9 @@ TEST(FirebirdLockFolder, AnEngineThatHoldsTheLockIsNamedInsteadOfWaitedForForEve
     while (!QFileInfo::exists(lock.filePath(QStringLiteral("fb_init"))))
         houder.waitForFinished(20);
 
-    QString reden;
-    for (int poging = 0; poging < 100 && waitForEngine(&reden, 0, lock.path()); ++poging)
+    for (int poging = 0; poging < 100 && !waitForEngine(0, lock.path()); ++poging)
         houder.waitForFinished(20); // until the lock is taken
-    EXPECT_FALSE(waitForEngine(&reden, 200, lock.path()));
-    EXPECT_EQ(reden, QStringLiteral("Een ander exemplaar van Tulvermark (proces %1) reageert niet. "
+    EXPECT_EQ(waitForEngine(200, lock.path()), QStringLiteral("Een ander exemplaar van Tulvermark (proces %1) reageert niet. "
                                     "Sluit het af (of laat het beëindigen) en probeer het opnieuw.")
                          .arg(houder.processId()));
     EXPECT_TRUE(engineLockHolderText(42, QStringLiteral("gbak")).startsWith(QStringLiteral("Het programma gbak (proces 42) houdt")));
@@ -216,7 +214,7 @@ TEST(FirebirdLockFolder, AnEngineThatHoldsTheLockIsNamedInsteadOfWaitedForForEve
     houder.closeWriteChannel();
     houder.kill();
     houder.waitForFinished();
-    EXPECT_TRUE(waitForEngine(&reden, 30000, lock.path()));
+    EXPECT_EQ(waitForEngine(30000, lock.path()), std::nullopt);
 }
 
 TEST(FirebirdRoot, TheConfigurationIsWrittenOnceAndReplacedWholeWhenItDiffers)
@@ -226,12 +224,12 @@ TEST(FirebirdRoot, TheConfigurationIsWrittenOnceAndReplacedWholeWhenItDiffers)
     const QByteArray vorigeRoot = qgetenv("FIREBIRD");
     const QByteArray vorigeLock = qgetenv("FIREBIRD_LOCK");
     const QString conf = root.filePath(QStringLiteral("firebird.conf"));
-    ASSERT_TRUE(prepareFirebirdRoot(root.path(), nullptr, lock.path()));
+    ASSERT_EQ(prepareFirebirdRoot(root.path(), lock.path()), std::nullopt);
     struct stat eerst {};
     ASSERT_EQ(::stat(QFile::encodeName(conf).constData(), &eerst), 0);
 
     // A second start leaves the file alone: the same inode, not rewritten.
-    ASSERT_TRUE(prepareFirebirdRoot(root.path(), nullptr, lock.path()));
+    ASSERT_EQ(prepareFirebirdRoot(root.path(), lock.path()), std::nullopt);
     struct stat daarna {};
     ASSERT_EQ(::stat(QFile::encodeName(conf).constData(), &daarna), 0);
     EXPECT_EQ(daarna.st_ino, eerst.st_ino);
@@ -242,7 +240,7 @@ TEST(FirebirdRoot, TheConfigurationIsWrittenOnceAndReplacedWholeWhenItDiffers)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write("ServerMode = Super\n");
     }
-    ASSERT_TRUE(prepareFirebirdRoot(root.path(), nullptr, lock.path()));
+    ASSERT_EQ(prepareFirebirdRoot(root.path(), lock.path()), std::nullopt);
     ASSERT_EQ(::stat(QFile::encodeName(conf).constData(), &daarna), 0);
     EXPECT_NE(daarna.st_ino, eerst.st_ino);
     QFile f(conf);

@@ -73,7 +73,7 @@ TEST(DatabaseOpenen, AFileThatIsNotOursStopsStartUpWithItsOwnMessageAndStaysUnto
          },
          QStringLiteral("Het databasebestand is beschadigd of onvolledig. Zet een reservekopie terug."), true},
         {"andere database",
-         [](const QString &pad) { ASSERT_TRUE(platform::createDatabase(pad, {})); },
+         [](const QString &pad) { ASSERT_EQ(platform::createDatabase(pad, {}), std::nullopt); },
          QStringLiteral("Het bestand is geen database van Tulvermark."), false},
         {"alleen-lezen",
          [](const QString &pad) {

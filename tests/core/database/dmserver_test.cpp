@@ -33,10 +33,9 @@ TEST(TDMOnServer, OpensWithThePasswordSettingAndRefusesAWrongOne)
     core::setWachtwoordBestand(instellingen.filePath(QStringLiteral("database.ini")));
 
     const QString naam = server.databaseNaam(QStringLiteral("QXData.fdb"));
-    QString fout;
-    ASSERT_TRUE(platform::createDatabaseFromScript(naam, testsupport::schemaScript(QStringLiteral("baseline.sql")),
-                                                   {QStringLiteral("SYSDBA"), QStringLiteral("bloesem42")}, &fout))
-        << fout.toStdString();
+    const std::optional<QString> fout = platform::createDatabaseFromScript(
+        naam, testsupport::schemaScript(QStringLiteral("baseline.sql")), {QStringLiteral("SYSDBA"), QStringLiteral("bloesem42")});
+    ASSERT_FALSE(fout) << fout->toStdString();
 
     {
         // The message folders set, as in an installed program (an empty one is warned about at start).

@@ -81,9 +81,9 @@ TEST(VolgendNummer, TwoConnectionsThroughAServerDrawDistinctNumbers)
     testsupport::FirebirdServer server(QStringLiteral("tulp7"));
     const platform::DatabaseLogin login{QStringLiteral("SYSDBA"), QStringLiteral("tulp7")};
     const QString naam = server.databaseNaam(QStringLiteral("QXData.fdb"));
-    QString fout;
-    ASSERT_TRUE(platform::createDatabaseFromScript(naam, testsupport::schemaScript(QStringLiteral("baseline.sql")), login, &fout))
-        << fout.toStdString();
+    const std::optional<QString> fout =
+        platform::createDatabaseFromScript(naam, testsupport::schemaScript(QStringLiteral("baseline.sql")), login);
+    ASSERT_FALSE(fout) << fout->toStdString();
     tweeVerbindingenTegelijk(naam, login);
 }
 

@@ -237,8 +237,8 @@ TEST(Backup, OnAServerTheServiceManagerMakesTheBackup)
     testsupport::FirebirdServer server(QStringLiteral("bloesem42"));
     const platform::DatabaseLogin login{QStringLiteral("SYSDBA"), QStringLiteral("bloesem42")};
     const QString naam = server.databaseNaam(QStringLiteral("QXData.fdb"));
-    QString fout;
-    ASSERT_TRUE(platform::createDatabase(naam, login, &fout)) << fout.toStdString();
+    const std::optional<QString> fout = platform::createDatabase(naam, login);
+    ASSERT_FALSE(fout) << fout->toStdString();
     EXPECT_EQ(GbakService(naam), QStringLiteral("localhost/%1:service_mgr").arg(server.port()));
 
     QTemporaryDir map;

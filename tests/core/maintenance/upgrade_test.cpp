@@ -288,10 +288,9 @@ TEST(DatabaseVersieGate, OnAServerThePasswordReachesIsqlThroughItsEnvironment)
     core::setWachtwoordBestand(instellingen.filePath(QStringLiteral("database.ini")));
     core::SetDatabaseWachtwoord(Omgeving::wachtwoord);
     const QString naam = server.databaseNaam(QStringLiteral("QXData.fdb"));
-    QString fout;
-    ASSERT_TRUE(platform::createDatabaseFromScript(naam, testsupport::schemaScript(QStringLiteral("baseline.sql")),
-                                                   DatabaseLogin(), &fout))
-        << fout.toStdString();
+    const std::optional<QString> fout =
+        platform::createDatabaseFromScript(naam, testsupport::schemaScript(QStringLiteral("baseline.sql")), DatabaseLogin());
+    ASSERT_FALSE(fout) << fout->toStdString();
     upgradetest::Mappen mappen(programma.path(), naam.chopped(QStringLiteral("QXData.fdb").size()));
     schrijf(QDir(programma.path()).filePath(UpgradeScriptNaam(201)), logScript(201, true));
 

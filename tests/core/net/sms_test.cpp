@@ -94,8 +94,8 @@ TEST(Sms, ThePasswordGoesOnlyOverHttps)
 {
     GatewayStandIn gateway("<p>>01<</p>");
     // Plain http to another machine: no request at all.
-    EXPECT_EQ(SendSms(QStringLiteral("http://gateway.example/SyncTextService"), kAccount, QStringLiteral("x")), -1);
-    EXPECT_EQ(SendSms(QStringLiteral("http://localhost:%1/SyncTextService").arg(gateway.poort), kAccount, QStringLiteral("x")), 1);
+    EXPECT_EQ(SendSms(QStringLiteral("http://gateway.example/SyncTextService"), kAccount, QStringLiteral("x")).resultaat, -1);
+    EXPECT_EQ(SendSms(QStringLiteral("http://localhost:%1/SyncTextService").arg(gateway.poort), kAccount, QStringLiteral("x")).resultaat, 1);
     // The password travels in the body, never in the address.
     ASSERT_EQ(gateway.adressen().size(), 1u);
     EXPECT_EQ(gateway.adressen().front(), "/SyncTextService");
@@ -104,10 +104,10 @@ TEST(Sms, ThePasswordGoesOnlyOverHttps)
 TEST(Sms, SendsThroughTheGatewayAndReadsItsAnswer)
 {
     GatewayStandIn gateway("<html><body><p>>110<</p></body></html>");
-    EXPECT_EQ(SendSms(gateway.adres(), kAccount, QStringLiteral("Tulvermark SMS Alert : Testing")), 110);
+    EXPECT_EQ(SendSms(gateway.adres(), kAccount, QStringLiteral("Tulvermark SMS Alert : Testing")).resultaat, 110);
     SmsAccount zonderWachtwoord = kAccount;
     zonderWachtwoord.wachtwoord.clear();
-    EXPECT_EQ(SendSms(gateway.adres(), zonderWachtwoord, QStringLiteral("x")), 0);
+    EXPECT_EQ(SendSms(gateway.adres(), zonderWachtwoord, QStringLiteral("x")).resultaat, 0);
 
     const auto verzoeken = gateway.verzoeken();
     ASSERT_EQ(verzoeken.size(), 1u);

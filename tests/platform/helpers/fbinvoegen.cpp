@@ -16,9 +16,8 @@ int main(int argc, char **argv)
     QTextStream err(stderr);
     if (args.size() != 4)
         return 2;
-    QString fout;
-    if (!platform::prepareFirebirdRoot(platform::defaultFirebirdRoot(), &fout)) {
-        err << fout << '\n';
+    if (const auto fout = platform::prepareFirebirdRoot(platform::defaultFirebirdRoot())) {
+        err << *fout << '\n';
         return 1;
     }
     QSqlDatabase db = platform::addConnection(QStringLiteral("invoegen"), args.at(1), {});

@@ -32,9 +32,8 @@ void build(const QString &path, const QString &script)
     ensureFirebirdRoot();
     const QString partial = path + QStringLiteral(".partial");
     QFile::remove(partial); // left behind by a run that was killed
-    QString error;
-    if (!platform::createDatabase(partial, {}, &error))
-        throw std::runtime_error("cannot create " + partial.toStdString() + ": " + error.toStdString());
+    if (const auto error = platform::createDatabase(partial, {}))
+        throw std::runtime_error("cannot create " + partial.toStdString() + ": " + error->toStdString());
     setForcedWrites(partial, false);
     const platform::ProcessResult run = platform::runIsqlScript(partial, script, {});
     if (!run.ok()) {

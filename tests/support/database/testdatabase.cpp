@@ -31,9 +31,8 @@ void ensureFirebirdRoot()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        QString error;
-        if (!platform::prepareFirebirdRoot(processFolder().filePath(QStringLiteral("firebird")), &error))
-            throw std::runtime_error(error.toStdString());
+        if (const auto error = platform::prepareFirebirdRoot(processFolder().filePath(QStringLiteral("firebird"))))
+            throw std::runtime_error(error->toStdString());
     });
 }
 

@@ -40,14 +40,13 @@ NieuweInstallatie::NieuweInstallatie()
     ensureFirebirdRoot();
     platform::RegistryState::setFilePath(instellingen.filePath(QStringLiteral("registry.ini")));
     core::setWachtwoordBestand(instellingen.filePath(QStringLiteral("database.ini")));
-    QString fout;
     EXPECT_TRUE(QDir().mkpath(data));
-    EXPECT_TRUE(core::MaakNieuweDatabase(data + QStringLiteral("QXData.fdb"), schemaScript(QStringLiteral("baseline.sql")),
-                                         core::DatabaseLogin(), &fout))
-        << fout.toStdString();
-    EXPECT_TRUE(core::MaakNieuweDatabase(data + QStringLiteral("QX_VBN.fdb"), schemaScript(QStringLiteral("vbn_sample.sql")),
-                                         core::DatabaseLogin(), &fout))
-        << fout.toStdString();
+    const auto hoofdFout = core::MaakNieuweDatabase(data + QStringLiteral("QXData.fdb"),
+                                                    schemaScript(QStringLiteral("baseline.sql")), core::DatabaseLogin());
+    EXPECT_FALSE(hoofdFout) << hoofdFout.value_or(QString()).toStdString();
+    const auto vbnFout = core::MaakNieuweDatabase(data + QStringLiteral("QX_VBN.fdb"),
+                                                  schemaScript(QStringLiteral("vbn_sample.sql")), core::DatabaseLogin());
+    EXPECT_FALSE(vbnFout) << vbnFout.value_or(QString()).toStdString();
     // On the server home the program finds its data through the server, as
     // a workstation of a grower with a database server does.
     if (DataOpServer()) {

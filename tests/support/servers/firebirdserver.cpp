@@ -41,12 +41,11 @@ FirebirdServer::FirebirdServer(const QString &sysdbaWachtwoord)
 {
     ensureFirebirdRoot();
     const QString root = m_root.path();
-    QString fout;
     // The same private root as the program's, plus what a server needs.
     const QByteArray vorigeRoot = qgetenv("FIREBIRD");
     const QByteArray vorigeLock = qgetenv("FIREBIRD_LOCK");
-    if (!platform::prepareFirebirdRoot(root, &fout))
-        throw std::runtime_error(fout.toStdString());
+    if (const auto fout = platform::prepareFirebirdRoot(root))
+        throw std::runtime_error(fout->toStdString());
     qputenv("FIREBIRD", vorigeRoot);
     qputenv("FIREBIRD_LOCK", vorigeLock);
     QFile conf(root + QStringLiteral("/firebird.conf"));
