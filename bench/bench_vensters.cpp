@@ -29,6 +29,7 @@
 #include "bench/uitslag.h"
 #include "core/database/databaselogin.h"
 #include "core/database/dm.h"
+#include "core/database/dmalg.h"
 #include "core/database/nieuwedatabase.h"
 #include "core/maintenance/upgrade.h"
 #include "deliverynotes/notes/dmeab.h"
@@ -36,7 +37,9 @@
 #include "messaging/reading/edibericht.h"
 #include "orders/orders/bestellingselectie.h"
 #include "orders/clocktransactions/dmekt.h"
+#include "orders/orders/dmorderrespons.h"
 #include "orders/orders/dmorders.h"
+#include "orders/ordermodules.h"
 #include "orders/results/dmoverzichten.h"
 #include "orders/forms/results/frmoverzichten.h"
 #include "orders/orders/ordertekst.h"
@@ -476,6 +479,10 @@ int main(int argc, char **argv)
         deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
         orders::TDM_ORDERS bestellingen{fx.dm, vbn, platform::dialogs()};
         orders::TDM_EKT ekt{fx.dm, vbn, fx.dialogs};
+        orders::TDM_OrderRespons respons{fx.dm, vbn, bestellingen};
+        core::TDMAlg alg{fx.dm};
+        // As the program makes them, handed to the windows.
+        const orders::OrderModules modules{fx.dm, alg, platform::installedDialogs(), vbn, eab, bestellingen, respons, ekt};
         struct Geval {
             const char *naam;
             std::function<void()> venster;
@@ -581,19 +588,19 @@ int main(int argc, char **argv)
                                                          {"Vrije invoer", &orders::TfrmOverzichten::rbPeriode_Vrij}};
         for (const auto &[keuzeNaam, knop] : keuzes) {
             {
-                orders::TfrmOverzichten frm(fx.dm, vbn);
+                orders::TfrmOverzichten frm(modules);
                 (frm.*knop)->setChecked(true);
                 frm.accept(); // remembered as the window closes
             }
             const Tijd overzichten = tijd([&] {
-                orders::TfrmOverzichten frm(fx.dm, vbn);
+                orders::TfrmOverzichten frm(modules);
                 frm.show();
                 QApplication::processEvents();
             });
             std::vector<orders::SqlDeel> opening;
             orders::OverzichtSelectie selectie;
             {
-                const orders::TfrmOverzichten frm(fx.dm, vbn);
+                const orders::TfrmOverzichten frm(modules);
                 selectie = frm.Selectie();
                 opening = orders::OpeningSQL(selectie);
             }
@@ -612,7 +619,7 @@ int main(int argc, char **argv)
                 continue;
             std::unique_ptr<orders::TfrmOverzichten> frm;
             const auto open = [&] {
-                frm = std::make_unique<orders::TfrmOverzichten>(fx.dm, vbn);
+                frm = std::make_unique<orders::TfrmOverzichten>(modules);
                 frm->show();
                 QApplication::processEvents();
             };
@@ -634,7 +641,7 @@ int main(int argc, char **argv)
         }
         // The window opens on "Vandaag" again for what follows.
         {
-            orders::TfrmOverzichten frm(fx.dm, vbn);
+            orders::TfrmOverzichten frm(modules);
             frm.rbPeriode_Vandaag->setChecked(true);
             frm.accept();
         }
@@ -644,7 +651,7 @@ int main(int argc, char **argv)
         {
             std::unique_ptr<orders::TfrmOverzichten> frm;
             const auto openOpDag = [&] {
-                frm = std::make_unique<orders::TfrmOverzichten>(fx.dm, vbn);
+                frm = std::make_unique<orders::TfrmOverzichten>(modules);
                 frm->rbPeriode_Vrij->setChecked(true);
                 frm->dtpVan->setDate(laatsteDag);
                 frm->dtpTot->setDate(laatsteDag);

@@ -176,7 +176,7 @@ TEST_F(EKTPagina, Plaatje)
     fx.dm.ExecSQL(QStringLiteral("update EKT_FACTUUR set FACTUURDATUM = '14.12.2026', SUBTOTAAL = 312.45, "
                                  "BESTAND = 'Facturen/2026/F1001.pdf'"));
     ekt->FacturenOpenen();
-    installeerFactuurarchiefPagina(shell, fx.dm, *ekt);
+    installeerFactuurarchiefPagina(shell, modules());
     QWidget *archief = shell.paginas.value(QStringLiteral("tsFactuurarchief"));
     archief->resize(900, 240);
     archief->show();
@@ -190,7 +190,7 @@ TEST(OverzichtenVenster, Plaatje)
     o.leesDriePartijen();
     o.leesFixture(QStringLiteral("ptyvwd_correctie.edi"));
     o.sql(QStringLiteral("update PTYVWD set VEILING_GEMPRIJS = 0.25, GECORRIGEERD = 'J' where BARCODE = 'GHI789E'"));
-    metOverzichten(o.fx.dm, o.vbn, [&](TfrmOverzichten &v) {
+    metOverzichten(o.fx, o.vbn, [&](TfrmOverzichten &v) {
         v.rbPeriode_Geen->setChecked(true);
         v.acMaak_Overzicht->trigger();
         v.resize(1350, 690); // a laptop screen of 1366 x 768 less its task bar and title bar

@@ -26,15 +26,15 @@ namespace orders {
 void installeer(core::Shell &shell, const OrderModules &modules)
 {
     installeerOrderPagina(shell, modules);
-    installeerEKTPagina(shell, modules.dm, modules.vbn, modules.ekt, modules.eab);
-    installeerFactuurarchiefPagina(shell, modules.dm, modules.ekt);
+    installeerEKTPagina(shell, modules);
+    installeerFactuurarchiefPagina(shell, modules);
 
     // Invoicing master data: growers, tariffs and VAT; the VAT rate numbers
     // are read again when the VAT settings close.
     TDM_EKT &ekt = modules.ekt;
     core::TDM &dm = modules.dm;
-    shell.menuActie(QStringLiteral("beheer.ekt.kwekers"), [&shell, &ekt] {
-        shell.ToonForm([&ekt](QWidget *eigenaar) { return std::make_unique<TfrmKwekers>(ekt, eigenaar); }, ekt.cdsKwekers);
+    shell.menuActie(QStringLiteral("beheer.ekt.kwekers"), [&shell, modules] {
+        shell.ToonForm([&modules](QWidget *eigenaar) { return std::make_unique<TfrmKwekers>(modules, eigenaar); }, modules.ekt.cdsKwekers);
     });
     shell.menuActie(QStringLiteral("beheer.ekt.tarieven"), [&shell, &ekt] {
         shell.ToonForm([&ekt](QWidget *eigenaar) { return std::make_unique<TfrmEKTTarieven>(ekt, eigenaar); }, ekt.cdsTarieven);
@@ -45,7 +45,7 @@ void installeer(core::Shell &shell, const OrderModules &modules)
     });
 
     // The result overviews and the re-read dialog.
-    installeerOverzichten(shell, modules.dm, modules.vbn);
+    installeerOverzichten(shell, modules);
     installeerLayouts(shell);
     shell.menuActie(QStringLiteral("test.legeref"),
                     [&dm] { dm.ExecSQL(QStringLiteral("select * from ORDERITEM_ORDERNUMMERS where REFERENTIE = '' ")); });
@@ -79,13 +79,13 @@ void installeerLayouts(core::Shell &shell)
 }
 
 // The result overviews and the re-read dialog, from the main window's menu.
-void installeerOverzichten(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn)
+void installeerOverzichten(core::Shell &shell, const OrderModules &modules)
 {
-    shell.menuActie(QStringLiteral("ophaal.opbrengsten"), [&shell, &dm, &vbn] {
-        shell.ToonForm([&dm, &vbn](QWidget *eigenaar) { return std::make_unique<TfrmOverzichten>(dm, vbn, eigenaar); });
+    shell.menuActie(QStringLiteral("ophaal.opbrengsten"), [&shell, modules] {
+        shell.ToonForm([&modules](QWidget *eigenaar) { return std::make_unique<TfrmOverzichten>(modules, eigenaar); });
     });
-    shell.menuActie(QStringLiteral("import.opbrengsten"), [&shell, &dm, &vbn] {
-        shell.ToonForm([&dm, &vbn](QWidget *eigenaar) { return std::make_unique<TfrmHerlezen>(dm, vbn, eigenaar); });
+    shell.menuActie(QStringLiteral("import.opbrengsten"), [&shell, modules] {
+        shell.ToonForm([&modules](QWidget *eigenaar) { return std::make_unique<TfrmHerlezen>(modules, eigenaar); });
     });
 }
 

@@ -289,7 +289,7 @@ TEST_F(EKTPagina, DeKwekerlijstWordtAlleenGelezenAlsZeGetoondWordt)
     EXPECT_EQ(kwekersGelezen.count(), 0);
 
     {
-        TfrmKwekers kwekers(*ekt, pagina);
+        TfrmKwekers kwekers(modules(), pagina);
         kwekers.show();
         EXPECT_EQ(kwekersGelezen.count(), 1);
         EXPECT_TRUE(testsupport::celMet(kwekers.grid, QStringLiteral("70002")).isValid());
@@ -384,7 +384,7 @@ TEST_F(EKTPagina, OpenstaandIsElkeMarkeringBehalveJEnGeenMarkering)
 TEST_F(EKTPagina, FactuurarchiefWordtGelezenAlsZijnPaginaWordtGetoond)
 {
     EXPECT_FALSE(ekt->cdsFacturen->active());
-    installeerFactuurarchiefPagina(shell, fx.dm, *ekt);
+    installeerFactuurarchiefPagina(shell, modules());
     auto *archief = static_cast<TfrmFactuurarchiefPagina *>(shell.paginas.value(QStringLiteral("tsFactuurarchief")));
     ASSERT_NE(archief, nullptr);
     EXPECT_FALSE(ekt->cdsFacturen->active());
@@ -397,7 +397,7 @@ TEST_F(EKTPagina, FactuurarchiefOpentGeenBestandBuitenDeFactuurmap)
 {
     fx.dm.ExecSQL(QStringLiteral("update EKT_FACTUUR set BESTAND = '/etc/passwd'"));
     ekt->FacturenOpenen();
-    installeerFactuurarchiefPagina(shell, fx.dm, *ekt);
+    installeerFactuurarchiefPagina(shell, modules());
     auto *archief = static_cast<TfrmFactuurarchiefPagina *>(shell.paginas.value(QStringLiteral("tsFactuurarchief")));
     ASSERT_NE(archief, nullptr);
     EXPECT_EQ(archief->wwDBGrid4->model()->rowCount(), 1);

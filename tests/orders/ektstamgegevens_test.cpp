@@ -1,6 +1,8 @@
 // The seven master forms of invoicing, offscreen: a row added or changed
 // through each form's own controls, saved the way the form saves, and read
 // back from the database.
+#include "core/database/dmalg.h"
+#include "deliverynotes/notes/dmeab.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "orders/clocktransactions/dmekt.h"
 #include "orders/forms/clocktransactions/frmbtwtarieven.h"
@@ -10,6 +12,10 @@
 #include "orders/forms/clocktransactions/frmekttarieven.h"
 #include "orders/forms/clocktransactions/frmfactureren.h"
 #include "orders/forms/clocktransactions/frmkwekers.h"
+#include "orders/orders/dmorderrespons.h"
+#include "orders/orders/dmorders.h"
+#include "orders/ordermodules.h"
+#include "platform/actions/dialogs.h"
 #include "tests/support/windows/bediening.h"
 #include "tests/support/database/testdm.h"
 #include "tests/support/database/testvbn.h"
@@ -57,6 +63,12 @@ protected:
     testsupport::TestVbnDatabase vbnDatabase;
     masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
     TDM_EKT ekt{fx.dm, vbn, fx.dialogs};
+    deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
+    TDM_ORDERS bestellingen{fx.dm, vbn, fx.dialogs};
+    TDM_OrderRespons respons{fx.dm, vbn, bestellingen};
+    core::TDMAlg alg{fx.dm};
+    // As the program makes them, handed to the windows.
+    const OrderModules modules{fx.dm, alg, platform::installedDialogs(), vbn, eab, bestellingen, respons, ekt};
 };
 
 // Types `tekst` into the edit named `naam` as a user does, and leaves it.
@@ -112,7 +124,7 @@ TEST_F(EKTStamgegevens, LijstenBewarenViaHunDialoog)
         QString sql;
         QString verwacht;
     };
-    TfrmKwekers kwekers(ekt);
+    TfrmKwekers kwekers(modules);
     TfrmEKTTarieven tarieven(ekt);
     const std::vector<Geval> gevallen{
         {"nieuwe kweker", [&] { kwekers.Toevoegen(); },
@@ -249,7 +261,7 @@ TEST_F(EKTStamgegevens, VerwijderenStaatMeteenInDeDatabase)
         EXPECT_EQ(fx.kolom(QStringLiteral("select OMSCHRIJVING from BTW order by NUMMER")), QStringList{"Hoog"});
     }
     {
-        TfrmFactureren factuur(nullptr, fx.dm, ekt, 40817, true, 0, 0);
+        TfrmFactureren factuur(nullptr, modules, 40817, true, 0, 0);
         factuur.show();
         testsupport::klik(factuur, QStringLiteral("Factuuritems"));
         const auto geopend = testsupport::bijVenster(QStringLiteral("Gegevensbeheer Factuuritem"), [](QDialog &d) {

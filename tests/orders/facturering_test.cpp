@@ -3,7 +3,9 @@
 // the printed PDF's text, deleting, and the invoice mail through a real SMTP
 // server on 127.0.0.1.
 #include "core/settings/datafolders.h"
+#include "core/database/dmalg.h"
 #include "core/mail/mailinstellingen.h"
+#include "deliverynotes/notes/dmeab.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "orders/clocktransactions/dmekt.h"
 #include "orders/clocktransactions/facturering.h"
@@ -13,6 +15,10 @@
 #include "orders/forms/clocktransactions/frmfactureren.h"
 #include "orders/forms/clocktransactions/frmkwekers.h"
 #include "orders/forms/clocktransactions/frmmailfactuur.h"
+#include "orders/orders/dmorderrespons.h"
+#include "orders/orders/dmorders.h"
+#include "orders/ordermodules.h"
+#include "platform/actions/dialogs.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/reports/reportuitvoer.h"
@@ -49,7 +55,7 @@ protected:
         // The rates as the grower types them into the maintenance windows.
         ekt = std::make_unique<TDM_EKT>(fx.dm, vbn, fx.dialogs);
         ekt->DataModuleCreate();
-        const factuurgegevens::Openen zelf = factuurgegevens::toonZelf(*ekt);
+        const factuurgegevens::Openen zelf = factuurgegevens::toonZelf(modules());
         factuurgegevens::BtwInvoeren(zelf);
         factuurgegevens::TarievenInvoeren({{"Standaard", "10", "0,5", "2,5"}, {"Groot", "12", "0,8", "3"}}, zelf);
         factuurgegevens::KwekersInvoeren({{61234, "Jan Zonneveld", " Kwekerij De/Tulp ", "jan@tulp.example", "Standaard", true},
@@ -99,6 +105,9 @@ protected:
                           .arg(QLatin1StringView(huur)));
     }
 
+    // As the program makes them, on the clock-transaction module made last.
+    OrderModules modules() { return {fx.dm, alg, platform::installedDialogs(), vbn, eab, bestellingen, respons, *ekt}; }
+
     QString kop(const char *veld) { return ekt->cdsFactuur->fieldByName(QString::fromLatin1(veld)).asString(); }
 
     QStringList regels(const QString &velden)
@@ -118,6 +127,10 @@ protected:
     testsupport::TestVbnDatabase vbnDatabase;
     masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
     std::unique_ptr<TDM_EKT> ekt;
+    deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
+    TDM_ORDERS bestellingen{fx.dm, vbn, fx.dialogs};
+    TDM_OrderRespons respons{fx.dm, vbn, bestellingen};
+    core::TDMAlg alg{fx.dm};
     QTemporaryDir programmaMap;
     QString vorigeProgrammaMap = core::ProgrammaMap;
 };
@@ -329,7 +342,7 @@ TEST_F(Facturen, VerwerkteFactuurStaatZonderVerversenInHetArchief)
     transacties(61234);
     transactie(5, 40817, "14.12.2026", "09:00", 1, 1, 10, "0.5", 0, "0");
     testsupport::TestShell shell;
-    installeerFactuurarchiefPagina(shell, fx.dm, *ekt);
+    installeerFactuurarchiefPagina(shell, modules());
     auto *archief = static_cast<TfrmFactuurarchiefPagina *>(shell.paginas.value(QStringLiteral("tsFactuurarchief")));
     ASSERT_NE(archief, nullptr);
     const auto rijen = [archief] { return archief->wwDBGrid4->model()->rowCount(); };
@@ -356,7 +369,7 @@ TEST_F(Facturen, DeHistorieVanHetVensterVolgtVerwerkteFacturen)
 {
     transacties(61234);
     fx.dialogs.clear();
-    TfrmFactureren venster(nullptr, fx.dm, *ekt, 61234, true, 0);
+    TfrmFactureren venster(nullptr, modules(), 61234, true, 0);
     venster.show();
     venster.tabs->setCurrentIndex(1);
     ASSERT_EQ(venster.gridArchief->model()->rowCount(), 0);
@@ -373,7 +386,7 @@ TEST_F(Facturen, FustInfoToontBedragenAlsGeld)
 {
     transacties(61234);
     fx.dm.ExecSQL(QStringLiteral("update EKT set FUST_HUUR = 0.6 where NUMMER = 1"));
-    TfrmFactureren venster(nullptr, fx.dm, *ekt, 61234, true, 0);
+    TfrmFactureren venster(nullptr, modules(), 61234, true, 0);
     venster.show();
     auto *grid = venster.findChild<QTableView *>(QStringLiteral("gridFusten"));
     ASSERT_NE(grid, nullptr);
@@ -675,7 +688,7 @@ TEST_F(Facturen, NaarAndereKwekerZonderBTW)
     EXPECT_EQ(regels(QStringLiteral("BTW;BTW_PERCENTAGE_OMZET")).value(0), QStringLiteral("x|0"));
 
     // The grower list refuses "OK" on a grower without a number.
-    TfrmKwekers lijst(*ekt);
+    TfrmKwekers lijst(modules());
     lijst.SetSelectiemodus(true);
     ekt->cdsKwekers->append();
     fx.dialogs.clear();
@@ -744,7 +757,7 @@ TEST_F(Facturen, MailMetPdfNaarKwekerEnBlindeKopie)
         EXPECT_EQ(regel.reden, "Factuur niet gevonden :" + bijlage);
     }
     mail.bijlage = pdf;
-    TfrmMailFactuur venster(nullptr, fx.dm, *ekt, pdf, 61234);
+    TfrmMailFactuur venster(nullptr, modules(), pdf, 61234);
     fx.dialogs.clear();
     venster.Versturen();
     EXPECT_FALSE(venster.Verzonden());

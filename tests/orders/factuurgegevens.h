@@ -8,6 +8,7 @@
 #include "orders/forms/clocktransactions/frmbtwtarieven.h"
 #include "orders/forms/clocktransactions/frmekttarieven.h"
 #include "orders/forms/clocktransactions/frmkwekers.h"
+#include "orders/ordermodules.h"
 #include "tests/support/windows/bediening.h"
 
 #include <QCheckBox>
@@ -41,11 +42,12 @@ struct Kweker {
 // "Tarieven", "Kwekers (EKT)") and waits while it is open.
 using Openen = std::function<void(const QString &item)>;
 
-// Without a main window: the window of `ekt` shown modally on its own, and
-// what the menu does after it.
-inline Openen toonZelf(orders::TDM_EKT &ekt)
+// Without a main window: the window of the clock-transaction module of
+// `modules` shown modally on its own, and what the menu does after it.
+inline Openen toonZelf(const orders::OrderModules &modules)
 {
-    return [&ekt](const QString &item) {
+    return [modules](const QString &item) {
+        orders::TDM_EKT &ekt = modules.ekt;
         if (item == QStringLiteral("BTW ...")) {
             orders::TfrmBTWTarieven venster(ekt);
             venster.exec();
@@ -54,7 +56,7 @@ inline Openen toonZelf(orders::TDM_EKT &ekt)
             orders::TfrmEKTTarieven venster(ekt);
             venster.exec();
         } else {
-            orders::TfrmKwekers venster(ekt);
+            orders::TfrmKwekers venster(modules);
             venster.exec();
         }
     };

@@ -8,6 +8,7 @@
 #include "platform/dataset/dataset.h"
 #include "platform/dataset/field.h"
 #include "tests/orders/opbrengstfixture.h"
+#include "tests/support/windows/overzichtenvenster.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -205,13 +206,14 @@ TEST(OverzichtActies, AFailureHalfWayLeavesEverythingAsBefore)
 TEST(CorrigeerPartij, TheCorrectionIsShownAndTheDifferencesMarked)
 {
     Opbrengsten o;
+    const OverzichtModules m{o.fx, o.vbn};
     o.leesDriePartijen();
     o.leesFixture(QStringLiteral("ptyvwd_correctie.edi"));
     o.sql(QStringLiteral("update PTYVWD_CORR set FUSTINHOUD = 20, S2_WAARDE = NULL, S1_WAARDE = '999'"));
     const int gecorrigeerd = o.getal(QStringLiteral("select NUMMER from PTYVWD where BARCODE = 'ABC123C'"));
     ASSERT_GT(o.getal(QStringLiteral("select CORRECTIE from PTYVWD where NUMMER = %1").arg(gecorrigeerd)), 0);
     {
-        TfrmCorrigeerPartij venster(nullptr, o.fx.dm, o.vbn, gecorrigeerd);
+        TfrmCorrigeerPartij venster(nullptr, m.modules, gecorrigeerd);
         EXPECT_EQ(venster.windowTitle(), QStringLiteral("Partijgegevens Corrigeren"));
         EXPECT_TRUE(venster.Gemarkeerd(QStringLiteral("FUSTINHOUD")));
         EXPECT_FALSE(venster.Gemarkeerd(QStringLiteral("FUSTCODE")));
@@ -222,7 +224,7 @@ TEST(CorrigeerPartij, TheCorrectionIsShownAndTheDifferencesMarked)
         EXPECT_EQ(venster.cdsTransactieCorrecties->recordCount(), 1);
     }
     const int zonder = o.getal(QStringLiteral("select NUMMER from PTYVWD where BARCODE = 'DEF456D'"));
-    TfrmCorrigeerPartij venster(nullptr, o.fx.dm, o.vbn, zonder);
+    TfrmCorrigeerPartij venster(nullptr, m.modules, zonder);
     for (QWidget *paneel : venster.CorrectiePanelen)
         EXPECT_TRUE(paneel->isHidden());
     EXPECT_FALSE(venster.Gemarkeerd(QStringLiteral("FUSTINHOUD")));
@@ -231,9 +233,10 @@ TEST(CorrigeerPartij, TheCorrectionIsShownAndTheDifferencesMarked)
 TEST(CorrigeerPartij, EditsAreWrittenAtOnceAndTheTotalsFollow)
 {
     Opbrengsten o;
+    const OverzichtModules m{o.fx, o.vbn};
     o.leesDriePartijen();
     const int nummer = o.getal(QStringLiteral("select NUMMER from PTYVWD where BARCODE = 'ABC123C'"));
-    TfrmCorrigeerPartij venster(nullptr, o.fx.dm, o.vbn, nummer);
+    TfrmCorrigeerPartij venster(nullptr, m.modules, nummer);
     platform::Dataset &lin = *venster.cdsTransacties;
     ASSERT_EQ(lin.recordCount(), 2);
     ASSERT_TRUE(lin.locate(QStringLiteral("KOPERNR"), 5678));
@@ -253,7 +256,7 @@ TEST(CorrigeerPartij, EditsAreWrittenAtOnceAndTheTotalsFollow)
               QStringList{"9 90 25.5000"});
 
     // Deleting a transaction removes it at once.
-    TfrmCorrigeerPartij opnieuw(nullptr, o.fx.dm, o.vbn, nummer);
+    TfrmCorrigeerPartij opnieuw(nullptr, m.modules, nummer);
     ASSERT_TRUE(opnieuw.cdsTransacties->locate(QStringLiteral("KOPERNR"), 1234));
     opnieuw.cdsTransacties->del();
     EXPECT_EQ(o.getal(QStringLiteral("select count(*) from PTYVWD_LIN where PTYVWD = %1").arg(nummer)), 1);
@@ -262,9 +265,10 @@ TEST(CorrigeerPartij, EditsAreWrittenAtOnceAndTheTotalsFollow)
 TEST(CorrigeerPartij, ClosingWithAnEditAsks)
 {
     Opbrengsten o;
+    const OverzichtModules m{o.fx, o.vbn};
     o.leesDriePartijen();
     const int nummer = o.getal(QStringLiteral("select NUMMER from PTYVWD where BARCODE = 'ABC123C'"));
-    TfrmCorrigeerPartij venster(nullptr, o.fx.dm, o.vbn, nummer);
+    TfrmCorrigeerPartij venster(nullptr, m.modules, nummer);
     venster.show();
     venster.cdsTransacties->edit();
     venster.cdsTransacties->fieldByName(QStringLiteral("AANTAL")).setAsInteger(1);
@@ -311,6 +315,7 @@ TEST(Herlezen, HeaderDatesAndTheSelection)
 TEST(Herlezen, TickedFilesAreReadAgain)
 {
     Opbrengsten o;
+    const OverzichtModules m{o.fx, o.vbn};
     const QList<Opbrengsten::Partij> partijen = Opbrengsten::DriePartijen();
     o.lees(QStringLiteral("a.edi"), Opbrengsten::Bericht(QStringLiteral("PVA"), QStringLiteral("20240315"), {partijen.at(0)}));
     o.lees(QStringLiteral("b.edi"), Opbrengsten::Bericht(QStringLiteral("PVB"), QStringLiteral("20240316"), {partijen.at(1)}));
@@ -318,7 +323,7 @@ TEST(Herlezen, TickedFilesAreReadAgain)
     o.leesFixture(QStringLiteral("dagsta.edi"));
     o.fx.dm.resultaten().OverzichtTabellenLegen();
 
-    TfrmHerlezen dialoog(o.fx.dm, o.vbn);
+    TfrmHerlezen dialoog(m.modules);
     EXPECT_TRUE(dialoog.cbVanaf->isChecked());
     EXPECT_FALSE(dialoog.cbTotEnMet->isChecked());
     dialoog.cbVanaf->setChecked(false);
@@ -358,6 +363,7 @@ TEST(Herlezen, TickedFilesAreReadAgain)
 TEST(Herlezen, AOneLineFileIsOfferedAndABadHeaderIsPassed)
 {
     Opbrengsten o;
+    const OverzichtModules m{o.fx, o.vbn};
     const QString map = o.fx.dm.mappen().Get_GelezenMap(core::TBestandsType::btPTYVWD);
     const auto schrijf = [&](const QString &naam, const QByteArray &inhoud) {
         QFile f(map + naam);
@@ -368,7 +374,7 @@ TEST(Herlezen, AOneLineFileIsOfferedAndABadHeaderIsPassed)
                                                                   Opbrengsten::DriePartijen()));
     schrijf(QStringLiteral("b_eenregel.qxf"),
             Opbrengsten::Bericht(QStringLiteral("PVE"), QStringLiteral("20240316"), Opbrengsten::DriePartijen()).replace('\n', ""));
-    TfrmHerlezen dialoog(o.fx.dm, o.vbn);
+    TfrmHerlezen dialoog(m.modules);
     dialoog.cbVanaf->setChecked(false);
     dialoog.LijstVullen();
     ASSERT_EQ(dialoog.clbBestanden->count(), 1);
@@ -382,9 +388,10 @@ TEST(Herlezen, AOneLineFileIsOfferedAndABadHeaderIsPassed)
 TEST(Herlezen, StopEndsTheReadingWithoutTheSummary)
 {
     Opbrengsten o;
+    const OverzichtModules m{o.fx, o.vbn};
     o.leesDriePartijen();
     o.fx.dm.resultaten().OverzichtTabellenLegen();
-    TfrmHerlezen dialoog(o.fx.dm, o.vbn);
+    TfrmHerlezen dialoog(m.modules);
     dialoog.cbVanaf->setChecked(false);
     dialoog.LijstVullen();
     ASSERT_EQ(dialoog.clbBestanden->count(), 1);

@@ -115,7 +115,7 @@ TEST(OverzichtenVenster, OpensFromTheMenuAndShowsTheSelection)
     QHash<QString, qint64> gelezen;
     for (const char *tabel : {"PTYVWD_KENMERKEN", "PTYVWD_LIN", "DAGSTAAT"})
         gelezen.insert(QLatin1String(tabel), gelezenRijen(o, QLatin1String(tabel)));
-    metOverzichten(o.fx.dm, o.vbn, [&](TfrmOverzichten &v) {
+    metOverzichten(o.fx, o.vbn, [&](TfrmOverzichten &v) {
         EXPECT_EQ(v.windowTitle(), QStringLiteral("Overzichten"));
         v.show();
         // The window opens without reading its choice lists: none is filled,
@@ -269,7 +269,7 @@ TEST(OverzichtenVenster, ResultsStoredMeanwhileJoinTheShownLots)
         partij.code = code;
         o.lees(referentie + QStringLiteral(".edi"), Opbrengsten::Bericht(referentie, QStringLiteral("20240318"), {partij}));
     };
-    metOverzichten(o.fx.dm, o.vbn, [&](TfrmOverzichten &v) {
+    metOverzichten(o.fx, o.vbn, [&](TfrmOverzichten &v) {
         v.show();
         v.rbPeriode_Geen->setChecked(true);
         v.acMaak_Overzicht->trigger();
@@ -296,7 +296,7 @@ TEST(OverzichtenVenster, ADayStatementStoredMeanwhileJoinsTheShownStatistics)
 {
     Opbrengsten o;
     o.leesDriePartijen();
-    metOverzichten(o.fx.dm, o.vbn, [&](TfrmOverzichten &v) {
+    metOverzichten(o.fx, o.vbn, [&](TfrmOverzichten &v) {
         v.show();
         v.rbPeriode_Geen->setChecked(true);
         v.pcOpbrengsten->setCurrentIndex(3);
@@ -321,9 +321,10 @@ TEST(OverzichtenVenster, MaintenanceActionsShowInEveryOpenOverviewOnce)
     o.sql(QStringLiteral("insert into PTYVWD (NUMMER, BARCODE, PRODUCT, DATUM_TRANSACTIE, TRANSACTIE_VEILING, AANTAL_FUSTEN) "
                          "select NUMMER + 100, BARCODE, PRODUCT, DATUM_TRANSACTIE, TRANSACTIE_VEILING, AANTAL_FUSTEN from PTYVWD "
                          "where BARCODE = 'DEF456D'"));
-    metOverzichten(o.fx.dm, o.vbn, [&](TfrmOverzichten &v) {
-        TfrmOverzichten ander(o.fx.dm, o.vbn);
-        TfrmOverzichten verborgen(o.fx.dm, o.vbn);
+    const OverzichtModules m{o.fx, o.vbn};
+    metOverzichten(o.fx, o.vbn, [&](TfrmOverzichten &v) {
+        TfrmOverzichten ander(m.modules);
+        TfrmOverzichten verborgen(m.modules);
         for (TfrmOverzichten *w : {&v, &ander, &verborgen}) {
             w->show();
             w->rbPeriode_Geen->setChecked(true);
@@ -390,7 +391,7 @@ TEST(OverzichtenVenster, VerversenReadsTheLotsAndTheirFooter)
 {
     Opbrengsten o;
     o.leesDriePartijen();
-    metOverzichten(o.fx.dm, o.vbn, [&](TfrmOverzichten &v) {
+    metOverzichten(o.fx, o.vbn, [&](TfrmOverzichten &v) {
         v.show();
         v.rbPeriode_Geen->setChecked(true);
         v.acMaak_Overzicht->trigger();
@@ -409,14 +410,14 @@ TEST(OverzichtenVenster, ARememberedWholeHistoryIsReadWhenTheGrowerAsks)
     Opbrengsten o;
     o.leesDriePartijen();
     const QString alleFusten = QString::number(o.getal(QStringLiteral("select sum(AANTAL_FUSTEN) from PTYVWD")));
-    metOverzichten(o.fx.dm, o.vbn, [&](TfrmOverzichten &v) {
+    metOverzichten(o.fx, o.vbn, [&](TfrmOverzichten &v) {
         v.show();
         testsupport::klik(v, QStringLiteral("Geen (alle)"));
         testsupport::klik(v, QStringLiteral("Sluiten"));
     });
     for (int keer = 0; keer < 2; ++keer) {
         const qint64 gelezen = gelezenRijen(o, QStringLiteral("PTYVWD"));
-        metOverzichten(o.fx.dm, o.vbn, [&](TfrmOverzichten &v) {
+        metOverzichten(o.fx, o.vbn, [&](TfrmOverzichten &v) {
             v.show();
             EXPECT_TRUE(v.rbPeriode_Geen->isChecked());
             EXPECT_EQ(gelezenRijen(o, QStringLiteral("PTYVWD")), gelezen);
@@ -428,12 +429,12 @@ TEST(OverzichtenVenster, ARememberedWholeHistoryIsReadWhenTheGrowerAsks)
             testsupport::klik(v, QStringLiteral("Sluiten"));
         });
     }
-    metOverzichten(o.fx.dm, o.vbn, [&](TfrmOverzichten &v) {
+    metOverzichten(o.fx, o.vbn, [&](TfrmOverzichten &v) {
         v.show();
         testsupport::klik(v, QStringLiteral("Vandaag"));
         testsupport::klik(v, QStringLiteral("Sluiten"));
     });
-    metOverzichten(o.fx.dm, o.vbn, [&](TfrmOverzichten &v) {
+    metOverzichten(o.fx, o.vbn, [&](TfrmOverzichten &v) {
         EXPECT_TRUE(v.rbPeriode_Vandaag->isChecked());
         EXPECT_TRUE(v.Module()->cdsPTYVWD->active());
     });
@@ -446,7 +447,7 @@ TEST(OverzichtenVenster, ExportsTheShownOverview)
     Opener opener;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "open");
     QStringList bestanden;
-    metOverzichten(o.fx.dm, o.vbn, [&](TfrmOverzichten &v) {
+    metOverzichten(o.fx, o.vbn, [&](TfrmOverzichten &v) {
         v.rbPeriode_Geen->setChecked(true);
         v.acMaak_Overzicht->trigger();
         ASSERT_TRUE(v.acPDF->isEnabled());
@@ -508,7 +509,7 @@ TEST(OverzichtenVenster, StoppingTheReadLeavesTheWindowUsable)
     o.sql(QStringLiteral("execute block as declare i integer = 0; begin while (i < 5000) do begin "
                          "insert into PTYVWD (NUMMER, BERICHT, PRODUCT, DATUM_TRANSACTIE, AANTAL_FUSTEN) "
                          "values (100000 + :i, 'VEEL', 104935, date '2024-03-15', 1); i = i + 1; end end"));
-    metOverzichten(o.fx.dm, o.vbn, [&](TfrmOverzichten &v) {
+    metOverzichten(o.fx, o.vbn, [&](TfrmOverzichten &v) {
         v.rbPeriode_Geen->setChecked(true);
         QTimer stopper;
         QObject::connect(&stopper, &QTimer::timeout, [] {
@@ -541,7 +542,7 @@ TEST(OverzichtenVenster, EveryControlIsInSightOnALaptopScreen)
 {
     Opbrengsten o;
     o.leesDriePartijen();
-    metOverzichten(o.fx.dm, o.vbn, [&](TfrmOverzichten &v) {
+    metOverzichten(o.fx, o.vbn, [&](TfrmOverzichten &v) {
         EXPECT_LE(v.width(), 1350);
         EXPECT_LE(v.height(), 690);
         v.show();
@@ -600,7 +601,7 @@ TEST(OverzichtenVenster, AnExportThatCannotBeWrittenSaysWhy)
     const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
     core::ProgrammaMap = blok + QLatin1Char('/');
     qputenv("XDG_DATA_HOME", QFile::encodeName(blok + QStringLiteral("/data")));
-    metOverzichten(o.fx.dm, o.vbn, [&](TfrmOverzichten &v) {
+    metOverzichten(o.fx, o.vbn, [&](TfrmOverzichten &v) {
         v.rbPeriode_Geen->setChecked(true);
         v.acMaak_Overzicht->trigger();
         for (QAction *export_ : {v.acPDF, v.acExcel}) {

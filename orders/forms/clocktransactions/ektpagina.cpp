@@ -77,13 +77,15 @@ public:
     }
 };
 
-TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas, QWidget *parent)
+TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, const OrderModules &modules, QWidget *parent)
     : QWidget(parent)
     , m_shell(shell)
-    , m_dm(dm)
-    , m_vbn(vbn)
-    , m_ekt(ekt)
-    , m_notas(notas)
+    , m_dm(modules.dm)
+    , m_vbn(modules.vbn)
+    , m_ekt(modules.ekt)
+    , m_notas(modules.eab)
+    , m_dialogs(modules.dialogs)
+    , m_modules(modules)
 {
     setObjectName(QStringLiteral("frmEKTPagina"));
     const auto knop = [this](const QString &tekst, const char *naam) { return platform::benoemd(new QPushButton(tekst, this), naam); };
@@ -239,10 +241,10 @@ bool TfrmEKTPagina::bijwerken()
 void TfrmEKTPagina::EKTVersturenClick()
 {
     if (!naarHuidigeRij()) {
-        platform::dialogs().showMessage(QStringLiteral("Geen EKT geselecteerd"));
+        m_dialogs.showMessage(QStringLiteral("Geen EKT geselecteerd"));
         return;
     }
-    TransactieVersturen(platform::dialogs(), m_dm, m_ekt, m_notas, core::MailInstellingenUitAlginst(m_dm));
+    TransactieVersturen(m_dialogs, m_dm, m_ekt, m_notas, core::MailInstellingenUitAlginst(m_dm));
     Verversen(); // a rebuild or a send changed the rows
 }
 
@@ -250,7 +252,7 @@ void TfrmEKTPagina::FacturerenClick()
 {
     const int nummer = HuidigeTransactie();
     if (nummer <= 0) {
-        platform::dialogs().showMessage(QStringLiteral("Selecteer eerst een EKT"));
+        m_dialogs.showMessage(QStringLiteral("Selecteer eerst een EKT"));
         return;
     }
     const TDM_EKT::Transactiestand stand = m_ekt.TransactiestandLezen(nummer);
@@ -260,17 +262,17 @@ void TfrmEKTPagina::FacturerenClick()
         if (FactuurBestandToegestaan(bestand, m_dm.mappen().Get_MapFacturen()))
             core::ShellOpen(this, bestand);
         else
-            platform::dialogs().showMessage(QStringLiteral("Bestand niet gevonden : ") + bestand);
+            m_dialogs.showMessage(QStringLiteral("Bestand niet gevonden : ") + bestand);
         return;
     }
     if (stand.verwerkt == u"E") {
-        if (platform::dialogs().ask(QStringLiteral("van deze EKT is al een EAB gemaakt. EAB openen ?"), platform::Buttons::YesNo)
+        if (m_dialogs.ask(QStringLiteral("van deze EKT is al een EAB gemaakt. EAB openen ?"), platform::Buttons::YesNo)
             != platform::Answer::Yes)
             return;
         // Read after the question: the note is the one the transaction names now.
         const int eab = m_ekt.TransactiestandLezen(nummer).eab;
         if (eab < 1) {
-            platform::dialogs().showMessage(QStringLiteral("EAB niet gevonden..."));
+            m_dialogs.showMessage(QStringLiteral("EAB niet gevonden..."));
             return;
         }
         deliverynotes::AanvoerbriefOpties inzien;
@@ -286,14 +288,14 @@ void TfrmEKTPagina::FacturerenClick()
     if (!keuze.OK())
         return;
     if (keuze.AantalGeselecteerd() == 0) {
-        platform::dialogs().showMessage(QStringLiteral("Geen regels geselecteerd.."));
+        m_dialogs.showMessage(QStringLiteral("Geen regels geselecteerd.."));
         return;
     }
     MarkeerVoorFactuur(m_dm, keuze.Geselecteerd());
     Verversen();
     const int factuur = m_ekt.TransactiestandLezen(nummer).factuur; // marking changed it
     m_shell.ToonForm([this, kweker, factuur, nummer](QWidget *eigenaar) {
-        return std::make_unique<TfrmFactureren>(eigenaar, m_dm, m_ekt, kweker, factuur < 1, factuur < 1 ? -1 : factuur, nummer);
+        return std::make_unique<TfrmFactureren>(eigenaar, m_modules, kweker, factuur < 1, factuur < 1 ? -1 : factuur, nummer);
     });
     OngebruikteKoppelingenWissen(m_dm);
     Verversen();
@@ -323,7 +325,7 @@ void TfrmEKTPagina::tbEKT_Naar_EABClick()
 {
     const int nummer = HuidigeTransactie();
     if (nummer <= 0) {
-        platform::dialogs().showMessage(QStringLiteral("Selecteer eerst een rij..."));
+        m_dialogs.showMessage(QStringLiteral("Selecteer eerst een rij..."));
         return;
     }
     const int eab = deliverynotes::MaakEABUitEKTMetDialoog(m_notas, this, nummer);
@@ -339,14 +341,14 @@ void TfrmEKTPagina::EKTBronClick()
 {
     const int nummer = HuidigeTransactie();
     if (nummer <= 0) {
-        platform::dialogs().showMessage(QStringLiteral("Geen EKT geselecteerd"));
+        m_dialogs.showMessage(QStringLiteral("Geen EKT geselecteerd"));
         return;
     }
     const QString bestand = m_ekt.TransactiestandLezen(nummer).bestand;
     const EKTBron bron = EKTBronBestand(bestand, {m_dm.mappen().Get_GelezenMap(core::TBestandsType::btEKT), m_dm.mappen().Get_MapVerzondenEKT(),
                                                   m_dm.mappen().Get_MapNietVerzondenEKT()});
     if (!bron.melding.isEmpty())
-        platform::dialogs().showMessage(bron.melding);
+        m_dialogs.showMessage(bron.melding);
     if (!bron.pad.isEmpty())
         core::ShellOpen(this, bron.pad);
 }
@@ -357,15 +359,15 @@ void TfrmEKTPagina::nbDeleteClick()
         return;
     const TDM_EKT::Lijstregel regel = m_ekt.HuidigeLijstregel();
     const QString vraag = EKTVerwijderVraag(regel.transactiedatum, regel.kwekernummer, regel.afwijkendeOmschrijving);
-    if (platform::dialogs().ask(vraag, platform::Buttons::YesNo) != platform::Answer::Yes)
+    if (m_dialogs.ask(vraag, platform::Buttons::YesNo) != platform::Answer::Yes)
         return;
-    m_ekt.TransactieVerwijderen(platform::dialogs(), regel.nummer);
+    m_ekt.TransactieVerwijderen(m_dialogs, regel.nummer);
     m_ekt.cdsEKT->first();
 }
 
 void TfrmEKTPagina::SchoneLeiClick()
 {
-    if (platform::dialogs().ask(QStringLiteral("Alle EKT's verwijderen ?  "), platform::Buttons::YesNo)
+    if (m_dialogs.ask(QStringLiteral("Alle EKT's verwijderen ?  "), platform::Buttons::YesNo)
         != platform::Answer::Yes)
         return;
     AlleEKTsVerwijderen(m_dm);
@@ -373,7 +375,7 @@ void TfrmEKTPagina::SchoneLeiClick()
 
 void TfrmEKTPagina::VerwijderFacturenClick()
 {
-    if (platform::dialogs().ask(QStringLiteral("Alle Facturen verwijderen ?  "), platform::Buttons::YesNo)
+    if (m_dialogs.ask(QStringLiteral("Alle Facturen verwijderen ?  "), platform::Buttons::YesNo)
         != platform::Answer::Yes)
         return;
     AlleFacturenVerwijderen(m_dm);
@@ -390,11 +392,11 @@ void TfrmEKTPagina::gEKTDblClick()
     m_shell.ToonForm([this](QWidget *eigenaar) { return std::make_unique<TfrmEKTVoorloopscherm>(m_ekt, eigenaar); });
 }
 
-void installeerEKTPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas)
+void installeerEKTPagina(core::Shell &shell, const OrderModules &modules)
 {
-    shell.vulPagina(QStringLiteral("tsEKT"), new TfrmEKTPagina(shell, dm, vbn, ekt, notas));
+    shell.vulPagina(QStringLiteral("tsEKT"), new TfrmEKTPagina(shell, modules));
     // After the send run the list shows the sent date of what just went.
-    shell.installeerVerzendstap([&ekt](core::VerzendRonde &) { ekt.LijstVerversen(true); });
+    shell.installeerVerzendstap([&ekt = modules.ekt](core::VerzendRonde &) { ekt.LijstVerversen(true); });
 }
 
 } // namespace orders

@@ -50,10 +50,11 @@ public:
 
 } // namespace
 
-TfrmFactuurarchiefPagina::TfrmFactuurarchiefPagina(core::TDM &dm, TDM_EKT &ekt, QWidget *parent)
+TfrmFactuurarchiefPagina::TfrmFactuurarchiefPagina(const OrderModules &modules, QWidget *parent)
     : QWidget(parent)
-    , m_dm(dm)
-    , m_ekt(ekt)
+    , m_dm(modules.dm)
+    , m_ekt(modules.ekt)
+    , m_dialogs(modules.dialogs)
 {
     setObjectName(QStringLiteral("frmFactuurarchiefPagina"));
     platform::Dataset *ds = m_ekt.cdsFacturen;
@@ -114,15 +115,15 @@ void TfrmFactuurarchiefPagina::BestandOpenen()
         return;
     const QString &bestand = archief->bestand;
     if (!FactuurBestandToegestaan(bestand, m_dm.mappen().Get_MapFacturen())) {
-        platform::dialogs().showMessage(QStringLiteral("Bestand niet gevonden : ") + bestand);
+        m_dialogs.showMessage(QStringLiteral("Bestand niet gevonden : ") + bestand);
         return;
     }
     core::ShellOpen(this, bestand);
 }
 
-void installeerFactuurarchiefPagina(core::Shell &shell, core::TDM &dm, TDM_EKT &ekt)
+void installeerFactuurarchiefPagina(core::Shell &shell, const OrderModules &modules)
 {
-    shell.vulPagina(QStringLiteral("tsFactuurarchief"), new TfrmFactuurarchiefPagina(dm, ekt));
+    shell.vulPagina(QStringLiteral("tsFactuurarchief"), new TfrmFactuurarchiefPagina(modules));
 }
 
 } // namespace orders

@@ -1,6 +1,8 @@
 #pragma once
 // The main window's page "Factuurarchief": the invoices sent to growers, each
 // opening its invoice file. Invoices changed elsewhere show without a refresh.
+#include "orders/ordermodules.h"
+
 #include <QWidget>
 
 class QPushButton;
@@ -8,17 +10,14 @@ class QTableView;
 
 namespace core {
 class Shell;
-class TDM;
 }
 
 namespace orders {
 
-class TDM_EKT;
-
 class TfrmFactuurarchiefPagina : public QWidget {
     Q_OBJECT
 public:
-    TfrmFactuurarchiefPagina(core::TDM &dm, TDM_EKT &ekt, QWidget *parent = nullptr);
+    TfrmFactuurarchiefPagina(const OrderModules &modules, QWidget *parent = nullptr);
 
     // Opens the current invoice's file, only from the program's invoice folder.
     void BestandOpenen();
@@ -36,8 +35,9 @@ protected:
 private:
     core::TDM &m_dm;
     TDM_EKT &m_ekt;
+    platform::Dialogs &m_dialogs;
 };
 
-void installeerFactuurarchiefPagina(core::Shell &shell, core::TDM &dm, TDM_EKT &ekt);
+void installeerFactuurarchiefPagina(core::Shell &shell, const OrderModules &modules);
 
 } // namespace orders

@@ -101,17 +101,18 @@ void geldFormaat(Dataset &ds, const QStringList &namen)
 
 } // namespace
 
-TfrmFactureren::TfrmFactureren(QWidget *eigenaar, core::TDM &centraal, TDM_EKT &ekt, int kweker, bool nieuw, int nummer,
-                               int transactie)
+TfrmFactureren::TfrmFactureren(QWidget *eigenaar, const OrderModules &modules, int kweker, bool nieuw, int nummer, int transactie)
     : QDialog(eigenaar)
-    , m_dm(centraal)
-    , m_ekt(ekt)
+    , m_dm(modules.dm)
+    , m_ekt(modules.ekt)
+    , m_dialogs(modules.dialogs)
+    , m_modules(modules)
     , m_transactie(transactie)
 {
     setObjectName(QStringLiteral("frmFactureren"));
     setWindowTitle(QStringLiteral("Factuur maken"));
     TDM_EKT &dm = m_ekt;
-    m_facturering = std::make_unique<Facturering>(platform::dialogs(), dm, kweker, nieuw, nummer);
+    m_facturering = std::make_unique<Facturering>(m_dialogs, dm, kweker, nieuw, nummer);
     geldFormaat(*dm.cdsFactuurregels, velden("PRIJS berekendTotaal STARTTARIEF PER_DRUK KARREN_RETOUR Fustkosten "
                                              "Fustkosten_totaal btw_totaalBedrag"));
     geldFormaat(*dm.cdsFactuurregels_Overig, velden("PRIJS berekendTotaal BTW_BEDRAG"));
@@ -420,7 +421,7 @@ void TfrmFactureren::FactuurAfdrukken(bool voorbeeld, bool mail, bool pdf)
     if (mail || pdf) {
         bestand = f.PdfBestand(m_dm.mappen().Get_MapFacturen());
         if (const QString reden = platform::SchrijfPDF(paginas, bestand); !reden.isEmpty()) {
-            platform::dialogs().error(QStringLiteral("PDF kon niet worden geschreven: ") + reden);
+            m_dialogs.error(QStringLiteral("PDF kon niet worden geschreven: ") + reden);
             return;
         }
     } else {
@@ -432,18 +433,18 @@ void TfrmFactureren::FactuurAfdrukken(bool voorbeeld, bool mail, bool pdf)
     }
     if (mail) {
         if (QFileInfo::exists(bestand)) {
-            TfrmMailFactuur venster(this, m_dm, m_ekt, bestand, f.FactuurKweker());
+            TfrmMailFactuur venster(this, m_modules, bestand, f.FactuurKweker());
             venster.exec();
             if (venster.Verzonden()) {
                 f.Verwerkt(bestand);
                 return;
             }
         } else {
-            platform::dialogs().showMessage(FactuurNietGevonden(bestand));
+            m_dialogs.showMessage(FactuurNietGevonden(bestand));
         }
     }
     if (!voorbeeld
-        && platform::dialogs().ask(QStringLiteral("Is de factuur correct verwerkt?"), platform::Buttons::YesNo)
+        && m_dialogs.ask(QStringLiteral("Is de factuur correct verwerkt?"), platform::Buttons::YesNo)
             == platform::Answer::Yes)
         f.Verwerkt(mail || pdf ? bestand : QString());
 }
@@ -465,14 +466,14 @@ void TfrmFactureren::TariefAanpassen()
 
 void TfrmFactureren::KwekerWijzigen()
 {
-    TfrmKwekers lijst(m_ekt, this);
+    TfrmKwekers lijst(m_modules, this);
     lijst.SetSelectiemodus(true);
     lijst.exec();
     const int gekozen = lijst.Geselecteerd() ? m_ekt.HuidigeKweker() : 0;
     if (gekozen > 0) {
-        m_facturering->KwekerWijzigen(platform::dialogs(), gekozen);
+        m_facturering->KwekerWijzigen(m_dialogs, gekozen);
     } else if (!m_ekt.NaarKwekerVanFactuur()) {
-        platform::dialogs().warning(QStringLiteral("Let op : fout bij bewaren/selecteren van nieuwe kweker. Controleer de gegevens!"));
+        m_dialogs.warning(QStringLiteral("Let op : fout bij bewaren/selecteren van nieuwe kweker. Controleer de gegevens!"));
     }
     toonBTW();
 }
@@ -485,7 +486,7 @@ void TfrmFactureren::Kwekerdata()
     m_ekt.cdsKwekers->edit();
     TfrmEditKweker dialoog(m_ekt, this, false);
     dialoog.exec();
-    m_facturering->KwekerGewijzigd(platform::dialogs(), oud);
+    m_facturering->KwekerGewijzigd(m_dialogs, oud);
     toonBTW();
 }
 
@@ -513,10 +514,10 @@ void TfrmFactureren::ItemOpslaan()
 {
     const QString voorstel = m_facturering->ItemCodeVoorstel();
     const std::optional<QString> code
-        = platform::dialogs().inputText(QStringLiteral("Factuurregel opslaan"), QStringLiteral("Factuurregel opslaan onder "), voorstel);
+        = m_dialogs.inputText(QStringLiteral("Factuurregel opslaan"), QStringLiteral("Factuurregel opslaan onder "), voorstel);
     if (!code)
         return;
-    if (m_facturering->RegelAlsItemOpslaan(platform::dialogs(), *code, voorstel))
+    if (m_facturering->RegelAlsItemOpslaan(m_dialogs, *code, voorstel))
         vulItemKeuze();
 }
 
@@ -553,12 +554,12 @@ void TfrmFactureren::ArchiefPdf()
     if (FactuurBestandToegestaan(bestand, m_dm.mappen().Get_MapFacturen()))
         core::ShellOpen(this, bestand);
     else
-        platform::dialogs().showMessage(QStringLiteral("Bestand niet gevonden : ") + bestand);
+        m_dialogs.showMessage(QStringLiteral("Bestand niet gevonden : ") + bestand);
 }
 
 void TfrmFactureren::Verwijderen()
 {
-    if (m_facturering->Verwijderen(platform::dialogs())) {
+    if (m_facturering->Verwijderen(m_dialogs)) {
         toonBTW();
         bijwerken();
     }
@@ -576,14 +577,14 @@ void TfrmFactureren::FactuurnummerOpgeven()
 {
     if (!m_facturering->open())
         return;
-    const std::optional<QString> tekst = platform::dialogs().inputText(QStringLiteral("Factuurnummer opgeven"),
-                                                                        QStringLiteral("Factuurnr"));
+    const std::optional<QString> tekst = m_dialogs.inputText(QStringLiteral("Factuurnummer opgeven"),
+                                                              QStringLiteral("Factuurnr"));
     if (!tekst)
         return;
     bool getal = false;
     const int nummer = tekst->trimmed().toInt(&getal);
     if (!getal) {
-        platform::dialogs().error(QStringLiteral("'%1' is geen geldig geheel getal").arg(*tekst));
+        m_dialogs.error(QStringLiteral("'%1' is geen geldig geheel getal").arg(*tekst));
         return;
     }
     m_facturering->FactuurnummerZetten(nummer);

@@ -18,9 +18,10 @@ namespace orders {
 
 using platform::Dataset;
 
-TfrmKwekers::TfrmKwekers(TDM_EKT &ekt, QWidget *eigenaar)
+TfrmKwekers::TfrmKwekers(const OrderModules &modules, QWidget *eigenaar)
     : QDialog(eigenaar)
-    , m_ekt(ekt)
+    , m_ekt(modules.ekt)
+    , m_dialogs(modules.dialogs)
 {
     setObjectName(QStringLiteral("frmKwekers"));
     setWindowTitle(QStringLiteral("Kwekers"));
@@ -85,7 +86,7 @@ void TfrmKwekers::SetSelectiemodus(bool aan)
 void TfrmKwekers::OK()
 {
     if (huidigeKweker() <= 0) {
-        platform::dialogs().showMessage(QStringLiteral("Er is geen kweker geselecteerd..."));
+        m_dialogs.showMessage(QStringLiteral("Er is geen kweker geselecteerd..."));
         return;
     }
     m_geselecteerd = true;

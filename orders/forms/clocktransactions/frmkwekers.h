@@ -3,6 +3,8 @@
 // mode (the invoicing window's change of grower) "OK" chooses the current
 // grower; the caller then reads Geselecteerd() and takes the grower on which
 // the growers stand.
+#include "orders/ordermodules.h"
+
 #include <QDialog>
 
 class QPushButton;
@@ -10,12 +12,10 @@ class QTableView;
 
 namespace orders {
 
-class TDM_EKT;
-
 class TfrmKwekers : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmKwekers(TDM_EKT &ekt, QWidget *eigenaar = nullptr);
+    explicit TfrmKwekers(const OrderModules &modules, QWidget *eigenaar = nullptr);
 
     void SetSelectiemodus(bool aan);
     bool Geselecteerd() const { return m_geselecteerd; }
@@ -35,6 +35,7 @@ private:
     int huidigeKweker() const;
 
     TDM_EKT &m_ekt;
+    platform::Dialogs &m_dialogs;
     bool m_geselecteerd = false;
 };
 

@@ -19,14 +19,15 @@
 
 namespace orders {
 
-TfrmMailFactuur::TfrmMailFactuur(QWidget *eigenaar, core::TDM &dm, TDM_EKT &ekt, const QString &pdf, int kweker)
+TfrmMailFactuur::TfrmMailFactuur(QWidget *eigenaar, const OrderModules &modules, const QString &pdf, int kweker)
     : QDialog(eigenaar)
-    , m_dm(dm)
+    , m_dm(modules.dm)
+    , m_dialogs(modules.dialogs)
 {
     setObjectName(QStringLiteral("frmMailFactuur"));
     setWindowTitle(QStringLiteral("Neem kontakt op met uw leverancier..."));
-    const QString eigenAdres = EigenAdres(dm);
-    const FactuurMail mail = FactuurMailVoorKweker(ekt, pdf, kweker, eigenAdres);
+    const QString eigenAdres = EigenAdres(m_dm);
+    const FactuurMail mail = FactuurMailVoorKweker(modules.ekt, pdf, kweker, eigenAdres);
     m_bcc = mail.bcc;
 
     edEmail = new QLineEdit(mail.aan, this);
@@ -83,19 +84,19 @@ void TfrmMailFactuur::Versturen()
     // Without its PDF the invoice mail is not sent, so it never counts as sent.
     mail.bijlage = lbBijlagen->count() > 0 ? lbBijlagen->item(0)->text() : QString();
     if (!QFileInfo(mail.bijlage).isFile()) {
-        platform::dialogs().error(FactuurNietGevonden(mail.bijlage));
+        m_dialogs.error(FactuurNietGevonden(mail.bijlage));
         return;
     }
     lbStatus->addItem(QStringLiteral("Bericht verzenden..."));
     const platform::ItemUitkomst regel = FactuurMailVersturen(core::MailInstellingenUitAlginst(m_dm), mail);
     if (!regel.gelukt) {
         lbStatus->addItem(regel.reden);
-        platform::dialogs().warningWithDetail(QStringLiteral("kan geen verbinding maken met uw postbus, Controleer de instellingen"),
-                                              regel.reden);
+        m_dialogs.warningWithDetail(QStringLiteral("kan geen verbinding maken met uw postbus, Controleer de instellingen"),
+                                    regel.reden);
         return;
     }
     lbStatus->addItem(QStringLiteral("Bericht is verzonden"));
-    platform::dialogs().showMessage(QStringLiteral("Uw bericht is verzonden."));
+    m_dialogs.showMessage(QStringLiteral("Uw bericht is verzonden."));
     m_verzonden = true;
 }
 

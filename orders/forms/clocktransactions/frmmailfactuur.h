@@ -1,6 +1,8 @@
 #pragma once
 // "Neem kontakt op met uw leverancier...": mails one invoice PDF to its
 // grower. The caller reads whether it was sent.
+#include "orders/ordermodules.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -8,18 +10,12 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 
-namespace core {
-class TDM;
-}
-
 namespace orders {
-
-class TDM_EKT;
 
 class TfrmMailFactuur : public QDialog {
     Q_OBJECT
 public:
-    TfrmMailFactuur(QWidget *eigenaar, core::TDM &dm, TDM_EKT &ekt, const QString &pdf, int kweker);
+    TfrmMailFactuur(QWidget *eigenaar, const OrderModules &modules, const QString &pdf, int kweker);
 
     // "Versturen": the mail with the PDF attached (plain text without it).
     void Versturen();
@@ -36,6 +32,7 @@ public:
 
 private:
     core::TDM &m_dm;
+    platform::Dialogs &m_dialogs;
     QString m_bcc;
     bool m_verzonden = false;
 };

@@ -51,16 +51,16 @@ QString kolomLayoutBestand()
 
 } // namespace
 
-TfrmOrderresponse::TfrmOrderresponse(QWidget *parent, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_ORDERS &orders,
-                                     TDM_OrderRespons &respons, int ordernummer, int item, bool alleenLezen)
+TfrmOrderresponse::TfrmOrderresponse(QWidget *parent, const OrderModules &modules, int ordernummer, int item, bool alleenLezen)
     : QDialog(parent)
-    , m_dm(dm)
-    , m_vbn(vbn)
-    , m_orders(orders)
-    , m_respons(respons)
+    , m_dm(modules.dm)
+    , m_vbn(modules.vbn)
+    , m_orders(modules.orders)
+    , m_respons(modules.orderRespons)
+    , m_dialogs(modules.dialogs)
     , m_ordernummer(ordernummer)
     , m_alleenLezen(alleenLezen)
-    , m_binding(new platform::DataBinder(orders.cdsOrders_Items, this), orders.cdsOrders_Items)
+    , m_binding(new platform::DataBinder(modules.orders.cdsOrders_Items, this), modules.orders.cdsOrders_Items)
 {
     setObjectName(QStringLiteral("frmOrderresponse"));
     setWindowTitle(QStringLiteral("Order Response"));
@@ -132,14 +132,14 @@ void TfrmOrderresponse::maakActies()
             return;
         voerUit([this] {
             SetResponseStatus(RespGeannuleerd);
-            platform::dialogs().showMessage(QStringLiteral("Vergeet niet de reden van annulereing op te geven"));
+            m_dialogs.showMessage(QStringLiteral("Vergeet niet de reden van annulereing op te geven"));
             m_c.memOpmerkingen->setFocus();
             m_c.memOpmerkingen->selectAll();
         });
     });
     connect(acCheckVerschillen, &QAction::triggered, this, [this] {
         voerUit([this] {
-            platform::dialogs().showMessage(VerschillenMelding(CheckVerschillen()));
+            m_dialogs.showMessage(VerschillenMelding(CheckVerschillen()));
             MarkeerOntbrekend();
         });
     });
@@ -212,7 +212,7 @@ void TfrmOrderresponse::bouwScherm()
         connect(transport, &QComboBox::activated, this, &TfrmOrderresponse::MarkeerOntbrekend);
     connect(m_orders.cdsItm_Kenmerken, &Dataset::recordChanged, this, &TfrmOrderresponse::ZetActies);
     connect(m_binding.binder(), &platform::DataBinder::errorOccurred, this,
-            [](const QString &melding) { platform::dialogs().warning(melding); });
+            [this](const QString &melding) { m_dialogs.warning(melding); });
 }
 
 void TfrmOrderresponse::OpenOrder(int item)
@@ -476,14 +476,14 @@ void TfrmOrderresponse::ItemBewaren()
 
 void TfrmOrderresponse::AllesAkkoord()
 {
-    if (!platform::dialogs().confirm(QStringLiteral("Álle (openstaande) regels akkoord geven ? ")))
+    if (!m_dialogs.confirm(QStringLiteral("Álle (openstaande) regels akkoord geven ? ")))
         return;
     m_orders.AllesAkkoord(m_ordernummer);
     m_bezig = true;
     m_orders.cdsOrder_Items_lean->refresh();
     m_bezig = false;
     regelGekozen();
-    platform::dialogs().showMessage(QStringLiteral("Alle regels die nog niet geantwoord waren zijn nu 'akkoord' "));
+    m_dialogs.showMessage(QStringLiteral("Alle regels die nog niet geantwoord waren zijn nu 'akkoord' "));
 }
 
 void TfrmOrderresponse::Belading()
@@ -535,7 +535,7 @@ void TfrmOrderresponse::KenmerkVerwijderen()
     const TDM_ORDERS::Kenmerk k = m_orders.HuidigKenmerk();
     const QString omschrijving = m_vbn.producten().GetKenmerktypeOmschrijving(k.kenmerk);
     const QString waardeOmschrijving = m_vbn.producten().GetKenmerkwaardeOmschrijving(k.kenmerk, k.waarde);
-    if (!platform::dialogs().confirm(QStringLiteral("Sorteerkenemerk verwijderen?\r%1=%2").arg(omschrijving, waardeOmschrijving)))
+    if (!m_dialogs.confirm(QStringLiteral("Sorteerkenemerk verwijderen?\r%1=%2").arg(omschrijving, waardeOmschrijving)))
         return;
     // A delete that fails throws with the database's reason, which the action guard shows.
     m_orders.KenmerkVerwijderen(k);
@@ -553,7 +553,7 @@ void TfrmOrderresponse::Afdrukken(int tag)
     const QList<platform::Report> paginas =
         OrderPaginas(m_dm, m_vbn, m_ordernummer, tag, m_orders.cdsOrder_Items_lean->indexFieldNames());
     if (paginas.isEmpty()) {
-        platform::dialogs().showMessage(QStringLiteral("Er zijn geen regels om af te drukken"));
+        m_dialogs.showMessage(QStringLiteral("Er zijn geen regels om af te drukken"));
         return;
     }
     platform::reportVensters().Voorbeeld(paginas);
@@ -563,33 +563,32 @@ void TfrmOrderresponse::Verzenden()
 {
     ItemBewaren();
     const int item = m_orders.HuidigLijstItem().value_or(0);
-    const TDM_OrderRespons::Verzending v = m_respons.Verzenden(platform::dialogs(), m_ordernummer, core::MailInstellingenUitAlginst(m_dm));
+    const TDM_OrderRespons::Verzending v = m_respons.Verzenden(m_dialogs, m_ordernummer, core::MailInstellingenUitAlginst(m_dm));
     using R = TDM_OrderRespons::Verzendresultaat;
     switch (v.resultaat) {
     case R::NietsTeVersturen:
     case R::NietVerzonden:
-        platform::dialogs().showMessage(v.melding);
+        m_dialogs.showMessage(v.melding);
         break;
     case R::Geweigerd:
-        platform::dialogs().warning(v.melding);
+        m_dialogs.warning(v.melding);
         break;
     case R::Verzonden:
         // The overview follows; this window stays on its own order.
-        m_orders.OpenOrderEnRegelInfo(platform::dialogs(), 0, 0);
+        m_orders.OpenOrderEnRegelInfo(m_dialogs, 0, 0);
         m_orders.SetOrdernummer(m_ordernummer);
         m_orders.OrderDetailsLaden();
         OpenOrder(item);
-        platform::dialogs().showMessage(v.melding);
+        m_dialogs.showMessage(v.melding);
         SetWijzigbaar(false);
         setWindowTitle(QStringLiteral("Order Response - Responsebericht reeds verstuurd. Wijzigen is niet meer mogelijk."));
         break;
     }
 }
 
-void OpenOrderresponse(QWidget *parent, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_ORDERS &orders, TDM_OrderRespons &respons,
-                       int ordernummer, int item)
+void OpenOrderresponse(QWidget *parent, const OrderModules &modules, int ordernummer, int item)
 {
-    TfrmOrderresponse venster(parent, dm, vbn, orders, respons, ordernummer, item, IsAanbodsbank(orders.Afzender(ordernummer)));
+    TfrmOrderresponse venster(parent, modules, ordernummer, item, IsAanbodsbank(modules.orders.Afzender(ordernummer)));
     venster.exec();
 }
 

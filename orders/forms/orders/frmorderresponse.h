@@ -9,6 +9,7 @@
 // A line whose response was mailed keeps its answer: the answer actions are
 // off for it. An offer-bank order opens read-only.
 #include "orders/forms/orders/orderresponsindeling.h"
+#include "orders/ordermodules.h"
 #include "platform/dataset/dataset.h"
 
 #include <QAction>
@@ -16,23 +17,16 @@
 #include <QList>
 #include <QPointer>
 
-namespace core {
-class TDM;
-}
-
 namespace orders {
-
-class TDM_OrderRespons;
-class TDM_ORDERS;
 
 class TfrmOrderresponse : public QDialog {
     Q_OBJECT
 public:
     // Shows line `item` of order `ordernummer` (the first line when the order
-    // has no such line) from `orders`; `respons` checks, writes and sends.
-    // The prints read the main database `dm`, the texts the code lists of `vbn`.
-    TfrmOrderresponse(QWidget *parent, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_ORDERS &orders, TDM_OrderRespons &respons,
-                      int ordernummer, int item, bool alleenLezen);
+    // has no such line) from the order module of `modules`; its response
+    // module checks, writes and sends. The prints read the main database, the
+    // texts the code lists.
+    TfrmOrderresponse(QWidget *parent, const OrderModules &modules, int ordernummer, int item, bool alleenLezen);
     ~TfrmOrderresponse() override;
 
     int Ordernummer() const { return m_ordernummer; }
@@ -93,6 +87,7 @@ private:
     masterdata::TDM_VBN &m_vbn;
     TDM_ORDERS &m_orders;
     TDM_OrderRespons &m_respons;
+    platform::Dialogs &m_dialogs;
     // Follows the module's line synchronisation while the window is shown.
     QMetaObject::Connection m_synchroon;
     int m_ordernummer;
@@ -105,7 +100,6 @@ private:
 
 // Opens the window modally for line `item` of the order; offer-bank orders
 // open read-only.
-void OpenOrderresponse(QWidget *parent, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_ORDERS &orders, TDM_OrderRespons &respons,
-                       int ordernummer, int item);
+void OpenOrderresponse(QWidget *parent, const OrderModules &modules, int ordernummer, int item);
 
 } // namespace orders

@@ -186,15 +186,16 @@ private:
     }
 };
 
-TfrmOrderPagina::TfrmOrderPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_ORDERS &orders,
-                                 TDM_OrderRespons &respons, deliverynotes::TDM_EAB &notas, QWidget *parent)
+TfrmOrderPagina::TfrmOrderPagina(core::Shell &shell, const OrderModules &modules, QWidget *parent)
     : QWidget(parent)
     , m_shell(shell)
-    , m_dm(dm)
-    , m_vbn(vbn)
-    , m_orders(orders)
-    , m_respons(respons)
-    , m_notas(notas)
+    , m_dm(modules.dm)
+    , m_vbn(modules.vbn)
+    , m_orders(modules.orders)
+    , m_respons(modules.orderRespons)
+    , m_notas(modules.eab)
+    , m_dialogs(modules.dialogs)
+    , m_modules(modules)
 {
     setObjectName(QStringLiteral("frmOrderPagina"));
     const auto knop = [this](const QString &tekst, const char *naam) { return platform::benoemd(new QPushButton(tekst, this), naam); };
@@ -303,7 +304,7 @@ TfrmOrderPagina::TfrmOrderPagina(core::Shell &shell, core::TDM &dm, masterdata::
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    QWidget *pnlTest2 = maakPnlTest2(this, m_dm, m_orders);
+    QWidget *pnlTest2 = maakPnlTest2(this, m_dm, m_orders, m_dialogs);
     layout->addWidget(pnlTest2);
     layout->addLayout(knoppen);
     layout->addLayout(filterRegel);
@@ -465,7 +466,7 @@ void TfrmOrderPagina::acVerversExecute()
     if (core::DataMapUitIni)
         core::StamgegevensVerversen(m_dm);
     if (m_testModus)
-        platform::dialogs().showMessage(core::VerstrekenTijd(klok.elapsed()));
+        m_dialogs.showMessage(core::VerstrekenTijd(klok.elapsed()));
 }
 
 void TfrmOrderPagina::overzichtHerladen()
@@ -474,14 +475,14 @@ void TfrmOrderPagina::overzichtHerladen()
     const int item = HuidigItem();
     const QModelIndex huidig = dbgOrderRegelInfo->currentIndex();
     const int rijnummer = huidig.isValid() ? huidig.row() + 1 : 0;
-    m_orders.OpenOrderEnRegelInfo(platform::dialogs(), Periode(), Statusfilter());
+    m_orders.OpenOrderEnRegelInfo(m_dialogs, Periode(), Statusfilter());
     lijstGeopend();
     opRegelZetten(order, item, rijnummer);
 }
 
 void TfrmOrderPagina::FilterGewijzigd()
 {
-    m_orders.OpenOrderEnRegelInfo(platform::dialogs(), Periode(), Statusfilter());
+    m_orders.OpenOrderEnRegelInfo(m_dialogs, Periode(), Statusfilter());
     lijstGeopend();
     opRegelZetten(0, 0, 0);
 }
@@ -491,12 +492,12 @@ void TfrmOrderPagina::acOpenOrderExecute()
     const int order = HuidigeOrder();
     const int item = HuidigItem();
     if (order <= 0) {
-        platform::dialogs().showMessage(QStringLiteral("Selecteer eerst een order"));
+        m_dialogs.showMessage(QStringLiteral("Selecteer eerst een order"));
         return;
     }
     {
         core::BezigZolang bezig(m_shell);
-        OpenOrderresponse(m_shell.venster(), m_dm, m_vbn, m_orders, m_respons, order, item);
+        OpenOrderresponse(m_shell.venster(), m_modules, order, item);
     }
     OrderStatusBijwerken(m_dm, m_respons, order);
     acVerversExecute();
@@ -508,7 +509,7 @@ void TfrmOrderPagina::tbRegelAkkoordClick()
         return;
     const QString geweigerd = RegelBeantwoorden(m_dm, HuidigeOrder(), HuidigItem(), RespAkkoord);
     if (!geweigerd.isEmpty()) {
-        platform::dialogs().showMessage(geweigerd);
+        m_dialogs.showMessage(geweigerd);
         return;
     }
     acVerversExecute();
@@ -520,7 +521,7 @@ void TfrmOrderPagina::tbOrderAnnulerenClick()
         return;
     const QString geweigerd = RegelBeantwoorden(m_dm, HuidigeOrder(), HuidigItem(), RespAnnuleren);
     if (!geweigerd.isEmpty()) {
-        platform::dialogs().showMessage(geweigerd);
+        m_dialogs.showMessage(geweigerd);
         return;
     }
     acVerversExecute();
@@ -531,12 +532,12 @@ void TfrmOrderPagina::AllesAkkoordClick()
     const int order = HuidigeOrder();
     if (order <= 0)
         return;
-    if (platform::dialogs().ask(QStringLiteral("Álle (openstaande) regels van de geselecteerde order akkoord geven ? "),
-                                platform::Buttons::YesNo)
+    if (m_dialogs.ask(QStringLiteral("Álle (openstaande) regels van de geselecteerde order akkoord geven ? "),
+                      platform::Buttons::YesNo)
         != platform::Answer::Yes)
         return;
     m_orders.AllesAkkoord(order);
-    platform::dialogs().showMessage(QStringLiteral("Alle regels die nog niet beantwoord waren zijn nu 'akkoord' "));
+    m_dialogs.showMessage(QStringLiteral("Alle regels die nog niet beantwoord waren zijn nu 'akkoord' "));
     acVerversExecute();
 }
 
@@ -545,12 +546,12 @@ void TfrmOrderPagina::acVerzenden_OrdersExecute()
     core::VerzendRonde ronde;
     ronde.gevraagd = true;
     OrdersVerzenden(ronde);
-    core::ToonVerzendRonde(platform::dialogs(), ronde);
+    core::ToonVerzendRonde(m_dialogs, ronde);
 }
 
 void TfrmOrderPagina::OrdersVerzenden(core::VerzendRonde &ronde)
 {
-    VerstuurOrderResponses(platform::dialogs(), m_dm, m_orders, m_respons, Periode(), Statusfilter(), core::MailInstellingenUitAlginst(m_dm), ronde);
+    VerstuurOrderResponses(m_dialogs, m_dm, m_orders, m_respons, Periode(), Statusfilter(), core::MailInstellingenUitAlginst(m_dm), ronde);
     lijstGeopend();
     opRegelZetten(0, 0, 0);
 }
@@ -559,13 +560,13 @@ void TfrmOrderPagina::Afdrukken(int tag)
 {
     const int order = HuidigeOrder();
     if (order <= 0) {
-        platform::dialogs().showMessage(QStringLiteral("Selecteer eerst een order om af te drukken"));
+        m_dialogs.showMessage(QStringLiteral("Selecteer eerst een order om af te drukken"));
         return;
     }
     m_orders.SetOrdernummer(order);
     const QList<platform::Report> paginas = OrderPaginas(m_dm, m_vbn, order, tag, {});
     if (paginas.isEmpty()) {
-        platform::dialogs().showMessage(QStringLiteral("Er zijn geen regels om af te drukken"));
+        m_dialogs.showMessage(QStringLiteral("Er zijn geen regels om af te drukken"));
         return;
     }
     platform::reportVensters().Voorbeeld(paginas);
@@ -575,7 +576,7 @@ void TfrmOrderPagina::Lijst(int tag)
 {
     const QList<platform::Report> paginas = OrderLijstPaginas(m_dm, m_vbn, tag, Periode(), Statusfilter());
     if (paginas.isEmpty()) {
-        platform::dialogs().showMessage(QStringLiteral("Er zijn geen regels om af te drukken"));
+        m_dialogs.showMessage(QStringLiteral("Er zijn geen regels om af te drukken"));
         return;
     }
     platform::reportVensters().Voorbeeld(paginas);
@@ -610,7 +611,7 @@ void TfrmOrderPagina::acEAB_ItemNaarEABExecute()
     std::vector<OverzichtRegel> regels;
     for (const int rij : std::as_const(rijen))
         regels.push_back(regelOp(rij));
-    const std::vector<deliverynotes::TGekozenOrderregel> gekozen = RegelsVoorEAB(platform::dialogs(), regels, meerdere, OpenstaandeNaarEAB());
+    const std::vector<deliverynotes::TGekozenOrderregel> gekozen = RegelsVoorEAB(m_dialogs, regels, meerdere, OpenstaandeNaarEAB());
     if (gekozen.empty())
         return;
     const int eab = deliverynotes::MaakEABUitOrdersMetDialoog(m_notas, m_shell.venster(), gekozen, OpenstaandeNaarEAB());
@@ -636,24 +637,24 @@ QList<int> TfrmOrderPagina::overzichtOrders() const
 
 void TfrmOrderPagina::AntwoordadresWijzigen()
 {
-    const std::optional<QString> adres = platform::dialogs().inputText(QStringLiteral("Antwoordadres wijzigen"), QStringLiteral(" email:"));
+    const std::optional<QString> adres = m_dialogs.inputText(QStringLiteral("Antwoordadres wijzigen"), QStringLiteral(" email:"));
     if (!adres)
         return;
     AntwoordadresZetten(m_dm, overzichtOrders(), *adres);
     acVerversExecute();
-    platform::dialogs().showMessage(
+    m_dialogs.showMessage(
         QStringLiteral("Antwoordadres is aangepast. Kies \"verzenden\" om de orders naar dit adres te versturen"));
 }
 
 void TfrmOrderPagina::ResponseadresHerbepalen()
 {
-    if (platform::dialogs().ask(QStringLiteral("Het response-adres wordt opnieuw bepaald op basis van de Deelnemerslijst"),
-                                platform::Buttons::OkCancel)
+    if (m_dialogs.ask(QStringLiteral("Het response-adres wordt opnieuw bepaald op basis van de Deelnemerslijst"),
+                      platform::Buttons::OkCancel)
         != platform::Answer::Ok)
         return;
     ResponseadressenHerbepalen(m_dm, m_vbn, overzichtOrders());
     acVerversExecute();
-    platform::dialogs().showMessage(
+    m_dialogs.showMessage(
         QStringLiteral("Antwoordadressen  is aangepast. Kies \"verzenden\" om de orders naar dit adres te versturen"));
 }
 
@@ -662,8 +663,8 @@ void TfrmOrderPagina::OrderVerwijderen()
     const int order = HuidigeOrder();
     if (order <= 0)
         return;
-    if (platform::dialogs().ask(QStringLiteral("Geselecteerde order verwijderen?"), platform::Buttons::YesNo,
-                                platform::DialogIcon::Information)
+    if (m_dialogs.ask(QStringLiteral("Geselecteerde order verwijderen?"), platform::Buttons::YesNo,
+                      platform::DialogIcon::Information)
         != platform::Answer::Yes)
         return;
     OrdersVerwijderen(m_dm, order);
@@ -672,7 +673,7 @@ void TfrmOrderPagina::OrderVerwijderen()
 
 void TfrmOrderPagina::AlleOrdersVerwijderen()
 {
-    if (platform::dialogs().ask(QStringLiteral("alle orders verwijderen?"), platform::Buttons::YesNo, platform::DialogIcon::Information)
+    if (m_dialogs.ask(QStringLiteral("alle orders verwijderen?"), platform::Buttons::YesNo, platform::DialogIcon::Information)
         != platform::Answer::Yes)
         return;
     OrdersVerwijderen(m_dm, std::nullopt);
@@ -686,7 +687,7 @@ void TfrmOrderPagina::MaakRespons()
     if (order <= 0)
         return;
     m_orders.SetOrdernummer(order);
-    m_respons.WriteOrderResponse(platform::dialogs(), order);
+    m_respons.WriteOrderResponse(m_dialogs, order);
     acVerversExecute();
     core::ShellOpen(this, m_orders.ResponseBestand(order, item));
 }
@@ -694,10 +695,10 @@ void TfrmOrderPagina::MaakRespons()
 void TfrmOrderPagina::ValideerResponsbestanden()
 {
     for (int rij = 0; rij < m_lijst->rowCount(); ++rij) {
-        const QString melding = m_respons.ValidateOrderLine(platform::dialogs(), m_lijst->waarde(rij, QStringLiteral("ORDERNUMMER")).toInt(),
+        const QString melding = m_respons.ValidateOrderLine(m_dialogs, m_lijst->waarde(rij, QStringLiteral("ORDERNUMMER")).toInt(),
                                                             m_lijst->waarde(rij, QStringLiteral("ITEM")).toInt());
         if (!melding.isEmpty())
-            platform::dialogs().warning(melding);
+            m_dialogs.warning(melding);
     }
     if (m_lijst->rowCount() > 0)
         dbgOrderRegelInfo->setCurrentIndex(m_lijst->index(0, 0));
@@ -710,13 +711,13 @@ void TfrmOrderPagina::TestOrderVersturen()
         return;
     const core::MailInstellingen mail = core::MailInstellingenUitAlginst(m_dm);
     const std::optional<QString> adres =
-        platform::dialogs().inputText(QStringLiteral("Versturen naar"), QStringLiteral("emailadres"), mail.vanAdres);
+        m_dialogs.inputText(QStringLiteral("Versturen naar"), QStringLiteral("emailadres"), mail.vanAdres);
     if (!adres)
         return;
     core::VerzendRonde ronde;
     ronde.gevraagd = true;
     ronde.verslag.voegToe(VerstuurTestorder(mail, bestand, *adres));
-    core::ToonVerzendRonde(platform::dialogs(), ronde);
+    core::ToonVerzendRonde(m_dialogs, ronde);
 }
 
 namespace {
@@ -746,7 +747,7 @@ public:
     }
     void ToonOrderrespons(QWidget *eigenaar, int order, int item) override
     {
-        OpenOrderresponse(eigenaar, m_modules.dm, m_modules.vbn, m_modules.orders, m_modules.orderRespons, order, item);
+        OpenOrderresponse(eigenaar, m_modules, order, item);
     }
 
 private:
@@ -758,7 +759,7 @@ private:
 
 void installeerOrderPagina(core::Shell &shell, const OrderModules &modules)
 {
-    auto *pagina = new TfrmOrderPagina(shell, modules.dm, modules.vbn, modules.orders, modules.orderRespons, modules.eab);
+    auto *pagina = new TfrmOrderPagina(shell, modules);
     shell.vulPagina(QStringLiteral("tsOrders"), pagina);
     shell.menuActie(QStringLiteral("orders.open"), [pagina] { pagina->acOpenOrderExecute(); });
     shell.menuActie(QStringLiteral("orders.verversen"), [pagina] { pagina->acVerversExecute(); });

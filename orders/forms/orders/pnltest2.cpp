@@ -19,18 +19,18 @@ namespace {
 
 // "allee data ophalen": the overview closed and opened again on the same
 // statement, so the time of a bare reload can be seen between the two texts.
-void AlleDataOphalen(TDM_ORDERS &orders)
+void AlleDataOphalen(TDM_ORDERS &orders, platform::Dialogs &dialogs)
 {
     platform::Dataset *overzicht = orders.cdsOrderEnRegelInfo;
     overzicht->close();
-    platform::dialogs().showMessage(QStringLiteral("Refresh_Orderinfo"));
+    dialogs.showMessage(QStringLiteral("Refresh_Orderinfo"));
     overzicht->open();
-    platform::dialogs().showMessage(QStringLiteral("Refresh_Orderinfo klaar"));
+    dialogs.showMessage(QStringLiteral("Refresh_Orderinfo klaar"));
 }
 
 } // namespace
 
-QWidget *maakPnlTest2(QWidget *ouder, core::TDM &dm, TDM_ORDERS &orders)
+QWidget *maakPnlTest2(QWidget *ouder, core::TDM &dm, TDM_ORDERS &orders, platform::Dialogs &dialogs)
 {
     auto *paneel = new QFrame(ouder);
     paneel->setObjectName(QStringLiteral("pnlTest2"));
@@ -52,7 +52,7 @@ QWidget *maakPnlTest2(QWidget *ouder, core::TDM &dm, TDM_ORDERS &orders)
     // The guard rolls back only what an aborted action opened: this transaction stays open until "commit".
     knop(QStringLiteral("DM.TransactieSTart"), [&dm] { dm.StartTransactie(); });
     knop(QStringLiteral("commit"), [&dm] { dm.CommitTransactie(); });
-    knop(QStringLiteral("allee data ophalen"), [&orders] { AlleDataOphalen(orders); });
+    knop(QStringLiteral("allee data ophalen"), [&orders, &dialogs] { AlleDataOphalen(orders, dialogs); });
     rij->addStretch(1);
 
     paneel->hide();

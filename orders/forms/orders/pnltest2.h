@@ -7,6 +7,9 @@ class QWidget;
 namespace core {
 class TDM;
 }
+namespace platform {
+class Dialogs;
+}
 
 namespace orders {
 
@@ -14,7 +17,7 @@ class TDM_ORDERS;
 
 // The panel `pnlTest2` with its four controls over the overview of `orders`
 // and the transaction of the main database `dm`, hidden; the page shows it
-// in test mode.
-QWidget *maakPnlTest2(QWidget *ouder, core::TDM &dm, TDM_ORDERS &orders);
+// in test mode. The reload tells its two texts through `dialogs`.
+QWidget *maakPnlTest2(QWidget *ouder, core::TDM &dm, TDM_ORDERS &orders, platform::Dialogs &dialogs);
 
 } // namespace orders

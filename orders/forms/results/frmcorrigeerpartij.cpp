@@ -44,15 +44,16 @@ QTableView *grid(Dataset *ds, const char *naam, const QStringList &kolommen, boo
 
 } // namespace
 
-TfrmCorrigeerPartij::TfrmCorrigeerPartij(QWidget *eigenaar, core::TDM &dm, masterdata::TDM_VBN &vbn, int partij)
+TfrmCorrigeerPartij::TfrmCorrigeerPartij(QWidget *eigenaar, const OrderModules &modules, int partij)
     : QDialog(eigenaar)
-    , m_dm(dm)
+    , m_dm(modules.dm)
+    , m_dialogs(modules.dialogs)
 {
     setObjectName(QStringLiteral("frmCorrigeerPartij"));
     setWindowTitle(QStringLiteral("Partijgegevens Corrigeren"));
     resize(1000, 700);
 
-    const PartijCorrectieDatasets datasets = MaakPartijCorrectieDatasets(dm, vbn, this);
+    const PartijCorrectieDatasets datasets = MaakPartijCorrectieDatasets(m_dm, modules.vbn, this);
     cdsPartij = datasets.partij;
     cdsTransacties = datasets.transacties;
     cdsKenmerken = datasets.kenmerken;
@@ -293,7 +294,7 @@ bool TfrmCorrigeerPartij::HeeftWijzigingen() const
 void TfrmCorrigeerPartij::bewaar(Dataset *ds)
 {
     if (ds->applyUpdates(0) != 0)
-        platform::dialogs().showMessage(ds->lastApplyError());
+        m_dialogs.showMessage(ds->lastApplyError());
     else
         platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Resultaten);
 }
@@ -315,7 +316,7 @@ void TfrmCorrigeerPartij::WijzigingenBewaren()
             if (ds->editing())
                 ds->post();
         } catch (const std::exception &e) {
-            platform::dialogs().showMessage(QString::fromUtf8(e.what()));
+            m_dialogs.showMessage(QString::fromUtf8(e.what()));
         }
     }
     TotalenBijwerken();
@@ -339,7 +340,7 @@ void TfrmCorrigeerPartij::PartijVerversen()
 void TfrmCorrigeerPartij::done(int resultaat)
 {
     if (HeeftWijzigingen()) {
-        switch (platform::dialogs().ask(QStringLiteral("Wijzigingen opslaan ?"), platform::Buttons::YesNoCancel)) {
+        switch (m_dialogs.ask(QStringLiteral("Wijzigingen opslaan ?"), platform::Buttons::YesNoCancel)) {
         case platform::Answer::Yes:
             WijzigingenBewaren();
             break;

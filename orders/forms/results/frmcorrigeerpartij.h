@@ -4,6 +4,8 @@
 // there is one; the lot's values that differ from the correction are red.
 // Every saved edit is written at once; saving or cancelling recomputes the
 // totals of the lot's message.
+#include "orders/ordermodules.h"
+
 #include <QDialog>
 #include <QHash>
 
@@ -13,12 +15,6 @@ class QLineEdit;
 class QSplitter;
 class QTableView;
 
-namespace core {
-class TDM;
-}
-namespace masterdata {
-class TDM_VBN;
-}
 namespace platform {
 class DataBinder;
 class Dataset;
@@ -31,7 +27,7 @@ class TfrmCorrigeerPartij : public QDialog {
 public:
     // Lot `partij`. What it writes is announced as changed results, so the
     // overviews that show the lot follow.
-    TfrmCorrigeerPartij(QWidget *eigenaar, core::TDM &dm, masterdata::TDM_VBN &vbn, int partij);
+    TfrmCorrigeerPartij(QWidget *eigenaar, const OrderModules &modules, int partij);
 
     void PartijLaden(int partij);
     bool HeeftWijzigingen() const;
@@ -66,6 +62,7 @@ private:
     void bewaar(platform::Dataset *ds);
 
     core::TDM &m_dm;
+    platform::Dialogs &m_dialogs;
     int m_partij = 0;
     platform::DataBinder *m_binder = nullptr;
     platform::DataBinder *m_correctieBinder = nullptr;

@@ -28,10 +28,12 @@
 
 namespace orders {
 
-TfrmHerlezen::TfrmHerlezen(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar)
+TfrmHerlezen::TfrmHerlezen(const OrderModules &modules, QWidget *eigenaar)
     : QDialog(eigenaar)
-    , m_dm(dm)
-    , m_vbn(vbn)
+    , m_dm(modules.dm)
+    , m_vbn(modules.vbn)
+    , m_dialogs(modules.dialogs)
+    , m_modules(modules)
 {
     setObjectName(QStringLiteral("dlgHerlezen"));
     setWindowTitle(QStringLiteral("Gelezen berichten opnieuw inlezen"));
@@ -120,7 +122,7 @@ void TfrmHerlezen::Log(const QString &tekst)
 
 void TfrmHerlezen::StopClick()
 {
-    if (platform::dialogs().ask(QStringLiteral("Inlezen afbreken?"), platform::Buttons::YesNo) == platform::Answer::Yes)
+    if (m_dialogs.ask(QStringLiteral("Inlezen afbreken?"), platform::Buttons::YesNo) == platform::Answer::Yes)
         m_stop = true;
 }
 
@@ -155,7 +157,7 @@ void TfrmHerlezen::BestandenOphalen()
         memBestand->setPlainText(ingekort.isEmpty() ? voorbeeld.tekst : ingekort + u'\n' + voorbeeld.tekst);
         // A header that cannot be read is listed; the scan goes on with the next file.
         try {
-            m_kopDatums[std::size_t(i)] = KopDatum(m_bestanden.at(i), platform::dialogs());
+            m_kopDatums[std::size_t(i)] = KopDatum(m_bestanden.at(i), m_dialogs);
         } catch (const messaging::EdiConversieFout &fout) {
             Log(QStringLiteral("Kop niet leesbaar, bestand overgeslagen: %1 (%2)")
                     .arg(m_bestanden.at(i), QString::fromUtf8(fout.what())));
@@ -238,7 +240,7 @@ void TfrmHerlezen::btnInlezenClick()
     }
     Log(QString());
     if (!gestopt)
-        platform::dialogs().showMessage(HerleesMelding(m_gelezen));
+        m_dialogs.showMessage(HerleesMelding(m_gelezen));
 }
 
 } // namespace orders

@@ -4,6 +4,8 @@
 // date of their interchange header, narrowed by that date, ticked and read
 // into the database again through the reading window; with progress, a log
 // and a STOP button.
+#include "orders/ordermodules.h"
+
 #include <QDateTime>
 #include <QDialog>
 #include <QStringList>
@@ -21,20 +23,13 @@ class QPushButton;
 class QStatusBar;
 class QTabWidget;
 
-namespace core {
-class TDM;
-}
-namespace masterdata {
-class TDM_VBN;
-}
-
 namespace orders {
 
 class TfrmHerlezen : public QDialog {
     Q_OBJECT
 public:
-    // Scans the read-message folders the settings of `dm` name.
-    TfrmHerlezen(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar = nullptr);
+    // Scans the read-message folders the settings of the main database name.
+    TfrmHerlezen(const OrderModules &modules, QWidget *eigenaar = nullptr);
 
     void BestandenOphalen();
     void LijstVullen();
@@ -65,6 +60,9 @@ private:
 
     core::TDM &m_dm;
     masterdata::TDM_VBN &m_vbn;
+    platform::Dialogs &m_dialogs;
+    // Handed on to the reading window.
+    const OrderModules m_modules;
 
     QStringList m_bestanden;
     std::vector<QDateTime> m_kopDatums;

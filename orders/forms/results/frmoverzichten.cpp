@@ -63,10 +63,12 @@ namespace orders {
 
 using platform::Dataset;
 
-TfrmOverzichten::TfrmOverzichten(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar)
+TfrmOverzichten::TfrmOverzichten(const OrderModules &modules, QWidget *eigenaar)
     : QDialog(eigenaar)
-    , m_centraal(dm)
-    , m_vbn(vbn)
+    , m_centraal(modules.dm)
+    , m_vbn(modules.vbn)
+    , m_dialogs(modules.dialogs)
+    , m_modules(modules)
 {
     setObjectName(QStringLiteral("frmOverzichten"));
     setWindowTitle(QStringLiteral("Overzichten"));
@@ -281,7 +283,7 @@ void TfrmOverzichten::KopersVullen()
         } catch (const std::exception &e) {
             // The list offers what was read; the grower hears why not all.
             platform::Log::warning(platform::LogChannel::General, QString::fromUtf8(e.what()));
-            platform::dialogs().showMessage(QStringLiteral("niet alle kopers toegevoegd !\n\n") + QString::fromUtf8(e.what()));
+            m_dialogs.showMessage(QStringLiteral("niet alle kopers toegevoegd !\n\n") + QString::fromUtf8(e.what()));
         }
         vulGesorteerd(cbSelKopers, kopers);
     });
@@ -559,7 +561,7 @@ void TfrmOverzichten::PartijCorrectieOpenen()
     const std::optional<TDM_Overzichten::Partij> lot = m_dm->HuidigePartij();
     if (!lot)
         return;
-    TfrmCorrigeerPartij venster(this, m_centraal, m_vbn, lot->nummer);
+    TfrmCorrigeerPartij venster(this, m_modules, lot->nummer);
     venster.exec();
 }
 
@@ -568,7 +570,7 @@ void TfrmOverzichten::PartijVerwijderen()
     const std::optional<TDM_Overzichten::Partij> lot = m_dm->HuidigePartij();
     if (!lot)
         return;
-    orders::PartijVerwijderen(m_centraal, platform::dialogs(), lot->nummer, lot->barcode);
+    orders::PartijVerwijderen(m_centraal, m_dialogs, lot->nummer, lot->barcode);
 }
 
 // ---- the "Acties" menu ------------------------------------------------
@@ -584,17 +586,17 @@ void TfrmOverzichten::BerichtenLezen()
         const QString tekst = aantal == 1 ? QStringLiteral("Er is 1 bestand ingelezen.")
                                           : QStringLiteral("Er zijn %1 bestanden ingelezen.").arg(aantal);
         const QString details = platform::samenvatting(uitkomsten);
-        platform::dialogs().showMessage(details.isEmpty() ? tekst : tekst + QStringLiteral("\n\n") + details);
+        m_dialogs.showMessage(details.isEmpty() ? tekst : tekst + QStringLiteral("\n\n") + details);
         return;
     }
-    platform::dialogs().showMessage(QStringLiteral("Er zijn geen bestanden gevonden om in te lezen in map ")
-                                    + m_centraal.instellingen().ontvangenMap());
+    m_dialogs.showMessage(QStringLiteral("Er zijn geen bestanden gevonden om in te lezen in map ")
+                          + m_centraal.instellingen().ontvangenMap());
 }
 
 void TfrmOverzichten::Herlezen()
 {
     {
-        TfrmHerlezen dialoog(m_centraal, m_vbn, this);
+        TfrmHerlezen dialoog(m_modules, this);
         dialoog.exec();
     }
     MaakOverzicht();
@@ -731,8 +733,8 @@ void TfrmOverzichten::RapportAfdrukken(int uitvoer)
     if (uitvoer == 0)
         return;
     if (!nietGeschreven.isEmpty()) {
-        platform::dialogs().error(QStringLiteral("Exporteren naar %1 mislukt: %2")
-                                      .arg(QDir::toNativeSeparators(QFileInfo(bestand).absoluteFilePath()), nietGeschreven));
+        m_dialogs.error(QStringLiteral("Exporteren naar %1 mislukt: %2")
+                            .arg(QDir::toNativeSeparators(QFileInfo(bestand).absoluteFilePath()), nietGeschreven));
         return;
     }
     m_laatsteExport = bestand;

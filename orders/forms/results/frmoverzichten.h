@@ -5,6 +5,7 @@
 // code, sales method, sites, corrections and lot features; coloured grids
 // with totals underneath; printing, PDF and spreadsheet export; the lot
 // correction window; and the menu "Acties" of maintenance actions.
+#include "orders/ordermodules.h"
 #include "orders/results/overzichtkeuzes.h"
 #include "orders/results/overzichtmodel.h"
 #include "orders/results/overzichtselectie.h"
@@ -33,12 +34,6 @@ class QTableView;
 class QToolButton;
 class QVBoxLayout;
 
-namespace core {
-class TDM;
-}
-namespace masterdata {
-class TDM_VBN;
-}
 namespace messaging {
 class TfrmEDI_Lezen;
 }
@@ -55,8 +50,8 @@ class Voetregel;
 class TfrmOverzichten : public QDialog {
     Q_OBJECT
 public:
-    // On the main database `dm`, with the code lists of `vbn`.
-    TfrmOverzichten(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar = nullptr);
+    // On the main database of `modules`, with its code lists.
+    TfrmOverzichten(const OrderModules &modules, QWidget *eigenaar = nullptr);
     ~TfrmOverzichten() override;
 
     // The selection as the controls hold it.
@@ -165,6 +160,9 @@ private:
 
     core::TDM &m_centraal;
     masterdata::TDM_VBN &m_vbn;
+    platform::Dialogs &m_dialogs;
+    // Handed on to the lot, re-read and reading windows.
+    const OrderModules m_modules;
     std::unique_ptr<TDM_Overzichten> m_dm;
     std::vector<TSorteerPanel *> m_panelen;
     QVBoxLayout *m_panelLayout = nullptr;

@@ -83,7 +83,7 @@ void TfrmOverzichten::maakActies()
     acHerlezen = actie("acHerlezen", QStringLiteral("Gelezen berichten opnieuw inlezen"), &TfrmOverzichten::Herlezen);
     acDagstaatKoppelen = new QAction(QStringLiteral("Dagstaat-gegevens opnieuw koppelen aan opbrengsten"), this);
     acDagstaatKoppelen->setObjectName(QStringLiteral("acDagstaatKoppelen"));
-    connect(acDagstaatKoppelen, &QAction::triggered, this, [this] { platform::voerBewaaktUit([this] { DagstaatKoppelen(m_centraal, platform::dialogs()); }); });
+    connect(acDagstaatKoppelen, &QAction::triggered, this, [this] { platform::voerBewaaktUit([this] { DagstaatKoppelen(m_centraal, m_dialogs); }); });
     acGemHerberekenen = new QAction(QStringLiteral("Gemiddelden Herberekenen"), this);
     acGemHerberekenen->setObjectName(QStringLiteral("acGemHerberekenen"));
     connect(acGemHerberekenen, &QAction::triggered, this, [this] { platform::voerBewaaktUit([this] { GemiddeldenHerberekenen(m_centraal); }); });
@@ -94,15 +94,15 @@ void TfrmOverzichten::maakActies()
     acBestandInlezen = actie("acBestandInlezen", QStringLiteral("Bestand inlezen..."), &TfrmOverzichten::BestandInlezen);
     acOmschrijvingenVullen = new QAction(QStringLiteral("Omschrijvingen vullen"), this);
     acOmschrijvingenVullen->setObjectName(QStringLiteral("acOmschrijvingenVullen"));
-    connect(acOmschrijvingenVullen, &QAction::triggered, this, [this] { platform::voerBewaaktUit([this] { OmschrijvingenVullen(m_centraal, m_vbn, platform::dialogs()); }); });
+    connect(acOmschrijvingenVullen, &QAction::triggered, this, [this] { platform::voerBewaaktUit([this] { OmschrijvingenVullen(m_centraal, m_vbn, m_dialogs); }); });
     acVerwijderen = new QAction(QStringLiteral("Alle Partijen Verwijderen (schone lei)"), this);
     acVerwijderen->setObjectName(QStringLiteral("acVerwijderen"));
     connect(acVerwijderen, &QAction::triggered, this,
-            [this] { platform::voerBewaaktUit([this] { AllePartijenVerwijderen(m_centraal, platform::dialogs()); }); });
+            [this] { platform::voerBewaaktUit([this] { AllePartijenVerwijderen(m_centraal, m_dialogs); }); });
     acDubbeleBarcode = new QAction(QStringLiteral("Dubbele barcode corrigeren..."), this);
     acDubbeleBarcode->setObjectName(QStringLiteral("acDubbeleBarcode"));
     connect(acDubbeleBarcode, &QAction::triggered, this,
-            [this] { platform::voerBewaaktUit([this] { DubbeleBarcodesCorrigeren(m_centraal, platform::dialogs()); }); });
+            [this] { platform::voerBewaaktUit([this] { DubbeleBarcodesCorrigeren(m_centraal, m_dialogs); }); });
 
     mnActies = new QMenu(QStringLiteral("Acties"), this);
     mnActies->setObjectName(QStringLiteral("mnActies"));
