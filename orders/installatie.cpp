@@ -26,7 +26,7 @@ namespace orders {
 void installeer(core::Shell &shell, const OrderModules &modules)
 {
     installeerOrderPagina(shell, modules);
-    installeerEKTPagina(shell, modules.dm, modules.vbn, modules.ekt, modules.eab);
+    installeerEKTPagina(shell, modules);
     installeerFactuurarchiefPagina(shell, modules.dm, modules.ekt);
 
     // Invoicing master data: growers, tariffs and VAT; the VAT rate numbers

@@ -1,7 +1,12 @@
 // "EKT Versturen" of the EKT page, to a real SMTP server on 127.0.0.1.
+#include "core/database/dmalg.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "orders/clocktransactions/dmekt.h"
 #include "orders/forms/clocktransactions/ektpagina.h"
+#include "orders/orders/dmorderrespons.h"
+#include "orders/orders/dmorders.h"
+#include "orders/ordermodules.h"
+#include "platform/actions/dialogs.h"
 #include "platform/dataset/dataset.h"
 #include "tests/deliverynotes/sending/verzendfixture.h"
 #include "tests/support/servers/mailservers.h"
@@ -35,8 +40,11 @@ TEST(BerichtenVerzenden, EKTPageSendsTheTransactionsOfItsNote)
     ekt.cdsEKT->close();
     ekt.EKTFilterZetten(1);
     ekt.cdsEKT->open();
+    orders::TDM_ORDERS bestellingen{v.f.fx.dm, vbn, v.f.fx.dialogs};
+    orders::TDM_OrderRespons respons{v.f.fx.dm, vbn, bestellingen};
+    core::TDMAlg alg{v.f.fx.dm};
     testsupport::TestShell shell;
-    orders::installeerEKTPagina(shell, v.f.fx.dm, vbn, ekt, v.f.eab);
+    orders::installeerEKTPagina(shell, {v.f.fx.dm, alg, platform::installedDialogs(), vbn, v.f.eab, bestellingen, respons, ekt});
     auto *pagina = static_cast<orders::TfrmEKTPagina *>(shell.paginas.value(QStringLiteral("tsEKT")));
     ASSERT_NE(pagina, nullptr);
     ASSERT_TRUE(pagina->tbEKTVersturen->isEnabled());
@@ -95,8 +103,11 @@ TEST(BerichtenVerzenden, ANotesClockTransactionsJoinTheEKTPageWhenItIsShown)
     ekt.cdsEKT->close();
     ekt.EKTFilterZetten(1); // "Alle"
     ekt.cdsEKT->open();
+    orders::TDM_ORDERS bestellingen{v.f.fx.dm, vbn, v.f.fx.dialogs};
+    orders::TDM_OrderRespons respons{v.f.fx.dm, vbn, bestellingen};
+    core::TDMAlg alg{v.f.fx.dm};
     testsupport::TestShell shell;
-    orders::installeerEKTPagina(shell, v.f.fx.dm, vbn, ekt, v.f.eab);
+    orders::installeerEKTPagina(shell, {v.f.fx.dm, alg, platform::installedDialogs(), vbn, v.f.eab, bestellingen, respons, ekt});
     auto *pagina = static_cast<orders::TfrmEKTPagina *>(shell.paginas.value(QStringLiteral("tsEKT")));
     ASSERT_NE(pagina, nullptr);
     pagina->show();

@@ -77,13 +77,15 @@ public:
     }
 };
 
-TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas, QWidget *parent)
+TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, const OrderModules &modules, QWidget *parent)
     : QWidget(parent)
     , m_shell(shell)
-    , m_dm(dm)
-    , m_vbn(vbn)
-    , m_ekt(ekt)
-    , m_notas(notas)
+    , m_dm(modules.dm)
+    , m_vbn(modules.vbn)
+    , m_ekt(modules.ekt)
+    , m_notas(modules.eab)
+    , m_dialogs(modules.dialogs)
+    , m_modules(modules)
 {
     setObjectName(QStringLiteral("frmEKTPagina"));
     const auto knop = [this](const QString &tekst, const char *naam) { return platform::benoemd(new QPushButton(tekst, this), naam); };
@@ -276,12 +278,12 @@ void TfrmEKTPagina::FacturerenClick()
         deliverynotes::AanvoerbriefOpties inzien;
         inzien.alleenInzien = true;
         m_shell.ToonForm([this, eab, inzien](QWidget *eigenaar) {
-            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, m_dm, m_vbn, m_notas, eab, inzien, m_shell.ordervensters(), m_shell.beeldbankvensters());
+            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, m_modules, eab, inzien, m_shell.ordervensters(), m_shell.beeldbankvensters());
         });
         return;
     }
     const int kweker = stand.kweker;
-    deliverynotes::TdlgEAB_EKTA_anvullendeInfo keuze(this, m_dm.sqlConn(), nummer, false, stand.factuur, true);
+    deliverynotes::TdlgEAB_EKTA_anvullendeInfo keuze(this, m_dialogs, m_dm.sqlConn(), nummer, false, stand.factuur, true);
     keuze.exec();
     if (!keuze.OK())
         return;
@@ -326,10 +328,10 @@ void TfrmEKTPagina::tbEKT_Naar_EABClick()
         platform::dialogs().showMessage(QStringLiteral("Selecteer eerst een rij..."));
         return;
     }
-    const int eab = deliverynotes::MaakEABUitEKTMetDialoog(m_notas, this, nummer);
+    const int eab = deliverynotes::MaakEABUitEKTMetDialoog(m_dialogs, m_notas, this, nummer);
     if (eab > 0)
         m_shell.ToonForm([this, eab](QWidget *eigenaar) {
-            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, m_dm, m_vbn, m_notas, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true},
+            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, m_modules, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true},
                                                                      m_shell.ordervensters(), m_shell.beeldbankvensters());
         });
     Verversen();
@@ -390,11 +392,11 @@ void TfrmEKTPagina::gEKTDblClick()
     m_shell.ToonForm([this](QWidget *eigenaar) { return std::make_unique<TfrmEKTVoorloopscherm>(m_ekt, eigenaar); });
 }
 
-void installeerEKTPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas)
+void installeerEKTPagina(core::Shell &shell, const OrderModules &modules)
 {
-    shell.vulPagina(QStringLiteral("tsEKT"), new TfrmEKTPagina(shell, dm, vbn, ekt, notas));
+    shell.vulPagina(QStringLiteral("tsEKT"), new TfrmEKTPagina(shell, modules));
     // After the send run the list shows the sent date of what just went.
-    shell.installeerVerzendstap([&ekt](core::VerzendRonde &) { ekt.LijstVerversen(true); });
+    shell.installeerVerzendstap([&ekt = modules.ekt](core::VerzendRonde &) { ekt.LijstVerversen(true); });
 }
 
 } // namespace orders

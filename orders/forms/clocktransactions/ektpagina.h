@@ -2,6 +2,8 @@
 // The main window's page "EKT": the clock transactions grouped by grower,
 // the filter, the source file, the delete with its question, reading new
 // transaction files, and the test-mode wipes.
+#include "orders/ordermodules.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -11,28 +13,19 @@ class QTreeView;
 
 namespace core {
 class Shell;
-class TDM;
 }
 namespace platform {
 class GroepeerModel;
 }
 
-namespace deliverynotes {
-class TDM_EAB;
-}
-namespace masterdata {
-class TDM_VBN;
-}
-
 namespace orders {
 
 class EKTLijstModel;
-class TDM_EKT;
 
 class TfrmEKTPagina : public QWidget {
     Q_OBJECT
 public:
-    TfrmEKTPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas, QWidget *parent = nullptr);
+    TfrmEKTPagina(core::Shell &shell, const OrderModules &modules, QWidget *parent = nullptr);
 
     // "Verversen": the list closed and opened again.
     void Verversen();
@@ -80,11 +73,14 @@ private:
     masterdata::TDM_VBN &m_vbn;
     TDM_EKT &m_ekt;
     deliverynotes::TDM_EAB &m_notas;
+    platform::Dialogs &m_dialogs;
+    // Handed on to the windows the page opens.
+    const OrderModules m_modules;
     EKTLijstModel *m_lijst;
     platform::GroepeerModel *m_groepen;
 };
 
 // Puts the page on the main window.
-void installeerEKTPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas);
+void installeerEKTPagina(core::Shell &shell, const OrderModules &modules);
 
 } // namespace orders

@@ -186,15 +186,16 @@ private:
     }
 };
 
-TfrmOrderPagina::TfrmOrderPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_ORDERS &orders,
-                                 TDM_OrderRespons &respons, deliverynotes::TDM_EAB &notas, QWidget *parent)
+TfrmOrderPagina::TfrmOrderPagina(core::Shell &shell, const OrderModules &modules, QWidget *parent)
     : QWidget(parent)
     , m_shell(shell)
-    , m_dm(dm)
-    , m_vbn(vbn)
-    , m_orders(orders)
-    , m_respons(respons)
-    , m_notas(notas)
+    , m_dm(modules.dm)
+    , m_vbn(modules.vbn)
+    , m_orders(modules.orders)
+    , m_respons(modules.orderRespons)
+    , m_notas(modules.eab)
+    , m_dialogs(modules.dialogs)
+    , m_modules(modules)
 {
     setObjectName(QStringLiteral("frmOrderPagina"));
     const auto knop = [this](const QString &tekst, const char *naam) { return platform::benoemd(new QPushButton(tekst, this), naam); };
@@ -613,11 +614,11 @@ void TfrmOrderPagina::acEAB_ItemNaarEABExecute()
     const std::vector<deliverynotes::TGekozenOrderregel> gekozen = RegelsVoorEAB(platform::dialogs(), regels, meerdere, OpenstaandeNaarEAB());
     if (gekozen.empty())
         return;
-    const int eab = deliverynotes::MaakEABUitOrdersMetDialoog(m_notas, m_shell.venster(), gekozen, OpenstaandeNaarEAB());
+    const int eab = deliverynotes::MaakEABUitOrdersMetDialoog(m_dialogs, m_notas, m_shell.venster(), gekozen, OpenstaandeNaarEAB());
     if (eab <= 0)
         return;
     m_shell.ToonForm([this, eab](QWidget *eigenaar) {
-        return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, m_dm, m_vbn, m_notas, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true},
+        return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, m_modules, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true},
                                                                  m_shell.ordervensters(), m_shell.beeldbankvensters());
     });
     acVerversExecute();
@@ -758,7 +759,7 @@ private:
 
 void installeerOrderPagina(core::Shell &shell, const OrderModules &modules)
 {
-    auto *pagina = new TfrmOrderPagina(shell, modules.dm, modules.vbn, modules.orders, modules.orderRespons, modules.eab);
+    auto *pagina = new TfrmOrderPagina(shell, modules);
     shell.vulPagina(QStringLiteral("tsOrders"), pagina);
     shell.menuActie(QStringLiteral("orders.open"), [pagina] { pagina->acOpenOrderExecute(); });
     shell.menuActie(QStringLiteral("orders.verversen"), [pagina] { pagina->acVerversExecute(); });

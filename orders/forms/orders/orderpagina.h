@@ -3,6 +3,8 @@
 // answers, the period and status filter, answering lines, the order-response
 // window, printing and lists, sending the responses, and order lines to one
 // delivery note.
+#include "orders/ordermodules.h"
+
 #include <QWidget>
 
 class QAction;
@@ -15,30 +17,18 @@ class QToolButton;
 
 namespace core {
 class Shell;
-class TDM;
 struct VerzendRonde;
-}
-
-namespace deliverynotes {
-class TDM_EAB;
-}
-namespace masterdata {
-class TDM_VBN;
 }
 
 namespace orders {
 
 class OrderLijstModel;
-class TDM_OrderRespons;
-class TDM_ORDERS;
-struct OrderModules;
 struct OverzichtRegel;
 
 class TfrmOrderPagina : public QWidget {
     Q_OBJECT
 public:
-    TfrmOrderPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_ORDERS &orders, TDM_OrderRespons &respons,
-                    deliverynotes::TDM_EAB &notas, QWidget *parent = nullptr);
+    TfrmOrderPagina(core::Shell &shell, const OrderModules &modules, QWidget *parent = nullptr);
     ~TfrmOrderPagina() override;
 
     // "Verversen": the overview opened again and put back on the same order
@@ -118,6 +108,9 @@ private:
     TDM_ORDERS &m_orders;
     TDM_OrderRespons &m_respons;
     deliverynotes::TDM_EAB &m_notas;
+    platform::Dialogs &m_dialogs;
+    // Handed on to the windows the page opens.
+    const OrderModules m_modules;
     OrderLijstModel *m_lijst;
     bool m_testModus = false;
 };

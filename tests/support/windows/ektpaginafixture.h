@@ -3,10 +3,15 @@
 // growers (one invoiced, one on note 50) with their sort codes and pictures,
 // the page installed on a test shell: for the page's tests and the window
 // pictures.
+#include "core/database/dmalg.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "orders/clocktransactions/dmekt.h"
 #include "orders/forms/clocktransactions/ektpagina.h"
+#include "orders/orders/dmorderrespons.h"
+#include "orders/orders/dmorders.h"
+#include "orders/ordermodules.h"
+#include "platform/actions/dialogs.h"
 #include "tests/orders/ektpaginakeuze.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/database/testdm.h"
@@ -43,7 +48,7 @@ protected:
         ekt->cdsEKT->close();
         ekt->EKTFilterZetten(1);
         ekt->cdsEKT->open();
-        orders::installeerEKTPagina(shell, fx.dm, vbn, *ekt, eab);
+        orders::installeerEKTPagina(shell, modules());
         pagina = static_cast<orders::TfrmEKTPagina *>(shell.paginas.value(QStringLiteral("tsEKT")));
     }
 
@@ -59,6 +64,9 @@ protected:
                           .arg(QLatin1StringView(verwerkt)));
     }
 
+    // As the program makes them, handed to the page and the windows it opens.
+    orders::OrderModules modules() { return {fx.dm, alg, platform::installedDialogs(), vbn, eab, bestellingen, respons, *ekt}; }
+
     int tel(const QString &sql) { return fx.kolom(sql).value(0).toInt(); }
 
     // Makes transaction `nummer` the grid's current row.
@@ -73,6 +81,9 @@ protected:
     masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
     deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs}; // the notes the page makes and sends for
     std::unique_ptr<orders::TDM_EKT> ekt;
+    orders::TDM_ORDERS bestellingen{fx.dm, vbn, fx.dialogs};
+    orders::TDM_OrderRespons respons{fx.dm, vbn, bestellingen};
+    core::TDMAlg alg{fx.dm};
     testsupport::TestShell shell;
     orders::TfrmEKTPagina *pagina = nullptr;
     // The answerer the central module was made with, which stays installed:
