@@ -23,7 +23,8 @@ class TdlgEAB_EKTA_anvullendeInfo : public QDialog {
     Q_OBJECT
 public:
     // `db`: the connection the transactions are read on.
-    TdlgEAB_EKTA_anvullendeInfo(QWidget *eigenaar, platform::Dialogs &dialogs, const QSqlDatabase &db, int transactie, bool zelfdeDag, int factuur, bool nietVoorFactuur);
+    TdlgEAB_EKTA_anvullendeInfo(QWidget *eigenaar, platform::Dialogs &dialogs, const QSqlDatabase &db, int transactie, bool zelfdeDag, int factuur,
+                                bool nietVoorFactuur);
 
     int AantalGeselecteerd() const;
     // The marked transactions (NUMMER) in the list's order.
