@@ -48,7 +48,7 @@ void bewaar(const QPixmap &plaatje, const char *naam)
 TEST(FrmAanvoerbrief, Plaatje)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.resize(1366, 728);
     frm.show();
     for (const char *code : {"TULP1", "TULP2", "ROOS1", "TULP1", "TULP2", "TULP1", "ROOS1"})
@@ -66,7 +66,7 @@ TEST(FrmAanvoerbrief, Plaatje)
 TEST(FrmAanvoerbriefKop, Plaatje)
 {
     KopVensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, KopVensterFixture::connect(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, KopVensterFixture::connect(), nullptr);
     frm.resize(1400, 800);
     frm.show();
     for (const char *code : {"TULP1", "TULP2", "ROOS1"})
@@ -90,7 +90,7 @@ TEST(Etiketten, Plaatje)
     f.alginst(QStringLiteral("POSTKODE"), QStringLiteral("2671 MN"));
     f.alginst(QStringLiteral("WOONPLAATS"), QStringLiteral("Naaldwijk"));
     f.alginst(QStringLiteral("TELEFOON1"), QStringLiteral("0174-123456"));
-    TFEtiketten frm(f.fx.dm, f.vbn);
+    TFEtiketten frm(f.modules);
     frm.SetKwekernummer(QStringLiteral("4711"));
     frm.show();
     auto *product = frm.findChild<QComboBox *>(QStringLiteral("lucbProduct"));

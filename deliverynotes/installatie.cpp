@@ -16,23 +16,19 @@ namespace {
 // The plant-passport window as the product list opens it.
 class Paspoortvenster final : public QObject, public core::Paspoortvensters {
 public:
-    Paspoortvenster(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, QObject *parent)
+    Paspoortvenster(const Modules &modules, QObject *parent)
         : QObject(parent)
-        , m_dm(dm)
-        , m_vbn(vbn)
-        , m_eab(eab)
+        , m_modules(modules)
     {
     }
     void ToonPlantenpaspoort(QWidget *eigenaar, int vbnCode, int produkt, int naw, bool alleenZichtbaar) override
     {
-        TfrmPlantenpaspoort venster(eigenaar, m_dm, m_vbn, m_eab, vbnCode, produkt, naw, alleenZichtbaar, QString(), QString(), 1, false, 1);
+        TfrmPlantenpaspoort venster(eigenaar, m_modules, vbnCode, produkt, naw, alleenZichtbaar, QString(), QString(), 1, false, 1);
         venster.exec();
     }
 
 private:
-    core::TDM &m_dm;
-    masterdata::TDM_VBN &m_vbn;
-    TDM_EAB &m_eab;
+    const Modules m_modules;
 };
 
 } // namespace
@@ -43,13 +39,12 @@ private:
 void installeer(core::Shell &shell, const Modules &modules)
 {
     core::TDM &dm = modules.dm;
-    masterdata::TDM_VBN &vbn = modules.vbn;
     TDM_EAB &eab = modules.eab;
-    TfrmEABPagina &pagina = installeerEABPagina(shell, dm, vbn, eab, modules.alg);
+    TfrmEABPagina &pagina = installeerEABPagina(shell, modules);
     // The send run's first step: the waiting notes and their clock transactions.
     shell.installeerVerzendstap([&shell, &dm, &eab](core::VerzendRonde &ronde) { VerzendWachtendeEABs(shell.dialogs(), dm, eab, ronde); });
     // The window lives as long as the page.
-    shell.installeerVensters(*new Paspoortvenster(dm, vbn, eab, &pagina));
+    shell.installeerVensters(*new Paspoortvenster(modules, &pagina));
 
     // The test menu's resets of the notes.
     shell.menuActie(QStringLiteral("test.eabsverwijderen"), [&shell, &dm] {

@@ -126,7 +126,7 @@ TEST(TfrmMain, PagesAndTheirCaptions)
 {
     Hoofdvenster h(QStringLiteral("FH_01 = 'J', VBA_01 = 'J', AI2_02 = 'J', VES_NW = 'J', VES_BW = 'J', DC = 'S'"));
     TfrmMain frm{h.fx.dm};
-    deliverynotes::installeerEABPagina(frm, h.fx.dm, h.vbn, h.eab, h.alg);
+    deliverynotes::installeerEABPagina(frm, {h.fx.dm, h.alg, platform::installedDialogs(), h.vbn, h.eab});
     frm.show();
     const auto *pcMain = kind<QTabWidget>(frm, "pcMain");
     EXPECT_EQ(zichtbareTabs(pcMain), (QStringList{QStringLiteral("EKT"), QStringLiteral("Factuurarchief"), QStringLiteral("Orders"),
@@ -259,7 +259,7 @@ TEST(TfrmMain, NoSwitchOnLeavesNoDeliveryNotePage)
 {
     Hoofdvenster h(QStringLiteral("FH_01 = 'N', FH_02 = null, FH_03 = 'J'"));
     TfrmMain frm{h.fx.dm};
-    deliverynotes::installeerEABPagina(frm, h.fx.dm, h.vbn, h.eab, h.alg);
+    deliverynotes::installeerEABPagina(frm, {h.fx.dm, h.alg, platform::installedDialogs(), h.vbn, h.eab});
     EXPECT_TRUE(zichtbareTabs(kind<QTabWidget>(frm, "pcEAB")).isEmpty());
     // A check box the settings hide is unchecked as well.
     EXPECT_FALSE(kind<QCheckBox>(frm, "cbFH_IB")->isVisibleTo(&frm));
@@ -269,7 +269,7 @@ TEST(TfrmMain, TransportGroupsFollowTheLetterAndThePage)
 {
     Hoofdvenster h(QStringLiteral("FH_01 = 'J', VBA_01 = 'J', AI2_01 = 'J', DC = 'a', VBA_DC = 'N', AI2_DC = 'S'"));
     TfrmMain frm{h.fx.dm};
-    deliverynotes::installeerEABPagina(frm, h.fx.dm, h.vbn, h.eab, h.alg);
+    deliverynotes::installeerEABPagina(frm, {h.fx.dm, h.alg, platform::installedDialogs(), h.vbn, h.eab});
     frm.show();
     auto *pcEAB = kind<QTabWidget>(frm, "pcEAB");
     const auto zichtbaar = [&](const char *groep) { return kind<QGroupBox>(frm, groep)->isVisible(); };
@@ -295,7 +295,7 @@ TEST(TfrmMain, GrowerNumberPanelsShowWithTwoNumbersOnTheirAuctionsPages)
 {
     Hoofdvenster h(QStringLiteral("FH_01 = 'J', VBA_01 = 'J'"));
     TfrmMain frm{h.fx.dm};
-    deliverynotes::installeerEABPagina(frm, h.fx.dm, h.vbn, h.eab, h.alg);
+    deliverynotes::installeerEABPagina(frm, {h.fx.dm, h.alg, platform::installedDialogs(), h.vbn, h.eab});
     frm.show();
     auto *pcEAB = kind<QTabWidget>(frm, "pcEAB");
     const auto *fh = kind<QComboBox>(frm, "cbKwekernummer_FH");
@@ -317,7 +317,7 @@ TEST(TfrmMain, SavedStatesComeBackAfterARestart)
     Hoofdvenster h(QStringLiteral("FH_01 = 'J', FH_02 = 'J', FH_IB = 'J', VBA_03 = 'J', VBA_DC = 'S', VES_NW = 'J', VES_RBG = 'J'"));
     {
         TfrmMain frm{h.fx.dm};
-        deliverynotes::installeerEABPagina(frm, h.fx.dm, h.vbn, h.eab, h.alg);
+        deliverynotes::installeerEABPagina(frm, {h.fx.dm, h.alg, platform::installedDialogs(), h.vbn, h.eab});
         frm.show();
         kind<QTabWidget>(frm, "pcEAB")->setCurrentIndex(3);
         kind<QRadioButton>(frm, "rbVBA_BDO")->setChecked(true);
@@ -332,7 +332,7 @@ TEST(TfrmMain, SavedStatesComeBackAfterARestart)
         EXPECT_EQ(h.fx.dialogs.texts(), QStringList{QStringLiteral("Tulvermark Afsluiten?")});
     }
     TfrmMain frm{h.fx.dm};
-    deliverynotes::installeerEABPagina(frm, h.fx.dm, h.vbn, h.eab, h.alg);
+    deliverynotes::installeerEABPagina(frm, {h.fx.dm, h.alg, platform::installedDialogs(), h.vbn, h.eab});
     frm.show();
     EXPECT_EQ(kind<QTabWidget>(frm, "pcEAB")->currentIndex(), 3);
     EXPECT_TRUE(kind<QRadioButton>(frm, "rbVBA_BDO")->isChecked());

@@ -1,10 +1,18 @@
 #pragma once
 // A test database with what the delivery-note editor needs: the settings of
 // a FloraHolland grower at Naaldwijk, and a few products with sort codes.
+#include "core/database/dmalg.h"
+#include "deliverynotes/modules.h"
 #include "deliverynotes/notes/nieuweeab.h"
+#include "platform/actions/dialogs.h"
 #include "tests/deliverynotes/eabfixture.h"
 
 struct AanvoerbriefFixture : EABFixture {
+    core::TDMAlg alg{fx.dm}; // the program's id in a note's message
+    // The modules as the program hands them to the windows a test opens;
+    // they ask whatever answerer is installed at the moment of asking.
+    const deliverynotes::Modules modules{fx.dm, alg, platform::installedDialogs(), vbn, eab};
+
     AanvoerbriefFixture()
     {
         alginst(QStringLiteral("VES_NW"), QStringLiteral("J"));

@@ -327,7 +327,7 @@ TEST(EdiLezenVenster, ReadingResultsRefreshesTheOpenDeliveryNoteList)
     // The note list open on the main window.
     testsupport::TestShell shell;
     core::TDMAlg alg{b.fx.dm};
-    deliverynotes::installeerEABPagina(shell, b.fx.dm, b.vbn, eab, alg).show();
+    deliverynotes::installeerEABPagina(shell, {b.fx.dm, alg, platform::installedDialogs(), b.vbn, eab}).show();
     ASSERT_TRUE(eab.overzicht().cdsEABInfo->locate(QStringLiteral("NUMMER"), 42));
     EXPECT_TRUE(eab.overzicht().cdsEABInfo->fieldByName(QStringLiteral("FUSTEN_GEVEILD")).isNull());
 
@@ -459,7 +459,7 @@ TEST(AperakVenster, TheNoteListShowsANotesAcknowledgementOrTheListOnRequest)
     deliverynotes::TDM_EAB eab{b.fx.dm, b.vbn, b.fx.dialogs};
     testsupport::TestShell shell;
     core::TDMAlg alg{b.fx.dm};
-    deliverynotes::TfrmEABPagina &pagina = deliverynotes::installeerEABPagina(shell, b.fx.dm, b.vbn, eab, alg);
+    deliverynotes::TfrmEABPagina &pagina = deliverynotes::installeerEABPagina(shell, {b.fx.dm, alg, platform::installedDialogs(), b.vbn, eab});
     messaging::installeer(shell, {b.fx.dm, alg, platform::installedDialogs(), b.vbn, eab});
     pagina.show();
     auto *notas = pagina.findChild<QTableView *>(QStringLiteral("dbgEABinfo"));

@@ -78,9 +78,10 @@ QString transportTekst(int code)
 
 } // namespace
 
-TdlgEAB_EKTA_anvullendeInfo::TdlgEAB_EKTA_anvullendeInfo(QWidget *eigenaar, const QSqlDatabase &db, int transactie, bool zelfdeDag,
-                                                         int factuur, bool nietVoorFactuur)
+TdlgEAB_EKTA_anvullendeInfo::TdlgEAB_EKTA_anvullendeInfo(QWidget *eigenaar, platform::Dialogs &dialogs, const QSqlDatabase &db, int transactie,
+                                                         bool zelfdeDag, int factuur, bool nietVoorFactuur)
     : QDialog(eigenaar)
+    , m_dialogs(dialogs)
     , m_db(db)
     , m_context(EKTSelectieContext(db, transactie, zelfdeDag, factuur, nietVoorFactuur))
 {
@@ -230,8 +231,7 @@ void TdlgEAB_EKTA_anvullendeInfo::done(int resultaat)
 {
     const bool compleet = rgVestiging->checkedId() >= 0 && rgAanvoertype->checkedId() >= 0 && rgBerichttype->checkedId() >= 0;
     if (!compleet
-        && platform::dialogs().ask(QStringLiteral("Maak een keuze voor beide groepen"), platform::Buttons::OkCancel,
-                                   platform::DialogIcon::Information)
+        && m_dialogs.ask(QStringLiteral("Maak een keuze voor beide groepen"), platform::Buttons::OkCancel, platform::DialogIcon::Information)
             == platform::Answer::Ok)
         return;
     QDialog::done(resultaat);

@@ -13,13 +13,18 @@ class QButtonGroup;
 class QPushButton;
 class QTableWidget;
 
+namespace platform {
+class Dialogs;
+}
+
 namespace deliverynotes {
 
 class TdlgEAB_EKTA_anvullendeInfo : public QDialog {
     Q_OBJECT
 public:
     // `db`: the connection the transactions are read on.
-    TdlgEAB_EKTA_anvullendeInfo(QWidget *eigenaar, const QSqlDatabase &db, int transactie, bool zelfdeDag, int factuur, bool nietVoorFactuur);
+    TdlgEAB_EKTA_anvullendeInfo(QWidget *eigenaar, platform::Dialogs &dialogs, const QSqlDatabase &db, int transactie, bool zelfdeDag, int factuur,
+                                bool nietVoorFactuur);
 
     int AantalGeselecteerd() const;
     // The marked transactions (NUMMER) in the list's order.
@@ -47,6 +52,7 @@ private:
     // 1 on, 0 off, -1 the opposite of each mark.
     void SelectieZetten(int zet);
 
+    platform::Dialogs &m_dialogs;
     QSqlDatabase m_db;
     TEKTSelectieContext m_context;
     bool m_ok = false;

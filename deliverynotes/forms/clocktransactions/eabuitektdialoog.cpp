@@ -3,19 +3,18 @@
 #include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/clocktransactions/eabuitekt.h"
 #include "deliverynotes/forms/clocktransactions/dlgeabektaanvullendeinfo.h"
-#include "platform/actions/dialogs.h"
 
 namespace deliverynotes {
 
-int MaakEABUitEKTMetDialoog(TDM_EAB &module, QWidget *eigenaar, int ekt)
+int MaakEABUitEKTMetDialoog(platform::Dialogs &dialogs, TDM_EAB &module, QWidget *eigenaar, int ekt)
 {
-    TdlgEAB_EKTA_anvullendeInfo dialoog(eigenaar, module.sqlConn(), ekt, true, FactuurVanEKT(module.sqlConn(), ekt), true);
+    TdlgEAB_EKTA_anvullendeInfo dialoog(eigenaar, dialogs, module.sqlConn(), ekt, true, FactuurVanEKT(module.sqlConn(), ekt), true);
     if (dialoog.exec() != QDialog::Accepted || !dialoog.OK())
         return 0;
     const std::vector<int> gekozen = dialoog.Geselecteerd();
     if (gekozen.empty())
         return 0;
-    return MaakEABUitEKT(platform::dialogs(), module, gekozen, {dialoog.GetVeiling(), dialoog.GetVestiging(), dialoog.GetAanvoertype(), dialoog.GetBerichttype()});
+    return MaakEABUitEKT(dialogs, module, gekozen, {dialoog.GetVeiling(), dialoog.GetVestiging(), dialoog.GetAanvoertype(), dialoog.GetBerichttype()});
 }
 
 } // namespace deliverynotes

@@ -5,11 +5,16 @@
 // the EKT list.
 class QWidget;
 
+namespace platform {
+class Dialogs;
+}
+
 namespace deliverynotes {
 
 class TDM_EAB;
 
-// The new note's NUMMER (made in `module`); 0 when cancelled or nothing was marked.
-int MaakEABUitEKTMetDialoog(TDM_EAB &module, QWidget *eigenaar, int ekt);
+// The new note's NUMMER (made in `module`); 0 when cancelled or nothing was
+// marked. `dialogs` asks and tells.
+int MaakEABUitEKTMetDialoog(platform::Dialogs &dialogs, TDM_EAB &module, QWidget *eigenaar, int ekt);
 
 } // namespace deliverynotes

@@ -133,12 +133,14 @@ QStringList vestigingItems(core::TDM &dm, TVeiling veiling)
 
 } // namespace
 
-TfrmAanvoerbrief::TfrmAanvoerbrief(QWidget *eigenaar, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, const NieuweEABKeuze &keuze,
-                                   core::Ordervensters *ordervensters, core::Beeldbankvensters *beeldbank)
+TfrmAanvoerbrief::TfrmAanvoerbrief(QWidget *eigenaar, const Modules &modules, const NieuweEABKeuze &keuze, core::Ordervensters *ordervensters,
+                                   core::Beeldbankvensters *beeldbank)
     : QDialog(eigenaar)
-    , m_dm(dm)
-    , m_vbn(vbn)
-    , m_brief(dm, vbn, eab, platform::dialogs())
+    , m_dm(modules.dm)
+    , m_vbn(modules.vbn)
+    , m_dialogs(modules.dialogs)
+    , m_modules(modules)
+    , m_brief(m_dm, m_vbn, modules.eab, m_dialogs)
     , m_ordervensters(ordervensters)
     , m_beeldbank(beeldbank)
 {
@@ -146,12 +148,14 @@ TfrmAanvoerbrief::TfrmAanvoerbrief(QWidget *eigenaar, core::TDM &dm, masterdata:
     opbouwen();
 }
 
-TfrmAanvoerbrief::TfrmAanvoerbrief(QWidget *eigenaar, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &module, int eab,
-                                   const AanvoerbriefOpties &opties, core::Ordervensters *ordervensters, core::Beeldbankvensters *beeldbank)
+TfrmAanvoerbrief::TfrmAanvoerbrief(QWidget *eigenaar, const Modules &modules, int eab, const AanvoerbriefOpties &opties,
+                                   core::Ordervensters *ordervensters, core::Beeldbankvensters *beeldbank)
     : QDialog(eigenaar)
-    , m_dm(dm)
-    , m_vbn(vbn)
-    , m_brief(dm, vbn, module, platform::dialogs())
+    , m_dm(modules.dm)
+    , m_vbn(modules.vbn)
+    , m_dialogs(modules.dialogs)
+    , m_modules(modules)
+    , m_brief(m_dm, m_vbn, modules.eab, m_dialogs)
     , m_ordervensters(ordervensters)
     , m_beeldbank(beeldbank)
 {
@@ -184,7 +188,7 @@ void TfrmAanvoerbrief::opbouwen()
     m_maakEAB = [this] { return Afdrukken(AfdrukModus::Handgeschreven) == Afdrukroute::Uitkomst::Gemaakt; };
     setSizeGripEnabled(true);
     m_binder = std::make_unique<platform::DataBinder>(m_brief.module().cdsEAB);
-    connect(m_binder.get(), &platform::DataBinder::errorOccurred, this, [](const QString &m) { platform::dialogs().warning(m); });
+    connect(m_binder.get(), &platform::DataBinder::errorOccurred, this, [this](const QString &m) { m_dialogs.warning(m); });
 
     auto *kolom = new QVBoxLayout(this);
     kolom->setContentsMargins(6, 4, 6, 6);
@@ -258,7 +262,7 @@ void TfrmAanvoerbrief::opbouwen()
     }
     bedieningToepassen();
     m_brief.LegbordenVanProduct = [this](int legborden) {
-        LegbordenVanProduct(platform::dialogs(), m_karren, legborden);
+        LegbordenVanProduct(m_dialogs, m_karren, legborden);
         m_karverdeling->Verversen();
     };
     resize(1280, 700);
@@ -325,7 +329,7 @@ QToolButton *TfrmAanvoerbrief::maakLayoutKnop()
     item("miBewaarLayout", QStringLiteral("Bewaar grid-layout"), [this] { layoutBewaren(); });
     item("miLaadLayout", QStringLiteral("Load GridLayout"), [this] { layoutLaden(LayoutBestand()); });
     item("miLaadDefault", QStringLiteral("Laad Default Kolomsettings"), [this] {
-        if (platform::dialogs().ask(QStringLiteral("De default kolommen laden? "), platform::Buttons::YesCancel) != platform::Answer::Yes)
+        if (m_dialogs.ask(QStringLiteral("De default kolommen laden? "), platform::Buttons::YesCancel) != platform::Answer::Yes)
             return;
         KolomLayoutToepassen(tgPartijregels->horizontalHeader(), m_ontwerpLayout);
         layoutLaden(DefaultLayoutBestand());
@@ -414,8 +418,8 @@ QWidget *TfrmAanvoerbrief::maakKop()
             if (veil == verwacht)
                 return;
             if (veil < aanvoerdatum->date()
-                || platform::dialogs().confirm(QStringLiteral("Veildatum aanpassen ? (naar %1)").arg(QLocale().toString(verwacht, QLocale::ShortFormat)))) {
-                m_brief.ZetVeld(QStringLiteral("VEILDATUM"), QDateTime(core::Get_VolgendeVeildag(m_brief.module().sqlConn(), &platform::dialogs(), aanvoerdatum->date()), QTime(0, 0)));
+                || m_dialogs.confirm(QStringLiteral("Veildatum aanpassen ? (naar %1)").arg(QLocale().toString(verwacht, QLocale::ShortFormat)))) {
+                m_brief.ZetVeld(QStringLiteral("VEILDATUM"), QDateTime(core::Get_VolgendeVeildag(m_brief.module().sqlConn(), &m_dialogs, aanvoerdatum->date()), QTime(0, 0)));
                 m_brief.module().cdsEAB->post();
                 veildatum->setDate(m_brief.module().Veildatum());
             }
@@ -561,10 +565,10 @@ void TfrmAanvoerbrief::maakGrid()
         const int tekens = std::clamp(kolom->lengte == 0 ? 10 : kolom->lengte, 2, 24);
         tgPartijregels->setColumnWidth(k, std::max(fm.horizontalAdvance(QLatin1Char('0')) * tekens + 14, titelBreedte(k)));
     }
-    connect(m_model, &PartijGridModel::onbekendeCode, this, [](const QString &code) {
-        platform::dialogs().warning(QStringLiteral("Kan het produkt met code %1 niet vinden. Controleer de gegevens...").arg(code));
+    connect(m_model, &PartijGridModel::onbekendeCode, this, [this](const QString &code) {
+        m_dialogs.warning(QStringLiteral("Kan het produkt met code %1 niet vinden. Controleer de gegevens...").arg(code));
     });
-    connect(m_model->bron(), &platform::DatasetModel::editFailed, this, [](const QString &m) { platform::dialogs().warning(m); });
+    connect(m_model->bron(), &platform::DatasetModel::editFailed, this, [this](const QString &m) { m_dialogs.warning(m); });
     connect(tgPartijregels->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { toonControle(); });
     connect(m_model, &QAbstractItemModel::dataChanged, this, [this] {
         toonControle();
@@ -710,7 +714,7 @@ void TfrmAanvoerbrief::layoutLaden(const QString &bestand)
     const bool gelezen = f.open(QIODevice::ReadOnly) && KolomLayoutToepassen(tgPartijregels->horizontalHeader(), f.readAll());
     f.close();
     if (!gelezen) {
-        platform::dialogs().showMessage(QStringLiteral("Beschadigde/ongeldige tabel-settings. De defaults worden gebruikt."));
+        m_dialogs.showMessage(QStringLiteral("Beschadigde/ongeldige tabel-settings. De defaults worden gebruikt."));
         QFile::remove(LayoutBestand());
         KolomLayoutToepassen(tgPartijregels->horizontalHeader(), m_ontwerpLayout);
     }

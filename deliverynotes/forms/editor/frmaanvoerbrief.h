@@ -3,6 +3,7 @@
 // pick and the lot grid, with the editor's actions. The window stays thin:
 // its handlers read the controls and call the editor logic (aanvoerbrief.h).
 #include "deliverynotes/editor/aanvoerbrief.h"
+#include "deliverynotes/modules.h"
 #include "deliverynotes/printing/afdrukroute.h"
 #include "deliverynotes/trolleys/notakarren.h"
 #include "deliverynotes/lots/partijfotocodes.h"
@@ -43,11 +44,11 @@ public:
     // `beeldbank`: the image bank's windows (the shell's), without which the
     // photo buttons stay off.
     // A new note from the main window's choice.
-    TfrmAanvoerbrief(QWidget *eigenaar, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, const NieuweEABKeuze &keuze,
-                     core::Ordervensters *ordervensters, core::Beeldbankvensters *beeldbank = nullptr);
+    TfrmAanvoerbrief(QWidget *eigenaar, const Modules &modules, const NieuweEABKeuze &keuze, core::Ordervensters *ordervensters,
+                     core::Beeldbankvensters *beeldbank = nullptr);
     // An existing note.
-    TfrmAanvoerbrief(QWidget *eigenaar, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &module, int eab, const AanvoerbriefOpties &opties,
-                     core::Ordervensters *ordervensters, core::Beeldbankvensters *beeldbank = nullptr);
+    TfrmAanvoerbrief(QWidget *eigenaar, const Modules &modules, int eab, const AanvoerbriefOpties &opties, core::Ordervensters *ordervensters,
+                     core::Beeldbankvensters *beeldbank = nullptr);
     ~TfrmAanvoerbrief() override;
 
     Aanvoerbrief &brief() { return m_brief; }
@@ -101,6 +102,9 @@ private:
 
     core::TDM &m_dm;
     masterdata::TDM_VBN &m_vbn;
+    platform::Dialogs &m_dialogs;
+    // Handed on to the lot details and the passport window.
+    const Modules m_modules;
     Aanvoerbrief m_brief;
     core::Ordervensters *m_ordervensters;
     core::Beeldbankvensters *m_beeldbank;
@@ -124,7 +128,7 @@ private:
     bool m_sluitenToegestaan = false;
     std::function<bool()> m_maakEAB;
     QByteArray m_ontwerpLayout; // the grid's own columns, before any saved layout
-    NotaKarren m_karren{m_dm, platform::dialogs(), m_brief};
+    NotaKarren m_karren{m_dm, m_dialogs, m_brief};
     KarverdelingGrid *m_karverdeling = nullptr;
     QAction *acAfdrukken = nullptr;
     void maakAfdrukActies(StroomBalk *balk);

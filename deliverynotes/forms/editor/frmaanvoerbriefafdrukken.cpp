@@ -43,8 +43,8 @@ void TfrmAanvoerbrief::maakAfdrukActies(StroomBalk *balk)
 void TfrmAanvoerbrief::acPDFModeExecute()
 {
     TDM_EAB &module = m_brief.module();
-    module.setBrievenAlsPdf(platform::dialogs().ask(QStringLiteral("Brieven als PDF genereren ?"), Buttons::YesNo,
-                                                    DialogIcon::Confirmation, Answer::No)
+    module.setBrievenAlsPdf(m_dialogs.ask(QStringLiteral("Brieven als PDF genereren ?"), Buttons::YesNo,
+                                          DialogIcon::Confirmation, Answer::No)
                             == Answer::Yes);
     acAfdrukken->setText(module.brievenAlsPdf() ? QStringLiteral("PDF") : QStringLiteral("Afdrukken"));
 }
@@ -57,7 +57,7 @@ Afdrukroute::Uitkomst TfrmAanvoerbrief::Afdrukken(AfdrukModus modus)
     // The grower hears where the letters are before he is asked whether they came out right.
     bestemming.geschreven = [this](const QStringList &bestanden) { core::MeldGeschrevenBestanden(this, bestanden); };
     Afdrukroute route(m_dm, m_vbn, m_brief);
-    const Afdrukroute::Uitkomst uitkomst = route.Afdrukken(platform::dialogs(), modus, instellingen, bestemming);
+    const Afdrukroute::Uitkomst uitkomst = route.Afdrukken(m_dialogs, modus, instellingen, bestemming);
     Verversen();
     m_karverdeling->Verversen();
     return uitkomst;
@@ -83,8 +83,8 @@ void TfrmAanvoerbrief::acAfdrukkenExecute(AfdrukModus modus)
 
 bool TfrmAanvoerbrief::VolgendeBrief()
 {
-    const Answer antwoord = platform::dialogs().ask(QStringLiteral("Wilt u nog een brief aanmaken?"), Buttons::YesNoCancel,
-                                                    DialogIcon::Information, Answer::Yes);
+    const Answer antwoord = m_dialogs.ask(QStringLiteral("Wilt u nog een brief aanmaken?"), Buttons::YesNoCancel,
+                                          DialogIcon::Information, Answer::Yes);
     if (antwoord == Answer::No)
         return false;
     if (antwoord == Answer::Yes) {

@@ -75,7 +75,7 @@ void TfrmAanvoerbrief::vestigingGekozen(const QVariant &veilingnummer)
     // The auction groups follow the new site.
     veilgroepenVullen();
     m_binder->refresh();
-    platform::dialogs().showMessage(QStringLiteral("Vestiging gewijzigd: Controleer het opstelblok (!) "));
+    m_dialogs.showMessage(QStringLiteral("Vestiging gewijzigd: Controleer het opstelblok (!) "));
 }
 
 void TfrmAanvoerbrief::aanvoertypeGekozen(const QVariant &code)

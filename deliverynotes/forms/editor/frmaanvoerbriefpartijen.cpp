@@ -43,7 +43,11 @@ namespace {
 // Files dropped on the editor from the desktop: each is shown by its name.
 class BestandenTonen : public QObject {
 public:
-    using QObject::QObject;
+    BestandenTonen(platform::Dialogs &dialogs, QObject *ouder)
+        : QObject(ouder)
+        , m_dialogs(dialogs)
+    {
+    }
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override
@@ -61,11 +65,14 @@ protected:
                 return false;
             neer->acceptProposedAction();
             for (const QUrl &url : neer->mimeData()->urls())
-                platform::dialogs().showMessage(url.isLocalFile() ? url.toLocalFile() : url.toString());
+                m_dialogs.showMessage(url.isLocalFile() ? url.toLocalFile() : url.toString());
             return true;
         }
         return QObject::eventFilter(object, event);
     }
+
+private:
+    platform::Dialogs &m_dialogs;
 };
 
 } // namespace
@@ -95,7 +102,7 @@ void TfrmAanvoerbrief::partijActiesInstalleren()
     auto *paspoort = new QAction(QStringLiteral("paspoort"), this);
     paspoort->setObjectName(QStringLiteral("tbPP"));
     // The plant passports of the current lot.
-    connect(paspoort, &QAction::triggered, this, [this] { bewaakt([this] { ToonPaspoortVanPartij(m_dm, m_vbn, m_brief.module(), this); }); });
+    connect(paspoort, &QAction::triggered, this, [this] { bewaakt([this] { ToonPaspoortVanPartij(m_modules, this); }); });
     balk->insertAction(sluiten, paspoort);
     // Cut flowers travel without passports.
     paspoort->setVisible(!m_brief.module().soorten().IsSnijbloemen());
@@ -134,7 +141,7 @@ void TfrmAanvoerbrief::partijActiesInstalleren()
             Qt::QueuedConnection); // after the cell editor has closed
 
     setAcceptDrops(true);
-    installEventFilter(new BestandenTonen(this));
+    installEventFilter(new BestandenTonen(m_dialogs, this));
 }
 
 void TfrmAanvoerbrief::partijTekstenOpbouwen()
@@ -147,7 +154,7 @@ void TfrmAanvoerbrief::partijTekstenOpbouwen()
         if (partij <= 0)
             continue;
         sorteerkenmerken.insert(partij, ExtraSorteerkenmerkenTekst(m_dm.sqlConn(), partij));
-        fotocodes.insert(partij, m_fotocodes->KolomOpbouwen(platform::dialogs(), partij));
+        fotocodes.insert(partij, m_fotocodes->KolomOpbouwen(m_dialogs, partij));
         snijbloemen.insert(partij, SnijbloemVanPartij(m_dm.sqlConn(), partij));
     }
     m_model->zetPartijTeksten(27, sorteerkenmerken);
@@ -159,7 +166,7 @@ void TfrmAanvoerbrief::fotocodesIngevoerd(int rij, const QString &oud, const QSt
 {
     m_fotocodes->Ingevoerd(rij, oud, nieuw);
     const int partij = m_fotocodes->PartijOpRij(rij, QStringLiteral("Partij %1 niet gevonden..."));
-    m_model->zetPartijTeksten(29, {{partij, m_fotocodes->KolomOpbouwen(platform::dialogs(), partij)}});
+    m_model->zetPartijTeksten(29, {{partij, m_fotocodes->KolomOpbouwen(m_dialogs, partij)}});
 }
 
 void TfrmAanvoerbrief::acBestellingToevoegenExecute()
@@ -170,7 +177,7 @@ void TfrmAanvoerbrief::acBestellingToevoegenExecute()
     const std::optional<core::GekozenBestelling> keuze = m_ordervensters->KiesBestelling(this, nota.EANKoper(), nota.KoperNaam());
     if (!keuze)
         return;
-    BestellingAlsPartij(platform::dialogs(), m_vbn, m_brief, m_karren, *keuze);
+    BestellingAlsPartij(m_dialogs, m_vbn, m_brief, m_karren, *keuze);
     m_model->bron()->refresh();
     m_brief.KolomKeuzeBijwerken(); // the order columns show from the first order lot on
     Verversen();
@@ -191,7 +198,7 @@ void TfrmAanvoerbrief::tgPartijregelsButtonClick(int nummer, int rij)
         if (!m_beeldbank)
             return;
         if (nummer == 28 && m_brief.AantalPartijen() == 0) {
-            platform::dialogs().showMessage(QStringLiteral("Er zijn nog geen partijregels..."));
+            m_dialogs.showMessage(QStringLiteral("Er zijn nog geen partijregels..."));
             return;
         }
         const int partij = m_fotocodes->PartijOpRij(rij, QStringLiteral("Partij niet gevonden: %1"));
@@ -200,14 +207,14 @@ void TfrmAanvoerbrief::tgPartijregelsButtonClick(int nummer, int rij)
         else
             m_beeldbank->BeeldenPerPartij(this, partij, m_brief.module().naw().GetBeeldbankAccount());
         m_brief.module().cdsPartij_Beelden->refresh();
-        m_model->zetPartijTeksten(29, {{partij, m_fotocodes->KolomOpbouwen(platform::dialogs(), partij)}});
+        m_model->zetPartijTeksten(29, {{partij, m_fotocodes->KolomOpbouwen(m_dialogs, partij)}});
         break;
     }
     case 33: {
         const EditorPartij partij = m_brief.PartijOp(rij);
         const int order = partij.order;
         if (order <= 0) {
-            platform::dialogs().showMessage(QStringLiteral("Deze partij is niet aan een bestelling gekoppeld."));
+            m_dialogs.showMessage(QStringLiteral("Deze partij is niet aan een bestelling gekoppeld."));
             return;
         }
         const int item = partij.item;
@@ -231,12 +238,12 @@ void TfrmAanvoerbrief::acVBN_ProductinfoExecute()
 
 void TfrmAanvoerbrief::acF4Execute()
 {
-    masterdata::StartOndersteuning(platform::dialogs());
+    masterdata::StartOndersteuning(m_dialogs);
 }
 
 void TfrmAanvoerbrief::acF5Execute()
 {
-    masterdata::OpenOndersteuningPagina(platform::dialogs());
+    masterdata::OpenOndersteuningPagina(m_dialogs);
 }
 
 void TfrmAanvoerbrief::acPartijToevoegenExecute()
@@ -279,7 +286,7 @@ void TfrmAanvoerbrief::partijregelOpslaan(const QString &voorstel, bool vanParti
         form.exec();
     }
     m_brief.NaarPartij(rij);
-    if (platform::dialogs().confirm(QStringLiteral("Productgegevens overnemen naar partijregel ?")))
+    if (m_dialogs.confirm(QStringLiteral("Productgegevens overnemen naar partijregel ?")))
         m_brief.ProductOvernemen(produkt, !vanPartij);
     else
         m_brief.ProductlijstFilteren(false);
@@ -292,9 +299,9 @@ void TfrmAanvoerbrief::acRegelVerwijderenExecute()
     if (!m_brief.PartijVerwijderen())
         return;
     Verversen();
-    if (LegbordenNaVerwijderen(platform::dialogs(), m_karren, *m_brief.module().cdsPartijen)) {
+    if (LegbordenNaVerwijderen(m_dialogs, m_karren, *m_brief.module().cdsPartijen)) {
         m_karverdeling->Verversen();
-        platform::dialogs().showMessage(QStringLiteral("Let op. Aantal legborden is aangepast"));
+        m_dialogs.showMessage(QStringLiteral("Let op. Aantal legborden is aangepast"));
     }
 }
 
@@ -305,7 +312,7 @@ void TfrmAanvoerbrief::acPartijDetailsExecute()
     const int rij = m_brief.HuidigePartij();
     m_brief.Opslaan();
     m_brief.NaarPartij(rij);
-    TfrmEABPartijdetails details(this, m_dm, m_vbn, m_brief.module(), m_beeldbank);
+    TfrmEABPartijdetails details(this, m_modules, m_beeldbank);
     details.exec();
     // A new-letter mark or a container count set in the details moves the
     // lots over the letters: codes, trolleys and letters follow at once.
@@ -343,8 +350,8 @@ void TfrmAanvoerbrief::SorteerkodenVullen()
     if (m.gevuld.isEmpty())
         return;
     m_brief.Opslaan();
-    platform::dialogs().showMessage(QStringLiteral("Let op. De volgende kenmerken zijn automatisch gevuld vanuit producttabel:\n")
-                                    + m.gevuld.join(QLatin1Char('\n')));
+    m_dialogs.showMessage(QStringLiteral("Let op. De volgende kenmerken zijn automatisch gevuld vanuit producttabel:\n")
+                          + m.gevuld.join(QLatin1Char('\n')));
 }
 
 } // namespace deliverynotes

@@ -33,10 +33,11 @@ namespace deliverynotes {
 
 using platform::benoemd;
 
-TFEtiketten::TFEtiketten(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar)
+TFEtiketten::TFEtiketten(const Modules &modules, QWidget *eigenaar)
     : QDialog(eigenaar)
-    , m_dm(dm)
-    , m_bronnen(dm, vbn)
+    , m_dm(modules.dm)
+    , m_dialogs(modules.dialogs)
+    , m_bronnen(modules.dm, modules.vbn)
 {
     setObjectName(QStringLiteral("FEtiketten"));
     setWindowTitle(QStringLiteral("Aanmaken Etiketten"));
@@ -160,7 +161,7 @@ QWidget *TFEtiketten::maakInstellingen()
     cbPrinter->addItem(QString());
     cbPrinter->addItems(core::VerwijderPrinterPoort(QPrinterInfo::availablePrinterNames()));
     m_binder = std::make_unique<platform::DataBinder>(&m_bronnen.Instellingen());
-    connect(m_binder.get(), &platform::DataBinder::errorOccurred, this, [](const QString &m) { platform::dialogs().warning(m); });
+    connect(m_binder.get(), &platform::DataBinder::errorOccurred, this, [this](const QString &m) { m_dialogs.warning(m); });
     m_binder->bind(cbPrinter, EtiketBronnen::PrinterVeld());
     f->addRow(QStringLiteral("Printer"), cbPrinter);
     sePageLimit = benoemd(new QSpinBox, "sePageLimit");
@@ -237,23 +238,22 @@ void TFEtiketten::DrukAf(EtiketApparaat apparaat)
 
 void TFEtiketten::LayoutHerstellen()
 {
-    auto &dlg = platform::dialogs();
     const QString bestand = EtiketLayoutBestand(gekozenLayout());
     if (!QFile::exists(bestand)) {
-        dlg.showMessage(QStringLiteral("U maakt al gebruik van de standaard lay-out. Klik eerst op afsluiten als de lay-out niet de standaard is"));
+        m_dialogs.showMessage(QStringLiteral("U maakt al gebruik van de standaard lay-out. Klik eerst op afsluiten als de lay-out niet de standaard is"));
         return;
     }
-    if (dlg.ask(QStringLiteral("Weet u zeker dat u de standaard-layout opnieuw wilt laden?\rALLE wijzigingen worden ongedaan gemaakt (!)"),
-                platform::Buttons::YesNo, platform::DialogIcon::Warning)
+    if (m_dialogs.ask(QStringLiteral("Weet u zeker dat u de standaard-layout opnieuw wilt laden?\rALLE wijzigingen worden ongedaan gemaakt (!)"),
+                      platform::Buttons::YesNo, platform::DialogIcon::Warning)
         != platform::Answer::Yes)
         return;
     QFile::remove(bestand);
     if (QFile::exists(bestand))
-        dlg.showMessage(QStringLiteral("Kan de gewijzigde layout niet verwijderen. Klik op afsluiten, en verwijder handmatig het bestand \r") + bestand
-                        + QStringLiteral("\rin de verkenner"));
+        m_dialogs.showMessage(QStringLiteral("Kan de gewijzigde layout niet verwijderen. Klik op afsluiten, en verwijder handmatig het bestand \r") + bestand
+                              + QStringLiteral("\rin de verkenner"));
     else
-        dlg.showMessage(QStringLiteral("De volgende keer dat u dit scherm opent wordt de standaard layout gebruikt\rKlik eerst op Aflsuiten als u de "
-                                       "standaard layout nu wilt gebruiken"));
+        m_dialogs.showMessage(QStringLiteral("De volgende keer dat u dit scherm opent wordt de standaard layout gebruikt\rKlik eerst op Aflsuiten als u de "
+                                             "standaard layout nu wilt gebruiken"));
 }
 
 void TFEtiketten::done(int resultaat)

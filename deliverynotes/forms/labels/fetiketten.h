@@ -3,6 +3,7 @@
 // product, adjusts the texts, chooses a label layout and a label printer, and
 // prints or previews. The texts and pages come from etiketten.h.
 #include "deliverynotes/labels/etiketbronnen.h"
+#include "deliverynotes/modules.h"
 
 #include <QDialog>
 
@@ -16,12 +17,6 @@ class QRadioButton;
 class QSpinBox;
 class QTableView;
 
-namespace core {
-class TDM;
-}
-namespace masterdata {
-class TDM_VBN;
-}
 namespace platform {
 class DataBinder;
 }
@@ -33,7 +28,7 @@ enum class EtiketApparaat { Printer, Scherm };
 class TFEtiketten : public QDialog {
     Q_OBJECT
 public:
-    explicit TFEtiketten(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar = nullptr);
+    explicit TFEtiketten(const Modules &modules, QWidget *eigenaar = nullptr);
     ~TFEtiketten() override;
 
     // The grower number chosen on the main window, for the name line.
@@ -57,6 +52,7 @@ private:
     QString gekozenLayout() const;
 
     core::TDM &m_dm;
+    platform::Dialogs &m_dialogs;
     EtiketBronnen m_bronnen;
     QString m_kwekernummer;
     QComboBox *lucbProduct = nullptr;

@@ -85,12 +85,12 @@ QPushButton *knop(const QString &tekst, const char *naam, QWidget *ouder)
 
 } // namespace
 
-TfrmBriefnummers::TfrmBriefnummers(core::TDM &dm, core::TDMAlg &alg, QWidget *parent, const QString &logMap,
-                                   Briefnummerbeheer::Service service)
+TfrmBriefnummers::TfrmBriefnummers(const Modules &modules, QWidget *parent, const QString &logMap, Briefnummerbeheer::Service service)
     : QDialog(parent)
-    , m_dm(dm)
-    , m_alg(alg)
-    , m_beheer(dm, logMap, std::move(service))
+    , m_dm(modules.dm)
+    , m_alg(modules.alg)
+    , m_dialogs(modules.dialogs)
+    , m_beheer(m_dm, logMap, std::move(service))
     , m_overzicht(new QTableWidget(1, 5, this))
     , m_kopieen(new QTableWidget(this))
     , m_informatie(new QPlainTextEdit(this))
@@ -132,7 +132,7 @@ TfrmBriefnummers::TfrmBriefnummers(core::TDM &dm, core::TDMAlg &alg, QWidget *pa
     auto *leegmaken = knop(QStringLiteral("Leegmaken"), "btnLeegmaken", this);
     connect(bijwerken, &QPushButton::clicked, this, [this] { platform::voerBewaaktUit([this] { voorraadBijwerken(); }); });
     connect(leegmaken, &QPushButton::clicked, this, [this] {
-        platform::voerBewaaktUit([this] { m_beheer.Leegmaken(platform::dialogs()); });
+        platform::voerBewaaktUit([this] { m_beheer.Leegmaken(m_dialogs); });
         toonOverzicht();
     });
 
@@ -185,7 +185,7 @@ TfrmBriefnummers::TfrmBriefnummers(core::TDM &dm, core::TDMAlg &alg, QWidget *pa
     indeling->addWidget(tabs, 3);
     indeling->addWidget(knoppen);
 
-    m_beheer.LeesInstellingen(platform::dialogs());
+    m_beheer.LeesInstellingen(m_dialogs);
     toonOverzicht();
     toonLogLijst();
 }
@@ -231,7 +231,7 @@ void TfrmBriefnummers::toonLog(const QString &naam)
 
 void TfrmBriefnummers::voorraadBijwerken()
 {
-    const QString resultaat = m_beheer.VoorraadBijwerken(platform::dialogs());
+    const QString resultaat = m_beheer.VoorraadBijwerken(m_dialogs);
     toonOverzicht();
     toonLogLijst();
     const QString laatste = QFileInfo(m_beheer.laatsteLog()).fileName();
@@ -240,9 +240,9 @@ void TfrmBriefnummers::voorraadBijwerken()
         m_logLijst->setCurrentItem(gevonden.first());
     // A failed refill is told as such, not as a finished action.
     if (resultaat == BriefnummersNietGelukt)
-        platform::dialogs().warning(resultaat);
+        m_dialogs.warning(resultaat);
     else
-        platform::dialogs().showMessage(QStringLiteral("actie voltooid"));
+        m_dialogs.showMessage(QStringLiteral("actie voltooid"));
 }
 
 } // namespace deliverynotes

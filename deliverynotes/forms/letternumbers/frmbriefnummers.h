@@ -3,6 +3,7 @@
 // numbers with its refill, the refill logs and the A4 copy flags. Opened from
 // the menu item "Floraholland Briefnummers t.b. A4 Printen...".
 #include "deliverynotes/letternumbers/briefnummerbeheer.h"
+#include "deliverynotes/modules.h"
 
 #include <QDialog>
 
@@ -10,20 +11,14 @@ class QListWidget;
 class QPlainTextEdit;
 class QTableWidget;
 
-namespace core {
-class TDM;
-class TDMAlg;
-}
-
 namespace deliverynotes {
 
 class TfrmBriefnummers : public QDialog {
     Q_OBJECT
 public:
     // `logMap` and `service` as for Briefnummerbeheer (empty: the defaults);
-    // `alg` for the support mail that sends the logs.
-    explicit TfrmBriefnummers(core::TDM &dm, core::TDMAlg &alg, QWidget *parent = nullptr, const QString &logMap = {},
-                              Briefnummerbeheer::Service service = {});
+    // The settings module `alg` of `modules` for the support mail that sends the logs.
+    explicit TfrmBriefnummers(const Modules &modules, QWidget *parent = nullptr, const QString &logMap = {}, Briefnummerbeheer::Service service = {});
 
     Briefnummerbeheer &beheer() { return m_beheer; }
 
@@ -38,6 +33,7 @@ private:
 
     core::TDM &m_dm;
     core::TDMAlg &m_alg;
+    platform::Dialogs &m_dialogs;
     Briefnummerbeheer m_beheer;
     QTableWidget *m_overzicht;
     QTableWidget *m_kopieen;

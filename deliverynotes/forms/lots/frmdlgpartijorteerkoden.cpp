@@ -45,11 +45,12 @@ QComboBox *keuze(const char *naam)
 
 } // namespace
 
-TfrmDlgPartijorteerkoden::TfrmDlgPartijorteerkoden(QWidget *eigenaar, masterdata::TDM_VBN &vbn, TDM_EAB &eab, int volgnummer, const QString &volgletter,
+TfrmDlgPartijorteerkoden::TfrmDlgPartijorteerkoden(QWidget *eigenaar, const Modules &modules, int volgnummer, const QString &volgletter,
                                                    const QString &omschrijving)
     : QDialog(eigenaar)
-    , m_vbn(vbn)
-    , m_eab(eab)
+    , m_vbn(modules.vbn)
+    , m_eab(modules.eab)
+    , m_dialogs(modules.dialogs)
     , cbSorteerkode(keuze("cbSorteerkode"))
     , cbWaarde(keuze("cbWaarde"))
     , cbNieuweWaarde(keuze("cbNieuweWaarde"))
@@ -73,7 +74,7 @@ TfrmDlgPartijorteerkoden::TfrmDlgPartijorteerkoden(QWidget *eigenaar, masterdata
     kolom->addWidget(dbgSorteerkoden, 1);
 
     cbSorteerkode->addItem(QString(), QString());
-    for (const masterdata::CodeKeuze &type : masterdata::Kenmerktypen(vbn))
+    for (const masterdata::CodeKeuze &type : masterdata::Kenmerktypen(m_vbn))
         cbSorteerkode->addItem(QStringLiteral("%1 (%2)").arg(type.kode, type.omschrijving), type.kode);
     cbSorteerkode->setEditable(true);
     connect(cbSorteerkode, &QComboBox::currentIndexChanged, this, [this] {
@@ -155,7 +156,7 @@ void TfrmDlgPartijorteerkoden::Verwijderen()
     if (codes->isEmpty())
         return;
     const ExtraSorteerkode huidig = HuidigeExtraSorteerkode(*codes);
-    if (platform::dialogs().confirm(QStringLiteral("Sorteerkenmerk %1 (%2) verwijderen?").arg(huidig.kode, huidig.waarde)))
+    if (m_dialogs.confirm(QStringLiteral("Sorteerkenmerk %1 (%2) verwijderen?").arg(huidig.kode, huidig.waarde)))
         codes->del();
 }
 

@@ -2,26 +2,22 @@
 // The plain list of a lot's extra sort codes (sent in the EAB, not printed):
 // add one from the VBN feature types and their values, change a value,
 // delete one. Opened from the lot details.
+#include "deliverynotes/modules.h"
+
 #include <QDialog>
 
 class QComboBox;
 class QTableView;
 class QWidget;
 
-namespace masterdata {
-class TDM_VBN;
-}
-
 namespace deliverynotes {
-
-class TDM_EAB;
 
 class TfrmDlgPartijorteerkoden : public QDialog {
     Q_OBJECT
 public:
     // `volgnummer`: the lot's place on the note (1-based); `volgletter` and
     // `omschrijving` name it in the caption.
-    TfrmDlgPartijorteerkoden(QWidget *eigenaar, masterdata::TDM_VBN &vbn, TDM_EAB &eab, int volgnummer, const QString &volgletter, const QString &omschrijving);
+    TfrmDlgPartijorteerkoden(QWidget *eigenaar, const Modules &modules, int volgnummer, const QString &volgletter, const QString &omschrijving);
 
     void Toevoegen();
     void Wijzigen();
@@ -31,6 +27,7 @@ public:
 private:
     masterdata::TDM_VBN &m_vbn;
     TDM_EAB &m_eab;
+    platform::Dialogs &m_dialogs;
     QComboBox *cbSorteerkode;
     QComboBox *cbWaarde;
     QComboBox *cbNieuweWaarde;

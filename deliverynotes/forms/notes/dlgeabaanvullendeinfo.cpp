@@ -36,8 +36,9 @@ QButtonGroup *radiogroep(QWidget *eigenaar, QVBoxLayout *kolom, const char *naam
 
 } // namespace
 
-TdlgEABAanvullendeInfo::TdlgEABAanvullendeInfo(QWidget *eigenaar)
+TdlgEABAanvullendeInfo::TdlgEABAanvullendeInfo(QWidget *eigenaar, platform::Dialogs &dialogs)
     : QDialog(eigenaar)
+    , m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("dlgEABAanvullendeInfo"));
     setWindowTitle(QStringLiteral("Aanvullende informatie voor EAB op basis van bestelling"));
@@ -119,7 +120,7 @@ core::TBerichtType TdlgEABAanvullendeInfo::GetBerichttype() const
     case 2:
         return core::TBerichtType::btStandaardVerkoop;
     default:
-        platform::dialogs().error(QStringLiteral("Berichttype onbepaald."));
+        m_dialogs.error(QStringLiteral("Berichttype onbepaald."));
         return core::TBerichtType::btOnbepaald;
     }
 }
@@ -132,8 +133,7 @@ bool TdlgEABAanvullendeInfo::KeuzeCompleet() const
 void TdlgEABAanvullendeInfo::done(int resultaat)
 {
     if (!KeuzeCompleet()
-        && platform::dialogs().ask(QStringLiteral("Maak een keuze voor beide groepen"), platform::Buttons::OkCancel)
-            == platform::Answer::Ok)
+        && m_dialogs.ask(QStringLiteral("Maak een keuze voor beide groepen"), platform::Buttons::OkCancel) == platform::Answer::Ok)
         return;
     QDialog::done(resultaat);
 }

@@ -9,12 +9,16 @@
 class QButtonGroup;
 class QTableWidget;
 
+namespace platform {
+class Dialogs;
+}
+
 namespace deliverynotes {
 
 class TdlgEABAanvullendeInfo : public QDialog {
     Q_OBJECT
 public:
-    explicit TdlgEABAanvullendeInfo(QWidget *eigenaar);
+    TdlgEABAanvullendeInfo(QWidget *eigenaar, platform::Dialogs &dialogs);
 
     // One row per selected order line: order text and product text.
     void voegBestellingToe(const QString &bestelling, const QString &product);
@@ -34,6 +38,9 @@ public:
 
 protected:
     void done(int resultaat) override;
+
+private:
+    platform::Dialogs &m_dialogs;
 };
 
 } // namespace deliverynotes

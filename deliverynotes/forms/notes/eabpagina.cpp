@@ -182,13 +182,14 @@ bool lijstenVerversen(std::initializer_list<platform::Dataset *> lijsten)
 
 } // namespace
 
-TfrmEABPagina::TfrmEABPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, core::TDMAlg &alg)
+TfrmEABPagina::TfrmEABPagina(core::Shell &shell, const Modules &modules)
     : QWidget(shell.venster())
     , m_shell(shell)
-    , m_dm(dm)
-    , m_vbn(vbn)
-    , m_eab(eab)
-    , m_alg(alg)
+    , m_dm(modules.dm)
+    , m_eab(modules.eab)
+    , m_alg(modules.alg)
+    , m_dialogs(modules.dialogs)
+    , m_modules(modules)
 {
     setObjectName(QStringLiteral("frmEABPagina"));
     auto *kolom = new QVBoxLayout(this);
@@ -230,23 +231,23 @@ TfrmEABPagina::TfrmEABPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_
     m_opgebouwd = true;
 }
 
-TfrmEABPagina &installeerEABPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, core::TDMAlg &alg)
+TfrmEABPagina &installeerEABPagina(core::Shell &shell, const Modules &modules)
 {
-    auto *pagina = new TfrmEABPagina(shell, dm, vbn, eab, alg);
+    auto *pagina = new TfrmEABPagina(shell, modules);
     shell.vulPagina(QStringLiteral("tsEAB"), pagina);
     shell.volgInstellingen([pagina] { pagina->InstellingenToepassen(); });
     shell.volgAfsluiten([pagina] { pagina->StatenBewaren(); });
     // The stock panel shows what the letter-number window left.
-    shell.menuActie(QStringLiteral("beheer.briefnummers"), [&shell, &dm, &alg, pagina] {
-        shell.ToonForm([&dm, &alg](QWidget *eigenaar) { return std::make_unique<TfrmBriefnummers>(dm, alg, eigenaar); },
-                       BriefnummerLijst(dm));
+    shell.menuActie(QStringLiteral("beheer.briefnummers"), [&shell, modules, pagina] {
+        shell.ToonForm([&modules](QWidget *eigenaar) { return std::make_unique<TfrmBriefnummers>(modules, eigenaar); },
+                       BriefnummerLijst(modules.dm));
         pagina->BriefnummerVoorraadTonen();
     });
     // Labels, signed with the grower number of the page's active auction.
-    shell.menuActie(QStringLiteral("etiketten.aanmaken"), [&shell, &dm, &vbn, pagina] {
+    shell.menuActie(QStringLiteral("etiketten.aanmaken"), [&shell, modules, pagina] {
         const QString kwekernummer = QString::number(pagina->GekozenKwekernummer());
-        shell.ToonForm([&dm, &vbn, &kwekernummer](QWidget *eigenaar) {
-            auto form = std::make_unique<TFEtiketten>(dm, vbn, eigenaar);
+        shell.ToonForm([&modules, &kwekernummer](QWidget *eigenaar) {
+            auto form = std::make_unique<TFEtiketten>(modules, eigenaar);
             form->SetKwekernummer(kwekernummer);
             return form;
         });

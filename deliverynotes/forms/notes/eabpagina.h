@@ -7,6 +7,7 @@
 // states for the next session and reaches the windows of the orders and the
 // messages through the shell.
 #include "core/helpers/utype.h"
+#include "deliverynotes/modules.h"
 
 #include <QHash>
 #include <QList>
@@ -28,25 +29,20 @@ class QTimer;
 
 namespace core {
 class Shell;
-class TDM;
-class TDMAlg;
-}
-namespace masterdata {
-class TDM_VBN;
 }
 
 namespace deliverynotes {
 
 struct NotaknopOpties;
-class TDM_EAB;
 
 class TfrmEABPagina : public QWidget {
     Q_OBJECT
 public:
     // Reads the page's saved states and opens the note list. Its parent is
     // the shell's window until the page is placed, so the states are kept
-    // under that window's name. `alg` offers the grower's own numbers.
-    TfrmEABPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, core::TDMAlg &alg);
+    // under that window's name. The settings module `alg` of `modules` offers
+    // the grower's own numbers.
+    TfrmEABPagina(core::Shell &shell, const Modules &modules);
 
     core::TVeiling VeilingVanTabblad() const;
     void EABInstellingenLaden();
@@ -142,9 +138,11 @@ private:
 
     core::Shell &m_shell;
     core::TDM &m_dm;
-    masterdata::TDM_VBN &m_vbn;
     TDM_EAB &m_eab;
     core::TDMAlg &m_alg;
+    platform::Dialogs &m_dialogs;
+    // Handed on to the editor and the passport window.
+    const Modules m_modules;
     bool m_opgebouwd = false; // set at the end of the constructor
     bool m_totalenBezig = false;
 
@@ -184,6 +182,6 @@ private:
 // Puts the page on the main window ("tsEAB") with the letter-number menu
 // item and the labels, which are signed with the page's grower number.
 // Returns the page.
-TfrmEABPagina &installeerEABPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, core::TDMAlg &alg);
+TfrmEABPagina &installeerEABPagina(core::Shell &shell, const Modules &modules);
 
 } // namespace deliverynotes

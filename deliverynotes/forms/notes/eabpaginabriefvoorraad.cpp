@@ -49,7 +49,7 @@ void TfrmEABPagina::BriefnummerVoorraadTonen(bool bijvullen)
         return;
     const BriefnummerStand voorraad = BriefnummerVoorraadStand(m_dm.sqlConn());
     if (voorraad.verwijderd > 0)
-        platform::dialogs().showMessage(
+        m_dialogs.showMessage(
             QStringLiteral("Er zijn %1 briefnummers verwijderd waarvan de uiterste gebruiksdatum was verstreken.").arg(voorraad.verwijderd));
     const int vrij = voorraad.vrij;
     lbBriefVoorraad->setText(QStringLiteral("Voorraad briefnrs [%1]").arg(vrij));
@@ -76,14 +76,14 @@ void TfrmEABPagina::BriefnummerVoorraadTonen(bool bijvullen)
     pnlBriefVoorraad->setPalette(palet);
     if (!bijvullen)
         return;
-    const QString uitkomst = BriefnummerVoorraadBijwerken(platform::dialogs(), m_dm);
+    const QString uitkomst = BriefnummerVoorraadBijwerken(m_dialogs, m_dm);
     if (uitkomst == BriefnummersBijgewerkt) {
-        platform::dialogs().showMessage(uitkomst);
+        m_dialogs.showMessage(uitkomst);
         BriefnummerVoorraadTonen(false);
         return;
     }
-    platform::dialogs().warning(uitkomst);
-    platform::dialogs().warning(
+    m_dialogs.warning(uitkomst);
+    m_dialogs.warning(
         QStringLiteral("De voorraad briefnummers is erg laag maar er is een fout opgetreden bij het ophalen van nieuw "
                        "briefnummers.\rzie menu Gegevensbeheer|Floraholland Briefnummers t.b.v A4 printen..."));
 }

@@ -153,13 +153,13 @@ OpgeslagenNota huidigeNota(const TDM_EAB &module, int eab)
 }
 
 // What went is told with `gelukt`; what did not, with its reason.
-void toonUitkomst(const platform::ItemUitkomst &regel, const QString &gelukt)
+void toonUitkomst(platform::Dialogs &dialogs, const platform::ItemUitkomst &regel, const QString &gelukt)
 {
     core::VerzendRonde ronde;
     ronde.verslag.voegToe(regel);
     if (regel.gelukt)
         ronde.meldingen << gelukt;
-    core::ToonVerzendRonde(platform::dialogs(), ronde);
+    core::ToonVerzendRonde(dialogs, ronde);
 }
 
 } // namespace
@@ -193,12 +193,12 @@ QWidget *TfrmEABPagina::maakEABLijst()
     actie("acNogmaalsSturen", QStringLiteral("Nogmaals"), [this] { acNogmaalsSturenExecute(); });
     actie("acEAB_Aperak", QStringLiteral("Toon Aperak"), [this] { acEAB_AperakExecute(); });
     balk->addSeparator();
-    actie("acEKT", QStringLiteral("EKT"), [this] { BerichtenVerzenden(m_dm, m_eab, core::MailInstellingenUitAlginst(m_dm)).EKTAanmakenEnVersturen(platform::dialogs(), HuidigeEAB()); });
+    actie("acEKT", QStringLiteral("EKT"), [this] { BerichtenVerzenden(m_dm, m_eab, core::MailInstellingenUitAlginst(m_dm)).EKTAanmakenEnVersturen(m_dialogs, HuidigeEAB()); });
     actie("btnEKTInfo", QStringLiteral("EKT info"), [this] { btnEKTInfoClick(); });
     // The plant passports, of the current note when the user wants its lots.
     actie("tbPaspoort", QStringLiteral("Paspoort"), [this] {
         const int naw = core::Get_NAWNummer(m_dm, GekozenKwekernummer(), core::PaspoortNAWVeilingcode(VeilingVanTabblad()), true);
-        m_shell.ToonForm([this, naw](QWidget *eigenaar) { return MaakPaspoortVoorNota(m_dm, m_vbn, m_eab, eigenaar, HuidigeEAB(), naw); });
+        m_shell.ToonForm([this, naw](QWidget *eigenaar) { return MaakPaspoortVoorNota(m_modules, eigenaar, HuidigeEAB(), naw); });
     });
     // The image bank's photo-ID check of the unsent notes, under the busy flag.
     actie("tbBV_Check", QStringLiteral("Check Beeld ID"), [this] {
@@ -254,7 +254,7 @@ QWidget *TfrmEABPagina::maakEABLijst()
                 || veld.compare(QStringLiteral("Status_omschrijving"), Qt::CaseInsensitive) == 0)
                 m_eab.overzicht().cdsEABInfo->setIndexFieldNames(QStringLiteral("VERZONDEN;APERAK_STATUS"));
             else
-                core::TdmCdsIndex::SorteerOpKolom(m_eab.overzicht().cdsEABInfo, veld, platform::dialogs());
+                core::TdmCdsIndex::SorteerOpKolom(m_eab.overzicht().cdsEABInfo, veld, m_dialogs);
         });
     });
 
@@ -395,7 +395,7 @@ void TfrmEABPagina::acEAB_InzienExecute()
 {
     const int eab = HuidigeEAB();
     if (eab == 0) {
-        platform::dialogs().showMessage(QStringLiteral("Geen EAB geselecteerd"));
+        m_dialogs.showMessage(QStringLiteral("Geen EAB geselecteerd"));
         return;
     }
     OpenAanvoerbrief(eab, false, true, false);
@@ -403,30 +403,29 @@ void TfrmEABPagina::acEAB_InzienExecute()
 
 void TfrmEABPagina::tbEABCorrectieClick()
 {
-    auto &dlg = platform::dialogs();
     const int eab = HuidigeEAB();
     const EABOverzicht::Regel nota = m_eab.overzicht().HuidigeRegel();
     const QDateTime verzonden = eab != 0 ? nota.verzonden : QDateTime();
     platform::Log::info(platform::LogChannel::General,
                         QStringLiteral("Correctie: %1 uur na verzenden").arg(verzonden.isValid() ? verzonden.secsTo(QDateTime::currentDateTime()) / 3600.0 : 0.0));
     if (eab == 0) {
-        dlg.showMessage(QStringLiteral("Geen EAB geselecteerd"));
+        m_dialogs.showMessage(QStringLiteral("Geen EAB geselecteerd"));
         return;
     }
     bool hergebruik = false;
     if (verzonden.isValid() && verzonden.secsTo(QDateTime::currentDateTime()) > 24 * 3600) {
-        if (dlg.ask(QStringLiteral("LET OP! De EAB is al enige tijd verzonden (meer dan 24 uur). Toch Corrigeren?"), Buttons::YesNo,
-                    DialogIcon::Information)
+        if (m_dialogs.ask(QStringLiteral("LET OP! De EAB is al enige tijd verzonden (meer dan 24 uur). Toch Corrigeren?"), Buttons::YesNo,
+                          DialogIcon::Information)
             != Answer::Yes)
             return;
-        dlg.showMessage(QStringLiteral("Deze EAB is al verzonden. Barcodes worden her-gebruikt om de correctie effectief te laten zijn. "
-                                       "Gebruik het verwijderings-bericht als u nieuwe/andere barcodes  wilt gebruiken, en deze EAB "
-                                       "ongedaan wilt maken."));
+        m_dialogs.showMessage(QStringLiteral("Deze EAB is al verzonden. Barcodes worden her-gebruikt om de correctie effectief te laten zijn. "
+                                             "Gebruik het verwijderings-bericht als u nieuwe/andere barcodes  wilt gebruiken, en deze EAB "
+                                             "ongedaan wilt maken."));
         hergebruik = true;
         if (nota.kwekernummer == 0) {
             const int kweker = GekozenKwekernummer();
-            const Answer a = dlg.ask(QStringLiteral("Het kwekernummer was 0. Het volgende nummer gebruiken ? \r\n%1").arg(kweker),
-                                     Buttons::YesNoCancel, DialogIcon::Warning);
+            const Answer a = m_dialogs.ask(QStringLiteral("Het kwekernummer was 0. Het volgende nummer gebruiken ? \r\n%1").arg(kweker),
+                                           Buttons::YesNoCancel, DialogIcon::Warning);
             if (a == Answer::Cancel)
                 return;
             if (a == Answer::Yes)
@@ -435,12 +434,12 @@ void TfrmEABPagina::tbEABCorrectieClick()
     } else if (!nota.heeftBericht) {
         hergebruik = false;
     } else if (!verzonden.isValid()) {
-        const Answer a = dlg.ask(QStringLiteral("Barcode hergebruiken?"), Buttons::YesNoCancel, DialogIcon::Information);
+        const Answer a = m_dialogs.ask(QStringLiteral("Barcode hergebruiken?"), Buttons::YesNoCancel, DialogIcon::Information);
         if (a == Answer::Cancel)
             return;
         hergebruik = a == Answer::Yes;
     } else {
-        dlg.warning(QStringLiteral("Let OP ! De EAB is al verzonden. Corrigeren heeft alleen zin als de Barcodes ongewijzigd blijven!"));
+        m_dialogs.warning(QStringLiteral("Let OP ! De EAB is al verzonden. Corrigeren heeft alleen zin als de Barcodes ongewijzigd blijven!"));
         hergebruik = true;
     }
     OpenAanvoerbrief(eab, hergebruik, false, true);
@@ -450,12 +449,12 @@ void TfrmEABPagina::tbHergebruikClick()
 {
     const int eab = HuidigeEAB();
     if (eab == 0) {
-        platform::dialogs().showMessage(QStringLiteral("Geen EAB geselecteerd"));
+        m_dialogs.showMessage(QStringLiteral("Geen EAB geselecteerd"));
         return;
     }
     if (eab < 0) {
-        platform::dialogs().showMessage(QStringLiteral("Van deze gegevens is nog geen EAB gemaakt. Gebruik deze functie om van eerder "
-                                                       "aangemaakte EAB's een kopie te maken zodat u de gegevens kunt hergebruiken."));
+        m_dialogs.showMessage(QStringLiteral("Van deze gegevens is nog geen EAB gemaakt. Gebruik deze functie om van eerder "
+                                             "aangemaakte EAB's een kopie te maken zodat u de gegevens kunt hergebruiken."));
         return;
     }
     const int kopie = m_eab.KopieerEAB(eab);
@@ -465,30 +464,29 @@ void TfrmEABPagina::tbHergebruikClick()
 
 void TfrmEABPagina::acEAB_VerwijderenExecute()
 {
-    auto &dlg = platform::dialogs();
     const int eab = HuidigeEAB();
     if (eab == 0) {
-        dlg.showMessage(QStringLiteral("Geen EAB geselecteerd"));
+        m_dialogs.showMessage(QStringLiteral("Geen EAB geselecteerd"));
         return;
     }
     platform::Dataset *ds = m_eab.overzicht().cdsEABInfo;
     const EABOverzicht::Regel nota = m_eab.overzicht().HuidigeRegel();
     if (nota.isVerzonden) {
-        if (dlg.ask(QStringLiteral("Deze EAB is al verzonden. Gebruik een verwijderingsbericht om deze EAB ongedaan te maken bij de "
-                                   "veiling. Doorgaan ?"),
-                    Buttons::YesNoCancel, DialogIcon::Warning)
+        if (m_dialogs.ask(QStringLiteral("Deze EAB is al verzonden. Gebruik een verwijderingsbericht om deze EAB ongedaan te maken bij de "
+                                         "veiling. Doorgaan ?"),
+                          Buttons::YesNoCancel, DialogIcon::Warning)
                 != Answer::Yes
-            || dlg.ask(QStringLiteral("Nogmaals : Bericht verwijderen ? (Dit is géén verwijderdingsbericht. De EAB blijft gelden tenzij u "
-                                      "éérst een verwijderingsbericht stuurt.) "),
-                       Buttons::YesNoCancel)
+            || m_dialogs.ask(QStringLiteral("Nogmaals : Bericht verwijderen ? (Dit is géén verwijderdingsbericht. De EAB blijft gelden tenzij u "
+                                            "éérst een verwijderingsbericht stuurt.) "),
+                             Buttons::YesNoCancel)
                    != Answer::Yes)
             return;
-    } else if (dlg.ask(QStringLiteral("Partij %1 verwijderen?").arg(nota.barcodes), Buttons::YesNo) != Answer::Yes) {
+    } else if (m_dialogs.ask(QStringLiteral("Partij %1 verwijderen?").arg(nota.barcodes), Buttons::YesNo) != Answer::Yes) {
         return;
     }
     const bool eigenEKT = HeeftEigenEKT(m_dm.sqlConn(), eab);
     // Its own clock transactions cannot stay behind without their note.
-    if (eigenEKT && dlg.ask(QStringLiteral("De bijbehorende EKT wordt ook verwijderd! Doorgaan ?"), Buttons::YesNo) != Answer::Yes)
+    if (eigenEKT && m_dialogs.ask(QStringLiteral("De bijbehorende EKT wordt ook verwijderd! Doorgaan ?"), Buttons::YesNo) != Answer::Yes)
         return;
     const int rij = ds->recNo();
     VerwijderEABMetKoppelingen(m_dm.sqlConn(), eab, eigenEKT);
@@ -500,78 +498,75 @@ void TfrmEABPagina::acEAB_VerwijderenExecute()
 
 void TfrmEABPagina::acEAB_VerwijderdingsberichtExecute()
 {
-    auto &dlg = platform::dialogs();
     const int eab = HuidigeEAB();
     if (eab == 0) {
-        dlg.showMessage(QStringLiteral("Geen EAB geselecteerd"));
+        m_dialogs.showMessage(QStringLiteral("Geen EAB geselecteerd"));
         return;
     }
     const EABOverzicht::Regel nota = m_eab.overzicht().HuidigeRegel();
     if (!nota.heeftBericht) {
-        dlg.showMessage(QStringLiteral("Er is nog geen EAB aangemaakt: verwijderingsbericht niet mogelijk"));
+        m_dialogs.showMessage(QStringLiteral("Er is nog geen EAB aangemaakt: verwijderingsbericht niet mogelijk"));
         return;
     }
     const QString barcodes = nota.barcodes;
     if (!nota.isVerzonden
-        && dlg.ask(QStringLiteral("Deze EAB is nog niet verzonden. Weet u zeker dat u een verwijderingsbericht wilt versturen?\r"
-                                  "(Gebruik Corrigeren om de EAB aan te passen)"),
-                   Buttons::YesCancel)
+        && m_dialogs.ask(QStringLiteral("Deze EAB is nog niet verzonden. Weet u zeker dat u een verwijderingsbericht wilt versturen?\r"
+                                        "(Gebruik Corrigeren om de EAB aan te passen)"),
+                         Buttons::YesCancel)
                != Answer::Yes)
         return;
     if (nota.fustenGeveild > 0
-        && dlg.ask(QStringLiteral("Van deze EAB (%1) zijn al fusten geveild. Verwijderingsbericht versturen heeft waarschijnlijk geen zin "
-                                  "meer.\rWilt u dit toch versturen ?")
-                       .arg(barcodes),
-                   Buttons::YesNo)
+        && m_dialogs.ask(QStringLiteral("Van deze EAB (%1) zijn al fusten geveild. Verwijderingsbericht versturen heeft waarschijnlijk geen zin "
+                                        "meer.\rWilt u dit toch versturen ?")
+                             .arg(barcodes),
+                         Buttons::YesNo)
                != Answer::Yes)
         return;
-    if (dlg.ask(QStringLiteral("Verwijderingsbericht versturen voor EAB %1 ?").arg(barcodes), Buttons::YesNo) != Answer::Yes)
+    if (m_dialogs.ask(QStringLiteral("Verwijderingsbericht versturen voor EAB %1 ?").arg(barcodes), Buttons::YesNo) != Answer::Yes)
         return;
 
     const platform::ItemUitkomst regel = VerwijderingsberichtVersturen(m_dm, m_eab, core::MailInstellingenUitAlginst(m_dm), huidigeNota(m_eab, eab));
     if (regel.gelukt)
-        dlg.showMessage(QStringLiteral("Verwijderingsbericht is verzonden"));
+        m_dialogs.showMessage(QStringLiteral("Verwijderingsbericht is verzonden"));
     else
-        dlg.error(QStringLiteral("Fout bij verzenden van verwijderingsbericht\n") + regel.reden);
+        m_dialogs.error(QStringLiteral("Fout bij verzenden van verwijderingsbericht\n") + regel.reden);
 }
 
 void TfrmEABPagina::acEAB_NogmaalsVersturenExecute()
 {
-    auto &dlg = platform::dialogs();
     const int eab = HuidigeEAB();
     if (eab == 0) {
-        dlg.showMessage(QStringLiteral("Geen EAB geselecteerd"));
+        m_dialogs.showMessage(QStringLiteral("Geen EAB geselecteerd"));
         return;
     }
     if (!m_eab.overzicht().HuidigeRegel().heeftBericht) {
-        dlg.showMessage(QStringLiteral("Er is nog geen EAB-bericht aangemaakt. Kies \"EAB wijzigen\" om de EAB aan te maken."));
+        m_dialogs.showMessage(QStringLiteral("Er is nog geen EAB-bericht aangemaakt. Kies \"EAB wijzigen\" om de EAB aan te maken."));
         return;
     }
     const OpgeslagenNota nota = huidigeNota(m_eab, eab);
     const platform::ItemUitkomst regel = NogmaalsVersturen(m_dm, m_eab, core::MailInstellingenUitAlginst(m_dm), nota, Nogmaals::Geselecteerd);
-    toonUitkomst(regel, QStringLiteral("De EAB is nogmaals verzonden naar ") + nota.adres);
+    toonUitkomst(m_dialogs, regel, QStringLiteral("De EAB is nogmaals verzonden naar ") + nota.adres);
     FilterEABOverzicht();
 }
 
 void TfrmEABPagina::acNogmaalsSturenExecute()
 {
-    auto &dlg = platform::dialogs();
     const EABOverzicht::Regel nota = m_eab.overzicht().HuidigeRegel();
     const int eab = nota.nummer;
     if (eab == 0 || !nota.heeftBericht) {
-        dlg.showMessage(QStringLiteral("EAB is nog niet aangemaakt... (Bericht is leeg). Opnieuw versturen niet mogelijk."));
+        m_dialogs.showMessage(QStringLiteral("EAB is nog niet aangemaakt... (Bericht is leeg). Opnieuw versturen niet mogelijk."));
         return;
     }
     if (!nota.isVerzonden) {
-        dlg.showMessage(QStringLiteral("EAB is nog niet verzonden. \"Opnieuw Versturen\" is niet mogelijk. Kies gewoon \"verzenden\" "));
+        m_dialogs.showMessage(QStringLiteral("EAB is nog niet verzonden. \"Opnieuw Versturen\" is niet mogelijk. Kies gewoon \"verzenden\" "));
         return;
     }
     if (nota.aperakStatus != -1) {
-        dlg.showMessage(QStringLiteral("Deze EAB heeft al een aperak ontvangen. Nogmaals versturen is niet mogelijk..."));
+        m_dialogs.showMessage(QStringLiteral("Deze EAB heeft al een aperak ontvangen. Nogmaals versturen is niet mogelijk..."));
         return;
     }
     const platform::ItemUitkomst regel = NogmaalsVersturen(m_dm, m_eab, core::MailInstellingenUitAlginst(m_dm), huidigeNota(m_eab, eab), Nogmaals::ZonderAperak);
-    toonUitkomst(regel, QStringLiteral("De EAB is nogmaals verstuurd..."));
+    toonUitkomst(m_dialogs, regel, QStringLiteral("De EAB is nogmaals verstuurd..."));
 }
 
 void TfrmEABPagina::acEAB_AperakExecute()

@@ -40,7 +40,7 @@ bool isAan(const QWidget *venster, const char *naam)
 // The editor under the busy flag; an error inside it is followed by the
 // clean-up of what it left half made, then goes on to the action guard.
 template <typename Maak>
-void toonEditor(core::Shell &shell, const QSqlDatabase &db, TfrmEABPagina &pagina, Maak maak)
+void toonEditor(platform::Dialogs &dialogs, core::Shell &shell, const QSqlDatabase &db, TfrmEABPagina &pagina, Maak maak)
 {
     core::BezigZolang bezig(shell);
     try {
@@ -49,12 +49,11 @@ void toonEditor(core::Shell &shell, const QSqlDatabase &db, TfrmEABPagina &pagin
     } catch (...) {
         const Opruiming op = WezenOpruimen(db);
         if (op.eabs > 1)
-            platform::dialogs().showMessage(
-                QStringLiteral("Let op: er zijn %1 EAB's verwijderd omdat deze geen partij-regels (meer) hadden. ").arg(op.eabs));
+            dialogs.showMessage(QStringLiteral("Let op: er zijn %1 EAB's verwijderd omdat deze geen partij-regels (meer) hadden. ").arg(op.eabs));
         if (op.partijen > 1)
-            platform::dialogs().showMessage(QStringLiteral("Let op: er zijn %1 Partij-regels verwijderd omdat de bijbehorende EAB "
-                                                           "niet (meer) gevonden kon worden .")
-                                                .arg(op.partijen));
+            dialogs.showMessage(QStringLiteral("Let op: er zijn %1 Partij-regels verwijderd omdat de bijbehorende EAB "
+                                               "niet (meer) gevonden kon worden .")
+                                    .arg(op.partijen));
         pagina.FilterEABOverzicht();
         throw;
     }
@@ -83,11 +82,10 @@ void TfrmEABPagina::NieuweAanvoerbrief(int tag)
 {
     core::BezigZolang bezig(m_shell);
     const TVeiling veiling = VeilingVanTabblad();
-    auto &dlg = platform::dialogs();
     if (veiling == TVeiling::FloraHolland && m_dm.instellingen().fhA4()
         && core::Get_AantalVrijeBriefnummers(m_dm) == 0) {
-        dlg.warning(QStringLiteral("A4 briefnummers zijn op. Haal nieuwe nummers op, of zet de functie A4-printen uit in de algemene "
-                                   "instellingen. (Printinstellingen)"));
+        m_dialogs.warning(QStringLiteral("A4 briefnummers zijn op. Haal nieuwe nummers op, of zet de functie A4-printen uit in de algemene "
+                                         "instellingen. (Printinstellingen)"));
         return;
     }
 
@@ -95,26 +93,26 @@ void TfrmEABPagina::NieuweAanvoerbrief(int tag)
     const NotaknopUitkomst uitkomst = KeuzeVanNotaknop(tag, opties);
     if (!uitkomst.keuze) {
         if (!uitkomst.melding.isEmpty())
-            dlg.showMessage(uitkomst.melding);
+            m_dialogs.showMessage(uitkomst.melding);
         return;
     }
     NieuweEABKeuze k = *uitkomst.keuze;
     if (k.vestiging == TVestiging::vesOnbepaald)
         k.vestiging = GekozenVestiging();
     if (tag == 7 && opties.typeFH != 2 && k.vestiging == TVestiging::vesRheinMaas) {
-        dlg.showMessage(QStringLiteral("Bij Rhein Maas is alleen \"KlokService\" mogelijk. Pas het aanvoertype aan"));
+        m_dialogs.showMessage(QStringLiteral("Bij Rhein Maas is alleen \"KlokService\" mogelijk. Pas het aanvoertype aan"));
         return;
     }
 
     if (tag != 8 && tag != 9) {
         k.transport = Transportmiddel(veiling);
         if (k.transport == TTransportmiddel::tmOnbepaald) {
-            dlg.showMessage(QStringLiteral("Transportmiddel onbepaald. Maak een keuze"));
+            m_dialogs.showMessage(QStringLiteral("Transportmiddel onbepaald. Maak een keuze"));
             return;
         }
         if (k.transport == TTransportmiddel::tmGeen && k.berichttype == TBerichtType::btKlok
-            && dlg.ask(QStringLiteral("Aanvoertype is klok, en transportmiddel = \"Geen\". Is dat correct? "), platform::Buttons::YesNo,
-                       platform::DialogIcon::Warning)
+            && m_dialogs.ask(QStringLiteral("Aanvoertype is klok, en transportmiddel = \"Geen\". Is dat correct? "), platform::Buttons::YesNo,
+                             platform::DialogIcon::Warning)
                    != platform::Answer::Yes)
             return;
     }
@@ -128,17 +126,17 @@ void TfrmEABPagina::NieuweAanvoerbrief(int tag)
         }
     }
     if (k.vestiging == TVestiging::vesOnbepaald) {
-        dlg.showMessage(QStringLiteral("Selecteer eerst een vestiging..."));
+        m_dialogs.showMessage(QStringLiteral("Selecteer eerst een vestiging..."));
         return;
     }
     k.kwekernummer = GekozenKwekernummer();
     if (k.kwekernummer == 0) {
-        dlg.showMessage(QStringLiteral("Selecteer eerst een kwekernummer..."));
+        m_dialogs.showMessage(QStringLiteral("Selecteer eerst een kwekernummer..."));
         return;
     }
 
-    toonEditor(m_shell, m_dm.sqlConn(), *this, [&] {
-        return std::make_unique<TfrmAanvoerbrief>(this, m_dm, m_vbn, m_eab, k, m_shell.ordervensters(), m_shell.beeldbankvensters());
+    toonEditor(m_dialogs, m_shell, m_dm.sqlConn(), *this, [&] {
+        return std::make_unique<TfrmAanvoerbrief>(this, m_modules, k, m_shell.ordervensters(), m_shell.beeldbankvensters());
     });
 }
 
@@ -149,14 +147,13 @@ void TfrmEABPagina::OpenAanvoerbrief(int eab, bool hergebruikBarcodes, bool alle
     opties.hergebruikBarcodes = hergebruikBarcodes;
     opties.alleenInzien = alleenInzien;
     opties.correctie = correctie;
-    toonEditor(m_shell, m_dm.sqlConn(), *this, [&] {
-        return std::make_unique<TfrmAanvoerbrief>(this, m_dm, m_vbn, m_eab, eab, opties, m_shell.ordervensters(), m_shell.beeldbankvensters());
+    toonEditor(m_dialogs, m_shell, m_dm.sqlConn(), *this, [&] {
+        return std::make_unique<TfrmAanvoerbrief>(this, m_modules, eab, opties, m_shell.ordervensters(), m_shell.beeldbankvensters());
     });
 }
 
 TTransportmiddel TfrmEABPagina::Transportmiddel(TVeiling veiling)
 {
-    auto &dlg = platform::dialogs();
     for (const TransportGroep &g : std::as_const(m_transport)) {
         if (g.veiling != veiling)
             continue;
@@ -178,17 +175,17 @@ TTransportmiddel TfrmEABPagina::Transportmiddel(TVeiling veiling)
         for (const auto &k : keuzes) {
             if (!k.knop->isHidden()) {
                 k.knop->setChecked(true);
-                dlg.showMessage(k.melding);
+                m_dialogs.showMessage(k.melding);
                 return k.middel;
             }
         }
         if (veiling != TVeiling::Ai2)
             return TTransportmiddel::tmOnbepaald;
-        dlg.showMessage(QStringLiteral("Transportmiddel onbepaald. Deense container wordt gebruikt."));
-        dlg.showMessage(keuzes[1].melding);
+        m_dialogs.showMessage(QStringLiteral("Transportmiddel onbepaald. Deense container wordt gebruikt."));
+        m_dialogs.showMessage(keuzes[1].melding);
         return TTransportmiddel::tmDC;
     }
-    dlg.showMessage(QStringLiteral("veiling onbepaald bij Bepaling transportmiddel"));
+    m_dialogs.showMessage(QStringLiteral("veiling onbepaald bij Bepaling transportmiddel"));
     return TTransportmiddel::tmOnbepaald;
 }
 

@@ -5,9 +5,10 @@
 
 namespace deliverynotes {
 
-int MaakEABUitOrdersMetDialoog(TDM_EAB &module, QWidget *eigenaar, const std::vector<TGekozenOrderregel> &regels, bool openToestaan)
+int MaakEABUitOrdersMetDialoog(platform::Dialogs &dialogs, TDM_EAB &module, QWidget *eigenaar, const std::vector<TGekozenOrderregel> &regels,
+                               bool openToestaan)
 {
-    TdlgEABAanvullendeInfo dialoog(eigenaar);
+    TdlgEABAanvullendeInfo dialoog(eigenaar, dialogs);
     std::vector<TOrderregel> orderregels;
     for (const TGekozenOrderregel &r : regels) {
         dialoog.voegBestellingToe(r.orderTekst, r.productTekst);
@@ -16,7 +17,7 @@ int MaakEABUitOrdersMetDialoog(TDM_EAB &module, QWidget *eigenaar, const std::ve
     if (dialoog.exec() != QDialog::Accepted || !dialoog.KeuzeCompleet())
         return 0;
     const TEABUitOrdersKeuze keuze{dialoog.GetVeiling(), dialoog.GetVestiging(), dialoog.GetAanvoertype(), dialoog.GetBerichttype()};
-    return MaakEABUitOrders(platform::dialogs(), module, orderregels, keuze, openToestaan);
+    return MaakEABUitOrders(dialogs, module, orderregels, keuze, openToestaan);
 }
 
 } // namespace deliverynotes

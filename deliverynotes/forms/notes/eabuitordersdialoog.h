@@ -10,7 +10,7 @@ class QWidget;
 namespace deliverynotes {
 
 // The new note's NUMMER (made in `module`); 0 when the dialog was cancelled or
-// no line was added.
-int MaakEABUitOrdersMetDialoog(TDM_EAB &module, QWidget *eigenaar, const std::vector<TGekozenOrderregel> &regels, bool openToestaan);
+// no line was added. `dialogs` asks and tells.
+int MaakEABUitOrdersMetDialoog(platform::Dialogs &dialogs, TDM_EAB &module, QWidget *eigenaar, const std::vector<TGekozenOrderregel> &regels, bool openToestaan);
 
 } // namespace deliverynotes

@@ -82,14 +82,15 @@ QString printerInstelling(core::TDM &dm)
 
 } // namespace
 
-TfrmPlantenpaspoort::TfrmPlantenpaspoort(QWidget *eigenaar, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, int vbnCode,
+TfrmPlantenpaspoort::TfrmPlantenpaspoort(QWidget *eigenaar, const Modules &modules, int vbnCode,
                                          int produkt, int naw, bool alleenZichtbaar,
                                          const QString &, const QString &traceercode, int aantal, bool uitPartij,
                                          int partijregel)
     : QDialog(eigenaar)
-    , m_dm(dm)
-    , m_vbn(vbn)
-    , m_eab(eab)
+    , m_dm(modules.dm)
+    , m_vbn(modules.vbn)
+    , m_eab(modules.eab)
+    , m_dialogs(modules.dialogs)
     , m_layoutMap(PaspoortLayoutMap())
     , m_partijregel(std::max(1, partijregel))
 {
@@ -234,12 +235,12 @@ TfrmPlantenpaspoort::TfrmPlantenpaspoort(QWidget *eigenaar, core::TDM &dm, maste
 
     // Opening.
     if (!landen.fout.isEmpty())
-        platform::dialogs().warning(landen.fout);
+        m_dialogs.warning(landen.fout);
     zetPartijknoppen();
     vulProducten(alleenZichtbaar);
     ZorgVoorPaspoortLayoutMap(m_layoutMap);
     VerversLayouts();
-    m_favorieten.Laad(platform::dialogs(), m_layoutMap);
+    m_favorieten.Laad(m_dialogs, m_layoutMap);
     toonFavorieten();
     edTraceercode->setText(traceercode);
 
@@ -247,7 +248,7 @@ TfrmPlantenpaspoort::TfrmPlantenpaspoort(QWidget *eigenaar, core::TDM &dm, maste
     for (const PaspoortRegistratie &r : m_registraties)
         cbRegistratie->addItem(r.tekst, r.naw);
     if (m_registraties.isEmpty()) {
-        platform::dialogs().showMessage(
+        m_dialogs.showMessage(
             QStringLiteral("Er is nog geen plantenpaspoortnummer opgegeven bij de NAW-gegevens. Ga naar het menu "
                            "gegevensbeheer->NAW-Beheer en voer daar uw plantenpaspoortnummer in"));
     } else {
@@ -262,7 +263,7 @@ TfrmPlantenpaspoort::TfrmPlantenpaspoort(QWidget *eigenaar, core::TDM &dm, maste
         btnVorige->setVisible(meerdere);
         btnVolgende->setVisible(meerdere);
         if (!NeemPartij(m_vbn, m_eab, paspoort, m_partijregel, m_registraties)) {
-            platform::dialogs().warning(
+            m_dialogs.warning(
                 QStringLiteral("Partijregel %1 niet gevonden. De eerste regel wordt overgenomen").arg(m_partijregel));
             m_partijregel = EerstePaspoortPartijregel(m_eab);
             NeemPartij(m_vbn, m_eab, paspoort, m_partijregel, m_registraties);
@@ -272,9 +273,9 @@ TfrmPlantenpaspoort::TfrmPlantenpaspoort(QWidget *eigenaar, core::TDM &dm, maste
         const int index = cbProduct->findData(produkt);
         if (index >= 0) {
             cbProduct->setCurrentIndex(index);
-            NeemProduct(platform::dialogs(), m_dm, m_vbn, paspoort, produkt);
+            NeemProduct(m_dialogs, m_dm, m_vbn, paspoort, produkt);
         } else {
-            platform::dialogs().showMessage(QStringLiteral("Product niet gevonden. (intern nummer ") + QString::number(produkt) + u')');
+            m_dialogs.showMessage(QStringLiteral("Product niet gevonden. (intern nummer ") + QString::number(produkt) + u')');
         }
     } else if (vbnCode > 0) {
         NeemVBNProduct(m_vbn, paspoort, vbnCode);
@@ -373,7 +374,7 @@ void TfrmPlantenpaspoort::neemPartij(bool meldOnbekend)
     if (NeemPartij(m_vbn, m_eab, p, m_partijregel, m_registraties))
         ToonPaspoort(p);
     else if (meldOnbekend)
-        platform::dialogs().showMessage(QStringLiteral("Partijregel %1 niet gevonden").arg(m_partijregel));
+        m_dialogs.showMessage(QStringLiteral("Partijregel %1 niet gevonden").arg(m_partijregel));
     zetPartijknoppen();
 }
 
@@ -394,7 +395,7 @@ void TfrmPlantenpaspoort::ProductGekozen(int index)
     if (index < 0)
         return;
     Paspoort p = HuidigPaspoort();
-    if (NeemProduct(platform::dialogs(), m_dm, m_vbn, p, cbProduct->itemData(index).toInt()))
+    if (NeemProduct(m_dialogs, m_dm, m_vbn, p, cbProduct->itemData(index).toInt()))
         ToonPaspoort(p);
 }
 
@@ -413,7 +414,7 @@ void TfrmPlantenpaspoort::controleerVBNCode()
     edVBNCode->text().trimmed().toInt(&getal);
     if (getal || edVBNCode->text().trimmed().isEmpty())
         return;
-    platform::dialogs().showMessage(QStringLiteral("waarde moet numeriek zijn"));
+    m_dialogs.showMessage(QStringLiteral("waarde moet numeriek zijn"));
     edVBNCode->clear();
     edVBNCode->setFocus();
 }
@@ -451,13 +452,11 @@ void TfrmPlantenpaspoort::Bewaren()
 {
     const Paspoort p = HuidigPaspoort();
     const QString voorstel = QStringLiteral("%1 %2 (%3) ").arg(p.aantal).arg(p.naam, gekozenLayout());
-    const QString naam = platform::dialogs()
-                             .inputText(QStringLiteral("Omschrijving Paspoort-settings"), QStringLiteral("Omschrijving:"), voorstel)
-                             .value_or(voorstel)
-                             .trimmed();
+    const QString naam =
+        m_dialogs.inputText(QStringLiteral("Omschrijving Paspoort-settings"), QStringLiteral("Omschrijving:"), voorstel).value_or(voorstel).trimmed();
     const int bestaand = m_favorieten.Zoek(naam);
     if (bestaand >= 0
-        && platform::dialogs().ask(QStringLiteral("Bestaande template overschrijven ? "), platform::Buttons::YesNo) != platform::Answer::Yes)
+        && m_dialogs.ask(QStringLiteral("Bestaande template overschrijven ? "), platform::Buttons::YesNo) != platform::Answer::Yes)
         return;
     const PaspoortFavoriet oud = bestaand >= 0 ? m_favorieten.Rijen().at(bestaand) : PaspoortFavoriet();
     m_favorieten.Zet(AlsFavoriet(p, naam, gekozenLayout(), QDateTime::currentDateTime(), oud), bestaand);
@@ -499,13 +498,13 @@ void TfrmPlantenpaspoort::Afdrukken()
     if (lbLayouts->count() == 1)
         lbLayouts->setCurrentRow(0);
     if (!lbLayouts->currentItem()) {
-        platform::dialogs().showMessage(QStringLiteral("Geen lay-out geselecteerd"));
+        m_dialogs.showMessage(QStringLiteral("Geen lay-out geselecteerd"));
         return;
     }
     const QString bestand = QDir(m_layoutMap).filePath(lbLayouts->currentItem()->text());
     if (!QFile::exists(bestand)) {
-        platform::dialogs().showMessage(QStringLiteral("Lay-out template niet gevonden: ") + bestand +
-                                        QStringLiteral(". Controleer of dit bestand in de tulvermark map staat"));
+        m_dialogs.showMessage(QStringLiteral("Lay-out template niet gevonden: ") + bestand +
+                              QStringLiteral(". Controleer of dit bestand in de tulvermark map staat"));
         return;
     }
     const Paspoort p = HuidigPaspoort();
@@ -520,7 +519,7 @@ void TfrmPlantenpaspoort::LayoutBewerken()
 {
     const QString naam = gekozenLayout();
     if (naam.isEmpty()) {
-        platform::dialogs().showMessage(QStringLiteral("Geen Layout gevonden/geselecteerd "));
+        m_dialogs.showMessage(QStringLiteral("Geen Layout gevonden/geselecteerd "));
         return;
     }
     core::LayoutBewerken(this, QDir(m_layoutMap).filePath(naam));
@@ -528,26 +527,28 @@ void TfrmPlantenpaspoort::LayoutBewerken()
     kiesLayout(naam);
 }
 
-void ToonPaspoortVanPartij(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &module, QWidget *eigenaar)
+void ToonPaspoortVanPartij(const Modules &modules, QWidget *eigenaar)
 {
+    TDM_EAB &module = modules.eab;
     const PaspoortStart start = PaspoortStartVanPartij(module);
-    TfrmPlantenpaspoort venster(eigenaar, dm, vbn, module, 0, 0, 0, true, module.naw().GetPlantenpaspoortLand(), QString(), std::max(1, start.fusten), true,
+    TfrmPlantenpaspoort venster(eigenaar, modules, 0, 0, 0, true, module.naw().GetPlantenpaspoortLand(), QString(), std::max(1, start.fusten), true,
                                 std::max(1, start.regel));
     venster.exec();
 }
 
-std::unique_ptr<QDialog> MaakPaspoortVoorNota(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &module, QWidget *eigenaar, int eab, int naw)
+std::unique_ptr<QDialog> MaakPaspoortVoorNota(const Modules &modules, QWidget *eigenaar, int eab, int naw)
 {
+    TDM_EAB &module = modules.eab;
     bool uitNota = false;
     if (eab >= 1) {
         module.OpenEAB(eab);
         if (!module.soorten().IsSnijbloemen()) {
             const QString barcode = module.EersteBarcode();
-            uitNota = platform::dialogs().ask(QStringLiteral("Gegevens van Aanvoerbief \"") + barcode + QStringLiteral("\" overnemen ?"),
-                                              platform::Buttons::YesNo) == platform::Answer::Yes;
+            uitNota = modules.dialogs.ask(QStringLiteral("Gegevens van Aanvoerbief \"") + barcode + QStringLiteral("\" overnemen ?"),
+                                          platform::Buttons::YesNo) == platform::Answer::Yes;
         }
     }
-    return std::make_unique<TfrmPlantenpaspoort>(eigenaar, dm, vbn, module, 0, 0, std::max(0, naw), true, QString(), QString(), 1, uitNota, 1);
+    return std::make_unique<TfrmPlantenpaspoort>(eigenaar, modules, 0, 0, std::max(0, naw), true, QString(), QString(), 1, uitNota, 1);
 }
 
 } // namespace deliverynotes

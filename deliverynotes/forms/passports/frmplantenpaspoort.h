@@ -3,6 +3,7 @@
 // delivery note being edited, a grower's product or a VBN product, prints
 // any number of them with a layout from the passport layout folder, and
 // keeps named favourites of filled-in passports.
+#include "deliverynotes/modules.h"
 #include "deliverynotes/passports/paspoort.h"
 #include "deliverynotes/passports/paspoortfavorieten.h"
 
@@ -19,15 +20,13 @@ class QTableWidget;
 
 namespace deliverynotes {
 
-class TDM_EAB;
-
 class TfrmPlantenpaspoort : public QDialog {
     Q_OBJECT
 public:
     // `vbnCode`, `produkt`, `naw`: 0 for none. `tekst` is not used.
     // `uitPartij`: take the lot with line number `partijregel` of the
     // current delivery note.
-    TfrmPlantenpaspoort(QWidget *eigenaar, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, int vbnCode, int produkt, int naw, bool alleenZichtbaar, const QString &tekst,
+    TfrmPlantenpaspoort(QWidget *eigenaar, const Modules &modules, int vbnCode, int produkt, int naw, bool alleenZichtbaar, const QString &tekst,
                         const QString &traceercode, int aantal, bool uitPartij, int partijregel);
     ~TfrmPlantenpaspoort() override;
 
@@ -83,6 +82,7 @@ private:
     core::TDM &m_dm;
     masterdata::TDM_VBN &m_vbn;
     TDM_EAB &m_eab;
+    platform::Dialogs &m_dialogs;
     QList<PaspoortRegistratie> m_registraties;
     PaspoortFavorieten m_favorieten;
     QString m_layoutMap;
@@ -92,11 +92,11 @@ private:
 
 // The editor's "paspoort": the passports of the current lot (line 1 when
 // there is none), after its pending edits are saved.
-void ToonPaspoortVanPartij(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &module, QWidget *eigenaar);
+void ToonPaspoortVanPartij(const Modules &modules, QWidget *eigenaar);
 
 // The delivery-note page's "Paspoort": note `eab` (0 for none) made current
 // and, when it is no cut flowers and the user agrees, its lots taken over;
 // grower row `naw` chosen.
-std::unique_ptr<QDialog> MaakPaspoortVoorNota(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &module, QWidget *eigenaar, int eab, int naw);
+std::unique_ptr<QDialog> MaakPaspoortVoorNota(const Modules &modules, QWidget *eigenaar, int eab, int naw);
 
 } // namespace deliverynotes

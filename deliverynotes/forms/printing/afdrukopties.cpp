@@ -222,7 +222,7 @@ void AfdrukOptiesMenu::a4KeuzeBewaren(const QString &waarde)
 void AfdrukOptiesMenu::Nieuwestapelbriefnummerinvoer1Click()
 {
     const QModelIndex huidig = m_frm.tgPartijregels->currentIndex();
-    if (NieuweStapelInvoeren(platform::dialogs(), m_frm.m_brief, m_frm.m_karren, huidig.isValid() ? huidig.row() + 1 : 0))
+    if (NieuweStapelInvoeren(m_frm.m_dialogs, m_frm.m_brief, m_frm.m_karren, huidig.isValid() ? huidig.row() + 1 : 0))
         verversen();
 }
 
@@ -234,10 +234,10 @@ void AfdrukOptiesMenu::BarcodeHerbepalen1Click()
 
 void AfdrukOptiesMenu::udActueleCodeClick(bool op)
 {
-    const QString code = ActueleCodeStap(platform::dialogs(), m_frm.m_brief, m_frm.edActuelecode->text().trimmed(), op);
+    const QString code = ActueleCodeStap(m_frm.m_dialogs, m_frm.m_brief, m_frm.edActuelecode->text().trimmed(), op);
     if (code.isEmpty())
         return;
-    ActueleCodeZetten(platform::dialogs(), m_frm.m_brief, m_frm.m_karren, code);
+    ActueleCodeZetten(m_frm.m_dialogs, m_frm.m_brief, m_frm.m_karren, code);
     verversen();
 }
 
@@ -247,7 +247,7 @@ void AfdrukOptiesMenu::edActuelecodeExit()
     if (!code->isModified() || code->isReadOnly())
         return;
     code->setModified(false);
-    ActueleCodeZetten(platform::dialogs(), m_frm.m_brief, m_frm.m_karren, code->text());
+    ActueleCodeZetten(m_frm.m_dialogs, m_frm.m_brief, m_frm.m_karren, code->text());
     verversen();
 }
 
@@ -255,7 +255,7 @@ void AfdrukOptiesMenu::a4Tonen()
 {
     const bool a4 = m_frm.m_brief.A4();
     A4printen1->setChecked(a4);
-    A4printenBlanco1->setChecked(core::A4BlancoPrinten(m_frm.m_dm, platform::dialogs(), m_veiling));
+    A4printenBlanco1->setChecked(core::A4BlancoPrinten(m_frm.m_dm, m_frm.m_dialogs, m_veiling));
     A4printenBlanco1->setEnabled(a4 && m_veiling != TVeiling::Plantion);
     Nieuwestapelbriefnummerinvoer1->setVisible(!a4);
     const BriefcodeBediening bediening = BriefcodeBedieningVan(a4, m_veiling);

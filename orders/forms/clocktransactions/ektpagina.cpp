@@ -278,12 +278,12 @@ void TfrmEKTPagina::FacturerenClick()
         deliverynotes::AanvoerbriefOpties inzien;
         inzien.alleenInzien = true;
         m_shell.ToonForm([this, eab, inzien](QWidget *eigenaar) {
-            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, m_dm, m_vbn, m_notas, eab, inzien, m_shell.ordervensters(), m_shell.beeldbankvensters());
+            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, m_modules, eab, inzien, m_shell.ordervensters(), m_shell.beeldbankvensters());
         });
         return;
     }
     const int kweker = stand.kweker;
-    deliverynotes::TdlgEAB_EKTA_anvullendeInfo keuze(this, m_dm.sqlConn(), nummer, false, stand.factuur, true);
+    deliverynotes::TdlgEAB_EKTA_anvullendeInfo keuze(this, m_dialogs, m_dm.sqlConn(), nummer, false, stand.factuur, true);
     keuze.exec();
     if (!keuze.OK())
         return;
@@ -328,10 +328,10 @@ void TfrmEKTPagina::tbEKT_Naar_EABClick()
         m_dialogs.showMessage(QStringLiteral("Selecteer eerst een rij..."));
         return;
     }
-    const int eab = deliverynotes::MaakEABUitEKTMetDialoog(m_notas, this, nummer);
+    const int eab = deliverynotes::MaakEABUitEKTMetDialoog(m_dialogs, m_notas, this, nummer);
     if (eab > 0)
         m_shell.ToonForm([this, eab](QWidget *eigenaar) {
-            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, m_dm, m_vbn, m_notas, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true},
+            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, m_modules, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true},
                                                                      m_shell.ordervensters(), m_shell.beeldbankvensters());
         });
     Verversen();

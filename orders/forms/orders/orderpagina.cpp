@@ -614,11 +614,11 @@ void TfrmOrderPagina::acEAB_ItemNaarEABExecute()
     const std::vector<deliverynotes::TGekozenOrderregel> gekozen = RegelsVoorEAB(m_dialogs, regels, meerdere, OpenstaandeNaarEAB());
     if (gekozen.empty())
         return;
-    const int eab = deliverynotes::MaakEABUitOrdersMetDialoog(m_notas, m_shell.venster(), gekozen, OpenstaandeNaarEAB());
+    const int eab = deliverynotes::MaakEABUitOrdersMetDialoog(m_dialogs, m_notas, m_shell.venster(), gekozen, OpenstaandeNaarEAB());
     if (eab <= 0)
         return;
     m_shell.ToonForm([this, eab](QWidget *eigenaar) {
-        return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, m_dm, m_vbn, m_notas, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true},
+        return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, m_modules, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true},
                                                                  m_shell.ordervensters(), m_shell.beeldbankvensters());
     });
     acVerversExecute();

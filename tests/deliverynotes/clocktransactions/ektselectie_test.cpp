@@ -2,6 +2,7 @@
 // of them start marked.
 #include "deliverynotes/clocktransactions/ektselectie.h"
 #include "deliverynotes/forms/clocktransactions/dlgeabektaanvullendeinfo.h"
+#include "platform/actions/dialogs.h"
 #include "tests/deliverynotes/eabfixture.h"
 
 #include <QHeaderView>
@@ -80,7 +81,7 @@ TEST(EKTSelectie, DialoogToontAlleKolommenEnSorteert)
                          "(1, 1, 61234, '2026-12-14', 1, 12.5, 'NL', 2, 6, 'A1', 'B3', '070')"));
     f.sql(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, KWEKERNUMMER, TRANSACTIEDATUM, VEILINGCODE, PRIJS_INKOOP) values "
                          "(2, 1, 61234, '2026-12-13', 1, 9)"));
-    deliverynotes::TdlgEAB_EKTA_anvullendeInfo dialoog(nullptr, f.fx.dm.sqlConn(), 1, false, 0, true);
+    deliverynotes::TdlgEAB_EKTA_anvullendeInfo dialoog(nullptr, platform::installedDialogs(), f.fx.dm.sqlConn(), 1, false, 0, true);
     QTableWidget &grid = *dialoog.grid;
     QStringList koppen;
     for (int k = 0; k < grid.columnCount(); ++k)

@@ -6,7 +6,6 @@
 #include "deliverynotes/interchange/eabbericht.h"
 #include "deliverynotes/notes/notaknoppen.h"
 #include "core/auctions/briefnummers.h"
-#include "core/database/dmalg.h"
 #include "deliverynotes/forms/notes/eabpagina.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
 #include "tests/support/windows/testshell.h"
@@ -216,8 +215,7 @@ TEST(Aanvoerbrief, AnOpenNoteListFollowsWhatTheEditorWritesWithoutARefreshOnClos
     AanvoerbriefFixture f;
     // The note list open on the main window.
     testsupport::TestShell shell;
-    core::TDMAlg alg{f.fx.dm};
-    deliverynotes::installeerEABPagina(shell, f.fx.dm, f.vbn, f.eab, alg).show();
+    deliverynotes::installeerEABPagina(shell, f.modules).show();
     f.eab.overzicht().FilterEABOverzicht(13, QDate::currentDate());
     Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
     brief.Nieuw(AanvoerbriefFixture::klokBloemen());

@@ -76,7 +76,7 @@ TEST(FrmAanvoerbrief, LotsTypedByKeyboardAreThereAfterReopening)
     VensterFixture f;
     int nummer = 0;
     {
-        TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+        TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
         frm.show();
         nummer = frm.brief().Nummer();
         EXPECT_TRUE(frm.windowTitle().startsWith(QStringLiteral("NIEUWE EAB - Kleine Partij Bloemen KLOK (Klok) | Vestiging ")))
@@ -101,7 +101,7 @@ TEST(FrmAanvoerbrief, LotsTypedByKeyboardAreThereAfterReopening)
     }
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB where NUMMER = %1").arg(nummer)), 1);
 
-    TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, nummer, AanvoerbriefOpties{}, nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, nummer, AanvoerbriefOpties{}, nullptr);
     frm.show();
     QTableView *g = grid(frm);
     ASSERT_EQ(g->model()->rowCount(), 3);
@@ -134,7 +134,7 @@ TEST(FrmAanvoerbrief, LotsTypedByKeyboardAreThereAfterReopening)
 TEST(FrmAanvoerbrief, DownOnTheLastLotAndInsertStartANewLot)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     QApplication::setActiveWindow(&frm);
     typProduct(frm, QStringLiteral("TULP1"));
@@ -158,7 +158,7 @@ TEST(FrmAanvoerbrief, DownOnTheLastLotAndInsertStartANewLot)
 TEST(FrmAanvoerbrief, ALotRefusedWhenTheGrowerMovesOnIsToldAndLogged)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     QApplication::setActiveWindow(&frm);
     typProduct(frm, QStringLiteral("TULP1"));
@@ -191,7 +191,7 @@ TEST(FrmAanvoerbrief, ALotRefusedWhenTheGrowerMovesOnIsToldAndLogged)
 TEST(FrmAanvoerbrief, TheQuantityTypedAfterEnterInTheProductBoxGoesIntoTheLot)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.resize(testsupport::KleinScherm);
     frm.show();
     QApplication::setActiveWindow(&frm);
@@ -244,7 +244,7 @@ TEST(FrmAanvoerbrief, PrintingAsksOneQuestionAtATime)
     // Whether the grower lets the auction day follow or not.
     for (const platform::Answer antwoord : {platform::Answer::Yes, platform::Answer::No}) {
         VensterFixture f;
-        TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+        TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
         frm.resize(testsupport::KleinScherm);
         frm.show();
         QApplication::setActiveWindow(&frm);
@@ -283,7 +283,7 @@ TEST(FrmAanvoerbrief, PrintingAsksOneQuestionAtATime)
 TEST(FrmAanvoerbrief, OneClickOnPartijToevoegenAddsTheLotWhileTheListIsOpen)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.resize(testsupport::KleinScherm);
     frm.show();
     QApplication::setActiveWindow(&frm);
@@ -303,7 +303,7 @@ TEST(FrmAanvoerbrief, ANewNoteClosedWithoutKeepingLeavesNoRowsBehind)
 {
     VensterFixture f;
     const int notasVooraf = f.getal(QStringLiteral("select count(*) from EAB"));
-    TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     typProduct(frm, QStringLiteral("TULP1"));
     typProduct(frm, QStringLiteral("TULP2"));
@@ -327,7 +327,7 @@ TEST(FrmAanvoerbrief, AWrongValueShowsAtOnce)
     NieuweEABKeuze connect = AanvoerbriefFixture::klokBloemen();
     connect.aanvoertype = TAanvoerType::atConnect_DIS;
     connect.berichttype = TBerichtType::btConnect;
-    TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, connect, nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, connect, nullptr);
     frm.show();
     typProduct(frm, QStringLiteral("TULP1"));
     QTableView *g = grid(frm);
@@ -350,7 +350,7 @@ TEST(FrmAanvoerbrief, AWrongValueShowsAtOnce)
 TEST(FrmAanvoerbrief, NumbersAreTypedInDutchFormAndAnEmptiedPriceIsNone)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     typProduct(frm, QStringLiteral("TULP1"));
     QTableView *g = grid(frm);
@@ -416,7 +416,7 @@ TEST(FrmAanvoerbrief, FitsALaptopScreenDownTo620PixelsHigh)
     aalsmeer.vestiging = TVestiging::vesAalsmeer;
     for (const NieuweEABKeuze &keuze : {AanvoerbriefFixture::klokBloemen(), connect, aalsmeer}) {
         VensterFixture f;
-        TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, keuze, nullptr);
+        TfrmAanvoerbrief frm(nullptr, f.modules, keuze, nullptr);
         frm.show();
         for (const char *code : {"TULP1", "TULP2", "ROOS1", "TULP1", "TULP2", "TULP1", "ROOS1", "TULP2", "ROOS1", "TULP1"})
             typProduct(frm, QString::fromLatin1(code));
@@ -497,7 +497,7 @@ TEST(FrmAanvoerbrief, TheLotGridHeadingsReadWholeAtTheDesignAndTheSavedWidths)
     VensterFixture f;
     for (const bool bewaard : {false, true}) {
         SCOPED_TRACE(bewaard ? "saved layout" : "design layout");
-        TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+        TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
         frm.show();
         QTableView *g = grid(frm);
         QHeaderView *kop = g->horizontalHeader();
@@ -523,7 +523,7 @@ TEST(FrmAanvoerbrief, TheLotGridHeadingsReadWholeAtTheDesignAndTheSavedWidths)
 TEST(FrmAanvoerbrief, TheTrolleyGridReadsWhole)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     typProduct(frm, QStringLiteral("TULP1"));
     auto *karren = frm.findChild<QTableWidget *>(QStringLiteral("tgKarverdeling"));
@@ -557,7 +557,7 @@ TEST(FrmAanvoerbrief, LettersPrintedAsPDFAreNamedWithTheirFullPathBeforeTheQuest
         QTemporaryDir data;
     } f;
     {
-        TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+        TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
         frm.show();
         for (const char *code : {"TULP1", "TULP2"})
             typProduct(frm, QString::fromLatin1(code));

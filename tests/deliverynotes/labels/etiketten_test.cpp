@@ -117,7 +117,7 @@ TEST(Etiketten, AUserLayoutInTheProgramFolderIsUsedAndResetRemovesIt)
     uit.close();
     EXPECT_EQ(EtiketLayout(QStringLiteral("Etiket2.rtm")).paginaMm, QSizeF(50, 30));
 
-    TFEtiketten frm(f.fx.dm, f.vbn);
+    TFEtiketten frm(f.modules);
     auto *layout = frm.findChild<QComboBox *>(QStringLiteral("ComboBox1"));
     layout->setCurrentIndex(0);
     frm.LayoutHerstellen();
@@ -181,7 +181,7 @@ TEST(Etiketten, PrintingWithoutALabelPrinterTellsTheGrower)
     for (const auto &g : gevallen) {
         platform::setReportVensters(std::make_unique<PrintDialoogNaarBestand>(g.bestand));
         f.fx.dialogs.clear();
-        TFEtiketten frm(f.fx.dm, f.vbn);
+        TFEtiketten frm(f.modules);
         frm.findChild<QPushButton *>(QStringLiteral("btnAfdrukken"))->click();
         const QStringList gezien = f.fx.dialogs.texts();
         ASSERT_EQ(gezien.size(), g.meldingen.size()) << gezien.join(u'|').toStdString();

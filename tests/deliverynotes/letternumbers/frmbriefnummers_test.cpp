@@ -3,6 +3,9 @@
 // flags are kept with OK only.
 #include "core/database/dmalg.h"
 #include "deliverynotes/forms/letternumbers/frmbriefnummers.h"
+#include "deliverynotes/notes/dmeab.h"
+#include "masterdata/codelists/dmvbn.h"
+#include "platform/actions/dialogs.h"
 #include "tests/deliverynotes/letternumbers/briefnummerfixture.h"
 
 #include <QListWidget>
@@ -19,6 +22,10 @@ namespace {
 
 struct VensterFixture : BriefnummerFixture {
     core::TDMAlg alg{fx.dm};
+    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
+    TDM_EAB eab{fx.dm, vbn, fx.dialogs};
+    // As the program makes them, for the window.
+    const Modules modules{fx.dm, alg, platform::installedDialogs(), vbn, eab};
     BriefnummerDienstStandIn standIn;
     VensterFixture()
     {
@@ -53,7 +60,7 @@ QStringList rij(QTableWidget *grid, int r)
 TEST(FrmBriefnummers, ShowsTheCodeMaskedAndARefillFillsTheStockAndItsLog)
 {
     VensterFixture f;
-    TfrmBriefnummers frm(f.fx.dm, f.alg, nullptr, f.logMap(), f.service(f.standIn.dienst()));
+    TfrmBriefnummers frm(f.modules, nullptr, f.logMap(), f.service(f.standIn.dienst()));
     frm.show();
     EXPECT_EQ(frm.windowTitle(), QStringLiteral("Briefnummerbeheer t.b.v. A4-printen FloraHolland"));
     auto *overzicht = kind<QTableWidget>(&frm, "grdOverzicht");
@@ -86,7 +93,7 @@ TEST(FrmBriefnummers, AFailedRefillIsToldAsSuch)
 {
     VensterFixture f;
     f.standIn.antwoord = briefnummerResultaat(QString()).toStdString();
-    TfrmBriefnummers frm(f.fx.dm, f.alg, nullptr, f.logMap(), f.service(f.standIn.dienst()));
+    TfrmBriefnummers frm(f.modules, nullptr, f.logMap(), f.service(f.standIn.dienst()));
     QTest::mouseClick(kind<QPushButton>(&frm, "btnVoorraadBijwerken"), Qt::LeftButton);
     EXPECT_EQ(f.fx.dialogs.texts(Kind::Warning), QStringList{BriefnummersNietGelukt});
     EXPECT_TRUE(f.fx.dialogs.texts(Kind::Message).isEmpty());
@@ -97,7 +104,7 @@ TEST(FrmBriefnummers, CopyFlagsAreKeptWithOkOnly)
     for (const bool ok : {true, false}) {
         SCOPED_TRACE(ok);
         VensterFixture f;
-        TfrmBriefnummers frm(f.fx.dm, f.alg, nullptr, f.logMap(), f.service(f.standIn.dienst()));
+        TfrmBriefnummers frm(f.modules, nullptr, f.logMap(), f.service(f.standIn.dienst()));
         auto *kopieen = kind<QTableWidget>(&frm, "grdKopieen");
         ASSERT_EQ(kopieen->rowCount(), 7);
         EXPECT_EQ(kopieen->item(0, 0)->text(), QStringLiteral("Bleiswijk"));
@@ -113,7 +120,7 @@ TEST(FrmBriefnummers, LeegmakenEmptiesTheStockAfterBothConfirmations)
 {
     VensterFixture f;
     f.voorraad(5);
-    TfrmBriefnummers frm(f.fx.dm, f.alg, nullptr, f.logMap(), f.service(f.standIn.dienst()));
+    TfrmBriefnummers frm(f.modules, nullptr, f.logMap(), f.service(f.standIn.dienst()));
     f.fx.dialogs.answerYes().answerYes();
     QTest::mouseClick(kind<QPushButton>(&frm, "btnLeegmaken"), Qt::LeftButton);
     EXPECT_EQ(f.fx.dialogs.texts().first(),

@@ -37,6 +37,8 @@ namespace {
 struct VensterFixture : AanvoerbriefFixture {
     QTemporaryDir programmamap;
     VbnModule vbn{fx.dm, fx.dialogs};
+    // As the program makes them, with these code lists.
+    const deliverynotes::Modules metCodelijsten{fx.dm, alg, platform::installedDialogs(), vbn.dm, eab};
     VensterFixture()
     {
         core::ProgrammaMap = programmamap.path() + QLatin1Char('/');
@@ -76,7 +78,7 @@ void typProduct(TfrmAanvoerbrief &frm, const QString &code)
 TEST(FrmPartijDialogen, ANewCodeGoesThroughTheProductFormIntoALot)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn.dm, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.metCodelijsten, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     bool codeGevraagd = false;
     bool formGetoond = false;
@@ -109,7 +111,7 @@ TEST(FrmPartijDialogen, ANewCodeGoesThroughTheProductFormIntoALot)
 TEST(FrmPartijDialogen, ALotsExtraSortCodesAreAddedAfterTheLastPositionAndDeletedAfterAsking)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn.dm, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.metCodelijsten, AanvoerbriefFixture::klokBloemen(), nullptr);
     ASSERT_TRUE(frm.brief().PartijToevoegen(QStringLiteral("TULP1"))); // with S05:012 at position 5
     ASSERT_TRUE(frm.brief().PartijToevoegen(QStringLiteral("TULP2"))); // none
     platform::Dataset *partijen = f.eab.cdsPartijen;
@@ -130,7 +132,7 @@ TEST(FrmPartijDialogen, ALotsExtraSortCodesAreAddedAfterTheLastPositionAndDelete
         const int partij = partijen->fieldByName(QStringLiteral("NUMMER")).asInteger();
         codes->setFilter(QStringLiteral("PARTIJ=%1").arg(partij));
         codes->setFiltered(true);
-        TfrmDlgPartijorteerkoden dialoog(&frm, f.vbn.dm, f.eab, g.rij + 1, partijen->trimmedText("VOLGLETTER"), partijen->trimmedText("OMSCHRIJVING"));
+        TfrmDlgPartijorteerkoden dialoog(&frm, f.metCodelijsten, g.rij + 1, partijen->trimmedText("VOLGLETTER"), partijen->trimmedText("OMSCHRIJVING"));
         EXPECT_EQ(dialoog.windowTitle(), QStringLiteral("Invoer EAB Sorteerkoden Partij %1 (%2) ")
                                              .arg(partijen->trimmedText("VOLGLETTER"), partijen->trimmedText("OMSCHRIJVING")));
         dialoog.findChild<QComboBox *>(QStringLiteral("cbSorteerkode"))->setEditText(QString::fromLatin1(g.kode));
@@ -150,7 +152,7 @@ TEST(FrmPartijDialogen, ALotsExtraSortCodesAreAddedAfterTheLastPositionAndDelete
     const int partij = partijen->fieldByName(QStringLiteral("NUMMER")).asInteger();
     codes->setFilter(QStringLiteral("PARTIJ=%1").arg(partij));
     codes->setFiltered(true);
-    TfrmDlgPartijorteerkoden dialoog(&frm, f.vbn.dm, f.eab, 2, partijen->trimmedText("VOLGLETTER"), partijen->trimmedText("OMSCHRIJVING"));
+    TfrmDlgPartijorteerkoden dialoog(&frm, f.metCodelijsten, 2, partijen->trimmedText("VOLGLETTER"), partijen->trimmedText("OMSCHRIJVING"));
     for (const platform::Answer antwoord : {platform::Answer::No, platform::Answer::Yes}) {
         f.fx.dialogs.answer(antwoord);
         QTest::mouseClick(dialoog.findChild<QPushButton *>(QStringLiteral("btnVerwijderen")), Qt::LeftButton);
@@ -165,7 +167,7 @@ TEST(FrmPartijDialogen, ALotsExtraSortCodesAreAddedAfterTheLastPositionAndDelete
 TEST(FrmPartijDialogen, TheSortCodeFrameOfALotOpensFromTheEditorAndSavesIntoTheLot)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn.dm, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.metCodelijsten, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     ASSERT_TRUE(frm.brief().PartijToevoegen(QStringLiteral("TULP1")));
     frm.Verversen();
@@ -190,7 +192,7 @@ TEST(FrmPartijDialogen, TheSortCodeFrameOfALotOpensFromTheEditorAndSavesIntoTheL
 TEST(FrmPartijDialogen, TheColumnLayoutIsSavedLoadedAndResetToTheDefault)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn.dm, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.metCodelijsten, AanvoerbriefFixture::klokBloemen(), nullptr);
     auto *grid = frm.findChild<QTableView *>(QStringLiteral("tgPartijregels"));
     const int ontwerp = grid->columnWidth(0);
     auto kies = [&frm](const char *naam) { frm.findChild<QAction *>(QString::fromLatin1(naam))->trigger(); };
@@ -240,10 +242,10 @@ TEST(FrmPartijDialogen, LotDetailsPickFromTheCodeListsAndOpenTheLotsPictures)
     } vensters;
     VensterFixture f;
     {
-        TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn.dm, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr, &vensters);
+        TfrmAanvoerbrief frm(nullptr, f.metCodelijsten, AanvoerbriefFixture::klokBloemen(), nullptr, &vensters);
         ASSERT_TRUE(frm.brief().PartijToevoegen(QStringLiteral("TULP1"))); // S20 040 at position 1
         frm.brief().Opslaan();
-        TfrmEABPartijdetails details(&frm, f.fx.dm, f.vbn.dm, f.eab, &vensters);
+        TfrmEABPartijdetails details(&frm, f.metCodelijsten, &vensters);
         const auto keuzes = [&](const char *naam) {
             QStringList waarden;
             const auto *combo = details.findChild<QComboBox *>(QString::fromLatin1(naam));

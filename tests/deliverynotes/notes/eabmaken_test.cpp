@@ -24,7 +24,6 @@ namespace {
 
 struct MaakFixture : AanvoerbriefFixture {
     QTemporaryDir map;
-    core::TDMAlg alg{fx.dm}; // the program's id in the message
     QStringList meldingen; // what the last make told
 
     MaakFixture()

@@ -63,7 +63,6 @@ struct Kopie {
 };
 
 struct TweeKopieenFixture : AanvoerbriefFixture {
-    core::TDMAlg alg{fx.dm}; // the program's id in the message
     QTemporaryDir map;
     int nota = 0;
 

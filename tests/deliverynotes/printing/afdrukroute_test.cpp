@@ -28,7 +28,6 @@ const QString correct = QStringLiteral("Is de brief correct afgedrukt ? ");
 
 struct RouteFixture : AanvoerbriefFixture {
     QTemporaryDir map;
-    core::TDMAlg alg{fx.dm}; // the program's id in the message
     Aanvoerbrief brief{fx.dm, vbn, eab, fx.dialogs};
     NotaKarren karren{fx.dm, fx.dialogs, brief};
     Afdrukroute route{fx.dm, vbn, brief};

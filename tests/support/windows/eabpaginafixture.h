@@ -33,9 +33,6 @@ struct EABPagina : AanvoerbriefFixture {
     ~EABPagina() { core::ProgrammaMap.clear(); }
 
     QTemporaryDir programmamap;
-    core::TDMAlg alg{fx.dm};
-    // As the program makes them, for what a test installs.
-    const deliverynotes::Modules modules{fx.dm, alg, platform::installedDialogs(), vbn, eab};
 };
 
 // The main window with the delivery-note page, as the program installs it.
@@ -43,7 +40,7 @@ struct Hoofdvenster {
     Hoofdvenster(core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::TDM_EAB &eab, core::TDMAlg &alg)
         : frm(dm)
     {
-        deliverynotes::installeerEABPagina(frm, dm, vbn, eab, alg);
+        deliverynotes::installeerEABPagina(frm, {dm, alg, platform::installedDialogs(), vbn, eab});
     }
     deliverynotes::TfrmEABPagina &pagina() { return *frm.findChild<deliverynotes::TfrmEABPagina *>(); }
     app::TfrmMain frm;
