@@ -494,7 +494,7 @@ void TfrmFactureren::TransactieToevoegen()
 {
     if (!m_facturering->open())
         return;
-    deliverynotes::TdlgEAB_EKTA_anvullendeInfo dialoog(this, platform::installedDialogs(), m_dm.sqlConn(), m_transactie, false, m_facturering->nummer(), false);
+    deliverynotes::TdlgEAB_EKTA_anvullendeInfo dialoog(this, m_dialogs, m_dm.sqlConn(), m_transactie, false, m_facturering->nummer(), false);
     dialoog.exec();
     if (!dialoog.OK() || dialoog.AantalGeselecteerd() == 0)
         return;
