@@ -81,7 +81,7 @@ TEST(LayoutEditor, PreviewsAndSavesOnlyAValidLayout)
     const QString layout = QStringLiteral(
         "{ \"pagina\": [210, 297], \"elementen\": [ { \"naam\": \"lbTitel\", \"soort\": \"tekst\", \"x\": 10, \"y\": 10, "
         "\"b\": 80, \"h\": 8, \"tekst\": \"Order\" } ] }");
-    TfrmLayoutEditor editor(bestand, layout);
+    TfrmLayoutEditor editor(dialogs, bestand, layout);
     EXPECT_FALSE(editor.lbVoorbeeld->pixmap().isNull());
     EXPECT_EQ(editor.lbStatus->text(), QStringLiteral("1 elementen"));
 
@@ -99,7 +99,7 @@ TEST(LayoutEditor, PreviewsAndSavesOnlyAValidLayout)
 TEST(LayoutEditor, AMissingLayoutWithoutBuiltInIsReported)
 {
     testsupport::ScriptedDialogs &dialogs = testsupport::ScriptedDialogs::install();
-    EXPECT_FALSE(LayoutBewerken(nullptr, QStringLiteral("/bestaat/niet/qxRepFactuur.rtm")));
+    EXPECT_FALSE(LayoutBewerken(nullptr, dialogs, QStringLiteral("/bestaat/niet/qxRepFactuur.rtm")));
     EXPECT_EQ(dialogs.texts(),
               QStringList{QStringLiteral("Reportlayout niet gevonden: /bestaat/niet/qxRepFactuur.rtmVoor het afdrukken van de "
                                          "order-gegevens is dit bestand nodig. Voer een setup uit van Tulvermark of neem contact "
