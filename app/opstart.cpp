@@ -122,7 +122,7 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
 
     // The main window takes over the splash when it is first shown; each
     // subsystem then installs what it adds to it, from its layer of the modules.
-    p->frmMain = std::make_unique<TfrmMain>(*p->dm, p->dmVbn.get(), splash);
+    p->frmMain = std::make_unique<TfrmMain>(modules, p->dmVbn.get(), splash);
     core::installeer(*p->frmMain, modules);
     masterdata::installeer(*p->frmMain, modules);
     messaging::installeer(*p->frmMain, modules);

@@ -67,9 +67,10 @@ const QString kGrootte = QStringLiteral("geometry");
 
 } // namespace
 
-TfrmMain::TfrmMain(core::TDM &dm, masterdata::TDM_VBN *vbn, TfrmSplash *splash, QWidget *parent)
+TfrmMain::TfrmMain(const core::Modules &modules, masterdata::TDM_VBN *vbn, TfrmSplash *splash, QWidget *parent)
     : QMainWindow(parent)
-    , m_dm(dm)
+    , m_dm(modules.dm)
+    , m_dialogs(modules.dialogs)
     , m_vbn(vbn)
     , m_splash(splash)
 {
@@ -121,7 +122,7 @@ TfrmMain::TfrmMain(core::TDM &dm, masterdata::TDM_VBN *vbn, TfrmSplash *splash, 
 
 platform::Dialogs &TfrmMain::dialogs()
 {
-    return platform::installedDialogs();
+    return m_dialogs;
 }
 
 TfrmMain::~TfrmMain()
@@ -289,7 +290,7 @@ void TfrmMain::Verzenden(bool gevraagd)
     // A run where everything went clears what an earlier run left there.
     const int mislukt = ronde.verslag.aantalMislukt();
     ToonStatus(mislukt > 0 ? QStringLiteral("%1 bericht(en) niet verzonden").arg(mislukt) : QString());
-    core::ToonVerzendRonde(platform::dialogs(), ronde);
+    core::ToonVerzendRonde(m_dialogs, ronde);
 }
 
 void TfrmMain::ToonForm(const std::function<std::unique_ptr<QDialog>(QWidget *)> &maak, platform::Dataset *verversen)
@@ -386,9 +387,9 @@ void TfrmMain::ScriptUitvoeren(QString bestand)
     }
     if (m_dm.versie().Get_DatabaseVersie() >= build)
         return;
-    if (build != versieVooraf && !platform::dialogs().confirm(QStringLiteral("Versienummer bijwerken ?")))
+    if (build != versieVooraf && !m_dialogs.confirm(QStringLiteral("Versienummer bijwerken ?")))
         return;
-    m_dm.versie().VersienummerBijwerken(platform::dialogs(), false);
+    m_dm.versie().VersienummerBijwerken(m_dialogs, false);
 }
 
 void TfrmMain::GrootteHerstellen()
@@ -443,17 +444,17 @@ bool TfrmMain::FormCloseQuery()
         Log::warning(LogChannel::General, QString::fromUtf8(fout.what()));
     }
     const bool afsluiten =
-        onverzonden > 0 ? platform::dialogs().ask(QStringLiteral("Niet alle EAB's zijn verzonden. U kunt dit bij een volgende "
-                                                                 "sessie alsnog doen.\nProgramma afsluiten ?"),
-                                                  platform::Buttons::YesNo, platform::DialogIcon::Warning)
-                                  == platform::Answer::Yes
-                        : platform::dialogs().confirm(QStringLiteral("Tulvermark Afsluiten?"));
+        onverzonden > 0 ? m_dialogs.ask(QStringLiteral("Niet alle EAB's zijn verzonden. U kunt dit bij een volgende "
+                                                       "sessie alsnog doen.\nProgramma afsluiten ?"),
+                                        platform::Buttons::YesNo, platform::DialogIcon::Warning)
+                              == platform::Answer::Yes
+                        : m_dialogs.confirm(QStringLiteral("Tulvermark Afsluiten?"));
     if (!afsluiten)
         return false;
     bool doorgaan = true;
     platform::voerBewaaktUit([&] {
         if (m_vbn)
-            doorgaan = masterdata::VBNImportBijAfsluiten(m_dm, *m_vbn, QDate::currentDate(), platform::dialogs());
+            doorgaan = masterdata::VBNImportBijAfsluiten(m_dm, *m_vbn, QDate::currentDate(), m_dialogs);
     });
     return doorgaan;
 }

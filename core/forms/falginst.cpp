@@ -68,10 +68,12 @@ QWidget *scrollbaar(QWidget *inhoud)
 
 } // namespace
 
-TFAlgInst::TFAlgInst(TDM &dm, TDMAlg &alg, QWidget *eigenaar, Beeldbankvensters *beeldbank)
+TFAlgInst::TFAlgInst(const Modules &modules, QWidget *eigenaar, Beeldbankvensters *beeldbank)
     : QDialog(eigenaar)
-    , m_dm(dm)
-    , m_alg(alg)
+    , m_modules(modules)
+    , m_dm(modules.dm)
+    , m_alg(modules.alg)
+    , m_dialogs(modules.dialogs)
     , m_beeldbank(beeldbank)
 {
     setObjectName(QStringLiteral("FAlgInst"));
@@ -121,7 +123,7 @@ TFAlgInst::TFAlgInst(TDM &dm, TDMAlg &alg, QWidget *eigenaar, Beeldbankvensters 
         cbVervoerders[v][1]->setChecked(vervoerders.stapel);
         cbVervoerders[v][2]->setChecked(vervoerders.geen);
     }
-    const BeeldbankVelden bb = BeeldbankAccountsOpenen(m_dm, platform::dialogs());
+    const BeeldbankVelden bb = BeeldbankAccountsOpenen(m_dm, m_dialogs);
     edBBEan1->setText(bb.ean1);
     edBBLogin1->setText(bb.login1);
     edBBWachtwoord1->setText(bb.wachtwoord1);
@@ -203,7 +205,7 @@ QWidget *TFAlgInst::maakAlgemeen()
     nawForm->addRow(m_nawBeheer);
     connect(m_meerNaw, &QCheckBox::toggled, this, &TFAlgInst::zichtbaarheidBijwerken);
     bewaakt(m_nawBeheer, [this] {
-        TfrmNAWBeheer beheer(m_dm, m_alg, this, m_beeldbank);
+        TfrmNAWBeheer beheer(m_modules, this, m_beeldbank);
         beheer.exec();
     });
     layout->addWidget(naw, 0, 0, 2, 1);
@@ -560,7 +562,7 @@ void TFAlgInst::OKClick()
     BeeldbankAccountsBewaren(m_dm,
                              {edBBEan1->text(), edBBLogin1->text(), edBBWachtwoord1->text(), edBBEan2->text(),
                               edBBWachtwoord2->text()},
-                             platform::dialogs());
+                             m_dialogs);
     ZetNogmaalsKopieAdres(edNogmaalsKopie->text());
     accept();
 }
@@ -580,7 +582,7 @@ void TFAlgInst::done(int resultaat)
             try {
                 m_dm.SetFieldValue(rij->fieldByName(QString::fromLatin1(kMapVelden[m])), edMappen[m]->text(), false);
             } catch (const std::exception &) {
-                platform::dialogs().warning(meldingen[m]);
+                m_dialogs.warning(meldingen[m]);
             }
         }
     }
@@ -606,7 +608,7 @@ bool TFAlgInst::eventFilter(QObject *object, QEvent *event)
     if (event->type() == QEvent::FocusOut && MappenGewijzigd) {
         for (QLineEdit *map : edMappen) {
             if (object == map && !map->text().trimmed().isEmpty() && !QFileInfo(map->text()).isDir()) {
-                platform::dialogs().showMessage(QStringLiteral("Het opgegeven pad bestaat niet\r") + map->text());
+                m_dialogs.showMessage(QStringLiteral("Het opgegeven pad bestaat niet\r") + map->text());
                 map->setFocus();
                 return true;
             }
@@ -620,7 +622,7 @@ void TFAlgInst::MapBladeren(int m)
     QString start = edMappen[m]->text();
     if (m == 3 && start.trimmed().isEmpty())
         start = m_dm.mappen().Get_NieuweFotosMap();
-    const QString gekozen = TfDirBox::Kies(this, start);
+    const QString gekozen = TfDirBox::Kies(this, m_dialogs, start);
     if (gekozen.isEmpty())
         return;
     edMappen[m]->setText(gekozen);
@@ -631,15 +633,15 @@ void TFAlgInst::ProviderOvernemen(bool ophalen)
 {
     const int index = (ophalen ? cbProviderOphalen : cbProviderVerzenden)->currentIndex();
     if (index <= 0) {
-        platform::dialogs().showMessage(QStringLiteral("Selecteer eerst een provider uit de lijst."));
+        m_dialogs.showMessage(QStringLiteral("Selecteer eerst een provider uit de lijst."));
         return;
     }
     const MailProvider &p = MailProviders().at(index);
     if (ophalen && p.naam == QStringLiteral("GMX"))
-        platform::dialogs().showMessage(QStringLiteral(
+        m_dialogs.showMessage(QStringLiteral(
             "Let op : staat \"pop\" aangvinkt bij de stettings van deze account? (Instelling bij gmx webmail) "));
-    if (platform::dialogs().ask(QStringLiteral("Gegevens overnemen voor ") + p.naam, platform::Buttons::YesCancel,
-                                platform::DialogIcon::Confirmation)
+    if (m_dialogs.ask(QStringLiteral("Gegevens overnemen voor ") + p.naam, platform::Buttons::YesCancel,
+                      platform::DialogIcon::Confirmation)
         != platform::Answer::Yes)
         return;
     platform::Dataset *rij = m_dm.cdsAlginst;
@@ -662,9 +664,9 @@ void TFAlgInst::ProviderOvernemen(bool ophalen)
 
 void TFAlgInst::MailWijzigen(bool ophalen)
 {
-    if (platform::dialogs().ask(QStringLiteral("U wilt de default-instellingen wijzigen. Dit is normaalgesproken\ralleen van belang als u "
-                                               "geen Florinet-postbus heeft.\rFoutieve instellingen maken verzenden van EAB onmogelijk !"),
-                                platform::Buttons::OkCancel, platform::DialogIcon::Warning)
+    if (m_dialogs.ask(QStringLiteral("U wilt de default-instellingen wijzigen. Dit is normaalgesproken\ralleen van belang als u "
+                                     "geen Florinet-postbus heeft.\rFoutieve instellingen maken verzenden van EAB onmogelijk !"),
+                      platform::Buttons::OkCancel, platform::DialogIcon::Warning)
         != platform::Answer::Ok)
         return;
     for (QWidget *w : m_mailVelden[ophalen ? 1 : 0])
@@ -674,10 +676,10 @@ void TFAlgInst::MailWijzigen(bool ophalen)
 void TFAlgInst::VeilingWijzigen(Veiling veiling)
 {
     const QString wie = veiling == Veiling::Ai2 ? QStringLiteral("van Ai2") : QStringLiteral("de veiling");
-    if (platform::dialogs().ask(QStringLiteral("U wilt de default-instellingen wijzigen. Doe dit alleen indien u hiertoe opdracht hebt "
-                                               "gekregen van uw leverancier dan wel ")
-                                    + wie + QStringLiteral(".\rBij foutieve instellingen komen de EAB's niet aan!"),
-                                platform::Buttons::OkCancel, platform::DialogIcon::Warning)
+    if (m_dialogs.ask(QStringLiteral("U wilt de default-instellingen wijzigen. Doe dit alleen indien u hiertoe opdracht hebt "
+                                     "gekregen van uw leverancier dan wel ")
+                          + wie + QStringLiteral(".\rBij foutieve instellingen komen de EAB's niet aan!"),
+                      platform::Buttons::OkCancel, platform::DialogIcon::Warning)
         != platform::Answer::Ok)
         return;
     for (QWidget *w : m_veilingVelden[int(veiling)])
@@ -709,7 +711,7 @@ void TFAlgInst::VeilingDefault(Veiling veiling)
         welke = TVeiling::Ai2;
         break;
     }
-    if (!platform::dialogs().confirm(vraag))
+    if (!m_dialogs.confirm(vraag))
         return;
     platform::Dataset *rij = m_dm.cdsAlginst;
     if (rij->state() == platform::DatasetState::Browse)
@@ -730,9 +732,9 @@ void TFAlgInst::POP3Test()
     if (m.pop3Host.trimmed().isEmpty())
         platform::stopMetFout(QStringLiteral("Er is geen POP3-server ingesteld: de mailbox kan niet worden getest."));
     Pop3Sessie sessie(m);
-    platform::dialogs().showMessage(QStringLiteral("Instelling OK. Er staan %1 berichten in de mailbox van %2 bij %3")
-                                        .arg(sessie.Uidl().size())
-                                        .arg(m.pop3Gebruiker, m.pop3Host));
+    m_dialogs.showMessage(QStringLiteral("Instelling OK. Er staan %1 berichten in de mailbox van %2 bij %3")
+                              .arg(sessie.Uidl().size())
+                              .arg(m.pop3Gebruiker, m.pop3Host));
 }
 
 void TFAlgInst::SMTPTest()
@@ -741,7 +743,7 @@ void TFAlgInst::SMTPTest()
     if (m_dm.cdsAlginst->state() != platform::DatasetState::Browse)
         m_dm.cdsAlginst->post();
     if (alginst(m_dm, "EM_ADRES").trimmed().isEmpty()) {
-        platform::dialogs().showMessage(QStringLiteral("emailadres (afzender) is verplicht."));
+        m_dialogs.showMessage(QStringLiteral("emailadres (afzender) is verplicht."));
         veld(QStringLiteral("EM_ADRES"))->setFocus();
         return;
     }
@@ -749,7 +751,7 @@ void TFAlgInst::SMTPTest()
     // address offered): a mail to nobody proves nothing.
     QString naar = LeverancierTestAdres().trimmed();
     if (naar.isEmpty()) {
-        const std::optional<QString> gekozen = platform::dialogs().inputText(
+        const std::optional<QString> gekozen = m_dialogs.inputText(
             QStringLiteral("SMTP test"), QStringLiteral("Naar welk e-mail adres moet de testmail ?"), alginst(m_dm, "EM_ADRES").trimmed());
         if (!gekozen || gekozen->trimmed().isEmpty())
             return;
@@ -767,15 +769,15 @@ void TFAlgInst::SMTPTest()
         VerstuurMail(m, kop.aan, TekstmailTekst(kop, {kop.onderwerp}));
     } catch (const MailFout &fout) {
         if (m.smtpHost.contains(QStringLiteral("gmx")))
-            platform::dialogs().error(QStringLiteral("Verzenden mislukt. Controleer of \"Toegang via pop\" aangevinkt is bij de "
-                                                     "Account-settings. (pop3/imap settings van gmx-account) "));
+            m_dialogs.error(QStringLiteral("Verzenden mislukt. Controleer of \"Toegang via pop\" aangevinkt is bij de "
+                                           "Account-settings. (pop3/imap settings van gmx-account) "));
         // The server's own reason, so the grower knows which setting to mend.
-        platform::dialogs().warningWithDetail(QStringLiteral("Test mislukt: de testmail aan %1 is niet verzonden.").arg(naar),
-                                              QString::fromUtf8(fout.what()));
+        m_dialogs.warningWithDetail(QStringLiteral("Test mislukt: de testmail aan %1 is niet verzonden.").arg(naar),
+                                    QString::fromUtf8(fout.what()));
         return;
     }
-    platform::dialogs().showMessage(QStringLiteral("Test succesvol uitgevoerd. De testmail is verzonden aan %1. U kunt met de "
-                                                   "instellingen mails versturen.").arg(naar));
+    m_dialogs.showMessage(QStringLiteral("Test succesvol uitgevoerd. De testmail is verzonden aan %1. U kunt met de "
+                                         "instellingen mails versturen.").arg(naar));
 }
 
 } // namespace core

@@ -22,9 +22,10 @@
 
 namespace core {
 
-TfrmSQL::TfrmSQL(TDM &dm, QWidget *eigenaar)
+TfrmSQL::TfrmSQL(const Modules &modules, QWidget *eigenaar)
     : QDialog(eigenaar)
-    , m_dm(dm)
+    , m_dm(modules.dm)
+    , m_dialogs(modules.dialogs)
 {
     setObjectName(QStringLiteral("frmSQL"));
     setWindowTitle(QStringLiteral("Tulvermark SQL"));

@@ -51,7 +51,8 @@ TEST(SqlConsole, EachPanelShowsItsOwnRows)
     testsupport::TestDM fx;
     fx.dm.ExecSQL(QStringLiteral("insert into KOPERS (NUMMER, NAAM) values (1, 'Bloemenhal Oost')"));
     fx.dm.ExecSQL(QStringLiteral("insert into KOPERS (NUMMER, NAAM) values (2, 'Veilinghuis West')"));
-    TfrmSQL venster(fx.dm);
+    TDMAlg alg{fx.dm};
+    TfrmSQL venster({fx.dm, alg, platform::installedDialogs()});
     EXPECT_GE(venster.paneel1.tabel->findText(QStringLiteral("KOPERS")), 0);
     EXPECT_EQ(venster.paneel1.tabel->findText(QStringLiteral("RDB$RELATIONS")), -1);
 
