@@ -95,7 +95,7 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     p->dm = std::make_unique<core::TDM>(platform::installedDialogs());
     p->dmVbn = std::make_unique<masterdata::TDM_VBN>(*p->dm, platform::installedDialogs());
     maakModule([&] { p->dmVbn->DataModuleCreate(core::Get_VBNDatabasePad(), platform::dialogs()); });
-    core::UpgradeInVenster upgradevenster;
+    core::UpgradeInVenster upgradevenster{platform::installedDialogs()};
     maakModule([&] { p->dm->DataModuleCreate(core::Get_DatabasePad(), upgradevenster, platform::dialogs()); });
     // The module has said why it cannot open the main database. The program
     // halts at once: after a failed attach the engine's detach of the

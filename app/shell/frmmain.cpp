@@ -381,7 +381,7 @@ void TfrmMain::ScriptUitvoeren(QString bestand)
             bestand = doel;
     }
     {
-        TfrmUpgrade frmUpgrade(this, 999, false);
+        TfrmUpgrade frmUpgrade(m_dialogs, this, 999, false);
         frmUpgrade.show();
         frmUpgrade.VoerScriptUit(bestand);
     }

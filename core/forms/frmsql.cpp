@@ -109,7 +109,7 @@ void TfrmSQL::Open(int paneel)
 
 void TfrmSQL::ScriptUitvoeren(const QString &bestand)
 {
-    TfrmUpgrade upgrade(this, 999, false);
+    TfrmUpgrade upgrade(m_dialogs, this, 999, false);
     upgrade.ToonScriptKnop();
     upgrade.VoerScriptUit(bestand);
     upgrade.exec();

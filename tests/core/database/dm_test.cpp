@@ -19,7 +19,7 @@ using testsupport::ScriptedDialogs;
 namespace {
 
 // The upgrade window the program hands the data module.
-core::UpgradeInVenster upgradevenster;
+core::UpgradeInVenster upgradevenster{platform::installedDialogs()};
 
 QVariant waardeUit(QSqlDatabase db, const QString &sql)
 {
