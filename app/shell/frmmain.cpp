@@ -354,19 +354,23 @@ void TfrmMain::installeerBerichtLezer(std::function<void(const QString &)> lezer
 
 void TfrmMain::VerwerkParameters(const QStringList &argumenten)
 {
+    // Each file is an action of its own: one that stops is told, and the
+    // next file is still offered (at start-up no other guard is around).
     for (const QString &argument : argumenten) {
-        switch (ActieVoorParameter(argument)) {
-        case ParameterActie::Overslaan:
-            break;
-        case ParameterActie::BerichtInlezen:
-            if (platform::dialogs().confirm(QStringLiteral("Bestand inlezen ?\n") + argument) && m_berichtLezer)
-                m_berichtLezer(argument);
-            break;
-        case ParameterActie::ScriptUitvoeren:
-            if (platform::dialogs().confirm(QStringLiteral("Script uitvoeren?\n") + argument))
-                ScriptUitvoeren(argument);
-            break;
-        }
+        platform::voerBewaaktUit([&] {
+            switch (ActieVoorParameter(argument)) {
+            case ParameterActie::Overslaan:
+                break;
+            case ParameterActie::BerichtInlezen:
+                if (m_dialogs.confirm(QStringLiteral("Bestand inlezen ?\n") + argument) && m_berichtLezer)
+                    m_berichtLezer(argument);
+                break;
+            case ParameterActie::ScriptUitvoeren:
+                if (m_dialogs.confirm(QStringLiteral("Script uitvoeren?\n") + argument))
+                    ScriptUitvoeren(argument);
+                break;
+            }
+        });
     }
 }
 

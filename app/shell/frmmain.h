@@ -80,7 +80,8 @@ public:
     QAction *MenuActie(const QString &id) const;
 
     // The files named on the command line: a ".qxs" script runs after the
-    // user agrees, any other existing file is offered to the message reader.
+    // user agrees, any other existing file is offered to the message reader;
+    // each under the action guard.
     void VerwerkParameters(const QStringList &argumenten);
 
     void ToonStatus(const QString &tekst);
