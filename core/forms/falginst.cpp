@@ -38,9 +38,6 @@ namespace core {
 
 namespace {
 
-const char *const kVervoerderVelden[4] = {"DC", "VBA_DC", "PLA_DC", "AI2_DC"};
-const char *const kMapVelden[4] = {"DIR1", "DIR3", "DIR2", "DIR4"};
-
 QString alginst(TDM &dm, const char *naam)
 {
     return dm.cdsAlginst->fieldByName(QString::fromLatin1(naam)).asString();
@@ -74,6 +71,7 @@ TFAlgInst::TFAlgInst(const Modules &modules, QWidget *eigenaar, Beeldbankvenster
     , m_dm(modules.dm)
     , m_alg(modules.alg)
     , m_dialogs(modules.dialogs)
+    , m_bewerking(modules.dm)
     , m_beeldbank(beeldbank)
 {
     setObjectName(QStringLiteral("FAlgInst"));
@@ -118,7 +116,7 @@ TFAlgInst::TFAlgInst(const Modules &modules, QWidget *eigenaar, Beeldbankvenster
 
     // The carrier letters and the image-bank accounts are converted here.
     for (int v = 0; v < 4; ++v) {
-        const Vervoerders vervoerders = VervoerdersUitLetter(alginst(m_dm, kVervoerderVelden[v]));
+        const Vervoerders vervoerders = m_bewerking.vervoerders(v);
         cbVervoerders[v][0]->setChecked(vervoerders.deens);
         cbVervoerders[v][1]->setChecked(vervoerders.stapel);
         cbVervoerders[v][2]->setChecked(vervoerders.geen);
@@ -130,7 +128,7 @@ TFAlgInst::TFAlgInst(const Modules &modules, QWidget *eigenaar, Beeldbankvenster
     edBBEan2->setText(bb.ean2);
     edBBWachtwoord2->setText(bb.wachtwoord2);
     for (int m = 0; m < 4; ++m)
-        edMappen[m]->setText(alginst(m_dm, kMapVelden[m]));
+        edMappen[m]->setText(m_bewerking.map(m));
     gbLokaties->setTitle(QStringLiteral("Lokaties"));
     MappenGewijzigd = false;
     zichtbaarheidBijwerken();
@@ -417,7 +415,7 @@ QWidget *TFAlgInst::maakPrint()
     printer(fhForm, "PRINTER_A4", QStringLiteral("Printer A4"));
     tekst(fhForm, "NAW_VRIJETEKST_FH", QStringLiteral("Vrije Tekst"));
     m_fhMarges << tekst(fhForm, "XOFFSET", QStringLiteral("Hor. marge")) << tekst(fhForm, "YOFFSET", QStringLiteral("Vert. marge (mm)"))
-               << tekst(fhForm, "FHBARKODE", QStringLiteral("Barkode"));
+               << tekst(fhForm, kFhBarkodeKolom, QStringLiteral("Barkode"));
     vink(fhForm, "FSBOLD", QStringLiteral("Vet afdrukken"));
     connect(m_fhA4, &QCheckBox::toggled, this, &TFAlgInst::zichtbaarheidBijwerken);
     tabs->addTab(fh, QStringLiteral("Floraholland"));
@@ -463,12 +461,12 @@ QWidget *TFAlgInst::maakPrint()
 
     // The next letter code of FloraHolland is kept in capitals.
     // (The page is not yet part of the form: looked up in its own tabs.)
-    QLineEdit *fhBarkode = tabs->findChild<QLineEdit *>(QStringLiteral("FHBARKODE"));
+    QLineEdit *fhBarkode = tabs->findChild<QLineEdit *>(QString::fromLatin1(kFhBarkodeKolom));
     connect(fhBarkode, &QLineEdit::editingFinished, this, [this, fhBarkode] {
         const QString hoofdletters = fhBarkode->text().toUpper();
         if (hoofdletters != fhBarkode->text()) {
             fhBarkode->setText(hoofdletters);
-            m_dm.cdsAlginst->fieldByName(QStringLiteral("FHBARKODE")).setValue(hoofdletters);
+            m_bewerking.zetFhBarkode(hoofdletters);
         }
     });
     tabs->setCurrentIndex(0);
@@ -556,8 +554,7 @@ void TFAlgInst::OKClick()
     for (int v = 0; v < 4; ++v) {
         const Vervoerders vervoerders{cbVervoerders[v][0]->isChecked(), cbVervoerders[v][1]->isChecked(),
                                       cbVervoerders[v][2]->isChecked()};
-        m_dm.SetFieldValue(m_dm.cdsAlginst->fieldByName(QString::fromLatin1(kVervoerderVelden[v])),
-                          LetterUitVervoerders(vervoerders), true);
+        m_bewerking.vervoerdersBewaren(v, vervoerders);
     }
     BeeldbankAccountsBewaren(m_dm,
                              {edBBEan1->text(), edBBLogin1->text(), edBBWachtwoord1->text(), edBBEan2->text(),
@@ -580,7 +577,7 @@ void TFAlgInst::done(int resultaat)
         };
         for (int m = 0; m < 4; ++m) {
             try {
-                m_dm.SetFieldValue(rij->fieldByName(QString::fromLatin1(kMapVelden[m])), edMappen[m]->text(), false);
+                m_bewerking.zetMap(m, edMappen[m]->text());
             } catch (const std::exception &) {
                 m_dialogs.warning(meldingen[m]);
             }
@@ -644,21 +641,7 @@ void TFAlgInst::ProviderOvernemen(bool ophalen)
                       platform::DialogIcon::Confirmation)
         != platform::Answer::Yes)
         return;
-    platform::Dataset *rij = m_dm.cdsAlginst;
-    if (rij->state() == platform::DatasetState::Browse)
-        rij->edit();
-    const auto zet = [rij](const char *kolom, const QVariant &waarde) { rij->fieldByName(QString::fromLatin1(kolom)).setValue(waarde); };
-    const QString jn = p.tls ? QStringLiteral("J") : QStringLiteral("N");
-    if (ophalen) {
-        zet("POP3_HOST", p.pop3);
-        zet("POP3_PORT", p.pop3Poort);
-        zet("MAIL_SSL", jn);
-    } else {
-        zet("SNMTP_HOST", p.smtp);
-        zet("SNMTP_PORT", p.smtpPoort);
-        zet("SMTP_SSL", jn);
-        zet("AUTHENT", jn);
-    }
+    m_bewerking.mailProviderOvernemen(p, ophalen);
     m_binder->refresh();
 }
 
@@ -713,11 +696,7 @@ void TFAlgInst::VeilingDefault(Veiling veiling)
     }
     if (!m_dialogs.confirm(vraag))
         return;
-    platform::Dataset *rij = m_dm.cdsAlginst;
-    if (rij->state() == platform::DatasetState::Browse)
-        rij->edit();
-    for (const auto &[kolom, waarde] : EdiStandaardWaarden(welke, s))
-        rij->fieldByName(QString::fromLatin1(kolom)).setValue(waarde);
+    m_bewerking.ediStandaardOvernemen(welke, s);
     m_binder->refresh();
 }
 

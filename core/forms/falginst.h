@@ -10,6 +10,7 @@
 // writes changed folders back, then posts the row after OK and cancels it
 // otherwise.
 #include "core/settings/alginst.h"
+#include "core/settings/instellingenbewerking.h"
 #include "core/shell/modules.h"
 
 #include <QDialog>
@@ -64,7 +65,7 @@ public:
     QLineEdit *edBBEan2;
     QLineEdit *edBBWachtwoord2;
     QLineEdit *edNogmaalsKopie; // the copy address of "Nogmaals" (per user)
-    // DIR1, DIR3, DIR2 (photo book), DIR4 (new photos).
+    // The folders in the order of kMapKolommen.
     std::array<QLineEdit *, 4> edMappen{};
     QGroupBox *gbLokaties;
     QTabWidget *pcTabs;
@@ -95,6 +96,7 @@ private:
     TDM &m_dm;
     TDMAlg &m_alg;
     platform::Dialogs &m_dialogs;
+    InstellingenBewerking m_bewerking;
     Beeldbankvensters *m_beeldbank;
     std::array<QList<QWidget *>, 4> m_veilingVelden;
     std::array<QList<QWidget *>, 2> m_mailVelden; // send, fetch
