@@ -16,6 +16,7 @@
 #include "core/mail/verzendronde.h"
 #include "masterdata/codelists/codelijstimport.h"
 #include "masterdata/codelists/dmvbn.h"
+#include "platform/actions/abort.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/dataset/dataset.h"
 #include "platform/actions/dialogs.h"
@@ -443,6 +444,9 @@ bool TfrmMain::FormCloseQuery()
     int onverzonden = 0;
     try {
         onverzonden = AantalAfgedruktNietVerzonden(m_dm);
+    } catch (const platform::ActieGestopt &gestopt) {
+        // A connection that cannot be reopened is told, and closing goes on.
+        platform::toon(gestopt, m_dialogs);
     } catch (const std::exception &fout) {
         // A database that cannot answer must not keep the program open.
         Log::warning(LogChannel::General, QString::fromUtf8(fout.what()));

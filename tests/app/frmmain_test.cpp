@@ -22,6 +22,7 @@
 #include "orders/ordermodules.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
+#include "platform/database/firebird.h"
 #include "tests/core/maintenance/upgradeomgeving.h"
 #include "tests/support/windows/bediening.h"
 #include "tests/support/database/testdm.h"
@@ -395,6 +396,27 @@ TEST(TfrmMain, ClosingOffersTheOldCodeListsRefreshAndCancelKeepsItOpen)
                                           "(dit kan even duren, sluit Tulvermark niet af)")}));
     h.fx.dm.ExecSQL(QStringLiteral("update ALGINST set CHECK_VBN = 'N'"));
     sluit(h.fx, frm);
+}
+
+// Closing on a database connection that was lost and cannot be opened again:
+// the grower reads why once, and the program still closes.
+TEST(TfrmMain, ClosingOnAConnectionThatCannotBeReopenedSaysSoOnceAndStillCloses)
+{
+    Hoofdvenster h;
+    TfrmMain frm{h.modules()};
+    frm.show();
+    QSqlDatabase db = h.fx.dm.sqlConn();
+    const QString pad = db.databaseName();
+    h.fx.dm.SluitAlleDatasets();
+    db.close();
+    db.setDatabaseName(pad + QStringLiteral(".weg"));
+
+    h.fx.dialogs.answerYes();
+    EXPECT_TRUE(frm.close());
+    EXPECT_EQ(h.fx.dialogs.texts(),
+              (QStringList{QStringLiteral("sqlConn niet verbonden !?"), QStringLiteral("Tulvermark Afsluiten?")}));
+    db.setDatabaseName(pad);
+    EXPECT_EQ(platform::openConnection(db), std::nullopt);
 }
 
 TEST(TfrmMain, LauncherHoldsTheBusyFlagAndAlwaysReleasesIt)
