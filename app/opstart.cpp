@@ -95,7 +95,7 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     p->dm = std::make_unique<core::TDM>(platform::installedDialogs());
     p->dmVbn = std::make_unique<masterdata::TDM_VBN>(*p->dm, platform::installedDialogs());
     maakModule([&] { p->dmVbn->DataModuleCreate(core::Get_VBNDatabasePad(), platform::dialogs()); });
-    core::UpgradeInVenster upgradevenster;
+    core::UpgradeInVenster upgradevenster{platform::installedDialogs()};
     maakModule([&] { p->dm->DataModuleCreate(core::Get_DatabasePad(), upgradevenster, platform::dialogs()); });
     // The module has said why it cannot open the main database. The program
     // halts at once: after a failed attach the engine's detach of the
@@ -122,7 +122,7 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
 
     // The main window takes over the splash when it is first shown; each
     // subsystem then installs what it adds to it, from its layer of the modules.
-    p->frmMain = std::make_unique<TfrmMain>(*p->dm, p->dmVbn.get(), splash);
+    p->frmMain = std::make_unique<TfrmMain>(modules, p->dmVbn.get(), splash);
     core::installeer(*p->frmMain, modules);
     masterdata::installeer(*p->frmMain, modules);
     messaging::installeer(*p->frmMain, modules);

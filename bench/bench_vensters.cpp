@@ -369,8 +369,8 @@ void bijwerken(const QString &bewaard, QTextStream &out)
     if (scripts.isEmpty())
         return;
     out << "upgrading the kept database from build " << build << " to " << TULVERMARK_BUILD << "\n" << Qt::flush;
-    if (!core::VoerScriptsUit(platform::dialogs(), scripts, {map, bewaard, {}}))
-        throw std::runtime_error("the upgrade of " + bewaard.toStdString() + " failed");
+    if (const std::optional<QString> reden = core::VoerScriptsUit(scripts, {map, bewaard, {}}))
+        throw std::runtime_error("the upgrade of " + bewaard.toStdString() + " failed: " + reden->toStdString());
     {
         QSqlDatabase db = platform::addConnection(naam, bewaard, {});
         if (!db.open())

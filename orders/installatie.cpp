@@ -72,7 +72,7 @@ void installeerLayouts(core::Shell &shell)
         const QString naam = QString::fromLatin1(bestand);
         shell.menuActie(QString::fromLatin1(id), [&shell, naam, perFustTonen] {
             core::BezigZolang bezig(shell);
-            core::LayoutBewerken(shell.venster(), core::ProgrammaMap + naam, QStringLiteral(":/orderlayouts/") + naam);
+            core::LayoutBewerken(shell.venster(), shell.dialogs(), core::ProgrammaMap + naam, QStringLiteral(":/orderlayouts/") + naam);
             perFustTonen();
         });
     }

@@ -16,6 +16,7 @@
 #include "core/mail/verzendronde.h"
 #include "masterdata/codelists/codelijstimport.h"
 #include "masterdata/codelists/dmvbn.h"
+#include "platform/actions/abort.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/dataset/dataset.h"
 #include "platform/actions/dialogs.h"
@@ -67,9 +68,10 @@ const QString kGrootte = QStringLiteral("geometry");
 
 } // namespace
 
-TfrmMain::TfrmMain(core::TDM &dm, masterdata::TDM_VBN *vbn, TfrmSplash *splash, QWidget *parent)
+TfrmMain::TfrmMain(const core::Modules &modules, masterdata::TDM_VBN *vbn, TfrmSplash *splash, QWidget *parent)
     : QMainWindow(parent)
-    , m_dm(dm)
+    , m_dm(modules.dm)
+    , m_dialogs(modules.dialogs)
     , m_vbn(vbn)
     , m_splash(splash)
 {
@@ -121,7 +123,7 @@ TfrmMain::TfrmMain(core::TDM &dm, masterdata::TDM_VBN *vbn, TfrmSplash *splash, 
 
 platform::Dialogs &TfrmMain::dialogs()
 {
-    return platform::installedDialogs();
+    return m_dialogs;
 }
 
 TfrmMain::~TfrmMain()
@@ -289,7 +291,7 @@ void TfrmMain::Verzenden(bool gevraagd)
     // A run where everything went clears what an earlier run left there.
     const int mislukt = ronde.verslag.aantalMislukt();
     ToonStatus(mislukt > 0 ? QStringLiteral("%1 bericht(en) niet verzonden").arg(mislukt) : QString());
-    core::ToonVerzendRonde(platform::dialogs(), ronde);
+    core::ToonVerzendRonde(m_dialogs, ronde);
 }
 
 void TfrmMain::ToonForm(const std::function<std::unique_ptr<QDialog>(QWidget *)> &maak, platform::Dataset *verversen)
@@ -353,19 +355,23 @@ void TfrmMain::installeerBerichtLezer(std::function<void(const QString &)> lezer
 
 void TfrmMain::VerwerkParameters(const QStringList &argumenten)
 {
+    // Each file is an action of its own: one that stops is told, and the
+    // next file is still offered (at start-up no other guard is around).
     for (const QString &argument : argumenten) {
-        switch (ActieVoorParameter(argument)) {
-        case ParameterActie::Overslaan:
-            break;
-        case ParameterActie::BerichtInlezen:
-            if (platform::dialogs().confirm(QStringLiteral("Bestand inlezen ?\n") + argument) && m_berichtLezer)
-                m_berichtLezer(argument);
-            break;
-        case ParameterActie::ScriptUitvoeren:
-            if (platform::dialogs().confirm(QStringLiteral("Script uitvoeren?\n") + argument))
-                ScriptUitvoeren(argument);
-            break;
-        }
+        platform::voerBewaaktUit([&] {
+            switch (ActieVoorParameter(argument)) {
+            case ParameterActie::Overslaan:
+                break;
+            case ParameterActie::BerichtInlezen:
+                if (m_dialogs.confirm(QStringLiteral("Bestand inlezen ?\n") + argument) && m_berichtLezer)
+                    m_berichtLezer(argument);
+                break;
+            case ParameterActie::ScriptUitvoeren:
+                if (m_dialogs.confirm(QStringLiteral("Script uitvoeren?\n") + argument))
+                    ScriptUitvoeren(argument);
+                break;
+            }
+        });
     }
 }
 
@@ -380,15 +386,15 @@ void TfrmMain::ScriptUitvoeren(QString bestand)
             bestand = doel;
     }
     {
-        TfrmUpgrade frmUpgrade(this, 999, false);
+        TfrmUpgrade frmUpgrade(m_dialogs, this, 999, false);
         frmUpgrade.show();
         frmUpgrade.VoerScriptUit(bestand);
     }
     if (m_dm.versie().Get_DatabaseVersie() >= build)
         return;
-    if (build != versieVooraf && !platform::dialogs().confirm(QStringLiteral("Versienummer bijwerken ?")))
+    if (build != versieVooraf && !m_dialogs.confirm(QStringLiteral("Versienummer bijwerken ?")))
         return;
-    m_dm.versie().VersienummerBijwerken(platform::dialogs(), false);
+    m_dm.versie().VersienummerBijwerken(m_dialogs, false);
 }
 
 void TfrmMain::GrootteHerstellen()
@@ -438,22 +444,25 @@ bool TfrmMain::FormCloseQuery()
     int onverzonden = 0;
     try {
         onverzonden = AantalAfgedruktNietVerzonden(m_dm);
+    } catch (const platform::ActieGestopt &gestopt) {
+        // A connection that cannot be reopened is told, and closing goes on.
+        platform::toon(gestopt, m_dialogs);
     } catch (const std::exception &fout) {
         // A database that cannot answer must not keep the program open.
         Log::warning(LogChannel::General, QString::fromUtf8(fout.what()));
     }
     const bool afsluiten =
-        onverzonden > 0 ? platform::dialogs().ask(QStringLiteral("Niet alle EAB's zijn verzonden. U kunt dit bij een volgende "
-                                                                 "sessie alsnog doen.\nProgramma afsluiten ?"),
-                                                  platform::Buttons::YesNo, platform::DialogIcon::Warning)
-                                  == platform::Answer::Yes
-                        : platform::dialogs().confirm(QStringLiteral("Tulvermark Afsluiten?"));
+        onverzonden > 0 ? m_dialogs.ask(QStringLiteral("Niet alle EAB's zijn verzonden. U kunt dit bij een volgende "
+                                                       "sessie alsnog doen.\nProgramma afsluiten ?"),
+                                        platform::Buttons::YesNo, platform::DialogIcon::Warning)
+                              == platform::Answer::Yes
+                        : m_dialogs.confirm(QStringLiteral("Tulvermark Afsluiten?"));
     if (!afsluiten)
         return false;
     bool doorgaan = true;
     platform::voerBewaaktUit([&] {
         if (m_vbn)
-            doorgaan = masterdata::VBNImportBijAfsluiten(m_dm, *m_vbn, QDate::currentDate(), platform::dialogs());
+            doorgaan = masterdata::VBNImportBijAfsluiten(m_dm, *m_vbn, QDate::currentDate(), m_dialogs);
     });
     return doorgaan;
 }

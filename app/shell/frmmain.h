@@ -4,6 +4,7 @@
 // windows open, the busy flag with the mail timer, and its size for the next
 // session. It is the shell every subsystem installs its pages, menu actions,
 // timers and windows into (core/shell/shell.h); the pages are the subsystems' own.
+#include "core/shell/modules.h"
 #include "core/shell/shell.h"
 
 #include <QHash>
@@ -24,7 +25,6 @@ class QTimer;
 class QWidget;
 
 namespace core {
-class TDM;
 class TfrmSplash;
 }
 namespace masterdata {
@@ -36,10 +36,10 @@ namespace app {
 class TfrmMain : public QMainWindow, public core::Shell {
     Q_OBJECT
 public:
-    // Works on `dm`; offers the code-list import of `vbn` (when the program
-    // has one) at closing. The splash, when given, is freed the first time
-    // the window shows.
-    explicit TfrmMain(core::TDM &dm, masterdata::TDM_VBN *vbn = nullptr, core::TfrmSplash *splash = nullptr,
+    // Works on the central module and asks through the context's answerer;
+    // offers the code-list import of `vbn` (when the program has one) at
+    // closing. The splash, when given, is freed the first time the window shows.
+    explicit TfrmMain(const core::Modules &modules, masterdata::TDM_VBN *vbn = nullptr, core::TfrmSplash *splash = nullptr,
                       QWidget *parent = nullptr);
     ~TfrmMain() override;
 
@@ -80,7 +80,8 @@ public:
     QAction *MenuActie(const QString &id) const;
 
     // The files named on the command line: a ".qxs" script runs after the
-    // user agrees, any other existing file is offered to the message reader.
+    // user agrees, any other existing file is offered to the message reader;
+    // each under the action guard.
     void VerwerkParameters(const QStringList &argumenten);
 
     void ToonStatus(const QString &tekst);
@@ -119,6 +120,7 @@ private:
     void ZetTitel();
 
     core::TDM &m_dm;
+    platform::Dialogs &m_dialogs;
     masterdata::TDM_VBN *m_vbn;
     core::TfrmSplash *m_splash;
     std::function<void(bool automatisch)> m_mailronde;

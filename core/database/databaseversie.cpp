@@ -8,6 +8,7 @@
 #include "core/settings/datafolders.h"
 #include "core/maintenance/programmaversie.h"
 #include "core/maintenance/upgradevenster.h"
+#include "platform/actions/abort.h"
 #include "platform/database/indexstatistieken.h"
 #include "platform/actions/dialogs.h"
 #include "platform/system/bestandschrijven.h"
@@ -119,6 +120,9 @@ int DatabaseVersie::Get_DatabaseVersie()
 {
     try {
         return m_dm.Get_IntValue(QStringLiteral("Select FIRST 1 versienumm from alginst"));
+    } catch (const platform::ActieGestopt &) {
+        // A connection that cannot be reopened is no old database: the grower hears why.
+        throw;
     } catch (const std::exception &fout) {
         // 0 by design: a version that cannot be read counts as the oldest.
         Log::warning(LogChannel::Upgrade, QStringLiteral("Versie van de database niet te lezen: ") + QString::fromUtf8(fout.what()));

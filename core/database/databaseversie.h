@@ -42,6 +42,7 @@ public:
     // The outcome of an upgrade is told through `dialogs`.
     void ControleerDatabaseVersie(platform::Dialogs &dialogs, int programmaBuild, Upgradevenster &upgradevenster);
     // The build in ALGINST.VERSIENUMM; 0 when it cannot be read as a number.
+    // Stops the action when the connection cannot be reopened.
     int Get_DatabaseVersie();
     // The same, but no build when the settings row cannot be read at all (the
     // engine's reason, or a missing row, in `reden`): a database that cannot

@@ -309,15 +309,17 @@ void TDM::OpenAlleDatasets(platform::Dialogs &dialogs)
     m_beeldbank->BeeldbankAccountsAanvullenAlsLeeg(dialogs);
 }
 
-bool TDM::zorgVoorVerbinding(const QString &melding)
+void TDM::zorgVoorVerbinding(const QString &melding)
 {
     QSqlDatabase db = sqlConn();
     if (db.isOpen())
-        return true;
-    if (db.isValid() && platform::openConnection(db) == std::nullopt)
-        return true;
-    m_dialogs.showMessage(melding);
-    return false;
+        return;
+    const std::optional<QString> reden =
+        db.isValid() ? platform::openConnection(db) : std::optional<QString>(QStringLiteral("geen verbinding ") + m_verbinding);
+    if (!reden)
+        return;
+    Log::error(LogChannel::Sql, melding + QStringLiteral(" ") + *reden);
+    platform::stopMetMelding(melding);
 }
 
 int TDM::ExecSQL(const QString &sql, const QVariantList &waarden)

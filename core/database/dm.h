@@ -206,7 +206,9 @@ private:
     enum class WriteBack { None, AfterPost, Both };
     platform::Dataset *maak(const char *naam, const QString &sql, WriteBack writeBack);
     void bindAlginstEvents();
-    bool zorgVoorVerbinding(const QString &melding);
+    // Reopens a closed connection; when that cannot be done, the action stops
+    // with `melding` (a plain message) before any statement is tried.
+    void zorgVoorVerbinding(const QString &melding);
     // Reopens the connection after the upgrade closed it.
     friend class DatabaseVersie;
     QString kolommenBehalve(const QString &tabel, const QStringList &weglaten);

@@ -38,9 +38,6 @@ namespace core {
 
 namespace {
 
-const char *const kVervoerderVelden[4] = {"DC", "VBA_DC", "PLA_DC", "AI2_DC"};
-const char *const kMapVelden[4] = {"DIR1", "DIR3", "DIR2", "DIR4"};
-
 QString alginst(TDM &dm, const char *naam)
 {
     return dm.cdsAlginst->fieldByName(QString::fromLatin1(naam)).asString();
@@ -68,10 +65,13 @@ QWidget *scrollbaar(QWidget *inhoud)
 
 } // namespace
 
-TFAlgInst::TFAlgInst(TDM &dm, TDMAlg &alg, QWidget *eigenaar, Beeldbankvensters *beeldbank)
+TFAlgInst::TFAlgInst(const Modules &modules, QWidget *eigenaar, Beeldbankvensters *beeldbank)
     : QDialog(eigenaar)
-    , m_dm(dm)
-    , m_alg(alg)
+    , m_modules(modules)
+    , m_dm(modules.dm)
+    , m_alg(modules.alg)
+    , m_dialogs(modules.dialogs)
+    , m_bewerking(modules.dm)
     , m_beeldbank(beeldbank)
 {
     setObjectName(QStringLiteral("FAlgInst"));
@@ -116,19 +116,19 @@ TFAlgInst::TFAlgInst(TDM &dm, TDMAlg &alg, QWidget *eigenaar, Beeldbankvensters 
 
     // The carrier letters and the image-bank accounts are converted here.
     for (int v = 0; v < 4; ++v) {
-        const Vervoerders vervoerders = VervoerdersUitLetter(alginst(m_dm, kVervoerderVelden[v]));
+        const Vervoerders vervoerders = m_bewerking.vervoerders(v);
         cbVervoerders[v][0]->setChecked(vervoerders.deens);
         cbVervoerders[v][1]->setChecked(vervoerders.stapel);
         cbVervoerders[v][2]->setChecked(vervoerders.geen);
     }
-    const BeeldbankVelden bb = BeeldbankAccountsOpenen(m_dm, platform::dialogs());
+    const BeeldbankVelden bb = BeeldbankAccountsOpenen(m_dm, m_dialogs);
     edBBEan1->setText(bb.ean1);
     edBBLogin1->setText(bb.login1);
     edBBWachtwoord1->setText(bb.wachtwoord1);
     edBBEan2->setText(bb.ean2);
     edBBWachtwoord2->setText(bb.wachtwoord2);
     for (int m = 0; m < 4; ++m)
-        edMappen[m]->setText(alginst(m_dm, kMapVelden[m]));
+        edMappen[m]->setText(m_bewerking.map(m));
     gbLokaties->setTitle(QStringLiteral("Lokaties"));
     MappenGewijzigd = false;
     zichtbaarheidBijwerken();
@@ -203,7 +203,7 @@ QWidget *TFAlgInst::maakAlgemeen()
     nawForm->addRow(m_nawBeheer);
     connect(m_meerNaw, &QCheckBox::toggled, this, &TFAlgInst::zichtbaarheidBijwerken);
     bewaakt(m_nawBeheer, [this] {
-        TfrmNAWBeheer beheer(m_dm, m_alg, this, m_beeldbank);
+        TfrmNAWBeheer beheer(m_modules, this, m_beeldbank);
         beheer.exec();
     });
     layout->addWidget(naw, 0, 0, 2, 1);
@@ -415,7 +415,7 @@ QWidget *TFAlgInst::maakPrint()
     printer(fhForm, "PRINTER_A4", QStringLiteral("Printer A4"));
     tekst(fhForm, "NAW_VRIJETEKST_FH", QStringLiteral("Vrije Tekst"));
     m_fhMarges << tekst(fhForm, "XOFFSET", QStringLiteral("Hor. marge")) << tekst(fhForm, "YOFFSET", QStringLiteral("Vert. marge (mm)"))
-               << tekst(fhForm, "FHBARKODE", QStringLiteral("Barkode"));
+               << tekst(fhForm, kFhBarkodeKolom, QStringLiteral("Barkode"));
     vink(fhForm, "FSBOLD", QStringLiteral("Vet afdrukken"));
     connect(m_fhA4, &QCheckBox::toggled, this, &TFAlgInst::zichtbaarheidBijwerken);
     tabs->addTab(fh, QStringLiteral("Floraholland"));
@@ -461,12 +461,12 @@ QWidget *TFAlgInst::maakPrint()
 
     // The next letter code of FloraHolland is kept in capitals.
     // (The page is not yet part of the form: looked up in its own tabs.)
-    QLineEdit *fhBarkode = tabs->findChild<QLineEdit *>(QStringLiteral("FHBARKODE"));
+    QLineEdit *fhBarkode = tabs->findChild<QLineEdit *>(QString::fromLatin1(kFhBarkodeKolom));
     connect(fhBarkode, &QLineEdit::editingFinished, this, [this, fhBarkode] {
         const QString hoofdletters = fhBarkode->text().toUpper();
         if (hoofdletters != fhBarkode->text()) {
             fhBarkode->setText(hoofdletters);
-            m_dm.cdsAlginst->fieldByName(QStringLiteral("FHBARKODE")).setValue(hoofdletters);
+            m_bewerking.zetFhBarkode(hoofdletters);
         }
     });
     tabs->setCurrentIndex(0);
@@ -554,13 +554,12 @@ void TFAlgInst::OKClick()
     for (int v = 0; v < 4; ++v) {
         const Vervoerders vervoerders{cbVervoerders[v][0]->isChecked(), cbVervoerders[v][1]->isChecked(),
                                       cbVervoerders[v][2]->isChecked()};
-        m_dm.SetFieldValue(m_dm.cdsAlginst->fieldByName(QString::fromLatin1(kVervoerderVelden[v])),
-                          LetterUitVervoerders(vervoerders), true);
+        m_bewerking.vervoerdersBewaren(v, vervoerders);
     }
     BeeldbankAccountsBewaren(m_dm,
                              {edBBEan1->text(), edBBLogin1->text(), edBBWachtwoord1->text(), edBBEan2->text(),
                               edBBWachtwoord2->text()},
-                             platform::dialogs());
+                             m_dialogs);
     ZetNogmaalsKopieAdres(edNogmaalsKopie->text());
     accept();
 }
@@ -578,9 +577,9 @@ void TFAlgInst::done(int resultaat)
         };
         for (int m = 0; m < 4; ++m) {
             try {
-                m_dm.SetFieldValue(rij->fieldByName(QString::fromLatin1(kMapVelden[m])), edMappen[m]->text(), false);
+                m_bewerking.zetMap(m, edMappen[m]->text());
             } catch (const std::exception &) {
-                platform::dialogs().warning(meldingen[m]);
+                m_dialogs.warning(meldingen[m]);
             }
         }
     }
@@ -606,7 +605,7 @@ bool TFAlgInst::eventFilter(QObject *object, QEvent *event)
     if (event->type() == QEvent::FocusOut && MappenGewijzigd) {
         for (QLineEdit *map : edMappen) {
             if (object == map && !map->text().trimmed().isEmpty() && !QFileInfo(map->text()).isDir()) {
-                platform::dialogs().showMessage(QStringLiteral("Het opgegeven pad bestaat niet\r") + map->text());
+                m_dialogs.showMessage(QStringLiteral("Het opgegeven pad bestaat niet\r") + map->text());
                 map->setFocus();
                 return true;
             }
@@ -620,7 +619,7 @@ void TFAlgInst::MapBladeren(int m)
     QString start = edMappen[m]->text();
     if (m == 3 && start.trimmed().isEmpty())
         start = m_dm.mappen().Get_NieuweFotosMap();
-    const QString gekozen = TfDirBox::Kies(this, start);
+    const QString gekozen = TfDirBox::Kies(this, m_dialogs, start);
     if (gekozen.isEmpty())
         return;
     edMappen[m]->setText(gekozen);
@@ -631,40 +630,26 @@ void TFAlgInst::ProviderOvernemen(bool ophalen)
 {
     const int index = (ophalen ? cbProviderOphalen : cbProviderVerzenden)->currentIndex();
     if (index <= 0) {
-        platform::dialogs().showMessage(QStringLiteral("Selecteer eerst een provider uit de lijst."));
+        m_dialogs.showMessage(QStringLiteral("Selecteer eerst een provider uit de lijst."));
         return;
     }
     const MailProvider &p = MailProviders().at(index);
     if (ophalen && p.naam == QStringLiteral("GMX"))
-        platform::dialogs().showMessage(QStringLiteral(
+        m_dialogs.showMessage(QStringLiteral(
             "Let op : staat \"pop\" aangvinkt bij de stettings van deze account? (Instelling bij gmx webmail) "));
-    if (platform::dialogs().ask(QStringLiteral("Gegevens overnemen voor ") + p.naam, platform::Buttons::YesCancel,
-                                platform::DialogIcon::Confirmation)
+    if (m_dialogs.ask(QStringLiteral("Gegevens overnemen voor ") + p.naam, platform::Buttons::YesCancel,
+                      platform::DialogIcon::Confirmation)
         != platform::Answer::Yes)
         return;
-    platform::Dataset *rij = m_dm.cdsAlginst;
-    if (rij->state() == platform::DatasetState::Browse)
-        rij->edit();
-    const auto zet = [rij](const char *kolom, const QVariant &waarde) { rij->fieldByName(QString::fromLatin1(kolom)).setValue(waarde); };
-    const QString jn = p.tls ? QStringLiteral("J") : QStringLiteral("N");
-    if (ophalen) {
-        zet("POP3_HOST", p.pop3);
-        zet("POP3_PORT", p.pop3Poort);
-        zet("MAIL_SSL", jn);
-    } else {
-        zet("SNMTP_HOST", p.smtp);
-        zet("SNMTP_PORT", p.smtpPoort);
-        zet("SMTP_SSL", jn);
-        zet("AUTHENT", jn);
-    }
+    m_bewerking.mailProviderOvernemen(p, ophalen);
     m_binder->refresh();
 }
 
 void TFAlgInst::MailWijzigen(bool ophalen)
 {
-    if (platform::dialogs().ask(QStringLiteral("U wilt de default-instellingen wijzigen. Dit is normaalgesproken\ralleen van belang als u "
-                                               "geen Florinet-postbus heeft.\rFoutieve instellingen maken verzenden van EAB onmogelijk !"),
-                                platform::Buttons::OkCancel, platform::DialogIcon::Warning)
+    if (m_dialogs.ask(QStringLiteral("U wilt de default-instellingen wijzigen. Dit is normaalgesproken\ralleen van belang als u "
+                                     "geen Florinet-postbus heeft.\rFoutieve instellingen maken verzenden van EAB onmogelijk !"),
+                      platform::Buttons::OkCancel, platform::DialogIcon::Warning)
         != platform::Answer::Ok)
         return;
     for (QWidget *w : m_mailVelden[ophalen ? 1 : 0])
@@ -674,10 +659,10 @@ void TFAlgInst::MailWijzigen(bool ophalen)
 void TFAlgInst::VeilingWijzigen(Veiling veiling)
 {
     const QString wie = veiling == Veiling::Ai2 ? QStringLiteral("van Ai2") : QStringLiteral("de veiling");
-    if (platform::dialogs().ask(QStringLiteral("U wilt de default-instellingen wijzigen. Doe dit alleen indien u hiertoe opdracht hebt "
-                                               "gekregen van uw leverancier dan wel ")
-                                    + wie + QStringLiteral(".\rBij foutieve instellingen komen de EAB's niet aan!"),
-                                platform::Buttons::OkCancel, platform::DialogIcon::Warning)
+    if (m_dialogs.ask(QStringLiteral("U wilt de default-instellingen wijzigen. Doe dit alleen indien u hiertoe opdracht hebt "
+                                     "gekregen van uw leverancier dan wel ")
+                          + wie + QStringLiteral(".\rBij foutieve instellingen komen de EAB's niet aan!"),
+                      platform::Buttons::OkCancel, platform::DialogIcon::Warning)
         != platform::Answer::Ok)
         return;
     for (QWidget *w : m_veilingVelden[int(veiling)])
@@ -709,13 +694,9 @@ void TFAlgInst::VeilingDefault(Veiling veiling)
         welke = TVeiling::Ai2;
         break;
     }
-    if (!platform::dialogs().confirm(vraag))
+    if (!m_dialogs.confirm(vraag))
         return;
-    platform::Dataset *rij = m_dm.cdsAlginst;
-    if (rij->state() == platform::DatasetState::Browse)
-        rij->edit();
-    for (const auto &[kolom, waarde] : EdiStandaardWaarden(welke, s))
-        rij->fieldByName(QString::fromLatin1(kolom)).setValue(waarde);
+    m_bewerking.ediStandaardOvernemen(welke, s);
     m_binder->refresh();
 }
 
@@ -730,9 +711,9 @@ void TFAlgInst::POP3Test()
     if (m.pop3Host.trimmed().isEmpty())
         platform::stopMetFout(QStringLiteral("Er is geen POP3-server ingesteld: de mailbox kan niet worden getest."));
     Pop3Sessie sessie(m);
-    platform::dialogs().showMessage(QStringLiteral("Instelling OK. Er staan %1 berichten in de mailbox van %2 bij %3")
-                                        .arg(sessie.Uidl().size())
-                                        .arg(m.pop3Gebruiker, m.pop3Host));
+    m_dialogs.showMessage(QStringLiteral("Instelling OK. Er staan %1 berichten in de mailbox van %2 bij %3")
+                              .arg(sessie.Uidl().size())
+                              .arg(m.pop3Gebruiker, m.pop3Host));
 }
 
 void TFAlgInst::SMTPTest()
@@ -741,7 +722,7 @@ void TFAlgInst::SMTPTest()
     if (m_dm.cdsAlginst->state() != platform::DatasetState::Browse)
         m_dm.cdsAlginst->post();
     if (alginst(m_dm, "EM_ADRES").trimmed().isEmpty()) {
-        platform::dialogs().showMessage(QStringLiteral("emailadres (afzender) is verplicht."));
+        m_dialogs.showMessage(QStringLiteral("emailadres (afzender) is verplicht."));
         veld(QStringLiteral("EM_ADRES"))->setFocus();
         return;
     }
@@ -749,7 +730,7 @@ void TFAlgInst::SMTPTest()
     // address offered): a mail to nobody proves nothing.
     QString naar = LeverancierTestAdres().trimmed();
     if (naar.isEmpty()) {
-        const std::optional<QString> gekozen = platform::dialogs().inputText(
+        const std::optional<QString> gekozen = m_dialogs.inputText(
             QStringLiteral("SMTP test"), QStringLiteral("Naar welk e-mail adres moet de testmail ?"), alginst(m_dm, "EM_ADRES").trimmed());
         if (!gekozen || gekozen->trimmed().isEmpty())
             return;
@@ -767,15 +748,15 @@ void TFAlgInst::SMTPTest()
         VerstuurMail(m, kop.aan, TekstmailTekst(kop, {kop.onderwerp}));
     } catch (const MailFout &fout) {
         if (m.smtpHost.contains(QStringLiteral("gmx")))
-            platform::dialogs().error(QStringLiteral("Verzenden mislukt. Controleer of \"Toegang via pop\" aangevinkt is bij de "
-                                                     "Account-settings. (pop3/imap settings van gmx-account) "));
+            m_dialogs.error(QStringLiteral("Verzenden mislukt. Controleer of \"Toegang via pop\" aangevinkt is bij de "
+                                           "Account-settings. (pop3/imap settings van gmx-account) "));
         // The server's own reason, so the grower knows which setting to mend.
-        platform::dialogs().warningWithDetail(QStringLiteral("Test mislukt: de testmail aan %1 is niet verzonden.").arg(naar),
-                                              QString::fromUtf8(fout.what()));
+        m_dialogs.warningWithDetail(QStringLiteral("Test mislukt: de testmail aan %1 is niet verzonden.").arg(naar),
+                                    QString::fromUtf8(fout.what()));
         return;
     }
-    platform::dialogs().showMessage(QStringLiteral("Test succesvol uitgevoerd. De testmail is verzonden aan %1. U kunt met de "
-                                                   "instellingen mails versturen.").arg(naar));
+    m_dialogs.showMessage(QStringLiteral("Test succesvol uitgevoerd. De testmail is verzonden aan %1. U kunt met de "
+                                         "instellingen mails versturen.").arg(naar));
 }
 
 } // namespace core

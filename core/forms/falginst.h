@@ -10,6 +10,8 @@
 // writes changed folders back, then posts the row after OK and cancels it
 // otherwise.
 #include "core/settings/alginst.h"
+#include "core/settings/instellingenbewerking.h"
+#include "core/shell/modules.h"
 
 #include <QDialog>
 
@@ -31,15 +33,13 @@ class DataBinder;
 namespace core {
 
 class Beeldbankvensters;
-class TDM;
-class TDMAlg;
 
 class TFAlgInst : public QDialog {
     Q_OBJECT
 public:
-    // `alg` offers the grower's own numbers; `beeldbank`: the image bank's
-    // windows, for the supplier administration it opens.
-    TFAlgInst(TDM &dm, TDMAlg &alg, QWidget *eigenaar = nullptr, Beeldbankvensters *beeldbank = nullptr);
+    // The settings module offers the grower's own numbers; `beeldbank`: the
+    // image bank's windows, for the supplier administration it opens.
+    explicit TFAlgInst(const Modules &modules, QWidget *eigenaar = nullptr, Beeldbankvensters *beeldbank = nullptr);
     ~TFAlgInst() override;
 
     void OKClick();
@@ -65,7 +65,7 @@ public:
     QLineEdit *edBBEan2;
     QLineEdit *edBBWachtwoord2;
     QLineEdit *edNogmaalsKopie; // the copy address of "Nogmaals" (per user)
-    // DIR1, DIR3, DIR2 (photo book), DIR4 (new photos).
+    // The folders in the order of kMapKolommen.
     std::array<QLineEdit *, 4> edMappen{};
     QGroupBox *gbLokaties;
     QTabWidget *pcTabs;
@@ -92,8 +92,11 @@ private:
                      bool bewerkbaar = false);
 
     platform::DataBinder *m_binder;
+    const Modules m_modules; // handed on to the grower administration it opens
     TDM &m_dm;
     TDMAlg &m_alg;
+    platform::Dialogs &m_dialogs;
+    InstellingenBewerking m_bewerking;
     Beeldbankvensters *m_beeldbank;
     std::array<QList<QWidget *>, 4> m_veilingVelden;
     std::array<QList<QWidget *>, 2> m_mailVelden; // send, fetch

@@ -16,8 +16,9 @@
 
 namespace core {
 
-TfDirBox::TfDirBox(const QString &map, QWidget *eigenaar)
+TfDirBox::TfDirBox(platform::Dialogs &dialogs, const QString &map, QWidget *eigenaar)
     : QDialog(eigenaar)
+    , m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("fDirBox"));
     setWindowTitle(QStringLiteral("Selecteren directory"));
@@ -73,7 +74,7 @@ QString TfDirBox::map() const
 
 void TfDirBox::accept()
 {
-    switch (MapBevestigen(edMap->text(), platform::dialogs())) {
+    switch (MapBevestigen(edMap->text(), m_dialogs)) {
     case MapBevestiging::Ok:
         QDialog::accept();
         break;
@@ -85,10 +86,10 @@ void TfDirBox::accept()
     }
 }
 
-QString TfDirBox::Kies(QWidget *eigenaar, const QString &map)
+QString TfDirBox::Kies(QWidget *eigenaar, platform::Dialogs &dialogs, const QString &map)
 {
     const QString huidig = QDir::currentPath();
-    TfDirBox box(map, eigenaar);
+    TfDirBox box(dialogs, map, eigenaar);
     const bool gekozen = box.exec() == QDialog::Accepted;
     QDir::setCurrent(huidig);
     return gekozen ? box.map() : QString();

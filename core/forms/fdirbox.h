@@ -8,20 +8,24 @@ class QFileSystemModel;
 class QLineEdit;
 class QTreeView;
 
+namespace platform {
+class Dialogs;
+}
+
 namespace core {
 
 class TfDirBox : public QDialog {
     Q_OBJECT
 public:
     // Opens at `map` when it exists, else at the current folder.
-    explicit TfDirBox(const QString &map, QWidget *eigenaar = nullptr);
+    TfDirBox(platform::Dialogs &dialogs, const QString &map, QWidget *eigenaar = nullptr);
 
     QString map() const;
     void accept() override;
 
     // Shows the dialog at `map`; the chosen folder, or empty when cancelled.
     // The process's current folder is the same afterwards.
-    static QString Kies(QWidget *eigenaar, const QString &map);
+    static QString Kies(QWidget *eigenaar, platform::Dialogs &dialogs, const QString &map);
 
     QLineEdit *edMap;
 
@@ -31,6 +35,7 @@ private:
     QComboBox *cbStation;
     QTreeView *tvMappen;
     QFileSystemModel *m_model;
+    platform::Dialogs &m_dialogs;
 };
 
 } // namespace core

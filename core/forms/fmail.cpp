@@ -28,10 +28,11 @@
 
 namespace core {
 
-TFMail::TFMail(TDM &dm, TDMAlg &alg, QWidget *eigenaar)
+TFMail::TFMail(const Modules &modules, QWidget *eigenaar)
     : QDialog(eigenaar)
-    , m_dm(dm)
-    , m_alg(alg)
+    , m_dm(modules.dm)
+    , m_alg(modules.alg)
+    , m_dialogs(modules.dialogs)
 {
     setObjectName(QStringLiteral("FMail"));
     setWindowTitle(QStringLiteral("Neem kontakt op met uw leverancier..."));
@@ -154,9 +155,9 @@ void TFMail::VerstuurClick()
     for (int i = 0; i < lbBestanden->count(); ++i)
         bestanden << lbBestanden->item(i)->text();
     if (metBijlagen && bestanden.isEmpty()
-        && platform::dialogs().ask(QStringLiteral("Er zijn geen verzonden berichten aanwezig voor de aangegeven periode\r"
-                                                  "Wilt u het bericht toch verzenden ?"),
-                                   platform::Buttons::YesNo, platform::DialogIcon::Warning)
+        && m_dialogs.ask(QStringLiteral("Er zijn geen verzonden berichten aanwezig voor de aangegeven periode\r"
+                                        "Wilt u het bericht toch verzenden ?"),
+                         platform::Buttons::YesNo, platform::DialogIcon::Warning)
                != platform::Answer::Yes)
         return;
 
@@ -167,12 +168,12 @@ void TFMail::VerstuurClick()
         platform::stopMetFout(QStringLiteral("kan geen verbinding maken met uw postbus, Controleer de instellingen"));
     }
     lbStatus->addItem(QStringLiteral("Bericht is verzonden"));
-    platform::dialogs().showMessage(QStringLiteral("Uw bericht is verzonden."));
+    m_dialogs.showMessage(QStringLiteral("Uw bericht is verzonden."));
 }
 
-void SupportMailMetLog(TDM &dm, TDMAlg &alg, QWidget *eigenaar)
+void SupportMailMetLog(const Modules &modules, QWidget *eigenaar)
 {
-    TFMail mail(dm, alg, eigenaar);
+    TFMail mail(modules, eigenaar);
     mail.LogModus();
     mail.exec();
 }

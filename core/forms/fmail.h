@@ -2,6 +2,8 @@
 // The support mail "Neem kontakt op met uw leverancier...": the grower's
 // remark goes to the supplier's support mailbox with the grower's details
 // and, on request, the message files of a period.
+#include "core/shell/modules.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -12,14 +14,11 @@ class QPlainTextEdit;
 
 namespace core {
 
-class TDM;
-class TDMAlg;
-
 class TFMail : public QDialog {
     Q_OBJECT
 public:
-    // `alg` gives the grower's own numbers for the mail's text.
-    TFMail(TDM &dm, TDMAlg &alg, QWidget *eigenaar = nullptr);
+    // The settings module gives the grower's own numbers for the mail's text.
+    explicit TFMail(const Modules &modules, QWidget *eigenaar = nullptr);
 
     // The log mode of the letter-number window: the first box sends the
     // files of the program's "Log" folder instead of the sent notes.
@@ -43,11 +42,12 @@ public:
 private:
     TDM &m_dm;
     TDMAlg &m_alg;
+    platform::Dialogs &m_dialogs;
     bool m_logModus = false;
 };
 
 // Opens the support mail in log mode, modally (the letter-number window's
 // "verzenden").
-void SupportMailMetLog(TDM &dm, TDMAlg &alg, QWidget *eigenaar);
+void SupportMailMetLog(const Modules &modules, QWidget *eigenaar);
 
 } // namespace core

@@ -60,7 +60,7 @@ QString GeschrevenBestandTekst(const QString &bestand)
     return GeschrevenBestandenTekst({bestand});
 }
 
-void MeldGeschrevenBestanden(QWidget *venster, const QStringList &bestanden)
+void MeldGeschrevenBestanden(QWidget *venster, const QStringList &bestanden, platform::Dialogs &dialogs)
 {
     if (bestanden.isEmpty())
         return;
@@ -68,12 +68,12 @@ void MeldGeschrevenBestanden(QWidget *venster, const QStringList &bestanden)
     if (balk && !balk->isHidden())
         balk->showMessage(GeschrevenBestandenTekst(bestanden, QStringLiteral("  ")));
     else
-        platform::dialogs().showMessage(GeschrevenBestandenTekst(bestanden));
+        dialogs.showMessage(GeschrevenBestandenTekst(bestanden));
 }
 
-void MeldGeschrevenBestand(QWidget *venster, const QString &bestand)
+void MeldGeschrevenBestand(QWidget *venster, const QString &bestand, platform::Dialogs &dialogs)
 {
-    MeldGeschrevenBestanden(venster, {bestand});
+    MeldGeschrevenBestanden(venster, {bestand}, dialogs);
 }
 
 } // namespace core

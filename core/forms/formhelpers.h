@@ -10,6 +10,10 @@
 class QListWidget;
 class QWidget;
 
+namespace platform {
+class Dialogs;
+}
+
 namespace core {
 
 // Sets every item of the list to checked or unchecked (the list's itemChanged
@@ -30,8 +34,8 @@ bool ShellOpen(QWidget *venster, const QString &bestandOfAdres);
 // Tells the grower where the files the program wrote for him are, each with
 // its full path: in the status bar of `venster`'s window when it has one,
 // otherwise in one message.
-void MeldGeschrevenBestand(QWidget *venster, const QString &bestand);
-void MeldGeschrevenBestanden(QWidget *venster, const QStringList &bestanden);
+void MeldGeschrevenBestand(QWidget *venster, const QString &bestand, platform::Dialogs &dialogs);
+void MeldGeschrevenBestanden(QWidget *venster, const QStringList &bestanden, platform::Dialogs &dialogs);
 QString GeschrevenBestandTekst(const QString &bestand);
 // One file: "Bestand opgeslagen: <path>"; several: "Bestanden opgeslagen:"
 // with each path after `scheiding`.

@@ -32,8 +32,9 @@ const QString kMapWaarde = QStringLiteral("Map");
 
 } // namespace
 
-Tfrm_Backup::Tfrm_Backup(QWidget *eigenaar, int modus)
+Tfrm_Backup::Tfrm_Backup(platform::Dialogs &dialogs, QWidget *eigenaar, int modus)
     : QDialog(eigenaar)
+    , m_dialogs(dialogs)
     , m_modus(modus)
 {
     setObjectName(QStringLiteral("frm_Backup"));
@@ -103,7 +104,7 @@ Tfrm_Backup::Tfrm_Backup(QWidget *eigenaar, int modus)
     connect(btnMap, &QPushButton::clicked, this, [this] {
         platform::voerBewaaktUit([this] {
             const QString begin = m_modus == ModusBackup ? QFileInfo(doelPad()).absolutePath() : QFileInfo(edBron->text()).absolutePath();
-            const QString map = TfDirBox::Kies(this, begin);
+            const QString map = TfDirBox::Kies(this, m_dialogs, begin);
             if (!map.isEmpty())
                 MapGekozen(map);
         });
@@ -235,8 +236,8 @@ bool Tfrm_Backup::voerUit(GbakOpdracht opdracht, const QString &statusBegin)
     const GbakUitkomst uitkomst = VoerGbakUit(opdracht, DatabaseLogin(), ProgrammaMap);
     m_bezig = false;
     if (!uitkomst.gestart)
-        platform::dialogs().error(QStringLiteral("Probleem. Kan GBAK niet openen")
-                                  + (uitkomst.uitvoer.isEmpty() ? QString() : QLatin1Char('\n') + uitkomst.uitvoer));
+        m_dialogs.error(QStringLiteral("Probleem. Kan GBAK niet openen")
+                        + (uitkomst.uitvoer.isEmpty() ? QString() : QLatin1Char('\n') + uitkomst.uitvoer));
     m_gelukt = uitkomst.gelukt;
     m_reden = uitkomst.reden;
     if (m_gelukt)
@@ -258,7 +259,7 @@ bool Tfrm_Backup::Maak_Backup()
 bool Tfrm_Backup::Doe_Restore()
 {
     if (!QDir(ProgrammaMap).exists())
-        platform::dialogs().showMessage(QStringLiteral("niet gevonden :") + ProgrammaMap);
+        m_dialogs.showMessage(QStringLiteral("niet gevonden :") + ProgrammaMap);
     GbakOpdracht opdracht;
     opdracht.bron = edBron->text();
     opdracht.doel = edDoel->text();
@@ -286,10 +287,10 @@ void Tfrm_Backup::BackupClick()
         return; // the window stays alive while gbak runs: one run at a time
     // The grower is told where the file is: the full path.
     if (Maak_Backup())
-        platform::dialogs().showMessage(QStringLiteral("Backup is succesvol aangemaakt : \r") + doelPad()
-                                        + (!lbZelfdeSchijf->isHidden() ? QStringLiteral("\r\r") + ZelfdeSchijfWaarschuwing() : QString()));
+        m_dialogs.showMessage(QStringLiteral("Backup is succesvol aangemaakt : \r") + doelPad()
+                              + (!lbZelfdeSchijf->isHidden() ? QStringLiteral("\r\r") + ZelfdeSchijfWaarschuwing() : QString()));
     else
-        platform::dialogs().warning(QStringLiteral("Controleer of het bestand is aangemaakt...\r") + doelPad() + gbakMelding());
+        m_dialogs.warning(QStringLiteral("Controleer of het bestand is aangemaakt...\r") + doelPad() + gbakMelding());
 }
 
 void Tfrm_Backup::RestoreClick()
@@ -299,15 +300,15 @@ void Tfrm_Backup::RestoreClick()
     // Never over an existing file: that could be the database in use.
     if (!edDoel->text().isEmpty() && !platform::isServerPath(edDoel->text())
         && QFile::exists(QDir(ProgrammaMap).filePath(edDoel->text()))) {
-        platform::dialogs().showMessage(QStringLiteral("De gekozen database bestaat al. Restore niet mogelijk"));
+        m_dialogs.showMessage(QStringLiteral("De gekozen database bestaat al. Restore niet mogelijk"));
         return;
     }
     if (Doe_Restore())
-        platform::dialogs().showMessage(QStringLiteral("Restore succesvol\r") + edDoel->text() + QStringLiteral("\r")
-                                        + QStringLiteral("Vervang de QXData.fdb met het zojuist aangemaakte bestand als u het wilt gaan gebruiken")
-                                        + QStringLiteral("\r") + QStringLiteral("WAARSCHUWING: GEGEVENS INGEVOERD NA DE BACKUP ZIJN DAN VERLOREN !"));
+        m_dialogs.showMessage(QStringLiteral("Restore succesvol\r") + edDoel->text() + QStringLiteral("\r")
+                              + QStringLiteral("Vervang de QXData.fdb met het zojuist aangemaakte bestand als u het wilt gaan gebruiken")
+                              + QStringLiteral("\r") + QStringLiteral("WAARSCHUWING: GEGEVENS INGEVOERD NA DE BACKUP ZIJN DAN VERLOREN !"));
     else
-        platform::dialogs().showMessage(QStringLiteral("Controleer of het bestand is aangemaakt...\r") + edDoel->text() + gbakMelding());
+        m_dialogs.showMessage(QStringLiteral("Controleer of het bestand is aangemaakt...\r") + edDoel->text() + gbakMelding());
 }
 
 } // namespace core

@@ -12,13 +12,17 @@ class QListWidget;
 class QPushButton;
 class QStatusBar;
 
+namespace platform {
+class Dialogs;
+}
+
 namespace core {
 
 class Tfrm_Backup : public QDialog {
     Q_OBJECT
 public:
     enum Modus { ModusBackup = 0, ModusRestore = 1 };
-    Tfrm_Backup(QWidget *eigenaar, int modus);
+    Tfrm_Backup(platform::Dialogs &dialogs, QWidget *eigenaar, int modus);
 
     bool Maak_Backup();
     bool Doe_Restore();
@@ -55,6 +59,7 @@ private:
     QString doelPad() const; // the target as a full path
     bool voerUit(GbakOpdracht opdracht, const QString &statusBegin);
 
+    platform::Dialogs &m_dialogs;
     int m_modus;
     QString gbakMelding() const;
 

@@ -36,8 +36,9 @@ QString leesTekst(const QString &bestand)
 
 } // namespace
 
-TfrmLayoutEditor::TfrmLayoutEditor(const QString &bestand, const QString &tekst, QWidget *eigenaar)
+TfrmLayoutEditor::TfrmLayoutEditor(platform::Dialogs &dialogs, const QString &bestand, const QString &tekst, QWidget *eigenaar)
     : QDialog(eigenaar)
+    , m_dialogs(dialogs)
     , m_bestand(bestand)
 {
     setObjectName(QStringLiteral("frmLayoutEditor"));
@@ -109,8 +110,8 @@ void TfrmLayoutEditor::Opslaan()
 void TfrmLayoutEditor::reject()
 {
     if (mmLayout->document()->isModified()) {
-        const platform::Answer antwoord = platform::dialogs().ask(QStringLiteral("Wijzigingen bewaren?"), platform::Buttons::YesNoCancel,
-                                                                  platform::DialogIcon::Confirmation);
+        const platform::Answer antwoord =
+            m_dialogs.ask(QStringLiteral("Wijzigingen bewaren?"), platform::Buttons::YesNoCancel, platform::DialogIcon::Confirmation);
         if (antwoord == platform::Answer::Cancel
             || (antwoord == platform::Answer::Yes && !platform::voerBewaaktUit([this] { Opslaan(); })))
             return;
@@ -118,7 +119,7 @@ void TfrmLayoutEditor::reject()
     QDialog::reject();
 }
 
-bool LayoutBewerken(QWidget *eigenaar, const QString &bestand, const QString &ingebouwd)
+bool LayoutBewerken(QWidget *eigenaar, platform::Dialogs &dialogs, const QString &bestand, const QString &ingebouwd)
 {
     QString tekst;
     if (QFile::exists(bestand))
@@ -126,13 +127,13 @@ bool LayoutBewerken(QWidget *eigenaar, const QString &bestand, const QString &in
     else if (!ingebouwd.isEmpty() && QFile::exists(ingebouwd))
         tekst = leesTekst(ingebouwd);
     else {
-        platform::dialogs().showMessage(
+        dialogs.showMessage(
             QStringLiteral("Reportlayout niet gevonden: ") + bestand
             + QStringLiteral("Voor het afdrukken van de order-gegevens is dit bestand nodig. Voer een setup uit van Tulvermark of "
                              "neem contact op met de leverancier om dit bestand te verkrijgen."));
         return false;
     }
-    TfrmLayoutEditor editor(bestand, tekst, eigenaar);
+    TfrmLayoutEditor editor(dialogs, bestand, tekst, eigenaar);
     editor.exec();
     return true;
 }

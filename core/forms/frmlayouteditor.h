@@ -7,6 +7,10 @@
 class QLabel;
 class QPlainTextEdit;
 
+namespace platform {
+class Dialogs;
+}
+
 namespace core {
 
 class TfrmLayoutEditor : public QDialog {
@@ -14,7 +18,7 @@ class TfrmLayoutEditor : public QDialog {
 public:
     // Edits `bestand`; `tekst` is what it starts with (the file's text, or a
     // built-in layout's for a file that is not there yet).
-    TfrmLayoutEditor(const QString &bestand, const QString &tekst, QWidget *eigenaar = nullptr);
+    TfrmLayoutEditor(platform::Dialogs &dialogs, const QString &bestand, const QString &tekst, QWidget *eigenaar = nullptr);
 
     // Draws the text's layout; false (with the reason in the status line)
     // when the text is no layout.
@@ -29,12 +33,13 @@ public:
     QLabel *lbStatus;
 
 private:
+    platform::Dialogs &m_dialogs;
     QString m_bestand;
 };
 
 // Opens the layout editor on `bestand`; a file that is not there starts from
 // the built-in layout `ingebouwd` when there is one, else it is reported and
 // nothing opens. False when nothing opened.
-bool LayoutBewerken(QWidget *eigenaar, const QString &bestand, const QString &ingebouwd = {});
+bool LayoutBewerken(QWidget *eigenaar, platform::Dialogs &dialogs, const QString &bestand, const QString &ingebouwd = {});
 
 } // namespace core

@@ -24,10 +24,11 @@
 
 namespace core {
 
-TfrmNAWBeheer::TfrmNAWBeheer(TDM &dm, TDMAlg &alg, QWidget *eigenaar, Beeldbankvensters *beeldbank)
+TfrmNAWBeheer::TfrmNAWBeheer(const Modules &modules, QWidget *eigenaar, Beeldbankvensters *beeldbank)
     : QDialog(eigenaar)
-    , m_dm(dm)
-    , m_alg(alg)
+    , m_dm(modules.dm)
+    , m_alg(modules.alg)
+    , m_dialogs(modules.dialogs)
     , m_beeldbank(beeldbank)
 {
     setObjectName(QStringLiteral("frmNAWBeheer"));
@@ -128,8 +129,8 @@ TfrmNAWBeheer::TfrmNAWBeheer(TDM &dm, TDMAlg &alg, QWidget *eigenaar, Beeldbankv
     knop(QStringLiteral(">"), [naw] { naw->next(); });
     knop(QStringLiteral(">|"), [naw] { naw->last(); });
     knop(QStringLiteral("+"), [this] { NAWToevoegen(m_dm); });
-    knop(QStringLiteral("-"), [naw] {
-        if (!naw->isEmpty() && platform::dialogs().confirm(QStringLiteral("Record verwijderen?")))
+    knop(QStringLiteral("-"), [this, naw] {
+        if (!naw->isEmpty() && m_dialogs.confirm(QStringLiteral("Record verwijderen?")))
             naw->del();
     });
     knop(QStringLiteral("✓"), [this] { bewaren(); });
@@ -180,11 +181,11 @@ bool TfrmNAWBeheer::bewaren()
         // Refused and told (another workstation changed the row): the grower chose.
         return false;
     } catch (const platform::ActieGestopt &gestopt) {
-        platform::toon(gestopt, platform::dialogs());
+        platform::toon(gestopt, m_dialogs);
         return false;
     } catch (const std::exception &fout) {
-        platform::dialogs().warningWithDetail(QStringLiteral("Onbekende fout bij het bewaren. Controleer de gegevens"),
-                                              QString::fromUtf8(fout.what()));
+        m_dialogs.warningWithDetail(QStringLiteral("Onbekende fout bij het bewaren. Controleer de gegevens"),
+                                    QString::fromUtf8(fout.what()));
         return false;
     }
 }
@@ -196,8 +197,7 @@ void TfrmNAWBeheer::done(int resultaat)
         if (!bewaren())
             return;
     } else if (naw->editing()) {
-        switch (platform::dialogs().ask(QStringLiteral("Wijzigingen bewaren?"), platform::Buttons::YesNoCancel,
-                                        platform::DialogIcon::Confirmation)) {
+        switch (m_dialogs.ask(QStringLiteral("Wijzigingen bewaren?"), platform::Buttons::YesNoCancel, platform::DialogIcon::Confirmation)) {
         case platform::Answer::Yes:
             if (!bewaren())
                 return;
@@ -226,7 +226,7 @@ void TfrmNAWBeheer::accountsVullen()
 
 void TfrmNAWBeheer::ResetClick()
 {
-    NAWResetten(m_dm, m_alg, platform::dialogs());
+    NAWResetten(m_dm, m_alg, m_dialogs);
 }
 
 } // namespace core

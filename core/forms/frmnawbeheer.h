@@ -1,6 +1,8 @@
 #pragma once
 // The grower records "NAW beheer": the address data per grower number and
 // auction (table NAW), used when the settings ask for several growers.
+#include "core/shell/modules.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -13,16 +15,14 @@ class DataBinder;
 namespace core {
 
 class Beeldbankvensters;
-class TDM;
-class TDMAlg;
 
 class TfrmNAWBeheer : public QDialog {
     Q_OBJECT
 public:
-    // `alg` keeps the grower's own numbers current; `beeldbank`: the image
-    // bank's windows, for "..." beside the account choice; without them that
-    // button is off.
-    TfrmNAWBeheer(TDM &dm, TDMAlg &alg, QWidget *eigenaar = nullptr, Beeldbankvensters *beeldbank = nullptr);
+    // The settings module keeps the grower's own numbers current;
+    // `beeldbank`: the image bank's windows, for "..." beside the account
+    // choice; without them that button is off.
+    explicit TfrmNAWBeheer(const Modules &modules, QWidget *eigenaar = nullptr, Beeldbankvensters *beeldbank = nullptr);
 
     void done(int resultaat) override;
     void ResetClick();
@@ -39,6 +39,7 @@ private:
 
     TDM &m_dm;
     TDMAlg &m_alg;
+    platform::Dialogs &m_dialogs;
     Beeldbankvensters *m_beeldbank;
     platform::DataBinder *m_binder;
 };

@@ -15,9 +15,10 @@
 
 namespace core {
 
-TfrmOh_Opschonen::TfrmOh_Opschonen(TDM &dm, QWidget *eigenaar)
+TfrmOh_Opschonen::TfrmOh_Opschonen(const Modules &modules, QWidget *eigenaar)
     : QDialog(eigenaar)
-    , m_opschonen(dm)
+    , m_dialogs(modules.dialogs)
+    , m_opschonen(modules.dm)
 {
     setObjectName(QStringLiteral("frmOh_Opschonen"));
     setWindowTitle(QStringLiteral("Data opschonen"));
@@ -85,7 +86,7 @@ void TfrmOh_Opschonen::AantallenTellen()
 
 void TfrmOh_Opschonen::OpschonenClick()
 {
-    m_opschonen.Opschonen(keuze(), platform::dialogs());
+    m_opschonen.Opschonen(keuze(), m_dialogs);
     toonLog();
     AantallenTellen();
 }

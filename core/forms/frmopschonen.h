@@ -3,6 +3,7 @@
 // the chosen dates, after showing how many would go; a log lists every
 // statement with its outcome, the newest on top.
 #include "core/maintenance/opschonen.h"
+#include "core/shell/modules.h"
 
 #include <QDialog>
 
@@ -16,7 +17,7 @@ namespace core {
 class TfrmOh_Opschonen : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmOh_Opschonen(TDM &dm, QWidget *eigenaar = nullptr);
+    explicit TfrmOh_Opschonen(const Modules &modules, QWidget *eigenaar = nullptr);
 
     void AantallenTellen();
     void OpschonenClick();
@@ -33,6 +34,7 @@ private:
     DataOpschonen::Keuze keuze() const;
     void toonLog();
 
+    platform::Dialogs &m_dialogs;
     DataOpschonen m_opschonen;
 };
 

@@ -16,9 +16,10 @@
 
 namespace core {
 
-TfrmSMS_Settings::TfrmSMS_Settings(TDM &dm, QWidget *eigenaar)
+TfrmSMS_Settings::TfrmSMS_Settings(const Modules &modules, QWidget *eigenaar)
     : QDialog(eigenaar)
-    , m_dm(dm)
+    , m_dm(modules.dm)
+    , m_dialogs(modules.dialogs)
 {
     setObjectName(QStringLiteral("frmSMS_Settings"));
     setWindowTitle(QStringLiteral("Tulvermark SMS Alert test"));
@@ -68,7 +69,7 @@ TfrmSMS_Settings::TfrmSMS_Settings(TDM &dm, QWidget *eigenaar)
     } catch (const platform::SqlFout &fout) {
         // The placeholders show all the same; without the columns nothing can
         // be saved, so the grower hears why.
-        platform::dialogs().warning(QStringLiteral("De SMS-kolommen konden niet worden toegevoegd: ") + fout.reden());
+        m_dialogs.warning(QStringLiteral("De SMS-kolommen konden niet worden toegevoegd: ") + fout.reden());
     }
     edGebruiker->setText(QStringLiteral("[Spryng gebruikersnaam]"));
     edWachtwoord->clear();
@@ -92,7 +93,7 @@ void TfrmSMS_Settings::OKClick()
         BewaarSmsAccount(m_dm, Account());
     } catch (const platform::SqlFout &) {
         // The reason is in the SQL log.
-        platform::dialogs().error(QStringLiteral("Gegevens zijn niet opgeslagen!"));
+        m_dialogs.error(QStringLiteral("Gegevens zijn niet opgeslagen!"));
     }
 }
 
@@ -100,10 +101,10 @@ void TfrmSMS_Settings::TestenClick()
 {
     const SmsUitkomst uitkomst = SendSms(QStringLiteral("Tulvermark SMS Alert : Testing"));
     if (uitkomst.resultaat == 1)
-        platform::dialogs().showMessage(
+        m_dialogs.showMessage(
             QStringLiteral("Aanvraag is correct ontvangen. Klik op \"bewaren\" om deze settings op te slaan"));
     else
-        platform::dialogs().warning(QStringLiteral("Aanvraag is NIET correct ontvangen. Controleer de gegevens.\n") + uitkomst.reden);
+        m_dialogs.warning(QStringLiteral("Aanvraag is NIET correct ontvangen. Controleer de gegevens.\n") + uitkomst.reden);
 }
 
 } // namespace core

@@ -1,13 +1,14 @@
 #pragma once
 // The window "Tulvermark SMS Alert test": the SMS gateway account (user name,
 // password, sender), a test message, and SendSms for the new-order alerts.
+#include "core/shell/modules.h"
+
 #include <QDialog>
 
 class QLineEdit;
 
 namespace core {
 
-class TDM;
 struct SmsAccount;
 struct SmsUitkomst;
 
@@ -15,7 +16,7 @@ class TfrmSMS_Settings : public QDialog {
     Q_OBJECT
 public:
     // Loads the account; adds the three columns to ALGINST when they are missing.
-    explicit TfrmSMS_Settings(TDM &dm, QWidget *eigenaar = nullptr);
+    explicit TfrmSMS_Settings(const Modules &modules, QWidget *eigenaar = nullptr);
 
     // The gateway's result for the account on the form, as core::SendSms.
     SmsUitkomst SendSms(const QString &tekst);
@@ -31,6 +32,7 @@ private:
     SmsAccount Account() const;
 
     TDM &m_dm;
+    platform::Dialogs &m_dialogs;
 };
 
 } // namespace core

@@ -22,9 +22,10 @@
 
 namespace core {
 
-TfrmSQL::TfrmSQL(TDM &dm, QWidget *eigenaar)
+TfrmSQL::TfrmSQL(const Modules &modules, QWidget *eigenaar)
     : QDialog(eigenaar)
-    , m_dm(dm)
+    , m_dm(modules.dm)
+    , m_dialogs(modules.dialogs)
 {
     setObjectName(QStringLiteral("frmSQL"));
     setWindowTitle(QStringLiteral("Tulvermark SQL"));
@@ -108,7 +109,7 @@ void TfrmSQL::Open(int paneel)
 
 void TfrmSQL::ScriptUitvoeren(const QString &bestand)
 {
-    TfrmUpgrade upgrade(this, 999, false);
+    TfrmUpgrade upgrade(m_dialogs, this, 999, false);
     upgrade.ToonScriptKnop();
     upgrade.VoerScriptUit(bestand);
     upgrade.exec();

@@ -3,6 +3,8 @@
 // each run a typed statement or open a table on the main database, and a way
 // to run an SQL script file through the upgrade window. Running what the user
 // types is its purpose; it is only reachable from the test menu.
+#include "core/shell/modules.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -16,12 +18,10 @@ class DatasetModel;
 
 namespace core {
 
-class TDM;
-
 class TfrmSQL : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmSQL(TDM &dm, QWidget *eigenaar = nullptr);
+    explicit TfrmSQL(const Modules &modules, QWidget *eigenaar = nullptr);
 
     struct Paneel {
         QPlainTextEdit *memo = nullptr;
@@ -39,6 +39,7 @@ public:
 
 private:
     TDM &m_dm;
+    platform::Dialogs &m_dialogs;
     QWidget *maakPaneel(Paneel &paneel, int nummer);
     void openIn(int paneel, const QString &sql);
 };

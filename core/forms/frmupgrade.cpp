@@ -33,8 +33,9 @@ void voegScriptToe(QListWidget *lijst, const QString &bestand)
 
 } // namespace
 
-TfrmUpgrade::TfrmUpgrade(QWidget *parent, int databaseBuild, bool automatisch, int programmaBuild)
+TfrmUpgrade::TfrmUpgrade(platform::Dialogs &dialogs, QWidget *parent, int databaseBuild, bool automatisch, int programmaBuild)
     : QDialog(parent)
+    , m_dialogs(dialogs)
     , m_automatisch(automatisch)
     , m_databaseBuild(databaseBuild)
     , m_programmaBuild(programmaBuild)
@@ -58,7 +59,11 @@ TfrmUpgrade::TfrmUpgrade(QWidget *parent, int databaseBuild, bool automatisch, i
     Button1 = new QPushButton(QStringLiteral("Sript uitvoeren"));
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->hide();
-    connect(Button1, &QPushButton::clicked, this, &TfrmUpgrade::UitvoerenScripts);
+    // A run from the button that fails says why, as any run does.
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        if (const std::optional<QString> reden = UitvoerenScripts())
+            MeldNietUitgevoerd(*reden);
+    });
 
     sbInfo = new QStatusBar;
     sbInfo->setObjectName(QStringLiteral("sbInfo"));
@@ -98,13 +103,12 @@ void TfrmUpgrade::showEvent(QShowEvent *event)
 void TfrmUpgrade::Timer1Timer()
 {
     Timer1->stop();
-    if (!UitvoerenScripts())
-        platform::dialogs().warning(QStringLiteral("Upgrade is niet succesvol uitgevoerd.")
-                                    + (m_reden.isEmpty() ? QString() : QStringLiteral("\n\n") + m_reden));
+    if (const std::optional<QString> reden = UitvoerenScripts())
+        m_dialogs.warning(QStringLiteral("Upgrade is niet succesvol uitgevoerd.\n\n") + *reden);
     close();
 }
 
-bool TfrmUpgrade::UitvoerenScripts()
+std::optional<QString> TfrmUpgrade::UitvoerenScripts()
 {
     QList<UpgradeScript> scripts;
     for (int i = 0; i < lbScripts->count(); ++i) {
@@ -117,8 +121,6 @@ bool TfrmUpgrade::UitvoerenScripts()
     voortgang.opdracht = [this](const QString &regel) { Memo1->appendPlainText(regel); };
     voortgang.uitvoer = [this](const QString &deel) { Memo1->appendPlainText(deel.trimmed()); };
     voortgang.afbreken = &platform::stopGevraagd;
-    m_reden.clear();
-    voortgang.fout = [this](const QString &reden) { m_reden = reden; };
     // Leaves "klaar" in sight for a moment before the next script.
     voortgang.naScript = [] {
         QThread::sleep(1);
@@ -130,7 +132,7 @@ bool TfrmUpgrade::UitvoerenScripts()
         bool &bezig;
         ~Klaar() { bezig = false; }
     } klaar{m_bezig};
-    return VoerScriptsUit(platform::dialogs(), scripts, {ProgrammaMap, Get_DatabasePad(), DatabaseLogin()}, voortgang);
+    return VoerScriptsUit(scripts, {ProgrammaMap, Get_DatabasePad(), DatabaseLogin()}, voortgang);
 }
 
 void TfrmUpgrade::reject()
@@ -156,7 +158,7 @@ void TfrmUpgrade::ToonScriptKnop() const
 
 void UpgradeInVenster::Upgraden(int databaseBuild, int programmaBuild)
 {
-    TfrmUpgrade venster(nullptr, databaseBuild, true, programmaBuild);
+    TfrmUpgrade venster(m_dialogs, nullptr, databaseBuild, true, programmaBuild);
     venster.exec();
 }
 
@@ -165,12 +167,17 @@ bool TfrmUpgrade::VoerScriptUit(const QString &bestand)
     QCoreApplication::processEvents();
     lbScripts->clear();
     voegScriptToe(lbScripts, bestand);
-    const bool uitgevoerd = UitvoerenScripts();
-    if (uitgevoerd)
-        platform::dialogs().showMessage(QStringLiteral(" Script uitgevoerd"));
+    const std::optional<QString> reden = UitvoerenScripts();
+    if (reden)
+        MeldNietUitgevoerd(*reden);
     else
-        platform::dialogs().warning(QStringLiteral(" Script niet uitgevoerd"));
-    return uitgevoerd;
+        m_dialogs.showMessage(QStringLiteral(" Script uitgevoerd"));
+    return !reden;
+}
+
+void TfrmUpgrade::MeldNietUitgevoerd(const QString &reden)
+{
+    m_dialogs.warning(QStringLiteral(" Script niet uitgevoerd\n") + reden);
 }
 
 } // namespace core

@@ -9,12 +9,18 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
 class QTimer;
+
+namespace platform {
+class Dialogs;
+}
 
 namespace core {
 
@@ -23,12 +29,14 @@ class TfrmUpgrade : public QDialog {
 public:
     // With `automatisch` the ticked scripts run a second after the window
     // shows, and the window closes when they are done.
-    TfrmUpgrade(QWidget *parent, int databaseBuild, bool automatisch, int programmaBuild = Get_BuildNummer());
+    TfrmUpgrade(platform::Dialogs &dialogs, QWidget *parent, int databaseBuild, bool automatisch,
+                int programmaBuild = Get_BuildNummer());
 
-    // Runs exactly that script and tells the user the outcome (true: it ran
-    // without error).
+    // Runs exactly that script and tells the user the outcome, a failure with
+    // its reason (true: it ran without error).
     bool VoerScriptUit(const QString &bestand);
-    // The button "Sript uitvoeren" that runs the listed script again.
+    // The button "Sript uitvoeren" that runs the listed script again; a
+    // failure is told with its reason.
     void ToonScriptKnop() const;
 
     void reject() override;
@@ -38,8 +46,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // Runs the ticked entries; true when all of them ran without error.
-    bool UitvoerenScripts();
+    // Runs the ticked entries; nothing when all of them ran without error,
+    // else why not.
+    std::optional<QString> UitvoerenScripts();
+    void MeldNietUitgevoerd(const QString &reden);
     void Timer1Timer();
 
     QListWidget *lbScripts;
@@ -49,9 +59,9 @@ private:
     QPushButton *Button1;
     QTimer *Timer1;
 
+    platform::Dialogs &m_dialogs;
     bool m_automatisch;
     bool m_bezig = false; // a script runs
-    QString m_reden;      // why the last run failed, in isql's words
     int m_databaseBuild;
     int m_programmaBuild;
 };
@@ -60,7 +70,14 @@ private:
 // modally, running the listed scripts a second after it shows.
 class UpgradeInVenster final : public Upgradevenster {
 public:
+    explicit UpgradeInVenster(platform::Dialogs &dialogs)
+        : m_dialogs(dialogs)
+    {
+    }
     void Upgraden(int databaseBuild, int programmaBuild) override;
+
+private:
+    platform::Dialogs &m_dialogs;
 };
 
 } // namespace core

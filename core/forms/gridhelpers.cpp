@@ -69,12 +69,13 @@ bool kiesEerste(QComboBox *combo, const std::function<bool(int)> &past)
 
 } // namespace
 
-bool VerwijderGeselecteerdeRecords(TDM &dm, QTableView *grid, const QString &sleutelVeld, const QString &indexVelden)
+bool VerwijderGeselecteerdeRecords(TDM &dm, QTableView *grid, const QString &sleutelVeld, const QString &indexVelden,
+                                  platform::Dialogs &dialogs)
 {
     platform::Dataset *ds = datasetVan(grid);
     if (!ds)
         return false;
-    const bool verwijderd = VerwijderRijen(dm, *ds, geselecteerdeRijen(grid), sleutelVeld, indexVelden, platform::dialogs());
+    const bool verwijderd = VerwijderRijen(dm, *ds, geselecteerdeRijen(grid), sleutelVeld, indexVelden, dialogs);
     if (verwijderd)
         grid->clearSelection();
     return verwijderd;

@@ -7,6 +7,10 @@
 class QComboBox;
 class QTableView;
 
+namespace platform {
+class Dialogs;
+}
+
 namespace core {
 
 class TDM;
@@ -14,7 +18,8 @@ class TDM;
 // Deletes the grid's selected rows after the question of VerwijderRijen and
 // clears the selection; false when the user says Nee or the grid shows no
 // dataset.
-bool VerwijderGeselecteerdeRecords(TDM &dm, QTableView *grid, const QString &sleutelVeld, const QString &indexVelden);
+bool VerwijderGeselecteerdeRecords(TDM &dm, QTableView *grid, const QString &sleutelVeld, const QString &indexVelden,
+                                  platform::Dialogs &dialogs);
 
 // Mode 1 shows, mode 2 hides the selected rows (the current row when none is
 // selected), see ZichtbaarZetten; then repaints the grid and clears its

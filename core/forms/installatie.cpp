@@ -19,12 +19,13 @@ void installeer(Shell &shell, const Modules &modules)
 {
     Shell *s = &shell;
     TDM *d = &modules.dm;
-    TDMAlg *a = &modules.alg;
-    shell.menuActie(QStringLiteral("beheer.instellingen"), [s, d, a] {
+    // A copy: the windows are made long after the caller's context is gone.
+    const Modules m = modules;
+    shell.menuActie(QStringLiteral("beheer.instellingen"), [s, d, m] {
         bool opgeslagen = false;
         s->ToonForm(
-            [s, d, a, &opgeslagen](QWidget *eigenaar) {
-                auto form = std::make_unique<TFAlgInst>(*d, *a, eigenaar, s->beeldbankvensters());
+            [s, m, &opgeslagen](QWidget *eigenaar) {
+                auto form = std::make_unique<TFAlgInst>(m, eigenaar, s->beeldbankvensters());
                 QObject::connect(form.get(), &QDialog::accepted, [&opgeslagen] { opgeslagen = true; });
                 return form;
             },
@@ -33,36 +34,36 @@ void installeer(Shell &shell, const Modules &modules)
             s->InstellingenToepassen();
     });
     // A grower number added or changed is offered on the pages at once.
-    shell.menuActie(QStringLiteral("beheer.naw"), [s, d, a] {
-        s->ToonForm([s, d, a](QWidget *eigenaar) { return std::make_unique<TfrmNAWBeheer>(*d, *a, eigenaar, s->beeldbankvensters()); },
+    shell.menuActie(QStringLiteral("beheer.naw"), [s, d, m] {
+        s->ToonForm([s, m](QWidget *eigenaar) { return std::make_unique<TfrmNAWBeheer>(m, eigenaar, s->beeldbankvensters()); },
                     d->cdsNAW);
         s->InstellingenToepassen();
     });
-    shell.menuActie(QStringLiteral("test.testpop"), [d, a] {
-        TFAlgInst instellingen(*d, *a);
+    shell.menuActie(QStringLiteral("test.testpop"), [m] {
+        TFAlgInst instellingen(m);
         instellingen.POP3Test();
     });
-    shell.menuActie(QStringLiteral("extra.backup"), [s] {
-        s->ToonForm([](QWidget *eigenaar) { return std::make_unique<Tfrm_Backup>(eigenaar, Tfrm_Backup::ModusBackup); });
+    shell.menuActie(QStringLiteral("extra.backup"), [s, m] {
+        s->ToonForm([m](QWidget *eigenaar) { return std::make_unique<Tfrm_Backup>(m.dialogs, eigenaar, Tfrm_Backup::ModusBackup); });
     });
-    shell.menuActie(QStringLiteral("extra.restore"), [s] {
-        s->ToonForm([](QWidget *eigenaar) { return std::make_unique<Tfrm_Backup>(eigenaar, Tfrm_Backup::ModusRestore); });
+    shell.menuActie(QStringLiteral("extra.restore"), [s, m] {
+        s->ToonForm([m](QWidget *eigenaar) { return std::make_unique<Tfrm_Backup>(m.dialogs, eigenaar, Tfrm_Backup::ModusRestore); });
     });
-    shell.menuActie(QStringLiteral("info.programma"), [s, d, a] {
-        s->ToonForm([d, a](QWidget *eigenaar) { return std::make_unique<TMijnInfo>(*d, *a, eigenaar); });
+    shell.menuActie(QStringLiteral("info.programma"), [s, m] {
+        s->ToonForm([m](QWidget *eigenaar) { return std::make_unique<TMijnInfo>(m, eigenaar); });
     });
-    shell.menuActie(QStringLiteral("info.mail"), [s, d, a] {
-        s->ToonForm([d, a](QWidget *eigenaar) { return std::make_unique<TFMail>(*d, *a, eigenaar); });
+    shell.menuActie(QStringLiteral("info.mail"), [s, m] {
+        s->ToonForm([m](QWidget *eigenaar) { return std::make_unique<TFMail>(m, eigenaar); });
     });
-    shell.menuActie(QStringLiteral("beheer.sms"), [s, d] {
-        s->ToonForm([d](QWidget *eigenaar) { return std::make_unique<TfrmSMS_Settings>(*d, eigenaar); });
+    shell.menuActie(QStringLiteral("beheer.sms"), [s, m] {
+        s->ToonForm([m](QWidget *eigenaar) { return std::make_unique<TfrmSMS_Settings>(m, eigenaar); });
     });
-    shell.menuActie(QStringLiteral("test.sql"), [s, d] {
-        s->ToonForm([d](QWidget *eigenaar) { return std::make_unique<TfrmSQL>(*d, eigenaar); });
+    shell.menuActie(QStringLiteral("test.sql"), [s, m] {
+        s->ToonForm([m](QWidget *eigenaar) { return std::make_unique<TfrmSQL>(m, eigenaar); });
     });
     // The lists follow what the clean-up left through the change notifier.
-    shell.menuActie(QStringLiteral("extra.opschonen"), [s, d] {
-        s->ToonForm([d](QWidget *eigenaar) { return std::make_unique<TfrmOh_Opschonen>(*d, eigenaar); });
+    shell.menuActie(QStringLiteral("extra.opschonen"), [s, m] {
+        s->ToonForm([m](QWidget *eigenaar) { return std::make_unique<TfrmOh_Opschonen>(m, eigenaar); });
     });
     shell.menuActie(QStringLiteral("extra.snelkoppeling"), [s, d] {
         if (s->dialogs().ask(QStringLiteral("Een snelkoppeling op het bureaublad plaatsen?"), platform::Buttons::YesCancel)

@@ -10,15 +10,15 @@
 
 namespace core {
 
-void SorteerBijKolomklik(QTableView *grid)
+void SorteerBijKolomklik(QTableView *grid, platform::Dialogs &dialogs)
 {
     QHeaderView *koppen = grid->horizontalHeader();
     koppen->setSectionsClickable(true);
-    QObject::connect(koppen, &QHeaderView::sectionClicked, grid, [grid](int kolom) {
+    QObject::connect(koppen, &QHeaderView::sectionClicked, grid, [grid, &dialogs](int kolom) {
         const auto *model = qobject_cast<const platform::DatasetModel *>(grid->model());
         const platform::Field *veld = model ? model->fieldAt(kolom) : nullptr;
         if (veld)
-            TdmCdsIndex::SorteerOpKolom(model->dataset(), veld->fieldName(), platform::dialogs());
+            TdmCdsIndex::SorteerOpKolom(model->dataset(), veld->fieldName(), dialogs);
     });
 }
 

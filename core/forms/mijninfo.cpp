@@ -44,10 +44,12 @@ QString downloadpagina()
 
 } // namespace
 
-TMijnInfo::TMijnInfo(TDM &dm, TDMAlg &alg, QWidget *eigenaar)
+TMijnInfo::TMijnInfo(const Modules &modules, QWidget *eigenaar)
     : QDialog(eigenaar)
-    , m_alg(alg)
+    , m_alg(modules.alg)
+    , m_dialogs(modules.dialogs)
 {
+    const TDM &dm = modules.dm;
     setObjectName(QStringLiteral("MijnInfo"));
     setWindowTitle(QStringLiteral("Informatie"));
 
@@ -100,7 +102,7 @@ void TMijnInfo::toonLaatsteVersie()
 void TMijnInfo::LaatsteVersieDblClick()
 {
     UpdateInVenster venster;
-    m_alg.UpdateCheck(venster, platform::dialogs());
+    m_alg.UpdateCheck(venster, m_dialogs);
     toonLaatsteVersie();
 }
 

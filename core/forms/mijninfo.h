@@ -1,6 +1,8 @@
 #pragma once
 // The about box "Informatie": the program's version and the newest one
 // known, the two databases in use, the grower and a link to the downloads.
+#include "core/shell/modules.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -8,15 +10,12 @@ class QPlainTextEdit;
 
 namespace core {
 
-class TDM;
-class TDMAlg;
-
 class TMijnInfo : public QDialog {
     Q_OBJECT
 public:
-    // The grower's name from `dm`; `alg` holds the newest version known and
-    // runs the update check.
-    TMijnInfo(TDM &dm, TDMAlg &alg, QWidget *eigenaar = nullptr);
+    // The grower's name from the central module; the settings module holds
+    // the newest version known and runs the update check.
+    explicit TMijnInfo(const Modules &modules, QWidget *eigenaar = nullptr);
 
     // Runs the update check and shows its outcome again.
     void LaatsteVersieDblClick();
@@ -34,6 +33,7 @@ private:
     void toonLaatsteVersie();
 
     TDMAlg &m_alg;
+    platform::Dialogs &m_dialogs;
 };
 
 } // namespace core

@@ -2,7 +2,6 @@
 #include "core/maintenance/upgrade.h"
 
 #include "platform/actions/abort.h"
-#include "platform/actions/dialogs.h"
 #include "platform/system/logging.h"
 #include "platform/system/processrunner.h"
 
@@ -32,9 +31,10 @@ void meld(const Callback &callback, Args &&...args)
         callback(std::forward<Args>(args)...);
 }
 
-// One isql-fb run of `bestand` as one transaction; true when it ended and committed.
-bool voerUit(platform::Dialogs &dialogs, const QString &isql, const QString &bestand, const ScriptOmgeving &omgeving,
-             const ScriptVoortgang &voortgang)
+// One isql-fb run of `bestand` as one transaction; nothing when it ended and
+// committed, else why not.
+std::optional<QString> voerUit(const QString &isql, const QString &bestand, const ScriptOmgeving &omgeving,
+                               const ScriptVoortgang &voortgang)
 {
     const QString opdracht = QStringLiteral("%1 -bail -input %2").arg(kIsql, bestand);
     meld(voortgang.stap, QStringLiteral("Uitvoeren van ") + bestand);
@@ -44,8 +44,9 @@ bool voerUit(platform::Dialogs &dialogs, const QString &isql, const QString &bes
     QTemporaryFile omhulsel(QDir::tempPath() + QStringLiteral("/tulvermark-upgrade-XXXXXX.sql"));
     const QByteArray tekst = ScriptAlsTransactie(pad);
     if (pad.contains(QLatin1Char('\'')) || !omhulsel.open() || omhulsel.write(tekst) != tekst.size() || !omhulsel.flush()) {
-        Log::error(LogChannel::Upgrade, QStringLiteral("Kan %1 niet voorbereiden").arg(pad));
-        return false;
+        const QString reden = QStringLiteral("Kan %1 niet voorbereiden").arg(pad);
+        Log::error(LogChannel::Upgrade, reden);
+        return reden;
     }
 
     platform::ProcessRequest verzoek;
@@ -63,10 +64,9 @@ bool voerUit(platform::Dialogs &dialogs, const QString &isql, const QString &bes
 
     const platform::ProcessResult uitkomst = platform::runEngineTool(verzoek);
     if (!uitkomst.started) {
-        Log::error(LogChannel::Upgrade, QString::fromUtf8(uitkomst.output));
-        meld(voortgang.fout, QString::fromUtf8(uitkomst.output));
-        dialogs.showMessage(QStringLiteral("Probleem. Kan %1 niet openen").arg(kIsql));
-        return false;
+        const QString systeem = QString::fromUtf8(uitkomst.output).trimmed();
+        Log::error(LogChannel::Upgrade, systeem);
+        return QStringLiteral("Probleem. Kan %1 niet openen").arg(kIsql) + (systeem.isEmpty() ? QString() : QStringLiteral("\n") + systeem);
     }
     if (!uitkomst.ok()) {
         Log::error(LogChannel::Upgrade, QStringLiteral("%1 mislukt (%2):\n%3")
@@ -74,11 +74,10 @@ bool voerUit(platform::Dialogs &dialogs, const QString &isql, const QString &bes
                                                  uitkomst.timedOut ? QStringLiteral("afgebroken")
                                                                    : QStringLiteral("exitcode %1").arg(uitkomst.exitCode),
                                                  QString::fromUtf8(uitkomst.output)));
-        meld(voortgang.fout, bestand + QStringLiteral(": ")
-                                 + (uitkomst.timedOut ? QStringLiteral("afgebroken") : IsqlReden(QString::fromUtf8(uitkomst.output))));
-        return false;
+        return bestand + QStringLiteral(": ")
+               + (uitkomst.timedOut ? QStringLiteral("afgebroken") : IsqlReden(QString::fromUtf8(uitkomst.output)));
     }
-    return true;
+    return std::nullopt;
 }
 
 } // namespace
@@ -116,8 +115,8 @@ QByteArray ScriptAlsTransactie(const QString &scriptPad)
     return "SET AUTODDL OFF;\nINPUT '" + QFile::encodeName(scriptPad) + "';\nCOMMIT;\n";
 }
 
-bool VoerScriptsUit(platform::Dialogs &dialogs, const QList<UpgradeScript> &scripts, const ScriptOmgeving &omgeving,
-                    const ScriptVoortgang &voortgang)
+std::optional<QString> VoerScriptsUit(const QList<UpgradeScript> &scripts, const ScriptOmgeving &omgeving,
+                                      const ScriptVoortgang &voortgang)
 {
     const QString isql = platform::isqlTool(omgeving.programmaMap);
     if (isql.isEmpty())
@@ -128,13 +127,13 @@ bool VoerScriptsUit(platform::Dialogs &dialogs, const QList<UpgradeScript> &scri
         if (!scripts.at(i).aangevinkt)
             continue;
         meld(voortgang.gestart, i);
-        const bool gelukt = voerUit(dialogs, isql, scripts.at(i).bestand, omgeving, voortgang);
+        const std::optional<QString> reden = voerUit(isql, scripts.at(i).bestand, omgeving, voortgang);
         meld(voortgang.stap, QStringLiteral("klaar"));
         meld(voortgang.naScript);
-        if (!gelukt)
-            return false;
+        if (reden)
+            return reden;
     }
-    return true;
+    return std::nullopt;
 }
 
 } // namespace core

@@ -19,10 +19,7 @@
 #include <QStringList>
 
 #include <functional>
-
-namespace platform {
-class Dialogs;
-}
+#include <optional>
 
 namespace core {
 
@@ -56,7 +53,6 @@ struct ScriptVoortgang {
     std::function<void(const QString &)> uitvoer;   // isql-fb's output while it runs
     std::function<void()> naScript;                 // after isql-fb has ended
     std::function<bool()> afbreken;                 // true: kill isql-fb, nothing is applied
-    std::function<void(const QString &)> fout;      // why a script failed: "<file>: <isql's reason>"
 };
 
 // isql-fb's reason for a failed run: from its last "Statement failed" line
@@ -64,12 +60,13 @@ struct ScriptVoortgang {
 QString IsqlReden(const QString &uitvoer);
 
 // Runs the ticked scripts in order with isql-fb (program folder first, then
-// the PATH), the program folder as working folder. True when every ticked
-// script ran and was committed; the run stops at the first that was not, since
-// every later script builds on it. When isql-fb does not start, the user is
-// told through `dialogs`; when it is nowhere, the action stops with a warning
-// that says so.
-bool VoerScriptsUit(platform::Dialogs &dialogs, const QList<UpgradeScript> &scripts, const ScriptOmgeving &omgeving,
-                    const ScriptVoortgang &voortgang = {});
+// the PATH), the program folder as working folder. Nothing when every ticked
+// script ran and was committed; else why not, and the run stops there, since
+// every later script builds on it: "Probleem. Kan isql-fb niet openen" (with
+// the system's reason) when isql-fb does not start, "<file>: <isql's reason>"
+// when a script failed. Shows nothing itself; when isql-fb is nowhere, the
+// action stops with a warning that says so.
+std::optional<QString> VoerScriptsUit(const QList<UpgradeScript> &scripts, const ScriptOmgeving &omgeving,
+                                      const ScriptVoortgang &voortgang = {});
 
 } // namespace core

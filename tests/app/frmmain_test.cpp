@@ -22,6 +22,7 @@
 #include "orders/ordermodules.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
+#include "platform/database/firebird.h"
 #include "tests/core/maintenance/upgradeomgeving.h"
 #include "tests/support/windows/bediening.h"
 #include "tests/support/database/testdm.h"
@@ -69,6 +70,9 @@ public:
         fx.dm.DatasetVerversen(fx.dm.cdsAlginst);
         alg.VulEigenKwekernummers();
     }
+
+    // What the start-up hands the main window.
+    core::Modules modules() { return {fx.dm, alg, platform::installedDialogs()}; }
 
     testsupport::TestDM fx;
     TDMAlg alg{fx.dm};
@@ -125,7 +129,7 @@ public:
 TEST(TfrmMain, PagesAndTheirCaptions)
 {
     Hoofdvenster h(QStringLiteral("FH_01 = 'J', VBA_01 = 'J', AI2_02 = 'J', VES_NW = 'J', VES_BW = 'J', DC = 'S'"));
-    TfrmMain frm{h.fx.dm};
+    TfrmMain frm{h.modules()};
     deliverynotes::installeerEABPagina(frm, {h.fx.dm, h.alg, platform::installedDialogs(), h.vbn, h.eab});
     frm.show();
     const auto *pcMain = kind<QTabWidget>(frm, "pcMain");
@@ -152,7 +156,7 @@ TEST(TfrmMain, PagesAndTheirCaptions)
 TEST(TfrmMain, CtrlAltOShowsTheTestModeAndAgainHidesIt)
 {
     Hoofdvenster h;
-    TfrmMain frm{h.fx.dm};
+    TfrmMain frm{h.modules()};
     frm.setGeometry(QRect(QPoint(0, 0), testsupport::KleinScherm));
     frm.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
@@ -204,7 +208,7 @@ TEST(TfrmMain, TestModeSecondPanelOnTheOrdersPage)
     };
     h.fx.dm.ExecSQL(QStringLiteral("insert into ORDERS (NUMMER, BERICHT_ID, TIJDSTEMPEL, STATUS) values (1, 'B1', current_timestamp, 0)"));
     regel(1);
-    TfrmMain frm{h.fx.dm};
+    TfrmMain frm{h.modules()};
     orders::installeerOrderPagina(frm, {h.fx.dm, h.alg, platform::installedDialogs(), vbn, h.eab, dmOrders, respons, ekt});
     frm.setGeometry(QRect(QPoint(0, 0), testsupport::KleinScherm));
     frm.show();
@@ -258,7 +262,7 @@ TEST(TfrmMain, TestModeSecondPanelOnTheOrdersPage)
 TEST(TfrmMain, NoSwitchOnLeavesNoDeliveryNotePage)
 {
     Hoofdvenster h(QStringLiteral("FH_01 = 'N', FH_02 = null, FH_03 = 'J'"));
-    TfrmMain frm{h.fx.dm};
+    TfrmMain frm{h.modules()};
     deliverynotes::installeerEABPagina(frm, {h.fx.dm, h.alg, platform::installedDialogs(), h.vbn, h.eab});
     EXPECT_TRUE(zichtbareTabs(kind<QTabWidget>(frm, "pcEAB")).isEmpty());
     // A check box the settings hide is unchecked as well.
@@ -268,7 +272,7 @@ TEST(TfrmMain, NoSwitchOnLeavesNoDeliveryNotePage)
 TEST(TfrmMain, TransportGroupsFollowTheLetterAndThePage)
 {
     Hoofdvenster h(QStringLiteral("FH_01 = 'J', VBA_01 = 'J', AI2_01 = 'J', DC = 'a', VBA_DC = 'N', AI2_DC = 'S'"));
-    TfrmMain frm{h.fx.dm};
+    TfrmMain frm{h.modules()};
     deliverynotes::installeerEABPagina(frm, {h.fx.dm, h.alg, platform::installedDialogs(), h.vbn, h.eab});
     frm.show();
     auto *pcEAB = kind<QTabWidget>(frm, "pcEAB");
@@ -294,7 +298,7 @@ TEST(TfrmMain, TransportGroupsFollowTheLetterAndThePage)
 TEST(TfrmMain, GrowerNumberPanelsShowWithTwoNumbersOnTheirAuctionsPages)
 {
     Hoofdvenster h(QStringLiteral("FH_01 = 'J', VBA_01 = 'J'"));
-    TfrmMain frm{h.fx.dm};
+    TfrmMain frm{h.modules()};
     deliverynotes::installeerEABPagina(frm, {h.fx.dm, h.alg, platform::installedDialogs(), h.vbn, h.eab});
     frm.show();
     auto *pcEAB = kind<QTabWidget>(frm, "pcEAB");
@@ -316,7 +320,7 @@ TEST(TfrmMain, SavedStatesComeBackAfterARestart)
 {
     Hoofdvenster h(QStringLiteral("FH_01 = 'J', FH_02 = 'J', FH_IB = 'J', VBA_03 = 'J', VBA_DC = 'S', VES_NW = 'J', VES_RBG = 'J'"));
     {
-        TfrmMain frm{h.fx.dm};
+        TfrmMain frm{h.modules()};
         deliverynotes::installeerEABPagina(frm, {h.fx.dm, h.alg, platform::installedDialogs(), h.vbn, h.eab});
         frm.show();
         kind<QTabWidget>(frm, "pcEAB")->setCurrentIndex(3);
@@ -331,7 +335,7 @@ TEST(TfrmMain, SavedStatesComeBackAfterARestart)
         sluit(h.fx, frm);
         EXPECT_EQ(h.fx.dialogs.texts(), QStringList{QStringLiteral("Tulvermark Afsluiten?")});
     }
-    TfrmMain frm{h.fx.dm};
+    TfrmMain frm{h.modules()};
     deliverynotes::installeerEABPagina(frm, {h.fx.dm, h.alg, platform::installedDialogs(), h.vbn, h.eab});
     frm.show();
     EXPECT_EQ(kind<QTabWidget>(frm, "pcEAB")->currentIndex(), 3);
@@ -366,7 +370,7 @@ TEST(TfrmMain, ClosingAsksFirstAndWarnsAboutUnsentNotes)
         Hoofdvenster h;
         if (g.onverzonden)
             h.fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT, AFGEDRUKT) values (1, current_timestamp, 'J')"));
-        TfrmMain frm{h.fx.dm};
+        TfrmMain frm{h.modules()};
         frm.show();
         g.ja ? h.fx.dialogs.answerYes() : h.fx.dialogs.answerNo();
         EXPECT_EQ(frm.close(), g.ja);
@@ -382,7 +386,7 @@ TEST(TfrmMain, ClosingOffersTheOldCodeListsRefreshAndCancelKeepsItOpen)
     testsupport::TestVbnDatabase vbnBestand;
     masterdata::TDM_VBN vbn{h.fx.dm, h.fx.dialogs};
     vbn.DataModuleCreate(vbnBestand.path(), h.fx.dialogs);
-    TfrmMain frm{h.fx.dm, &vbn};
+    TfrmMain frm{h.modules(), &vbn};
     frm.show();
     h.fx.dialogs.answerYes().answerCancel();
     EXPECT_FALSE(frm.close());
@@ -394,10 +398,31 @@ TEST(TfrmMain, ClosingOffersTheOldCodeListsRefreshAndCancelKeepsItOpen)
     sluit(h.fx, frm);
 }
 
+// Closing on a database connection that was lost and cannot be opened again:
+// the grower reads why once, and the program still closes.
+TEST(TfrmMain, ClosingOnAConnectionThatCannotBeReopenedSaysSoOnceAndStillCloses)
+{
+    Hoofdvenster h;
+    TfrmMain frm{h.modules()};
+    frm.show();
+    QSqlDatabase db = h.fx.dm.sqlConn();
+    const QString pad = db.databaseName();
+    h.fx.dm.SluitAlleDatasets();
+    db.close();
+    db.setDatabaseName(pad + QStringLiteral(".weg"));
+
+    h.fx.dialogs.answerYes();
+    EXPECT_TRUE(frm.close());
+    EXPECT_EQ(h.fx.dialogs.texts(),
+              (QStringList{QStringLiteral("sqlConn niet verbonden !?"), QStringLiteral("Tulvermark Afsluiten?")}));
+    db.setDatabaseName(pad);
+    EXPECT_EQ(platform::openConnection(db), std::nullopt);
+}
+
 TEST(TfrmMain, LauncherHoldsTheBusyFlagAndAlwaysReleasesIt)
 {
     Hoofdvenster h;
-    TfrmMain frm{h.fx.dm};
+    TfrmMain frm{h.modules()};
     frm.show();
     bool bezigTijdensVenster = false;
     frm.ToonForm([&](QWidget *eigenaar) {
@@ -417,7 +442,7 @@ TEST(TfrmMain, LauncherHoldsTheBusyFlagAndAlwaysReleasesIt)
 TEST(TfrmMain, MailTickWhileBusyRunsWhenTheFlagClears)
 {
     Hoofdvenster h(QStringLiteral("INTERVAL1 = 5"));
-    TfrmMain frm{h.fx.dm};
+    TfrmMain frm{h.modules()};
     frm.show();
     auto *timer = frm.findChild<QTimer *>(QStringLiteral("Timer"));
     EXPECT_TRUE(timer->isActive());
@@ -456,7 +481,7 @@ TEST(TfrmMain, CommandLineOffersFilesToTheReader)
         QFile f(pad);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    TfrmMain frm{h.fx.dm};
+    TfrmMain frm{h.modules()};
     QStringList gelezen;
     frm.installeerBerichtLezer([&](const QString &bestand) { gelezen << bestand; });
     h.fx.dialogs.answerYes().answerNo().answerNo();
@@ -478,7 +503,7 @@ TEST(TfrmMain, CommandLineOffersFilesToTheReader)
 TEST(TfrmMain, ASubsystemInstallsAPageAndAMenuActionByIdentifier)
 {
     Hoofdvenster h;
-    TfrmMain frm{h.fx.dm};
+    TfrmMain frm{h.modules()};
     core::Shell &shell = frm;
     int gestart = 0;
     shell.menuActie(QStringLiteral("beheer.kopers"), [&] { ++gestart; });
@@ -536,7 +561,7 @@ public:
 TEST(TfrmMain, ATimersErrorIsShownOnceWhileTheTimerWaits)
 {
     Hoofdvenster h;
-    TfrmMain frm{h.fx.dm};
+    TfrmMain frm{h.modules()};
     int ticks = 0;
     QTimer *timer = frm.voegTimerToe(QStringLiteral("tiTest"), 5, [&] {
         ++ticks;
@@ -562,7 +587,7 @@ TEST(TfrmMain, ATimersErrorIsShownOnceWhileTheTimerWaits)
 TEST(TfrmMain, AnActionsErrorIsShownOnceAndGoesNoFurther)
 {
     Hoofdvenster h;
-    TfrmMain frm{h.fx.dm};
+    TfrmMain frm{h.modules()};
     frm.menuActie(QStringLiteral("beheer.kopers"), [] { throw std::runtime_error("mislukt"); });
     frm.menuActie(QStringLiteral("beheer.locaties"), [] { platform::abortSilently(); });
     frm.MenuActie(QStringLiteral("beheer.kopers"))->trigger();
@@ -574,7 +599,7 @@ TEST(TfrmMain, AnActionsErrorIsShownOnceAndGoesNoFurther)
 TEST(TfrmMain, MaintenanceItemsOfTheTestMenu)
 {
     Hoofdvenster h;
-    TfrmMain frm{h.fx.dm};
+    TfrmMain frm{h.modules()};
     const deliverynotes::Modules modules{h.fx.dm, h.alg, platform::installedDialogs(), h.vbn, h.eab};
     core::installeer(frm, modules);
     deliverynotes::installeer(frm, modules);
@@ -613,7 +638,8 @@ TEST(TfrmMain, CommandLineScriptRunsFromTheProgramFolderAndOffersTheVersionUpdat
 
     masterdata::TDM_VBN vbn{o.fx.dm, o.fx.dialogs};
     deliverynotes::TDM_EAB eab{o.fx.dm, vbn, o.fx.dialogs}; // the main window's note list
-    TfrmMain frm{o.fx.dm};
+    TDMAlg alg{o.fx.dm};
+    TfrmMain frm{core::Modules{o.fx.dm, alg, platform::installedDialogs()}};
     o.fx.dialogs.answerYes().answerYes().answerYes();
     frm.VerwerkParameters({script});
     EXPECT_EQ(o.fx.dialogs.texts(), (QStringList{QStringLiteral("Script uitvoeren?\n") + script, QStringLiteral(" Script uitgevoerd"),
@@ -628,7 +654,7 @@ TEST(TfrmMain, CommandLineScriptRunsFromTheProgramFolderAndOffersTheVersionUpdat
 TEST(TfrmMain, CleanUpOpensFromItsMenuItem)
 {
     Hoofdvenster h;
-    TfrmMain frm{h.fx.dm};
+    TfrmMain frm{h.modules()};
     core::installeer(frm, {h.fx.dm, h.alg, platform::installedDialogs()});
     h.fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, AANVOERDATUM) values (1, '01.03.2020')"));
     h.fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, AANVOERDATUM) values (2, CURRENT_DATE)"));
@@ -652,7 +678,7 @@ TEST(TfrmMain, CleanUpOpensFromItsMenuItem)
 TEST(TfrmMain, ThePhotoBookHasThreeEntriesTwoOfThemHidden)
 {
     Hoofdvenster h;
-    TfrmMain frm{h.fx.dm};
+    TfrmMain frm{h.modules()};
     const QList<std::pair<const char *, QString>> entries{
         {"beheer.fotoboek", QStringLiteral("Tulvermark Fotoboek beheer")},
         {"beheer.fotoboek.beeldid", QStringLiteral("Beelden / Foto's : BeeldID-beheer")},

@@ -87,7 +87,7 @@ struct Postvakvenster {
     deliverynotes::TDM_EAB eab{b.fx.dm, b.vbn, b.fx.dialogs};
     orders::TDM_ORDERS dmOrders{b.fx.dm, b.vbn, b.fx.dialogs};
     orders::TDM_OrderRespons respons{b.fx.dm, b.vbn, dmOrders};
-    TfrmMain frm{b.fx.dm};
+    TfrmMain frm{core::Modules{b.fx.dm, alg, platform::installedDialogs()}};
 
 private:
     bool instellen(const QString &algemeen)
@@ -142,7 +142,7 @@ struct Verzendvenster {
     int nietVerzonden() { return f.getal(QStringLiteral("select count(*) from EAB where VERZONDEN is null")); }
 
     EABPagina f;
-    TfrmMain frm{f.fx.dm};
+    TfrmMain frm{f.modules};
 };
 
 } // namespace

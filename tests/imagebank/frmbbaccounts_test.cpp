@@ -15,6 +15,7 @@
 #include "masterdata/codelists/dmvbn.h"
 #include "tests/masterdata/vensterhulp.h"
 #include "platform/actions/actiebewaking.h"
+#include "platform/actions/dialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -173,7 +174,7 @@ TEST(BBAccounts, KnopNaastDeAccountVanDeKwekerOpentDeLijst)
     f.fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, BEELDBANKACCOUNT) values (1, 1234, 1)"));
     f.fx.dm.DatasetVerversen(f.fx.dm.cdsNAW);
     core::TDMAlg alg{f.fx.dm};
-    core::TfrmNAWBeheer naw(f.fx.dm, alg, nullptr, &vensters);
+    core::TfrmNAWBeheer naw({f.fx.dm, alg, platform::installedDialogs()}, nullptr, &vensters);
     auto *keuze = naw.findChild<QComboBox *>(QStringLiteral("BEELDBANKACCOUNT"));
     ASSERT_EQ(keuze->count(), 2);
     // The list opens on the refreshed accounts (one added elsewhere meanwhile),

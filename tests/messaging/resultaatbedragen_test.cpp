@@ -118,9 +118,10 @@ TEST(ExacteBedragen, ABuild201DatabaseIsUpgradedWithEveryValueKept)
     database.connection().close();
 
     QTemporaryDir programma;
-    ASSERT_TRUE(core::VoerScriptsUit(platform::dialogs(), {{testsupport::schemaScript(QStringLiteral("qxScript202.qxs"))},
-                                      {testsupport::schemaScript(QStringLiteral("qxScript203.qxs"))}},
-                                     {programma.path(), database.path(), {}}));
+    ASSERT_EQ(core::VoerScriptsUit({{testsupport::schemaScript(QStringLiteral("qxScript202.qxs"))},
+                                    {testsupport::schemaScript(QStringLiteral("qxScript203.qxs"))}},
+                                   {programma.path(), database.path(), {}}),
+              std::nullopt);
 
     QSqlDatabase db = database.connection();
     ASSERT_TRUE(db.open());
@@ -192,8 +193,9 @@ TEST(ExacteBedragen, TheDayStatementKeepsItsPriceToTheFourthDecimal)
     database.connection().close();
 
     QTemporaryDir programma;
-    ASSERT_TRUE(core::VoerScriptsUit(platform::dialogs(), {{testsupport::schemaScript(QStringLiteral("qxScript204.qxs"))}},
-                                     {programma.path(), database.path(), {}}));
+    ASSERT_EQ(core::VoerScriptsUit({{testsupport::schemaScript(QStringLiteral("qxScript204.qxs"))}},
+                                   {programma.path(), database.path(), {}}),
+              std::nullopt);
     QSqlDatabase db = database.connection();
     ASSERT_TRUE(db.open());
     EXPECT_EQ(tekst(db, QStringLiteral("select VERSIENUMM from ALGINST")), QStringLiteral("204"));

@@ -62,8 +62,9 @@ TEST(FactuurSchema, Build208HoudtTransactiesOpEenFactuurEnKwekersUitElkaar)
     QString uitvoer;
     core::ScriptVoortgang voortgang;
     voortgang.uitvoer = [&uitvoer](const QString &deel) { uitvoer += deel; };
-    ASSERT_TRUE(core::VoerScriptsUit(platform::dialogs(), {{testsupport::schemaScript(QStringLiteral("qxScript208.qxs"))}},
-                                     {programma.path(), database.path(), {}}, voortgang))
+    ASSERT_EQ(core::VoerScriptsUit({{testsupport::schemaScript(QStringLiteral("qxScript208.qxs"))}},
+                                   {programma.path(), database.path(), {}}, voortgang),
+              std::nullopt)
         << uitvoer.toStdString();
 
     QSqlDatabase db = database.connection();

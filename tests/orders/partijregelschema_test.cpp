@@ -44,8 +44,9 @@ TEST(PartijRegelSchema, Build213GeeftElkeTransactieregelEenSleutel)
     QString uitvoer;
     core::ScriptVoortgang voortgang;
     voortgang.uitvoer = [&uitvoer](const QString &deel) { uitvoer += deel; };
-    ASSERT_TRUE(core::VoerScriptsUit(platform::dialogs(), {{testsupport::schemaScript(QStringLiteral("qxScript213.qxs"))}},
-                                     {programma.path(), database.path(), {}}, voortgang))
+    ASSERT_EQ(core::VoerScriptsUit({{testsupport::schemaScript(QStringLiteral("qxScript213.qxs"))}},
+                                   {programma.path(), database.path(), {}}, voortgang),
+              std::nullopt)
         << uitvoer.toStdString();
 
     QSqlDatabase db = database.connection();

@@ -60,7 +60,7 @@ inline QByteArray opbrengstBericht(const QString &barcode)
 // on the smallest screen the program must fit.
 struct Hoofdvenster {
     Hoofdvenster(core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::TDM_EAB &eab, core::TDMAlg &alg)
-        : frm(dm)
+        : frm(core::Modules{dm, alg, platform::installedDialogs()})
     {
         const deliverynotes::Modules modules{dm, alg, platform::installedDialogs(), vbn, eab};
         core::installeer(frm, modules);

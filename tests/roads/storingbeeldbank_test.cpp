@@ -42,8 +42,8 @@ TEST(Storingen, AnUploadTheImageBankRefusesIsToldAndNothingIsMarkedUploaded)
     f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Unknown image"}})};
     f.dienst.putImage = {200, BeeldbankStandIn::putImagesResponse(false, {{"3012", "Afbeelding te klein"}})};
 
-    app::TfrmMain frm{f.fx.dm};
     const deliverynotes::Modules modules{f.fx.dm, alg, platform::installedDialogs(), vbn, eab};
+    app::TfrmMain frm{modules};
     imagebank::installeer(frm, modules);
     deliverynotes::installeer(frm, modules);
     frm.show();

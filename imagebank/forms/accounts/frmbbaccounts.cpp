@@ -38,7 +38,7 @@ TfrmBBAccounts::TfrmBBAccounts(core::TDM &dm, QWidget *eigenaar)
     m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->horizontalHeader()->setStretchLastSection(true);
-    core::SorteerBijKolomklik(m_grid);
+    core::SorteerBijKolomklik(m_grid, platform::installedDialogs());
     m_grid->installEventFilter(this);
     connect(m_grid, &QTableView::doubleClicked, this, [this] { platform::voerBewaaktUit([this] { Wijzigen(); }); });
 
@@ -121,7 +121,7 @@ void TfrmBBAccounts::Verwijder()
         }
     }
     if (m_grid->selectionModel()->selectedRows().size() >= 2) {
-        core::VerwijderGeselecteerdeRecords(m_dm, m_grid, QStringLiteral("NUMMER"), QStringLiteral("NUMMER"));
+        core::VerwijderGeselecteerdeRecords(m_dm, m_grid, QStringLiteral("NUMMER"), QStringLiteral("NUMMER"), platform::installedDialogs());
         return;
     }
     const QString vraag = QStringLiteral("Account ") + huidig->omschrijving + QStringLiteral(" verwijderen ?");

@@ -74,7 +74,7 @@ TfrmImportProduct::TfrmImportProduct(QWidget *owner, TDM_VBN &vbn, int code, boo
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->setColumnWidth(0, 90);
     m_grid->setColumnWidth(1, 380);
-    core::SorteerBijKolomklik(m_grid);
+    core::SorteerBijKolomklik(m_grid, platform::installedDialogs());
 
     auto *ok = new QPushButton(QStringLiteral("OK "), this);
     ok->setObjectName(QStringLiteral("btnOK"));

@@ -7,6 +7,7 @@
 #include "masterdata/codelists/vbnzoekfilters.h"
 #include "platform/forms/databinder.h"
 #include "platform/forms/okannuleren.h"
+#include "platform/actions/dialogs.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -65,7 +66,7 @@ TfrmSelect_Bedrijf::TfrmSelect_Bedrijf(TDM_VBN &vbn, core::TSoortBedrijf soort, 
     grid->setWordWrap(false);
     grid->setColumnWidth(0, 110);
     grid->setColumnWidth(1, 240);
-    core::SorteerBijKolomklik(grid);
+    core::SorteerBijKolomklik(grid, platform::installedDialogs());
     connect(grid, &QTableView::doubleClicked, this, &QDialog::accept);
 
     // The codes of the companies shown; choosing one makes it the current row.

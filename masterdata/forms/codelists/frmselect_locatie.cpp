@@ -7,6 +7,7 @@
 #include "masterdata/codelists/vbnzoekfilters.h"
 #include "platform/forms/databinder.h"
 #include "platform/forms/okannuleren.h"
+#include "platform/actions/dialogs.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -66,7 +67,7 @@ TfrmSelect_Locatie::TfrmSelect_Locatie(TDM_VBN &vbn, QWidget *parent)
     grid->setColumnWidth(1, 180);
     grid->setColumnWidth(2, 180);
     grid->setColumnWidth(3, 110);
-    core::SorteerBijKolomklik(grid);
+    core::SorteerBijKolomklik(grid, platform::installedDialogs());
     connect(grid, &QTableView::doubleClicked, this, &QDialog::accept);
 
     auto *zoeken = new QFormLayout;

@@ -8,6 +8,7 @@
 #include "masterdata/forms/tables/masterlijstvenster.h"
 #include "masterdata/codelists/veilgroepen.h"
 #include "masterdata/tables/opstelblokken.h"
+#include "platform/actions/dialogs.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -114,7 +115,7 @@ QWidget *TFOpstelblok::maakFloraHollandTab()
     grdVeilgroepen->verticalHeader()->hide();
     grdVeilgroepen->verticalHeader()->setDefaultSectionSize(grdVeilgroepen->fontMetrics().height() + 8);
     grdVeilgroepen->horizontalHeader()->setStretchLastSection(true);
-    core::SorteerBijKolomklik(grdVeilgroepen);
+    core::SorteerBijKolomklik(grdVeilgroepen, platform::installedDialogs());
 
     auto *keuzes = new QFormLayout;
     keuzes->addRow(QStringLiteral("Vestiging"), cbVestiging);

@@ -6,6 +6,7 @@
 #include "orders/forms/clocktransactions/frmeditekttarieven.h"
 #include "platform/forms/databinder.h"
 #include "platform/dataset/datasetmodel.h"
+#include "platform/actions/dialogs.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -31,7 +32,7 @@ TfrmEKTTarieven::TfrmEKTTarieven(TDM_EKT &ekt, QWidget *eigenaar)
     model->setColumns(TariefKolommen(tarieven));
     platform::DataBinder::attachTable(grid, model);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    core::SorteerBijKolomklik(grid);
+    core::SorteerBijKolomklik(grid, platform::installedDialogs());
     connect(grid, &QTableView::doubleClicked, this, [this] { Wijzigen(); });
 
     btnWijzigen = new QPushButton(QStringLiteral("Wijzigen"), this);

@@ -33,7 +33,7 @@ TfrmKwekers::TfrmKwekers(const OrderModules &modules, QWidget *eigenaar)
     model->setColumns(KwekerKolommen(kwekers));
     platform::DataBinder::attachTable(grid, model);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    core::SorteerBijKolomklik(grid);
+    core::SorteerBijKolomklik(grid, platform::installedDialogs());
     connect(grid, &QTableView::doubleClicked, this, [this] { Wijzigen(); });
 
     btnOK = new QPushButton(QStringLiteral("OK"), this);

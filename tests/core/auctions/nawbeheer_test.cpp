@@ -6,6 +6,7 @@
 #include "core/auctions/nawbeheer.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/dataset/dataset.h"
+#include "platform/actions/dialogs.h"
 #include "tests/support/windows/bediening.h"
 #include "tests/support/database/testdm.h"
 
@@ -76,7 +77,7 @@ TEST(NAWBeheer, ClosingWithChangesAsksAndCancelKeepsThem)
     tweeKwekers(fx);
     TDMAlg alg{fx.dm};
     alg.VulEigenKwekernummers();
-    TfrmNAWBeheer venster(fx.dm, alg);
+    TfrmNAWBeheer venster({fx.dm, alg, platform::installedDialogs()});
     platform::Dataset *naw = fx.dm.cdsNAW;
     naw->edit();
     naw->fieldByName(QStringLiteral("NAAM")).setValue(QStringLiteral("Nieuw"));
@@ -109,7 +110,7 @@ TEST(NAWBeheer, AGrowerIsAddedThroughTheWindowOnANewDatabase)
 {
     testsupport::TestDM fx;
     TDMAlg alg{fx.dm};
-    TfrmNAWBeheer venster(fx.dm, alg);
+    TfrmNAWBeheer venster({fx.dm, alg, platform::installedDialogs()});
     for (const auto &[naam, kweker] : {std::pair{"Kwekerij de Tulp", "4711"}, std::pair{"Tulp Plantion", "815"}}) {
         klik(venster, QStringLiteral("+"));
         QTest::keyClicks(venster.cbKweker->lineEdit(), QString::fromLatin1(kweker));
@@ -143,7 +144,7 @@ TEST(NAWBeheer, AGrowerTypedIntoTheEmptyFormIsStoredOnOk)
     testsupport::TestDM fx;
     TDMAlg alg{fx.dm};
     {
-        TfrmNAWBeheer venster(fx.dm, alg);
+        TfrmNAWBeheer venster({fx.dm, alg, platform::installedDialogs()});
         venster.show();
         testsupport::typ(venster, QStringLiteral("Kwekernummer"), QStringLiteral("4711"));
         testsupport::kies(venster, QStringLiteral("Voor Veiling"), QStringLiteral("FloraHolland"));
@@ -201,7 +202,7 @@ TEST(NAWBeheer, TheListShowsTheAuctionsNameAndTheNameOnOneLine)
                                  "values (1, 4711, '03', 'Kwekerij de Bloesem en Zonen B.V.', 'Naaldwijk')"));
     fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE, NAAM, PLAATS) values (2, 815, '01', 'Tulp', 'Aalsmeer')"));
     TDMAlg alg{fx.dm};
-    TfrmNAWBeheer venster(fx.dm, alg);
+    TfrmNAWBeheer venster({fx.dm, alg, platform::installedDialogs()});
     venster.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
     const QAbstractItemModel *model = venster.dbgNAW->model();

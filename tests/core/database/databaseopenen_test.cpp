@@ -9,6 +9,7 @@
 #include "platform/database/firebird.h"
 #include "platform/system/processrunner.h"
 #include "platform/system/registrystate.h"
+#include "platform/actions/dialogs.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/database/testdatabase.h"
 
@@ -27,7 +28,7 @@ using testsupport::ScriptedDialogs;
 namespace {
 
 // The upgrade window the program hands the data module.
-core::UpgradeInVenster upgradevenster;
+core::UpgradeInVenster upgradevenster{platform::installedDialogs()};
 
 QByteArray vingerafdruk(const QString &pad)
 {

@@ -4,6 +4,8 @@
 #include "platform/actions/actiebewaking.h"
 #include "platform/system/logging.h"
 #include "platform/system/registrystate.h"
+#include "platform/actions/dialogs.h"
+#include "platform/database/firebird.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/database/testdatabase.h"
 #include "tests/support/database/testdm.h"
@@ -19,7 +21,7 @@ using testsupport::ScriptedDialogs;
 namespace {
 
 // The upgrade window the program hands the data module.
-core::UpgradeInVenster upgradevenster;
+core::UpgradeInVenster upgradevenster{platform::installedDialogs()};
 
 QVariant waardeUit(QSqlDatabase db, const QString &sql)
 {
@@ -118,6 +120,37 @@ TEST(TDM, FailingStatementThrowsTheReasonAndIsLogged)
     EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select count(*) from ALGINST where SCHONELEI = cast(? as varchar(20))"),
                                  {QStringLiteral("X' or '1' = '1")}),
               0);
+}
+
+// A connection that was closed and cannot be opened again stops the action
+// with one plain message, before the statement is tried on it.
+TEST(TDM, AConnectionThatCannotBeReopenedStopsTheActionOnce)
+{
+    testsupport::TestDM fx;
+    QSqlDatabase db = fx.dm.sqlConn();
+    const QString pad = db.databaseName();
+    fx.dm.SluitAlleDatasets();
+    db.close();
+    db.setDatabaseName(pad + QStringLiteral(".weg"));
+    const auto terug = qScopeGuard([&] {
+        db.setDatabaseName(pad);
+        EXPECT_EQ(platform::openConnection(db), std::nullopt);
+    });
+
+    platform::LogRecorder log;
+    const QString telling = QStringLiteral("select count(*) from KOPERS");
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { fx.dm.Get_IntValue(telling); }));
+    EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Message), QStringList{QStringLiteral("sqlConn niet verbonden !?")});
+    EXPECT_EQ(fx.dialogs.questions().size(), 1u);
+    EXPECT_FALSE(db.isOpen());
+    bool statementMislukt = false;
+    for (const platform::LogEntry &e : log.entries())
+        statementMislukt |= e.level == platform::LogLevel::Error && e.text.contains(telling);
+    EXPECT_FALSE(statementMislukt);
+
+    fx.dialogs.clear();
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { fx.dm.NextNumber(QStringLiteral("KOPERS")); }));
+    EXPECT_EQ(fx.dialogs.texts(), QStringList{QStringLiteral("sqlConn niet verbonden !?")});
 }
 
 // A transaction started by hand holds every statement until it is committed,

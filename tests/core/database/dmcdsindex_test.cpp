@@ -224,7 +224,7 @@ TEST(SorteerBijKolomklik, KlikOpKolomtitelSorteert)
     model.setColumns({QStringLiteral("NAAM"), QStringLiteral("KODE")});
     QTableView grid;
     grid.setModel(&model);
-    SorteerBijKolomklik(&grid);
+    SorteerBijKolomklik(&grid, platform::installedDialogs());
     grid.resize(400, 200);
     grid.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));

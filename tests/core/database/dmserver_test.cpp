@@ -8,6 +8,7 @@
 #include "platform/database/firebird.h"
 #include "platform/system/registrystate.h"
 #include "platform/database/sqlopdracht.h"
+#include "platform/actions/dialogs.h"
 #include "tests/support/servers/firebirdserver.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/database/testdatabase.h"
@@ -21,7 +22,7 @@ using testsupport::ScriptedDialogs;
 namespace {
 
 // The upgrade window the program hands the data module.
-core::UpgradeInVenster upgradevenster;
+core::UpgradeInVenster upgradevenster{platform::installedDialogs()};
 
 } // namespace
 

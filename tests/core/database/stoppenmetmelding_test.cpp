@@ -6,6 +6,7 @@
 #include "core/forms/fmail.h"
 #include "core/helpers/bestandenopdatum.h"
 #include "platform/actions/actiebewaking.h"
+#include "platform/actions/dialogs.h"
 #include "tests/support/database/testdm.h"
 
 #include <QLineEdit>
@@ -47,7 +48,7 @@ TEST(StoppenMetMelding, DeGrowerLeestDeMeldingInZijnSoortVakEnHetBegonneneIsTeru
                                  "AUTHENT = 'N', SMTP_SSL = 'N'"),
                   {QString::number(geslotenPoort())});
     fx.dm.DatasetVerversen(fx.dm.cdsAlginst);
-    TFMail mail(fx.dm, alg);
+    TFMail mail({fx.dm, alg, platform::installedDialogs()});
     mail.edAdres->setText(QStringLiteral("support@leverancier.nl"));
 
     using K = ScriptedDialogs::Kind;

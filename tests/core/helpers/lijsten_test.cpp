@@ -86,7 +86,7 @@ TEST(VerwijderGeselecteerdeRecords, DrieKopersEnGeenProduct)
     lijst.selecteer({1, 2, 3});
 
     fx.dialogs.answerYes();
-    EXPECT_TRUE(VerwijderGeselecteerdeRecords(fx.dm, &lijst.grid, QStringLiteral("NUMMER"), QStringLiteral("NAAM")));
+    EXPECT_TRUE(VerwijderGeselecteerdeRecords(fx.dm, &lijst.grid, QStringLiteral("NUMMER"), QStringLiteral("NAAM"), platform::installedDialogs()));
     EXPECT_EQ(fx.dialogs.texts(), QStringList{QStringLiteral("Alle geselecteerde rijen (3) worden verwijderd\rWeet u dat zeker ? ")});
     EXPECT_EQ(kolom(fx, QStringLiteral("select NUMMER from KOPERS order by NUMMER")), QStringList({QStringLiteral("1"), QStringLiteral("5")}));
     EXPECT_EQ(kolom(fx, QStringLiteral("select count(*) from PRODUKT")), QStringList{QStringLiteral("1")});
@@ -108,7 +108,7 @@ TEST(VerwijderGeselecteerdeRecords, NeeLaatAllesStaan)
     lijst.selecteer({0, 1});
 
     fx.dialogs.answerNo();
-    EXPECT_FALSE(VerwijderGeselecteerdeRecords(fx.dm, &lijst.grid, QStringLiteral("NUMMER"), QStringLiteral("NAAM")));
+    EXPECT_FALSE(VerwijderGeselecteerdeRecords(fx.dm, &lijst.grid, QStringLiteral("NUMMER"), QStringLiteral("NAAM"), platform::installedDialogs()));
     EXPECT_EQ(kolom(fx, QStringLiteral("select count(*) from KOPERS")), QStringList{QStringLiteral("3")});
     EXPECT_EQ(ds->recordCount(), 3);
     EXPECT_EQ(fx.dm.cdsproductlijst->recordCount(), productenInLijst); // not refreshed
@@ -126,7 +126,7 @@ TEST(VerwijderGeselecteerdeRecords, ProductenGaanUitDeTabelPRODUKT)
     lijst.selecteer({0, 2});
 
     fx.dialogs.answerYes();
-    EXPECT_TRUE(VerwijderGeselecteerdeRecords(fx.dm, &lijst.grid, QStringLiteral("NUMMER"), QStringLiteral("KODE")));
+    EXPECT_TRUE(VerwijderGeselecteerdeRecords(fx.dm, &lijst.grid, QStringLiteral("NUMMER"), QStringLiteral("KODE"), platform::installedDialogs()));
     EXPECT_EQ(kolom(fx, QStringLiteral("select NUMMER from PRODUKT")), QStringList{QStringLiteral("2")});
     EXPECT_EQ(ds->recordCount(), 1);
     EXPECT_EQ(huidigNummer(ds), 2);
@@ -146,7 +146,7 @@ TEST(VerwijderGeselecteerdeRecords, EenGeweigerdProductGeeftDeRedenVanDeDatabase
 
     fx.dialogs.answerYes();
     try {
-        VerwijderGeselecteerdeRecords(fx.dm, &lijst.grid, QStringLiteral("NUMMER"), QStringLiteral("KODE"));
+        VerwijderGeselecteerdeRecords(fx.dm, &lijst.grid, QStringLiteral("NUMMER"), QStringLiteral("KODE"), platform::installedDialogs());
         ADD_FAILURE() << "a refused delete was not reported";
     } catch (const platform::SqlFout &fout) {
         EXPECT_TRUE(fout.reden().contains(QStringLiteral("product in gebruik"))) << fout.reden().toStdString();

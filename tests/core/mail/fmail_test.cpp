@@ -3,6 +3,7 @@
 #include "core/settings/datafolders.h"
 #include "core/database/dmalg.h"
 #include "core/forms/fmail.h"
+#include "platform/actions/dialogs.h"
 #include "tests/support/servers/mailservers.h"
 #include "tests/support/database/testdm.h"
 
@@ -32,7 +33,7 @@ TEST(SupportMailVenster, LogModeListsTheLogFilesAndUntickingEmptiesTheList)
         f.write("log");
     }
     {
-        TFMail mail(fx.dm, alg);
+        TFMail mail({fx.dm, alg, platform::installedDialogs()});
         mail.LogModus();
         EXPECT_EQ(mail.cbEAB->text(), QStringLiteral("Stuur log-bestand mee als bijlage"));
         EXPECT_TRUE(mail.cbEAB->isChecked());
@@ -55,7 +56,7 @@ TEST(SupportMailVenster, NoFilesInThePeriodAsksThenSendsThePlainText)
                                  "NAAM = 'Kwekerij de Tulp', AUTHENT = 'N', SMTP_SSL = 'N'")
                       .arg(server.port()));
     fx.dm.DatasetVerversen(fx.dm.cdsAlginst);
-    TFMail mail(fx.dm, alg);
+    TFMail mail({fx.dm, alg, platform::installedDialogs()});
     mail.edAdres->setText(QStringLiteral("support@leverancier.nl"));
     mail.mmOpmerking->setPlainText(QStringLiteral("De printer doet het niet"));
     mail.cbEAB->setChecked(true);

@@ -5,6 +5,7 @@
 #include "core/settings/datafolders.h"
 #include "core/forms/fdirbox.h"
 #include "core/forms/frmbackup.h"
+#include "platform/actions/dialogs.h"
 #include "platform/system/registrystate.h"
 #include "tests/support/files/anderbestandssysteem.h"
 #include "tests/support/servers/firebirdserver.h"
@@ -259,7 +260,7 @@ TEST(BackupVenster, RestoreModeListsBackupsAndRefusesAnExistingTarget)
     DataMapHier hier(fx.db.folder());
     for (int n : {0, 5})
         maakBestand(QDir(fx.db.folder()).filePath(QStringLiteral("BAK_QXDATA_%1_.gbk").arg(n)));
-    Tfrm_Backup venster(nullptr, Tfrm_Backup::ModusRestore);
+    Tfrm_Backup venster(platform::installedDialogs(), nullptr, Tfrm_Backup::ModusRestore);
     EXPECT_EQ(venster.lbBackups->count(), 2);
     EXPECT_EQ(venster.edBron->text(), QDir(fx.db.folder()).filePath(QStringLiteral("BAK_QXDATA_5_.gbk")));
     EXPECT_EQ(venster.edDoel->text(), VolgendeRestoreNaam(LokaleMap, QDate::currentDate()));
@@ -273,7 +274,7 @@ TEST(BackupVenster, RestoreModeWithoutBackupsEndsWithTheCheckMessage)
 {
     testsupport::TestDM fx;
     DataMapHier hier(fx.db.folder());
-    Tfrm_Backup venster(nullptr, Tfrm_Backup::ModusRestore);
+    Tfrm_Backup venster(platform::installedDialogs(), nullptr, Tfrm_Backup::ModusRestore);
     EXPECT_EQ(venster.edBron->text(), QStringLiteral("[geen backup gevonden]"));
     EXPECT_TRUE(venster.edDoel->text().isEmpty());
     venster.RestoreClick();
@@ -289,7 +290,7 @@ TEST(BackupVenster, BackupModeOffersTheNextNameAndMakesTheFile)
     testsupport::TestDM fx;
     // A folder still to be made: the backup makes it.
     DataMapHier hier(fx.db.folder() + QStringLiteral("/map met spaties"));
-    Tfrm_Backup venster(nullptr, Tfrm_Backup::ModusBackup);
+    Tfrm_Backup venster(platform::installedDialogs(), nullptr, Tfrm_Backup::ModusBackup);
     EXPECT_EQ(venster.edDoel->text(), QStringLiteral("BAK_QXDATA_1_.gbk"));
     venster.edBron->setText(fx.db.path());
     venster.cbVoortgang->setChecked(true);
@@ -314,7 +315,7 @@ TEST(BackupVenster, TheGrowerChoosesTheFolderOnAnotherDisk)
     QTemporaryDir anderSchijf(anderBestandssysteem + QStringLiteral("/backupmap-XXXXXX"));
     ASSERT_TRUE(anderSchijf.isValid());
     {
-        Tfrm_Backup venster(nullptr, Tfrm_Backup::ModusBackup);
+        Tfrm_Backup venster(platform::installedDialogs(), nullptr, Tfrm_Backup::ModusBackup);
         venster.edBron->setText(fx.db.path());
         QTimer::singleShot(0, [&] {
             auto *keuze = qobject_cast<TfDirBox *>(QApplication::activeModalWidget());
@@ -330,7 +331,7 @@ TEST(BackupVenster, TheGrowerChoosesTheFolderOnAnotherDisk)
         EXPECT_EQ(fx.dialogs.texts(), QStringList{QStringLiteral("Backup is succesvol aangemaakt : \r") + pad});
         EXPECT_TRUE(QFile::exists(pad));
     }
-    Tfrm_Backup volgende(nullptr, Tfrm_Backup::ModusBackup);
+    Tfrm_Backup volgende(platform::installedDialogs(), nullptr, Tfrm_Backup::ModusBackup);
     EXPECT_EQ(volgende.edDoel->text(), QDir(anderSchijf.path()).filePath(QStringLiteral("BAK_QXDATA_2_.gbk")));
 }
 
@@ -379,7 +380,7 @@ TEST(BackupVenster, DataOnAServerIsBackedUpHereOrOnTheServerAndRestoredBesideIt)
 
     QString hier;
     {
-        Tfrm_Backup venster(nullptr, Tfrm_Backup::ModusBackup);
+        Tfrm_Backup venster(platform::installedDialogs(), nullptr, Tfrm_Backup::ModusBackup);
         EXPECT_EQ(venster.edBron->text(), naam);
         // On the server first: gbak starts in this workstation's folder all the same.
         venster.cbOpServer->setChecked(true);
@@ -402,7 +403,7 @@ TEST(BackupVenster, DataOnAServerIsBackedUpHereOrOnTheServerAndRestoredBesideIt)
         dialogs.clear();
     }
 
-    Tfrm_Backup herstel(nullptr, Tfrm_Backup::ModusRestore);
+    Tfrm_Backup herstel(platform::installedDialogs(), nullptr, Tfrm_Backup::ModusRestore);
     EXPECT_EQ(herstel.edBron->text(), hier);
     const QString nieuw = herstel.edDoel->text();
     EXPECT_TRUE(nieuw.startsWith(DataMap.database(QStringLiteral("QXData_RESTORED_")))) << nieuw.toStdString();
@@ -424,10 +425,10 @@ TEST(BackupVenster, RestoreFindsBackupsInTheBackupFolderAndInAChosenOne)
     maakBestand(QDir(backupmap.path()).filePath(QStringLiteral("BAK_QXDATA_3_.gbk")));
     maakBestand(QDir(andere.path()).filePath(QStringLiteral("BAK_QXDATA_7_.gbk")));
     {
-        Tfrm_Backup backup(nullptr, Tfrm_Backup::ModusBackup);
+        Tfrm_Backup backup(platform::installedDialogs(), nullptr, Tfrm_Backup::ModusBackup);
         backup.MapGekozen(backupmap.path());
     }
-    Tfrm_Backup venster(nullptr, Tfrm_Backup::ModusRestore);
+    Tfrm_Backup venster(platform::installedDialogs(), nullptr, Tfrm_Backup::ModusRestore);
     EXPECT_TRUE(venster.btnMap->isVisibleTo(&venster));
     EXPECT_EQ(venster.edBron->text(), QDir(backupmap.path()).filePath(QStringLiteral("BAK_QXDATA_3_.gbk")));
     EXPECT_EQ(venster.edDoel->text(), VolgendeRestoreNaam(LokaleMap, QDate::currentDate()));

@@ -36,7 +36,7 @@ TEST(TfrmUpgrade, ListsTheScriptsFoundAndRunsThemOnceShown)
     o.script(191, logScript(191));
     o.script(192, logScript(192));
 
-    TfrmUpgrade frm(nullptr, 188, true, 191);
+    TfrmUpgrade frm(o.fx.dialogs, nullptr, 188, true, 191);
     const auto *lijst = frm.findChild<QListWidget *>(QStringLiteral("lbScripts"));
     ASSERT_NE(lijst, nullptr);
     EXPECT_EQ(lijst->count(), 2);
@@ -78,12 +78,19 @@ TEST(TfrmUpgrade, VoerScriptUitRunsJustThatScriptAndSaysHowItWent)
         const QString pad = elders.filePath(QStringLiteral("mijn script.sql"));
         schrijf(pad, g.script);
 
-        TfrmUpgrade frm(nullptr, 999, false);
+        TfrmUpgrade frm(o.fx.dialogs, nullptr, 999, false);
         const auto *lijst = frm.findChild<QListWidget *>(QStringLiteral("lbScripts"));
         EXPECT_EQ(lijst->count(), 0);
         EXPECT_EQ(frm.VoerScriptUit(pad), g.gelukt);
         EXPECT_EQ(aangevinkt(lijst), QStringList{pad});
-        EXPECT_EQ(o.fx.dialogs.texts(g.soort), QStringList{g.tekst});
+        const QStringList getoond = o.fx.dialogs.texts(g.soort);
+        ASSERT_EQ(getoond.size(), 1);
+        // A failure is told with isql's reason on a line of its own.
+        if (g.gelukt)
+            EXPECT_EQ(getoond.first(), g.tekst);
+        else
+            EXPECT_TRUE(getoond.first().startsWith(g.tekst + QLatin1Char('\n') + pad + QStringLiteral(": Statement failed")))
+                << getoond.first().toStdString();
         EXPECT_EQ(o.fx.dialogs.questions().size(), 1u);
         EXPECT_EQ(o.versie(), g.versie);
     }
@@ -93,7 +100,7 @@ TEST(TfrmUpgrade, EscapeWhileAScriptRunsDoesNotLeaveItRunningBehindTheWindow)
 {
     Omgeving o;
     o.script(201, logScript(201, true));
-    TfrmUpgrade frm(nullptr, 999, false);
+    TfrmUpgrade frm(o.fx.dialogs, nullptr, 999, false);
     int afgewezen = 0;
     QObject::connect(&frm, &QDialog::rejected, [&] { ++afgewezen; });
     // Escape arrives once the run has begun (the run first lets waiting events through).

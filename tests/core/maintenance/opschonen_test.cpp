@@ -4,6 +4,8 @@
 #include "core/maintenance/opschonen.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/actions/wijzigingen.h"
+#include "platform/actions/dialogs.h"
+#include "core/database/dmalg.h"
 #include "tests/support/database/testdm.h"
 
 #include <QCheckBox>
@@ -171,7 +173,8 @@ TEST(OpschonenVenster, StartsAtTheOldestRowsAndCountsPerChoice)
 {
     testsupport::TestDM fx;
     vulGegevens(fx);
-    TfrmOh_Opschonen venster(fx.dm);
+    TDMAlg alg{fx.dm};
+    TfrmOh_Opschonen venster({fx.dm, alg, platform::installedDialogs()});
     EXPECT_EQ(venster.dtEAB->date(), QDate(2024, 3, 1));
     EXPECT_EQ(venster.dtOrders->date(), QDate(2024, 2, 1));
     EXPECT_EQ(venster.lbEAB->text(), QStringLiteral("0  ( van 2  )"));

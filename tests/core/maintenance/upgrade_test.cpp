@@ -11,6 +11,7 @@
 #include "platform/actions/actiebewaking.h"
 #include "platform/database/firebird.h"
 #include "platform/system/registrystate.h"
+#include "platform/actions/dialogs.h"
 #include "tests/support/servers/firebirdserver.h"
 
 #include <QCoreApplication>
@@ -28,7 +29,7 @@ using testsupport::ScriptedDialogs;
 namespace {
 
 // The upgrade window the program hands the data module.
-UpgradeInVenster upgradevenster;
+UpgradeInVenster upgradevenster{platform::installedDialogs()};
 
 class Omgevingsvariabele {
 public:
@@ -127,9 +128,9 @@ TEST(VoerScriptsUit, RunsTheTickedScriptsInOrderFromAReadOnlyProgramFolderWithou
     voortgang.uitvoer = [&](const QString &deel) { uitvoer += deel; };
     const QList<UpgradeScript> scripts{{UpgradeScriptNaam(201)}, {UpgradeScriptNaam(202), false}, {UpgradeScriptNaam(203)}};
 
-    const bool gelukt = VoerScriptsUit(o.fx.dialogs, scripts, omgeving(), voortgang);
+    const std::optional<QString> reden = VoerScriptsUit(scripts, omgeving(), voortgang);
     QFile::setPermissions(o.programma.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_TRUE(gelukt);
+    EXPECT_EQ(reden, std::nullopt);
     EXPECT_EQ(o.gelogd(), (QStringList{QStringLiteral("201"), QStringLiteral("203")}));
     EXPECT_EQ(o.versie(), QStringLiteral("203"));
     EXPECT_EQ(opdrachten, (QStringList{QStringLiteral("isql-fb -bail -input qxScript201.qxs"),
@@ -159,7 +160,7 @@ TEST(VoerScriptsUit, AScriptFailingHalfwayLeavesTheDatabaseAsItWasAndTheCorrecte
     o.database.connection().close();
 
     o.script(201, foutScript(201));
-    EXPECT_FALSE(VoerScriptsUit(o.fx.dialogs, {{UpgradeScriptNaam(201)}}, omgeving()));
+    EXPECT_NE(VoerScriptsUit({{UpgradeScriptNaam(201)}}, omgeving()), std::nullopt);
     EXPECT_EQ(o.versie(), QStringLiteral("200"));
     EXPECT_EQ(kolommen(), kolommenVoor);
     EXPECT_EQ(tabellen(), tabellenVoor);
@@ -170,7 +171,7 @@ TEST(VoerScriptsUit, AScriptFailingHalfwayLeavesTheDatabaseAsItWasAndTheCorrecte
                   "create table HALFWEG (A integer);\n"
                   "update ALGINST set EMAIL_CC = 'X';\n"
                   "update ALGINST set VERSIENUMM = '201';\n");
-    EXPECT_TRUE(VoerScriptsUit(o.fx.dialogs, {{UpgradeScriptNaam(201)}}, omgeving()));
+    EXPECT_EQ(VoerScriptsUit({{UpgradeScriptNaam(201)}}, omgeving()), std::nullopt);
     EXPECT_EQ(o.versie(), QStringLiteral("201"));
     EXPECT_EQ(tabellen(), tabellenVoor + 1);
     EXPECT_EQ(kolommen(), kolommenVoor + 2);
@@ -185,7 +186,7 @@ TEST(VoerScriptsUit, AFailingScriptIsAFailureAndTheScriptsAfterItDoNotRun)
     o.script(202, logScript(202, true));
     const QByteArray script201 = inhoud(o.scriptPad(201));
 
-    EXPECT_FALSE(VoerScriptsUit(o.fx.dialogs, {{UpgradeScriptNaam(201)}, {UpgradeScriptNaam(202)}}, omgeving()));
+    EXPECT_NE(VoerScriptsUit({{UpgradeScriptNaam(201)}, {UpgradeScriptNaam(202)}}, omgeving()), std::nullopt);
     EXPECT_EQ(o.versie(), QStringLiteral("200"));
     // -bail stopped the script: its first statement was not committed either.
     EXPECT_EQ(waarde(o.database.connection(), QStringLiteral("select EMAIL_CC from ALGINST")).toString(), QStringLiteral("J"));
@@ -200,7 +201,7 @@ TEST(VoerScriptsUit, WithoutAnIsqlThatStartsNothingRuns)
     QTemporaryDir legePath;
     Omgevingsvariabele path("PATH", QFile::encodeName(legePath.path()));
 
-    EXPECT_FALSE(platform::voerBewaaktUit([&] { VoerScriptsUit(o.fx.dialogs, {{UpgradeScriptNaam(201)}}, omgeving()); }));
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { VoerScriptsUit({{UpgradeScriptNaam(201)}}, omgeving()); }));
     EXPECT_EQ(o.fx.dialogs.texts(ScriptedDialogs::Kind::Warning),
               QStringList{QStringLiteral("Upgrade kan niet worden uitgevoerd.\nVoor een upgrade is het volgende bestand "
                                          "vereist : \nisql-fb\n\nNeem contact op met uw leverancier.")});
@@ -210,8 +211,13 @@ TEST(VoerScriptsUit, WithoutAnIsqlThatStartsNothingRuns)
     const QString kapot = QDir(o.programma.path()).filePath(QStringLiteral("isql-fb"));
     schrijf(kapot, {});
     QFile::setPermissions(kapot, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_FALSE(VoerScriptsUit(o.fx.dialogs, {{UpgradeScriptNaam(201)}}, omgeving()));
-    EXPECT_EQ(o.fx.dialogs.texts(), QStringList{QStringLiteral("Probleem. Kan isql-fb niet openen")});
+    const std::optional<QString> reden = VoerScriptsUit({{UpgradeScriptNaam(201)}}, omgeving());
+    ASSERT_NE(reden, std::nullopt);
+    // The reason names the tool and then what the system said; the function itself shows nothing.
+    const QStringList regels = reden->split(QLatin1Char('\n'));
+    EXPECT_EQ(regels.first(), QStringLiteral("Probleem. Kan isql-fb niet openen"));
+    EXPECT_EQ(regels.size(), 2) << reden->toStdString();
+    EXPECT_EQ(o.fx.dialogs.texts(), QStringList());
     EXPECT_EQ(o.versie(), QStringLiteral("200"));
 }
 

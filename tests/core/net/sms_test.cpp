@@ -3,6 +3,8 @@
 #include "core/settings/datafolders.h"
 #include "core/forms/frmsmssettings.h"
 #include "core/net/sms.h"
+#include "platform/actions/dialogs.h"
+#include "core/database/dmalg.h"
 #include "tests/support/windows/bediening.h"
 #include "tests/support/database/testdm.h"
 
@@ -120,23 +122,24 @@ TEST(Sms, SendsThroughTheGatewayAndReadsItsAnswer)
 TEST(SmsVenster, AddsTheMissingColumnsThenReadsWhatWasStored)
 {
     testsupport::TestDM fx;
+    core::TDMAlg alg{fx.dm};
     for (const char *kolom : {"SMS_USER", "SMS_WW", "SMS_TEL"})
         fx.dm.ExecSQL(QStringLiteral("alter table ALGINST drop %1").arg(QString::fromLatin1(kolom)));
     {
-        TfrmSMS_Settings venster(fx.dm);
+        TfrmSMS_Settings venster({fx.dm, alg, platform::installedDialogs()});
         EXPECT_EQ(venster.edGebruiker->text(), QStringLiteral("[Spryng gebruikersnaam]"));
         EXPECT_EQ(venster.edAfzender->text(), QStringLiteral("[uw mobiele nr]"));
         EXPECT_TRUE(venster.edWachtwoord->text().isEmpty());
     }
     {
-        TfrmSMS_Settings venster(fx.dm);
+        TfrmSMS_Settings venster({fx.dm, alg, platform::installedDialogs()});
         EXPECT_TRUE(venster.edGebruiker->text().isEmpty());
         venster.edGebruiker->setText(QStringLiteral("kweker"));
         venster.edWachtwoord->setText(QStringLiteral("it's"));
         venster.edAfzender->setText(QStringLiteral("0612345678"));
         venster.OKClick();
     }
-    TfrmSMS_Settings venster(fx.dm);
+    TfrmSMS_Settings venster({fx.dm, alg, platform::installedDialogs()});
     EXPECT_EQ(venster.edWachtwoord->text(), QStringLiteral("it's"));
     EXPECT_EQ(venster.edBestemming->text(), QStringLiteral("0612345678"));
     EXPECT_TRUE(fx.dialogs.texts().isEmpty());
@@ -172,6 +175,7 @@ TEST(Sms, TheNewOrderAlertGoesToTheGrowersOwnNumberOnlyWithAPassword)
 TEST(SmsVenster, ATestThatIsNotAcceptedSaysWhy)
 {
     testsupport::TestDM fx;
+    core::TDMAlg alg{fx.dm};
     QTemporaryDir programmamap;
     core::ProgrammaMap = programmamap.path() + QLatin1Char('/');
     struct Terugzetten {
@@ -187,7 +191,7 @@ TEST(SmsVenster, ATestThatIsNotAcceptedSaysWhy)
         QSettings(core::ProgrammaMap + QStringLiteral("Standaardinstellingen.ini"), QSettings::IniFormat)
             .setValue(QStringLiteral("Sms/Verzendadres"), adres);
         fx.dialogs.clear();
-        TfrmSMS_Settings venster(fx.dm);
+        TfrmSMS_Settings venster({fx.dm, alg, platform::installedDialogs()});
         venster.show();
         testsupport::typ(venster, QStringLiteral("Gebruikersnaam"), QStringLiteral("kweker"));
         testsupport::typ(venster, QStringLiteral("Wachtwoord"), QStringLiteral("geheim"));

@@ -8,6 +8,7 @@
 #include "core/mail/nogmaalskopie.h"
 #include "core/auctions/veildagen.h"
 #include "platform/dataset/dataset.h"
+#include "platform/actions/dialogs.h"
 #include "tests/support/servers/mailservers.h"
 #include "tests/support/database/testdm.h"
 
@@ -103,7 +104,7 @@ TEST(AlgInstVenster, CarrierBoxesReadAndWriteTheLetters)
     zetAlginst(fx, QStringLiteral("DC"), QString());
     zetAlginst(fx, QStringLiteral("VBA_DC"), QStringLiteral("a"));
     {
-        TFAlgInst venster(fx.dm, alg);
+        TFAlgInst venster({fx.dm, alg, platform::installedDialogs()});
         EXPECT_TRUE(venster.cbVervoerders[0][0]->isChecked());
         EXPECT_TRUE(venster.cbVervoerders[0][1]->isChecked());
         EXPECT_TRUE(venster.cbVervoerders[0][2]->isChecked());
@@ -135,7 +136,7 @@ TEST(AlgInstVenster, AMissingPlantionAccountIsMadeFromTheSettings)
         fx.dm.ExecSQL(QStringLiteral("delete from BEELDBANK_ACCOUNTS where NUMMER = 2"));
         fx.dm.DatasetVerversen(fx.dm.cdsBBAccounts);
         {
-            TFAlgInst venster(fx.dm, alg);
+            TFAlgInst venster({fx.dm, alg, platform::installedDialogs()});
             EXPECT_EQ(venster.edBBEan2->text(), QString::fromLatin1(g.verwacht));
             EXPECT_TRUE(venster.edBBWachtwoord2->text().isEmpty());
             venster.reject();
@@ -152,7 +153,7 @@ TEST(AlgInstVenster, OkStoresTheAccountsAndAnEmptyPlantionPasswordAsTheDefault)
     TDMAlg alg{fx.dm};
     ProgrammaMapHier hier;
     {
-        TFAlgInst venster(fx.dm, alg);
+        TFAlgInst venster({fx.dm, alg, platform::installedDialogs()});
         venster.edBBEan1->setText(QStringLiteral("8711111000015"));
         venster.edBBLogin1->setText(QStringLiteral("kweker"));
         venster.edBBWachtwoord1->setText(QStringLiteral("bb-geheim"));
@@ -172,7 +173,7 @@ TEST(AlgInstVenster, CancelLeavesTheRowAndOkWritesChangedFolders)
     ProgrammaMapHier hier;
     const QStringList voor = fx.kolom(QStringLiteral("select coalesce(NAAM, '') || '|' || DIR1 from ALGINST"));
     {
-        TFAlgInst venster(fx.dm, alg);
+        TFAlgInst venster({fx.dm, alg, platform::installedDialogs()});
         typ(venster.veld(QStringLiteral("NAAM")), QStringLiteral("Kwekerij Anders"));
         venster.reject();
     }
@@ -180,7 +181,7 @@ TEST(AlgInstVenster, CancelLeavesTheRowAndOkWritesChangedFolders)
 
     QTemporaryDir nieuweMap;
     {
-        TFAlgInst venster(fx.dm, alg);
+        TFAlgInst venster({fx.dm, alg, platform::installedDialogs()});
         typ(venster.veld(QStringLiteral("NAAM")), QStringLiteral("Kwekerij Anders"));
         venster.edMappen[0]->setText(nieuweMap.path());
         emit venster.edMappen[0]->textEdited(nieuweMap.path());
@@ -198,7 +199,7 @@ TEST(AlgInstVenster, TheNextLetterCodeIsKeptInCapitals)
     testsupport::TestDM fx;
     TDMAlg alg{fx.dm};
     {
-        TFAlgInst venster(fx.dm, alg);
+        TFAlgInst venster({fx.dm, alg, platform::installedDialogs()});
         typ(venster.veld(QStringLiteral("FHBARKODE")), QStringLiteral("ab100a"));
         EXPECT_EQ(venster.veld(QStringLiteral("FHBARKODE"))->text(), QStringLiteral("AB100A"));
         venster.OKClick();
@@ -213,7 +214,7 @@ TEST(AlgInstVenster, TheResendCopyAddressIsSetInTheForm)
     ProgrammaMapHier hier;
     ZetNogmaalsKopieAdres(QStringLiteral("oud@support.nl"));
     {
-        TFAlgInst venster(fx.dm, alg);
+        TFAlgInst venster({fx.dm, alg, platform::installedDialogs()});
         auto *adres = venster.findChild<QLineEdit *>(QStringLiteral("edNogmaalsKopie"));
         ASSERT_NE(adres, nullptr);
         EXPECT_EQ(adres->text(), QStringLiteral("oud@support.nl"));
@@ -244,7 +245,7 @@ TEST(AlgInstVenster, TheSmtpTestAsksForAnAddressAndTellsWhatTheServerSaid)
                                      "AUTHENT = 'N', SMTP_SSL = 'N'")
                           .arg(server.port()));
         fx.dm.DatasetVerversen(fx.dm.cdsAlginst);
-        TFAlgInst venster(fx.dm, alg);
+        TFAlgInst venster({fx.dm, alg, platform::installedDialogs()});
         if (*g.naar)
             fx.dialogs.answerText(QString::fromLatin1(g.naar));
         else
@@ -270,7 +271,7 @@ TEST(AlgInstVenster, OnlyTheTickedSiteIsOfferedAndStaysTicked)
     ProgrammaMapHier hier;
     const QStringList sites{QStringLiteral("VES_RBG"), QStringLiteral("VES_EEL"), QStringLiteral("VES_NW"), QStringLiteral("VES_RM")};
     {
-        TFAlgInst venster(fx.dm, alg);
+        TFAlgInst venster({fx.dm, alg, platform::installedDialogs()});
         for (const QString &site : sites)
             EXPECT_FALSE(venster.findChild<QCheckBox *>(site)->isChecked()) << site.toStdString();
         venster.findChild<QCheckBox *>(QStringLiteral("VES_NW"))->click();
@@ -278,7 +279,7 @@ TEST(AlgInstVenster, OnlyTheTickedSiteIsOfferedAndStaysTicked)
     }
     EXPECT_EQ(VestigingenFH(fx.dm), (VestigingKeuzes{{QStringLiteral("Naaldwijk"), 2}}));
     EXPECT_EQ(fx.kolom(QStringLiteral("select VES_BW || VES_NW || VES_RBG || VES_EEL || VES_RM from ALGINST")), QStringList{QStringLiteral("NJNNN")});
-    TFAlgInst opnieuw(fx.dm, alg);
+    TFAlgInst opnieuw({fx.dm, alg, platform::installedDialogs()});
     for (const QString &site : sites)
         EXPECT_EQ(opnieuw.findChild<QCheckBox *>(site)->isChecked(), site == QLatin1String("VES_NW")) << site.toStdString();
 }

@@ -9,6 +9,7 @@
 #include "core/mail/mailinstellingen.h"
 #include "core/net/sms.h"
 #include "platform/dataset/dataset.h"
+#include "platform/actions/dialogs.h"
 #include "tests/support/database/testdm.h"
 
 #include <QFile>
@@ -44,7 +45,7 @@ TEST(Geheimen, DeInstellingenBewarenDeWachtwoordenVersleuteld)
     const QString sleutel = fx.db.folder() + QStringLiteral("/Tulvermark.sleutel");
     EXPECT_FALSE(QFile::exists(sleutel)); // made on the first save of a password
     {
-        TFAlgInst venster(fx.dm, alg);
+        TFAlgInst venster({fx.dm, alg, platform::installedDialogs()});
         QTest::keyClicks(venster.findChild<QLineEdit *>(QStringLiteral("EM_PASSW")), QStringLiteral("pop-geheim"));
         QTest::keyClicks(venster.findChild<QLineEdit *>(QStringLiteral("AUTH_WW")), QStringLiteral("smtp-geheim"));
         QTest::keyClicks(venster.findChild<QLineEdit *>(QStringLiteral("FH_A4_KODE")), QStringLiteral("a4-geheim"));
@@ -76,7 +77,7 @@ TEST(Geheimen, DeInstellingenBewarenDeWachtwoordenVersleuteld)
     fx.dm.DatasetVerversen(fx.dm.cdsAlginst);
     EXPECT_EQ(MailInstellingenUitAlginst(fx.dm).pop3Wachtwoord, QStringLiteral("pop-geheim"));
     EXPECT_EQ(MailInstellingenUitAlginst(fx.dm).smtpWachtwoord, QStringLiteral("smtp-geheim"));
-    TFAlgInst opnieuw(fx.dm, alg);
+    TFAlgInst opnieuw({fx.dm, alg, platform::installedDialogs()});
     EXPECT_EQ(opnieuw.findChild<QLineEdit *>(QStringLiteral("EM_PASSW"))->text(), QStringLiteral("pop-geheim"));
 }
 
@@ -89,7 +90,7 @@ TEST(Geheimen, HetLangsteWachtwoordDatHetVakAanneemtPastVersleuteldInDeKolom)
     ProgrammaMapHier hier;
     QString aangenomen;
     {
-        TFAlgInst venster(fx.dm, alg);
+        TFAlgInst venster({fx.dm, alg, platform::installedDialogs()});
         auto *vak = venster.findChild<QLineEdit *>(QStringLiteral("AUTH_WW"));
         QTest::keyClicks(vak, QString(300, QLatin1Char('w')));
         aangenomen = vak->text();

@@ -51,7 +51,8 @@ TEST(SqlConsole, EachPanelShowsItsOwnRows)
     testsupport::TestDM fx;
     fx.dm.ExecSQL(QStringLiteral("insert into KOPERS (NUMMER, NAAM) values (1, 'Bloemenhal Oost')"));
     fx.dm.ExecSQL(QStringLiteral("insert into KOPERS (NUMMER, NAAM) values (2, 'Veilinghuis West')"));
-    TfrmSQL venster(fx.dm);
+    TDMAlg alg{fx.dm};
+    TfrmSQL venster({fx.dm, alg, platform::installedDialogs()});
     EXPECT_GE(venster.paneel1.tabel->findText(QStringLiteral("KOPERS")), 0);
     EXPECT_EQ(venster.paneel1.tabel->findText(QStringLiteral("RDB$RELATIONS")), -1);
 
@@ -81,7 +82,7 @@ TEST(LayoutEditor, PreviewsAndSavesOnlyAValidLayout)
     const QString layout = QStringLiteral(
         "{ \"pagina\": [210, 297], \"elementen\": [ { \"naam\": \"lbTitel\", \"soort\": \"tekst\", \"x\": 10, \"y\": 10, "
         "\"b\": 80, \"h\": 8, \"tekst\": \"Order\" } ] }");
-    TfrmLayoutEditor editor(bestand, layout);
+    TfrmLayoutEditor editor(dialogs, bestand, layout);
     EXPECT_FALSE(editor.lbVoorbeeld->pixmap().isNull());
     EXPECT_EQ(editor.lbStatus->text(), QStringLiteral("1 elementen"));
 
@@ -99,7 +100,7 @@ TEST(LayoutEditor, PreviewsAndSavesOnlyAValidLayout)
 TEST(LayoutEditor, AMissingLayoutWithoutBuiltInIsReported)
 {
     testsupport::ScriptedDialogs &dialogs = testsupport::ScriptedDialogs::install();
-    EXPECT_FALSE(LayoutBewerken(nullptr, QStringLiteral("/bestaat/niet/qxRepFactuur.rtm")));
+    EXPECT_FALSE(LayoutBewerken(nullptr, dialogs, QStringLiteral("/bestaat/niet/qxRepFactuur.rtm")));
     EXPECT_EQ(dialogs.texts(),
               QStringList{QStringLiteral("Reportlayout niet gevonden: /bestaat/niet/qxRepFactuur.rtmVoor het afdrukken van de "
                                          "order-gegevens is dit bestand nodig. Voer een setup uit van Tulvermark of neem contact "

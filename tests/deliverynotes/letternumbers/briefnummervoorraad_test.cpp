@@ -7,6 +7,7 @@
 #include "core/database/dmalg.h"
 #include "core/forms/falginst.h"
 #include "platform/system/logging.h"
+#include "platform/actions/dialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,7 +105,7 @@ TEST(BriefnummerVoorraad, TheCodeTypedInTheSettingsIsStoredEncryptedAndSentToThe
     f.alginst(QStringLiteral("A4_BUFFER"), 500);
     core::TDMAlg alg{f.fx.dm};
     {
-        core::TFAlgInst instellingen(f.fx.dm, alg);
+        core::TFAlgInst instellingen({f.fx.dm, alg, platform::installedDialogs()});
         auto *code = instellingen.findChild<QLineEdit *>(QStringLiteral("FH_A4_KODE"));
         ASSERT_NE(code, nullptr);
         EXPECT_EQ(code->echoMode(), QLineEdit::Password);

@@ -38,7 +38,7 @@ struct EABPagina : AanvoerbriefFixture {
 // The main window with the delivery-note page, as the program installs it.
 struct Hoofdvenster {
     Hoofdvenster(core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::TDM_EAB &eab, core::TDMAlg &alg)
-        : frm(dm)
+        : frm(core::Modules{dm, alg, platform::installedDialogs()})
     {
         deliverynotes::installeerEABPagina(frm, {dm, alg, platform::installedDialogs(), vbn, eab});
     }
