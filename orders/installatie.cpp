@@ -36,8 +36,8 @@ void installeer(core::Shell &shell, const OrderModules &modules)
     shell.menuActie(QStringLiteral("beheer.ekt.kwekers"), [&shell, modules] {
         shell.ToonForm([&modules](QWidget *eigenaar) { return std::make_unique<TfrmKwekers>(modules, eigenaar); }, modules.ekt.cdsKwekers);
     });
-    shell.menuActie(QStringLiteral("beheer.ekt.tarieven"), [&shell, &ekt] {
-        shell.ToonForm([&ekt](QWidget *eigenaar) { return std::make_unique<TfrmEKTTarieven>(ekt, eigenaar); }, ekt.cdsTarieven);
+    shell.menuActie(QStringLiteral("beheer.ekt.tarieven"), [&shell, modules] {
+        shell.ToonForm([&modules](QWidget *eigenaar) { return std::make_unique<TfrmEKTTarieven>(modules, eigenaar); }, modules.ekt.cdsTarieven);
     });
     shell.menuActie(QStringLiteral("beheer.ekt.btw"), [&shell, &ekt] {
         shell.ToonForm([&ekt](QWidget *eigenaar) { return std::make_unique<TfrmBTWTarieven>(ekt, eigenaar); }, ekt.cdsBTW);

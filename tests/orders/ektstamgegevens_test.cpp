@@ -125,7 +125,7 @@ TEST_F(EKTStamgegevens, LijstenBewarenViaHunDialoog)
         QString verwacht;
     };
     TfrmKwekers kwekers(modules);
-    TfrmEKTTarieven tarieven(ekt);
+    TfrmEKTTarieven tarieven(modules);
     const std::vector<Geval> gevallen{
         {"nieuwe kweker", [&] { kwekers.Toevoegen(); },
          [](QDialog *d) {

@@ -53,7 +53,7 @@ inline Openen toonZelf(const orders::OrderModules &modules)
             venster.exec();
             ekt.BTWTarievenLaden();
         } else if (item == QStringLiteral("Tarieven")) {
-            orders::TfrmEKTTarieven venster(ekt);
+            orders::TfrmEKTTarieven venster(modules);
             venster.exec();
         } else {
             orders::TfrmKwekers venster(modules);

@@ -55,7 +55,7 @@ Afdrukroute::Uitkomst TfrmAanvoerbrief::Afdrukken(AfdrukModus modus)
     BriefBestemming bestemming;
     bestemming.pdf = m_brief.module().brievenAlsPdf();
     // The grower hears where the letters are before he is asked whether they came out right.
-    bestemming.geschreven = [this](const QStringList &bestanden) { core::MeldGeschrevenBestanden(this, bestanden, platform::installedDialogs()); };
+    bestemming.geschreven = [this](const QStringList &bestanden) { core::MeldGeschrevenBestanden(this, bestanden, m_dialogs); };
     Afdrukroute route(m_dm, m_vbn, m_brief);
     const Afdrukroute::Uitkomst uitkomst = route.Afdrukken(m_dialogs, modus, instellingen, bestemming);
     Verversen();

@@ -89,7 +89,7 @@ TFEtiketten::TFEtiketten(const Modules &modules, QWidget *eigenaar)
     knop("btnAfdrukken", QStringLiteral("Afdrukken"), [this] { DrukAf(EtiketApparaat::Printer); });
     knop("btnVoorbeeld", QStringLiteral("Afdrukvoorbeeld"), [this] { DrukAf(EtiketApparaat::Scherm); });
     knop("btnEtiketLayout", QStringLiteral("Etiket layout..."), [this] {
-        core::LayoutBewerken(this, platform::installedDialogs(), EtiketLayoutBestand(gekozenLayout()), QStringLiteral(":/etiketten/") + gekozenLayout());
+        core::LayoutBewerken(this, m_dialogs, EtiketLayoutBestand(gekozenLayout()), QStringLiteral(":/etiketten/") + gekozenLayout());
     });
     knop("btnLayoutHerstellen", QStringLiteral("Layout herstellen..."), [this] { LayoutHerstellen(); });
     auto *sluiten = benoemd(knoppen->addButton(QStringLiteral("Afsluiten"), QDialogButtonBox::RejectRole), "btnAfsluiten");

@@ -155,7 +155,7 @@ TfrmBriefnummers::TfrmBriefnummers(const Modules &modules, QWidget *parent, cons
     // "verzenden" mails the log files through the support mail.
     auto *verzenden = new QPushButton(QStringLiteral("verzenden"), logPagina);
     verzenden->setObjectName(QStringLiteral("btnLogVerzenden"));
-    connect(verzenden, &QPushButton::clicked, this, [this] { platform::voerBewaaktUit([this] { core::SupportMailMetLog({m_dm, m_alg, platform::installedDialogs()}, this); }); });
+    connect(verzenden, &QPushButton::clicked, this, [this] { platform::voerBewaaktUit([this] { core::SupportMailMetLog({m_dm, m_alg, m_dialogs}, this); }); });
     logIndeling->addWidget(verzenden, 0, Qt::AlignBottom);
 
     auto *tabs = new QTabWidget(this);

@@ -522,7 +522,7 @@ void TfrmPlantenpaspoort::LayoutBewerken()
         m_dialogs.showMessage(QStringLiteral("Geen Layout gevonden/geselecteerd "));
         return;
     }
-    core::LayoutBewerken(this, platform::installedDialogs(), QDir(m_layoutMap).filePath(naam));
+    core::LayoutBewerken(this, m_dialogs, QDir(m_layoutMap).filePath(naam));
     VerversLayouts();
     kiesLayout(naam);
 }

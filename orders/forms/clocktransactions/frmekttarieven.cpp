@@ -17,9 +17,10 @@ namespace orders {
 
 using platform::Dataset;
 
-TfrmEKTTarieven::TfrmEKTTarieven(TDM_EKT &ekt, QWidget *eigenaar)
+TfrmEKTTarieven::TfrmEKTTarieven(const OrderModules &modules, QWidget *eigenaar)
     : QDialog(eigenaar)
-    , m_ekt(ekt)
+    , m_ekt(modules.ekt)
+    , m_dialogs(modules.dialogs)
 {
     setObjectName(QStringLiteral("frmEKTTarieven"));
     setWindowTitle(QStringLiteral("Kwekers"));
@@ -32,7 +33,7 @@ TfrmEKTTarieven::TfrmEKTTarieven(TDM_EKT &ekt, QWidget *eigenaar)
     model->setColumns(TariefKolommen(tarieven));
     platform::DataBinder::attachTable(grid, model);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    core::SorteerBijKolomklik(grid, platform::installedDialogs());
+    core::SorteerBijKolomklik(grid, m_dialogs);
     connect(grid, &QTableView::doubleClicked, this, [this] { Wijzigen(); });
 
     btnWijzigen = new QPushButton(QStringLiteral("Wijzigen"), this);

@@ -1,6 +1,8 @@
 #pragma once
 // The invoicing tariffs of the invoice module (caption "Kwekers", as the grower list):
 // the list with change and add; each tariff is edited in its own dialog.
+#include "orders/ordermodules.h"
+
 #include <QDialog>
 
 class QPushButton;
@@ -8,12 +10,10 @@ class QTableView;
 
 namespace orders {
 
-class TDM_EKT;
-
 class TfrmEKTTarieven : public QDialog {
     Q_OBJECT
 public:
-    TfrmEKTTarieven(TDM_EKT &ekt, QWidget *eigenaar = nullptr);
+    explicit TfrmEKTTarieven(const OrderModules &modules, QWidget *eigenaar = nullptr);
 
     void Wijzigen();
     // A new tariff numbered one above the highest, then its dialog.
@@ -24,6 +24,7 @@ public:
 
 private:
     TDM_EKT &m_ekt;
+    platform::Dialogs &m_dialogs;
 };
 
 } // namespace orders

@@ -428,7 +428,7 @@ void TfrmFactureren::FactuurAfdrukken(bool voorbeeld, bool mail, bool pdf)
         platform::reportVensters().Voorbeeld(paginas);
     }
     if (pdf && !mail) {
-        core::MeldGeschrevenBestand(this, bestand, platform::installedDialogs());
+        core::MeldGeschrevenBestand(this, bestand, m_dialogs);
         core::ShellOpen(this, bestand);
     }
     if (mail) {
@@ -451,7 +451,7 @@ void TfrmFactureren::FactuurAfdrukken(bool voorbeeld, bool mail, bool pdf)
 
 void TfrmFactureren::FactuurLayout()
 {
-    core::LayoutBewerken(this, platform::installedDialogs(), core::ProgrammaMap + QStringLiteral("qxRepFactuur.rtm"), QStringLiteral(":/orderlayouts/qxRepFactuur.rtm"));
+    core::LayoutBewerken(this, m_dialogs, core::ProgrammaMap + QStringLiteral("qxRepFactuur.rtm"), QStringLiteral(":/orderlayouts/qxRepFactuur.rtm"));
 }
 
 void TfrmFactureren::TariefAanpassen()

@@ -33,7 +33,7 @@ TfrmKwekers::TfrmKwekers(const OrderModules &modules, QWidget *eigenaar)
     model->setColumns(KwekerKolommen(kwekers));
     platform::DataBinder::attachTable(grid, model);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    core::SorteerBijKolomklik(grid, platform::installedDialogs());
+    core::SorteerBijKolomklik(grid, m_dialogs);
     connect(grid, &QTableView::doubleClicked, this, [this] { Wijzigen(); });
 
     btnOK = new QPushButton(QStringLiteral("OK"), this);

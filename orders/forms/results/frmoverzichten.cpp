@@ -738,7 +738,7 @@ void TfrmOverzichten::RapportAfdrukken(int uitvoer)
         return;
     }
     m_laatsteExport = bestand;
-    core::MeldGeschrevenBestand(this, bestand, platform::installedDialogs());
+    core::MeldGeschrevenBestand(this, bestand, m_dialogs);
     core::ShellOpen(this, bestand);
 }
 

@@ -358,7 +358,7 @@ QTableView *TfrmOverzichten::maakGrid(const char *naam, Dataset *ds, GridSoort s
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->verticalHeader()->hide();
-    core::SorteerBijKolomklik(grid, platform::installedDialogs());
+    core::SorteerBijKolomklik(grid, m_dialogs);
     // A reopened selection resets the columns to their default width.
     core::TitelsLeesbaar(grid);
     connect(model, &QAbstractItemModel::modelReset, grid, [grid] { core::TitelsLeesbaar(grid); });
