@@ -72,7 +72,7 @@ public:
 
     testsupport::TestDM fx;
     TDMAlg alg{fx.dm};
-    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
+    masterdata::TDM_VBN vbn{fx.dm};
     deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
 };
 
@@ -189,7 +189,7 @@ TEST(TfrmMain, TestModeSecondPanelOnTheOrdersPage)
 {
     Hoofdvenster h;
     testsupport::TestVbnDatabase vbnBestand;
-    masterdata::TDM_VBN vbn{h.fx.dm, h.fx.dialogs};
+    masterdata::TDM_VBN vbn{h.fx.dm};
     vbn.DataModuleCreate(vbnBestand.path(), h.fx.dialogs);
     orders::TDM_ORDERS dmOrders{h.fx.dm, vbn, h.fx.dialogs};
     orders::TDM_OrderRespons respons{h.fx.dm, vbn, dmOrders};
@@ -380,7 +380,7 @@ TEST(TfrmMain, ClosingOffersTheOldCodeListsRefreshAndCancelKeepsItOpen)
 {
     Hoofdvenster h(QStringLiteral("CHECK_VBN = 'J', VBNDATA_Datum = '2020-01-02'"));
     testsupport::TestVbnDatabase vbnBestand;
-    masterdata::TDM_VBN vbn{h.fx.dm, h.fx.dialogs};
+    masterdata::TDM_VBN vbn{h.fx.dm};
     vbn.DataModuleCreate(vbnBestand.path(), h.fx.dialogs);
     TfrmMain frm{h.fx.dm, &vbn};
     frm.show();
@@ -611,7 +611,7 @@ TEST(TfrmMain, CommandLineScriptRunsFromTheProgramFolderAndOffersTheVersionUpdat
     const QString script = elders.filePath(QStringLiteral("extra.qxs"));
     upgradetest::schrijf(script, upgradetest::logScript(205, true));
 
-    masterdata::TDM_VBN vbn{o.fx.dm, o.fx.dialogs};
+    masterdata::TDM_VBN vbn{o.fx.dm};
     deliverynotes::TDM_EAB eab{o.fx.dm, vbn, o.fx.dialogs}; // the main window's note list
     TfrmMain frm{o.fx.dm};
     o.fx.dialogs.answerYes().answerYes().answerYes();

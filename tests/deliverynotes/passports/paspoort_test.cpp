@@ -77,7 +77,7 @@ struct PaspoortFixture : EABFixture {
     QString map() const { return core::ProgrammaMap + QStringLiteral("PPLayouts/"); }
 
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
+    masterdata::TDM_VBN vbn{fx.dm};
     QTemporaryDir programmamap;
     ScriptedDialogs &dialogs = ScriptedDialogs::install();
 };

@@ -70,7 +70,7 @@ protected:
 
     testsupport::TestDM fx;
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
+    masterdata::TDM_VBN vbn{fx.dm};
     deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs}; // the notes the page makes and sends for
     std::unique_ptr<orders::TDM_EKT> ekt;
     testsupport::TestShell shell;
