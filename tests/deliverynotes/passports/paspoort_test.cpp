@@ -471,7 +471,8 @@ TEST(PlantenpaspoortVenster, VanuitDeProductlijstViaDeShell)
     testsupport::TestShell shell;
     installeer(shell, {f.fx.dm, alg, platform::installedDialogs(), f.vbn, f.eab});
     ASSERT_NE(shell.paspoortvensters(), nullptr);
-    masterdata::TFProdukten lijst(nullptr, f.fx.dm, f.vbn, shell.paspoortvensters(), nullptr);
+    const masterdata::Modules modules{{f.fx.dm, alg, f.fx.dialogs}, f.vbn};
+    masterdata::TFProdukten lijst(nullptr, modules, shell.paspoortvensters(), nullptr);
     ASSERT_TRUE(f.fx.dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 7));
     QString product;
     QTimer::singleShot(0, [&] {
