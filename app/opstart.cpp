@@ -93,7 +93,7 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     // grower rows, so it is made second; its creation handler still runs
     // first, before the main database is opened.
     p->dm = std::make_unique<core::TDM>(platform::installedDialogs());
-    p->dmVbn = std::make_unique<masterdata::TDM_VBN>(*p->dm, platform::installedDialogs());
+    p->dmVbn = std::make_unique<masterdata::TDM_VBN>(*p->dm);
     maakModule([&] { p->dmVbn->DataModuleCreate(core::Get_VBNDatabasePad(), platform::dialogs()); });
     core::UpgradeInVenster upgradevenster{platform::installedDialogs()};
     maakModule([&] { p->dm->DataModuleCreate(core::Get_DatabasePad(), upgradevenster, platform::dialogs()); });

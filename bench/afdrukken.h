@@ -85,7 +85,7 @@ struct Werkplek {
         vbn.DataModuleCreate(vbnDatabase, fx.dialogs);
     }
     testsupport::TestDM fx;
-    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
+    masterdata::TDM_VBN vbn{fx.dm};
     core::TDMAlg alg{fx.dm}; // the program's id in the note's message
     deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
     orders::TDM_EKT ekt{fx.dm, vbn, fx.dialogs};

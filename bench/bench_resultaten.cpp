@@ -109,7 +109,7 @@ int main(int argc, char **argv)
 
     testsupport::TestDM fx;
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
+    masterdata::TDM_VBN vbn{fx.dm};
     vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
     // The figures of the work itself: the per-line and per-statement log
     // lines (note and info level) are left out of both measurements.

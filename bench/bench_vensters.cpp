@@ -158,7 +158,7 @@ Opslagvergelijking opslagVergelijken(testsupport::TestDatabase &groot, const QDa
     const auto dag = [&](testsupport::TestDatabase &db, const QDate &datum, int nummer, std::array<std::array<double, kOpslagRuns>, 4> &uit,
                          int run) {
         testsupport::TestDM fx(db);
-        masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
+        masterdata::TDM_VBN vbn{fx.dm};
         vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
         uit[0][run] = dagOpslaan(fx.dm, vbn, map, datum, nummer);
         const Opslagtijden t = overigeBerichtenOpslaan(fx.dm, vbn, map, datum, nummer);
@@ -410,7 +410,7 @@ int main(int argc, char **argv)
         {
             testsupport::TestDM opbouw(db);
             testsupport::TestVbnDatabase vbnDatabase;
-            masterdata::TDM_VBN vbn{opbouw.dm, opbouw.dialogs};
+            masterdata::TDM_VBN vbn{opbouw.dm};
             vbn.DataModuleCreate(vbnDatabase.path(), opbouw.dialogs);
             deliverynotes::TDM_EAB eab{opbouw.dm, vbn, opbouw.dialogs};
             orders::TDM_EKT ekt{opbouw.dm, vbn, opbouw.dialogs};
@@ -463,7 +463,7 @@ int main(int argc, char **argv)
     {
         testsupport::TestDM fx(db);
         testsupport::TestVbnDatabase vbnDatabase;
-        masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
+        masterdata::TDM_VBN vbn{fx.dm};
         vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
         laatsteDag = QDate::fromString(fx.kolom(QStringLiteral("select max(cast(DATUM_TRANSACTIE as date)) from PTYVWD")).value(0),
                                                    Qt::ISODate);

@@ -30,54 +30,56 @@ namespace {
 // The lists of buyers, locations and transport companies show every row while
 // their window is open; elsewhere only the visible ones.
 template <typename Form>
-void ToonOngefilterd(core::Shell &shell, core::TDM &dm, TDM_VBN &vbn, platform::Dataset *dataset)
+void ToonOngefilterd(core::Shell &shell, const Modules &modules, platform::Dataset *dataset)
 {
     dataset->setFiltered(false);
     struct Herstel {
         platform::Dataset *ds;
         ~Herstel() { ds->setFiltered(true); }
     } herstel{dataset};
-    shell.ToonForm([&dm, &vbn](QWidget *eigenaar) { return std::make_unique<Form>(dm, vbn, eigenaar); }, dataset);
+    shell.ToonForm([m = modules](QWidget *eigenaar) { return std::make_unique<Form>(m.dm, m.vbn, m.dialogs, eigenaar); },
+                   dataset);
 }
 
 } // namespace
 
 void installeer(core::Shell &shell, const Modules &modules)
 {
-    // The shell and both modules live until the program ends.
+    // The shell and the modules live until the program ends; the context
+    // itself is copied (it holds only references), as the caller's may be a
+    // temporary.
     core::Shell *s = &shell;
     core::TDM *d = &modules.dm;
     TDM_VBN *v = &modules.vbn;
+    const Modules m = modules;
 
     // The import window lives from start to end, as its last folder and
     // choices do.
-    auto *frmImport = new TfrmImport_InfoCodeLijst(*d, shell.venster());
+    auto *frmImport = new TfrmImport_InfoCodeLijst(m, shell.venster());
 
-    shell.menuActie(QStringLiteral("beheer.producten"), [s, d, v] {
+    shell.menuActie(QStringLiteral("beheer.producten"), [s, d, m] {
         s->ToonForm(
-            [s, d, v](QWidget *eigenaar) {
-                return std::make_unique<TFProdukten>(eigenaar, *d, *v, s->paspoortvensters(), s->beeldbankvensters());
-            },
+            [s, m](QWidget *eigenaar) { return std::make_unique<TFProdukten>(eigenaar, m, s->paspoortvensters(), s->beeldbankvensters()); },
             d->cdsproductlijst);
     });
-    shell.menuActie(QStringLiteral("beheer.infocodes"), [s, d] {
-        s->ToonForm([d](QWidget *eigenaar) { return std::make_unique<TfrmInfoCodeLijst>(*d, eigenaar); }, d->cdsInfokode);
+    shell.menuActie(QStringLiteral("beheer.infocodes"), [s, d, m] {
+        s->ToonForm([m](QWidget *eigenaar) { return std::make_unique<TfrmInfoCodeLijst>(m, eigenaar); }, d->cdsInfokode);
     });
-    shell.menuActie(QStringLiteral("beheer.fusten"), [s, d, v] {
-        s->ToonForm([d, v](QWidget *eigenaar) { return std::make_unique<TFFusten>(*d, *v, eigenaar); }, d->cdsFusten);
+    shell.menuActie(QStringLiteral("beheer.fusten"), [s, d, m] {
+        s->ToonForm([m](QWidget *eigenaar) { return std::make_unique<TFFusten>(m, eigenaar); }, d->cdsFusten);
     });
-    shell.menuActie(QStringLiteral("beheer.opstelblokken"), [s, d, v] {
-        s->ToonForm([d, v](QWidget *eigenaar) { return std::make_unique<TFOpstelblok>(*d, *v, eigenaar); }, d->cdsOpstelblok);
+    shell.menuActie(QStringLiteral("beheer.opstelblokken"), [s, d, m] {
+        s->ToonForm([m](QWidget *eigenaar) { return std::make_unique<TFOpstelblok>(m, eigenaar); }, d->cdsOpstelblok);
     });
-    shell.menuActie(QStringLiteral("beheer.kopers"), [s, d, v] { ToonOngefilterd<TFKopers>(*s, *d, *v, d->cdsKopers); });
-    shell.menuActie(QStringLiteral("beheer.locaties"), [s, d, v] { ToonOngefilterd<TfrmLocaties>(*s, *d, *v, d->cdsLocaties); });
-    shell.menuActie(QStringLiteral("beheer.transport"), [s, d, v] { ToonOngefilterd<TfrmTransport>(*s, *d, *v, d->cdsTRansport); });
-    shell.menuActie(QStringLiteral("import.vbn"), [s, d, v] {
-        s->ToonForm([d, v](QWidget *eigenaar) { return std::make_unique<TfrmImportCodelijst>(*d, *v, eigenaar); });
+    shell.menuActie(QStringLiteral("beheer.kopers"), [s, d, m] { ToonOngefilterd<TFKopers>(*s, m, d->cdsKopers); });
+    shell.menuActie(QStringLiteral("beheer.locaties"), [s, d, m] { ToonOngefilterd<TfrmLocaties>(*s, m, d->cdsLocaties); });
+    shell.menuActie(QStringLiteral("beheer.transport"), [s, d, m] { ToonOngefilterd<TfrmTransport>(*s, m, d->cdsTRansport); });
+    shell.menuActie(QStringLiteral("import.vbn"), [s, m] {
+        s->ToonForm([m](QWidget *eigenaar) { return std::make_unique<TfrmImportCodelijst>(m, eigenaar); });
     });
     shell.menuActie(QStringLiteral("import.infocodelijst"), [frmImport] { frmImport->exec(); });
-    shell.menuActie(QStringLiteral("extra.veilkalender"), [s, d] {
-        s->ToonForm([d](QWidget *eigenaar) { return std::make_unique<TfrmVeilkalender>(*d, eigenaar); });
+    shell.menuActie(QStringLiteral("extra.veilkalender"), [s, m] {
+        s->ToonForm([m](QWidget *eigenaar) { return std::make_unique<TfrmVeilkalender>(m, eigenaar); });
     });
     shell.menuActie(QStringLiteral("extra.productkenmerken"), [s, d, v] {
         AlleProdukten_VBNCodelijst_Toepassen(*d, *v, QString(), core::Get_VolgendeVeildag(d->sqlConn(), nullptr, QDate::currentDate()), s->dialogs());

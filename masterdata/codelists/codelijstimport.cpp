@@ -323,6 +323,8 @@ bool CodelijstImport::andereGebruikersOpServer()
         return m_vbn.Get_IntValue(QStringLiteral("select count(*) from MON$ATTACHMENTS where MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
                                                  "and MON$SYSTEM_FLAG = 0"))
                > 0;
+    } catch (const platform::ActieGestopt &) {
+        throw; // no connection to the lists at all: that is the reason, not other users
     } catch (const std::exception &fout) {
         Log::error(LogChannel::General, QStringLiteral("Gebruikers van %1 niet te tellen: %2").arg(VBNDatabaseBestand, QString::fromUtf8(fout.what())));
         return true; // unknown: the old lists stay

@@ -70,11 +70,11 @@ void zetLabel(Dataset &ds, const char *veld, const QString &label)
 
 } // namespace
 
-TDM_VBN::TDM_VBN(core::TDM &dm, platform::Dialogs &dialogs, QObject *parent)
+TDM_VBN::TDM_VBN(core::TDM &dm, QObject *parent)
     : QObject(parent)
     , m_dm(dm)
     , m_naam(platform::eigenVerbindingsnaam(QStringLiteral("conQX_VBN")))
-    , m_verbinding(m_naam, dialogs)
+    , m_verbinding(m_naam)
 {
     dm.setCodelijstverbinding(m_naam);
     setObjectName(QStringLiteral("DM_VBN"));
@@ -408,6 +408,7 @@ bool TDM_VBN::VerbindingOpenen(const QString &pad)
 int TDM_VBN::Get_IntValue(const QString &sql, const QVariantList &waarden)
 {
     Log::info(LogChannel::Sql, QStringLiteral("TDM_VBN.Get_IntValue : ") + sql);
+    // Without a code-list database the query fails with "Geen verbinding".
     m_verbinding.zorgVoorVerbinding();
     const int getal = m_verbinding.eersteRij(sql, waarden).value(0).toInt();
     Log::info(LogChannel::Sql, QStringLiteral(" => Result : ") + QString::number(getal));
@@ -444,6 +445,7 @@ void TDM_VBN::OpenInto(const QString &sql, Dataset *target, const QVariantMap &p
     // A dataset of its own per call: a caller walking one target never loses
     // its rows to another read.
     Log::info(LogChannel::Sql, QStringLiteral("DM_VBN.OpenInto ") + sql);
+    // Without a code-list database the open below fails with its reason.
     m_verbinding.zorgVoorVerbinding();
     Dataset bron;
     bron.setConnectionName(m_naam);

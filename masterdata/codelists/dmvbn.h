@@ -6,8 +6,10 @@
 // are its part producten(), those about companies, participants and
 // locations its part relaties().
 //
-// Without a readable code-list file the module still exists: its datasets stay
-// closed and its look-ups give their answers for unknown codes.
+// Without a code-list file the module still exists: its datasets stay closed
+// and its look-ups give their answers for unknown codes. A file that is named
+// but cannot be (re)opened stops the action that asks it with
+// "sqlConn niet verbonden !?" (VbnVerbinding::zorgVoorVerbinding).
 #include "core/helpers/utype.h"
 #include "masterdata/codelists/vbngebruiksslot.h"
 #include "masterdata/codelists/vbnlijsten.h"
@@ -40,9 +42,8 @@ class TDM_VBN : public QObject {
     Q_OBJECT
 public:
     // `dm`: the central data module, whose buyers, grower rows and sequences
-    // some answers read and write. What the look-ups tell without a caller's
-    // answerer (a lost connection) goes through `dialogs`, the owner's.
-    TDM_VBN(core::TDM &dm, platform::Dialogs &dialogs, QObject *parent = nullptr);
+    // some answers read and write.
+    explicit TDM_VBN(core::TDM &dm, QObject *parent = nullptr);
     ~TDM_VBN() override;
 
     // The creation handler: connects to the code-list file and loads the
@@ -89,8 +90,9 @@ public:
     bool VBNDataNaarRAM() const { return m_naarRAM; }
     void SetVBNDataNaarRAM(bool naarRAM) { m_naarRAM = naarRAM; }
 
-    // SQL helpers. The value routines give 0 or an empty text for no row; a
-    // failing query reaches the caller.
+    // SQL helpers. Each stops the action when the code-list file cannot be
+    // (re)opened. The value routines give 0 or an empty text for no row; a
+    // failing query (no code-list database included) reaches the caller.
     int Get_IntValue(const QString &sql, const QVariantList &waarden = {});
     QString Get_StrValue(const QString &sql, const QVariantList &waarden = {});
     // False when the statement fails (logged with the database's reason).

@@ -40,11 +40,11 @@ int VBNProducten::GetApplicatie(int productcode)
 bool VBNProducten::OpenProduct(int productcode, bool alleKenmerken, const QDate &datum)
 {
     const QVariantMap product{{QStringLiteral("product"), productcode}};
-    if (!m_verbinding.zorgVoorVerbinding()) {
-        for (Dataset *ds : {m_ds.cdsProduct, m_ds.cdsProduct_Kenmerken, m_ds.cdsReglementairKenmerktype})
-            ds->close();
+    // Closed first: no other product stays in view, not after a stop either.
+    for (Dataset *ds : {m_ds.cdsProduct, m_ds.cdsProduct_Kenmerken, m_ds.cdsReglementairKenmerktype})
+        ds->close();
+    if (!m_verbinding.zorgVoorVerbinding())
         return false;
-    }
     m_verbinding.openMetParameters(m_ds.cdsProduct, QStringLiteral("select * from VBN_PRODUCT where PRODUCT_ID = :product"), product);
     m_verbinding.openMetParameters(m_ds.cdsProduct_Kenmerken, QStringLiteral("select * from VBN_PRODUCT_FEATURE where PRODUCT_ID = :product"), product);
     m_verbinding.openMetParameters(m_ds.cdsReglementairKenmerktype,
@@ -101,10 +101,9 @@ void VBNProducten::ZoekProducten(const QString &korteNaam, const QString &naam, 
         voorwaarden << QStringLiteral("APPLICATION_ID in (2, 3, 5, 6)");
 
     m_ds.cdsAlleProducten->setIndexFieldNames(QString());
-    if (!m_verbinding.zorgVoorVerbinding()) {
-        m_ds.cdsAlleProducten->close();
+    m_ds.cdsAlleProducten->close();
+    if (!m_verbinding.zorgVoorVerbinding())
         return;
-    }
     m_verbinding.openMetParameters(m_ds.cdsAlleProducten,
                       QStringLiteral("select * from VBN_PRODUCT")
                           + (voorwaarden.isEmpty() ? QString() : QStringLiteral(" where ") + voorwaarden.join(QStringLiteral(" and "))),

@@ -3,6 +3,10 @@
 // application of a product, the product shown in the product windows, the
 // product search, feature-type and feature-value descriptions, the sort codes
 // and rules a product has at a date, and the drop-downs of feature values.
+// A question that needs the code-list file stops the action when the file
+// cannot be (re)opened (without any code-list database it answers as for an
+// unknown code); the product and the search close their lists first, so
+// nothing of an earlier product or search stays in view.
 #include "core/helpers/utype.h"
 #include "masterdata/codelists/kenmerkwaardenkeuze.h"
 #include "masterdata/codelists/vbnlijsten.h"

@@ -236,10 +236,10 @@ void VBNRelaties::ZoekBedrijven(const QString &naam, const QString &nummer)
     else if (!nummerTekst.isEmpty())
         voorwaarde = opNummer;
 
-    if (!m_verbinding.zorgVoorVerbinding()) {
-        m_bedrijven.close();
+    // Closed first: no earlier result stays in view, not after a stop either.
+    m_bedrijven.close();
+    if (!m_verbinding.zorgVoorVerbinding())
         return;
-    }
     QVariantMap waarden;
     if (!naamTekst.isEmpty())
         waarden.insert(QStringLiteral("naam"), naamTekst);
@@ -270,10 +270,9 @@ void VBNRelaties::ZoekLocaties(const QString &code, const QString &naam)
     const QString sql = QStringLiteral("select * from LOCATIES")
                         + (voorwaarden.isEmpty() ? QString() : QStringLiteral(" where ") + voorwaarden.join(QStringLiteral(" and ")));
     Log::info(LogChannel::Sql, sql);
-    if (!m_verbinding.zorgVoorVerbinding()) {
-        m_locaties.close();
+    m_locaties.close();
+    if (!m_verbinding.zorgVoorVerbinding())
         return;
-    }
     m_verbinding.openMetParameters(&m_locaties, sql, waarden);
 }
 

@@ -2,7 +2,9 @@
 // The code lists' questions about companies, EDI participants and VBN
 // locations: names and e-mail addresses by GLN, the growers' auction numbers,
 // the buyer that belongs to an EAN, a location's address, and the company and
-// location searches.
+// location searches. A question that needs the code-list file stops the
+// action when the file cannot be (re)opened (without any code-list database
+// it answers as for an unknown code); a search closes its list first.
 #include <QString>
 
 namespace core {

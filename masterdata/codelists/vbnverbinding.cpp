@@ -1,7 +1,7 @@
 #include "masterdata/codelists/vbnverbinding.h"
 
 #include "core/database/dm.h"
-#include "platform/actions/dialogs.h"
+#include "platform/actions/abort.h"
 #include "platform/database/firebird.h"
 #include "platform/database/transactions.h"
 #include "platform/dataset/dataset.h"
@@ -14,9 +14,8 @@ namespace masterdata {
 using platform::Log;
 using platform::LogChannel;
 
-VbnVerbinding::VbnVerbinding(const QString &connectie, platform::Dialogs &dialogs)
+VbnVerbinding::VbnVerbinding(const QString &connectie)
     : m_connectie(connectie)
-    , m_dialogs(dialogs)
 {
 }
 
@@ -30,10 +29,13 @@ bool VbnVerbinding::zorgVoorVerbinding()
     QSqlDatabase db = sqlConn();
     if (db.isOpen())
         return true;
-    if (db.isValid() && !db.databaseName().isEmpty() && platform::openConnection(db) == std::nullopt)
-        return true;
-    m_dialogs.showMessage(QStringLiteral("sqlConn niet verbonden !?"));
-    return false;
+    if (!db.isValid() || db.databaseName().isEmpty())
+        return false;
+    if (const std::optional<QString> reden = platform::openConnection(db)) {
+        Log::error(LogChannel::Sql, *reden);
+        platform::stopMetMelding(QStringLiteral("sqlConn niet verbonden !?"));
+    }
+    return true;
 }
 
 QVariantList VbnVerbinding::eersteRij(const QString &sql, const QVariantList &waarden)

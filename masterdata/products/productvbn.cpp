@@ -5,6 +5,8 @@
 #include "core/auctions/veildagen.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "masterdata/codelists/vbngeldigheid.h"
+#include "platform/actions/abort.h"
+#include "platform/actions/actiebewaking.h"
 #include "platform/database/transactions.h"
 #include "platform/actions/dialogs.h"
 #include "platform/system/logging.h"
@@ -231,6 +233,10 @@ int AlleProdukten_VBNCodelijst_Toepassen(core::TDM &dm, TDM_VBN &vbn, const QStr
                         {type, omschrijving, k, produktkod, type, k});
                 }
             }
+        } catch (const platform::ActieGestopt &) {
+            // Without the code-list file no product can be checked: the pass
+            // stops once instead of being logged for every product.
+            throw;
         } catch (const std::exception &fout) {
             Log::error(LogChannel::General, QStringLiteral("AlleProdukten_VBNCodelijst_Toepassen %1: %2").arg(kode, QString::fromUtf8(fout.what())));
         }
@@ -411,8 +417,13 @@ void KoppelProduktAanVBN(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &vragen)
             vragen.warning(QStringLiteral("Onbekende Productcode (komt niet voor in VBN-Codelijst"));
         }
     };
-    ProduktConversies conversies(dm, vbn, vragen);
-    dm.versie().UitgesteldeUpgradeConversiesUitvoeren(vragen, conversies);
+    // At start-up no window guards the conversions an upgrade left to do:
+    // a stop (no code-list file) or a failure is shown and start-up goes on;
+    // the conversions stay due for the next start.
+    platform::voerBewaaktUit([&dm, &vbn, &vragen] {
+        ProduktConversies conversies(dm, vbn, vragen);
+        dm.versie().UitgesteldeUpgradeConversiesUitvoeren(vragen, conversies);
+    });
 }
 
 ProduktkodeVraagUit::ProduktkodeVraagUit(TDM_VBN &vbn)

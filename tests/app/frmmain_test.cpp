@@ -76,7 +76,7 @@ public:
 
     testsupport::TestDM fx;
     TDMAlg alg{fx.dm};
-    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
+    masterdata::TDM_VBN vbn{fx.dm};
     deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
 };
 
@@ -193,7 +193,7 @@ TEST(TfrmMain, TestModeSecondPanelOnTheOrdersPage)
 {
     Hoofdvenster h;
     testsupport::TestVbnDatabase vbnBestand;
-    masterdata::TDM_VBN vbn{h.fx.dm, h.fx.dialogs};
+    masterdata::TDM_VBN vbn{h.fx.dm};
     vbn.DataModuleCreate(vbnBestand.path(), h.fx.dialogs);
     orders::TDM_ORDERS dmOrders{h.fx.dm, vbn, h.fx.dialogs};
     orders::TDM_OrderRespons respons{h.fx.dm, vbn, dmOrders};
@@ -384,7 +384,7 @@ TEST(TfrmMain, ClosingOffersTheOldCodeListsRefreshAndCancelKeepsItOpen)
 {
     Hoofdvenster h(QStringLiteral("CHECK_VBN = 'J', VBNDATA_Datum = '2020-01-02'"));
     testsupport::TestVbnDatabase vbnBestand;
-    masterdata::TDM_VBN vbn{h.fx.dm, h.fx.dialogs};
+    masterdata::TDM_VBN vbn{h.fx.dm};
     vbn.DataModuleCreate(vbnBestand.path(), h.fx.dialogs);
     TfrmMain frm{h.modules(), &vbn};
     frm.show();
@@ -636,7 +636,7 @@ TEST(TfrmMain, CommandLineScriptRunsFromTheProgramFolderAndOffersTheVersionUpdat
     const QString script = elders.filePath(QStringLiteral("extra.qxs"));
     upgradetest::schrijf(script, upgradetest::logScript(205, true));
 
-    masterdata::TDM_VBN vbn{o.fx.dm, o.fx.dialogs};
+    masterdata::TDM_VBN vbn{o.fx.dm};
     deliverynotes::TDM_EAB eab{o.fx.dm, vbn, o.fx.dialogs}; // the main window's note list
     TDMAlg alg{o.fx.dm};
     TfrmMain frm{core::Modules{o.fx.dm, alg, platform::installedDialogs()}};

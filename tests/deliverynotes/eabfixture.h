@@ -12,7 +12,7 @@
 
 struct EABFixture {
     testsupport::TestDM fx;
-    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
+    masterdata::TDM_VBN vbn{fx.dm};
     deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
 
     void sql(const QString &tekst) { fx.dm.ExecSQL(tekst); }

@@ -261,7 +261,7 @@ TEST(BeeldbankClient, ProductfotoCheckSlaatDeStatusVanDeBeeldbankOp)
 {
     BeeldbankFixture f;
     f.beeld(1, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)));
-    masterdata::TDM_VBN vbn{f.fx.dm, f.fx.dialogs};
+    masterdata::TDM_VBN vbn{f.fx.dm};
     deliverynotes::TDM_EAB eab{f.fx.dm, vbn, f.fx.dialogs};
     Vensters vensters(f.fx.dm, vbn, eab);
     f.dienst.getImage.body = BeeldbankStandIn::imageLine("87123450000112345674130301", "2031-01-01T00:00:00Z");

@@ -167,7 +167,7 @@ TEST(FotoboekUpload, UploadOntbrekendeSlaatGeuploadeOver)
     f.fx.dm.ExecSQL(QStringLiteral("update BEELDEN set UPLOADED = current_timestamp where NUMMER = 2"));
     f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Onbekend ID"}})};
     {
-        masterdata::TDM_VBN vbn{f.fx.dm, f.fx.dialogs};
+        masterdata::TDM_VBN vbn{f.fx.dm};
         TfrmQXBeeldbank2 boek(f.fx.dm, vbn, nullptr, 0);
         boek.findChild<QRadioButton *>(QStringLiteral("rbAlleFotos"))->setChecked(true);
         ASSERT_EQ(f.fx.dm.cdsBeelden->recordCount(), 2);
@@ -199,7 +199,7 @@ TEST(FotoboekUpload, StoppenBreektDeLopendeAanroepEnDeReeksAf)
     stopper.start(10);
     const qsizetype meldingenVoor = f.fx.dialogs.texts().size();
     {
-        masterdata::TDM_VBN vbn{f.fx.dm, f.fx.dialogs};
+        masterdata::TDM_VBN vbn{f.fx.dm};
         TfrmQXBeeldbank2 boek(f.fx.dm, vbn, nullptr, 0);
         boek.findChild<QRadioButton *>(QStringLiteral("rbAlleFotos"))->setChecked(true);
         boek.findChild<QAction *>(QStringLiteral("acUploadMissing"))->trigger();
@@ -225,7 +225,7 @@ TEST(FotoboekUpload, EenTrageAanroepVerlooptZonderDeReeksGeslaagdTeNoemen)
     f.beeld(2, QStringLiteral("2345674130302"), eind, jpeg);
     f.dienst.wachtenMs = 2500;
     {
-        masterdata::TDM_VBN vbn{f.fx.dm, f.fx.dialogs};
+        masterdata::TDM_VBN vbn{f.fx.dm};
         TfrmQXBeeldbank2 boek(f.fx.dm, vbn, nullptr, 0);
         boek.findChild<QRadioButton *>(QStringLiteral("rbAlleFotos"))->setChecked(true);
         boek.findChild<QAction *>(QStringLiteral("acUploadMissing"))->trigger();
@@ -251,7 +251,7 @@ TEST(FotoboekUpload, ControleerAlleWachtEenKeerOpEenZwijgendeBank)
     f.fx.dm.ExecSQL(QStringLiteral("update BEELDEN set STATUS = 1"));
     f.dienst.wachtenMs = 1500;
     {
-        masterdata::TDM_VBN vbn{f.fx.dm, f.fx.dialogs};
+        masterdata::TDM_VBN vbn{f.fx.dm};
         TfrmQXBeeldbank2 boek(f.fx.dm, vbn, nullptr, 0);
         boek.findChild<QRadioButton *>(QStringLiteral("rbAlleFotos"))->setChecked(true);
         boek.findChild<QAction *>(QStringLiteral("acCheckAlleBeelden"))->trigger();

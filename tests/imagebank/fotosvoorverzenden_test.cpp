@@ -15,7 +15,7 @@
 namespace {
 
 struct VerzendFotoFixture : BeeldbankFixture {
-    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
+    masterdata::TDM_VBN vbn{fx.dm};
     deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
     QTemporaryDir verzonden;
     testsupport::SmtpServer smtp;

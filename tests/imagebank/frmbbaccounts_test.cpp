@@ -168,7 +168,7 @@ TEST(BBAccounts, AanmeldtestOpDeGevraagdeAccount)
 TEST(BBAccounts, KnopNaastDeAccountVanDeKwekerOpentDeLijst)
 {
     BeeldbankFixture f;
-    masterdata::TDM_VBN vbn{f.fx.dm, f.fx.dialogs};
+    masterdata::TDM_VBN vbn{f.fx.dm};
     deliverynotes::TDM_EAB eab{f.fx.dm, vbn, f.fx.dialogs};
     Vensters vensters(f.fx.dm, vbn, eab);
     f.fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, BEELDBANKACCOUNT) values (1, 1234, 1)"));
@@ -228,7 +228,7 @@ TEST(BBAccounts, NieuwBeeldCheckOpEenOnleesbaarAntwoord)
         SCOPED_TRACE(slecht.naam);
         BeeldbankFixture f;
         f.dienst.getImage = slecht.antwoord;
-        masterdata::TDM_VBN vbn{f.fx.dm, f.fx.dialogs};
+        masterdata::TDM_VBN vbn{f.fx.dm};
         imagebank::TfrmNieuwBeeld dialoog(f.fx.dm, vbn, nullptr, 1, QString());
         dialoog.findChild<QLineEdit *>(QStringLiteral("edID"))->setText(QStringLiteral("2345674130301"));
         f.fx.dialogs.clear();

@@ -3,6 +3,8 @@
 // fail with the old database left in place and open, the auction-group
 // fallback, the offer at closing and the import window.
 #include "masterdata/codelists/codelijstimport.h"
+#include "core/database/dmalg.h"
+#include "masterdata/modules.h"
 #include "core/database/databaselogin.h"
 #include "core/settings/datafolders.h"
 #include "masterdata/forms/tables/frmdlg_selectopstelblok.h"
@@ -460,7 +462,9 @@ TEST(CodelijstImportRondom, TheWindowShowsTheDateProgressAndOutcome)
     ImportOmgeving o;
     const QByteArray zip = zipVan({{QStringLiteral("QX_VBN.fdb"), codelijstBestand(kNieuw)}});
     o.biedAan(zip);
-    masterdata::TfrmImportCodelijst venster(o.dm, o.vbn.dm);
+    core::TDMAlg alg{o.dm};
+    const masterdata::Modules modules{{o.dm, alg, o.hoofd.dialogs}, o.vbn.dm};
+    masterdata::TfrmImportCodelijst venster(modules);
     venster.show();
     EXPECT_EQ(venster.windowTitle(), QStringLiteral("VBN Codelijsten Importeren"));
     EXPECT_TRUE(venster.findChild<QLabel *>(QStringLiteral("paneel1"))->text().endsWith(QStringLiteral("2020 bijgewerkt")));

@@ -1,8 +1,10 @@
 // The code-list module itself: loading at start, the auction-group views and
-// their flag, a code-list file that does not open, the table opener, the SQL
-// helpers and the in-memory setting.
+// their flag, a code-list file that does not open or goes away, the table
+// opener, the SQL helpers and the in-memory setting.
 #include "core/database/dm.h"
 #include "masterdata/codelists/vbndatanaarram.h"
+#include "platform/actions/abort.h"
+#include "platform/actions/actiebewaking.h"
 #include "platform/system/logging.h"
 #include "core/database/databaselogin.h"
 #include "tests/masterdata/vbnfixture.h"
@@ -12,6 +14,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 using masterdata::TDM_VBN;
 using platform::Dataset;
@@ -128,26 +133,100 @@ TEST(TDM_VBN, ACodeListFileThatDoesNotOpenLeavesAUsableModule)
             EXPECT_FALSE(ds->active()) << ds->objectName().toStdString();
         m.dialogs.clear();
 
+        // What the lists in memory answer needs no file: the answers for unknown codes.
         for (bool naarRAM : {false, true}) {
             m.dm.SetVBNDataNaarRAM(naarRAM);
-            EXPECT_EQ(m.dm.producten().GetProductnaam(104935), QString());
-            EXPECT_EQ(m.dm.producten().GetKenmerkwaardeOmschrijving(QStringLiteral("S05"), QStringLiteral("1")), QString());
-            EXPECT_EQ(m.dm.GetDataelementOmschrijving(7065, QStringLiteral("1"), false), QString());
+            EXPECT_EQ(m.dm.producten().GetKenmerktypeOmschrijving(QStringLiteral("S20")), QStringLiteral("[onbekend kenmerk: S20]"));
         }
-        EXPECT_EQ(m.dm.producten().GetKenmerktypeOmschrijving(QStringLiteral("S20")), QStringLiteral("[onbekend kenmerk: S20]"));
         EXPECT_EQ(m.dm.GetTransportmiddelOmschrijving(QStringLiteral("1")), QStringLiteral("1(onbekende transportmiddelcode)"));
         EXPECT_EQ(m.dm.relaties().GetDeelnemerEmail(QStringLiteral("8712043000009")), QString());
-        EXPECT_EQ(m.dm.relaties().GetBedrijfsnaamVolledig(QStringLiteral("8712043000009")), QStringLiteral("8712043000009"));
-        EXPECT_FALSE(m.dm.producten().OpenProduct(104935, true, {}));
-        m.dm.producten().OpenSorteerkodenVanProduct(104935, {});
-        EXPECT_EQ(m.dm.producten().GetSorteerkodenVanProduct().kenmerktypen[0], QString());
-        m.dm.producten().ZoekProducten({}, QStringLiteral("rosa"), false);
-        EXPECT_FALSE(m.dm.cdsAlleProducten->active());
 
-        const QStringList meldingen = m.dialogs.texts(ScriptedDialogs::Kind::Message);
-        EXPECT_FALSE(meldingen.isEmpty());
-        EXPECT_EQ(meldingen.count(QStringLiteral("sqlConn niet verbonden !?")), meldingen.size());
+        if (pad.isEmpty()) {
+            // No code-list database at all, as on a first run before the
+            // import: the questions answer as for unknown codes and nothing
+            // more is said than the start's warning.
+            for (bool naarRAM : {false, true}) {
+                m.dm.SetVBNDataNaarRAM(naarRAM);
+                EXPECT_EQ(m.dm.producten().GetProductnaam(104935), QString());
+                EXPECT_EQ(m.dm.producten().GetKenmerkwaardeOmschrijving(QStringLiteral("S05"), QStringLiteral("1")), QString());
+                EXPECT_EQ(m.dm.GetDataelementOmschrijving(7065, QStringLiteral("1"), false), QString());
+            }
+            EXPECT_EQ(m.dm.relaties().GetBedrijfsnaamVolledig(QStringLiteral("8712043000009")), QStringLiteral("8712043000009"));
+            EXPECT_FALSE(m.dm.producten().OpenProduct(104935, true, {}));
+            m.dm.producten().OpenSorteerkodenVanProduct(104935, {});
+            EXPECT_EQ(m.dm.producten().GetSorteerkodenVanProduct().kenmerktypen[0], QString());
+            m.dm.producten().ZoekProducten({}, QStringLiteral("rosa"), false);
+            EXPECT_FALSE(m.dm.cdsAlleProducten->active());
+            EXPECT_TRUE(m.dialogs.texts().isEmpty()) << m.dialogs.texts().join(u'|').toStdString();
+            continue;
+        }
+
+        // A named file that does not open: a question that needs it stops
+        // the action with one plain message for the guard to show; the
+        // module shows nothing itself.
+        const auto stopt = [&m](const char *vraag, const std::function<void()> &actie) {
+            try {
+                actie();
+                ADD_FAILURE() << vraag << " went on without the code-list file";
+            } catch (const platform::ActieGestopt &gestopt) {
+                EXPECT_EQ(gestopt.soort(), platform::ActieGestopt::Soort::Melding) << vraag;
+                EXPECT_EQ(gestopt.melding(), QStringLiteral("sqlConn niet verbonden !?")) << vraag;
+            }
+            EXPECT_TRUE(m.dialogs.texts().isEmpty()) << vraag;
+        };
+        for (bool naarRAM : {false, true}) {
+            m.dm.SetVBNDataNaarRAM(naarRAM);
+            stopt("GetProductnaam", [&] { m.dm.producten().GetProductnaam(104935); });
+            stopt("GetKenmerkwaardeOmschrijving",
+                  [&] { m.dm.producten().GetKenmerkwaardeOmschrijving(QStringLiteral("S05"), QStringLiteral("1")); });
+            stopt("GetDataelementOmschrijving", [&] { m.dm.GetDataelementOmschrijving(7065, QStringLiteral("1"), false); });
+        }
+        stopt("GetBedrijfsnaamVolledig", [&] { m.dm.relaties().GetBedrijfsnaamVolledig(QStringLiteral("8712043000009")); });
+        stopt("OpenProduct", [&] { m.dm.producten().OpenProduct(104935, true, {}); });
+        stopt("OpenSorteerkodenVanProduct", [&] { m.dm.producten().OpenSorteerkodenVanProduct(104935, {}); });
+        EXPECT_EQ(m.dm.producten().GetSorteerkodenVanProduct().kenmerktypen[0], QString());
+        stopt("ZoekProducten", [&] { m.dm.producten().ZoekProducten({}, QStringLiteral("rosa"), false); });
+        stopt("ZoekBedrijven", [&] { m.dm.relaties().ZoekBedrijven(QStringLiteral("tulp"), {}); });
+        stopt("AlleLocaties", [&] { m.dm.relaties().AlleLocaties(); });
+        stopt("Get_IntValue", [&] { m.dm.Get_IntValue(QStringLiteral("select count(*) from FUSTEN")); });
+        for (const Dataset *ds : m.dm.datasets())
+            EXPECT_FALSE(ds->active()) << ds->objectName().toStdString();
     }
+}
+
+TEST(TDM_VBN, ALostCodeListFileStopsTheActionOnceWithNothingOfBeforeInView)
+{
+    VbnModule m;
+    m.start();
+    ASSERT_TRUE(m.dm.producten().OpenProduct(104935, true, {}));
+    m.dm.producten().ZoekProducten({}, QStringLiteral("rosa"), false);
+    m.dm.relaties().ZoekBedrijven({}, {});
+    ASSERT_TRUE(m.dm.cdsAlleProducten->active() && m.dm.cdsBedrijven->active());
+    // The file goes away while the program runs: the connection cannot reopen.
+    m.dm.VerbindingSluiten();
+    ASSERT_TRUE(QFile::rename(m.vbn.path(), m.vbn.path() + QStringLiteral(".weg")));
+    m.dialogs.clear();
+
+    const std::pair<const char *, std::function<void()>> acties[] = {
+        {"product", [&] { m.dm.producten().OpenProduct(104935, true, {}); }},
+        {"zoeken", [&] { m.dm.producten().ZoekProducten({}, QStringLiteral("tulp"), false); }},
+        {"bedrijven", [&] { m.dm.relaties().ZoekBedrijven(QStringLiteral("tulp"), {}); }},
+        {"naam", [&] { m.dm.producten().GetProductnaam(104935); }},
+    };
+    for (const auto &[naam, actie] : acties) {
+        bool verder = false;
+        EXPECT_FALSE(platform::voerBewaaktUit([&, &actie = actie] {
+            actie();
+            verder = true;
+        })) << naam;
+        EXPECT_FALSE(verder) << naam;
+        EXPECT_EQ(m.dialogs.texts(), QStringList{QStringLiteral("sqlConn niet verbonden !?")}) << naam;
+        EXPECT_EQ(m.dialogs.texts(ScriptedDialogs::Kind::Message).size(), 1) << naam;
+        m.dialogs.clear();
+    }
+    for (const Dataset *ds : {m.dm.cdsProduct, m.dm.cdsProduct_Kenmerken, m.dm.cdsReglementairKenmerktype, m.dm.cdsAlleProducten,
+                              m.dm.cdsBedrijven})
+        EXPECT_FALSE(ds->active()) << ds->objectName().toStdString();
 }
 
 TEST(TDM_VBN, TheOpenerReopensKnownListsOnly)

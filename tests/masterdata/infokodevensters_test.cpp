@@ -2,6 +2,8 @@
 // closes it, and stays open on a row stopped with a message; the import
 // window reads a file, shows title row, statuses and counters, and imports
 // the new and changed codes.
+#include "core/database/dmalg.h"
+#include "masterdata/codelists/dmvbn.h"
 #include "masterdata/forms/tables/frminfocodelijst.h"
 #include "masterdata/forms/tables/frmimport_infocodelijst.h"
 #include "platform/actions/abort.h"
@@ -23,7 +25,10 @@ using namespace vensterhulp;
 TEST(TfrmInfoCodeLijst, ATypedRowIsKeptWhenTheWindowCloses)
 {
     testsupport::TestDM fx;
-    masterdata::TfrmInfoCodeLijst w(fx.dm);
+    core::TDMAlg alg{fx.dm};
+    masterdata::TDM_VBN vbn{fx.dm};
+    const masterdata::Modules modules{{fx.dm, alg, fx.dialogs}, vbn};
+    masterdata::TfrmInfoCodeLijst w(modules);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QTest::mouseClick(kind<QToolButton>(&w, "navNieuw"), Qt::LeftButton);
@@ -50,7 +55,10 @@ TEST(TfrmImport_InfoCodeLijst, ReadsTheFileAndImportsTheNewAndChangedCodes)
     f.write("\"Infocode\";\"Omschrijving\"\r\n1;\"Eerste\"\r\n2;\"Tweede nieuw\"\r\n3;\"Derde's\"\r\n");
     f.close();
 
-    masterdata::TfrmImport_InfoCodeLijst w(fx.dm);
+    core::TDMAlg alg{fx.dm};
+    masterdata::TDM_VBN vbn{fx.dm};
+    const masterdata::Modules modules{{fx.dm, alg, fx.dialogs}, vbn};
+    masterdata::TfrmImport_InfoCodeLijst w(modules);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     auto *bestand = kind<QLineEdit>(&w, "edBestand");
@@ -89,7 +97,10 @@ TEST(TfrmImport_InfoCodeLijst, ReadsTheFileAndImportsTheNewAndChangedCodes)
 TEST(TfrmInfoCodeLijst, ARowStoppedWithAMessageKeepsTheWindowOpen)
 {
     testsupport::TestDM fx;
-    masterdata::TfrmInfoCodeLijst w(fx.dm);
+    core::TDMAlg alg{fx.dm};
+    masterdata::TDM_VBN vbn{fx.dm};
+    const masterdata::Modules modules{{fx.dm, alg, fx.dialogs}, vbn};
+    masterdata::TfrmInfoCodeLijst w(modules);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QTest::mouseClick(kind<QToolButton>(&w, "navNieuw"), Qt::LeftButton);

@@ -1,5 +1,7 @@
 // The third inspection codes with their defaults script, the auction
 // calendar (rows added in the grid and kept) and the photo validity dialog.
+#include "core/database/dmalg.h"
+#include "masterdata/codelists/dmvbn.h"
 #include "masterdata/forms/codelists/codelijstvragen.h"
 #include "masterdata/forms/products/dlggeldigheidsdatum.h"
 #include "masterdata/forms/tables/frmpos3.h"
@@ -28,7 +30,7 @@ void actie(QWidget *w, const char *naam)
 TEST(TfrmPOS3, AddSaveAndReadTheDefaults)
 {
     upgradetest::Omgeving o;
-    masterdata::TfrmPOS3 w(o.fx.dm);
+    masterdata::TfrmPOS3 w(o.fx.dm, o.fx.dialogs);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     actie(&w, "acToevoegen");
@@ -61,7 +63,10 @@ TEST(TfrmPOS3, AddSaveAndReadTheDefaults)
 TEST(TfrmVeilkalender, ADayAddedInTheGridIsKeptWithOK)
 {
     testsupport::TestDM fx;
-    masterdata::TfrmVeilkalender w(fx.dm);
+    core::TDMAlg alg{fx.dm};
+    masterdata::TDM_VBN vbn{fx.dm};
+    const masterdata::Modules modules{{fx.dm, alg, fx.dialogs}, vbn};
+    masterdata::TfrmVeilkalender w(modules);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QTest::mouseClick(kind<QToolButton>(&w, "navNieuw"), Qt::LeftButton);

@@ -28,8 +28,8 @@ namespace {
 
 struct Venster {
     const char *naam;
-    std::function<masterdata::TMasterLijstVenster *(core::TDM &, masterdata::TDM_VBN &)> maak;
-    std::function<int(core::TDM &, masterdata::TDM_VBN &, QWidget *)> selecteer;
+    std::function<masterdata::TMasterLijstVenster *(core::TDM &, masterdata::TDM_VBN &, platform::Dialogs &)> maak;
+    std::function<int(core::TDM &, masterdata::TDM_VBN &, platform::Dialogs &, QWidget *)> selecteer;
     const char *tabel;
     const char *naamVeld;
     int zoekveldNaam; // index of the name in the search choice
@@ -37,11 +37,11 @@ struct Venster {
 };
 
 const QList<Venster> vensters = {
-    {"locaties", [](core::TDM &dm, masterdata::TDM_VBN &vbn) { return new masterdata::TfrmLocaties(dm, vbn); }, masterdata::SelecteerLocatie, "LOCATIES", "OMSCHRIJV", 1,
+    {"locaties", [](core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dialogs) { return new masterdata::TfrmLocaties(dm, vbn, dialogs); }, masterdata::SelecteerLocatie, "LOCATIES", "OMSCHRIJV", 1,
      "Nieuwe locatie toevoegen"},
-    {"transport", [](core::TDM &dm, masterdata::TDM_VBN &vbn) { return new masterdata::TfrmTransport(dm, vbn); }, masterdata::SelecteerTransporteur, "TRANSPORT", "NAAM", 1,
+    {"transport", [](core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dialogs) { return new masterdata::TfrmTransport(dm, vbn, dialogs); }, masterdata::SelecteerTransporteur, "TRANSPORT", "NAAM", 1,
      "Nieuwe Transporteur toevoegen"},
-    {"kopers", [](core::TDM &dm, masterdata::TDM_VBN &vbn) { return new masterdata::TFKopers(dm, vbn); }, masterdata::SelecteerKoper, "KOPERS", "NAAM", 1,
+    {"kopers", [](core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dialogs) { return new masterdata::TFKopers(dm, vbn, dialogs); }, masterdata::SelecteerKoper, "KOPERS", "NAAM", 1,
      "Nieuwe koper toevoegen"},
 };
 
@@ -55,7 +55,7 @@ TEST(MasterLijstVenster, AddFindHideAndShowAgain)
         const QString tabel = QLatin1String(v.tabel);
         fx.dm.ExecSQL(QStringLiteral("insert into %1 (NUMMER, %2, ZICHTBAAR) values (1, 'Aanwezig', 'J')")
                           .arg(tabel, QLatin1String(v.naamVeld)));
-        std::unique_ptr<masterdata::TMasterLijstVenster> w(v.maak(fx.dm, vbn.dm));
+        std::unique_ptr<masterdata::TMasterLijstVenster> w(v.maak(fx.dm, vbn.dm, fx.dialogs));
         w->dataset()->refresh();
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
@@ -121,10 +121,10 @@ TEST(MasterLijstVenster, SelectionModeReturnsTheChosenRow)
             }
             klik(lijst, "btnSelecteren");
         });
-        EXPECT_EQ(v.selecteer(fx.dm, vbn.dm, nullptr), 2) << v.naam;
+        EXPECT_EQ(v.selecteer(fx.dm, vbn.dm, fx.dialogs, nullptr), 2) << v.naam;
 
         metDialoog([](QWidget *lijst) { lijst->close(); });
-        EXPECT_EQ(v.selecteer(fx.dm, vbn.dm, nullptr), 0) << v.naam;
+        EXPECT_EQ(v.selecteer(fx.dm, vbn.dm, fx.dialogs, nullptr), 0) << v.naam;
     }
 }
 
@@ -144,7 +144,7 @@ TEST(MasterLijstVenster, EditDialogKeepsOrCancelsTheChange)
         VbnModule vbn(fx.dm, fx.dialogs);
         const QString tabel = QLatin1String(g.kopers ? "KOPERS" : "TRANSPORT");
         fx.dm.ExecSQL(QStringLiteral("insert into %1 (NUMMER, NAAM, ZICHTBAAR) values (1, 'Oud', 'J')").arg(tabel));
-        std::unique_ptr<masterdata::TMasterLijstVenster> w(vensters.at(g.kopers ? 2 : 1).maak(fx.dm, vbn.dm));
+        std::unique_ptr<masterdata::TMasterLijstVenster> w(vensters.at(g.kopers ? 2 : 1).maak(fx.dm, vbn.dm, fx.dialogs));
         w->dataset()->refresh();
         metDialoog([&](QWidget *d) {
             if (!g.kopers) {
@@ -175,13 +175,13 @@ TEST(MasterLijstVenster, SearchChoiceAndColumnWidthsAreKept)
     const Venster &kopers = vensters.at(2);
     const Venster &transport = vensters.at(1);
     for (const Venster *v : {&kopers, &transport}) {
-        std::unique_ptr<masterdata::TMasterLijstVenster> w(v->maak(fx.dm, vbn.dm));
+        std::unique_ptr<masterdata::TMasterLijstVenster> w(v->maak(fx.dm, vbn.dm, fx.dialogs));
         kind<QComboBox>(w.get(), "cbZoekveld")->setCurrentIndex(2);
         w->grid()->setColumnWidth(0, 321);
         w->reject();
     }
-    std::unique_ptr<masterdata::TMasterLijstVenster> k(kopers.maak(fx.dm, vbn.dm));
-    std::unique_ptr<masterdata::TMasterLijstVenster> t(transport.maak(fx.dm, vbn.dm));
+    std::unique_ptr<masterdata::TMasterLijstVenster> k(kopers.maak(fx.dm, vbn.dm, fx.dialogs));
+    std::unique_ptr<masterdata::TMasterLijstVenster> t(transport.maak(fx.dm, vbn.dm, fx.dialogs));
     EXPECT_EQ(kind<QComboBox>(k.get(), "cbZoekveld")->currentIndex(), 2); // only the buyers keep their choice
     EXPECT_EQ(kind<QComboBox>(t.get(), "cbZoekveld")->currentIndex(), -1);
     EXPECT_EQ(k->grid()->columnWidth(0), 321);
@@ -205,7 +205,7 @@ TEST(MasterLijstVenster, RowsTakenFromTheCodeListDialogs)
         testsupport::TestDM fx;
         VbnModule vbn(fx.dm, fx.dialogs);
         vbn.start();
-        std::unique_ptr<masterdata::TMasterLijstVenster> w(v.maak(fx.dm, vbn.dm));
+        std::unique_ptr<masterdata::TMasterLijstVenster> w(v.maak(fx.dm, vbn.dm, fx.dialogs));
         metDialoog([&](QWidget *d) {
             platform::Dataset *lijst = g.locatie ? vbn.dm.cdsLocaties : vbn.dm.cdsBedrijven;
             const QString veld = QLatin1String(g.locatie ? "LOCATIECODE" : "BEDRIJFSCODE");

@@ -33,7 +33,7 @@ QStringList kolom(QTableView *grid, int k)
 TEST(TFOpstelblok, AuctionGroupsPerSiteAndAPlantionBlockAddedAndDeleted)
 {
     StamlijstModules m;
-    masterdata::TFOpstelblok w(m.hoofd.dm, m.vbn.dm);
+    masterdata::TFOpstelblok w(m.modules);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_EQ(kind<QTabWidget>(&w, "pcOpstelblokken")->currentIndex(), 0);
@@ -94,7 +94,7 @@ TEST(TfrmDlgOpstelblok, AddsAPlantionBlock)
 {
     for (const bool bewerkbaar : {true, false}) {
         testsupport::TestDM fx;
-        masterdata::TfrmDlgOpstelblok d(nullptr, fx.dm, bewerkbaar, 7);
+        masterdata::TfrmDlgOpstelblok d(nullptr, fx.dm, fx.dialogs, bewerkbaar, 7);
         d.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
         EXPECT_EQ(kind<QRadioButton>(&d, "rbKoppelen")->isVisible(), !bewerkbaar);

@@ -1,9 +1,13 @@
 // Products kept in line with the sample code lists: sort codes moved to their
 // presentation order, missing ones added, others dropped, the summaries and
-// VBN columns of table PRODUKT, and the events that apply the code list.
+// VBN columns of table PRODUKT, the events that apply the code list, and the
+// conversions an upgrade left, at a start without the code-list file.
 #include "masterdata/products/productvbn.h"
 #include "tests/masterdata/vbnfixture.h"
+#include "core/database/databaseversie.h"
 #include "tests/support/database/testdm.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -252,4 +256,35 @@ TEST(ProductVBN, UpgradeFromAnOldBuildConvertsSortCodesAndPhotoCodes)
     EXPECT_EQ(m.sorteerkoden(1), QStringLiteral("1:S20=60 2:S05= 3:S62= 4:S98= 5:S50="));
     ASSERT_EQ(m.hoofd.dialogs.texts().size(), 2);
     EXPECT_TRUE(m.hoofd.dialogs.texts().first().startsWith(QStringLiteral("De Fotocodes moeten worden omgezet")));
+}
+
+// An upgrade left the photo-code conversion to do, and the code-list file is
+// gone when the program starts: no window guards the start, so the hook
+// shows the stop once and start-up goes on; the conversion stays due and
+// runs at the next start, with the file back.
+TEST(ProductVBN, ConversionsLeftByAnUpgradeStopOnceAtStartWhenTheCodeListFileIsGone)
+{
+    testsupport::TestDM hoofd;
+    VbnModule vbn(hoofd.dm, hoofd.dialogs);
+    vbn.start();
+    hoofd.dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTKOD, SNIJBLOEME, ZICHTBAAR) values (1, 'ROOS', '104935', 'N', 'J')"));
+    hoofd.dm.versie().UpgradeConversiesOpenzetten(190, 191);
+    vbn.dm.VerbindingSluiten();
+    const QString weg = vbn.vbn.path() + QStringLiteral(".weg");
+    ASSERT_TRUE(QFile::rename(vbn.vbn.path(), weg));
+    hoofd.dialogs.clear();
+
+    EXPECT_NO_THROW(masterdata::KoppelProduktAanVBN(hoofd.dm, vbn.dm, hoofd.dialogs));
+    EXPECT_EQ(hoofd.dialogs.texts(testsupport::ScriptedDialogs::Kind::Message), QStringList{QStringLiteral("sqlConn niet verbonden !?")});
+    const QString naam = QStringLiteral("select coalesce(PRODUKTNAA, '') from PRODUKT where NUMMER = 1");
+    EXPECT_EQ(hoofd.dm.Get_StrValue(naam).trimmed(), QString());
+
+    ASSERT_TRUE(QFile::rename(weg, vbn.vbn.path()));
+    hoofd.dialogs.clear();
+    masterdata::ProduktConversies conversies(hoofd.dm, vbn.dm, hoofd.dialogs);
+    hoofd.dm.versie().UitgesteldeUpgradeConversiesUitvoeren(hoofd.dialogs, conversies);
+    const QStringList meldingen = hoofd.dialogs.texts(testsupport::ScriptedDialogs::Kind::Message);
+    ASSERT_EQ(meldingen.size(), 1) << meldingen.join(u'|').toStdString();
+    EXPECT_TRUE(meldingen.first().startsWith(QStringLiteral("Alle sorteerkoden zijn aangepast volgens de aanwezige VBN codelijsten.")));
+    EXPECT_EQ(hoofd.dm.Get_StrValue(naam).trimmed(), QStringLiteral("Rosa grootbloemig Avalanche+"));
 }

@@ -61,7 +61,7 @@ void typ(QWidget *w, const char *naam, const QString &tekst)
 TEST(TFProdukten, AddThroughTheVbnPickFillSaveFindAndReopen)
 {
     ProduktModules m;
-    masterdata::TFProdukten lijst(nullptr, m.hoofd.dm, m.vbn.dm, nullptr, nullptr);
+    masterdata::TFProdukten lijst(nullptr, m.modules, nullptr, nullptr);
     lijst.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&lijst));
 
@@ -119,7 +119,7 @@ TEST(TFProdukten, CancellingThePickLeavesNoProduct)
 {
     ProduktModules m;
     m.hoofd.dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTKOD, ZICHTBAAR) values (1, 'AVA60', '104935', 'J')"));
-    masterdata::TFProdukten lijst(nullptr, m.hoofd.dm, m.vbn.dm, nullptr, nullptr);
+    masterdata::TFProdukten lijst(nullptr, m.modules, nullptr, nullptr);
     m.hoofd.dm.cdsproductlijst->refresh();
     metDialoog([&](QWidget *pick) { klik(pick, "btnAnnuleren"); });
     lijst.Voegtoe();
@@ -134,7 +134,7 @@ TEST(TFinvulProdukten2, ADuplicateOwnCodeIsRefusedAndTheFormStaysOpen)
     m.hoofd.dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTNAA, PRODUKTKOD, ZICHTBAAR) values (2, 'AVA70', 'Avalanche', '104935', 'J')"));
     m.hoofd.dm.cdsproductlijst->refresh();
     m.hoofd.dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 2);
-    masterdata::TFinvulProdukten2 form(m.hoofd.dm, m.vbn.dm);
+    masterdata::TFinvulProdukten2 form(m.hoofd.dm, m.vbn.dm, m.hoofd.dialogs);
     form.setHuidigProductWijzigen(true);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -201,7 +201,7 @@ template <typename Modules>
 void openBladerSluit(Modules &m, const std::function<void(masterdata::TFinvulProdukten2 &)> &bewerk)
 {
     m.hoofd.dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 1);
-    masterdata::TFinvulProdukten2 form(m.hoofd.dm, m.vbn.dm);
+    masterdata::TFinvulProdukten2 form(m.hoofd.dm, m.vbn.dm, m.hoofd.dialogs);
     form.setHuidigProductWijzigen(true);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -253,7 +253,7 @@ TEST(TFinvulProdukten2, OffersTheCodeListsContainersAndSaysItSaved)
                                       "values (1, 'AVA60', 'Rosa grootbloemig Avalanche+', '104935', 'J', 'J')"));
     m.hoofd.dm.cdsproductlijst->refresh();
     ASSERT_TRUE(m.hoofd.dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 1));
-    masterdata::TFinvulProdukten2 form(m.hoofd.dm, m.vbn.dm);
+    masterdata::TFinvulProdukten2 form(m.hoofd.dm, m.vbn.dm, m.hoofd.dialogs);
     form.setHuidigProductWijzigen(true);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -280,7 +280,7 @@ TEST(TFinvulProdukten2, AFailedSaveKeepsTheFormOpenWithTheReason)
         m.hoofd.dm.ExecSQL(QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, WAARDE, BRIEFPOS) values (1, 'XQZ', 'ABC', %1)")
                                .arg(positie));
     m.hoofd.dm.cdsproductlijst->refresh();
-    masterdata::TFinvulProdukten2 form(m.hoofd.dm, m.vbn.dm);
+    masterdata::TFinvulProdukten2 form(m.hoofd.dm, m.vbn.dm, m.hoofd.dialogs);
     form.setHuidigProductWijzigen(true);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -336,7 +336,7 @@ TEST(TProduktSorteerkenmerken, ARefusedSortCodeShowsTheReason)
         dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTKOD, SNIJBLOEME, ZICHTBAAR) values (1, 'AVA60', '104935', 'J', 'J')"));
         geval.weigeren(dm);
         dm.cdsproductlijst->refresh();
-        masterdata::TFinvulProdukten2 form(dm, m.vbn.dm);
+        masterdata::TFinvulProdukten2 form(dm, m.vbn.dm, m.hoofd.dialogs);
         form.setHuidigProductWijzigen(true);
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -363,7 +363,7 @@ TEST(TProduktSorteerkenmerken, ARefusedSortCodeShowsTheReason)
 TEST(TFProdukten, ANewProductLeftWithAnnulerenIsComplete)
 {
     ProduktModules m;
-    masterdata::TFProdukten lijst(nullptr, m.hoofd.dm, m.vbn.dm, nullptr, nullptr);
+    masterdata::TFProdukten lijst(nullptr, m.modules, nullptr, nullptr);
     metDialoog([&](QWidget *pick) {
         QTest::keyClicks(kind<QLineEdit>(pick, "edOmschrijving"), QStringLiteral("avalanche"));
         metDialoog([&](QWidget *form) { actie(form, "tbAnnuleren"); });
@@ -410,7 +410,7 @@ TEST(TFinvulProdukten2, ShowsTheVbnStateOfARealLookingProductAndKeepsItsPhotosIn
     dm.cdsproductlijst->refresh();
     dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 1);
 
-    masterdata::TFinvulProdukten2 form(m.hoofd.dm, m.vbn.dm);
+    masterdata::TFinvulProdukten2 form(m.hoofd.dm, m.vbn.dm, m.hoofd.dialogs);
     form.setHuidigProductWijzigen(true);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -478,10 +478,10 @@ TEST(TProduktFotos, CheckGoesThroughTheImageBankWindowsItWasGiven)
                               "'Avalanche bos', 2)"));
     dm.ExecSQL(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (1, 1, 'J', 1)"));
 
-    masterdata::TProduktFotos zonder(dm, nullptr);
+    masterdata::TProduktFotos zonder(dm, m.hoofd.dialogs, nullptr);
     EXPECT_FALSE(kind<QPushButton>(&zonder, "btnCheck")->isEnabled());
 
-    masterdata::TProduktFotos fotos(dm, &vensters);
+    masterdata::TProduktFotos fotos(dm, m.hoofd.dialogs, &vensters);
     fotos.BeeldenVerversen(1);
     fotos.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fotos));
@@ -505,7 +505,7 @@ TEST(TFProdukten, SortCodeCellsShowTheVbnState)
     masterdata::AlleProdukten_VBNCodelijst_Toepassen(dm, m.vbn.dm, QString(), QDate::currentDate(), m.hoofd.dialogs);
     dm.cdsproductlijst->refresh(); // as the menu's launcher does
 
-    masterdata::TFProdukten lijst(nullptr, m.hoofd.dm, m.vbn.dm, nullptr, nullptr);
+    masterdata::TFProdukten lijst(nullptr, m.modules, nullptr, nullptr);
     lijst.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&lijst));
     QAbstractItemModel *model = lijst.grid()->model();
@@ -561,7 +561,7 @@ TEST(TFProdukten, PlantenpaspoortAlleenVoorPlanten)
         QList<QList<int>> geopend;
     } paspoort;
     const QList<QList<int>> &geopend = paspoort.geopend;
-    masterdata::TFProdukten lijst(nullptr, m.hoofd.dm, m.vbn.dm, &paspoort, nullptr);
+    masterdata::TFProdukten lijst(nullptr, m.modules, &paspoort, nullptr);
     ASSERT_TRUE(m.hoofd.dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 1));
     actie(&lijst, "tbPaspoort");
     EXPECT_EQ(m.hoofd.dialogs.texts().last(), QStringLiteral("Dit is geen plant. Plantenpaspoort maken is niet mogelijk "));
@@ -593,7 +593,7 @@ TEST(TFinvulProdukten2, TheLongestSortCodeValueAndNameReadWhole)
                        .arg(positie));
     dm.cdsproductlijst->refresh();
     dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 1);
-    masterdata::TFinvulProdukten2 form(m.hoofd.dm, m.vbn.dm);
+    masterdata::TFinvulProdukten2 form(m.hoofd.dm, m.vbn.dm, m.hoofd.dialogs);
     form.setHuidigProductWijzigen(true);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -633,7 +633,7 @@ TEST(TFProdukten, FitsALaptopScreenWithTheSortCodesAndEveryToolbarButton)
                                           "values (%1, 'AVA%1', 'Rosa grootbloemig Avalanche+', '104935', 'J')")
                                .arg(nummer));
     m.hoofd.dm.cdsproductlijst->refresh();
-    masterdata::TFProdukten lijst(nullptr, m.hoofd.dm, m.vbn.dm, nullptr, nullptr);
+    masterdata::TFProdukten lijst(nullptr, m.modules, nullptr, nullptr);
     lijst.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&lijst));
     QApplication::processEvents();
@@ -671,7 +671,7 @@ TEST(TFinvulProdukten2, FitsALaptopScreenAndShowsItsSaveMessage)
     QWidget scherm; // the window it opens over, as large as the screen
     scherm.setGeometry(QRect(QPoint(0, 0), testsupport::KleinScherm));
     scherm.show();
-    masterdata::TFinvulProdukten2 form(m.hoofd.dm, m.vbn.dm, &scherm, nullptr);
+    masterdata::TFinvulProdukten2 form(m.hoofd.dm, m.vbn.dm, m.hoofd.dialogs, &scherm, nullptr);
     form.setHuidigProductWijzigen(true);
     form.verbergBladeren();
     form.show();

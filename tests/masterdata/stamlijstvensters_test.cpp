@@ -31,7 +31,7 @@ TEST(TFFusten, AddFromTheVBNListFindAndDelete)
 {
     StamlijstModules m;
     m.hoofd.dm.ExecSQL(QStringLiteral("insert into FUSTEN (NUMMER, KODE, OMSCHRIJV) values (1, '212', 'Tray')"));
-    masterdata::TFFusten w(m.hoofd.dm, m.vbn.dm);
+    masterdata::TFFusten w(m.modules);
     w.dataset()->refresh();
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -79,9 +79,11 @@ TEST(TfrmBelading, TheNumbersWriteTheDescription)
 {
     testsupport::TestDM fx;
     VbnModule vbn(fx.dm, fx.dialogs);
+    core::TDMAlg alg{fx.dm};
+    const masterdata::Modules modules{{fx.dm, alg, fx.dialogs}, vbn.dm};
     fx.dm.ExecSQL(QStringLiteral("insert into FUSTEN (NUMMER, KODE, AANTAL, OMSCHRIJV) values (1, '580', 40, 'Doos')"));
     fx.dm.cdsFusten->refresh();
-    masterdata::TfrmBelading w(fx.dm, vbn.dm);
+    masterdata::TfrmBelading w(modules);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     metDialoog([&](QWidget *d) {

@@ -20,7 +20,7 @@ public:
         : dialogs(testsupport::ScriptedDialogs::install())
         , m_eigenHoofd(std::make_unique<core::TDM>(dialogs))
         , hoofd(*m_eigenHoofd)
-        , dm(hoofd, dialogs)
+        , dm(hoofd)
     {
         platform::RegistryState::setFilePath(m_instellingen.filePath(QStringLiteral("registry.ini")));
     }
@@ -28,7 +28,7 @@ public:
     VbnModule(core::TDM &centraal, testsupport::ScriptedDialogs &gedeeld)
         : dialogs(gedeeld)
         , hoofd(centraal)
-        , dm(centraal, gedeeld)
+        , dm(centraal)
     {
     }
 

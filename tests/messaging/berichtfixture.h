@@ -54,7 +54,7 @@ public:
     QTemporaryDir map;
     testsupport::TestDM fx;
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
+    masterdata::TDM_VBN vbn{fx.dm};
 };
 
 // The same interchange sent again: the next day's interchange date and

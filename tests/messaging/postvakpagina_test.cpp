@@ -80,7 +80,7 @@ struct Postvakpagina {
     QString info() const { return pagina->findChild<QPlainTextEdit *>(QStringLiteral("memInfo"))->toPlainText(); }
 
     testsupport::TestDM fx;
-    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
+    masterdata::TDM_VBN vbn{fx.dm};
     core::TDMAlg alg{fx.dm};
     deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
     testsupport::TestShell shell;

@@ -78,7 +78,7 @@ protected:
 
     testsupport::TestDM fx;
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
+    masterdata::TDM_VBN vbn{fx.dm};
     std::unique_ptr<TDM_EKT> ekt;
 };
 
@@ -272,7 +272,7 @@ TEST(DmEktEigenaar, DeGebeurtenissenVanDeDatasetsGaanNaarDeDialogenVanDeEigenaar
 {
     testsupport::TestDM fx;
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
+    masterdata::TDM_VBN vbn{fx.dm};
     vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
     fx.dm.ExecSQL(QStringLiteral("insert into EKT_KWEKERS (FH_NUMMER, NAAM, TARIEF, BTW_RELEVANT) values (61234, 'Zonneveld', 1, 'J')"));
     fx.dm.ExecSQL(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, KWEKERNUMMER, VERWERKT) values (2, 1, 61234, 'N')"));

@@ -61,7 +61,7 @@ protected:
 
     testsupport::TestDM fx;
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
+    masterdata::TDM_VBN vbn{fx.dm};
     TDM_EKT ekt{fx.dm, vbn, fx.dialogs};
     deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
     TDM_ORDERS bestellingen{fx.dm, vbn, fx.dialogs};

@@ -30,7 +30,7 @@ TEST(BerichtenVerzenden, EKTPageSendsTheTransactionsOfItsNote)
 {
     Verzendfixture v;
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn{v.f.fx.dm, v.f.fx.dialogs};
+    masterdata::TDM_VBN vbn{v.f.fx.dm};
     vbn.DataModuleCreate(vbnDatabase.path(), v.dialogs);
     ASSERT_TRUE(v.f.eab.ekt().MaakEKT(v.dialogs, 1, kNu));
     SmtpServer server;
@@ -96,7 +96,7 @@ TEST(BerichtenVerzenden, ANotesClockTransactionsJoinTheEKTPageWhenItIsShown)
 {
     Verzendfixture v;
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn{v.f.fx.dm, v.f.fx.dialogs};
+    masterdata::TDM_VBN vbn{v.f.fx.dm};
     vbn.DataModuleCreate(vbnDatabase.path(), v.dialogs);
     orders::TDM_EKT ekt{v.f.fx.dm, vbn, v.f.fx.dialogs};
     ekt.DataModuleCreate();

@@ -125,7 +125,7 @@ protected:
 
     testsupport::TestDM fx;
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
+    masterdata::TDM_VBN vbn{fx.dm};
     std::unique_ptr<TDM_EKT> ekt;
     deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
     TDM_ORDERS bestellingen{fx.dm, vbn, fx.dialogs};

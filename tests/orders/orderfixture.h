@@ -94,7 +94,7 @@ public:
 
     testsupport::TestDM fx;
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
+    masterdata::TDM_VBN vbn{fx.dm};
     QTemporaryDir map;
     orders::TDM_ORDERS dmOrders{fx.dm, vbn, fx.dialogs};
     orders::TDM_OrderRespons respons{fx.dm, vbn, dmOrders};

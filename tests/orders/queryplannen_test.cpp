@@ -147,7 +147,7 @@ TEST_F(Queryplannen, DeVenstersLezenGeenGroteTabelHelemaal)
 {
     const QDate vandaag(2024, 6, 1);
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
+    masterdata::TDM_VBN vbn{fx.dm};
     vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
     deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
     eab.overzicht().FilterEABOverzicht(11, vandaag); // "Alleen vandaag"
@@ -217,7 +217,7 @@ TEST_F(Queryplannen, OpslaanLeestGeenGroteTabelHelemaal)
 {
     QTemporaryDir map;
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
+    masterdata::TDM_VBN vbn{fx.dm};
     vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
     const QDate dag(2024, 6, 1);
     const std::vector<std::pair<QString, QByteArray>> bestanden{

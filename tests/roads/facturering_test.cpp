@@ -161,7 +161,7 @@ struct Facturatie : Kwekerij {
     }
 
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
+    masterdata::TDM_VBN vbn{fx.dm};
     std::unique_ptr<orders::TDM_EKT> ekt;
     std::unique_ptr<orders::TDM_ORDERS> bestellingen;
     std::unique_ptr<orders::TDM_OrderRespons> responsen;

@@ -164,5 +164,5 @@ struct Kwekerij : AanvoerbriefFixture {
     core::TDMAlg alg{fx.dm};
     // The code lists the program always has, for the messages the roads read.
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
+    masterdata::TDM_VBN vbn{fx.dm};
 };

@@ -26,7 +26,7 @@ TEST(Storingen, AnUploadTheImageBankRefusesIsToldAndNothingIsMarkedUploaded)
     QFile grids(f.programmamap.filePath(QStringLiteral("QX_Grids.ini")));
     ASSERT_TRUE(grids.open(QIODevice::WriteOnly));
     grids.close();
-    masterdata::TDM_VBN vbn{f.fx.dm, f.fx.dialogs};
+    masterdata::TDM_VBN vbn{f.fx.dm};
     deliverynotes::TDM_EAB eab{f.fx.dm, vbn, f.fx.dialogs};
     core::TDMAlg alg{f.fx.dm};
     // A new picture, and a prepared note of today whose lot carries its code.

@@ -25,7 +25,7 @@ TfrmDlgPartijorteerkoden2::TfrmDlgPartijorteerkoden2(QWidget *eigenaar, core::TD
     , m_dm(dm)
     , m_vbn(vbn)
     , m_eab(eab)
-    , m_frame(new masterdata::TframeSorteercodes(m_dm, m_vbn, this))
+    , m_frame(new masterdata::TframeSorteercodes(m_dm, m_vbn, platform::installedDialogs(), this))
 {
     setObjectName(QStringLiteral("frmDlgPartijorteerkoden2"));
     setWindowTitle(PartijSorteerkodenTitel(volgletter, omschrijving));

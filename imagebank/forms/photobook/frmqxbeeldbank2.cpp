@@ -168,7 +168,7 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(core::TDM &dm, masterdata::TDM_VBN &vbn, QWid
             }
         });
     });
-    auto *navigator = masterdata::MaakDatasetNavigator(beelden, this);
+    auto *navigator = masterdata::MaakDatasetNavigator(beelden, this, platform::installedDialogs());
 
     auto *layout = new QVBoxLayout(this);
     layout->setMenuBar(menu);

@@ -20,10 +20,11 @@
 
 namespace masterdata {
 
-TfrmImportCodelijst::TfrmImportCodelijst(core::TDM &dm, TDM_VBN &vbn, QWidget *parent)
+TfrmImportCodelijst::TfrmImportCodelijst(const Modules &modules, QWidget *parent)
     : QDialog(parent)
-    , m_dm(dm)
-    , m_import(dm, vbn)
+    , m_dm(modules.dm)
+    , m_dialogs(modules.dialogs)
+    , m_import(modules.dm, modules.vbn)
 {
     setObjectName(QStringLiteral("frmImportCodelijst"));
     setWindowTitle(QStringLiteral("VBN Codelijsten Importeren"));
@@ -125,7 +126,7 @@ void TfrmImportCodelijst::acImportExecute()
             f->btnAfbreken->setEnabled(false);
         }
     } herstel{this};
-    m_import.acImportExecute(platform::dialogs());
+    m_import.acImportExecute(m_dialogs);
     if (m_import.gelukt())
         melding(QStringLiteral("De VBN-Database is bijgewerkt..."));
 }

@@ -5,6 +5,7 @@
 // CodelijstImport; the closing of the main window and the refresh after an
 // upgrade run it without this window.
 #include "masterdata/codelists/codelijstimport.h"
+#include "masterdata/modules.h"
 
 #include <QDialog>
 
@@ -14,18 +15,12 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 
-namespace core {
-class TDM;
-}
-
 namespace masterdata {
-
-class TDM_VBN;
 
 class TfrmImportCodelijst : public QDialog {
     Q_OBJECT
 public:
-    TfrmImportCodelijst(core::TDM &dm, TDM_VBN &vbn, QWidget *parent = nullptr);
+    explicit TfrmImportCodelijst(const Modules &modules, QWidget *parent = nullptr);
 
     // The import action, with the window's feedback.
     void acImportExecute();
@@ -38,6 +33,7 @@ protected:
 
 private:
     core::TDM &m_dm;
+    platform::Dialogs &m_dialogs;
     void melding(const QString &tekst);
     bool voortgang(qint64 ontvangen, qint64 totaal);
 

@@ -21,9 +21,10 @@
 
 namespace masterdata {
 
-TfrmImportProduct::TfrmImportProduct(QWidget *owner, TDM_VBN &vbn, int code, bool planten)
+TfrmImportProduct::TfrmImportProduct(QWidget *owner, TDM_VBN &vbn, platform::Dialogs &dialogs, int code, bool planten)
     : QDialog(owner)
     , m_vbn(vbn)
+    , m_dialogs(dialogs)
     , m_planten(planten)
 {
     setObjectName(QStringLiteral("frmImportProduct"));
@@ -107,7 +108,7 @@ TfrmImportProduct::TfrmImportProduct(QWidget *owner, TDM_VBN &vbn, int code, boo
 
     Zoeken();
     if (code > 0 && !producten->locate(QStringLiteral("PRODUCT_ID"), code))
-        platform::dialogs().showMessage(QStringLiteral("Onbekende Productcode (%1)").arg(code));
+        m_dialogs.showMessage(QStringLiteral("Onbekende Productcode (%1)").arg(code));
 }
 
 TfrmImportProduct::~TfrmImportProduct()

@@ -8,6 +8,10 @@ class QButtonGroup;
 class QLineEdit;
 class QTableView;
 
+namespace platform {
+class Dialogs;
+}
+
 namespace masterdata {
 
 class TDM_VBN;
@@ -17,7 +21,9 @@ class TfrmImportProduct : public QDialog {
 public:
     // `code`: a VBN product code to show first (0 for none); `planten`: plant
     // mode, offering plant kinds only.
-    TfrmImportProduct(QWidget *owner, TDM_VBN &vbn, int code, bool planten);
+    // Also opened from the plant-passport window, which hands the module and
+    // the answerer one by one.
+    TfrmImportProduct(QWidget *owner, TDM_VBN &vbn, platform::Dialogs &dialogs, int code, bool planten);
     ~TfrmImportProduct() override;
 
     int Gekozen() const { return m_gekozen; }
@@ -29,6 +35,7 @@ private:
     void zoekCode(const QString &tekst);
 
     TDM_VBN &m_vbn;
+    platform::Dialogs &m_dialogs;
     bool m_planten;
     int m_gekozen = 0;
     QLineEdit *m_edAfkorting;

@@ -40,10 +40,12 @@ namespace masterdata {
 
 using platform::Dataset;
 
-TFinvulProdukten2::TFinvulProdukten2(core::TDM &dm, TDM_VBN &vbn, QWidget *parent, core::Beeldbankvensters *beeldbank)
+TFinvulProdukten2::TFinvulProdukten2(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *parent,
+                                     core::Beeldbankvensters *beeldbank)
     : QDialog(parent)
     , m_dm(dm)
     , m_vbn(vbn)
+    , m_dialogs(dialogs)
     , m_beeldbank(beeldbank)
 {
     setObjectName(QStringLiteral("FinvulProdukten2"));
@@ -52,23 +54,23 @@ TFinvulProdukten2::TFinvulProdukten2(core::TDM &dm, TDM_VBN &vbn, QWidget *paren
 
     m_dm.producten().SyncProdukt();
     m_binder = new platform::DataBinder(m_dm.producten().ProduktDataset(), this);
-    connect(m_binder, &platform::DataBinder::errorOccurred, this, [](const QString &melding) { platform::dialogs().warning(melding); });
+    connect(m_binder, &platform::DataBinder::errorOccurred, this, [this](const QString &melding) { m_dialogs.warning(melding); });
 
     auto *werkbalk = new QToolBar(this);
     werkbalk->setObjectName(QStringLiteral("tbHoofd"));
     werkbalk->setToolButtonStyle(Qt::ToolButtonTextOnly);
     maakWerkbalk(werkbalk);
 
-    m_fotos = new TProduktFotos(m_dm, m_beeldbank, this);
-    m_sorteerkenmerken = new TProduktSorteerkenmerken(m_dm, m_vbn, this);
+    m_fotos = new TProduktFotos(m_dm, m_dialogs, m_beeldbank, this);
+    m_sorteerkenmerken = new TProduktSorteerkenmerken(m_dm, m_vbn, m_dialogs, this);
     m_frame = m_sorteerkenmerken->frame();
     m_algemeen = new TProduktAlgemeen(m_dm, m_vbn, *m_binder, this);
 
     auto *links = new QVBoxLayout;
     links->addWidget(m_algemeen);
-    links->addWidget(new TProduktOpstelblokken(m_dm, m_vbn, *m_binder, this));
-    links->addWidget(new TProduktFusten(m_dm, m_vbn, *m_binder, this));
-    links->addWidget(new TProduktKeurcodes(m_dm, m_vbn, *m_binder, this));
+    links->addWidget(new TProduktOpstelblokken(m_dm, m_vbn, m_dialogs, *m_binder, this));
+    links->addWidget(new TProduktFusten(m_dm, m_vbn, m_dialogs, *m_binder, this));
+    links->addWidget(new TProduktKeurcodes(m_dm, m_vbn, m_dialogs, *m_binder, this));
     links->addWidget(new TProduktAanvullend(*m_binder, this));
     links->addWidget(new TProduktPrijzen(*m_binder, this));
     links->addStretch();
@@ -146,7 +148,7 @@ void TFinvulProdukten2::maakWerkbalk(QToolBar *tb)
     m_tbNaarVorigProduct = qobject_cast<QToolButton *>(tb->widgetForAction(vorig));
     m_tbNaarVolgendProduct = qobject_cast<QToolButton *>(tb->widgetForAction(volgend));
     // Remote support: only when the installation names the program or page.
-    QAction *f4 = knop("acF4", QStringLiteral("Teamviewer"), [] { StartOndersteuning(platform::dialogs()); });
+    QAction *f4 = knop("acF4", QStringLiteral("Teamviewer"), [this] { StartOndersteuning(m_dialogs); });
     f4->setShortcut(Qt::Key_F4);
     f4->setVisible(!OndersteuningProgramma().isEmpty());
     addAction(f4);
@@ -154,7 +156,7 @@ void TFinvulProdukten2::maakWerkbalk(QToolBar *tb)
     f5->setObjectName(QStringLiteral("acF5"));
     f5->setShortcut(Qt::Key_F5);
     f5->setEnabled(!OndersteuningPagina().isEmpty());
-    connect(f5, &QAction::triggered, this, [] { OpenOndersteuningPagina(platform::dialogs()); });
+    connect(f5, &QAction::triggered, this, [this] { OpenOndersteuningPagina(m_dialogs); });
     addAction(f5);
 }
 
@@ -259,7 +261,7 @@ void TFinvulProdukten2::bewarenVoorVergelijk()
     try {
         Bewaren();
     } catch (const platform::ActieGestopt &gestopt) {
-        platform::toon(gestopt, platform::dialogs());
+        platform::toon(gestopt, m_dialogs);
     } catch (const platform::SilentAbort &afgebroken) {
         // Already told (the red fields, the refusal); the comparison goes on.
         platform::Log::note(platform::LogChannel::General, afgebroken.reason());
@@ -304,7 +306,7 @@ bool TFinvulProdukten2::VergelijkMetVBN()
     if (code <= 0)
         platform::stopMetWaarschuwing(QStringLiteral("Geen productcode opgegeven: vergelijk met VBN-data is niet mogelijk."));
     if (produkt.kode.trimmed().isEmpty())
-        platform::dialogs().warning(QStringLiteral("Vergeet de (eigen) kode niet: deze is verplicht"));
+        m_dialogs.warning(QStringLiteral("Vergeet de (eigen) kode niet: deze is verplicht"));
     if (!vbnProductBekend(code))
         platform::stopMetWaarschuwing(onbekendProduct(code));
     QString tekst = m_frame->Meldingen();
@@ -312,7 +314,7 @@ bool TFinvulProdukten2::VergelijkMetVBN()
     const VBNProducten::GeopendProduct vbn = m_vbn.producten().HuidigProduct();
     tekst += VBNVerschillen(vbn.naam, vbn.toepassing.toInt(), produkt.naam, produkt.soort.trimmed());
     if (!tekst.trimmed().isEmpty())
-        platform::dialogs().warning(tekst.trimmed());
+        m_dialogs.warning(tekst.trimmed());
     return resultaat;
 }
 
@@ -323,7 +325,7 @@ void TFinvulProdukten2::produktkodeVergelijken()
         return;
     // Only said: leaving the field goes on with the product as typed.
     if (!vbnProductBekend(code))
-        platform::dialogs().warning(onbekendProduct(code));
+        m_dialogs.warning(onbekendProduct(code));
     else
         m_frame->Meldingen(); // reads the typed sort codes, as the full comparison does
 }
@@ -331,7 +333,7 @@ void TFinvulProdukten2::produktkodeVergelijken()
 void TFinvulProdukten2::VBNCheck()
 {
     if (VergelijkMetVBN())
-        platform::dialogs().showMessage(QStringLiteral("Productgegevens komen overeen met VBN-Data."));
+        m_dialogs.showMessage(QStringLiteral("Productgegevens komen overeen met VBN-Data."));
 }
 
 void TFinvulProdukten2::VBNOvernemen()
@@ -358,7 +360,7 @@ void TFinvulProdukten2::produktkodeVerlaten()
 void TFinvulProdukten2::kodeVerlaten()
 {
     if (!KodeUniek(m_dm, m_algemeen->kode()->text(), m_product)) {
-        platform::dialogs().showMessage(KodeNietUniekMelding);
+        m_dialogs.showMessage(KodeNietUniekMelding);
         m_algemeen->kode()->setFocus();
     }
     check(false);
@@ -373,14 +375,14 @@ void TFinvulProdukten2::OpslaanAls()
     if (!kode || *kode == huidig)
         return;
     if (!KodeUniek(m_dm, *kode, 0)) {
-        platform::dialogs().showMessage(KodeNietUniekMelding);
+        m_dialogs.showMessage(KodeNietUniekMelding);
         return;
     }
     // The typed values go to the new product; this one stays as it was stored.
     m_dm.producten().ProduktAnnuleren();
     const bool heeftFotos = !ProductBeelden(m_dm, m_product).isEmpty();
-    const bool fotos = heeftFotos && platform::dialogs().ask(QStringLiteral("Fotos overnemen ?"), platform::Buttons::YesNo) == platform::Answer::Yes;
-    const int nummer = ProduktOpslaanAls(m_dm, m_vbn, m_product, *kode, waarden, fotos, platform::dialogs());
+    const bool fotos = heeftFotos && m_dialogs.ask(QStringLiteral("Fotos overnemen ?"), platform::Buttons::YesNo) == platform::Answer::Yes;
+    const int nummer = ProduktOpslaanAls(m_dm, m_vbn, m_product, *kode, waarden, fotos, m_dialogs);
     m_dm.producten().SorteerkodenVerversen();
     m_dm.producten().ProductlijstVerversen();
     if (m_dm.producten().NaarProdukt(nummer)) {
@@ -437,7 +439,7 @@ void TFinvulProdukten2::closeEvent(QCloseEvent *event)
             sluiten = true;
             return;
         }
-        if (platform::dialogs().ask(QStringLiteral("Wijzigingen opslaan ?"), platform::Buttons::YesNo) == platform::Answer::Yes) {
+        if (m_dialogs.ask(QStringLiteral("Wijzigingen opslaan ?"), platform::Buttons::YesNo) == platform::Answer::Yes) {
             Bewaren();
             sluiten = true;
             return;

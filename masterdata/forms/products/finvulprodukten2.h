@@ -19,6 +19,7 @@ namespace core {
 class Beeldbankvensters;
 }
 namespace platform {
+class Dialogs;
 class DataBinder;
 }
 
@@ -40,7 +41,10 @@ class TFinvulProdukten2 : public QDialog {
 public:
     // `beeldbank`: the image bank's windows (picking and previewing photos);
     // without them the photos cannot be chosen or shown.
-    TFinvulProdukten2(core::TDM &dm, TDM_VBN &vbn, QWidget *parent = nullptr, core::Beeldbankvensters *beeldbank = nullptr);
+    // Also opened from the delivery-note editor, which hands the modules and
+    // the answerer one by one.
+    TFinvulProdukten2(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *parent = nullptr,
+                      core::Beeldbankvensters *beeldbank = nullptr);
     ~TFinvulProdukten2() override;
 
     // Set by the product list: the form opens on the list's current product.
@@ -76,6 +80,7 @@ protected:
 private:
     core::TDM &m_dm;
     TDM_VBN &m_vbn;
+    platform::Dialogs &m_dialogs;
     void maakWerkbalk(QToolBar *balk);
     void vbnNaamTonen();
     void produktkodeVerlaten();

@@ -139,11 +139,11 @@ QPushButton *knop(QWidget *ouder, const QString &tekst, const char *naam)
 
 } // namespace
 
-TFProdukten::TFProdukten(QWidget *parent, core::TDM &dm, TDM_VBN &vbn, core::Paspoortvensters *paspoortvensters,
-                         core::Beeldbankvensters *beeldbank)
+TFProdukten::TFProdukten(QWidget *parent, const Modules &modules, core::Paspoortvensters *paspoortvensters, core::Beeldbankvensters *beeldbank)
     : QDialog(parent)
-    , m_dm(dm)
-    , m_vbn(vbn)
+    , m_dm(modules.dm)
+    , m_vbn(modules.vbn)
+    , m_dialogs(modules.dialogs)
     , m_paspoort(paspoortvensters)
     , m_beeldbank(beeldbank)
 {
@@ -342,7 +342,7 @@ void TFProdukten::tbPaspoortClick()
     if (produkt.nummer == 0)
         return;
     if (produkt.soort.trimmed() != QStringLiteral("N")) {
-        platform::dialogs().showMessage(QStringLiteral("Dit is geen plant. Plantenpaspoort maken is niet mogelijk "));
+        m_dialogs.showMessage(QStringLiteral("Dit is geen plant. Plantenpaspoort maken is niet mogelijk "));
         return;
     }
     if (!m_paspoort)
@@ -366,7 +366,7 @@ void TFProdukten::Voegtoe()
 {
     int code = 0;
     {
-        TfrmImportProduct pick(this, m_vbn, 0, false);
+        TfrmImportProduct pick(this, m_vbn, m_dialogs, 0, false);
         pick.exec();
         code = pick.Gekozen();
     }
@@ -377,7 +377,7 @@ void TFProdukten::Voegtoe()
     if (m_dm.producten().NaarProdukt(nummer))
         Wijzigen();
     else
-        platform::dialogs().showMessage(QStringLiteral("Kan het nieuwe product niet vinden. Controleer de data"));
+        m_dialogs.showMessage(QStringLiteral("Kan het nieuwe product niet vinden. Controleer de data"));
     m_dm.producten().NaarProdukt(nummer);
 }
 
@@ -386,7 +386,7 @@ void TFProdukten::Wijzigen()
     if (m_dm.producten().ProduktInLijst().nummer == 0)
         return;
     {
-        TFinvulProdukten2 form(m_dm, m_vbn, this, m_beeldbank);
+        TFinvulProdukten2 form(m_dm, m_vbn, m_dialogs, this, m_beeldbank);
         form.setHuidigProductWijzigen(true);
         form.setWindowTitle(QStringLiteral("Produktgegevens wijzigen"));
         form.exec();
@@ -405,7 +405,7 @@ void TFProdukten::Verwijder()
         QList<int> nummers;
         for (const QModelIndex &rij : geselecteerd)
             nummers << producten.ProduktNummerOpRij(rij.row());
-        if (!platform::dialogs().confirm(QStringLiteral("Alle geselecteerde rijen (%1) worden verwijderd").arg(nummers.size())
+        if (!m_dialogs.confirm(QStringLiteral("Alle geselecteerde rijen (%1) worden verwijderd").arg(nummers.size())
                                          + QStringLiteral("\rWeet u dat zeker ? ")))
             return;
         ProductenVerwijderen(m_dm, nummers);
@@ -416,7 +416,7 @@ void TFProdukten::Verwijder()
     if (produkt.nummer == 0)
         return;
     const QString vraag = QStringLiteral("Produkt \"%1\" met kode \"%2\" Verwijderen?").arg(produkt.naam, produkt.kode);
-    if (platform::dialogs().ask(vraag, platform::Buttons::YesNo) != platform::Answer::Yes)
+    if (m_dialogs.ask(vraag, platform::Buttons::YesNo) != platform::Answer::Yes)
         return;
     producten.ProductlijstOpenen();
     ProduktVerwijderen(m_dm, produkt.nummer);
@@ -432,7 +432,7 @@ void TFProdukten::ZichtbaarZetten(int modus)
 void TFProdukten::AllesZichtbaarZetten(bool zichtbaar)
 {
     const QString vraag = zichtbaar ? QStringLiteral("Alle producten 'zichtbaar' maken  ? ") : QStringLiteral("Alle producten 'verbergen' ? ");
-    if (platform::dialogs().ask(vraag, platform::Buttons::YesCancel) != platform::Answer::Yes)
+    if (m_dialogs.ask(vraag, platform::Buttons::YesCancel) != platform::Answer::Yes)
         return;
     m_dm.producten().AlleProduktenZichtbaar(zichtbaar);
     verversen();
@@ -440,7 +440,7 @@ void TFProdukten::AllesZichtbaarZetten(bool zichtbaar)
 
 void TFProdukten::CheckAlle()
 {
-    if (platform::dialogs().ask(
+    if (m_dialogs.ask(
             QStringLiteral("Deze functie corrigeerd de sorteerkenmerken van ALLE prducten op basis van de VBN Codelijst.\rZorg er voor dat de "
                            "VBN-codelijsten up-to-date zijn. Dit kunt u doen door gebruik te maken van de import functie.Kenmerken die "
                            "geadviseerd worden, en/of verplicht zijn worden toegekend aan de produkten, alle overige worden verwijderd (!)Weet "
@@ -449,21 +449,21 @@ void TFProdukten::CheckAlle()
         != platform::Answer::Yes)
         return;
     const QDate peildatum = m_dtpPeildatum->date();
-    if (platform::dialogs().ask(QStringLiteral("Peildatum %1 wordt nu gebruikt om de geldigheid van de sorteerkoden te bepalen, maar dit kan op "
+    if (m_dialogs.ask(QStringLiteral("Peildatum %1 wordt nu gebruikt om de geldigheid van de sorteerkoden te bepalen, maar dit kan op "
                                                "moment van veilen anders zijn. U wordt dan alsnog gewaarschuwd.")
                                     .arg(peildatum.toString(QStringLiteral("dd-MM-yyyy"))),
                                 platform::Buttons::OkCancel)
         != platform::Answer::Ok)
         return;
-    AlleProduktenControlerenOpVBN(m_dm, m_vbn, false, peildatum, platform::dialogs());
+    AlleProduktenControlerenOpVBN(m_dm, m_vbn, false, peildatum, m_dialogs);
     const int zonderCode = AantalProductenZonderVBNCode(m_dm);
     if (zonderCode > 0) {
-        if (platform::dialogs().ask(QStringLiteral("Er zijn %1 producten zonder VBN productcode. Deze zullen worden verwijderd").arg(zonderCode),
+        if (m_dialogs.ask(QStringLiteral("Er zijn %1 producten zonder VBN productcode. Deze zullen worden verwijderd").arg(zonderCode),
                                     platform::Buttons::OkCancel)
             == platform::Answer::Ok)
             ProductenZonderVBNCodeVerwijderen(m_dm);
         else
-            platform::dialogs().warning(QStringLiteral("Let op: zonder (geldige) VBN-productcode is het product niet bruikbaar. Controleer deze "
+            m_dialogs.warning(QStringLiteral("Let op: zonder (geldige) VBN-productcode is het product niet bruikbaar. Controleer deze "
                                                        "producten en vul de bijbehorende VBN-code in.  "));
     }
     m_dm.producten().SorteerkodenVerversen();

@@ -3,6 +3,8 @@
 // sort codes in colour; adding through the VBN product pick, editing in the
 // product form, deleting, showing and hiding, and the check of all products
 // against the VBN code list.
+#include "masterdata/modules.h"
+
 #include <QDialog>
 
 class QButtonGroup;
@@ -12,15 +14,9 @@ class QTableView;
 namespace core {
 class Paspoortvensters;
 class Beeldbankvensters;
-}
-
-namespace core {
-class TDM;
-}
+} // namespace core
 
 namespace masterdata {
-
-class TDM_VBN;
 
 class TFProdukten : public QDialog {
     Q_OBJECT
@@ -28,8 +24,7 @@ public:
     // `paspoortvensters`: the plant-passport window (the shell's; nullptr when the
     // delivery notes are not installed, then "Plantenpaspoort" does nothing);
     // `beeldbank`: the image bank's windows, for the product form's photos.
-    TFProdukten(QWidget *parent, core::TDM &dm, TDM_VBN &vbn, core::Paspoortvensters *paspoortvensters,
-                core::Beeldbankvensters *beeldbank);
+    TFProdukten(QWidget *parent, const Modules &modules, core::Paspoortvensters *paspoortvensters, core::Beeldbankvensters *beeldbank);
 
     QTableView *grid() const { return m_grid; }
 
@@ -48,6 +43,7 @@ protected:
 private:
     core::TDM &m_dm;
     TDM_VBN &m_vbn;
+    platform::Dialogs &m_dialogs;
     // The plant-passport window on the current product (plants only).
     void tbPaspoortClick();
     void filterZetten();

@@ -92,10 +92,11 @@ QString gekozenTekst(const QComboBox *combo)
 
 } // namespace
 
-TframeSorteercodes::TframeSorteercodes(core::TDM &dm, TDM_VBN &vbn, QWidget *parent)
+TframeSorteercodes::TframeSorteercodes(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *parent)
     : QWidget(parent)
     , m_dm(dm)
     , m_vbn(vbn)
+    , m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frameSorteercodes"));
     auto *boven = new QGroupBox(QStringLiteral("Soreerkoden (op brief)"), this);
@@ -256,7 +257,7 @@ void TframeSorteercodes::Laad()
     }
     if (m_partijModus) {
         if (!PartijIsHuidig(m_partijen, m_partij)) {
-            platform::dialogs().showMessage(PartijNietHuidigMelding);
+            m_dialogs.showMessage(PartijNietHuidigMelding);
             m_rijen = Sorteerkoderijen();
         } else {
             m_rijen = PartijSorteerkoderijen(m_dm, m_vbn, *m_partijen, vandaag());
@@ -264,7 +265,7 @@ void TframeSorteercodes::Laad()
     } else {
         const core::Producten::ProduktGegevens produkt = m_dm.producten().HuidigProdukt();
         if (!m_dm.producten().ProduktGeladen() || produkt.nummer != m_produkt)
-            platform::dialogs().showMessage(ProduktNietHuidigMelding);
+            m_dialogs.showMessage(ProduktNietHuidigMelding);
         const int code = produkt.produktkode.trimmed().toInt();
         m_rijen = ProduktSorteerkoderijen(m_dm, m_vbn, m_produkt, code, vandaag());
     }

@@ -21,6 +21,7 @@ class QPlainTextEdit;
 class QVBoxLayout;
 
 namespace platform {
+class Dialogs;
 class Dataset;
 }
 
@@ -35,7 +36,9 @@ class TDM_VBN;
 class TframeSorteercodes : public QWidget {
     Q_OBJECT
 public:
-    TframeSorteercodes(core::TDM &dm, TDM_VBN &vbn, QWidget *parent = nullptr);
+    // Also part of the delivery note's sort-code dialog, which hands the
+    // modules and the answerer one by one.
+    TframeSorteercodes(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *parent = nullptr);
 
     // Fills the feature-type choices with every VBN feature type; once.
     void VulKenmerktypen();
@@ -75,6 +78,7 @@ protected:
 private:
     core::TDM &m_dm;
     TDM_VBN &m_vbn;
+    platform::Dialogs &m_dialogs;
     Rij maakRij(QWidget *ouder, int positie);
     Rij &widgetsVan(int positie);
     void toon();

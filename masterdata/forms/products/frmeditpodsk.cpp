@@ -34,10 +34,11 @@ QString code(const QComboBox *combo)
 
 } // namespace
 
-TfrmEditPodSk::TfrmEditPodSk(QWidget *owner, core::TDM &dm, TDM_VBN &vbn, int produkt, bool positieTonen)
+TfrmEditPodSk::TfrmEditPodSk(QWidget *owner, core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, int produkt, bool positieTonen)
     : QDialog(owner)
     , m_dm(dm)
     , m_vbn(vbn)
+    , m_dialogs(dialogs)
     , m_produkt(produkt)
 {
     setObjectName(QStringLiteral("frmEditPodSk"));
@@ -95,7 +96,7 @@ void TfrmEditPodSk::accept()
 {
     const QString type = code(m_cbSorteerkode);
     if (m_produkt > 0 && !type.isEmpty() && SorteerkodeAlGekoppeld(m_dm, m_produkt, type)) {
-        platform::dialogs().showMessage(QStringLiteral("Deze sorteerkode is al gekoppeld aan dit product. Dubbele waaren zijn niet toegestaan..."));
+        m_dialogs.showMessage(QStringLiteral("Deze sorteerkode is al gekoppeld aan dit product. Dubbele waaren zijn niet toegestaan..."));
         return;
     }
     if (m_dm.producten().SorteerkodeInBewerking())
@@ -105,17 +106,17 @@ void TfrmEditPodSk::accept()
     QDialog::accept();
 }
 
-void SorteerkodeToevoegen(core::TDM &dm, TDM_VBN &vbn, QWidget *owner, int produkt)
+void SorteerkodeToevoegen(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *owner, int produkt)
 {
     core::Producten &producten = dm.producten();
     producten.NieuweSorteerkode(produkt, VolgendeSorteerkodePositie(dm, produkt));
-    TfrmEditPodSk dialoog(owner, dm, vbn, produkt, false);
+    TfrmEditPodSk dialoog(owner, dm, vbn, dialogs, produkt, false);
     if (dialoog.exec() != QDialog::Accepted) {
         producten.SorteerkodeAnnuleren();
         return;
     }
     if (producten.HuidigeSorteerkode().sorteerkode.trimmed().isEmpty()) {
-        platform::dialogs().showMessage(QStringLiteral("Er is geen sorteerkode ingevuld. Waarde wordt niet bewaard."));
+        dialogs.showMessage(QStringLiteral("Er is geen sorteerkode ingevuld. Waarde wordt niet bewaard."));
         producten.SorteerkodeAnnuleren();
         return;
     }
@@ -132,7 +133,7 @@ void SorteerkodeToevoegen(core::TDM &dm, TDM_VBN &vbn, QWidget *owner, int produ
         const QString reden = QString::fromUtf8(fout.what());
         platform::Log::error(platform::LogChannel::General,
                              QStringLiteral("Sorteerkode van product %1 niet bewaard: %2").arg(produkt).arg(reden));
-        platform::dialogs().warningWithDetail(QStringLiteral("Controleer de data..."), reden);
+        dialogs.warningWithDetail(QStringLiteral("Controleer de data..."), reden);
         producten.SorteerkodeAnnuleren();
     }
 }

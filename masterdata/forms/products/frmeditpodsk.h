@@ -13,6 +13,10 @@ namespace core {
 class TDM;
 }
 
+namespace platform {
+class Dialogs;
+}
+
 namespace masterdata {
 
 class TDM_VBN;
@@ -21,7 +25,7 @@ class TfrmEditPodSk : public QDialog {
     Q_OBJECT
 public:
     // `produkt` above 0: the product whose types may not repeat.
-    TfrmEditPodSk(QWidget *owner, core::TDM &dm, TDM_VBN &vbn, int produkt, bool positieTonen);
+    TfrmEditPodSk(QWidget *owner, core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, int produkt, bool positieTonen);
 
     QComboBox *cbSorteerkode() const { return m_cbSorteerkode; }
     QComboBox *cbWaarde() const { return m_cbWaarde; }
@@ -33,6 +37,7 @@ private:
 
     core::TDM &m_dm;
     TDM_VBN &m_vbn;
+    platform::Dialogs &m_dialogs;
     int m_produkt;
     QComboBox *m_cbSorteerkode;
     QLineEdit *m_edOmschrijving;
@@ -42,6 +47,6 @@ private:
 
 // Adds a sort code to product `produkt` at the position after its last one
 // through the dialog; a cancelled or empty dialog leaves no row.
-void SorteerkodeToevoegen(core::TDM &dm, TDM_VBN &vbn, QWidget *owner, int produkt);
+void SorteerkodeToevoegen(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *owner, int produkt);
 
 } // namespace masterdata

@@ -61,9 +61,10 @@ QPushButton *knop(QWidget *ouder, const QString &tekst, const char *naam)
 
 } // namespace
 
-TProduktFotos::TProduktFotos(core::TDM &dm, core::Beeldbankvensters *beeldbank, QWidget *parent)
+TProduktFotos::TProduktFotos(core::TDM &dm, platform::Dialogs &dialogs, core::Beeldbankvensters *beeldbank, QWidget *parent)
     : QGroupBox(QStringLiteral("6 Fotocodes"), parent)
     , m_dm(dm)
+    , m_dialogs(dialogs)
     , m_beeldbank(beeldbank)
 {
     setObjectName(QStringLiteral("gbFotocodes"));
@@ -179,7 +180,7 @@ void TProduktFotos::Toevoegen()
     const int rij = m_dm.beeldbank().ProductBeeldPositie();
     const int beeld = KiesBeeld(m_dm, m_beeldbank, this, 1);
     if (beeld > 0 && BeeldToevoegen(m_dm, m_product, beeld) == BeeldKoppeling::AlGekoppeld)
-        platform::dialogs().showMessage(QStringLiteral("Dit beeld is al gekoppeld aan dit product."));
+        m_dialogs.showMessage(QStringLiteral("Dit beeld is al gekoppeld aan dit product."));
     m_dm.producten().FotocodesBijwerken(m_product);
     naWijziging(rij);
 }
@@ -187,14 +188,14 @@ void TProduktFotos::Toevoegen()
 void TProduktFotos::Vervangen()
 {
     if (m_product <= 0 || huidig().product != m_product) {
-        platform::dialogs().showMessage(QStringLiteral("Geen beeld geselecteerd"));
+        m_dialogs.showMessage(QStringLiteral("Geen beeld geselecteerd"));
         return;
     }
     const int rij = m_dm.beeldbank().ProductBeeldPositie();
     const core::ProductBeeld oud = huidig();
     const int beeld = KiesBeeld(m_dm, m_beeldbank, this, 1);
     if (beeld > 0 && BeeldVervangen(m_dm, m_product, oud.beeld, oud.volgnr, beeld) == BeeldKoppeling::AlGekoppeld)
-        platform::dialogs().showMessage(QStringLiteral("Dit beeld is al gekoppeld aan dit product."));
+        m_dialogs.showMessage(QStringLiteral("Dit beeld is al gekoppeld aan dit product."));
     m_dm.producten().FotocodesBijwerken(m_product);
     naWijziging(rij);
 }
@@ -220,7 +221,7 @@ void TProduktFotos::Controleren()
 {
     const int beeld = huidig().beeld;
     if (beeld > 0 && m_beeldbank)
-        BeeldControleren(m_dm, *m_beeldbank, beeld, platform::dialogs());
+        BeeldControleren(m_dm, *m_beeldbank, beeld, m_dialogs);
 }
 
 } // namespace masterdata

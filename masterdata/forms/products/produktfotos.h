@@ -17,13 +17,17 @@ namespace core {
 class TDM;
 }
 
+namespace platform {
+class Dialogs;
+}
+
 namespace masterdata {
 
 class TProduktFotos : public QGroupBox {
     Q_OBJECT
 public:
     // `beeldbank`: the image bank's windows that choose and preview the photos.
-    TProduktFotos(core::TDM &dm, core::Beeldbankvensters *beeldbank, QWidget *parent = nullptr);
+    TProduktFotos(core::TDM &dm, platform::Dialogs &dialogs, core::Beeldbankvensters *beeldbank, QWidget *parent = nullptr);
 
     // Reopens the links of `product` (all accounts) in their order.
     void BeeldenVerversen(int product);
@@ -37,6 +41,7 @@ public:
 
 private:
     core::TDM &m_dm;
+    platform::Dialogs &m_dialogs;
     core::ProductBeeld huidig() const; // all empty when there is no link
     void naWijziging(int rij);
     void rijGewijzigd();

@@ -16,10 +16,11 @@ namespace masterdata {
 
 using platform::Dataset;
 
-TProduktFusten::TProduktFusten(core::TDM &dm, TDM_VBN &vbn, platform::DataBinder &binder, QWidget *parent)
+TProduktFusten::TProduktFusten(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, platform::DataBinder &binder, QWidget *parent)
     : TProduktGroep(QStringLiteral("3 Standaard Belading / Fusten"), "gbFusten", binder, parent)
     , m_dm(dm)
     , m_vbn(vbn)
+    , m_dialogs(dialogs)
 {
     auto *grid = new QGridLayout(this);
     grid->setVerticalSpacing(2);
@@ -61,7 +62,7 @@ void TProduktFusten::fustkodeVerlaten()
     const Dataset *vbnFusten = m_vbn.cdsFustInfo;
     if (vbnFusten->active() && !vbnFusten->lookup(QStringLiteral("FUSTCODE"), waarde.toInt(), QStringLiteral("FUSTCODE")).isNull())
         return;
-    if (platform::dialogs().ask(QStringLiteral("Let op: deze fustcode komt niet voor in de VBN-Fustcoden lijst.\rWeet u zeker dat u deze "
+    if (m_dialogs.ask(QStringLiteral("Let op: deze fustcode komt niet voor in de VBN-Fustcoden lijst.\rWeet u zeker dat u deze "
                                                "Fustcode correct is?"),
                                 platform::Buttons::YesCancel, platform::DialogIcon::Warning)
         == platform::Answer::Yes)

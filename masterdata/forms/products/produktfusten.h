@@ -9,6 +9,10 @@ namespace core {
 class TDM;
 }
 
+namespace platform {
+class Dialogs;
+}
+
 namespace masterdata {
 
 class TDM_VBN;
@@ -16,11 +20,12 @@ class TDM_VBN;
 class TProduktFusten : public TProduktGroep {
     Q_OBJECT
 public:
-    TProduktFusten(core::TDM &dm, TDM_VBN &vbn, platform::DataBinder &binder, QWidget *parent);
+    TProduktFusten(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, platform::DataBinder &binder, QWidget *parent);
 
 private:
     core::TDM &m_dm;
     TDM_VBN &m_vbn;
+    platform::Dialogs &m_dialogs;
     void fustkodeVerlaten();
 
     QComboBox *m_fhFustkode;

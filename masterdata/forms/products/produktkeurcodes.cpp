@@ -19,19 +19,20 @@ using platform::Dataset;
 
 namespace {
 
-void keurkodeVerlaten(QComboBox *combo)
+void keurkodeVerlaten(QComboBox *combo, platform::Dialogs &dialogs)
 {
     const QString waarde = combo->currentText().trimmed();
     if (!waarde.isEmpty() && combo->findText(waarde, Qt::MatchFixedString) < 0)
-        platform::dialogs().warning(QStringLiteral("Deze keurkode komt niet voor in de VBN-Lijst : %1").arg(waarde));
+        dialogs.warning(QStringLiteral("Deze keurkode komt niet voor in de VBN-Lijst : %1").arg(waarde));
 }
 
 } // namespace
 
-TProduktKeurcodes::TProduktKeurcodes(core::TDM &dm, TDM_VBN &vbn, platform::DataBinder &binder, QWidget *parent)
+TProduktKeurcodes::TProduktKeurcodes(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, platform::DataBinder &binder, QWidget *parent)
     : TProduktGroep(QStringLiteral("4 (positieve) keurcodes"), "gbKeurcodes", binder, parent)
     , m_dm(dm)
     , m_vbn(vbn)
+    , m_dialogs(dialogs)
 {
     auto *grid = new QGridLayout(this);
     grid->setVerticalSpacing(2);
@@ -58,7 +59,7 @@ TProduktKeurcodes::TProduktKeurcodes(core::TDM &dm, TDM_VBN &vbn, platform::Data
         VulVrijeCodes(combo, k.lijst, k.sleutel, k.omschrijving);
         combo->lineEdit()->setMaxLength(k.veld[0] == 'K' ? 4 : 3);
         m_binder.bind(combo, QLatin1String(k.veld));
-        connect(combo->lineEdit(), &QLineEdit::editingFinished, this, [combo] { keurkodeVerlaten(combo); });
+        connect(combo->lineEdit(), &QLineEdit::editingFinished, this, [this, combo] { keurkodeVerlaten(combo, m_dialogs); });
         const int kolom = r < 3 ? 0 : 3;
         const int regel = r < 3 ? r : r - 3;
         grid->addWidget(new QLabel(QString::fromLatin1(k.titel), this), regel, kolom);
@@ -70,7 +71,7 @@ TProduktKeurcodes::TProduktKeurcodes(core::TDM &dm, TDM_VBN &vbn, platform::Data
             pos3->setAutoDefault(false);
             connect(pos3, &QPushButton::clicked, this, [this] {
                 platform::voerBewaaktUit([this] {
-                    TfrmPOS3 lijst(m_dm, window());
+                    TfrmPOS3 lijst(m_dm, m_dialogs, window());
                     lijst.exec();
                 });
             });

@@ -19,10 +19,11 @@ namespace masterdata {
 
 using platform::Dataset;
 
-TProduktOpstelblokken::TProduktOpstelblokken(core::TDM &dm, TDM_VBN &vbn, platform::DataBinder &binder, QWidget *parent)
+TProduktOpstelblokken::TProduktOpstelblokken(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, platform::DataBinder &binder, QWidget *parent)
     : TProduktGroep(QStringLiteral("2 Opstelblokken"), "gbOpstelblokken", binder, parent)
     , m_dm(dm)
     , m_vbn(vbn)
+    , m_dialogs(dialogs)
 {
     auto *grid = new QGridLayout(this);
     grid->setVerticalSpacing(2);
@@ -83,7 +84,7 @@ void TProduktOpstelblokken::veilgroepKiezen(int locatie)
 {
     const std::optional<VeilgroepKolom> veld = VeilgroepKolomVanLocatie(locatie);
     if (!veld) {
-        platform::dialogs().showMessage(QStringLiteral("Ongeldige tag-waarde"));
+        m_dialogs.showMessage(QStringLiteral("Ongeldige tag-waarde"));
         return;
     }
     TfrmDlg_SelectOpstelblok dialoog(window(), m_vbn, veld->vestiging, m_dm.producten().Veilgroep(veld->kolom));
@@ -95,7 +96,7 @@ void TProduktOpstelblokken::veilgroepKiezen(int locatie)
 
 void TProduktOpstelblokken::plantionOpstelblok()
 {
-    TfrmDlgOpstelblok dialoog(window(), m_dm, true, 0);
+    TfrmDlgOpstelblok dialoog(window(), m_dm, m_dialogs, true, 0);
     if (dialoog.exec() != QDialog::Accepted)
         return;
     m_dm.producten().OpstelblokkenVerversen();

@@ -9,6 +9,10 @@ namespace core {
 class TDM;
 }
 
+namespace platform {
+class Dialogs;
+}
+
 namespace masterdata {
 
 class TDM_VBN;
@@ -16,11 +20,12 @@ class TDM_VBN;
 class TProduktOpstelblokken : public TProduktGroep {
     Q_OBJECT
 public:
-    TProduktOpstelblokken(core::TDM &dm, TDM_VBN &vbn, platform::DataBinder &binder, QWidget *parent);
+    TProduktOpstelblokken(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, platform::DataBinder &binder, QWidget *parent);
 
 private:
     core::TDM &m_dm;
     TDM_VBN &m_vbn;
+    platform::Dialogs &m_dialogs;
     // The auction-group dialog of VBN auction location `locatie`.
     void veilgroepKiezen(int locatie);
     void plantionOpstelblok();

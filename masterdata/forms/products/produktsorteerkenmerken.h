@@ -8,6 +8,10 @@ namespace core {
 class TDM;
 }
 
+namespace platform {
+class Dialogs;
+}
+
 namespace masterdata {
 
 class TDM_VBN;
@@ -17,7 +21,7 @@ class TframeSorteercodes;
 class TProduktSorteerkenmerken : public QGroupBox {
     Q_OBJECT
 public:
-    TProduktSorteerkenmerken(core::TDM &dm, TDM_VBN &vbn, QWidget *parent);
+    TProduktSorteerkenmerken(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *parent);
 
     TframeSorteercodes *frame() const { return m_frame; }
     // The product "Toevoegen" adds to.
@@ -26,6 +30,7 @@ public:
 private:
     core::TDM &m_dm;
     TDM_VBN &m_vbn;
+    platform::Dialogs &m_dialogs;
     TframeSorteercodes *m_frame;
     int m_product = 0;
 };

@@ -11,8 +11,8 @@
 
 namespace masterdata {
 
-TFInvKoper::TFInvKoper(core::TDM &dm, platform::Dataset &kopers, Modus modus, QWidget *parent)
-    : TMasterBewerkDialoog(dm, &kopers, modus,
+TFInvKoper::TFInvKoper(core::TDM &dm, platform::Dialogs &dialogs, platform::Dataset &kopers, Modus modus, QWidget *parent)
+    : TMasterBewerkDialoog(dm, dialogs, &kopers, modus,
                            modus == Modus::Nieuw ? QStringLiteral("Nieuwe koper toevoegen")
                                                  : QStringLiteral("Koper-gegevens wijzigen"),
                            parent)

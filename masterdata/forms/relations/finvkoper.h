@@ -9,7 +9,7 @@ class TFInvKoper : public TMasterBewerkDialoog {
     Q_OBJECT
 public:
     // Edits a new or the current row of the buyers' list `kopers`.
-    TFInvKoper(core::TDM &dm, platform::Dataset &kopers, Modus modus, QWidget *parent = nullptr);
+    TFInvKoper(core::TDM &dm, platform::Dialogs &dialogs, platform::Dataset &kopers, Modus modus, QWidget *parent = nullptr);
 
 protected:
     // A new buyer is stored first ("Nieuwe Koper") and then edited, so

@@ -25,8 +25,8 @@ MasterLijstOpzet kopersOpzet(core::TDM &dm)
 
 } // namespace
 
-TFKopers::TFKopers(core::TDM &dm, TDM_VBN &vbn, QWidget *parent)
-    : TMasterLijstVenster(dm, kopersOpzet(dm), parent)
+TFKopers::TFKopers(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *parent)
+    : TMasterLijstVenster(dm, dialogs, kopersOpzet(dm), parent)
     , m_vbn(vbn)
 {
     voegKnopToe(QStringLiteral("Import VBN"), QStringLiteral("btnImportVBN"), [this] {
@@ -38,7 +38,7 @@ TFKopers::TFKopers(core::TDM &dm, TDM_VBN &vbn, QWidget *parent)
 
 TMasterBewerkDialoog *TFKopers::maakBewerkDialoog(TMasterBewerkDialoog::Modus modus)
 {
-    return new TFInvKoper(m_dm, *dataset(), modus, this);
+    return new TFInvKoper(m_dm, m_dialogs, *dataset(), modus, this);
 }
 
 QString TFKopers::verwijderVraag() const

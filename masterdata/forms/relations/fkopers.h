@@ -9,7 +9,9 @@ class TDM_VBN;
 class TFKopers : public TMasterLijstVenster {
     Q_OBJECT
 public:
-    TFKopers(core::TDM &dm, TDM_VBN &vbn, QWidget *parent = nullptr);
+    // Also opened as a pick list from the delivery-note editor, which hands
+    // the modules and the answerer one by one.
+    TFKopers(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *parent = nullptr);
 
 protected:
     TMasterBewerkDialoog *maakBewerkDialoog(TMasterBewerkDialoog::Modus modus) override;

@@ -12,8 +12,8 @@
 
 namespace masterdata {
 
-TfrmInvLocaties::TfrmInvLocaties(core::TDM &dm, platform::Dataset &locaties, Modus modus, QWidget *parent)
-    : TMasterBewerkDialoog(dm, &locaties, modus,
+TfrmInvLocaties::TfrmInvLocaties(core::TDM &dm, platform::Dialogs &dialogs, platform::Dataset &locaties, Modus modus, QWidget *parent)
+    : TMasterBewerkDialoog(dm, dialogs, &locaties, modus,
                            modus == Modus::Nieuw ? QStringLiteral("Nieuwe locatie toevoegen")
                                                  : QStringLiteral("Locatie-gegevens wijzigen"),
                            parent)
@@ -42,7 +42,7 @@ TfrmInvLocaties::TfrmInvLocaties(core::TDM &dm, platform::Dataset &locaties, Mod
     voegRijToe(QStringLiteral("EAN-Locatiecode"), ean);
     connect(overeengekomen, &QPushButton::clicked, this, [this] {
         binder()->updateRecord();
-        OvereengekomenLocatieGebruiken(m_dm, *dataset(), platform::dialogs());
+        OvereengekomenLocatieGebruiken(m_dm, *dataset(), m_dialogs);
         binder()->refresh();
     });
 

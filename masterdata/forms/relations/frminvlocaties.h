@@ -9,7 +9,7 @@ class TfrmInvLocaties : public TMasterBewerkDialoog {
     Q_OBJECT
 public:
     // Edits a new or the current row of the locations' list `locaties`.
-    TfrmInvLocaties(core::TDM &dm, platform::Dataset &locaties, Modus modus, QWidget *parent = nullptr);
+    TfrmInvLocaties(core::TDM &dm, platform::Dialogs &dialogs, platform::Dataset &locaties, Modus modus, QWidget *parent = nullptr);
 };
 
 } // namespace masterdata

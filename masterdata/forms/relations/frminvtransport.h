@@ -8,7 +8,7 @@ class TfrmInvTransport : public TMasterBewerkDialoog {
     Q_OBJECT
 public:
     // Edits a new or the current row of the transport companies' list `transport`.
-    TfrmInvTransport(core::TDM &dm, platform::Dataset &transport, Modus modus, QWidget *parent = nullptr);
+    TfrmInvTransport(core::TDM &dm, platform::Dialogs &dialogs, platform::Dataset &transport, Modus modus, QWidget *parent = nullptr);
 };
 
 } // namespace masterdata

@@ -29,8 +29,8 @@ MasterLijstOpzet locatiesOpzet(core::TDM &dm)
 
 } // namespace
 
-TfrmLocaties::TfrmLocaties(core::TDM &dm, TDM_VBN &vbn, QWidget *parent)
-    : TMasterLijstVenster(dm, locatiesOpzet(dm), parent)
+TfrmLocaties::TfrmLocaties(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *parent)
+    : TMasterLijstVenster(dm, dialogs, locatiesOpzet(dm), parent)
     , m_vbn(vbn)
 {
     voegKnopToe(QStringLiteral("Opschonen..."), QStringLiteral("btnOpschonen"), [this] { Opschonen(); });
@@ -38,7 +38,7 @@ TfrmLocaties::TfrmLocaties(core::TDM &dm, TDM_VBN &vbn, QWidget *parent)
 
 void TfrmLocaties::Opschonen()
 {
-    LocatiesOpschonen(m_dm, *dataset(), &m_vbn, platform::dialogs());
+    LocatiesOpschonen(m_dm, *dataset(), &m_vbn, m_dialogs);
     grid()->viewport()->update();
 }
 
@@ -51,7 +51,7 @@ void TfrmLocaties::toevoegen()
 
 TMasterBewerkDialoog *TfrmLocaties::maakBewerkDialoog(TMasterBewerkDialoog::Modus modus)
 {
-    return new TfrmInvLocaties(m_dm, *dataset(), modus, this);
+    return new TfrmInvLocaties(m_dm, m_dialogs, *dataset(), modus, this);
 }
 
 QString TfrmLocaties::verwijderVraag() const
@@ -61,7 +61,7 @@ QString TfrmLocaties::verwijderVraag() const
 
 void TfrmLocaties::verwijderGeselecteerde(const QList<int> &rijen)
 {
-    if (LocatiesVerwijderen(*dataset(), rijen, platform::dialogs()))
+    if (LocatiesVerwijderen(*dataset(), rijen, m_dialogs))
         grid()->clearSelection();
 }
 

@@ -11,7 +11,9 @@ class TDM_VBN;
 class TfrmLocaties : public TMasterLijstVenster {
     Q_OBJECT
 public:
-    TfrmLocaties(core::TDM &dm, TDM_VBN &vbn, QWidget *parent = nullptr);
+    // Also opened as a pick list from the delivery-note editor, which hands
+    // the modules and the answerer one by one.
+    TfrmLocaties(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *parent = nullptr);
 
     void Opschonen();
 

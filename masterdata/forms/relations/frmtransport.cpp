@@ -23,8 +23,8 @@ MasterLijstOpzet transportOpzet(core::TDM &dm)
 
 } // namespace
 
-TfrmTransport::TfrmTransport(core::TDM &dm, TDM_VBN &vbn, QWidget *parent)
-    : TMasterLijstVenster(dm, transportOpzet(dm), parent)
+TfrmTransport::TfrmTransport(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *parent)
+    : TMasterLijstVenster(dm, dialogs, transportOpzet(dm), parent)
     , m_vbn(vbn)
 {
     voegKnopToe(QStringLiteral("Toevoegen VBN"), QStringLiteral("btnToevoegenVBN"), [this] {
@@ -35,7 +35,7 @@ TfrmTransport::TfrmTransport(core::TDM &dm, TDM_VBN &vbn, QWidget *parent)
 
 TMasterBewerkDialoog *TfrmTransport::maakBewerkDialoog(TMasterBewerkDialoog::Modus modus)
 {
-    return new TfrmInvTransport(m_dm, *dataset(), modus, this);
+    return new TfrmInvTransport(m_dm, m_dialogs, *dataset(), modus, this);
 }
 
 QString TfrmTransport::verwijderVraag() const

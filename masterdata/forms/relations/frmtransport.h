@@ -10,7 +10,9 @@ class TDM_VBN;
 class TfrmTransport : public TMasterLijstVenster {
     Q_OBJECT
 public:
-    TfrmTransport(core::TDM &dm, TDM_VBN &vbn, QWidget *parent = nullptr);
+    // Also opened as a pick list from the delivery-note editor, which hands
+    // the modules and the answerer one by one.
+    TfrmTransport(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *parent = nullptr);
 
 protected:
     TMasterBewerkDialoog *maakBewerkDialoog(TMasterBewerkDialoog::Modus modus) override;

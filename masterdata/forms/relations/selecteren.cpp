@@ -7,22 +7,22 @@
 
 namespace masterdata {
 
-int SelecteerKoper(core::TDM &dm, TDM_VBN &vbn, QWidget *parent)
+int SelecteerKoper(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *parent)
 {
-    TFKopers lijst(dm, vbn, parent);
+    TFKopers lijst(dm, vbn, dialogs, parent);
     return lijst.kiesRij();
 }
 
-int SelecteerLocatie(core::TDM &dm, TDM_VBN &vbn, QWidget *parent)
+int SelecteerLocatie(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *parent)
 {
-    TfrmLocaties lijst(dm, vbn, parent);
+    TfrmLocaties lijst(dm, vbn, dialogs, parent);
     lijst.setWindowTitle(QStringLiteral("Selecteer een Locatie"));
     return lijst.kiesRij();
 }
 
-int SelecteerTransporteur(core::TDM &dm, TDM_VBN &vbn, QWidget *parent)
+int SelecteerTransporteur(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *parent)
 {
-    TfrmTransport lijst(dm, vbn, parent);
+    TfrmTransport lijst(dm, vbn, dialogs, parent);
     return lijst.kiesRij();
 }
 

@@ -8,13 +8,16 @@ class QWidget;
 namespace core {
 class TDM;
 }
+namespace platform {
+class Dialogs;
+}
 
 namespace masterdata {
 
 class TDM_VBN;
 
-int SelecteerKoper(core::TDM &dm, TDM_VBN &vbn, QWidget *parent = nullptr);
-int SelecteerLocatie(core::TDM &dm, TDM_VBN &vbn, QWidget *parent = nullptr);
-int SelecteerTransporteur(core::TDM &dm, TDM_VBN &vbn, QWidget *parent = nullptr);
+int SelecteerKoper(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *parent = nullptr);
+int SelecteerLocatie(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *parent = nullptr);
+int SelecteerTransporteur(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *parent = nullptr);
 
 } // namespace masterdata

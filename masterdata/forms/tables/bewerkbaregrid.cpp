@@ -42,7 +42,7 @@ QVariant KolomTitelModel::headerData(int section, Qt::Orientation orientation, i
     return platform::DatasetModel::headerData(section, orientation, role);
 }
 
-QTableView *MaakBewerkbareGrid(platform::Dataset *ds, const GridKolommen &kolommen, QWidget *ouder)
+QTableView *MaakBewerkbareGrid(platform::Dataset *ds, const GridKolommen &kolommen, QWidget *ouder, platform::Dialogs &dialogs)
 {
     auto *grid = new QTableView(ouder);
     grid->setObjectName(QStringLiteral("grid"));
@@ -54,16 +54,16 @@ QTableView *MaakBewerkbareGrid(platform::Dataset *ds, const GridKolommen &kolomm
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 8);
     grid->horizontalHeader()->setStretchLastSection(true);
     QObject::connect(model, &platform::DatasetModel::editFailed, grid,
-                     [](const QString &melding) { platform::dialogs().warning(melding); });
+                     [&dialogs](const QString &melding) { dialogs.warning(melding); });
     return grid;
 }
 
-void BewerkbareGridVensterOpbouwen(QDialog *venster, platform::Dataset *ds, QTableView *grid)
+void BewerkbareGridVensterOpbouwen(QDialog *venster, platform::Dataset *ds, QTableView *grid, platform::Dialogs &dialogs)
 {
     auto *knoppen = platform::OkAnnuleren(venster);
 
     auto *layout = new QVBoxLayout(venster);
-    layout->addWidget(MaakDatasetNavigator(ds, venster));
+    layout->addWidget(MaakDatasetNavigator(ds, venster, dialogs));
     layout->addWidget(grid, 1);
     layout->addWidget(knoppen);
 }

@@ -15,6 +15,10 @@ class QDialog;
 class QTableView;
 class QWidget;
 
+namespace platform {
+class Dialogs;
+}
+
 namespace masterdata {
 
 // Field and title per column.
@@ -32,11 +36,12 @@ private:
     QStringList m_titels;
 };
 
-// An editable grid (every cell edit is written through the dataset).
-QTableView *MaakBewerkbareGrid(platform::Dataset *ds, const GridKolommen &kolommen, QWidget *ouder);
+// An editable grid (every cell edit is written through the dataset; a refused
+// edit is told through `dialogs`).
+QTableView *MaakBewerkbareGrid(platform::Dataset *ds, const GridKolommen &kolommen, QWidget *ouder, platform::Dialogs &dialogs);
 
 // Lays out a window around such a grid: the navigator bar, the grid, and the
 // buttons "OK" (btnOK, accepts) and "Annuleren" (btnAnnuleren, rejects).
-void BewerkbareGridVensterOpbouwen(QDialog *venster, platform::Dataset *ds, QTableView *grid);
+void BewerkbareGridVensterOpbouwen(QDialog *venster, platform::Dataset *ds, QTableView *grid, platform::Dialogs &dialogs);
 
 } // namespace masterdata

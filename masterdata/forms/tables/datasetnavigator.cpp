@@ -46,14 +46,14 @@ QWidget *MaakNavigatorBalk(const QList<NavigatorKnop> &knoppen, QWidget *ouder,
     return balk;
 }
 
-QWidget *MaakDatasetNavigator(platform::Dataset *ds, QWidget *ouder)
+QWidget *MaakDatasetNavigator(platform::Dataset *ds, QWidget *ouder, platform::Dialogs &dialogs)
 {
     QList<NavigatorKnop> knoppen = BewegingsKnoppen(ds);
     knoppen += {
         {"navNieuw", "+", "Nieuwe rij", [ds] { ds->append(); }},
         {"navVerwijderen", "\u2212", "Verwijderen",
-         [ds] {
-             if (!ds->isEmpty() && platform::dialogs().confirm(QStringLiteral("Rij verwijderen?")))
+         [ds, &dialogs] {
+             if (!ds->isEmpty() && dialogs.confirm(QStringLiteral("Rij verwijderen?")))
                  ds->del();
          }},
         {"navBewaren", "\u2713", "Bewaren", [ds] { if (ds->editing()) ds->post(); }},

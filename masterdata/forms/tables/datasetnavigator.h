@@ -10,7 +10,8 @@ class QWidget;
 
 namespace platform {
 class Dataset;
-}
+class Dialogs;
+} // namespace platform
 
 namespace masterdata {
 
@@ -31,7 +32,7 @@ QWidget *MaakNavigatorBalk(const QList<NavigatorKnop> &knoppen, QWidget *ouder,
                            const std::function<void(const std::function<void()> &)> &uitvoerder);
 
 // The bar, named "navigator"; its buttons are named nav + action. A failing
-// action is shown as an error.
-QWidget *MaakDatasetNavigator(platform::Dataset *ds, QWidget *ouder);
+// action is shown as an error; "Rij verwijderen?" is asked through `dialogs`.
+QWidget *MaakDatasetNavigator(platform::Dataset *ds, QWidget *ouder, platform::Dialogs &dialogs);
 
 } // namespace masterdata

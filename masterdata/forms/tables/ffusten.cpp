@@ -22,15 +22,15 @@ MasterLijstOpzet fustenOpzet(core::TDM &dm)
 
 } // namespace
 
-TFFusten::TFFusten(core::TDM &dm, TDM_VBN &vbn, QWidget *parent)
-    : TMasterLijstVenster(dm, fustenOpzet(dm), parent)
-    , m_vbn(vbn)
+TFFusten::TFFusten(const Modules &modules, QWidget *parent)
+    : TMasterLijstVenster(modules.dm, modules.dialogs, fustenOpzet(modules.dm), parent)
+    , m_modules(modules)
 {
 }
 
 TMasterBewerkDialoog *TFFusten::maakBewerkDialoog(TMasterBewerkDialoog::Modus modus)
 {
-    return new TFinvFusten(m_dm, m_vbn, *dataset(), modus, this);
+    return new TFinvFusten(m_modules, *dataset(), modus, this);
 }
 
 QString TFFusten::verwijderVraag() const

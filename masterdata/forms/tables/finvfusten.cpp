@@ -38,11 +38,11 @@ QStandardItemModel *vbnFustenModel(TDM_VBN &vbnModule, QObject *ouder)
 
 } // namespace
 
-TFinvFusten::TFinvFusten(core::TDM &dm, TDM_VBN &vbn, platform::Dataset &fusten, Modus modus, QWidget *parent)
-    : TMasterBewerkDialoog(dm, &fusten, modus,
+TFinvFusten::TFinvFusten(const Modules &modules, platform::Dataset &fusten, Modus modus, QWidget *parent)
+    : TMasterBewerkDialoog(modules.dm, modules.dialogs, &fusten, modus,
                            modus == Modus::Nieuw ? QStringLiteral("Nieuwe fustkode toevoegen") : QStringLiteral("Fustkode wijzigen"),
                            parent)
-    , m_vbn(vbn)
+    , m_vbn(modules.vbn)
 {
     setObjectName(QStringLiteral("FinvFusten"));
     voegGroepToe(QStringLiteral("Tulvermark Fust-gegevens"));
@@ -59,7 +59,7 @@ TFinvFusten::TFinvFusten(core::TDM &dm, TDM_VBN &vbn, platform::Dataset &fusten,
     lijst->setSelectionBehavior(QAbstractItemView::SelectRows);
     lijst->verticalHeader()->hide();
     lijst->horizontalHeader()->setStretchLastSection(true);
-    cbVBNFusten->setModel(vbnFustenModel(vbn, cbVBNFusten));
+    cbVBNFusten->setModel(vbnFustenModel(m_vbn, cbVBNFusten));
     cbVBNFusten->setView(lijst);
     lijst->setMinimumWidth(640);
     lijst->setColumnWidth(1, 200);
@@ -94,7 +94,7 @@ void TFinvFusten::Overnemen()
 {
     binder()->updateRecord();
     if (!FustOvernemenUitVBN(*dataset(), *m_vbn.cdsFustInfo)) {
-        platform::dialogs().showMessage(QStringLiteral("Fustcode niet gevonden in de VBN tabel"));
+        m_dialogs.showMessage(QStringLiteral("Fustcode niet gevonden in de VBN tabel"));
         return;
     }
     binder()->refresh();

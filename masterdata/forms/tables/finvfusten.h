@@ -2,18 +2,17 @@
 // The container's edit dialog: the grower's container data and the VBN
 // container it is taken over from.
 #include "masterdata/forms/tables/masterbewerkdialoog.h"
+#include "masterdata/modules.h"
 
 class QComboBox;
 
 namespace masterdata {
 
-class TDM_VBN;
-
 class TFinvFusten : public TMasterBewerkDialoog {
     Q_OBJECT
 public:
     // Edits a new or the current row of the containers' list `fusten`.
-    TFinvFusten(core::TDM &dm, TDM_VBN &vbn, platform::Dataset &fusten, Modus modus, QWidget *parent = nullptr);
+    TFinvFusten(const Modules &modules, platform::Dataset &fusten, Modus modus, QWidget *parent = nullptr);
 
     // "Overnemen": the VBN data of the typed code, or the message that the
     // code is not a VBN container.

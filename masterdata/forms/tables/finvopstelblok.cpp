@@ -23,8 +23,8 @@ void MaakVolgletterVeld(QLineEdit *edit)
     });
 }
 
-TFInvOpstelblok::TFInvOpstelblok(core::TDM &dm, platform::Dataset &blokken, Modus modus, QWidget *parent)
-    : TMasterBewerkDialoog(dm, &blokken, modus,
+TFInvOpstelblok::TFInvOpstelblok(const Modules &modules, platform::Dataset &blokken, Modus modus, QWidget *parent)
+    : TMasterBewerkDialoog(modules.dm, modules.dialogs, &blokken, modus,
                            modus == Modus::Nieuw ? QStringLiteral("Nieuwe Opstelblok toevoegen") : QStringLiteral("Opstelblok-gegevens wijzigen"),
                            parent)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // The edit dialog of a set-up block the grower keeps by hand (Plantion).
 #include "masterdata/forms/tables/masterbewerkdialoog.h"
+#include "masterdata/modules.h"
 
 class QLineEdit;
 
@@ -10,7 +11,7 @@ class TFInvOpstelblok : public TMasterBewerkDialoog {
     Q_OBJECT
 public:
     // Edits a new or the current row of the set-up blocks' list `blokken`.
-    TFInvOpstelblok(core::TDM &dm, platform::Dataset &blokken, Modus modus, QWidget *parent = nullptr);
+    TFInvOpstelblok(const Modules &modules, platform::Dataset &blokken, Modus modus, QWidget *parent = nullptr);
 
 protected:
     void nieuweRij() override;

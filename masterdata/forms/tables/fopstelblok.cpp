@@ -37,20 +37,25 @@ MasterLijstOpzet plantionOpzet(core::TDM &dm)
 // The Plantion blocks the grower keeps, as a list on the window's tab.
 class PlantionOpstelblokken : public TMasterLijstVenster {
 public:
-    PlantionOpstelblokken(core::TDM &dm, QWidget *parent)
-        : TMasterLijstVenster(dm, plantionOpzet(dm), parent, AlsOnderdeel)
+    PlantionOpstelblokken(const Modules &modules, QWidget *parent)
+        : TMasterLijstVenster(modules.dm, modules.dialogs, plantionOpzet(modules.dm), parent, AlsOnderdeel)
+        , m_modules(modules)
     {
     }
 
 protected:
     TMasterBewerkDialoog *maakBewerkDialoog(TMasterBewerkDialoog::Modus modus) override
     {
-        return new TFInvOpstelblok(m_dm, *dataset(), modus, this);
+        return new TFInvOpstelblok(m_modules, *dataset(), modus, this);
     }
     QString verwijderVraag() const override
     {
         return OpstelblokVerwijderVraag(*dataset());
     }
+
+private:
+    // Handed on to the edit dialog.
+    const Modules m_modules;
 };
 
 QLabel *uitleg(const QString &tekst, QWidget *ouder)
@@ -62,10 +67,10 @@ QLabel *uitleg(const QString &tekst, QWidget *ouder)
 
 } // namespace
 
-TFOpstelblok::TFOpstelblok(core::TDM &dm, TDM_VBN &vbn, QWidget *parent)
+TFOpstelblok::TFOpstelblok(const Modules &modules, QWidget *parent)
     : QDialog(parent)
-    , m_dm(dm)
-    , m_vbn(vbn)
+    , m_dm(modules.dm)
+    , m_vbn(modules.vbn)
 {
     setObjectName(QStringLiteral("FOpstelblok"));
     setWindowTitle(QStringLiteral("Opstelblokken"));
@@ -79,7 +84,7 @@ TFOpstelblok::TFOpstelblok(core::TDM &dm, TDM_VBN &vbn, QWidget *parent)
     auto *plantionLayout = new QVBoxLayout(plantion);
     plantionLayout->addWidget(uitleg(
         QStringLiteral("Plantion Opstelblokken : Waarden door u opgegeven (nog niet aangeleverd door de VBN-Datalijsten)"), plantion));
-    m_plantion = new PlantionOpstelblokken(m_dm, plantion);
+    m_plantion = new PlantionOpstelblokken(modules, plantion);
     plantionLayout->addWidget(m_plantion, 1);
     tabs->addTab(plantion, QStringLiteral("Plantion"));
     tabs->setCurrentIndex(0);

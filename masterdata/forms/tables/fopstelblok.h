@@ -2,6 +2,7 @@
 // The set-up blocks ("Opstelblokken"): the read-only auction groups of the VBN
 // lists per FloraHolland/Aalsmeer site, and the Plantion blocks the grower
 // keeps by hand.
+#include "masterdata/modules.h"
 #include "platform/dataset/dataset.h"
 
 #include <QDialog>
@@ -10,20 +11,14 @@ class QComboBox;
 class QLineEdit;
 class QTableView;
 
-namespace core {
-class TDM;
-}
-
 namespace masterdata {
-
-class TDM_VBN;
 
 class TMasterLijstVenster;
 
 class TFOpstelblok : public QDialog {
     Q_OBJECT
 public:
-    TFOpstelblok(core::TDM &dm, TDM_VBN &vbn, QWidget *parent = nullptr);
+    explicit TFOpstelblok(const Modules &modules, QWidget *parent = nullptr);
 
     platform::Dataset *veilgroepen() { return &m_veilgroepen; }
     TMasterLijstVenster *plantion() const { return m_plantion; }

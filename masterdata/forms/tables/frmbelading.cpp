@@ -22,15 +22,15 @@ MasterLijstOpzet beladingOpzet(core::TDM &dm)
 
 } // namespace
 
-TfrmBelading::TfrmBelading(core::TDM &dm, TDM_VBN &vbn, QWidget *parent)
-    : TMasterLijstVenster(dm, beladingOpzet(dm), parent)
-    , m_vbn(vbn)
+TfrmBelading::TfrmBelading(const Modules &modules, QWidget *parent)
+    : TMasterLijstVenster(modules.dm, modules.dialogs, beladingOpzet(modules.dm), parent)
+    , m_modules(modules)
 {
 }
 
 TMasterBewerkDialoog *TfrmBelading::maakBewerkDialoog(TMasterBewerkDialoog::Modus modus)
 {
-    return new TfrmInvoerBelading(m_dm, m_vbn, *dataset(), modus, this);
+    return new TfrmInvoerBelading(m_modules, *dataset(), modus, this);
 }
 
 QString TfrmBelading::verwijderVraag() const

@@ -18,9 +18,10 @@
 
 namespace masterdata {
 
-TfrmDlgOpstelblok::TfrmDlgOpstelblok(QWidget *parent, core::TDM &dm, bool nummerBewerkbaar, int nummer)
+TfrmDlgOpstelblok::TfrmDlgOpstelblok(QWidget *parent, core::TDM &dm, platform::Dialogs &dialogs, bool nummerBewerkbaar, int nummer)
     : QDialog(parent)
     , m_dm(dm)
+    , m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmDlgOpstelblok"));
     setWindowTitle(QStringLiteral("Nieuw Plantion opstelblok"));
@@ -75,7 +76,7 @@ bool TfrmDlgOpstelblok::Koppelen() const
 void TfrmDlgOpstelblok::accept()
 {
     if (edOpstelblok->text().trimmed().isEmpty()) {
-        platform::dialogs().warning(QStringLiteral("Opstelblok niet ingevuld"));
+        m_dialogs.warning(QStringLiteral("Opstelblok niet ingevuld"));
         edOpstelblok->setFocus();
         return;
     }

@@ -9,6 +9,9 @@ class QRadioButton;
 namespace core {
 class TDM;
 }
+namespace platform {
+class Dialogs;
+}
 
 namespace masterdata {
 
@@ -18,7 +21,7 @@ public:
     // With `nummerBewerkbaar` the block number can be typed and the block is
     // only added to the list (the linking choices are hidden); otherwise the
     // preset number is fixed and the user chooses whether to link it.
-    TfrmDlgOpstelblok(QWidget *parent, core::TDM &dm, bool nummerBewerkbaar, int nummer);
+    TfrmDlgOpstelblok(QWidget *parent, core::TDM &dm, platform::Dialogs &dialogs, bool nummerBewerkbaar, int nummer);
 
     // After OK: the block number typed and the new row's NUMMER.
     int Opstelblok() const;
@@ -30,6 +33,7 @@ public:
 
 private:
     core::TDM &m_dm;
+    platform::Dialogs &m_dialogs;
     QLineEdit *edOpstelblok;
     QLineEdit *edVolgletter;
     QLineEdit *edProdukten;

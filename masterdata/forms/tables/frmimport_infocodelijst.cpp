@@ -43,9 +43,10 @@ QPushButton *knop(const QString &tekst, const QString &naam, QWidget *ouder)
 
 } // namespace
 
-TfrmImport_InfoCodeLijst::TfrmImport_InfoCodeLijst(core::TDM &dm, QWidget *parent)
+TfrmImport_InfoCodeLijst::TfrmImport_InfoCodeLijst(const Modules &modules, QWidget *parent)
     : QDialog(parent)
-    , m_dm(dm)
+    , m_dm(modules.dm)
+    , m_dialogs(modules.dialogs)
 {
     setObjectName(QStringLiteral("frmImport_InfoCodeLijst"));
     setWindowTitle(QStringLiteral("Import informatiecodelijst"));
@@ -135,8 +136,8 @@ TfrmImport_InfoCodeLijst::TfrmImport_InfoCodeLijst(core::TDM &dm, QWidget *paren
     const MasterLijstInhoud infokodes = InfokodeLijst(m_dm);
     if (!infokodes.dataset->active())
         infokodes.dataset->open();
-    huidigLayout->addWidget(MaakDatasetNavigator(infokodes.dataset, huidig));
-    huidigLayout->addWidget(MaakBewerkbareGrid(infokodes.dataset, GridKolommenVan(infokodes.kolommen), huidig), 1);
+    huidigLayout->addWidget(MaakDatasetNavigator(infokodes.dataset, huidig, m_dialogs));
+    huidigLayout->addWidget(MaakBewerkbareGrid(infokodes.dataset, GridKolommenVan(infokodes.kolommen), huidig, m_dialogs), 1);
     tabs->addTab(huidig, QStringLiteral("Huidige tabel"));
 
     mmLog = new QPlainTextEdit(tabs);
@@ -162,7 +163,7 @@ void TfrmImport_InfoCodeLijst::Bladeren()
         return;
     edBestand->setText(pad);
     if (!QFileInfo::exists(pad)) {
-        platform::dialogs().showMessage(QStringLiteral("Bestand niet gevonden"));
+        m_dialogs.showMessage(QStringLiteral("Bestand niet gevonden"));
         return;
     }
     leesBestand(pad);
@@ -184,8 +185,8 @@ void TfrmImport_InfoCodeLijst::leesBestand(const QString &pad)
 {
     const QStringList regels = LeesTekstbestand(pad);
     mmOrigineel->setPlainText(regels.join(QLatin1Char('\n')));
-    const InfokodeBestand bestand = LeesInfokodes(m_dm, regels, [](const QString &regel) {
-        return platform::dialogs().ask(QStringLiteral("Fout bij inlezen van regel ") + regel + QStringLiteral("\nDoorgaan?"),
+    const InfokodeBestand bestand = LeesInfokodes(m_dm, regels, [this](const QString &regel) {
+        return m_dialogs.ask(QStringLiteral("Fout bij inlezen van regel ") + regel + QStringLiteral("\nDoorgaan?"),
                                        platform::Buttons::YesCancel)
                == platform::Answer::Yes;
     });
@@ -213,11 +214,11 @@ void TfrmImport_InfoCodeLijst::Importeren()
     const QString pad = edBestand->text().trimmed();
     try {
         if (pad.isEmpty())
-            platform::dialogs().showMessage(QStringLiteral("Selecteer eerst een bestand."));
+            m_dialogs.showMessage(QStringLiteral("Selecteer eerst een bestand."));
         else if (!QFileInfo::exists(pad))
-            platform::dialogs().showMessage(QStringLiteral("Bestand niet gevonden : ") + pad);
+            m_dialogs.showMessage(QStringLiteral("Bestand niet gevonden : ") + pad);
         else if (rgImporteer->checkedId() < 0)
-            platform::dialogs().showMessage(
+            m_dialogs.showMessage(
                 QStringLiteral("Maak eerst hiernaast een keuze hoe geïmporteerd moet worden (vervangen of aanvullen)."));
         else
             mmLog->appendPlainText(
@@ -226,7 +227,7 @@ void TfrmImport_InfoCodeLijst::Importeren()
     } catch (const platform::SqlFout &fout) {
         // The table is as it was before; the grower hears why.
         mmLog->appendPlainText(QStringLiteral("Importeren mislukt: ") + fout.reden());
-        platform::dialogs().warning(QStringLiteral("Importeren mislukt: ") + fout.reden());
+        m_dialogs.warning(QStringLiteral("Importeren mislukt: ") + fout.reden());
     }
     InfokodesVerversen(m_dm);
 }

@@ -5,6 +5,8 @@
 // for the whole run; the menu shows it again.
 #include "masterdata/tables/infokodes.h"
 
+#include "masterdata/modules.h"
+
 #include <QDialog>
 
 class QButtonGroup;
@@ -13,9 +15,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTableWidget;
 
-namespace core {
-class TDM;
-}
 
 namespace masterdata {
 
@@ -23,7 +22,7 @@ class TfrmImport_InfoCodeLijst : public QDialog {
     Q_OBJECT
 public:
     // Reads "Informatiecodelijst.csv" from the current folder when it exists.
-    explicit TfrmImport_InfoCodeLijst(core::TDM &dm, QWidget *parent = nullptr);
+    explicit TfrmImport_InfoCodeLijst(const Modules &modules, QWidget *parent = nullptr);
 
     // "Bladeren": a file dialog; an existing file is read.
     void Bladeren();
@@ -36,6 +35,7 @@ public:
 
 private:
     core::TDM &m_dm;
+    platform::Dialogs &m_dialogs;
     void leesBestand(const QString &pad);
     void toonTellers(int totaal, int nieuw, int gewijzigd);
 

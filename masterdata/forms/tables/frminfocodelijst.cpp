@@ -10,9 +10,10 @@
 
 namespace masterdata {
 
-TfrmInfoCodeLijst::TfrmInfoCodeLijst(core::TDM &dm, QWidget *parent)
+TfrmInfoCodeLijst::TfrmInfoCodeLijst(const Modules &modules, QWidget *parent)
     : QDialog(parent)
-    , m_dm(dm)
+    , m_dm(modules.dm)
+    , m_dialogs(modules.dialogs)
 {
     setObjectName(QStringLiteral("frmInfoCodeLijst"));
     setWindowTitle(QStringLiteral("informatiecodelijst"));
@@ -22,10 +23,10 @@ TfrmInfoCodeLijst::TfrmInfoCodeLijst(core::TDM &dm, QWidget *parent)
     if (!m_infokodes->active())
         m_infokodes->open();
     m_infokodes->setIndexFieldNames(lijst.sorteerVeld);
-    QTableView *grid = MaakBewerkbareGrid(m_infokodes, GridKolommenVan(lijst.kolommen), this);
+    QTableView *grid = MaakBewerkbareGrid(m_infokodes, GridKolommenVan(lijst.kolommen), this, m_dialogs);
     grid->setColumnWidth(0, 110);
 
-    BewerkbareGridVensterOpbouwen(this, m_infokodes, grid);
+    BewerkbareGridVensterOpbouwen(this, m_infokodes, grid, m_dialogs);
 }
 
 void TfrmInfoCodeLijst::done(int resultaat)
@@ -36,10 +37,10 @@ void TfrmInfoCodeLijst::done(int resultaat)
     } catch (const platform::SilentAbort &) {
         return; // the row could not be stored: the window stays open
     } catch (const platform::ActieGestopt &e) {
-        platform::toon(e, platform::dialogs());
+        platform::toon(e, m_dialogs);
         return;
     } catch (const std::exception &e) {
-        platform::dialogs().warning(QString::fromUtf8(e.what()));
+        m_dialogs.warning(QString::fromUtf8(e.what()));
         return;
     }
     QDialog::done(resultaat);

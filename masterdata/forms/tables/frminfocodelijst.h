@@ -1,10 +1,9 @@
 #pragma once
 // The information codes ("informatiecodelijst"): an editable grid of INFOKODE.
+#include "masterdata/modules.h"
+
 #include <QDialog>
 
-namespace core {
-class TDM;
-}
 namespace platform {
 class Dataset;
 }
@@ -14,12 +13,13 @@ namespace masterdata {
 class TfrmInfoCodeLijst : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmInfoCodeLijst(core::TDM &dm, QWidget *parent = nullptr);
+    explicit TfrmInfoCodeLijst(const Modules &modules, QWidget *parent = nullptr);
 
     void done(int resultaat) override;
 
 private:
     core::TDM &m_dm;
+    platform::Dialogs &m_dialogs;
     platform::Dataset *m_infokodes;
 };
 

@@ -13,8 +13,8 @@
 
 namespace masterdata {
 
-TfrmInvoerBelading::TfrmInvoerBelading(core::TDM &dm, TDM_VBN &vbn, platform::Dataset &beladingen, Modus modus, QWidget *parent)
-    : TMasterBewerkDialoog(dm, &beladingen, modus,
+TfrmInvoerBelading::TfrmInvoerBelading(const Modules &modules, platform::Dataset &beladingen, Modus modus, QWidget *parent)
+    : TMasterBewerkDialoog(modules.dm, modules.dialogs, &beladingen, modus,
                            modus == Modus::Nieuw ? QStringLiteral("Nieuwe belading toevoegen") : QStringLiteral("Belading wijzigen"),
                            parent)
 {
@@ -25,7 +25,7 @@ TfrmInvoerBelading::TfrmInvoerBelading(core::TDM &dm, TDM_VBN &vbn, platform::Da
     // The grower's containers: "Kode  Aantal  Afmeting  Materiaal  Omschrijving", storing the code.
     cbFustcode = new QComboBox(this);
     cbFustcode->setObjectName(QStringLiteral("cbVBN_FUSTCODE"));
-    const BeladingFustKeuzes keuzes = BeladingFusten(dm, vbn.cdsFustInfo);
+    const BeladingFustKeuzes keuzes = BeladingFusten(modules.dm, modules.vbn.cdsFustInfo);
     for (const EigenFust &f : keuzes.eigen)
         cbFustcode->addItem(QStringLiteral("%1  %2  %3  %4  %5\t%1").arg(f.kode, f.aantal, f.afmeting, f.materiaal, f.omschrijving));
     // Then the code list's containers, so that a new installation offers them too.

@@ -2,19 +2,18 @@
 // The loading's edit dialog ("Invoer Belading"): the numbers of a loading and
 // the description they make.
 #include "masterdata/forms/tables/masterbewerkdialoog.h"
+#include "masterdata/modules.h"
 
 class QComboBox;
 class QSpinBox;
 
 namespace masterdata {
 
-class TDM_VBN;
-
 class TfrmInvoerBelading : public TMasterBewerkDialoog {
     Q_OBJECT
 public:
     // Edits a new or the current row of the loadings' list `beladingen`.
-    TfrmInvoerBelading(core::TDM &dm, TDM_VBN &vbn, platform::Dataset &beladingen, Modus modus, QWidget *parent = nullptr);
+    TfrmInvoerBelading(const Modules &modules, platform::Dataset &beladingen, Modus modus, QWidget *parent = nullptr);
 
 protected:
     void nieuweRij() override;

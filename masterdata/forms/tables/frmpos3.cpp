@@ -27,9 +27,10 @@ void voerUit(const std::function<void()> &actie)
 
 } // namespace
 
-TfrmPOS3::TfrmPOS3(core::TDM &dm, QWidget *parent)
+TfrmPOS3::TfrmPOS3(core::TDM &dm, platform::Dialogs &dialogs, QWidget *parent)
     : QDialog(parent)
     , m_dm(dm)
+    , m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmPOS3"));
     setWindowTitle(QStringLiteral("POS3: Derde Positieve Keurkode"));
@@ -51,7 +52,7 @@ TfrmPOS3::TfrmPOS3(core::TDM &dm, QWidget *parent)
         connect(a, &QAction::triggered, this, [this, actie = actie] { voerUit([this, actie] { (this->*actie)(); }); });
     }
     QTableView *grid = MaakBewerkbareGrid(
-        pos3, {{QStringLiteral("SORTEERKOD"), QStringLiteral("Code")}, {QStringLiteral("OMSCHRIJVI"), QStringLiteral("Omschrijving")}}, this);
+        pos3, {{QStringLiteral("SORTEERKOD"), QStringLiteral("Code")}, {QStringLiteral("OMSCHRIJVI"), QStringLiteral("Omschrijving")}}, this, m_dialogs);
     grid->setColumnWidth(0, 70);
 
     auto *layout = new QVBoxLayout(this);
@@ -85,10 +86,10 @@ void TfrmPOS3::DefaultsInlezen()
 {
     const QString script = QDir(core::ProgrammaMap).filePath(QStringLiteral("POS3.qxs"));
     if (!QFileInfo::exists(script)) {
-        platform::dialogs().showMessage(QStringLiteral("Voor deze functie is het bestand \"POS3.qxs\" vereist in de Tulvermark-map."));
+        m_dialogs.showMessage(QStringLiteral("Voor deze functie is het bestand \"POS3.qxs\" vereist in de Tulvermark-map."));
         return;
     }
-    if (platform::dialogs().ask(QStringLiteral("Orginele/default waarden inlezen? (de huidige waarden gaan verloren)"),
+    if (m_dialogs.ask(QStringLiteral("Orginele/default waarden inlezen? (de huidige waarden gaan verloren)"),
                                 platform::Buttons::YesCancel)
         != platform::Answer::Yes)
         return;

@@ -7,13 +7,16 @@
 namespace core {
 class TDM;
 }
+namespace platform {
+class Dialogs;
+}
 
 namespace masterdata {
 
 class TfrmPOS3 : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmPOS3(core::TDM &dm, QWidget *parent = nullptr);
+    TfrmPOS3(core::TDM &dm, platform::Dialogs &dialogs, QWidget *parent = nullptr);
 
     void Toevoegen();
     void Bewaren();
@@ -22,6 +25,7 @@ public:
 
 private:
     core::TDM &m_dm;
+    platform::Dialogs &m_dialogs;
 };
 
 } // namespace masterdata

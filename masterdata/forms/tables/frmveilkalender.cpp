@@ -39,9 +39,10 @@ public:
 
 } // namespace
 
-TfrmVeilkalender::TfrmVeilkalender(core::TDM &dm, QWidget *parent)
+TfrmVeilkalender::TfrmVeilkalender(const Modules &modules, QWidget *parent)
     : QDialog(parent)
-    , m_dm(dm)
+    , m_dm(modules.dm)
+    , m_dialogs(modules.dialogs)
 {
     setObjectName(QStringLiteral("frmVeilkalender"));
     setWindowTitle(QStringLiteral("Veilkalender - FEESTDAGEN - NIET VEILDAGEN"));
@@ -50,11 +51,11 @@ TfrmVeilkalender::TfrmVeilkalender(core::TDM &dm, QWidget *parent)
     m_kalender = lijst.dataset;
     if (!m_kalender->active())
         m_kalender->open();
-    QTableView *grid = MaakBewerkbareGrid(m_kalender, GridKolommenVan(lijst.kolommen), this);
+    QTableView *grid = MaakBewerkbareGrid(m_kalender, GridKolommenVan(lijst.kolommen), this, m_dialogs);
     grid->setItemDelegateForColumn(0, new DagDelegate(grid));
     grid->setColumnWidth(0, 130);
 
-    BewerkbareGridVensterOpbouwen(this, m_kalender, grid);
+    BewerkbareGridVensterOpbouwen(this, m_kalender, grid, m_dialogs);
 }
 
 void TfrmVeilkalender::done(int resultaat)
@@ -65,10 +66,10 @@ void TfrmVeilkalender::done(int resultaat)
     } catch (const platform::SilentAbort &) {
         return;
     } catch (const platform::ActieGestopt &e) {
-        platform::toon(e, platform::dialogs());
+        platform::toon(e, m_dialogs);
         return;
     } catch (const std::exception &e) {
-        platform::dialogs().warning(QString::fromUtf8(e.what()));
+        m_dialogs.warning(QString::fromUtf8(e.what()));
         return;
     }
     QDialog::done(resultaat);

@@ -1,11 +1,10 @@
 #pragma once
 // The auction calendar ("Veilkalender - FEESTDAGEN - NIET VEILDAGEN"): the
 // coming days on which the auctions do not sell.
+#include "masterdata/modules.h"
+
 #include <QDialog>
 
-namespace core {
-class TDM;
-}
 namespace platform {
 class Dataset;
 }
@@ -15,13 +14,14 @@ namespace masterdata {
 class TfrmVeilkalender : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmVeilkalender(core::TDM &dm, QWidget *parent = nullptr);
+    explicit TfrmVeilkalender(const Modules &modules, QWidget *parent = nullptr);
 
     // OK keeps a pending edit, "Annuleren" drops it.
     void done(int resultaat) override;
 
 private:
     core::TDM &m_dm;
+    platform::Dialogs &m_dialogs;
     platform::Dataset *m_kalender;
 };
 

@@ -20,10 +20,11 @@
 
 namespace masterdata {
 
-TMasterBewerkDialoog::TMasterBewerkDialoog(core::TDM &dm, platform::Dataset *dataset, Modus modus, const QString &titel,
-                                           QWidget *parent)
+TMasterBewerkDialoog::TMasterBewerkDialoog(core::TDM &dm, platform::Dialogs &dialogs, platform::Dataset *dataset, Modus modus,
+                                           const QString &titel, QWidget *parent)
     : QDialog(parent)
     , m_dm(dm)
+    , m_dialogs(dialogs)
     , m_dataset(dataset)
     , m_modus(modus)
     , m_binder(new platform::DataBinder(dataset, this))
@@ -40,7 +41,7 @@ TMasterBewerkDialoog::TMasterBewerkDialoog(core::TDM &dm, platform::Dataset *dat
     m_inhoud->addWidget(knoppen);
 
     connect(m_binder, &platform::DataBinder::errorOccurred, this,
-            [](const QString &melding) { platform::dialogs().warning(melding); });
+            [this](const QString &melding) { m_dialogs.warning(melding); });
 }
 
 TMasterBewerkDialoog::~TMasterBewerkDialoog() = default;
@@ -213,10 +214,10 @@ bool TMasterBewerkDialoog::bewaren()
     } catch (const platform::SilentAbort &) {
         return false;
     } catch (const platform::ActieGestopt &e) {
-        platform::toon(e, platform::dialogs());
+        platform::toon(e, m_dialogs);
         return false;
     } catch (const std::exception &e) {
-        platform::dialogs().warning(QString::fromUtf8(e.what()));
+        m_dialogs.warning(QString::fromUtf8(e.what()));
         return false;
     }
     m_klaar = true;

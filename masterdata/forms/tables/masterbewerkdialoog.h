@@ -7,8 +7,8 @@
 //
 //   class TfrmInvTransport : public TMasterBewerkDialoog {
 //   public:
-//       TfrmInvTransport(core::TDM &dm, platform::Dataset &transport, Modus modus, QWidget *parent)
-//           : TMasterBewerkDialoog(dm, &transport, modus, titel(modus), parent)
+//       TfrmInvTransport(core::TDM &dm, platform::Dialogs &dialogs, platform::Dataset &transport, Modus modus, QWidget *parent)
+//           : TMasterBewerkDialoog(dm, dialogs, &transport, modus, titel(modus), parent)
 //       {
 //           setObjectName("frmInvTransport");
 //           voegNummerToe();                                   // NUMMER, read-only
@@ -52,7 +52,8 @@ class TDM;
 }
 namespace platform {
 class DataBinder;
-}
+class Dialogs;
+} // namespace platform
 
 namespace masterdata {
 
@@ -61,7 +62,9 @@ class TMasterBewerkDialoog : public QDialog {
 public:
     enum class Modus { Nieuw, Wijzigen };
 
-    TMasterBewerkDialoog(core::TDM &dm, platform::Dataset *dataset, Modus modus, const QString &titel, QWidget *parent = nullptr);
+    // `dm` and `dialogs`: the central module and the answerer of the dialog built on it.
+    TMasterBewerkDialoog(core::TDM &dm, platform::Dialogs &dialogs, platform::Dataset *dataset, Modus modus, const QString &titel,
+                         QWidget *parent = nullptr);
     ~TMasterBewerkDialoog() override;
 
     Modus modus() const { return m_modus; }
@@ -109,6 +112,7 @@ protected:
 
 protected:
     core::TDM &m_dm;
+    platform::Dialogs &m_dialogs;
 
 private:
     QFormLayout *huidigFormulier() const;

@@ -99,14 +99,16 @@ QPushButton *knop(QWidget *ouder, const QString &tekst, const QString &naam)
 
 } // namespace
 
-TMasterLijstVenster::TMasterLijstVenster(core::TDM &dm, const MasterLijstOpzet &opzet, QWidget *parent)
-    : TMasterLijstVenster(dm, opzet, parent, Qt::Dialog)
+TMasterLijstVenster::TMasterLijstVenster(core::TDM &dm, platform::Dialogs &dialogs, const MasterLijstOpzet &opzet, QWidget *parent)
+    : TMasterLijstVenster(dm, dialogs, opzet, parent, Qt::Dialog)
 {
 }
 
-TMasterLijstVenster::TMasterLijstVenster(core::TDM &dm, const MasterLijstOpzet &opzet, QWidget *parent, Qt::WindowFlags vlaggen)
+TMasterLijstVenster::TMasterLijstVenster(core::TDM &dm, platform::Dialogs &dialogs, const MasterLijstOpzet &opzet, QWidget *parent,
+                                         Qt::WindowFlags vlaggen)
     : QDialog(parent, vlaggen)
     , m_dm(dm)
+    , m_dialogs(dialogs)
     , m_opzet(opzet)
 {
     if (!(vlaggen & Qt::Window))
@@ -140,7 +142,7 @@ TMasterLijstVenster::TMasterLijstVenster(core::TDM &dm, const MasterLijstOpzet &
         }
     }
     connect(m_model, &platform::DatasetModel::editFailed, this,
-            [](const QString &melding) { platform::dialogs().warning(melding); });
+            [this](const QString &melding) { m_dialogs.warning(melding); });
 
     auto *links = new QVBoxLayout;
     links->addWidget(maakFilterEnZoeken());
@@ -365,7 +367,7 @@ void TMasterLijstVenster::Verwijderen()
     }
     if (ds->isEmpty())
         return;
-    if (platform::dialogs().ask(verwijderVraag(), platform::Buttons::YesNo, platform::DialogIcon::Information)
+    if (m_dialogs.ask(verwijderVraag(), platform::Buttons::YesNo, platform::DialogIcon::Information)
         == platform::Answer::Yes)
         ds->del();
 }
@@ -393,7 +395,7 @@ void TMasterLijstVenster::VerbergenInLijst()
 
 void TMasterLijstVenster::TabelLeegmaken()
 {
-    m_dm.EmptyTable(platform::dialogs(), dataset());
+    m_dm.EmptyTable(m_dialogs, dataset());
 }
 
 void TMasterLijstVenster::FilterZetten(bool alleenZichtbaar)
@@ -415,7 +417,7 @@ void TMasterLijstVenster::Zoek(bool volgende)
     if (m_edZoek->text().trimmed().isEmpty())
         return;
     if (keuze < 0) {
-        platform::dialogs().showMessage(QStringLiteral("Kies eerst een zoekveld."));
+        m_dialogs.showMessage(QStringLiteral("Kies eerst een zoekveld."));
         m_cbZoekveld->setFocus();
         return;
     }
@@ -423,7 +425,7 @@ void TMasterLijstVenster::Zoek(bool volgende)
     const int vanaf = volgende ? ds->currentViewRow() + 1 : 0;
     const int rij = ZoekInLijst(*ds, m_opzet.inhoud.zoekvelden.at(keuze).velden, m_edZoek->text(), vanaf);
     if (rij < 0) {
-        platform::dialogs().showMessage(QStringLiteral("waarde niet gevonden."));
+        m_dialogs.showMessage(QStringLiteral("waarde niet gevonden."));
         return;
     }
     m_grid->clearSelection();

@@ -97,10 +97,11 @@ struct MasterLijstOpzet {
 class TMasterLijstVenster : public QDialog {
     Q_OBJECT
 public:
-    TMasterLijstVenster(core::TDM &dm, const MasterLijstOpzet &opzet, QWidget *parent = nullptr);
+    // `dm` and `dialogs`: the central module and the answerer of the window built on it.
+    TMasterLijstVenster(core::TDM &dm, platform::Dialogs &dialogs, const MasterLijstOpzet &opzet, QWidget *parent = nullptr);
     // The list as a part of another window, on `parent`.
     static constexpr Qt::WindowFlags AlsOnderdeel = Qt::Widget;
-    TMasterLijstVenster(core::TDM &dm, const MasterLijstOpzet &opzet, QWidget *parent, Qt::WindowFlags vlaggen);
+    TMasterLijstVenster(core::TDM &dm, platform::Dialogs &dialogs, const MasterLijstOpzet &opzet, QWidget *parent, Qt::WindowFlags vlaggen);
     ~TMasterLijstVenster() override;
 
     platform::Dataset *dataset() const { return m_opzet.inhoud.dataset; }
@@ -147,6 +148,7 @@ protected:
 
 protected:
     core::TDM &m_dm;
+    platform::Dialogs &m_dialogs;
 
 private:
     friend class MasterLijstModel;

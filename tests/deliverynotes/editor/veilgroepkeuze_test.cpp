@@ -14,7 +14,7 @@ TEST(VeilgroepKeuze, DeGroepenVanDeVestigingMetNummerEnOmschrijving)
 {
     EABFixture f;
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn{f.fx.dm, f.fx.dialogs};
+    masterdata::TDM_VBN vbn{f.fx.dm};
     vbn.DataModuleCreate(vbnDatabase.path(), f.fx.dialogs);
 
     const QList<VeilgroepKeuze> aalsmeer = VeilgroepKeuzes(vbn, TVestiging::vesAalsmeer);

@@ -77,7 +77,7 @@ struct PaspoortFixture : EABFixture {
     QString map() const { return core::ProgrammaMap + QStringLiteral("PPLayouts/"); }
 
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
+    masterdata::TDM_VBN vbn{fx.dm};
     QTemporaryDir programmamap;
     ScriptedDialogs &dialogs = ScriptedDialogs::install();
     core::TDMAlg alg{fx.dm};
@@ -474,7 +474,8 @@ TEST(PlantenpaspoortVenster, VanuitDeProductlijstViaDeShell)
     testsupport::TestShell shell;
     installeer(shell, {f.fx.dm, alg, platform::installedDialogs(), f.vbn, f.eab});
     ASSERT_NE(shell.paspoortvensters(), nullptr);
-    masterdata::TFProdukten lijst(nullptr, f.fx.dm, f.vbn, shell.paspoortvensters(), nullptr);
+    const masterdata::Modules modules{{f.fx.dm, alg, f.fx.dialogs}, f.vbn};
+    masterdata::TFProdukten lijst(nullptr, modules, shell.paspoortvensters(), nullptr);
     ASSERT_TRUE(f.fx.dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 7));
     QString product;
     QTimer::singleShot(0, [&] {

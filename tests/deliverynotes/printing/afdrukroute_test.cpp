@@ -429,7 +429,7 @@ TEST(Afdrukroute, AKillAtAnyStepLeavesNoCodeThatAnotherNoteCanTake)
 
         testsupport::TestDatabase overgebleven(kind.database());
         testsupport::TestDM fx(overgebleven);
-        masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
+        masterdata::TDM_VBN vbn{fx.dm};
         TDM_EAB eab{fx.dm, vbn, fx.dialogs};
         QTemporaryDir map;
         const auto drukAf = [&](Aanvoerbrief &brief, NotaKarren &karren) {

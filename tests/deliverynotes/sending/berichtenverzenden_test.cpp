@@ -459,7 +459,7 @@ TEST(BerichtenVerzenden, AKillAfterTheMailLeftAsksBeforeTheNoteGoesAgain)
 
     testsupport::TestDatabase overgebleven(kind.database());
     testsupport::TestDM fx(overgebleven);
-    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
+    masterdata::TDM_VBN vbn{fx.dm};
     deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
     const auto getal = [&](const char *sql) { return fx.dm.Get_IntValue(QString::fromLatin1(sql)); };
     EXPECT_EQ(getal("select count(*) from EAB where VERZONDEN is not null"), 0);

@@ -78,7 +78,7 @@ protected:
 
     testsupport::TestDM fx;
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
+    masterdata::TDM_VBN vbn{fx.dm};
     deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs}; // the notes the page makes and sends for
     std::unique_ptr<orders::TDM_EKT> ekt;
     orders::TDM_ORDERS bestellingen{fx.dm, vbn, fx.dialogs};
