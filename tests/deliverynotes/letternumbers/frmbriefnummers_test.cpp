@@ -22,7 +22,7 @@ namespace {
 
 struct VensterFixture : BriefnummerFixture {
     core::TDMAlg alg{fx.dm};
-    masterdata::TDM_VBN vbn{fx.dm, fx.dialogs};
+    masterdata::TDM_VBN vbn{fx.dm};
     TDM_EAB eab{fx.dm, vbn, fx.dialogs};
     // As the program makes them, for the window.
     const Modules modules{fx.dm, alg, platform::installedDialogs(), vbn, eab};
