@@ -20,9 +20,10 @@
 
 namespace imagebank {
 
-TfrmBBAccounts::TfrmBBAccounts(core::TDM &dm, QWidget *eigenaar)
+TfrmBBAccounts::TfrmBBAccounts(const deliverynotes::Modules &modules, QWidget *eigenaar)
     : QDialog(eigenaar)
-    , m_dm(dm)
+    , m_dm(modules.dm)
+    , m_dialogs(modules.dialogs)
 {
     setObjectName(QStringLiteral("frmBBAccounts"));
     setWindowTitle(QStringLiteral("Beeldbank Acocunts Beheer"));
@@ -114,9 +115,9 @@ void TfrmBBAccounts::Verwijder()
     for (const int nummer : gekozen) {
         const int inGebruik = m_dm.beeldbank().AantalBeeldenVanAccount(nummer);
         if (inGebruik > 0) {
-            platform::dialogs().warning(QStringLiteral("Account %1 wordt gebruikt door %2 beeld(en) in het fotoboek en kan niet worden verwijderd.")
-                                            .arg(m_dm.beeldbank().Get_BeeldbankAccountOmschrijving(nummer))
-                                            .arg(inGebruik));
+            m_dialogs.warning(QStringLiteral("Account %1 wordt gebruikt door %2 beeld(en) in het fotoboek en kan niet worden verwijderd.")
+                                  .arg(m_dm.beeldbank().Get_BeeldbankAccountOmschrijving(nummer))
+                                  .arg(inGebruik));
             return;
         }
     }
@@ -125,20 +126,20 @@ void TfrmBBAccounts::Verwijder()
         return;
     }
     const QString vraag = QStringLiteral("Account ") + huidig->omschrijving + QStringLiteral(" verwijderen ?");
-    if (platform::dialogs().ask(vraag, platform::Buttons::YesNo) == platform::Answer::Yes)
+    if (m_dialogs.ask(vraag, platform::Buttons::YesNo) == platform::Answer::Yes)
         m_dm.beeldbank().BeeldbankAccountVerwijderen();
 }
 
 void TfrmBBAccounts::Reset()
 {
-    if (platform::dialogs().ask(QStringLiteral("Standaard waarden herstellen op basis van de oude algemene instellingen. "
-                                               "(Het kan zijn dat wachtwoord en login opnieuw moeten worden ingevoerd)"),
-                                platform::Buttons::YesCancel)
+    if (m_dialogs.ask(QStringLiteral("Standaard waarden herstellen op basis van de oude algemene instellingen. "
+                                     "(Het kan zijn dat wachtwoord en login opnieuw moeten worden ingevoerd)"),
+                      platform::Buttons::YesCancel)
         != platform::Answer::Yes)
         return;
-    m_dm.beeldbank().BeeldbankAccountsResetten(platform::dialogs());
-    platform::dialogs().showMessage(QStringLiteral("Standaard waarden zjin hersteld. controleer de accounts en de eventuele koppeling "
-                                                   "met de naw-gegevens"));
+    m_dm.beeldbank().BeeldbankAccountsResetten(m_dialogs);
+    m_dialogs.showMessage(QStringLiteral("Standaard waarden zjin hersteld. controleer de accounts en de eventuele koppeling "
+                                         "met de naw-gegevens"));
 }
 
 } // namespace imagebank
