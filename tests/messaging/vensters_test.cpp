@@ -409,8 +409,8 @@ TEST(AperakVenster, TheListShowsAcknowledgementsAndFiltersConfirmations)
     // A stored error type the display does not know.
     b.sql(QStringLiteral("update APERAK_FOUTREGELS set FOUTTYPE = 4 where FOUTCODE = '13'"));
 
-    deliverynotes::TDM_EAB eab(b.fx.dm, b.vbn, b.fx.dialogs);
-    TfrmAperak venster(b.fx.dm, b.vbn, eab.aperaks());
+    const Berichtcontext c{b};
+    TfrmAperak venster(c.modules);
     EXPECT_EQ(venster.windowTitle(), QStringLiteral("Bevestigingsbericht"));
     EXPECT_EQ(venster.lbStatus1->text(), QStringLiteral("Geen aperak gevonden."));
     EXPECT_FALSE(venster.pnlLijst->isVisibleTo(&venster));
