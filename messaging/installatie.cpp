@@ -39,19 +39,19 @@ void installeer(core::Shell &shell, const deliverynotes::Modules &modules)
     installeerPostvakPagina(shell, modules);
     core::Shell *s = &shell; // lives until the program ends
     const auto leesvenster = [s, context] {
-        s->ToonForm([context](QWidget *eigenaar) { return std::make_unique<TfrmEDI_Lezen>(context.dm, context.vbn, eigenaar); });
+        s->ToonForm([context](QWidget *eigenaar) { return std::make_unique<TfrmEDI_Lezen>(context, eigenaar); });
     };
     shell.menuActie(QStringLiteral("import.edi"), leesvenster);
     shell.menuActie(QStringLiteral("orders.bestandinlezen"), leesvenster);
     shell.menuActie(QStringLiteral("test.resetaperaks"), [s, context, &eab] {
-        TfrmEDI_Lezen lezer(context.dm, context.vbn, s->venster());
+        TfrmEDI_Lezen lezer(context, s->venster());
         eab.aperaks().KoppelAperaks(s->dialogs(), platform::samenvatting(lezer.AperaksOpnieuwInlezen()));
     });
     shell.menuActie(QStringLiteral("extra.eabbron"), [s, context] {
         s->ToonForm([context](QWidget *eigenaar) { return MaakFlowavReaderVoorHuidigeEAB(context, eigenaar); });
     });
     shell.installeerBerichtLezer([s, context](const QString &bestand) {
-        TfrmEDI_Lezen lezer(context.dm, context.vbn, s->venster());
+        TfrmEDI_Lezen lezer(context, s->venster());
         lezer.ParameterBestandInlezen(bestand);
     });
     shell.installeerVensters(*new Aperakvensters(modules, shell.venster()));
