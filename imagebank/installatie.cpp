@@ -14,26 +14,27 @@ namespace imagebank {
 void installeer(core::Shell &shell, const deliverynotes::Modules &modules)
 {
     core::TDM &dm = modules.dm;
-    masterdata::TDM_VBN &vbn = modules.vbn;
-    deliverynotes::TDM_EAB &eab = modules.eab;
-    shell.menuActie(QStringLiteral("beheer.beeldbankaccounts"), [&shell, &dm] {
-        shell.ToonForm([&dm](QWidget *eigenaar) { return std::make_unique<TfrmBBAccounts>(dm, eigenaar); }, dm.cdsBBAccounts);
+    // A copy for the menu actions: it holds only references to what lives
+    // as long as the shell.
+    const deliverynotes::Modules context = modules;
+    shell.menuActie(QStringLiteral("beheer.beeldbankaccounts"), [&shell, &dm, context] {
+        shell.ToonForm([context](QWidget *eigenaar) { return std::make_unique<TfrmBBAccounts>(context, eigenaar); }, dm.cdsBBAccounts);
     });
     // The menu's check is of the first account; the image-bank windows check
     // the account they work with.
-    shell.menuActie(QStringLiteral("extra.beeldbankcontrole"), [&dm] { TestBeeldbankAccount(dm, 1); });
+    shell.menuActie(QStringLiteral("extra.beeldbankcontrole"), [context] { TestBeeldbankAccount(context, 1); });
 
     // The windows (and the photo check) that the product form, the
     // delivery-note editor and the main window's delivery-note page open.
     // They live as long as the main window.
-    shell.installeerVensters(*new Vensters(dm, vbn, eab, shell.venster()));
+    shell.installeerVensters(*new Vensters(modules, shell.venster()));
     // The photo book has one entry per bank; each opens the same window.
     const QList<std::pair<const char *, int>> fotoboeken{
         {"beheer.fotoboek", 0}, {"beheer.fotoboek.beeldid", 1}, {"beheer.fotoboek.plantion", 2}};
     for (const auto &fotoboek : fotoboeken) {
         const int bank = fotoboek.second;
-        shell.menuActie(QString::fromLatin1(fotoboek.first), [&shell, &dm, &vbn, bank] {
-            shell.ToonForm([&dm, &vbn, bank](QWidget *eigenaar) { return std::make_unique<TfrmQXBeeldbank2>(dm, vbn, eigenaar, bank); },
+        shell.menuActie(QString::fromLatin1(fotoboek.first), [&shell, &dm, context, bank] {
+            shell.ToonForm([context, bank](QWidget *eigenaar) { return std::make_unique<TfrmQXBeeldbank2>(context, eigenaar, bank); },
                            dm.cdsBeelden);
         });
     }

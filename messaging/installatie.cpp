@@ -1,6 +1,5 @@
 #include "messaging/installatie.h"
 
-#include "core/database/dm.h"
 #include "core/shell/shell.h"
 #include "deliverynotes/modules.h"
 #include "deliverynotes/notes/dmeab.h"
@@ -18,47 +17,44 @@ namespace {
 // as the main window.
 class Aperakvensters final : public QObject, public core::Berichtvensters {
 public:
-    Aperakvensters(core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::EABAperaks &aperaks, QObject *ouder)
+    Aperakvensters(const deliverynotes::Modules &modules, QObject *ouder)
         : QObject(ouder)
-        , m_dm(dm)
-        , m_vbn(vbn)
-        , m_aperaks(aperaks)
+        , m_modules(modules)
     {
     }
-    void ToonAperakVanEAB(QWidget *eigenaar, int eab) override { messaging::ToonAperakVanEAB(m_dm, m_vbn, m_aperaks, eigenaar, eab); }
+    void ToonAperakVanEAB(QWidget *eigenaar, int eab) override { messaging::ToonAperakVanEAB(m_modules, eigenaar, eab); }
 
 private:
-    core::TDM &m_dm;
-    masterdata::TDM_VBN &m_vbn;
-    deliverynotes::EABAperaks &m_aperaks;
+    const deliverynotes::Modules m_modules; // handed on to the window it opens
 };
 
 } // namespace
 
 void installeer(core::Shell &shell, const deliverynotes::Modules &modules)
 {
-    core::TDM &dm = modules.dm;
-    masterdata::TDM_VBN &vbn = modules.vbn;
     deliverynotes::TDM_EAB &eab = modules.eab;
-    installeerPostvakPagina(shell, dm, vbn, eab.aperaks());
+    // A copy for the menu actions: it holds only references to what lives
+    // as long as the shell.
+    const deliverynotes::Modules context = modules;
+    installeerPostvakPagina(shell, modules);
     core::Shell *s = &shell; // lives until the program ends
-    const auto leesvenster = [s, &dm, &vbn] {
-        s->ToonForm([&dm, &vbn](QWidget *eigenaar) { return std::make_unique<TfrmEDI_Lezen>(dm, vbn, eigenaar); });
+    const auto leesvenster = [s, context] {
+        s->ToonForm([context](QWidget *eigenaar) { return std::make_unique<TfrmEDI_Lezen>(context, eigenaar); });
     };
     shell.menuActie(QStringLiteral("import.edi"), leesvenster);
     shell.menuActie(QStringLiteral("orders.bestandinlezen"), leesvenster);
-    shell.menuActie(QStringLiteral("test.resetaperaks"), [s, &dm, &vbn, &eab] {
-        TfrmEDI_Lezen lezer(dm, vbn, s->venster());
+    shell.menuActie(QStringLiteral("test.resetaperaks"), [s, context, &eab] {
+        TfrmEDI_Lezen lezer(context, s->venster());
         eab.aperaks().KoppelAperaks(s->dialogs(), platform::samenvatting(lezer.AperaksOpnieuwInlezen()));
     });
-    shell.menuActie(QStringLiteral("extra.eabbron"), [s, &dm, &eab] {
-        s->ToonForm([&dm, &eab](QWidget *eigenaar) { return MaakFlowavReaderVoorHuidigeEAB(dm, eab, eigenaar); });
+    shell.menuActie(QStringLiteral("extra.eabbron"), [s, context] {
+        s->ToonForm([context](QWidget *eigenaar) { return MaakFlowavReaderVoorHuidigeEAB(context, eigenaar); });
     });
-    shell.installeerBerichtLezer([s, &dm, &vbn](const QString &bestand) {
-        TfrmEDI_Lezen lezer(dm, vbn, s->venster());
+    shell.installeerBerichtLezer([s, context](const QString &bestand) {
+        TfrmEDI_Lezen lezer(context, s->venster());
         lezer.ParameterBestandInlezen(bestand);
     });
-    shell.installeerVensters(*new Aperakvensters(dm, vbn, eab.aperaks(), shell.venster()));
+    shell.installeerVensters(*new Aperakvensters(modules, shell.venster()));
 }
 
 } // namespace messaging

@@ -21,7 +21,7 @@ namespace imagebank {
 
 bool Vensters::KiesBeeld(QWidget *eigenaar, int account)
 {
-    return imagebank::KiesBeeld(m_dm, eigenaar, account);
+    return imagebank::KiesBeeld(m_modules, eigenaar, account);
 }
 
 void Vensters::ToonVoorbeeld(const QString &bestand, QWidget *terug)
@@ -36,7 +36,7 @@ void Vensters::SluitVoorbeeld()
 
 void Vensters::BeeldenPerPartij(QWidget *eigenaar, int partij, int account)
 {
-    TfrmDlgBeeldenPerPartij dialoog(m_dm, eigenaar, m_eab, partij, account);
+    TfrmDlgBeeldenPerPartij dialoog(m_modules, eigenaar, partij, account);
     dialoog.exec();
 }
 
@@ -46,7 +46,7 @@ void Vensters::NieuweBeeldenBijPartij(QWidget *eigenaar, int partij)
     using deliverynotes::NieuwePlaats;
     NieuwePlaats plaats = NieuwePlaats::Hoofdfoto;
     if (!codes.isEmpty()) {
-        const platform::Answer vervangen = platform::dialogs().ask(
+        const platform::Answer vervangen = m_dialogs.ask(
             QStringLiteral("Er is al een foto gekoppeld (") + codes.join(u',') + QStringLiteral(",) Wilt u deze vervangen door een nieuwe ? "),
             platform::Buttons::YesNoCancel);
         if (vervangen == platform::Answer::Cancel)
@@ -55,7 +55,7 @@ void Vensters::NieuweBeeldenBijPartij(QWidget *eigenaar, int partij)
             plaats = NieuwePlaats::Vervangen;
         } else {
             const platform::Answer hoofd =
-                platform::dialogs().ask(QStringLiteral("Wordt de nieuwe foto de hoofdfoto ? ( te zien voor de klok) "), platform::Buttons::YesNoCancel);
+                m_dialogs.ask(QStringLiteral("Wordt de nieuwe foto de hoofdfoto ? ( te zien voor de klok) "), platform::Buttons::YesNoCancel);
             if (hoofd == platform::Answer::Cancel)
                 return;
             plaats = hoofd == platform::Answer::Yes ? NieuwePlaats::Hoofdfoto : NieuwePlaats::Achteraan;
@@ -71,13 +71,13 @@ void Vensters::NieuweBeeldenBijPartij(QWidget *eigenaar, int partij)
 
     std::optional<NieuwBeeld> vorige;
     for (const QString &bestand : bestanden) {
-        TfrmNieuwBeeld dialoog(m_dm, m_vbn, eigenaar, m_eab.naw().GetBeeldbankAccount(), bestand, m_eab, partij);
+        TfrmNieuwBeeld dialoog(m_modules, eigenaar, m_eab.naw().GetBeeldbankAccount(), bestand, partij);
         if (vorige)
             dialoog.Overnemen(vorige->standaard, vorige->fotoType, vorige->geldigTotEnMet);
         if (dialoog.exec() != QDialog::Accepted)
             continue;
         vorige = dialoog.Gegevens();
-        deliverynotes::PartijBeeldRegistreren(platform::dialogs(), m_dm, m_eab, partij, *vorige, dialoog.GemaaktOp(), plaats, QDateTime::currentDateTime());
+        deliverynotes::PartijBeeldRegistreren(m_dialogs, m_dm, m_eab, partij, *vorige, dialoog.GemaaktOp(), plaats, QDateTime::currentDateTime());
         // Only the first picture replaces; the ones after it join it.
         if (plaats == NieuwePlaats::Vervangen)
             plaats = NieuwePlaats::Achteraan;
@@ -86,25 +86,25 @@ void Vensters::NieuweBeeldenBijPartij(QWidget *eigenaar, int partij)
 
 std::optional<int> Vensters::BeeldStatus(const QString &beeldId, int account)
 {
-    Dienstscherm venster(m_dm);
-    return BeeldStatusOpvragen(m_dm, beeldId, account, venster, platform::dialogs());
+    Dienstscherm venster(m_modules);
+    return BeeldStatusOpvragen(m_dm, beeldId, account, venster, m_dialogs);
 }
 
 void Vensters::BeeldbankAccounts(QWidget *eigenaar)
 {
     m_dm.beeldbank().BeeldbankAccountsVerversen();
-    TfrmBBAccounts lijst(m_dm, eigenaar);
+    TfrmBBAccounts lijst(m_modules, eigenaar);
     lijst.exec();
 }
 
 bool Vensters::CheckBeeldID(QWidget *eigenaar)
 {
-    return imagebank::CheckBeeldID(m_dm, eigenaar);
+    return imagebank::CheckBeeldID(m_modules, eigenaar);
 }
 
 void Vensters::UploadNieuw(QWidget *eigenaar)
 {
-    imagebank::UploadNieuw(m_dm, eigenaar);
+    imagebank::UploadNieuw(m_modules, eigenaar);
 }
 
 } // namespace imagebank

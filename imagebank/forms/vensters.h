@@ -2,32 +2,25 @@
 // The image bank's windows as the rest of the program opens them, installed
 // in the shell (core::Shell::beeldbankvensters()).
 #include "core/shell/beeldbankvensters.h"
+#include "deliverynotes/modules.h"
 
 #include <QObject>
 #include <QStringList>
 
 #include <functional>
 
-namespace core {
-class TDM;
-}
-namespace deliverynotes {
-class TDM_EAB;
-}
-namespace masterdata {
-class TDM_VBN;
-}
-
 namespace imagebank {
 
 class Vensters final : public QObject, public core::Beeldbankvensters {
 public:
-    // The lots and pictures are those of the current note of `eab`.
-    Vensters(core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::TDM_EAB &eab, QObject *parent = nullptr)
+    // The lots and pictures are those of the current note of the
+    // delivery-note module of `modules`.
+    explicit Vensters(const deliverynotes::Modules &modules, QObject *parent = nullptr)
         : QObject(parent)
-        , m_dm(dm)
-        , m_vbn(vbn)
-        , m_eab(eab)
+        , m_modules(modules)
+        , m_dm(modules.dm)
+        , m_eab(modules.eab)
+        , m_dialogs(modules.dialogs)
     {
     }
 
@@ -45,9 +38,10 @@ public:
     std::function<QStringList(QWidget *ouder, const QString &map)> kiesBestanden;
 
 private:
+    const deliverynotes::Modules m_modules; // handed on to the windows it opens
     core::TDM &m_dm;
-    masterdata::TDM_VBN &m_vbn;
     deliverynotes::TDM_EAB &m_eab;
+    platform::Dialogs &m_dialogs;
 };
 
 } // namespace imagebank

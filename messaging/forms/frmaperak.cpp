@@ -1,6 +1,7 @@
 #include "messaging/forms/frmaperak.h"
 
 #include "core/database/dm.h"
+#include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/notes/dmeabaperak.h"
 #include "deliverynotes/sending/aperakkoppeling.h"
 #include "messaging/reading/edilezer.h"
@@ -50,12 +51,13 @@ QLabel *label(const char *naam)
 
 } // namespace
 
-TfrmAperak::TfrmAperak(core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::EABAperaks &aperaks, QWidget *eigenaar)
+TfrmAperak::TfrmAperak(const deliverynotes::Modules &modules, QWidget *eigenaar)
     : QDialog(eigenaar)
-    , m_dm(dm)
-    , m_vbn(vbn)
-    , m_aperaks(aperaks)
-    , m_lijst(dm.verbinding())
+    , m_dm(modules.dm)
+    , m_vbn(modules.vbn)
+    , m_aperaks(modules.eab.aperaks())
+    , m_dialogs(modules.dialogs)
+    , m_lijst(m_dm.verbinding())
 {
     cdsAperaklijst = m_lijst.cdsAperaklijst; // the list is made after the public members
     setObjectName(QStringLiteral("frmAperak"));
@@ -192,7 +194,7 @@ void TfrmAperak::ToonStatus()
     const std::optional<int> fouttype = kop ? std::optional<int>(kop->fouttype) : std::nullopt;
     const auto tekst = StatusTekst(fouttype);
     if (!tekst) {
-        platform::dialogs().showMessage(QStringLiteral("Onbekende Aperaks-Status: %1").arg(*fouttype));
+        m_dialogs.showMessage(QStringLiteral("Onbekende Aperaks-Status: %1").arg(*fouttype));
         return;
     }
     using Icoon = AperakStatusTekst::Icoon;
@@ -242,25 +244,25 @@ void TfrmAperak::ToonAlleClick()
 void TfrmAperak::ResetEABClick()
 {
     deliverynotes::KoppelAperaksAanEABs(m_dm);
-    platform::dialogs().showMessage(QStringLiteral("De EAB's van de aperaks zijn opnieuw bepaald..."));
+    m_dialogs.showMessage(QStringLiteral("De EAB's van de aperaks zijn opnieuw bepaald..."));
 }
 
 void TfrmAperak::HerlezenClick()
 {
-    if (platform::dialogs().ask(QStringLiteral("Alle Aperaks opnieuw inlezen?"), platform::Buttons::YesCancel)
+    if (m_dialogs.ask(QStringLiteral("Alle Aperaks opnieuw inlezen?"), platform::Buttons::YesCancel)
         != platform::Answer::Yes)
         return;
-    EdiLezer lezer(m_dm, m_vbn, platform::dialogs());
+    EdiLezer lezer(m_dm, m_vbn, m_dialogs);
     const QString details = platform::samenvatting(lezer.AperaksOpnieuwInlezen());
     deliverynotes::KoppelAperaksAanEABs(m_dm);
     if (!details.isEmpty())
-        platform::dialogs().warning(details);
+        m_dialogs.warning(details);
     if (m_lijst.LijstOpen())
         m_lijst.OpenLijst();
     m_aperaks.OpenAperak(0);
     LijstVerplaatst();
     ToonStatus();
-    platform::dialogs().showMessage(QStringLiteral("de aperak's zijn opnieuw ingelezen..."));
+    m_dialogs.showMessage(QStringLiteral("de aperak's zijn opnieuw ingelezen..."));
 }
 
 } // namespace messaging

@@ -4,6 +4,7 @@
 // with their full texts, the data of the message it answers, and on request
 // the list of all received acknowledgements. The open acknowledgement is the
 // delivery-note module's: the window shows what its caller opened there.
+#include "deliverynotes/modules.h"
 #include "messaging/reading/aperaklijst.h"
 
 #include <QDialog>
@@ -15,14 +16,8 @@ class QTableView;
 class QPlainTextEdit;
 class QWidget;
 
-namespace core {
-class TDM;
-}
 namespace deliverynotes {
 class EABAperaks;
-}
-namespace masterdata {
-class TDM_VBN;
 }
 
 namespace messaging {
@@ -30,7 +25,8 @@ namespace messaging {
 class TfrmAperak : public QDialog {
     Q_OBJECT
 public:
-    TfrmAperak(core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::EABAperaks &aperaks, QWidget *eigenaar = nullptr);
+    // The acknowledgements are those of the delivery-note module of `modules`.
+    explicit TfrmAperak(const deliverynotes::Modules &modules, QWidget *eigenaar = nullptr);
 
     // Shows or hides the list of all acknowledgements; on show the list is
     // loaded and its current row opened.
@@ -71,6 +67,7 @@ private:
     core::TDM &m_dm;
     masterdata::TDM_VBN &m_vbn;
     deliverynotes::EABAperaks &m_aperaks;
+    platform::Dialogs &m_dialogs;
     AperakLijst m_lijst;
     bool m_lijstGetoond = false;
 };

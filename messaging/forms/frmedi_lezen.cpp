@@ -44,9 +44,10 @@ QPushButton *knop(const QString &tekst, const char *naam)
 
 } // namespace
 
-TfrmEDI_Lezen::TfrmEDI_Lezen(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar)
+TfrmEDI_Lezen::TfrmEDI_Lezen(const deliverynotes::Modules &modules, QWidget *eigenaar)
     : QDialog(eigenaar)
-    , m_lezer(dm, vbn, platform::dialogs())
+    , m_dialogs(modules.dialogs)
+    , m_lezer(modules.dm, modules.vbn, m_dialogs)
 {
     setObjectName(QStringLiteral("frmEDI_Lezen"));
     setWindowTitle(QStringLiteral("Bestanden inlezen"));
@@ -140,7 +141,6 @@ EdiLezer &TfrmEDI_Lezen::lezer()
 {
     m_lezer.Verplaatsen = cbVerplaats->isChecked();
     m_lezer.StopBijFout = CheckBox2->isChecked();
-    m_lezer.setVragen(platform::dialogs());
     return m_lezer;
 }
 
@@ -205,7 +205,7 @@ void TfrmEDI_Lezen::BestandenGekozen(const QStringList &bestanden)
     gesplitst.close();
     item->setText(gesplitst.fileName());
     ToonBestand();
-    platform::dialogs().showMessage(QStringLiteral("Bestandsinhoud omgezet naar meer-regelig formaat t.b.v. vertalen."));
+    m_dialogs.showMessage(QStringLiteral("Bestandsinhoud omgezet naar meer-regelig formaat t.b.v. vertalen."));
 }
 
 void TfrmEDI_Lezen::ToonBestand()
@@ -240,7 +240,7 @@ void TfrmEDI_Lezen::BestandenInlezenClick()
         m_lezer.VoortgangStap();
     }
     m_lezer.VoortgangEinde();
-    platform::dialogs().showMessage(metVerplaatst(QStringLiteral("%1 van de %2 bestanden zijn ingelezen ").arg(gelezen).arg(aantal)));
+    m_dialogs.showMessage(metVerplaatst(QStringLiteral("%1 van de %2 bestanden zijn ingelezen ").arg(gelezen).arg(aantal)));
 }
 
 void TfrmEDI_Lezen::HeleMapInlezenClick()
@@ -256,7 +256,7 @@ void TfrmEDI_Lezen::HeleMapInlezenClick()
     else
         tekst = QStringLiteral("Er zijn %1 bestanden ingelezen").arg(gelezen);
     const QString details = platform::samenvatting(uitkomsten);
-    platform::dialogs().showMessage(metVerplaatst(details.isEmpty() ? tekst : tekst + QStringLiteral("\n\n") + details));
+    m_dialogs.showMessage(metVerplaatst(details.isEmpty() ? tekst : tekst + QStringLiteral("\n\n") + details));
 }
 
 QString TfrmEDI_Lezen::metVerplaatst(const QString &tekst) const

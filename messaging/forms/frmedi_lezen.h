@@ -5,6 +5,7 @@
 // without showing it and call one of its operations. What happened is listed
 // in the info and error lists.
 #include "core/helpers/utype.h"
+#include "deliverynotes/modules.h"
 #include "messaging/reading/edilezer.h"
 #include "platform/forms/voortgang.h"
 
@@ -22,8 +23,9 @@ namespace messaging {
 class TfrmEDI_Lezen : public QDialog {
     Q_OBJECT
 public:
-    // The files are stored through `dm`, with the code lists of `vbn`.
-    TfrmEDI_Lezen(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar = nullptr);
+    // The files are stored through the central module of `modules`, with
+    // its code lists; what the reading asks goes to its answerer.
+    explicit TfrmEDI_Lezen(const deliverynotes::Modules &modules, QWidget *eigenaar = nullptr);
     ~TfrmEDI_Lezen() override;
 
     bool LeesBestand(const QString &bestand, const QString &afzender, const QString &mailId,
@@ -58,6 +60,7 @@ private:
     EdiLezer &lezer();
     // The summary `tekst` with where the read files went.
     QString metVerplaatst(const QString &tekst) const;
+    platform::Dialogs &m_dialogs;
     EdiLezer m_lezer;
     // The progress window of the folder read in progress.
     std::unique_ptr<platform::Voortgang> m_voortgang;

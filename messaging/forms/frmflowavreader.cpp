@@ -79,23 +79,23 @@ QPlainTextEdit *memo(const char *naam)
 // The viewer reads files: a stored message goes through a scratch file in
 // the user's temporary folder, removed when the returned file goes (once it
 // has been read). When it cannot be written the user is told why.
-std::unique_ptr<QTemporaryFile> schrijfScratch(const QByteArray &inhoud)
+std::unique_ptr<QTemporaryFile> schrijfScratch(const QByteArray &inhoud, platform::Dialogs &dialogs)
 {
     auto f = std::make_unique<QTemporaryFile>(QDir(QDir::tempPath()).filePath(QStringLiteral("_eab_tmp_XXXXXX.txt")));
     if (f->open() && f->write(inhoud) == inhoud.size() && f->flush())
         return f;
-    platform::dialogs().warning(QStringLiteral("Het EAB-bericht kan niet worden getoond: geen tijdelijk bestand in %1 (%2)")
-                                    .arg(QDir::toNativeSeparators(QDir::tempPath()), f->errorString()));
+    dialogs.warning(QStringLiteral("Het EAB-bericht kan niet worden getoond: geen tijdelijk bestand in %1 (%2)")
+                        .arg(QDir::toNativeSeparators(QDir::tempPath()), f->errorString()));
     return nullptr;
 }
 
 } // namespace
 
-TfrmFlowavReader::TfrmFlowavReader(core::TDM &dm, deliverynotes::TDM_EAB &eab, QWidget *eigenaar, int nummer,
-                                   const QString &bestand)
+TfrmFlowavReader::TfrmFlowavReader(const deliverynotes::Modules &modules, QWidget *eigenaar, int nummer, const QString &bestand)
     : QDialog(eigenaar)
-    , m_dm(dm)
-    , m_eab(eab)
+    , m_dm(modules.dm)
+    , m_eab(modules.eab)
+    , m_dialogs(modules.dialogs)
     , m_nummer(nummer)
 {
     setObjectName(QStringLiteral("frmFlowavReader"));
@@ -195,7 +195,7 @@ TfrmFlowavReader::TfrmFlowavReader(core::TDM &dm, deliverynotes::TDM_EAB &eab, Q
     kolom->addWidget(splitser, 1);
 
     // FormCreate: the folder of sent notes, the first page.
-    DirectoryListBox1Change(dm.mappen().Get_MapVerzondenEAB());
+    DirectoryListBox1Change(m_dm.mappen().Get_MapVerzondenEAB());
     PageControl1->setCurrentIndex(0);
     memBronDatabase->setPlainText(QString::fromLatin1(m_eab.overzicht().HuidigBericht()));
 
@@ -281,7 +281,7 @@ QWidget *TfrmFlowavReader::maakAlgemeen()
 
 void TfrmFlowavReader::LeesBestand(const QString &naam)
 {
-    auto bestand = std::make_unique<EDIObjects::TBestand>(naam, platform::dialogs()); // BestandNietGevonden keeps the previous file
+    auto bestand = std::make_unique<EDIObjects::TBestand>(naam, m_dialogs); // BestandNietGevonden keeps the previous file
     m_bestand = std::move(bestand);
     ToonBestand();
 }
@@ -350,7 +350,7 @@ void TfrmFlowavReader::wwDBGrid1RowChanged()
     memBronDatabase->setPlainText(QString::fromLatin1(bericht));
     if (bericht.isEmpty()) {
         leegBron();
-    } else if (const std::unique_ptr<QTemporaryFile> scratch = schrijfScratch(bericht)) {
+    } else if (const std::unique_ptr<QTemporaryFile> scratch = schrijfScratch(bericht, m_dialogs)) {
         LeesBestand(scratch->fileName());
     }
     m_eab.OpenEAB(eab);
@@ -378,15 +378,15 @@ void TfrmFlowavReader::FileListBox1Change()
     try {
         LeesBestand(FileListBox1->currentItem()->text());
     } catch (const EDIObjects::BestandNietGevonden &fout) {
-        platform::dialogs().error(fout.tekst());
+        m_dialogs.error(fout.tekst());
     }
 }
 
-std::unique_ptr<QDialog> MaakFlowavReaderVoorHuidigeEAB(core::TDM &dm, deliverynotes::TDM_EAB &eab, QWidget *eigenaar)
+std::unique_ptr<QDialog> MaakFlowavReaderVoorHuidigeEAB(const deliverynotes::Modules &modules, QWidget *eigenaar)
 {
     // The note list reads the current note's message as it opens (and says
     // once when it cannot).
-    return std::make_unique<TfrmFlowavReader>(dm, eab, eigenaar, 0, QString());
+    return std::make_unique<TfrmFlowavReader>(modules, eigenaar, 0, QString());
 }
 
 } // namespace messaging

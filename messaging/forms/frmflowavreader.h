@@ -5,18 +5,12 @@
 // line; the stored message of the chosen delivery note; and that note's
 // stored clock-transaction message. The file is the main window's current
 // note, a note chosen in the window's list, or a file chosen from a folder.
+#include "deliverynotes/modules.h"
 #include "messaging/flowav/flowavbestand.h"
 
 #include <QDialog>
 
 #include <memory>
-
-namespace core {
-class TDM;
-}
-namespace deliverynotes {
-class TDM_EAB;
-}
 
 class QLabel;
 class QListWidget;
@@ -36,8 +30,9 @@ public:
     // at once, else the stored message of the note list's current note; with
     // either the note list is in front, otherwise the folder page is.
     // A message that cannot be written to its scratch file is told once.
-    // The folder page starts at the sent-notes folder of `dm`.
-    TfrmFlowavReader(core::TDM &dm, deliverynotes::TDM_EAB &eab, QWidget *eigenaar, int nummer, const QString &bestand);
+    // The folder page starts at the sent-notes folder of the central module;
+    // the note list is that of the delivery-note module.
+    TfrmFlowavReader(const deliverynotes::Modules &modules, QWidget *eigenaar, int nummer, const QString &bestand);
     ~TfrmFlowavReader() override;
 
     // Reads a file into a new model (replacing the previous one) and shows it.
@@ -96,6 +91,7 @@ private:
 
     core::TDM &m_dm;
     deliverynotes::TDM_EAB &m_eab;
+    platform::Dialogs &m_dialogs;
     std::unique_ptr<EDIObjects::TBestand> m_bestand;
     QFileSystemModel *m_mappen;
     int m_nummer;
@@ -107,6 +103,6 @@ private:
 // scratch file in the user's temporary folder first (removed once read), in
 // the viewer. A message that cannot be written is told, the viewer opens on
 // the folder page.
-std::unique_ptr<QDialog> MaakFlowavReaderVoorHuidigeEAB(core::TDM &dm, deliverynotes::TDM_EAB &eab, QWidget *eigenaar);
+std::unique_ptr<QDialog> MaakFlowavReaderVoorHuidigeEAB(const deliverynotes::Modules &modules, QWidget *eigenaar);
 
 } // namespace messaging

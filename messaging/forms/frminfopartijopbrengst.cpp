@@ -1,6 +1,7 @@
 #include "messaging/forms/frminfopartijopbrengst.h"
 
 #include "core/database/dm.h"
+#include "deliverynotes/modules.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "messaging/reading/ingelezenopbrengsten.h"
 #include "platform/actions/dialogs.h"
@@ -283,13 +284,13 @@ void TfrmInfoPartijopbrengst::OpenTransacties()
     lbGemiddeldePrijs->setText(totalen.gemiddeldeTekst());
 }
 
-void ToonIngelezenOpbrengsten(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar, const QString &berichten)
+void ToonIngelezenOpbrengsten(const deliverynotes::Modules &modules, QWidget *eigenaar, const QString &berichten)
 {
     if (BerichtenUitLijst(berichten).isEmpty())
         return;
-    TfrmInfoPartijopbrengst venster(dm, vbn, eigenaar, berichten);
+    TfrmInfoPartijopbrengst venster(modules.dm, modules.vbn, eigenaar, berichten);
     if (!venster.TotalenFout().isEmpty())
-        platform::dialogs().warning(QStringLiteral("De totalen van de ingelezen opbrengsten zijn niet herberekend: ") + venster.TotalenFout());
+        modules.dialogs.warning(QStringLiteral("De totalen van de ingelezen opbrengsten zijn niet herberekend: ") + venster.TotalenFout());
     venster.exec();
 }
 

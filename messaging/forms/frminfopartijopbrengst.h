@@ -13,6 +13,9 @@ class QWidget;
 namespace core {
 class TDM;
 }
+namespace deliverynotes {
+struct Modules;
+}
 namespace masterdata {
 class TDM_VBN;
 }
@@ -55,7 +58,8 @@ private:
     QString m_totalenFout;
 };
 
-// Opens the window modally for these messages; nothing when the list is empty.
-void ToonIngelezenOpbrengsten(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar, const QString &berichten);
+// Opens the window modally for these messages, with the code lists of the
+// context; nothing when the list is empty.
+void ToonIngelezenOpbrengsten(const deliverynotes::Modules &modules, QWidget *eigenaar, const QString &berichten);
 
 } // namespace messaging

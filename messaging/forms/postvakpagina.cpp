@@ -161,14 +161,13 @@ Naderhand(F) -> Naderhand<F>;
 
 } // namespace
 
-TfrmPostvakPagina::TfrmPostvakPagina(core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::EABAperaks &aperaks, core::Shell &shell,
-                                     QWidget *ouder)
+TfrmPostvakPagina::TfrmPostvakPagina(const deliverynotes::Modules &modules, core::Shell &shell, QWidget *ouder)
     : QWidget(ouder)
-    , m_dm(dm)
-    , m_vbn(vbn)
-    , m_aperaks(aperaks)
+    , m_modules(modules)
+    , m_dm(modules.dm)
+    , m_dialogs(modules.dialogs)
     , m_shell(shell)
-    , m_postvak(std::make_unique<Postvak>(dm, [&dm] { return core::MailInstellingenUitAlginst(dm); }, EdiMailLezer(dm, vbn)))
+    , m_postvak(std::make_unique<Postvak>(m_dm, [&dm = m_dm] { return core::MailInstellingenUitAlginst(dm); }, EdiMailLezer(m_dm, modules.vbn)))
 {
     setObjectName(QStringLiteral("frmPostvakPagina"));
     auto *lijn = new QVBoxLayout(this);
@@ -253,7 +252,7 @@ TfrmPostvakPagina::TfrmPostvakPagina(core::TDM &dm, masterdata::TDM_VBN &vbn, de
     connect(aperakLezen, &QToolButton::clicked, this, [this] {
         platform::voerBewaaktUit([this] {
             if (const PostvakRegel *regel = huidigeMail())
-                ToonAperakVanMail(m_dm, m_vbn, m_aperaks, this, regel->id);
+                ToonAperakVanMail(m_modules, this, regel->id);
         });
     });
     connect(sluitInfo, &QPushButton::clicked, this, [this, infoKnop] {
@@ -272,15 +271,15 @@ void TfrmPostvakPagina::MailDoorsturen()
 {
     const PostvakRegel *regel = huidigeMail();
     if (!regel) {
-        platform::dialogs().showMessage(QStringLiteral("Selecteer eerst een mailbericht (in Postvak IN) "));
+        m_dialogs.showMessage(QStringLiteral("Selecteer eerst een mailbericht (in Postvak IN) "));
         return;
     }
     try {
         const MailInstellingen instellingen = core::MailInstellingenUitAlginst(m_dm);
         core::MailDoorsturenNaarLeverancier(instellingen, core::MailOphalen(instellingen, regel->uidl), QStringLiteral("FW:"));
-        platform::dialogs().showMessage(QStringLiteral("Bericht is doorgestuurd naar uw leverancier"));
+        m_dialogs.showMessage(QStringLiteral("Bericht is doorgestuurd naar uw leverancier"));
     } catch (const std::exception &fout) {
-        platform::dialogs().error(QStringLiteral("Fout bij doorsturen van mail: ") + QString::fromUtf8(fout.what()));
+        m_dialogs.error(QStringLiteral("Fout bij doorsturen van mail: ") + QString::fromUtf8(fout.what()));
     }
 }
 
@@ -288,7 +287,7 @@ void TfrmPostvakPagina::AllesOpnieuwInlezen()
 {
     m_postvak->Legen();
     toonPostvak();
-    MailOphalen(platform::dialogs());
+    MailOphalen(m_dialogs);
 }
 
 void TfrmPostvakPagina::MailRonde(bool automatisch)
@@ -299,7 +298,7 @@ void TfrmPostvakPagina::MailRonde(bool automatisch)
             InfoRegel(regel);
     });
     if (MailControleren(false))
-        MailOphalen(automatisch ? static_cast<platform::Dialogs &>(onbewaakt) : platform::dialogs(), automatisch);
+        MailOphalen(automatisch ? static_cast<platform::Dialogs &>(onbewaakt) : m_dialogs, automatisch);
 }
 
 void TfrmPostvakPagina::InfoRegel(const QString &tekst)
@@ -325,7 +324,7 @@ bool TfrmPostvakPagina::MailControleren(bool melden)
     if (!mailboxControleren(aantal, nieuw).isEmpty())
         return false;
     if (melden && !nieuw)
-        platform::dialogs().showMessage(QStringLiteral("Er zijn geen nieuwe berichten"));
+        m_dialogs.showMessage(QStringLiteral("Er zijn geen nieuwe berichten"));
     return nieuw;
 }
 
@@ -386,7 +385,7 @@ void TfrmPostvakPagina::MailUitkomstTonen(const MailUitkomst &uitkomst, bool opn
         // The grower's own "Berichten verwerken" hears it at once; the mail
         // round, which must not wait on a dialog, tells it in the panel.
         if (opnieuw) {
-            platform::dialogs().warning(tekst + QStringLiteral("\n\n") + platform::samenvatting(uitkomst.verwijderd));
+            m_dialogs.warning(tekst + QStringLiteral("\n\n") + platform::samenvatting(uitkomst.verwijderd));
         } else {
             for (const platform::ItemUitkomst &u : uitkomst.verwijderd.items()) {
                 if (!u.gelukt)
@@ -402,12 +401,12 @@ void TfrmPostvakPagina::MailUitkomstTonen(const MailUitkomst &uitkomst, bool opn
             for (const QString &regel : uitkomst.nietOpgeslagen)
                 InfoRegel(tekst + QStringLiteral(": ") + regel);
         } else {
-            platform::dialogs().warning(tekst + QStringLiteral(".\n\n") + uitkomst.nietOpgeslagen.join(QLatin1Char('\n')));
+            m_dialogs.warning(tekst + QStringLiteral(".\n\n") + uitkomst.nietOpgeslagen.join(QLatin1Char('\n')));
         }
     }
     for (const QString &id : uitkomst.aperaksTonen) {
         if (!onbewaakt) {
-            ToonAperakVanMail(m_dm, m_vbn, m_aperaks, this, id);
+            ToonAperakVanMail(m_modules, this, id);
             continue;
         }
         // The grid's explanation of the mail names the reference and the verdict.
@@ -431,15 +430,15 @@ void TfrmPostvakPagina::MailUitkomstTonen(const MailUitkomst &uitkomst, bool opn
     // Acknowledgements alone are told through their own lines, not as results.
     if (uitkomst.resultaten > 0 || !uitkomst.opbrengstIds.isEmpty()) {
         if (opnieuw)
-            platform::dialogs().showMessage(uitkomst.opbrengstIds.isEmpty()
-                                                ? QStringLiteral("Er zijn nieuwe opbrengstgegevens opgehaald. Zie overzichten voor de gegevens...")
-                                                : QStringLiteral("Opbrengstgegevens verwerkt."));
+            m_dialogs.showMessage(uitkomst.opbrengstIds.isEmpty()
+                                      ? QStringLiteral("Er zijn nieuwe opbrengstgegevens opgehaald. Zie overzichten voor de gegevens...")
+                                      : QStringLiteral("Opbrengstgegevens verwerkt."));
         else
             InfoRegel(uitkomst.opbrengstIds.isEmpty() ? QStringLiteral("Nieuwe opbrengstgegevens.")
                                                       : QStringLiteral("Nieuwe opbrengstgegevens opgehaald"));
         const QString berichten = uitkomst.opbrengstIds.join(QLatin1Char(','));
         if (!onbewaakt)
-            ToonIngelezenOpbrengsten(m_dm, m_vbn, this, berichten);
+            ToonIngelezenOpbrengsten(m_modules, this, berichten);
         else if (const QStringList lijst = BerichtenUitLijst(berichten); !lijst.isEmpty())
             InfoRegel(nietGetoond + QStringLiteral("de ingelezen opbrengsten van ") + lijst.join(QStringLiteral(", ")));
     }
@@ -452,13 +451,13 @@ void TfrmPostvakPagina::ForceerActiesUitvoeren()
     MailUitkomst uitkomst;
     {
         core::BezigZolang bezig(m_shell);
-        uitkomst = m_postvak->ForceerActiesUitvoeren(platform::dialogs());
+        uitkomst = m_postvak->ForceerActiesUitvoeren(m_dialogs);
         toonPostvak();
     }
     MailUitkomstTonen(uitkomst, true, false);
     tbVerwerk->setEnabled(false); // until the program starts again
     if (m_testModus)
-        platform::dialogs().showMessage(core::VerstrekenTijd(klok.elapsed()));
+        m_dialogs.showMessage(core::VerstrekenTijd(klok.elapsed()));
 }
 
 const PostvakRegel *TfrmPostvakPagina::huidigeMail() const
@@ -474,17 +473,17 @@ void TfrmPostvakPagina::dbgPostvakInDblClick()
 {
     const PostvakRegel *regel = huidigeMail();
     if (regel && regel->typenr == 1)
-        ToonIngelezenOpbrengsten(m_dm, m_vbn, this, OpbrengstBerichtVanMail(m_dm, regel->id));
+        ToonIngelezenOpbrengsten(m_modules, this, OpbrengstBerichtVanMail(m_dm, regel->id));
     else if (regel && regel->typenr == 2)
-        ToonAperakVanMail(m_dm, m_vbn, m_aperaks, this, regel->id);
+        ToonAperakVanMail(m_modules, this, regel->id);
     else
-        platform::dialogs().showMessage(QStringLiteral("Selecteer een EDA of een Aperak om de gegevens in te zien."));
+        m_dialogs.showMessage(QStringLiteral("Selecteer een EDA of een Aperak om de gegevens in te zien."));
 }
 
 void TfrmPostvakPagina::acBerichtVerwijderenExecute()
 {
     if (!huidigeMail()) {
-        platform::dialogs().showMessage(QStringLiteral("Er zijn geen berichten geselecteerd om te verwijderen"));
+        m_dialogs.showMessage(QStringLiteral("Er zijn geen berichten geselecteerd om te verwijderen"));
         return;
     }
     QModelIndexList gekozen = dbgPostvakIn->selectionModel()->selectedRows();
@@ -502,7 +501,7 @@ void TfrmPostvakPagina::acBerichtVerwijderenExecute()
     } else {
         vraag = QStringLiteral("Weet u zeker dat u deze %1 geselecteerde berichten wilt verwijderen?").arg(rijen.size());
     }
-    if (!platform::dialogs().confirm(vraag))
+    if (!m_dialogs.confirm(vraag))
         return;
     platform::Uitkomsten verwijderd;
     {
@@ -525,12 +524,12 @@ void TfrmPostvakPagina::acBerichtVerwijderenExecute()
     if (!controleFout.isEmpty())
         fouten << QStringLiteral("Fout bij inloggen. Controleer Account/Mail instellingen.\n") + controleFout;
     if (!fouten.isEmpty())
-        platform::dialogs().warning(fouten.join(QStringLiteral("\n\n")));
+        m_dialogs.warning(fouten.join(QStringLiteral("\n\n")));
     if (!controleFout.isEmpty())
         return;
     m_shell.MailTimerHerstarten();
     if (aantal != m_postvak->regels().size())
-        MailOphalen(platform::dialogs());
+        MailOphalen(m_dialogs);
 }
 
 void TfrmPostvakPagina::toonPostvak()
@@ -574,15 +573,16 @@ void TfrmPostvakPagina::ForceerVerwijderenBijAfsluiten()
         platform::voerBewaaktUit([this] { ForceerActiesUitvoeren(); });
 }
 
-void installeerPostvakPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::EABAperaks &aperaks)
+void installeerPostvakPagina(core::Shell &shell, const deliverynotes::Modules &modules)
 {
-    auto *pagina = new TfrmPostvakPagina(dm, vbn, aperaks, shell);
+    auto *pagina = new TfrmPostvakPagina(modules, shell);
     shell.vulPagina(QStringLiteral("tsPostvakIN"), pagina);
     shell.installeerMailronde([pagina](bool automatisch) { pagina->MailRonde(automatisch); });
-    shell.menuActie(QStringLiteral("mail.check"), [pagina] {
+    // The answerer lives as long as the shell.
+    shell.menuActie(QStringLiteral("mail.check"), [pagina, &dialogs = modules.dialogs] {
         pagina->InfoRegel(QStringLiteral("check mail"));
         if (pagina->MailControleren(true))
-            pagina->MailOphalen(platform::dialogs());
+            pagina->MailOphalen(dialogs);
     });
     shell.menuActie(QStringLiteral("mail.alleopnieuw"), [pagina] { pagina->AllesOpnieuwInlezen(); });
     shell.menuActie(QStringLiteral("mail.verwijderen"), [pagina] { pagina->acBerichtVerwijderenExecute(); });

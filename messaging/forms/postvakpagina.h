@@ -5,6 +5,7 @@
 // forwarding mails. What the grower must hear goes to the shell's status
 // bar, the new-order banner and dialogs; a failure always with the server's
 // reason.
+#include "deliverynotes/modules.h"
 #include "messaging/inbox/postvak.h"
 
 #include <QWidget>
@@ -18,17 +19,6 @@ class QToolButton;
 
 namespace core {
 class Shell;
-class TDM;
-}
-namespace deliverynotes {
-class EABAperaks;
-}
-namespace masterdata {
-class TDM_VBN;
-}
-
-namespace platform {
-class Dialogs;
 }
 
 namespace messaging {
@@ -36,8 +26,7 @@ namespace messaging {
 class TfrmPostvakPagina : public QWidget {
     Q_OBJECT
 public:
-    TfrmPostvakPagina(core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::EABAperaks &aperaks, core::Shell &shell,
-                      QWidget *ouder = nullptr);
+    TfrmPostvakPagina(const deliverynotes::Modules &modules, core::Shell &shell, QWidget *ouder = nullptr);
     ~TfrmPostvakPagina() override;
 
     // True when the server holds mail not known yet; false while the shell
@@ -80,9 +69,9 @@ private:
     // returned, else empty.
     QString mailboxControleren(int &aantal, bool &nieuw);
 
+    const deliverynotes::Modules m_modules; // handed on to the acknowledgement and results windows
     core::TDM &m_dm;
-    masterdata::TDM_VBN &m_vbn;
-    deliverynotes::EABAperaks &m_aperaks;
+    platform::Dialogs &m_dialogs;
     core::Shell &m_shell;
     std::unique_ptr<Postvak> m_postvak;
     bool m_mailOphalen = false;
@@ -96,8 +85,8 @@ private:
 
 // Puts the page on the main window ("tsPostvakIN") with the mail timer's
 // round, the inbox's menu actions and the forced deletions at closing. The
-// mails are read into `dm` with the code lists of `vbn`; a mail's
-// acknowledgement opens in `aperaks`.
-void installeerPostvakPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::EABAperaks &aperaks);
+// mails are read into the central module of `modules` with its code lists; a
+// mail's acknowledgement opens in its delivery-note module.
+void installeerPostvakPagina(core::Shell &shell, const deliverynotes::Modules &modules);
 
 } // namespace messaging

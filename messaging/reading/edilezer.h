@@ -56,7 +56,6 @@ public:
     // grower's dialogs when he reads, an answerer that never waits for the
     // mail timer's round.
     EdiLezer(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &vragen) : m_dm(dm), m_vbn(vbn), m_vragen(&vragen) {}
-    void setVragen(platform::Dialogs &vragen) { m_vragen = &vragen; }
 
     std::function<void(const QString &regel)> Info;  // unknown lines and kinds, notices
     std::function<void(const QString &regel)> Fout;  // faulty lines, storing errors

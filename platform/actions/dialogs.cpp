@@ -185,6 +185,10 @@ MeldingenVerzamelen::MeldingenVerzamelen(Dialogs &vragen) : MeldingenVerzamelen(
 
 MeldingenVerzamelen::MeldingenVerzamelen(Dialogs *vragen)
 {
+    // The forwarder asks whatever is installed, which is this scope's own
+    // collector from now on: its questions go to the dialogs installed before.
+    if (vragen == &installedDialogs())
+        vragen = nullptr;
     auto verzamelaar = std::make_unique<Verzamelaar>(m_meldingen, vragen);
     m_verzamelaar = verzamelaar.get();
     m_verzamelaar->zetVorige(setDialogs(std::move(verzamelaar)));

@@ -74,8 +74,9 @@ Dialogs &installedDialogs();
 // While it lives, messages (information, warning, error) are logged and
 // collected instead of shown, so that work that must not stop for a box (a
 // file read from the mail round) tells them once when it is done; questions
-// still reach the user, or `vragen` when given. Scopes nest; the one made
-// last collects.
+// still reach the user, or `vragen` when given (the forwarder
+// `installedDialogs()` counts as none: the dialogs installed before the scope
+// answer). Scopes nest; the one made last collects.
 class MeldingenVerzamelen {
 public:
     MeldingenVerzamelen();

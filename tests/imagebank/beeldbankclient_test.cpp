@@ -2,6 +2,7 @@
 // what it sends, what it makes of answers, faults, a refused login and a
 // service that does not answer in time, and what reaches the photo book.
 #include "beeldbankstandin.h"
+#include "tests/imagebank/beeldbankcontext.h"
 #include "masterdata/codelists/dmvbn.h"
 
 #include "deliverynotes/notes/dmeab.h"
@@ -261,9 +262,8 @@ TEST(BeeldbankClient, ProductfotoCheckSlaatDeStatusVanDeBeeldbankOp)
 {
     BeeldbankFixture f;
     f.beeld(1, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)));
-    masterdata::TDM_VBN vbn{f.fx.dm};
-    deliverynotes::TDM_EAB eab{f.fx.dm, vbn, f.fx.dialogs};
-    Vensters vensters(f.fx.dm, vbn, eab);
+    const Beeldbankcontext c{f.fx};
+    Vensters vensters(c.modules);
     f.dienst.getImage.body = BeeldbankStandIn::imageLine("87123450000112345674130301", "2031-01-01T00:00:00Z");
     masterdata::BeeldControleren(f.fx.dm, vensters, 1, f.fx.dialogs);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select STATUS from BEELDEN where NUMMER = 1")), QStringList{"1"});

@@ -2,6 +2,8 @@
 // The photo book on a fresh test database: a photo folder of its own, a
 // delivery note with two lots of product 7 (VBN 1234567), and helpers to
 // put pictures into BEELDEN and make small JPEG files.
+#include "core/database/dmalg.h"
+#include "deliverynotes/modules.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "tests/deliverynotes/eabfixture.h"
 
@@ -12,6 +14,9 @@
 
 struct FotoboekFixture : EABFixture {
     QTemporaryDir map;
+    // What the windows are handed, as the program makes it.
+    core::TDMAlg alg{fx.dm};
+    const deliverynotes::Modules modules{{{fx.dm, alg, fx.dialogs}, vbn}, eab};
 
     FotoboekFixture()
     {

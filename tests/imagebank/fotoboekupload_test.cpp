@@ -1,9 +1,9 @@
 // The photo book's upload and check against the stand-in of the image service.
 #include "imagebank/forms/service/frmbvwsfhic.h"
-#include "masterdata/codelists/dmvbn.h"
 #include "imagebank/forms/photobook/frmqxbeeldbank2.h"
 #include "imagebank/photobook/fotoboekupload.h"
 #include "platform/forms/voortgang.h"
+#include "tests/imagebank/beeldbankcontext.h"
 #include "tests/imagebank/beeldbankstandin.h"
 #include "tests/support/windows/bediening.h"
 
@@ -37,7 +37,8 @@ TEST(FotoboekUpload, UploadNaEenVrijeCode)
     f.beeld(1, QStringLiteral("2345674130301"), QDateTime(QDate::currentDate().addDays(60), QTime(0, 0)), jpeg);
     f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Onbekend ID"}})};
     f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
-    Dienstscherm scherm(f.fx.dm);
+    const Beeldbankcontext c{f.fx};
+    Dienstscherm scherm(c.modules);
     HuidigBeeldUploaden(f.fx.dm, scherm, f.fx.dialogs);
     const auto verzoeken = f.dienst.ontvangen();
     ASSERT_EQ(verzoeken.size(), 2u);
@@ -71,7 +72,8 @@ TEST(FotoboekUpload, GeenUploadVanEenBekendeCodeOfZonderDienst)
         if (g.aanmeldingFout)
             f.dienst.login = "iemand anders";
         f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
-        Dienstscherm scherm(f.fx.dm);
+        const Beeldbankcontext c{f.fx};
+        Dienstscherm scherm(c.modules);
     HuidigBeeldUploaden(f.fx.dm, scherm, f.fx.dialogs);
         EXPECT_EQ(f.dienst.ontvangen().size(), 1u) << g.naam; // only the check
         EXPECT_EQ(f.fx.dialogs.texts().last(), QString::fromUtf8(g.melding)) << g.naam;
@@ -133,7 +135,8 @@ TEST(FotoboekUpload, EenAntwoordOverEenAnderBeeldTeltNiet)
 
         // The fetch in the service window: its Info names both, no picture is stored.
         f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
-        Dienstscherm scherm(f.fx.dm);
+        const Beeldbankcontext c{f.fx};
+        Dienstscherm scherm(c.modules);
         BeeldTonenEnControleren(f.fx.dm, scherm);
         TfrmBV_WS_FHIC *venster = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -167,8 +170,8 @@ TEST(FotoboekUpload, UploadOntbrekendeSlaatGeuploadeOver)
     f.fx.dm.ExecSQL(QStringLiteral("update BEELDEN set UPLOADED = current_timestamp where NUMMER = 2"));
     f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Onbekend ID"}})};
     {
-        masterdata::TDM_VBN vbn{f.fx.dm};
-        TfrmQXBeeldbank2 boek(f.fx.dm, vbn, nullptr, 0);
+        const Beeldbankcontext c{f.fx};
+        TfrmQXBeeldbank2 boek(c.modules, nullptr, 0);
         boek.findChild<QRadioButton *>(QStringLiteral("rbAlleFotos"))->setChecked(true);
         ASSERT_EQ(f.fx.dm.cdsBeelden->recordCount(), 2);
         boek.findChild<QAction *>(QStringLiteral("acUploadMissing"))->trigger();
@@ -199,8 +202,8 @@ TEST(FotoboekUpload, StoppenBreektDeLopendeAanroepEnDeReeksAf)
     stopper.start(10);
     const qsizetype meldingenVoor = f.fx.dialogs.texts().size();
     {
-        masterdata::TDM_VBN vbn{f.fx.dm};
-        TfrmQXBeeldbank2 boek(f.fx.dm, vbn, nullptr, 0);
+        const Beeldbankcontext c{f.fx};
+        TfrmQXBeeldbank2 boek(c.modules, nullptr, 0);
         boek.findChild<QRadioButton *>(QStringLiteral("rbAlleFotos"))->setChecked(true);
         boek.findChild<QAction *>(QStringLiteral("acUploadMissing"))->trigger();
     }
@@ -225,8 +228,8 @@ TEST(FotoboekUpload, EenTrageAanroepVerlooptZonderDeReeksGeslaagdTeNoemen)
     f.beeld(2, QStringLiteral("2345674130302"), eind, jpeg);
     f.dienst.wachtenMs = 2500;
     {
-        masterdata::TDM_VBN vbn{f.fx.dm};
-        TfrmQXBeeldbank2 boek(f.fx.dm, vbn, nullptr, 0);
+        const Beeldbankcontext c{f.fx};
+        TfrmQXBeeldbank2 boek(c.modules, nullptr, 0);
         boek.findChild<QRadioButton *>(QStringLiteral("rbAlleFotos"))->setChecked(true);
         boek.findChild<QAction *>(QStringLiteral("acUploadMissing"))->trigger();
     }
@@ -251,8 +254,8 @@ TEST(FotoboekUpload, ControleerAlleWachtEenKeerOpEenZwijgendeBank)
     f.fx.dm.ExecSQL(QStringLiteral("update BEELDEN set STATUS = 1"));
     f.dienst.wachtenMs = 1500;
     {
-        masterdata::TDM_VBN vbn{f.fx.dm};
-        TfrmQXBeeldbank2 boek(f.fx.dm, vbn, nullptr, 0);
+        const Beeldbankcontext c{f.fx};
+        TfrmQXBeeldbank2 boek(c.modules, nullptr, 0);
         boek.findChild<QRadioButton *>(QStringLiteral("rbAlleFotos"))->setChecked(true);
         boek.findChild<QAction *>(QStringLiteral("acCheckAlleBeelden"))->trigger();
     }

@@ -1,6 +1,7 @@
 // The image-bank account windows: adding, the locked bank of the standard
 // accounts, deleting one or several, and the login test against the stand-in.
 #include "beeldbankstandin.h"
+#include "tests/imagebank/beeldbankcontext.h"
 #include "masterdata/codelists/dmvbn.h"
 
 #include "core/shell/beeldbankvensters.h"
@@ -15,7 +16,6 @@
 #include "masterdata/codelists/dmvbn.h"
 #include "tests/masterdata/vensterhulp.h"
 #include "platform/actions/actiebewaking.h"
-#include "platform/actions/dialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -56,7 +56,8 @@ void typ(QLineEdit *edit, const QString &tekst)
 TEST(BBAccounts, ToevoegenAnnulerenHoudtDeNieuweAccount)
 {
     BeeldbankFixture f;
-    TfrmBBAccounts lijst(f.fx.dm);
+    const Beeldbankcontext c{f.fx};
+    TfrmBBAccounts lijst(c.modules);
     bool vergrendeld = false;
     bijEditor([&](TfrmInvBBAccount &e) { vergrendeld = !e.findChild<QGroupBox *>(QStringLiteral("rgBeeldbank"))->isEnabled(); },
               "btnAnnuleren");
@@ -81,7 +82,8 @@ TEST(BBAccounts, VerwijderenVanEenOfMeerRijen)
     BeeldbankFixture f;
     f.fx.dm.ExecSQL(QStringLiteral("insert into BEELDBANK_ACCOUNTS (NUMMER, OMSCHRIJVING, BEELDBANK) values (3, 'Zuid', 'F')"));
     f.fx.dm.cdsBBAccounts->refresh();
-    TfrmBBAccounts lijst(f.fx.dm);
+    const Beeldbankcontext c{f.fx};
+    TfrmBBAccounts lijst(c.modules);
     lijst.show();
     // In use by a picture: refused, nothing asked.
     f.beeld(9, QStringLiteral("ZUID1"), QVariant());
@@ -114,7 +116,8 @@ TEST(BBAccounts, AanmeldtestMetHetIngevoerdeWachtwoord)
     BeeldbankFixture f;
     f.dienst.getImage.body = BeeldbankStandIn::imageLine("8712345000011123", "2031-01-01T00:00:00Z");
     f.fx.dm.beeldbank().ZoekBeeldbankAccount(1);
-    TdlgBBAccount test(f.fx.dm);
+    const Beeldbankcontext c{f.fx};
+    TdlgBBAccount test(c.modules);
     auto *wachtwoord = test.findChild<QLineEdit *>(QStringLiteral("edWachtwoord"));
     EXPECT_EQ(wachtwoord->echoMode(), QLineEdit::Password);
 
@@ -161,20 +164,20 @@ TEST(BBAccounts, AanmeldtestOpDeGevraagdeAccount)
         getoond = f.fx.dm.cdsBBAccounts->fieldByName(QStringLiteral("NUMMER")).asInteger();
         d->findChild<QPushButton *>(QStringLiteral("btnBewaar"))->click();
     });
-    EXPECT_FALSE(TestBeeldbankAccount(f.fx.dm, 2));
+    const Beeldbankcontext c{f.fx};
+    EXPECT_FALSE(TestBeeldbankAccount(c.modules, 2));
     EXPECT_EQ(getoond, 2);
 }
 
 TEST(BBAccounts, KnopNaastDeAccountVanDeKwekerOpentDeLijst)
 {
     BeeldbankFixture f;
-    masterdata::TDM_VBN vbn{f.fx.dm};
-    deliverynotes::TDM_EAB eab{f.fx.dm, vbn, f.fx.dialogs};
-    Vensters vensters(f.fx.dm, vbn, eab);
+    const Beeldbankcontext c{f.fx};
+    Vensters vensters(c.modules);
     f.fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, BEELDBANKACCOUNT) values (1, 1234, 1)"));
     f.fx.dm.DatasetVerversen(f.fx.dm.cdsNAW);
     core::TDMAlg alg{f.fx.dm};
-    core::TfrmNAWBeheer naw({f.fx.dm, alg, platform::installedDialogs()}, nullptr, &vensters);
+    core::TfrmNAWBeheer naw(f.fx.dm, alg, nullptr, &vensters);
     auto *keuze = naw.findChild<QComboBox *>(QStringLiteral("BEELDBANKACCOUNT"));
     ASSERT_EQ(keuze->count(), 2);
     // The list opens on the refreshed accounts (one added elsewhere meanwhile),
@@ -208,7 +211,8 @@ TEST(BBAccounts, AanmeldtestSlaagtNietOpEenOnleesbaarAntwoord)
         BeeldbankFixture f;
         f.dienst.getImage = slecht.antwoord;
         f.fx.dm.beeldbank().ZoekBeeldbankAccount(1);
-        TdlgBBAccount test(f.fx.dm);
+        const Beeldbankcontext c{f.fx};
+        TdlgBBAccount test(c.modules);
         test.ControleerInstellingen();
         EXPECT_FALSE(test.VerbindingGelukt);
         const QString melding = f.fx.dialogs.texts().last();
@@ -228,8 +232,8 @@ TEST(BBAccounts, NieuwBeeldCheckOpEenOnleesbaarAntwoord)
         SCOPED_TRACE(slecht.naam);
         BeeldbankFixture f;
         f.dienst.getImage = slecht.antwoord;
-        masterdata::TDM_VBN vbn{f.fx.dm};
-        imagebank::TfrmNieuwBeeld dialoog(f.fx.dm, vbn, nullptr, 1, QString());
+        const Beeldbankcontext c{f.fx};
+        imagebank::TfrmNieuwBeeld dialoog(c.modules, nullptr, 1, QString());
         dialoog.findChild<QLineEdit *>(QStringLiteral("edID"))->setText(QStringLiteral("2345674130301"));
         f.fx.dialogs.clear();
         dialoog.Controleren();

@@ -2,6 +2,7 @@
 // the unsent notes of the last two days, a code the bank does not know, an
 // upload of the missing picture, and the check of codes the bank knows.
 #include "beeldbankstandin.h"
+#include "tests/imagebank/beeldbankcontext.h"
 
 #include "imagebank/forms/lots/frmdlgfotocodecontrole.h"
 #include "platform/forms/voortgang.h"
@@ -44,7 +45,8 @@ TEST(FotoCodeControle, OnbekendeCodeWordtGemeldEnGeupload)
     f.brief(3, {QStringLiteral("8888888888888")}, QStringLiteral("NULL"), 3);          // too old
     f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Unknown image"}})};
 
-    TfrmDlgFotoCodeControle venster(f.fx.dm);
+    const Beeldbankcontext c{f.fx};
+    TfrmDlgFotoCodeControle venster(c.modules);
     venster.Timer1Stoppen();
     QTableWidget *grid = venster.grid();
     ASSERT_EQ(grid->rowCount(), 1);
@@ -75,7 +77,8 @@ TEST(FotoCodeControle, BekendeCodeEnOntbrekendeFoto)
     FotoCodeFixture f;
     f.beeld(7, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0))); // no file
     f.brief(1, {QStringLiteral("2345674130301"), QStringLiteral("1111111111111")});
-    TfrmDlgFotoCodeControle venster(f.fx.dm);
+    const Beeldbankcontext c{f.fx};
+    TfrmDlgFotoCodeControle venster(c.modules);
     venster.Timer1Stoppen();
     ASSERT_EQ(venster.grid()->rowCount(), 2);
     // The codes in order: the one without a picture first.
@@ -117,7 +120,8 @@ TEST(FotoCodeControle, OnbereikbaarGeweigerdEnAanwezigZijnDrieUitkomsten)
     FotoCodeFixture f;
     f.beeld(7, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)), QByteArray("\xff\xd8\xff\xe0", 4));
     f.brief(1, {QStringLiteral("2345674130301")});
-    TfrmDlgFotoCodeControle venster(f.fx.dm);
+    const Beeldbankcontext c{f.fx};
+    TfrmDlgFotoCodeControle venster(c.modules);
     venster.Timer1Stoppen();
 
     // A refused login: told as such, and the account test is offered.
@@ -164,7 +168,8 @@ TEST(FotoCodeControle, EenCodeInTweeAccountsGaatMetDeEigenAanmelding)
     f.brief(1, {QStringLiteral("2345674130301")});
     f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Unknown image"}})};
 
-    TfrmDlgFotoCodeControle venster(f.fx.dm);
+    const Beeldbankcontext c{f.fx};
+    TfrmDlgFotoCodeControle venster(c.modules);
     venster.Timer1Stoppen();
     ASSERT_EQ(venster.grid()->rowCount(), 1);
     EXPECT_EQ(f.cel(venster.grid(), 0, 7), QStringLiteral("8"));
@@ -188,7 +193,8 @@ TEST(FotoCodeControle, StoppenTijdensEenControle)
     f.brief(1, {QStringLiteral("2345674130301"), QStringLiteral("2345674130302")});
     f.dienst.getImage = {200, BeeldbankStandIn::imageLine("87123450000112345674130301", "2030-01-01T00:00:00Z")};
     f.dienst.wachtenMs = 3000;
-    TfrmDlgFotoCodeControle venster(f.fx.dm);
+    const Beeldbankcontext c{f.fx};
+    TfrmDlgFotoCodeControle venster(c.modules);
     venster.Timer1Stoppen();
     QTimer stopper;
     QObject::connect(&stopper, &QTimer::timeout, [&] {

@@ -80,7 +80,7 @@ TEST(Fotolijst, SelectiemodusGeeftHetGekozenBeeld)
         f.fx.dm.cdsBeelden->locate(QStringLiteral("BEELDID"), QStringLiteral("TWEEDE"));
         klik(d, "btnSelecteren");
     });
-    EXPECT_TRUE(KiesBeeld(f.fx.dm, nullptr, 1));
+    EXPECT_TRUE(KiesBeeld(f.modules, nullptr, 1));
     EXPECT_EQ(f.fx.dm.cdsBeelden->fieldByName(QStringLiteral("NUMMER")).asInteger(), 2);
 
     // Another account chosen in the list: its pictures can be chosen too.
@@ -90,7 +90,7 @@ TEST(Fotolijst, SelectiemodusGeeftHetGekozenBeeld)
         EXPECT_EQ(f.fx.dm.cdsBeelden->recordCount(), 1);
         klik(d, "btnSelecteren");
     });
-    EXPECT_TRUE(KiesBeeld(f.fx.dm, nullptr, 1));
+    EXPECT_TRUE(KiesBeeld(f.modules, nullptr, 1));
     EXPECT_EQ(f.fx.dm.cdsBeelden->fieldByName(QStringLiteral("NUMMER")).asInteger(), 4);
 }
 
@@ -99,11 +99,11 @@ TEST(Fotolijst, LegeLijstEnToevoegenEnVerwijderen)
     FotoboekFixture f;
     // An empty list tells how to begin; selecting on it chooses nothing.
     vensterhulp::metDialoog([&](QWidget *d) { klik(d, "btnSelecteren"); });
-    EXPECT_FALSE(KiesBeeld(f.fx.dm, nullptr, 2));
+    EXPECT_FALSE(KiesBeeld(f.modules, nullptr, 2));
     EXPECT_EQ(f.fx.dialogs.texts().last(), QStringLiteral("Er zijn nog geen beelden ingevoerd om te selecteren."));
     EXPECT_TRUE(f.fx.dialogs.texts().first().startsWith(QStringLiteral("Er zijn nog geen beelden ingevoerd. Kies in het volgende scherm voor \"Toevoegen\"")));
 
-    TfrmBeelden lijst(f.fx.dm, nullptr, 2);
+    TfrmBeelden lijst(f.modules, nullptr, 2);
     EXPECT_EQ(lijst.windowTitle(), QStringLiteral("Tulvermark Fotoboek - PLANTION. Account :Plantion"));
     // Adding, then cancelling the code entry, leaves no row.
     vensterhulp::metDialoog([](QWidget *d) { klik(d, "btnAnnuleren"); });
@@ -138,7 +138,7 @@ TEST(Fotoboek, NieuweFotoUitEenJpeg)
     f.beeld(1, QStringLiteral("2345676151201"), 1, QStringLiteral("J"), 3, 1);
     f.beeld(2, QStringLiteral("2345676151202"), 1, QStringLiteral("J"), -2, 4);
     f.beeld(3, QStringLiteral("2345676151203"), 2, QStringLiteral("J"), 90, 2);
-    TfrmQXBeeldbank2 boek(f.fx.dm, f.vbn, nullptr, 0);
+    TfrmQXBeeldbank2 boek(f.modules, nullptr, 0);
     boek.kiesBestanden = [&](QWidget *, const QString &) { return QStringList{jpeg}; };
     EXPECT_EQ(f.fx.dm.cdsBeelden->recordCount(), 3);
 
@@ -176,7 +176,7 @@ TEST(Fotoboek, NieuweFotoUitEenJpeg)
 TEST(NieuwBeeld, OkVraagtProductcodeEnFototype)
 {
     FotoboekFixture f;
-    TfrmNieuwBeeld dialoog(f.fx.dm, f.vbn, nullptr, 0, QString());
+    TfrmNieuwBeeld dialoog(f.modules, nullptr, 0, QString());
     EXPECT_EQ(dialoog.windowTitle(), QStringLiteral("Nieuw beeld FloraHolland (Beeldbank Royal Flora Holland) ")); // account 0 is account 1
     kind<QComboBox>(&dialoog, "cbFotoType")->setCurrentIndex(0);
     f.fx.dialogs.clear();
@@ -185,7 +185,7 @@ TEST(NieuwBeeld, OkVraagtProductcodeEnFototype)
     EXPECT_EQ(dialoog.result(), 0);
 
     // From a lot: its product code, a new code from it, its description.
-    TfrmNieuwBeeld bijPartij(f.fx.dm, f.vbn, nullptr, 1, QString(), f.eab, 501);
+    TfrmNieuwBeeld bijPartij(f.modules, nullptr, 1, QString(), 501);
     EXPECT_EQ(kind<QLineEdit>(&bijPartij, "edProductcode")->text(), QStringLiteral("1234567"));
     EXPECT_FALSE(kind<QLineEdit>(&bijPartij, "edProductcode")->isEnabled());
     EXPECT_EQ(kind<QLineEdit>(&bijPartij, "edID")->text(), imagebank::NieuwBeeldID(f.fx.dm.sqlConn(), QStringLiteral("1234567")));
@@ -207,7 +207,7 @@ TEST(NieuwBeeld, GelijknamigCamerabestandEnAnnuleren)
     const QString camera = f.map.path() + QStringLiteral("/camera/IMG_0001.jpg");
     QImage(40, 30, QImage::Format_RGB32).save(camera, "JPG");
 
-    TfrmNieuwBeeld dialoog(f.fx.dm, f.vbn, nullptr, 1, QString());
+    TfrmNieuwBeeld dialoog(f.modules, nullptr, 1, QString());
     dialoog.BestandLaden(camera);
     const QString werk = dialoog.GetBeeldBestand();
     EXPECT_EQ(werk, f.fotoMap() + QStringLiteral("IMG_0001_1.jpg"));
@@ -230,7 +230,7 @@ TEST(NieuwBeeld, GelijknamigCamerabestandEnAnnuleren)
 TEST(NieuwBeeld, OkWeigertEenLegeFotoID)
 {
     FotoboekFixture f;
-    TfrmNieuwBeeld dialoog(f.fx.dm, f.vbn, nullptr, 1, QString());
+    TfrmNieuwBeeld dialoog(f.modules, nullptr, 1, QString());
     kind<QLineEdit>(&dialoog, "edProductcode")->setText(QStringLiteral("1234567"));
     kind<QComboBox>(&dialoog, "cbFotoType")->setCurrentIndex(2);
     kind<QRadioButton>(&dialoog, "rbSoort1")->setChecked(true);
@@ -255,7 +255,7 @@ TEST(BeeldenPerPartij, KiezenOvernemenEnTypen)
     f.beeld(3, QStringLiteral("OUD1"), 1, QStringLiteral("J"), -3);
     f.sql(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (7, 1, 'J', 1)"));
 
-    TfrmDlgBeeldenPerPartij dialoog(f.fx.dm, nullptr, f.eab, 501, 1);
+    TfrmDlgBeeldenPerPartij dialoog(f.modules, nullptr, 501, 1);
     EXPECT_EQ(dialoog.windowTitle(), QStringLiteral("Beelden bij Partij A"));
     EXPECT_TRUE(f.fx.dialogs.texts().isEmpty());
     // An empty lot with pictures by product code starts on that page; the expired one is not there.
@@ -301,7 +301,7 @@ TEST(BeeldenPerPartij, WissenOntkoppeltOfHaaltUitHetFotoboek)
     f.sql(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (8, 1, 'J', 1)"));
     const auto koppelingen = [&] { return f.fx.kolom(QStringLiteral("select PRODUCT || '-' || BEELD from PRODUCT_BEELDEN order by PRODUCT")); };
 
-    TfrmDlgBeeldenPerPartij dialoog(f.fx.dm, nullptr, f.eab, 501, 1);
+    TfrmDlgBeeldenPerPartij dialoog(f.modules, nullptr, 501, 1);
     auto *paginas = kind<QTabWidget>(&dialoog, "pcBeelden");
     paginas->setCurrentIndex(0);
     f.fx.dialogs.clear();
@@ -335,7 +335,7 @@ TEST(BeeldenPerPartij, LegeCodeWaarschuwtEenKeer)
 {
     FotoboekFixture f;
     f.sql(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (502, 1, ' ')"));
-    TfrmDlgBeeldenPerPartij dialoog(f.fx.dm, nullptr, f.eab, 502, 1);
+    TfrmDlgBeeldenPerPartij dialoog(f.modules, nullptr, 502, 1);
     EXPECT_EQ(f.fx.dialogs.texts().size(), 1);
     EXPECT_TRUE(f.fx.dialogs.texts().first().startsWith(QStringLiteral("Let op! Er zijn lege fotocodes geconstateerd!")));
 }
@@ -398,7 +398,7 @@ TEST(NieuwBeeld, LogosBannerEnClearReset)
         return qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40 && qAbs(a.blue() - b.blue()) < 40;
     };
     {
-        TfrmNieuwBeeld dialoog(f.fx.dm, f.vbn, nullptr, 1, QString());
+        TfrmNieuwBeeld dialoog(f.modules, nullptr, 1, QString());
         dialoog.show();
         EXPECT_TRUE(kind<QPushButton>(&dialoog, "btnStandaardLogo")->isVisible());
         EXPECT_TRUE(kind<QCheckBox>(&dialoog, "cbAltijdLogo")->isVisible());
@@ -435,7 +435,7 @@ TEST(NieuwBeeld, LogosBannerEnClearReset)
     }
     // The grower's own file stays as it was; the choice is kept for the next dialog.
     EXPECT_TRUE(is(kleur(QImage(foto), 750, 575), Qt::white));
-    TfrmNieuwBeeld volgende(f.fx.dm, f.vbn, nullptr, 1, QString());
+    TfrmNieuwBeeld volgende(f.modules, nullptr, 1, QString());
     EXPECT_TRUE(kind<QCheckBox>(&volgende, "cbAltijdLogo")->isChecked());
     kind<QCheckBox>(&volgende, "cbAltijdLogo")->setChecked(false);
     volgende.done(QDialog::Rejected);
@@ -470,12 +470,12 @@ TEST(NieuwBeeld, ClearResetMetAltijdLogoEnHeleLogos)
     };
     {
         // The grower ticks "Altijd logo toevoegen" once; the next dialog keeps it.
-        TfrmNieuwBeeld eerste(f.fx.dm, f.vbn, nullptr, 1, QString());
+        TfrmNieuwBeeld eerste(f.modules, nullptr, 1, QString());
         eerste.show();
         testsupport::klik(eerste, QStringLiteral("Altijd logo toevoegen"));
         testsupport::klik(eerste, QStringLiteral("Annuleren"));
     }
-    TfrmNieuwBeeld dialoog(f.fx.dm, f.vbn, nullptr, 1, foto);
+    TfrmNieuwBeeld dialoog(f.modules, nullptr, 1, foto);
     dialoog.show();
     testsupport::pastOpScherm(dialoog);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialoog.WerkBeeld().isNull(); }));
@@ -531,7 +531,7 @@ TEST(BeeldenPerPartij, PartijNietGevondenToontGeenAnderProduct)
     f.beeld(1, QStringLiteral("EIGEN1"), 1, QStringLiteral("J"), 60);
     f.sql(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (7, 1, 'J', 1)"));
     f.eab.cdsPartijen->locate(QStringLiteral("NUMMER"), 502);
-    TfrmDlgBeeldenPerPartij dialoog(f.fx.dm, nullptr, f.eab, 999, 1);
+    TfrmDlgBeeldenPerPartij dialoog(f.modules, nullptr, 999, 1);
     EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Partij niet gevonden")});
     EXPECT_EQ(dialoog.ProductcodeSet()->recordCount(), 0);
     EXPECT_EQ(f.fx.dm.cdsProduct_Beelden->recordCount(), 0);

@@ -3,6 +3,9 @@
 // folder (DIR3) in a temporary folder, the sample code lists, and helpers to
 // put fixture files where a test reads them.
 #include "core/database/dm.h"
+#include "core/database/dmalg.h"
+#include "deliverynotes/modules.h"
+#include "deliverynotes/notes/dmeab.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "tests/support/database/testdm.h"
 #include "tests/support/database/testvbn.h"
@@ -55,6 +58,20 @@ public:
     testsupport::TestDM fx;
     testsupport::TestVbnDatabase vbnDatabase;
     masterdata::TDM_VBN vbn{fx.dm};
+};
+
+// What the reading's windows are handed, made over a fixture as the program
+// makes it, with the fixture's answerer.
+struct Berichtcontext {
+    explicit Berichtcontext(Berichten &b)
+        : alg(b.fx.dm)
+        , eab(b.fx.dm, b.vbn, b.fx.dialogs)
+        , modules{{{b.fx.dm, alg, b.fx.dialogs}, b.vbn}, eab}
+    {
+    }
+    core::TDMAlg alg;
+    deliverynotes::TDM_EAB eab;
+    const deliverynotes::Modules modules;
 };
 
 // The same interchange sent again: the next day's interchange date and

@@ -1,6 +1,8 @@
 // The FLOWAV viewer: what it shows of a file the EAB writer produced (general
 // page, lots of every message, the explanation of each line), and the window
 // headless on the delivery-note overview.
+#include "core/database/dmalg.h"
+#include "deliverynotes/modules.h"
 #include "messaging/flowav/flowavweergave.h"
 #include "messaging/forms/frmflowavreader.h"
 #include "tests/deliverynotes/eabfixture.h"
@@ -180,6 +182,8 @@ TEST(FlowavLezerVenster, OpentHetBerichtVanDeNotaEnVindtZijnPartijen)
 {
     EABFixture f;
     testsupport::ScriptedDialogs &dialogs = testsupport::ScriptedDialogs::install();
+    core::TDMAlg alg{f.fx.dm};
+    const deliverynotes::Modules modules{{{f.fx.dm, alg, dialogs}, f.vbn}, f.eab};
     QTemporaryDir werkmap;
     const QString vorige = QDir::currentPath();
     QDir::setCurrent(werkmap.path());
@@ -199,7 +203,7 @@ TEST(FlowavLezerVenster, OpentHetBerichtVanDeNotaEnVindtZijnPartijen)
     ASSERT_TRUE(f.eab.overzicht().cdsEABInfo->locate(QStringLiteral("NUMMER"), 7));
 
     {
-        std::unique_ptr<QDialog> venster = MaakFlowavReaderVoorHuidigeEAB(f.fx.dm, f.eab, nullptr);
+        std::unique_ptr<QDialog> venster = MaakFlowavReaderVoorHuidigeEAB(modules, nullptr);
         auto *lezer = static_cast<TfrmFlowavReader *>(venster.get());
         EXPECT_EQ(lezer->windowTitle(), QStringLiteral("Flowav Lezer"));
         // Read from the temporary folder and removed; nothing in the working folder.
@@ -226,7 +230,7 @@ TEST(FlowavLezerVenster, OpentHetBerichtVanDeNotaEnVindtZijnPartijen)
 
     // Opened on a note without a message: the folder page, nothing shown.
     {
-        TfrmFlowavReader leeg(f.fx.dm, f.eab, nullptr, 0, QString());
+        TfrmFlowavReader leeg(modules, nullptr, 0, QString());
         EXPECT_EQ(leeg.PageControl2->currentIndex(), 1);
         EXPECT_EQ(leeg.Bestand(), nullptr);
         EXPECT_EQ(leeg.sgBron->rowCount(), 0);
@@ -241,7 +245,7 @@ TEST(FlowavLezerVenster, OpentHetBerichtVanDeNotaEnVindtZijnPartijen)
     qputenv("TMPDIR", geenMap.toUtf8());
     ASSERT_TRUE(f.eab.overzicht().cdsEABInfo->locate(QStringLiteral("NUMMER"), 7));
     {
-        std::unique_ptr<QDialog> venster = MaakFlowavReaderVoorHuidigeEAB(f.fx.dm, f.eab, nullptr);
+        std::unique_ptr<QDialog> venster = MaakFlowavReaderVoorHuidigeEAB(modules, nullptr);
         auto *lezer = static_cast<TfrmFlowavReader *>(venster.get());
         EXPECT_EQ(lezer->PageControl2->currentIndex(), 1);
         // Shown, and the list's row set again on the same note: told once.

@@ -152,7 +152,8 @@ TEST(IngelezenOpbrengsten, TotalsNotRecomputedAreToldAndTheWindowOpens)
     b.sql(QStringLiteral("create trigger WEIGER_TOTALEN for PVWEDI before update as begin exception TOTALEN_GEWEIGERD; end"));
     b.fx.dialogs.clear();
     const auto venster = testsupport::bijVenster(QStringLiteral("Ingelezen Opbrengstgegevens"), [](QDialog &) {});
-    ToonIngelezenOpbrengsten(b.fx.dm, b.vbn, nullptr, QStringLiteral(",PW240315,PV240315A"));
+    const Berichtcontext c{b};
+    ToonIngelezenOpbrengsten(c.modules, nullptr, QStringLiteral(",PW240315,PV240315A"));
     EXPECT_TRUE(*venster);
     const QStringList waarschuwingen = b.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning);
     ASSERT_EQ(waarschuwingen.size(), 1) << b.fx.dialogs.texts().join(u'|').toStdString();

@@ -6,6 +6,7 @@
 #include "core/settings/datafolders.h"
 #include "core/database/dm.h"
 #include "core/database/dmalg.h"
+#include "deliverynotes/modules.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "messaging/reading/edilezer.h"
@@ -66,7 +67,7 @@ struct Postvakpagina {
                           .arg(server.port())
                           .arg(server.gebruiker(), server.wachtwoord()));
         fx.dm.DatasetVerversen(fx.dm.cdsAlginst);
-        messaging::installeerPostvakPagina(shell, fx.dm, vbn, eab.aperaks());
+        messaging::installeerPostvakPagina(shell, modules);
         pagina = static_cast<TfrmPostvakPagina *>(shell.paginas.value(QStringLiteral("tsPostvakIN")));
         pagina->show();
         grid = pagina->findChild<QTableView *>(QStringLiteral("dbgPostvakIn"));
@@ -83,6 +84,7 @@ struct Postvakpagina {
     masterdata::TDM_VBN vbn{fx.dm};
     core::TDMAlg alg{fx.dm};
     deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
+    const deliverynotes::Modules modules{{{fx.dm, alg, fx.dialogs}, vbn}, eab};
     testsupport::TestShell shell;
     TfrmPostvakPagina *pagina = nullptr;
     QTableView *grid = nullptr;

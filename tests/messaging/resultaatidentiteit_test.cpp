@@ -49,7 +49,8 @@ QStringList opbrengsten(Berichten &b)
 // Reads the files in order through the reading window; its info list.
 QString leesAlles(Berichten &b, const std::vector<QByteArray> &bestanden)
 {
-    TfrmEDI_Lezen venster(b.fx.dm, b.vbn);
+    const Berichtcontext c{b};
+    TfrmEDI_Lezen venster(c.modules);
     int n = 0;
     for (const QByteArray &inhoud : bestanden) {
         const QString pad = b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("bericht%1.edi").arg(++n), inhoud);

@@ -53,12 +53,13 @@ QStringList verplaatstNaar(const QString &melding, const QString &samenvatting)
 TEST(EdiLezenVenster, AWholeFolderIsReadWithProgressAndListsWhatHappened)
 {
     Berichten b;
+    const Berichtcontext c{b};
     const QString map = b.map.filePath(QStringLiteral("post"));
     b.kopie(QStringLiteral("aperak_bevestigd.edi"), map);
     b.kopie(QStringLiteral("aperak_waarschuwingen.edi"), map);
     b.schrijf(map, QStringLiteral("x.edi"), "UNB+UNOA:2+1:14+2:14+201020:1345+X'\nUNH+1+INVOIC'\nBGM+380'\nUNT+3+1'\nUNZ+1+X'\n");
 
-    TfrmEDI_Lezen venster(b.fx.dm, b.vbn);
+    TfrmEDI_Lezen venster(c.modules);
     EXPECT_EQ(venster.windowTitle(), QStringLiteral("Bestanden inlezen"));
     EXPECT_TRUE(venster.CheckBox2->isChecked());
     EXPECT_TRUE(venster.cbVerplaats->isChecked());
@@ -100,21 +101,22 @@ TEST(EdiLezenVenster, AWholeFolderIsReadWithProgressAndListsWhatHappened)
 
     // The folder is remembered for the next time.
     venster.accept();
-    TfrmEDI_Lezen weer(b.fx.dm, b.vbn);
+    TfrmEDI_Lezen weer(c.modules);
     EXPECT_EQ(weer.Edit3->text(), map);
 }
 
 TEST(EdiLezenVenster, SluitenClosesTheWindowAndKeepsItsFolder)
 {
     Berichten b;
+    const Berichtcontext c{b};
     const QString map = b.map.filePath(QStringLiteral("post"));
-    TfrmEDI_Lezen venster(b.fx.dm, b.vbn);
+    TfrmEDI_Lezen venster(c.modules);
     venster.show();
     testsupport::pastOpScherm(venster);
     testsupport::typ(venster, QStringLiteral("Map"), map);
     testsupport::klik(venster, QStringLiteral("Sluiten"));
     EXPECT_FALSE(venster.isVisible());
-    TfrmEDI_Lezen weer(b.fx.dm, b.vbn);
+    TfrmEDI_Lezen weer(c.modules);
     EXPECT_EQ(weer.Edit3->text(), map);
 }
 
@@ -135,11 +137,12 @@ TEST(EdiLezenVenster, AFolderWithABadFileEndsInOneSummary)
     };
     for (const Geval &g : gevallen) {
         Berichten b;
+        const Berichtcontext c{b};
         const QString map = b.map.filePath(QStringLiteral("post"));
         b.kopie(QStringLiteral("aperak_bevestigd.edi"), map, QStringLiteral("a.edi"));
         b.schrijf(map, QStringLiteral("b.edi"), "UNB+UNOA:2+1:14+2:14+201020:1345+X'\nUNH+1+INVOIC'\nBGM+380'\nUNT+3+1'\nUNZ+1+X'\n");
         b.kopie(QStringLiteral("aperak_waarschuwingen.edi"), map, QStringLiteral("c.edi"));
-        TfrmEDI_Lezen venster(b.fx.dm, b.vbn);
+        TfrmEDI_Lezen venster(c.modules);
         venster.CheckBox2->setChecked(g.stopBijFout);
         venster.Edit3->setText(map);
         venster.HeleMapInlezenClick();
@@ -152,10 +155,11 @@ TEST(EdiLezenVenster, AFolderWithABadFileEndsInOneSummary)
 TEST(EdiLezenVenster, TheStopButtonEndsAFolderReadBeforeTheNextFile)
 {
     Berichten b;
+    const Berichtcontext c{b};
     const QString map = b.map.filePath(QStringLiteral("post"));
     b.kopie(QStringLiteral("aperak_bevestigd.edi"), map, QStringLiteral("a.edi"));
     b.kopie(QStringLiteral("aperak_waarschuwingen.edi"), map, QStringLiteral("b.edi"));
-    TfrmEDI_Lezen venster(b.fx.dm, b.vbn);
+    TfrmEDI_Lezen venster(c.modules);
     venster.Edit3->setText(map);
     // The grower presses "Stoppen" while the first file is read.
     QTimer grower;
@@ -206,9 +210,10 @@ TEST(EdiLezenVenster, TheStopButtonWorksWithinALargeChosenFile)
         const char *fase = g.fase;
         SCOPED_TRACE(std::string(fase) + g.tabel);
         Berichten b;
+        const Berichtcontext c{b};
         const QString post = b.map.filePath(QStringLiteral("post"));
         const QString bestand = b.schrijf(post, QStringLiteral("groot.edi"), g.inhoud);
-        TfrmEDI_Lezen venster(b.fx.dm, b.vbn);
+        TfrmEDI_Lezen venster(c.modules);
         venster.BestandenGekozen({bestand});
         b.fx.dialogs.clear();
         QStringList acties;
@@ -278,10 +283,11 @@ TEST(EdiLezenVenster, BrowsingAGigabyteFileShowsItsBeginningOnly)
     for (const Geval &g : gevallen) {
         SCOPED_TRACE(g.naam);
         Berichten b;
+        const Berichtcontext c{b};
         const QString post = b.map.filePath(QStringLiteral("post"));
         const QString bestand = b.schrijf(post, QStringLiteral("groot.edi"), g.begin);
         ASSERT_TRUE(QFile(bestand).resize(kGigabyte)); // the rest is a hole
-        TfrmEDI_Lezen venster(b.fx.dm, b.vbn);
+        TfrmEDI_Lezen venster(c.modules);
         venster.show();
         // The file dialog opens in the folder of the field "Map".
         testsupport::typ(venster, QStringLiteral("Map"), post);
@@ -328,10 +334,11 @@ TEST(EdiLezenVenster, ReadingResultsRefreshesTheOpenDeliveryNoteList)
     testsupport::TestShell shell;
     core::TDMAlg alg{b.fx.dm};
     deliverynotes::installeerEABPagina(shell, {b.fx.dm, alg, platform::installedDialogs(), b.vbn, eab}).show();
+    const deliverynotes::Modules modules{{{b.fx.dm, alg, b.fx.dialogs}, b.vbn}, eab};
     ASSERT_TRUE(eab.overzicht().cdsEABInfo->locate(QStringLiteral("NUMMER"), 42));
     EXPECT_TRUE(eab.overzicht().cdsEABInfo->fieldByName(QStringLiteral("FUSTEN_GEVEILD")).isNull());
 
-    TfrmEDI_Lezen venster(b.fx.dm, b.vbn);
+    TfrmEDI_Lezen venster(modules);
     core::TBestandsType soort;
     QString referentie;
     ASSERT_TRUE(venster.LeesBestand(b.kopie(QStringLiteral("ptyvwd_fh.edi"), b.map.filePath(QStringLiteral("post"))),
@@ -344,10 +351,11 @@ TEST(EdiLezenVenster, ReadingResultsRefreshesTheOpenDeliveryNoteList)
 TEST(EdiLezenVenster, ChosenFilesOnOneLineAreShownAsSegmentLines)
 {
     Berichten b;
+    const Berichtcontext c{b};
     const QString post = b.map.filePath(QStringLiteral("post"));
     const QString eenRegel = b.kopie(QStringLiteral("aperak_afgekeurd.edi"), post);
     const QString regels = b.kopie(QStringLiteral("aperak_bevestigd.edi"), post);
-    TfrmEDI_Lezen venster(b.fx.dm, b.vbn);
+    TfrmEDI_Lezen venster(c.modules);
     venster.BestandenGekozen({eenRegel, regels});
     EXPECT_EQ(b.fx.dialogs.texts(),
               QStringList{QStringLiteral("Bestandsinhoud omgezet naar meer-regelig formaat t.b.v. vertalen.")});
@@ -409,8 +417,8 @@ TEST(AperakVenster, TheListShowsAcknowledgementsAndFiltersConfirmations)
     // A stored error type the display does not know.
     b.sql(QStringLiteral("update APERAK_FOUTREGELS set FOUTTYPE = 4 where FOUTCODE = '13'"));
 
-    deliverynotes::TDM_EAB eab(b.fx.dm, b.vbn, b.fx.dialogs);
-    TfrmAperak venster(b.fx.dm, b.vbn, eab.aperaks());
+    const Berichtcontext c{b};
+    TfrmAperak venster(c.modules);
     EXPECT_EQ(venster.windowTitle(), QStringLiteral("Bevestigingsbericht"));
     EXPECT_EQ(venster.lbStatus1->text(), QStringLiteral("Geen aperak gevonden."));
     EXPECT_FALSE(venster.pnlLijst->isVisibleTo(&venster));

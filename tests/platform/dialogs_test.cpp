@@ -233,3 +233,22 @@ TEST_F(DialogsTest, TheForwarderAModuleKeepsFollowsACollectingScope)
     module.warning(QStringLiteral("daarna"));
     EXPECT_EQ(geinstalleerd.texts(), QStringList{QStringLiteral("daarna")});
 }
+
+// A reader handed the program's forwarder as its answerer collects with it:
+// a question then goes to the dialogs installed before the scope (not back to
+// the scope's own collector, round and round), and its messages are kept.
+TEST_F(DialogsTest, AScopeGivenTheForwarderAsksTheDialogsInstalledBeforeIt)
+{
+    ScriptedDialogs &geinstalleerd = ScriptedDialogs::install();
+    geinstalleerd.answerYes();
+    QStringList gehouden;
+    {
+        MeldingenVerzamelen verzameld(installedDialogs());
+        installedDialogs().warning(QStringLiteral("tijdens"));
+        EXPECT_TRUE(installedDialogs().confirm(QStringLiteral("Overnemen?")));
+        EXPECT_EQ(verzameld.dialogs().ask(QStringLiteral("Nu?"), Buttons::YesNo), Answer::Yes);
+        gehouden = verzameld.meldingen();
+    }
+    EXPECT_EQ(gehouden, QStringList{QStringLiteral("tijdens")});
+    EXPECT_EQ(geinstalleerd.texts(), (QStringList{QStringLiteral("Overnemen?"), QStringLiteral("Nu?")}));
+}

@@ -19,9 +19,10 @@
 
 namespace imagebank {
 
-TdlgBBAccount::TdlgBBAccount(core::TDM &dm, QWidget *eigenaar)
+TdlgBBAccount::TdlgBBAccount(const deliverynotes::Modules &modules, QWidget *eigenaar)
     : QDialog(eigenaar)
-    , m_dm(dm)
+    , m_dm(modules.dm)
+    , m_dialogs(modules.dialogs)
     , m_binder(new platform::DataBinder(&m_dm.beeldbank().accounts(), this))
 {
     setObjectName(QStringLiteral("dlgBBAccount"));
@@ -62,7 +63,7 @@ void TdlgBBAccount::postAlsBewerkt()
 
 void TdlgBBAccount::ControleerInstellingen()
 {
-    platform::dialogs().showMessage(
+    m_dialogs.showMessage(
         QStringLiteral("Er wordt geprobeerd verbinding te maken met de beeldbank. Als er niet binnen 1 minuut een melding komt, "
                        "zijn de instellingen waarschijnlijk niet goed.\r\n"
                        "LET OP: Als er hierna om uw wachtwoord gevraagd wordt (zie voorbeeld hieronder in het scherm), "
@@ -72,23 +73,23 @@ void TdlgBBAccount::ControleerInstellingen()
     m_binder->updateRecord();
     const std::optional<core::BeeldbankAccount> huidig = m_dm.beeldbank().HuidigBeeldbankAccount();
     const int account = huidig ? huidig->nummer : 0;
-    const auto response = WS_Check_Image(m_dm, QStringLiteral("123"), account, platform::dialogs(), nullptr, WsBewerking::Aanmelding);
+    const auto response = WS_Check_Image(m_dm, QStringLiteral("123"), account, m_dialogs, nullptr, WsBewerking::Aanmelding);
     // The test code is unknown at the bank: that answer (2003) proves the
     // login; another error code of the bank is the bank refusing this
     // account. A failure it gave no code for (-1) proves nothing either way.
     const int andereFouten = response->AantalFouten - (response->IsIDOnbekend() ? 1 : 0);
     const int bankFouten = andereFouten - (response->HeeftCode(core::ERROR_ONBEKENDEFOUT) ? 1 : 0);
     if (response->Beantwoord && andereFouten == 0) {
-        platform::dialogs().showMessage(QStringLiteral("succes! Verbinding gelukt."));
+        m_dialogs.showMessage(QStringLiteral("succes! Verbinding gelukt."));
         VerbindingGelukt = true;
         postAlsBewerkt();
     } else if (response->Beantwoord && bankFouten > 0) {
-        platform::dialogs().warning(QStringLiteral("De beeldbank weigert dit account:\n") + response->FoutTekst());
+        m_dialogs.warning(QStringLiteral("De beeldbank weigert dit account:\n") + response->FoutTekst());
     } else if (response->Beantwoord) {
-        platform::dialogs().warning(QStringLiteral("De controle van het account is mislukt:\n") + response->FoutTekst());
+        m_dialogs.warning(QStringLiteral("De controle van het account is mislukt:\n") + response->FoutTekst());
     } else {
-        platform::dialogs().warning(QStringLiteral("Verbinding maken mislukt ! Controleer login, wachtwoord en de internetverbinding ")
-                                    + (response->Meldingen.isEmpty() ? QString() : QStringLiteral("\n") + response->Meldingen.trimmed()));
+        m_dialogs.warning(QStringLiteral("Verbinding maken mislukt ! Controleer login, wachtwoord en de internetverbinding ")
+                          + (response->Meldingen.isEmpty() ? QString() : QStringLiteral("\n") + response->Meldingen.trimmed()));
     }
 }
 
@@ -98,10 +99,10 @@ void TdlgBBAccount::BewaarEnSluiten()
     accept();
 }
 
-bool TestBeeldbankAccount(core::TDM &dm, int account)
+bool TestBeeldbankAccount(const deliverynotes::Modules &modules, int account)
 {
-    dm.beeldbank().ZoekBeeldbankAccount(account);
-    TdlgBBAccount venster(dm, QApplication::activeWindow());
+    modules.dm.beeldbank().ZoekBeeldbankAccount(account);
+    TdlgBBAccount venster(modules, QApplication::activeWindow());
     venster.exec();
     return venster.VerbindingGelukt;
 }

@@ -3,14 +3,12 @@
 // It edits the current row of the central account set and asks the image
 // bank for the picture code "123" with the entered login and password; only
 // whether the bank answers matters.
+#include "deliverynotes/modules.h"
+
 #include <QDialog>
 
 namespace platform {
 class DataBinder;
-}
-
-namespace core {
-class TDM;
 }
 
 namespace imagebank {
@@ -18,9 +16,10 @@ namespace imagebank {
 class TdlgBBAccount : public QDialog {
     Q_OBJECT
     core::TDM &m_dm;
+    platform::Dialogs &m_dialogs;
 
 public:
-    explicit TdlgBBAccount(core::TDM &dm, QWidget *eigenaar = nullptr);
+    explicit TdlgBBAccount(const deliverynotes::Modules &modules, QWidget *eigenaar = nullptr);
 
     bool VerbindingGelukt = false;
 
@@ -33,6 +32,6 @@ private:
 };
 
 // Shows the login test on `account`, modally; true when the connection worked.
-bool TestBeeldbankAccount(core::TDM &dm, int account);
+bool TestBeeldbankAccount(const deliverynotes::Modules &modules, int account);
 
 } // namespace imagebank

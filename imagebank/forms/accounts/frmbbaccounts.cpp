@@ -20,9 +20,10 @@
 
 namespace imagebank {
 
-TfrmBBAccounts::TfrmBBAccounts(core::TDM &dm, QWidget *eigenaar)
+TfrmBBAccounts::TfrmBBAccounts(const deliverynotes::Modules &modules, QWidget *eigenaar)
     : QDialog(eigenaar)
-    , m_dm(dm)
+    , m_dm(modules.dm)
+    , m_dialogs(modules.dialogs)
 {
     setObjectName(QStringLiteral("frmBBAccounts"));
     setWindowTitle(QStringLiteral("Beeldbank Acocunts Beheer"));
@@ -38,7 +39,7 @@ TfrmBBAccounts::TfrmBBAccounts(core::TDM &dm, QWidget *eigenaar)
     m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->horizontalHeader()->setStretchLastSection(true);
-    core::SorteerBijKolomklik(m_grid, platform::installedDialogs());
+    core::SorteerBijKolomklik(m_grid, m_dialogs);
     m_grid->installEventFilter(this);
     connect(m_grid, &QTableView::doubleClicked, this, [this] { platform::voerBewaaktUit([this] { Wijzigen(); }); });
 
@@ -114,31 +115,31 @@ void TfrmBBAccounts::Verwijder()
     for (const int nummer : gekozen) {
         const int inGebruik = m_dm.beeldbank().AantalBeeldenVanAccount(nummer);
         if (inGebruik > 0) {
-            platform::dialogs().warning(QStringLiteral("Account %1 wordt gebruikt door %2 beeld(en) in het fotoboek en kan niet worden verwijderd.")
-                                            .arg(m_dm.beeldbank().Get_BeeldbankAccountOmschrijving(nummer))
-                                            .arg(inGebruik));
+            m_dialogs.warning(QStringLiteral("Account %1 wordt gebruikt door %2 beeld(en) in het fotoboek en kan niet worden verwijderd.")
+                                  .arg(m_dm.beeldbank().Get_BeeldbankAccountOmschrijving(nummer))
+                                  .arg(inGebruik));
             return;
         }
     }
     if (m_grid->selectionModel()->selectedRows().size() >= 2) {
-        core::VerwijderGeselecteerdeRecords(m_dm, m_grid, QStringLiteral("NUMMER"), QStringLiteral("NUMMER"), platform::installedDialogs());
+        core::VerwijderGeselecteerdeRecords(m_dm, m_grid, QStringLiteral("NUMMER"), QStringLiteral("NUMMER"), m_dialogs);
         return;
     }
     const QString vraag = QStringLiteral("Account ") + huidig->omschrijving + QStringLiteral(" verwijderen ?");
-    if (platform::dialogs().ask(vraag, platform::Buttons::YesNo) == platform::Answer::Yes)
+    if (m_dialogs.ask(vraag, platform::Buttons::YesNo) == platform::Answer::Yes)
         m_dm.beeldbank().BeeldbankAccountVerwijderen();
 }
 
 void TfrmBBAccounts::Reset()
 {
-    if (platform::dialogs().ask(QStringLiteral("Standaard waarden herstellen op basis van de oude algemene instellingen. "
-                                               "(Het kan zijn dat wachtwoord en login opnieuw moeten worden ingevoerd)"),
-                                platform::Buttons::YesCancel)
+    if (m_dialogs.ask(QStringLiteral("Standaard waarden herstellen op basis van de oude algemene instellingen. "
+                                     "(Het kan zijn dat wachtwoord en login opnieuw moeten worden ingevoerd)"),
+                      platform::Buttons::YesCancel)
         != platform::Answer::Yes)
         return;
-    m_dm.beeldbank().BeeldbankAccountsResetten(platform::dialogs());
-    platform::dialogs().showMessage(QStringLiteral("Standaard waarden zjin hersteld. controleer de accounts en de eventuele koppeling "
-                                                   "met de naw-gegevens"));
+    m_dm.beeldbank().BeeldbankAccountsResetten(m_dialogs);
+    m_dialogs.showMessage(QStringLiteral("Standaard waarden zjin hersteld. controleer de accounts en de eventuele koppeling "
+                                         "met de naw-gegevens"));
 }
 
 } // namespace imagebank

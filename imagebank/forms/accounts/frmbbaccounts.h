@@ -2,22 +2,21 @@
 // "Beeldbank Acocunts Beheer": the list of the grower's image-bank accounts
 // over the central account set, with adding, changing, deleting (never the
 // standard accounts 1 and 2) and the reset to the standard two.
+#include "deliverynotes/modules.h"
+
 #include <QDialog>
 
 class QTableView;
-
-namespace core {
-class TDM;
-}
 
 namespace imagebank {
 
 class TfrmBBAccounts : public QDialog {
     Q_OBJECT
     core::TDM &m_dm;
+    platform::Dialogs &m_dialogs;
 
 public:
-    explicit TfrmBBAccounts(core::TDM &dm, QWidget *eigenaar = nullptr);
+    explicit TfrmBBAccounts(const deliverynotes::Modules &modules, QWidget *eigenaar = nullptr);
 
     void VoegToe();
     void Wijzigen();

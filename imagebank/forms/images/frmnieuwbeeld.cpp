@@ -68,10 +68,12 @@ QString kilobytes(const QString &bestand)
 
 } // namespace
 
-TfrmNieuwBeeld::TfrmNieuwBeeld(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *owner, int account, const QString &bestand)
+TfrmNieuwBeeld::TfrmNieuwBeeld(const deliverynotes::Modules &modules, QWidget *owner, int account, const QString &bestand)
     : QDialog(owner)
-    , m_dm(dm)
-    , m_vbn(vbn)
+    , m_modules(modules)
+    , m_dm(modules.dm)
+    , m_vbn(modules.vbn)
+    , m_dialogs(modules.dialogs)
     , m_account(account == 0 ? 1 : account)
     , m_startBestand(bestand)
 {
@@ -266,11 +268,10 @@ TfrmNieuwBeeld::TfrmNieuwBeeld(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget 
     QTimer::singleShot(100, this, [this] { platform::voerBewaaktUit([this] { BestandLaden(m_startBestand); }); });
 }
 
-TfrmNieuwBeeld::TfrmNieuwBeeld(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *owner, int account, const QString &bestand,
-                               deliverynotes::TDM_EAB &eab, int lot)
-    : TfrmNieuwBeeld(dm, vbn, owner, account, bestand)
+TfrmNieuwBeeld::TfrmNieuwBeeld(const deliverynotes::Modules &modules, QWidget *owner, int account, const QString &bestand, int lot)
+    : TfrmNieuwBeeld(modules, owner, account, bestand)
 {
-    PartijregelOvernemen(eab, lot);
+    PartijregelOvernemen(modules.eab, lot);
     const QString bank = core::BeeldbankToNaam(m_bank, {});
     const QString omschrijving = m_dm.beeldbank().Get_BeeldbankAccountOmschrijving(m_account);
     setWindowTitle(QStringLiteral("Nieuw beeld bij Partijregel - Account %1 (Beeldbank %2) ").arg(omschrijving, bank));
@@ -339,7 +340,7 @@ bool TfrmNieuwBeeld::laden(const QString &bestand)
         return false;
     }
     if (!QFileInfo::exists(bestand)) {
-        platform::dialogs().error(QStringLiteral("Bestand niet gevonden:") + bestand);
+        m_dialogs.error(QStringLiteral("Bestand niet gevonden:") + bestand);
         return false;
     }
     // The dialog works on a copy of its own: shrinking and turning never
@@ -402,7 +403,7 @@ bool TfrmNieuwBeeld::fotoTonen(const QString &bestand)
     if (m_bewerking.Beeld().isNull()) {
         m_beeld->clear();
         waarde(m_afmetingen, {});
-        platform::dialogs().warning(QStringLiteral("Ongeldig bestandformaat:") + bestand);
+        m_dialogs.warning(QStringLiteral("Ongeldig bestandformaat:") + bestand);
         return false;
     }
     m_beeld->setPixmap(QPixmap::fromImage(m_bewerking.Beeld().scaled(m_beeld->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
@@ -426,14 +427,14 @@ QImage TfrmNieuwBeeld::overlayBeeld(const QString &bestand)
     lezer.setDecideFormatFromContent(true);
     const QImage plaatje = lezer.read();
     if (plaatje.isNull())
-        platform::dialogs().warning(QStringLiteral("Ongeldig bestandformaat:") + gekozen);
+        m_dialogs.warning(QStringLiteral("Ongeldig bestandformaat:") + gekozen);
     return plaatje;
 }
 
 void TfrmNieuwBeeld::LogoToevoegen(int positie, const QString &bestand, bool ruim)
 {
     if (positie != 1 && positie != 2) {
-        platform::dialogs().warning(QStringLiteral("Ongeldige positie voor logo. Positie kan alleen 1 of 2 zijn) "));
+        m_dialogs.warning(QStringLiteral("Ongeldige positie voor logo. Positie kan alleen 1 of 2 zijn) "));
         return;
     }
     if (m_bewerking.Beeld().isNull())
@@ -464,7 +465,7 @@ void TfrmNieuwBeeld::StandaardLogos()
     if (m_bewerking.Bewerkt())
         BewerkingTonen();
     if (!onleesbaar.isEmpty())
-        platform::dialogs().warning(QStringLiteral("Ongeldig bestandformaat:") + onleesbaar.join(QStringLiteral(", ")));
+        m_dialogs.warning(QStringLiteral("Ongeldig bestandformaat:") + onleesbaar.join(QStringLiteral(", ")));
 }
 
 void TfrmNieuwBeeld::ClearReset()
@@ -500,24 +501,24 @@ void TfrmNieuwBeeld::Controleren()
         return;
     const QString id = m_id->text().trimmed();
     if (id.isEmpty()) {
-        platform::dialogs().warning(QStringLiteral("Geen Foto-ID ingevoerd"));
+        m_dialogs.warning(QStringLiteral("Geen Foto-ID ingevoerd"));
         return;
     }
     m_wachtOpBeeldbank = true;
-    const std::unique_ptr<TWebservice_Response> antwoord = WS_Check_Image(m_dm, id, m_account, platform::dialogs());
+    const std::unique_ptr<TWebservice_Response> antwoord = WS_Check_Image(m_dm, id, m_account, m_dialogs);
     if (antwoord && antwoord->Beantwoord)
         m_wachtOpBeeldbank = false;
     if (antwoord && antwoord->Beantwoord && antwoord->Gelukt) {
-        platform::dialogs().warning(antwoord->IsVervallen()
-                                        ? QStringLiteral("Deze Foto ID is al gebruikt door een Foto die vervallen is. Foto ID's mogen niet her-gebruikt "
-                                                         "worden. Voer een andere waarde in.")
-                                        : QStringLiteral("Deze Foto ID is nog in gebruikt. Foto ID's mogen niet her-gebruikt worden. Voer een andere "
-                                                         "waarde in."));
+        m_dialogs.warning(antwoord->IsVervallen()
+                              ? QStringLiteral("Deze Foto ID is al gebruikt door een Foto die vervallen is. Foto ID's mogen niet her-gebruikt "
+                                               "worden. Voer een andere waarde in.")
+                              : QStringLiteral("Deze Foto ID is nog in gebruikt. Foto ID's mogen niet her-gebruikt worden. Voer een andere "
+                                               "waarde in."));
     } else if (antwoord && antwoord->HeeftCode(2003)) {
-        platform::dialogs().showMessage(QStringLiteral("OK: Foto Identificatie is nog niet in gebruik."));
+        m_dialogs.showMessage(QStringLiteral("OK: Foto Identificatie is nog niet in gebruik."));
     } else {
-        platform::dialogs().warning(QStringLiteral("Controle niet foutloos verlopen. Controleer de waarde.\n")
-                                    + (antwoord ? antwoord->Meldingen + antwoord->FoutTekst() : QString()));
+        m_dialogs.warning(QStringLiteral("Controle niet foutloos verlopen. Controleer de waarde.\n")
+                          + (antwoord ? antwoord->Meldingen + antwoord->FoutTekst() : QString()));
     }
 }
 
@@ -525,7 +526,7 @@ void TfrmNieuwBeeld::productcodeVerlaten()
 {
     const QString code = m_productcode->text().trimmed();
     if (code.isEmpty()) {
-        platform::dialogs().warning(QStringLiteral("Productcode is verplicht"));
+        m_dialogs.warning(QStringLiteral("Productcode is verplicht"));
         m_productcode->setFocus();
         return;
     }
@@ -557,24 +558,24 @@ void TfrmNieuwBeeld::done(int resultaat)
 {
     if (resultaat == QDialog::Accepted) {
         if (m_wachtOpBeeldbank) {
-            platform::dialogs().warning(QStringLiteral("Er zijn problemen met Beeldbankverbinding: Controleer of het wachtwoord wel correct is en/of "
-                                                       "de interneverbinding"));
-            TestBeeldbankAccount(m_dm, m_account);
+            m_dialogs.warning(QStringLiteral("Er zijn problemen met Beeldbankverbinding: Controleer of het wachtwoord wel correct is en/of "
+                                             "de interneverbinding"));
+            TestBeeldbankAccount(m_modules, m_account);
         }
         if (!idIsUniek())
             return;
         bool blijven = false;
         if (m_productcode->text().trimmed().isEmpty()) {
-            platform::dialogs().showMessage(QStringLiteral("Productcode is verplicht."));
+            m_dialogs.showMessage(QStringLiteral("Productcode is verplicht."));
             blijven = true;
         }
         if (m_fotoType->currentIndex() <= 0) {
-            platform::dialogs().showMessage(QStringLiteral("Fototype niet opgegeven"));
+            m_dialogs.showMessage(QStringLiteral("Fototype niet opgegeven"));
             m_fotoType->setFocus();
             return;
         }
         if (m_soort->checkedId() < 0) {
-            platform::dialogs().showMessage(QStringLiteral("Fotosoort niet opgegeven"));
+            m_dialogs.showMessage(QStringLiteral("Fotosoort niet opgegeven"));
             return;
         }
         platform::RegSave_ComboBox(m_fotoType);
@@ -583,13 +584,13 @@ void TfrmNieuwBeeld::done(int resultaat)
         if (blijven)
             return;
         if (m_id->text().trimmed().isEmpty()) {
-            platform::dialogs().warning(QStringLiteral("Geen Foto-ID ingevoerd"));
+            m_dialogs.warning(QStringLiteral("Geen Foto-ID ingevoerd"));
             m_id->setFocus();
             return;
         }
         if (m_bewerking.Bewerkt()) {
             if (!m_bewerking.Beeld().save(m_werkBestand, "JPG", 90)) {
-                platform::dialogs().error(QStringLiteral("Foto niet te bewaren: %1").arg(m_werkBestand));
+                m_dialogs.error(QStringLiteral("Foto niet te bewaren: %1").arg(m_werkBestand));
                 return;
             }
             m_bewerking.Opgeslagen();

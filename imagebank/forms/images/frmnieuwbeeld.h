@@ -4,6 +4,7 @@
 // with its size, and the photo ID, product code, description, photo type,
 // kind and end of validity are taken. It registers nothing: after OK the
 // caller reads Gegevens() and writes the photo book.
+#include "deliverynotes/modules.h"
 #include "imagebank/images/beeldbewerking.h"
 #include "imagebank/photobook/fotoboek.h"
 
@@ -21,31 +22,21 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace deliverynotes {
-class TDM_EAB;
-}
-
-namespace core {
-class TDM;
-}
-namespace masterdata {
-class TDM_VBN;
-}
-
 namespace imagebank {
 
 class TfrmNieuwBeeld : public QDialog {
     Q_OBJECT
+    const deliverynotes::Modules m_modules; // handed on to the account test
     core::TDM &m_dm;
     masterdata::TDM_VBN &m_vbn;
+    platform::Dialogs &m_dialogs;
 
 public:
     // A new picture for the photo book; account 0 stands for account 1.
-    TfrmNieuwBeeld(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *owner, int account, const QString &bestand);
-    // A new picture for lot `lot` (its NUMMER) of the current note of `eab`,
-    // whose row is taken over.
-    TfrmNieuwBeeld(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *owner, int account, const QString &bestand,
-                   deliverynotes::TDM_EAB &eab, int lot);
+    TfrmNieuwBeeld(const deliverynotes::Modules &modules, QWidget *owner, int account, const QString &bestand);
+    // A new picture for lot `lot` (its NUMMER) of the current note of the
+    // delivery-note module, whose row is taken over.
+    TfrmNieuwBeeld(const deliverynotes::Modules &modules, QWidget *owner, int account, const QString &bestand, int lot);
 
     void BestandLaden(const QString &bestand);
     void PartijregelOvernemen(deliverynotes::TDM_EAB &eab, int lot);

@@ -62,11 +62,12 @@ QLabel *voorbeeld(const char *naam, QWidget *ouder)
 
 } // namespace
 
-TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(core::TDM &dm, QWidget *owner, deliverynotes::TDM_EAB &eab, int partij, int account)
+TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const deliverynotes::Modules &modules, QWidget *owner, int partij, int account)
     : QDialog(owner)
-    , m_dm(dm)
-    , m_eab(eab)
-    , m_beelden(eab, partij)
+    , m_dm(modules.dm)
+    , m_dialogs(modules.dialogs)
+    , m_eab(modules.eab)
+    , m_beelden(modules.eab, partij)
 {
     setObjectName(QStringLiteral("frmDlgBeeldenPerPartij"));
     resize(1000, 690); // fits a laptop screen of 1366 x 768
@@ -85,13 +86,13 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(core::TDM &dm, QWidget *owner, 
             lijst->setFiltered(true);
             setWindowTitle(QStringLiteral("Beelden bij Partij ") + partijRij->volgletter);
             if (m_beelden.HeeftLegeCodes()) {
-                platform::dialogs().showMessage(QStringLiteral(
+                m_dialogs.showMessage(QStringLiteral(
                     "Let op! Er zijn lege fotocodes geconstateerd! Verwijder deze uit de lijst hieronder. De data wordt hierna automatisch gecorrigeerd."));
                 VerweesdeProductkoppelingenOpruimen(m_dm.sqlConn());
                 lijst->refresh();
             }
         } else {
-            platform::dialogs().showMessage(QStringLiteral("Partij niet gevonden"));
+            m_dialogs.showMessage(QStringLiteral("Partij niet gevonden"));
             // Nothing of another lot may show or be changed here.
             lijst->setFilter(QStringLiteral("PARTIJ=-1"));
             lijst->setFiltered(true);
@@ -127,7 +128,7 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(core::TDM &dm, QWidget *owner, 
     m_productGrid = MaakBeeldenGrid(productBeelden,
                                     {{"VOLGNR", 5, "n"}, {"STANDAARD", 15, "Standaard in EAB"}, {"CODE", 20, "Beeldcode"},
                                      {"BESCHRIJVING", 35, "Beschrijving"}, {"BESTAND", 25, "bestand"}},
-                                    "dbgProduct", productPagina);
+                                    "dbgProduct", productPagina, m_dialogs);
     m_productVoorbeeld = voorbeeld("imProduct", productPagina);
     {
         auto *navigator = masterdata::MaakNavigatorBalk(
@@ -151,7 +152,7 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(core::TDM &dm, QWidget *owner, 
                                   {"K3", 3, "K3"}, {"K4", 3, "K4"}, {"S1", 3, "S1"}, {"S2", 3, "S2"}, {"S3", 3, "S3"}, {"S4", 3, "S4"},
                                   {"SOORT", 6, "Soort"}, {"UPLOADED", 8, "Upload"}, {"ACCOUNTOMSCHRIJVING", 20, "Accountomschrijving"},
                                   {"GELDIG_TOTENMET", 12, "Geldig t/m"}, {"BESTAND", 41, "Bestand"}, {"ACCOUNT", 10, "ACCOUNT"}},
-                                 "dbgProductcode", codePagina);
+                                 "dbgProductcode", codePagina, m_dialogs);
     m_codeVoorbeeld = voorbeeld("imProductcode", codePagina);
     {
         auto *navigator = masterdata::MaakNavigatorBalk(masterdata::BewegingsKnoppen(m_productcodes.get()), codePagina,
@@ -177,7 +178,7 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(core::TDM &dm, QWidget *owner, 
     m_bewaren = new QCheckBox(QStringLiteral("Bewaar beeldnummers bij productgegevens"), this);
     m_bewaren->setObjectName(QStringLiteral("cbBewaren"));
     m_lijstGrid = MaakBeeldenGrid(lijst, {{"VOLGNUMMER", 11, "Volgnummer"}, {"BEELDCODE", 21, "Beeldcode"}, {"BESTAND", 60, "BESTAND"}},
-                                  "dbgPartijBeelden", this);
+                                  "dbgPartijBeelden", this, m_dialogs);
     m_lijstVoorbeeld = voorbeeld("imPartij", this);
     auto *lijstNavigator = masterdata::MaakNavigatorBalk(masterdata::BewegingsKnoppen(lijst), this,
                                                          [this](const std::function<void()> &actie) { bewaakt(actie); });
@@ -218,7 +219,7 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(core::TDM &dm, QWidget *owner, 
         });
     });
     auto *spatie = new QShortcut(QKeySequence(Qt::Key_Space), m_productGrid, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(spatie, &QShortcut::activated, this, [] { platform::dialogs().showMessage(QStringLiteral("Toggel EAB")); });
+    connect(spatie, &QShortcut::activated, this, [this] { m_dialogs.showMessage(QStringLiteral("Toggel EAB")); });
 
     // Previews follow the current rows.
     connect(lijst, &platform::Dataset::recordChanged, this, [this] {
@@ -332,7 +333,7 @@ void TfrmDlgBeeldenPerPartij::Selecteren()
         const core::ProductBeeld huidig = m_dm.beeldbank().HuidigProductBeeld().value_or(core::ProductBeeld{});
         const QString code = huidig.code.trimmed();
         if (code.isEmpty()) {
-            platform::dialogs().showMessage(QStringLiteral("Geen foto geselecteerd..."));
+            m_dialogs.showMessage(QStringLiteral("Geen foto geselecteerd..."));
             return;
         }
         BeeldBijPartij(code, huidig.bestand);
@@ -343,7 +344,7 @@ void TfrmDlgBeeldenPerPartij::Selecteren()
         return;
     QString code = beeld.beeldId;
     if (beeld.account != m_account) {
-        const std::optional<QString> overgenomen = Overnemen(platform::dialogs(), m_dm, beeld, m_account, QDateTime::currentDateTime());
+        const std::optional<QString> overgenomen = Overnemen(m_dialogs, m_dm, beeld, m_account, QDateTime::currentDateTime());
         if (!overgenomen)
             return;
         // The lot gets the code under which the grower's account knows the picture.
@@ -360,16 +361,16 @@ void TfrmDlgBeeldenPerPartij::ToevoegenEnKoppelen()
     const BoekBeeld beeld = boekBeeld();
     BeeldBijPartij(beeld.beeldId, beeld.bestand);
     if (m_eigenCode.isEmpty()) {
-        platform::dialogs().showMessage(QStringLiteral("Onbekenden Tulvermark Product-regel. koppelen aan productregel niet mogelijk"));
+        m_dialogs.showMessage(QStringLiteral("Onbekenden Tulvermark Product-regel. koppelen aan productregel niet mogelijk"));
         return;
     }
     if (beeld.nummer <= 0)
         return;
     if (!BeeldAanProductKoppelen(m_dm, beeld.nummer, m_product)) {
-        platform::dialogs().showMessage(QStringLiteral("Dit beeld is al gekoppeld aan deze product-regel (") + m_eigenCode + QStringLiteral(")."));
+        m_dialogs.showMessage(QStringLiteral("Dit beeld is al gekoppeld aan deze product-regel (") + m_eigenCode + QStringLiteral(")."));
         return;
     }
-    platform::dialogs().showMessage(QStringLiteral("Beeld is gekoppeld aan de produkt-regel"));
+    m_dialogs.showMessage(QStringLiteral("Beeld is gekoppeld aan de produkt-regel"));
     m_dm.beeldbank().ProductBeeldenVerversen();
 }
 
@@ -377,12 +378,12 @@ void TfrmDlgBeeldenPerPartij::CodeToevoegen()
 {
     const QString code = m_code->text().trimmed();
     if (code.isEmpty()) {
-        platform::dialogs().showMessage(QStringLiteral("Geen beeldcode opgegeven"));
+        m_dialogs.showMessage(QStringLiteral("Geen beeldcode opgegeven"));
         m_code->setFocus();
         return;
     }
     if (m_bewaren->isChecked()) {
-        BeeldcodeOpslaan(platform::dialogs(), m_dm, m_eab, code, m_omschrijving, m_product, m_beelden.Lijst()->recNo() > 0 ? m_beelden.Lijst()->recNo() : 1);
+        BeeldcodeOpslaan(m_dialogs, m_dm, m_eab, code, m_omschrijving, m_product, m_beelden.Lijst()->recNo() > 0 ? m_beelden.Lijst()->recNo() : 1);
         m_dm.beeldbank().BeeldenVerversen();
         m_dm.beeldbank().ProductBeeldenVerversen();
     }
@@ -407,8 +408,8 @@ void TfrmDlgBeeldenPerPartij::WissenProduct()
         const std::optional<core::ProductBeeld> huidig = m_dm.beeldbank().HuidigProductBeeld();
         if (!huidig)
             return;
-        if (platform::dialogs().ask(QStringLiteral("Beeld %1 niet meer standaard meegeven bij dit product?").arg(huidig->code.trimmed()),
-                                    platform::Buttons::YesNo)
+        if (m_dialogs.ask(QStringLiteral("Beeld %1 niet meer standaard meegeven bij dit product?").arg(huidig->code.trimmed()),
+                          platform::Buttons::YesNo)
             != platform::Answer::Yes)
             return;
         m_dm.beeldbank().ProductBeeldOntkoppelen(m_product, huidig->beeld);
@@ -421,12 +422,12 @@ void TfrmDlgBeeldenPerPartij::WissenProduct()
     // This page lists the pictures of every account; only this account's own may go from here.
     const QString &code = beeld.beeldId;
     if (beeld.account != m_account) {
-        platform::dialogs().warning(QStringLiteral("Beeld %1 hoort bij account %2 en wordt hier niet verwijderd.")
-                                        .arg(code, tekst(m_productcodes.get(), "ACCOUNTOMSCHRIJVING").trimmed()));
+        m_dialogs.warning(QStringLiteral("Beeld %1 hoort bij account %2 en wordt hier niet verwijderd.")
+                              .arg(code, tekst(m_productcodes.get(), "ACCOUNTOMSCHRIJVING").trimmed()));
         return;
     }
-    if (platform::dialogs().ask(QStringLiteral("Beeld %1 uit het fotoboek verwijderen (met de koppelingen aan producten)?").arg(code),
-                                platform::Buttons::YesNo)
+    if (m_dialogs.ask(QStringLiteral("Beeld %1 uit het fotoboek verwijderen (met de koppelingen aan producten)?").arg(code),
+                      platform::Buttons::YesNo)
         != platform::Answer::Yes)
         return;
     m_dm.beeldbank().BeeldMetKoppelingenVerwijderen(nummer);

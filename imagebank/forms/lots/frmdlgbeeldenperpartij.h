@@ -4,6 +4,7 @@
 // to the lot's product, from the photo book by VBN product code, or typed.
 // Every change is written at once; OK and "Annuleren" only close.
 #include "deliverynotes/lots/partijbeelden.h"
+#include "deliverynotes/modules.h"
 #include "deliverynotes/notes/dmeab.h"
 
 #include <QDialog>
@@ -20,20 +21,17 @@ namespace platform {
 class Dataset;
 }
 
-namespace core {
-class TDM;
-}
-
 namespace imagebank {
 
 class TfrmDlgBeeldenPerPartij : public QDialog {
     Q_OBJECT
     core::TDM &m_dm;
+    platform::Dialogs &m_dialogs;
 
 public:
-    // `partij` is the NUMMER of a lot of the current note, 0 for its sample
-    // trolley; `account` the grower's image-bank account.
-    TfrmDlgBeeldenPerPartij(core::TDM &dm, QWidget *owner, deliverynotes::TDM_EAB &eab, int partij, int account);
+    // `partij` is the NUMMER of a lot of the delivery-note module's current
+    // note, 0 for its sample trolley; `account` the grower's image-bank account.
+    TfrmDlgBeeldenPerPartij(const deliverynotes::Modules &modules, QWidget *owner, int partij, int account);
     ~TfrmDlgBeeldenPerPartij() override;
 
     void SetAccount(int account);

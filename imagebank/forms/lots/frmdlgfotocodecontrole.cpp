@@ -43,10 +43,12 @@ QColor kleurVanCode(int code)
 
 } // namespace
 
-TfrmDlgFotoCodeControle::TfrmDlgFotoCodeControle(core::TDM &dm, QWidget *eigenaar)
+TfrmDlgFotoCodeControle::TfrmDlgFotoCodeControle(const deliverynotes::Modules &modules, QWidget *eigenaar)
     : QDialog(eigenaar)
-    , m_dm(dm)
-    , m_controle(m_dm, platform::dialogs())
+    , m_modules(modules)
+    , m_dm(modules.dm)
+    , m_dialogs(modules.dialogs)
+    , m_controle(m_dm, m_dialogs)
 {
     setObjectName(QStringLiteral("frmDlgFotoCodeControle"));
     setWindowTitle(QStringLiteral("Foto Codes Controle"));
@@ -68,7 +70,7 @@ TfrmDlgFotoCodeControle::TfrmDlgFotoCodeControle(core::TDM &dm, QWidget *eigenaa
             voortgang->stoppen();
     });
     actie("acCheckGeselecteerd", QStringLiteral("Check geselecteerde foto..."), [this] { CheckGeselecteerdeFoto(); });
-    actie("acSettings", QStringLiteral("settings"), [this] { TestBeeldbankAccount(m_dm, GeselecteerdAccount()); });
+    actie("acSettings", QStringLiteral("settings"), [this] { TestBeeldbankAccount(m_modules, GeselecteerdAccount()); });
 
     auto *oorzaken = new QLabel(QStringLiteral(
         "Meest voorkomende oorzaken van het mislukken van versturen van foto's : \n"
@@ -94,7 +96,7 @@ TfrmDlgFotoCodeControle::TfrmDlgFotoCodeControle(core::TDM &dm, QWidget *eigenaa
     resize(1100, 500);
 
     m_controle.rijBijgewerkt = [this](int rij) { rijTonen(rij); };
-    m_controle.accountControleren = [this](int account) { TestBeeldbankAccount(m_dm, account); };
+    m_controle.accountControleren = [this](int account) { TestBeeldbankAccount(m_modules, account); };
     m_controle.Bezig = true;
     m_controle.AllesGoed = true;
     m_controle.LijstVullen();
@@ -161,8 +163,8 @@ void TfrmDlgFotoCodeControle::automatischeControle()
     AllesControleren();
     if (m_controle.ContactGehad || m_controle.StopGevraagd || m_controle.rijen.empty())
         return;
-    platform::dialogs().warning(QStringLiteral("Geen contact met beeldbank. Controleer de settings"));
-    TestBeeldbankAccount(m_dm, GeselecteerdAccount());
+    m_dialogs.warning(QStringLiteral("Geen contact met beeldbank. Controleer de settings"));
+    TestBeeldbankAccount(m_modules, GeselecteerdAccount());
 }
 
 void TfrmDlgFotoCodeControle::AllesControleren()
@@ -202,11 +204,11 @@ void TfrmDlgFotoCodeControle::CheckGeselecteerdeFoto()
 {
     const int i = m_grid->currentRow();
     if (i < 0 || i >= int(m_controle.rijen.size()) || m_controle.rijen[std::size_t(i)].FOTOID.isEmpty()) {
-        platform::dialogs().showMessage(QStringLiteral("Selecteer eerst een rij met een Foto ID"));
+        m_dialogs.showMessage(QStringLiteral("Selecteer eerst een rij met een Foto ID"));
         return;
     }
     const FotoCodeRij &rij = m_controle.rijen[std::size_t(i)];
-    Dienstscherm venster(m_dm);
+    Dienstscherm venster(m_modules);
     const auto antwoord = WS_Get_Image(rij.FOTOID, m_controle.RijAccount(rij), venster);
     if (m_dm.beeldbank().ZoekBeeld(rij.Beeldnummer))
         WS_StatusOpslaan(m_dm, *antwoord, rij.Beeldnummer);
@@ -220,17 +222,17 @@ int TfrmDlgFotoCodeControle::GeselecteerdAccount()
     return m_controle.RijAccount(m_controle.rijen[std::size_t(i >= 0 && i < int(m_controle.rijen.size()) ? i : 0)]);
 }
 
-bool CheckBeeldID(core::TDM &dm, QWidget *eigenaar)
+bool CheckBeeldID(const deliverynotes::Modules &modules, QWidget *eigenaar)
 {
-    TfrmDlgFotoCodeControle venster(dm, eigenaar);
+    TfrmDlgFotoCodeControle venster(modules, eigenaar);
     venster.AutoControle = true;
     venster.exec();
     return venster.AllesGoed();
 }
 
-void UploadNieuw(core::TDM &dm, QWidget *eigenaar)
+void UploadNieuw(const deliverynotes::Modules &modules, QWidget *eigenaar)
 {
-    auto *venster = new TfrmDlgFotoCodeControle(dm, eigenaar);
+    auto *venster = new TfrmDlgFotoCodeControle(modules, eigenaar);
     venster->setAttribute(Qt::WA_DeleteOnClose);
     venster->Timer1Stoppen();
     venster->show();
@@ -244,8 +246,8 @@ void UploadNieuw(core::TDM &dm, QWidget *eigenaar)
     // to, and the window stays open on the rows that failed; the upload
     // itself is over, so nothing is left to stop.
     if (!venster->AllesGoed()) {
-        platform::dialogs().warning(QStringLiteral("Er zijn problemen met het uploaden. Controleer de settings, en probeer het vervolgens nogmaals..."));
-        TestBeeldbankAccount(dm, venster->GeselecteerdAccount());
+        modules.dialogs.warning(QStringLiteral("Er zijn problemen met het uploaden. Controleer de settings, en probeer het vervolgens nogmaals..."));
+        TestBeeldbankAccount(modules, venster->GeselecteerdAccount());
         return;
     }
     venster->close();

@@ -71,7 +71,7 @@ Qt::ItemFlags BeeldenModel::flags(const QModelIndex &index) const
 }
 
 QTableView *MaakBeeldenGrid(platform::Dataset *ds, const QList<BeeldKolom> &kolommen, const char *naam, QWidget *ouder,
-                            const QSet<QString> &bewerkbaar)
+                            platform::Dialogs &dialogs, const QSet<QString> &bewerkbaar)
 {
     auto *grid = new QTableView(ouder);
     grid->setObjectName(QLatin1String(naam));
@@ -90,7 +90,7 @@ QTableView *MaakBeeldenGrid(platform::Dataset *ds, const QList<BeeldKolom> &kolo
             breedte = qMax<int>(breedte, regel.size());
         grid->setColumnWidth(i, breedte * teken + 12);
     }
-    QObject::connect(model, &platform::DatasetModel::editFailed, grid, [](const QString &melding) { platform::dialogs().warning(melding); });
+    QObject::connect(model, &platform::DatasetModel::editFailed, grid, [&dialogs](const QString &melding) { dialogs.warning(melding); });
     return grid;
 }
 

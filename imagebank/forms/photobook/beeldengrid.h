@@ -11,6 +11,10 @@
 
 class QTableView;
 
+namespace platform {
+class Dialogs;
+}
+
 namespace imagebank {
 
 struct BeeldKolom {
@@ -37,9 +41,10 @@ private:
     QSet<QString> m_bewerkbaar;
 };
 
-// A grid named `naam` over `ds` with whole-row selection and those columns.
+// A grid named `naam` over `ds` with whole-row selection and those columns;
+// an edit the dataset refuses is told through `dialogs`, which outlive the grid.
 QTableView *MaakBeeldenGrid(platform::Dataset *ds, const QList<BeeldKolom> &kolommen, const char *naam, QWidget *ouder,
-                            const QSet<QString> &bewerkbaar = {});
+                            platform::Dialogs &dialogs, const QSet<QString> &bewerkbaar = {});
 
 // The model of a grid made by MaakBeeldenGrid.
 BeeldenModel *BeeldenModelVan(QTableView *grid);

@@ -67,9 +67,10 @@ QPushButton *knop(const QString &tekst, const char *naam, QWidget *ouder)
 
 } // namespace
 
-TfrmBeelden::TfrmBeelden(core::TDM &dm, QWidget *owner, int account)
+TfrmBeelden::TfrmBeelden(const deliverynotes::Modules &modules, QWidget *owner, int account)
     : QDialog(owner)
-    , m_dm(dm)
+    , m_dm(modules.dm)
+    , m_dialogs(modules.dialogs)
 {
     setObjectName(QStringLiteral("frmBeelden"));
     resize(900, 480);
@@ -77,7 +78,7 @@ TfrmBeelden::TfrmBeelden(core::TDM &dm, QWidget *owner, int account)
     m_beeldbank = m_dm.beeldbank().Get_BeeldbankVanAccount(account);
     SetAccount(account);
 
-    m_grid = MaakBeeldenGrid(beelden, lijstKolommen, "dbgBeelden", this);
+    m_grid = MaakBeeldenGrid(beelden, lijstKolommen, "dbgBeelden", this, m_dialogs);
     m_accountKeuze = new QComboBox(this);
     m_accountKeuze->setObjectName(QStringLiteral("cbAccount"));
     m_beeld = new QLabel(this);
@@ -125,7 +126,7 @@ TfrmBeelden::TfrmBeelden(core::TDM &dm, QWidget *owner, int account)
     // The preview follows every move through the set.
     m_volgen = connect(beelden, &platform::Dataset::recordChanged, this, &TfrmBeelden::ToonBeeld);
     if (m_dm.beeldbank().HuidigBeeldNummer() <= 0)
-        platform::dialogs().showMessage(
+        m_dialogs.showMessage(
             QStringLiteral("Er zijn nog geen beelden ingevoerd. Kies in het volgende scherm voor \"Toevoegen\" om fotocodes toe te voegen.\n"
                            "Deze kunt u vervolgens later selecteren bij de productgegevens."));
 
@@ -187,7 +188,7 @@ void TfrmBeelden::ToonBeeld()
 
 void TfrmBeelden::BeeldToevoegen()
 {
-    m_dm.beeldbank().NieuwBeeld(m_dm.NextNumber(QStringLiteral("BEELDEN")), BankLetter(m_beeldbank, platform::dialogs()), m_account);
+    m_dm.beeldbank().NieuwBeeld(m_dm.NextNumber(QStringLiteral("BEELDEN")), BankLetter(m_beeldbank, m_dialogs), m_account);
     BeeldInvoeren();
 }
 
@@ -198,7 +199,7 @@ void TfrmBeelden::BeeldInvoeren()
         TfrmInvulBeeld invoer(m_dm, this, m_beeldbank, m_account);
         if (invoer.exec() == QDialog::Accepted) {
             if (!beeldbank.BeeldBewaren())
-                platform::dialogs().warning(QStringLiteral("Fout bij bewaren van beeldcode. COntroleer de gegevens"));
+                m_dialogs.warning(QStringLiteral("Fout bij bewaren van beeldcode. COntroleer de gegevens"));
         } else {
             beeldbank.BeeldAnnuleren();
         }
@@ -212,17 +213,17 @@ void TfrmBeelden::BeeldInvoeren()
 
 void TfrmBeelden::BeeldVerwijderen()
 {
-    HuidigBeeldVerwijderen(m_dm, platform::dialogs());
+    HuidigBeeldVerwijderen(m_dm, m_dialogs);
 }
 
-bool KiesBeeld(core::TDM &dm, QWidget *owner, int account)
+bool KiesBeeld(const deliverynotes::Modules &modules, QWidget *owner, int account)
 {
-    TfrmBeelden lijst(dm, owner, account);
+    TfrmBeelden lijst(modules, owner, account);
     lijst.SelectieModus();
     if (lijst.exec() != QDialog::Accepted)
         return false;
-    if (dm.beeldbank().HuidigBeeldNummer() <= 0) {
-        platform::dialogs().showMessage(QStringLiteral("Er zijn nog geen beelden ingevoerd om te selecteren."));
+    if (modules.dm.beeldbank().HuidigBeeldNummer() <= 0) {
+        modules.dialogs.showMessage(QStringLiteral("Er zijn nog geen beelden ingevoerd om te selecteren."));
         return false;
     }
     return true;

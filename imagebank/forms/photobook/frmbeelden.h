@@ -2,6 +2,8 @@
 // The photo list: the reusable pictures of one image-bank account with a
 // preview, where photo codes are added, changed and deleted by hand, and, in
 // selection mode, one picture is chosen for a product (KiesBeeld).
+#include "deliverynotes/modules.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -13,18 +15,15 @@ namespace core {
 enum class TBeeldbank;
 }
 
-namespace core {
-class TDM;
-}
-
 namespace imagebank {
 
 class TfrmBeelden : public QDialog {
     Q_OBJECT
     core::TDM &m_dm;
+    platform::Dialogs &m_dialogs;
 
 public:
-    TfrmBeelden(core::TDM &dm, QWidget *owner, int account);
+    TfrmBeelden(const deliverynotes::Modules &modules, QWidget *owner, int account);
     ~TfrmBeelden() override;
 
     // Selection mode: "&Afsluiten" hidden, "Selecteren" shown.
@@ -53,6 +52,6 @@ private:
 // The photo list of `account` in selection mode. True when the user chose a
 // picture with "Selecteren"; it is the photo book's current picture
 // (Beeldbank::HuidigBeeldNummer).
-bool KiesBeeld(core::TDM &dm, QWidget *owner, int account);
+bool KiesBeeld(const deliverynotes::Modules &modules, QWidget *owner, int account);
 
 } // namespace imagebank

@@ -67,10 +67,11 @@ QStringList bestandenKiezen(QWidget *ouder, const QString &map)
 
 } // namespace
 
-TfrmQXBeeldbank2::TfrmQXBeeldbank2(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *owner, int bank)
+TfrmQXBeeldbank2::TfrmQXBeeldbank2(const deliverynotes::Modules &modules, QWidget *owner, int bank)
     : QDialog(owner)
-    , m_dm(dm)
-    , m_vbn(vbn)
+    , m_modules(modules)
+    , m_dm(modules.dm)
+    , m_dialogs(modules.dialogs)
     , kiesBestanden(&bestandenKiezen)
 {
     Q_UNUSED(bank)
@@ -88,19 +89,19 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(core::TDM &dm, masterdata::TDM_VBN &vbn, QWid
     });
     QAction *nieuw = actie("acNieuwBeeld", QStringLiteral("Nieuwe foto"), [this] {
         if (GekozenAccount() == 0)
-            platform::dialogs().showMessage(QStringLiteral("Kies eerst een beeldbank account..."));
+            m_dialogs.showMessage(QStringLiteral("Kies eerst een beeldbank account..."));
         else
             NieuweBeelden();
     });
-    QAction *verwijderen = actie("acVerwijderen", QStringLiteral("Verwijderen"), [this] { HuidigBeeldVerwijderen(m_dm, platform::dialogs()); });
+    QAction *verwijderen = actie("acVerwijderen", QStringLiteral("Verwijderen"), [this] { HuidigBeeldVerwijderen(m_dm, m_dialogs); });
     QAction *opschonen = actie("ToolButton4", QStringLiteral("Opschonen"), [this] { Opschonen(); });
     QAction *datum = actie("acDatumBijwerken", QStringLiteral("Geldigheidsdatum..."),
-                           [this] { GeldigheidVerlengen(m_dm, BeeldbankWebsite(), QDateTime::currentDateTime(), platform::dialogs()); });
+                           [this] { GeldigheidVerlengen(m_dm, BeeldbankWebsite(), QDateTime::currentDateTime(), m_dialogs); });
     m_voorbeeld = actie("tbVoorbeeld", QStringLiteral("Toon Voorbeeld"), [this] { ToonVoorbeeld(m_dm.beeldbank().HuidigBeeldBestand()); });
     m_voorbeeld->setCheckable(true);
-    QAction *check = actie("acCheckGeselecteerd", QStringLiteral("Check geselecteerde foto "), [this] { Dienstscherm venster(m_dm); BeeldTonenEnControleren(m_dm, venster); });
+    QAction *check = actie("acCheckGeselecteerd", QStringLiteral("Check geselecteerde foto "), [this] { Dienstscherm venster(m_modules); BeeldTonenEnControleren(m_dm, venster); });
     QAction *checkAlle = actie("acCheckAlleBeelden", QStringLiteral("Controleer alle foto's "), [this] { ControleerAlle(); });
-    QAction *upload = actie("acUploadSelected", QStringLiteral("Upload geselecteede foto"), [this] { Dienstscherm venster(m_dm); HuidigBeeldUploaden(m_dm, venster, platform::dialogs()); });
+    QAction *upload = actie("acUploadSelected", QStringLiteral("Upload geselecteede foto"), [this] { Dienstscherm venster(m_modules); HuidigBeeldUploaden(m_dm, venster, m_dialogs); });
     QAction *ontbrekend = actie("acUploadMissing", QStringLiteral("Upload Ontbrekende"), [this] { UploadAlle(true); });
     QAction *alle = actie("acUploadAlleBeelden", QStringLiteral("Upload alle foto's"), [this] { UploadAlle(false); });
     m_stop = actie("tbSTOP", QStringLiteral("STOP"), [] {
@@ -108,10 +109,10 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(core::TDM &dm, masterdata::TDM_VBN &vbn, QWid
             voortgang->stoppen();
     });
     m_stop->setEnabled(false);
-    QAction *informatie = actie("acFHBeeldbank", QStringLiteral("Floraholland Beeldbank"), [] {
+    QAction *informatie = actie("acFHBeeldbank", QStringLiteral("Floraholland Beeldbank"), [this] {
         const QString adres = BeeldbankInformatiePagina();
         if (!QDesktopServices::openUrl(QUrl(adres)))
-            platform::dialogs().showMessage(QStringLiteral("Fout bij openen van ") + adres);
+            m_dialogs.showMessage(QStringLiteral("Fout bij openen van ") + adres);
     });
     for (QAction *a : {sluiten, nieuw, verwijderen, opschonen, check, datum})
         balk->addAction(a);
@@ -154,7 +155,7 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(core::TDM &dm, masterdata::TDM_VBN &vbn, QWid
     accountPaneel->setVisible(m_dm.beeldbank().MeerdereBeeldbanken());
     bovenPaneel->addWidget(accountPaneel, 1);
 
-    m_grid = MaakBeeldenGrid(beelden, fotoboekKolommen, "wwDBGrid1", this, {QStringLiteral("BESCHRIJVING"), QStringLiteral("GUID")});
+    m_grid = MaakBeeldenGrid(beelden, fotoboekKolommen, "wwDBGrid1", this, m_dialogs, {QStringLiteral("BESCHRIJVING"), QStringLiteral("GUID")});
     BeeldenModelVan(m_grid)->vinkVelden = {QStringLiteral("HERGEBRUIKEN")};
     m_grid->horizontalHeader()->setMinimumHeight(m_grid->fontMetrics().height() * 3 + 8);
     m_grid->horizontalHeader()->setSectionsClickable(true);
@@ -164,11 +165,11 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(core::TDM &dm, masterdata::TDM_VBN &vbn, QWid
             try {
                 m_dm.beeldbank().BeeldenSorteren(veld);
             } catch (const std::exception &) {
-                platform::dialogs().showMessage(QStringLiteral("sorteren op dit veld is niet mogelijk"));
+                m_dialogs.showMessage(QStringLiteral("sorteren op dit veld is niet mogelijk"));
             }
         });
     });
-    auto *navigator = masterdata::MaakDatasetNavigator(beelden, this, platform::installedDialogs());
+    auto *navigator = masterdata::MaakDatasetNavigator(beelden, this, m_dialogs);
 
     auto *layout = new QVBoxLayout(this);
     layout->setMenuBar(menu);
@@ -246,10 +247,10 @@ void TfrmQXBeeldbank2::NieuweBeelden()
     if (!bestanden.isEmpty())
         NieuweFotosMapOnthouden(m_dm, bestanden.first());
     for (const QString &bestand : bestanden) {
-        TfrmNieuwBeeld dialoog(m_dm, m_vbn, this, GekozenAccount(), bestand);
+        TfrmNieuwBeeld dialoog(m_modules, this, GekozenAccount(), bestand);
         if (dialoog.exec() != QDialog::Accepted)
             continue;
-        NieuwBeeldRegistreren(m_dm, dialoog.Gegevens(), GekozenAccount(), QDateTime::currentDateTime(), platform::dialogs());
+        NieuwBeeldRegistreren(m_dm, dialoog.Gegevens(), GekozenAccount(), QDateTime::currentDateTime(), m_dialogs);
         laatste = beeldbank.HuidigBeeldNummer();
     }
     if (!bestanden.isEmpty())
@@ -261,11 +262,11 @@ void TfrmQXBeeldbank2::NieuweBeelden()
 void TfrmQXBeeldbank2::UploadAlle(bool alleenOntbrekend)
 {
     platform::Uitkomsten uitkomsten;
-    Dienstscherm venster(m_dm);
+    Dienstscherm venster(m_modules);
     doorloop(alleenOntbrekend ? QStringLiteral("Upload Ontbrekende") : QStringLiteral("Upload alle foto's"), [&](const QString &beeldId) {
         if (alleenOntbrekend && !m_dm.beeldbank().HuidigBeeld()->uploaded.isNull())
             return;
-        const BeeldUpload upload = BeeldUploaden(m_dm, venster, false, platform::dialogs());
+        const BeeldUpload upload = BeeldUploaden(m_dm, venster, false, m_dialogs);
         switch (upload.uitslag) {
         case BeeldUpload::NietVerstuurd: // not sent again, as the grower chose
             break;
@@ -283,9 +284,9 @@ void TfrmQXBeeldbank2::UploadAlle(bool alleenOntbrekend)
     const QString tekst = QStringLiteral("Upload: %1 foto's verstuurd, %2 niet.").arg(uitkomsten.aantalGelukt()).arg(uitkomsten.aantalMislukt());
     const QString details = platform::samenvatting(uitkomsten);
     if (uitkomsten.allesGelukt())
-        platform::dialogs().showMessage(details.isEmpty() ? tekst : tekst + QStringLiteral("\n\n") + details);
+        m_dialogs.showMessage(details.isEmpty() ? tekst : tekst + QStringLiteral("\n\n") + details);
     else
-        platform::dialogs().warning(tekst + QStringLiteral("\n\n") + details);
+        m_dialogs.warning(tekst + QStringLiteral("\n\n") + details);
 }
 
 void TfrmQXBeeldbank2::ControleerAlle()
@@ -293,13 +294,13 @@ void TfrmQXBeeldbank2::ControleerAlle()
     platform::Uitkomsten uitkomsten;
     QSet<int> stilleBanken;
     doorloop(QStringLiteral("Controleer alle foto's"), [&](const QString &beeldId) {
-        if (const QString reden = BeeldControlerenInPas(m_dm, stilleBanken, platform::dialogs()); !reden.isEmpty())
+        if (const QString reden = BeeldControlerenInPas(m_dm, stilleBanken, m_dialogs); !reden.isEmpty())
             uitkomsten.mislukt(beeldId, reden);
         else
             uitkomsten.gelukt(beeldId);
     }, uitkomsten);
     if (!uitkomsten.afgebrokenReden().isEmpty() || !uitkomsten.allesGelukt())
-        platform::dialogs().warning(platform::samenvatting(uitkomsten));
+        m_dialogs.warning(platform::samenvatting(uitkomsten));
 }
 
 // One pass over the listed pictures in one progress window; its "Stoppen"
@@ -330,7 +331,7 @@ void TfrmQXBeeldbank2::Opschonen()
     TfrmBV_Opschoonopties opties(this);
     if (opties.exec() != QDialog::Accepted || !opties.Opties().iets())
         return;
-    imagebank::Opschonen(m_dm, opties.Opties(), QDate::currentDate(), platform::dialogs());
+    imagebank::Opschonen(m_dm, opties.Opties(), QDate::currentDate(), m_dialogs);
 }
 
 void TfrmQXBeeldbank2::ToonVoorbeeld(const QString &bestand)

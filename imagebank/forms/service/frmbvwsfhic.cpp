@@ -61,10 +61,11 @@ struct TfrmBV_WS_FHIC::Zijde {
     QLabel *soort = nullptr;
 };
 
-TfrmBV_WS_FHIC::TfrmBV_WS_FHIC(core::TDM &dm, int account, QWidget *eigenaar)
+TfrmBV_WS_FHIC::TfrmBV_WS_FHIC(const deliverynotes::Modules &modules, int account, QWidget *eigenaar)
     : QDialog(eigenaar)
-    , m_dm(dm)
-    , m_client(std::make_unique<BeeldbankClient>(dm, account, platform::dialogs()))
+    , m_dm(modules.dm)
+    , m_dialogs(modules.dialogs)
+    , m_client(std::make_unique<BeeldbankClient>(m_dm, account, m_dialogs))
     , m_fotoboek(std::make_unique<Zijde>())
     , m_beeldbank(std::make_unique<Zijde>())
 {
@@ -223,8 +224,8 @@ void TfrmBV_WS_FHIC::toonFotoboekBeeld()
         kleur(z.bestand, "lime");
         const QPixmap beeld(bestand);
         if (beeld.isNull())
-            platform::dialogs().warning(QStringLiteral("Fout bij weergeven van foto. Controleer of het foto-bestand niet beschadigd is "
-                                                       "door het in een ander programma te bekijken..."));
+            m_dialogs.warning(QStringLiteral("Fout bij weergeven van foto. Controleer of het foto-bestand niet beschadigd is "
+                                             "door het in een ander programma te bekijken..."));
         else
             z.beeld->setPixmap(beeld.scaled(z.beeld->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     } else {
@@ -254,7 +255,7 @@ void TfrmBV_WS_FHIC::toonResultaat(const TWebservice_Response &r)
 
 std::unique_ptr<TWebservice_Response> Dienstscherm::toon(int account, Zichtbaar zichtbaar, const Oproep &oproep)
 {
-    auto venster = std::make_unique<TfrmBV_WS_FHIC>(m_dm, account);
+    auto venster = std::make_unique<TfrmBV_WS_FHIC>(m_modules, account);
     venster->client().OntvangenLegen();
     if (zichtbaar == Zichtbaar::BlijftBovenop)
         venster->setWindowFlag(Qt::WindowStaysOnTopHint);

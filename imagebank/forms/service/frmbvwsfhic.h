@@ -3,6 +3,7 @@
 // picture on the left, the image bank's on the right, and the tabs "Info",
 // "Verzonden" and "Ontvangen" below. It shows what its client does; a click
 // on the photo-book side closes it.
+#include "deliverynotes/modules.h"
 #include "imagebank/service/beeldbankclient.h"
 #include "imagebank/service/dienstvenster.h"
 
@@ -19,7 +20,7 @@ namespace imagebank {
 class TfrmBV_WS_FHIC : public QDialog {
     Q_OBJECT
 public:
-    TfrmBV_WS_FHIC(core::TDM &dm, int account, QWidget *eigenaar = nullptr);
+    TfrmBV_WS_FHIC(const deliverynotes::Modules &modules, int account, QWidget *eigenaar = nullptr);
     ~TfrmBV_WS_FHIC() override;
 
     BeeldbankClient &client() { return *m_client; }
@@ -39,6 +40,7 @@ private:
     void toonResultaat(const TWebservice_Response &response);
 
     core::TDM &m_dm;
+    platform::Dialogs &m_dialogs;
     std::unique_ptr<BeeldbankClient> m_client;
     std::unique_ptr<Zijde> m_fotoboek;
     std::unique_ptr<Zijde> m_beeldbank;
@@ -53,11 +55,11 @@ private:
 // The service window for the calls the logic shows to the grower.
 class Dienstscherm : public Dienstvenster {
 public:
-    explicit Dienstscherm(core::TDM &dm) : m_dm(dm) {}
+    explicit Dienstscherm(const deliverynotes::Modules &modules) : m_modules(modules) {}
     std::unique_ptr<TWebservice_Response> toon(int account, Zichtbaar zichtbaar, const Oproep &oproep) override;
 
 private:
-    core::TDM &m_dm;
+    const deliverynotes::Modules m_modules; // handed on to each window it shows
 };
 
 } // namespace imagebank

@@ -314,7 +314,7 @@ void TfrmEKTPagina::ImportClick()
     // the folder of read messages. What it stores it announces, and the list
     // follows that.
     m_shell.ToonForm([this](QWidget *eigenaar) {
-        auto lezer = std::make_unique<messaging::TfrmEDI_Lezen>(m_dm, m_vbn, eigenaar);
+        auto lezer = std::make_unique<messaging::TfrmEDI_Lezen>(m_modules, eigenaar);
         lezer->cbVerplaats->setChecked(true);
         lezer->AlleenSoorten({core::TBestandsType::btEKT});
         return lezer;

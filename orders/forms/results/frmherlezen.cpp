@@ -207,7 +207,7 @@ void TfrmHerlezen::btnInlezenClick()
     m_gelezen = 0;
     bool gestopt = false;
     {
-        messaging::TfrmEDI_Lezen lezer(m_dm, m_vbn, this);
+        messaging::TfrmEDI_Lezen lezer(m_modules, this);
         try {
             for (int regel = 0; regel < clbBestanden->count(); ++regel) {
                 wachtendeBerichten();

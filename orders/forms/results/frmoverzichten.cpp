@@ -578,7 +578,7 @@ void TfrmOverzichten::PartijVerwijderen()
 void TfrmOverzichten::BerichtenLezen()
 {
     if (!m_lezer)
-        m_lezer = std::make_unique<messaging::TfrmEDI_Lezen>(m_centraal, m_vbn, this);
+        m_lezer = std::make_unique<messaging::TfrmEDI_Lezen>(m_modules, this);
     const platform::Uitkomsten uitkomsten = m_lezer->KlaargezetteBerichtenInlezen();
     const int aantal = uitkomsten.aantalGelukt();
     if (aantal > 0) {
@@ -604,7 +604,7 @@ void TfrmOverzichten::Herlezen()
 
 void TfrmOverzichten::BestandInlezen()
 {
-    messaging::TfrmEDI_Lezen venster(m_centraal, m_vbn, this);
+    messaging::TfrmEDI_Lezen venster(m_modules, this);
     venster.exec();
 }
 
