@@ -177,7 +177,7 @@ TEST(BBAccounts, KnopNaastDeAccountVanDeKwekerOpentDeLijst)
     f.fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, BEELDBANKACCOUNT) values (1, 1234, 1)"));
     f.fx.dm.DatasetVerversen(f.fx.dm.cdsNAW);
     core::TDMAlg alg{f.fx.dm};
-    core::TfrmNAWBeheer naw(f.fx.dm, alg, nullptr, &vensters);
+    core::TfrmNAWBeheer naw({f.fx.dm, alg, c.modules.dialogs}, nullptr, &vensters);
     auto *keuze = naw.findChild<QComboBox *>(QStringLiteral("BEELDBANKACCOUNT"));
     ASSERT_EQ(keuze->count(), 2);
     // The list opens on the refreshed accounts (one added elsewhere meanwhile),
