@@ -280,7 +280,7 @@ void TfrmAanvoerbrief::partijregelOpslaan(const QString &voorstel, bool vanParti
     if (produkt == 0)
         return;
     {
-        masterdata::TFinvulProdukten2 form(m_dm, m_vbn, platform::installedDialogs(), this, m_beeldbank);
+        masterdata::TFinvulProdukten2 form(m_dm, m_vbn, m_dialogs, this, m_beeldbank);
         form.setHuidigProductWijzigen(true);
         form.verbergBladeren();
         form.exec();

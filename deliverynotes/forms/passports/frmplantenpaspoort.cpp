@@ -401,7 +401,7 @@ void TfrmPlantenpaspoort::ProductGekozen(int index)
 
 void TfrmPlantenpaspoort::VBNKiezen()
 {
-    masterdata::TfrmImportProduct kies(this, m_vbn, platform::installedDialogs(), edVBNCode->text().toInt(), true);
+    masterdata::TfrmImportProduct kies(this, m_vbn, m_dialogs, edVBNCode->text().toInt(), true);
     Paspoort p = HuidigPaspoort();
     if (kies.exec() != QDialog::Accepted || kies.Gekozen() <= 0 || !NeemVBNProduct(m_vbn, p, kies.Gekozen()))
         p.naam.clear();

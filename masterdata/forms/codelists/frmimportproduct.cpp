@@ -75,7 +75,7 @@ TfrmImportProduct::TfrmImportProduct(QWidget *owner, TDM_VBN &vbn, platform::Dia
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->setColumnWidth(0, 90);
     m_grid->setColumnWidth(1, 380);
-    core::SorteerBijKolomklik(m_grid, platform::installedDialogs());
+    core::SorteerBijKolomklik(m_grid, m_dialogs);
 
     auto *ok = new QPushButton(QStringLiteral("OK "), this);
     ok->setObjectName(QStringLiteral("btnOK"));

@@ -234,7 +234,7 @@ TFProdukten::TFProdukten(QWidget *parent, const Modules &modules, core::Paspoort
     for (int i = 0; i < kolommen().size(); ++i)
         m_grid->setColumnWidth(i, kolommen().at(i).breedte);
     core::TitelsLeesbaar(m_grid);
-    core::SorteerBijKolomklik(m_grid, platform::installedDialogs());
+    core::SorteerBijKolomklik(m_grid, m_dialogs);
     connect(m_grid, &QTableView::doubleClicked, this, [this] { voerUit([this] { Wijzigen(); }); });
     m_grid->installEventFilter(this);
 

@@ -93,7 +93,7 @@ void TfrmPOS3::DefaultsInlezen()
                                 platform::Buttons::YesCancel)
         != platform::Answer::Yes)
         return;
-    auto *upgrade = new core::TfrmUpgrade(platform::installedDialogs(), this, 999, false);
+    auto *upgrade = new core::TfrmUpgrade(m_dialogs, this, 999, false);
     upgrade->setAttribute(Qt::WA_DeleteOnClose);
     upgrade->show();
     upgrade->VoerScriptUit(script);

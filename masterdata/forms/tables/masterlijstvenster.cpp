@@ -131,7 +131,7 @@ TMasterLijstVenster::TMasterLijstVenster(core::TDM &dm, platform::Dialogs &dialo
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 8);
     m_grid->horizontalHeader()->setHighlightSections(false);
     m_grid->horizontalHeader()->setStretchLastSection(true);
-    core::SorteerBijKolomklik(m_grid, platform::installedDialogs());
+    core::SorteerBijKolomklik(m_grid, m_dialogs);
     for (int i = 0; i < opzet.inhoud.kolommen.size(); ++i)
         m_grid->setColumnWidth(i, qMax(opzet.inhoud.kolommen.at(i).breedte, m_grid->horizontalHeader()->sectionSizeHint(i)));
     if (m_opzet.dubbelklikWijzigt) {
@@ -375,7 +375,7 @@ void TMasterLijstVenster::Verwijderen()
 void TMasterLijstVenster::verwijderGeselecteerde(const QList<int> &)
 {
     core::VerwijderGeselecteerdeRecords(m_dm, m_grid, m_opzet.inhoud.sleutelVeld, m_opzet.inhoud.sorteerVeld,
-                                        platform::installedDialogs());
+                                        m_dialogs);
 }
 
 QColor TMasterLijstVenster::rijAchtergrond(int) const
