@@ -21,10 +21,10 @@
 
 namespace masterdata {
 
-TfrmImportProduct::TfrmImportProduct(QWidget *owner, TDM_VBN &vbn, platform::Dialogs &dialogs, int code, bool planten)
+TfrmImportProduct::TfrmImportProduct(QWidget *owner, const Modules &modules, int code, bool planten)
     : QDialog(owner)
-    , m_vbn(vbn)
-    , m_dialogs(dialogs)
+    , m_vbn(modules.vbn)
+    , m_dialogs(modules.dialogs)
     , m_planten(planten)
 {
     setObjectName(QStringLiteral("frmImportProduct"));

@@ -38,7 +38,7 @@ MasterLijstOpzet plantionOpzet(core::TDM &dm)
 class PlantionOpstelblokken : public TMasterLijstVenster {
 public:
     PlantionOpstelblokken(const Modules &modules, QWidget *parent)
-        : TMasterLijstVenster(modules.dm, modules.dialogs, plantionOpzet(modules.dm), parent, AlsOnderdeel)
+        : TMasterLijstVenster(modules, plantionOpzet(modules.dm), parent, AlsOnderdeel)
         , m_modules(modules)
     {
     }

@@ -99,16 +99,17 @@ QPushButton *knop(QWidget *ouder, const QString &tekst, const QString &naam)
 
 } // namespace
 
-TMasterLijstVenster::TMasterLijstVenster(core::TDM &dm, platform::Dialogs &dialogs, const MasterLijstOpzet &opzet, QWidget *parent)
-    : TMasterLijstVenster(dm, dialogs, opzet, parent, Qt::Dialog)
+TMasterLijstVenster::TMasterLijstVenster(const Modules &modules, const MasterLijstOpzet &opzet, QWidget *parent)
+    : TMasterLijstVenster(modules, opzet, parent, Qt::Dialog)
 {
 }
 
-TMasterLijstVenster::TMasterLijstVenster(core::TDM &dm, platform::Dialogs &dialogs, const MasterLijstOpzet &opzet, QWidget *parent,
+TMasterLijstVenster::TMasterLijstVenster(const Modules &modules, const MasterLijstOpzet &opzet, QWidget *parent,
                                          Qt::WindowFlags vlaggen)
     : QDialog(parent, vlaggen)
-    , m_dm(dm)
-    , m_dialogs(dialogs)
+    , m_dm(modules.dm)
+    , m_dialogs(modules.dialogs)
+    , m_modules(modules)
     , m_opzet(opzet)
 {
     if (!(vlaggen & Qt::Window))
