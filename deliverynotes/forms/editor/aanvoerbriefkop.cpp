@@ -64,7 +64,6 @@ AanvoerbriefKop::AanvoerbriefKop(TfrmAanvoerbrief &form, const Modules &modules,
     : QObject(&form)
     , m_form(form)
     , m_dm(modules.dm)
-    , m_vbn(modules.vbn)
     , m_modules(modules)
     , m_brief(brief)
     , m_binder(binder)

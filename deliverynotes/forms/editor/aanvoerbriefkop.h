@@ -50,7 +50,6 @@ private:
 
     TfrmAanvoerbrief &m_form;
     core::TDM &m_dm;
-    masterdata::TDM_VBN &m_vbn;
     const Modules m_modules; // handed to the pick lists
     Aanvoerbrief &m_brief;
     platform::DataBinder &m_binder;

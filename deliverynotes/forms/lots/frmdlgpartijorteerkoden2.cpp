@@ -22,7 +22,6 @@ QString PartijSorteerkodenTitel(const QString &volgletter, const QString &omschr
 TfrmDlgPartijorteerkoden2::TfrmDlgPartijorteerkoden2(QWidget *eigenaar, const Modules &modules, int positie, const QString &volgletter,
                                                      const QString &omschrijving)
     : QDialog(eigenaar)
-    , m_dm(modules.dm)
     , m_vbn(modules.vbn)
     , m_eab(modules.eab)
     , m_frame(new masterdata::TframeSorteercodes(modules, this))

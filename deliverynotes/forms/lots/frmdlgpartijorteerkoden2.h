@@ -25,7 +25,6 @@ public:
     void Bewaar();
 
 private:
-    core::TDM &m_dm;
     masterdata::TDM_VBN &m_vbn;
     TDM_EAB &m_eab;
     masterdata::TframeSorteercodes *m_frame;

@@ -18,7 +18,6 @@ TProduktSorteerkenmerken::TProduktSorteerkenmerken(const Modules &modules, QWidg
     : QGroupBox(QStringLiteral("5 Sorteerkenmerken / Keurkodes"), parent)
     , m_dm(modules.dm)
     , m_vbn(modules.vbn)
-    , m_dialogs(modules.dialogs)
     , m_modules(modules)
     , m_frame(new TframeSorteercodes(modules, this))
 {

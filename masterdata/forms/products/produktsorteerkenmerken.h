@@ -21,7 +21,6 @@ public:
 private:
     core::TDM &m_dm;
     TDM_VBN &m_vbn;
-    platform::Dialogs &m_dialogs;
     const Modules m_modules;
     TframeSorteercodes *m_frame;
     int m_product = 0;
