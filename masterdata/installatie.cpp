@@ -37,7 +37,7 @@ void ToonOngefilterd(core::Shell &shell, const Modules &modules, platform::Datas
         platform::Dataset *ds;
         ~Herstel() { ds->setFiltered(true); }
     } herstel{dataset};
-    shell.ToonForm([m = modules](QWidget *eigenaar) { return std::make_unique<Form>(m.dm, m.vbn, m.dialogs, eigenaar); },
+    shell.ToonForm([m = modules](QWidget *eigenaar) { return std::make_unique<Form>(m, eigenaar); },
                    dataset);
 }
 

@@ -138,7 +138,7 @@ TEST(Opstarten, EveryMenuWindowFitsALaptopScreen)
     }
     {
         // The product form, opened from the product list.
-        masterdata::TFinvulProdukten2 form(*p->dm, *p->dmVbn, p->modules->dialogs);
+        masterdata::TFinvulProdukten2 form(*p->modules);
         form.show();
         maten << meet(QStringLiteral("product"), form);
     }

@@ -30,7 +30,10 @@ void actie(QWidget *w, const char *naam)
 TEST(TfrmPOS3, AddSaveAndReadTheDefaults)
 {
     upgradetest::Omgeving o;
-    masterdata::TfrmPOS3 w(o.fx.dm, o.fx.dialogs);
+    core::TDMAlg alg{o.fx.dm};
+    masterdata::TDM_VBN vbn{o.fx.dm};
+    const masterdata::Modules modules{{o.fx.dm, alg, o.fx.dialogs}, vbn};
+    masterdata::TfrmPOS3 w(modules);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     actie(&w, "acToevoegen");

@@ -1,6 +1,7 @@
 // The list windows of locations, transport companies and buyers as a user
 // meets them: add a row through the edit dialog, find it, hide it and show it
 // again, and pick a row in selection mode.
+#include "core/database/dmalg.h"
 #include "masterdata/forms/relations/fkopers.h"
 #include "masterdata/forms/relations/frmlocaties.h"
 #include "masterdata/forms/relations/frmtransport.h"
@@ -28,8 +29,8 @@ namespace {
 
 struct Venster {
     const char *naam;
-    std::function<masterdata::TMasterLijstVenster *(core::TDM &, masterdata::TDM_VBN &, platform::Dialogs &)> maak;
-    std::function<int(core::TDM &, masterdata::TDM_VBN &, platform::Dialogs &, QWidget *)> selecteer;
+    std::function<masterdata::TMasterLijstVenster *(const masterdata::Modules &)> maak;
+    std::function<int(const masterdata::Modules &, QWidget *)> selecteer;
     const char *tabel;
     const char *naamVeld;
     int zoekveldNaam; // index of the name in the search choice
@@ -37,11 +38,11 @@ struct Venster {
 };
 
 const QList<Venster> vensters = {
-    {"locaties", [](core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dialogs) { return new masterdata::TfrmLocaties(dm, vbn, dialogs); }, masterdata::SelecteerLocatie, "LOCATIES", "OMSCHRIJV", 1,
+    {"locaties", [](const masterdata::Modules &modules) { return new masterdata::TfrmLocaties(modules); }, masterdata::SelecteerLocatie, "LOCATIES", "OMSCHRIJV", 1,
      "Nieuwe locatie toevoegen"},
-    {"transport", [](core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dialogs) { return new masterdata::TfrmTransport(dm, vbn, dialogs); }, masterdata::SelecteerTransporteur, "TRANSPORT", "NAAM", 1,
+    {"transport", [](const masterdata::Modules &modules) { return new masterdata::TfrmTransport(modules); }, masterdata::SelecteerTransporteur, "TRANSPORT", "NAAM", 1,
      "Nieuwe Transporteur toevoegen"},
-    {"kopers", [](core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dialogs) { return new masterdata::TFKopers(dm, vbn, dialogs); }, masterdata::SelecteerKoper, "KOPERS", "NAAM", 1,
+    {"kopers", [](const masterdata::Modules &modules) { return new masterdata::TFKopers(modules); }, masterdata::SelecteerKoper, "KOPERS", "NAAM", 1,
      "Nieuwe koper toevoegen"},
 };
 
@@ -52,10 +53,12 @@ TEST(MasterLijstVenster, AddFindHideAndShowAgain)
     for (const Venster &v : vensters) {
         testsupport::TestDM fx;
         VbnModule vbn(fx.dm, fx.dialogs);
+        core::TDMAlg alg{fx.dm};
+        const masterdata::Modules modules{{fx.dm, alg, fx.dialogs}, vbn.dm};
         const QString tabel = QLatin1String(v.tabel);
         fx.dm.ExecSQL(QStringLiteral("insert into %1 (NUMMER, %2, ZICHTBAAR) values (1, 'Aanwezig', 'J')")
                           .arg(tabel, QLatin1String(v.naamVeld)));
-        std::unique_ptr<masterdata::TMasterLijstVenster> w(v.maak(fx.dm, vbn.dm, fx.dialogs));
+        std::unique_ptr<masterdata::TMasterLijstVenster> w(v.maak(modules));
         w->dataset()->refresh();
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
@@ -106,6 +109,8 @@ TEST(MasterLijstVenster, SelectionModeReturnsTheChosenRow)
     for (const Venster &v : vensters) {
         testsupport::TestDM fx;
         VbnModule vbn(fx.dm, fx.dialogs);
+        core::TDMAlg alg{fx.dm};
+        const masterdata::Modules modules{{fx.dm, alg, fx.dialogs}, vbn.dm};
         for (int n : {1, 2, 3})
             fx.dm.ExecSQL(QStringLiteral("insert into %1 (NUMMER, %2, ZICHTBAAR) values (%3, 'Rij %3', 'J')")
                               .arg(QLatin1String(v.tabel), QLatin1String(v.naamVeld))
@@ -121,10 +126,10 @@ TEST(MasterLijstVenster, SelectionModeReturnsTheChosenRow)
             }
             klik(lijst, "btnSelecteren");
         });
-        EXPECT_EQ(v.selecteer(fx.dm, vbn.dm, fx.dialogs, nullptr), 2) << v.naam;
+        EXPECT_EQ(v.selecteer(modules, nullptr), 2) << v.naam;
 
         metDialoog([](QWidget *lijst) { lijst->close(); });
-        EXPECT_EQ(v.selecteer(fx.dm, vbn.dm, fx.dialogs, nullptr), 0) << v.naam;
+        EXPECT_EQ(v.selecteer(modules, nullptr), 0) << v.naam;
     }
 }
 
@@ -142,9 +147,11 @@ TEST(MasterLijstVenster, EditDialogKeepsOrCancelsTheChange)
                            Geval{"new buyer stays after Annuleren", true, "btnAnnuleren", "Nieuwe Koper,Oud"}}) {
         testsupport::TestDM fx;
         VbnModule vbn(fx.dm, fx.dialogs);
+        core::TDMAlg alg{fx.dm};
+        const masterdata::Modules modules{{fx.dm, alg, fx.dialogs}, vbn.dm};
         const QString tabel = QLatin1String(g.kopers ? "KOPERS" : "TRANSPORT");
         fx.dm.ExecSQL(QStringLiteral("insert into %1 (NUMMER, NAAM, ZICHTBAAR) values (1, 'Oud', 'J')").arg(tabel));
-        std::unique_ptr<masterdata::TMasterLijstVenster> w(vensters.at(g.kopers ? 2 : 1).maak(fx.dm, vbn.dm, fx.dialogs));
+        std::unique_ptr<masterdata::TMasterLijstVenster> w(vensters.at(g.kopers ? 2 : 1).maak(modules));
         w->dataset()->refresh();
         metDialoog([&](QWidget *d) {
             if (!g.kopers) {
@@ -172,16 +179,18 @@ TEST(MasterLijstVenster, SearchChoiceAndColumnWidthsAreKept)
 {
     testsupport::TestDM fx;
     VbnModule vbn(fx.dm, fx.dialogs);
+    core::TDMAlg alg{fx.dm};
+    const masterdata::Modules modules{{fx.dm, alg, fx.dialogs}, vbn.dm};
     const Venster &kopers = vensters.at(2);
     const Venster &transport = vensters.at(1);
     for (const Venster *v : {&kopers, &transport}) {
-        std::unique_ptr<masterdata::TMasterLijstVenster> w(v->maak(fx.dm, vbn.dm, fx.dialogs));
+        std::unique_ptr<masterdata::TMasterLijstVenster> w(v->maak(modules));
         kind<QComboBox>(w.get(), "cbZoekveld")->setCurrentIndex(2);
         w->grid()->setColumnWidth(0, 321);
         w->reject();
     }
-    std::unique_ptr<masterdata::TMasterLijstVenster> k(kopers.maak(fx.dm, vbn.dm, fx.dialogs));
-    std::unique_ptr<masterdata::TMasterLijstVenster> t(transport.maak(fx.dm, vbn.dm, fx.dialogs));
+    std::unique_ptr<masterdata::TMasterLijstVenster> k(kopers.maak(modules));
+    std::unique_ptr<masterdata::TMasterLijstVenster> t(transport.maak(modules));
     EXPECT_EQ(kind<QComboBox>(k.get(), "cbZoekveld")->currentIndex(), 2); // only the buyers keep their choice
     EXPECT_EQ(kind<QComboBox>(t.get(), "cbZoekveld")->currentIndex(), -1);
     EXPECT_EQ(k->grid()->columnWidth(0), 321);
@@ -204,8 +213,10 @@ TEST(MasterLijstVenster, RowsTakenFromTheCodeListDialogs)
         const Venster &v = vensters.at(g.venster);
         testsupport::TestDM fx;
         VbnModule vbn(fx.dm, fx.dialogs);
+        core::TDMAlg alg{fx.dm};
+        const masterdata::Modules modules{{fx.dm, alg, fx.dialogs}, vbn.dm};
         vbn.start();
-        std::unique_ptr<masterdata::TMasterLijstVenster> w(v.maak(fx.dm, vbn.dm, fx.dialogs));
+        std::unique_ptr<masterdata::TMasterLijstVenster> w(v.maak(modules));
         metDialoog([&](QWidget *d) {
             platform::Dataset *lijst = g.locatie ? vbn.dm.cdsLocaties : vbn.dm.cdsBedrijven;
             const QString veld = QLatin1String(g.locatie ? "LOCATIECODE" : "BEDRIJFSCODE");

@@ -94,7 +94,10 @@ TEST(TfrmDlgOpstelblok, AddsAPlantionBlock)
 {
     for (const bool bewerkbaar : {true, false}) {
         testsupport::TestDM fx;
-        masterdata::TfrmDlgOpstelblok d(nullptr, fx.dm, fx.dialogs, bewerkbaar, 7);
+        core::TDMAlg alg{fx.dm};
+        masterdata::TDM_VBN vbn{fx.dm};
+        const masterdata::Modules modules{{fx.dm, alg, fx.dialogs}, vbn};
+        masterdata::TfrmDlgOpstelblok d(nullptr, modules, bewerkbaar, 7);
         d.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
         EXPECT_EQ(kind<QRadioButton>(&d, "rbKoppelen")->isVisible(), !bewerkbaar);

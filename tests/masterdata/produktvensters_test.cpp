@@ -134,7 +134,7 @@ TEST(TFinvulProdukten2, ADuplicateOwnCodeIsRefusedAndTheFormStaysOpen)
     m.hoofd.dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTNAA, PRODUKTKOD, ZICHTBAAR) values (2, 'AVA70', 'Avalanche', '104935', 'J')"));
     m.hoofd.dm.cdsproductlijst->refresh();
     m.hoofd.dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 2);
-    masterdata::TFinvulProdukten2 form(m.hoofd.dm, m.vbn.dm, m.hoofd.dialogs);
+    masterdata::TFinvulProdukten2 form(m.modules);
     form.setHuidigProductWijzigen(true);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -167,6 +167,8 @@ struct ZonderCodelijst {
     }
     testsupport::TestDM hoofd;
     VbnModule vbn{hoofd.dm, hoofd.dialogs};
+    core::TDMAlg alg{hoofd.dm};
+    const masterdata::Modules modules{{hoofd.dm, alg, hoofd.dialogs}, vbn.dm};
 };
 
 // Two products with sort codes at positions 1, 3 and 5, the last of a type
@@ -201,7 +203,7 @@ template <typename Modules>
 void openBladerSluit(Modules &m, const std::function<void(masterdata::TFinvulProdukten2 &)> &bewerk)
 {
     m.hoofd.dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 1);
-    masterdata::TFinvulProdukten2 form(m.hoofd.dm, m.vbn.dm, m.hoofd.dialogs);
+    masterdata::TFinvulProdukten2 form(m.modules);
     form.setHuidigProductWijzigen(true);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -253,7 +255,7 @@ TEST(TFinvulProdukten2, OffersTheCodeListsContainersAndSaysItSaved)
                                       "values (1, 'AVA60', 'Rosa grootbloemig Avalanche+', '104935', 'J', 'J')"));
     m.hoofd.dm.cdsproductlijst->refresh();
     ASSERT_TRUE(m.hoofd.dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 1));
-    masterdata::TFinvulProdukten2 form(m.hoofd.dm, m.vbn.dm, m.hoofd.dialogs);
+    masterdata::TFinvulProdukten2 form(m.modules);
     form.setHuidigProductWijzigen(true);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -280,7 +282,7 @@ TEST(TFinvulProdukten2, AFailedSaveKeepsTheFormOpenWithTheReason)
         m.hoofd.dm.ExecSQL(QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, WAARDE, BRIEFPOS) values (1, 'XQZ', 'ABC', %1)")
                                .arg(positie));
     m.hoofd.dm.cdsproductlijst->refresh();
-    masterdata::TFinvulProdukten2 form(m.hoofd.dm, m.vbn.dm, m.hoofd.dialogs);
+    masterdata::TFinvulProdukten2 form(m.modules);
     form.setHuidigProductWijzigen(true);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -336,7 +338,7 @@ TEST(TProduktSorteerkenmerken, ARefusedSortCodeShowsTheReason)
         dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTKOD, SNIJBLOEME, ZICHTBAAR) values (1, 'AVA60', '104935', 'J', 'J')"));
         geval.weigeren(dm);
         dm.cdsproductlijst->refresh();
-        masterdata::TFinvulProdukten2 form(dm, m.vbn.dm, m.hoofd.dialogs);
+        masterdata::TFinvulProdukten2 form(m.modules);
         form.setHuidigProductWijzigen(true);
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -410,7 +412,7 @@ TEST(TFinvulProdukten2, ShowsTheVbnStateOfARealLookingProductAndKeepsItsPhotosIn
     dm.cdsproductlijst->refresh();
     dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 1);
 
-    masterdata::TFinvulProdukten2 form(m.hoofd.dm, m.vbn.dm, m.hoofd.dialogs);
+    masterdata::TFinvulProdukten2 form(m.modules);
     form.setHuidigProductWijzigen(true);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -478,10 +480,10 @@ TEST(TProduktFotos, CheckGoesThroughTheImageBankWindowsItWasGiven)
                               "'Avalanche bos', 2)"));
     dm.ExecSQL(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (1, 1, 'J', 1)"));
 
-    masterdata::TProduktFotos zonder(dm, m.hoofd.dialogs, nullptr);
+    masterdata::TProduktFotos zonder(m.modules, nullptr);
     EXPECT_FALSE(kind<QPushButton>(&zonder, "btnCheck")->isEnabled());
 
-    masterdata::TProduktFotos fotos(dm, m.hoofd.dialogs, &vensters);
+    masterdata::TProduktFotos fotos(m.modules, &vensters);
     fotos.BeeldenVerversen(1);
     fotos.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fotos));
@@ -593,7 +595,7 @@ TEST(TFinvulProdukten2, TheLongestSortCodeValueAndNameReadWhole)
                        .arg(positie));
     dm.cdsproductlijst->refresh();
     dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 1);
-    masterdata::TFinvulProdukten2 form(m.hoofd.dm, m.vbn.dm, m.hoofd.dialogs);
+    masterdata::TFinvulProdukten2 form(m.modules);
     form.setHuidigProductWijzigen(true);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -671,7 +673,7 @@ TEST(TFinvulProdukten2, FitsALaptopScreenAndShowsItsSaveMessage)
     QWidget scherm; // the window it opens over, as large as the screen
     scherm.setGeometry(QRect(QPoint(0, 0), testsupport::KleinScherm));
     scherm.show();
-    masterdata::TFinvulProdukten2 form(m.hoofd.dm, m.vbn.dm, m.hoofd.dialogs, &scherm, nullptr);
+    masterdata::TFinvulProdukten2 form(m.modules, &scherm, nullptr);
     form.setHuidigProductWijzigen(true);
     form.verbergBladeren();
     form.show();

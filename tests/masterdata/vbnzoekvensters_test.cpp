@@ -1,6 +1,7 @@
 // The VBN dialogs: a location found by name and type, a company found by name
 // within the caller's role (each returned as its company code), and the
 // product viewer.
+#include "core/database/dmalg.h"
 #include "masterdata/forms/codelists/frmselect_bedrijf.h"
 #include "masterdata/forms/codelists/frmselect_locatie.h"
 #include "masterdata/forms/codelists/codelijstvragen.h"
@@ -20,6 +21,8 @@ TEST(TfrmSelect_Locatie, SearchesByNameAndTypeAndReturnsTheCompanyCode)
 {
     VbnModule m;
     m.start();
+    core::TDMAlg alg{m.hoofd};
+    const masterdata::Modules modules{{m.hoofd, alg, m.dialogs}, m.dm};
     metDialoog([](QWidget *d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Selecteren VBN-Locatie"));
         QTest::keyClicks(kind<QLineEdit>(d, "edNaam"), QStringLiteral("van der meer"));
@@ -33,16 +36,18 @@ TEST(TfrmSelect_Locatie, SearchesByNameAndTypeAndReturnsTheCompanyCode)
         foto(d, QStringLiteral("frmselect_locatie"));
         klik(d, "btnOK");
     });
-    EXPECT_EQ(masterdata::SelecteerVBNLocatie(m.dm), QStringLiteral("8712043000009"));
+    EXPECT_EQ(masterdata::SelecteerVBNLocatie(modules), QStringLiteral("8712043000009"));
 
     metDialoog([](QWidget *d) { klik(d, "btnAnnuleren"); });
-    EXPECT_EQ(masterdata::SelecteerVBNLocatie(m.dm), QString());
+    EXPECT_EQ(masterdata::SelecteerVBNLocatie(modules), QString());
 }
 
 TEST(TfrmSelect_Bedrijf, SearchesByNameWithinTheRole)
 {
     VbnModule m;
     m.start();
+    core::TDMAlg alg{m.hoofd};
+    const masterdata::Modules modules{{m.hoofd, alg, m.dialogs}, m.dm};
     metDialoog([](QWidget *d) {
         EXPECT_EQ(kind<QComboBox>(d, "cbSoort")->currentText(), QStringLiteral("Kopers"));
         auto *grid = kind<QTableView>(d, "grid");
@@ -55,7 +60,7 @@ TEST(TfrmSelect_Bedrijf, SearchesByNameWithinTheRole)
         foto(d, QStringLiteral("frmselect_bedrijf"));
         klik(d, "btnOK");
     });
-    EXPECT_EQ(masterdata::SelecteerBedrijf(m.dm, core::TSoortBedrijf::sbKopers), QStringLiteral("8713387000007"));
+    EXPECT_EQ(masterdata::SelecteerBedrijf(modules, core::TSoortBedrijf::sbKopers), QStringLiteral("8713387000007"));
 
     const int agenten = m.dm.Get_IntValue(QStringLiteral("select count(*) from BEDRIJFSCODE where BEDRIJFSROL = 'A'"));
     metDialoog([agenten](QWidget *d) {
@@ -66,7 +71,7 @@ TEST(TfrmSelect_Bedrijf, SearchesByNameWithinTheRole)
         EXPECT_EQ(grid->model()->rowCount(), agenten);
         klik(d, "btnAnnuleren");
     });
-    EXPECT_EQ(masterdata::SelecteerBedrijf(m.dm, core::TSoortBedrijf::sbKopers), QString());
+    EXPECT_EQ(masterdata::SelecteerBedrijf(modules, core::TSoortBedrijf::sbKopers), QString());
 }
 
 TEST(TfrmVBNProductinfo, ShowsTheProductOfTheTypedCode)

@@ -60,11 +60,11 @@ QFormLayout *groep(QLayout *rij, const char *naam, const QString &titel)
 
 } // namespace
 
-AanvoerbriefKop::AanvoerbriefKop(TfrmAanvoerbrief &form, core::TDM &dm, masterdata::TDM_VBN &vbn, Aanvoerbrief &brief, platform::DataBinder &binder)
+AanvoerbriefKop::AanvoerbriefKop(TfrmAanvoerbrief &form, const Modules &modules, Aanvoerbrief &brief, platform::DataBinder &binder)
     : QObject(&form)
     , m_form(form)
-    , m_dm(dm)
-    , m_vbn(vbn)
+    , m_dm(modules.dm)
+    , m_modules(modules)
     , m_brief(brief)
     , m_binder(binder)
 {
@@ -172,13 +172,13 @@ QWidget *AanvoerbriefKop::maakPanelen()
     b.bind(m_afleverlocatie, QStringLiteral("TEKST_AFLEVERLOCATIE"));
     auto kiesLocatie = [this](int tag) {
         return [this, tag] {
-            if (const int locatie = masterdata::SelecteerLocatie(m_dm, m_vbn, platform::installedDialogs(), &m_form))
+            if (const int locatie = masterdata::SelecteerLocatie(m_modules, &m_form))
                 m_brief.LocatieGekozen(tag, locatie);
         };
     };
     auto kiesKoper = [this](int tag) {
         return [this, tag] {
-            if (const int koper = masterdata::SelecteerKoper(m_dm, m_vbn, platform::installedDialogs(), &m_form))
+            if (const int koper = masterdata::SelecteerKoper(m_modules, &m_form))
                 m_brief.KoperVoorLocatieGekozen(tag, koper);
         };
     };
@@ -211,7 +211,7 @@ QWidget *AanvoerbriefKop::maakPanelen()
     b.bind(afBedrijf, QStringLiteral("EAN_TRANSPORTEUR"));
     auto kiesTransporteur = [this](bool vervolg) {
         return [this, vervolg] {
-            if (const int transporteur = masterdata::SelecteerTransporteur(m_dm, m_vbn, platform::installedDialogs(), &m_form))
+            if (const int transporteur = masterdata::SelecteerTransporteur(m_modules, &m_form))
                 m_brief.TransporteurGekozen(transporteur, vervolg);
         };
     };
@@ -294,7 +294,7 @@ void AanvoerbriefKop::koperInConnect(QGroupBox *gb)
         });
     });
     f->insertRow(0, QStringLiteral("Koper"), knopMet(m_koper, "bbKoper", [this] {
-                     if (const int koper = masterdata::SelecteerKoper(m_dm, m_vbn, platform::installedDialogs(), &m_form)) {
+                     if (const int koper = masterdata::SelecteerKoper(m_modules, &m_form)) {
                          const QString ekt = m_brief.KoperGekozen(koper);
                          m_ekt->setText(ekt);
                          m_ekt->setVisible(!ekt.isEmpty());

@@ -4,6 +4,8 @@
 // quality, locations, transport companies, delivery terms), the buyer of a
 // mediated sale, the CAAC button and the command "Deze brief opschonen".
 // Panels that do not apply to the note are hidden.
+#include "deliverynotes/modules.h"
+
 #include <QObject>
 #include <QList>
 
@@ -15,12 +17,6 @@ class QGroupBox;
 class QLabel;
 class QWidget;
 
-namespace core {
-class TDM;
-}
-namespace masterdata {
-class TDM_VBN;
-}
 namespace platform {
 class DataBinder;
 }
@@ -34,7 +30,7 @@ class TfrmAanvoerbrief;
 class AanvoerbriefKop : public QObject {
     Q_OBJECT
 public:
-    AanvoerbriefKop(TfrmAanvoerbrief &form, core::TDM &dm, masterdata::TDM_VBN &vbn, Aanvoerbrief &brief, platform::DataBinder &binder);
+    AanvoerbriefKop(TfrmAanvoerbrief &form, const Modules &modules, Aanvoerbrief &brief, platform::DataBinder &binder);
 
     // Puts the panels below the editor's first header row, the buyer in its
     // Connect box, and "CAAC" on its tool bar.
@@ -54,7 +50,7 @@ private:
 
     TfrmAanvoerbrief &m_form;
     core::TDM &m_dm;
-    masterdata::TDM_VBN &m_vbn;
+    const Modules m_modules; // handed to the pick lists
     Aanvoerbrief &m_brief;
     platform::DataBinder &m_binder;
     QWidget *m_panelen = nullptr;

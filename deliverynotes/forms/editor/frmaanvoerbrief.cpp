@@ -244,7 +244,7 @@ void TfrmAanvoerbrief::opbouwen()
     m_ontwerpLayout = KolomLayout(tgPartijregels->horizontalHeader());
     layoutLaden(LayoutBestand());
     // Header panels per auction and kind, the pickers, CAAC and clean-up; the grid's drop-down lists.
-    m_kop = new AanvoerbriefKop(*this, m_dm, m_vbn, m_brief, *m_binder);
+    m_kop = new AanvoerbriefKop(*this, m_modules, m_brief, *m_binder);
     m_kop->Inbouwen();
     PartijKeuzelijst::Toepassen(tgPartijregels, m_dm, m_vbn, *m_model);
     Verversen();

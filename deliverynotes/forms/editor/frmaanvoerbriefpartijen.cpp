@@ -280,7 +280,7 @@ void TfrmAanvoerbrief::partijregelOpslaan(const QString &voorstel, bool vanParti
     if (produkt == 0)
         return;
     {
-        masterdata::TFinvulProdukten2 form(m_dm, m_vbn, platform::installedDialogs(), this, m_beeldbank);
+        masterdata::TFinvulProdukten2 form(m_modules, this, m_beeldbank);
         form.setHuidigProductWijzigen(true);
         form.verbergBladeren();
         form.exec();
@@ -335,7 +335,7 @@ void TfrmAanvoerbrief::acSorteerkodenExecute()
     codes->setFilter(QStringLiteral("PARTIJ=") + QString::number(partij.nummer));
     codes->setFiltered(true);
     {
-        TfrmDlgPartijorteerkoden2 dialoog(this, m_dm, m_vbn, m_brief.module(), rij + 1, partij.volgletter, partij.omschrijving);
+        TfrmDlgPartijorteerkoden2 dialoog(this, m_modules, rij + 1, partij.volgletter, partij.omschrijving);
         dialoog.exec();
     }
     codes->setFiltered(false);

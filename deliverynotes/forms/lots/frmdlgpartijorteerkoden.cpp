@@ -68,7 +68,7 @@ TfrmDlgPartijorteerkoden::TfrmDlgPartijorteerkoden(QWidget *eigenaar, const Modu
                                                      {{QStringLiteral("VOLGNUMMER"), QStringLiteral("Positie")},
                                                       {QStringLiteral("SORTEERKODE"), QStringLiteral("Sorteerkode")},
                                                       {QStringLiteral("WAARDE"), QStringLiteral("Waarde")}},
-                                                     this, platform::installedDialogs());
+                                                     this, m_dialogs);
     dbgSorteerkoden->setObjectName(QStringLiteral("dbgSorteerkoden"));
     dbgSorteerkoden->setEditTriggers(QAbstractItemView::NoEditTriggers);
     kolom->addWidget(dbgSorteerkoden, 1);

@@ -19,13 +19,12 @@ QString PartijSorteerkodenTitel(const QString &volgletter, const QString &omschr
     return QStringLiteral("Invoer EAB Sorteerkoden Partij %1 (%2) ").arg(volgletter, omschrijving);
 }
 
-TfrmDlgPartijorteerkoden2::TfrmDlgPartijorteerkoden2(QWidget *eigenaar, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, int positie, const QString &volgletter,
+TfrmDlgPartijorteerkoden2::TfrmDlgPartijorteerkoden2(QWidget *eigenaar, const Modules &modules, int positie, const QString &volgletter,
                                                      const QString &omschrijving)
     : QDialog(eigenaar)
-    , m_dm(dm)
-    , m_vbn(vbn)
-    , m_eab(eab)
-    , m_frame(new masterdata::TframeSorteercodes(m_dm, m_vbn, platform::installedDialogs(), this))
+    , m_vbn(modules.vbn)
+    , m_eab(modules.eab)
+    , m_frame(new masterdata::TframeSorteercodes(modules, this))
 {
     setObjectName(QStringLiteral("frmDlgPartijorteerkoden2"));
     setWindowTitle(PartijSorteerkodenTitel(volgletter, omschrijving));

@@ -2,26 +2,22 @@
 // A lot's sort codes with the VBN rules beside them (the sort-code frame in
 // lot mode): positions 1-4 go to the lot row, 5 and up to its extra codes.
 // Opened from the delivery-note editor for the lot of the grid's current row.
+#include "deliverynotes/modules.h"
+
 #include <QDialog>
 
-namespace core {
-class TDM;
-}
 namespace masterdata {
-class TDM_VBN;
 class TframeSorteercodes;
 }
 
 namespace deliverynotes {
-
-class TDM_EAB;
 
 class TfrmDlgPartijorteerkoden2 : public QDialog {
     Q_OBJECT
 public:
     // `positie`: the lot's place on the note (1-based); `volgletter` and
     // `omschrijving` name it in the caption.
-    TfrmDlgPartijorteerkoden2(QWidget *eigenaar, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, int positie, const QString &volgletter, const QString &omschrijving);
+    TfrmDlgPartijorteerkoden2(QWidget *eigenaar, const Modules &modules, int positie, const QString &volgletter, const QString &omschrijving);
 
     masterdata::TframeSorteercodes *frame() const { return m_frame; }
 
@@ -29,7 +25,6 @@ public:
     void Bewaar();
 
 private:
-    core::TDM &m_dm;
     masterdata::TDM_VBN &m_vbn;
     TDM_EAB &m_eab;
     masterdata::TframeSorteercodes *m_frame;

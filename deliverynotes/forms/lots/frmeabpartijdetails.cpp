@@ -41,7 +41,7 @@ TfrmEABPartijdetails::TfrmEABPartijdetails(QWidget *eigenaar, const Modules &mod
     Dataset *partijen = m_eab.cdsPartijen;
 
     auto *kolom = new QVBoxLayout(this);
-    kolom->addWidget(masterdata::MaakDatasetNavigator(partijen, this, platform::installedDialogs()));
+    kolom->addWidget(masterdata::MaakDatasetNavigator(partijen, this, m_modules.dialogs));
 
     auto *rooster = new QGridLayout;
     auto *partij = groep("gbPartij", QStringLiteral("Partij"), {{QStringLiteral("VOLGNUMMER"), QStringLiteral("volgnr")},
@@ -104,7 +104,7 @@ TfrmEABPartijdetails::TfrmEABPartijdetails(QWidget *eigenaar, const Modules &mod
                                                      {{QStringLiteral("VOLGNUMMER"), QStringLiteral("Positie")},
                                                       {QStringLiteral("SORTEERKODE"), QStringLiteral("Sorteerkode")},
                                                       {QStringLiteral("WAARDE"), QStringLiteral("Waarde")}},
-                                                     overige, platform::installedDialogs());
+                                                     overige, m_modules.dialogs);
     dbgSorteerkoden->setObjectName(QStringLiteral("dbgSorteerkoden"));
     dbgSorteerkoden->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbgSorteerkoden->setMaximumHeight(120);
@@ -133,7 +133,7 @@ TfrmEABPartijdetails::TfrmEABPartijdetails(QWidget *eigenaar, const Modules &mod
     auto *fotoLijst = masterdata::MaakBewerkbareGrid(m_eab.cdsPartij_Beelden,
                                                      {{QStringLiteral("VOLGNUMMER"), QStringLiteral("Volgnr")},
                                                       {QStringLiteral("BEELDCODE"), QStringLiteral("Fotocode")}},
-                                                     fotos, platform::installedDialogs());
+                                                     fotos, m_modules.dialogs);
     fotoLijst->setObjectName(QStringLiteral("dbgBeelden"));
     fotoLijst->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fotoLijst->setMaximumHeight(120);

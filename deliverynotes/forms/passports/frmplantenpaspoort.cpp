@@ -91,6 +91,7 @@ TfrmPlantenpaspoort::TfrmPlantenpaspoort(QWidget *eigenaar, const Modules &modul
     , m_vbn(modules.vbn)
     , m_eab(modules.eab)
     , m_dialogs(modules.dialogs)
+    , m_modules(modules)
     , m_layoutMap(PaspoortLayoutMap())
     , m_partijregel(std::max(1, partijregel))
 {
@@ -401,7 +402,7 @@ void TfrmPlantenpaspoort::ProductGekozen(int index)
 
 void TfrmPlantenpaspoort::VBNKiezen()
 {
-    masterdata::TfrmImportProduct kies(this, m_vbn, platform::installedDialogs(), edVBNCode->text().toInt(), true);
+    masterdata::TfrmImportProduct kies(this, m_modules, edVBNCode->text().toInt(), true);
     Paspoort p = HuidigPaspoort();
     if (kies.exec() != QDialog::Accepted || kies.Gekozen() <= 0 || !NeemVBNProduct(m_vbn, p, kies.Gekozen()))
         p.naam.clear();

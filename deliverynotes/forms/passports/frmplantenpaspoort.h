@@ -83,6 +83,7 @@ private:
     masterdata::TDM_VBN &m_vbn;
     TDM_EAB &m_eab;
     platform::Dialogs &m_dialogs;
+    const Modules m_modules;
     QList<PaspoortRegistratie> m_registraties;
     PaspoortFavorieten m_favorieten;
     QString m_layoutMap;

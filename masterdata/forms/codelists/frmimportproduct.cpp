@@ -21,10 +21,10 @@
 
 namespace masterdata {
 
-TfrmImportProduct::TfrmImportProduct(QWidget *owner, TDM_VBN &vbn, platform::Dialogs &dialogs, int code, bool planten)
+TfrmImportProduct::TfrmImportProduct(QWidget *owner, const Modules &modules, int code, bool planten)
     : QDialog(owner)
-    , m_vbn(vbn)
-    , m_dialogs(dialogs)
+    , m_vbn(modules.vbn)
+    , m_dialogs(modules.dialogs)
     , m_planten(planten)
 {
     setObjectName(QStringLiteral("frmImportProduct"));
@@ -75,7 +75,7 @@ TfrmImportProduct::TfrmImportProduct(QWidget *owner, TDM_VBN &vbn, platform::Dia
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->setColumnWidth(0, 90);
     m_grid->setColumnWidth(1, 380);
-    core::SorteerBijKolomklik(m_grid, platform::installedDialogs());
+    core::SorteerBijKolomklik(m_grid, m_dialogs);
 
     auto *ok = new QPushButton(QStringLiteral("OK "), this);
     ok->setObjectName(QStringLiteral("btnOK"));

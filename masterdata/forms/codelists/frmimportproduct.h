@@ -2,28 +2,22 @@
 // "VBN Product-import": the user searches the VBN product list by short name
 // and name, narrows it by kind, and picks one product. The caller shows it
 // modally and reads Gekozen() afterwards (0 when cancelled).
+#include "masterdata/modules.h"
 #include <QDialog>
 
 class QButtonGroup;
 class QLineEdit;
 class QTableView;
 
-namespace platform {
-class Dialogs;
-}
-
 namespace masterdata {
-
-class TDM_VBN;
 
 class TfrmImportProduct : public QDialog {
     Q_OBJECT
 public:
     // `code`: a VBN product code to show first (0 for none); `planten`: plant
     // mode, offering plant kinds only.
-    // Also opened from the plant-passport window, which hands the module and
-    // the answerer one by one.
-    TfrmImportProduct(QWidget *owner, TDM_VBN &vbn, platform::Dialogs &dialogs, int code, bool planten);
+    // Also opened from the plant-passport window.
+    TfrmImportProduct(QWidget *owner, const Modules &modules, int code, bool planten);
     ~TfrmImportProduct() override;
 
     int Gekozen() const { return m_gekozen; }

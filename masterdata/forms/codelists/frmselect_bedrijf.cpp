@@ -22,9 +22,9 @@
 
 namespace masterdata {
 
-TfrmSelect_Bedrijf::TfrmSelect_Bedrijf(TDM_VBN &vbn, core::TSoortBedrijf soort, QWidget *parent)
+TfrmSelect_Bedrijf::TfrmSelect_Bedrijf(const Modules &modules, core::TSoortBedrijf soort, QWidget *parent)
     : QDialog(parent)
-    , m_vbn(vbn)
+    , m_vbn(modules.vbn)
 {
     setObjectName(QStringLiteral("frmSelect_Bedrijf"));
     setWindowTitle(QStringLiteral("Bedrijf Selecteren uit VBN Codelijst"));
@@ -66,7 +66,7 @@ TfrmSelect_Bedrijf::TfrmSelect_Bedrijf(TDM_VBN &vbn, core::TSoortBedrijf soort, 
     grid->setWordWrap(false);
     grid->setColumnWidth(0, 110);
     grid->setColumnWidth(1, 240);
-    core::SorteerBijKolomklik(grid, platform::installedDialogs());
+    core::SorteerBijKolomklik(grid, modules.dialogs);
     connect(grid, &QTableView::doubleClicked, this, &QDialog::accept);
 
     // The codes of the companies shown; choosing one makes it the current row.
@@ -107,12 +107,12 @@ void TfrmSelect_Bedrijf::rolFilterZetten()
     bedrijven->setFiltered(!filter.isEmpty());
 }
 
-QString SelecteerBedrijf(TDM_VBN &vbn, core::TSoortBedrijf soort, QWidget *parent)
+QString SelecteerBedrijf(const Modules &modules, core::TSoortBedrijf soort, QWidget *parent)
 {
-    TfrmSelect_Bedrijf dialoog(vbn, soort, parent);
+    TfrmSelect_Bedrijf dialoog(modules, soort, parent);
     if (dialoog.exec() != QDialog::Accepted)
         return {};
-    return vbn.relaties().GekozenBedrijf();
+    return modules.vbn.relaties().GekozenBedrijf();
 }
 
 } // namespace masterdata

@@ -2,6 +2,7 @@
 // Searching a company in the VBN lists ("Bedrijf Selecteren uit VBN
 // Codelijst") by name, administration number and role; the chosen row is
 // the current row of the code-list module's company set.
+#include "masterdata/modules.h"
 #include "core/helpers/utype.h"
 
 #include <QDialog>
@@ -14,12 +15,10 @@ class QTimer;
 
 namespace masterdata {
 
-class TDM_VBN;
-
 class TfrmSelect_Bedrijf : public QDialog {
     Q_OBJECT
 public:
-    TfrmSelect_Bedrijf(TDM_VBN &vbn, core::TSoortBedrijf soort, QWidget *parent = nullptr);
+    TfrmSelect_Bedrijf(const Modules &modules, core::TSoortBedrijf soort, QWidget *parent = nullptr);
 
     // The code-list search with the name and the number text.
     void Zoeken();
@@ -38,6 +37,6 @@ private:
 
 // Shows the dialog with the role filter; the BEDRIJFSCODE of the chosen
 // company after OK, else empty. The company set stays searched and filtered.
-QString SelecteerBedrijf(TDM_VBN &vbn, core::TSoortBedrijf soort, QWidget *parent = nullptr);
+QString SelecteerBedrijf(const Modules &modules, core::TSoortBedrijf soort, QWidget *parent = nullptr);
 
 } // namespace masterdata

@@ -22,9 +22,9 @@
 
 namespace masterdata {
 
-TfrmSelect_Locatie::TfrmSelect_Locatie(TDM_VBN &vbn, QWidget *parent)
+TfrmSelect_Locatie::TfrmSelect_Locatie(const Modules &modules, QWidget *parent)
     : QDialog(parent)
-    , m_vbn(vbn)
+    , m_vbn(modules.vbn)
 {
     setObjectName(QStringLiteral("frmSelect_Locatie"));
     setWindowTitle(QStringLiteral("Selecteren VBN-Locatie"));
@@ -67,7 +67,7 @@ TfrmSelect_Locatie::TfrmSelect_Locatie(TDM_VBN &vbn, QWidget *parent)
     grid->setColumnWidth(1, 180);
     grid->setColumnWidth(2, 180);
     grid->setColumnWidth(3, 110);
-    core::SorteerBijKolomklik(grid, platform::installedDialogs());
+    core::SorteerBijKolomklik(grid, modules.dialogs);
     connect(grid, &QTableView::doubleClicked, this, &QDialog::accept);
 
     auto *zoeken = new QFormLayout;
@@ -110,12 +110,12 @@ void TfrmSelect_Locatie::typeFilterZetten()
     locaties->setFiltered(!filter.isEmpty());
 }
 
-QString SelecteerVBNLocatie(TDM_VBN &vbn, QWidget *parent)
+QString SelecteerVBNLocatie(const Modules &modules, QWidget *parent)
 {
-    TfrmSelect_Locatie dialoog(vbn, parent);
+    TfrmSelect_Locatie dialoog(modules, parent);
     if (dialoog.exec() != QDialog::Accepted)
         return {};
-    return vbn.relaties().GekozenLocatie();
+    return modules.vbn.relaties().GekozenLocatie();
 }
 
 } // namespace masterdata

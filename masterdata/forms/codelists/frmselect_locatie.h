@@ -2,6 +2,7 @@
 // Searching a location in the VBN lists ("Selecteren VBN-Locatie") by
 // location or company code, name and location type; the chosen row is the
 // current row of the code-list module's location set.
+#include "masterdata/modules.h"
 #include <QDialog>
 #include <QString>
 
@@ -12,12 +13,10 @@ class QTimer;
 
 namespace masterdata {
 
-class TDM_VBN;
-
 class TfrmSelect_Locatie : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmSelect_Locatie(TDM_VBN &vbn, QWidget *parent = nullptr);
+    explicit TfrmSelect_Locatie(const Modules &modules, QWidget *parent = nullptr);
 
     // The search the timer runs: the code-list search, then the type filter.
     void Zoeken();
@@ -38,6 +37,6 @@ private:
 
 // Shows the dialog; the BEDRIJFSCODE of the chosen location after OK, else
 // empty. The location set stays searched and filtered.
-QString SelecteerVBNLocatie(TDM_VBN &vbn, QWidget *parent = nullptr);
+QString SelecteerVBNLocatie(const Modules &modules, QWidget *parent = nullptr);
 
 } // namespace masterdata

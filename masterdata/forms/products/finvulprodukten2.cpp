@@ -40,12 +40,13 @@ namespace masterdata {
 
 using platform::Dataset;
 
-TFinvulProdukten2::TFinvulProdukten2(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *parent,
+TFinvulProdukten2::TFinvulProdukten2(const Modules &modules, QWidget *parent,
                                      core::Beeldbankvensters *beeldbank)
     : QDialog(parent)
-    , m_dm(dm)
-    , m_vbn(vbn)
-    , m_dialogs(dialogs)
+    , m_dm(modules.dm)
+    , m_vbn(modules.vbn)
+    , m_dialogs(modules.dialogs)
+    , m_modules(modules)
     , m_beeldbank(beeldbank)
 {
     setObjectName(QStringLiteral("FinvulProdukten2"));
@@ -61,16 +62,16 @@ TFinvulProdukten2::TFinvulProdukten2(core::TDM &dm, TDM_VBN &vbn, platform::Dial
     werkbalk->setToolButtonStyle(Qt::ToolButtonTextOnly);
     maakWerkbalk(werkbalk);
 
-    m_fotos = new TProduktFotos(m_dm, m_dialogs, m_beeldbank, this);
-    m_sorteerkenmerken = new TProduktSorteerkenmerken(m_dm, m_vbn, m_dialogs, this);
+    m_fotos = new TProduktFotos(m_modules, m_beeldbank, this);
+    m_sorteerkenmerken = new TProduktSorteerkenmerken(m_modules, this);
     m_frame = m_sorteerkenmerken->frame();
-    m_algemeen = new TProduktAlgemeen(m_dm, m_vbn, *m_binder, this);
+    m_algemeen = new TProduktAlgemeen(m_modules, *m_binder, this);
 
     auto *links = new QVBoxLayout;
     links->addWidget(m_algemeen);
-    links->addWidget(new TProduktOpstelblokken(m_dm, m_vbn, m_dialogs, *m_binder, this));
-    links->addWidget(new TProduktFusten(m_dm, m_vbn, m_dialogs, *m_binder, this));
-    links->addWidget(new TProduktKeurcodes(m_dm, m_vbn, m_dialogs, *m_binder, this));
+    links->addWidget(new TProduktOpstelblokken(m_modules, *m_binder, this));
+    links->addWidget(new TProduktFusten(m_modules, *m_binder, this));
+    links->addWidget(new TProduktKeurcodes(m_modules, *m_binder, this));
     links->addWidget(new TProduktAanvullend(*m_binder, this));
     links->addWidget(new TProduktPrijzen(*m_binder, this));
     links->addStretch();

@@ -8,6 +8,7 @@
 // the VBN comparison: it saves only a product whose own code is unique and
 // whose code, name and VBN code are filled in, and tells where the product
 // differs from its VBN product.
+#include "masterdata/modules.h"
 #include <QDialog>
 
 class QAction;
@@ -19,17 +20,10 @@ namespace core {
 class Beeldbankvensters;
 }
 namespace platform {
-class Dialogs;
 class DataBinder;
 }
 
-namespace core {
-class TDM;
-}
-
 namespace masterdata {
-
-class TDM_VBN;
 
 class TframeSorteercodes;
 class TProduktAlgemeen;
@@ -41,9 +35,8 @@ class TFinvulProdukten2 : public QDialog {
 public:
     // `beeldbank`: the image bank's windows (picking and previewing photos);
     // without them the photos cannot be chosen or shown.
-    // Also opened from the delivery-note editor, which hands the modules and
-    // the answerer one by one.
-    TFinvulProdukten2(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *parent = nullptr,
+    // Also opened from the delivery-note editor.
+    TFinvulProdukten2(const Modules &modules, QWidget *parent = nullptr,
                       core::Beeldbankvensters *beeldbank = nullptr);
     ~TFinvulProdukten2() override;
 
@@ -81,6 +74,7 @@ private:
     core::TDM &m_dm;
     TDM_VBN &m_vbn;
     platform::Dialogs &m_dialogs;
+    const Modules m_modules;
     void maakWerkbalk(QToolBar *balk);
     void vbnNaamTonen();
     void produktkodeVerlaten();

@@ -144,6 +144,7 @@ TFProdukten::TFProdukten(QWidget *parent, const Modules &modules, core::Paspoort
     , m_dm(modules.dm)
     , m_vbn(modules.vbn)
     , m_dialogs(modules.dialogs)
+    , m_modules(modules)
     , m_paspoort(paspoortvensters)
     , m_beeldbank(beeldbank)
 {
@@ -234,7 +235,7 @@ TFProdukten::TFProdukten(QWidget *parent, const Modules &modules, core::Paspoort
     for (int i = 0; i < kolommen().size(); ++i)
         m_grid->setColumnWidth(i, kolommen().at(i).breedte);
     core::TitelsLeesbaar(m_grid);
-    core::SorteerBijKolomklik(m_grid, platform::installedDialogs());
+    core::SorteerBijKolomklik(m_grid, m_dialogs);
     connect(m_grid, &QTableView::doubleClicked, this, [this] { voerUit([this] { Wijzigen(); }); });
     m_grid->installEventFilter(this);
 
@@ -366,7 +367,7 @@ void TFProdukten::Voegtoe()
 {
     int code = 0;
     {
-        TfrmImportProduct pick(this, m_vbn, m_dialogs, 0, false);
+        TfrmImportProduct pick(this, m_modules, 0, false);
         pick.exec();
         code = pick.Gekozen();
     }
@@ -386,7 +387,7 @@ void TFProdukten::Wijzigen()
     if (m_dm.producten().ProduktInLijst().nummer == 0)
         return;
     {
-        TFinvulProdukten2 form(m_dm, m_vbn, m_dialogs, this, m_beeldbank);
+        TFinvulProdukten2 form(m_modules, this, m_beeldbank);
         form.setHuidigProductWijzigen(true);
         form.setWindowTitle(QStringLiteral("Produktgegevens wijzigen"));
         form.exec();

@@ -44,6 +44,7 @@ private:
     core::TDM &m_dm;
     TDM_VBN &m_vbn;
     platform::Dialogs &m_dialogs;
+    const Modules m_modules;
     // The plant-passport window on the current product (plants only).
     void tbPaspoortClick();
     void filterZetten();

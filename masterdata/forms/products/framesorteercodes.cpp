@@ -92,11 +92,11 @@ QString gekozenTekst(const QComboBox *combo)
 
 } // namespace
 
-TframeSorteercodes::TframeSorteercodes(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *parent)
+TframeSorteercodes::TframeSorteercodes(const Modules &modules, QWidget *parent)
     : QWidget(parent)
-    , m_dm(dm)
-    , m_vbn(vbn)
-    , m_dialogs(dialogs)
+    , m_dm(modules.dm)
+    , m_vbn(modules.vbn)
+    , m_dialogs(modules.dialogs)
 {
     setObjectName(QStringLiteral("frameSorteercodes"));
     auto *boven = new QGroupBox(QStringLiteral("Soreerkoden (op brief)"), this);

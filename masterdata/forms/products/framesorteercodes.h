@@ -7,6 +7,7 @@
 // box under the rows), and the entered type and value coloured by the
 // comparison: red where a mandatory type is missing or differs, blue where an
 // advised one does, green where a mandatory one is right.
+#include "masterdata/modules.h"
 #include "masterdata/products/sorteerregels.h"
 #include "masterdata/products/sorteerkodenopslag.h"
 
@@ -21,24 +22,16 @@ class QPlainTextEdit;
 class QVBoxLayout;
 
 namespace platform {
-class Dialogs;
 class Dataset;
-}
-
-namespace core {
-class TDM;
 }
 
 namespace masterdata {
 
-class TDM_VBN;
-
 class TframeSorteercodes : public QWidget {
     Q_OBJECT
 public:
-    // Also part of the delivery note's sort-code dialog, which hands the
-    // modules and the answerer one by one.
-    TframeSorteercodes(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *parent = nullptr);
+    // Also part of the delivery note's sort-code dialog.
+    TframeSorteercodes(const Modules &modules, QWidget *parent = nullptr);
 
     // Fills the feature-type choices with every VBN feature type; once.
     void VulKenmerktypen();

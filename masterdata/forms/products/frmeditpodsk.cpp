@@ -34,11 +34,11 @@ QString code(const QComboBox *combo)
 
 } // namespace
 
-TfrmEditPodSk::TfrmEditPodSk(QWidget *owner, core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, int produkt, bool positieTonen)
+TfrmEditPodSk::TfrmEditPodSk(QWidget *owner, const Modules &modules, int produkt, bool positieTonen)
     : QDialog(owner)
-    , m_dm(dm)
-    , m_vbn(vbn)
-    , m_dialogs(dialogs)
+    , m_dm(modules.dm)
+    , m_vbn(modules.vbn)
+    , m_dialogs(modules.dialogs)
     , m_produkt(produkt)
 {
     setObjectName(QStringLiteral("frmEditPodSk"));
@@ -106,17 +106,17 @@ void TfrmEditPodSk::accept()
     QDialog::accept();
 }
 
-void SorteerkodeToevoegen(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *owner, int produkt)
+void SorteerkodeToevoegen(const Modules &modules, QWidget *owner, int produkt)
 {
-    core::Producten &producten = dm.producten();
-    producten.NieuweSorteerkode(produkt, VolgendeSorteerkodePositie(dm, produkt));
-    TfrmEditPodSk dialoog(owner, dm, vbn, dialogs, produkt, false);
+    core::Producten &producten = modules.dm.producten();
+    producten.NieuweSorteerkode(produkt, VolgendeSorteerkodePositie(modules.dm, produkt));
+    TfrmEditPodSk dialoog(owner, modules, produkt, false);
     if (dialoog.exec() != QDialog::Accepted) {
         producten.SorteerkodeAnnuleren();
         return;
     }
     if (producten.HuidigeSorteerkode().sorteerkode.trimmed().isEmpty()) {
-        dialogs.showMessage(QStringLiteral("Er is geen sorteerkode ingevuld. Waarde wordt niet bewaard."));
+        modules.dialogs.showMessage(QStringLiteral("Er is geen sorteerkode ingevuld. Waarde wordt niet bewaard."));
         producten.SorteerkodeAnnuleren();
         return;
     }
@@ -133,7 +133,7 @@ void SorteerkodeToevoegen(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialog
         const QString reden = QString::fromUtf8(fout.what());
         platform::Log::error(platform::LogChannel::General,
                              QStringLiteral("Sorteerkode van product %1 niet bewaard: %2").arg(produkt).arg(reden));
-        dialogs.warningWithDetail(QStringLiteral("Controleer de data..."), reden);
+        modules.dialogs.warningWithDetail(QStringLiteral("Controleer de data..."), reden);
         producten.SorteerkodeAnnuleren();
     }
 }

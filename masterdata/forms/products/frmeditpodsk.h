@@ -2,6 +2,7 @@
 // "Toevoegen / Wijzigen Sorteerkode": one row of the product sort-code
 // dataset (its current row): the feature type, its description, the value
 // and the letter position. OK refuses a type the product has already.
+#include "masterdata/modules.h"
 #include <QDialog>
 
 class QComboBox;
@@ -9,23 +10,13 @@ class QLineEdit;
 class QSpinBox;
 class QWidget;
 
-namespace core {
-class TDM;
-}
-
-namespace platform {
-class Dialogs;
-}
-
 namespace masterdata {
-
-class TDM_VBN;
 
 class TfrmEditPodSk : public QDialog {
     Q_OBJECT
 public:
     // `produkt` above 0: the product whose types may not repeat.
-    TfrmEditPodSk(QWidget *owner, core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, int produkt, bool positieTonen);
+    TfrmEditPodSk(QWidget *owner, const Modules &modules, int produkt, bool positieTonen);
 
     QComboBox *cbSorteerkode() const { return m_cbSorteerkode; }
     QComboBox *cbWaarde() const { return m_cbWaarde; }
@@ -47,6 +38,6 @@ private:
 
 // Adds a sort code to product `produkt` at the position after its last one
 // through the dialog; a cancelled or empty dialog leaves no row.
-void SorteerkodeToevoegen(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *owner, int produkt);
+void SorteerkodeToevoegen(const Modules &modules, QWidget *owner, int produkt);
 
 } // namespace masterdata

@@ -15,10 +15,10 @@
 
 namespace masterdata {
 
-TProduktAlgemeen::TProduktAlgemeen(core::TDM &dm, TDM_VBN &vbn, platform::DataBinder &binder, QWidget *parent)
+TProduktAlgemeen::TProduktAlgemeen(const Modules &modules, platform::DataBinder &binder, QWidget *parent)
     : TProduktGroep(QStringLiteral("1 Algemene Productinformatie"), "gbAlgemeen", binder, parent)
-    , m_dm(dm)
-    , m_vbn(vbn)
+    , m_dm(modules.dm)
+    , m_vbn(modules.vbn)
 {
     auto *grid = new QGridLayout(this);
     grid->setVerticalSpacing(2);

@@ -3,23 +3,18 @@
 // the VBN name beside it, name, own code, additional information, the kind
 // (cut flowers or pot plants) and the visibility in selection lists; the
 // check of the three fields a product needs.
+#include "masterdata/modules.h"
 #include "masterdata/forms/products/produktgroep.h"
 
 class QLabel;
 class QRadioButton;
 
-namespace core {
-class TDM;
-}
-
 namespace masterdata {
-
-class TDM_VBN;
 
 class TProduktAlgemeen : public TProduktGroep {
     Q_OBJECT
 public:
-    TProduktAlgemeen(core::TDM &dm, TDM_VBN &vbn, platform::DataBinder &binder, QWidget *parent);
+    TProduktAlgemeen(const Modules &modules, platform::DataBinder &binder, QWidget *parent);
 
     QLineEdit *produktkode() const { return m_produktkode; }
     QLineEdit *kode() const { return m_kode; }

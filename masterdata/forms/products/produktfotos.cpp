@@ -61,10 +61,10 @@ QPushButton *knop(QWidget *ouder, const QString &tekst, const char *naam)
 
 } // namespace
 
-TProduktFotos::TProduktFotos(core::TDM &dm, platform::Dialogs &dialogs, core::Beeldbankvensters *beeldbank, QWidget *parent)
+TProduktFotos::TProduktFotos(const Modules &modules, core::Beeldbankvensters *beeldbank, QWidget *parent)
     : QGroupBox(QStringLiteral("6 Fotocodes"), parent)
-    , m_dm(dm)
-    , m_dialogs(dialogs)
+    , m_dm(modules.dm)
+    , m_dialogs(modules.dialogs)
     , m_beeldbank(beeldbank)
 {
     setObjectName(QStringLiteral("gbFotocodes"));

@@ -2,6 +2,7 @@
 // Group "6 Fotocodes" of the product form: the pictures linked to the current
 // product in their order, with adding, replacing, removing, moving, the
 // default flag for new delivery notes, a preview and the image-bank check.
+#include "masterdata/modules.h"
 #include <QGroupBox>
 
 class QButtonGroup;
@@ -13,21 +14,13 @@ class Beeldbankvensters;
 struct ProductBeeld;
 }
 
-namespace core {
-class TDM;
-}
-
-namespace platform {
-class Dialogs;
-}
-
 namespace masterdata {
 
 class TProduktFotos : public QGroupBox {
     Q_OBJECT
 public:
     // `beeldbank`: the image bank's windows that choose and preview the photos.
-    TProduktFotos(core::TDM &dm, platform::Dialogs &dialogs, core::Beeldbankvensters *beeldbank, QWidget *parent = nullptr);
+    TProduktFotos(const Modules &modules, core::Beeldbankvensters *beeldbank, QWidget *parent = nullptr);
 
     // Reopens the links of `product` (all accounts) in their order.
     void BeeldenVerversen(int product);

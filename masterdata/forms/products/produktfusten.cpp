@@ -16,11 +16,11 @@ namespace masterdata {
 
 using platform::Dataset;
 
-TProduktFusten::TProduktFusten(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, platform::DataBinder &binder, QWidget *parent)
+TProduktFusten::TProduktFusten(const Modules &modules, platform::DataBinder &binder, QWidget *parent)
     : TProduktGroep(QStringLiteral("3 Standaard Belading / Fusten"), "gbFusten", binder, parent)
-    , m_dm(dm)
-    , m_vbn(vbn)
-    , m_dialogs(dialogs)
+    , m_dm(modules.dm)
+    , m_vbn(modules.vbn)
+    , m_dialogs(modules.dialogs)
 {
     auto *grid = new QGridLayout(this);
     grid->setVerticalSpacing(2);

@@ -3,24 +3,15 @@
 // containers, plates and content, the container code for Aalsmeer and
 // Plantion and the FloraHolland container code, which may be typed; a typed
 // code the VBN container list does not know must be confirmed.
+#include "masterdata/modules.h"
 #include "masterdata/forms/products/produktgroep.h"
 
-namespace core {
-class TDM;
-}
-
-namespace platform {
-class Dialogs;
-}
-
 namespace masterdata {
-
-class TDM_VBN;
 
 class TProduktFusten : public TProduktGroep {
     Q_OBJECT
 public:
-    TProduktFusten(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, platform::DataBinder &binder, QWidget *parent);
+    TProduktFusten(const Modules &modules, platform::DataBinder &binder, QWidget *parent);
 
 private:
     core::TDM &m_dm;

@@ -28,11 +28,12 @@ void keurkodeVerlaten(QComboBox *combo, platform::Dialogs &dialogs)
 
 } // namespace
 
-TProduktKeurcodes::TProduktKeurcodes(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, platform::DataBinder &binder, QWidget *parent)
+TProduktKeurcodes::TProduktKeurcodes(const Modules &modules, platform::DataBinder &binder, QWidget *parent)
     : TProduktGroep(QStringLiteral("4 (positieve) keurcodes"), "gbKeurcodes", binder, parent)
-    , m_dm(dm)
-    , m_vbn(vbn)
-    , m_dialogs(dialogs)
+    , m_dm(modules.dm)
+    , m_vbn(modules.vbn)
+    , m_dialogs(modules.dialogs)
+    , m_modules(modules)
 {
     auto *grid = new QGridLayout(this);
     grid->setVerticalSpacing(2);
@@ -71,7 +72,7 @@ TProduktKeurcodes::TProduktKeurcodes(core::TDM &dm, TDM_VBN &vbn, platform::Dial
             pos3->setAutoDefault(false);
             connect(pos3, &QPushButton::clicked, this, [this] {
                 platform::voerBewaaktUit([this] {
-                    TfrmPOS3 lijst(m_dm, m_dialogs, window());
+                    TfrmPOS3 lijst(m_modules, window());
                     lijst.exec();
                 });
             });

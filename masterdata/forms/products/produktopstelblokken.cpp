@@ -19,11 +19,12 @@ namespace masterdata {
 
 using platform::Dataset;
 
-TProduktOpstelblokken::TProduktOpstelblokken(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, platform::DataBinder &binder, QWidget *parent)
+TProduktOpstelblokken::TProduktOpstelblokken(const Modules &modules, platform::DataBinder &binder, QWidget *parent)
     : TProduktGroep(QStringLiteral("2 Opstelblokken"), "gbOpstelblokken", binder, parent)
-    , m_dm(dm)
-    , m_vbn(vbn)
-    , m_dialogs(dialogs)
+    , m_dm(modules.dm)
+    , m_vbn(modules.vbn)
+    , m_dialogs(modules.dialogs)
+    , m_modules(modules)
 {
     auto *grid = new QGridLayout(this);
     grid->setVerticalSpacing(2);
@@ -96,7 +97,7 @@ void TProduktOpstelblokken::veilgroepKiezen(int locatie)
 
 void TProduktOpstelblokken::plantionOpstelblok()
 {
-    TfrmDlgOpstelblok dialoog(window(), m_dm, m_dialogs, true, 0);
+    TfrmDlgOpstelblok dialoog(window(), m_modules, true, 0);
     if (dialoog.exec() != QDialog::Accepted)
         return;
     m_dm.producten().OpstelblokkenVerversen();

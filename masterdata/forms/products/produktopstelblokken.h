@@ -3,29 +3,21 @@
 // site, chosen from the site's groups or looked up with "...", and the
 // Plantion set-up block with "+" for a new one. Rijnsburg, Naaldwijk, Eelde
 // and Rhein-Maas show only for the sites the settings tick.
+#include "masterdata/modules.h"
 #include "masterdata/forms/products/produktgroep.h"
 
-namespace core {
-class TDM;
-}
-
-namespace platform {
-class Dialogs;
-}
-
 namespace masterdata {
-
-class TDM_VBN;
 
 class TProduktOpstelblokken : public TProduktGroep {
     Q_OBJECT
 public:
-    TProduktOpstelblokken(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, platform::DataBinder &binder, QWidget *parent);
+    TProduktOpstelblokken(const Modules &modules, platform::DataBinder &binder, QWidget *parent);
 
 private:
     core::TDM &m_dm;
     TDM_VBN &m_vbn;
     platform::Dialogs &m_dialogs;
+    const Modules m_modules;
     // The auction-group dialog of VBN auction location `locatie`.
     void veilgroepKiezen(int locatie);
     void plantionOpstelblok();

@@ -14,12 +14,12 @@
 
 namespace masterdata {
 
-TProduktSorteerkenmerken::TProduktSorteerkenmerken(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *parent)
+TProduktSorteerkenmerken::TProduktSorteerkenmerken(const Modules &modules, QWidget *parent)
     : QGroupBox(QStringLiteral("5 Sorteerkenmerken / Keurkodes"), parent)
-    , m_dm(dm)
-    , m_vbn(vbn)
-    , m_dialogs(dialogs)
-    , m_frame(new TframeSorteercodes(dm, vbn, dialogs, this))
+    , m_dm(modules.dm)
+    , m_vbn(modules.vbn)
+    , m_modules(modules)
+    , m_frame(new TframeSorteercodes(modules, this))
 {
     setObjectName(QStringLiteral("gbSorteerkenmerken"));
     auto *balk = new QHBoxLayout;
@@ -35,7 +35,7 @@ TProduktSorteerkenmerken::TProduktSorteerkenmerken(core::TDM &dm, TDM_VBN &vbn, 
     connect(toevoegen, &QPushButton::clicked, this, [this] {
         platform::voerBewaaktUit([this] {
             m_frame->Bewaar();
-            SorteerkodeToevoegen(m_dm, m_vbn, m_dialogs, window(), m_product);
+            SorteerkodeToevoegen(m_modules, window(), m_product);
             m_frame->Laad();
         });
     });

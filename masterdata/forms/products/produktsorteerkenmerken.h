@@ -2,26 +2,17 @@
 // Group "5 Sorteerkenmerken / Keurkodes" of the product form: the sort-code
 // frame in product mode with "Toevoegen" (one sort code through its dialog)
 // and "vbn info" (the VBN product's data) above it.
+#include "masterdata/modules.h"
 #include <QGroupBox>
 
-namespace core {
-class TDM;
-}
-
-namespace platform {
-class Dialogs;
-}
-
 namespace masterdata {
-
-class TDM_VBN;
 
 class TframeSorteercodes;
 
 class TProduktSorteerkenmerken : public QGroupBox {
     Q_OBJECT
 public:
-    TProduktSorteerkenmerken(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *parent);
+    TProduktSorteerkenmerken(const Modules &modules, QWidget *parent);
 
     TframeSorteercodes *frame() const { return m_frame; }
     // The product "Toevoegen" adds to.
@@ -30,7 +21,7 @@ public:
 private:
     core::TDM &m_dm;
     TDM_VBN &m_vbn;
-    platform::Dialogs &m_dialogs;
+    const Modules m_modules;
     TframeSorteercodes *m_frame;
     int m_product = 0;
 };

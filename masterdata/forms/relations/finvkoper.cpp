@@ -11,8 +11,8 @@
 
 namespace masterdata {
 
-TFInvKoper::TFInvKoper(core::TDM &dm, platform::Dialogs &dialogs, platform::Dataset &kopers, Modus modus, QWidget *parent)
-    : TMasterBewerkDialoog(dm, dialogs, &kopers, modus,
+TFInvKoper::TFInvKoper(const Modules &modules, platform::Dataset &kopers, Modus modus, QWidget *parent)
+    : TMasterBewerkDialoog(modules, &kopers, modus,
                            modus == Modus::Nieuw ? QStringLiteral("Nieuwe koper toevoegen")
                                                  : QStringLiteral("Koper-gegevens wijzigen"),
                            parent)

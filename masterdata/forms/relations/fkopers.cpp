@@ -25,12 +25,12 @@ MasterLijstOpzet kopersOpzet(core::TDM &dm)
 
 } // namespace
 
-TFKopers::TFKopers(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *parent)
-    : TMasterLijstVenster(dm, dialogs, kopersOpzet(dm), parent)
-    , m_vbn(vbn)
+TFKopers::TFKopers(const Modules &modules, QWidget *parent)
+    : TMasterLijstVenster(modules, kopersOpzet(modules.dm), parent)
+    , m_vbn(modules.vbn)
 {
     voegKnopToe(QStringLiteral("Import VBN"), QStringLiteral("btnImportVBN"), [this] {
-        if (!SelecteerBedrijf(m_vbn, core::TSoortBedrijf::sbKopers, this).isEmpty())
+        if (!SelecteerBedrijf(m_modules, core::TSoortBedrijf::sbKopers, this).isEmpty())
             KoperToevoegenUitVBN(m_dm, *dataset(), *m_vbn.cdsBedrijven);
         m_vbn.relaties().ZoekBedrijven(QString(), QString());
     });
@@ -38,7 +38,7 @@ TFKopers::TFKopers(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWid
 
 TMasterBewerkDialoog *TFKopers::maakBewerkDialoog(TMasterBewerkDialoog::Modus modus)
 {
-    return new TFInvKoper(m_dm, m_dialogs, *dataset(), modus, this);
+    return new TFInvKoper(m_modules, *dataset(), modus, this);
 }
 
 QString TFKopers::verwijderVraag() const

@@ -12,8 +12,8 @@
 
 namespace masterdata {
 
-TfrmInvLocaties::TfrmInvLocaties(core::TDM &dm, platform::Dialogs &dialogs, platform::Dataset &locaties, Modus modus, QWidget *parent)
-    : TMasterBewerkDialoog(dm, dialogs, &locaties, modus,
+TfrmInvLocaties::TfrmInvLocaties(const Modules &modules, platform::Dataset &locaties, Modus modus, QWidget *parent)
+    : TMasterBewerkDialoog(modules, &locaties, modus,
                            modus == Modus::Nieuw ? QStringLiteral("Nieuwe locatie toevoegen")
                                                  : QStringLiteral("Locatie-gegevens wijzigen"),
                            parent)

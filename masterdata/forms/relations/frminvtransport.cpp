@@ -5,8 +5,8 @@
 
 namespace masterdata {
 
-TfrmInvTransport::TfrmInvTransport(core::TDM &dm, platform::Dialogs &dialogs, platform::Dataset &transport, Modus modus, QWidget *parent)
-    : TMasterBewerkDialoog(dm, dialogs, &transport, modus,
+TfrmInvTransport::TfrmInvTransport(const Modules &modules, platform::Dataset &transport, Modus modus, QWidget *parent)
+    : TMasterBewerkDialoog(modules, &transport, modus,
                            modus == Modus::Nieuw ? QStringLiteral("Nieuwe Transporteur toevoegen")
                                                  : QStringLiteral("Transport-gegevens wijzigen"),
                            parent)

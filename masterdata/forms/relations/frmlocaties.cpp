@@ -29,9 +29,9 @@ MasterLijstOpzet locatiesOpzet(core::TDM &dm)
 
 } // namespace
 
-TfrmLocaties::TfrmLocaties(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *parent)
-    : TMasterLijstVenster(dm, dialogs, locatiesOpzet(dm), parent)
-    , m_vbn(vbn)
+TfrmLocaties::TfrmLocaties(const Modules &modules, QWidget *parent)
+    : TMasterLijstVenster(modules, locatiesOpzet(modules.dm), parent)
+    , m_vbn(modules.vbn)
 {
     voegKnopToe(QStringLiteral("Opschonen..."), QStringLiteral("btnOpschonen"), [this] { Opschonen(); });
 }
@@ -44,14 +44,14 @@ void TfrmLocaties::Opschonen()
 
 void TfrmLocaties::toevoegen()
 {
-    if (!SelecteerVBNLocatie(m_vbn, this).isEmpty())
+    if (!SelecteerVBNLocatie(m_modules, this).isEmpty())
         LocatieToevoegenUitVBN(m_dm, *dataset(), *m_vbn.cdsLocaties);
     m_vbn.relaties().AlleLocaties();
 }
 
 TMasterBewerkDialoog *TfrmLocaties::maakBewerkDialoog(TMasterBewerkDialoog::Modus modus)
 {
-    return new TfrmInvLocaties(m_dm, m_dialogs, *dataset(), modus, this);
+    return new TfrmInvLocaties(m_modules, *dataset(), modus, this);
 }
 
 QString TfrmLocaties::verwijderVraag() const

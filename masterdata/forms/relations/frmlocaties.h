@@ -2,18 +2,16 @@
 // The list of locations ("Locaties (Tussenlocaties / Eindlocaties)"), also
 // the pick list of a location, with the clean-up of locations the VBN code
 // list does not know (painted red until deleted).
+#include "masterdata/modules.h"
 #include "masterdata/forms/tables/masterlijstvenster.h"
 
 namespace masterdata {
 
-class TDM_VBN;
-
 class TfrmLocaties : public TMasterLijstVenster {
     Q_OBJECT
 public:
-    // Also opened as a pick list from the delivery-note editor, which hands
-    // the modules and the answerer one by one.
-    TfrmLocaties(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *parent = nullptr);
+    // Also opened as a pick list from the delivery-note editor.
+    TfrmLocaties(const Modules &modules, QWidget *parent = nullptr);
 
     void Opschonen();
 

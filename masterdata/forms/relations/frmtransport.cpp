@@ -23,19 +23,19 @@ MasterLijstOpzet transportOpzet(core::TDM &dm)
 
 } // namespace
 
-TfrmTransport::TfrmTransport(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *parent)
-    : TMasterLijstVenster(dm, dialogs, transportOpzet(dm), parent)
-    , m_vbn(vbn)
+TfrmTransport::TfrmTransport(const Modules &modules, QWidget *parent)
+    : TMasterLijstVenster(modules, transportOpzet(modules.dm), parent)
+    , m_vbn(modules.vbn)
 {
     voegKnopToe(QStringLiteral("Toevoegen VBN"), QStringLiteral("btnToevoegenVBN"), [this] {
-        if (!SelecteerBedrijf(m_vbn, core::TSoortBedrijf::sbTransportbedrijven, this).isEmpty())
+        if (!SelecteerBedrijf(m_modules, core::TSoortBedrijf::sbTransportbedrijven, this).isEmpty())
             TransporteurToevoegenUitVBN(m_dm, *dataset(), *m_vbn.cdsBedrijven);
     });
 }
 
 TMasterBewerkDialoog *TfrmTransport::maakBewerkDialoog(TMasterBewerkDialoog::Modus modus)
 {
-    return new TfrmInvTransport(m_dm, m_dialogs, *dataset(), modus, this);
+    return new TfrmInvTransport(m_modules, *dataset(), modus, this);
 }
 
 QString TfrmTransport::verwijderVraag() const

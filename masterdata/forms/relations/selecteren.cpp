@@ -7,22 +7,22 @@
 
 namespace masterdata {
 
-int SelecteerKoper(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *parent)
+int SelecteerKoper(const Modules &modules, QWidget *parent)
 {
-    TFKopers lijst(dm, vbn, dialogs, parent);
+    TFKopers lijst(modules, parent);
     return lijst.kiesRij();
 }
 
-int SelecteerLocatie(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *parent)
+int SelecteerLocatie(const Modules &modules, QWidget *parent)
 {
-    TfrmLocaties lijst(dm, vbn, dialogs, parent);
+    TfrmLocaties lijst(modules, parent);
     lijst.setWindowTitle(QStringLiteral("Selecteer een Locatie"));
     return lijst.kiesRij();
 }
 
-int SelecteerTransporteur(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *parent)
+int SelecteerTransporteur(const Modules &modules, QWidget *parent)
 {
-    TfrmTransport lijst(dm, vbn, dialogs, parent);
+    TfrmTransport lijst(modules, parent);
     return lijst.kiesRij();
 }
 

@@ -3,21 +3,15 @@
 // (in selection mode, with "Selecteren"). Each returns the chosen NUMMER, or
 // 0 when the user closed the list without choosing; the chosen row is then
 // also the current row of the central data module's dataset.
-class QWidget;
+#include "masterdata/modules.h"
 
-namespace core {
-class TDM;
-}
-namespace platform {
-class Dialogs;
-}
+class QWidget;
 
 namespace masterdata {
 
-class TDM_VBN;
-
-int SelecteerKoper(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *parent = nullptr);
-int SelecteerLocatie(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *parent = nullptr);
-int SelecteerTransporteur(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &dialogs, QWidget *parent = nullptr);
+int SelecteerKoper(const Modules &modules, QWidget *parent = nullptr);
+int SelecteerLocatie(const Modules &modules, QWidget *parent = nullptr);
+int SelecteerTransporteur(const Modules &modules, QWidget *parent = nullptr);
 
 } // namespace masterdata
+

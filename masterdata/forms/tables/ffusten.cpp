@@ -23,8 +23,7 @@ MasterLijstOpzet fustenOpzet(core::TDM &dm)
 } // namespace
 
 TFFusten::TFFusten(const Modules &modules, QWidget *parent)
-    : TMasterLijstVenster(modules.dm, modules.dialogs, fustenOpzet(modules.dm), parent)
-    , m_modules(modules)
+    : TMasterLijstVenster(modules, fustenOpzet(modules.dm), parent)
 {
 }
 

@@ -39,7 +39,7 @@ QStandardItemModel *vbnFustenModel(TDM_VBN &vbnModule, QObject *ouder)
 } // namespace
 
 TFinvFusten::TFinvFusten(const Modules &modules, platform::Dataset &fusten, Modus modus, QWidget *parent)
-    : TMasterBewerkDialoog(modules.dm, modules.dialogs, &fusten, modus,
+    : TMasterBewerkDialoog(modules, &fusten, modus,
                            modus == Modus::Nieuw ? QStringLiteral("Nieuwe fustkode toevoegen") : QStringLiteral("Fustkode wijzigen"),
                            parent)
     , m_vbn(modules.vbn)

@@ -24,7 +24,7 @@ void MaakVolgletterVeld(QLineEdit *edit)
 }
 
 TFInvOpstelblok::TFInvOpstelblok(const Modules &modules, platform::Dataset &blokken, Modus modus, QWidget *parent)
-    : TMasterBewerkDialoog(modules.dm, modules.dialogs, &blokken, modus,
+    : TMasterBewerkDialoog(modules, &blokken, modus,
                            modus == Modus::Nieuw ? QStringLiteral("Nieuwe Opstelblok toevoegen") : QStringLiteral("Opstelblok-gegevens wijzigen"),
                            parent)
 {

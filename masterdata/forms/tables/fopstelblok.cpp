@@ -38,7 +38,7 @@ MasterLijstOpzet plantionOpzet(core::TDM &dm)
 class PlantionOpstelblokken : public TMasterLijstVenster {
 public:
     PlantionOpstelblokken(const Modules &modules, QWidget *parent)
-        : TMasterLijstVenster(modules.dm, modules.dialogs, plantionOpzet(modules.dm), parent, AlsOnderdeel)
+        : TMasterLijstVenster(modules, plantionOpzet(modules.dm), parent, AlsOnderdeel)
         , m_modules(modules)
     {
     }
@@ -71,6 +71,7 @@ TFOpstelblok::TFOpstelblok(const Modules &modules, QWidget *parent)
     : QDialog(parent)
     , m_dm(modules.dm)
     , m_vbn(modules.vbn)
+    , m_dialogs(modules.dialogs)
 {
     setObjectName(QStringLiteral("FOpstelblok"));
     setWindowTitle(QStringLiteral("Opstelblokken"));
@@ -120,7 +121,7 @@ QWidget *TFOpstelblok::maakFloraHollandTab()
     grdVeilgroepen->verticalHeader()->hide();
     grdVeilgroepen->verticalHeader()->setDefaultSectionSize(grdVeilgroepen->fontMetrics().height() + 8);
     grdVeilgroepen->horizontalHeader()->setStretchLastSection(true);
-    core::SorteerBijKolomklik(grdVeilgroepen, platform::installedDialogs());
+    core::SorteerBijKolomklik(grdVeilgroepen, m_dialogs);
 
     auto *keuzes = new QFormLayout;
     keuzes->addRow(QStringLiteral("Vestiging"), cbVestiging);

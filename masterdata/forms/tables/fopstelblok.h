@@ -26,6 +26,7 @@ public:
 private:
     core::TDM &m_dm;
     TDM_VBN &m_vbn;
+    platform::Dialogs &m_dialogs;
     QWidget *maakFloraHollandTab();
     void veilgroepenVullen();
 

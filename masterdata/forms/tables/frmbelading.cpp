@@ -23,8 +23,7 @@ MasterLijstOpzet beladingOpzet(core::TDM &dm)
 } // namespace
 
 TfrmBelading::TfrmBelading(const Modules &modules, QWidget *parent)
-    : TMasterLijstVenster(modules.dm, modules.dialogs, beladingOpzet(modules.dm), parent)
-    , m_modules(modules)
+    : TMasterLijstVenster(modules, beladingOpzet(modules.dm), parent)
 {
 }
 

@@ -14,10 +14,6 @@ public:
 protected:
     TMasterBewerkDialoog *maakBewerkDialoog(TMasterBewerkDialoog::Modus modus) override;
     QString verwijderVraag() const override;
-
-private:
-    // Handed on to the edit dialog.
-    const Modules m_modules;
 };
 
 } // namespace masterdata

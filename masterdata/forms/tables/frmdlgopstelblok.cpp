@@ -18,10 +18,10 @@
 
 namespace masterdata {
 
-TfrmDlgOpstelblok::TfrmDlgOpstelblok(QWidget *parent, core::TDM &dm, platform::Dialogs &dialogs, bool nummerBewerkbaar, int nummer)
+TfrmDlgOpstelblok::TfrmDlgOpstelblok(QWidget *parent, const Modules &modules, bool nummerBewerkbaar, int nummer)
     : QDialog(parent)
-    , m_dm(dm)
-    , m_dialogs(dialogs)
+    , m_dm(modules.dm)
+    , m_dialogs(modules.dialogs)
 {
     setObjectName(QStringLiteral("frmDlgOpstelblok"));
     setWindowTitle(QStringLiteral("Nieuw Plantion opstelblok"));

@@ -1,17 +1,11 @@
 #pragma once
 // A new Plantion set-up block, added from the product form or the delivery
 // note ("Nieuw Plantion opstelblok").
+#include "masterdata/modules.h"
 #include <QDialog>
 
 class QLineEdit;
 class QRadioButton;
-
-namespace core {
-class TDM;
-}
-namespace platform {
-class Dialogs;
-}
 
 namespace masterdata {
 
@@ -21,7 +15,7 @@ public:
     // With `nummerBewerkbaar` the block number can be typed and the block is
     // only added to the list (the linking choices are hidden); otherwise the
     // preset number is fixed and the user chooses whether to link it.
-    TfrmDlgOpstelblok(QWidget *parent, core::TDM &dm, platform::Dialogs &dialogs, bool nummerBewerkbaar, int nummer);
+    TfrmDlgOpstelblok(QWidget *parent, const Modules &modules, bool nummerBewerkbaar, int nummer);
 
     // After OK: the block number typed and the new row's NUMMER.
     int Opstelblok() const;

@@ -14,7 +14,7 @@
 namespace masterdata {
 
 TfrmInvoerBelading::TfrmInvoerBelading(const Modules &modules, platform::Dataset &beladingen, Modus modus, QWidget *parent)
-    : TMasterBewerkDialoog(modules.dm, modules.dialogs, &beladingen, modus,
+    : TMasterBewerkDialoog(modules, &beladingen, modus,
                            modus == Modus::Nieuw ? QStringLiteral("Nieuwe belading toevoegen") : QStringLiteral("Belading wijzigen"),
                            parent)
 {

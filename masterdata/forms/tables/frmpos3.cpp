@@ -27,10 +27,10 @@ void voerUit(const std::function<void()> &actie)
 
 } // namespace
 
-TfrmPOS3::TfrmPOS3(core::TDM &dm, platform::Dialogs &dialogs, QWidget *parent)
+TfrmPOS3::TfrmPOS3(const Modules &modules, QWidget *parent)
     : QDialog(parent)
-    , m_dm(dm)
-    , m_dialogs(dialogs)
+    , m_dm(modules.dm)
+    , m_dialogs(modules.dialogs)
 {
     setObjectName(QStringLiteral("frmPOS3"));
     setWindowTitle(QStringLiteral("POS3: Derde Positieve Keurkode"));
@@ -93,7 +93,7 @@ void TfrmPOS3::DefaultsInlezen()
                                 platform::Buttons::YesCancel)
         != platform::Answer::Yes)
         return;
-    auto *upgrade = new core::TfrmUpgrade(platform::installedDialogs(), this, 999, false);
+    auto *upgrade = new core::TfrmUpgrade(m_dialogs, this, 999, false);
     upgrade->setAttribute(Qt::WA_DeleteOnClose);
     upgrade->show();
     upgrade->VoerScriptUit(script);

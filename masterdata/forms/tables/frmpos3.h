@@ -2,21 +2,15 @@
 // The third positive inspection codes ("POS3: Derde Positieve Keurkode"), the
 // one list of the three that the VBN lists lack: edited in a grid, or read
 // back to its defaults from the script "POS3.qxs" in the program folder.
+#include "masterdata/modules.h"
 #include <QDialog>
-
-namespace core {
-class TDM;
-}
-namespace platform {
-class Dialogs;
-}
 
 namespace masterdata {
 
 class TfrmPOS3 : public QDialog {
     Q_OBJECT
 public:
-    TfrmPOS3(core::TDM &dm, platform::Dialogs &dialogs, QWidget *parent = nullptr);
+    TfrmPOS3(const Modules &modules, QWidget *parent = nullptr);
 
     void Toevoegen();
     void Bewaren();

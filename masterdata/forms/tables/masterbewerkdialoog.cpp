@@ -20,11 +20,11 @@
 
 namespace masterdata {
 
-TMasterBewerkDialoog::TMasterBewerkDialoog(core::TDM &dm, platform::Dialogs &dialogs, platform::Dataset *dataset, Modus modus,
+TMasterBewerkDialoog::TMasterBewerkDialoog(const Modules &modules, platform::Dataset *dataset, Modus modus,
                                            const QString &titel, QWidget *parent)
     : QDialog(parent)
-    , m_dm(dm)
-    , m_dialogs(dialogs)
+    , m_dm(modules.dm)
+    , m_dialogs(modules.dialogs)
     , m_dataset(dataset)
     , m_modus(modus)
     , m_binder(new platform::DataBinder(dataset, this))

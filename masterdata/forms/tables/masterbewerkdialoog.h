@@ -7,8 +7,8 @@
 //
 //   class TfrmInvTransport : public TMasterBewerkDialoog {
 //   public:
-//       TfrmInvTransport(core::TDM &dm, platform::Dialogs &dialogs, platform::Dataset &transport, Modus modus, QWidget *parent)
-//           : TMasterBewerkDialoog(dm, dialogs, &transport, modus, titel(modus), parent)
+//       TfrmInvTransport(const Modules &modules, platform::Dataset &transport, Modus modus, QWidget *parent)
+//           : TMasterBewerkDialoog(modules, &transport, modus, titel(modus), parent)
 //       {
 //           setObjectName("frmInvTransport");
 //           voegNummerToe();                                   // NUMMER, read-only
@@ -35,6 +35,7 @@
 // Controls are laid out in a form (label left, control right); voegGroepToe
 // starts a titled group whose rows follow; voegOpmerkingToe adds a note line.
 // Every control is named after its field ("ed" + field) so tests find it.
+#include "masterdata/modules.h"
 #include "platform/dataset/dataset.h"
 
 #include <QDialog>
@@ -47,12 +48,8 @@ class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
-namespace core {
-class TDM;
-}
 namespace platform {
 class DataBinder;
-class Dialogs;
 } // namespace platform
 
 namespace masterdata {
@@ -62,8 +59,8 @@ class TMasterBewerkDialoog : public QDialog {
 public:
     enum class Modus { Nieuw, Wijzigen };
 
-    // `dm` and `dialogs`: the central module and the answerer of the dialog built on it.
-    TMasterBewerkDialoog(core::TDM &dm, platform::Dialogs &dialogs, platform::Dataset *dataset, Modus modus, const QString &titel,
+    // `modules`: the modules and the answerer of the dialog built on it.
+    TMasterBewerkDialoog(const Modules &modules, platform::Dataset *dataset, Modus modus, const QString &titel,
                          QWidget *parent = nullptr);
     ~TMasterBewerkDialoog() override;
 

@@ -99,16 +99,17 @@ QPushButton *knop(QWidget *ouder, const QString &tekst, const QString &naam)
 
 } // namespace
 
-TMasterLijstVenster::TMasterLijstVenster(core::TDM &dm, platform::Dialogs &dialogs, const MasterLijstOpzet &opzet, QWidget *parent)
-    : TMasterLijstVenster(dm, dialogs, opzet, parent, Qt::Dialog)
+TMasterLijstVenster::TMasterLijstVenster(const Modules &modules, const MasterLijstOpzet &opzet, QWidget *parent)
+    : TMasterLijstVenster(modules, opzet, parent, Qt::Dialog)
 {
 }
 
-TMasterLijstVenster::TMasterLijstVenster(core::TDM &dm, platform::Dialogs &dialogs, const MasterLijstOpzet &opzet, QWidget *parent,
+TMasterLijstVenster::TMasterLijstVenster(const Modules &modules, const MasterLijstOpzet &opzet, QWidget *parent,
                                          Qt::WindowFlags vlaggen)
     : QDialog(parent, vlaggen)
-    , m_dm(dm)
-    , m_dialogs(dialogs)
+    , m_dm(modules.dm)
+    , m_dialogs(modules.dialogs)
+    , m_modules(modules)
     , m_opzet(opzet)
 {
     if (!(vlaggen & Qt::Window))
@@ -131,7 +132,7 @@ TMasterLijstVenster::TMasterLijstVenster(core::TDM &dm, platform::Dialogs &dialo
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 8);
     m_grid->horizontalHeader()->setHighlightSections(false);
     m_grid->horizontalHeader()->setStretchLastSection(true);
-    core::SorteerBijKolomklik(m_grid, platform::installedDialogs());
+    core::SorteerBijKolomklik(m_grid, m_dialogs);
     for (int i = 0; i < opzet.inhoud.kolommen.size(); ++i)
         m_grid->setColumnWidth(i, qMax(opzet.inhoud.kolommen.at(i).breedte, m_grid->horizontalHeader()->sectionSizeHint(i)));
     if (m_opzet.dubbelklikWijzigt) {
@@ -375,7 +376,7 @@ void TMasterLijstVenster::Verwijderen()
 void TMasterLijstVenster::verwijderGeselecteerde(const QList<int> &)
 {
     core::VerwijderGeselecteerdeRecords(m_dm, m_grid, m_opzet.inhoud.sleutelVeld, m_opzet.inhoud.sorteerVeld,
-                                        platform::installedDialogs());
+                                        m_dialogs);
 }
 
 QColor TMasterLijstVenster::rijAchtergrond(int) const

@@ -49,6 +49,7 @@
 // Pitfall: the function that builds a window's opzet must not be called
 // opzet() (inside the class that name finds the inherited member, which is
 // not constructed yet); name it after the list, e.g. transportOpzet().
+#include "masterdata/modules.h"
 #include "masterdata/forms/tables/masterbewerkdialoog.h"
 #include "masterdata/tables/masterlijst.h"
 #include "platform/dataset/dataset.h"
@@ -68,10 +69,6 @@ class QPushButton;
 class QRadioButton;
 class QTableView;
 class QVBoxLayout;
-
-namespace core {
-class TDM;
-}
 
 namespace masterdata {
 
@@ -97,11 +94,12 @@ struct MasterLijstOpzet {
 class TMasterLijstVenster : public QDialog {
     Q_OBJECT
 public:
-    // `dm` and `dialogs`: the central module and the answerer of the window built on it.
-    TMasterLijstVenster(core::TDM &dm, platform::Dialogs &dialogs, const MasterLijstOpzet &opzet, QWidget *parent = nullptr);
+    // `modules`: the modules and the answerer of the window built on it; the
+    // window keeps a copy to hand to the dialogs it opens.
+    TMasterLijstVenster(const Modules &modules, const MasterLijstOpzet &opzet, QWidget *parent = nullptr);
     // The list as a part of another window, on `parent`.
     static constexpr Qt::WindowFlags AlsOnderdeel = Qt::Widget;
-    TMasterLijstVenster(core::TDM &dm, platform::Dialogs &dialogs, const MasterLijstOpzet &opzet, QWidget *parent, Qt::WindowFlags vlaggen);
+    TMasterLijstVenster(const Modules &modules, const MasterLijstOpzet &opzet, QWidget *parent, Qt::WindowFlags vlaggen);
     ~TMasterLijstVenster() override;
 
     platform::Dataset *dataset() const { return m_opzet.inhoud.dataset; }
@@ -149,6 +147,7 @@ protected:
 protected:
     core::TDM &m_dm;
     platform::Dialogs &m_dialogs;
+    const Modules m_modules;
 
 private:
     friend class MasterLijstModel;
