@@ -2,7 +2,9 @@
 """The layers hold: no file of a subsystem's library (the logic or the windows
 of a subsystem folder, made by `tulvermark_library`) includes a header of a
 library that its own library does not link (directly or through what those
-link), and no two files of the program include each other.
+link), no two files of the program include each other, and nothing but the
+composition root asks through the global answerer: windows and logic are
+handed theirs with the modules.
 
 Which library a file belongs to and what each library links are read from the
 CMake lists (`tulvermark_library(name SOURCES ... LIBS ...)`, `add_library`
@@ -19,6 +21,10 @@ CODE_FOLDERS = ('platform', 'edifact', 'core', 'masterdata', 'imagebank', 'deliv
                 'bridge', 'app')
 SOURCE_ENDINGS = ('.cpp', '.h')
 LINK_KEYWORDS = {'PUBLIC', 'PRIVATE', 'INTERFACE'}
+# Where the installed answerer may be reached as a global: the platform that
+# keeps it and the start-up that installs it and makes the modules.
+GLOBAL_ANSWERER = re.compile(r'platform::dialogs\(\)')
+GLOBAL_ANSWERER_ALLOWED = ('platform/', 'app/opstart.cpp', 'app/main.cpp')
 
 
 def cmake_lists(root):
@@ -107,12 +113,21 @@ def main():
                 upward.append(f'{f} ({library}) includes {target} ({other}), which {library} does not link')
     mutual = sorted({tuple(sorted((a, b))) for a in files for b in included[a] if a in included.get(b, ())})
 
-    for line in upward:
+    global_answerer = []
+    for f in files:
+        if f.startswith(GLOBAL_ANSWERER_ALLOWED):
+            continue
+        with open(os.path.join(root, f), encoding='utf-8', errors='replace') as source:
+            global_answerer += [f'{f}:{n} asks through the global answerer'
+                                for n, line in enumerate(source, 1) if GLOBAL_ANSWERER.search(line)]
+
+    for line in upward + global_answerer:
         print(line)
     for a, b in mutual:
         print(f'{a} and {b} include each other')
-    print(f'includes of an unlinked library: {len(upward)}, files that include each other: {len(mutual)}')
-    return 1 if upward or mutual else 0
+    print(f'includes of an unlinked library: {len(upward)}, files that include each other: {len(mutual)}, '
+          f'uses of the global answerer: {len(global_answerer)}')
+    return 1 if upward or mutual or global_answerer else 0
 
 
 if __name__ == '__main__':
