@@ -23,7 +23,7 @@ SOURCE_ENDINGS = ('.cpp', '.h')
 LINK_KEYWORDS = {'PUBLIC', 'PRIVATE', 'INTERFACE'}
 # Where the installed answerer may be reached as a global: the platform that
 # keeps it and the start-up that installs it and makes the modules.
-GLOBAL_ANSWERER = re.compile(r'platform::dialogs\(\)')
+GLOBAL_ANSWERER = re.compile(r'platform::(dialogs|installedDialogs)\(\)')
 GLOBAL_ANSWERER_ALLOWED = ('platform/', 'app/opstart.cpp', 'app/main.cpp')
 
 
@@ -119,7 +119,8 @@ def main():
             continue
         with open(os.path.join(root, f), encoding='utf-8', errors='replace') as source:
             global_answerer += [f'{f}:{n} asks through the global answerer'
-                                for n, line in enumerate(source, 1) if GLOBAL_ANSWERER.search(line)]
+                                for n, line in enumerate(source, 1)
+                                if GLOBAL_ANSWERER.search(line) and not line.lstrip().startswith('//')]
 
     for line in upward + global_answerer:
         print(line)
