@@ -7,6 +7,7 @@
 #include "core/forms/fdirbox.h"
 #include "core/forms/frmnawbeheer.h"
 #include "core/mail/mailinstellingen.h"
+#include "core/settings/instellingen.h"
 #include "core/mail/nogmaalskopie.h"
 #include "core/mail/mailopmaak.h"
 #include "core/mail/mailtransport.h"
@@ -37,11 +38,6 @@
 namespace core {
 
 namespace {
-
-QString alginst(TDM &dm, const char *naam)
-{
-    return dm.cdsAlginst->fieldByName(QString::fromLatin1(naam)).asString();
-}
 
 QStringList printers()
 {
@@ -377,7 +373,7 @@ QWidget *TFAlgInst::maakAdressen()
         regel->addWidget(bladeren);
         form->addRow(titels[m], regel);
     }
-    form->addRow(QStringLiteral("laatst geopende map : "), new QLabel(alginst(m_dm, "DIR_NIEUWEFOTOS_LAATSGEOPEND")));
+    form->addRow(QStringLiteral("laatst geopende map : "), new QLabel(m_dm.instellingen().laatstGeopendeFotomap()));
     layout->addWidget(gbLokaties);
     return pagina;
 }
@@ -539,7 +535,7 @@ void TFAlgInst::zichtbaarheidBijwerken()
     for (QWidget *w : m_fhMarges)
         toon(w, !m_fhA4->isChecked());
     for (QWidget *w : m_vbaMarges)
-        toon(w, alginst(m_dm, "VBA_A4") == QStringLiteral("J"));
+        toon(w, m_dm.instellingen().vbaA4() == QStringLiteral("J"));
 }
 
 void TFAlgInst::WachtwoordenWisselen()
@@ -721,7 +717,7 @@ void TFAlgInst::SMTPTest()
     m_binder->updateRecord();
     if (m_dm.cdsAlginst->state() != platform::DatasetState::Browse)
         m_dm.cdsAlginst->post();
-    if (alginst(m_dm, "EM_ADRES").trimmed().isEmpty()) {
+    if (m_dm.instellingen().mailAdres().trimmed().isEmpty()) {
         m_dialogs.showMessage(QStringLiteral("emailadres (afzender) is verplicht."));
         veld(QStringLiteral("EM_ADRES"))->setFocus();
         return;
@@ -731,7 +727,7 @@ void TFAlgInst::SMTPTest()
     QString naar = LeverancierTestAdres().trimmed();
     if (naar.isEmpty()) {
         const std::optional<QString> gekozen = m_dialogs.inputText(
-            QStringLiteral("SMTP test"), QStringLiteral("Naar welk e-mail adres moet de testmail ?"), alginst(m_dm, "EM_ADRES").trimmed());
+            QStringLiteral("SMTP test"), QStringLiteral("Naar welk e-mail adres moet de testmail ?"), m_dm.instellingen().mailAdres().trimmed());
         if (!gekozen || gekozen->trimmed().isEmpty())
             return;
         naar = gekozen->trimmed();

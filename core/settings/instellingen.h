@@ -72,6 +72,8 @@ public:
     // Folders: where messages are written to, and where received ones wait.
     QString verzendMap() const { return m_rij.text("DIR1"); }
     QString ontvangenMap() const { return m_rij.text("DIR3"); }
+    // Where the grower last picked new photos, kept for the next pick.
+    QString laatstGeopendeFotomap() const { return m_rij.text("DIR_NIEUWEFOTOS_LAATSGEOPEND"); }
 
     // Delivery notes and their printing.
     bool fhA4() const { return m_rij.isYes("FH_A4"); }

@@ -31,7 +31,6 @@ namespace orders {
 TfrmHerlezen::TfrmHerlezen(const OrderModules &modules, QWidget *eigenaar)
     : QDialog(eigenaar)
     , m_dm(modules.dm)
-    , m_vbn(modules.vbn)
     , m_dialogs(modules.dialogs)
     , m_modules(modules)
 {

@@ -59,7 +59,6 @@ private:
     void wachtendeBerichten();
 
     core::TDM &m_dm;
-    masterdata::TDM_VBN &m_vbn;
     platform::Dialogs &m_dialogs;
     // Handed on to the reading window.
     const OrderModules m_modules;
