@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QSaveFile>
 #include <QLineEdit>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -199,11 +200,14 @@ QStringList kolommen(const Geval &g)
     return namen;
 }
 
+// Whole or not at all: the other side polls for the file and reads it as
+// soon as it exists, so it must never see it half written.
 void schrijf(const QString &pad, const QString &inhoud)
 {
-    QFile bestand(pad);
+    QSaveFile bestand(pad);
     ASSERT_TRUE(bestand.open(QIODevice::WriteOnly)) << pad.toStdString();
     bestand.write(inhoud.toUtf8());
+    ASSERT_TRUE(bestand.commit()) << pad.toStdString();
 }
 
 QString lees(const QString &pad)
