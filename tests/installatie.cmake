@@ -60,7 +60,9 @@ endfunction()
 # As an administrator installs it for growers who may not write there: the
 # installed tool makes the databases in a data folder of its own, which
 # Tulvermark_DB.ini names, and the program folder is read-only. As root, who
-# may write anywhere, the folder is also mounted read-only for the program.
+# may write anywhere, the folder is also mounted read-only for the program,
+# or, where root may not mount, the program runs without the power to pass
+# over the folder's permissions.
 # The engine's lock folder is this run's only, as every test has its own.
 set(data ${PREFIX}/data)
 file(MAKE_DIRECTORY ${data})
@@ -86,13 +88,24 @@ set(start ${CMAKE_COMMAND} -E env --unset=XDG_CONFIG_HOME --unset=XDG_CACHE_HOME
           --unset=FIREBIRD HOME=${thuis} QT_QPA_PLATFORM=offscreen FIREBIRD_LOCK=${PREFIX}/lock
           sh ${START} "Hoofdvenster getoond" ${thuis} ${map}/Log -- ${map}/tulvermark)
 execute_process(COMMAND id -u OUTPUT_VARIABLE gebruiker OUTPUT_STRIP_TRAILING_WHITESPACE)
-# A container may deny root its own mount namespace: the comparison of the
-# folder before and after the starts below still sees any write there.
 execute_process(COMMAND unshare --mount --propagation private true RESULT_VARIABLE eigenMountruimte
                 OUTPUT_QUIET ERROR_QUIET)
 if(gebruiker EQUAL 0 AND eigenMountruimte EQUAL 0)
   set(start unshare --mount --propagation private
             sh -c [[mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" "$0" && exec "$@"]] ${map} ${start})
+elseif(gebruiker EQUAL 0)
+  # A chroot or a container may deny root a mount namespace of its own
+  # ("/" is no mount point there). Root without the capabilities that pass
+  # over permission bits then meets the read-only folder as a grower does.
+  # The engine run as root hands its lock files to the firebird user, so the
+  # program keeps that group to open them again.
+  set(groepen "")
+  execute_process(COMMAND getent group firebird RESULT_VARIABLE uitkomstGetent OUTPUT_QUIET ERROR_QUIET)
+  if(uitkomstGetent EQUAL 0)
+    set(groepen --groups=firebird)
+  endif()
+  set(start setpriv --inh-caps=-dac_override,-dac_read_search
+                    --bounding-set=-dac_override,-dac_read_search ${groepen} -- ${start})
 endif()
 # The first start, and a second one that finds the user's settings and log.
 foreach(keer eerste tweede)
