@@ -8,11 +8,12 @@ namespace deliverynotes {
 
 namespace {
 
-QList<Codekeuze> codekeuzes(const QSqlDatabase &db, const QString &sql)
+// `sql` selects the text shown, then the code.
+QList<masterdata::CodeKeuze> codekeuzes(const QSqlDatabase &db, const QString &sql)
 {
-    QList<Codekeuze> keuzes;
+    QList<masterdata::CodeKeuze> keuzes;
     for (const QSqlRecord &r : platform::leesRijen(db, sql))
-        keuzes.append({r.value(0).toString().trimmed(), r.value(1).toString().trimmed()});
+        keuzes.append({r.value(1).toString().trimmed(), r.value(0).toString().trimmed()});
     return keuzes;
 }
 
@@ -26,28 +27,28 @@ QList<Rijkeuze> rijkeuzes(const QSqlDatabase &db, const QString &sql)
 
 } // namespace
 
-QList<Codekeuze> LocatieKeuzes(const QSqlDatabase &db, Locatiecode code)
+QList<masterdata::CodeKeuze> LocatieKeuzes(const QSqlDatabase &db, Locatiecode code)
 {
     const QString veld = code == Locatiecode::Bedrijfscode ? QStringLiteral("BEDRIJFSCODE") : QStringLiteral("EAN_CODE");
     return codekeuzes(db, QStringLiteral("select OMSCHRIJV, %1 from LOCATIES where coalesce(%1, '') <> '' order by OMSCHRIJV").arg(veld));
 }
 
-QList<Codekeuze> TransporteurKeuzes(const QSqlDatabase &db)
+QList<masterdata::CodeKeuze> TransporteurKeuzes(const QSqlDatabase &db)
 {
     return codekeuzes(db, QStringLiteral("select NAAM, EAN_CODE from TRANSPORT where coalesce(EAN_CODE, '') <> '' order by NAAM"));
 }
 
-QList<Codekeuze> IncotermKeuzes(const QSqlDatabase &db)
+QList<masterdata::CodeKeuze> IncotermKeuzes(const QSqlDatabase &db)
 {
     return codekeuzes(db, QStringLiteral("select CODE || ' ' || coalesce(OMSCHRIJVING, ''), CODE from INCOTERMS order by NUMMER"));
 }
 
-QList<Codekeuze> LandKeuzes(const QSqlDatabase &db)
+QList<masterdata::CodeKeuze> LandKeuzes(const QSqlDatabase &db)
 {
     return codekeuzes(db, QStringLiteral("select CODE || ' ' || coalesce(OMSCHRIJVING, ''), CODE from ISO_COUNTRYCODES order by CODE"));
 }
 
-QList<Codekeuze> KoperGlnKeuzes(const QSqlDatabase &db)
+QList<masterdata::CodeKeuze> KoperGlnKeuzes(const QSqlDatabase &db)
 {
     return codekeuzes(db, QStringLiteral("select NAAM, EAN_CODE from KOPERS where coalesce(EAN_CODE, '') <> '' order by NAAM"));
 }

@@ -36,12 +36,12 @@ namespace {
 using platform::benoemd;
 
 // "text\tvalue" items of a look-up combo, with an empty first item for "none".
-QComboBox *opzoeklijst(const char *naam, const QList<Codekeuze> &keuzes)
+QComboBox *opzoeklijst(const char *naam, const QList<masterdata::CodeKeuze> &keuzes)
 {
     auto *combo = benoemd(new QComboBox, naam);
     combo->addItem(QStringLiteral("\t"));
-    for (const Codekeuze &k : keuzes)
-        combo->addItem(k.tekst + QLatin1Char('\t') + k.code);
+    for (const masterdata::CodeKeuze &k : keuzes)
+        combo->addItem(k.omschrijving + QLatin1Char('\t') + k.kode);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(18);
     return combo;
@@ -206,7 +206,7 @@ QWidget *AanvoerbriefKop::maakPanelen()
     locaties->addRow(QStringLiteral("Eindlocatie"), knopMet(eind, "bbLocatie3", kiesLocatie(3)));
 
     QFormLayout *transport = groep(rij, "gbTransporteurs", QStringLiteral("Transporteurs"));
-    const QList<Codekeuze> transporteurs = TransporteurKeuzes(m_dm.sqlConn());
+    const QList<masterdata::CodeKeuze> transporteurs = TransporteurKeuzes(m_dm.sqlConn());
     auto *afBedrijf = opzoeklijst("cbTransport", transporteurs);
     b.bind(afBedrijf, QStringLiteral("EAN_TRANSPORTEUR"));
     auto kiesTransporteur = [this](bool vervolg) {
