@@ -54,6 +54,14 @@ Json Foto(const QString &FotoGuid)
     return Json::array({foto});
 }
 
+// The text member `naam` of a reply's object, trimmed; empty when there is none.
+QString tekstVeld(const Json &json, const char *naam)
+{
+    if (!json.is_object() || !json.contains(naam) || !json[naam].is_string())
+        return {};
+    return QString::fromStdString(json[naam].get<std::string>()).trimmed();
+}
+
 // An HTTP error status ends the request, with the platform's code in the reason.
 void geenFoutstatus(const HttpAntwoord &http, const ApiAntwoord &antwoord)
 {
@@ -108,10 +116,7 @@ bool TDM_Floriday::uploadFoto(const QString &APIKey, const QString &CLIENT_ID, c
     geenFoutstatus(http, antwoord);
     Response = QString::fromUtf8(http.body);
     // Only a reply that names the stored picture counts; anything else leaves the GUID as it was.
-    const Json &json = antwoord.json;
-    if (!antwoord.gelukt() || !json.contains("mediaId") || !json["mediaId"].is_string())
-        return false;
-    const QString mediaId = QString::fromStdString(json["mediaId"].get<std::string>()).trimmed();
+    const QString mediaId = antwoord.gelukt() ? tekstVeld(antwoord.json, "mediaId") : QString();
     if (mediaId.isEmpty())
         return false;
     FotoGUID = mediaId;
@@ -143,11 +148,12 @@ bool TDM_Floriday::uploadTradeitem(const QString &APIKEY, const QString &CLIENT_
     const ApiAntwoord antwoord = LeesApiAntwoord(http);
     geenFoutstatus(http, antwoord);
     Response = QString::fromUtf8(http.body);
-    // The reply is not read for more than a refusal it states: a success
-    // status with nothing in it (201, 204) is the platform taking the item.
-    if (!antwoord.gelukt() && !http.body.trimmed().isEmpty())
-        return false;
-    TradeitemID = nieuwId;
+    // A success status is the platform taking the item, whatever its reply
+    // holds (201 "Created", 204, a page): a caller that read it as a failure
+    // would send the item a second time. The id is the one the reply names,
+    // else the one the item was sent with.
+    const QString genoemdId = tekstVeld(antwoord.json, "tradeItemId");
+    TradeitemID = genoemdId.isEmpty() ? nieuwId : genoemdId;
     return true;
 }
 

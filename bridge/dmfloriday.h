@@ -32,9 +32,10 @@ public:
 
     // Uploads FotoBestand first when FotoGuid is empty ("Fotobestand niet
     // gevonden " and false when there is no such file), then the trade item
-    // under a new id. True only for a success (apiantwoord.h) or an empty
-    // reply of a success status; TradeitemID takes the new id only then;
-    // Response gets the reply of a success status.
+    // under a new id. True for any success status (2xx), whatever the reply
+    // holds: the platform has taken the item. TradeitemID then takes the id
+    // the reply names ("tradeItemId"), else the new id; Response gets the
+    // reply of a success status.
     bool uploadTradeitem(const QString &APIKEY, const QString &CLIENT_ID, const QString &Secret, QString &Response,
                          QString &TradeitemID, QString &FotoGuid, const QString &FotoBestand,
                          const QString &EigenProductcode, const QString &VBNProductcode, const QString &Productnaam,

@@ -80,11 +80,13 @@ bool upFoto(DravelinkString APIKey, DravelinkString client_id, DravelinkString S
             DravelinkString Bestand, DravelinkString *FotoGUID, DravelinkString *Response);
 
 /* Publishes a trade item. With an empty FotoGuid the file FotoBestand is
- * uploaded first and its media id comes back in FotoGuid. TradeitemID comes
- * back as the new trade item's id; Response holds the platform's last reply
- * or "Fotobestand niet gevonden ". True only when the platform accepted the
- * trade item: a success status and no error entries in its reply. Sorteerkenmerken and SorteerWaarden are
- * comma-separated lists that pair up by position. */
+ * uploaded first and its media id comes back in FotoGuid. Response holds the
+ * platform's last reply or "Fotobestand niet gevonden ". True when the
+ * platform took the trade item: any success status (2xx), whatever its reply
+ * holds; TradeitemID is then the id the reply names, else the id the item
+ * was sent with. On false TradeitemID stays as passed and Response says why
+ * (the platform's reply or the failed exchange). Sorteerkenmerken and
+ * SorteerWaarden are comma-separated lists that pair up by position. */
 bool uploadTradeitem(DravelinkString APIKEY, DravelinkString CLIENT_ID, DravelinkString Secret,
                      DravelinkString *Response, DravelinkString *TradeitemID, DravelinkString *FotoGuid,
                      DravelinkString FotoBestand, DravelinkString EigenProductcode,

@@ -86,7 +86,8 @@ void Vensters::NieuweBeeldenBijPartij(QWidget *eigenaar, int partij)
 
 std::optional<int> Vensters::BeeldStatus(const QString &beeldId, int account)
 {
-    Dienstscherm venster(m_modules);
+    // Its window shows the call only while it runs: nothing is left open to own.
+    Dienstscherm venster(m_modules, nullptr);
     return BeeldStatusOpvragen(m_dm, beeldId, account, venster, m_dialogs);
 }
 

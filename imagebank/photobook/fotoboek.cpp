@@ -193,14 +193,15 @@ void GeldigheidVerlengen(core::TDM &dm, const QString &site, const QDateTime &nu
             dagen = 0;
         }
     }
-    const QDateTime nieuw = nu.addDays(dagen);
+    const QDateTime nieuw = nu.addDays(dagen).addMSecs(-nu.time().msec());
     if (vragen.ask(QStringLiteral("De foto zal verlopen op %1").arg(QLocale().toString(nieuw.date(), QLocale::ShortFormat)),
                    platform::Buttons::OkCancel)
         != platform::Answer::Ok)
         return;
     const QString code = beelden->fieldByName(QStringLiteral("BEELDID")).asString().trimmed();
     const int account = beelden->fieldByName(QStringLiteral("ACCOUNT")).asInteger();
-    if (const std::optional<QString> melding = WS_UpdateDatum(dm, code, account, QDateTime(nieuw.date(), QTime(0, 0)), vragen)) {
+    // The bank and the photo book keep one and the same end, to the second.
+    if (const std::optional<QString> melding = WS_UpdateDatum(dm, code, account, nieuw, vragen)) {
         vragen.warning(QStringLiteral("Datum is niet bijgewerkt.") + (melding->isEmpty() ? QString() : QLatin1Char('\n') + *melding));
         return;
     }

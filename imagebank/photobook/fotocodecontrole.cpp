@@ -20,6 +20,16 @@ namespace {
 const QString waarschuwingGeenFoto =
     QStringLiteral("De Foto ID staat niet in de beeldbank, en de foto ontbreekt in Tulvermark Fotoboek.");
 
+// A row's info when a call got no verdict of the bank: what happened, then
+// what it meant for the row.
+QString geenOordeelInfo(const TWebservice_Response &antwoord, const QString &gevolg)
+{
+    const QString wat = antwoord.LoginGeweigerd ? QStringLiteral("Aanmelding geweigerd door de beeldbank")
+                        : antwoord.Onleesbaar   ? QStringLiteral("Onleesbaar antwoord van de beeldbank")
+                                                : QStringLiteral("Service niet bereikbaar");
+    return wat + QStringLiteral(": ") + gevolg;
+}
+
 } // namespace
 
 FotoCodeControle::FotoCodeControle(core::TDM &dm, platform::Dialogs &vragen)
@@ -208,9 +218,7 @@ void FotoCodeControle::OntbrekendeUploaden()
         }
         if (!controle->Beantwoord) {
             AllesGoed = false;
-            rij.info = controle->LoginGeweigerd ? QStringLiteral("Aanmelding geweigerd door de beeldbank: Upload niet uitgevoerd")
-                       : controle->Onleesbaar   ? QStringLiteral("Onleesbaar antwoord van de beeldbank: Upload niet uitgevoerd")
-                                                : QStringLiteral("Service niet bereikbaar: Upload niet uitgevoerd");
+            rij.info = geenOordeelInfo(*controle, QStringLiteral("Upload niet uitgevoerd"));
             rij.kleurInfo = 4;
             rij.Foutcoden = GeenOordeelTekst(*controle);
             bijgewerkt(i);
@@ -252,8 +260,7 @@ void FotoCodeControle::OntbrekendeUploaden()
                 break;
             }
             if (!upload->Beantwoord) {
-                rij.info = upload->Onleesbaar ? QStringLiteral("Onleesbaar antwoord van de beeldbank: Upload niet uitgevoerd")
-                                              : QStringLiteral("Service niet bereikbaar: Upload niet uitgevoerd");
+                rij.info = geenOordeelInfo(*upload, QStringLiteral("Upload niet uitgevoerd"));
                 rij.Foutcoden = GeenOordeelTekst(*upload);
                 rij.kleurInfo = 4;
                 AllesGoed = false;
@@ -268,7 +275,9 @@ void FotoCodeControle::OntbrekendeUploaden()
                 bijgewerkt(i);
                 const auto nogmaals = WS_Check_Image(m_dm, rij.FOTOID, account, m_vragen);
                 if (!nogmaals->Beantwoord) {
-                    rij.info = QStringLiteral("Service niet bereikbaar: Oorzaak onbekend. (Upload niet uitgevoerd)");
+                    rij.info = nogmaals->LoginGeweigerd || nogmaals->Onleesbaar
+                                   ? geenOordeelInfo(*nogmaals, QStringLiteral("Upload niet uitgevoerd"))
+                                   : QStringLiteral("Service niet bereikbaar: Oorzaak onbekend. (Upload niet uitgevoerd)");
                     rij.Foutcoden = GeenOordeelTekst(*nogmaals);
                     rij.kleurInfo = 4;
                     AllesGoed = false;

@@ -107,6 +107,9 @@ QString anderBeeld(const QByteArray &inhoud, const GevraagdBeeld &gevraagd)
 
 AntwoordOordeel BeoordeelAntwoord(const SoapAntwoord &antwoord, const QString &operatie, const GevraagdBeeld &gevraagd)
 {
+    // An answer cut off half-way came from the bank, but cannot be read.
+    if (antwoord.afgebroken)
+        return oordeel(AntwoordUitslag::Onleesbaar, antwoord.fout);
     if (!antwoord.beantwoord)
         return oordeel(AntwoordUitslag::GeenAntwoord, antwoord.fout);
     const SoapInhoud inhoud = lees(antwoord.inhoud);

@@ -3,7 +3,8 @@
 // bank's success, its refusal (with its codes, or code -1 and the reason
 // when it gave none), or not an answer of the bank at all: nothing came
 // back, or what came back cannot be read (an empty body, a web page, broken
-// XML, a service out of order). Only a success counts as one anywhere.
+// XML, an answer cut off half-way, a service out of order). Only a success
+// counts as one anywhere.
 #include "imagebank/service/beeldbankdienst.h"
 
 #include <QString>

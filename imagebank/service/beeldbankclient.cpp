@@ -286,7 +286,7 @@ std::unique_ptr<TWebservice_Response> BeeldbankClient::Put_ImageII(int beeldNumm
     }
 
     const SoapAntwoord antwoord = roep(OperatiePutImage, PutImageUploadVerzoek(m_bank, m_gln, beeld, moment));
-    if (!m_beantwoord && !antwoord.geweigerd())
+    if (!antwoord.bereikt())
         response->MeldingToevoegen(ServiceNietBereikbaarTekst());
     antwoordBeoordelen(antwoord, *response, OperatiePutImage, {m_gln, beeld.beeldId});
     resultaatTonen(*response);

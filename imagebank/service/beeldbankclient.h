@@ -60,6 +60,9 @@ public:
     QString Ontvangen() const { return m_ontvangen; }
     void OntvangenLegen() { m_ontvangen.clear(); }
     bool Beantwoord() const { return m_beantwoord; }
+    // The calls wait at most `seconden` for an answer, when that is shorter
+    // than the service's own time-out.
+    void TijdslimietBeperken(int seconden) { m_dienst.tijdslimietSeconden = qMin(m_dienst.tijdslimietSeconden, seconden); }
 
     ClientWeergave weergave;
     // The clock of the requests and the expiry rule; tests set their own.

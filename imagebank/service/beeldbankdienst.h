@@ -7,6 +7,8 @@
 //                                     (https://...; the paths are fixed)
 //   SoapActieBasis                    the publisher's base URI of the SOAP actions
 //   Tijdslimiet                       the receive time-out in seconds (120)
+//   ControleTijdslimiet               how long the new-image dialog's "Check"
+//                                     of a photo ID waits, in seconds (30)
 //   PortaalNaam, PortaalAdres         the grower portal named in messages
 // The login and password are never logged and never written to a file.
 #include "core/helpers/utype.h"
@@ -21,6 +23,7 @@ struct BeeldbankDienst {
     QString plantionAdres;
     QString soapActieBasis = QStringLiteral("http://www.florecom.org");
     int tijdslimietSeconden = 120;
+    int controleTijdslimietSeconden = 30;
 };
 
 BeeldbankDienst LeesBeeldbankDienst();
@@ -38,7 +41,10 @@ struct SoapAntwoord {
     QByteArray inhoud;       // the answer's body
     QString fout;            // why the call failed, in Dutch; empty when status 200 came back
     bool tijdVerstreken = false; // no answer within the time-out
+    bool afgebroken = false;     // an answer began but the connection closed before its end
     bool geweigerd() const { return status == 401; }
+    // The service was reached: it answered, refused the login or began an answer.
+    bool bereikt() const { return beantwoord || geweigerd() || afgebroken; }
 };
 
 // Blocks until the answer is in, the connection fails or the time-out passes;

@@ -15,7 +15,7 @@ class TWebservice_Response;
 enum class Zichtbaar {
     TijdensOproep, // the window closes when the call has ended
     BlijftOpen,    // the window stays for the grower, disposed of when closed
-    BlijftBovenop, // as BlijftOpen, on top of the other windows
+    BlijftBovenop, // as BlijftOpen, brought to the front
 };
 
 class Dienstvenster {

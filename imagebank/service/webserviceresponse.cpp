@@ -155,7 +155,7 @@ QString ServiceNietBereikbaarTekst()
 
 QString GeenOordeelTekst(const TWebservice_Response &response)
 {
-    const QString reden = response.Meldingen.trimmed();
+    const QString reden = response.MeldingenTekst();
     if (response.LoginGeweigerd || response.Onleesbaar)
         return reden;
     const QString onbereikbaar = ServiceNietBereikbaarTekst();
@@ -191,6 +191,16 @@ bool TWebservice_Response::FoutcodeToevoegen(const QString &tekst)
 void TWebservice_Response::MeldingToevoegen(const QString &tekst)
 {
     Meldingen += tekst + QStringLiteral("\n\r");
+}
+
+QString TWebservice_Response::MeldingenTekst() const
+{
+    QStringList regels;
+    for (const QString &melding : Meldingen.split(QStringLiteral("\n\r"), Qt::SkipEmptyParts)) {
+        if (!melding.trimmed().isEmpty() && !regels.contains(melding.trimmed()))
+            regels.append(melding.trimmed());
+    }
+    return regels.join(QLatin1Char('\n'));
 }
 
 TBeeldbankResponse TWebservice_Response::BeeldbankResponse() const

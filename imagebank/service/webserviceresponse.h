@@ -49,8 +49,9 @@ public:
     bool Beantwoord = false;
     // Beantwoord means the bank gave a verdict (success or refusal). When it
     // did not, why: the service refused the account's login (HTTP 401), it
-    // answered what cannot be read (an empty body, a web page, broken XML, a
-    // service out of order), or nothing came within the time-out. The reason
+    // answered what cannot be read (an empty body, a web page, broken XML, an
+    // answer cut off half-way, a service out of order), or nothing came
+    // within the time-out. The reason
     // in Dutch, with the account and the bank, is in Meldingen.
     bool LoginGeweigerd = false;
     bool Onleesbaar = false;
@@ -78,7 +79,10 @@ public:
     void OmschrijvingToevoegen(const QString &tekst);
     // False (and a message) when the text is not a whole number.
     bool FoutcodeToevoegen(const QString &tekst);
+    // Appends `tekst`, a line feed and a carriage return to Meldingen.
     void MeldingToevoegen(const QString &tekst);
+    // The messages as the grower reads them: each once, one to a line.
+    QString MeldingenTekst() const;
     core::TBeeldbankResponse BeeldbankResponse() const;
     QString BeeldSoortTekst() const { return imagebank::BeeldSoortTekst(BeeldSoort); }
     // The position of the first occurrence in `positie` when given.
@@ -95,7 +99,8 @@ public:
 };
 
 // Why a call got no verdict of the bank, for the grower: its reason, after
-// the unreachable-service text when the service could not be reached.
+// the unreachable-service text when the service could not be reached; each
+// message once, one to a line.
 QString GeenOordeelTekst(const TWebservice_Response &response);
 
 // Makes the picture with code `beeldId` of `account` (any account for 0)

@@ -42,10 +42,13 @@ std::unique_ptr<TWebservice_Response> roep(core::TDM &dm, platform::Dialogs &vra
 } // namespace
 
 std::unique_ptr<TWebservice_Response> WS_Check_Image(core::TDM &dm, const QString &beeldId, int account, platform::Dialogs &vragen,
-                                                     Dienstvenster *venster, WsBewerking bewerking)
+                                                     Dienstvenster *venster, WsBewerking bewerking, std::optional<int> tijdslimietSeconden)
 {
-    return roep(dm, vragen, account, venster, Zichtbaar::TijdensOproep,
-                [&](BeeldbankClient &client) { return client.Get_Image(beeldId, bewerking); });
+    return roep(dm, vragen, account, venster, Zichtbaar::TijdensOproep, [&](BeeldbankClient &client) {
+        if (tijdslimietSeconden)
+            client.TijdslimietBeperken(*tijdslimietSeconden);
+        return client.Get_Image(beeldId, bewerking);
+    });
 }
 
 std::unique_ptr<TWebservice_Response> WS_Get_Image(const QString &beeldId, int account, Dienstvenster &venster)

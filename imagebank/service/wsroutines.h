@@ -24,9 +24,11 @@ namespace imagebank {
 class Dienstvenster;
 
 // Fetches picture `beeldId` to check it (the login test: to check the
-// account); `venster` shows the exchange while it runs.
+// account); `venster` shows the exchange while it runs. With
+// `tijdslimietSeconden` the call waits no longer than that for an answer.
 std::unique_ptr<TWebservice_Response> WS_Check_Image(core::TDM &dm, const QString &beeldId, int account, platform::Dialogs &vragen,
-                                                     Dienstvenster *venster = nullptr, WsBewerking bewerking = WsBewerking::Controle);
+                                                     Dienstvenster *venster = nullptr, WsBewerking bewerking = WsBewerking::Controle,
+                                                     std::optional<int> tijdslimietSeconden = std::nullopt);
 // Fetches the picture in a service window that stays open on top for the user.
 std::unique_ptr<TWebservice_Response> WS_Get_Image(const QString &beeldId, int account, Dienstvenster &venster);
 // Uploads picture number `beeldNummer` of the photo book; nothing (after the

@@ -49,7 +49,7 @@ void PlatformStandIn::start()
         bewaar(req);
         res.status = tradeStatus;
         if (tradeGrootte == 0) {
-            res.set_content(tradeAntwoord, "application/json");
+            res.set_content(tradeAntwoord, tradeSoort);
             return;
         }
         // A reply far beyond what a trade item needs, sent in blocks.

@@ -41,6 +41,7 @@ struct PlatformStandIn {
     int mediaStatus = 200;
     bool mediaHoudtVast = false; // answers only when the stand-in stops
     std::string tradeAntwoord = R"({"message":"Trade item received"})";
+    std::string tradeSoort = "application/json"; // the reply's content type
     int tradeStatus = 200;
     // When set, the trade item is answered with this many bytes instead:
     // announced by its length, or streamed in chunks without one.

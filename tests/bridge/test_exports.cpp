@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrlQuery>
@@ -363,51 +364,50 @@ TEST_F(Exports, TradeItemZonderFotoOfMetMisluktOnderdeelGeeftFalseEnDeWaardenZoa
     }
 }
 
-TEST_F(Exports, TradeItemMetFoutenBijEenSuccesstatusIsMislukt)
+// A success status is the platform taking the trade item, whatever its
+// reply holds: errors, a refusal, a web page, broken JSON. A caller told
+// otherwise would send the item a second time.
+TEST_F(Exports, TradeItemMetEenSuccesstatusIsGenomenWatHetAntwoordOokZegt)
 {
-    struct Geval {
-        std::string antwoord;
-        bool gelukt;
+    const std::string gevallen[] = {
+        R"({"errors":[{"code":"VBN","message":"onbekende productcode"}]})",
+        R"({"status":"CREATED","error":"dubbel tradeItemId"})",
+        R"({"success":false,"message":"niet opgeslagen"})",
+        R"({"message":"Trade item received","errors":[]})",
+        R"({"message":"Trade item received"})",
+        "<html><body><h1>Welkom</h1></body></html>",
+        R"({"tradeItemId":"A)",
     };
-    const Geval gevallen[] = {
-        {R"({"errors":[{"code":"VBN","message":"onbekende productcode"}]})", false},
-        {R"({"status":"CREATED","error":"dubbel tradeItemId"})", false},
-        {R"({"message":"Trade item received","errors":[]})", true},
-        {R"({"message":"Trade item received"})", true},
-    };
-    for (const auto &g : gevallen) {
-        SCOPED_TRACE(g.antwoord);
-        standIn.tradeAntwoord = g.antwoord;
+    for (const std::string &antwoord : gevallen) {
+        SCOPED_TRACE(antwoord);
+        standIn.tradeAntwoord = antwoord;
         Artikel a;
         const Uitkomst u = uploadTradeitem(a, MEDIA_ID);
-        EXPECT_EQ(u.gelukt, g.gelukt);
-        EXPECT_EQ(u.response, QString::fromStdString(g.antwoord));
+        EXPECT_TRUE(u.gelukt);
+        EXPECT_EQ(u.response, QString::fromStdString(antwoord));
+        const QJsonObject verzonden = QJsonDocument::fromJson(QByteArray::fromStdString(standIn.verzoeken().back().body)).object();
+        EXPECT_EQ(u.tradeitemId, verzonden.value(QStringLiteral("tradeItemId")).toString());
     }
 }
 
-// What real platforms answer besides a success: a refusal in a success
-// status, a problem reply, a web page, broken JSON, a service out of order, a
-// reply far too large (announced or streamed). None is a success, no id comes
-// back that the platform never took, and Response holds the reply or why the
-// exchange failed.
-TEST_F(Exports, TradeItemAlleenGeluktBijEenLeesbaarSucces)
+// What real platforms answer besides a success status: a problem reply, a
+// service out of order, a reply far too large (announced or streamed). None
+// is a success, no id comes back that the platform never took, and Response
+// holds why the exchange failed.
+TEST_F(Exports, TradeItemMisluktBijEenFoutstatusOfEenAfgebrokenAntwoord)
 {
     struct Geval {
         const char *naam;
         int status;
         std::string antwoord;
-        QString response; // what Response holds afterwards (its start for a failed exchange)
+        QString response; // the start of what Response holds afterwards
         std::size_t grootte = 0;
         bool gestreamd = false;
     };
     const std::string probleem = R"({"type":"https://api.example/problems/validation","title":"VALIDATION_ERROR",)"
                                  R"("status":400,"detail":"vbnProductCode onbekend"})";
-    const std::string html = "<html><body><h1>Welkom</h1></body></html>";
     const Geval gevallen[] = {
-        {"success false", 200, R"({"success":false,"message":"niet opgeslagen"})", QStringLiteral(R"({"success":false,"message":"niet opgeslagen"})")},
         {"probleem 400", 400, probleem, QStringLiteral("HTTP 400: Geweigerd door het platform (VALIDATION_ERROR): vbnProductCode onbekend")},
-        {"HTML", 200, html, QString::fromStdString(html)},
-        {"kapotte JSON", 200, R"({"tradeItemId":"A)", QStringLiteral(R"({"tradeItemId":"A)")},
         {"503", 503, "<html>Service Unavailable</html>", QStringLiteral("HTTP 503: Onleesbaar antwoord van het platform")},
         {"te groot", 200, "", QStringLiteral("%1/apps/trade-items/: antwoord groter dan 4 MB, ontvangst afgebroken").arg(standIn.apiUrl()),
          20u * 1024 * 1024, false},
@@ -445,6 +445,62 @@ TEST_F(Exports, TradeItemMetEenLeegSuccesantwoordIsGelukt)
         EXPECT_EQ(u.fotoGuid, MEDIA_ID);
     }
     EXPECT_EQ(standIn.paden(), (Paden{TOKEN, TRADE, TOKEN, TRADE, TOKEN, TRADE}));
+}
+
+// A C program that links the library publishes trade items as a caller
+// does, against the stand-in: every success status is a trade item taken,
+// with the id its reply names or else the one it was sent with; a failure
+// keeps the id as passed and says why.
+TEST_F(Exports, TradeItemDoorEenCProgrammaIsGenomenBijElkeSuccesstatus)
+{
+    const std::string eigenId = "7D0C1A5E-2B6F-4E8A-9C3D-5F1E0B2A4C6D";
+    struct Geval {
+        const char *naam;
+        int status;
+        std::string soort;
+        std::string antwoord;
+        bool gelukt;
+        bool idUitAntwoord;
+        QString response; // exact, or the start of a failure's reason
+    };
+    const std::string json = R"({"tradeItemId":")" + eigenId + R"(","status":"CREATED"})";
+    const std::string html = "<!DOCTYPE html><html><body>Opgeslagen</body></html>";
+    const Geval gevallen[] = {
+        {"201 met tekst", 201, "text/plain", "Created", true, false, QStringLiteral("Created")},
+        {"201 met JSON", 201, "application/json", json, true, true, QString::fromStdString(json)},
+        {"204 zonder inhoud", 204, "application/json", "", true, false, QString()},
+        {"200 met HTML", 200, "text/html", html, true, false, QString::fromStdString(html)},
+        {"503", 503, "text/html", "<html>Service Unavailable</html>", false, false, QStringLiteral("HTTP 503: ")},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        PlatformStandIn eigen;
+        eigen.tradeStatus = g.status;
+        eigen.tradeSoort = g.soort;
+        eigen.tradeAntwoord = g.antwoord;
+        QProcess aanroeper;
+        QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+        omgeving.insert(QStringLiteral("DRAVELINK_TOKEN_URL"), eigen.tokenUrl());
+        omgeving.insert(QStringLiteral("DRAVELINK_API_URL"), eigen.apiUrl());
+        aanroeper.setProcessEnvironment(omgeving);
+        aanroeper.start(QStringLiteral(DRAVELINK_C_AANROEPER), {QStringLiteral("tradeitem"), MEDIA_ID});
+        ASSERT_TRUE(aanroeper.waitForFinished(60000)) << aanroeper.errorString().toStdString();
+        ASSERT_EQ(aanroeper.exitCode(), 0) << aanroeper.readAllStandardError().toStdString();
+        const QList<QByteArray> uit = aanroeper.readAllStandardOutput().split('\0');
+        ASSERT_GE(uit.size(), 4);
+        const QString response = QString::fromUtf8(uit[1]);
+        const QString tradeitemId = QString::fromUtf8(uit[2]);
+
+        EXPECT_EQ(uit[0], g.gelukt ? "1" : "0");
+        EXPECT_TRUE(g.gelukt ? response == g.response : response.startsWith(g.response)) << response.toStdString();
+        EXPECT_EQ(QString::fromUtf8(uit[3]), MEDIA_ID);
+        ASSERT_EQ(eigen.paden(), (Paden{TOKEN, TRADE}));
+        const QJsonObject verzonden = QJsonDocument::fromJson(QByteArray::fromStdString(eigen.verzoeken()[1].body)).object();
+        const QString verzondenId = verzonden.value(QStringLiteral("tradeItemId")).toString();
+        EXPECT_EQ(tradeitemId, !g.gelukt          ? QStringLiteral("oud-id")
+                               : g.idUitAntwoord ? QString::fromStdString(eigenId)
+                                                 : verzondenId);
+    }
 }
 
 TEST_F(Exports, TweeGelijkeTradeItemsKrijgenElkEenEigenId)

@@ -13,7 +13,9 @@
 #include "masterdata/codelists/dmvbn.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 using namespace imagebank;
 
@@ -427,4 +429,36 @@ TEST(BeeldbankClient, EenFoutZonderCodeHeetNaarDeBewerking)
         EXPECT_TRUE(tekst.startsWith(QString::fromUtf8(g.begin))) << tekst.toStdString();
         EXPECT_TRUE(tekst.contains(QStringLiteral("HTTP-status 500): Interne fout"))) << tekst.toStdString();
     }
+}
+
+// The standard settings as shipped: one group [Beeldbank], which holds the
+// addresses of the banks where a grower editing it looks, and the time-outs
+// the program reads from it.
+TEST(BeeldbankClient, DeMeegeleverdeInstellingenHebbenEenGroepBeeldbank)
+{
+    QTemporaryDir programma;
+    const QString ini = programma.filePath(QStringLiteral("Standaardinstellingen.ini"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TULVERMARK_STANDAARDINSTELLINGEN), ini));
+    QFile bestand(ini);
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList groep; // the lines of [Beeldbank]
+    int groepen = 0;
+    bool erin = false;
+    for (const QString &regel : QString::fromUtf8(bestand.readAll()).split(QLatin1Char('\n'))) {
+        if (regel.startsWith(QLatin1Char('[')))
+            erin = regel.trimmed() == QStringLiteral("[Beeldbank]");
+        groepen += erin && regel.startsWith(QLatin1Char('['));
+        if (erin)
+            groep << regel.trimmed();
+    }
+    EXPECT_EQ(groepen, 1);
+    for (const char *sleutel : {"FloraHollandAdres=", "PlantionAdres=", "Tijdslimiet=120", "ControleTijdslimiet=30", "PlantionWachtwoord="})
+        EXPECT_TRUE(groep.contains(QLatin1String(sleutel))) << sleutel;
+
+    const QString vorige = core::ProgrammaMap;
+    core::ProgrammaMap = programma.path() + QLatin1Char('/');
+    const BeeldbankDienst dienst = LeesBeeldbankDienst();
+    core::ProgrammaMap = vorige;
+    EXPECT_EQ(dienst.tijdslimietSeconden, 120);
+    EXPECT_EQ(dienst.controleTijdslimietSeconden, 30);
 }

@@ -22,7 +22,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -34,11 +36,19 @@ struct BeeldbankStandIn {
         std::string authorization;
         std::string body;
     };
+    // How an answer goes wrong on the way, as real services and networks do:
+    // the login refused (401), the body cut off half-way (the connection
+    // closes before the announced length), or no answer at all until the
+    // stand-in stops.
+    enum class Storing { Geen, AanmeldingGeweigerd, Afgebroken, Stil };
     struct Antwoord {
         int status = 200;
         std::string body;
+        Storing storing = Storing::Geen;
     };
     std::mutex slot;
+    std::condition_variable vrijgeven; // a silent answer waits for it
+    bool stoppen = false;
     std::vector<Verzoek> verzoeken;
     Antwoord getImage;
     // When set, a fetch is answered per picture identification asked for
@@ -69,13 +79,28 @@ struct BeeldbankStandIn {
             if (bijVerzoek)
                 bijVerzoek(req.get_header_value("SOAPAction"));
             std::this_thread::sleep_for(std::chrono::milliseconds(wachtenMs.load()));
+            if (antwoord.storing == Storing::Stil) {
+                std::unique_lock lock(slot);
+                vrijgeven.wait(lock, [this] { return stoppen; });
+                return;
+            }
             const std::string aanmelding = req.get_header_value("Authorization");
-            if (aanmelding != basis(login + ":" + wachtwoord) && (andereLogin.empty() || aanmelding != basis(andereLogin))) {
+            if (antwoord.storing == Storing::AanmeldingGeweigerd
+                || (aanmelding != basis(login + ":" + wachtwoord) && (andereLogin.empty() || aanmelding != basis(andereLogin)))) {
                 res.status = 401;
                 res.set_header("WWW-Authenticate", "Basic realm=\"beeldbank\"");
                 return;
             }
             res.status = antwoord.status;
+            if (antwoord.storing == Storing::Afgebroken) {
+                // Half of the announced body, then the connection closes.
+                const auto body = std::make_shared<std::string>(antwoord.body);
+                res.set_content_provider(body->size(), "text/xml; charset=utf-8", [body](std::size_t, std::size_t, httplib::DataSink &sink) {
+                    sink.write(body->data(), body->size() / 2);
+                    return false;
+                });
+                return;
+            }
             res.set_content(antwoord.body, "text/xml; charset=utf-8");
         });
         poort = server.bind_to_any_port("127.0.0.1");
@@ -85,6 +110,11 @@ struct BeeldbankStandIn {
     }
     ~BeeldbankStandIn()
     {
+        {
+            std::lock_guard lock(slot);
+            stoppen = true;
+        }
+        vrijgeven.notify_all();
         server.stop();
         draad.join();
     }

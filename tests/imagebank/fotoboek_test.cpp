@@ -1,6 +1,7 @@
 #include "imagebank/photobook/fotoboek.h"
 #include "imagebank/service/webserviceresponse.h"
 #include "platform/actions/actiebewaking.h"
+#include "platform/database/sqlopdracht.h"
 #include "tests/imagebank/beeldbankfixture.h"
 #include "tests/imagebank/beeldbankstandin.h"
 
@@ -211,6 +212,16 @@ TEST(Fotoboek, GeldigheidVerlengen)
     EXPECT_EQ(f.fx.dialogs.texts().last(), QStringLiteral("Datum is bijgewerkt..."));
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select cast(GELDIG_TOTENMET as date) from BEELDEN where NUMMER = 2")),
               QStringList{nu.date().addDays(10).toString(Qt::ISODate)});
+    // The bank and the photo book hold the same end: the moment ten days from now.
+    const std::string &verzoek = bank.ontvangen()[0].body;
+    const std::size_t eindBegin = verzoek.find('>', verzoek.find("EndDateTime")) + 1;
+    const QDateTime inVerzoek = QDateTime::fromString(
+        QString::fromStdString(verzoek.substr(eindBegin, verzoek.find('<', eindBegin) - eindBegin)), Qt::ISODateWithMs);
+    const QDateTime inRij = platform::leesWaarde(f.fx.dm.sqlConn(), QStringLiteral("select GELDIG_TOTENMET from BEELDEN where NUMMER = 2"), {})
+                                .toDateTime();
+    EXPECT_TRUE(inVerzoek.isValid()) << verzoek;
+    EXPECT_EQ(inVerzoek, inRij);
+    EXPECT_EQ(inRij.toSecsSinceEpoch(), nu.addDays(10).toSecsSinceEpoch());
 
     // The bank refuses: the date stays.
     f.fx.dialogs.clear();

@@ -1,27 +1,51 @@
 // The photo book's upload and check against the stand-in of the image service.
 #include "imagebank/forms/service/frmbvwsfhic.h"
+#include "imagebank/forms/lots/frmdlgfotocodecontrole.h"
 #include "imagebank/forms/photobook/frmqxbeeldbank2.h"
 #include "imagebank/photobook/fotoboekupload.h"
+#include "imagebank/photobook/fotocodecontrole.h"
 #include "platform/forms/voortgang.h"
 #include "tests/imagebank/beeldbankcontext.h"
 #include "tests/imagebank/beeldbankstandin.h"
 #include "tests/support/windows/bediening.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QImage>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
 #include <QFileInfo>
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace imagebank;
 
 namespace {
 
 const QByteArray jpeg = QByteArray::fromHex("ffd8ffe000104a46494600010100000100010000ffd9");
+
+// A picture the service window can show.
+QByteArray echteJpeg()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(64, 48, QImage::Format_RGB32).save(&buffer, "JPG");
+    return bytes;
+}
 
 void sluitVensters()
 {
@@ -38,7 +62,7 @@ TEST(FotoboekUpload, UploadNaEenVrijeCode)
     f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Onbekend ID"}})};
     f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
     const Beeldbankcontext c{f.fx};
-    Dienstscherm scherm(c.modules);
+    Dienstscherm scherm(c.modules, nullptr);
     HuidigBeeldUploaden(f.fx.dm, scherm, f.fx.dialogs);
     const auto verzoeken = f.dienst.ontvangen();
     ASSERT_EQ(verzoeken.size(), 2u);
@@ -73,7 +97,7 @@ TEST(FotoboekUpload, GeenUploadVanEenBekendeCodeOfZonderDienst)
             f.dienst.login = "iemand anders";
         f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
         const Beeldbankcontext c{f.fx};
-        Dienstscherm scherm(c.modules);
+        Dienstscherm scherm(c.modules, nullptr);
     HuidigBeeldUploaden(f.fx.dm, scherm, f.fx.dialogs);
         EXPECT_EQ(f.dienst.ontvangen().size(), 1u) << g.naam; // only the check
         EXPECT_EQ(f.fx.dialogs.texts().last(), QString::fromUtf8(g.melding)) << g.naam;
@@ -136,7 +160,7 @@ TEST(FotoboekUpload, EenAntwoordOverEenAnderBeeldTeltNiet)
         // The fetch in the service window: its Info names both, no picture is stored.
         f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
         const Beeldbankcontext c{f.fx};
-        Dienstscherm scherm(c.modules);
+        Dienstscherm scherm(c.modules, nullptr);
         BeeldTonenEnControleren(f.fx.dm, scherm);
         TfrmBV_WS_FHIC *venster = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -267,4 +291,170 @@ TEST(FotoboekUpload, ControleerAlleWachtEenKeerOpEenZwijgendeBank)
     EXPECT_TRUE(samenvatting.contains(QStringLiteral("2345674130303: niet gecontroleerd: beeldbank Royal Flora Holland gaf eerder in deze controle geen antwoord")))
         << samenvatting.toStdString();
     sluitVensters();
+}
+
+// The upload of a picture the bank does not know yet, its upload failing on
+// the way: the grower reads what happened (a refused login, an answer cut off
+// half-way, no answer at all) in one message, each part once and one to a
+// line; the picture is not marked uploaded. The photo-ID check of the unsent
+// notes names the same cause on its row.
+TEST(FotoboekUpload, EenMisluktUploadZegtWatErGebeurde)
+{
+    const QString bank = QStringLiteral("Beeldbank Royal Flora Holland, account \"FloraHolland\": ");
+    const QString onbereikbaar = QStringLiteral("Service niet bereikbaar.Controleer de verbinding en/of de beeldbank op https://portaal.example");
+    struct Geval {
+        const char *naam;
+        BeeldbankStandIn::Storing storing;
+        QString melding;    // the start of the grower's message
+        QString rijInfo;    // what the photo-ID check's row says
+        const char *zonder; // what the message must not say
+    } gevallen[] = {
+        {"aanmelding geweigerd", BeeldbankStandIn::Storing::AanmeldingGeweigerd,
+         QStringLiteral("UPload niet mogelijk:\n") + bank
+             + QStringLiteral("Aanmelding geweigerd door de beeldbank: controleer login en wachtwoord van het account (HTTP-status 401)"),
+         QStringLiteral("Aanmelding geweigerd door de beeldbank: Upload niet uitgevoerd"), "niet bereikbaar"},
+        {"afgebroken antwoord", BeeldbankStandIn::Storing::Afgebroken,
+         QStringLiteral("UPload niet mogelijk:\n") + bank + QStringLiteral("het antwoord van de beeldbank is halverwege afgebroken (transfer closed with "),
+         QStringLiteral("Onleesbaar antwoord van de beeldbank: Upload niet uitgevoerd"), "geen verbinding"},
+        {"geen antwoord", BeeldbankStandIn::Storing::Stil,
+         QStringLiteral("UPload niet mogelijk:\n") + onbereikbaar + QLatin1Char('\n') + bank + QStringLiteral("geen antwoord binnen 1 seconden"),
+         QStringLiteral("Service niet bereikbaar: Upload niet uitgevoerd"), "afgebroken"},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        BeeldbankFixture f(1);
+        f.beeld(1, QStringLiteral("2345674130301"), QDateTime(QDate::currentDate().addDays(60), QTime(0, 0)), echteJpeg());
+        f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Onbekend ID"}})};
+        f.dienst.putImage = {200, BeeldbankStandIn::putImagesResponse(true), g.storing};
+        f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
+        const Beeldbankcontext c{f.fx};
+        Dienstscherm scherm(c.modules, nullptr);
+        f.fx.dialogs.clear();
+        HuidigBeeldUploaden(f.fx.dm, scherm, f.fx.dialogs);
+        sluitVensters();
+
+        ASSERT_EQ(f.fx.dialogs.texts().size(), 1) << f.fx.dialogs.texts().join(u'|').toStdString();
+        const QString melding = f.fx.dialogs.texts().first();
+        EXPECT_TRUE(melding.startsWith(g.melding)) << melding.toStdString();
+        EXPECT_FALSE(melding.contains(QLatin1String(g.zonder), Qt::CaseInsensitive)) << melding.toStdString();
+        EXPECT_FALSE(melding.contains(QLatin1Char('\r'))) << melding.toStdString();
+        const QStringList regels = melding.split(QLatin1Char('\n'));
+        EXPECT_EQ(QSet<QString>(regels.begin(), regels.end()).size(), regels.size()) << melding.toStdString();
+        EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(UPLOADED) from BEELDEN")), QStringList{QStringLiteral("0")});
+
+        // The same failure in the photo-ID check of a waiting note.
+        f.fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT, BERICHT, VEILING) values (1, current_timestamp, 'UNB+...', 2)"));
+        f.fx.dm.ExecSQL(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER) values (1, 1, 1)"));
+        f.fx.dm.ExecSQL(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (1, 1, '2345674130301')"));
+        FotoCodeControle controle(f.fx.dm, f.fx.dialogs);
+        controle.LijstVullen();
+        controle.OntbrekendeUploaden();
+        ASSERT_EQ(controle.rijen.size(), 1u);
+        EXPECT_EQ(controle.rijen[0].info, g.rijInfo);
+        EXPECT_EQ(QStringLiteral("UPload niet mogelijk:\n") + controle.rijen[0].Foutcoden, melding);
+        EXPECT_FALSE(controle.AllesGoed);
+    }
+}
+
+namespace {
+
+// The service window left open, found as the grower sees it.
+TfrmBV_WS_FHIC *openDienstvenster()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *v = qobject_cast<TfrmBV_WS_FHIC *>(w);
+            v && v->isVisible() && v->windowTitle().startsWith(QStringLiteral("ImageCenter Webservice - ACCOUNT ")))
+            return v;
+    ADD_FAILURE() << "geen dienstvenster open";
+    return nullptr;
+}
+
+// A mouse click on `punt` of `doel` as the window system delivers it to the
+// service window: a window blocked by a modal one never gets it.
+void klikInVenster(QWidget *venster, QWidget *doel, QPoint punt)
+{
+    QTest::mouseClick(venster->windowHandle(), Qt::LeftButton, {}, doel->mapTo(venster, punt));
+}
+
+// The grower works the service window while the window that opened it stays
+// open and modal: the tab "Ontvangen" switches by mouse and by keyboard, and
+// the window closes the way `sluiten` does.
+void dienstvensterBedienen(QDialog &opener, const std::function<void(TfrmBV_WS_FHIC *venster)> &sluiten)
+{
+    QPointer<TfrmBV_WS_FHIC> venster = openDienstvenster();
+    ASSERT_TRUE(venster);
+    EXPECT_EQ(QApplication::activeModalWidget(), &opener);
+    auto *tabs = venster->findChild<QTabWidget *>();
+    ASSERT_NE(tabs, nullptr);
+    klikInVenster(venster, tabs->tabBar(), tabs->tabBar()->tabRect(2).center());
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("Ontvangen"));
+    tabs->tabBar()->setFocus();
+    QTest::keyClick(venster->windowHandle(), Qt::Key_Left);
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("Verzonden"));
+    sluiten(venster);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return venster.isNull(); }, 5000));
+    EXPECT_TRUE(opener.isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), &opener);
+}
+
+// The photo-book side of the window: a click on it closes the window.
+void klikOpFotoboekzijde(TfrmBV_WS_FHIC *venster)
+{
+    for (QGroupBox *zijde : venster->findChildren<QGroupBox *>())
+        if (zijde->title() == QStringLiteral("Tulvermark"))
+            return klikInVenster(venster, zijde, QPoint(zijde->width() / 2, zijde->height() - 4));
+    ADD_FAILURE() << "geen fotoboekzijde";
+}
+
+// The window manager's close request.
+void vensterbeheerSluit(TfrmBV_WS_FHIC *venster)
+{
+    QCloseEvent sluiten;
+    QApplication::sendEvent(venster->windowHandle(), &sluiten);
+}
+
+} // namespace
+
+// The service windows that "Upload geselecteede foto" and "Check
+// geselecteerde foto " leave open for the grower take input and close while
+// the photo book stays open and modal; so does the one of "Check
+// geselecteerde foto..." in the photo-ID check.
+TEST(FotoboekUpload, HetDienstvensterWerktTerwijlZijnOpenerOpenStaat)
+{
+    BeeldbankFixture f;
+    f.beeld(1, QStringLiteral("2345674130301"), QDateTime(QDate::currentDate().addDays(60), QTime(0, 0)), echteJpeg());
+    f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Onbekend ID"}})};
+    const Beeldbankcontext c{f.fx};
+    {
+        TfrmQXBeeldbank2 boek(c.modules, nullptr, 0);
+        boek.setWindowState(Qt::WindowNoState); // the size of the smallest screen instead of the test's
+        boek.resize(testsupport::KleinScherm - QSize(8, 8)); // with its frame
+        boek.findChild<QRadioButton *>(QStringLiteral("rbAlleFotos"))->setChecked(true);
+        const auto gezien = testsupport::bijVenster(QStringLiteral("Tulvermark Beeldveilen"), [&](QDialog &venster) {
+            testsupport::klik(venster, QStringLiteral("Upload geselecteede foto"));
+            dienstvensterBedienen(venster, klikOpFotoboekzijde);
+            testsupport::klik(venster, QStringLiteral("Check geselecteerde foto"));
+            dienstvensterBedienen(venster, vensterbeheerSluit);
+            // Twice: the second window over the photo book works as the first.
+            testsupport::klik(venster, QStringLiteral("Check geselecteerde foto"));
+            dienstvensterBedienen(venster, klikOpFotoboekzijde);
+        });
+        boek.exec();
+        EXPECT_TRUE(*gezien);
+    }
+    EXPECT_EQ(f.fx.dialogs.texts().first(), QStringLiteral("Upload succesvol uitgevoerd."));
+    EXPECT_EQ(f.dienst.ontvangen().size(), 4u); // check, upload, and the two checks
+
+    f.fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT, BERICHT, VEILING) values (1, current_timestamp, 'UNB+...', 2)"));
+    f.fx.dm.ExecSQL(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER) values (1, 1, 1)"));
+    f.fx.dm.ExecSQL(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (1, 1, '2345674130301')"));
+    TfrmDlgFotoCodeControle controle(c.modules);
+    controle.Timer1Stoppen();
+    const auto gezien = testsupport::bijVenster(QStringLiteral("Foto Codes Controle"), [&](QDialog &venster) {
+        controle.grid()->setCurrentCell(0, 0);
+        testsupport::klik(venster, QStringLiteral("Check geselecteerde foto..."));
+        dienstvensterBedienen(venster, vensterbeheerSluit);
+    });
+    controle.exec();
+    EXPECT_TRUE(*gezien);
 }

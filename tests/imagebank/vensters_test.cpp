@@ -13,11 +13,15 @@
 #include "platform/actions/dialogs.h"
 #include "tests/support/windows/bediening.h"
 #include "tests/support/windows/testshell.h"
+#include "tests/imagebank/beeldbankcontext.h"
 #include "tests/imagebank/beeldbankfixture.h"
+#include "tests/imagebank/beeldbankstandin.h"
+#include "tests/support/servers/ftpserver.h"
 #include "tests/masterdata/vensterhulp.h"
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -27,6 +31,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -536,4 +541,48 @@ TEST(BeeldenPerPartij, PartijNietGevondenToontGeenAnderProduct)
     EXPECT_EQ(dialoog.ProductcodeSet()->recordCount(), 0);
     EXPECT_EQ(f.fx.dm.cdsProduct_Beelden->recordCount(), 0);
     EXPECT_EQ(kind<QTabWidget>(&dialoog, "pcBeelden")->tabText(0), QStringLiteral("Beelden bij Product (?)"));
+}
+
+// "Check" of a photo ID while the image bank stays silent: after the dialog's
+// own time-out (a setting, shortened here) the grower is told there is no
+// connection and the dialog closes as cancelled, well before the service's
+// own time-out; the working copy of the picture stays in the photo folder
+// and the chosen photo type is kept for the next dialog.
+TEST(NieuwBeeld, CheckBijEenZwijgendeBeeldbankSluitNaDeTijdslimiet)
+{
+    BeeldbankFixture f(60);
+    testsupport::StilleServer stil;
+    QSettings ini(f.programmamap.filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("Beeldbank/FloraHollandAdres"), QStringLiteral("http://127.0.0.1:%1").arg(stil.port()));
+    ini.setValue(QStringLiteral("Beeldbank/ControleTijdslimiet"), 1);
+    ini.sync();
+    const QString jpeg = f.programmamap.filePath(QStringLiteral("kas.jpg"));
+    QImage(64, 48, QImage::Format_RGB32).save(jpeg, "JPG");
+    const Beeldbankcontext c{f.fx};
+
+    for (int keer = 1; keer <= 2; ++keer) {
+        SCOPED_TRACE(keer);
+        f.fx.dialogs.clear();
+        TfrmNieuwBeeld dialoog(c.modules, nullptr, 1, QString());
+        dialoog.BestandLaden(jpeg);
+        const QString werkkopie = dialoog.GetBeeldBestand();
+        QElapsedTimer klok;
+        const auto gezien = testsupport::bijVenster(QStringLiteral("Nieuw beeld"), [&](QDialog &venster) {
+            if (keer == 1)
+                testsupport::kies(venster, QStringLiteral("Fototype"), QStringLiteral("Tak"));
+            testsupport::typ(venster, QStringLiteral("FOTO ID"), QStringLiteral("KAS%1").arg(keer));
+            klok.start();
+            testsupport::klik(venster, QStringLiteral("Check"));
+        });
+        EXPECT_EQ(dialoog.exec(), QDialog::Rejected);
+        EXPECT_TRUE(*gezien);
+        EXPECT_LT(klok.elapsed(), 30000); // the dialog's time-out, not the service's 60 seconds
+        EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral(
+                                            "Geen verbinding met beeldbank. Controleer de instellingen en probeer het dan nogmaals !")});
+        EXPECT_TRUE(QFileInfo::exists(werkkopie)) << werkkopie.toStdString();
+        EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from BEELDEN")), QStringList{QStringLiteral("0")});
+    }
+    // The photo type chosen before the time-out is the next dialog's too.
+    TfrmNieuwBeeld volgende(c.modules, nullptr, 1, QString());
+    EXPECT_EQ(kind<QComboBox>(&volgende, "cbFotoType")->currentText(), QStringLiteral("Tak"));
 }

@@ -6,6 +6,7 @@
 #include "imagebank/images/beeldhulp.h"
 #include "imagebank/forms/photobook/beeldbanklogo.h"
 #include "imagebank/forms/accounts/dlgbbaccount.h"
+#include "imagebank/service/beeldbankdienst.h"
 #include "imagebank/service/wsroutines.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "masterdata/forms/codelists/codelijstvragen.h"
@@ -505,9 +506,19 @@ void TfrmNieuwBeeld::Controleren()
         return;
     }
     m_wachtOpBeeldbank = true;
-    const std::unique_ptr<TWebservice_Response> antwoord = WS_Check_Image(m_dm, id, m_account, m_dialogs);
+    // The check waits no longer than the dialog's own time-out; a bank that
+    // stays silent that long ends the dialog.
+    const std::unique_ptr<TWebservice_Response> antwoord =
+        WS_Check_Image(m_dm, id, m_account, m_dialogs, nullptr, WsBewerking::Controle, LeesBeeldbankDienst().controleTijdslimietSeconden);
     if (antwoord && antwoord->Beantwoord)
         m_wachtOpBeeldbank = false;
+    if (m_wachtOpBeeldbank && antwoord && antwoord->TijdVerstreken) {
+        m_wachtOpBeeldbank = false;
+        m_tijdVerstreken = true;
+        m_dialogs.warning(QStringLiteral("Geen verbinding met beeldbank. Controleer de instellingen en probeer het dan nogmaals !"));
+        reject();
+        return;
+    }
     if (antwoord && antwoord->Beantwoord && antwoord->Gelukt) {
         m_dialogs.warning(antwoord->IsVervallen()
                               ? QStringLiteral("Deze Foto ID is al gebruikt door een Foto die vervallen is. Foto ID's mogen niet her-gebruikt "
@@ -517,8 +528,17 @@ void TfrmNieuwBeeld::Controleren()
     } else if (antwoord && antwoord->HeeftCode(2003)) {
         m_dialogs.showMessage(QStringLiteral("OK: Foto Identificatie is nog niet in gebruik."));
     } else {
-        m_dialogs.warning(QStringLiteral("Controle niet foutloos verlopen. Controleer de waarde.\n")
-                          + (antwoord ? antwoord->Meldingen + antwoord->FoutTekst() : QString()));
+        // The bank's messages and codes, or why it gave no verdict.
+        QString waarom;
+        if (antwoord && antwoord->Beantwoord) {
+            waarom = antwoord->MeldingenTekst();
+            if (!waarom.isEmpty())
+                waarom += QLatin1Char('\n');
+            waarom += antwoord->FoutTekst();
+        } else if (antwoord) {
+            waarom = GeenOordeelTekst(*antwoord);
+        }
+        m_dialogs.warning(QStringLiteral("Controle niet foutloos verlopen. Controleer de waarde.\n") + waarom);
     }
 }
 
@@ -599,10 +619,12 @@ void TfrmNieuwBeeld::done(int resultaat)
         platform::RegSave_ComboBox(m_fotoType);
         platform::RegSave_RadioGroup(m_soort);
         platform::RegSave_CheckBox(m_altijdLogo);
-        // Nothing was registered: the dialog's own working copy goes.
-        if (!m_werkBestand.isEmpty())
+        // Nothing was registered: the dialog's own working copy goes, unless
+        // the dialog closed on the time-out, which the grower did not choose.
+        if (!m_werkBestand.isEmpty() && !m_tijdVerstreken) {
             QFile::remove(m_werkBestand);
-        m_werkBestand.clear();
+            m_werkBestand.clear();
+        }
     }
     QDialog::done(resultaat);
 }

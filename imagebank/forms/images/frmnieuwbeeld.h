@@ -65,7 +65,10 @@ public:
     // Fills product code, photo ID and description (a lot row without a stored lot).
     void Vooraf(const QString &productcode, const QString &beeldId, const QString &beschrijving);
 
-    // "Check": is the photo ID still free at the image bank?
+    // "Check": is the photo ID still free at the image bank? Without an
+    // answer within the time-out ([Beeldbank] ControleTijdslimiet) the
+    // grower is told so and the dialog closes as cancelled; its working copy
+    // stays in the photo folder.
     void Controleren();
     // A double click on the picture or the info panel: another file, its
     // folder remembered for the next choice.
@@ -103,6 +106,7 @@ private:
     BeeldBewerking m_bewerking;
     bool m_logosBeschikbaar = false;
     bool m_wachtOpBeeldbank = false;
+    bool m_tijdVerstreken = false; // closed because the bank did not answer the check in time
 
     QLineEdit *m_id;
     QLineEdit *m_productcode;

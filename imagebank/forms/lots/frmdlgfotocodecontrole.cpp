@@ -208,7 +208,7 @@ void TfrmDlgFotoCodeControle::CheckGeselecteerdeFoto()
         return;
     }
     const FotoCodeRij &rij = m_controle.rijen[std::size_t(i)];
-    Dienstscherm venster(m_modules);
+    Dienstscherm venster(m_modules, this);
     const auto antwoord = WS_Get_Image(rij.FOTOID, m_controle.RijAccount(rij), venster);
     if (m_dm.beeldbank().ZoekBeeld(rij.Beeldnummer))
         WS_StatusOpslaan(m_dm, *antwoord, rij.Beeldnummer);

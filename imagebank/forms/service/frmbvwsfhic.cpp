@@ -255,11 +255,14 @@ void TfrmBV_WS_FHIC::toonResultaat(const TWebservice_Response &r)
 
 std::unique_ptr<TWebservice_Response> Dienstscherm::toon(int account, Zichtbaar zichtbaar, const Oproep &oproep)
 {
-    auto venster = std::make_unique<TfrmBV_WS_FHIC>(m_modules, account);
+    // A window of its own above its owner: a modal owner does not block it.
+    auto venster = std::make_unique<TfrmBV_WS_FHIC>(m_modules, account, m_eigenaar);
     venster->client().OntvangenLegen();
-    if (zichtbaar == Zichtbaar::BlijftBovenop)
-        venster->setWindowFlag(Qt::WindowStaysOnTopHint);
     venster->show();
+    if (zichtbaar == Zichtbaar::BlijftBovenop) {
+        venster->raise();
+        venster->activateWindow();
+    }
     std::unique_ptr<TWebservice_Response> antwoord = oproep(venster->client());
     if (zichtbaar != Zichtbaar::TijdensOproep) {
         // Stays open for the user; a window that closes is disposed of.

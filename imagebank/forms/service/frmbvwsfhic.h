@@ -52,14 +52,22 @@ private:
     QPlainTextEdit *m_ontvangen = nullptr;
 };
 
-// The service window for the calls the logic shows to the grower.
+// The service window for the calls the logic shows to the grower. Each
+// window belongs to `eigenaar`, the window the grower started the call from:
+// a window left open stays above it and takes input while it is open, also
+// when it is modal, and goes with it.
 class Dienstscherm : public Dienstvenster {
 public:
-    explicit Dienstscherm(const deliverynotes::Modules &modules) : m_modules(modules) {}
+    Dienstscherm(const deliverynotes::Modules &modules, QWidget *eigenaar)
+        : m_modules(modules)
+        , m_eigenaar(eigenaar)
+    {
+    }
     std::unique_ptr<TWebservice_Response> toon(int account, Zichtbaar zichtbaar, const Oproep &oproep) override;
 
 private:
     const deliverynotes::Modules m_modules; // handed on to each window it shows
+    QWidget *m_eigenaar;
 };
 
 } // namespace imagebank
