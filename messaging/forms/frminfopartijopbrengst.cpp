@@ -114,21 +114,21 @@ QLabel *legendaVlak(const QColor &kleur)
 } // namespace
 
 TfrmInfoPartijopbrengst::TfrmInfoPartijopbrengst(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar,
-                                                 const QString &berichten)
+                                                 const QString &berichten, const QStringList &mails)
     : QDialog(eigenaar)
 {
     setObjectName(QStringLiteral("frmInfoPartijopbrengst"));
     setWindowTitle(QStringLiteral("Ingelezen Opbrengstgegevens"));
 
     const QStringList lijst = BerichtenUitLijst(berichten);
-    m_totalenFout = PVWEDI_TotalenHerberekenen(dm, lijst);
+    m_totalenFout = PVWEDI_TotalenHerberekenen(dm, lijst, mails);
 
     cdsOpbrengsten = dataset(dm.verbinding(), "cdsOpbrengsten", this);
-    PartijenSelecteren(*cdsOpbrengsten, Opbrengsttabel::Eindafrekening, lijst);
+    PartijenSelecteren(*cdsOpbrengsten, Opbrengsttabel::Eindafrekening, lijst, mails);
     cdsPVEDI = dataset(dm.verbinding(), "cdsPVEDI", this);
-    PartijenSelecteren(*cdsPVEDI, Opbrengsttabel::Tussenafrekening, lijst);
+    PartijenSelecteren(*cdsPVEDI, Opbrengsttabel::Tussenafrekening, lijst, mails);
     cdsCorrectie = dataset(dm.verbinding(), "cdsCorrectie", this);
-    PartijenSelecteren(*cdsCorrectie, Opbrengsttabel::Correctie, lijst);
+    PartijenSelecteren(*cdsCorrectie, Opbrengsttabel::Correctie, lijst, mails);
     cdsPVEDI_LIN = dataset(dm.verbinding(), "cdsPVEDI_LIN", this);
     for (platform::Dataset *ds : {cdsOpbrengsten, cdsPVEDI, cdsCorrectie}) {
         MetProductomschrijving(vbn, *ds);
@@ -284,11 +284,12 @@ void TfrmInfoPartijopbrengst::OpenTransacties()
     lbGemiddeldePrijs->setText(totalen.gemiddeldeTekst());
 }
 
-void ToonIngelezenOpbrengsten(const deliverynotes::Modules &modules, QWidget *eigenaar, const QString &berichten)
+void ToonIngelezenOpbrengsten(const deliverynotes::Modules &modules, QWidget *eigenaar, const QString &berichten,
+                              const QStringList &mails)
 {
     if (BerichtenUitLijst(berichten).isEmpty())
         return;
-    TfrmInfoPartijopbrengst venster(modules.dm, modules.vbn, eigenaar, berichten);
+    TfrmInfoPartijopbrengst venster(modules.dm, modules.vbn, eigenaar, berichten, mails);
     if (!venster.TotalenFout().isEmpty())
         modules.dialogs.warning(QStringLiteral("De totalen van de ingelezen opbrengsten zijn niet herberekend: ") + venster.TotalenFout());
     venster.exec();

@@ -4,6 +4,7 @@
 // transactions of the current lot and their totals, and corrections. Panels
 // without rows are hidden. The interim totals are recomputed before showing.
 #include <QDialog>
+#include <QStringList>
 
 class QLabel;
 class QSplitter;
@@ -28,9 +29,11 @@ namespace messaging {
 class TfrmInfoPartijopbrengst : public QDialog {
     Q_OBJECT
 public:
-    // `berichten`: message ids separated by commas (a leading comma allowed).
+    // `berichten`: message ids separated by commas (a leading comma allowed);
+    // with `mails`, only the lots of those mails (what a mail run just read).
     // The products are named from the code lists of `vbn`.
-    TfrmInfoPartijopbrengst(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar, const QString &berichten);
+    TfrmInfoPartijopbrengst(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar, const QString &berichten,
+                            const QStringList &mails = {});
 
     platform::Dataset *cdsOpbrengsten;
     platform::Dataset *cdsPVEDI;
@@ -58,8 +61,9 @@ private:
     QString m_totalenFout;
 };
 
-// Opens the window modally for these messages, with the code lists of the
-// context; nothing when the list is empty.
-void ToonIngelezenOpbrengsten(const deliverynotes::Modules &modules, QWidget *eigenaar, const QString &berichten);
+// Opens the window modally for these messages of these mails, with the code
+// lists of the context; nothing when the list is empty.
+void ToonIngelezenOpbrengsten(const deliverynotes::Modules &modules, QWidget *eigenaar, const QString &berichten,
+                              const QStringList &mails);
 
 } // namespace messaging

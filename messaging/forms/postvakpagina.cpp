@@ -438,7 +438,7 @@ void TfrmPostvakPagina::MailUitkomstTonen(const MailUitkomst &uitkomst, bool opn
                                                       : QStringLiteral("Nieuwe opbrengstgegevens opgehaald"));
         const QString berichten = uitkomst.opbrengstIds.join(QLatin1Char(','));
         if (!onbewaakt)
-            ToonIngelezenOpbrengsten(m_modules, this, berichten);
+            ToonIngelezenOpbrengsten(m_modules, this, berichten, uitkomst.opbrengstMails);
         else if (const QStringList lijst = BerichtenUitLijst(berichten); !lijst.isEmpty())
             InfoRegel(nietGetoond + QStringLiteral("de ingelezen opbrengsten van ") + lijst.join(QStringLiteral(", ")));
     }
@@ -473,7 +473,7 @@ void TfrmPostvakPagina::dbgPostvakInDblClick()
 {
     const PostvakRegel *regel = huidigeMail();
     if (regel && regel->typenr == 1)
-        ToonIngelezenOpbrengsten(m_modules, this, OpbrengstBerichtVanMail(m_dm, regel->id));
+        ToonIngelezenOpbrengsten(m_modules, this, OpbrengstBerichtVanMail(m_dm, regel->id), {regel->id});
     else if (regel && regel->typenr == 2)
         ToonAperakVanMail(m_modules, this, regel->id);
     else

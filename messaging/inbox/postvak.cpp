@@ -37,6 +37,7 @@ Postvak::Lezer EdiMailLezer(core::TDM &dm, masterdata::TDM_VBN &vbn)
         gelezen.opgeslagen = lezer.LeesMailbericht(bericht, gelezen.soort, gelezen.referenties);
         if (!gelezen.opgeslagen)
             gelezen.reden = lezer.LaatsteReden();
+        gelezen.meldingen = lezer.Meldingen;
         return gelezen;
     };
 }
@@ -220,6 +221,7 @@ void Postvak::Lezen(const MailBericht &mail, PostvakRegel &regel, MailUitkomst &
         case TBestandsType::btPVWEDI:
             ++uitkomst.resultaten;
             uitkomst.opbrengstIds << ids;
+            uitkomst.opbrengstMails << regel.id;
             break;
         case TBestandsType::btDagstaat:
             // Stored now, so an old one need not wait on the server.
@@ -247,6 +249,12 @@ void Postvak::Lezen(const MailBericht &mail, PostvakRegel &regel, MailUitkomst &
             if (!opnieuw && volledig)
                 regel.toelichting = QStringLiteral("[Bijlage is vertaald, maar Berichttype is ongeldig. Controleer de ingelezen gegevens.");
             break;
+        }
+        // Told on the mail's row and in the information panel, where the grower reads.
+        if (!gelezen.meldingen.isEmpty()) {
+            regel.toelichting = gelezen.meldingen.join(QLatin1Char(' '));
+            for (const QString &melding : std::as_const(gelezen.meldingen))
+                uitkomst.infoRegels << QStringLiteral("%1: %2").arg(MailNaam(regel), melding);
         }
         if (!volledig) {
             regel.forceerActie = faNogmaalsInlezen;

@@ -61,6 +61,7 @@ struct MailUitkomst {
     int resultaten = 0;        // sale results counted
     int aperaks = 0;           // acknowledgements counted
     QStringList opbrengstIds;  // references of new sale results
+    QStringList opbrengstMails; // the mails (MAIL_ID) that brought them
     QStringList infoRegels;    // lines for the information panel
     QStringList aperaksTonen;  // mails whose acknowledgement must be shown (warnings, rejected)
     platform::Uitkomsten verwijderd; // the deletions from the server, per mail, with the server's reason when one failed
@@ -75,6 +76,7 @@ struct GelezenMail {
     core::TBestandsType soort = core::TBestandsType::btOnbekend;
     QString referenties;
     QString reden;
+    QStringList meldingen; // what the grower should know about what was stored
 };
 
 class Postvak {

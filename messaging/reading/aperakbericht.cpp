@@ -14,6 +14,9 @@
 #include "platform/system/logging.h"
 #include "platform/database/transactions.h"
 
+#include <QScopeGuard>
+
+#include <functional>
 
 namespace messaging {
 
@@ -200,6 +203,12 @@ bool TEDIBericht::AperakOpslaan()
     if (m_aperakBlokken.empty())
         return false;
     KolomLengtes lengtes(m_dm.sqlConn());
+    // Why a block could not be stored is told once the transaction has ended: no row waits on the grower.
+    std::function<void()> opslagfout;
+    const auto vertel = qScopeGuard([&] {
+        if (opslagfout)
+            opslagfout();
+    });
     // The whole file or nothing: a file that cannot be stored stays to be read again.
     platform::TransactionScope transactie(m_dm.verbinding());
     for (const TAperakBLok &blok : m_aperakBlokken) {
@@ -247,7 +256,9 @@ bool TEDIBericht::AperakOpslaan()
                         {status, eab, eab, nummer, datum, datum, nummer});
         } catch (const std::exception &fout) {
             // A confirmation without error lines (severity -1) is told as information too.
-            meldOpslagfout(false, std::max(blok.Ernst, 0), QString::fromUtf8(fout.what()) + u'\n' + blok.TEKST, m_vragen);
+            opslagfout = [this, ernst = std::max(blok.Ernst, 0), tekst = QString::fromUtf8(fout.what()) + u'\n' + blok.TEKST] {
+                meldOpslagfout(false, ernst, tekst, m_vragen);
+            };
             throw;
         }
         int volgnummer = 0;
@@ -265,10 +276,9 @@ bool TEDIBericht::AperakOpslaan()
                             .arg(kolommen.join(QStringLiteral(", "))),
                         waarden);
             } catch (const std::exception &reden) {
-                meldOpslagfout(true, fout.FOUTTYPE,
-                               QString::fromUtf8(reden.what()) + QStringLiteral("\nFoutcode : ") + fout.FOUTCODE
-                                   + QStringLiteral("\nOmschrijving: ") + fout.TEKST,
-                               m_vragen);
+                opslagfout = [this, ernst = fout.FOUTTYPE,
+                              tekst = QString::fromUtf8(reden.what()) + QStringLiteral("\nFoutcode : ") + fout.FOUTCODE
+                                  + QStringLiteral("\nOmschrijving: ") + fout.TEKST] { meldOpslagfout(true, ernst, tekst, m_vragen); };
                 throw;
             }
         }

@@ -208,7 +208,10 @@ bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, c
             info(QStringLiteral("Onbekende regel: ") + regel);
         };
         bericht.OnFouteRegel = [this](TEDIBericht &, const QString &regel) { fout(QStringLiteral("Foute Regel:") + regel); };
-        bericht.OnMelding = [this](TEDIBericht &, const QString &regel) { info(regel); };
+        bericht.OnMelding = [this](TEDIBericht &, const QString &regel) {
+            Meldingen << regel;
+            info(regel);
+        };
         bericht.setVerplaatsen(Verplaatsen);
         bericht.Inlezen();
         if (bericht.Gestopt())

@@ -88,6 +88,10 @@ public:
     // caller last cleared the list, so that the grower can be told where his
     // files went.
     QStringList Verplaatst;
+    // What the grower should know about what was stored (a lot that another
+    // message already gave results), since the caller last cleared the list;
+    // each line also goes to Info.
+    QStringList Meldingen;
 
     // One file; true when it was parsed and stored. `soort` and `referentie`
     // tell what the file was. The file is read as it is (segments on one line

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 #include <optional>
 #include <QCryptographicHash>
 #include <QHash>
@@ -428,34 +429,63 @@ bool TEDIBericht::EKTOpslaan()
     const std::vector<QString> sleutels = TransactieSleutels(Kopernummer, EKT.Transacties);
     KolomLengtes lengtes(m_dm.sqlConn());
 
-    // The whole file or nothing: a failure, or the grower stopping at a question, keeps what was stored.
+    // A sale read again keeps one row. A row on an invoice (whether or not that invoice is
+    // processed) stays that row: it is refreshed in place when the grower wants it, so that the
+    // sale is never billed twice; the other copies go.
+    const auto gefactureerd = [&](const std::vector<EerdereRij> &eerder) {
+        const EerdereRij *blijft = nullptr;
+        for (const EerdereRij &rij : eerder) {
+            if (rij.factuur && (!blijft || *rij.factuur > *blijft->factuur))
+                blijft = &rij;
+        }
+        return blijft;
+    };
+    // The grower is asked about invoiced sales before anything is written: no row waits on his
+    // answer. "Nee" leaves the sale as it is; any other answer than "Ja" or "Nee" stores nothing.
+    std::set<std::size_t> opnieuw;   // invoiced sales the grower wants read again
+    std::set<std::size_t> overslaan; // invoiced sales he leaves alone
+    {
+        // Its statements are its own: those of the store below belong to the store's transaction.
+        EKTOpslag vooraf(m_dm.sqlConn(), m_vbn);
+        for (std::size_t i = 0; i < EKT.Transacties.size(); ++i) {
+            const std::vector<EerdereRij> eerder = vooraf.eerdereRijen(sleutels[i], EKT.Transacties[i], Kopernummer);
+            const EerdereRij *blijft = gefactureerd(eerder);
+            if (!blijft || *blijft->factuur <= 0)
+                continue;
+            const platform::Answer antwoord = Vragen().ask(
+                QStringLiteral("Let op ! Van deze EKT is al een factuur gemaakt (intern nr: %1). Toch nog een keer inlezen ? ")
+                    .arg(*blijft->factuur),
+                platform::Buttons::YesNo);
+            if (antwoord == platform::Answer::No)
+                overslaan.insert(i);
+            else if (antwoord == platform::Answer::Yes)
+                opnieuw.insert(i);
+            else
+                platform::abortSilently();
+        }
+    }
+
+    // The whole file or nothing: a failure, or the grower stopping, keeps what was stored.
     platform::TransactionScope transactie(m_dm.verbinding());
     EKTOpslag opslag(m_dm.sqlConn(), m_vbn);
     for (std::size_t i = 0; i < EKT.Transacties.size(); ++i) {
+        if (overslaan.count(i))
+            continue;
         TEKT_Transactie &t = EKT.Transacties[i];
         const QString id = TransactieID(t);
         lengtes.Controleer(QStringLiteral("EKT"), {QStringLiteral("TRANSACTIENUMMER"), QStringLiteral("EINDKLANT"),
                                                    QStringLiteral("FUSTCODE"), QStringLiteral("BESTAND")},
                            {t.TRANSACTIENUMMER, t.EINDKLANT, t.FUSTCODE, bestand});
 
-        // A sale read again keeps one row. A row on an invoice (whether or not that invoice is
-        // processed) stays that row: it is refreshed in place when the grower wants it, so that the
-        // sale is never billed twice; the other copies go.
         const std::vector<EerdereRij> eerder = opslag.eerdereRijen(sleutels[i], t, Kopernummer);
-        const EerdereRij *blijft = nullptr;
-        for (const EerdereRij &rij : eerder) {
-            if (rij.factuur && (!blijft || *rij.factuur > *blijft->factuur))
-                blijft = &rij;
-        }
-        if (blijft && *blijft->factuur > 0) {
-            const platform::Answer antwoord = Vragen().ask(
-                QStringLiteral("Let op ! Van deze EKT is al een factuur gemaakt (intern nr: %1). Toch nog een keer inlezen ? ")
-                    .arg(*blijft->factuur),
-                platform::Buttons::YesNo);
-            if (antwoord == platform::Answer::No)
-                continue;
-            if (antwoord != platform::Answer::Yes)
-                platform::abortSilently();
+        const EerdereRij *blijft = gefactureerd(eerder);
+        // Invoiced since the question (on another workstation): not refreshed without the grower's "Ja".
+        if (blijft && *blijft->factuur > 0 && !opnieuw.count(i)) {
+            if (OnMelding)
+                OnMelding(*this, QStringLiteral("Transactie %1 is intussen gefactureerd (intern nr: %2) en niet opnieuw ingelezen.")
+                                     .arg(id)
+                                     .arg(*blijft->factuur));
+            continue;
         }
         for (const EerdereRij &rij : eerder) {
             if (!rij.factuur)

@@ -67,7 +67,30 @@ BerichtenLijst BerichtenAlsParameters(const QStringList &berichten)
     return lijst;
 }
 
-void PartijenSelecteren(platform::Dataset &ds, Opbrengsttabel tabel, const QStringList &berichten)
+namespace {
+
+// The condition " and P.MAIL_ID in (:MAIL0,...)" for the lots of these mails, with the names and
+// values of its placeholders; empty for none.
+struct MailsLijst {
+    QString voorwaarde;
+    QStringList namen;
+    QVariantList waarden;
+};
+MailsLijst VanMails(const QStringList &mails)
+{
+    MailsLijst lijst;
+    for (qsizetype i = 0; i < mails.size(); ++i) {
+        lijst.namen << QStringLiteral("MAIL%1").arg(i);
+        lijst.waarden << mails[i];
+    }
+    if (!mails.isEmpty())
+        lijst.voorwaarde = QStringLiteral(" and P.MAIL_ID in (:%1)").arg(lijst.namen.join(QStringLiteral(",:")));
+    return lijst;
+}
+
+} // namespace
+
+void PartijenSelecteren(platform::Dataset &ds, Opbrengsttabel tabel, const QStringList &berichten, const QStringList &mails)
 {
     static const QString kolommen = QStringLiteral(
         "NUMMER, BARCODE, DATUM_DAGAFSCHRIFT, VEILING_GEMPRIJS, VEILING_VERKOCHT, AANTAL_FUSTEN, FUSTINHOUD, AANTAL_STUKS, "
@@ -76,17 +99,20 @@ void PartijenSelecteren(platform::Dataset &ds, Opbrengsttabel tabel, const QStri
     const QString sql = [&] {
         switch (tabel) {
         case Opbrengsttabel::Eindafrekening:
-            return QStringLiteral("select %1, EAB from PTYVWD where BERICHT in (%2) order by NUMMER");
+            return QStringLiteral("select %1, EAB from PTYVWD P where BERICHT in (%2)%3 order by NUMMER");
         case Opbrengsttabel::Tussenafrekening:
-            return QStringLiteral("select %1, EAB from PVWEDI where BERICHT in (%2) order by NUMMER");
+            return QStringLiteral("select %1, EAB from PVWEDI P where BERICHT in (%2)%3 order by NUMMER");
         case Opbrengsttabel::Correctie:
             break;
         }
-        return QStringLiteral("select %1 from PTYVWD_CORR where BERICHT in (%2) order by NUMMER");
+        return QStringLiteral("select %1 from PTYVWD_CORR P where BERICHT in (%2)%3 order by NUMMER");
     }();
-    ds.setCommandText(sql.arg(kolommen, lijst.plaatshouders));
+    const MailsLijst vanMails = VanMails(mails);
+    ds.setCommandText(sql.arg(kolommen, lijst.plaatshouders, vanMails.voorwaarde));
     for (qsizetype i = 0; i < lijst.namen.size(); ++i)
         ds.setParam(lijst.namen[i], lijst.waarden[i]);
+    for (qsizetype i = 0; i < vanMails.namen.size(); ++i)
+        ds.setParam(vanMails.namen[i], vanMails.waarden[i]);
 }
 
 void MetProductomschrijving(masterdata::TDM_VBN &codelijsten, platform::Dataset &ds)
@@ -151,7 +177,7 @@ QString OpbrengstBerichtVanMail(core::TDM &dm, const QString &mailId)
     return QString();
 }
 
-QString PVWEDI_TotalenHerberekenen(core::TDM &dm, const QStringList &berichten)
+QString PVWEDI_TotalenHerberekenen(core::TDM &dm, const QStringList &berichten, const QStringList &mails)
 {
     if (berichten.isEmpty())
         return {};
@@ -166,10 +192,11 @@ QString PVWEDI_TotalenHerberekenen(core::TDM &dm, const QStringList &berichten)
         };
         QHash<int, Lot> lots;
         const BerichtenLijst lijst = BerichtenAlsParameters(berichten);
+        const MailsLijst vanMails = VanMails(mails);
         platform::SqlOpdracht lezen(db, QStringLiteral("select P.NUMMER, P.FUSTINHOUD, L.AANTAL, L.PRIJS from PVWEDI P "
-                                                       "left join PVWEDI_LIN L on L.PTYVWD = P.NUMMER where P.BERICHT in (%1)")
-                                            .arg(lijst.plaatshouders));
-        auto &q = lezen.open(lijst.waarden);
+                                                       "left join PVWEDI_LIN L on L.PTYVWD = P.NUMMER where P.BERICHT in (%1)%2")
+                                            .arg(lijst.plaatshouders, vanMails.voorwaarde));
+        auto &q = lezen.open(lijst.waarden + vanMails.waarden);
         while (q.next()) {
             Lot &lot = lots[q.value(0).toInt()];
             lot.fustinhoud = q.value(1).toInt();

@@ -48,8 +48,11 @@ enum class Opbrengsttabel {
 };
 // Points `ds` at the lots of `berichten` in `tabel`, in the order they were
 // read: the lot's columns, and its delivery note (EAB) but for corrections.
-// The caller opens it.
-void PartijenSelecteren(platform::Dataset &ds, Opbrengsttabel tabel, const QStringList &berichten);
+// With `mails`, only the lots those mails brought (MAIL_ID): a message number
+// recurs in other files and on other days, the mail that was just read does
+// not. The caller opens it.
+void PartijenSelecteren(platform::Dataset &ds, Opbrengsttabel tabel, const QStringList &berichten,
+                        const QStringList &mails = {});
 // Adds the calculated column Productomschrijving to a lot grid: the VBN name
 // of the lot's PRODUCT in the code lists.
 void MetProductomschrijving(masterdata::TDM_VBN &codelijsten, platform::Dataset &ds);
@@ -73,13 +76,14 @@ TussenPartij HuidigeTussenPartij(const platform::Dataset &ds);
 // empty when neither was stored.
 QString OpbrengstBerichtVanMail(core::TDM &dm, const QString &mailId);
 
-// For every interim lot (PVWEDI) of these messages: AANTAL_FUSTEN := the sum
+// For every interim lot (PVWEDI) of these messages (of these mails, when
+// given): AANTAL_FUSTEN := the sum
 // of its transactions' packages, TOTAALBEDRAG := the sum of packages ×
 // FUSTINHOUD × price, exact, and GEM_STUKSPRIJS := that total per piece where
 // there are pieces (else the previous value stays), in one transaction.
 // Empty when done; otherwise the engine's reason (nothing was changed), which
 // the window tells before it opens all the same.
-[[nodiscard]] QString PVWEDI_TotalenHerberekenen(core::TDM &dm, const QStringList &berichten);
+[[nodiscard]] QString PVWEDI_TotalenHerberekenen(core::TDM &dm, const QStringList &berichten, const QStringList &mails = {});
 
 // One transaction of an interim lot as the totals line needs it.
 struct Transactie {

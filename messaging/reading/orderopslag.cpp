@@ -15,6 +15,7 @@
 #include "platform/database/transactions.h"
 
 #include <QDate>
+#include <QScopeGuard>
 
 namespace messaging {
 
@@ -94,9 +95,15 @@ bool TEDIBericht::OrderOpslaan()
 {
     platform::Log::enterMethod(platform::LogChannel::Edi, QStringLiteral("OrderOpslaan"));
     const TOrderBericht &o = Order;
-    platform::TransactionScope transactie(m_dm.verbinding());
     QStringList mislukteReferenties;
+    // What the store has to tell is told once its transaction has ended: no row waits on the grower.
+    QStringList meldingen;
+    const auto vertel = qScopeGuard([&] {
+        for (const QString &melding : std::as_const(meldingen))
+            m_vragen.warning(melding);
+    });
     try {
+        platform::TransactionScope transactie(m_dm.verbinding());
         // An order is known by its sender with the document id and version it gave the order. The
         // same order read again replaces the stored one under its number, unless a response was sent
         // or a delivery note made for one of its lines: then the stored order stays as it is.
@@ -109,9 +116,9 @@ bool TEDIBericht::OrderOpslaan()
                                      {eerder})
                     .toInt()
                 > 0) {
-                m_vragen.warning(QStringLiteral("Order %1 (versie %2) is al ingelezen en beantwoord; de opgeslagen order "
-                                                "blijft zoals hij is.\n%3")
-                                     .arg(o.DocumentID, QString::number(o.DocumentVnr), m_bestandsnaam));
+                meldingen << QStringLiteral("Order %1 (versie %2) is al ingelezen en beantwoord; de opgeslagen order "
+                                            "blijft zoals hij is.\n%3")
+                                 .arg(o.DocumentID, QString::number(o.DocumentVnr), m_bestandsnaam);
                 platform::Log::exitMethod(platform::LogChannel::Edi, QStringLiteral("OrderOpslaan"));
                 return true;
             }
@@ -176,9 +183,9 @@ bool TEDIBericht::OrderOpslaan()
                                            "values (?, ?, ?, ?)"),
                             {nummer, it.ITEM, code, it.KenmerkWaarden.value(i)});
                 } catch (const core::DatabaseError &) {
-                    m_vragen.warning(QStringLiteral("Fout bij het opslaan van het volgende Kenmerk:  Sorteerkode: %1 "
-                                                    "; Waarde: %2 \nControleer de gegevens")
-                                         .arg(code, it.KenmerkWaarden.value(i)));
+                    meldingen << QStringLiteral("Fout bij het opslaan van het volgende Kenmerk:  Sorteerkode: %1 "
+                                                "; Waarde: %2 \nControleer de gegevens")
+                                     .arg(code, it.KenmerkWaarden.value(i));
                 }
             }
 

@@ -105,19 +105,23 @@ struct Totalen {
     Bedrag bedrag;
 };
 
-// The identity of a message's results: its reference, its date and the
-// auction of its lots (a message whose lots name several auctions has one
-// identity for each).
-struct BerichtSleutel {
-    QVariant bericht;
-    QVariant datum;
-    QVariant veiling;
-    bool operator==(const BerichtSleutel &) const = default;
-};
+// Which stored rows are the same result of the same lot as one being
+// written: the same kind (table), the same lot at the auction (barcode and
+// party id, auction, sale day), the same statement date and the same message.
+// A message number alone says nothing (senders restart at 1 in every file);
+// a message numbered 1 is stored under its interchange time ("_ddMMyy-hh:mm"),
+// so every row stored that way counts as message 1 again.
+const QString zelfdePartij = QStringLiteral(
+    "P.BARCODE is not distinct from ? and P.PARTY_ID is not distinct from ? and P.TRANSACTIE_VEILING is not distinct from ? "
+    "and P.DATUM_TRANSACTIE is not distinct from ? and P.DATUM_DAGAFSCHRIFT is not distinct from ? "
+    "and (P.BERICHT = ? or (cast(? as integer) = 1 and P.BERICHT starting with '_'))");
 
-// The condition on a lot table (alias P) that finds the rows of one message identity.
-const QString vanBericht = QStringLiteral(
-    "P.BERICHT = ? and P.DATUM_DAGAFSCHRIFT is not distinct from ? and P.TRANSACTIE_VEILING is not distinct from ?");
+// The rows one read wrote into a table: a block of numbers that is its alone.
+struct Nummerblok {
+    qint64 eerste = 0;
+    qint64 aantal = 0;
+    QVariantList grenzen() const { return {eerste, eerste + aantal - 1}; }
+};
 
 // Writes one file's lots; everything within the caller's transaction.
 class ResultaatOpslag {
@@ -126,17 +130,12 @@ public:
         : m_dm(dm), m_vbn(vbn), m_bericht(bericht), m_db(dm.sqlConn()), m_pvwedi(bericht.Bestandstype() == TBestandsType::btPVWEDI),
           m_lengtes(m_db)
     {
-        for (const TPartij &p : bericht.Partijen) {
-            const BerichtSleutel sleutel{p.BERICHT, datum(p.DATUM_DAGAFSCHRIFT), p.TRANSACTIE_VEILING};
-            if (std::find(m_berichten.cbegin(), m_berichten.cend(), sleutel) == m_berichten.cend())
-                m_berichten.push_back(sleutel);
-        }
     }
 
     void schrijf()
     {
-        for (const BerichtSleutel &b : m_berichten)
-            verwijderEerdereLezing(b);
+        for (const TPartij &p : m_bericht.Partijen)
+            verwijderEerdereLezing(p);
         reserveerNummers();
         const qsizetype aantal = qsizetype(m_bericht.Partijen.size());
         for (qsizetype i = 0; i < aantal; ++i) {
@@ -145,12 +144,10 @@ public:
             if (m_bericht.OpslagBereikt(i, aantal))
                 throw platform::SilentAbort(QStringLiteral("opslaan gestopt"));
         }
-        for (const BerichtSleutel &b : m_berichten) {
-            if (m_pvwedi)
-                continue;
-            neemCorrectiesOver(b);
-            neemDagstaatOver(b);
-            meldDubbelePartijen(b);
+        if (!m_pvwedi && m_gewoon.aantal > 0) {
+            neemCorrectiesOver();
+            neemDagstaatOver();
+            meldDubbelePartijen();
         }
         // The notes that got lots: their auctioned packages anew.
         for (int nota : std::as_const(m_notas))
@@ -163,30 +160,39 @@ public:
     }
 
 private:
-    // Each table's rows of the message with their features and lines: a file read again replaces them.
-    // The rows are found by the message's index and their features and lines by their own key, so
-    // that the work follows the size of the message, not of the tables.
-    void verwijderEerdereLezing(const BerichtSleutel &b)
+    // The rows an earlier read stored for this very result (the file read again, or resent in
+    // another interchange), with their features and lines: this read replaces them. Rows of other
+    // lots, of another kind or from another message stay, whatever their message numbers.
+    void verwijderEerdereLezing(const TPartij &p)
     {
-        for (const Tabel *tabel : {&tabelPTYVWD, &tabelCorrectie, &tabelPVWEDI}) {
-            const std::vector<QSqlRecord> eerder =
-                platform::SqlOpdracht(m_db, QStringLiteral("select NUMMER from %1 P where %2").arg(tabel->naam, vanBericht))
-                    .rijen(waarden(b));
-            if (eerder.empty())
-                continue;
-            if (tabel == &tabelPTYVWD)
-                onthoudCorrecties(b);
-            platform::SqlOpdracht kenmerken(m_db, QStringLiteral("delete from %1 where PTYVWD = ?").arg(tabel->kenmerken));
-            platform::SqlOpdracht regels(m_db, QStringLiteral("delete from %1 where PTYVWD = ?").arg(tabel->regels));
+        const QVariantList sleutel{p.BARCODE, p.PARTY_ID, p.TRANSACTIE_VEILING, datum(p.DATUM_TRANSACTIE),
+                                   datum(p.DATUM_DAGAFSCHRIFT), p.BERICHT, p.BERICHT.startsWith(u'_') ? 1 : 0};
+        const auto verwijder = [&](const Tabel &tabel) {
+            const bool eindafrekening = &tabel == &tabelPTYVWD;
+            const std::vector<QSqlRecord> eerder = opdracht(QStringLiteral("eerder ") + tabel.naam, [&] {
+                return QStringLiteral("select NUMMER%1 from %2 P where %3")
+                    .arg(eindafrekening ? QStringLiteral(", BARCODE, TRANSACTIE_VEILING, cast(DATUM_TRANSACTIE as date), "
+                                                         "CORRECTIE, GECORRIGEERD")
+                                        : QString(),
+                         tabel.naam, zelfdePartij);
+            }).rijen(sleutel);
             for (const QSqlRecord &rij : eerder) {
-                kenmerken.voerUit({rij.value(0)});
-                regels.voerUit({rij.value(0)});
+                // The grower's handling of a correction (GECORRIGEERD) stays when the lot is read again.
+                if (eindafrekening && !rij.value(4).isNull())
+                    m_eerdereCorrecties.insert(partijSleutel(rij.value(1), rij.value(2), rij.value(3)), {rij.value(4), rij.value(5)});
+                for (const QString &deel : {tabel.kenmerken, tabel.regels, tabel.naam}) {
+                    opdracht(QStringLiteral("wis ") + deel, [&] {
+                        return QStringLiteral("delete from %1 where %2 = ?")
+                            .arg(deel, deel == tabel.naam ? QStringLiteral("NUMMER") : QStringLiteral("PTYVWD"));
+                    }).voerUit({rij.value(0)});
+                }
             }
-            platform::SqlOpdracht(m_db, QStringLiteral("delete from %1 P where %2").arg(tabel->naam, vanBericht)).voerUit(waarden(b));
-        }
+        };
+        if (heeftCorrectieRij(p))
+            verwijder(tabelCorrectie);
+        if (heeftGewoneRij(p))
+            verwijder(m_pvwedi ? tabelPVWEDI : tabelPTYVWD);
     }
-
-    static QVariantList waarden(const BerichtSleutel &b) { return {b.bericht, b.datum, b.veiling}; }
 
     // A lot is known by its barcode, auction and sale day.
     static QString partijSleutel(const QVariant &barcode, const QVariant &veiling, const QVariant &dag)
@@ -194,21 +200,10 @@ private:
         return barcode.toString() + u'|' + veiling.toString() + u'|' + dag.toDate().toString(Qt::ISODate);
     }
 
-    // The grower's handling of a correction (GECORRIGEERD) stays when the lot is read again.
-    void onthoudCorrecties(const BerichtSleutel &b)
-    {
-        for (const QSqlRecord &r : platform::SqlOpdracht(m_db, QStringLiteral("select BARCODE, TRANSACTIE_VEILING, "
-                                                                              "cast(DATUM_TRANSACTIE as date), CORRECTIE, GECORRIGEERD "
-                                                                              "from PTYVWD P where %1 and CORRECTIE is not null")
-                                                                   .arg(vanBericht))
-                                       .rijen(waarden(b)))
-            m_eerdereCorrecties.insert(partijSleutel(r.value(0), r.value(1), r.value(2)), {r.value(3), r.value(4)});
-    }
-
     // A final lot read after its correction points at it as well as one read before: the newest
     // correction of its barcode, auction and sale day. One look-up for all final lots of the file,
     // after its corrections are stored; only lots that have a correction are updated.
-    void neemCorrectiesOver(const BerichtSleutel &b)
+    void neemCorrectiesOver()
     {
         platform::SqlOpdracht lezen(
             m_db, QStringLiteral("select P.NUMMER, P.BARCODE, P.TRANSACTIE_VEILING, cast(P.DATUM_TRANSACTIE as date), "
@@ -216,10 +211,10 @@ private:
                                  "C.TRANSACTIE_VEILING = P.TRANSACTIE_VEILING and "
                                  "C.DATUM_TRANSACTIE >= cast(P.DATUM_TRANSACTIE as date) and "
                                  "C.DATUM_TRANSACTIE < dateadd(1 day to cast(P.DATUM_TRANSACTIE as date))) "
-                                 "from PTYVWD P where %1 and P.DATUM_TRANSACTIE is not null").arg(vanBericht));
+                                 "from PTYVWD P where P.NUMMER between ? and ? and P.DATUM_TRANSACTIE is not null"));
         // Row by row by value: a whole record per lot would describe every column again.
         QVariantList overnames;
-        auto &rij = lezen.open(waarden(b));
+        auto &rij = lezen.open(m_gewoon.grenzen());
         while (rij.next()) {
             const QVariant correctie = rij.value(4);
             if (correctie.isNull())
@@ -241,16 +236,16 @@ private:
     // The day statements already stored for the message's lots: their figures as if the statement
     // came after the results, by the rule the statement's own read applies, in the order of the
     // maintenance action (a later statement of a day overrules an earlier one).
-    void neemDagstaatOver(const BerichtSleutel &b)
+    void neemDagstaatOver()
     {
         const std::vector<QSqlRecord> dagstaat = platform::SqlOpdracht(
             m_db, QStringLiteral("select D.AANTALVERK, cast(D.GEMPRIJS as varchar(32)), D.PRO_KODE, D.DATUM, D.VEILING "
                                  "from (select distinct P.PRODUCT, P.TRANSACTIE_VEILING, cast(P.DATUM_TRANSACTIE as date) as DAG "
-                                 "from PTYVWD P where %1 and P.DATUM_TRANSACTIE is not null) L "
+                                 "from PTYVWD P where P.NUMMER between ? and ? and P.DATUM_TRANSACTIE is not null) L "
                                  "join DAGSTAAT D on D.DATUM >= L.DAG and D.DATUM < dateadd(1 day to L.DAG) "
                                  "and D.PRO_KODE = L.PRODUCT and D.VEILING is not distinct from L.TRANSACTIE_VEILING "
-                                 "order by D.BERICHT, D.VOLGNUMMER").arg(vanBericht))
-                                                  .rijen(waarden(b));
+                                 "order by D.BERICHT, D.VOLGNUMMER"))
+                                                  .rijen(m_gewoon.grenzen());
         if (dagstaat.empty())
             return;
         DagstaatKoppeling koppeling(m_db);
@@ -258,17 +253,16 @@ private:
             koppeling.koppel(d.value(0), d.value(1), d.value(2), d.value(3), d.value(4));
     }
 
-    // Lots of this message that another message already gave results (the same barcode, auction
+    // Lots of this read that another message already gave results (the same barcode, auction
     // and sale day) are both kept, as they came; the grower hears which, and how to remove one.
-    void meldDubbelePartijen(const BerichtSleutel &b)
+    void meldDubbelePartijen()
     {
         const std::vector<QSqlRecord> dubbel = platform::SqlOpdracht(
             m_db, QStringLiteral("select distinct P.BARCODE, O.BERICHT, O.DATUM_DAGAFSCHRIFT from PTYVWD P join PTYVWD O "
                                  "on O.BARCODE = P.BARCODE and O.TRANSACTIE_VEILING is not distinct from P.TRANSACTIE_VEILING "
                                  "and cast(O.DATUM_TRANSACTIE as date) is not distinct from cast(P.DATUM_TRANSACTIE as date) "
-                                 "and not (O.BERICHT is not distinct from P.BERICHT and O.DATUM_DAGAFSCHRIFT is not distinct "
-                                 "from P.DATUM_DAGAFSCHRIFT) where %1 order by 1, 2").arg(vanBericht))
-                                                .rijen(waarden(b));
+                                 "and O.NUMMER not between ? and ? where P.NUMMER between ? and ? order by 1, 2"))
+                                                .rijen(m_gewoon.grenzen() + m_gewoon.grenzen());
         for (const QSqlRecord &d : dubbel) {
             const QDate dag = d.value(2).toDate();
             const QString bericht = dag.isValid() ? QStringLiteral("%1 van %2").arg(d.value(1).toString(), dag.toString(QStringLiteral("dd-MM-yyyy")))
@@ -297,21 +291,21 @@ private:
             gewoon += heeftGewoneRij(p) ? 1 : 0;
             correcties += heeftCorrectieRij(p) ? 1 : 0;
         }
-        m_volgendGewoon = reserveer(m_pvwedi ? tabelPVWEDI.naam : tabelPTYVWD.naam, gewoon);
-        m_volgendCorrectie = reserveer(tabelCorrectie.naam, correcties);
+        m_gewoon = reserveer(m_pvwedi ? tabelPVWEDI.naam : tabelPTYVWD.naam, gewoon);
+        m_correctie = reserveer(tabelCorrectie.naam, correcties);
     }
 
-    qint64 reserveer(const QString &tabel, qint64 aantal)
+    Nummerblok reserveer(const QString &tabel, qint64 aantal)
     {
         if (aantal == 0)
-            return 0;
+            return {};
         // VolgendNummer lifts the sequence above every stored key; the block after it is ours alone.
         core::VolgendNummer(m_db, tabel);
         const QVariant laatste = platform::SqlOpdracht(m_db, QStringLiteral("select gen_id(GEN_%1_NUMMER, %2) from rdb$database")
                                                             .arg(tabel)
                                                             .arg(aantal))
                                      .eersteWaarde({});
-        return laatste.toLongLong() - aantal + 1;
+        return {laatste.toLongLong() - aantal + 1, aantal};
     }
 
     platform::SqlOpdracht &opdracht(const QString &sleutel, const std::function<QString()> &sql)
@@ -363,12 +357,12 @@ private:
         std::optional<qint64> correctieNummer;
         std::optional<qint64> gewoonNummer;
         if (heeftCorrectieRij(p)) {
-            correctieNummer = m_volgendCorrectie++;
+            correctieNummer = m_correctie.eerste + m_correctiesGeschreven++;
             schrijfRij(tabelCorrectie, *correctieNummer, p, koden, eab, {});
         }
         const Tabel &gewoneTabel = m_pvwedi ? tabelPVWEDI : tabelPTYVWD;
         if (heeftGewoneRij(p)) {
-            gewoonNummer = m_volgendGewoon++;
+            gewoonNummer = m_gewoon.eerste + m_gewoneGeschreven++;
             Totalen totalen;
             if (!m_pvwedi) {
                 for (const TPTYVWD_LIN_Transacties &t : p.LINRegels) {
@@ -536,9 +530,10 @@ private:
     TEDIBericht &m_bericht;
     QSqlDatabase m_db;
     const bool m_pvwedi;
-    std::vector<BerichtSleutel> m_berichten; // the messages of the file, in reading order
-    qint64 m_volgendGewoon = 0;
-    qint64 m_volgendCorrectie = 0;
+    Nummerblok m_gewoon;    // the numbers of this read's ordinary (final or interim) rows
+    Nummerblok m_correctie; // and of its correction rows
+    qint64 m_gewoneGeschreven = 0;
+    qint64 m_correctiesGeschreven = 0;
     std::map<QString, std::unique_ptr<platform::SqlOpdracht>> m_opdrachten;
     QHash<int, std::array<QString, 4>> m_soorten;
     QSet<int> m_notas;

@@ -6,12 +6,15 @@
 // corrections) or PVWEDI, each with its features (..._KENMERKEN) and
 // transaction lines (..._LIN), the sort codes S1-S4 from the product's VBN
 // sort kinds, the totals of the final lots, and the link to the delivery
-// note (EAB column: the note's number, -1 when none matches). A message is
-// known by its reference with its date and auction, so that read again or
-// resent in another interchange it replaces its own lots; its final lots
-// take the day figures already stored for them, so the order in which
-// results and day statements are read does not matter. Lots that another
-// message already gave results are kept, and told (OnMelding).
+// note (EAB column: the note's number, -1 when none matches). A stored result
+// is replaced only by the same result again: the same lot (barcode, auction,
+// sale day) of the same kind (final, correction, interim) from the same
+// message of the same statement date, so that a file read again or resent in
+// another interchange changes nothing, and messages that number alike never
+// touch each other's lots. Its final lots take the day figures already stored
+// for them, so the order in which results and day statements are read does
+// not matter. Lots that another message already gave results are kept, and
+// told (OnMelding).
 //
 // DagstaatOpslaan writes a DAGSTA message into DAGSTAAT and gives the final
 // lots of that product, day and auction the sold quantity and average price.

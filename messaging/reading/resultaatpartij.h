@@ -42,10 +42,11 @@ struct TPTYVWD_LIN_Transacties {
 };
 
 struct TPartij {
-    // The message the lot came in: its reference (UNH) and date (DTM+137,
-    // else the interchange's). With the lot's auction they are the identity
-    // of that message's results: read again, or resent in another
-    // interchange, the message replaces its own rows and nothing else.
+    // The message the lot came in: its reference (UNH; "1" becomes the
+    // interchange time "_ddMMyy-hh:mm") and date (DTM+137, else the
+    // interchange's). With the lot's barcode, auction and sale day they tell
+    // the same result read again, or resent in another interchange, which
+    // replaces its own rows and nothing else.
     QString BERICHT;
     QDateTime DATUM_DAGAFSCHRIFT;
     QString PARTY_ID = QStringLiteral("onbepaald");

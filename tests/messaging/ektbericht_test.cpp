@@ -2,6 +2,7 @@
 // with the growers met for the first time added to EKT_KWEKERS.
 #include "messaging/reading/edilezer.h"
 #include "tests/messaging/berichtfixture.h"
+#include "tests/support/database/andereverbinding.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -88,6 +89,34 @@ TEST_F(EKTLezen, GefactureerdeTransactieOpnieuwInlezen)
         EXPECT_EQ(b.getal(QStringLiteral("select count(*) from EKT_SORTEERKODEN")), 3) << g.verwerkt;
     }
     b.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
+}
+
+// The question about invoiced sales waits for the grower before anything is
+// written: another workstation can change every row of the file while it is
+// asked (no lock held), and "Nee" to the second question leaves that sale as
+// it was while "Ja" to the first refreshes its row.
+TEST_F(EKTLezen, DeVraagOverGefactureerdeTransactiesHoudtGeenRijenVast)
+{
+    ASSERT_TRUE(leesFixture());
+    b.sql(QStringLiteral("update EKT set FACTUUR = 7, PRIJS_INKOOP = 9"));
+    const testsupport::AndereVerbinding ander(b.fx.dm.sqlConn().databaseName());
+    QStringList geweigerd;
+    b.fx.dialogs.clear();
+    b.fx.dialogs.answerYes().answerNo();
+    b.fx.dialogs.whileOpen = [&] {
+        for (const char *sql : {"update EKT set PRIJS_INKOOP = 8", "update EKT_SORTEERKODEN set WAARDE = WAARDE"}) {
+            if (const QString reden = ander.SchrijfZonderWachten(QString::fromLatin1(sql)); !reden.isEmpty())
+                geweigerd << reden;
+        }
+    };
+    EXPECT_TRUE(leesFixture());
+    b.fx.dialogs.whileOpen = nullptr;
+    EXPECT_EQ(b.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Ask).size(), 2);
+    EXPECT_EQ(geweigerd, QStringList());
+    // One sale refreshed from the file, the other left at the invoiced price.
+    EXPECT_EQ(b.fx.kolom(QStringLiteral("select cast(PRIJS_INKOOP * 1000 as integer) from EKT where FACTUUR = 7 order by 1")),
+              (QStringList{QStringLiteral("235"), QStringLiteral("9000")}));
+    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from EKT")), 2);
 }
 
 // Sales under one order number (RFF+AAJ, as the program's own writer fills

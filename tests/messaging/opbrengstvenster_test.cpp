@@ -153,7 +153,7 @@ TEST(IngelezenOpbrengsten, TotalsNotRecomputedAreToldAndTheWindowOpens)
     b.fx.dialogs.clear();
     const auto venster = testsupport::bijVenster(QStringLiteral("Ingelezen Opbrengstgegevens"), [](QDialog &) {});
     const Berichtcontext c{b};
-    ToonIngelezenOpbrengsten(c.modules, nullptr, QStringLiteral(",PW240315,PV240315A"));
+    ToonIngelezenOpbrengsten(c.modules, nullptr, QStringLiteral(",PW240315,PV240315A"), {});
     EXPECT_TRUE(*venster);
     const QStringList waarschuwingen = b.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning);
     ASSERT_EQ(waarschuwingen.size(), 1) << b.fx.dialogs.texts().join(u'|').toStdString();

@@ -2,7 +2,10 @@
 // reader storing what it reads.
 #include "messaging/inbox/postvak.h"
 
+#include "messaging/forms/frminfopartijopbrengst.h"
+
 #include "messaging/reading/edilezer.h"
+#include "platform/dataset/dataset.h"
 #include "platform/actions/onbewaaktevragen.h"
 #include "tests/messaging/berichtfixture.h"
 #include "tests/support/servers/mailservers.h"
@@ -242,7 +245,7 @@ TEST(Postvak, ForcedActionsDeleteAndReadAgain)
     Postvak postvak(p.b.fx.dm, [&p] { return p.instellingen(); },
                     [&](const core::MailBericht &m, platform::Dialogs &vragen) {
                         if (std::exchange(eersteKeer, false))
-                            return messaging::GelezenMail{false, core::TBestandsType::btOnbekend, {}, {}};
+                            return messaging::GelezenMail{false, core::TBestandsType::btOnbekend, {}, {}, {}};
                         return messaging::EdiMailLezer(p.b.fx.dm, p.b.vbn)(m, vragen);
                     });
     postvak.MailOphalen(platform::dialogs());
@@ -413,5 +416,42 @@ TEST(Postvak, TheReadersQuestionsUnattendedAndByHand)
             ASSERT_EQ(p.postvak.regels().size(), 1);
             EXPECT_TRUE(p.postvak.regels()[0].toelichting.isEmpty()) << p.postvak.regels()[0].toelichting.toStdString();
         }
+    }
+}
+
+// Result mails whose messages number alike: the window of what was just read
+// lists the lots of this run's mails only, not an earlier day's lots under the
+// same message numbers; a mail with a second result for a lot already stored
+// keeps both and says so on its row and in the information lines.
+TEST(Postvak, ResultMailsAreShownAsTheyWereRead)
+{
+    Postvakfixture p;
+    const QByteArray ochtend = fixture("ptyvwd_ochtend.edi");
+    const QByteArray gisteren = QByteArray(ochtend).replace("20240315", "20240314").replace("AAA111", "GGG777").replace("BBB222", "HHH888");
+    p.server.zetMail(mail(QStringLiteral("<gisteren@veiling.nl>"), QStringLiteral("PTYVWD"), QDate::currentDate(), gisteren));
+    p.postvak.MailOphalen(platform::dialogs());
+    p.server.zetMail(mail(QStringLiteral("<vandaag@veiling.nl>"), QStringLiteral("PTYVWD"), QDate::currentDate(), ochtend));
+    const messaging::MailUitkomst uitkomst = p.postvak.MailOphalen(platform::dialogs());
+    ASSERT_EQ(uitkomst.opbrengstMails.size(), 1);
+    messaging::TfrmInfoPartijopbrengst venster(p.b.fx.dm, p.b.vbn, nullptr, uitkomst.opbrengstIds.join(u','),
+                                               uitkomst.opbrengstMails);
+    QStringList getoond;
+    for (venster.cdsOpbrengsten->first(); !venster.cdsOpbrengsten->eof(); venster.cdsOpbrengsten->next())
+        getoond << venster.cdsOpbrengsten->fieldByName(QStringLiteral("BARCODE")).asString();
+    EXPECT_EQ(getoond, (QStringList{QStringLiteral("AAA111C"), QStringLiteral("BBB222C")}));
+    EXPECT_EQ(p.b.getal(QStringLiteral("select count(*) from PTYVWD")), 4);
+
+    // The same lots in a statement of the next day: both kept, and told where the grower reads.
+    p.server.zetMail(mail(QStringLiteral("<nogmaals@veiling.nl>"), QStringLiteral("PTYVWD"), QDate::currentDate(),
+                          QByteArray(ochtend).replace("DTM+137:20240315", "DTM+137:20240316")));
+    const messaging::MailUitkomst tweede = p.postvak.MailOphalen(platform::dialogs());
+    EXPECT_EQ(p.b.getal(QStringLiteral("select count(*) from PTYVWD where BARCODE = 'AAA111C'")), 2);
+    const auto regel = std::find_if(p.postvak.regels().cbegin(), p.postvak.regels().cend(),
+                                    [](const messaging::PostvakRegel &r) { return r.id.startsWith(QStringLiteral("<nogmaals@")); });
+    ASSERT_NE(regel, p.postvak.regels().cend());
+    for (const char *partij : {"AAA111C", "BBB222C"}) {
+        const QString melding = QStringLiteral("Partij %1 heeft al opbrengsten uit bericht ").arg(QLatin1String(partij));
+        EXPECT_TRUE(regel->toelichting.contains(melding)) << regel->toelichting.toStdString();
+        EXPECT_EQ(tweede.infoRegels.filter(melding).size(), 1) << tweede.infoRegels.join(u'\n').toStdString();
     }
 }

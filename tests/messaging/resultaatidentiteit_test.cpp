@@ -118,3 +118,89 @@ TEST(ResultaatIdentiteit, LotsThatAnotherMessageGaveResultsAreNamedInTheList)
             << info.toStdString();
     EXPECT_EQ(b.getal(QStringLiteral("select count(*) from PTYVWD where BARCODE = 'ABC123C'")), 2);
 }
+
+namespace {
+
+// Each final and interim lot as the grower sees it: table, barcode, packages, lines.
+QStringList partijen(Berichten &b)
+{
+    return b.fx.kolom(QStringLiteral(
+        "select 'PTYVWD|' || BARCODE || '|' || coalesce(AANTAL_FUSTEN, -9) || '|' || coalesce(TOTAALBEDRAG, -9) || '|' || "
+        "(select count(*) from PTYVWD_LIN L where L.PTYVWD = P.NUMMER) from PTYVWD P union all "
+        "select 'PVWEDI|' || BARCODE || '|' || coalesce(FUSTINHOUD, -9) || '|' || DATUM_DAGAFSCHRIFT || '|' || "
+        "(select count(*) from PVWEDI_LIN L where L.PTYVWD = P.NUMMER) from PVWEDI P order by 1"));
+}
+
+const QStringList beideBestanden{QStringLiteral("PTYVWD|AAA111C|3|7.5000|1"), QStringLiteral("PTYVWD|BBB222C|4|12.0000|1"),
+                                 QStringLiteral("PTYVWD|CCC333C|5|10.0000|1"), QStringLiteral("PTYVWD|DDD444C|6|24.0000|1")};
+
+} // namespace
+
+// Two interchanges of one day from one auction, each numbering its messages
+// 1 and 2 (their own UNB references differ): every lot of both stays, on the
+// road of chosen files, of a whole folder and of reading the archive again;
+// nothing is told as a second result, since no lot came twice.
+TEST(ResultaatIdentiteit, MessagesNumberedAlikeInTwoFilesKeepEachOthersLots)
+{
+    const QByteArray ochtend = fixtureTekst("ptyvwd_ochtend.edi");
+    const QByteArray middag = fixtureTekst("ptyvwd_middag.edi");
+    {
+        SCOPED_TRACE("gekozen bestanden");
+        Berichten b;
+        const QString info = leesAlles(b, {ochtend, middag});
+        EXPECT_EQ(partijen(b), beideBestanden);
+        EXPECT_FALSE(info.contains(QStringLiteral("heeft al opbrengsten"))) << info.toStdString();
+    }
+    {
+        SCOPED_TRACE("hele map, dan het archief opnieuw");
+        Berichten b;
+        const Berichtcontext c{b};
+        TfrmEDI_Lezen venster(c.modules);
+        const QString post = b.map.filePath(QStringLiteral("post"));
+        b.schrijf(post, QStringLiteral("1.edi"), ochtend);
+        b.schrijf(post, QStringLiteral("2.edi"), middag);
+        const platform::Uitkomsten map = venster.MapInlezen(post);
+        EXPECT_EQ(map.aantalGelukt(), 2) << platform::samenvatting(map).toStdString();
+        EXPECT_EQ(partijen(b), beideBestanden);
+        const QString archief = b.fx.dm.mappen().Get_GelezenMap(core::TBestandsType::btPTYVWD);
+        EXPECT_EQ(b.bestanden(archief).size(), 2);
+        const platform::Uitkomsten opnieuw = venster.MapInlezen(archief);
+        EXPECT_EQ(opnieuw.aantalGelukt(), 2) << platform::samenvatting(opnieuw).toStdString();
+        EXPECT_EQ(partijen(b), beideBestanden);
+        EXPECT_FALSE(venster.memInfo->toPlainText().contains(QStringLiteral("heeft al opbrengsten")))
+            << venster.memInfo->toPlainText().toStdString();
+    }
+}
+
+// The same interchange sent again, with another interchange reference and
+// date: every lot, figure, line and note count stays as it was, also for the
+// message numbered 1 that is kept under its interchange time.
+TEST(ResultaatIdentiteit, AResendOfTheSameContentChangesNothing)
+{
+    Berichten b;
+    const QByteArray ochtend = fixtureTekst("ptyvwd_ochtend.edi");
+    leesAlles(b, {ochtend, fixtureTekst("ptyvwd_middag.edi")});
+    const QString zonderBericht = QStringLiteral(
+        "select BARCODE || '|' || DATUM_DAGAFSCHRIFT || '|' || AANTAL_FUSTEN || '|' || TOTAALBEDRAG || '|' || EAB || '|' || "
+        "(select list(L.VOLGNUMMER || ':' || L.AANTAL || ':' || L.PRIJS) from PTYVWD_LIN L where L.PTYVWD = P.NUMMER) "
+        "from PTYVWD P order by BARCODE");
+    const QStringList voor = b.fx.kolom(zonderBericht);
+    const QString info = leesAlles(b, {opnieuwVerzonden(ochtend)});
+    EXPECT_EQ(b.fx.kolom(zonderBericht), voor);
+    EXPECT_EQ(partijen(b), beideBestanden);
+    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from PTYVWD_LIN")), 4);
+    EXPECT_FALSE(info.contains(QStringLiteral("heeft al opbrengsten"))) << info.toStdString();
+}
+
+// An interim message numbered as a final one of another file: the final lots
+// stay, of other lots and of its own lot alike; the interim lots are stored
+// beside them.
+TEST(ResultaatIdentiteit, AnInterimMessageLeavesTheFinalResults)
+{
+    Berichten b;
+    const QByteArray tussentijds = fixtureTekst("pvwedi_middag.edi");
+    leesAlles(b, {fixtureTekst("ptyvwd_ochtend.edi"), tussentijds, QByteArray(tussentijds).replace("EEE555", "AAA111")});
+    EXPECT_EQ(partijen(b), (QStringList{QStringLiteral("PTYVWD|AAA111C|3|7.5000|1"), QStringLiteral("PTYVWD|BBB222C|4|12.0000|1"),
+                                        QStringLiteral("PVWEDI|AAA111C|10|2024-03-15 00:00:00.0000|1"),
+                                        QStringLiteral("PVWEDI|EEE555C|10|2024-03-15 00:00:00.0000|1")}));
+}
