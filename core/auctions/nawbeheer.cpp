@@ -6,6 +6,10 @@
 #include "platform/actions/abort.h"
 #include "platform/dataset/dataset.h"
 #include "platform/actions/dialogs.h"
+#include "platform/database/sqlopdracht.h"
+
+#include <QSqlRecord>
+#include <QStringList>
 
 namespace core {
 
@@ -16,6 +20,35 @@ const QList<std::pair<QString, QString>> &NAWVeilingen()
                                                               {QStringLiteral("Plantion"), QStringLiteral("06")},
                                                               {QStringLiteral("Ai2"), QStringLiteral("25")}};
     return veilingen;
+}
+
+QString NAWOnvolledig(const platform::Dataset &naw)
+{
+    const QString kweker = naw.trimmedText("KWEKER");
+    if (kweker.isEmpty())
+        return QStringLiteral("Deze NAW-gegevens hebben geen kwekernummer en kunnen zo niet op een EAB komen.\r"
+                              "Vul \"Kwekernummer\" in.");
+    if (naw.trimmedText("VEILINGCODE").isEmpty())
+        return QStringLiteral("Kwekernummer %1 heeft geen veiling en kan zo niet op een EAB komen.\r"
+                              "Kies bij \"Voor Veiling\" de veiling waaraan dit kwekernummer aanvoert.")
+            .arg(kweker);
+    return {};
+}
+
+QString GeenKwekernummerVoor(TDM &dm, const QString &veilingnaam)
+{
+    QStringList zonderVeiling;
+    for (const QSqlRecord &rij : platform::leesRijen(dm.sqlConn(), QStringLiteral("select KWEKER from NAW where KWEKER is not null and "
+                                                                                  "coalesce(trim(VEILINGCODE), '') = '' order by NUMMER")))
+        zonderVeiling << rij.value(0).toString().trimmed();
+    const QString hoe = QStringLiteral("Kies in \"NAW beheer\" (Gegevensbeheer) bij \"Voor Veiling\" %1.").arg(veilingnaam);
+    if (!zonderVeiling.isEmpty())
+        return QStringLiteral("Er is geen kwekernummer voor %1: kwekernummer %2 heeft in \"NAW beheer\" geen veiling.\r")
+                   .arg(veilingnaam, zonderVeiling.join(QStringLiteral(", ")))
+            + hoe;
+    return QStringLiteral("Er is geen kwekernummer voor %1.\rVoeg in \"NAW beheer\" (Gegevensbeheer) uw kwekernummer toe en kies "
+                          "bij \"Voor Veiling\" %1.")
+        .arg(veilingnaam);
 }
 
 void NAWToevoegen(TDM &dm)

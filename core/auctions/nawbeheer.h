@@ -20,6 +20,14 @@ class TDMAlg;
 // The auctions a grower record can be for, as (name, stored VEILINGCODE).
 const QList<std::pair<QString, QString>> &NAWVeilingen();
 
+// Why the current grower row could not serve a delivery note, with what to
+// fill in; empty when it can (it has a grower number and an auction).
+QString NAWOnvolledig(const platform::Dataset &naw);
+
+// What a new note is told when no grower number is kept for `veilingnaam`:
+// which rows lack their auction, or that none is kept for it.
+QString GeenKwekernummerVoor(TDM &dm, const QString &veilingnaam);
+
 // Starts a new grower row (not posted); the dataset's new-row rule draws
 // NUMMER from the NAW sequence.
 void NAWToevoegen(TDM &dm);

@@ -172,6 +172,11 @@ bool TfrmNAWBeheer::bewaren()
     try {
         m_binder->updateRecord();
         if (m_dm.cdsNAW->editing()) {
+            // A row no note can use is not kept: the grower hears what to fill in.
+            if (const QString onvolledig = NAWOnvolledig(*m_dm.cdsNAW); !onvolledig.isEmpty()) {
+                m_dialogs.warning(onvolledig);
+                return false;
+            }
             m_dm.cdsNAW->post();
             // A new or changed grower number is offered at once.
             m_alg.VulEigenKwekernummers();

@@ -53,17 +53,22 @@ QString partijGLN(const QSqlDatabase &db, int order, int item, const QString &so
 // often does not know the grower himself, so a seller GLN that is the
 // grower's own (from the settings or a grower row) takes the grower's own
 // number, the one for the note's auction first.
+// The code lists are asked without a word: only when the grower rows do not
+// know the GLN either is the grower told that no number was found.
 int verkoperKwekernummer(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dlg, const QString &gln, core::TVeiling veiling)
 {
     if (gln.isEmpty())
         return 0;
-    if (const int nummer = vbn.relaties().GetKwekernummerBijGLN(gln, dlg); nummer > 0)
+    if (const int nummer = vbn.relaties().GetKwekernummerBijGLN(gln); nummer > 0)
         return nummer;
     const bool eigenGLN = dm.instellingen().ean().trimmed() == gln;
-    return platform::leesWaarde(dm.sqlConn(), QStringLiteral("select first 1 KWEKER from NAW where KWEKER is not null and (trim(EAN) = ? or ? = 1) "
-                                                             "order by iif(VEILINGCODE = ?, 0, 1), NUMMER"),
-                                {gln, eigenGLN ? 1 : 0, core::VeilingToNAWVeilingcode(veiling, {})})
-        .toInt();
+    const int nummer = platform::leesWaarde(dm.sqlConn(), QStringLiteral("select first 1 KWEKER from NAW where KWEKER is not null and (trim(EAN) = ? or ? = 1) "
+                                                                         "order by iif(VEILINGCODE = ?, 0, 1), NUMMER"),
+                                            {gln, eigenGLN ? 1 : 0, core::VeilingToNAWVeilingcode(veiling, {})})
+                           .toInt();
+    if (nummer == 0)
+        dlg.showMessage(masterdata::VBNRelaties::KwekernummerOnbepaald(gln));
+    return nummer;
 }
 
 QString referentie(const QSqlDatabase &db, int order, int item, const QString &soort)
@@ -239,6 +244,17 @@ bool EABBestellingen::BestellingToevoegen(platform::Dialogs &dlg, int eab, int o
         else
             InEenTransactie(m_dm.sqlConn(), werk);
     };
+    // The seller's grower number is looked up before the transaction: its
+    // message never waits while the transaction holds rows.
+    int kwekernummer = 0;
+    if (nota == 0) {
+        // Buyers name the seller on one line only: a line without it is
+        // the grower's own, as its order response says.
+        QString verkoperGLN = partijGLN(m_dm.sqlConn(), order, item, QStringLiteral("SE"));
+        if (verkoperGLN.isEmpty())
+            verkoperGLN = m_dm.instellingen().ean().trimmed();
+        kwekernummer = verkoperKwekernummer(m_dm, m_vbn, dlg, verkoperGLN, veiling);
+    }
     schrijven([&] {
         if (nota == 0) {
             const QDateTime leverdatum = regel.value(QStringLiteral("LEVERDATUM")).toDateTime();
@@ -258,12 +274,7 @@ bool EABBestellingen::BestellingToevoegen(platform::Dialogs &dlg, int eab, int o
                 nieuw.aanvoerdatum = QDateTime(leverdatum.date(), tijd);
             else
                 nieuw.aanvoerdatum = leverdatum;
-            // Buyers name the seller on one line only: a line without it is
-            // the grower's own, as its order response says.
-            QString verkoperGLN = partijGLN(m_dm.sqlConn(), order, item, QStringLiteral("SE"));
-            if (verkoperGLN.isEmpty())
-                verkoperGLN = m_dm.instellingen().ean().trimmed();
-            nieuw.kwekernummer = verkoperKwekernummer(m_dm, m_vbn, dlg, verkoperGLN, veiling);
+            nieuw.kwekernummer = kwekernummer;
             nieuw.eanKoper = koperGLN;
             if (!koperGLN.isEmpty()) {
                 int koper = 0;

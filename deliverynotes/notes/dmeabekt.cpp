@@ -31,6 +31,7 @@ const QString eigenEKT = QStringLiteral("MAIL_ID = 'QX'");
 
 struct Koper {
     bool gevonden = false;
+    int kandidaten = 0; // buyers that carry the note's number
     QString email, cc;
     bool versturen = false;
     int veilingcode = 0, kloknummer = 0, zetelnummer = 0, plaatnummer = 0;
@@ -39,7 +40,9 @@ struct Koper {
 Koper leesKoper(const QSqlDatabase &db, int eab)
 {
     Koper k;
-    const std::optional<int> nummer = KoperVanNota(db, eab);
+    const NotaKoper gezocht = ZoekKoperVanNota(db, eab);
+    k.kandidaten = gezocht.kandidaten;
+    const std::optional<int> nummer = gezocht.koper;
     if (!nummer)
         return k;
     const auto rijen = platform::leesRijen(db, QStringLiteral("select EMAIL_EKT, EKT_CC, EKT_VERSTUREN, EKT_VEILINGCODE, EKT_KLOKNUMMER, "
@@ -207,7 +210,13 @@ bool EABEKT::MaakEKT(platform::Dialogs &dlg, int eab, const QDateTime &nu)
 
     const QString koperNummer = m_nota.veld("KOPER_NUMMER").trimmed();
     const Koper koper = leesKoper(m_dm.sqlConn(), eab);
-    if (!koper.gevonden)
+    if (!koper.gevonden && koper.kandidaten > 1)
+        dlg.showMessage(QStringLiteral("Let op! Kopernummer onbepaald! De EAB is gekoppeld aan nummer %1, maar %2 kopers hebben "
+                                       "dit administratienummer en de EAB zegt niet welke. Controleer de kopers-gegevens "
+                                       "(gegevensbeheer).")
+                            .arg(koperNummer)
+                            .arg(koper.kandidaten));
+    else if (!koper.gevonden)
         dlg.showMessage(QStringLiteral("Let op! Kopernummer onbepaald! De EAB is gekoppeld aan nummer ") + koperNummer
                                         + QStringLiteral(", maar er is geen koper ingevoerd met dit Floraholland Administratienummer."));
 

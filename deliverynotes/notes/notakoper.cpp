@@ -9,24 +9,30 @@ namespace deliverynotes {
 
 std::optional<int> KoperVanNota(const QSqlDatabase &db, int eab)
 {
+    return ZoekKoperVanNota(db, eab).koper;
+}
+
+NotaKoper ZoekKoperVanNota(const QSqlDatabase &db, int eab)
+{
     const auto nota = platform::leesRijen(db, QStringLiteral("select EINDVESTIGING, KOPER_NUMMER, EAN_KOPER, KOPER_NAAM from EAB where NUMMER = ?"),
                                           {eab});
     if (nota.empty())
-        return std::nullopt;
+        return {};
     bool getal = false;
     const int nummer = nota.front().value(1).toString().trimmed().toInt(&getal);
     if (!getal || nummer <= 0)
-        return std::nullopt;
+        return {};
     const bool plantion = core::VeilingnummerToVeiling(nota.front().value(0).toInt()) == core::TVeiling::Plantion;
     const auto kopers =
         plantion ? platform::leesRijen(db, QStringLiteral("select NUMMER, EAN_CODE, NAAM from KOPERS where PLANTION_ADM_NR = ? "
                                                           "or (coalesce(PLANTION_ADM_NR, 0) = 0 and FH_ADM_NR = ?) order by NUMMER"),
                                        {nummer, nummer})
                  : platform::leesRijen(db, QStringLiteral("select NUMMER, EAN_CODE, NAAM from KOPERS where FH_ADM_NR = ? order by NUMMER"), {nummer});
-    if (kopers.empty())
-        return std::nullopt;
+    const int kandidaten = int(kopers.size());
     if (kopers.size() == 1)
-        return kopers.front().value(0).toInt();
+        return {kopers.front().value(0).toInt(), kandidaten};
+    if (kopers.empty())
+        return {};
     // One number, several buyers: a buyer without a Plantion number keeps its
     // FloraHolland number on a Plantion note, and that can be another buyer's
     // Plantion number. The note's own buyer GLN and name tell them apart; when
@@ -51,8 +57,8 @@ std::optional<int> KoperVanNota(const QSqlDatabase &db, int eab)
         }
     }
     if (gelijk || beste == 0)
-        return std::nullopt;
-    return koper;
+        return {std::nullopt, kandidaten};
+    return {koper, kandidaten};
 }
 
 } // namespace deliverynotes

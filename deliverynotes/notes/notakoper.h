@@ -15,4 +15,12 @@ namespace deliverynotes {
 // no buyer carries it, or several do and nothing on the note tells which.
 std::optional<int> KoperVanNota(const QSqlDatabase &db, int eab);
 
+// The same with how many buyers carry the note's number, so that a note
+// without a buyer can say why: none does, or several do.
+struct NotaKoper {
+    std::optional<int> koper;
+    int kandidaten = 0;
+};
+NotaKoper ZoekKoperVanNota(const QSqlDatabase &db, int eab);
+
 } // namespace deliverynotes

@@ -106,10 +106,15 @@ int VBNRelaties::fhKwekernummer(const QString &gln, platform::Dialogs *vragen)
     if (nummer == 0 && !code.isEmpty() && m_dm.cdsNAW->active())
         nummer = m_dm.cdsNAW->lookup(QStringLiteral("EAN"), code, QStringLiteral("KWEKER")).toInt();
     if (nummer == 0 && vragen)
-        vragen->showMessage(QStringLiteral("Let op! Kwekernummer onbepaald. Het EAN (%1) nummer komt niet voor in de "
-                                           "VBN-datalijsten, en ook in de NAW-tabel.")
-                                .arg(code));
+        vragen->showMessage(KwekernummerOnbepaald(code));
     return nummer;
+}
+
+QString VBNRelaties::KwekernummerOnbepaald(const QString &gln)
+{
+    return QStringLiteral("Let op! Kwekernummer onbepaald. Het EAN (%1) nummer komt niet voor in de "
+                          "VBN-datalijsten, en ook in de NAW-tabel.")
+        .arg(gln.trimmed());
 }
 
 int VBNRelaties::GetVBAKwekernummer(const QString &gln)
@@ -124,7 +129,17 @@ int VBNRelaties::GetPlantionKwekernummer(const QString &gln)
 
 int VBNRelaties::GetKwekernummerBijGLN(const QString &gln, platform::Dialogs &vragen)
 {
-    int nummer = GetFHKwekernummer(gln, vragen);
+    return kwekernummerBijGLN(gln, &vragen);
+}
+
+int VBNRelaties::GetKwekernummerBijGLN(const QString &gln)
+{
+    return kwekernummerBijGLN(gln, nullptr);
+}
+
+int VBNRelaties::kwekernummerBijGLN(const QString &gln, platform::Dialogs *vragen)
+{
+    int nummer = fhKwekernummer(gln, vragen);
     if (nummer == 0)
         nummer = GetVBAKwekernummer(gln);
     if (nummer == 0)

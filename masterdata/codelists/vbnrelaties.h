@@ -43,6 +43,10 @@ public:
     int GetPlantionKwekernummer(const QString &gln);
     // An unknown auction number is told through `vragen`.
     int GetKwekernummerBijGLN(const QString &gln, platform::Dialogs &vragen);
+    // The same without a word, for callers that look further themselves.
+    int GetKwekernummerBijGLN(const QString &gln);
+    // What the grower is told when no grower number belongs to the GLN.
+    static QString KwekernummerOnbepaald(const QString &gln);
     // The buyer of the main database with that EAN, made visible when hidden;
     // an EAN that the buyers lack but the code lists know becomes a new buyer
     // (told through `vragen`, as is an unknown auction number). An empty EAN
@@ -62,6 +66,7 @@ private:
     // administration number; 0 when neither or on any error.
     int registratienummer(const QString &gln, int VBNDeelnemer::*deelnemerNummer, const char *bedrijfKolom);
     int fhKwekernummer(const QString &gln, platform::Dialogs *vragen);
+    int kwekernummerBijGLN(const QString &gln, platform::Dialogs *vragen);
     bool zoekKoper(const QString &ean);
     void voegKoperToe(const QString &ean, int kopernummer, const QString &kopernaam, platform::Dialogs &vragen);
 

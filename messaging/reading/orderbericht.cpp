@@ -280,10 +280,10 @@ void OrderLezer::LeesOrderitemRegel(const QString &regel)
             TOrder_Item &it = item(regel);
             it.AANTAL_BESTELD = getal(regel, u"+:", -1);
             it.AANTAL_BESTELD_EENHEID = ElementNaMasker(regel, u"+::", QChar(0));
-        } else if (begint(regel, "DTM+2:")) {
-            item(regel).LEVERDATUM = DatumTijdVanafPositie(regel, 7);
-        } else if (begint(regel, "DTM+17:")) {
-            item(regel).LEVERDATUM = DatumTijdVanafPositie(regel, 8);
+        } else if (begint(regel, "DTM+2:") || begint(regel, "DTM+17:")) {
+            // Before the first line the date is the order's own, for every line.
+            const QDateTime datum = DatumTijdVanafPositie(regel, begint(regel, "DTM+2:") ? 7 : 8);
+            (order.Items.empty() ? order.Leverdatum : item(regel).LEVERDATUM) = datum;
         } else if (begint(regel, "DTM+137:")) {
             // the order date again: read, not kept
         } else if (begint(regel, "DOC+")) {
@@ -417,6 +417,22 @@ void OrderLezer::LeesBeladingRegel(const QString &regel)
     }
 }
 
+// A buyer often dates only the first line, or the order as a whole: a line
+// without a date of its own takes the order's date, else that of the first
+// line that carries one, so that every line read can be answered.
+void LeverdatumAanvullen(TOrderBericht &order)
+{
+    QDateTime datum = order.Leverdatum;
+    for (const TOrder_Item &it : order.Items)
+        if (!datum.isValid())
+            datum = it.LEVERDATUM;
+    if (!datum.isValid())
+        return;
+    for (TOrder_Item &it : order.Items)
+        if (!it.LEVERDATUM.isValid())
+            it.LEVERDATUM = datum;
+}
+
 } // namespace
 
 void TEDIBericht::Lees_ORDERBericht()
@@ -469,6 +485,7 @@ void TEDIBericht::Lees_ORDERBericht()
             volgende();
         }
     }
+    LeverdatumAanvullen(Order);
     m_referentie = Order.Referentie;
     Log::exitMethod(LogChannel::Edi, QStringLiteral("Lees_ORDERBericht"));
 }

@@ -97,6 +97,9 @@ struct TOrderBericht {
     QString DocumentID;
     int DocumentVnr = -1;
     QDateTime Orderdatum;
+    // The delivery date the order gives all its lines (a DTM+2 or DTM+17
+    // before the first LIN); invalid when it gives none.
+    QDateTime Leverdatum;
     QString VorigSegment;
     std::vector<TOrder_Item> Items;
 };

@@ -86,8 +86,9 @@ int TDM_OrderRespons::WriteOrderResponse(platform::Dialogs &dlg, int order, cons
     if (std::none_of(regels.begin(), regels.end(), [](const ResponsRegel &r) { return r.gaatMee(); }))
         platform::stopMetMelding(nietsTeVersturen);
     for (const ResponsRegel &r : regels) {
-        if (r.gaatMee() && !r.leverdatum.isValid())
-            platform::stopMetFout(QStringLiteral("Bestelregel %1 heeft geen leverdatum. Het responsebestand is niet aangemaakt.")
+        if (r.moetLeverdatumHebben() && !r.leverdatum.isValid())
+            platform::stopMetFout(QStringLiteral("Bestelregel %1 heeft geen leverdatum. Het responsebestand is niet aangemaakt.\r"
+                                                 "Kies de leverdatum bij de bestelregel in \"Open order\".")
                                       .arg(r.item));
     }
 

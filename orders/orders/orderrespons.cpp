@@ -55,7 +55,9 @@ public:
             m_s << QStringLiteral("IMD+++%1:161:86:%2'").arg(r.productcode).arg(EdiWaarde(r.omschrijving));
         m_s << QStringLiteral("QTY+21:%1:%2'").arg(r.aantalBesteld).arg(EdiWaarde(r.aantalBesteldEenheid));
         m_s << QStringLiteral("DTM+137:%1:203'").arg(m_nu);
-        m_s << QStringLiteral("DTM+17:%1:203'").arg(FormatDateTimeAs(QStringLiteral("yyyymmddhhMM"), r.leverdatum));
+        // A cancelled line promises no delivery: without a date it carries none.
+        if (r.leverdatum.isValid())
+            m_s << QStringLiteral("DTM+17:%1:203'").arg(FormatDateTimeAs(QStringLiteral("yyyymmddhhMM"), r.leverdatum));
         for (const ResponsDocument &d : r.documenten)
             m_s << QStringLiteral("DOC+%1+:%2'").arg(EdiWaarde(d.document.trimmed()), QString::number(d.response));
         // The remarks are kept as the buyer wrote them; only the message folds them to its syntax level.

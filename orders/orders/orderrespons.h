@@ -5,6 +5,7 @@
 // differences from the order as received count as an amendment). Plain
 // functions without a database, so that each rule is tested on its own.
 #include "messaging/reading/orderbericht.h"
+#include "orders/orders/ordertekst.h"
 
 #include <QDateTime>
 #include <QString>
@@ -89,6 +90,8 @@ struct ResponsRegel {
 
     // Answered (RESP_STATUS neither NULL nor 0) and not sent.
     bool gaatMee() const { return respStatus.has_value() && *respStatus != 0 && !verstuurd; }
+    // Going out with a promise of delivery, which needs a date; a cancelled line needs none.
+    bool moetLeverdatumHebben() const { return gaatMee() && *respStatus != RespGeannuleerd; }
 };
 
 struct ResponsOrder {

@@ -83,20 +83,22 @@ bool DagstaatKoppelen(core::TDM &dm, platform::Dialogs &dlg)
                 Buttons::OkCancel, DialogIcon::Confirmation)
         != Answer::Ok)
         return false;
-    int regels = 0;
+    int gekoppeld = 0;
+    int zonderPartij = 0;
     alles(dm, QStringLiteral("Dagstaat koppelen"), [&] {
         // The price as the text of its exact value; later statements of a day overrule earlier ones.
         const std::vector<QSqlRecord> dagstaat = platform::leesRijen(dm.sqlConn(), QStringLiteral(
             "select AANTALVERK, cast(GEMPRIJS as varchar(32)), PRO_KODE, DATUM, VEILING from DAGSTAAT "
             "order by BERICHT, VOLGNUMMER"));
         messaging::DagstaatKoppeling koppeling(dm.sqlConn());
-        for (const QSqlRecord &d : dagstaat) {
-            koppeling.koppel(d.value(0), d.value(1), d.value(2), d.value(3), d.value(4));
-            ++regels;
-        }
+        // A row counts as linked only when a lot took its figures.
+        for (const QSqlRecord &d : dagstaat)
+            ++(koppeling.koppel(d.value(0), d.value(1), d.value(2), d.value(3), d.value(4)) > 0 ? gekoppeld : zonderPartij);
     });
-    dlg.showMessage(
-        QStringLiteral("%1 dagstaatregels gekoppeld.\rKlaar. Ververs het overzicht om het resultaat te zien...").arg(regels));
+    QString melding = QStringLiteral("%1 dagstaatregels gekoppeld.\r").arg(gekoppeld);
+    if (zonderPartij > 0)
+        melding += QStringLiteral("%1 dagstaatregels horen bij geen partij.\r").arg(zonderPartij);
+    dlg.showMessage(melding + QStringLiteral("Klaar. Ververs het overzicht om het resultaat te zien..."));
     return true;
 }
 

@@ -363,6 +363,26 @@ TEST(TfrmMainEAB, ChecksBeforeTheEditorLeaveNoNote)
     }
 }
 
+// A grower row kept without its auction offers no grower number: the note
+// that cannot start says which row lacks what, not "choose one".
+TEST(TfrmMainEAB, ANoteWithoutAGrowerNumberToChooseNamesTheRowThatLacksItsAuction)
+{
+    EABPagina f;
+    f.sql(QStringLiteral("update NAW set VEILINGCODE = null"));
+    f.alg.VulEigenKwekernummers();
+    Hoofdvenster h(f.fx.dm, f.vbn, f.eab, f.alg);
+    TfrmMain &frm = h.frm;
+    frm.show();
+    kiesVestiging(frm);
+    ASSERT_EQ(kind<QComboBox>(frm, "cbKwekernummer_FH")->count(), 0);
+    kind<QPushButton>(frm, "bbFH_Klok_KP")->click();
+    EXPECT_EQ(f.fx.dialogs.texts(),
+              QStringList{QStringLiteral("Er is geen kwekernummer voor FloraHolland: kwekernummer 4711 heeft in \"NAW beheer\" geen "
+                                         "veiling.\rKies in \"NAW beheer\" (Gegevensbeheer) bij \"Voor Veiling\" FloraHolland.")});
+    EXPECT_EQ(frm.findChild<deliverynotes::TfrmAanvoerbrief *>(), nullptr);
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB")), 0);
+}
+
 TEST(TfrmMainEAB, ADeletionMessageGoesWithARenewedReferenceAndMarksTheNote)
 {
     EABPagina f;

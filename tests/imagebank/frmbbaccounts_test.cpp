@@ -174,7 +174,7 @@ TEST(BBAccounts, KnopNaastDeAccountVanDeKwekerOpentDeLijst)
     BeeldbankFixture f;
     const Beeldbankcontext c{f.fx};
     Vensters vensters(c.modules);
-    f.fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, BEELDBANKACCOUNT) values (1, 1234, 1)"));
+    f.fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE, BEELDBANKACCOUNT) values (1, 1234, '03', 1)"));
     f.fx.dm.DatasetVerversen(f.fx.dm.cdsNAW);
     core::TDMAlg alg{f.fx.dm};
     core::TfrmNAWBeheer naw({f.fx.dm, alg, c.modules.dialogs}, nullptr, &vensters);

@@ -202,6 +202,45 @@ TEST_F(OrderLezen, EenHerhaaldeTekstBlijftBewaard)
     EXPECT_EQ(b.fx.kolom(QStringLiteral("select TEKST2 from ORDERS_ITEMS")), QStringList{"Eerste Tweede"});
 }
 
+// Buyers date the order as a whole or only its first line: every line read
+// has a delivery date, its own when it carries one.
+TEST_F(OrderLezen, EenRegelZonderEigenLeverdatumKrijgtDieVanDeOrder)
+{
+    const QByteArray tweeRegels = QByteArray("UNB+UNOA:3+8712043000009:14+8720015000001:14+261214:1030+O1'\n"
+                                             "UNH+M1+ORDERS:D:96A:UN'\nBGM+220::9+D9:1+9'\nDTM+137:202612141030:203'\n");
+    const struct {
+        const char *naam;
+        QByteArray segmenten; // after the header
+        QStringList data;     // LEVERDATUM of line 1 and 2
+    } gevallen[] = {
+        {"eerste-regel.edi", "LIN+1++113250:VBN'\nDTM+2:202612161200:203'\nLIN+2++113250:VBN'\n",
+         {"2026-12-16 12:00", "2026-12-16 12:00"}},
+        {"order.edi", "DTM+2:202612181000:203'\nLIN+1++113250:VBN'\nLIN+2++113250:VBN'\nDTM+17:202612191000:203'\n",
+         {"2026-12-18 10:00", "2026-12-19 10:00"}},
+        {"order-en-regel.edi", "DTM+2:202612181000:203'\nLIN+1++113250:VBN'\nDTM+2:202612161200:203'\nLIN+2++113250:VBN'\n",
+         {"2026-12-16 12:00", "2026-12-18 10:00"}},
+        // No date anywhere: the grower picks one when answering.
+        {"geen.edi", "LIN+1++113250:VBN'\nLIN+2++113250:VBN'\n", {"-", "-"}},
+    };
+    for (const auto &g : gevallen) {
+        b.sql(QStringLiteral("delete from ORDERS_ITEMS"));
+        b.sql(QStringLiteral("delete from ORG_ORDERS_ITEMS"));
+        const QString bestand = b.schrijf(b.map.filePath(QStringLiteral("post")), QLatin1String(g.naam),
+                                          tweeRegels + g.segmenten + "UNT+" + QByteArray::number(4 + g.segmenten.count("'\n"))
+                                              + "+M1'\nUNZ+1+O1'\n");
+        TBestandsType soort;
+        QString referentie;
+        ASSERT_TRUE(EdiLezer(b.fx.dm, b.vbn, platform::dialogs()).LeesBestand(bestand, QString(), QString(), soort, referentie))
+            << g.naam << ": " << b.fx.dialogs.texts().join(u'|').toStdString();
+        for (const char *tabel : {"ORDERS_ITEMS", "ORG_ORDERS_ITEMS"})
+            EXPECT_EQ(b.fx.kolom(QStringLiteral("select coalesce(substring(cast(LEVERDATUM as varchar(24)) from 1 for 16), '-') "
+                                                "from %1 order by ITEM")
+                                     .arg(QLatin1StringView(tabel))),
+                      g.data)
+                << g.naam << ' ' << tabel;
+    }
+}
+
 // A store that fails leaves nothing of its order, and only of its order, and
 // says why.
 TEST_F(OrderLezen, MislukteOpslagLaatAlleenDezeOrderWeg)

@@ -8,20 +8,25 @@
 #include "orders/orders/dmorders.h"
 #include "orders/forms/orders/frmorderresponse.h"
 #include "orders/ordermodules.h"
+#include "messaging/reading/edilezer.h"
 #include "platform/actions/dialogs.h"
 #include "tests/orders/orderfixture.h"
 #include "tests/support/servers/mailservers.h"
 #include "tests/support/windows/bediening.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -280,4 +285,104 @@ TEST(FrmOrderresponse, SendMailsTheResponseAndLocksItsLines)
     // The overview reloaded after the send; the window still shows its own order.
     EXPECT_EQ(venster.findChild<QLabel *>(QStringLiteral("lbOrdernummer"))->text(), QStringLiteral("PO-4711"));
     EXPECT_EQ(venster.findChild<QLabel *>(QStringLiteral("lbKoperEAN"))->text(), QStringLiteral("8712043000009"));
+}
+
+// A buyer's order that dates none of its lines, read as it arrives: the
+// grower picks a date for line 1 in the calendar, which opens at today, and
+// the date stays after moving between the lines; line 2 is cancelled
+// without a date. Both are answered and mailed to a real SMTP server.
+TEST(FrmOrderresponse, ADatelessOrderIsAnsweredWithTheDatePickedAndACancelledLineWithoutOne)
+{
+    ResponsVenster f;
+    testsupport::SmtpServer smtp;
+    const auto alginst = [&f](const char *kolom, const QVariant &waarde) {
+        f.fx.dm.SetFieldValue(f.fx.dm.cdsAlginst->fieldByName(QLatin1String(kolom)), waarde, true);
+    };
+    alginst("EM_ADRES", QStringLiteral("kweker@tulp.example"));
+    alginst("SNMTP_HOST", QStringLiteral("127.0.0.1"));
+    alginst("SNMTP_PORT", smtp.port());
+    QFile bron(QStringLiteral(TULVERMARK_MESSAGING_FIXTURES "/order_tweeregels.edi"));
+    ASSERT_TRUE(bron.open(QIODevice::ReadOnly));
+    // The fixture without its one delivery date; the trailer counts one segment less.
+    QByteArray zonderData;
+    for (const QByteArray &segment : bron.readAll().split('\n')) {
+        if (segment.startsWith("UNT+42+"))
+            zonderData += "UNT+41+" + segment.mid(7) + '\n';
+        else if (!segment.startsWith("DTM+2:") && !segment.isEmpty())
+            zonderData += segment + '\n';
+    }
+    const QString bestand = f.map.filePath(QStringLiteral("post/zonderdata.edi"));
+    QDir().mkpath(f.map.filePath(QStringLiteral("post")));
+    {
+        QFile uit(bestand);
+        ASSERT_TRUE(uit.open(QIODevice::WriteOnly));
+        uit.write(zonderData);
+    }
+    core::TBestandsType soort;
+    QString referentie;
+    ASSERT_TRUE(messaging::EdiLezer(f.fx.dm, f.vbn, platform::dialogs())
+                    .LeesBestand(bestand, QStringLiteral("inkoop@koper.example"), QStringLiteral("MAIL-1"), soort, referentie));
+    const int order = f.getal(QStringLiteral("select max(NUMMER) from ORDERS"));
+    ASSERT_EQ(f.fx.kolom(QStringLiteral("select count(*) from ORDERS_ITEMS where LEVERDATUM is null")), QStringList{"2"});
+    f.fx.dialogs.clear();
+
+    TfrmOrderresponse venster(nullptr, f.modules, order, 1, false);
+    venster.show();
+    testsupport::pastOpScherm(venster);
+    auto *datum = testsupport::bediening<QDateEdit>(venster, QStringLiteral("Leverdatum"));
+    ASSERT_TRUE(datum && testsupport::bruikbaar(datum, QStringLiteral("Leverdatum")));
+    // The calendar opens at today, the box stays empty until a pick.
+    // On the box's arrow, at its right edge.
+    QTest::mouseClick(datum, Qt::LeftButton, {}, QPoint(datum->width() - 6, datum->height() / 2));
+    QCalendarWidget *kalender = datum->calendarWidget();
+    ASSERT_TRUE(kalender);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kalender->isVisible(); }));
+    const QDate vandaag = QDate::currentDate();
+    EXPECT_EQ(kalender->yearShown(), vandaag.year());
+    EXPECT_EQ(kalender->monthShown(), vandaag.month());
+    EXPECT_EQ(datum->date(), datum->minimumDate());
+    // Right to tomorrow, Enter picks it.
+    auto *dagen = kalender->findChild<QAbstractItemView *>();
+    ASSERT_TRUE(dagen);
+    QTest::keyClick(dagen, Qt::Key_Right);
+    QTest::keyClick(dagen, Qt::Key_Return);
+    const QDate gekozen = vandaag.addDays(1);
+    EXPECT_EQ(datum->date(), gekozen);
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select cast(LEVERDATUM as date) from ORDERS_ITEMS where ITEM = 1")),
+              QStringList{gekozen.toString(QStringLiteral("yyyy-MM-dd"))});
+
+    // To line 2 and back: the date is still there.
+    auto *lijst = venster.findChild<QTableView *>(QStringLiteral("dbgLean"));
+    ASSERT_TRUE(lijst);
+    ASSERT_TRUE(testsupport::klikOpCel(lijst, lijst->model()->index(1, 1)));
+    EXPECT_EQ(datum->date(), datum->minimumDate());
+    ASSERT_TRUE(testsupport::klikOpCel(lijst, lijst->model()->index(0, 1)));
+    EXPECT_EQ(datum->date(), gekozen);
+
+    // Line 1 accepted, line 2 cancelled without a date; then sent.
+    testsupport::klik(venster, QStringLiteral("Akkoord"));
+    ASSERT_TRUE(testsupport::klikOpCel(lijst, lijst->model()->index(1, 1)));
+    testsupport::klik(venster, QStringLiteral("Annuleren"));
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select RESP_STATUS from ORDERS_ITEMS order by ITEM")), (QStringList{"5", "7"}));
+    f.fx.dialogs.clear();
+    f.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
+    testsupport::klik(venster, QStringLiteral("Verzenden"));
+    const QString teksten = f.fx.dialogs.texts().join(QLatin1Char('|'));
+    ASSERT_EQ(smtp.mails().size(), 1) << teksten.toStdString();
+    EXPECT_FALSE(teksten.contains(QStringLiteral("leverdatum"))) << teksten.toStdString();
+    EXPECT_EQ(f.fx.dialogs.texts().last(), QStringLiteral("Response is verzonden. Wijzigen is niet meer mogelijk."));
+    const QByteArray mail = smtp.mails().at(0).tekst;
+    const qsizetype bijlage = mail.indexOf("Content-Disposition: attachment");
+    ASSERT_GE(bijlage, 0) << mail.toStdString();
+    const qsizetype begin = mail.indexOf("\r\n\r\n", bijlage) + 4;
+    const QByteArray deel = mail.mid(begin, mail.indexOf("\r\n--", begin) - begin);
+    const QByteArray ordrsp = mail.mid(bijlage, begin - bijlage).contains("base64") ? QByteArray::fromBase64(deel) : deel;
+    QList<QByteArray> regels;
+    for (const QByteArray &segment : ordrsp.split('\n'))
+        if (segment.startsWith("LIN+") || segment.startsWith("DTM+17"))
+            regels << segment.trimmed();
+    EXPECT_EQ(regels, (QList<QByteArray>{"LIN+1+5+113250:CC:57:VBN'", "DTM+17:" + gekozen.toString(QStringLiteral("yyyyMMdd")).toLatin1() + "0000:203'",
+                                         "LIN+2+7+113250:CC:57:VBN'"}))
+        << ordrsp.toStdString();
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select RESPONSE_VERSTUURD from ORDERS_ITEMS order by ITEM")), (QStringList{"J", "J"}));
 }

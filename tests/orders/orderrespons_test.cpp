@@ -227,9 +227,31 @@ TEST_F(Respons, LineWithoutDeliveryDateIsRefused)
     EXPECT_TRUE(QDir(o.uit()).entryList(QDir::Files).isEmpty());
     ASSERT_TRUE(stop);
     EXPECT_EQ(stop->soort(), platform::ActieGestopt::Soort::Fout);
-    EXPECT_EQ(stop->melding(), QStringLiteral("Bestelregel 2 heeft geen leverdatum. Het responsebestand is niet aangemaakt."));
+    EXPECT_EQ(stop->melding(), QStringLiteral("Bestelregel 2 heeft geen leverdatum. Het responsebestand is niet aangemaakt.\r"
+                                              "Kies de leverdatum bij de bestelregel in \"Open order\"."));
     EXPECT_TRUE(o.fx.dialogs.texts().isEmpty());
     EXPECT_EQ(o.respons.ValidateOrderLine(o.fx.dialogs, 1, 2), QStringLiteral("ordernummer 1 ; bestelling 2 Leverdatum niet opgegeven.\r"));
+}
+
+// A cancelled line promises nothing: it goes out without a date of its own,
+// never with a made-up one, and the other lines keep theirs.
+TEST_F(Respons, CancelledLineWithoutDeliveryDateIsAnswered)
+{
+    o.order(1);
+    o.regel(1, 1, QStringLiteral("5"));
+    o.regel(1, 2, QStringLiteral("7"));
+    o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set LEVERDATUM = null where ITEM = 2"));
+    const QString doel = QDir(o.uit()).filePath(QStringLiteral("QX_RSP_geannuleerd.edi"));
+    const int nummer = o.respons.WriteOrderResponse(o.fx.dialogs, 1, doel);
+    EXPECT_GT(nummer, 0);
+    const QList<QByteArray> segmenten = inhoud(doel).split('\n');
+    QList<QByteArray> data;
+    for (const QByteArray &segment : segmenten)
+        if (segment.startsWith("LIN+") || segment.startsWith("DTM+17"))
+            data << segment.trimmed();
+    EXPECT_EQ(data, (QList<QByteArray>{"LIN+1+5+105560:CC:57:VBN'", "DTM+17:202612160600:203'", "LIN+2+7+105560:CC:57:VBN'"}));
+    EXPECT_EQ(o.fx.kolom(QStringLiteral("select RESPONSENUMMER from ORDERS_ITEMS order by ITEM")),
+              (QStringList{QString::number(nummer), QString::number(nummer)}));
 }
 
 TEST_F(Respons, FailedSaveLeavesNeitherFileNorLineUpdates)

@@ -122,9 +122,23 @@ TEST(OverzichtActies, DayStatisticsGoToTheLotsOfThatDayAndAuction)
     o.sql(QStringLiteral("insert into PTYVWD (NUMMER, BARCODE, PRODUCT, DATUM_TRANSACTIE, TRANSACTIE_VEILING, VEILING_VERKOCHT, "
                          "VEILING_GEMPRIJS) select NUMMER + 100, 'ZZZ999Z', PRODUCT, DATUM_TRANSACTIE, "
                          "coalesce(TRANSACTIE_VEILING, 0) + 100, 7, 0.7 from PTYVWD where NUMMER = %1").arg(eerste));
+    // A product the grower did not send that day.
+    o.sql(QStringLiteral("insert into DAGSTAAT (BERICHT, VOLGNUMMER, DATUM, GEMPRIJS, AANTALVERK, PRO_KODE, VEILING) "
+                         "values ('ANDER', 1, '2026-03-15', 1.5, 100, 999999, 1)"));
     o.fx.dialogs.answerOk();
+    // A statement row counts as linked only when a lot of its product, day and auction took its figures.
+    const QString metPartij = QStringLiteral("select count(*) from DAGSTAAT D where %1 exists (select 1 from PTYVWD P where "
+                                             "P.PRODUCT = D.PRO_KODE and cast(P.DATUM_TRANSACTIE as date) = cast(D.DATUM as date) "
+                                             "and P.TRANSACTIE_VEILING is not distinct from D.VEILING)");
+    const int gekoppeld = o.getal(metPartij.arg(QString()));
+    const int zonderPartij = o.getal(metPartij.arg(QStringLiteral("not")));
+    ASSERT_GT(gekoppeld, 0);
+    ASSERT_GT(zonderPartij, 0);
     EXPECT_TRUE(DagstaatKoppelen(o.fx.dm, o.fx.dialogs));
-    EXPECT_TRUE(o.fx.dialogs.texts().last().endsWith(QStringLiteral("Klaar. Ververs het overzicht om het resultaat te zien...")));
+    EXPECT_EQ(o.fx.dialogs.texts().last(), QStringLiteral("%1 dagstaatregels gekoppeld.\r%2 dagstaatregels horen bij geen partij.\r"
+                                                          "Klaar. Ververs het overzicht om het resultaat te zien...")
+                                               .arg(gekoppeld)
+                                               .arg(zonderPartij));
     // Product 104935 on 15 March: the last statement of that product and day wins; the lot of the 17th keeps its own.
     EXPECT_EQ(o.kolom(QStringLiteral("select VEILING_VERKOCHT || ' ' || VEILING_GEMPRIJS from PTYVWD order by BARCODE")),
               (QStringList{o.kolom(QStringLiteral("select AANTALVERK || ' ' || GEMPRIJS from DAGSTAAT where PRO_KODE = 104935 "

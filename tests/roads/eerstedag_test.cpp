@@ -6,7 +6,9 @@
 // letters and the letter numbers fetched from the auction's service; two
 // products from the sample code lists with their sort codes; the product
 // list's colours against its legend; one note of three lots typed by
-// keyboard, printed as PDF on A4 and sent to a real SMTP server. Controls are
+// keyboard, printed as PDF on A4 and sent to a real SMTP server; later that
+// week a buyer's order whose second line carries no date of its own, read,
+// answered and sent. Controls are
 // found by what the grower reads; the database and files are read only to check.
 #include "app/opstart.h"
 #include "core/settings/alginst.h"
@@ -24,6 +26,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QGroupBox>
 #include <QTest>
@@ -365,4 +368,75 @@ TEST(EersteDag, FromANewDatabaseToTheFirstSentNoteThroughTheWindowsOnly)
     EXPECT_EQ(testsupport::kolom(dag.programma->dm->sqlConn(), QStringLiteral("select count(*) from EAB where VERZONDEN is not null")),
               QStringList{QStringLiteral("1")});
     schermafdruk(hoofd, "road1-hoofdvenster");
+
+    // 8. Later that week a buyer orders, dating only the first of two lines.
+    // The grower saved the mail's attachment in a folder of his own and reads
+    // that folder with "Bestand inlezen..." (the order is addressed to his
+    // company code, which he takes over); he accepts line 1 on the Orders
+    // page, opens the order to accept line 2, which shows the order's date,
+    // and sends the answer with "Orders verzenden".
+    // Ordered this morning for delivery tomorrow at noon.
+    const QString bestellingen = dag.nieuw.programma.filePath(QStringLiteral("Bestellingen"));
+    ASSERT_TRUE(QDir().mkpath(bestellingen));
+    QFile bron(QStringLiteral(TULVERMARK_MESSAGING_FIXTURES "/order_tweeregels.edi"));
+    ASSERT_TRUE(bron.open(QIODevice::ReadOnly));
+    const QDate morgen = QDate::currentDate().addDays(1);
+    const QByteArray leverdag = morgen.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+    {
+        QFile order(QDir(bestellingen).filePath(QStringLiteral("order_tweeregels.edi")));
+        ASSERT_TRUE(order.open(QIODevice::WriteOnly));
+        order.write(bron.readAll()
+                        .replace("202612141030", QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toLatin1() + "0730")
+                        .replace("202612161200", leverdag + "1200"));
+    }
+    dialogs.clear();
+    antwoord(dialogs, QStringLiteral("Ja"));
+    EXPECT_TRUE(dag.menuVenster({QStringLiteral("Orders"), QStringLiteral("Bestand inlezen...")}, QStringLiteral("Bestanden inlezen"),
+                                [&](QDialog &v) {
+                                    typ(v, QStringLiteral("Map"), bestellingen);
+                                    klik(v, QStringLiteral("Hele map inlezen"));
+                                    klik(v, QStringLiteral("Sluiten"));
+                                }));
+    EXPECT_EQ(dag.instelling("EAN"), QStringLiteral("8720015000001")) << dialoogTeksten(dialogs).toStdString();
+    klik(hoofd, QStringLiteral("Orders"));
+    auto *orderlijst = hoofd.findChild<QTableView *>(QStringLiteral("dbgOrderRegelInfo"));
+    ASSERT_TRUE(orderlijst);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return orderlijst->isVisible() && orderlijst->viewport()->height() > 0; }))
+        << dialoogTeksten(dialogs).toStdString();
+    ASSERT_EQ(orderlijst->model()->rowCount(), 2) << dialoogTeksten(dialogs).toStdString();
+    // The leftmost column the grower sees.
+    const int zichtbaar = orderlijst->columnAt(5);
+    ASSERT_TRUE(klikOpCel(orderlijst, orderlijst->model()->index(0, zichtbaar)));
+    klik(hoofd, QStringLiteral("Akkoord"));
+    ASSERT_TRUE(klikOpCel(orderlijst, orderlijst->model()->index(1, zichtbaar)));
+    const auto openOrder = bijVenster(QStringLiteral("Order Response"), [&](QDialog &v) {
+        auto *datum = bediening<QDateEdit>(v, QStringLiteral("Leverdatum"));
+        ASSERT_TRUE(datum);
+        EXPECT_EQ(datum->date(), morgen);
+        EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("lbBestelling"))->text(), QStringLiteral("BESTELLING 2"));
+        schermafdruk(v, "road1-orderresponse");
+        klik(v, QStringLiteral("Akkoord"));
+        klik(v, QStringLiteral("Sluiten"));
+    });
+    klik(hoofd, QStringLiteral("Open order"));
+    EXPECT_TRUE(*openOrder) << dialoogTeksten(dialogs).toStdString();
+    EXPECT_EQ(testsupport::kolom(dag.programma->dm->sqlConn(), QStringLiteral("select RESP_STATUS from ORDERS_ITEMS order by ITEM")),
+              (QStringList{QStringLiteral("5"), QStringLiteral("5")}));
+    dialogs.clear();
+    dialogs.setDefaultAnswer(platform::Answer::Yes);
+    klik(hoofd, QStringLiteral("Orders verzenden"));
+    const auto orderMails = dag.smtp.mails();
+    ASSERT_EQ(orderMails.size(), 2) << dialoogTeksten(dialogs).toStdString();
+    EXPECT_FALSE(dialoogTeksten(dialogs).contains(QStringLiteral("leverdatum"))) << dialoogTeksten(dialogs).toStdString();
+    const QByteArray ordrsp = interchange(orderMails[1].tekst);
+    QList<QByteArray> regels;
+    for (const QByteArray &segment : ordrsp.split('\n'))
+        if (segment.startsWith("LIN+") || segment.startsWith("DTM+17"))
+            regels << segment.trimmed();
+    EXPECT_EQ(regels, (QList<QByteArray>{"LIN+1+5+113250:CC:57:VBN'", "DTM+17:" + leverdag + "1200:203'", "LIN+2+5+113250:CC:57:VBN'",
+                                         "DTM+17:" + leverdag + "1200:203'"}))
+        << ordrsp.toStdString();
+    EXPECT_EQ(testsupport::kolom(dag.programma->dm->sqlConn(), QStringLiteral("select RESPONSE_VERSTUURD from ORDERS_ITEMS order by ITEM")),
+              (QStringList{QStringLiteral("J"), QStringLiteral("J")}));
+    schermafdruk(hoofd, "road1-orders");
 }

@@ -224,6 +224,15 @@ TEST(Facturatie, TwoGrowersOverTwoDaysEachOnTheirOwnInvoice)
     f.fx.dialogs.clear();
     f.factureren("T1", [&](QDialog &venster) {
         schermafdruk(venster, "road-factuur");
+        // The unit price as the clock sold it, three decimals, as on the PDF.
+        auto *regels = zichtbare<QTableView>(venster);
+        ASSERT_TRUE(regels);
+        const int prijs = kolomVan(regels, QStringLiteral("Prijs"));
+        ASSERT_GE(prijs, 0);
+        QStringList prijzen;
+        for (int rij = 0; rij < regels->model()->rowCount(); ++rij)
+            prijzen << regels->model()->index(rij, prijs).data().toString();
+        EXPECT_TRUE(prijzen.contains(QStringLiteral("0,235"))) << prijzen.join(u'|').toStdString();
         pdfMaken(venster, f.fx.dialogs);
         klik(venster, QStringLiteral("Sluiten"));
     });

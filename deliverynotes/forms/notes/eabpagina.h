@@ -174,6 +174,9 @@ private:
     QRadioButton *rbVBA_LOG_Plus;
     QList<TransportGroep> m_transport;
     QList<KwekerKeuze> m_kwekers;
+    // The grower-number choice of the shown auction tab, and how many it offers.
+    const KwekerKeuze *KwekerKeuzeVanTabblad() const;
+    int KwekernummersVoorTabblad() const;
     // Panels and check boxes with the settings column that shows them.
     QList<QPair<QWidget *, QString>> m_schakelbaar;
     QTimer *tiCheckOpbrengstInfo;

@@ -4,6 +4,7 @@
 #include "deliverynotes/forms/notes/eabpagina.h"
 
 #include "core/auctions/briefnummers.h"
+#include "core/auctions/nawbeheer.h"
 #include "core/database/dm.h"
 #include "core/forms/vestigingcombos.h"
 #include "core/settings/instellingen.h"
@@ -131,7 +132,10 @@ void TfrmEABPagina::NieuweAanvoerbrief(int tag)
     }
     k.kwekernummer = GekozenKwekernummer();
     if (k.kwekernummer == 0) {
-        m_dialogs.showMessage(QStringLiteral("Selecteer eerst een kwekernummer..."));
+        // Nothing to choose: say which record lacks what, not to choose.
+        m_dialogs.showMessage(KwekernummersVoorTabblad() == 0
+                                  ? core::GeenKwekernummerVoor(m_dm, core::VeilingToString(VeilingVanTabblad()))
+                                  : QStringLiteral("Selecteer eerst een kwekernummer..."));
         return;
     }
 
@@ -201,16 +205,28 @@ TVestiging TfrmEABPagina::GekozenVestiging() const
     }
 }
 
-int TfrmEABPagina::GekozenKwekernummer() const
+const TfrmEABPagina::KwekerKeuze *TfrmEABPagina::KwekerKeuzeVanTabblad() const
 {
     const TVeiling veiling = VeilingVanTabblad();
     const TVeiling bron = veiling == TVeiling::Aalsmeer || veiling == TVeiling::Ai2 || veiling == TVeiling::FloraHolland ? veiling
                                                                                                                           : TVeiling::Plantion;
     for (const KwekerKeuze &k : m_kwekers) {
         if (k.veiling == bron)
-            return k.combo->currentText().trimmed().toInt();
+            return &k;
     }
-    return 0;
+    return nullptr;
+}
+
+int TfrmEABPagina::GekozenKwekernummer() const
+{
+    const KwekerKeuze *k = KwekerKeuzeVanTabblad();
+    return k ? k->combo->currentText().trimmed().toInt() : 0;
+}
+
+int TfrmEABPagina::KwekernummersVoorTabblad() const
+{
+    const KwekerKeuze *k = KwekerKeuzeVanTabblad();
+    return k ? k->combo->count() : 0;
 }
 
 } // namespace deliverynotes

@@ -91,12 +91,23 @@ QStringList velden(const char *lijst)
     return QString::fromLatin1(lijst).split(u' ', Qt::SkipEmptyParts);
 }
 
-void geldFormaat(Dataset &ds, const QStringList &namen)
+void toonAls(Dataset &ds, const QStringList &namen, const QString &formaat)
 {
     for (const QString &naam : namen) {
         if (platform::Field *f = ds.findField(naam))
-            f->setDisplayFormat(QStringLiteral("#,##0.00"));
+            f->setDisplayFormat(formaat);
     }
+}
+
+// Amounts show two decimals; unit prices three, as the clock sells them.
+void geldFormaat(Dataset &ds, const QStringList &namen)
+{
+    toonAls(ds, namen, QStringLiteral("#,##0.00"));
+}
+
+void prijsFormaat(Dataset &ds)
+{
+    toonAls(ds, {QStringLiteral("PRIJS")}, QStringLiteral("#,##0.000"));
 }
 
 } // namespace
@@ -113,9 +124,11 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, const OrderModules &modules, i
     setWindowTitle(QStringLiteral("Factuur maken"));
     TDM_EKT &dm = m_ekt;
     m_facturering = std::make_unique<Facturering>(m_dialogs, dm, kweker, nieuw, nummer);
-    geldFormaat(*dm.cdsFactuurregels, velden("PRIJS berekendTotaal STARTTARIEF PER_DRUK KARREN_RETOUR Fustkosten "
+    prijsFormaat(*dm.cdsFactuurregels);
+    prijsFormaat(*dm.cdsFactuurregels_Overig);
+    geldFormaat(*dm.cdsFactuurregels, velden("berekendTotaal STARTTARIEF PER_DRUK KARREN_RETOUR Fustkosten "
                                              "Fustkosten_totaal btw_totaalBedrag"));
-    geldFormaat(*dm.cdsFactuurregels_Overig, velden("PRIJS berekendTotaal BTW_BEDRAG"));
+    geldFormaat(*dm.cdsFactuurregels_Overig, velden("berekendTotaal BTW_BEDRAG"));
     geldFormaat(*dm.cdsFusttotalen, velden("FUST_HUUR TOTAAL_HUUR FUST_KOOP TOAAL_KOOP"));
     geldFormaat(*dm.cdsFactuur, velden("Totaal SUBTOTAAL TOTAAL_KAR_RETOUR TARIEF_LEGBORDEN totaalbedrag_legborden TARIEF_START "
                                        "totaalbedrag_starts TARIEF_INZET totaalbedrag_Inzetten TOTAAL_OMZET btwbedrag_karren "

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -213,6 +214,30 @@ void TfrmOrderresponse::bouwScherm()
     connect(m_orders.cdsItm_Kenmerken, &Dataset::recordChanged, this, &TfrmOrderresponse::ZetActies);
     connect(m_binding.binder(), &platform::DataBinder::errorOccurred, this,
             [this](const QString &melding) { m_dialogs.warning(melding); });
+    // Connected after the binder, which has put the picked date in the line by now.
+    connect(m_c.deLeverdatum, &QDateEdit::dateChanged, this, [this] {
+        if (LeverdatumGewijzigd())
+            voerUit([this] { LeverdatumBewaren(); });
+    });
+}
+
+bool TfrmOrderresponse::LeverdatumGewijzigd() const
+{
+    const Dataset *regel = m_orders.cdsOrders_Items;
+    if (!m_wijzigbaar || !regel->active() || !regel->editing())
+        return false;
+    const platform::Field &datum = regel->fieldByName(QStringLiteral("LEVERDATUM"));
+    return datum.value().toDateTime() != datum.oldValue().toDateTime();
+}
+
+// A delivery date is kept as soon as it is picked, whatever the line's answer:
+// the response needs one, and another date is no amendment of the order.
+void TfrmOrderresponse::LeverdatumBewaren()
+{
+    Dataset *regel = m_orders.cdsOrders_Items;
+    regel->post();
+    if (regel->changeCount() == 0)
+        regel->refresh();
 }
 
 void TfrmOrderresponse::OpenOrder(int item)

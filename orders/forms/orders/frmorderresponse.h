@@ -70,6 +70,8 @@ private:
     void SetWijzigbaar(bool aan);
     void ZetActies();
     void ItemBewaren();
+    bool LeverdatumGewijzigd() const;
+    void LeverdatumBewaren();
     void AllesAkkoord();
     void Belading();
     void KenmerkToevoegen();

@@ -4,6 +4,7 @@
 #include "masterdata/forms/tables/datasetnavigator.h"
 #include "orders/orders/dmorders.h"
 #include "orders/forms/orders/codekeuze.h"
+#include "orders/forms/orders/leverdatumkalender.h"
 #include "orders/orders/orderresponsacties.h"
 #include "orders/orders/orderresponsverschillen.h"
 #include "platform/forms/databinder.h"
@@ -197,6 +198,8 @@ QWidget *BouwOrdergegevens(QWidget *ouder, masterdata::TDM_VBN &vbn, RegelBindin
     deLeverdatum->setObjectName(QStringLiteral("deLeverdatum"));
     deLeverdatum->setCalendarPopup(true);
     deLeverdatum->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    KalenderOpentOpVandaag(deLeverdatum);
+    c.deLeverdatum = deLeverdatum;
     formulier->addRow(QStringLiteral("Leverdatum"), deLeverdatum);
 
     auto *aantal = new QHBoxLayout;

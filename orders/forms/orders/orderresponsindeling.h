@@ -12,6 +12,7 @@
 #include <functional>
 
 class QAction;
+class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -79,6 +80,7 @@ struct OrderresponsControls {
     QWidget *cbFustBeschrijving = nullptr;
     QWidget *cbTransportmiddel = nullptr;
     QPlainTextEdit *memOpmerkingen = nullptr;
+    QDateEdit *deLeverdatum = nullptr;
     QTableView *dbgKenmerken = nullptr;
     QWidget *pnlVerwijderd = nullptr;
     QTableWidget *sgVerwijderd = nullptr;

@@ -23,7 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace core;
+using testsupport::ScriptedDialogs;
 
 namespace {
 
@@ -111,9 +114,12 @@ TEST(NAWBeheer, AGrowerIsAddedThroughTheWindowOnANewDatabase)
     testsupport::TestDM fx;
     TDMAlg alg{fx.dm};
     TfrmNAWBeheer venster({fx.dm, alg, platform::installedDialogs()});
-    for (const auto &[naam, kweker] : {std::pair{"Kwekerij de Tulp", "4711"}, std::pair{"Tulp Plantion", "815"}}) {
+    venster.show();
+    for (const auto &[naam, kweker, veiling] : {std::tuple{"Kwekerij de Tulp", "4711", "FloraHolland"},
+                                                std::tuple{"Tulp Plantion", "815", "Plantion"}}) {
         klik(venster, QStringLiteral("+"));
         QTest::keyClicks(venster.cbKweker->lineEdit(), QString::fromLatin1(kweker));
+        testsupport::kies(venster, QStringLiteral("Voor Veiling"), QString::fromLatin1(veiling));
         QTest::keyClicks(venster.findChild<QLineEdit *>(QStringLiteral("NAAM")), QString::fromLatin1(naam));
         klik(venster, QStringLiteral("✓"));
     }
@@ -158,6 +164,38 @@ TEST(NAWBeheer, AGrowerTypedIntoTheEmptyFormIsStoredOnOk)
     // The grower number is offered at once.
     ASSERT_EQ(alg.EigenKwekernummers.size(), 1);
     EXPECT_EQ(alg.EigenKwekernummers.first().kwekernummer.toInt(), 4711);
+}
+
+// A grower row that no note can use is not stored: the grower reads which
+// field to fill in, the form stays open with what he typed, and the row is
+// stored once the field is filled.
+TEST(NAWBeheer, ARowWithoutAuctionOrGrowerNumberIsRefusedWithWhatToFillIn)
+{
+    testsupport::TestDM fx;
+    TDMAlg alg{fx.dm};
+    TfrmNAWBeheer venster({fx.dm, alg, platform::installedDialogs()});
+    venster.show();
+    testsupport::typ(venster, QStringLiteral("Naam"), QStringLiteral("Kwekerij de Tulp"));
+    testsupport::klik(venster, QStringLiteral("OK"));
+    EXPECT_TRUE(venster.isVisible());
+    EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Warning),
+              QStringList{QStringLiteral("Deze NAW-gegevens hebben geen kwekernummer en kunnen zo niet op een EAB komen.\r"
+                                         "Vul \"Kwekernummer\" in.")});
+    fx.dialogs.clear();
+    testsupport::typ(venster, QStringLiteral("Kwekernummer"), QStringLiteral("4711"));
+    testsupport::klik(venster, QStringLiteral("OK"));
+    EXPECT_TRUE(venster.isVisible());
+    EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Warning),
+              QStringList{QStringLiteral("Kwekernummer 4711 heeft geen veiling en kan zo niet op een EAB komen.\r"
+                                         "Kies bij \"Voor Veiling\" de veiling waaraan dit kwekernummer aanvoert.")});
+    EXPECT_EQ(fx.kolom(QStringLiteral("select count(*) from NAW")), QStringList{QStringLiteral("0")});
+    fx.dialogs.clear();
+    testsupport::kies(venster, QStringLiteral("Voor Veiling"), QStringLiteral("FloraHolland"));
+    testsupport::klik(venster, QStringLiteral("OK"));
+    EXPECT_FALSE(venster.isVisible()) << fx.dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(fx.dialogs.texts().isEmpty()) << fx.dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(fx.kolom(QStringLiteral("select KWEKER || '/' || VEILINGCODE || '/' || NAAM from NAW")),
+              QStringList{QStringLiteral("4711/03/Kwekerij de Tulp")});
 }
 
 TEST(NAWBeheer, ResetOnAnEmptyTableSaysHowToAddAGrower)

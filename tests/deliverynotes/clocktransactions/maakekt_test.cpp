@@ -78,6 +78,35 @@ TEST(MaakEKT, VervangtAlleenEigenRijenEnSchrijftHetBericht)
     EXPECT_TRUE(bericht.contains(QStringLiteral("EQN+1:2'\r\n")));
 }
 
+// A buyer number that two buyers carry, and nothing on the note to tell
+// which: the grower reads that two buyers carry it, not that none does.
+TEST(MaakEKT, EenNummerVanTweeKopersZegtDatTweeKopersHetHebben)
+{
+    const struct {
+        const char *naam;
+        const char *tweedeKoper; // none: only the fixture's buyer carries 2417
+        const char *melding;
+    } gevallen[] = {
+        {"twee kopers", "insert into KOPERS (NUMMER, NAAM, PLANTION_ADM_NR) values (2, 'Groothandel Kruis', 2417)",
+         "Let op! Kopernummer onbepaald! De EAB is gekoppeld aan nummer 2417, maar 2 kopers hebben dit administratienummer en "
+         "de EAB zegt niet welke. Controleer de kopers-gegevens (gegevensbeheer)."},
+        {"geen koper", "delete from KOPERS",
+         "Let op! Kopernummer onbepaald! De EAB is gekoppeld aan nummer 2417, maar er is geen koper ingevoerd met dit "
+         "Floraholland Administratienummer."},
+    };
+    for (const auto &g : gevallen) {
+        EKTFixture f;
+        f.notaMetPartijen(1, 1, 1);
+        // A Plantion note whose buyer the note does not name by GLN or name.
+        f.sql(QStringLiteral("update EAB set VEILING = 6, EINDVESTIGING = 6, EAN_KOPER = null, KOPER_NAAM = null where NUMMER = 1"));
+        f.sql(QString::fromLatin1(g.tweedeKoper));
+        f.fx.dialogs.clear();
+        f.eab.ekt().MaakEKT(f.fx.dialogs, 1, nu);
+        EXPECT_TRUE(f.fx.dialogs.texts().contains(QString::fromUtf8(g.melding))) << g.naam << ": "
+                                                                                 << f.fx.dialogs.texts().join(u'|').toStdString();
+    }
+}
+
 // The old EKT rows go in the transaction that writes the new ones: when a
 // lot cannot be written (here a plant passport longer than the EKT column),
 // the note keeps its earlier EKT whole and the failure reaches the caller.

@@ -187,6 +187,10 @@ TEST(NotaUitOrders, KwekernummerVanDeVerkoperUitDeEigenGegevens)
         const int nota = MaakEABUitOrders(f.fx.dialogs, f.eab, f.regels(1), {g.veiling, g.vestiging, TAanvoerType::atConnect_BDO, TBerichtType::btConnect}, false);
         ASSERT_GT(nota, 0) << g.verkoper;
         EXPECT_EQ(f.getal(QStringLiteral("select KWEKERNUMMER from EAB where NUMMER = %1").arg(nota)), g.kweker) << g.verkoper;
+        // "Not in the grower records" only when they did not give the number either.
+        const QString verkoper = *g.verkoper ? QLatin1String(g.verkoper) : QStringLiteral("8711111000007");
+        const bool onbepaald = f.fx.dialogs.texts().join(u'|').contains(QStringLiteral("Het EAN (%1) nummer komt niet voor").arg(verkoper));
+        EXPECT_EQ(onbepaald, g.kweker == 0) << g.verkoper << ": " << f.fx.dialogs.texts().join(u'|').toStdString();
     }
 }
 
