@@ -186,11 +186,6 @@ std::optional<QString> prepareFirebirdRoot(const QString &rootFolder, const QStr
     if (!systemConf.open(QIODevice::ReadOnly))
         return QStringLiteral("Firebird is niet geïnstalleerd (%1 ontbreekt)").arg(systemConf.fileName());
     QByteArray conf = systemConf.readAll();
-    // The engine first: a file on this machine is then opened without the
-    // network client working out a password handshake (a big-number
-    // exponentiation at every attach) that it never sends. A server's
-    // location is not the engine's to open, so it passes on to the client.
-    conf += "\n# A file on this machine goes to the engine at once.\nProviders = Engine12, Remote, Loopback\n";
     conf += "\n# One engine per process that shares the file with the others.\nServerMode = SuperClassic\n";
     const QString ownConf = root.filePath(QStringLiteral("firebird.conf"));
     if (!writeWhenChanged(ownConf, conf))
