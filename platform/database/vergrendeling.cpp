@@ -12,8 +12,7 @@ bool isBezet(const QSqlError &fout)
 {
     const QString tekst = fout.databaseText();
     return tekst.contains(QLatin1String("lock time-out on wait transaction"), Qt::CaseInsensitive)
-           || tekst.contains(QLatin1String("lock conflict on no wait transaction"), Qt::CaseInsensitive)
-           || tekst.contains(QLatin1String("update conflicts with concurrent update"), Qt::CaseInsensitive);
+           || tekst.contains(QLatin1String("lock conflict on no wait transaction"), Qt::CaseInsensitive);
 }
 
 } // namespace platform

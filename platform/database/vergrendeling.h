@@ -14,7 +14,9 @@ namespace platform {
 inline constexpr int VergrendelingWachttijd = 5;
 
 // True when the statement failed because another transaction holds the row
-// (the wait ran out) or changed it after this transaction began.
+// and the wait ran out. A row another transaction changed and committed after
+// this one began is not "busy": the engine refuses that write with an update
+// conflict, which the callers that compare rows as read handle themselves.
 bool isBezet(const QSqlError &fout);
 
 } // namespace platform
