@@ -5,16 +5,17 @@
 #include "platform/database/verbindingbezet.h"
 #include "platform/database/verbindingsherstel.h"
 
+#include <QElapsedTimer>
 #include <QSqlError>
 
 namespace platform {
 
 namespace {
 
-[[noreturn]] void mislukt(const QString &sql, QSqlDatabase &db, const QSqlQuery &q)
+[[noreturn]] void mislukt(const QString &sql, QSqlDatabase &db, const QSqlQuery &q, const qint64 gewachtMs = 0)
 {
     Log::error(LogChannel::Sql, sql + QStringLiteral(" : ") + q.lastError().text());
-    gooiDatabasefout(db, q.lastError());
+    gooiDatabasefout(db, q.lastError(), gewachtMs);
 }
 
 } // namespace
@@ -72,8 +73,10 @@ void SqlOpdracht::uitvoeren(const QVariantList &waarden)
     wachtTotVerbindingVrij(query.driver());
     for (int i = 0; i < waarden.size(); ++i)
         query.bindValue(i, waarden[i]);
+    QElapsedTimer duur;
+    duur.start();
     if (!query.exec())
-        mislukt(m_rijen.m_sql, m_rijen.m_db, query);
+        mislukt(m_rijen.m_sql, m_rijen.m_db, query, duur.elapsed());
 }
 
 int SqlOpdracht::voerUit(const QVariantList &waarden)

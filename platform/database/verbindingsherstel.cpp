@@ -101,11 +101,11 @@ bool bereidVoor(QSqlQuery &query, QSqlDatabase &db, const QString &sql)
     return query.prepare(sql);
 }
 
-void gooiDatabasefout(QSqlDatabase &db, const QSqlError &fout)
+void gooiDatabasefout(QSqlDatabase &db, const QSqlError &fout, const qint64 gewachtMs)
 {
     if (isVerbindingVerloren(fout))
         throw VerbindingVerbroken(herstelVerbinding(db), fout.databaseText());
-    if (isBezet(fout))
+    if (isBezet(fout, gewachtMs))
         throw GegevensBezet(fout.databaseText());
     throw SqlFout(fout.text());
 }

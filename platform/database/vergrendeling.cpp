@@ -8,11 +8,16 @@
 
 namespace platform {
 
-bool isBezet(const QSqlError &fout)
+bool isBezet(const QSqlError &fout, const qint64 gewachtMs)
 {
     const QString tekst = fout.databaseText();
-    return tekst.contains(QLatin1String("lock time-out on wait transaction"), Qt::CaseInsensitive)
-           || tekst.contains(QLatin1String("lock conflict on no wait transaction"), Qt::CaseInsensitive);
+    if (tekst.contains(QLatin1String("lock time-out on wait transaction"), Qt::CaseInsensitive)
+        || tekst.contains(QLatin1String("lock conflict on no wait transaction"), Qt::CaseInsensitive))
+        return true;
+    // The engine's clock ticks in whole seconds: its wait may end up to a
+    // second early by ours.
+    return tekst.contains(QLatin1String("update conflicts with concurrent update"), Qt::CaseInsensitive)
+           && gewachtMs >= (VergrendelingWachttijd - 1) * 1000;
 }
 
 } // namespace platform

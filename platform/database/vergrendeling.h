@@ -14,9 +14,11 @@ namespace platform {
 inline constexpr int VergrendelingWachttijd = 5;
 
 // True when the statement failed because another transaction holds the row
-// and the wait ran out. A row another transaction changed and committed after
-// this one began is not "busy": the engine refuses that write with an update
-// conflict, which the callers that compare rows as read handle themselves.
-bool isBezet(const QSqlError &fout);
+// and the wait for it ran out. After the wait the engine says so as an update
+// conflict, the same words it uses at once for a row another transaction
+// changed and committed after this one began; that one is no "busy" (the
+// callers that compare rows as read handle it), so an update conflict counts
+// only when the statement waited (`gewachtMs`) the whole time.
+bool isBezet(const QSqlError &fout, qint64 gewachtMs);
 
 } // namespace platform
