@@ -80,6 +80,14 @@ bool runGuarded(const std::function<bool()> &dispatch)
         toon(e, dialogs());
         return false;
     } catch (const SqlFout &e) {
+        if (!e.detail().isEmpty()) {
+            // Already in the grower's words (a lost connection, a row another
+            // workstation holds); the engine's own text goes to the log.
+            rollBackOpenedSince(openBefore);
+            Log::warning(LogChannel::General, e.reden() + QStringLiteral(" : ") + e.detail());
+            dialogs().warning(e.reden());
+            return false;
+        }
         message = QStringLiteral("Databaseopdracht mislukt: ") + e.reden();
     } catch (const std::exception &e) {
         message = QString::fromUtf8(e.what());

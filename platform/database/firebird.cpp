@@ -186,7 +186,8 @@ std::optional<QString> prepareFirebirdRoot(const QString &rootFolder, const QStr
     if (!systemConf.open(QIODevice::ReadOnly))
         return QStringLiteral("Firebird is niet geïnstalleerd (%1 ontbreekt)").arg(systemConf.fileName());
     QByteArray conf = systemConf.readAll();
-    conf += "\n# One engine per process that shares the file with the others.\nServerMode = SuperClassic\n";
+    conf += "\n# A server that does not answer is told within seconds, not after minutes.\nConnectionTimeout = 5\n"
+            "# One engine per process that shares the file with the others.\nServerMode = SuperClassic\n";
     const QString ownConf = root.filePath(QStringLiteral("firebird.conf"));
     if (!writeWhenChanged(ownConf, conf))
         return QStringLiteral("Kan %1 niet schrijven").arg(ownConf);

@@ -3,18 +3,19 @@
 
 #include "platform/system/logging.h"
 #include "platform/database/verbindingbezet.h"
+#include "platform/database/verbindingsherstel.h"
 
+#include <QElapsedTimer>
 #include <QSqlError>
 
 namespace platform {
 
 namespace {
 
-[[noreturn]] void mislukt(const QString &sql, const QSqlQuery &q)
+[[noreturn]] void mislukt(const QString &sql, QSqlDatabase &db, const QSqlQuery &q, const qint64 gewachtMs = 0)
 {
-    const QString reden = q.lastError().text();
-    Log::error(LogChannel::Sql, sql + QStringLiteral(" : ") + reden);
-    throw SqlFout(reden);
+    Log::error(LogChannel::Sql, sql + QStringLiteral(" : ") + q.lastError().text());
+    gooiDatabasefout(db, q.lastError(), gewachtMs);
 }
 
 } // namespace
@@ -24,12 +25,32 @@ SqlFout::SqlFout(const QString &reden)
 {
 }
 
+SqlFout::SqlFout(const QString &melding, const QString &detail)
+    : std::runtime_error(melding.toStdString())
+    , m_detail(detail)
+{
+}
+
+VerbindingVerbroken::VerbindingVerbroken(const bool hersteld, const QString &detail)
+    : SqlFout(hersteld ? QStringLiteral("De verbinding met de database was verbroken en is weer hersteld. "
+                                        "Wat u net deed is niet bewaard: doe het nog een keer.")
+                       : QStringLiteral("De verbinding met de database is verbroken. Wat u net deed is niet bewaard. "
+                                        "Probeer het opnieuw zodra de database weer bereikbaar is."),
+              detail)
+{
+}
+
+GegevensBezet::GegevensBezet(const QString &detail)
+    : SqlFout(QStringLiteral("Een andere werkplek is met deze gegevens bezig. Probeer het zo nog eens."), detail)
+{
+}
+
 bool SqlRijen::next()
 {
     if (m_query.next())
         return true;
     if (m_query.lastError().type() != QSqlError::NoError)
-        mislukt(m_sql, m_query);
+        mislukt(m_sql, m_db, m_query);
     return false;
 }
 
@@ -42,8 +63,8 @@ SqlOpdracht::SqlOpdracht(const QSqlDatabase &db, const QString &sql)
     }
     m_rijen.m_query.setForwardOnly(true);
     wachtTotVerbindingVrij(db);
-    if (!m_rijen.m_query.prepare(sql))
-        mislukt(sql, m_rijen.m_query);
+    if (!bereidVoor(m_rijen.m_query, m_rijen.m_db, sql))
+        mislukt(sql, m_rijen.m_db, m_rijen.m_query);
 }
 
 void SqlOpdracht::uitvoeren(const QVariantList &waarden)
@@ -52,8 +73,10 @@ void SqlOpdracht::uitvoeren(const QVariantList &waarden)
     wachtTotVerbindingVrij(query.driver());
     for (int i = 0; i < waarden.size(); ++i)
         query.bindValue(i, waarden[i]);
+    QElapsedTimer duur;
+    duur.start();
     if (!query.exec())
-        mislukt(m_rijen.m_sql, query);
+        mislukt(m_rijen.m_sql, m_rijen.m_db, query, duur.elapsed());
 }
 
 int SqlOpdracht::voerUit(const QVariantList &waarden)

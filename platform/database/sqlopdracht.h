@@ -3,7 +3,9 @@
 // text. Every run is logged on the SQL channel; a failing statement is logged
 // with the database's own reason and thrown as SqlFout carrying that reason,
 // so the action guard shows it ("Databaseopdracht mislukt: <reason>") and an
-// enclosing TransactionScope rolls back. Code that must carry on after a
+// enclosing TransactionScope rolls back. A lost connection and a row another
+// workstation holds are thrown as the kinds below, in the grower's words; a
+// lost connection is made again first (verbindingsherstel.h). Code that must carry on after a
 // failure catches SqlFout explicitly and says so in the log and to its caller.
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -26,6 +28,31 @@ public:
     explicit SqlFout(const std::string &reden) : SqlFout(QString::fromStdString(reden)) {}
     explicit SqlFout(const char *reden) : SqlFout(QString::fromUtf8(reden)) {}
     QString reden() const { return QString::fromUtf8(what()); }
+    // Set when reden() is already said in the grower's words: then this
+    // holds the engine's own text, for the log.
+    QString detail() const { return m_detail; }
+
+protected:
+    SqlFout(const QString &melding, const QString &detail);
+
+private:
+    QString m_detail;
+};
+
+// The connection to the database was lost (the server stopped or restarted,
+// the network went away). What the action had not committed is gone.
+class VerbindingVerbroken : public SqlFout {
+public:
+    // `hersteld`: the connection has been made again, so the grower can
+    // simply do it once more; otherwise the database is still out of reach.
+    VerbindingVerbroken(bool hersteld, const QString &detail);
+};
+
+// Another workstation holds the row this statement writes (or changed it
+// while this transaction ran); the wait for it ran out.
+class GegevensBezet : public SqlFout {
+public:
+    explicit GegevensBezet(const QString &detail);
 };
 
 // The rows of a SELECT that ran, read one at a time. A row the database
@@ -43,9 +70,10 @@ public:
 
 private:
     friend class SqlOpdracht;
-    SqlRijen(const QSqlDatabase &db, const QString &sql) : m_sql(sql), m_query(db) {}
+    SqlRijen(const QSqlDatabase &db, const QString &sql) : m_sql(sql), m_db(db), m_query(db) {}
 
     QString m_sql;
+    QSqlDatabase m_db;
     QSqlQuery m_query;
 };
 

@@ -1,10 +1,10 @@
 // Transaction state per connection, on top of QSqlDatabase.
 #include "platform/database/transactions.h"
 
-#include "platform/database/firebird.h"
 #include "platform/system/logging.h"
 #include "platform/database/sqlopdracht.h"
 #include "platform/database/verbindingbezet.h"
+#include "platform/database/verbindingsherstel.h"
 
 #include <QHash>
 #include <QSet>
@@ -81,9 +81,7 @@ bool commitOrRollBack(QSqlDatabase &db)
             // it with the attachment; a fresh attach lets the next action work.
             Log::error(LogChannel::Sql, QStringLiteral("Rollback na een geweigerde commit mislukt (%1): %2; de verbinding wordt opnieuw gemaakt")
                                             .arg(db.connectionName(), db.lastError().text()));
-            db.close();
-            if (const auto waarom = openConnection(db))
-                Log::error(LogChannel::Sql, QStringLiteral("Verbinding %1 niet opnieuw gemaakt: %2").arg(db.connectionName(), *waarom));
+            herstelVerbinding(db);
         }
         setConnectionError(db, reason);
         return false;
@@ -101,9 +99,23 @@ bool Transactions::begin(const QString &connectionName)
 {
     if (inTransaction(connectionName))
         return false;
+    if (QSqlDatabase::contains(connectionName)) {
+        QSqlDatabase verbroken = QSqlDatabase::database(connectionName, false);
+        heropenVerbroken(verbroken);
+    }
     QSqlDatabase db = connection(connectionName);
-    if (!db.isValid() || !db.driver()->hasFeature(QSqlDriver::Transactions) || !db.transaction())
+    if (!db.isValid() || !db.driver()->hasFeature(QSqlDriver::Transactions))
         return false;
+    if (!db.transaction()) {
+        // Nothing has begun yet: on a lost connection it begins on a new one.
+        const QSqlError fout = db.lastError();
+        if (!isVerbindingVerloren(fout))
+            return false;
+        if (!herstelVerbinding(db))
+            throw VerbindingVerbroken(false, fout.databaseText());
+        if (!db.transaction())
+            return false;
+    }
     open().insert(connectionName);
     static quint64 counter = 0;
     ids().insert(connectionName, ++counter);
@@ -169,6 +181,12 @@ int Transactions::rollbackOpen(const QStringList &connectionNames)
     return count;
 }
 
+void Transactions::verbindingVerloren(const QString &connectionName)
+{
+    open().remove(connectionName);
+    pendingActions().remove(connectionName);
+}
+
 void Transactions::afterCommit(const QString &connectionName, std::function<void()> action)
 {
     if (inTransaction(connectionName))
@@ -201,7 +219,11 @@ void Vastleggen(TransactionScope &transactie, const QString &wat)
 {
     if (transactie.commit())
         return;
-    const QString reden = connection(transactie.connectionName()).lastError().databaseText().trimmed();
+    const QString naam = transactie.connectionName();
+    const QSqlDatabase db = QSqlDatabase::contains(naam) ? QSqlDatabase::database(naam, false) : QSqlDatabase();
+    if (isVerbindingVerloren(db.lastError()))
+        throw VerbindingVerbroken(db.isOpen(), db.lastError().databaseText());
+    const QString reden = db.lastError().databaseText().trimmed();
     throw SqlFout(reden.isEmpty() ? wat : wat + QStringLiteral(": ") + reden);
 }
 

@@ -14,7 +14,9 @@ namespace platform {
 class Transactions {
 public:
     // False when the connection is unknown, closed, cannot do transactions,
-    // is already in a transaction, or the database refuses.
+    // is already in a transaction, or the database refuses. A connection
+    // found lost is made again first; while its database stays out of reach
+    // this throws VerbindingVerbroken.
     static bool begin(const QString &connectionName);
     // False when no transaction is open or the database refuses. Either way
     // the connection counts as outside a transaction afterwards: a refused
@@ -29,6 +31,9 @@ public:
     // Rolls back every open transaction among `connectionNames`; returns how
     // many were open.
     static int rollbackOpen(const QStringList &connectionNames);
+    // The connection was lost: its open transaction went with it, and is
+    // forgotten together with what was to run after its commit.
+    static void verbindingVerloren(const QString &connectionName);
     // Runs `action` once the open transaction of the connection commits; a
     // rollback or a failed commit drops it. Without an open transaction it
     // runs at once.
@@ -57,7 +62,8 @@ private:
 
 // Commits `transactie`. A commit the database refuses has been rolled back
 // already; it throws SqlFout "<wat>: <the database's own reason>", so the
-// action ends with that reason and the grower never takes it for kept.
+// action ends with that reason and the grower never takes it for kept (a
+// lost connection: VerbindingVerbroken).
 void Vastleggen(TransactionScope &transactie, const QString &wat = QStringLiteral("Wijzigingen niet vastgelegd"));
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/dataset/kolomcodering.h"
 #include "platform/dataset/rowstore.h"
 #include "platform/database/sqltext.h"
+#include "platform/database/verbindingsherstel.h"
 
 #include <QSqlError>
 #include <QSqlField>
@@ -41,9 +42,10 @@ std::shared_ptr<RowStore> fetchRows(const QSqlDatabase &db, const QString &comma
     };
     QStringList names;
     const QString sql = sqltext::positionalParameters(commandText, &names);
-    QSqlQuery query(db);
+    QSqlDatabase verbinding = db;
+    QSqlQuery query(verbinding);
     query.setForwardOnly(true);
-    if (!query.prepare(sql))
+    if (!bereidVoor(query, verbinding, sql))
         return mislukt(QStringLiteral("%1\n%2").arg(query.lastError().text(), commandText));
     for (int i = 0; i < names.size(); ++i) {
         if (!params.contains(names[i]))
@@ -51,8 +53,12 @@ std::shared_ptr<RowStore> fetchRows(const QSqlDatabase &db, const QString &comma
         query.bindValue(i, params.value(names[i]));
     }
     Inlezen::begint();
-    if (!Inlezen::voerUitTotEersteRij(query, db))
+    if (!Inlezen::voerUitTotEersteRij(query, verbinding)) {
+        // A lost connection is told in the grower's words, not with the statement.
+        if (isVerbindingVerloren(query.lastError()))
+            gooiDatabasefout(verbinding, query.lastError());
         return mislukt(QStringLiteral("%1\n%2").arg(query.lastError().text(), commandText));
+    }
 
     const bool firebird = db.driverName() == QLatin1String("QIBASE");
     const QSqlRecord record = query.record();
@@ -93,6 +99,8 @@ std::shared_ptr<RowStore> fetchRows(const QSqlDatabase &db, const QString &comma
         if (Inlezen::actief() && (id + 1) % 2000 == 0)
             Inlezen::gelezen(id + 1);
     }
+    if (isVerbindingVerloren(query.lastError()))
+        gooiDatabasefout(verbinding, query.lastError());
     if (query.lastError().type() != QSqlError::NoError)
         return mislukt(QStringLiteral("%1\n%2").arg(query.lastError().text(), commandText));
     store->rows.shrink_to_fit();

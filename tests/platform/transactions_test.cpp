@@ -1,10 +1,14 @@
 // Transactions as scope guards, and write-back inside a caller's transaction:
 // rows count as stored only when that transaction commits.
+#include "platform/actions/actiebewaking.h"
 #include "platform/dataset/dataset.h"
 #include "platform/database/sqlopdracht.h"
 #include "platform/database/transactions.h"
+#include "platform/database/vergrendeling.h"
 #include "tests/platform/datasetfixture.h"
+#include "tests/support/scripteddialogs.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -95,6 +99,19 @@ public:
         isc_rollback_transaction(status, &transactie);
         return reden;
     }
+
+    // Renames the first buyer in a transaction of the Qt driver that stays
+    // open, holding the row, until houdVrij().
+    void houdEersteKoperVast()
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_naam, false);
+        if (!db.transaction())
+            throw std::runtime_error(db.lastError().text().toStdString());
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("update KOPERS set NAAM = 'Ander' where NUMMER = 1")))
+            throw std::runtime_error(q.lastError().text().toStdString());
+    }
+    void houdVrij() { QSqlDatabase::database(m_naam, false).rollback(); }
 
     // Ends the attachment `id` of another connection, as the engine does
     // when the connection is lost.
@@ -299,4 +316,88 @@ TEST_F(TransactionsTest, ARefusedWriteBackCommitReportsItsReason)
     EXPECT_FALSE(Transactions::inTransaction(fixture.name()));
     EXPECT_EQ(eersteNaam(), QStringList{QStringLiteral("Bloemen BV")});
     EXPECT_EQ(ander.wijzigEersteKoper(), QString());
+}
+
+// A write that meets a row another workstation holds waits a few seconds,
+// not until that workstation is done, and the grower reads why, once, in
+// Dutch; whatever the action wrote before in its transaction is rolled back.
+// Once the row is free the same write goes through.
+TEST_F(TransactionsTest, AWriteOnAHeldRowEndsWithTheBusyMessage)
+{
+    AndereVerbinding ander(fixture);
+    ander.houdEersteKoperVast();
+    auto &dialogs = testsupport::ScriptedDialogs::install();
+
+    struct Geval {
+        const char *naam;
+        bool inTransactie;
+    };
+    for (const Geval geval : {Geval{"on its own", false}, Geval{"inside a transaction", true}}) {
+        SCOPED_TRACE(geval.naam);
+        dialogs.clear();
+        QElapsedTimer klok;
+        klok.start();
+        EXPECT_FALSE(voerBewaaktUit([&] {
+            TransactionScope transactie(fixture.name());
+            if (geval.inTransactie)
+                voerUit(fixture.db(), QStringLiteral("update KOPERS set NAAM = 'Eerder' where NUMMER = 2"));
+            voerUit(fixture.db(), QStringLiteral("update KOPERS set NAAM = 'Mijn naam' where NUMMER = 1"));
+            Vastleggen(transactie);
+        }));
+        EXPECT_LT(klok.elapsed(), (VergrendelingWachttijd + 25) * 1000);
+        EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Een andere werkplek is met deze gegevens bezig. Probeer het zo nog eens.")});
+        EXPECT_FALSE(Transactions::inTransaction(fixture.name()));
+        EXPECT_EQ(fixture.rows(QStringLiteral("select NAAM from KOPERS where NUMMER = 2")), QStringList{QStringLiteral("Anemoon")});
+    }
+
+    ander.houdVrij();
+    dialogs.clear();
+    EXPECT_TRUE(voerBewaaktUit([&] { voerUit(fixture.db(), QStringLiteral("update KOPERS set NAAM = 'Mijn naam' where NUMMER = 1")); }));
+    EXPECT_TRUE(dialogs.questions().empty());
+    EXPECT_EQ(eersteNaam(), QStringList{QStringLiteral("Mijn naam")});
+}
+
+// A connection the engine dropped (as a server restart does) is made again
+// by the next statement: outside a transaction nothing had run, so the
+// statement runs on the new connection without a word. Inside a transaction
+// the work went with the connection: the grower is told once, in Dutch, that
+// it was not stored, and the next action works.
+TEST_F(TransactionsTest, ALostConnectionIsMadeAgainByTheNextAction)
+{
+    AndereVerbinding ander(fixture);
+    auto &dialogs = testsupport::ScriptedDialogs::install();
+    const auto eigenVerbinding = [&] {
+        return leesWaarde(fixture.db(), QStringLiteral("select MON$ATTACHMENT_ID from MON$ATTACHMENTS where MON$ATTACHMENT_ID = CURRENT_CONNECTION")).toString();
+    };
+
+    ander.verbreek(eigenVerbinding());
+    EXPECT_TRUE(voerBewaaktUit([&] { voerUit(fixture.db(), QStringLiteral("update KOPERS set NAAM = 'Na herstel' where NUMMER = 1")); }));
+    EXPECT_TRUE(dialogs.questions().empty()) << dialogs.texts().join(u'\n').toStdString();
+    EXPECT_EQ(eersteNaam(), QStringList{QStringLiteral("Na herstel")});
+
+    // A dataset that reads next finds the connection dropped just the same.
+    ander.verbreek(eigenVerbinding());
+    EXPECT_NO_THROW(kopers.refresh());
+    EXPECT_EQ(kopers.fieldByName(QStringLiteral("NAAM")).asString(), QStringLiteral("Na herstel"));
+
+    EXPECT_FALSE(voerBewaaktUit([&] {
+        TransactionScope transactie(fixture.name());
+        voerUit(fixture.db(), QStringLiteral("update KOPERS set NAAM = 'Verloren' where NUMMER = 1"));
+        ander.verbreek(eigenVerbinding());
+        voerUit(fixture.db(), QStringLiteral("update KOPERS set ZICHTBAAR = 'N' where NUMMER = 1"));
+        Vastleggen(transactie);
+    }));
+    const QStringList gezegd = dialogs.texts();
+    ASSERT_EQ(gezegd.size(), 1) << gezegd.join(u'\n').toStdString();
+    EXPECT_TRUE(gezegd.first().startsWith(QStringLiteral("De verbinding met de database was verbroken en is weer hersteld. Wat u net deed is niet bewaard")))
+        << gezegd.first().toStdString();
+    EXPECT_FALSE(gezegd.first().contains(QLatin1String("update"), Qt::CaseInsensitive));
+    EXPECT_FALSE(Transactions::inTransaction(fixture.name()));
+    EXPECT_EQ(eersteNaam(), QStringList{QStringLiteral("Na herstel")});
+
+    dialogs.clear();
+    hernoemEersteKoper(QStringLiteral("Daarna"));
+    EXPECT_EQ(kopers.applyUpdates(0), 0) << kopers.lastApplyError().toStdString();
+    EXPECT_EQ(eersteNaam(), QStringList{QStringLiteral("Daarna")});
+    EXPECT_TRUE(dialogs.questions().empty());
 }

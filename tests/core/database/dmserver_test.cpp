@@ -13,7 +13,11 @@
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/database/testdatabase.h"
 
+#include <QElapsedTimer>
+#include <QSqlError>
 #include <QTemporaryDir>
+
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -24,30 +28,53 @@ namespace {
 // The upgrade window the program hands the data module.
 core::UpgradeInVenster upgradevenster{platform::installedDialogs()};
 
+// A main database on `server` with the message folders set in `instellingen`,
+// as an installed program has it (an empty one is warned about at start).
+QString maakServerDatabase(const testsupport::FirebirdServer &server, const QTemporaryDir &instellingen,
+                           const QString &wachtwoord)
+{
+    platform::RegistryState::setFilePath(instellingen.filePath(QStringLiteral("registry.ini")));
+    core::setWachtwoordBestand(instellingen.filePath(QStringLiteral("database.ini")));
+
+    const QString naam = server.databaseNaam(QStringLiteral("QXData.fdb"));
+    const std::optional<QString> fout = platform::createDatabaseFromScript(
+        naam, testsupport::schemaScript(QStringLiteral("baseline.sql")), {QStringLiteral("SYSDBA"), wachtwoord});
+    if (fout)
+        throw std::runtime_error(fout->toStdString());
+    {
+        QSqlDatabase inrichten = platform::addConnection(QStringLiteral("inrichten"), naam, {QStringLiteral("SYSDBA"), wachtwoord});
+        if (!inrichten.open())
+            throw std::runtime_error(inrichten.lastError().text().toStdString());
+        platform::SqlOpdracht(inrichten, QStringLiteral("update ALGINST set DIR1 = ?, DIR3 = ?"))
+            .voerUit({instellingen.filePath(QStringLiteral("uit")), instellingen.filePath(QStringLiteral("in"))});
+        inrichten.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("inrichten"));
+    return naam;
+}
+
+// One value read through a connection of its own, as another workstation sees it.
+QString gezienDoorAnder(const QString &naam, const QString &sql)
+{
+    QString waarde;
+    {
+        QSqlDatabase ander = platform::addConnection(QStringLiteral("ander"), naam, {QStringLiteral("SYSDBA"), QStringLiteral("bloesem42")});
+        if (!ander.open())
+            throw std::runtime_error(ander.lastError().text().toStdString());
+        waarde = platform::leesWaarde(ander, sql).toString().trimmed();
+        ander.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("ander"));
+    return waarde;
+}
+
 } // namespace
 
 TEST(TDMOnServer, OpensWithThePasswordSettingAndRefusesAWrongOne)
 {
     testsupport::FirebirdServer server(QStringLiteral("bloesem42"));
     QTemporaryDir instellingen;
-    platform::RegistryState::setFilePath(instellingen.filePath(QStringLiteral("registry.ini")));
-    core::setWachtwoordBestand(instellingen.filePath(QStringLiteral("database.ini")));
-
-    const QString naam = server.databaseNaam(QStringLiteral("QXData.fdb"));
-    const std::optional<QString> fout = platform::createDatabaseFromScript(
-        naam, testsupport::schemaScript(QStringLiteral("baseline.sql")), {QStringLiteral("SYSDBA"), QStringLiteral("bloesem42")});
-    ASSERT_FALSE(fout) << fout->toStdString();
-
-    {
-        // The message folders set, as in an installed program (an empty one is warned about at start).
-        QSqlDatabase inrichten = platform::addConnection(QStringLiteral("inrichten"), naam,
-                                                         {QStringLiteral("SYSDBA"), QStringLiteral("bloesem42")});
-        ASSERT_TRUE(inrichten.open());
-        platform::SqlOpdracht(inrichten, QStringLiteral("update ALGINST set DIR1 = ?, DIR3 = ?"))
-            .voerUit({instellingen.filePath(QStringLiteral("uit")), instellingen.filePath(QStringLiteral("in"))});
-        inrichten.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("inrichten"));
+    const QString naam = maakServerDatabase(server, instellingen, QStringLiteral("bloesem42"));
 
     auto &dialogs = ScriptedDialogs::install();
     core::SetDatabaseWachtwoord(QStringLiteral("bloesem42"));
@@ -66,4 +93,65 @@ TEST(TDMOnServer, OpensWithThePasswordSettingAndRefusesAWrongOne)
                     .value(0)
                     .startsWith(QStringLiteral("Kan de database niet openen. database=") + naam
                                 + QStringLiteral("\nDe database weigert de aanmelding. Controleer het databasewachtwoord in de instellingen.")));
+}
+
+// The server stops and comes back under a running workstation. A restart
+// while nobody works goes unnoticed: the next save reconnects and is stored.
+// A save while the server is away ends within seconds with one Dutch message
+// (no engine text, no SQL) and is not stored; once the server is back the
+// next save works, without a restart of the program. Another connection of
+// its own, as every data module has, comes back the same way.
+TEST(TDMOnServer, ASaveAfterTheServerCameBackIsStored)
+{
+    testsupport::FirebirdServer server(QStringLiteral("bloesem42"));
+    QTemporaryDir instellingen;
+    const QString naam = maakServerDatabase(server, instellingen, QStringLiteral("bloesem42"));
+    auto &dialogs = ScriptedDialogs::install();
+    core::SetDatabaseWachtwoord(QStringLiteral("bloesem42"));
+    core::TDM dm{dialogs};
+    ASSERT_TRUE(platform::voerBewaaktUit([&] { dm.DataModuleCreate(naam, upgradevenster, dialogs); }));
+    QSqlDatabase codelijsten = platform::addConnection(QStringLiteral("codelijsten"), naam, {QStringLiteral("SYSDBA"), QStringLiteral("bloesem42")});
+    ASSERT_TRUE(codelijsten.open());
+
+    const auto bewaarTelefoon = [&](const QString &nummer) {
+        return platform::voerBewaaktUit([&] {
+            dm.cdsAlginst->edit();
+            dm.cdsAlginst->fieldByName(QStringLiteral("TELEFOON1")).setAsString(nummer);
+            dm.cdsAlginst->post();
+        });
+    };
+    const QString telefoon = QStringLiteral("select TELEFOON1 from ALGINST");
+
+    server.stoppen();
+    server.starten();
+    dialogs.clear();
+    EXPECT_TRUE(bewaarTelefoon(QStringLiteral("0174-111111")));
+    EXPECT_TRUE(dialogs.questions().empty()) << dialogs.texts().join(u'\n').toStdString();
+    EXPECT_EQ(gezienDoorAnder(naam, telefoon), QStringLiteral("0174-111111"));
+    EXPECT_EQ(platform::leesWaarde(codelijsten, QStringLiteral("select count(*) from ALGINST")).toInt(), 1);
+
+    server.stoppen();
+    QElapsedTimer klok;
+    klok.start();
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { dm.ExecSQL(QStringLiteral("update ALGINST set TELEFOON2 = ?"), {QStringLiteral("0174-222222")}); }));
+    EXPECT_LT(klok.elapsed(), 30000);
+    const QStringList gezegd = dialogs.texts();
+    ASSERT_EQ(gezegd.size(), 1) << gezegd.join(u'\n').toStdString();
+    EXPECT_TRUE(gezegd.first().startsWith(QStringLiteral("De verbinding met de database is verbroken. Wat u net deed is niet bewaard.")))
+        << gezegd.first().toStdString();
+    for (const char *vreemd : {"Error", "connection", "ALGINST", "update"})
+        EXPECT_FALSE(gezegd.first().contains(QLatin1String(vreemd), Qt::CaseInsensitive)) << vreemd;
+
+
+    server.starten();
+    dialogs.clear();
+    EXPECT_TRUE(bewaarTelefoon(QStringLiteral("0174-333333")));
+    EXPECT_TRUE(platform::voerBewaaktUit([&] { dm.ExecSQL(QStringLiteral("update ALGINST set TELEFOON2 = ?"), {QStringLiteral("0174-444444")}); }));
+    EXPECT_TRUE(dialogs.questions().empty()) << dialogs.texts().join(u'\n').toStdString();
+    EXPECT_EQ(gezienDoorAnder(naam, telefoon), QStringLiteral("0174-333333"));
+    EXPECT_EQ(gezienDoorAnder(naam, QStringLiteral("select TELEFOON2 from ALGINST")), QStringLiteral("0174-444444"));
+    EXPECT_EQ(platform::leesWaarde(codelijsten, QStringLiteral("select TELEFOON1 from ALGINST")).toString().trimmed(), QStringLiteral("0174-333333"));
+    codelijsten.close();
+    codelijsten = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("codelijsten"));
 }

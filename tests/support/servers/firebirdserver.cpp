@@ -37,7 +37,8 @@ void schrijf(const QString &pad, const QByteArray &inhoud)
 } // namespace
 
 FirebirdServer::FirebirdServer(const QString &sysdbaWachtwoord)
-    : m_port(vrijePoort())
+    : m_wachtwoord(sysdbaWachtwoord)
+    , m_port(vrijePoort())
 {
     ensureFirebirdRoot();
     const QString root = m_root.path();
@@ -81,12 +82,18 @@ FirebirdServer::FirebirdServer(const QString &sysdbaWachtwoord)
     m_server.setProcessEnvironment(env);
     m_server.setProcessChannelMode(QProcess::ForwardedChannels);
     eindigtMetTest(m_server, SIGKILL);
+    starten();
+}
+
+void FirebirdServer::starten()
+{
     m_server.start(QStringLiteral("/usr/sbin/firebird"), {});
     if (!m_server.waitForStarted())
         throw std::runtime_error("the Firebird server does not start");
     // Ready once it answers an attach of its own security database: an open
     // port alone may still refuse the protocol on a busy machine, or belong to
     // another program that took the port first.
+    const QString security = m_root.path() + QStringLiteral("/security3.fdb");
     const QString proefNaam = QStringLiteral("firebirdserver-proef-%1").arg(m_port);
     QString laatsteFout;
     for (int poging = 0; poging < 300; ++poging) { // up to half a minute on a busy machine
@@ -98,7 +105,7 @@ FirebirdServer::FirebirdServer(const QString &sysdbaWachtwoord)
             proef.abort();
             bool open = false;
             {
-                QSqlDatabase db = platform::addConnection(proefNaam, naamVan(security), {QStringLiteral("SYSDBA"), sysdbaWachtwoord});
+                QSqlDatabase db = platform::addConnection(proefNaam, naamVan(security), {QStringLiteral("SYSDBA"), m_wachtwoord});
                 open = db.open();
                 laatsteFout = db.lastError().text();
                 db.close();
@@ -112,11 +119,18 @@ FirebirdServer::FirebirdServer(const QString &sysdbaWachtwoord)
     throw std::runtime_error("the Firebird server does not answer: " + laatsteFout.toStdString());
 }
 
-FirebirdServer::~FirebirdServer()
+void FirebirdServer::stoppen()
 {
     m_server.terminate();
-    if (!m_server.waitForFinished(5000))
+    if (!m_server.waitForFinished(10000)) {
         m_server.kill();
+        m_server.waitForFinished();
+    }
+}
+
+FirebirdServer::~FirebirdServer()
+{
+    stoppen();
 }
 
 QString FirebirdServer::databaseNaam(const QString &bestandsnaam) const

@@ -15,6 +15,12 @@ public:
     FirebirdServer(const FirebirdServer &) = delete;
     FirebirdServer &operator=(const FirebirdServer &) = delete;
 
+    // Stops the server as its service would (SIGTERM) and waits until it is gone.
+    void stoppen();
+    // Starts it again on the same port, with the same databases; returns once
+    // it answers.
+    void starten();
+
     // "localhost/<port>:<folder>/<name>": a database name the server resolves.
     QString databaseNaam(const QString &bestandsnaam) const;
     // "localhost/<port>:<pad>": the server's name for any file of this machine.
@@ -25,6 +31,7 @@ private:
     QTemporaryDir m_root;
     QTemporaryDir m_data;
     QProcess m_server;
+    QString m_wachtwoord;
     int m_port = 0;
 };
 
