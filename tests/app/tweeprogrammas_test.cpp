@@ -439,8 +439,9 @@ TEST(TweeProgrammas, TheSecondSaveIsRefusedAndToldNothingIsMergedAndTheFirstWrit
         EXPECT_FALSE(tweede.contains(QStringLiteral("NA SLUITEN NAAM=Kwekerij B"))) << tweede.toStdString();
         // One message per refusal: the question, and no second word on it.
         EXPECT_EQ(tweede.count(QStringLiteral("VRAAG ")), g.tweedeOK ? 2 : 1) << tweede.toStdString();
-        if (g.tweedeOK)
+        if (g.tweedeOK) {
             EXPECT_TRUE(tweede.contains(QStringLiteral("NOGMAALS OK gestopt"))) << tweede.toStdString();
+        }
 
         {
             QSqlDatabase db = platform::addConnection(verbinding, database, testsupport::TestLogin());
