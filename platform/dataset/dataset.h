@@ -223,6 +223,10 @@ public:
     // row, and a write of nothing else compares only what it writes.
     void setProgramMovedFields(const QStringList &fields) { m_programMovedFields = fields; }
     QStringList programMovedFields() const { return m_programMovedFields; }
+    // Rows that carry a version of their own, which the caller checks and
+    // moves in the write's transaction before this dataset writes: an update
+    // then compares only the columns it writes.
+    void setGuardedByRowVersion(bool guarded) { m_guardedByRowVersion = guarded; }
     // Removes all rows locally (nothing is logged or written).
     void emptyDataSet();
 
@@ -384,6 +388,7 @@ private:
     QString m_updateTable;
     QString m_keyFields;
     QStringList m_programMovedFields;
+    bool m_guardedByRowVersion = false;
     QString m_lastApplyError;
     TableInfo m_tableInfo;
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_updateRecordHandlers;

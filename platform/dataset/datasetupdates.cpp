@@ -96,6 +96,8 @@ int Dataset::applyUpdates(int maxErrors)
             programMoved.push_back(c);
 
     UpdateWriter writer(m_store, db, info, writable, whereColumns, programMoved);
+    if (m_guardedByRowVersion)
+        writer.compareOnlyWritten();
     const int errors = writer.write(maxErrors);
     m_lastApplyError = writer.lastError();
     // Another workstation's change is told, never written over (gewijzigdelders.h).

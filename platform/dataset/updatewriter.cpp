@@ -99,13 +99,14 @@ QString UpdateWriter::unchangedOf(const char *row, const std::vector<int> &colum
 
 // The columns whose read values a write of `changed` requires: every column
 // the row holds but those the program moves; a write that changes nothing
-// else is the program's own and requires only what it writes.
+// else is the program's own, and a row with a version of its own is checked
+// by that: both require only what they write.
 std::vector<int> UpdateWriter::checkedColumns(const std::vector<int> &changed) const
 {
     const auto programMoved = [this](int c) {
         return std::find(m_programMoved.begin(), m_programMoved.end(), c) != m_programMoved.end();
     };
-    if (!changed.empty() && std::all_of(changed.begin(), changed.end(), programMoved))
+    if (!changed.empty() && (m_onlyWritten || std::all_of(changed.begin(), changed.end(), programMoved)))
         return changed;
     std::vector<int> checked;
     for (int c : m_writable)

@@ -39,6 +39,10 @@ public:
     UpdateWriter(std::shared_ptr<RowStore> store, const QSqlDatabase &db, const TableInfo &info,
                  std::vector<int> writable, std::vector<int> whereColumns, std::vector<int> programMoved);
 
+    // An update compares only the columns it writes: the rows carry a version
+    // the caller checks (Dataset::setGuardedByRowVersion).
+    void compareOnlyWritten() { m_onlyWritten = true; }
+
     // Writes the store's pending changes; returns the number of failed rows.
     // With more than maxErrors (-1: no limit) everything of this call is
     // rolled back and all changes stay pending.
@@ -77,6 +81,7 @@ private:
     std::vector<int> m_writable;
     std::vector<int> m_whereColumns;
     std::vector<int> m_programMoved;
+    bool m_onlyWritten = false;
     std::vector<const Kolomcodering *> m_coderingen;
     QString m_table;
     QString m_lastError;
