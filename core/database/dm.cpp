@@ -1,5 +1,7 @@
 #include "core/database/dm.h"
 
+#include "platform/database/sqlopdracht.h"
+
 #include "core/settings/alginst.h"
 #include "core/database/databaselogin.h"
 #include "core/database/databaseproblemen.h"
@@ -10,6 +12,7 @@
 #include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
 #include "platform/database/firebird.h"
+#include "platform/database/sqlopdracht.h"
 #include "platform/system/logging.h"
 #include "platform/system/registrystate.h"
 #include "platform/database/transactions.h"
@@ -78,6 +81,14 @@ TDM::TDM(platform::Dialogs &dialogs, QObject *parent)
     cdsVeilkalender = maak("cdsVeilkalender", QStringLiteral("select * from VEILKALENDER where dag > CURRENT_DATE"), WriteBack::Both);
     cdsFD_Belading = maak("cdsFD_Belading", QStringLiteral("select * from FD_Belading"), WriteBack::Both);
 
+    // What the program moves by itself in rows a grower edits as a whole:
+    // the next letter codes, the last-read dates and the version, and a
+    // product's summaries of its sort codes and photos, rewritten from their
+    // own tables. Another workstation's move of them refuses no save.
+    cdsAlginst->setProgramMovedFields({QStringLiteral("LAATSTEBA3"), QStringLiteral("FHBARKODE"), QStringLiteral("LAATSTEBARKODE_PLANTION"),
+                                       QStringLiteral("LAATSTEBA_AI2"), QStringLiteral("VBNDATA_DATUM"), QStringLiteral("VERSIENUMM"),
+                                       QStringLiteral("DIR_NIEUWEFOTOS_LAATSGEOPEND")});
+    cdsProdukt->setProgramMovedFields({QStringLiteral("OVERIGESORTEERKODEN"), QStringLiteral("FOTOCODES")});
     cdsProdukt->setParam(QStringLiteral("nummer"), 0);
     cdsProdukt->setIndexFieldNames(QStringLiteral("KODE"));
     cdsKopers->setIndexFieldNames(QStringLiteral("NAAM"));
@@ -199,10 +210,14 @@ void TDM::DataModuleCreate(const QString &databasePad, Upgradevenster &upgradeve
     if (const QString reden = geheimen().OnleesbaarReden(); !reden.isEmpty())
         dialogs.warning(reden);
 
+    // A direct statement that changes only what differs: a second workstation
+    // starting at the same moment meets the same write, no one's change.
     if (cdsAlginst->active() && !cdsAlginst->isEmpty()) {
         const int layout = cdsAlginst->fieldByName(QStringLiteral("FH_LAYOUT")).asInteger();
-        if (layout != 0 && layout != 99)
-            SetFieldValue(cdsAlginst->fieldByName(QStringLiteral("FH_LAYOUT")), 0, true);
+        if (layout != 0 && layout != 99) {
+            platform::voerUit(sqlConn(), QStringLiteral("update ALGINST set FH_LAYOUT = 0 where FH_LAYOUT is not null and FH_LAYOUT not in (0, 99)"));
+            cdsAlginst->refresh();
+        }
     }
     cdsKopers->setFilter(QStringLiteral("ZICHTBAAR='J' "));
     cdsKopers->setFiltered(true);

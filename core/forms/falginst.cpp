@@ -581,6 +581,10 @@ void TFAlgInst::done(int resultaat)
     }
     if (resultaat == QDialog::Accepted && rij->state() != platform::DatasetState::Browse)
         rij->post();
+    else if (resultaat == QDialog::Accepted && rij->changeCount() > 0)
+        // Input kept on screen after a refused save: written now, or refused
+        // and told again, never closed over unsaved.
+        m_dm.StandaardwaardenInstellingen();
     else if (rij->state() != platform::DatasetState::Browse)
         rij->cancel();
     // Input kept on screen after another workstation's change refused it

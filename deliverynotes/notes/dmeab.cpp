@@ -81,6 +81,10 @@ void TDM_EAB::maakNotaDatasets()
 {
     const QString vanPartijen = QStringLiteral("(select NUMMER from EAB_PARTIJEN where EAB = :EAB)");
     cdsEAB = maak("cdsEAB", QStringLiteral("select * from EAB where NUMMER = :EAB"));
+    // The note carries its version: the save moves it first, in its own
+    // transaction, over the version it read (EABVersie), and statements of
+    // the program fill in the note's totals and send marks in between.
+    cdsEAB->setGuardedByRowVersion(true);
     cdsPartijen = maak("cdsPartijen", QStringLiteral("select * from EAB_PARTIJEN where EAB = :EAB order by VOLGNUMMER"));
     cdsPartij_Beelden = maak("cdsPartij_Beelden",
                              QStringLiteral("select * from EAB_PARTIJ_BEELDEN where PARTIJ in %1 order by PARTIJ, VOLGNUMMER").arg(vanPartijen));

@@ -1,25 +1,31 @@
 #include "masterdata/relations/plantionadministratie.h"
 
 #include "masterdata/codelists/dmvbn.h"
+#include "platform/database/sqlopdracht.h"
 #include "platform/dataset/dataset.h"
 
 namespace masterdata {
 
 namespace {
 
-void vulTabel(TDM_VBN &vbn, platform::Dataset &ds)
+// Written by direct statements, each only where the number differs: another
+// workstation that starts at the same moment writes the same numbers, and
+// meeting its write is no change of anyone's to refuse or ask about.
+void vulTabel(core::TDM &dm, TDM_VBN &vbn, platform::Dataset &ds, const QString &tabel)
 {
+    platform::SqlOpdracht zet(dm.sqlConn(), QStringLiteral("update %1 set PLANTION_ADM_NR = ? where NUMMER = ? "
+                                                            "and FH_ADM_NR is not distinct from ? and PLANTION_ADM_NR is distinct from ?")
+                                                 .arg(tabel));
     // Every row, also those the list hides; the user's filter comes back.
     const bool gefilterd = ds.filtered();
     ds.setFiltered(false);
     for (ds.first(); !ds.eof(); ds.next()) {
-        const int fh = ds.fieldByName(QStringLiteral("FH_ADM_NR")).asInteger();
-        const int plantion = vbn.Get_IntValue(QStringLiteral("Select PLANTION_ADMINNR from  BEDRIJFSCODE where FH_ADMINNR = ?"), {fh});
-        ds.edit();
-        ds.fieldByName(QStringLiteral("PLANTION_ADM_NR")).setAsInteger(plantion);
-        ds.post();
+        const platform::Field &fh = ds.fieldByName(QStringLiteral("FH_ADM_NR"));
+        const int plantion = vbn.Get_IntValue(QStringLiteral("Select PLANTION_ADMINNR from  BEDRIJFSCODE where FH_ADMINNR = ?"), {fh.asInteger()});
+        zet.voerUit({plantion, ds.fieldByName(QStringLiteral("NUMMER")).value(), fh.value(), plantion});
     }
     ds.setFiltered(gefilterd);
+    ds.refresh();
     ds.first();
 }
 
@@ -31,9 +37,11 @@ void PlantionAdministratienummersAanvullen(core::TDM &dm, TDM_VBN &vbn)
     if (!vbn.sqlConn().isOpen() || !kopers.active() || kopers.isEmpty()
         || kopers.fieldByName(QStringLiteral("PLANTION_ADM_NR")).asInteger() != 0)
         return;
-    for (platform::Dataset *ds : {dm.cdsKopers, dm.cdsTRansport, dm.cdsLocaties}) {
+    const std::pair<platform::Dataset *, QString> tabellen[] = {
+        {dm.cdsKopers, QStringLiteral("KOPERS")}, {dm.cdsTRansport, QStringLiteral("TRANSPORT")}, {dm.cdsLocaties, QStringLiteral("LOCATIES")}};
+    for (const auto &[ds, tabel] : tabellen) {
         if (ds->active())
-            vulTabel(vbn, *ds);
+            vulTabel(dm, vbn, *ds, tabel);
     }
 }
 

@@ -10,8 +10,8 @@ class TDM_VBN;
 
 // When the current buyer has no PLANTION_ADM_NR (empty or 0), every row of
 // KOPERS, TRANSPORT and LOCATIES gets the PLANTION_ADMINNR of the company
-// whose FH_ADMINNR is its FH_ADM_NR (0 when the code lists know none) and is
-// posted. Nothing happens without buyers or without an open code-list
+// whose FH_ADMINNR is its FH_ADM_NR (0 when the code lists know none),
+// written where it differs; the datasets are read again. Nothing happens without buyers or without an open code-list
 // database.
 void PlantionAdministratienummersAanvullen(core::TDM &dm, TDM_VBN &vbn);
 

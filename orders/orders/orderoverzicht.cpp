@@ -9,7 +9,7 @@
 
 namespace orders {
 
-QString RegelBeantwoorden(core::TDM &dm, int order, int item, int status)
+QString RegelBeantwoorden(core::TDM &dm, int order, int item, int status, const QVariant &gelezen)
 {
     const std::vector<QSqlRecord> rijen =
         platform::leesRijen(dm.sqlConn(), QStringLiteral("select coalesce(RESPONSE_VERSTUURD, 'N'), RESP_STATUS, coalesce(EAB, 0) from ORDERS_ITEMS "
@@ -26,8 +26,13 @@ QString RegelBeantwoorden(core::TDM &dm, int order, int item, int status)
     if (q.value(2).toInt() > 0)
         return akkoord ? QStringLiteral("Van deze order is al een EAB gemaakt. wijigen niet meer mogelijk")
                        : QStringLiteral("Van deze order is al een EAB gemaakt. Annuleren niet meer mogelijk");
-    platform::voerUit(dm.sqlConn(), QStringLiteral("update ORDERS_ITEMS set RESP_STATUS = ? where ORDERNUMMER = ? and ITEM = ?"),
-                       {status, order, item});
+    // Only over the answer the grower saw: another workstation's answer
+    // since is told, never replaced.
+    const int gewijzigd = platform::voerUit(dm.sqlConn(), QStringLiteral("update ORDERS_ITEMS set RESP_STATUS = ? where ORDERNUMMER = ? and ITEM = ? "
+                                                                         "and RESP_STATUS is not distinct from ?"),
+                                            {status, order, item, gelezen.isNull() ? QVariant(QMetaType(QMetaType::Int)) : gelezen});
+    if (gewijzigd == 0)
+        return RegelElderBeantwoordMelding;
     return {};
 }
 

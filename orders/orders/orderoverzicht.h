@@ -32,10 +32,15 @@ class TDM_OrderRespons;
 inline constexpr int RespAkkoord = 5;
 inline constexpr int RespAnnuleren = 7;
 
+inline const QString RegelElderBeantwoordMelding =
+    QStringLiteral("Deze regel is intussen op een andere werkplek beantwoord. Uw antwoord is niet opgeslagen; de lijst is opnieuw ingelezen.");
+
 // "Akkoord" (RespAkkoord) or "Annuleren" (RespAnnuleren) on line `item` of
-// `order`: the text that refuses it (sent, already agreed, on a delivery
-// note), or empty after the line got `status`.
-QString RegelBeantwoorden(core::TDM &dm, int order, int item, int status);
+// `order`, whose RESP_STATUS the grower saw as `gelezen`: the text that
+// refuses it (sent, already agreed, on a delivery note, answered on another
+// workstation since: RegelElderBeantwoordMelding), or empty after the line
+// got `status`.
+QString RegelBeantwoorden(core::TDM &dm, int order, int item, int status, const QVariant &gelezen);
 
 // After the response window: STATUS 1 when every line of the order is
 // answered (asked of `respons`), else 0. A failure throws with the database's reason.

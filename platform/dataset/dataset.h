@@ -218,6 +218,15 @@ public:
     // Default: the table's primary key from the database.
     void setKeyFields(const QString &fields) { m_keyFields = fields; }
     QString keyFields() const { return m_keyFields; }
+    // Columns the program itself moves (counters, last-read dates): another
+    // workstation's change of them does not refuse a save of the rest of the
+    // row, and a write of nothing else compares only what it writes.
+    void setProgramMovedFields(const QStringList &fields) { m_programMovedFields = fields; }
+    QStringList programMovedFields() const { return m_programMovedFields; }
+    // Rows that carry a version of their own, which the caller checks and
+    // moves in the write's transaction before this dataset writes: an update
+    // then compares only the columns it writes.
+    void setGuardedByRowVersion(bool guarded) { m_guardedByRowVersion = guarded; }
     // Removes all rows locally (nothing is logged or written).
     void emptyDataSet();
 
@@ -378,6 +387,8 @@ private:
 
     QString m_updateTable;
     QString m_keyFields;
+    QStringList m_programMovedFields;
+    bool m_guardedByRowVersion = false;
     QString m_lastApplyError;
     TableInfo m_tableInfo;
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_updateRecordHandlers;

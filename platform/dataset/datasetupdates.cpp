@@ -90,12 +90,19 @@ int Dataset::applyUpdates(int maxErrors)
         }
     }
 
-    UpdateWriter writer(m_store, db, info, writable, whereColumns);
+    std::vector<int> programMoved;
+    for (int c : writable)
+        if (m_programMovedFields.contains(columns[std::size_t(c)].name, Qt::CaseInsensitive))
+            programMoved.push_back(c);
+
+    UpdateWriter writer(m_store, db, info, writable, whereColumns, programMoved);
+    if (m_guardedByRowVersion)
+        writer.compareOnlyWritten();
     const int errors = writer.write(maxErrors);
     m_lastApplyError = writer.lastError();
     // Another workstation's change is told, never written over (gewijzigdelders.h).
     if (writer.refusedRow() >= 0)
-        weigerGewijzigdElders(*this, *m_store, db, writer.refusedRow(), info, whereColumns, writable, keyFound);
+        weigerGewijzigdElders(*this, *m_store, db, writer.refusedRow(), info, whereColumns, writable, programMoved, keyFound);
     return errors;
 }
 

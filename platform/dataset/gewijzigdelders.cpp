@@ -17,6 +17,7 @@
 #include <QMetaObject>
 #include <QPointer>
 
+#include <algorithm>
 #include <optional>
 
 namespace platform {
@@ -70,7 +71,7 @@ QString leesbaar(const QVariant &waarde)
 
 void weigerGewijzigdElders(Dataset &dataset, const RowStore &store, const QSqlDatabase &db, int rowId,
                            const TableInfo &info, const std::vector<int> &keyColumns, const std::vector<int> &writable,
-                           bool keyFound)
+                           const std::vector<int> &programMoved, bool keyFound)
 {
     const RowChange &change = store.changes.at(rowId);
     const bool eigenVerwijdering = change.kind == RowChange::Deleted;
@@ -144,9 +145,10 @@ void weigerGewijzigdElders(Dataset &dataset, const RowStore &store, const QSqlDa
             const QString opgeslagen = leesbaar(nu->value(naam(c)));
             const QString was = leesbaar(celwaarde(store, gelezen, c));
             const QString eigen = leesbaar(celwaarde(store, invoer, c));
+            const bool doorProgramma = std::find(programMoved.begin(), programMoved.end(), c) != programMoved.end();
             if (!eigenVerwijdering && eigen != was)
                 regels.append(QStringLiteral("%1: %2 (uw invoer: %3)").arg(naam(c), opgeslagen, eigen));
-            else if (opgeslagen != was)
+            else if (opgeslagen != was && !doorProgramma)
                 regels.append(QStringLiteral("%1: %2 (was: %3)").arg(naam(c), opgeslagen, was));
         }
         if (!regels.isEmpty())
@@ -175,7 +177,7 @@ void weigerGewijzigdElders(Dataset &dataset, const RowStore &store, const QSqlDa
             },
             Qt::QueuedConnection);
     }
-    abortSilently(wat + QStringLiteral(" intussen door een ander gewijzigd; niet opgeslagen"));
+    throw GewijzigdElders(wat + QStringLiteral(" intussen door een ander gewijzigd; niet opgeslagen"));
 }
 
 } // namespace platform

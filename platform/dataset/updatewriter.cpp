@@ -15,12 +15,13 @@
 namespace platform {
 
 UpdateWriter::UpdateWriter(std::shared_ptr<RowStore> store, const QSqlDatabase &db, const TableInfo &info,
-                           std::vector<int> writable, std::vector<int> whereColumns)
+                           std::vector<int> writable, std::vector<int> whereColumns, std::vector<int> programMoved)
     : m_store(std::move(store))
     , m_db(db)
     , m_info(info)
     , m_writable(std::move(writable))
     , m_whereColumns(std::move(whereColumns))
+    , m_programMoved(std::move(programMoved))
     , m_table(sqltext::quotedName(info.table))
 {
     // A coded column is written in its stored form. It is written with every
@@ -94,6 +95,24 @@ QString UpdateWriter::unchangedOf(const char *row, const std::vector<int> &colum
         binds.append(cellOf(row, c));
     }
     return conditions;
+}
+
+// The columns whose read values a write of `changed` requires: every column
+// the row holds but those the program moves; a write that changes nothing
+// else is the program's own, and a row with a version of its own is checked
+// by that: both require only what they write.
+std::vector<int> UpdateWriter::checkedColumns(const std::vector<int> &changed) const
+{
+    const auto programMoved = [this](int c) {
+        return std::find(m_programMoved.begin(), m_programMoved.end(), c) != m_programMoved.end();
+    };
+    if (!changed.empty() && (m_onlyWritten || std::all_of(changed.begin(), changed.end(), programMoved)))
+        return changed;
+    std::vector<int> checked;
+    for (int c : m_writable)
+        if (!programMoved(c) || std::find(changed.begin(), changed.end(), c) != changed.end())
+            checked.push_back(c);
+    return checked;
 }
 
 // The row as the database holds it for this connection: as an earlier
@@ -195,13 +214,13 @@ UpdateWriter::Statement UpdateWriter::statementFor(const RowChange &change, int 
         const QString where = whereOf(original, statement.binds);
         statement.sql = QStringLiteral("update %1 set %2 where %3%4")
                             .arg(m_table, sets.join(QStringLiteral(", ")), where,
-                                 unchangedOf(original, changed, statement.binds));
+                                 unchangedOf(original, checkedColumns(changed), statement.binds));
     } else if (m_whereColumns.empty()) {
         statement.failure = QStringLiteral("Geen sleutel om het record in %1 te vinden").arg(m_info.table);
     } else {
         const QString where = whereOf(original, statement.binds);
         statement.sql = QStringLiteral("delete from %1 where %2%3")
-                            .arg(m_table, where, unchangedOf(original, m_writable, statement.binds));
+                            .arg(m_table, where, unchangedOf(original, checkedColumns({}), statement.binds));
     }
     return statement;
 }

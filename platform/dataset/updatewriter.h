@@ -5,10 +5,14 @@
 // transaction the rows count as stored only once it commits.
 //
 // An update or delete is written only over the row as it was read: its
-// statement finds the row by key and by the read values of the columns it
-// changes (a delete: of all the columns it holds), two nulls counting as
-// equal. When another workstation changed or deleted the row since, no row
-// is found and the change is refused, never merged. A coded column (see
+// statement finds the row by key and by the read values of every column the
+// dataset holds of it, two nulls counting as equal, so that two workstations
+// that each changed another field of one record never end with a record
+// neither typed. Columns the program itself moves (counters, stamps) are left
+// out of that comparison, except by a write that changes only such columns:
+// that one compares what it writes. When another workstation changed or
+// deleted the row since, no row is found and the change is refused, never
+// merged. A coded column (see
 // kolomcodering.h) is stored differently with every write: its stored value
 // is read and decoded in the write's transaction and compared instead.
 #include "platform/dataset/tableinfo.h"
@@ -30,9 +34,14 @@ struct RowChange;
 class UpdateWriter {
 public:
     // `writable`: the store's columns that are written; `whereColumns`: the
-    // columns that find a stored row (its key, or else all its plain values).
+    // columns that find a stored row (its key, or else all its plain values);
+    // `programMoved`: the writable columns the program itself moves.
     UpdateWriter(std::shared_ptr<RowStore> store, const QSqlDatabase &db, const TableInfo &info,
-                 std::vector<int> writable, std::vector<int> whereColumns);
+                 std::vector<int> writable, std::vector<int> whereColumns, std::vector<int> programMoved);
+
+    // An update compares only the columns it writes: the rows carry a version
+    // the caller checks (Dataset::setGuardedByRowVersion).
+    void compareOnlyWritten() { m_onlyWritten = true; }
 
     // Writes the store's pending changes; returns the number of failed rows.
     // With more than maxErrors (-1: no limit) everything of this call is
@@ -59,6 +68,7 @@ private:
     QString whereOf(const char *row, QVariantList &binds) const;
     bool comparable(int column) const;
     QString unchangedOf(const char *row, const std::vector<int> &columns, QVariantList &binds) const;
+    std::vector<int> checkedColumns(const std::vector<int> &changed) const;
     const char *storedRow(int id) const;
     bool codedChangedElsewhere(const RowChange &change, int id, QString &failure) const;
     // Inside the caller's transaction: the rows written count as stored once
@@ -70,6 +80,8 @@ private:
     const TableInfo &m_info;
     std::vector<int> m_writable;
     std::vector<int> m_whereColumns;
+    std::vector<int> m_programMoved;
+    bool m_onlyWritten = false;
     std::vector<const Kolomcodering *> m_coderingen;
     QString m_table;
     QString m_lastError;

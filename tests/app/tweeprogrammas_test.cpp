@@ -13,7 +13,10 @@
 #include "app/opstart.h"
 
 #include "core/database/dm.h"
+#include "orders/orders/orderoverzicht.h"
 #include "platform/actions/abort.h"
+#include "platform/actions/dialogs.h"
+#include "platform/database/sqlopdracht.h"
 #include "platform/database/firebird.h"
 #include "platform/dataset/dataset.h"
 #include "tests/support/database/testdatabase.h"
@@ -62,8 +65,10 @@ struct Geval {
     const char *sleutel;      // the row's condition
     Doen doen;
     Waarden eerste;           // the first copy's input
-    Waarden tweede;           // the second copy's: one field the same, one of its own
+    Waarden tweede;           // the second copy's: one field the same and one of its own, or only others
     const char *vraag;        // how the second copy's question begins
+    bool invoerOpScherm = true; // the second copy's input stays on his screen to copy
+    bool tweedeOK = false;      // the second copy presses OK again after the refusal
 };
 
 platform::Dataset &opRij(platform::Dataset &ds, const char *veld, int waarde)
@@ -108,6 +113,32 @@ Doen viaDataset(std::function<platform::Dataset &(app::Programma &)> lezen)
     };
 }
 
+// An answer to order line 1 of order 1 as the order page gives it: over the
+// status its list read, the refusal told in a message.
+QStringList antwoordOpRegel(app::Programma &p, const Waarden &invoer, const Waarden &, const std::function<void()> &gelezen,
+                            const Geweigerd &geweigerd)
+{
+    const auto lijst = [&p] {
+        return platform::leesWaarde(p.dm->sqlConn(), QStringLiteral("select RESP_STATUS from ORDERS_ITEMS where ORDERNUMMER = 1 and ITEM = 1"));
+    };
+    QVariant gezien = lijst();
+    gelezen();
+    const auto beantwoorden = [&] {
+        const QString nee = orders::RegelBeantwoorden(*p.dm, 1, 1, invoer.front().second.toInt(), gezien);
+        if (nee.isEmpty())
+            return QStringLiteral("bewaard");
+        platform::dialogs().showMessage(nee);
+        return QStringLiteral("gestopt");
+    };
+    QStringList verslag{beantwoorden()};
+    if (verslag.front() == QLatin1String("bewaard") || !geweigerd)
+        return verslag;
+    geweigerd(verslag);
+    const QString opnieuw = beantwoorden(); // the list not yet read again
+    gezien = lijst();                        // as the page reads it after the refusal
+    return QStringList{opnieuw, beantwoorden()};
+}
+
 // The settings through their window, opened from the menu (which reads the
 // row), typed into by label and closed with OK.
 QStringList instellingenVenster(app::Programma &p, const Waarden &invoer, const Waarden &scherm, const std::function<void()> &gelezen,
@@ -115,7 +146,9 @@ QStringList instellingenVenster(app::Programma &p, const Waarden &invoer, const 
 {
     const QHash<QString, QString> labels{{QStringLiteral("NAAM"), QStringLiteral("Naam")},
                                          {QStringLiteral("ADRES"), QStringLiteral("Adres")},
-                                         {QStringLiteral("WOONPLAATS"), QStringLiteral("Woonplaats")}};
+                                         {QStringLiteral("WOONPLAATS"), QStringLiteral("Woonplaats")},
+                                         {QStringLiteral("TELEFOON1"), QStringLiteral("Telefoon1")},
+                                         {QStringLiteral("TELEFAX"), QStringLiteral("Telefax")}};
     QStringList verslag;
     const auto geopend = testsupport::bijVenster(QStringLiteral("Algemene gegevens"), [&](QDialog &v) {
         gelezen();
@@ -126,6 +159,12 @@ QStringList instellingenVenster(app::Programma &p, const Waarden &invoer, const 
         for (const auto &[veld, waarde] : scherm) {
             auto *edit = v.isVisible() ? testsupport::bediening<QLineEdit>(v, labels.value(QString::fromLatin1(veld))) : nullptr;
             verslag << QStringLiteral("SCHERM %1=%2").arg(QString::fromLatin1(veld), edit ? edit->text().trimmed() : QString());
+        }
+        // OK again over the input kept on screen: refused and told again,
+        // never closed as if it were stored.
+        if (v.isVisible()) {
+            testsupport::klik(v, QStringLiteral("OK"));
+            verslag << (v.isVisible() ? QStringLiteral("NOGMAALS OK gestopt") : QStringLiteral("NOGMAALS OK gesloten"));
         }
     });
     testsupport::menu(*p.frmMain, {QStringLiteral("Gegevensbeheer"), QStringLiteral("Algemene instellingen EAB")});
@@ -141,7 +180,7 @@ const std::vector<Geval> &gevallen()
         {"instellingen", {}, "ALGINST", "1 = 1", instellingenVenster,
          {{"NAAM", QStringLiteral("Kwekerij A")}, {"ADRES", QStringLiteral("Astraat 1")}},
          {{"NAAM", QStringLiteral("Kwekerij B")}, {"WOONPLAATS", QStringLiteral("Bdorp")}},
-         "Het record ALGINST (NUMMER 1) is intussen door een ander gewijzigd"},
+         "Het record ALGINST (NUMMER 1) is intussen door een ander gewijzigd", true, true},
         {"product",
          {QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTNAA, AANTALFUST, INHOUDFUST) values (1, 'TULP1', 'Tulp', 10, 50)")},
          "PRODUKT", "NUMMER = 1",
@@ -186,6 +225,37 @@ const std::vector<Geval> &gevallen()
          {{"OMSCHRIJVING", QStringLiteral("Fust A")}},
          {{"OMSCHRIJVING", QStringLiteral("Fust B")}, {"PRIJS", 3.0}},
          "Het record FACTUURITEMS (NUMMER 1) is intussen door een ander gewijzigd"},
+        // Each copy changes another field of one record: still refused and
+        // told, never merged into a record neither typed.
+        {"product, andere velden",
+         {QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTNAA, AANTALFUST, INHOUDFUST) values (1, 'ROOS1', 'Roos', 10, 50)")},
+         "PRODUKT", "NUMMER = 1",
+         viaDataset([](app::Programma &p) -> platform::Dataset & {
+             platform::Dataset &ds = *p.dm->cdsProdukt;
+             ds.close();
+             ds.setParam(QStringLiteral("nummer"), 1);
+             return opRij(ds, "NUMMER", 1);
+         }),
+         {{"AANTALFUST", 30}},
+         {{"INHOUDFUST", 70}},
+         "Het record PRODUKT (NUMMER 1) is intussen door een ander gewijzigd"},
+        {"koper, andere velden", {QStringLiteral("insert into KOPERS (NUMMER, NAAM, ZICHTBAAR) values (1, 'Koper', 'J')")}, "KOPERS",
+         "NUMMER = 1", viaDataset([](app::Programma &p) -> platform::Dataset & { return opRij(*p.dm->cdsKopers, "NUMMER", 1); }),
+         {{"FH_ADM_NR", 4321}},
+         {{"EAN_CODE", QStringLiteral("8712345678906")}},
+         "Het record KOPERS (NUMMER 1) is intussen door een ander gewijzigd"},
+        {"instellingen, andere velden", {}, "ALGINST", "1 = 1", instellingenVenster,
+         {{"TELEFOON1", QStringLiteral("0297-111111")}},
+         {{"TELEFAX", QStringLiteral("0297-222222")}},
+         "Het record ALGINST (NUMMER 1) is intussen door een ander gewijzigd", true, true},
+        {"antwoord op een orderregel",
+         {QStringLiteral("insert into ORDERS (NUMMER) values (1)"),
+          QStringLiteral("insert into ORDERS_ITEMS (ORDERNUMMER, ITEM, OMSCHRIJVING, AANTAL_BESTELD, PRIJS, RESP_STATUS) "
+                         "values (1, 1, 'Roos', 10, 1.5, 0)")},
+         "ORDERS_ITEMS", "ORDERNUMMER = 1 and ITEM = 1", antwoordOpRegel,
+         {{"RESP_STATUS", orders::RespAkkoord}},
+         {{"RESP_STATUS", orders::RespAnnuleren}},
+         "Deze regel is intussen op een andere werkplek beantwoord.", false},
     };
     return lijst;
 }
@@ -250,14 +320,23 @@ TEST(TweeProgrammasWerkplek, LeestEnBewaart)
         GTEST_SKIP() << "alleen als kopie van het programma in TweeProgrammas";
     const QString naam = qEnvironmentVariable("TULVERMARK_WERKPLEK");
     const QString gevalNaam = qEnvironmentVariable("TULVERMARK_GEVAL");
+    const QDir map(afspraak);
+    testsupport::ScriptedDialogs &dialogs = testsupport::ScriptedDialogs::install();
+    if (gevalNaam == QLatin1String("opstart")) {
+        // Both copies start when the test says so, at the same moment.
+        const QString start = map.filePath(QStringLiteral("start"));
+        for (int gewacht = 0; !QFile::exists(start) && gewacht < 120000; gewacht += 5)
+            QThread::msleep(5);
+        auto p = app::Opstarten(qEnvironmentVariable("TULVERMARK_PROGRAMMA"), {});
+        schrijf(map.filePath(naam + QStringLiteral(".uitkomst")),
+                (p ? QStringLiteral("gestart") : QStringLiteral("niet gestart")) + QStringLiteral("\n") + dialogs.texts().join(u'\n'));
+        return;
+    }
     const Geval *g = nullptr;
     for (const Geval &kandidaat : gevallen())
         if (gevalNaam == QLatin1String(kandidaat.naam))
             g = &kandidaat;
     ASSERT_NE(g, nullptr) << gevalNaam.toStdString();
-    const QDir map(afspraak);
-
-    testsupport::ScriptedDialogs &dialogs = testsupport::ScriptedDialogs::install();
     // Asked whether to read again: the grower keeps his input to copy it.
     dialogs.setDefaultAnswer(platform::Answer::Cancel);
     auto p = app::Opstarten(qEnvironmentVariable("TULVERMARK_PROGRAMMA"), {});
@@ -353,11 +432,16 @@ TEST(TweeProgrammas, TheSecondSaveIsRefusedAndToldNothingIsMergedAndTheFirstWrit
         EXPECT_TRUE(tweede.startsWith(QStringLiteral("gestopt\n"))) << tweede.toStdString() << b.uitvoer().toStdString();
         EXPECT_TRUE(tweede.contains(QStringLiteral("VRAAG ") + QString::fromLatin1(g.vraag))) << tweede.toStdString();
         // His input stays on his screen to copy.
-        for (const auto &[veld, waarde] : g.tweede)
+        for (const auto &[veld, waarde] : g.invoerOpScherm ? g.tweede : Waarden{})
             EXPECT_TRUE(tweede.contains(QStringLiteral("SCHERM %1=%2").arg(QString::fromLatin1(veld), waarde.toString())))
                 << veld << '\n' << tweede.toStdString();
 
         EXPECT_FALSE(tweede.contains(QStringLiteral("NA SLUITEN NAAM=Kwekerij B"))) << tweede.toStdString();
+        // One message per refusal: the question, and no second word on it.
+        EXPECT_EQ(tweede.count(QStringLiteral("VRAAG ")), g.tweedeOK ? 2 : 1) << tweede.toStdString();
+        if (g.tweedeOK) {
+            EXPECT_TRUE(tweede.contains(QStringLiteral("NOGMAALS OK gestopt"))) << tweede.toStdString();
+        }
 
         {
             QSqlDatabase db = platform::addConnection(verbinding, database, testsupport::TestLogin());
@@ -372,7 +456,7 @@ TEST(TweeProgrammas, TheSecondSaveIsRefusedAndToldNothingIsMergedAndTheFirstWrit
         schrijf(afspraak.filePath(QStringLiteral("B.opnieuw")), {});
         ASSERT_TRUE(b.wachtOpEinde()) << b.uitvoer().toStdString();
         // The settings window was closed after the refusal (see instellingenVenster).
-        if (QLatin1String(g.naam) == QLatin1String("instellingen"))
+        if (g.tweedeOK)
             continue;
         ASSERT_TRUE(QFile::exists(afspraak.filePath(QStringLiteral("B.opnieuw-uitkomst")))) << b.uitvoer().toStdString();
         const QStringList opnieuw = lees(afspraak.filePath(QStringLiteral("B.opnieuw-uitkomst"))).split(u'\n');
@@ -385,4 +469,62 @@ TEST(TweeProgrammas, TheSecondSaveIsRefusedAndToldNothingIsMergedAndTheFirstWrit
         db = {};
         QSqlDatabase::removeDatabase(verbinding);
     }
+}
+
+// Two copies started at the same moment on one database whose buyers,
+// transport companies and locations still lack their Plantion numbers and
+// whose letter layout is reset at start: each writes the same by itself,
+// and neither asks or tells its grower anything about the other's write.
+TEST(TweeProgrammas, TwoCopiesStartedAtOnceAskNothingAboutEachOthersStartUpWrites)
+{
+    testsupport::NieuweInstallatie nieuw;
+    nieuw.installeerProgrammabestanden();
+    const QString database = nieuw.data + QStringLiteral("QXData.fdb");
+    const QString verbinding = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = platform::addConnection(verbinding, database, testsupport::TestLogin());
+        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+        for (const char *sql : {"insert into KOPERS (NUMMER, NAAM, FH_ADM_NR, ZICHTBAAR) values (1, 'Koper', 5120, 'J')",
+                                "insert into KOPERS (NUMMER, NAAM, FH_ADM_NR, ZICHTBAAR) values (2, 'Onbekend', 9999, 'J')",
+                                "insert into TRANSPORT (NUMMER, NAAM, FH_ADM_NR) values (1, 'T', 2417)",
+                                "insert into LOCATIES (NUMMER, OMSCHRIJV, FH_ADM_NR) values (1, 'L', 9999)",
+                                "update ALGINST set FH_LAYOUT = 3"})
+            ASSERT_TRUE(testsupport::voerUit(db, QString::fromLatin1(sql))) << sql;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(verbinding);
+
+    QTemporaryDir afspraak, thuisA, thuisB;
+    const auto omgeving = [&](const QString &naam, const QTemporaryDir &thuis) {
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("TULVERMARK_AFSPRAAK"), afspraak.path());
+        env.insert(QStringLiteral("TULVERMARK_WERKPLEK"), naam);
+        env.insert(QStringLiteral("TULVERMARK_GEVAL"), QStringLiteral("opstart"));
+        env.insert(QStringLiteral("TULVERMARK_PROGRAMMA"), nieuw.programma.path());
+        env.insert(QStringLiteral("HOME"), thuis.path());
+        env.insert(QStringLiteral("USER"), QStringLiteral("kweker-") + naam.toLower());
+        for (const char *weg : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+            env.insert(QString::fromLatin1(weg), thuis.filePath(QString::fromLatin1(weg)));
+        return env;
+    };
+    const QString filter = QStringLiteral("TweeProgrammasWerkplek.LeestEnBewaart");
+    testsupport::Kindproces a(filter, omgeving(QStringLiteral("A"), thuisA));
+    testsupport::Kindproces b(filter, omgeving(QStringLiteral("B"), thuisB));
+    schrijf(afspraak.filePath(QStringLiteral("start")), {});
+    ASSERT_TRUE(a.wachtOpEinde()) << a.uitvoer().toStdString();
+    ASSERT_TRUE(b.wachtOpEinde()) << b.uitvoer().toStdString();
+    for (const char *naam : {"A.uitkomst", "B.uitkomst"})
+        EXPECT_EQ(lees(afspraak.filePath(QLatin1String(naam))), QStringLiteral("gestart\n")) << naam;
+
+    QSqlDatabase db = platform::addConnection(verbinding, database, testsupport::TestLogin());
+    ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(QStringLiteral("select (select list(PLANTION_ADM_NR, ' ') from (select PLANTION_ADM_NR from KOPERS order by NUMMER)), "
+                                      "FH_LAYOUT from ALGINST")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("512 0"));
+    EXPECT_EQ(q.value(1).toInt(), 0);
+    db.close();
+    db = {};
+    QSqlDatabase::removeDatabase(verbinding);
 }

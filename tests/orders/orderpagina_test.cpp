@@ -133,6 +133,7 @@ TEST_F(OrderPagina, AkkoordEnAnnulerenWeigerenVerzondenBevestigdeEnGekoppeldeReg
         int antwoord;
         const char *melding;
         const char *daarna;
+        const char *gelezen = nullptr; // the list's status when it differs: another workstation answered since
     } gevallen[] = {
         {"0", "", "", RespAkkoord, "", "5"},
         {"0", "", "", RespAnnuleren, "", "7"},
@@ -142,6 +143,10 @@ TEST_F(OrderPagina, AkkoordEnAnnulerenWeigerenVerzondenBevestigdeEnGekoppeldeReg
         {"0", ", EAB", ", 40", RespAnnuleren, "Van deze order is al een EAB gemaakt. Annuleren niet meer mogelijk", "0"},
         {"6", ", RESPONSE_VERSTUURD", ", 'J'", RespAkkoord, "Deze bestelling is al verstuurd..", "6"},
         {"6", ", RESPONSE_VERSTUURD", ", 'J'", RespAnnuleren, "Deze bestelling is al verstuurd..", "6"},
+        {"5", "", "", RespAnnuleren, "Deze regel is intussen op een andere werkplek beantwoord. Uw antwoord is niet opgeslagen; de lijst is "
+                                     "opnieuw ingelezen.", "5", "0"},
+        {"7", "", "", RespAkkoord, "Deze regel is intussen op een andere werkplek beantwoord. Uw antwoord is niet opgeslagen; de lijst is "
+                                   "opnieuw ingelezen.", "7", "0"},
     };
     int item = 0;
     for (const Geval &g : gevallen) {
@@ -153,7 +158,8 @@ TEST_F(OrderPagina, AkkoordEnAnnulerenWeigerenVerzondenBevestigdeEnGekoppeldeReg
         } else {
             o.regel(1, item, QString::fromLatin1(g.status), kolommen, QString::fromLatin1(g.waarden));
         }
-        EXPECT_EQ(RegelBeantwoorden(o.fx.dm, 1, item, g.antwoord), QString::fromUtf8(g.melding)) << item;
+        const QVariant gelezen = QString::fromLatin1(g.gelezen ? g.gelezen : g.status).toInt();
+        EXPECT_EQ(RegelBeantwoorden(o.fx.dm, 1, item, g.antwoord, gelezen), QString::fromUtf8(g.melding)) << item;
         EXPECT_EQ(waarde(QStringLiteral("select RESP_STATUS from ORDERS_ITEMS where ORDERNUMMER = 1 and ITEM = %1").arg(item)),
                   QString::fromLatin1(g.daarna))
             << item;

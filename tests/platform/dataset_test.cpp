@@ -221,8 +221,12 @@ TEST_F(DatasetTest, EditInsertDeleteAndApplyUpdatesWriteExactlyThoseRows)
 TEST_F(DatasetTest, UpdateWritesOnlyTheChangedColumns)
 {
     Dataset cds;
+    // BEDRAG as a counter the program moves: its move elsewhere refuses no
+    // save of the rest (another field a grower changed would, see
+    // wijzigingelders_test.cpp), and the save leaves it as moved.
+    cds.setProgramMovedFields({QStringLiteral("BEDRAG")});
     openKopers(cds);
-    // Another user changes BEDRAG of row 1 after we read it.
+    // Another workstation moves BEDRAG of row 1 after we read it.
     fixture.exec(QStringLiteral("update KOPERS set BEDRAG = 99 where NUMMER = 1"));
     cds.edit();
     cds.fieldByName(QStringLiteral("NAAM")).setAsString(QStringLiteral("Bloemen NV"));

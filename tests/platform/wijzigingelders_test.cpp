@@ -101,6 +101,10 @@ TEST_F(WijzigingElders, AnUpdateOrDeleteOverAnotherWorkstationsChangeIsRefusedAn
          QVariant(6.5), QStringLiteral("BEDRAG: 5,5 (uw invoer: 6,5)")},
         {"datum leeg, door de ander gevuld", "KOPERS", 2, "DATUM", QStringLiteral("update KOPERS set DATUM = '2024-03-01' where NUMMER = 2"),
          QVariant(QDate(2024, 4, 1)), QStringLiteral("DATUM: 01-03-2024 (uw invoer: 01-04-2024)")},
+        {"een ander veld, door de ander gevuld", "KOPERS", 2, "NAAM", QStringLiteral("update KOPERS set BEDRAG = 5.5 where NUMMER = 2"),
+         QVariant(QStringLiteral("Eigen")), QStringLiteral("BEDRAG: 5,5 (was: (leeg))")},
+        {"een ander veld, door de ander gewijzigd", "KOPERS", 1, "BEDRAG", QStringLiteral("update KOPERS set NAAM = 'Bloemen A' where NUMMER = 1"),
+         QVariant(7.0), QStringLiteral("NAAM: Bloemen A (was: Bloemen BV)")},
         {"door de ander verwijderd", "KOPERS", 3, "NAAM", QStringLiteral("delete from KOPERS where NUMMER = 3"),
          QVariant(QStringLiteral("Eigen")), QStringLiteral("is intussen door een ander verwijderd")},
         {"tekstblob, met wie en wanneer", "MEMO", 1, "TEKST",
@@ -167,6 +171,53 @@ TEST_F(WijzigingElders, AnUpdateOrDeleteOverAnotherWorkstationsChangeIsRefusedAn
             if (!opgeslagen.isNull()) {
                 EXPECT_EQ(f.value().toString().trimmed(), opgeslagen.toString().trimmed());
             }
+        }
+    }
+}
+
+// A column the program itself moves (here VESTIGING, as a counter): another
+// workstation's move of it refuses no save of the rest of the row, and the
+// program's own move compares only what it moves.
+TEST_F(WijzigingElders, ColumnsTheProgramMovesRefuseOnlyAWriteOfThemselves)
+{
+    const struct {
+        const char *naam;
+        QString anderSql;
+        const char *kolom;
+        QVariant eigen;
+        bool geweigerd;
+    } gevallen[] = {
+        {"de ander telde, de kweker typt een naam", QStringLiteral("update KOPERS set VESTIGING = 9 where NUMMER = 1"), "NAAM",
+         QStringLiteral("Eigen"), false},
+        {"de ander typte een naam, het programma telt", QStringLiteral("update KOPERS set NAAM = 'Ander' where NUMMER = 1"), "VESTIGING",
+         8, false},
+        {"beiden tellen", QStringLiteral("update KOPERS set VESTIGING = 9 where NUMMER = 1"), "VESTIGING", 9, true},
+        {"de ander typte een bedrag, de kweker een naam", QStringLiteral("update KOPERS set BEDRAG = 1.5 where NUMMER = 1"), "NAAM",
+         QStringLiteral("Eigen"), true},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        TweeWerkplekken w;
+        Dataset cds;
+        cds.setProgramMovedFields({QStringLiteral("VESTIGING")});
+        w.open(cds, QStringLiteral("KOPERS"));
+        w.ander(g.anderSql);
+        const QStringList vanDeAnder = w.fixture.rows(QStringLiteral("select * from KOPERS where NUMMER = 1"));
+        ASSERT_TRUE(cds.locate(QStringLiteral("NUMMER"), 1));
+        cds.edit();
+        cds.fieldByName(QString::fromLatin1(g.kolom)).setValue(g.eigen);
+        cds.post();
+        dialogs->clear();
+        dialogs->answerCancel();
+        if (g.geweigerd) {
+            EXPECT_THROW(cds.applyUpdates(0), SilentAbort);
+            EXPECT_EQ(dialogs->texts(ScriptedDialogs::Kind::Ask).size(), 1) << dialogs->texts().join('|').toStdString();
+            EXPECT_EQ(w.fixture.rows(QStringLiteral("select * from KOPERS where NUMMER = 1")), vanDeAnder);
+        } else {
+            EXPECT_EQ(cds.applyUpdates(0), 0) << cds.lastApplyError().toStdString();
+            EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+            EXPECT_EQ(w.fixture.scalar(QStringLiteral("select %1 from KOPERS where NUMMER = 1").arg(QString::fromLatin1(g.kolom))).toString(),
+                      g.eigen.toString());
         }
     }
 }

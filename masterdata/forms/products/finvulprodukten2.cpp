@@ -22,6 +22,7 @@
 #include "platform/actions/actiebewaking.h"
 #include "platform/forms/databinder.h"
 #include "platform/actions/dialogs.h"
+#include "platform/dataset/gewijzigdelders.h"
 #include "platform/database/sqlopdracht.h"
 #include "platform/system/logging.h"
 
@@ -216,12 +217,15 @@ bool TFinvulProdukten2::check(bool kleuren)
 namespace {
 
 // Runs a step of the save whose statements stop with their reason logged
-// only: the grower hears it as the product not being saved.
+// only: the grower hears it as the product not being saved. A save refused
+// because another workstation changed the product has been told already.
 template <typename Stap>
 auto nietBewaardBijFout(Stap stap)
 {
     try {
         return stap();
+    } catch (const platform::GewijzigdElders &) {
+        throw;
     } catch (const platform::SilentAbort &fout) {
         platform::stopMetWaarschuwing(QStringLiteral("Het product is niet bewaard.\n") + fout.reason());
     } catch (const platform::SqlFout &fout) {

@@ -1,8 +1,10 @@
 // The shared edit dialog of the master lists (see masterbewerkdialoog.h).
 #include "masterdata/forms/tables/masterbewerkdialoog.h"
 
+#include "core/database/dm.h"
 #include "masterdata/tables/masterlijst.h"
 #include "platform/actions/abort.h"
+#include "platform/actions/actiebewaking.h"
 #include "platform/forms/databinder.h"
 #include "platform/actions/dialogs.h"
 #include "platform/forms/okannuleren.h"
@@ -208,8 +210,13 @@ bool TMasterBewerkDialoog::bewaren()
     try {
         m_binder->updateRecord();
         controleer();
-        if (m_dataset->editing())
+        if (m_dataset->editing()) {
             m_dataset->post();
+        } else if (m_dataset->changeCount() > 0 && !m_dm.ApplyUpdates(m_dataset)) {
+            // Input kept on screen after a refused save is written now, or
+            // refused and told again: OK never closes over it unsaved.
+            return false;
+        }
         naOpslaan();
     } catch (const platform::SilentAbort &) {
         return false;
@@ -238,6 +245,12 @@ void TMasterBewerkDialoog::reject()
 {
     if (m_dataset->editing())
         m_dataset->cancel();
+    // Input kept on screen after a refused save goes with the window: the
+    // list shows what is stored.
+    if (m_dataset->changeCount() > 0) {
+        m_dataset->cancelUpdates();
+        platform::voerBewaaktUit([this] { core::TDM::DatasetVerversen(m_dataset); });
+    }
     m_klaar = true;
     QDialog::reject();
 }

@@ -432,6 +432,12 @@ int TfrmOrderPagina::HuidigItem() const
     return i.isValid() ? m_lijst->waarde(i.row(), QStringLiteral("ITEM")).toInt() : 0;
 }
 
+QVariant TfrmOrderPagina::HuidigeRespStatus() const
+{
+    const QModelIndex i = dbgOrderRegelInfo->currentIndex();
+    return i.isValid() ? m_lijst->waarde(i.row(), QStringLiteral("RESP_STATUS")) : QVariant();
+}
+
 void TfrmOrderPagina::opRegelZetten(int order, int item, int rijnummer)
 {
     Dataset *ds = m_orders.cdsOrderEnRegelInfo;
@@ -507,9 +513,11 @@ void TfrmOrderPagina::tbRegelAkkoordClick()
 {
     if (HuidigeOrder() <= 0)
         return;
-    const QString geweigerd = RegelBeantwoorden(m_dm, HuidigeOrder(), HuidigItem(), RespAkkoord);
+    const QString geweigerd = RegelBeantwoorden(m_dm, HuidigeOrder(), HuidigItem(), RespAkkoord, HuidigeRespStatus());
     if (!geweigerd.isEmpty()) {
         m_dialogs.showMessage(geweigerd);
+        if (geweigerd == RegelElderBeantwoordMelding)
+            acVerversExecute();
         return;
     }
     acVerversExecute();
@@ -519,9 +527,11 @@ void TfrmOrderPagina::tbOrderAnnulerenClick()
 {
     if (HuidigeOrder() <= 0)
         return;
-    const QString geweigerd = RegelBeantwoorden(m_dm, HuidigeOrder(), HuidigItem(), RespAnnuleren);
+    const QString geweigerd = RegelBeantwoorden(m_dm, HuidigeOrder(), HuidigItem(), RespAnnuleren, HuidigeRespStatus());
     if (!geweigerd.isEmpty()) {
         m_dialogs.showMessage(geweigerd);
+        if (geweigerd == RegelElderBeantwoordMelding)
+            acVerversExecute();
         return;
     }
     acVerversExecute();

@@ -71,6 +71,8 @@ public:
     // The order and line of the grid's current row; 0 without one.
     int HuidigeOrder() const;
     int HuidigItem() const;
+    // RESP_STATUS of the current line as the list read it.
+    QVariant HuidigeRespStatus() const;
     // The menu's check item "EAB van openstaande orders mogelijk maken".
     bool OpenstaandeNaarEAB() const;
 
