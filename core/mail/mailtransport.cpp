@@ -299,6 +299,10 @@ QList<MailBericht> MailsOphalen(platform::Dialogs &dialogs, const MailInstelling
             mail.uidl = uidl;
             mails << mail;
         }
+    } catch (const GeenSleutel &fout) {
+        // Not the account: the key file is what to mend.
+        Log::error(LogChannel::Mail, QString::fromUtf8(fout.what()));
+        dialogs.error(QString::fromUtf8(fout.what()));
     } catch (const MailFout &fout) {
         const QString reden = QString::fromUtf8(fout.what());
         Log::error(LogChannel::Mail, QStringLiteral("Fout bij ophalen van mail: ") + reden);

@@ -41,6 +41,7 @@
 
 namespace messaging {
 
+using core::GeenSleutel;
 using core::MailFout;
 using core::MailInstellingen;
 

@@ -278,6 +278,10 @@ TEST(MailTransport, AnUnreadablePasswordIsNotTriedAndTheMissingKeyIsTold)
         EXPECT_EQ(QString::fromUtf8(fout.what()), QStringLiteral("Mail ophalen niet mogelijk: ") + reden);
     }
     EXPECT_TRUE(ids.isEmpty());
+    // Fetching says so once, without sending the grower to the account settings.
+    auto &dialogs = testsupport::ScriptedDialogs::install();
+    EXPECT_TRUE(MailsOphalen(dialogs, m, ids).isEmpty());
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Mail ophalen niet mogelijk: ") + reden});
 
     SmtpServer smtp(SmtpServer::Soort::StartTlsMetLogin);
     MailInstellingen s = smtpInstellingen(smtp);

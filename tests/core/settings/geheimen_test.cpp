@@ -294,6 +294,8 @@ TEST(Geheimen, ZonderDeSleutelWordtGeenTweedeSleutelGemaaktEnEenNieuwWachtwoordG
         // As at a new start of this workstation.
         geheimen().ZetDatabase(fx.db.path(), fx.dm.verbinding());
         fx.dm.DatasetVerversen(fx.dm.cdsAlginst);
+        // What the start-up tells: the same cause, with where the key goes.
+        EXPECT_TRUE(geheimen().OnleesbaarReden().contains(g.reden)) << geheimen().OnleesbaarReden().toStdString();
         fx.dialogs.clear();
         {
             TFAlgInst venster({fx.dm, alg, platform::installedDialogs()});
