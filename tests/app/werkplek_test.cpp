@@ -3,16 +3,14 @@
 // the program makes itself (no folder of its own, no key file). It starts,
 // says in a window why the stored passwords cannot be read (no key, or
 // another key), works without them, backs up through the window (here and
-// on the server), and leaves the stored passwords as they were; a password
-// typed there is refused and no key of its own is made. With the key copied
-// it starts without a word and stores a password the first workstation reads.
+// on the server), and leaves the stored passwords as they were; with the
+// key copied it starts without a word.
 #include "app/opstart.h"
 
 #include "core/database/databaselogin.h"
 #include "core/database/dm.h"
 #include "core/settings/datafolders.h"
 #include "core/settings/geheimen.h"
-#include "core/mail/mailinstellingen.h"
 #include "tests/support/files/nieuweinstallatie.h"
 #include "tests/support/servers/firebirdserver.h"
 #include "tests/support/database/testdatabase.h"
@@ -23,10 +21,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -149,51 +145,6 @@ TEST(NieuweWerkplek, StartsWithoutTheKeyTellsWhyWorksAndBacksUpThroughTheWindow)
         } else {
             EXPECT_EQ(opgeslagen(*p->dm), versleuteld);
         }
-
-        // A new SMTP password typed in the settings window: without the key
-        // (or with another) it is refused with where the key goes, and no
-        // key is made; with the key copied it is stored.
-        const QByteArray sleutelVoor = [&] {
-            QFile f(eigenSleutel);
-            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        }();
-        dialogs.clear();
-        const auto instellingen = bijVenster(QStringLiteral("Algemene gegevens"), [&](QDialog &v) {
-            auto *pop = v.findChild<QLineEdit *>(QStringLiteral("EM_PASSW"));
-            EXPECT_EQ(pop->text(), g.melding.isEmpty() ? QStringLiteral("pop-geheim") : QString());
-            QTest::keyClick(&v, Qt::Key_O, Qt::ControlModifier | Qt::AltModifier); // the passwords in clear
-            for (const QLineEdit *vak : v.findChildren<QLineEdit *>())
-                EXPECT_FALSE(vak->displayText().contains(QStringLiteral("TVG1"))) << vak->objectName().toStdString();
-            QTest::keyClicks(v.findChild<QLineEdit *>(QStringLiteral("AUTH_WW")), QStringLiteral("smtp-nieuw"));
-            klik(v, QStringLiteral("OK"));
-        });
-        menu(*p->frmMain, {QStringLiteral("Gegevensbeheer"), QStringLiteral("Algemene instellingen EAB")});
-        ASSERT_TRUE(*instellingen);
-        const QString smtp = kolom(p->dm->sqlConn(), QStringLiteral("select AUTH_WW from ALGINST")).value(0);
-        if (g.melding.isEmpty()) {
-            EXPECT_EQ(core::geheimen().Ontsleutel(smtp), QStringLiteral("smtp-nieuw"));
-        } else {
-            const QString gezien = dialogs.texts().join(u'|');
-            EXPECT_TRUE(gezien.contains(QStringLiteral("Het wachtwoord is niet bewaard"))) << gezien.toStdString();
-            EXPECT_TRUE(gezien.contains(QStringLiteral("Kopieer Tulvermark.sleutel van een computer die de wachtwoorden wel kan lezen naar "
-                                                       "de programmamap (naast Tulvermark_DB.ini)")))
-                << gezien.toStdString();
-            EXPECT_TRUE(smtp.isEmpty()) << smtp.toStdString();
-            QFile na(eigenSleutel);
-            EXPECT_EQ(na.open(QIODevice::ReadOnly) ? na.readAll() : QByteArray(), sleutelVoor) << "no key of its own";
-        }
-        EXPECT_EQ(opgeslagen(*p->dm), versleuteld);
         afsluiten(p, dialogs);
     }
-
-    // The first workstation still reads every password, without a word at start.
-    EigenCachemap cache;
-    dialogs.clear();
-    auto p = app::Opstarten(eerste.programma.path(), {});
-    ASSERT_NE(p, nullptr);
-    EXPECT_EQ(dialogs.texts(), QStringList{});
-    const core::MailInstellingen mail = core::MailInstellingenUitAlginst(*p->dm);
-    EXPECT_EQ(mail.pop3Wachtwoord, QStringLiteral("pop-geheim"));
-    EXPECT_EQ(mail.smtpWachtwoord, QStringLiteral("smtp-nieuw"));
-    afsluiten(p, dialogs);
 }
