@@ -85,15 +85,19 @@ void installeer(core::Shell &shell, const Modules &modules)
         AlleProdukten_VBNCodelijst_Toepassen(*d, *v, QString(), core::Get_VolgendeVeildag(d->sqlConn(), nullptr, QDate::currentDate()), s->dialogs());
     });
     // The sort codes moved out of the product row again, with the report.
+    // Emptying the table first is only offered where the old columns can
+    // rebuild it.
     shell.menuActie(QStringLiteral("extra.sorteerkenmerken"), [s, d, v] {
+        ProduktConversies conversies(*d, *v, s->dialogs());
+        if (!d->versie().OudeSorteerkodekolommen()) {
+            d->versie().SorteerkodenOmzettenMetVerslag(s->dialogs(), conversies);
+            return;
+        }
         const platform::Answer antwoord = s->dialogs().ask(QStringLiteral("Tabel EAB_Produkt_sorteerkode eerst leegmaken ? "),
                                                            platform::Buttons::YesNoCancel, platform::DialogIcon::Confirmation);
         if (antwoord == platform::Answer::Cancel)
             return;
-        if (antwoord == platform::Answer::Yes)
-            d->ExecSQL(QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE"));
-        ProduktConversies conversies(*d, *v, s->dialogs());
-        d->versie().SorteerkodenOmzettenMetVerslag(s->dialogs(), conversies);
+        d->versie().SorteerkodenOmzettenMetVerslag(s->dialogs(), conversies, antwoord == platform::Answer::Yes);
     });
     shell.menuActie(QStringLiteral("test.opstelblokken"), [s, d] { ConversieOpstelblokken(*d, s->dialogs()); });
     // Plantion growers without an administration number get theirs at start.

@@ -51,12 +51,19 @@ std::optional<ProbleemEnReden> ProbleemVoorOpenen(const QString &pad)
         return std::nullopt; // another version: the engine names it
     const qint64 paginagrootte = static_cast<unsigned char>(kop.at(16)) | static_cast<unsigned char>(kop.at(17)) << 8;
     const bool paginagrootteGeldig = paginagrootte >= 1024 && (paginagrootte & (paginagrootte - 1)) == 0;
+    if (!paginagrootteGeldig)
+        return probleem(DatabaseProbleem::Beschadigd,
+                        QStringLiteral("de kop van het bestand is beschadigd: paginagrootte %1 bestaat niet").arg(paginagrootte));
+    if (info.size() < 2 * paginagrootte)
+        return probleem(DatabaseProbleem::Beschadigd,
+                        QStringLiteral("het bestand is afgekapt: %1 bytes, minder dan de eerste pagina's").arg(info.size()));
+    // A whole file whose pages hold something else has damaged pages, not a missing end.
     QByteArray inventaris;
-    if (paginagrootteGeldig && bestand.seek(paginagrootte))
+    if (bestand.seek(paginagrootte))
         inventaris = bestand.read(28);
     if (inventaris.size() < 28 || inventaris.at(0) != 2)
         return probleem(DatabaseProbleem::Beschadigd,
-                        QStringLiteral("het bestand is afgekapt: %1 bytes, minder dan de eerste pagina's").arg(info.size()));
+                        QStringLiteral("het bestand is beschadigd: pagina 1 is geen pagina-inventaris"));
     quint32 inGebruik = 0;
     for (int i = 3; i >= 0; --i)
         inGebruik = inGebruik << 8 | static_cast<unsigned char>(inventaris.at(24 + i));
@@ -90,7 +97,8 @@ DatabaseProbleem ProbleemBijOpenen(const QString &pad, const QString &reden)
         || reden.contains(QLatin1String("unsupported on-disk structure"), Qt::CaseInsensitive)
         || (!server && !IsFirebirdBestand(pad)))
         return DatabaseProbleem::Vreemd;
-    if (reden.contains(QLatin1String("read-only"), Qt::CaseInsensitive) || (!server && !bestand.isWritable()))
+    if (reden.contains(QLatin1String("read-only"), Qt::CaseInsensitive)
+        || reden.contains(QLatin1String("no permission for read-write access"), Qt::CaseInsensitive) || (!server && !bestand.isWritable()))
         return DatabaseProbleem::AlleenLezen;
     if (reden.contains(QLatin1String("\"lock\" operation"), Qt::CaseInsensitive)
         || reden.contains(QLatin1String("already opened"), Qt::CaseInsensitive)

@@ -21,7 +21,9 @@ class Upgradevenster;
 class CodelijstConversies {
 public:
     virtual ~CodelijstConversies() = default;
-    virtual void SorteerkodenOmzetten() = 0;
+    // Converts the old sort-code columns; with `bestaandeVervangen` they
+    // replace the stored sort codes at their positions, else those stay.
+    virtual void SorteerkodenOmzetten(bool bestaandeVervangen) = 0;
     virtual void AlleProduktenControlerenOpVBN(bool stil, const QDate &datum) = 0;
     // Refreshes the code lists when the auction groups were missing at start.
     virtual void VBNDataVernieuwen() {}
@@ -63,9 +65,14 @@ public:
     // the photo codes up to build 190.
     void ConversiesNaUpgrade(platform::Dialogs &dialogs, CodelijstConversies &conversies, int databaseBuild, int programmaBuild,
                              bool bijgewerkt);
+    // Whether table PRODUKT still has the old sort-code columns SORTEERKD1-4
+    // that the sort-code conversion reads.
+    bool OudeSorteerkodekolommen();
     // The sort-code conversion of the code-list side, then the count of the
-    // codes converted against those expected, told to the user.
-    void SorteerkodenOmzettenMetVerslag(platform::Dialogs &dialogs, CodelijstConversies &conversies);
+    // codes converted against those expected, told to the user. Without the
+    // old columns there is nothing to convert: that is told, and the stored
+    // sort codes stay as they are.
+    void SorteerkodenOmzettenMetVerslag(platform::Dialogs &dialogs, CodelijstConversies &conversies, bool bestaandeVervangen = false);
     // Records the conversions a successful upgrade makes due. They run later
     // in this start (the gate runs before the code-list side exists and
     // before the product lists exist), and again at the next start of this

@@ -23,6 +23,9 @@
 #include <QSqlRecord>
 #include <QTime>
 
+#include <algorithm>
+#include <array>
+
 namespace core {
 
 using platform::Dataset;
@@ -178,7 +181,7 @@ void TDM::DataModuleCreate(const QString &databasePad, Upgradevenster &upgradeve
     ControleerBruikbaar(databasePad);
 
     // The passwords of this database are kept encrypted with its own key.
-    RegistreerGeheimen(databasePad);
+    RegistreerGeheimen(databasePad, verbinding());
     // Before the product statements read the columns: an upgrade may change them.
     m_versie->ControleerDatabaseVersie(dialogs, Get_BuildNummer(), upgradevenster);
 
@@ -290,7 +293,8 @@ void TDM::OpenAlleDatasets(platform::Dialogs &dialogs)
                                             + QString::fromUtf8(fout.what()));
         m_nietGeopend << QString::fromUtf8(fout.what()); // the dataset's name and the engine's reason
     };
-    for (Dataset *eerst : {cdsAlginst, cdsBriefnummers}) {
+    const std::array<Dataset *, 2> eersten{cdsAlginst, cdsBriefnummers};
+    for (Dataset *eerst : eersten) {
         try {
             eerst->open();
         } catch (const std::exception &fout) {
@@ -302,8 +306,9 @@ void TDM::OpenAlleDatasets(platform::Dialogs &dialogs)
         // costs the engine two forced page writes (its start and its commit).
         platform::TransactionScope transactie(m_verbinding);
         for (Dataset *ds : m_datasets) {
-            // Datasets without a statement of their own are opened by their routines.
-            if (ds->commandText().isEmpty() || ds->active())
+            // Datasets without a statement of their own are opened by their
+            // routines; those tried above are not tried (and told) twice.
+            if (ds->commandText().isEmpty() || ds->active() || std::find(eersten.begin(), eersten.end(), ds) != eersten.end())
                 continue;
             try {
                 ds->open();
@@ -604,17 +609,25 @@ void TDM::StandaardwaardenInstellingen()
 {
     Dataset *ds = cdsAlginst;
     int fouten = 0;
-    try {
+    // Each reason once, however often the row was refused.
+    QStringList redenen;
+    const auto bewaar = [&] {
         fouten += ds->applyUpdates(0);
+        if (!ds->lastApplyError().isEmpty() && !redenen.contains(ds->lastApplyError()))
+            redenen << ds->lastApplyError();
+    };
+    try {
+        bewaar();
     } catch (const platform::SilentAbort &) {
         // Another workstation changed the row: told and chosen, nothing more to count.
         throw;
     } catch (const platform::ActieGestopt &) {
         throw;
     } catch (const std::exception &fout) {
-        // Counted with the others in the message below; the reason goes to the log.
+        // Counted and told with the others in the message below.
         ++fouten;
         Log::error(LogChannel::General, QStringLiteral("Algemene Instellingen niet bewaard: ") + QString::fromUtf8(fout.what()));
+        redenen << QString::fromUtf8(fout.what());
     }
     // The posts below must not run this routine again.
     const platform::AfterPostUitgesteld eigenBewaren(*ds);
@@ -626,7 +639,7 @@ void TDM::StandaardwaardenInstellingen()
             ds->edit();
         zet();
         ds->post();
-        fouten += ds->applyUpdates(0);
+        bewaar();
     };
     const auto zet = [ds](const char *naam, const QVariant &waarde) {
         ds->fieldByName(QString::fromLatin1(naam)).setValue(waarde);
@@ -650,7 +663,8 @@ void TDM::StandaardwaardenInstellingen()
     regel(ds->text("EM_ID_HAAL") == QStringLiteral("ONBEPAALD"), [&] { zet("EM_ID_HAAL", ds->fieldByName(QStringLiteral("EM_ID")).value()); });
 
     if (fouten > 0)
-        m_dialogs.showMessage(QStringLiteral("Aantal fouten bij bewaren van Algemene Instellingen : ") + QString::number(fouten));
+        m_dialogs.showMessage(QStringLiteral("Aantal fouten bij bewaren van Algemene Instellingen : ") + QString::number(fouten)
+                              + QLatin1Char('\n') + redenen.join(QLatin1Char('\n')));
 }
 
 } // namespace core

@@ -18,7 +18,10 @@ void DatabaseVersie::ConversiesNaUpgrade(platform::Dialogs &dialogs, CodelijstCo
     if (bijgewerkt && databaseBuild < 187) {
         dialogs.showMessage(QStringLiteral("De sorteerkoden moeten voor deze upgrade worden omgezet naar een nieuwe structuur. "
                                            "Dit kan enige tijd uren, afhankelijk van het aantal producten. Breek dit proces niet af (!). "));
+        // Only the upgrade removes products without VBN code: the conversion
+        // from the menu keeps every product.
         m_dm.ExecSQL(QStringLiteral("Delete from PRODUKT where PRODUKTKOD is NULL"));
+        m_dm.ExecSQL(QStringLiteral("delete from PRODUKT where trim(PRODUKTKOD) = ''"));
         SorteerkodenOmzettenMetVerslag(dialogs, conversies);
     }
     // After a failed upgrade the schema is the old one: converting into it would spoil the data.
@@ -30,9 +33,20 @@ void DatabaseVersie::ConversiesNaUpgrade(platform::Dialogs &dialogs, CodelijstCo
     }
 }
 
-void DatabaseVersie::SorteerkodenOmzettenMetVerslag(platform::Dialogs &dialogs, CodelijstConversies &conversies)
+bool DatabaseVersie::OudeSorteerkodekolommen()
 {
-    conversies.SorteerkodenOmzetten();
+    return m_dm.Get_IntValue(QStringLiteral("select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'PRODUKT' "
+                                            "and trim(RDB$FIELD_NAME) in ('SORTEERKD1', 'SORTEERKD2', 'SORTEERKD3', 'SORTEERKD4')"))
+        == 4;
+}
+
+void DatabaseVersie::SorteerkodenOmzettenMetVerslag(platform::Dialogs &dialogs, CodelijstConversies &conversies, bool bestaandeVervangen)
+{
+    if (!OudeSorteerkodekolommen()) {
+        dialogs.showMessage(QStringLiteral("Er zijn geen oude sorteerkodes om om te zetten. De sorteerkodes van uw producten zijn niet gewijzigd."));
+        return;
+    }
+    conversies.SorteerkodenOmzetten(bestaandeVervangen);
     const int omgezet = m_dm.Get_IntValue(QStringLiteral("select count(PRODUKT) from  EAB_PRODUKT_SORTEERKODE where BRIEFPOS < 5"));
     int verwacht = 0;
     for (int k = 1; k <= 4; ++k)

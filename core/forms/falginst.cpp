@@ -1,6 +1,7 @@
 #include "core/forms/falginst.h"
 
 #include "core/settings/datafolders.h"
+#include "core/settings/geheimen.h"
 #include "core/database/dm.h"
 #include "core/database/transporteurs.h"
 #include "core/database/dmalg.h"
@@ -77,6 +78,10 @@ TFAlgInst::TFAlgInst(const Modules &modules, QWidget *eigenaar, Beeldbankvenster
     platform::Dataset *rij = m_dm.cdsAlginst;
     if (rij->state() == platform::DatasetState::Browse)
         rij->edit();
+    // A secret this workstation cannot read shows as an empty field, never in
+    // its stored form; left empty it is stored back as it was.
+    for (const char *naam : {"EM_PASSW", "AUTH_WW", "FH_A4_KODE"})
+        rij->fieldByName(QString::fromLatin1(naam)).onGetText = [](const platform::Field &, QString &tekst) { tekst = Leesbaar(tekst); };
     m_binder = new platform::DataBinder(rij, this);
 
     pcTabs = new QTabWidget;
@@ -117,12 +122,19 @@ TFAlgInst::TFAlgInst(const Modules &modules, QWidget *eigenaar, Beeldbankvenster
         cbVervoerders[v][1]->setChecked(vervoerders.stapel);
         cbVervoerders[v][2]->setChecked(vervoerders.geen);
     }
-    const BeeldbankVelden bb = BeeldbankAccountsOpenen(m_dm, m_dialogs);
-    edBBEan1->setText(bb.ean1);
-    edBBLogin1->setText(bb.login1);
-    edBBWachtwoord1->setText(bb.wachtwoord1);
-    edBBEan2->setText(bb.ean2);
-    edBBWachtwoord2->setText(bb.wachtwoord2);
+    m_beeldbankGeladen = BeeldbankAccountsOpenen(m_dm, m_dialogs);
+    edBBEan1->setText(m_beeldbankGeladen.ean1);
+    edBBLogin1->setText(m_beeldbankGeladen.login1);
+    edBBWachtwoord1->setText(Leesbaar(m_beeldbankGeladen.wachtwoord1));
+    edBBEan2->setText(m_beeldbankGeladen.ean2);
+    edBBWachtwoord2->setText(Leesbaar(m_beeldbankGeladen.wachtwoord2));
+    for (QLineEdit *wachtwoord : std::as_const(m_wachtwoorden)) {
+        const QString opgeslagen = wachtwoord == edBBWachtwoord1 ? m_beeldbankGeladen.wachtwoord1
+            : wachtwoord == edBBWachtwoord2                     ? m_beeldbankGeladen.wachtwoord2
+                                                                : rij->fieldByName(wachtwoord->objectName()).asString();
+        if (!opgeslagen.isEmpty() && Leesbaar(opgeslagen).isEmpty())
+            wachtwoord->setPlaceholderText(QStringLiteral("niet leesbaar op deze computer: Tulvermark.sleutel ontbreekt"));
+    }
     for (int m = 0; m < 4; ++m)
         edMappen[m]->setText(m_bewerking.map(m));
     gbLokaties->setTitle(QStringLiteral("Lokaties"));
@@ -552,9 +564,13 @@ void TFAlgInst::OKClick()
                                       cbVervoerders[v][2]->isChecked()};
         m_bewerking.vervoerdersBewaren(v, vervoerders);
     }
+    // An empty field over a password this workstation cannot read keeps it.
+    const auto wachtwoord = [](const QLineEdit *veld, const QString &opgeslagen) {
+        return veld->text().isEmpty() && Leesbaar(opgeslagen).isEmpty() ? opgeslagen : veld->text();
+    };
     BeeldbankAccountsBewaren(m_dm,
-                             {edBBEan1->text(), edBBLogin1->text(), edBBWachtwoord1->text(), edBBEan2->text(),
-                              edBBWachtwoord2->text()},
+                             {edBBEan1->text(), edBBLogin1->text(), wachtwoord(edBBWachtwoord1, m_beeldbankGeladen.wachtwoord1),
+                              edBBEan2->text(), wachtwoord(edBBWachtwoord2, m_beeldbankGeladen.wachtwoord2)},
                              m_dialogs);
     ZetNogmaalsKopieAdres(edNogmaalsKopie->text());
     accept();

@@ -101,6 +101,7 @@ private:
     std::array<QList<QWidget *>, 4> m_veilingVelden;
     std::array<QList<QWidget *>, 2> m_mailVelden; // send, fetch
     QList<QLineEdit *> m_wachtwoorden;
+    BeeldbankVelden m_beeldbankGeladen; // the image-bank accounts as stored when the form opened
     QCheckBox *m_meerNaw = nullptr;
     QPushButton *m_nawBeheer = nullptr;
     QCheckBox *m_fhA4 = nullptr;

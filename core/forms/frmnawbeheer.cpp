@@ -5,6 +5,7 @@
 #include "core/database/dmalg.h"
 #include "core/forms/gridhelpers.h"
 #include "core/auctions/nawbeheer.h"
+#include "core/settings/geheimen.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/forms/databinder.h"
@@ -113,7 +114,10 @@ TfrmNAWBeheer::TfrmNAWBeheer(const Modules &modules, QWidget *eigenaar, Beeldban
     tekst(floridayForm, "CLIENT_ID", QStringLiteral("Client ID"));
     // The secrets are stored encrypted, which takes more room than the clear
     // text: the column's width is not the limit of what may be typed.
+    // One this workstation cannot read shows as an empty field, never in its
+    // stored form; left empty it is stored back as it was.
     for (const auto &[kolom, titel] : {std::pair{"CLIENT_SECRET", "Client Secret"}, std::pair{"API_KEY", "API Key"}}) {
+        naw->fieldByName(QString::fromLatin1(kolom)).onGetText = [](const platform::Field &, QString &tekst) { tekst = Leesbaar(tekst); };
         QLineEdit *geheim = tekst(floridayForm, kolom, QString::fromLatin1(titel));
         geheim->setEchoMode(QLineEdit::Password);
         geheim->setMaxLength(255);

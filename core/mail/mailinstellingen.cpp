@@ -2,10 +2,12 @@
 #include "core/mail/mailinstellingen.h"
 
 #include "core/settings/datafolders.h"
+#include "core/settings/geheimen.h"
 #include "core/database/dm.h"
 #include "core/settings/instellingen.h"
 #include "platform/dataset/dataset.h"
 #include "platform/dataset/field.h"
+#include "platform/system/logging.h"
 
 #include <QSettings>
 #include <QStandardPaths>
@@ -53,8 +55,26 @@ MailInstellingen MailInstellingenUitAlginst(TDM &dm)
     m.pop3Wachtwoord = i.pop3Wachtwoord();
     m.pop3Tls = i.POP3MetSSL();
     m.ontvangenMap = i.ontvangenMap().trimmed();
+    const auto onleesbaar = [&dm](const char *kolom) {
+        const QString opgeslagen = dm.cdsAlginst->text(kolom);
+        if (opgeslagen.isEmpty() || !Leesbaar(opgeslagen).isEmpty())
+            return QString();
+        const QString reden = geheimen().OnleesbaarReden();
+        return reden.isEmpty() ? QStringLiteral("Het opgeslagen wachtwoord is op deze computer niet te lezen.") : reden;
+    };
+    m.smtpWachtwoordOnleesbaar = onleesbaar("AUTH_WW");
+    m.pop3WachtwoordOnleesbaar = onleesbaar("EM_PASSW");
     m.caBestand = installatieWaarde(QStringLiteral("Mail/CaBestand"), QString()).toString();
-    m.zelfOndertekendToestaan = installatieWaarde(QStringLiteral("Mail/ZelfOndertekendToestaan"), false).toBool();
+    m.zelfOndertekendCertificaat = installatieWaarde(QStringLiteral("Mail/ZelfOndertekendToestaan"), QString()).toString().trimmed();
+    // An older installation said only yes or no: that names no certificate to trust.
+    const QString &ja = m.zelfOndertekendCertificaat;
+    if (ja.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0 || ja.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0) {
+        if (ja.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0)
+            platform::Log::warning(platform::LogChannel::Mail,
+                                   QStringLiteral("[Mail] ZelfOndertekendToestaan noemt geen certificaat: een zelfondertekende mailserver "
+                                                  "wordt alleen vertrouwd met zijn eigen certificaatbestand"));
+        m.zelfOndertekendCertificaat.clear();
+    }
     m.leverancierAdres = installatieWaarde(QStringLiteral("Mail/LeverancierAdres"), QString()).toString();
     return m;
 }

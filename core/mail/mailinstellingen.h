@@ -26,15 +26,20 @@ struct MailInstellingen {
     int pop3Poort = 110;       // POP3_PORT (0 when not set)
     QString pop3Gebruiker;     // EM_ID_HAAL
     QString pop3Wachtwoord;    // EM_PASSW
+    // Why a stored password cannot be read on this workstation (its key is
+    // missing or another one): no login is tried with it. Empty: readable.
+    QString smtpWachtwoordOnleesbaar;
+    QString pop3WachtwoordOnleesbaar;
     bool pop3Tls = false;      // TLS from the first byte (Instellingen::POP3MetSSL)
     QString ontvangenMap;      // DIR3: its "Overige Bestanden" folder is made for POP3
 
     // Server certificates are always checked, against the system's
     // authorities or the file named here (a company's own authority).
     QString caBestand;
-    // Accept a server whose certificate is not signed by a known authority.
-    // Off unless the installation switches it on.
-    bool zelfOndertekendToestaan = false;
+    // A self-signed server's own certificate (a PEM file), trusted as if it
+    // were an authority: that one server is accepted, with its name checked,
+    // and checking is never switched off. Empty: none.
+    QString zelfOndertekendCertificaat;
     // Where "forward to the supplier" sends a mail.
     QString leverancierAdres;
 
@@ -42,7 +47,8 @@ struct MailInstellingen {
 };
 
 // The settings of the central data module and "Standaardinstellingen.ini"
-// ([Mail] CaBestand, ZelfOndertekendToestaan, LeverancierAdres; the user's
+// ([Mail] CaBestand, ZelfOndertekendToestaan (the certificate file),
+// LeverancierAdres; the user's
 // own config file "Tulvermark/mail.ini" wins).
 MailInstellingen MailInstellingenUitAlginst(TDM &dm);
 

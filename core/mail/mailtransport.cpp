@@ -59,10 +59,12 @@ void basisOpties(CURL *c, const MailInstellingen &m, const QByteArray &gebruiker
         curl_easy_setopt(c, CURLOPT_USERNAME, gebruiker.constData());
         curl_easy_setopt(c, CURLOPT_PASSWORD, wachtwoord.constData());
     }
-    if (!m.caBestand.isEmpty())
-        curl_easy_setopt(c, CURLOPT_CAINFO, QFile::encodeName(m.caBestand).constData());
-    if (m.zelfOndertekendToestaan)
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 0L);
+    // A self-signed server is trusted by its own certificate, in place of an
+    // authority file; the system's authorities stay trusted beside it, and
+    // the peer and its name are checked either way.
+    const QString vertrouwd = m.zelfOndertekendCertificaat.isEmpty() ? m.caBestand : m.zelfOndertekendCertificaat;
+    if (!vertrouwd.isEmpty())
+        curl_easy_setopt(c, CURLOPT_CAINFO, QFile::encodeName(vertrouwd).constData());
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, seconden);
     curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, seconden);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
@@ -100,6 +102,8 @@ void VerstuurMail(const MailInstellingen &m, const QStringList &ontvangers, cons
     if (m.smtpHost.trimmed().isEmpty())
         throw MailFout(QStringLiteral("Versturen niet mogelijk: er is geen mailserver (SMTP) ingesteld. Vul de mailserver in bij de "
                                       "algemene instellingen."));
+    if (m.authenticeren && !m.smtpWachtwoordOnleesbaar.isEmpty())
+        throw GeenSleutel(QStringLiteral("Versturen niet mogelijk: ") + m.smtpWachtwoordOnleesbaar);
     zorgVoorCurl();
     Log::info(LogChannel::Mail, QStringLiteral("SMTP %1:%2 gebruiker %3%4, naar %5")
                                     .arg(m.smtpHost)
@@ -189,6 +193,9 @@ Pop3Sessie::Pop3Sessie(const MailInstellingen &m)
     : m_curl(std::make_unique<Curl>())
     , m_instellingen(m)
 {
+    // A login with a password this workstation cannot read would only be refused.
+    if (!m.pop3WachtwoordOnleesbaar.isEmpty())
+        throw GeenSleutel(QStringLiteral("Mail ophalen niet mogelijk: ") + m.pop3WachtwoordOnleesbaar);
     zorgVoorCurl();
     if (!m.ontvangenMap.isEmpty())
         QDir().mkpath(QDir(QDir::fromNativeSeparators(m.ontvangenMap)).filePath(QStringLiteral("Overige Bestanden")));
@@ -292,6 +299,10 @@ QList<MailBericht> MailsOphalen(platform::Dialogs &dialogs, const MailInstelling
             mail.uidl = uidl;
             mails << mail;
         }
+    } catch (const GeenSleutel &fout) {
+        // Not the account: the key file is what to mend.
+        Log::error(LogChannel::Mail, QString::fromUtf8(fout.what()));
+        dialogs.error(QString::fromUtf8(fout.what()));
     } catch (const MailFout &fout) {
         const QString reden = QString::fromUtf8(fout.what());
         Log::error(LogChannel::Mail, QStringLiteral("Fout bij ophalen van mail: ") + reden);

@@ -1,7 +1,8 @@
 #pragma once
 // Mail over SMTP (STARTTLS when the settings ask) and POP3 (TLS from the
 // first byte when the settings ask), through libcurl. Server certificates
-// are checked unless the installation allows self-signed ones. Every wait
+// are always checked; a self-signed server passes only by its own
+// certificate, named in the installation's settings. Every wait
 // for a server is bounded by the settings' time limit. Passwords travel as
 // options and never reach the log.
 //
@@ -33,6 +34,13 @@ public:
         : std::runtime_error(melding.toStdString())
     {
     }
+};
+
+// The stored password cannot be read on this workstation (its key file is
+// missing or another one): nothing was sent to the server.
+class GeenSleutel : public MailFout {
+public:
+    using MailFout::MailFout;
 };
 
 // Sends a composed mail text to the recipients (To, Cc and blind copies).

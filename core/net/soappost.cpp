@@ -6,15 +6,35 @@
 #include <curl/curl.h>
 
 #include <memory>
+#include <utility>
 
 namespace core {
 
 namespace {
 
+struct Ontvangst {
+    QByteArray inhoud;
+    qint64 grens = 0;
+    bool teGroot = false;
+};
+
+// Stops the transfer (a short count makes libcurl end it) as soon as the
+// reply grows past what an answer can hold.
 size_t verzamel(char *data, size_t grootte, size_t aantal, void *doel)
 {
-    static_cast<QByteArray *>(doel)->append(data, qsizetype(grootte * aantal));
-    return grootte * aantal;
+    auto *ontvangst = static_cast<Ontvangst *>(doel);
+    const size_t stuk = grootte * aantal;
+    if (ontvangst->inhoud.size() + qint64(stuk) > ontvangst->grens) {
+        ontvangst->teGroot = true;
+        return 0;
+    }
+    ontvangst->inhoud.append(data, qsizetype(stuk));
+    return stuk;
+}
+
+QString omvang(qint64 bytes)
+{
+    return bytes >= 1024 * 1024 ? QStringLiteral("%1 MB").arg(bytes / (1024 * 1024)) : QStringLiteral("%1 kB").arg(bytes / 1024);
 }
 
 // libcurl asks about once a second, also while it waits for an answer.
@@ -69,8 +89,11 @@ SoapPostUitkomst SoapPost(const SoapVerzoek &verzoek)
     curl_easy_setopt(c, CURLOPT_TIMEOUT, long(verzoek.tijdslimietSeconden));
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, curlFout);
+    Ontvangst ontvangst{{}, verzoek.grootsteAntwoord};
+    // A reply that says beforehand it is too long is refused before its body.
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(verzoek.grootsteAntwoord));
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &verzamel);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, static_cast<void *>(&uitkomst.inhoud));
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, static_cast<void *>(&ontvangst));
     if (verzoek.afbreken) {
         curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &afbrekenGevraagd);
         curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::atomic_bool *>(verzoek.afbreken));
@@ -78,6 +101,11 @@ SoapPostUitkomst SoapPost(const SoapVerzoek &verzoek)
     }
 
     const CURLcode code = curl_easy_perform(c);
+    if (ontvangst.teGroot || code == CURLE_FILESIZE_EXCEEDED) {
+        uitkomst.transportfout = QStringLiteral("antwoord groter dan %1, meer dan een antwoord van deze dienst kan bevatten: niet verder gelezen")
+                                     .arg(omvang(verzoek.grootsteAntwoord));
+        return uitkomst;
+    }
     if (code == CURLE_ABORTED_BY_CALLBACK) {
         uitkomst.transportfout = QStringLiteral("Gestopt");
         return uitkomst;
@@ -91,6 +119,7 @@ SoapPostUitkomst SoapPost(const SoapVerzoek &verzoek)
         return uitkomst;
     }
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &uitkomst.status);
+    uitkomst.inhoud = std::move(ontvangst.inhoud);
     return uitkomst;
 }
 

@@ -22,10 +22,14 @@ struct SoapVerzoek {
     // Set from another thread (a progress window's "Stoppen"): the exchange
     // ends within about a second, as failed.
     const std::atomic_bool *afbreken = nullptr;
+    // The most an answer of the service can hold (the image service's carry a
+    // picture of a few MB, base64 inside XML). A longer reply is a failure:
+    // it is read no further and nothing of it is kept.
+    qint64 grootsteAntwoord = 16 * 1024 * 1024;
 };
 
 struct SoapPostUitkomst {
-    QString transportfout; // no HTTP answer came back: why, in Dutch
+    QString transportfout; // no (usable) HTTP answer came back: why, in Dutch
     bool tijdVerstreken = false; // ... because the time limit passed
     long status = 0;       // the answer's HTTP status
     QByteArray inhoud;     // the answer's body

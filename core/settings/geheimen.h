@@ -11,7 +11,11 @@
 // folder, beside the "Tulvermark_DB.ini" that names the server: every
 // workstation that uses that database has this file and needs a copy of the
 // one key (the server's folder is no path here); it gets the ini file's
-// group. It is created on the first encrypted write. A stored value without
+// group. It is created on the first encrypted write, but never while the
+// database holds encrypted values: those have a key elsewhere, and a second
+// one would leave values that no single key reads. There, and where the key
+// found does not read them, a password is not stored until the key is
+// copied (the reason says from where to where). A stored value without
 // the coding's prefix is an older clear value: it is read as it is and stored
 // encrypted on the next save of its row.
 //
@@ -23,7 +27,10 @@
 
 #include <QByteArray>
 #include <QMutex>
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 namespace core {
 
@@ -33,8 +40,11 @@ public:
     // a database on a server: the program folder).
     static QString SleutelbestandVoor(const QString &databasePad);
 
-    // Uses the key of the database at `databasePad` from now on.
-    void ZetDatabase(const QString &databasePad);
+    // Uses the key of the database at `databasePad` from now on; the columns
+    // registered with a coding are read through the connection `verbinding`
+    // before a key is made or first used for writing.
+    void ZetDatabase(const QString &databasePad, const QString &verbinding = {});
+    void ZetKolommen(const QList<std::pair<QString, QString>> &kolommen);
     QString Sleutelbestand() const;
 
     // Encrypts `tekst`; empty stays empty. Creates the key file when missing.
@@ -53,9 +63,15 @@ public:
 
 private:
     QByteArray sleutel(bool aanmaken) const;
+    // A value stored encrypted in one of the registered columns; empty when none.
+    QString EenVersleuteldeWaarde() const;
+    QString KopieerHint() const;
 
     mutable QMutex m_slot;
     QString m_database;
+    QString m_verbinding;
+    QList<std::pair<QString, QString>> m_kolommen;
+    mutable bool m_schrijfsleutelGecontroleerd = false;
     mutable QByteArray m_sleutel;
     mutable QString m_onleesbaar;
 };
@@ -67,6 +83,6 @@ QString Leesbaar(const QString &geheim);
 // The one coding of the program's password and secret columns; Registreer gives the
 // columns their coding with the key of the database at `databasePad`.
 Geheimen &geheimen();
-void RegistreerGeheimen(const QString &databasePad);
+void RegistreerGeheimen(const QString &databasePad, const QString &verbinding = {});
 
 } // namespace core

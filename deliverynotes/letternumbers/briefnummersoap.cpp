@@ -38,9 +38,11 @@ SoapUitkomst FHOpvragenBriefnrs(const BriefnummerDienst &dienst, int aanvoerdern
     Log::info(LogChannel::DeliveryNote, QStringLiteral("%1 voor aanvoerder %2 bij %3")
                                             .arg(FHBriefnrsOperatie, QString::number(aanvoerdernr), dienst.adres));
 
-    const core::SoapPostUitkomst post = core::SoapPost(
-        {dienst.adres, BriefnummerSoapActie(dienst.naamruimte, FHBriefnrsOperatie),
-         MaakBriefnummerVerzoek(dienst.naamruimte, aanvoerdernr, softwarecode, toegangscode), dienst.tijdslimietSeconden});
+    core::SoapVerzoek verzoek{dienst.adres, BriefnummerSoapActie(dienst.naamruimte, FHBriefnrsOperatie),
+                              MaakBriefnummerVerzoek(dienst.naamruimte, aanvoerdernr, softwarecode, toegangscode), dienst.tijdslimietSeconden};
+    // The answer lists a few series of letter numbers with their end dates.
+    verzoek.grootsteAntwoord = 256 * 1024;
+    const core::SoapPostUitkomst post = core::SoapPost(verzoek);
     uitkomst.antwoord = QString::fromUtf8(post.inhoud);
     if (!post.transportfout.isEmpty()) {
         uitkomst.fout = post.transportfout;

@@ -237,6 +237,12 @@ bool CodelijstImport::uitpakkenEnVervangen(platform::Dialogs &vragen)
         Log::error(LogChannel::General, QStringLiteral("Geen tijdelijke map in %1: %2").arg(map, uitgepakt.errorString()));
         platform::stopMetWaarschuwing(QStringLiteral("Kan geen tijdelijke map maken in %1: %2").arg(map, uitgepakt.errorString()));
     }
+    // A damaged download is told to the grower: the old code lists stay.
+    const auto beschadigd = [this](const QString &reden) {
+        Log::error(LogChannel::General, QStringLiteral("%1: %2").arg(VBNZipBestand, reden));
+        platform::stopMetWaarschuwing(
+            QStringLiteral("Het gedownloade codelijstbestand is beschadigd en is niet gebruikt; de huidige codelijsten blijven.\n") + reden);
+    };
     platform::TZip zip;
     int fouten = 0;
     try {
@@ -246,18 +252,13 @@ bool CodelijstImport::uitpakkenEnVervangen(platform::Dialogs &vragen)
         zip.Extract();
         fouten = zip.FailedCount();
     } catch (const platform::ZipException &fout) {
-        Log::error(LogChannel::General, QString::fromUtf8(fout.what()));
-        return false;
+        beschadigd(QString::fromUtf8(fout.what()));
     }
     const QString nieuw = uitgepakt.filePath(QFileInfo(VBNDatabaseBestand).fileName());
-    if (fouten > 0 || !QFileInfo(nieuw).isFile()) {
-        Log::error(LogChannel::General, QStringLiteral("%1: %2 bestanden niet uitgepakt; de database ontbreekt of is niet volledig")
-                                            .arg(VBNZipBestand)
-                                            .arg(fouten));
-        return false;
-    }
+    if (fouten > 0 || !QFileInfo(nieuw).isFile())
+        beschadigd(QStringLiteral("%1 bestanden niet uitgepakt; de database ontbreekt of is niet volledig").arg(fouten));
     if (!IsCodelijstDatabase(nieuw))
-        return false;
+        beschadigd(QStringLiteral("het uitgepakte bestand is geen codelijstdatabase"));
     return vervangDoor(nieuw, vragen);
 }
 

@@ -263,12 +263,15 @@ void TDM_VBN::DataModuleCreate(const QString &vbnDatabasePad, platform::Dialogs 
     if (vbnDatabasePad.isEmpty() || !engineVrij || !db.open()) {
         const QString reden = engineVrij ? db.lastError().databaseText().trimmed() : *bezet;
         Log::error(LogChannel::General, reden);
-        // A refused login is the password's fault, not the file's: the
-        // grower is sent to the setting, with the server's own words.
-        if (!vbnDatabasePad.isEmpty() && engineVrij
-            && core::ProbleemBijOpenen(vbnDatabasePad, reden) == core::DatabaseProbleem::Aanmelding) {
-            vragen.warning(core::DatabaseMelding(core::DatabaseProbleem::Aanmelding, vbnDatabasePad, reden));
-            return;
+        // A refused login is the password's fault and a folder without
+        // write access the folder's, not the file's or another program's:
+        // the grower is told that cause, with the engine's own words.
+        if (!vbnDatabasePad.isEmpty() && engineVrij) {
+            const core::DatabaseProbleem probleem = core::ProbleemBijOpenen(vbnDatabasePad, reden);
+            if (probleem == core::DatabaseProbleem::Aanmelding || probleem == core::DatabaseProbleem::AlleenLezen) {
+                vragen.warning(core::DatabaseMelding(probleem, vbnDatabasePad, reden));
+                return;
+            }
         }
         vragen.warning(QStringLiteral("Kan de VBN-database niet openen \"%1\". Controleer of het bestand bestaat "
                                       "of dat Tulvermark niet al geopend is")

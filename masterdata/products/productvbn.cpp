@@ -304,24 +304,21 @@ void ProduktSorteerkodeBewaren(core::TDM &dm, TDM_VBN &vbn, int produkt, int pos
         .voerUit({produkt, type, platform::tekstOfNull(omschrijving), platform::tekstOfNull(w), positie});
 }
 
-void SorteerkodenOmzetten(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &vragen)
+void SorteerkodenOmzetten(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &vragen, bool bestaandeVervangen)
 {
-    dm.ExecSQL(QStringLiteral("delete from PRODUKT where PRODUKTKOD is null or trim(PRODUKTKOD) = ''"));
+    platform::TransactionScope transactie(dm.verbinding());
     dm.ExecSQL(QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE where PRODUKT not in (select NUMMER from PRODUKT)"));
-    std::vector<QSqlRecord> produkten;
-    try {
-        produkten = platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select NUMMER, PRODUKTKOD, SORTEERKD1, SK1_WAARDE, SORTEERKD2, SK2_WAARDE, "
-                                                                       "SORTEERKD3, SK3_WAARDE, SORTEERKD4, SK4_WAARDE from PRODUKT"))
-                        .rijen();
-    } catch (const platform::SqlFout &fout) {
-        // A database made after the conversion has no old sort-code columns:
-        // nothing to convert, which is no failure.
-        Log::info(LogChannel::Sql, QStringLiteral("Geen oude sorteerkodekolommen om om te zetten: ") + fout.reden());
-        return;
-    }
-    platform::SqlOpdracht invoegen(dm.sqlConn(), QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE "
+    // A failure to read the old columns ends the conversion: what was deleted above comes back.
+    const std::vector<QSqlRecord> produkten =
+        platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select NUMMER, PRODUKTKOD, SORTEERKD1, SK1_WAARDE, SORTEERKD2, SK2_WAARDE, "
+                                                           "SORTEERKD3, SK3_WAARDE, SORTEERKD4, SK4_WAARDE from PRODUKT"))
+            .rijen();
+    // Replacing is one statement per row: a row that does not convert leaves the stored one.
+    platform::SqlOpdracht invoegen(dm.sqlConn(), QStringLiteral("%1 into EAB_PRODUKT_SORTEERKODE "
                                                                 "(PRODUKT, SORTEERKOD, OMSCHRIJVI, WAARDE, BRIEFPOS, REGULATION_TYPE_ID) "
-                                                                "values (?, ?, ?, ?, ?, ?)"));
+                                                                "values (?, ?, ?, ?, ?, ?)%2")
+                                                     .arg(bestaandeVervangen ? QStringLiteral("update or insert") : QStringLiteral("insert"),
+                                                          bestaandeVervangen ? QStringLiteral(" matching (PRODUKT, BRIEFPOS)") : QString()));
     for (const QSqlRecord &rij : produkten) {
         const int nummer = rij.value(QStringLiteral("NUMMER")).toInt();
         const int vbnKode = rij.value(QStringLiteral("PRODUKTKOD")).toString().trimmed().toInt();
@@ -345,6 +342,7 @@ void SorteerkodenOmzetten(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &vragen
         }
     }
     // Rows converted before without a description get it now.
+    QString onvolledig;
     try {
         QStringList kodes;
         for (const QSqlRecord &rij : platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select distinct SORTEERKOD from EAB_PRODUKT_SORTEERKODE "
@@ -357,11 +355,14 @@ void SorteerkodenOmzetten(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &vragen
                 .voerUit({platform::tekstOfNull(vbn.producten().GetKenmerktypeOmschrijving(kode)), platform::tekstOfNull(kode)});
         }
     } catch (const std::exception &fout) {
-        const QString reden = QString::fromUtf8(fout.what());
-        Log::error(LogChannel::Sql, QStringLiteral("Omschrijvingen van sorteerkenmerken niet aangevuld: ") + reden);
-        vragen.warning(QStringLiteral("Niet alle sorteerkenmerken/waarden zijn overgenomen. Controleer de productgegevens !\n\n") + reden);
+        onvolledig = QString::fromUtf8(fout.what());
+        Log::error(LogChannel::Sql, QStringLiteral("Omschrijvingen van sorteerkenmerken niet aangevuld: ") + onvolledig);
     }
+    platform::Vastleggen(transactie, QStringLiteral("Sorteerkodes niet omgezet"));
     dm.DatasetVerversen(dm.cdsEABProdukt_Sorteerkode);
+    // Told after the commit: no question waits while the conversion holds its rows.
+    if (!onvolledig.isEmpty())
+        vragen.warning(QStringLiteral("Niet alle sorteerkenmerken/waarden zijn overgenomen. Controleer de productgegevens !\n\n") + onvolledig);
 }
 
 QString Get_LocatieNaamVanEAN(core::TDM &dm, TDM_VBN &vbn, const QString &ean)
@@ -372,9 +373,9 @@ QString Get_LocatieNaamVanEAN(core::TDM &dm, TDM_VBN &vbn, const QString &ean)
     return vbn.relaties().GetLocatieAdres(ean);
 }
 
-void ProduktConversies::SorteerkodenOmzetten()
+void ProduktConversies::SorteerkodenOmzetten(bool bestaandeVervangen)
 {
-    masterdata::SorteerkodenOmzetten(m_dm, m_vbn, m_vragen);
+    masterdata::SorteerkodenOmzetten(m_dm, m_vbn, m_vragen, bestaandeVervangen);
 }
 
 void ProduktConversies::AlleProduktenControlerenOpVBN(bool stil, const QDate &datum)

@@ -43,10 +43,14 @@ void ProduktSorteerkodeBewaren(core::TDM &dm, TDM_VBN &vbn, int produkt, int pos
 
 // The conversion of a database below build 187: the four sort codes kept in
 // the product row (SORTEERKD1-4, SK1_WAARDE-SK4_WAARDE) become rows of
-// EAB_PRODUKT_SORTEERKODE at positions 1-4. Products without VBN code and
-// sort codes without product are removed first. A failure to complete the
-// descriptions is logged and told through `vragen`.
-void SorteerkodenOmzetten(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &vragen);
+// EAB_PRODUKT_SORTEERKODE at positions 1-4. Sort codes without product are
+// removed first. A position that already
+// holds a sort code keeps it, unless `bestaandeVervangen`: then the old
+// column's code takes its place. Nothing else of the stored sort codes is
+// touched, and all of it is one transaction. A failure to complete the
+// descriptions is logged and told through `vragen` once the conversion is
+// stored.
+void SorteerkodenOmzetten(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &vragen, bool bestaandeVervangen = false);
 
 // The name of a delivery location: the grower's own location with that EAN,
 // else the VBN location's one-line address.
@@ -62,7 +66,7 @@ public:
         , m_vragen(vragen)
     {
     }
-    void SorteerkodenOmzetten() override;
+    void SorteerkodenOmzetten(bool bestaandeVervangen) override;
     void AlleProduktenControlerenOpVBN(bool stil, const QDate &datum) override;
     // Refreshes the code lists when their auction groups are missing.
     void VBNDataVernieuwen() override;

@@ -41,6 +41,7 @@
 
 namespace messaging {
 
+using core::GeenSleutel;
 using core::MailFout;
 using core::MailInstellingen;
 
@@ -332,12 +333,18 @@ QString TfrmPostvakPagina::mailboxControleren(int &aantal, bool &nieuw)
 {
     try {
         nieuw = m_postvak->MailControleren(aantal);
+    } catch (const GeenSleutel &fout) {
+        // No login was tried: the key, not the account, is what to mend.
+        const QString reden = QString::fromUtf8(fout.what());
+        m_shell.statusTekst(3, QStringLiteral("Wachtwoord niet leesbaar: Tulvermark.sleutel ontbreekt"));
+        InfoRegel(QStringLiteral("ERROR: ") + reden);
+        return reden;
     } catch (const MailFout &fout) {
         const QString reden = QString::fromUtf8(fout.what());
         m_shell.statusTekst(3, QStringLiteral("Fout bij inloggen. Controleer Account/Mail instellingen."));
         // The server's own answer tells the grower what to mend.
         InfoRegel(QStringLiteral("ERROR: Controleer instellingen. ") + reden);
-        return reden;
+        return QStringLiteral("Fout bij inloggen. Controleer Account/Mail instellingen.\n") + reden;
     }
     m_shell.statusTekst(3, QStringLiteral("Aantal berichten op server:%1   ").arg(aantal));
     m_shell.statusTekst(1, QStringLiteral("Laatste keer gecontroleerd: ") + QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")));
@@ -522,7 +529,7 @@ void TfrmPostvakPagina::acBerichtVerwijderenExecute()
     bool nieuw = false;
     const QString controleFout = mailboxControleren(aantal, nieuw);
     if (!controleFout.isEmpty())
-        fouten << QStringLiteral("Fout bij inloggen. Controleer Account/Mail instellingen.\n") + controleFout;
+        fouten << controleFout;
     if (!fouten.isEmpty())
         m_dialogs.warning(fouten.join(QStringLiteral("\n\n")));
     if (!controleFout.isEmpty())

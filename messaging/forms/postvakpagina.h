@@ -65,8 +65,9 @@ private:
     const PostvakRegel *huidigeMail() const;
     void dbgPostvakInDblClick();
     // The mailbox check with its status panels; on a refusal the status
-    // panel and the information line say so and the server's reason is
-    // returned, else empty.
+    // panel and the information line say so and what the grower is told is
+    // returned (the server's reason after the login hint, or that the key
+    // is missing), else empty.
     QString mailboxControleren(int &aantal, bool &nieuw);
 
     const deliverynotes::Modules m_modules; // handed on to the acknowledgement and results windows

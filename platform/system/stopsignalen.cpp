@@ -102,8 +102,9 @@ void vangStopSignalenOp()
     sigemptyset(&actie.sa_mask);
     actie.sa_flags = SA_RESTART;
     startWaakhond();
-    sigaction(SIGTERM, &actie, nullptr);
-    sigaction(SIGINT, &actie, nullptr);
+    // A closed terminal or a log-out sends SIGHUP: the same orderly stop.
+    for (const int signaal : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(signaal, &actie, nullptr);
     ISC_STATUS_ARRAY status{};
     fb_shutdown_callback(status, opEngineStop, fb_shut_confirmation, nullptr);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // An orderly stop when the session asks the program to end (SIGTERM at
-// log-out, SIGINT from a terminal), from the first instant of the process:
+// log-out, SIGINT from a terminal, SIGHUP when its terminal or session
+// closes), from the first instant of the process:
 // the signal only marks the request and ends the event loops, so a dialog
 // that is open returns and start-up stops at its next step. The embedded
 // database engine would otherwise shut itself down on the signal and leave

@@ -15,6 +15,8 @@
 #include "deliverynotes/installatie.h"
 #include "deliverynotes/modules.h"
 #include "masterdata/codelists/dmvbn.h"
+#include "masterdata/installatie.h"
+#include "masterdata/modules.h"
 #include "orders/clocktransactions/dmekt.h"
 #include "orders/orders/dmorderrespons.h"
 #include "orders/orders/dmorders.h"
@@ -649,6 +651,77 @@ TEST(TfrmMain, CommandLineScriptRunsFromTheProgramFolderAndOffersTheVersionUpdat
     EXPECT_EQ(o.gelogd(), QStringList{QStringLiteral("205")});
     EXPECT_EQ(o.versie(), QStringLiteral("300"));
     QCoreApplication::setApplicationVersion(oudeVersie);
+}
+
+// "Extra > Sorteerkenmerken Conversie" loses no sort code. A database without
+// the old product columns has nothing to convert: it says so in Dutch and
+// asks nothing. With the old columns "Ja" lets them replace the codes at
+// their positions, "Nee" keeps the stored ones, "Annuleren" changes nothing;
+// codes at other positions, of products without old codes and products
+// without VBN code stay every time.
+TEST(TfrmMain, SortCodeConversionFromTheMenuLosesNothing)
+{
+    struct Geval {
+        bool oudeKolommen;
+        const char *knop; // nullptr: no question is asked
+        const char *roos;
+        QString melding;
+    };
+    const QString geenOude = QStringLiteral("Er zijn geen oude sorteerkodes om om te zetten. De sorteerkodes van uw producten zijn niet gewijzigd.");
+    const QString alleOmgezet = QStringLiteral("Alle 2 sorteerkodes zijn correct omgezet in de nieuwe structuur");
+    const std::vector<Geval> gevallen{
+        {false, nullptr, "1:S20=60 5:S50=A", geenOude},
+        {true, "Ja", "1:S21=L 2:S05=70 5:S50=A", alleOmgezet},
+        {true, "Nee", "1:S20=60 2:S05=70 5:S50=A", alleOmgezet},
+        {true, "Annuleren", "1:S20=60 5:S50=A", QString()},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.knop ? g.knop : "zonder oude kolommen");
+        Hoofdvenster h;
+        testsupport::TestVbnDatabase vbnBestand;
+        h.vbn.DataModuleCreate(vbnBestand.path(), h.fx.dialogs);
+        const auto sql = [&](const QString &opdracht) { h.fx.dm.ExecSQL(opdracht); };
+        if (g.oudeKolommen) {
+            for (int n = 1; n <= 4; ++n)
+                sql(QStringLiteral("alter table PRODUKT add SORTEERKD%1 varchar(3), add SK%1_WAARDE varchar(3)").arg(n));
+        }
+        sql(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTKOD) values (1, 'ROOS', '104935')"));
+        sql(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTKOD) values (2, 'EIGEN', NULL)"));
+        sql(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTKOD) values (3, 'TULP', '104935')"));
+        sql(QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, WAARDE, BRIEFPOS) values (1, 'S20', '60', 1)"));
+        sql(QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, WAARDE, BRIEFPOS) values (1, 'S50', 'A', 5)"));
+        sql(QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, WAARDE, BRIEFPOS) values (2, 'S98', 'X', 1)"));
+        sql(QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, WAARDE, BRIEFPOS) values (3, 'S20', '40', 1)"));
+        if (g.oudeKolommen)
+            sql(QStringLiteral("update PRODUKT set SORTEERKD1 = 'S21', SK1_WAARDE = 'L', SORTEERKD2 = 'S05', SK2_WAARDE = '70' where NUMMER = 1"));
+        TfrmMain frm{h.modules()};
+        masterdata::installeer(frm, masterdata::Modules{{h.fx.dm, h.alg, platform::installedDialogs()}, h.vbn});
+        frm.setGeometry(QRect(QPoint(0, 0), testsupport::KleinScherm));
+        frm.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
+        h.fx.dialogs.clear();
+        if (g.knop)
+            testsupport::antwoord(h.fx.dialogs, QString::fromLatin1(g.knop));
+
+        testsupport::menu(frm, {QStringLiteral("Extra"), QStringLiteral("Sorteerkenmerken Conversie")});
+
+        QStringList verwacht;
+        if (g.knop)
+            verwacht << QStringLiteral("Tabel EAB_Produkt_sorteerkode eerst leegmaken ? ");
+        if (!g.melding.isEmpty())
+            verwacht << g.melding;
+        EXPECT_EQ(h.fx.dialogs.texts(), verwacht);
+        const auto sorteerkoden = [&](int produkt) {
+            return h.fx.dm.Get_StrValue(QStringLiteral("select list(r, ' ') from (select BRIEFPOS || ':' || trim(SORTEERKOD) || '=' || "
+                                                       "coalesce(WAARDE, '') r from EAB_PRODUKT_SORTEERKODE where PRODUKT = %1 order by BRIEFPOS)")
+                                            .arg(produkt));
+        };
+        EXPECT_EQ(sorteerkoden(1), QString::fromLatin1(g.roos));
+        EXPECT_EQ(sorteerkoden(2), QStringLiteral("1:S98=X"));
+        EXPECT_EQ(sorteerkoden(3), QStringLiteral("1:S20=40"));
+        EXPECT_EQ(h.fx.dm.Get_IntValue(QStringLiteral("select count(*) from PRODUKT")), 3);
+        sluit(h.fx, frm);
+    }
 }
 
 TEST(TfrmMain, CleanUpOpensFromItsMenuItem)

@@ -2,7 +2,7 @@
 // engine lock folder of its own, stops when it gets SIGTERM while a start-up
 // dialog waits for the user: with exit code 0 and without going on into the
 // main window, and without leaving the engine's lock held for the next
-// program; at the main window it closes the normal way.
+// program; at the main window it closes the normal way, on SIGHUP as well.
 #include "tests/support/database/testdatabase.h"
 #include "tests/support/database/testvbn.h"
 
@@ -19,6 +19,7 @@
 #include <QTemporaryFile>
 
 #include <csignal>
+#include <cstring>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -79,11 +80,11 @@ struct ProgrammaKopie {
         return proces.state() == QProcess::Running;
     }
 
-    // SIGTERM, then the program must end; the limit only catches a hang.
-    void stop()
+    // The signal, then the program must end; the limit only catches a hang.
+    void stop(int signaal = SIGTERM)
     {
-        ::kill(pid_t(proces.processId()), SIGTERM);
-        ASSERT_TRUE(proces.waitForFinished(60000)) << "het programma hangt na SIGTERM";
+        ::kill(pid_t(proces.processId()), signaal);
+        ASSERT_TRUE(proces.waitForFinished(60000)) << "het programma hangt na " << strsignal(signaal);
         const QString uitvoer = QString::fromUtf8(proces.readAll());
         EXPECT_EQ(proces.exitStatus(), QProcess::NormalExit) << uitvoer.toStdString();
         EXPECT_EQ(proces.exitCode(), 0) << uitvoer.toStdString();
@@ -183,29 +184,33 @@ TEST(StopSignaal, SigtermAtTheDamagedDatabaseDialogEndsTheProgramAndLeavesTheEng
     }
 }
 
-// SIGTERM at the main window with nothing open: it closes the normal way,
-// without "Tulvermark Afsluiten?", well within the watchdog's time, and the
-// closing work (the window's settings) is done.
-TEST(StopSignaal, SigtermAtTheIdleMainWindowClosesItTheNormalWayWithItsClosingWorkDone)
+// SIGTERM (log-out) or SIGHUP (a closed terminal or session) at the main
+// window with nothing open: it closes the normal way, without "Tulvermark
+// Afsluiten?", well within the watchdog's time, and the closing work (the
+// window's settings) is done.
+TEST(StopSignaal, SigtermOrSighupAtTheIdleMainWindowClosesItTheNormalWayWithItsClosingWorkDone)
 {
-    QTemporaryDir mappen;
-    testsupport::TestDatabase database;
-    testsupport::TestVbnDatabase vbn;
-    {
-        // The message folders exist: no start-up warning waits for an answer.
-        QSqlQuery zet(database.connection());
-        zet.prepare(QStringLiteral("update ALGINST set DIR1 = ?, DIR3 = ?"));
-        zet.addBindValue(mappen.filePath(QStringLiteral("DIR1")));
-        zet.addBindValue(mappen.filePath(QStringLiteral("DIR3")));
-        ASSERT_TRUE(zet.exec());
+    for (const int signaal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signaal));
+        QTemporaryDir mappen;
+        testsupport::TestDatabase database;
+        testsupport::TestVbnDatabase vbn;
+        {
+            // The message folders exist: no start-up warning waits for an answer.
+            QSqlQuery zet(database.connection());
+            zet.prepare(QStringLiteral("update ALGINST set DIR1 = ?, DIR3 = ?"));
+            zet.addBindValue(mappen.filePath(QStringLiteral("DIR1")));
+            zet.addBindValue(mappen.filePath(QStringLiteral("DIR3")));
+            ASSERT_TRUE(zet.exec());
+        }
+        database.connection().close();
+        vbn.connection().close();
+        ProgrammaKopie tulvermark(database.folder(), vbn.folder());
+        ASSERT_TRUE(tulvermark.startTot("Hoofdvenster getoond")) << tulvermark.proces.readAll().toStdString();
+        const QString instellingen = tulvermark.thuis.filePath(QStringLiteral(".config/Tulvermark/Tulvermark.ini"));
+        ASSERT_FALSE(inhoud(instellingen).contains("geometry"));
+        // Exit code 0: closed by itself, not by the watchdog (which exits with 3).
+        tulvermark.stop(signaal);
+        EXPECT_TRUE(inhoud(instellingen).contains("geometry")) << inhoud(instellingen).toStdString();
     }
-    database.connection().close();
-    vbn.connection().close();
-    ProgrammaKopie tulvermark(database.folder(), vbn.folder());
-    ASSERT_TRUE(tulvermark.startTot("Hoofdvenster getoond")) << tulvermark.proces.readAll().toStdString();
-    const QString instellingen = tulvermark.thuis.filePath(QStringLiteral(".config/Tulvermark/Tulvermark.ini"));
-    ASSERT_FALSE(inhoud(instellingen).contains("geometry"));
-    // Exit code 0: closed by itself, not by the watchdog (which exits with 3).
-    tulvermark.stop();
-    EXPECT_TRUE(inhoud(instellingen).contains("geometry")) << inhoud(instellingen).toStdString();
 }

@@ -285,18 +285,20 @@ TEST(CodelijstImportMislukt, EveryFailureLeavesTheOldDatabaseInPlaceAndOpen)
     struct Geval {
         const char *naam;
         std::function<QByteArray()> archief; // empty: nothing on the server
+        bool beschadigd = false; // the grower is told the download is damaged
         bool afbreken = false;
     };
     const QByteArray goed = codelijstBestand(kNieuw);
     const Geval gevallen[] = {
         {"geen bestand op de server", {}},
-        {"geen zip-archief", [] { return QByteArray("PK dit is geen archief"); }},
+        {"geen zip-archief", [] { return QByteArray("PK dit is geen archief"); }, true},
         {"beschadigde database in het archief",
-         [&] { return zipVan({{QStringLiteral("QX_VBN.fdb"), goed}}, [&](const QString &p) { testsupport::BeschadigEntry(p, goed.mid(4096, 64)); }); }},
-        {"database die niet opent", [] { return zipVan({{QStringLiteral("QX_VBN.fdb"), QByteArray(65536, 'x')}}); }},
-        {"archief zonder database", [] { return zipVan({{QStringLiteral("ander.fdb"), "x"}}); }},
-        {"database buiten de doelmap", [&] { return zipVan({{QStringLiteral("../QX_VBN.fdb"), goed}}); }},
-        {"afgebroken download", [&] { return zipVan({{QStringLiteral("QX_VBN.fdb"), goed}}); }, true},
+         [&] { return zipVan({{QStringLiteral("QX_VBN.fdb"), goed}}, [&](const QString &p) { testsupport::BeschadigEntry(p, goed.mid(4096, 64)); }); },
+         true},
+        {"database die niet opent", [] { return zipVan({{QStringLiteral("QX_VBN.fdb"), QByteArray(65536, 'x')}}); }, true},
+        {"archief zonder database", [] { return zipVan({{QStringLiteral("ander.fdb"), "x"}}); }, true},
+        {"database buiten de doelmap", [&] { return zipVan({{QStringLiteral("../QX_VBN.fdb"), goed}}); }, true},
+        {"afgebroken download", [&] { return zipVan({{QStringLiteral("QX_VBN.fdb"), goed}}); }, false, true},
     };
     for (const Geval &g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -318,6 +320,9 @@ TEST(CodelijstImportMislukt, EveryFailureLeavesTheOldDatabaseInPlaceAndOpen)
         EXPECT_EQ(o.bijgewerkt(), QDate(2020, 1, 2));
         EXPECT_EQ(QFile::exists(buiten), bestondAl);
         EXPECT_TRUE(o.restanten().isEmpty());
+        const QStringList beschadigd =
+            o.hoofd.dialogs.texts().filter(QStringLiteral("Het gedownloade codelijstbestand is beschadigd en is niet gebruikt"));
+        EXPECT_EQ(beschadigd.size(), g.beschadigd ? 1 : 0) << o.hoofd.dialogs.texts().join(u'|').toStdString();
     }
 }
 

@@ -1,7 +1,8 @@
-// The session ends (SIGTERM at log-out) while a large file is read: the
-// read stops at once, keeps nothing of the file, leaves the file where it
-// was and no copy of it in the archive, and the program ends by itself with
-// exit code 0 well within its watchdog's time. The reader runs in a child
+// The session ends (SIGTERM at log-out, SIGINT from a terminal, SIGHUP when
+// the terminal closes) while a large file is read: the read stops at once,
+// keeps nothing of the file, leaves the file where it was and no copy of it
+// in the archive, and the program ends by itself with exit code 0 well
+// within its watchdog's time. The reader runs in a child
 // process with the program's own stop-signal handling, from its event loop.
 #include "bench/uitslag.h"
 #include "messaging/reading/edilezer.h"
@@ -16,7 +17,9 @@
 #include <QTimer>
 #include <QRegularExpression>
 
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 
 using namespace messaging;
 
@@ -80,28 +83,32 @@ TEST(LeesStopKind, ReadsALargeFile)
 
 TEST(LeesStop, ASignalWhileAFileIsStoredStopsTheReadAndKeepsNothing)
 {
-    QTemporaryDir post;
-    const QString bestand = post.filePath(QStringLiteral("groot.edi"));
-    const QByteArray inhoud = uitslag(8000);
-    {
-        QFile f(bestand);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhoud);
+    // Log-out, Ctrl+C in a terminal, a closed terminal.
+    for (const int signaal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signaal));
+        QTemporaryDir post;
+        const QString bestand = post.filePath(QStringLiteral("groot.edi"));
+        const QByteArray inhoud = uitslag(8000);
+        {
+            QFile f(bestand);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(inhoud);
+        }
+        QProcessEnvironment omgeving;
+        omgeving.insert(QString::fromLatin1(kBestandOmgeving), bestand);
+        testsupport::Kindproces kind(QStringLiteral("LeesStopKind.*"), omgeving);
+        static const QRegularExpression archiefRegel(QStringLiteral("^ARCHIEF (.+)$"), QRegularExpression::MultilineOption);
+        const auto archief = [&] { return archiefRegel.match(kind.uitvoer()).captured(1).trimmed(); };
+        // Stopped while the lots are written: the copy for the archive exists then.
+        ASSERT_TRUE(kind.doodZodra(
+            [&] { return kind.uitvoer().contains(QStringLiteral(": opslaan ")) && !deelKopieen(archief()).isEmpty(); }, 120000,
+            signaal))
+            << kind.uitvoer().toStdString();
+        const QString uitvoer = kind.uitvoer();
+        EXPECT_EQ(kind.eindcode(), 0) << uitvoer.toStdString();
+        EXPECT_TRUE(uitvoer.contains(QStringLiteral("FOUT %1 : Inlezen gestopt, er is niets opgeslagen. Het bestand blijft staan.").arg(bestand)))
+            << uitvoer.toStdString();
+        EXPECT_TRUE(uitvoer.contains(QStringLiteral("GELEZEN 0\nRIJEN 0\nKOPIEEN 0\nEINDE 0\n"))) << uitvoer.toStdString();
+        EXPECT_EQ(leesBestand(bestand), inhoud);
     }
-    QProcessEnvironment omgeving;
-    omgeving.insert(QString::fromLatin1(kBestandOmgeving), bestand);
-    testsupport::Kindproces kind(QStringLiteral("LeesStopKind.*"), omgeving);
-    static const QRegularExpression archiefRegel(QStringLiteral("^ARCHIEF (.+)$"), QRegularExpression::MultilineOption);
-    const auto archief = [&] { return archiefRegel.match(kind.uitvoer()).captured(1).trimmed(); };
-    // Stopped while the lots are written: the copy for the archive exists then.
-    ASSERT_TRUE(kind.doodZodra(
-        [&] { return kind.uitvoer().contains(QStringLiteral(": opslaan ")) && !deelKopieen(archief()).isEmpty(); }, 120000,
-        SIGTERM))
-        << kind.uitvoer().toStdString();
-    const QString uitvoer = kind.uitvoer();
-    EXPECT_EQ(kind.eindcode(), 0) << uitvoer.toStdString();
-    EXPECT_TRUE(uitvoer.contains(QStringLiteral("FOUT %1 : Inlezen gestopt, er is niets opgeslagen. Het bestand blijft staan.").arg(bestand)))
-        << uitvoer.toStdString();
-    EXPECT_TRUE(uitvoer.contains(QStringLiteral("GELEZEN 0\nRIJEN 0\nKOPIEEN 0\nEINDE 0\n"))) << uitvoer.toStdString();
-    EXPECT_EQ(leesBestand(bestand), inhoud);
 }

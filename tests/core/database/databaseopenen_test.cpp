@@ -118,6 +118,47 @@ TEST(DatabaseOpenen, AFileThatIsNotOursStopsStartUpWithItsOwnMessageAndStaysUnto
     }
 }
 
+// A whole file with a damaged page is told as damaged, a short one as cut
+// off: the grower looks for a different cause.
+TEST(DatabaseOpenen, DamagedPagesAreNotTakenForACutOffFile)
+{
+    struct Geval {
+        const char *naam;
+        std::function<void(QFile &bestand, qint64 pagina)> beschadig;
+        QString reden;
+    };
+    const Geval gevallen[] = {
+        {"pagina 1 overschreven", [](QFile &f, qint64 pagina) { f.seek(pagina); f.write(QByteArray(64, '\0')); },
+         QStringLiteral("het bestand is beschadigd: pagina 1 is geen pagina-inventaris")},
+        {"alleen de kop", [](QFile &f, qint64 pagina) { f.resize(pagina); },
+         QStringLiteral("het bestand is afgekapt: %1 bytes, minder dan de eerste pagina's")},
+        {"de helft", [](QFile &f, qint64) { f.resize(f.size() / 2); }, QStringLiteral("het bestand is afgekapt: %1 bytes, de database beslaat er ")},
+        {"paginagrootte in de kop overschreven", [](QFile &f, qint64) { f.seek(16); f.write(QByteArray(2, '\x03')); },
+         QStringLiteral("de kop van het bestand is beschadigd: paginagrootte 771 bestaat niet")},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QTemporaryDir map;
+        const QString pad = map.filePath(QStringLiteral("QXData.fdb"));
+        {
+            testsupport::TestDatabase bron;
+            bron.connection().close();
+            ASSERT_TRUE(QFile::copy(bron.path(), pad));
+        }
+        QFile bestand(pad);
+        ASSERT_TRUE(bestand.open(QIODevice::ReadWrite));
+        const QByteArray kop = bestand.read(18);
+        const qint64 pagina = static_cast<unsigned char>(kop.at(16)) | static_cast<unsigned char>(kop.at(17)) << 8;
+        g.beschadig(bestand, pagina);
+        bestand.close();
+        const std::optional<core::ProbleemEnReden> probleem = core::ProbleemVoorOpenen(pad);
+        ASSERT_TRUE(probleem.has_value());
+        EXPECT_EQ(probleem->probleem, core::DatabaseProbleem::Beschadigd);
+        const QString verwacht = g.reden.contains(QLatin1String("%1")) ? g.reden.arg(QFileInfo(pad).size()) : g.reden;
+        EXPECT_TRUE(probleem->reden.startsWith(verwacht)) << probleem->reden.toStdString();
+    }
+}
+
 TEST(DatabaseOpenen, TheEnginesReasonDecidesWhatTheMessageSays)
 {
     QTemporaryDir map;
@@ -132,6 +173,7 @@ TEST(DatabaseOpenen, TheEnginesReasonDecidesWhatTheMessageSays)
          P::InGebruik},
         {"database x shutdown", P::InGebruik},
         {"attempted update on read-only database", P::AlleenLezen},
+        {"no permission for read-write access to database x", P::AlleenLezen},
         {"file x is not a valid database", P::Vreemd},
         {"unsupported on-disk structure for file x; found 11.2, support 12.0", P::Vreemd},
         {"database file appears corrupt (x)\n-wrong page type", P::Beschadigd},
@@ -181,6 +223,7 @@ TEST(DatabaseOpenen, DataThatCannotBeReadIsToldAndWithoutTheSettingsTheStartStop
             if (m.startsWith(QString(g.begin).replace(QStringLiteral("%1"), db.path())))
                 meldingen << m;
         ASSERT_EQ(meldingen.size(), 1) << dialogs.texts().join(u'|').toStdString();
-        EXPECT_TRUE(meldingen.first().contains(QStringLiteral("divide by zero"))) << meldingen.first().toStdString();
+        // The engine's reason once, not again after the table's name.
+        EXPECT_EQ(meldingen.first().count(QStringLiteral("divide by zero")), 1) << meldingen.first().toStdString();
     }
 }

@@ -12,10 +12,13 @@
 #include "tests/support/database/testdm.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using namespace core;
 using testsupport::Pop3Server;
@@ -145,27 +148,51 @@ TEST(MailTransport, HeaderValuesCannotAddHeaders)
     EXPECT_TRUE(tekst.contains("Subject: Onderwerp  X-Extra: ja\r\n"));
 }
 
+namespace {
+
+// A self-signed certificate of another server, for "localhost" as well.
+QString anderCertificaat(const QTemporaryDir &map)
+{
+    QProcess openssl;
+    openssl.setProcessChannelMode(QProcess::MergedChannels);
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                   QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
+                   map.filePath(QStringLiteral("ander.key")), QStringLiteral("-out"), map.filePath(QStringLiteral("ander.pem")),
+                   QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=localhost"), QStringLiteral("-addext"),
+                   QStringLiteral("subjectAltName=DNS:localhost,IP:127.0.0.1")});
+    EXPECT_TRUE(openssl.waitForFinished(30000) && openssl.exitCode() == 0) << openssl.readAll().toStdString();
+    return map.filePath(QStringLiteral("ander.pem"));
+}
+
+} // namespace
+
 // STARTTLS with AUTH LOGIN: the certificate is checked against the given
-// authority; an unknown one passes only when self-signed servers are allowed.
+// authority. A self-signed server passes only by its own certificate named
+// as the one to trust ("ZelfOndertekendToestaan"), never by another one and
+// never without one: checking is not switched off.
 TEST(MailTransport, StartTlsWithLoginChecksCertificateAndPassword)
 {
     SmtpServer server(SmtpServer::Soort::StartTlsMetLogin);
     QTemporaryDir map;
     const QString bestand = schrijfBestand(map, QStringLiteral("b.txt"), "UNZ+1'\r\n");
+    const QString ander = anderCertificaat(map);
     struct Geval {
         const char *naam;
         bool tls;
         bool metCa;
-        bool zelfOndertekend;
+        QString zelfOndertekend;
         QString wachtwoord;
         bool verstuurd;
     };
     const Geval gevallen[] = {
-        {"authority given", true, true, false, server.wachtwoord(), true},
-        {"unknown authority", true, false, false, server.wachtwoord(), false},
-        {"self-signed allowed", true, false, true, server.wachtwoord(), true},
-        {"wrong password", true, true, false, QStringLiteral("fout"), false},
-        {"no TLS while the server requires it", false, true, false, server.wachtwoord(), false},
+        {"authority given", true, true, {}, server.wachtwoord(), true},
+        {"unknown authority", true, false, {}, server.wachtwoord(), false},
+        {"self-signed, its own certificate named", true, false, server.certificaat(), server.wachtwoord(), true},
+        {"self-signed, another certificate named", true, false, ander, server.wachtwoord(), false},
+        {"self-signed, another certificate beside the right authority", true, true, ander, server.wachtwoord(), false},
+        {"wrong password", true, true, {}, QStringLiteral("fout"), false},
+        {"no TLS while the server requires it", false, true, {}, server.wachtwoord(), false},
     };
     int verstuurd = 0;
     for (const Geval &g : gevallen) {
@@ -175,7 +202,7 @@ TEST(MailTransport, StartTlsWithLoginChecksCertificateAndPassword)
         m.smtpGebruiker = server.gebruiker();
         m.smtpWachtwoord = g.wachtwoord;
         m.caBestand = g.metCa ? server.certificaat() : QString();
-        m.zelfOndertekendToestaan = g.zelfOndertekend;
+        m.zelfOndertekendCertificaat = g.zelfOndertekend;
         if (g.verstuurd) {
             EXPECT_NO_THROW(MailBestandVersturen(m, bestand, QStringLiteral("edi@veiling.nl"), QStringLiteral("CLOCKT;QUB"))) << g.naam;
             ++verstuurd;
@@ -184,6 +211,21 @@ TEST(MailTransport, StartTlsWithLoginChecksCertificateAndPassword)
                 << g.naam;
         }
         EXPECT_EQ(server.mails().size(), verstuurd) << g.naam;
+    }
+
+    // The same over POP3 with TLS from the first byte.
+    Pop3Server pop3;
+    for (const auto &[naam, zelfOndertekend, gelukt] :
+         {std::tuple{"pop3: its own certificate named", pop3.certificaat(), true}, std::tuple{"pop3: another certificate", ander, false},
+          std::tuple{"pop3: none", QString(), false}}) {
+        MailInstellingen m = pop3Instellingen(pop3, true);
+        m.caBestand.clear();
+        m.zelfOndertekendCertificaat = zelfOndertekend;
+        QStringList ids;
+        if (gelukt)
+            EXPECT_NO_THROW(MailboxGewijzigd(m, {}, ids)) << naam;
+        else
+            EXPECT_THROW(MailboxGewijzigd(m, {}, ids), MailFout) << naam;
     }
 }
 
@@ -218,6 +260,41 @@ TEST(MailTransport, PasswordsNeverReachTheLog)
         EXPECT_FALSE(alles.contains(geheim)) << qPrintable(geheim);
         EXPECT_FALSE(alles.contains(QString::fromLatin1(geheim.toUtf8().toBase64()))) << qPrintable(geheim);
     }
+}
+
+// A password this workstation cannot read is never tried on the server: the
+// grower hears that the key is missing, not that the login failed.
+TEST(MailTransport, AnUnreadablePasswordIsNotTriedAndTheMissingKeyIsTold)
+{
+    const QString reden = QStringLiteral("De opgeslagen wachtwoorden van deze database zijn niet te lezen: het sleutelbestand x ontbreekt.");
+    Pop3Server pop3;
+    MailInstellingen m = pop3Instellingen(pop3, false);
+    m.pop3WachtwoordOnleesbaar = reden;
+    QStringList ids;
+    try {
+        MailboxGewijzigd(m, {}, ids);
+        ADD_FAILURE() << "logged in";
+    } catch (const GeenSleutel &fout) {
+        EXPECT_EQ(QString::fromUtf8(fout.what()), QStringLiteral("Mail ophalen niet mogelijk: ") + reden);
+    }
+    EXPECT_TRUE(ids.isEmpty());
+    // Fetching says so once, without sending the grower to the account settings.
+    auto &dialogs = testsupport::ScriptedDialogs::install();
+    EXPECT_TRUE(MailsOphalen(dialogs, m, ids).isEmpty());
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Mail ophalen niet mogelijk: ") + reden});
+
+    SmtpServer smtp(SmtpServer::Soort::StartTlsMetLogin);
+    MailInstellingen s = smtpInstellingen(smtp);
+    s.smtpTls = true;
+    s.authenticeren = true;
+    s.caBestand = smtp.certificaat();
+    s.smtpGebruiker = smtp.gebruiker();
+    s.smtpWachtwoordOnleesbaar = reden;
+    QTemporaryDir map;
+    EXPECT_THROW(MailBestandVersturen(s, schrijfBestand(map, QStringLiteral("e.txt"), "x\r\n"), QStringLiteral("c@d.nl"),
+                                      QStringLiteral("FLOWAV;QUB")),
+                 GeenSleutel);
+    EXPECT_TRUE(smtp.mails().isEmpty());
 }
 
 TEST(MailTransport, UnreachableServerIsAnError)
@@ -368,7 +445,7 @@ TEST(MailInstellingen, BlindCopiesAndTlsFromTheSettingsRow)
         const MailInstellingen m = MailInstellingenUitAlginst(fx.dm);
         EXPECT_EQ(m.blindeKopieen, g.bcc) << g.cc1 << g.cc2;
         EXPECT_EQ(m.smtpTls, g.tls) << g.smtpSsl << g.poort;
-        EXPECT_FALSE(m.zelfOndertekendToestaan);
+        EXPECT_TRUE(m.zelfOndertekendCertificaat.isEmpty());
     }
 }
 

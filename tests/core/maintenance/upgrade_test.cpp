@@ -381,7 +381,7 @@ TEST(UpgradeConversies, RunOnlyAfterASuccessfulUpgradeAndResumeAfterAnInterrupti
             , fotocodes(f)
         {
         }
-        void SorteerkodenOmzetten() override { ++sorteerkoden; }
+        void SorteerkodenOmzetten(bool) override { ++sorteerkoden; }
         void AlleProduktenControlerenOpVBN(bool, const QDate &) override
         {
             if (++fotocodes == 1)

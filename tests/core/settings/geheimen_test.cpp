@@ -9,6 +9,7 @@
 #include "core/mail/mailinstellingen.h"
 #include "core/net/sms.h"
 #include "platform/dataset/dataset.h"
+#include "platform/actions/actiebewaking.h"
 #include "platform/actions/dialogs.h"
 #include "tests/support/database/testdm.h"
 
@@ -19,6 +20,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace core;
 
@@ -246,4 +249,87 @@ TEST(Geheimen, DataOpEenServerHeeftDeSleutelInDeProgrammamap)
     kopie.close();
     geheimen().ZetDatabase(database);
     EXPECT_EQ(geheimen().Ontsleutel(versleuteld), QStringLiteral("pop-geheim"));
+}
+
+// A workstation that finds passwords it cannot read (its key file is gone,
+// or another key lies there) never makes a key of its own: no password field
+// shows the stored form, also not with Ctrl+Alt+O; saving a new password is
+// refused with where to copy the key to, the stored values stay as they
+// were, and with the key back every password reads again.
+TEST(Geheimen, ZonderDeSleutelWordtGeenTweedeSleutelGemaaktEnEenNieuwWachtwoordGeweigerd)
+{
+    testsupport::TestDM fx;
+    TDMAlg alg{fx.dm};
+    ProgrammaMapHier hier;
+    fx.dm.SetFieldValue(fx.dm.cdsAlginst->fieldByName(QStringLiteral("EM_PASSW")), QStringLiteral("pop-geheim"), true);
+    const QString pop = opgeslagen(fx, "EM_PASSW");
+    ASSERT_TRUE(pop.startsWith(QStringLiteral("TVG1:")));
+    const QString sleutel = geheimen().Sleutelbestand();
+    const QString elders = sleutel + QStringLiteral(".elders");
+    ASSERT_TRUE(QFile::rename(sleutel, elders));
+    const QString map = QFileInfo(fx.db.path()).absolutePath();
+
+    const struct {
+        const char *naam;
+        std::function<void()> sleutelZetten;
+        QString reden;
+    } gevallen[] = {
+        {"zonder sleutel", [] {},
+         QStringLiteral("Kopieer Tulvermark.sleutel van een computer die de wachtwoorden wel kan lezen naar de map van de database (%1)").arg(map)},
+        {"met een andere sleutel",
+         [&] {
+             QFile f(sleutel);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(QByteArray(32, 'x'));
+         },
+         QStringLiteral("sleutelbestand %1 hoort niet bij deze database").arg(sleutel)},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        g.sleutelZetten();
+        const QByteArray sleutelVoor = [&] {
+            QFile f(sleutel);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        // As at a new start of this workstation.
+        geheimen().ZetDatabase(fx.db.path(), fx.dm.verbinding());
+        fx.dm.DatasetVerversen(fx.dm.cdsAlginst);
+        // What the start-up tells: the same cause, with where the key goes.
+        EXPECT_TRUE(geheimen().OnleesbaarReden().contains(g.reden)) << geheimen().OnleesbaarReden().toStdString();
+        fx.dialogs.clear();
+        {
+            TFAlgInst venster({fx.dm, alg, platform::installedDialogs()});
+            EXPECT_TRUE(venster.findChild<QLineEdit *>(QStringLiteral("EM_PASSW"))->text().isEmpty());
+            for (int keer = 0; keer < 2; ++keer) {
+                for (const QLineEdit *vak : venster.findChildren<QLineEdit *>())
+                    EXPECT_FALSE(vak->displayText().contains(QStringLiteral("TVG1"))) << vak->objectName().toStdString();
+                QTest::keyClick(&venster, Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
+            }
+            QTest::keyClicks(venster.findChild<QLineEdit *>(QStringLiteral("AUTH_WW")), QStringLiteral("smtp-nieuw"));
+            platform::voerBewaaktUit([&] {
+                venster.OKClick();
+                fx.dm.cdsAlginst->post();
+            });
+            if (fx.dm.cdsAlginst->editing())
+                fx.dm.cdsAlginst->cancel();
+        }
+        const QString gezien = fx.dialogs.texts().join(u'|');
+        EXPECT_TRUE(gezien.contains(g.reden)) << gezien.toStdString();
+        EXPECT_TRUE(gezien.contains(QStringLiteral("Het wachtwoord is niet bewaard"))) << gezien.toStdString();
+        // No key of its own, the other one untouched, the stored values as they were.
+        QFile na(sleutel);
+        EXPECT_EQ(na.open(QIODevice::ReadOnly) ? na.readAll() : QByteArray(), sleutelVoor);
+        EXPECT_EQ(opgeslagen(fx, "EM_PASSW"), pop);
+        EXPECT_EQ(opgeslagen(fx, "AUTH_WW"), QStringLiteral("NULL"));
+        QFile::remove(sleutel);
+    }
+
+    // The key back: every password reads, and a new one is stored with it.
+    ASSERT_TRUE(QFile::rename(elders, sleutel));
+    geheimen().ZetDatabase(fx.db.path(), fx.dm.verbinding());
+    fx.dm.DatasetVerversen(fx.dm.cdsAlginst);
+    EXPECT_EQ(MailInstellingenUitAlginst(fx.dm).pop3Wachtwoord, QStringLiteral("pop-geheim"));
+    fx.dm.SetFieldValue(fx.dm.cdsAlginst->fieldByName(QStringLiteral("AUTH_WW")), QStringLiteral("smtp-nieuw"), true);
+    EXPECT_EQ(geheimen().Ontsleutel(opgeslagen(fx, "AUTH_WW")), QStringLiteral("smtp-nieuw"));
+    EXPECT_EQ(geheimen().Ontsleutel(opgeslagen(fx, "EM_PASSW")), QStringLiteral("pop-geheim"));
 }

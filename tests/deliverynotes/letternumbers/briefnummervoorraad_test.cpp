@@ -3,6 +3,7 @@
 // refused or failed call stores nothing and is asked once, a number already
 // in stock stops the storing, and every action leaves its log file.
 #include "tests/deliverynotes/letternumbers/briefnummerfixture.h"
+#include "tests/support/servers/grootantwoord.h"
 
 #include "core/database/dmalg.h"
 #include "core/forms/falginst.h"
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -184,6 +186,26 @@ TEST(BriefnummerVoorraad, NoServiceListeningStoresNothingAndLogsTheReason)
     EXPECT_TRUE(beheer.informatie().first().startsWith(QStringLiteral("fout bij ophalen briefnummrs voor kwekernummer8123 : ")))
         << beheer.informatie().join(u'\n').toStdString();
     EXPECT_TRUE(QFile::exists(beheer.laatsteLog()));
+}
+
+// A service that answers on and on (100 MB) is cut off after what a list of
+// series can hold: nothing is stored, the reason is logged, and the log
+// holds nothing of the reply.
+TEST(BriefnummerVoorraad, AReplyFarLongerThanAListOfSeriesIsCutOffEarly)
+{
+    VoorraadFixture f;
+    testsupport::GrootAntwoord groot(false);
+    BriefnummerDienst dienst = f.standIn.dienst(60);
+    dienst.adres = QStringLiteral("http://127.0.0.1:%1/FHBriefnrs.asmx").arg(groot.poort());
+    Briefnummerbeheer beheer(f.fx.dm, f.logMap(), f.service(dienst));
+    beheer.LeesInstellingen(f.fx.dialogs);
+    EXPECT_EQ(beheer.VoorraadBijwerken(f.fx.dialogs), BriefnummersNietGelukt);
+    EXPECT_TRUE(groot.clientGestopt());
+    EXPECT_LT(groot.verstuurd(), 8u * 1024 * 1024) << groot.verstuurd();
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from BRIEFNUMMERS")), QStringList{QStringLiteral("0")});
+    const QString log = f.logTekst(beheer.laatsteLog());
+    EXPECT_TRUE(log.contains(QStringLiteral("antwoord groter dan 256 kB"))) << log.left(2000).toStdString();
+    EXPECT_LT(QFileInfo(beheer.laatsteLog()).size(), 64 * 1024);
 }
 
 TEST(BriefnummerVoorraad, ANumberAlreadyInStockStopsTheStoringAfterTheNumbersBeforeIt)
