@@ -309,6 +309,62 @@ TEST(NotaUitEKT, EenFloraHollandA4NotaNeemtEenBriefnummerPerBrief)
     }
 }
 
+// "Nee" at the close of a note just made from order lines or clock
+// transactions: the note goes, the line and the transaction are free again
+// and make a note again; "Ja" keeps it with them.
+TEST(NotaUitEKT, NeeBijHetSluitenVanEenZojuistGemaakteNotaGeeftAllesVrij)
+{
+    for (const bool uitOrders : {true, false}) {
+        for (const platform::Answer antwoord : {platform::Answer::No, platform::Answer::Yes}) {
+            const bool nee = antwoord == platform::Answer::No;
+            SCOPED_TRACE(std::string(uitOrders ? "orders" : "klokaanvoer") + (nee ? ", Nee" : ", Ja"));
+            OrderFixture f;
+            const auto maak = [&] {
+                return uitOrders ? MaakEABUitOrders(f.fx.dialogs, f.eab, f.regels(1),
+                                                    {TVeiling::FloraHolland, TVestiging::vesNaaldwijk, TAanvoerType::atConnect_BDO,
+                                                     TBerichtType::btConnect},
+                                                    false)
+                                 : MaakEABUitEKT(f.fx.dialogs, f.eab, {10}, {});
+            };
+            if (uitOrders)
+                f.regel(1, 5);
+            else
+                f.sql(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, MAIL_ID, KOPERNUMMER, KWEKERNUMMER, PRODUCTCODE, AANTAL_EENHEDEN, "
+                                     "STUKS_PER_EENHEID, AANTAL_KARREN_COMMERCIEEL, TABLEAUS_COMMERCIEEL, PRIJS_INKOOP, TRANSPORTMIDDEL, "
+                                     "VERWERKT) values (10, 1, 'mail-1', 2417, 61234, 2731, 4, 50, 1, 1, 0.31, 1, 'N')"));
+            const int nota = maak();
+            ASSERT_GT(nota, 0);
+            {
+                Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
+                brief.Openen(nota, {.herberekenKarren = true, .zojuistGemaakt = true});
+                f.fx.dialogs.clear();
+                f.fx.dialogs.answer(antwoord);
+                ASSERT_TRUE(brief.MagSluiten());
+                if (!nee)
+                    brief.Afsluiten();
+                EXPECT_EQ(f.fx.dialogs.texts(),
+                          QStringList{QStringLiteral("EAB is nog niet aangemaakt/afgedrukt. Wilt u de gegevens wel bewaren ? ")});
+            }
+            const QString bron = uitOrders ? QStringLiteral("select coalesce(EAB, 0) from ORDERS_ITEMS where ORDERNUMMER = 1")
+                                           : QStringLiteral("select coalesce(EAB, 0) || coalesce(VERWERKT, '') from EKT where NUMMER = 10");
+            const QString vrij = uitOrders ? QStringLiteral("0") : QStringLiteral("0N");
+            const QString vast = uitOrders ? QString::number(nota) : QString::number(nota) + QStringLiteral("E");
+            EXPECT_EQ(f.fx.kolom(bron), QStringList{nee ? vrij : vast});
+            EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from EAB where NUMMER = %1").arg(nota)), QStringList{nee ? "0" : "1"});
+            for (const char *tabel : {"EAB_PARTIJEN", "KARREN", "BRIEVEN"})
+                EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from %1 where EAB = %2").arg(QLatin1String(tabel)).arg(nota)),
+                          QStringList{nee ? "0" : "1"})
+                    << tabel;
+            // Free again: another note can be made of it.
+            if (nee) {
+                const int opnieuw = maak();
+                EXPECT_GT(opnieuw, 0) << f.fx.dialogs.texts().join(u'|').toStdString();
+                EXPECT_EQ(f.fx.kolom(bron).value(0).toInt(), opnieuw);
+            }
+        }
+    }
+}
+
 // A Plantion note from clock transactions names its buyer as Plantion numbers
 // it, so that the EKT goes to the buyer the note names and not to another
 // buyer whose Plantion number is the transaction's FloraHolland number.
