@@ -72,8 +72,24 @@ QString EABBarcodes::EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, TVei
     switch (veiling) {
     case TVeiling::Aalsmeer:
         return gecontroleerd("LAATSTEBA3", core::ControleerVBABriefnummer);
-    case TVeiling::Plantion:
-        return gecontroleerd("LAATSTEBARKODE_PLANTION", core::ControleerPlantionBriefnummer);
+    case TVeiling::Plantion: {
+        if (!m_dm.instellingen().tekstVan("LAATSTEBARKODE_PLANTION").trimmed().isEmpty())
+            return gecontroleerd("LAATSTEBARKODE_PLANTION", core::ControleerPlantionBriefnummer);
+        // A first-run database has no Plantion code yet: without one a
+        // letter would carry the grower number only and no note could be
+        // made of it. Asked once, as for FloraHolland; the answer becomes
+        // the counter at once.
+        const auto gekozen = dlg.inputText(QStringLiteral("Eerstvolgende Barcode voor Plantion:"),
+                                           QStringLiteral("Typ het eerstvolgende briefnummer van Plantion (6 cijfers):"),
+                                           QStringLiteral("000001"));
+        if (!gekozen || gekozen->trimmed().isEmpty())
+            platform::stopMetMelding(QStringLiteral("Er is geen eerstvolgende barcode voor Plantion ingevuld. Vul deze in bij "
+                                                    "Algemene instellingen, Print-instellingen, Plantion, \"Barkode\"."));
+        const QString eerste = gekozen->trimmed();
+        core::ControleerBriefcode(eerste, TVeiling::Plantion);
+        m_dm.SetFieldValue(instelling(m_dm, "LAATSTEBARKODE_PLANTION"), eerste, true);
+        return eerste;
+    }
     case TVeiling::Ai2:
         return gecontroleerd("LAATSTEBA_AI2", core::ControleerAi2Briefnummer);
     case TVeiling::FloraHolland: {
