@@ -40,6 +40,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -571,6 +572,8 @@ void TfrmAanvoerbrief::maakGrid()
     connect(m_model->bron(), &platform::DatasetModel::editFailed, this, [this](const QString &m) { m_dialogs.warning(m); });
     connect(tgPartijregels->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { toonControle(); });
     connect(m_model, &QAbstractItemModel::dataChanged, this, [this] {
+        // Only an edited lot changes the note's totals: a visit writes nothing.
+        bewaakt([this] { m_brief.TotalenBijwerken(); });
         toonControle();
         // The trolleys follow the lots' containers at once (once they are loaded).
         bewaakt([this] {
@@ -589,7 +592,6 @@ void TfrmAanvoerbrief::kolommenTonen()
 
 void TfrmAanvoerbrief::toonControle()
 {
-    bewaakt([this] { m_brief.TotalenBijwerken(); });
     const int rij = m_brief.HuidigePartij();
     if (rij < 0 || m_brief.AantalPartijen() == 0) {
         lbControle->clear();
@@ -660,10 +662,20 @@ void TfrmAanvoerbrief::done(int resultaat)
 void TfrmAanvoerbrief::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // The editor covers the main window.
-    if (QWidget *hoofd = parentWidget()) {
-        move(hoofd->frameGeometry().topLeft());
-        resize(hoofd->size());
+    // The editor covers the main window, also when a page inside it opened
+    // it, and never reaches past the screen.
+    if (QWidget *ouder = parentWidget()) {
+        const QWidget *hoofd = ouder->window();
+        const QSize rand = frameGeometry().size() - size();
+        QRect vlak(hoofd->frameGeometry().topLeft(), hoofd->size() + rand);
+        if (const QScreen *scherm = hoofd->screen()) {
+            const QRect beschikbaar = scherm->availableGeometry();
+            vlak.setSize(vlak.size().boundedTo(beschikbaar.size()));
+            vlak.moveTopLeft(QPoint(std::clamp(vlak.left(), beschikbaar.left(), beschikbaar.right() + 1 - vlak.width()),
+                                    std::clamp(vlak.top(), beschikbaar.top(), beschikbaar.bottom() + 1 - vlak.height())));
+        }
+        move(vlak.topLeft());
+        resize(vlak.size() - rand);
     }
     verdeelHoogte();
 }
