@@ -359,7 +359,7 @@ TEST(NotaUitEKT, NeeBijHetSluitenVanEenZojuistGemaakteNotaGeeftAllesVrij)
             if (nee) {
                 const int opnieuw = maak();
                 EXPECT_GT(opnieuw, 0) << f.fx.dialogs.texts().join(u'|').toStdString();
-                EXPECT_EQ(f.fx.kolom(bron).value(0).toInt(), opnieuw);
+                EXPECT_EQ(f.fx.kolom(bron), QStringList{uitOrders ? QString::number(opnieuw) : QString::number(opnieuw) + QStringLiteral("E")});
             }
         }
     }
