@@ -415,7 +415,8 @@ TEST(Aanvoerbrief, TheLetterCodeFieldOfACorrectionShowsTheNotesOwnCode)
     } gevallen[] = {
         {"correctie", {true, true, false, true}, "AB1000"},
         {"inzien", {true, false, true, false}, ""},
-        {"bewerken", {}, "AB1001"},
+        // The code its letter is printed and sent with, not the counter's next.
+        {"bewerken", {}, "AB1000"},
     };
     for (const auto &g : gevallen) {
         Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);

@@ -345,7 +345,7 @@ TEST(NotaUitEKT, NeeBijHetSluitenVanEenZojuistGemaakteNotaGeeftAllesVrij)
                 EXPECT_EQ(f.fx.dialogs.texts(),
                           QStringList{QStringLiteral("EAB is nog niet aangemaakt/afgedrukt. Wilt u de gegevens wel bewaren ? ")});
             }
-            const QString bron = uitOrders ? QStringLiteral("select coalesce(EAB, 0) from ORDERS_ITEMS where ORDERNUMMER = 1")
+            const QString bron = uitOrders ? QStringLiteral("select coalesce(EAB, 0) from ORDERS_ITEMS where ORDERNUMMER = 7 and ITEM = 1")
                                            : QStringLiteral("select coalesce(EAB, 0) || coalesce(VERWERKT, '') from EKT where NUMMER = 10");
             const QString vrij = uitOrders ? QStringLiteral("0") : QStringLiteral("0N");
             const QString vast = uitOrders ? QString::number(nota) : QString::number(nota) + QStringLiteral("E");

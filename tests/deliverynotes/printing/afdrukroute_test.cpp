@@ -128,14 +128,18 @@ TEST(Afdrukroute, APreviewOrAFailedOrDeclinedPrintStoresNothing)
         // In PDF mode the preview is written as a file too.
         {"voorbeeld", AfdrukModus::Voorbeeld, false, {}, Afdrukroute::Uitkomst::Voorbeeld, 1, {}, false, QStringLiteral("AB1000-AB1000")},
         {"writer faalt", AfdrukModus::Afdrukken, true, {platform::Answer::Yes}, Afdrukroute::Uitkomst::Gestopt, 1,
-         QStringLiteral("EAB niet gemaakt: vestiging 99 is geen bekende vestiging."), true, QStringLiteral("AB1000-AB1000")},
+         QStringLiteral("EAB niet gemaakt: Vestiging van EAB onbepaald : 99"), true, QStringLiteral("AB1000-AB1000")},
         {"niet correct, niet ophogen", AfdrukModus::Afdrukken, false, {platform::Answer::No, platform::Answer::No},
          Afdrukroute::Uitkomst::NietCorrect, 1, QStringLiteral("Barcode ophogen ?"), true, QStringLiteral("-")},
     };
     for (const auto &g : gevallen) {
         RouteFixture f;
-        if (g.writerFaalt)
+        if (g.writerFaalt) {
             f.writerLaatFalen();
+            // A known image-bank account: the refusal is the only thing to tell.
+            f.sql(QStringLiteral("update BEELDBANK_ACCOUNTS set EAN = '8712345000001'"));
+            f.fx.dm.DatasetVerversen(f.fx.dm.cdsBBAccounts);
+        }
         f.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
         // The checks ask first (a clock lot without photos): the road goes on.
         f.fx.dialogs.answerYes();
@@ -326,7 +330,7 @@ TEST(Afdrukroute, AStoppedPrintIsToldOnceAndLeavesNothingUntilCorrected)
     f.paspoort(QStringLiteral("NL-\u20ac23"));
     f.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
 
-    EXPECT_FALSE(platform::voerBewaaktUit([&] { f.afdrukken(AfdrukModus::Afdrukken); }));
+    EXPECT_EQ(f.afdrukken(AfdrukModus::Afdrukken), Afdrukroute::Uitkomst::Gestopt);
     EXPECT_EQ(f.fx.dialogs.texts(Kind::Error),
               QStringList{QStringLiteral("QR-code kan niet gemaakt worden: het teken \"\u20ac\" past niet in de QR-code. Pas de gegevens aan.")})
         << f.fx.dialogs.texts().join('|').toStdString();
