@@ -23,11 +23,6 @@ void BriefcodesOpnieuw(Aanvoerbrief &brief, NotaKarren &karren, bool reset)
     brief.BarcodesVanTellerBepalen(reset);
     karren.BarcodesBepalen();
     karren.MarkeerGewijzigd();
-    // Stored at once: the letters of a note saved before (a preview) keep
-    // their codes at every later save and print, so until the new ones are
-    // stored the paper and the message would carry the old codes while the
-    // editor shows the new.
-    brief.Opslaan();
 }
 
 void ActueleCodeZetten(platform::Dialogs &dlg, Aanvoerbrief &brief, NotaKarren &karren, const QString &code)

@@ -17,9 +17,9 @@ QString ActueleCodeStap(platform::Dialogs &dlg, const Aanvoerbrief &brief, const
 // `code` becomes the auction's last letter code; the lots' and trolleys'
 // letter codes are assigned again and the distribution is marked changed.
 void ActueleCodeZetten(platform::Dialogs &dlg, Aanvoerbrief &brief, NotaKarren &karren, const QString &code);
-// The lots' and trolleys' letter codes assigned again from the counter and
-// the note saved with them; with `reset` ("Barcode Herbepalen") the
-// new-letter marks are cleared first.
+// The lots' and trolleys' letter codes assigned again and the distribution
+// marked changed; with `reset` ("Barcode Herbepalen") the new-letter marks
+// are cleared first.
 void BriefcodesOpnieuw(Aanvoerbrief &brief, NotaKarren &karren, bool reset);
 
 // From which lot row (1-based) a new stack starts, or why it cannot.

@@ -7,7 +7,6 @@
 #include "deliverynotes/editor/aanvoerbrief.h"
 #include "deliverynotes/printing/afdrukopties.h"
 #include "deliverynotes/printing/afdrukroute.h"
-#include "deliverynotes/printing/briefcodebediening.h"
 #include "deliverynotes/trolleys/notakarren.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
 #include "platform/actions/actiebewaking.h"
@@ -184,10 +183,7 @@ TEST(Afdrukroute, AnA4SwitchAfterAPreviewPrintsAndSendsTheCodeTheEditorShows)
     EXPECT_EQ(f.tekst(QStringLiteral("select list(BARCODE) from BRIEVEN where EAB = %1").arg(f.brief.Nummer())), QStringLiteral("AB1000"));
     const QStringList voorbeeld = QDir(f.map.path()).entryList({QStringLiteral("*.pdf")});
 
-    ASSERT_TRUE(platform::voerBewaaktUit([&] {
-        A4KeuzeBewaren(f.fx.dm, f.brief, QStringLiteral("J"));
-        BriefcodesOpnieuw(f.brief, f.karren, false);
-    }));
+    ASSERT_TRUE(platform::voerBewaaktUit([&] { A4KeuzeToepassen(f.fx.dm, f.brief, f.karren, QStringLiteral("J")); }));
     ASSERT_TRUE(f.brief.A4());
     EXPECT_EQ(f.brief.Briefcode(), QStringLiteral("AB3001"));
 
