@@ -12,6 +12,8 @@
 #include "tests/support/windows/bediening.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -297,6 +299,43 @@ TEST(FrmAanvoerbrief, OneClickOnPartijToevoegenAddsTheLotWhileTheListIsOpen)
     EXPECT_TRUE(f.fx.dialogs.texts(Kind::Confirm).isEmpty()) << f.fx.dialogs.texts().join(u'|').toStdString();
     f.fx.dialogs.answerNo();
     frm.close();
+}
+
+// Esc closes the editor wherever the cursor is, the product box included:
+// an open list of suggestions takes the first Esc, the editor the next.
+TEST(FrmAanvoerbrief, EscClosesTheEditorFromTheProductBox)
+{
+    const struct {
+        const char *getypt; // in the product box before Esc
+        bool partijErbij; // a lot added first: the close question comes
+    } gevallen[] = {{"", false}, {"TU", false}, {"", true}, {"TU", true}};
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(std::string(g.getypt) + (g.partijErbij ? " met partij" : ""));
+        VensterFixture f;
+        TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+        frm.resize(testsupport::KleinScherm);
+        frm.show();
+        QApplication::setActiveWindow(&frm);
+        if (g.partijErbij)
+            typProduct(frm, QStringLiteral("TULP1"));
+        testsupport::typ(frm, QStringLiteral("Product"), QLatin1String(g.getypt));
+        if (*g.getypt) {
+            ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+            testsupport::toets(Qt::Key_Escape);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            EXPECT_TRUE(frm.isVisible());
+        }
+        ASSERT_TRUE(frm.findChild<QLineEdit *>(QStringLiteral("lucbProducten"))->hasFocus());
+        f.fx.dialogs.clear();
+        testsupport::antwoord(f.fx.dialogs, QStringLiteral("Nee"));
+        // Through the window system, as the keyboard's key comes: once the
+        // list was open, keys may still arrive at the list's window.
+        auto *product = frm.findChild<QLineEdit *>(QStringLiteral("lucbProducten"));
+        QWindow *venster = *g.getypt ? product->completer()->popup()->window()->windowHandle() : frm.windowHandle();
+        QTest::keyClick(venster, Qt::Key_Escape);
+        EXPECT_FALSE(frm.isVisible());
+        EXPECT_EQ(f.fx.dialogs.texts().size(), g.partijErbij ? 1 : 0) << f.fx.dialogs.texts().join(u'|').toStdString();
+    }
 }
 
 TEST(FrmAanvoerbrief, ANewNoteClosedWithoutKeepingLeavesNoRowsBehind)
