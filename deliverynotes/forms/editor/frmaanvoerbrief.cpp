@@ -1,4 +1,5 @@
 #include "deliverynotes/forms/editor/frmaanvoerbrief.h"
+#include "deliverynotes/forms/editor/editorplaats.h"
 #include "deliverynotes/forms/editor/lijstdoorklik.h"
 #include "deliverynotes/forms/editor/aanvoerbriefkop.h"
 #include "deliverynotes/forms/lots/partijkeuzelijst.h"
@@ -667,13 +668,9 @@ void TfrmAanvoerbrief::showEvent(QShowEvent *event)
     if (QWidget *ouder = parentWidget()) {
         const QWidget *hoofd = ouder->window();
         const QSize rand = frameGeometry().size() - size();
-        QRect vlak(hoofd->frameGeometry().topLeft(), hoofd->size() + rand);
-        if (const QScreen *scherm = hoofd->screen()) {
-            const QRect beschikbaar = scherm->availableGeometry();
-            vlak.setSize(vlak.size().boundedTo(beschikbaar.size()));
-            vlak.moveTopLeft(QPoint(std::clamp(vlak.left(), beschikbaar.left(), beschikbaar.right() + 1 - vlak.width()),
-                                    std::clamp(vlak.top(), beschikbaar.top(), beschikbaar.bottom() + 1 - vlak.height())));
-        }
+        const QScreen *scherm = hoofd->screen();
+        const QRect vlak = scherm ? EditorFrame(hoofd->frameGeometry().topLeft(), hoofd->size(), rand, scherm->availableGeometry())
+                                  : QRect(hoofd->frameGeometry().topLeft(), hoofd->size() + rand);
         move(vlak.topLeft());
         resize(vlak.size() - rand);
     }

@@ -2,6 +2,7 @@
 // keyboard, saved, found again, one deleted, and a new note closed without
 // keeping it.
 #include "deliverynotes/forms/editor/frmaanvoerbrief.h"
+#include "deliverynotes/forms/editor/editorplaats.h"
 #include "deliverynotes/forms/printing/frmdlgfhmarges.h"
 #include "deliverynotes/forms/trolleys/karverdelinggrid.h"
 #include "deliverynotes/forms/stroombalk.h"
@@ -24,6 +25,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QScreen>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -440,6 +443,56 @@ TEST(FrmAanvoerbrief, MarginsAreKeptOnlyWithToepassen)
     TfrmDlgFHMarges plantion(nullptr, f.fx.dm, TVeiling::Plantion);
     plantion.show();
     EXPECT_TRUE(plantion.findChild<QGroupBox *>(QStringLiteral("gbFloraHolland"))->isVisible());
+}
+
+// The editor covers the main window it was opened from and stays inside
+// the screen's free area of a 1366 x 768 laptop with a task bar, wherever the
+// main window stands: its tool bar is always in reach.
+TEST(FrmAanvoerbrief, TheEditorsFrameLiesOverTheMainWindowInsideTheScreen)
+{
+    const QRect beschikbaar(0, 0, 1366, 728);
+    const QSize rand(2, 23); // borders and title bar
+    const struct {
+        const char *naam;
+        QRect hoofd; // the main window's frame
+        QRect verwacht; // the editor's frame
+    } gevallen[] = {
+        {"gemaximaliseerd", {0, 0, 1366, 728}, {0, 0, 1366, 728}},
+        {"kleiner, midden op het scherm", {100, 50, 1000, 600}, {100, 50, 1000, 600}},
+        {"titelbalk boven het scherm", {40, -21, 1000, 600}, {40, 0, 1000, 600}},
+        {"groter dan het scherm", {-8, -8, 1382, 760}, {0, 0, 1366, 728}},
+        {"deels rechts en onder buiten het scherm", {800, 500, 1000, 600}, {366, 128, 1000, 600}},
+    };
+    for (const auto &g : gevallen) {
+        const QRect frame = EditorFrame(g.hoofd.topLeft(), g.hoofd.size() - rand, rand, beschikbaar);
+        EXPECT_EQ(frame, g.verwacht) << g.naam;
+        EXPECT_TRUE(beschikbaar.contains(frame)) << g.naam;
+    }
+}
+
+// Opened from a page inside the main window (as the Orders and EKT pages
+// do), the editor opens over the main window, not at the page's corner.
+TEST(FrmAanvoerbrief, OpenedFromAPageTheEditorCoversTheMainWindowInsideTheScreen)
+{
+    VensterFixture f;
+    QMainWindow hoofd;
+    auto *midden = new QWidget;
+    auto *pagina = new QWidget(midden);
+    pagina->setGeometry(0, 60, 600, 400);
+    hoofd.setCentralWidget(midden);
+    const QRect beschikbaar = hoofd.screen()->availableGeometry();
+    hoofd.move(beschikbaar.topLeft());
+    hoofd.resize(beschikbaar.size().boundedTo(testsupport::KleinScherm) - QSize(200, 100));
+    hoofd.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hoofd));
+    TfrmAanvoerbrief frm(pagina, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+    frm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
+    EXPECT_TRUE(beschikbaar.contains(frm.frameGeometry())) << frm.frameGeometry().y() << " + " << frm.frameGeometry().height();
+    EXPECT_EQ(frm.frameGeometry().topLeft(), hoofd.frameGeometry().topLeft());
+    testsupport::bruikbaar(testsupport::bediening(frm, QStringLiteral("Sluiten")), QStringLiteral("Sluiten"));
+    f.fx.dialogs.answerNo();
+    frm.close();
 }
 
 // The editor fits a 1366 x 768 laptop screen, and one less its task bar and
