@@ -8,6 +8,7 @@
 #include "deliverynotes/forms/stroombalk.h"
 #include "deliverynotes/lots/partijgridmodel.h"
 #include "core/settings/datafolders.h"
+#include "platform/actions/wijzigingen.h"
 #include "platform/system/logging.h"
 #include "tests/support/windows/aanvoerbriefvensters.h"
 #include "tests/support/windows/bediening.h"
@@ -30,6 +31,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
@@ -134,6 +138,92 @@ TEST(FrmAanvoerbrief, LotsTypedByKeyboardAreThereAfterReopening)
     frm.acAnnulerenExecute();
     EXPECT_FALSE(frm.isVisible());
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = %1").arg(nummer)), 2);
+}
+
+// The grower opens a note that was already made, walks over its lots and
+// closes it: nothing is asked, nothing is written (the totals another
+// workstation stored stay), nothing is announced, so the note list reads
+// nothing again.
+TEST(FrmAanvoerbrief, AVisitWithoutAChangeWritesAndReadsNothingOnClosing)
+{
+    VensterFixture f;
+    int nummer = 0;
+    {
+        TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+        frm.show();
+        nummer = frm.brief().Nummer();
+        for (const char *code : {"TULP1", "TULP2", "ROOS1"})
+            typProduct(frm, QString::fromLatin1(code));
+        f.fx.dialogs.answerYes(); // keep it
+        frm.acSluitenExecute();
+        ASSERT_FALSE(frm.isVisible());
+    }
+    for (int n = 1; n <= 20; ++n)
+        f.nota(nummer + n, QStringLiteral("KWEKERNUMMER"), QStringLiteral("4711"));
+    QSqlDatabase ander = QSqlDatabase::cloneDatabase(f.fx.dm.sqlConn(), QStringLiteral("andere werkplek"));
+    ASSERT_TRUE(ander.open()) << ander.lastError().text().toStdString();
+    const auto rij = [&] {
+        QSqlQuery q(ander);
+        EXPECT_TRUE(q.exec(QStringLiteral("select * from EAB where NUMMER = %1").arg(nummer)) && q.next());
+        QStringList waarden;
+        for (int k = 0; k < q.record().count(); ++k)
+            waarden << q.record().fieldName(k) + QLatin1Char('=') + q.value(k).toString();
+        return waarden;
+    };
+    const auto zet = [&](const QString &sql) {
+        QSqlQuery q(ander);
+        EXPECT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+    };
+    // Made and sent, its total set by another workstation: closing has
+    // nothing to ask and nothing to put right.
+    zet(QStringLiteral("update EAB set BERICHT = 'UNB+UNOA:3', FUSTENTOTAAL = 99 where NUMMER = %1").arg(nummer));
+    const auto eabGelezen = [&] {
+        return f.fx.kolom(QStringLiteral("select coalesce(sum(R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS), 0) "
+                                         "from MON$TABLE_STATS T join MON$RECORD_STATS R on R.MON$STAT_ID = T.MON$RECORD_STAT_ID "
+                                         "join MON$ATTACHMENTS A on A.MON$STAT_ID = T.MON$STAT_ID "
+                                         "where A.MON$ATTACHMENT_ID = current_connection and T.MON$TABLE_NAME = 'EAB'"))
+            .value(0)
+            .toLongLong();
+    };
+    const QStringList vooraf = rij();
+    {
+        TfrmAanvoerbrief frm(nullptr, f.modules, nummer, AanvoerbriefOpties{}, nullptr);
+        frm.resize(testsupport::KleinScherm);
+        frm.show();
+        QApplication::setActiveWindow(&frm);
+        int gemeld = 0;
+        const QMetaObject::Connection melding = QObject::connect(&platform::Wijzigingen::instantie(), &platform::Wijzigingen::gewijzigd,
+                                                                 [&gemeld] { ++gemeld; });
+        const qint64 gelezenVooraf = eabGelezen();
+        f.fx.dialogs.clear();
+
+        QTableView *g = grid(frm);
+        for (const int r : {1, 2, 0})
+            ASSERT_TRUE(testsupport::klikOpCel(g, g->model()->index(r, kolom(frm, 4))));
+        testsupport::klik(frm, QStringLiteral("Sluiten"));
+
+        QObject::disconnect(melding);
+        EXPECT_FALSE(frm.isVisible());
+        EXPECT_TRUE(f.fx.dialogs.texts().isEmpty()) << f.fx.dialogs.texts().join(u'|').toStdString();
+        EXPECT_EQ(gemeld, 0);
+        const QStringList achteraf = rij();
+        for (qsizetype k = 0; k < vooraf.size(); ++k)
+            EXPECT_EQ(achteraf.value(k), vooraf[k]);
+        // The one note at most, never the list of 21 (the query itself reads none).
+        EXPECT_LE(eabGelezen() - gelezenVooraf, 1);
+    }
+    // A lot changed does put the totals right.
+    {
+        TfrmAanvoerbrief frm(nullptr, f.modules, nummer, AanvoerbriefOpties{}, nullptr);
+        frm.resize(testsupport::KleinScherm);
+        frm.show();
+        QTableView *g = grid(frm);
+        testsupport::typInCel(g, 0, kolom(frm, 4), QStringLiteral("20"));
+        ASSERT_TRUE(testsupport::klikOpCel(g, g->model()->index(1, kolom(frm, 4))));
+        EXPECT_EQ(f.getal(QStringLiteral("select FUSTENTOTAAL from EAB where NUMMER = %1").arg(nummer)), 20 + 12 + 12);
+        testsupport::klik(frm, QStringLiteral("Sluiten"));
+    }
+    ander.close();
 }
 
 TEST(FrmAanvoerbrief, DownOnTheLastLotAndInsertStartANewLot)
