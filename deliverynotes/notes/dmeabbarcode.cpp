@@ -1,5 +1,6 @@
 // The barcode the next letter of an auction gets, kept per auction in the
-// settings row.
+// settings row. Every workstation draws from the same counters, so they are
+// read and written in the database itself, never in the row read at start.
 #include "deliverynotes/notes/dmeabbarcode.h"
 
 #include "core/auctions/briefnummers.h"
@@ -53,6 +54,20 @@ EABBarcodes::EABBarcodes(core::TDM &dm, TDM_EAB &nota)
 {
 }
 
+QString EABBarcodes::teller(const char *kolom) const
+{
+    return platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select %1 from ALGINST").arg(QLatin1String(kolom))).toString().trimmed();
+}
+
+void EABBarcodes::tellerZetten(const char *kolom, const QString &code)
+{
+    platform::SqlOpdracht(m_dm.sqlConn(), QStringLiteral("update ALGINST set %1 = ?").arg(QLatin1String(kolom))).voerUit({code});
+    // The settings row this workstation shows follows, unless the grower is
+    // changing it right now.
+    if (!m_dm.cdsAlginst->editing())
+        m_dm.InstellingenVerversen();
+}
+
 QString EABBarcodes::EerstvolgendeBarkode(platform::Dialogs &dlg, bool a4)
 {
     return EerstvolgendeBarkodeVanVeiling(dlg, m_nota.soorten().GetVeiling(), a4);
@@ -64,7 +79,7 @@ QString EABBarcodes::EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, TVei
         return {};
     const int eab = m_nota.HuidigeEAB();
     const auto gecontroleerd = [&](const char *kolom, void (*controleer)(const QSqlDatabase &, platform::Dialogs &, int, int)) {
-        const QString code = m_dm.instellingen().tekstVan(kolom).trimmed();
+        const QString code = teller(kolom);
         if (a4 && core::IsNumeriek(code))
             controleer(m_dm.sqlConn(), dlg, eab, code.toInt());
         return code;
@@ -73,7 +88,7 @@ QString EABBarcodes::EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, TVei
     case TVeiling::Aalsmeer:
         return gecontroleerd("LAATSTEBA3", core::ControleerVBABriefnummer);
     case TVeiling::Plantion: {
-        if (!m_dm.instellingen().tekstVan("LAATSTEBARKODE_PLANTION").trimmed().isEmpty())
+        if (!teller("LAATSTEBARKODE_PLANTION").isEmpty())
             return gecontroleerd("LAATSTEBARKODE_PLANTION", core::ControleerPlantionBriefnummer);
         // A first-run database has no Plantion code yet: without one a
         // letter would carry the grower number only and no note could be
@@ -87,7 +102,7 @@ QString EABBarcodes::EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, TVei
                                                     "Algemene instellingen, Print-instellingen, Plantion, \"Barkode\"."));
         const QString eerste = gekozen->trimmed();
         core::ControleerBriefcode(eerste, TVeiling::Plantion);
-        m_dm.SetFieldValue(instelling(m_dm, "LAATSTEBARKODE_PLANTION"), eerste, true);
+        tellerZetten("LAATSTEBARKODE_PLANTION", eerste);
         return eerste;
     }
     case TVeiling::Ai2:
@@ -95,7 +110,7 @@ QString EABBarcodes::EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, TVei
     case TVeiling::FloraHolland: {
         if (a4)
             return core::Get_VolgendeFHBarcode(m_dm.sqlConn(), dlg, {}, true, true, 0);
-        const QString code = m_dm.instellingen().fhBarkode();
+        const QString code = teller("FHBARKODE");
         if (!code.isEmpty())
             return code;
         // Cancel gives no code: a made-up one would end up on paper. The
@@ -107,7 +122,7 @@ QString EABBarcodes::EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, TVei
         if (!gekozen || gekozen->trimmed().isEmpty())
             platform::abortSilently(QStringLiteral("geen eerstvolgende barcode voor FloraHolland"));
         const QString eerste = gekozen->trimmed().toUpper();
-        m_dm.SetFieldValue(instelling(m_dm, "FHBARKODE"), eerste, true);
+        tellerZetten("FHBARKODE", eerste);
         return eerste;
     }
     case TVeiling::Onbepaald:
@@ -134,7 +149,7 @@ void EABBarcodes::Set_BarcodeInDB(platform::Dialogs &dlg, const QString &code)
     const bool alleenOphogen = doel.naam && (!doel.a4Kolom || instelling(m_dm, doel.a4Kolom).asString().trimmed() == QStringLiteral("J"));
     if (alleenOphogen) {
         const QString naam = QString::fromLatin1(doel.naam);
-        const QString opgeslagen = instelling(m_dm, doel.kolom).asString().trimmed();
+        const QString opgeslagen = teller(doel.kolom);
         // The very first number of an auction has nothing to be higher than.
         if (!opgeslagen.isEmpty()) {
             if (!core::IsNumeriek(code.trimmed()) || !core::IsNumeriek(opgeslagen)) {
@@ -150,19 +165,19 @@ void EABBarcodes::Set_BarcodeInDB(platform::Dialogs &dlg, const QString &code)
             return;
         }
     }
-    m_dm.SetFieldValue(instelling(m_dm, doel.kolom), code, true);
+    tellerZetten(doel.kolom, code);
 }
 
 void EABBarcodes::BarcodesInnemen(platform::Dialogs &dlg, int eab, bool a4)
 {
     const TVeiling veiling = m_nota.soorten().GetVeiling();
-    const std::optional<BarcodeInstelling> teller = barcodeInstelling(veiling);
+    const std::optional<BarcodeInstelling> doelTeller = barcodeInstelling(veiling);
     QStringList codes;
     for (const QSqlRecord &brief : platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select trim(BARCODE) from BRIEVEN where EAB = ? and "
                                                                                       "coalesce(trim(BARCODE), '') <> '' order by NUMMER"),
                                                        {eab}))
         codes << brief.value(0).toString();
-    if (!teller || codes.isEmpty())
+    if (!doelTeller || codes.isEmpty())
         return;
     if (veiling == TVeiling::FloraHolland && a4) {
         platform::SqlOpdracht gebruikt(m_dm.sqlConn(), QStringLiteral("update BRIEFNUMMERS set GEBRUIKT = 'J' where BRIEFNR = ?"));
@@ -172,7 +187,7 @@ void EABBarcodes::BarcodesInnemen(platform::Dialogs &dlg, int eab, bool a4)
     }
     // The counter still stands on one of the note's codes: it moves past the
     // note. A counter elsewhere was moved on already, or set by the grower.
-    if (codes.contains(instelling(m_dm, teller->kolom).asString().trimmed()))
+    if (codes.contains(teller(doelTeller->kolom)))
         Set_BarcodeInDB(dlg, core::Get_VolgendeBarcode(m_dm.sqlConn(), dlg, eab, veiling, codes.last(), a4, true, 0));
 }
 

@@ -34,6 +34,11 @@ public:
     void BarcodesInnemen(platform::Dialogs &dlg, int eab, bool a4);
 
 private:
+    // A counter as another workstation may have moved it since this one
+    // started: read from the database when a code is drawn.
+    QString teller(const char *kolom) const;
+    void tellerZetten(const char *kolom, const QString &code);
+
     core::TDM &m_dm;
     TDM_EAB &m_nota;
 };
