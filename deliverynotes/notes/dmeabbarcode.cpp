@@ -87,9 +87,38 @@ QString EABBarcodes::EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, TVei
     switch (veiling) {
     case TVeiling::Aalsmeer:
         return gecontroleerd("LAATSTEBA3", core::ControleerVBABriefnummer);
-    case TVeiling::Plantion: {
+    case TVeiling::Plantion:
         if (!teller("LAATSTEBARKODE_PLANTION").isEmpty())
             return gecontroleerd("LAATSTEBARKODE_PLANTION", core::ControleerPlantionBriefnummer);
+        return eersteBarkodeVragen(dlg, veiling);
+    case TVeiling::Ai2:
+        return gecontroleerd("LAATSTEBA_AI2", core::ControleerAi2Briefnummer);
+    case TVeiling::FloraHolland: {
+        if (a4)
+            return core::Get_VolgendeFHBarcode(m_dm.sqlConn(), dlg, {}, true, true, 0);
+        const QString code = teller("FHBARKODE");
+        return code.isEmpty() ? eersteBarkodeVragen(dlg, veiling) : code;
+    }
+    case TVeiling::Onbepaald:
+        break;
+    }
+    dlg.showMessage(QStringLiteral("VEILING ONBEPAALD BIJ BEPALING VAN BARCODE"));
+    return {};
+}
+
+bool EABBarcodes::BrievenVoorbereiden(platform::Dialogs &dlg, TVeiling veiling)
+{
+    const bool a4 = core::A4Printen(m_dm, dlg, veiling);
+    if (veiling == TVeiling::Plantion && teller("LAATSTEBARKODE_PLANTION").isEmpty())
+        eersteBarkodeVragen(dlg, veiling);
+    else if (veiling == TVeiling::FloraHolland && !a4 && teller("FHBARKODE").isEmpty())
+        eersteBarkodeVragen(dlg, veiling);
+    return a4;
+}
+
+QString EABBarcodes::eersteBarkodeVragen(platform::Dialogs &dlg, TVeiling veiling)
+{
+    if (veiling == TVeiling::Plantion) {
         // A first-run database has no Plantion code yet: without one a
         // letter would carry the grower number only and no note could be
         // made of it. Asked once, as for FloraHolland; the answer becomes
@@ -105,31 +134,17 @@ QString EABBarcodes::EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, TVei
         tellerZetten("LAATSTEBARKODE_PLANTION", eerste);
         return eerste;
     }
-    case TVeiling::Ai2:
-        return gecontroleerd("LAATSTEBA_AI2", core::ControleerAi2Briefnummer);
-    case TVeiling::FloraHolland: {
-        if (a4)
-            return core::Get_VolgendeFHBarcode(m_dm.sqlConn(), dlg, {}, true, true, 0);
-        const QString code = teller("FHBARKODE");
-        if (!code.isEmpty())
-            return code;
-        // Cancel gives no code: a made-up one would end up on paper. The
-        // answer becomes the counter at once, so the grower is asked once.
-        const auto gekozen = dlg.inputText(
-            QStringLiteral("Eerstvolgende Barcode voor FloraHolland:"),
-            QStringLiteral("Typ de barcode van de eerste (bovenste) aanvoerbrief van uw stapel FloraHolland-brieven:"),
-            QStringLiteral("00000A"));
-        if (!gekozen || gekozen->trimmed().isEmpty())
-            platform::abortSilently(QStringLiteral("geen eerstvolgende barcode voor FloraHolland"));
-        const QString eerste = gekozen->trimmed().toUpper();
-        tellerZetten("FHBARKODE", eerste);
-        return eerste;
-    }
-    case TVeiling::Onbepaald:
-        break;
-    }
-    dlg.showMessage(QStringLiteral("VEILING ONBEPAALD BIJ BEPALING VAN BARCODE"));
-    return {};
+    // Cancel gives no code: a made-up one would end up on paper. The
+    // answer becomes the counter at once, so the grower is asked once.
+    const auto gekozen = dlg.inputText(
+        QStringLiteral("Eerstvolgende Barcode voor FloraHolland:"),
+        QStringLiteral("Typ de barcode van de eerste (bovenste) aanvoerbrief van uw stapel FloraHolland-brieven:"),
+        QStringLiteral("00000A"));
+    if (!gekozen || gekozen->trimmed().isEmpty())
+        platform::abortSilently(QStringLiteral("geen eerstvolgende barcode voor FloraHolland"));
+    const QString eerste = gekozen->trimmed().toUpper();
+    tellerZetten("FHBARKODE", eerste);
+    return eerste;
 }
 
 void EABBarcodes::Set_BarcodeInDB(platform::Dialogs &dlg, const QString &code)

@@ -1,7 +1,7 @@
 // Notes made without the editor on a real database: trolleys and letters from
 // loading densities, a note from order lines built in one transaction, and a
 // note from clock transactions with a trolley and letter per commercial
-// trolley and every transaction linked.
+// trolley and every transaction linked, asking nothing while writing.
 #include "deliverynotes/editor/aanvoerbrief.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/clocktransactions/eabuitekt.h"
@@ -9,6 +9,7 @@
 #include "deliverynotes/notes/notakoper.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/actiebewaking.h"
+#include "platform/database/transactions.h"
 #include "tests/deliverynotes/eabfixture.h"
 
 #include <gtest/gtest.h>
@@ -384,4 +385,51 @@ TEST(NotaUitEKT, EenPlantionNotaStuurtDeEKTNaarDeKoperDieZeNoemt)
     EXPECT_EQ(f.tekst(QStringLiteral("select KOPER_NUMMER || '|' || KOPER_NAAM from EAB where NUMMER = %1").arg(nota)),
               QStringLiteral("7001|Kwekerij Zon"));
     EXPECT_EQ(KoperVanNota(f.fx.dm.sqlConn(), nota), std::optional<int>(1));
+}
+
+// What adding an order line to a note tells or asks (a loading density it
+// does not know, a product it cannot tell as cut flower or plant), and the
+// first Plantion letter code of a first run on the road from clock
+// transactions, come while no write transaction holds the note's rows:
+// another workstation never waits on the grower's answer.
+TEST(NotaUitOrdersEnEKT, VragenKomenBuitenDeSchrijftransactie)
+{
+    const auto bewaken = [](NotaFixture &f, QStringList &binnen) {
+        f.fx.dialogs.whileOpen = [&f, &binnen] {
+            if (platform::Transactions::inTransaction(f.fx.dm.verbinding()))
+                binnen << f.fx.dialogs.questions().back().text;
+        };
+    };
+    {
+        OrderFixture f;
+        f.regel(1, 5);
+        f.nota(1, QStringLiteral("EINDVESTIGING, TRANSPORTMIDDEL"), QStringLiteral("2, 1"));
+        QStringList binnen;
+        bewaken(f, binnen);
+        BestellingToevoegenAanNota(f.fx.dialogs, f.eab, 1, 7, 1);
+        f.fx.dialogs.whileOpen = nullptr;
+        EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = 1")), 1);
+        const QStringList gevraagd = f.fx.dialogs.texts();
+        EXPECT_TRUE(gevraagd.contains(QStringLiteral("onbekende beladingsdichtheid. Voer zelf de correcte aantallen (karren/fusten/platen) in.")))
+            << gevraagd.join(u'|').toStdString();
+        EXPECT_TRUE(gevraagd.filter(QStringLiteral("Is dit een snijbloem ?")).size() == 1) << gevraagd.join(u'|').toStdString();
+        EXPECT_TRUE(binnen.isEmpty()) << binnen.join(u'|').toStdString();
+    }
+    {
+        NotaFixture f; // a first run: no Plantion letter code yet
+        f.sql(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, MAIL_ID, KOPERNUMMER, KWEKERNUMMER, PRODUCTCODE, AANTAL_EENHEDEN, "
+                             "STUKS_PER_EENHEID, AANTAL_KARREN_COMMERCIEEL, TABLEAUS_COMMERCIEEL, PRIJS_INKOOP, TRANSPORTMIDDEL, VERWERKT) "
+                             "values (10, 1, 'mail-1', 2417, 61234, 2731, 4, 50, 1, 1, 0.31, 1, 'N')"));
+        QStringList binnen;
+        bewaken(f, binnen);
+        f.fx.dialogs.answerText(QStringLiteral("000100"));
+        const int nota = MaakEABUitEKT(f.fx.dialogs, f.eab, {10}, {TVeiling::Plantion, TVestiging::vesPlantion, TAanvoerType::atConnect_BDO,
+                                                                 TBerichtType::btConnect});
+        f.fx.dialogs.whileOpen = nullptr;
+        ASSERT_GT(nota, 0);
+        ASSERT_FALSE(f.fx.dialogs.questions().empty());
+        EXPECT_EQ(f.fx.dialogs.questions().front().caption, QStringLiteral("Eerstvolgende Barcode voor Plantion:"));
+        EXPECT_TRUE(binnen.filter(QStringLiteral("briefnummer van Plantion")).isEmpty()) << binnen.join(u'|').toStdString();
+        EXPECT_EQ(f.fx.kolom(QStringLiteral("select BARCODE from BRIEVEN where EAB = %1").arg(nota)), QStringList{QStringLiteral("000100")});
+    }
 }
