@@ -670,7 +670,11 @@ void TfrmAanvoerbrief::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     // The editor covers the main window, also when a page inside it opened
     // it, and never reaches past the screen.
-    if (QWidget *ouder = parentWidget()) {
+    if (QWidget *ouder = parentWidget(); ouder && ouder->window()->isMaximized()) {
+        // Over a maximised main window the editor takes the screen's free
+        // area as well.
+        setWindowState(windowState() | Qt::WindowMaximized);
+    } else if (ouder) {
         const QWidget *hoofd = ouder->window();
         const QSize rand = frameGeometry().size() - size();
         const QScreen *scherm = hoofd->screen();

@@ -583,6 +583,17 @@ TEST(FrmAanvoerbrief, OpenedFromAPageTheEditorCoversTheMainWindowInsideTheScreen
     testsupport::bruikbaar(testsupport::bediening(frm, QStringLiteral("Sluiten")), QStringLiteral("Sluiten"));
     f.fx.dialogs.answerNo();
     frm.close();
+
+    // Over a maximised main window (as the program starts) it is maximised too.
+    hoofd.setWindowState(Qt::WindowMaximized);
+    TfrmAanvoerbrief gemaximaliseerd(pagina, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+    gemaximaliseerd.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&gemaximaliseerd));
+    EXPECT_TRUE(gemaximaliseerd.isMaximized());
+    EXPECT_TRUE(beschikbaar.contains(gemaximaliseerd.frameGeometry()));
+    testsupport::pastOpScherm(gemaximaliseerd);
+    f.fx.dialogs.answerNo();
+    gemaximaliseerd.close();
 }
 
 // The editor fits a 1366 x 768 laptop screen, and one less its task bar and
