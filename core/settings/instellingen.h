@@ -91,7 +91,6 @@ public:
     // "J", "N" or "B" (blank A4 letters).
     QString vbaA4() const { return m_rij.trimmedText("VBA_A4"); }
     QString plantionA4() const { return m_rij.trimmedText("PLANTION_A4"); }
-    QString fhBarkode() const { return m_rij.trimmedText("FHBARKODE"); }
     bool vet() const { return m_rij.trimmedText("FSBOLD").toUpper() == u"J"; }
     bool schoneLei() const { return m_rij.isYes("SCHONELEI"); }
     QString printerEtiketten() const { return m_rij.text("PRINTER_ETIKETTEN"); }

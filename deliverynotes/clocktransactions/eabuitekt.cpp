@@ -16,6 +16,8 @@ int MaakEABUitEKT(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<int
 {
     int nota = 0;
     int brieven = 1;
+    // A first run's letter code is asked before the note's rows are written.
+    module.barcodes().BrievenVoorbereiden(dlg, keuze.veiling);
     InEenTransactie(module.sqlConn(), [&] {
         for (int p = 1; p <= int(transacties.size()); ++p) {
             const int ekt = transacties[p - 1];

@@ -87,6 +87,7 @@ void Aanvoerbrief::Nieuw(const NieuweEABKeuze &keuze, const QDate &vandaag)
 void Aanvoerbrief::Openen(int eab, const AanvoerbriefOpties &opties)
 {
     m_opties = opties;
+    m_doorEditorGemaakt = opties.zojuistGemaakt;
     m_eabGemaakt = false;
     m_nummer = eab;
     m_eab.OpenEAB(eab);
@@ -165,11 +166,13 @@ QString Aanvoerbrief::Briefcode() const
 {
     if (AlleenInzien())
         return {};
-    if (!CodeVast())
-        return m_eab.barcodes().EerstvolgendeBarkode(m_dlg, m_a4);
+    // The code the first letter goes on paper with: once the lots have
+    // their codes, the counter may already stand past them.
     Dataset *p = m_eab.cdsPartijen;
-    const QString eersteLot = p->viewRowCount() > 0 ? p->valueAt(0, p->field("BARCODE_IN_GRID").index()).toString().trimmed() : QString();
-    return eersteLot.isEmpty() ? veld("EERSTE_BARCODE").trimmed() : eersteLot;
+    const QString eersteLot = p->active() && p->viewRowCount() > 0 ? p->valueAt(0, p->field("BARCODE_IN_GRID").index()).toString().trimmed() : QString();
+    if (!eersteLot.isEmpty())
+        return eersteLot;
+    return CodeVast() ? veld("EERSTE_BARCODE").trimmed() : m_eab.barcodes().EerstvolgendeBarkode(m_dlg, m_a4);
 }
 
 QString Aanvoerbrief::veld(const char *naam) const
@@ -555,6 +558,9 @@ bool Aanvoerbrief::HeeftBewaardePartijen() const
 
 bool Aanvoerbrief::MagSluiten()
 {
+    // A note only looked at has nothing to keep or to throw away.
+    if (m_opties.alleenInzien)
+        return true;
     Dataset *p = m_eab.cdsPartijen;
     if (p->active() && p->state() != platform::DatasetState::Browse)
         p->post();
@@ -571,14 +577,13 @@ bool Aanvoerbrief::MagSluiten()
             return true;
         }
     }
-    // Only a note this editor created goes; an existing note is never
-    // deleted by closing its editor.
+    // Only a note made for this editor goes; an existing note is never
+    // deleted by closing its editor. What it was made from is free again:
+    // its order lines can go on another note, its transactions on another
+    // note or an invoice.
     if (m_doorEditorGemaakt) {
         m_eab.SluitDatasets();
-        InEenTransactie(m_dm.sqlConn(), [&] {
-            platform::voerUit(m_dm.sqlConn(), QStringLiteral("update orders_items set EAB=NULL where EAB=?"), {m_nummer});
-            VerwijderEAB(m_dm.sqlConn(), m_nummer);
-        });
+        VerwijderEABMetKoppelingen(m_dm.sqlConn(), m_nummer, true);
         platform::Log::info(platform::LogChannel::DeliveryNote, QStringLiteral("Nieuwe EAB niet bewaard: ") + QString::number(m_nummer));
     }
     return true;

@@ -46,6 +46,10 @@ struct AanvoerbriefOpties {
     // Just built from orders or clock transactions: the trolleys and letters
     // are computed and written at once.
     bool herberekenKarren = false;
+    // Just made for this editor (from orders, clock transactions or as a
+    // copy): not kept at the close, it goes as a note typed in the editor
+    // does, and its transactions and order lines are free again.
+    bool zojuistGemaakt = false;
 };
 
 // A lot of the note as the editor's commands need it.
@@ -75,9 +79,10 @@ public:
     bool IsNieuw() const { return m_nieuw; }
     bool AlleenInzien() const { return m_opties.alleenInzien; }
     bool CodeVast() const;
-    // The code the letter code field shows: nothing when viewing, the note's
-    // own first letter code when it keeps its codes (a correction), else the
-    // counter's next code.
+    // The code the letter code field shows: nothing when viewing, else the
+    // first lot's letter code, the one printed and sent; before the lots
+    // have one, the note's first code when it keeps its codes (a
+    // correction), else the counter's next code.
     QString Briefcode() const;
     bool A4() const { return m_a4; }
     TDM_EAB &module() const { return m_eab; }

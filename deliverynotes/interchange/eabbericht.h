@@ -14,6 +14,7 @@ struct EabBericht {
     QString tekst;            // the interchange, every segment on a line ending in CR LF
     QString documentId;       // the interchange reference: the note's DOCUMENT_ID
     QStringList briefnummers; // the letter numbers it uses, to be marked as used
+    QStringList meldingen;    // the composition's warnings, for the grower
 };
 
 } // namespace deliverynotes

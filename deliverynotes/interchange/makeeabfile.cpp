@@ -6,7 +6,7 @@
 #include "edifact/edifacttekst.h"
 #include "deliverynotes/interchange/eabinterchange.h"
 #include "deliverynotes/interchange/eabnotitieladen.h"
-#include "platform/actions/dialogs.h"
+#include "platform/actions/abort.h"
 #include "platform/system/logging.h"
 #include "platform/database/sqlopdracht.h"
 
@@ -17,46 +17,35 @@ using platform::LogChannel;
 
 namespace {
 
-void toon(platform::Dialogs &dlg, const EabResultaat &resultaat)
+[[noreturn]] void stop(const QString &reden)
 {
-    for (const QString &melding : resultaat.meldingen)
-        dlg.warning(melding);
-    if (!resultaat.gelukt()) {
-        Log::error(LogChannel::Edi, resultaat.fout);
-        dlg.error(resultaat.fout);
-    }
+    Log::error(LogChannel::Edi, reden);
+    platform::stopMetFout(reden);
 }
 
 } // namespace
 
-std::optional<deliverynotes::EabBericht> MakeEabFile(platform::Dialogs &dlg, core::TDM &dm, int nummer, bool a4, int bestandsSoort, int beeldbankAccount)
+EabBericht MakeEabFile(core::TDM &dm, int nummer, bool a4, int bestandsSoort, int beeldbankAccount)
 {
     platform::LogScope scope(LogChannel::Edi, "MakeEabFile");
-    if (bestandsSoort != BESTANDSSOORT_EAB) {
-        dlg.error(QStringLiteral("error 23/6/15 : Ongeldig Bestandstype"));
-        return std::nullopt;
-    }
+    if (bestandsSoort != BESTANDSSOORT_EAB)
+        stop(QStringLiteral("error 23/6/15 : Ongeldig Bestandstype"));
     try {
         const std::optional<EabNotitie> notitie = LaadEabNotitie(dm, nummer, beeldbankAccount);
-        if (!notitie) {
-            dlg.error(QStringLiteral("EAB niet gemaakt: aanvoerbrief %1 niet gevonden.").arg(nummer));
-            return std::nullopt;
-        }
+        if (!notitie)
+            stop(QStringLiteral("EAB niet gemaakt: aanvoerbrief %1 niet gevonden.").arg(nummer));
         const EabResultaat resultaat = ComposeEabMessage(
             *notitie, {a4, QDateTime::currentDateTime(), core::TDMAlg::Get_ProgrammaID(), [&dm] { return dm.Get_VolgendeTeller(); }});
-        toon(dlg, resultaat);
         if (!resultaat.gelukt())
-            return std::nullopt;
+            stop(resultaat.fout);
         Log::info(LogChannel::Edi, QStringLiteral("EAB %1 gemaakt (%2)").arg(nummer).arg(resultaat.documentId));
         // The auctions read the single-byte code page: the text holds what a
         // file of it holds.
         const QString tekst = QString::fromLatin1(edifact::Bestandsinhoud(edifact::RegelsMetCrLf(resultaat.segmenten)));
-        return deliverynotes::EabBericht{tekst, resultaat.documentId, resultaat.briefnummers};
+        return EabBericht{tekst, resultaat.documentId, resultaat.briefnummers, resultaat.meldingen};
     } catch (const platform::SqlFout &fout) {
-        Log::error(LogChannel::Edi, fout.reden());
-        dlg.error(QStringLiteral("EAB niet gemaakt: ") + fout.reden());
+        stop(QStringLiteral("EAB niet gemaakt: ") + fout.reden());
     }
-    return std::nullopt;
 }
 
 } // namespace deliverynotes

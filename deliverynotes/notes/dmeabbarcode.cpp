@@ -1,5 +1,6 @@
 // The barcode the next letter of an auction gets, kept per auction in the
-// settings row.
+// settings row. Every workstation draws from the same counters, so they are
+// read and written in the database itself, never in the row read at start.
 #include "deliverynotes/notes/dmeabbarcode.h"
 
 #include "core/auctions/briefnummers.h"
@@ -53,6 +54,20 @@ EABBarcodes::EABBarcodes(core::TDM &dm, TDM_EAB &nota)
 {
 }
 
+QString EABBarcodes::teller(const char *kolom) const
+{
+    return platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select %1 from ALGINST").arg(QLatin1String(kolom))).toString().trimmed();
+}
+
+void EABBarcodes::tellerZetten(const char *kolom, const QString &code)
+{
+    platform::SqlOpdracht(m_dm.sqlConn(), QStringLiteral("update ALGINST set %1 = ?").arg(QLatin1String(kolom))).voerUit({code});
+    // The settings row this workstation shows follows, unless the grower is
+    // changing it right now.
+    if (!m_dm.cdsAlginst->editing())
+        m_dm.InstellingenVerversen();
+}
+
 QString EABBarcodes::EerstvolgendeBarkode(platform::Dialogs &dlg, bool a4)
 {
     return EerstvolgendeBarkodeVanVeiling(dlg, m_nota.soorten().GetVeiling(), a4);
@@ -64,7 +79,7 @@ QString EABBarcodes::EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, TVei
         return {};
     const int eab = m_nota.HuidigeEAB();
     const auto gecontroleerd = [&](const char *kolom, void (*controleer)(const QSqlDatabase &, platform::Dialogs &, int, int)) {
-        const QString code = m_dm.instellingen().tekstVan(kolom).trimmed();
+        const QString code = teller(kolom);
         if (a4 && core::IsNumeriek(code))
             controleer(m_dm.sqlConn(), dlg, eab, code.toInt());
         return code;
@@ -73,32 +88,63 @@ QString EABBarcodes::EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, TVei
     case TVeiling::Aalsmeer:
         return gecontroleerd("LAATSTEBA3", core::ControleerVBABriefnummer);
     case TVeiling::Plantion:
-        return gecontroleerd("LAATSTEBARKODE_PLANTION", core::ControleerPlantionBriefnummer);
+        if (!teller("LAATSTEBARKODE_PLANTION").isEmpty())
+            return gecontroleerd("LAATSTEBARKODE_PLANTION", core::ControleerPlantionBriefnummer);
+        return eersteBarkodeVragen(dlg, veiling);
     case TVeiling::Ai2:
         return gecontroleerd("LAATSTEBA_AI2", core::ControleerAi2Briefnummer);
     case TVeiling::FloraHolland: {
         if (a4)
             return core::Get_VolgendeFHBarcode(m_dm.sqlConn(), dlg, {}, true, true, 0);
-        const QString code = m_dm.instellingen().fhBarkode();
-        if (!code.isEmpty())
-            return code;
-        // Cancel gives no code: a made-up one would end up on paper. The
-        // answer becomes the counter at once, so the grower is asked once.
-        const auto gekozen = dlg.inputText(
-            QStringLiteral("Eerstvolgende Barcode voor FloraHolland:"),
-            QStringLiteral("Typ de barcode van de eerste (bovenste) aanvoerbrief van uw stapel FloraHolland-brieven:"),
-            QStringLiteral("00000A"));
-        if (!gekozen || gekozen->trimmed().isEmpty())
-            platform::abortSilently(QStringLiteral("geen eerstvolgende barcode voor FloraHolland"));
-        const QString eerste = gekozen->trimmed().toUpper();
-        m_dm.SetFieldValue(instelling(m_dm, "FHBARKODE"), eerste, true);
-        return eerste;
+        const QString code = teller("FHBARKODE");
+        return code.isEmpty() ? eersteBarkodeVragen(dlg, veiling) : code;
     }
     case TVeiling::Onbepaald:
         break;
     }
     dlg.showMessage(QStringLiteral("VEILING ONBEPAALD BIJ BEPALING VAN BARCODE"));
     return {};
+}
+
+bool EABBarcodes::BrievenVoorbereiden(platform::Dialogs &dlg, TVeiling veiling)
+{
+    const bool a4 = core::A4Printen(m_dm, dlg, veiling);
+    if (veiling == TVeiling::Plantion && teller("LAATSTEBARKODE_PLANTION").isEmpty())
+        eersteBarkodeVragen(dlg, veiling);
+    else if (veiling == TVeiling::FloraHolland && !a4 && teller("FHBARKODE").isEmpty())
+        eersteBarkodeVragen(dlg, veiling);
+    return a4;
+}
+
+QString EABBarcodes::eersteBarkodeVragen(platform::Dialogs &dlg, TVeiling veiling)
+{
+    if (veiling == TVeiling::Plantion) {
+        // A first-run database has no Plantion code yet: without one a
+        // letter would carry the grower number only and no note could be
+        // made of it. Asked once, as for FloraHolland; the answer becomes
+        // the counter at once.
+        const auto gekozen = dlg.inputText(QStringLiteral("Eerstvolgende Barcode voor Plantion:"),
+                                           QStringLiteral("Typ het eerstvolgende briefnummer van Plantion (6 cijfers):"),
+                                           QStringLiteral("000001"));
+        if (!gekozen || gekozen->trimmed().isEmpty())
+            platform::stopMetMelding(QStringLiteral("Er is geen eerstvolgende barcode voor Plantion ingevuld. Vul deze in bij "
+                                                    "Algemene instellingen, Print-instellingen, Plantion, \"Barkode\"."));
+        const QString eerste = gekozen->trimmed();
+        core::ControleerBriefcode(eerste, TVeiling::Plantion);
+        tellerZetten("LAATSTEBARKODE_PLANTION", eerste);
+        return eerste;
+    }
+    // Cancel gives no code: a made-up one would end up on paper. The
+    // answer becomes the counter at once, so the grower is asked once.
+    const auto gekozen = dlg.inputText(
+        QStringLiteral("Eerstvolgende Barcode voor FloraHolland:"),
+        QStringLiteral("Typ de barcode van de eerste (bovenste) aanvoerbrief van uw stapel FloraHolland-brieven:"),
+        QStringLiteral("00000A"));
+    if (!gekozen || gekozen->trimmed().isEmpty())
+        platform::abortSilently(QStringLiteral("geen eerstvolgende barcode voor FloraHolland"));
+    const QString eerste = gekozen->trimmed().toUpper();
+    tellerZetten("FHBARKODE", eerste);
+    return eerste;
 }
 
 void EABBarcodes::Set_BarcodeInDB(platform::Dialogs &dlg, const QString &code)
@@ -118,7 +164,7 @@ void EABBarcodes::Set_BarcodeInDB(platform::Dialogs &dlg, const QString &code)
     const bool alleenOphogen = doel.naam && (!doel.a4Kolom || instelling(m_dm, doel.a4Kolom).asString().trimmed() == QStringLiteral("J"));
     if (alleenOphogen) {
         const QString naam = QString::fromLatin1(doel.naam);
-        const QString opgeslagen = instelling(m_dm, doel.kolom).asString().trimmed();
+        const QString opgeslagen = teller(doel.kolom);
         // The very first number of an auction has nothing to be higher than.
         if (!opgeslagen.isEmpty()) {
             if (!core::IsNumeriek(code.trimmed()) || !core::IsNumeriek(opgeslagen)) {
@@ -134,19 +180,19 @@ void EABBarcodes::Set_BarcodeInDB(platform::Dialogs &dlg, const QString &code)
             return;
         }
     }
-    m_dm.SetFieldValue(instelling(m_dm, doel.kolom), code, true);
+    tellerZetten(doel.kolom, code);
 }
 
 void EABBarcodes::BarcodesInnemen(platform::Dialogs &dlg, int eab, bool a4)
 {
     const TVeiling veiling = m_nota.soorten().GetVeiling();
-    const std::optional<BarcodeInstelling> teller = barcodeInstelling(veiling);
+    const std::optional<BarcodeInstelling> doelTeller = barcodeInstelling(veiling);
     QStringList codes;
     for (const QSqlRecord &brief : platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select trim(BARCODE) from BRIEVEN where EAB = ? and "
                                                                                       "coalesce(trim(BARCODE), '') <> '' order by NUMMER"),
                                                        {eab}))
         codes << brief.value(0).toString();
-    if (!teller || codes.isEmpty())
+    if (!doelTeller || codes.isEmpty())
         return;
     if (veiling == TVeiling::FloraHolland && a4) {
         platform::SqlOpdracht gebruikt(m_dm.sqlConn(), QStringLiteral("update BRIEFNUMMERS set GEBRUIKT = 'J' where BRIEFNR = ?"));
@@ -156,7 +202,7 @@ void EABBarcodes::BarcodesInnemen(platform::Dialogs &dlg, int eab, bool a4)
     }
     // The counter still stands on one of the note's codes: it moves past the
     // note. A counter elsewhere was moved on already, or set by the grower.
-    if (codes.contains(instelling(m_dm, teller->kolom).asString().trimmed()))
+    if (codes.contains(teller(doelTeller->kolom)))
         Set_BarcodeInDB(dlg, core::Get_VolgendeBarcode(m_dm.sqlConn(), dlg, eab, veiling, codes.last(), a4, true, 0));
 }
 

@@ -23,6 +23,11 @@ public:
 
     QString EerstvolgendeBarkode(platform::Dialogs &dlg, bool a4);
     QString EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, core::TVeiling veiling, bool a4);
+    // Before letters of `veiling` are written: whether they are A4 letters,
+    // and, when the auction has no letter code yet on a first run, the
+    // grower's first code, asked now and stored, so that letters written
+    // later in a transaction draw it without a question.
+    bool BrievenVoorbereiden(platform::Dialogs &dlg, core::TVeiling veiling);
     // Stores the next barcode of the current note's auction in the settings
     // row; an A4 number that is not higher than the stored one is refused.
     void Set_BarcodeInDB(platform::Dialogs &dlg, const QString &code);
@@ -34,6 +39,13 @@ public:
     void BarcodesInnemen(platform::Dialogs &dlg, int eab, bool a4);
 
 private:
+    // A counter as another workstation may have moved it since this one
+    // started: read from the database when a code is drawn.
+    QString teller(const char *kolom) const;
+    void tellerZetten(const char *kolom, const QString &code);
+    // Asks the grower for the auction's first letter code and stores it.
+    QString eersteBarkodeVragen(platform::Dialogs &dlg, core::TVeiling veiling);
+
     core::TDM &m_dm;
     TDM_EAB &m_nota;
 };

@@ -189,7 +189,8 @@ void EABBestellingen::BerekenKarrenEnBrieven(platform::Dialogs &dlg, int eab, in
         dlg.warning(QStringLiteral("AANTAL KARREN IS 0 ! Controleer de beladingsgegevens"));
     const bool briefPerKar = m_nota.cdsEAB->active()
                              && m_nota.cdsEAB->fieldByName(QStringLiteral("IEDERE_KAR_EEN_BRIEF")).asString().trimmed() == QStringLiteral("J");
-    InEenTransactie(m_dm.sqlConn(), [&] { VervangKarrenEnBrieven(dlg, m_dm, m_nota, eab, verdeling.fusten, brieven, briefPerKar, 0, behoefte.fusten); });
+    const bool a4 = m_nota.barcodes().BrievenVoorbereiden(dlg, m_nota.soorten().GetVeiling());
+    InEenTransactie(m_dm.sqlConn(), [&] { VervangKarrenEnBrieven(dlg, m_dm, m_nota, eab, a4, verdeling.fusten, brieven, briefPerKar, 0, behoefte.fusten); });
     m_nota.OpenEAB(eab);
     Log::exitMethod(LogChannel::DeliveryNoteData, QStringLiteral("BerekenKarrenEnBrieven"));
 }
@@ -235,6 +236,51 @@ bool EABBestellingen::BestellingToevoegen(platform::Dialogs &dlg, int eab, int o
     }
 
     const int productcode = regel.value(QStringLiteral("PRODUCTCODE")).toInt();
+    // Everything that may tell or ask the grower comes before the write
+    // transaction: a question never waits while it holds the note's rows.
+    TNieuweNota nieuw;
+    if (eab == 0) {
+        const QDateTime leverdatum = regel.value(QStringLiteral("LEVERDATUM")).toDateTime();
+        if (!leverdatum.isValid() || leverdatum < QDateTime::currentDateTime())
+            dlg.warning(QStringLiteral("Let op: leverdatum/tijd van de order is reeds verstreken."));
+        const QTime tijd = Aflevertijd(dlg, m_dm, veiling);
+        nieuw.veiling = veiling;
+        nieuw.vestiging = vestiging;
+        nieuw.aanvoerType = aanvoerType;
+        nieuw.berichtType = berichtType;
+        nieuw.transport = transport;
+        nieuw.uitOrder = true;
+        if (!leverdatum.isValid())
+            nieuw.aanvoerdatum = QDateTime(QDate::currentDate(), tijd);
+        else if (leverdatum.time() == QTime(0, 0) && tijd > QTime(0, 0))
+            nieuw.aanvoerdatum = QDateTime(leverdatum.date(), tijd);
+        else
+            nieuw.aanvoerdatum = leverdatum;
+        // Buyers name the seller on one line only: a line without it is
+        // the grower's own, as its order response says.
+        QString verkoperGLN = partijGLN(m_dm.sqlConn(), order, item, QStringLiteral("SE"));
+        if (verkoperGLN.isEmpty())
+            verkoperGLN = m_dm.instellingen().ean().trimmed();
+        nieuw.kwekernummer = verkoperKwekernummer(m_dm, m_vbn, dlg, verkoperGLN, veiling);
+        nieuw.eanKoper = koperGLN;
+        if (!koperGLN.isEmpty()) {
+            int koper = 0;
+            QString naam;
+            m_vbn.relaties().GetKoperBijEAN(koperGLN, koper, naam, dlg);
+            if (koper > 0)
+                nieuw.koperNummer = QString::number(koper);
+            nieuw.koperNaam = naam.trimmed().left(30);
+        }
+        NieuweNotaVoorbereiden(dlg, m_dm, nieuw);
+    }
+    const core::Producten::Belading belading =
+        m_dm.producten().BerekenBelading(dlg, regel.value(QStringLiteral("AANTAL_BESTELD")).toInt(),
+                                         core::IntegerToTransportEenheid(kolom(regel, "AANTAL_BESTELD_EENHEID").toInt()),
+                                         regel.value(QStringLiteral("BELADING")).toInt());
+    const QString huidig =
+        eab == 0 ? QString() : platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select SNYBLOEMEN from EAB where NUMMER = ?"), {eab}).toString().trimmed();
+    const QString snijbloemen = BepaalSnijbloemen(dlg, m_dm, m_vbn, productcode, veiling, huidig);
+
     int nota = eab;
     // On the note open in the editor the line is added only over the note
     // as this copy read it, like every other write of the editor.
@@ -244,53 +290,10 @@ bool EABBestellingen::BestellingToevoegen(platform::Dialogs &dlg, int eab, int o
         else
             InEenTransactie(m_dm.sqlConn(), werk);
     };
-    // The seller's grower number is looked up before the transaction: its
-    // message never waits while the transaction holds rows.
-    int kwekernummer = 0;
-    if (nota == 0) {
-        // Buyers name the seller on one line only: a line without it is
-        // the grower's own, as its order response says.
-        QString verkoperGLN = partijGLN(m_dm.sqlConn(), order, item, QStringLiteral("SE"));
-        if (verkoperGLN.isEmpty())
-            verkoperGLN = m_dm.instellingen().ean().trimmed();
-        kwekernummer = verkoperKwekernummer(m_dm, m_vbn, dlg, verkoperGLN, veiling);
-    }
     schrijven([&] {
-        if (nota == 0) {
-            const QDateTime leverdatum = regel.value(QStringLiteral("LEVERDATUM")).toDateTime();
-            if (!leverdatum.isValid() || leverdatum < QDateTime::currentDateTime())
-                dlg.warning(QStringLiteral("Let op: leverdatum/tijd van de order is reeds verstreken."));
-            const QTime tijd = Aflevertijd(dlg, m_dm, veiling);
-            TNieuweNota nieuw;
-            nieuw.veiling = veiling;
-            nieuw.vestiging = vestiging;
-            nieuw.aanvoerType = aanvoerType;
-            nieuw.berichtType = berichtType;
-            nieuw.transport = transport;
-            nieuw.uitOrder = true;
-            if (!leverdatum.isValid())
-                nieuw.aanvoerdatum = QDateTime(QDate::currentDate(), tijd);
-            else if (leverdatum.time() == QTime(0, 0) && tijd > QTime(0, 0))
-                nieuw.aanvoerdatum = QDateTime(leverdatum.date(), tijd);
-            else
-                nieuw.aanvoerdatum = leverdatum;
-            nieuw.kwekernummer = kwekernummer;
-            nieuw.eanKoper = koperGLN;
-            if (!koperGLN.isEmpty()) {
-                int koper = 0;
-                QString naam;
-                m_vbn.relaties().GetKoperBijEAN(koperGLN, koper, naam, dlg);
-                if (koper > 0)
-                    nieuw.koperNummer = QString::number(koper);
-                nieuw.koperNaam = naam.trimmed().left(30);
-            }
-            nota = VoegNieuweNotaToe(dlg, m_dm, nieuw);
-        }
+        if (nota == 0)
+            nota = VoegNieuweNotaToe(m_dm, nieuw);
 
-        const core::Producten::Belading belading =
-            m_dm.producten().BerekenBelading(dlg, regel.value(QStringLiteral("AANTAL_BESTELD")).toInt(),
-                                      core::IntegerToTransportEenheid(kolom(regel, "AANTAL_BESTELD_EENHEID").toInt()),
-                                      regel.value(QStringLiteral("BELADING")).toInt());
         const QString vbnNaam = m_vbn.producten().GetProductnaam(productcode);
         const QString omschrijving = kolom(regel, "OMSCHRIJVING");
         QString kenmerk[5]; // K01, K02, P01, P02, P03
@@ -338,8 +341,6 @@ bool EABBestellingen::BestellingToevoegen(platform::Dialogs &dlg, int eab, int o
             platform::voerUit(m_dm.sqlConn(), QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE) values (?, ?, ?, ?)"),
                             {partij, positie, code, platform::tekstOfNull(waarde)});
 
-        const QString huidig = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select SNYBLOEMEN from EAB where NUMMER = ?"), {nota}).toString().trimmed();
-        const QString snijbloemen = BepaalSnijbloemen(dlg, m_dm, m_vbn, productcode, veiling, huidig);
         if (snijbloemen != huidig)
             platform::voerUit(m_dm.sqlConn(), QStringLiteral("update EAB set SNYBLOEMEN = ? where NUMMER = ?"), {snijbloemen, nota});
         // The line now belongs to this note; it is accepted only when the

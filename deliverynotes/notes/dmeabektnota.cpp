@@ -37,39 +37,47 @@ bool EABEKT::EKTTransactieToevoegen(platform::Dialogs &dlg, int eab, int ekt, co
     }
     const QSqlRecord &t = rijen.front();
     const int productcode = t.value(QStringLiteral("PRODUCTCODE")).toInt();
+    // Everything that may tell or ask the grower comes before the write
+    // transaction: a question never waits while it holds the note's rows.
+    TNieuweNota nieuw;
+    if (eab == 0) {
+        // The parties change places: the buyer at the clock now supplies,
+        // and the transaction's grower becomes the note's buyer.
+        nieuw.veiling = veiling;
+        nieuw.vestiging = vestiging;
+        nieuw.aanvoerType = aanvoerType;
+        nieuw.berichtType = berichtType;
+        nieuw.transport = transport;
+        nieuw.aanvoerdatum = QDateTime(QDate::currentDate(), Aflevertijd(dlg, m_dm, veiling));
+        nieuw.kwekernummer = t.value(QStringLiteral("KOPERNUMMER")).toInt();
+        nieuw.ekt = ekt;
+        const int kweker = t.value(QStringLiteral("KWEKERNUMMER")).toInt();
+        const auto kwekers = platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select first 1 FH_NUMMER, NAAM from EKT_KWEKERS where FH_NUMMER = ?"), {kweker});
+        nieuw.koperNummer = QString::number(kweker);
+        if (!kwekers.empty())
+            nieuw.koperNaam = kwekers.front().value(1).toString().trimmed().left(30);
+        // A Plantion note numbers its buyer as Plantion does, as a buyer
+        // chosen in the editor would be: the transaction's (FloraHolland)
+        // number could be another buyer's Plantion number, and the EKT
+        // would go to that buyer.
+        if (veiling == core::TVeiling::Plantion) {
+            const int plantion = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select first 1 PLANTION_ADM_NR from KOPERS where FH_ADM_NR = ? "
+                                                                                     "and coalesce(PLANTION_ADM_NR, 0) > 0 order by NUMMER"),
+                                                      {kweker})
+                                     .toInt();
+            if (plantion > 0)
+                nieuw.koperNummer = QString::number(plantion);
+        }
+        NieuweNotaVoorbereiden(dlg, m_dm, nieuw);
+    }
+    const QString huidig =
+        eab == 0 ? QString() : platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select SNYBLOEMEN from EAB where NUMMER = ?"), {eab}).toString().trimmed();
+    const QString snijbloemen = BepaalSnijbloemen(dlg, m_dm, m_vbn, productcode, veiling, huidig);
+
     int nota = eab;
     InEenTransactie(m_dm.sqlConn(), [&] {
-        if (nota == 0) {
-            // The parties change places: the buyer at the clock now supplies,
-            // and the transaction's grower becomes the note's buyer.
-            TNieuweNota nieuw;
-            nieuw.veiling = veiling;
-            nieuw.vestiging = vestiging;
-            nieuw.aanvoerType = aanvoerType;
-            nieuw.berichtType = berichtType;
-            nieuw.transport = transport;
-            nieuw.aanvoerdatum = QDateTime(QDate::currentDate(), Aflevertijd(dlg, m_dm, veiling));
-            nieuw.kwekernummer = t.value(QStringLiteral("KOPERNUMMER")).toInt();
-            nieuw.ekt = ekt;
-            const int kweker = t.value(QStringLiteral("KWEKERNUMMER")).toInt();
-            const auto kwekers = platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select first 1 FH_NUMMER, NAAM from EKT_KWEKERS where FH_NUMMER = ?"), {kweker});
-            nieuw.koperNummer = QString::number(kweker);
-            if (!kwekers.empty())
-                nieuw.koperNaam = kwekers.front().value(1).toString().trimmed().left(30);
-            // A Plantion note numbers its buyer as Plantion does, as a buyer
-            // chosen in the editor would be: the transaction's (FloraHolland)
-            // number could be another buyer's Plantion number, and the EKT
-            // would go to that buyer.
-            if (veiling == core::TVeiling::Plantion) {
-                const int plantion = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select first 1 PLANTION_ADM_NR from KOPERS where FH_ADM_NR = ? "
-                                                                                         "and coalesce(PLANTION_ADM_NR, 0) > 0 order by NUMMER"),
-                                                          {kweker})
-                                         .toInt();
-                if (plantion > 0)
-                    nieuw.koperNummer = QString::number(plantion);
-            }
-            nota = VoegNieuweNotaToe(dlg, m_dm, nieuw);
-        }
+        if (nota == 0)
+            nota = VoegNieuweNotaToe(m_dm, nieuw);
 
         const int partij = m_dm.NextNumber(QStringLiteral("EAB_PARTIJEN"));
         const int volgnummer = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ?"), {nota}).toInt() + 1;
@@ -114,8 +122,6 @@ bool EABEKT::EKTTransactieToevoegen(platform::Dialogs &dlg, int eab, int ekt, co
             platform::voerUit(m_dm.sqlConn(), QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE) values (?, ?, ?, ?)"),
                             {partij, sorteerVolgnummer++, code, platform::tekstOfNull(waarde)});
 
-        const QString huidig = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select SNYBLOEMEN from EAB where NUMMER = ?"), {nota}).toString().trimmed();
-        const QString snijbloemen = BepaalSnijbloemen(dlg, m_dm, m_vbn, productcode, veiling, huidig);
         if (snijbloemen != huidig)
             platform::voerUit(m_dm.sqlConn(), QStringLiteral("update EAB set SNYBLOEMEN = ? where NUMMER = ?"), {snijbloemen, nota});
         // Every transaction of the note is linked and marked, so none of them
@@ -131,13 +137,14 @@ void EABEKT::BerekenKarrenEnBrievenUitEKT(platform::Dialogs &dlg, int eab)
 {
     if (eab != m_nota.HuidigeEAB())
         dlg.warning(QStringLiteral("LET OP : EAB Tabellen staan niet goed !!"));
+    const bool a4 = m_nota.barcodes().BrievenVoorbereiden(dlg, m_nota.soorten().GetVeiling());
     InEenTransactie(m_dm.sqlConn(), [&] {
         int karren = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select coalesce(sum(AANTAL_KARREN_COMMERCIEEL), 0) from EKT where EAB = ?"), {eab}).toInt();
         if (karren == 0)
             karren = 1;
         const int platen = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select coalesce(sum(TABLEAUS_COMMERCIEEL), 0) from EKT where EAB = ?"), {eab}).toInt();
         const int fusten = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select coalesce(sum(FUST_AANTAL), 0) from EAB_PARTIJEN where EAB = ?"), {eab}).toInt();
-        VervangKarrenEnBrieven(dlg, m_dm, m_nota, eab, std::vector<int>(karren, 0), karren, true, platen, fusten);
+        VervangKarrenEnBrieven(dlg, m_dm, m_nota, eab, a4, std::vector<int>(karren, 0), karren, true, platen, fusten);
     });
     m_nota.OpenEAB(eab);
 }

@@ -17,6 +17,8 @@ int MaakEABUitOrders(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<
 {
     int nota = 0;
     int brieven = 1;
+    // A first run's letter code is asked before the note's rows are written.
+    module.barcodes().BrievenVoorbereiden(dlg, keuze.veiling);
     InEenTransactie(module.sqlConn(), [&] {
         for (int p = 1; p <= int(regels.size()); ++p) {
             const TOrderregel &regel = regels[p - 1];

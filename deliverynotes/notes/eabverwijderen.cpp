@@ -52,7 +52,8 @@ void VerwijderEABMetKoppelingen(const QSqlDatabase &db, int eab, bool ektVerwijd
             voerUit(db, QStringLiteral("delete from EKT_SORTEERKODEN where EKT in (%1)").arg(ekts), {eab});
             voerUit(db, QStringLiteral("delete from EKT where MAIL_ID = 'QX' and EAB = ?"), {eab});
         }
-        voerUit(db, QStringLiteral("update EKT set VERWERKT = 'N', EAB = NULL where EAB = ?"), {eab});
+        if (voerUit(db, QStringLiteral("update EKT set VERWERKT = 'N', EAB = NULL where EAB = ?"), {eab}) > 0)
+            platform::Wijzigingen::meld(db.connectionName(), platform::Gegevens::Transacties);
         if (voerUit(db, QStringLiteral("update ORDERS_ITEMS set EAB = NULL where EAB = ?"), {eab}) > 0)
             platform::Wijzigingen::meld(db.connectionName(), platform::Gegevens::Orders);
         VerwijderEAB(db, eab);

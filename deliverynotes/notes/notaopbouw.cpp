@@ -53,23 +53,35 @@ QTime Aflevertijd(platform::Dialogs &dlg, core::TDM &dm, TVeiling veiling)
     return QTime(0, 0);
 }
 
-int VoegNieuweNotaToe(platform::Dialogs &dlg, core::TDM &dm, const TNieuweNota &nota)
+namespace {
+
+// Clock kinds (up to atPlantenKlokGP) other than the clock service and the
+// Connect kinds.
+bool isKloksoort(const TNieuweNota &nota)
+{
+    return nota.berichtType != core::TBerichtType::btKlokservice && nota.aanvoerType != TAanvoerType::atConnect_DIS
+           && nota.aanvoerType != TAanvoerType::atConnect_BDO && int(nota.aanvoerType) <= int(TAanvoerType::atPlantenKlokGP);
+}
+
+} // namespace
+
+void NieuweNotaVoorbereiden(platform::Dialogs &dlg, core::TDM &dm, TNieuweNota &nota)
+{
+    if (nota.uitOrder && isKloksoort(nota))
+        dlg.warning(QStringLiteral("Aanvoertype komt niet overeen met EOS. Controleer de gegevens"));
+    nota.veildag = core::Get_VolgendeVeildag(dm.sqlConn(), &dlg, QDate::currentDate());
+}
+
+int VoegNieuweNotaToe(core::TDM &dm, const TNieuweNota &nota)
 {
     QString iedereKarEenBrief = nee;
     QString bdo = nee;
-    const int soort = int(nota.aanvoerType);
-    if (nota.berichtType == core::TBerichtType::btKlokservice) {
+    if (nota.berichtType == core::TBerichtType::btKlokservice || nota.aanvoerType == TAanvoerType::atConnect_DIS)
         iedereKarEenBrief = ja;
-    } else if (nota.aanvoerType == TAanvoerType::atConnect_DIS) {
-        iedereKarEenBrief = ja;
-    } else if (nota.aanvoerType == TAanvoerType::atConnect_BDO) {
+    else if (nota.aanvoerType == TAanvoerType::atConnect_BDO)
         bdo = ja;
-    } else if (soort <= int(TAanvoerType::atPlantenKlokGP)) {
-        if (nota.uitOrder)
-            dlg.warning(QStringLiteral("Aanvoertype komt niet overeen met EOS. Controleer de gegevens"));
-        else
-            iedereKarEenBrief = ja;
-    }
+    else if (isKloksoort(nota) && !nota.uitOrder)
+        iedereKarEenBrief = ja;
     QString email, onderwerp;
     qint32 kleur = 0;
     dm.veilingadressen().Get_VeilingEmail(nota.vestiging, true, true, email, onderwerp, kleur);
@@ -81,7 +93,7 @@ int VoegNieuweNotaToe(platform::Dialogs &dlg, core::TDM &dm, const TNieuweNota &
                                                  "KWEKERNUMMER, KOPER_NUMMER, KOPER_NAAM, EAN_KOPER, EMAILADRES, EKT) values (?, ?, ?, ?, ?, 'N', 'N', "
                                                  "'N', ?, 'N', 'N', 'N', -1, 1, ?, ?, '9', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                     {nummer, nota.aanvoerdatum, core::BerichtTypeToCode(nota.berichtType, {}),
-                     QDateTime(core::Get_VolgendeVeildag(dm.sqlConn(), &dlg, nu.date()), QTime(0, 0)), nu, bdo,
+                     QDateTime(nota.veildag, QTime(0, 0)), nu, bdo,
                      core::TransportmiddelToCode(nota.transport), core::AanvoerTypeToCode(nota.aanvoerType),
                      platform::tekstOfNull(dm.instellingen().zelfkeur().trimmed()), iedereKarEenBrief,
                      core::Get_EABVeilingnummer(nota.vestiging, nota.aanvoerType, nota.berichtType),
@@ -141,8 +153,8 @@ QString BepaalSnijbloemen(platform::Dialogs &dlg, core::TDM &dm, masterdata::TDM
     return nee;
 }
 
-void VervangKarrenEnBrieven(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &module, int eab, const std::vector<int> &fustenPerKar, int brieven, bool briefPerKar,
-                            int platen, int fustenTotaal)
+void VervangKarrenEnBrieven(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &module, int eab, bool a4, const std::vector<int> &fustenPerKar, int brieven,
+                            bool briefPerKar, int platen, int fustenTotaal)
 {
     const QString karrenVanNota = QStringLiteral("(select NUMMER from KARREN where EAB = ?)");
     const QString brievenVanNota = QStringLiteral("(select NUMMER from BRIEVEN where EAB = ?)");
@@ -153,7 +165,6 @@ void VervangKarrenEnBrieven(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &modu
     platform::voerUit(dm.sqlConn(), QStringLiteral("delete from KARREN where EAB = ?"), {eab});
 
     const TVeiling veiling = module.soorten().GetVeiling();
-    const bool a4 = core::A4Printen(dm, dlg, veiling);
     const bool stock = a4 && veiling == TVeiling::FloraHolland;
     QString code = module.barcodes().EerstvolgendeBarkode(dlg, a4);
 

@@ -38,6 +38,8 @@ struct TNieuweNota {
     // order: warned and no letter per trolley. From a clock transaction they
     // get a letter per trolley.
     bool uitOrder = false;
+    // Filled by NieuweNotaVoorbereiden.
+    QDate veildag;
 };
 
 // The delivery time of day of the auction's settings (LEVERTIJD_VBA,
@@ -45,8 +47,14 @@ struct TNieuweNota {
 // a message for any other auction.
 QTime Aflevertijd(platform::Dialogs &dlg, core::TDM &dm, core::TVeiling veiling);
 
-// Inserts the new note with its header and returns its NUMMER.
-int VoegNieuweNotaToe(platform::Dialogs &dlg, core::TDM &dm, const TNieuweNota &nota);
+// What a new note's header needs from the grower or the auction calendar,
+// told or asked before the note is written: its auction day, and the warning
+// for a clock kind on a note from an order.
+void NieuweNotaVoorbereiden(platform::Dialogs &dlg, core::TDM &dm, TNieuweNota &nota);
+
+// Inserts the new note (prepared by NieuweNotaVoorbereiden) with its header
+// and returns its NUMMER.
+int VoegNieuweNotaToe(core::TDM &dm, const TNieuweNota &nota);
 
 // SNYBLOEMEN of a note for a lot of `productcode`: from the product's VBN
 // application, else the grower's products, else (when `huidig` is empty) the
@@ -55,12 +63,13 @@ QString BepaalSnijbloemen(platform::Dialogs &dlg, core::TDM &dm, masterdata::TDM
                           const QString &huidig);
 
 // Replaces the trolleys and letters of note `eab` (the module's current
-// note): one trolley per entry of `fustenPerKar`, and `brieven` letters on
-// the first trolley, or one letter per trolley with `briefPerKar`. The
-// letters take the auction's next barcodes; stock numbers of A4 FloraHolland
-// letters are marked used, the settings' counter moves only when the note is
-// made. Stores AANTALKARREN, AANTALPLATEN and FUSTENTOTAAL.
-void VervangKarrenEnBrieven(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &module, int eab, const std::vector<int> &fustenPerKar, int brieven, bool briefPerKar,
-                            int platen, int fustenTotaal);
+// note, `a4` as EABBarcodes::BrievenVoorbereiden answered before): one trolley per
+// entry of `fustenPerKar`, and `brieven` letters on the first trolley, or one
+// letter per trolley with `briefPerKar`. The letters take the auction's next
+// barcodes; stock numbers of A4 FloraHolland letters are marked used, the
+// settings' counter moves only when the note is made. Stores AANTALKARREN,
+// AANTALPLATEN and FUSTENTOTAAL.
+void VervangKarrenEnBrieven(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &module, int eab, bool a4, const std::vector<int> &fustenPerKar, int brieven,
+                            bool briefPerKar, int platen, int fustenTotaal);
 
 } // namespace deliverynotes

@@ -4,6 +4,7 @@
 #include "core/settings/instellingen.h"
 #include "deliverynotes/editor/aanvoerbrief.h"
 #include "deliverynotes/printing/afdrukroute.h"
+#include "deliverynotes/printing/briefcodebediening.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "platform/actions/abort.h"
 
@@ -43,6 +44,16 @@ void A4KeuzeBewaren(core::TDM &dm, Aanvoerbrief &brief, const QString &waarde)
         platform::stopMetMelding(QStringLiteral("Veiling ongeldig/onbepaald. Procedure A4 Printen."));
     dm.SetFieldValue(dm.cdsAlginst->fieldByName(kolom), waarde, true);
     brief.A4Herlezen();
+}
+
+void A4KeuzeToepassen(core::TDM &dm, Aanvoerbrief &brief, NotaKarren &karren, const QString &waarde)
+{
+    A4KeuzeBewaren(dm, brief, waarde);
+    BriefcodesOpnieuw(brief, karren, false);
+    // A note saved before (a preview) keeps the codes of its stored letters
+    // at every later save and print: stored now, the new paper's codes are
+    // the ones printed and sent.
+    brief.Opslaan();
 }
 
 bool NAWAfdrukkenVanInstelling(core::TDM &dm, TVeiling veiling)

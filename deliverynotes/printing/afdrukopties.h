@@ -13,6 +13,7 @@ class TDM;
 namespace deliverynotes {
 
 class Aanvoerbrief;
+class NotaKarren;
 
 // The settings column that holds the auction's A4 choice ("VBA_A4", "FH_A4",
 // "PLANTION_A4"); empty for Ai2, which always prints A4, and an undetermined auction.
@@ -25,6 +26,11 @@ QString A4NaBlanco(bool blanco, bool a4Aan);
 // Stores `waarde` as the A4 choice of the note's auction and reads the note's
 // A4 mode again; an auction without such a choice stops the action with its message.
 void A4KeuzeBewaren(core::TDM &dm, Aanvoerbrief &brief, const QString &waarde);
+// "A4 printen" or "Blanco A4-papier  (Aalsmeer)" chosen: the choice stored
+// (A4KeuzeBewaren), the letter codes drawn again for the other paper and
+// the note saved with them, so that the paper, its barcodes and the message
+// carry the code the editor shows.
+void A4KeuzeToepassen(core::TDM &dm, Aanvoerbrief &brief, NotaKarren &karren, const QString &waarde);
 
 // "NAW afdrukken" when a note opens: ALGINST.NAW_PRNT3 for Aalsmeer, NAW_PRINTE elsewhere.
 bool NAWAfdrukkenVanInstelling(core::TDM &dm, core::TVeiling veiling);

@@ -154,30 +154,28 @@ Afdrukroute::Afdrukroute(core::TDM &dm, masterdata::TDM_VBN &vbn, Aanvoerbrief &
 // with the counter's "0" (no A4 letter number left), and an Aalsmeer A4
 // letter always carries its EAN-13: the auction would refuse the note or
 // the trolley and the grower would not know why.
-bool Afdrukroute::codesBruikbaar(platform::Dialogs &dlg, const QStringList &codes) const
+void Afdrukroute::codesControleren(const QStringList &codes) const
 {
     TDM_EAB &eab = m_brief.module();
     const bool vbaA4 = m_brief.A4() && eab.soorten().GetVeiling() == TVeiling::Aalsmeer;
     for (const QString &code : codes) {
+        // A letter without its code would carry the grower number only.
+        if (code.trimmed().isEmpty())
+            platform::stopMetFout(QStringLiteral("Een brief van deze EAB heeft geen briefcode. Vul de eerstvolgende barcode van de veiling in "
+                                                 "bij Algemene instellingen, Print-instellingen, \"Barkode\", en druk opnieuw af."));
         if (vbaA4 && !code.trimmed().isEmpty() && VBABriefEAN(notaVeld(eab, "KWEKERNUMMER").asInteger(), code.trimmed()).isEmpty()) {
             const QString fout = core::BriefcodeFout(code.trimmed(), TVeiling::Aalsmeer);
-            dlg.error(fout.isEmpty() ? QStringLiteral("Geen EAN-13 voor briefcode %1 met kwekernummer %2.")
-                                                           .arg(code.trimmed(), notaVeld(eab, "KWEKERNUMMER").asString())
-                                                     : fout);
-            return false;
+            platform::stopMetFout(fout.isEmpty() ? QStringLiteral("Geen EAN-13 voor briefcode %1 met kwekernummer %2.")
+                                                       .arg(code.trimmed(), notaVeld(eab, "KWEKERNUMMER").asString())
+                                                 : fout);
         }
-        if (code.trimmed() == QStringLiteral("0")) {
-            dlg.warning(QStringLiteral("A4 briefnummers zijn op. Haal nieuwe nummers op, of zet de functie A4-printen "
-                                                       "uit in de algemene instellingen. (Printinstellingen)"));
-            return false;
-        }
-        if (BarcodeOpAndereEAB(m_dm.sqlConn(), code, m_brief.Nummer())) {
-            dlg.error(
+        if (code.trimmed() == QStringLiteral("0"))
+            platform::stopMetWaarschuwing(QStringLiteral("A4 briefnummers zijn op. Haal nieuwe nummers op, of zet de functie A4-printen "
+                                                         "uit in de algemene instellingen. (Printinstellingen)"));
+        if (BarcodeOpAndereEAB(m_dm.sqlConn(), code, m_brief.Nummer()))
+            platform::stopMetFout(
                 QStringLiteral("LET OP! Deze barcode is al gebruikt in een andere EAB ! Corrigeer de brief op een andere wijze !!"));
-            return false;
-        }
     }
-    return true;
 }
 
 bool Afdrukroute::controlesVoorAfdrukken(platform::Dialogs &dlg)
@@ -207,10 +205,8 @@ bool Afdrukroute::controlesVoorAfdrukken(platform::Dialogs &dlg)
         if (eab.cdsEAB->state() != platform::DatasetState::Browse)
             eab.cdsEAB->post();
     }
-    if (!controle.fouten.isEmpty()) {
-        dlg.showMessage(QStringLiteral("Controleer de volgende gegevens: \r") + controle.fouten.join(QString()));
-        return false;
-    }
+    if (!controle.fouten.isEmpty())
+        platform::stopMetMelding(QStringLiteral("Controleer de volgende gegevens: \r") + controle.fouten.join(QString()));
     if (!controle.waarschuwingen.isEmpty()
         && dlg.ask(QStringLiteral("Let op ! \r") + controle.waarschuwingen.join(QString())
                                        + QStringLiteral("\rWeet u zeker dat dit correct is?"),
@@ -233,10 +229,8 @@ bool Afdrukroute::controlesVoorAfdrukken(platform::Dialogs &dlg)
         auto &extra = extraCodes.open({lots.value(0)});
         while (extra.next())
             codes << extra.value(0).toString().trimmed();
-        if (const auto dubbel = DubbeleSorteerkode(codes)) {
-            dlg.error(DubbeleSorteerkodeMelding(*dubbel, lots.value(1).toInt()));
-            return false;
-        }
+        if (const auto dubbel = DubbeleSorteerkode(codes))
+            platform::stopMetFout(DubbeleSorteerkodeMelding(*dubbel, lots.value(1).toInt()));
     }
     return true;
 }
@@ -279,8 +273,7 @@ Afdrukroute::Uitkomst Afdrukroute::Afdrukken(platform::Dialogs &dlg, AfdrukModus
     QStringList codes;
     for (int rij = 0; rij < partijen->viewRowCount(); ++rij)
         codes << partijen->valueAt(rij, partijen->fieldByName(QStringLiteral("BARCODE_IN_GRID")).index()).toString();
-    if (!codesBruikbaar(dlg, codes))
-        return Uitkomst::Gestopt;
+    codesControleren(codes);
     m_brief.Opslaan();
     if (!controlesVoorAfdrukken(dlg))
         return Uitkomst::Gestopt;
@@ -288,8 +281,7 @@ Afdrukroute::Uitkomst Afdrukroute::Afdrukken(platform::Dialogs &dlg, AfdrukModus
     codes.clear();
     for (const QSqlRecord &brief : platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select BARCODE from BRIEVEN where EAB = ? order by NUMMER"), {m_brief.Nummer()}))
         codes << brief.value(0).toString();
-    if (!codesBruikbaar(dlg, codes))
-        return Uitkomst::Gestopt;
+    codesControleren(codes);
 
     const bool a4 = m_brief.A4();
     if (modus != AfdrukModus::Handgeschreven) {
@@ -343,11 +335,9 @@ bool Afdrukroute::EABMaken(platform::Dialogs &dlg, bool a4)
                != Answer::Ok)
         return false;
 
-    const std::optional<EabBericht> bericht = MakeEabFile(dlg, m_dm, nota, a4, BESTANDSSOORT_EAB, eab.naw().GetBeeldbankAccount());
-    if (!bericht) {
-        dlg.error(QStringLiteral("Fout bij het maken van het EAB-bestand. Controleer de gegevens"));
-        return false;
-    }
+    const EabBericht bericht = MakeEabFile(m_dm, nota, a4, BESTANDSSOORT_EAB, eab.naw().GetBeeldbankAccount());
+    for (const QString &melding : bericht.meldingen)
+        dlg.warning(melding);
 
     // The stored message with its reference, date and barcodes, the letter
     // numbers it uses, the order lines and the letters' printed flag go in
@@ -360,9 +350,9 @@ bool Afdrukroute::EABMaken(platform::Dialogs &dlg, bool a4)
             platform::voerUit(m_dm.sqlConn(), QStringLiteral("update EAB set BERICHT = ?, DOCUMENT_ID = ?, AANGEMAAKT = ?, EERSTE_BARCODE = ?, "
                                                              "LAATSTE_BARCODE = ?%1 where NUMMER = ?")
                                                   .arg(wasVerzonden ? QStringLiteral(", VERZONDEN = NULL, SOORT = '9'") : QString()),
-                              {bericht->tekst, bericht->documentId, QDate::currentDate().startOfDay(), eerste, laatste, nota});
+                              {bericht.tekst, bericht.documentId, QDate::currentDate().startOfDay(), eerste, laatste, nota});
             platform::SqlOpdracht gebruikt(m_dm.sqlConn(), QStringLiteral("update BRIEFNUMMERS set GEBRUIKT = 'J' where BRIEFNR = ?"));
-            for (const QString &briefnr : bericht->briefnummers)
+            for (const QString &briefnr : bericht.briefnummers)
                 gebruikt.voerUit({briefnr});
             bool bestellingen = false;
             auto items = platform::openQuery(m_dm.sqlConn(), QStringLiteral("select INTERN_ORDERNUMMER, ITEM from EAB_PARTIJEN where EAB = ?"), {nota});
@@ -381,9 +371,8 @@ bool Afdrukroute::EABMaken(platform::Dialogs &dlg, bool a4)
             platform::voerUit(m_dm.sqlConn(), QStringLiteral("update BRIEVEN set AFGEDRUKT = 'J', AFDRUKDATUM = ? where EAB = ?"), {QDateTime::currentDateTime(), nota});
         });
     } catch (const platform::SqlFout &fout) {
-        dlg.warning(QStringLiteral("De EAB is niet opgeslagen: ") + fout.reden());
         eab.cdsEAB->refresh();
-        return false;
+        platform::stopMetWaarschuwing(QStringLiteral("De EAB is niet opgeslagen: ") + fout.reden());
     }
     eab.cdsEAB->refresh();
     if (eab.cdsBrieven->active())

@@ -4,7 +4,8 @@
 // the auction's print form, and only after the user confirms the print is the
 // electronic delivery note (EAB) made and stored with the note, the letters
 // marked printed and the auction's letter-number counter moved on. Every
-// failing step is told to the user; the note then keeps no new message.
+// failing step stops the action with its reason, told once by the guard; the
+// note then keeps no new message.
 #include "core/helpers/utype.h"
 #include "deliverynotes/printing/briefafdruk.h"
 #include "deliverynotes/lots/partijcontrole.h"
@@ -98,10 +99,14 @@ public:
     // from the counter; every code is taken for good when the letters are
     // saved, before the print. The road stops, before saving, when a code is
     // on a letter of another note. A correction that is made is told to the
-    // note (`Aanvoerbrief::EABGemaakt`).
+    // note (`Aanvoerbrief::EABGemaakt`). A refusal or failure stops the
+    // action (platform::ActieGestopt) with its one message for the guard;
+    // Gestopt means the grower stopped at a question.
     Uitkomst Afdrukken(platform::Dialogs &dlg, AfdrukModus modus, const AfdrukInstellingen &instellingen, const BriefBestemming &bestemming);
 
-    // Makes and stores the note's EAB message; false after telling why it failed.
+    // Makes and stores the note's EAB message; false when the grower stopped
+    // at the question. A failure stops the action (platform::ActieGestopt)
+    // with its reason, which the guard shows once.
     bool EABMaken(platform::Dialogs &dlg, bool a4);
     // Moves the auction's letter-number counter past the note (when it still
     // stands on one of the note's codes).
@@ -109,7 +114,8 @@ public:
 
 private:
     bool controlesVoorAfdrukken(platform::Dialogs &dlg);
-    bool codesBruikbaar(platform::Dialogs &dlg, const QStringList &codes) const;
+    // Stops the action when a code cannot go on paper.
+    void codesControleren(const QStringList &codes) const;
 
     core::TDM &m_dm;
     masterdata::TDM_VBN &m_vbn;

@@ -462,7 +462,7 @@ TEST_F(OrderPaginaMetNota, DeEditorKiestEenBestellingViaDeVenstersVanDeShell)
             keuze->accept();
         });
         editor.acBestellingToevoegenExecute();
-        o.fx.dialogs.answerNo(); // leaving the editor: the note is not made yet
+        o.fx.dialogs.answerYes(); // leaving the editor: keep the note, not made yet
         editor.close();
         // It kept its lot-grid layout in the test's program folder.
         EXPECT_TRUE(QFileInfo::exists(programmamap.filePath(QFileInfo(deliverynotes::TfrmAanvoerbrief::LayoutBestand()).fileName())));

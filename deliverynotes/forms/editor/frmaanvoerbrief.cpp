@@ -1,4 +1,5 @@
 #include "deliverynotes/forms/editor/frmaanvoerbrief.h"
+#include "deliverynotes/forms/editor/editorplaats.h"
 #include "deliverynotes/forms/editor/lijstdoorklik.h"
 #include "deliverynotes/forms/editor/aanvoerbriefkop.h"
 #include "deliverynotes/forms/lots/partijkeuzelijst.h"
@@ -40,6 +41,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -570,6 +572,13 @@ void TfrmAanvoerbrief::maakGrid()
     });
     connect(m_model->bron(), &platform::DatasetModel::editFailed, this, [this](const QString &m) { m_dialogs.warning(m); });
     connect(tgPartijregels->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { toonControle(); });
+    // Only a lot's own values change the note's totals: moving between lots
+    // or showing their texts writes nothing.
+    const platform::Dataset *partijen = m_model->bron()->dataset();
+    const auto totalen = [this] { bewaakt([this] { m_brief.TotalenBijwerken(); }); };
+    connect(partijen, &platform::Dataset::fieldChanged, this, totalen);
+    connect(partijen, &platform::Dataset::rowChanged, this, totalen);
+    connect(partijen, &platform::Dataset::rowRemoved, this, totalen);
     connect(m_model, &QAbstractItemModel::dataChanged, this, [this] {
         toonControle();
         // The trolleys follow the lots' containers at once (once they are loaded).
@@ -589,7 +598,6 @@ void TfrmAanvoerbrief::kolommenTonen()
 
 void TfrmAanvoerbrief::toonControle()
 {
-    bewaakt([this] { m_brief.TotalenBijwerken(); });
     const int rij = m_brief.HuidigePartij();
     if (rij < 0 || m_brief.AantalPartijen() == 0) {
         lbControle->clear();
@@ -660,10 +668,20 @@ void TfrmAanvoerbrief::done(int resultaat)
 void TfrmAanvoerbrief::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // The editor covers the main window.
-    if (QWidget *hoofd = parentWidget()) {
-        move(hoofd->frameGeometry().topLeft());
-        resize(hoofd->size());
+    // The editor covers the main window, also when a page inside it opened
+    // it, and never reaches past the screen.
+    if (QWidget *ouder = parentWidget(); ouder && ouder->window()->isMaximized()) {
+        // Over a maximised main window the editor takes the screen's free
+        // area as well.
+        setWindowState(windowState() | Qt::WindowMaximized);
+    } else if (ouder) {
+        const QWidget *hoofd = ouder->window();
+        const QSize rand = frameGeometry().size() - size();
+        const QScreen *scherm = hoofd->screen();
+        const QRect vlak = scherm ? EditorFrame(hoofd->frameGeometry().topLeft(), hoofd->size(), rand, scherm->availableGeometry())
+                                  : QRect(hoofd->frameGeometry().topLeft(), hoofd->size() + rand);
+        move(vlak.topLeft());
+        resize(vlak.size() - rand);
     }
     verdeelHoogte();
 }

@@ -57,10 +57,17 @@ Afdrukroute::Uitkomst TfrmAanvoerbrief::Afdrukken(AfdrukModus modus)
     // The grower hears where the letters are before he is asked whether they came out right.
     bestemming.geschreven = [this](const QStringList &bestanden) { core::MeldGeschrevenBestanden(this, bestanden, m_dialogs); };
     Afdrukroute route(m_dm, m_vbn, m_brief);
-    const Afdrukroute::Uitkomst uitkomst = route.Afdrukken(m_dialogs, modus, instellingen, bestemming);
-    Verversen();
-    m_karverdeling->Verversen();
-    return uitkomst;
+    // The window shows the note as it is after the road, also when it stopped.
+    try {
+        const Afdrukroute::Uitkomst uitkomst = route.Afdrukken(m_dialogs, modus, instellingen, bestemming);
+        Verversen();
+        m_karverdeling->Verversen();
+        return uitkomst;
+    } catch (...) {
+        Verversen();
+        m_karverdeling->Verversen();
+        throw;
+    }
 }
 
 void TfrmAanvoerbrief::invoerAfronden()

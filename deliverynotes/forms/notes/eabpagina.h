@@ -33,6 +33,7 @@ class Shell;
 
 namespace deliverynotes {
 
+struct AanvoerbriefOpties;
 struct NotaknopOpties;
 
 class TfrmEABPagina : public QWidget {
@@ -61,7 +62,7 @@ public:
     // note for the note button with `tag` after the page's checks, or an
     // existing note; afterwards the list is filtered again.
     void NieuweAanvoerbrief(int tag);
-    void OpenAanvoerbrief(int eab, bool hergebruikBarcodes, bool alleenInzien, bool correctie);
+    void OpenAanvoerbrief(int eab, AanvoerbriefOpties opties);
     // The transport group of the auction; a group without choice gets its
     // first visible one, with a message. tmOnbepaald when there is none.
     core::TTransportmiddel Transportmiddel(core::TVeiling veiling);

@@ -8,6 +8,7 @@
 #include "core/settings/datafolders.h"
 #include "core/database/dm.h"
 #include "core/database/dmcdsindex.h"
+#include "deliverynotes/editor/aanvoerbrief.h"
 #include "core/forms/gridhelpers.h"
 #include "core/shell/hoofdvenster.h"
 #include "core/mail/mailinstellingen.h"
@@ -388,7 +389,7 @@ void TfrmEABPagina::dbgEABinfoDblClick()
 {
     const int eab = HuidigeEAB();
     if (eab > 0 && !m_eab.overzicht().HuidigeRegel().heeftBericht)
-        OpenAanvoerbrief(eab, false, false, false);
+        OpenAanvoerbrief(eab, {});
 }
 
 void TfrmEABPagina::acEAB_InzienExecute()
@@ -398,7 +399,7 @@ void TfrmEABPagina::acEAB_InzienExecute()
         m_dialogs.showMessage(QStringLiteral("Geen EAB geselecteerd"));
         return;
     }
-    OpenAanvoerbrief(eab, false, true, false);
+    OpenAanvoerbrief(eab, {.alleenInzien = true});
 }
 
 void TfrmEABPagina::tbEABCorrectieClick()
@@ -442,7 +443,7 @@ void TfrmEABPagina::tbEABCorrectieClick()
         m_dialogs.warning(QStringLiteral("Let OP ! De EAB is al verzonden. Corrigeren heeft alleen zin als de Barcodes ongewijzigd blijven!"));
         hergebruik = true;
     }
-    OpenAanvoerbrief(eab, hergebruik, false, true);
+    OpenAanvoerbrief(eab, {.hergebruikBarcodes = hergebruik, .correctie = true});
 }
 
 void TfrmEABPagina::tbHergebruikClick()
@@ -459,7 +460,7 @@ void TfrmEABPagina::tbHergebruikClick()
     }
     const int kopie = m_eab.KopieerEAB(eab);
     if (m_eab.overzicht().cdsEABInfo->locate(QStringLiteral("NUMMER"), kopie))
-        OpenAanvoerbrief(kopie, false, false, false);
+        OpenAanvoerbrief(kopie, {.zojuistGemaakt = true});
 }
 
 void TfrmEABPagina::acEAB_VerwijderenExecute()

@@ -58,7 +58,8 @@ void toonEditor(platform::Dialogs &dialogs, core::Shell &shell, const QSqlDataba
         pagina.FilterEABOverzicht();
         throw;
     }
-    pagina.FilterEABOverzicht();
+    // What the editor stored it announced, and the list follows that: a
+    // close without a change reads nothing.
 }
 
 } // namespace
@@ -144,13 +145,9 @@ void TfrmEABPagina::NieuweAanvoerbrief(int tag)
     });
 }
 
-void TfrmEABPagina::OpenAanvoerbrief(int eab, bool hergebruikBarcodes, bool alleenInzien, bool correctie)
+void TfrmEABPagina::OpenAanvoerbrief(int eab, AanvoerbriefOpties opties)
 {
-    AanvoerbriefOpties opties;
     opties.heeftBericht = m_eab.HeeftBericht(eab);
-    opties.hergebruikBarcodes = hergebruikBarcodes;
-    opties.alleenInzien = alleenInzien;
-    opties.correctie = correctie;
     toonEditor(m_dialogs, m_shell, m_dm.sqlConn(), *this, [&] {
         return std::make_unique<TfrmAanvoerbrief>(this, m_modules, eab, opties, m_shell.ordervensters(), m_shell.beeldbankvensters());
     });

@@ -207,14 +207,13 @@ void AfdrukOptiesMenu::a4KeuzeBewaren(const QString &waarde)
 {
     Aanvoerbrief &brief = m_frm.m_brief;
     try {
-        A4KeuzeBewaren(m_frm.m_dm, brief, waarde);
+        A4KeuzeToepassen(m_frm.m_dm, brief, m_frm.m_karren, waarde);
     } catch (const platform::ActieGestopt &) {
         // A refused choice: the menu shows the stored choice again.
         a4Tonen();
         verversen();
         throw;
     }
-    BriefcodesOpnieuw(brief, m_frm.m_karren, false);
     a4Tonen();
     verversen();
 }

@@ -296,6 +296,29 @@ TEST(Aanvoerbrief, ClosingWithNoDeletesOnlyANewNoteWithAllItsRows)
     }
 }
 
+// A note only looked at ("Inzien", "EAB openen") closes without a question
+// and stays as it was, made or not.
+TEST(Aanvoerbrief, AViewOnlyNoteClosesWithoutAskingAndStays)
+{
+    AanvoerbriefFixture f;
+    int nummer = 0;
+    {
+        Aanvoerbrief maker(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
+        maker.Nieuw(AanvoerbriefFixture::klokBloemen());
+        maker.PartijToevoegen(QStringLiteral("TULP1"));
+        maker.Opslaan();
+        nummer = maker.Nummer();
+        maker.Afsluiten();
+    }
+    Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
+    brief.Openen(nummer, {.alleenInzien = true});
+    f.fx.dialogs.clear();
+    EXPECT_TRUE(brief.MagSluiten());
+    brief.Afsluiten();
+    EXPECT_EQ(f.fx.dialogs.texts(), QStringList{});
+    EXPECT_EQ(f.aantal(QStringLiteral("EAB_PARTIJEN"), QStringLiteral("EAB = %1").arg(nummer)), 1);
+}
+
 TEST(Aanvoerbrief, ANoteButtonsTagAndItsOptionsDecideTheNewNote)
 {
     using A = TAanvoerType;
@@ -392,7 +415,8 @@ TEST(Aanvoerbrief, TheLetterCodeFieldOfACorrectionShowsTheNotesOwnCode)
     } gevallen[] = {
         {"correctie", {true, true, false, true}, "AB1000"},
         {"inzien", {true, false, true, false}, ""},
-        {"bewerken", {}, "AB1001"},
+        // The code its letter is printed and sent with, not the counter's next.
+        {"bewerken", {}, "AB1000"},
     };
     for (const auto &g : gevallen) {
         Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);

@@ -2,16 +2,20 @@
 // keyboard, saved, found again, one deleted, and a new note closed without
 // keeping it.
 #include "deliverynotes/forms/editor/frmaanvoerbrief.h"
+#include "deliverynotes/forms/editor/editorplaats.h"
 #include "deliverynotes/forms/printing/frmdlgfhmarges.h"
 #include "deliverynotes/forms/trolleys/karverdelinggrid.h"
 #include "deliverynotes/forms/stroombalk.h"
 #include "deliverynotes/lots/partijgridmodel.h"
 #include "core/settings/datafolders.h"
+#include "platform/actions/wijzigingen.h"
 #include "platform/system/logging.h"
 #include "tests/support/windows/aanvoerbriefvensters.h"
 #include "tests/support/windows/bediening.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -22,9 +26,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QScreen>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
@@ -129,6 +138,92 @@ TEST(FrmAanvoerbrief, LotsTypedByKeyboardAreThereAfterReopening)
     frm.acAnnulerenExecute();
     EXPECT_FALSE(frm.isVisible());
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = %1").arg(nummer)), 2);
+}
+
+// The grower opens a note that was already made, walks over its lots and
+// closes it: nothing is asked, nothing is written (the totals another
+// workstation stored stay), nothing is announced, so the note list reads
+// nothing again.
+TEST(FrmAanvoerbrief, AVisitWithoutAChangeWritesAndReadsNothingOnClosing)
+{
+    VensterFixture f;
+    int nummer = 0;
+    {
+        TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+        frm.show();
+        nummer = frm.brief().Nummer();
+        for (const char *code : {"TULP1", "TULP2", "ROOS1"})
+            typProduct(frm, QString::fromLatin1(code));
+        f.fx.dialogs.answerYes(); // keep it
+        frm.acSluitenExecute();
+        ASSERT_FALSE(frm.isVisible());
+    }
+    for (int n = 1; n <= 20; ++n)
+        f.nota(nummer + n, QStringLiteral("KWEKERNUMMER"), QStringLiteral("4711"));
+    QSqlDatabase ander = QSqlDatabase::cloneDatabase(f.fx.dm.sqlConn(), QStringLiteral("andere werkplek"));
+    ASSERT_TRUE(ander.open()) << ander.lastError().text().toStdString();
+    const auto rij = [&] {
+        QSqlQuery q(ander);
+        EXPECT_TRUE(q.exec(QStringLiteral("select * from EAB where NUMMER = %1").arg(nummer)) && q.next());
+        QStringList waarden;
+        for (int k = 0; k < q.record().count(); ++k)
+            waarden << q.record().fieldName(k) + QLatin1Char('=') + q.value(k).toString();
+        return waarden;
+    };
+    const auto zet = [&](const QString &sql) {
+        QSqlQuery q(ander);
+        EXPECT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+    };
+    // Made and sent, its total set by another workstation: closing has
+    // nothing to ask and nothing to put right.
+    zet(QStringLiteral("update EAB set BERICHT = 'UNB+UNOA:3', FUSTENTOTAAL = 99 where NUMMER = %1").arg(nummer));
+    const auto eabGelezen = [&] {
+        return f.fx.kolom(QStringLiteral("select coalesce(sum(R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS), 0) "
+                                         "from MON$TABLE_STATS T join MON$RECORD_STATS R on R.MON$STAT_ID = T.MON$RECORD_STAT_ID "
+                                         "join MON$ATTACHMENTS A on A.MON$STAT_ID = T.MON$STAT_ID "
+                                         "where A.MON$ATTACHMENT_ID = current_connection and T.MON$TABLE_NAME = 'EAB'"))
+            .value(0)
+            .toLongLong();
+    };
+    const QStringList vooraf = rij();
+    {
+        TfrmAanvoerbrief frm(nullptr, f.modules, nummer, AanvoerbriefOpties{}, nullptr);
+        frm.resize(testsupport::KleinScherm);
+        frm.show();
+        QApplication::setActiveWindow(&frm);
+        int gemeld = 0;
+        const QMetaObject::Connection melding = QObject::connect(&platform::Wijzigingen::instantie(), &platform::Wijzigingen::gewijzigd,
+                                                                 [&gemeld] { ++gemeld; });
+        const qint64 gelezenVooraf = eabGelezen();
+        f.fx.dialogs.clear();
+
+        QTableView *g = grid(frm);
+        for (const int r : {1, 2, 0})
+            ASSERT_TRUE(testsupport::klikOpCel(g, g->model()->index(r, kolom(frm, 4))));
+        testsupport::klik(frm, QStringLiteral("Sluiten"));
+
+        QObject::disconnect(melding);
+        EXPECT_FALSE(frm.isVisible());
+        EXPECT_TRUE(f.fx.dialogs.texts().isEmpty()) << f.fx.dialogs.texts().join(u'|').toStdString();
+        EXPECT_EQ(gemeld, 0);
+        const QStringList achteraf = rij();
+        for (qsizetype k = 0; k < vooraf.size(); ++k)
+            EXPECT_EQ(achteraf.value(k), vooraf[k]);
+        // The one note at most, never the list of 21 (the query itself reads none).
+        EXPECT_LE(eabGelezen() - gelezenVooraf, 1);
+    }
+    // A lot changed does put the totals right.
+    {
+        TfrmAanvoerbrief frm(nullptr, f.modules, nummer, AanvoerbriefOpties{}, nullptr);
+        frm.resize(testsupport::KleinScherm);
+        frm.show();
+        QTableView *g = grid(frm);
+        testsupport::typInCel(g, 0, kolom(frm, 4), QStringLiteral("20"));
+        ASSERT_TRUE(testsupport::klikOpCel(g, g->model()->index(1, kolom(frm, 4))));
+        EXPECT_EQ(f.getal(QStringLiteral("select FUSTENTOTAAL from EAB where NUMMER = %1").arg(nummer)), 20 + 12 + 12);
+        testsupport::klik(frm, QStringLiteral("Sluiten"));
+    }
+    ander.close();
 }
 
 TEST(FrmAanvoerbrief, DownOnTheLastLotAndInsertStartANewLot)
@@ -299,6 +394,43 @@ TEST(FrmAanvoerbrief, OneClickOnPartijToevoegenAddsTheLotWhileTheListIsOpen)
     frm.close();
 }
 
+// Esc closes the editor wherever the cursor is, the product box included:
+// an open list of suggestions takes the first Esc, the editor the next.
+TEST(FrmAanvoerbrief, EscClosesTheEditorFromTheProductBox)
+{
+    const struct {
+        const char *getypt; // in the product box before Esc
+        bool partijErbij; // a lot added first: the close question comes
+    } gevallen[] = {{"", false}, {"TU", false}, {"", true}, {"TU", true}};
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(std::string(g.getypt) + (g.partijErbij ? " met partij" : ""));
+        VensterFixture f;
+        TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+        frm.resize(testsupport::KleinScherm);
+        frm.show();
+        QApplication::setActiveWindow(&frm);
+        if (g.partijErbij)
+            typProduct(frm, QStringLiteral("TULP1"));
+        testsupport::typ(frm, QStringLiteral("Product"), QLatin1String(g.getypt));
+        if (*g.getypt) {
+            ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+            testsupport::toets(Qt::Key_Escape);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            EXPECT_TRUE(frm.isVisible());
+        }
+        ASSERT_TRUE(frm.findChild<QLineEdit *>(QStringLiteral("lucbProducten"))->hasFocus());
+        f.fx.dialogs.clear();
+        testsupport::antwoord(f.fx.dialogs, QStringLiteral("Nee"));
+        // Through the window system, as the keyboard's key comes: once the
+        // list was open, keys may still arrive at the list's window.
+        auto *product = frm.findChild<QLineEdit *>(QStringLiteral("lucbProducten"));
+        QWindow *venster = *g.getypt ? product->completer()->popup()->window()->windowHandle() : frm.windowHandle();
+        QTest::keyClick(venster, Qt::Key_Escape);
+        EXPECT_FALSE(frm.isVisible());
+        EXPECT_EQ(f.fx.dialogs.texts().size(), g.partijErbij ? 1 : 0) << f.fx.dialogs.texts().join(u'|').toStdString();
+    }
+}
+
 TEST(FrmAanvoerbrief, ANewNoteClosedWithoutKeepingLeavesNoRowsBehind)
 {
     VensterFixture f;
@@ -401,6 +533,67 @@ TEST(FrmAanvoerbrief, MarginsAreKeptOnlyWithToepassen)
     TfrmDlgFHMarges plantion(nullptr, f.fx.dm, TVeiling::Plantion);
     plantion.show();
     EXPECT_TRUE(plantion.findChild<QGroupBox *>(QStringLiteral("gbFloraHolland"))->isVisible());
+}
+
+// The editor covers the main window it was opened from and stays inside
+// the screen's free area of a 1366 x 768 laptop with a task bar, wherever the
+// main window stands: its tool bar is always in reach.
+TEST(FrmAanvoerbrief, TheEditorsFrameLiesOverTheMainWindowInsideTheScreen)
+{
+    const QRect beschikbaar(0, 0, 1366, 728);
+    const QSize rand(2, 23); // borders and title bar
+    const struct {
+        const char *naam;
+        QRect hoofd; // the main window's frame
+        QRect verwacht; // the editor's frame
+    } gevallen[] = {
+        {"gemaximaliseerd", {0, 0, 1366, 728}, {0, 0, 1366, 728}},
+        {"kleiner, midden op het scherm", {100, 50, 1000, 600}, {100, 50, 1000, 600}},
+        {"titelbalk boven het scherm", {40, -21, 1000, 600}, {40, 0, 1000, 600}},
+        {"groter dan het scherm", {-8, -8, 1382, 760}, {0, 0, 1366, 728}},
+        {"deels rechts en onder buiten het scherm", {800, 500, 1000, 600}, {366, 128, 1000, 600}},
+    };
+    for (const auto &g : gevallen) {
+        const QRect frame = EditorFrame(g.hoofd.topLeft(), g.hoofd.size() - rand, rand, beschikbaar);
+        EXPECT_EQ(frame, g.verwacht) << g.naam;
+        EXPECT_TRUE(beschikbaar.contains(frame)) << g.naam;
+    }
+}
+
+// Opened from a page inside the main window (as the Orders and EKT pages
+// do), the editor opens over the main window, not at the page's corner.
+TEST(FrmAanvoerbrief, OpenedFromAPageTheEditorCoversTheMainWindowInsideTheScreen)
+{
+    VensterFixture f;
+    QMainWindow hoofd;
+    auto *midden = new QWidget;
+    auto *pagina = new QWidget(midden);
+    pagina->setGeometry(0, 60, 600, 400);
+    hoofd.setCentralWidget(midden);
+    const QRect beschikbaar = hoofd.screen()->availableGeometry();
+    hoofd.move(beschikbaar.topLeft());
+    hoofd.resize(beschikbaar.size().boundedTo(testsupport::KleinScherm) - QSize(200, 100));
+    hoofd.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hoofd));
+    TfrmAanvoerbrief frm(pagina, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+    frm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
+    EXPECT_TRUE(beschikbaar.contains(frm.frameGeometry())) << frm.frameGeometry().y() << " + " << frm.frameGeometry().height();
+    EXPECT_EQ(frm.frameGeometry().topLeft(), hoofd.frameGeometry().topLeft());
+    testsupport::bruikbaar(testsupport::bediening(frm, QStringLiteral("Sluiten")), QStringLiteral("Sluiten"));
+    f.fx.dialogs.answerNo();
+    frm.close();
+
+    // Over a maximised main window (as the program starts) it is maximised too.
+    hoofd.setWindowState(Qt::WindowMaximized);
+    TfrmAanvoerbrief gemaximaliseerd(pagina, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+    gemaximaliseerd.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&gemaximaliseerd));
+    EXPECT_TRUE(gemaximaliseerd.isMaximized());
+    EXPECT_TRUE(beschikbaar.contains(gemaximaliseerd.frameGeometry()));
+    testsupport::pastOpScherm(gemaximaliseerd);
+    f.fx.dialogs.answerNo();
+    gemaximaliseerd.close();
 }
 
 // The editor fits a 1366 x 768 laptop screen, and one less its task bar and

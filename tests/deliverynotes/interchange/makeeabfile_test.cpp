@@ -74,9 +74,11 @@ protected:
 TEST_F(MakeEabFileTest, GeeftTekstReferentieEnBriefnummersZonderIetsVastTeLeggen)
 {
     maakNotitie(fx, 7, true);
-    const std::optional<deliverynotes::EabBericht> bericht = deliverynotes::MakeEabFile(fx.dialogs, fx.dm, 7, false, deliverynotes::BESTANDSSOORT_EAB, 1);
+    std::optional<deliverynotes::EabBericht> bericht;
+    ASSERT_TRUE(platform::voerBewaaktUit([&] { bericht = deliverynotes::MakeEabFile(fx.dm, 7, false, deliverynotes::BESTANDSSOORT_EAB, 1); }));
 
     ASSERT_TRUE(bericht) << fx.dialogs.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(bericht->meldingen.isEmpty()) << bericht->meldingen.join(u'\n').toStdString();
     const QList<QByteArray> regels = bericht->tekst.toLatin1().split('\n');
     EXPECT_EQ(bericht->documentId.size(), 14);
     EXPECT_TRUE(regels.first().startsWith("UNB+UNOA:2+12345:ZZ+02:ZZ+"));
@@ -90,7 +92,7 @@ TEST_F(MakeEabFileTest, GeeftTekstReferentieEnBriefnummersZonderIetsVastTeLeggen
         << bericht->tekst.toStdString();
     EXPECT_TRUE(bericht->tekst.endsWith(QStringLiteral("'\r\n")));
     EXPECT_TRUE(bericht->briefnummers.contains(QStringLiteral("AB7")));
-    EXPECT_TRUE(fx.dialogs.texts(ScriptedDialogs::Kind::Warning).isEmpty()) << fx.dialogs.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(fx.dialogs.texts().isEmpty()) << fx.dialogs.texts().join(u'\n').toStdString();
     // Nothing is stored or written until the print road stores the message.
     EXPECT_EQ(waarde(fx, QStringLiteral("select DOCUMENT_ID from EAB where NUMMER = 7")), QString());
     EXPECT_EQ(waarde(fx, QStringLiteral("select GEBRUIKT from BRIEFNUMMERS where BRIEFNR = 'AB7'")), QStringLiteral("N"));
@@ -109,16 +111,18 @@ TEST_F(MakeEabFileTest, GeeftTekstReferentieEnBriefnummersZonderIetsVastTeLeggen
     EXPECT_EQ(model.Flowav(0).Partij(0).Aanvoertijd, QStringLiteral("06:45"));
 }
 
-TEST_F(MakeEabFileTest, EenGeweigerdeNotitieGeeftNiets)
+// A refusal stops the action with its reason, shown once by the guard and
+// by nothing before it.
+TEST_F(MakeEabFileTest, EenGeweigerdeNotitieStoptMetZijnReden)
 {
     maakNotitie(fx, 9, false);
-    EXPECT_FALSE(deliverynotes::MakeEabFile(fx.dialogs, fx.dm, 9, false, deliverynotes::BESTANDSSOORT_EAB, 1));
-    EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Error),
-              QStringList({QStringLiteral("EAB niet gemaakt: de aanvoerbrief heeft geen karren.")}));
+    EXPECT_FALSE(platform::voerBewaaktUit([this] { deliverynotes::MakeEabFile(fx.dm, 9, false, deliverynotes::BESTANDSSOORT_EAB, 1); }));
+    EXPECT_EQ(fx.dialogs.texts(), QStringList({QStringLiteral("EAB niet gemaakt: de aanvoerbrief heeft geen karren.")}));
+    EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Error).size(), 1);
 
     fx.dialogs.clear();
-    EXPECT_FALSE(deliverynotes::MakeEabFile(fx.dialogs, fx.dm, 9, false, 2, 1));
-    EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Error), QStringList({QStringLiteral("error 23/6/15 : Ongeldig Bestandstype")}));
+    EXPECT_FALSE(platform::voerBewaaktUit([this] { deliverynotes::MakeEabFile(fx.dm, 9, false, 2, 1); }));
+    EXPECT_EQ(fx.dialogs.texts(), QStringList({QStringLiteral("error 23/6/15 : Ongeldig Bestandstype")}));
 }
 
 // An image-bank account the program does not know stops the making after its
@@ -127,7 +131,7 @@ TEST_F(MakeEabFileTest, EenGeweigerdeNotitieGeeftNiets)
 TEST_F(MakeEabFileTest, EenOnbekendBeeldbankaccountStoptDeActieNaDeMelding)
 {
     maakNotitie(fx, 7, true);
-    EXPECT_FALSE(platform::voerBewaaktUit([this] { deliverynotes::MakeEabFile(fx.dialogs, fx.dm, 7, false, deliverynotes::BESTANDSSOORT_EAB, 9); }));
+    EXPECT_FALSE(platform::voerBewaaktUit([this] { deliverynotes::MakeEabFile(fx.dm, 7, false, deliverynotes::BESTANDSSOORT_EAB, 9); }));
     EXPECT_EQ(fx.dialogs.texts(), QStringList{QStringLiteral("Onbekende Beeldbank Account : 9")});
     EXPECT_EQ(waarde(fx, QStringLiteral("select DOCUMENT_ID from EAB where NUMMER = 7")), QString());
 }

@@ -1,6 +1,8 @@
 // The next letter barcode per auction, and storing it in the settings row.
 #include "deliverynotes/notes/dmeab.h"
 #include "tests/deliverynotes/eabfixture.h"
+#include "core/settings/instellingen.h"
+#include "tests/support/database/testdm.h"
 
 #include <gtest/gtest.h>
 
@@ -126,4 +128,53 @@ TEST(EABBarcode, TheNextBarcodePerAuction)
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select FHBARKODE from ALGINST")), QStringList{QStringLiteral("AB123C")});
     f.alginst(QStringLiteral("FHBARKODE"), QStringLiteral("00010Z"));
     EXPECT_EQ(f.eab.barcodes().EerstvolgendeBarkode(f.fx.dialogs, false), QStringLiteral("00010Z"));
+}
+
+// Two workstations on one database, both started before either printed: the
+// second draws the code after the one the first just took, and the first
+// then the one after that, for every auction's counter.
+TEST(EABBarcode, AWorkstationStartedEarlierDrawsTheCodeAnotherTookLast)
+{
+    const struct {
+        TVeiling veiling;
+        const char *kolom;
+        const char *start, *tweede, *derde;
+    } gevallen[] = {
+        {TVeiling::Aalsmeer, "LAATSTEBA3", "00042", "00043", "00044"},
+        {TVeiling::Plantion, "LAATSTEBARKODE_PLANTION", "000007", "000008", "000009"},
+        {TVeiling::Ai2, "LAATSTEBA_AI2", "00003", "00004", "00005"},
+        {TVeiling::FloraHolland, "FHBARKODE", "AB100A", "AB100B", "AB100C"},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.kolom);
+        EABFixture a;
+        a.alginst(QString::fromLatin1(g.kolom), QString::fromLatin1(g.start));
+        for (const int nota : {1, 2, 3})
+            a.nota(nota, QStringLiteral("EINDVESTIGING"), QString::number(eindvestiging(g.veiling)));
+        // The second workstation: its own connection and modules, started now.
+        testsupport::TestDM bfx(a.fx.db);
+        masterdata::TDM_VBN bvbn{bfx.dm};
+        TDM_EAB b{bfx.dm, bvbn, a.fx.dialogs};
+        // A letter of `nota` printed with `code` and its codes taken, as the print road does.
+        const auto afdrukken = [&](TDM_EAB &werkplek, int nota, const QString &code) {
+            werkplek.OpenEAB(nota);
+            a.sql(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE) values (%1, %1, '%2')").arg(nota).arg(code));
+            werkplek.barcodes().BarcodesInnemen(a.fx.dialogs, nota, false);
+        };
+
+        a.eab.OpenEAB(1);
+        ASSERT_EQ(a.eab.barcodes().EerstvolgendeBarkode(a.fx.dialogs, false), QString::fromLatin1(g.start));
+        afdrukken(a.eab, 1, QString::fromLatin1(g.start));
+
+        b.OpenEAB(2);
+        EXPECT_EQ(b.barcodes().EerstvolgendeBarkode(a.fx.dialogs, false), QString::fromLatin1(g.tweede));
+        afdrukken(b, 2, QString::fromLatin1(g.tweede));
+
+        a.eab.OpenEAB(3);
+        EXPECT_EQ(a.eab.barcodes().EerstvolgendeBarkode(a.fx.dialogs, false), QString::fromLatin1(g.derde));
+        EXPECT_EQ(a.tekst(QStringLiteral("select %1 from ALGINST").arg(QLatin1String(g.kolom))), QString::fromLatin1(g.derde));
+        // The settings this workstation shows follow its own draws.
+        EXPECT_EQ(bfx.dm.instellingen().tekstVan(g.kolom).trimmed(), QString::fromLatin1(g.derde));
+        EXPECT_TRUE(a.fx.dialogs.texts().isEmpty()) << a.fx.dialogs.texts().join(u'|').toStdString();
+    }
 }

@@ -15,6 +15,8 @@
 
 #include <string_view>
 
+#include "platform/actions/actiebewaking.h"
+
 #include <gtest/gtest.h>
 
 using namespace core;
@@ -71,7 +73,9 @@ struct MaakFixture : AanvoerbriefFixture {
             karren.Bewaren();
         }
         Afdrukroute route(fx.dm, vbn, brief);
-        const Afdrukroute::Uitkomst uitkomst = route.Afdrukken(fx.dialogs, AfdrukModus::Handgeschreven, {}, {true, {}, map.path()});
+        // Under the guard, as the editor runs it: a stop's message is shown once.
+        Afdrukroute::Uitkomst uitkomst = Afdrukroute::Uitkomst::Gestopt;
+        platform::voerBewaaktUit([&] { uitkomst = route.Afdrukken(fx.dialogs, AfdrukModus::Handgeschreven, {}, {true, {}, map.path()}); });
         meldingen = fx.dialogs.texts();
         if (correctieGesloten) {
             fx.dialogs.clear();

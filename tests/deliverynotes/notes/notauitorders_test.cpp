@@ -1,7 +1,7 @@
 // Notes made without the editor on a real database: trolleys and letters from
 // loading densities, a note from order lines built in one transaction, and a
 // note from clock transactions with a trolley and letter per commercial
-// trolley and every transaction linked.
+// trolley and every transaction linked, asking nothing while writing.
 #include "deliverynotes/editor/aanvoerbrief.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/clocktransactions/eabuitekt.h"
@@ -9,6 +9,7 @@
 #include "deliverynotes/notes/notakoper.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/actiebewaking.h"
+#include "platform/database/transactions.h"
 #include "tests/deliverynotes/eabfixture.h"
 
 #include <gtest/gtest.h>
@@ -313,6 +314,62 @@ TEST(NotaUitEKT, EenFloraHollandA4NotaNeemtEenBriefnummerPerBrief)
     }
 }
 
+// "Nee" at the close of a note just made from order lines or clock
+// transactions: the note goes, the line and the transaction are free again
+// and make a note again; "Ja" keeps it with them.
+TEST(NotaUitEKT, NeeBijHetSluitenVanEenZojuistGemaakteNotaGeeftAllesVrij)
+{
+    for (const bool uitOrders : {true, false}) {
+        for (const platform::Answer antwoord : {platform::Answer::No, platform::Answer::Yes}) {
+            const bool nee = antwoord == platform::Answer::No;
+            SCOPED_TRACE(std::string(uitOrders ? "orders" : "klokaanvoer") + (nee ? ", Nee" : ", Ja"));
+            OrderFixture f;
+            const auto maak = [&] {
+                return uitOrders ? MaakEABUitOrders(f.fx.dialogs, f.eab, f.regels(1),
+                                                    {TVeiling::FloraHolland, TVestiging::vesNaaldwijk, TAanvoerType::atConnect_BDO,
+                                                     TBerichtType::btConnect},
+                                                    false)
+                                 : MaakEABUitEKT(f.fx.dialogs, f.eab, {10}, {});
+            };
+            if (uitOrders)
+                f.regel(1, 5);
+            else
+                f.sql(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, MAIL_ID, KOPERNUMMER, KWEKERNUMMER, PRODUCTCODE, AANTAL_EENHEDEN, "
+                                     "STUKS_PER_EENHEID, AANTAL_KARREN_COMMERCIEEL, TABLEAUS_COMMERCIEEL, PRIJS_INKOOP, TRANSPORTMIDDEL, "
+                                     "VERWERKT) values (10, 1, 'mail-1', 2417, 61234, 2731, 4, 50, 1, 1, 0.31, 1, 'N')"));
+            const int nota = maak();
+            ASSERT_GT(nota, 0);
+            {
+                Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
+                brief.Openen(nota, {.herberekenKarren = true, .zojuistGemaakt = true});
+                f.fx.dialogs.clear();
+                f.fx.dialogs.answer(antwoord);
+                ASSERT_TRUE(brief.MagSluiten());
+                if (!nee)
+                    brief.Afsluiten();
+                EXPECT_EQ(f.fx.dialogs.texts(),
+                          QStringList{QStringLiteral("EAB is nog niet aangemaakt/afgedrukt. Wilt u de gegevens wel bewaren ? ")});
+            }
+            const QString bron = uitOrders ? QStringLiteral("select coalesce(EAB, 0) from ORDERS_ITEMS where ORDERNUMMER = 7 and ITEM = 1")
+                                           : QStringLiteral("select coalesce(EAB, 0) || coalesce(VERWERKT, '') from EKT where NUMMER = 10");
+            const QString vrij = uitOrders ? QStringLiteral("0") : QStringLiteral("0N");
+            const QString vast = uitOrders ? QString::number(nota) : QString::number(nota) + QStringLiteral("E");
+            EXPECT_EQ(f.fx.kolom(bron), QStringList{nee ? vrij : vast});
+            EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from EAB where NUMMER = %1").arg(nota)), QStringList{nee ? "0" : "1"});
+            for (const char *tabel : {"EAB_PARTIJEN", "KARREN", "BRIEVEN"})
+                EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from %1 where EAB = %2").arg(QLatin1String(tabel)).arg(nota)),
+                          QStringList{nee ? "0" : "1"})
+                    << tabel;
+            // Free again: another note can be made of it.
+            if (nee) {
+                const int opnieuw = maak();
+                EXPECT_GT(opnieuw, 0) << f.fx.dialogs.texts().join(u'|').toStdString();
+                EXPECT_EQ(f.fx.kolom(bron), QStringList{uitOrders ? QString::number(opnieuw) : QString::number(opnieuw) + QStringLiteral("E")});
+            }
+        }
+    }
+}
+
 // A Plantion note from clock transactions names its buyer as Plantion numbers
 // it, so that the EKT goes to the buyer the note names and not to another
 // buyer whose Plantion number is the transaction's FloraHolland number.
@@ -332,4 +389,51 @@ TEST(NotaUitEKT, EenPlantionNotaStuurtDeEKTNaarDeKoperDieZeNoemt)
     EXPECT_EQ(f.tekst(QStringLiteral("select KOPER_NUMMER || '|' || KOPER_NAAM from EAB where NUMMER = %1").arg(nota)),
               QStringLiteral("7001|Kwekerij Zon"));
     EXPECT_EQ(KoperVanNota(f.fx.dm.sqlConn(), nota), std::optional<int>(1));
+}
+
+// What adding an order line to a note tells or asks (a loading density it
+// does not know, a product it cannot tell as cut flower or plant), and the
+// first Plantion letter code of a first run on the road from clock
+// transactions, come while no write transaction holds the note's rows:
+// another workstation never waits on the grower's answer.
+TEST(NotaUitOrdersEnEKT, VragenKomenBuitenDeSchrijftransactie)
+{
+    const auto bewaken = [](NotaFixture &f, QStringList &binnen) {
+        f.fx.dialogs.whileOpen = [&f, &binnen] {
+            if (platform::Transactions::inTransaction(f.fx.dm.verbinding()))
+                binnen << f.fx.dialogs.questions().back().text;
+        };
+    };
+    {
+        OrderFixture f;
+        f.regel(1, 5);
+        f.nota(1, QStringLiteral("EINDVESTIGING, TRANSPORTMIDDEL"), QStringLiteral("2, 1"));
+        QStringList binnen;
+        bewaken(f, binnen);
+        BestellingToevoegenAanNota(f.fx.dialogs, f.eab, 1, 7, 1);
+        f.fx.dialogs.whileOpen = nullptr;
+        EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = 1")), 1);
+        const QStringList gevraagd = f.fx.dialogs.texts();
+        EXPECT_TRUE(gevraagd.contains(QStringLiteral("onbekende beladingsdichtheid. Voer zelf de correcte aantallen (karren/fusten/platen) in.")))
+            << gevraagd.join(u'|').toStdString();
+        EXPECT_TRUE(gevraagd.filter(QStringLiteral("Is dit een snijbloem ?")).size() == 1) << gevraagd.join(u'|').toStdString();
+        EXPECT_TRUE(binnen.isEmpty()) << binnen.join(u'|').toStdString();
+    }
+    {
+        NotaFixture f; // a first run: no Plantion letter code yet
+        f.sql(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, MAIL_ID, KOPERNUMMER, KWEKERNUMMER, PRODUCTCODE, AANTAL_EENHEDEN, "
+                             "STUKS_PER_EENHEID, AANTAL_KARREN_COMMERCIEEL, TABLEAUS_COMMERCIEEL, PRIJS_INKOOP, TRANSPORTMIDDEL, VERWERKT) "
+                             "values (10, 1, 'mail-1', 2417, 61234, 2731, 4, 50, 1, 1, 0.31, 1, 'N')"));
+        QStringList binnen;
+        bewaken(f, binnen);
+        f.fx.dialogs.answerText(QStringLiteral("000100"));
+        const int nota = MaakEABUitEKT(f.fx.dialogs, f.eab, {10}, {TVeiling::Plantion, TVestiging::vesPlantion, TAanvoerType::atConnect_BDO,
+                                                                 TBerichtType::btConnect});
+        f.fx.dialogs.whileOpen = nullptr;
+        ASSERT_GT(nota, 0);
+        ASSERT_FALSE(f.fx.dialogs.questions().empty());
+        EXPECT_EQ(f.fx.dialogs.questions().front().caption, QStringLiteral("Eerstvolgende Barcode voor Plantion:"));
+        EXPECT_TRUE(binnen.filter(QStringLiteral("briefnummer van Plantion")).isEmpty()) << binnen.join(u'|').toStdString();
+        EXPECT_EQ(f.fx.kolom(QStringLiteral("select BARCODE from BRIEVEN where EAB = %1").arg(nota)), QStringList{QStringLiteral("000100")});
+    }
 }

@@ -5,10 +5,12 @@
 #include "core/auctions/briefnummers.h"
 #include "core/database/dmalg.h"
 #include "deliverynotes/editor/aanvoerbrief.h"
+#include "deliverynotes/printing/afdrukopties.h"
 #include "deliverynotes/printing/afdrukroute.h"
 #include "deliverynotes/trolleys/notakarren.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
 #include "platform/actions/actiebewaking.h"
+#include "tests/support/files/pdfsymbolen.h"
 #include "tests/support/kindproces.h"
 
 #include <QDir>
@@ -49,9 +51,12 @@ struct RouteFixture : AanvoerbriefFixture {
         fx.dialogs.clear();
     }
 
+    // As the editor runs it: under the guard, which shows a stop's one message.
     Afdrukroute::Uitkomst afdrukken(AfdrukModus modus)
     {
-        return route.Afdrukken(fx.dialogs, modus, {}, {true, {}, map.path()});
+        Afdrukroute::Uitkomst uitkomst = Afdrukroute::Uitkomst::Gestopt;
+        platform::voerBewaaktUit([&] { uitkomst = route.Afdrukken(fx.dialogs, modus, {}, {true, {}, map.path()}); });
+        return uitkomst;
     }
     QString notaTekst(const char *kolom)
     {
@@ -122,14 +127,18 @@ TEST(Afdrukroute, APreviewOrAFailedOrDeclinedPrintStoresNothing)
         // In PDF mode the preview is written as a file too.
         {"voorbeeld", AfdrukModus::Voorbeeld, false, {}, Afdrukroute::Uitkomst::Voorbeeld, 1, {}, false, QStringLiteral("AB1000-AB1000")},
         {"writer faalt", AfdrukModus::Afdrukken, true, {platform::Answer::Yes}, Afdrukroute::Uitkomst::Gestopt, 1,
-         QStringLiteral("Fout bij het maken van het EAB-bestand. Controleer de gegevens"), true, QStringLiteral("AB1000-AB1000")},
+         QStringLiteral("EAB niet gemaakt: Vestiging van EAB onbepaald : 99"), true, QStringLiteral("AB1000-AB1000")},
         {"niet correct, niet ophogen", AfdrukModus::Afdrukken, false, {platform::Answer::No, platform::Answer::No},
          Afdrukroute::Uitkomst::NietCorrect, 1, QStringLiteral("Barcode ophogen ?"), true, QStringLiteral("-")},
     };
     for (const auto &g : gevallen) {
         RouteFixture f;
-        if (g.writerFaalt)
+        if (g.writerFaalt) {
             f.writerLaatFalen();
+            // A known image-bank account: the refusal is the only thing to tell.
+            f.sql(QStringLiteral("update BEELDBANK_ACCOUNTS set EAN = '8712345000001'"));
+            f.fx.dm.DatasetVerversen(f.fx.dm.cdsBBAccounts);
+        }
         f.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
         // The checks ask first (a clock lot without photos): the road goes on.
         f.fx.dialogs.answerYes();
@@ -142,6 +151,13 @@ TEST(Afdrukroute, APreviewOrAFailedOrDeclinedPrintStoresNothing)
         if (!g.melding.isEmpty()) {
             EXPECT_TRUE(f.fx.dialogs.texts().contains(g.melding)) << g.naam << ": " << f.fx.dialogs.texts().join('|').toStdString();
         }
+        // A refused note is told in one box, not by the writer and again by the road.
+        if (g.writerFaalt) {
+            EXPECT_EQ(f.fx.dialogs.texts(Kind::Message).size() + f.fx.dialogs.texts(Kind::Warning).size()
+                          + f.fx.dialogs.texts(Kind::Error).size(),
+                      1)
+                << f.fx.dialogs.texts().join('|').toStdString();
+        }
         EXPECT_EQ(f.notaTekst("BERICHT"), QString()) << g.naam;
         EXPECT_EQ(f.notaTekst("DOCUMENT_ID"), QString()) << g.naam;
         EXPECT_EQ(f.gebruikt(), QStringLiteral("N")) << g.naam;
@@ -152,6 +168,88 @@ TEST(Afdrukroute, APreviewOrAFailedOrDeclinedPrintStoresNothing)
         EXPECT_EQ(f.notaTekst("coalesce(EERSTE_BARCODE, '') || '-' || coalesce(LAATSTE_BARCODE, '')"), g.grenzen) << g.naam;
         EXPECT_EQ(f.tekst(QStringLiteral("select coalesce(EAB, 0) || '/' || RESP_STATUS from ORDERS_ITEMS where ORDERNUMMER = 7")),
                   QStringLiteral("0/0")) << g.naam;
+    }
+}
+
+// A FloraHolland note saved by "Voorbeeld" with its own code, then switched
+// to "A4 printen": the paper, its Code 39 and the stored message carry the
+// A4 number the editor shows, and that number is used up.
+TEST(Afdrukroute, AnA4SwitchAfterAPreviewPrintsAndSendsTheCodeTheEditorShows)
+{
+    RouteFixture f;
+    f.sql(QStringLiteral("update BRIEFNUMMERS set BRIEFNR = 'AB3001'"));
+    f.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
+    ASSERT_EQ(f.afdrukken(AfdrukModus::Voorbeeld), Afdrukroute::Uitkomst::Voorbeeld) << f.fx.dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(f.tekst(QStringLiteral("select list(BARCODE) from BRIEVEN where EAB = %1").arg(f.brief.Nummer())), QStringLiteral("AB1000"));
+    const QStringList voorbeeld = QDir(f.map.path()).entryList({QStringLiteral("*.pdf")});
+
+    ASSERT_TRUE(platform::voerBewaaktUit([&] { A4KeuzeToepassen(f.fx.dm, f.brief, f.karren, QStringLiteral("J")); }));
+    ASSERT_TRUE(f.brief.A4());
+    EXPECT_EQ(f.brief.Briefcode(), QStringLiteral("AB3001"));
+
+    ASSERT_EQ(f.afdrukken(AfdrukModus::Afdrukken), Afdrukroute::Uitkomst::Gemaakt) << f.fx.dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(f.brief.Briefcode(), QStringLiteral("AB3001"));
+    QStringList gedrukt = QDir(f.map.path()).entryList({QStringLiteral("*.pdf")});
+    for (const QString &oud : voorbeeld)
+        gedrukt.removeAll(oud);
+    ASSERT_EQ(gedrukt.size(), 1);
+    QTemporaryDir werk;
+    const QList<QByteArray> symbolen = testsupport::leesSymbolen(f.map.filePath(gedrukt.first()), "code39", werk.path());
+    ASSERT_FALSE(symbolen.isEmpty());
+    for (const QByteArray &symbool : symbolen) {
+        EXPECT_TRUE(symbool.contains("AB3001")) << symbool.toStdString();
+        EXPECT_FALSE(symbool.contains("AB1000")) << symbool.toStdString();
+    }
+    const QString bericht = f.notaTekst("BERICHT");
+    EXPECT_TRUE(bericht.contains(QStringLiteral("AB3001"))) << bericht.toStdString();
+    EXPECT_FALSE(bericht.contains(QStringLiteral("AB1000"))) << bericht.toStdString();
+    EXPECT_EQ(f.tekst(QStringLiteral("select list(BARCODE) from BRIEVEN where EAB = %1").arg(f.brief.Nummer())), QStringLiteral("AB3001"));
+    // Used, and so gone from the stock.
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BRIEFNUMMERS where BRIEFNR = 'AB3001' and GEBRUIKT = 'N'")), 0);
+}
+
+// A first-run database has no Plantion letter code: the grower is asked for
+// it before any paper; without one nothing is printed and he reads where to
+// fill it in; with one the letter carries it.
+TEST(Afdrukroute, AFirstRunPlantionLetterAsksForItsCodeBeforeAnyPaper)
+{
+    for (const bool ingevuld : {false, true}) {
+        SCOPED_TRACE(ingevuld ? "ingevuld" : "geannuleerd");
+        AanvoerbriefFixture f;
+        QTemporaryDir map;
+        Aanvoerbrief brief{f.fx.dm, f.vbn, f.eab, f.fx.dialogs};
+        NotaKarren karren{f.fx.dm, f.fx.dialogs, brief};
+        brief.NaOpslaan = [&] { karren.Bewaren(); };
+        Afdrukroute route{f.fx.dm, f.vbn, brief};
+        NieuweEABKeuze keuze = AanvoerbriefFixture::klokBloemen();
+        keuze.vestiging = core::TVestiging::vesPlantion;
+        f.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
+        if (ingevuld)
+            f.fx.dialogs.answerText(QStringLiteral("000100"));
+        else
+            f.fx.dialogs.answerCancel();
+        Afdrukroute::Uitkomst uitkomst = Afdrukroute::Uitkomst::Gestopt;
+        platform::voerBewaaktUit([&] {
+            brief.Nieuw(keuze);
+            brief.PartijToevoegen(QStringLiteral("TULP1"));
+            karren.Nieuw();
+            uitkomst = route.Afdrukken(f.fx.dialogs, AfdrukModus::Afdrukken, {}, {true, {}, map.path()});
+        });
+        const QStringList vragen = f.fx.dialogs.texts(Kind::Input);
+        ASSERT_FALSE(vragen.isEmpty());
+        EXPECT_FALSE(f.fx.dialogs.texts().mid(0, f.fx.dialogs.texts().indexOf(vragen.first())).contains(correct));
+        if (ingevuld) {
+            EXPECT_EQ(uitkomst, Afdrukroute::Uitkomst::Gemaakt) << f.fx.dialogs.texts().join('|').toStdString();
+            EXPECT_EQ(f.fx.kolom(QStringLiteral("select BARCODE from BRIEVEN")), QStringList{QStringLiteral("000100")});
+        } else {
+            EXPECT_TRUE(QDir(map.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
+            EXPECT_FALSE(f.fx.dialogs.texts().contains(correct));
+            EXPECT_EQ(f.fx.dialogs.texts(Kind::Message).size(), 1) << f.fx.dialogs.texts().join('|').toStdString();
+            EXPECT_TRUE(f.fx.dialogs.texts(Kind::Message).value(0).contains(QStringLiteral("Barkode")));
+        }
+        brief.NaOpslaan = nullptr;
+        f.fx.dialogs.setDefaultAnswer(platform::Answer::No);
+        platform::voerBewaaktUit([&] { brief.MagSluiten(); });
     }
 }
 
@@ -228,7 +326,7 @@ TEST(Afdrukroute, AStoppedPrintIsToldOnceAndLeavesNothingUntilCorrected)
     f.paspoort(QStringLiteral("NL-\u20ac23"));
     f.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
 
-    EXPECT_FALSE(platform::voerBewaaktUit([&] { f.afdrukken(AfdrukModus::Afdrukken); }));
+    EXPECT_EQ(f.afdrukken(AfdrukModus::Afdrukken), Afdrukroute::Uitkomst::Gestopt);
     EXPECT_EQ(f.fx.dialogs.texts(Kind::Error),
               QStringList{QStringLiteral("QR-code kan niet gemaakt worden: het teken \"\u20ac\" past niet in de QR-code. Pas de gegevens aan.")})
         << f.fx.dialogs.texts().join('|').toStdString();
@@ -339,7 +437,7 @@ TEST(Afdrukroute, AnAalsmeerA4LetterWithoutItsEANIsRefusedWithTheReason)
         Afdrukroute route{f.fx.dm, f.vbn, brief};
         f.fx.dialogs.clear();
         f.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
-        EXPECT_EQ(route.Afdrukken(f.fx.dialogs, AfdrukModus::Afdrukken, {}, {true, {}, map.path()}), Afdrukroute::Uitkomst::Gestopt);
+        EXPECT_FALSE(platform::voerBewaaktUit([&] { route.Afdrukken(f.fx.dialogs, AfdrukModus::Afdrukken, {}, {true, {}, map.path()}); }));
         EXPECT_EQ(f.fx.dialogs.texts(Kind::Error),
                   QStringList{QStringLiteral("Ongeldige Briefcode: (%1)  . \rBriefcoden van FloraHolland Aalsmeer bestaan uit 5 cijfers.")
                                   .arg(QLatin1String(code))})
