@@ -150,6 +150,12 @@ bool TfrmEDI_Lezen::LeesBestand(const QString &bestand, const QString &afzender,
     return lezer().LeesBestand(bestand, afzender, mailId, soort, referentie);
 }
 
+bool TfrmEDI_Lezen::LeesBestand(const QString &bestand, const QString &afzender, const QString &mailId,
+                                core::TBestandsType &soort, QString &referentie, platform::Uitkomsten &uitkomsten)
+{
+    return lezer().LeesBestand(bestand, afzender, mailId, soort, referentie, uitkomsten);
+}
+
 bool TfrmEDI_Lezen::LeesMailbericht(const Mailbericht &mail, core::TBestandsType &soort, QString &referenties)
 {
     return lezer().LeesMailbericht(mail, soort, referenties);

@@ -117,8 +117,9 @@ QString BestandstypeTekst(TBestandsType soort)
     }
 }
 
-void EdiLezer::info(const QString &regel) const
+void EdiLezer::info(const QString &regel)
 {
+    m_informatie << regel;
     Log::info(LogChannel::Edi, regel);
     if (Info)
         Info(regel);
@@ -127,6 +128,7 @@ void EdiLezer::info(const QString &regel) const
 void EdiLezer::fout(const QString &regel)
 {
     m_laatsteFout = regel;
+    m_fouten << regel;
     Log::warning(LogChannel::Edi, regel);
     if (Fout)
         Fout(regel);
@@ -145,6 +147,30 @@ bool EdiLezer::LeesBestand(const QString &bestand, const QString &afzender, cons
     return gelezen;
 }
 
+bool EdiLezer::LeesBestand(const QString &bestand, const QString &afzender, const QString &mailId,
+                           TBestandsType &soort, QString &referentie, platform::Uitkomsten &uitkomsten)
+{
+    QStringList meldingen;
+    const bool gelezen = leesEnVerzamel(bestand, afzender, mailId, soort, referentie, meldingen);
+    if (NaBestand)
+        NaBestand();
+    const QString naam = QFileInfo(bestand).fileName();
+    // A file not read has its reason, which its information lines (its kind) only repeat.
+    if (gelezen)
+        meldingen << m_informatie;
+    for (const QString &regel : std::as_const(m_fouten)) {
+        if (gelezen || regel != m_laatsteFout)
+            meldingen << regel;
+    }
+    for (const QString &melding : std::as_const(meldingen))
+        uitkomsten.melding(naam + QStringLiteral(": ") + melding);
+    if (gelezen)
+        uitkomsten.gelukt(naam);
+    else
+        uitkomsten.mislukt(naam, m_laatsteFout.isEmpty() ? BestandstypeTekst(soort) : m_laatsteFout);
+    return gelezen;
+}
+
 bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, const QString &mailId,
                               TBestandsType &soort, QString &referentie, QStringList &meldingen)
 {
@@ -156,6 +182,8 @@ bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, c
         ~Bewaar() { naar = van.meldingen(); }
     } bewaar{verzameld, meldingen};
     m_laatsteFout.clear();
+    m_informatie.clear();
+    m_fouten.clear();
     m_nietBewaard.clear();
     m_bestand = bestand;
     m_gestopt = false;
@@ -366,16 +394,7 @@ platform::Uitkomsten EdiLezer::MapInlezen(const QString &map)
             VoortgangActie(QStringLiteral("Inlezen ") + naam);
         TBestandsType soort;
         QString referentie;
-        QStringList meldingen;
-        const bool gelezen = leesEnVerzamel(dir.filePath(naam), QStringLiteral("BESTAND"), naam, soort, referentie, meldingen);
-        if (NaBestand)
-            NaBestand();
-        for (const QString &melding : meldingen)
-            uitkomsten.melding(naam + QStringLiteral(": ") + melding);
-        if (gelezen)
-            uitkomsten.gelukt(naam);
-        else
-            uitkomsten.mislukt(naam, m_laatsteFout.isEmpty() ? BestandstypeTekst(soort) : m_laatsteFout);
+        const bool gelezen = LeesBestand(dir.filePath(naam), QStringLiteral("BESTAND"), naam, soort, referentie, uitkomsten);
         if (VoortgangStap)
             VoortgangStap();
         if (m_gestopt) {

@@ -103,6 +103,13 @@ public:
     // folder read they go into its outcome.
     bool LeesBestand(const QString &bestand, const QString &afzender, const QString &mailId,
                      core::TBestandsType &soort, QString &referentie);
+    // One file as a folder read takes it, for a caller that tells the grower
+    // once when its whole read is done: added to `uitkomsten` under its name,
+    // read or not and why, with what the reading told of it (the parser's
+    // messages, the information lines of a file read and the error lines
+    // besides the reason) as notices. Nothing is shown.
+    bool LeesBestand(const QString &bestand, const QString &afzender, const QString &mailId,
+                     core::TBestandsType &soort, QString &referentie, platform::Uitkomsten &uitkomsten);
     // The body or each attachment of a mail, through a temporary file that
     // is removed afterwards; true when at least one was read now. Each read
     // part adds "," and its reference. Of a mail with several attachments,
@@ -112,8 +119,8 @@ public:
     // the machine (a full disk, the database), throws BijlageNietOpgeslagen
     // with that reason.
     bool LeesMailbericht(const Mailbericht &mail, core::TBestandsType &soort, QString &referenties);
-    // Every file of the folder: per file read or not and why, and the
-    // parser's messages, for one summary.
+    // Every file of the folder: per file read or not and why, and what the
+    // reading told of it, for one summary.
     platform::Uitkomsten MapInlezen(const QString &map);
     platform::Uitkomsten AperaksOpnieuwInlezen();
     platform::Uitkomsten KlaargezetteBerichtenInlezen();
@@ -128,13 +135,15 @@ public:
 private:
     bool leesEnVerzamel(const QString &bestand, const QString &afzender, const QString &mailId,
                         core::TBestandsType &soort, QString &referentie, QStringList &meldingen);
-    void info(const QString &regel) const;
+    void info(const QString &regel);
     void fout(const QString &regel);
 
     core::TDM &m_dm;
     masterdata::TDM_VBN &m_vbn;
     platform::Dialogs *m_vragen;
     QString m_laatsteFout; // the last error line of the file being read
+    QStringList m_informatie; // the information lines of the file being read
+    QStringList m_fouten;     // its error lines
     QString m_bestand;     // the file being read
     bool m_gestopt = false; // the file being read was stopped by the grower
     QString m_nietBewaard;  // why the file being read could not be kept (disk, database)

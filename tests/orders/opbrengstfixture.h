@@ -100,11 +100,23 @@ public:
             << naam.toStdString();
     }
 
-    void leesFixture(const QString &fixture)
+    void leesFixture(const QString &fixture) { lees(fixture, Fixture(fixture)); }
+
+    // A message file of the messaging fixtures, as its sender wrote it.
+    static QByteArray Fixture(const QString &fixture)
     {
         QFile f(QStringLiteral(TULVERMARK_MESSAGING_FIXTURES "/") + fixture);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << fixture.toStdString();
-        lees(fixture, f.readAll());
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << fixture.toStdString();
+        return f.readAll();
+    }
+
+    // The afternoon's lot accountings (ptyvwd_middag.edi) with, in their
+    // second message, a result for lot AAA111 that the morning's first
+    // message (ptyvwd_ochtend.edi) already gave: a second result for the same
+    // lot from another message, both kept.
+    static QByteArray MiddagMetOchtendpartij()
+    {
+        return Fixture(QStringLiteral("ptyvwd_middag.edi")).replace("DDD444", "AAA111");
     }
 
     void leesDriePartijen() { lees(QStringLiteral("drie.edi"), Bericht(QStringLiteral("PV240317A"), QStringLiteral("20240317"), DriePartijen())); }

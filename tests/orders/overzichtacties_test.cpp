@@ -8,6 +8,7 @@
 #include "platform/dataset/dataset.h"
 #include "platform/dataset/field.h"
 #include "tests/orders/opbrengstfixture.h"
+#include "tests/support/windows/bediening.h"
 #include "tests/support/windows/overzichtenvenster.h"
 
 #include <QCheckBox>
@@ -399,6 +400,34 @@ TEST(Herlezen, AOneLineFileIsOfferedAndABadHeaderIsPassed)
         << dialoog.memLog->toPlainText().toStdString();
 }
 
+// Re-reading goes through a reading window nobody sees: what its lists would
+// say (a lot that another message already gave results) comes in the box
+// after the read, opened from the overviews as the grower does.
+TEST(Herlezen, WhatTheReadingToldComesInTheSummary)
+{
+    Opbrengsten o;
+    o.leesFixture(QStringLiteral("ptyvwd_ochtend.edi"));
+    o.lees(QStringLiteral("middag.edi"), Opbrengsten::MiddagMetOchtendpartij());
+    metOverzichten(o.fx, o.vbn, [&](TfrmOverzichten &v) {
+        v.show();
+        o.fx.dialogs.clear();
+        const auto geopend = testsupport::bijVenster(QStringLiteral("Gelezen berichten opnieuw inlezen"), [](QDialog &d) {
+            testsupport::klik(d, QStringLiteral("Gegevens verwerken met aanmaakdatum bestand vanaf"));
+            testsupport::klik(d, QStringLiteral("Haal Bestanden"));
+            testsupport::klik(d, QStringLiteral("Herlezen"));
+        });
+        testsupport::menu(v, {QStringLiteral("Acties"), QStringLiteral("Gelezen berichten opnieuw inlezen")});
+        EXPECT_TRUE(*geopend);
+    });
+    ASSERT_EQ(o.fx.dialogs.texts().size(), 1) << o.fx.dialogs.texts().join(u'|').toStdString();
+    const QString melding = o.fx.dialogs.texts().first();
+    EXPECT_TRUE(melding.startsWith(QStringLiteral("2 bestanden zijn opieuw ingelezen\n\nMeldingen:\n"))) << melding.toStdString();
+    // Each file, read again, finds the other's result of lot AAA111C.
+    EXPECT_EQ(melding.count(QStringLiteral(": Partij AAA111C heeft al opbrengsten uit bericht ")), 2) << melding.toStdString();
+    EXPECT_EQ(melding.count(QStringLiteral("heeft al opbrengsten")), 2) << melding.toStdString();
+    EXPECT_EQ(o.getal(QStringLiteral("select count(*) from PTYVWD where BARCODE = 'AAA111C'")), 2);
+}
+
 TEST(Herlezen, StopEndsTheReadingWithoutTheSummary)
 {
     Opbrengsten o;
@@ -416,4 +445,32 @@ TEST(Herlezen, StopEndsTheReadingWithoutTheSummary)
     EXPECT_EQ(dialoog.Gelezen(), 0);
     EXPECT_EQ(o.fx.dialogs.texts(), QStringList{"Inlezen afbreken?"});
     EXPECT_EQ(o.getal(QStringLiteral("select count(*) from PTYVWD")), 0);
+}
+
+// A stop after a file has no count, but what the reading found in the files
+// read before the stop is still told, once.
+TEST(Herlezen, AStopStillTellsWhatTheFilesReadFound)
+{
+    Opbrengsten o;
+    const OverzichtModules m{o.fx, o.vbn};
+    o.leesFixture(QStringLiteral("ptyvwd_ochtend.edi"));
+    o.lees(QStringLiteral("middag.edi"), Opbrengsten::MiddagMetOchtendpartij());
+    TfrmHerlezen dialoog(m.modules);
+    dialoog.cbVanaf->setChecked(false);
+    dialoog.LijstVullen();
+    ASSERT_EQ(dialoog.clbBestanden->count(), 2);
+    o.fx.dialogs.clear();
+    o.fx.dialogs.answerYes();
+    int voorBestand = 0;
+    dialoog.NaBestand = [&] {
+        if (++voorBestand == 2)
+            dialoog.StopClick();
+    };
+    dialoog.btnInlezenClick();
+    EXPECT_EQ(dialoog.Gelezen(), 1);
+    const QStringList teksten = o.fx.dialogs.texts();
+    ASSERT_EQ(teksten.size(), 2) << teksten.join(u'|').toStdString();
+    EXPECT_EQ(teksten.first(), QStringLiteral("Inlezen afbreken?"));
+    EXPECT_TRUE(teksten.last().startsWith(QStringLiteral("Meldingen:\n"))) << teksten.last().toStdString();
+    EXPECT_EQ(teksten.last().count(QStringLiteral(": Partij AAA111C heeft al opbrengsten uit bericht ")), 1) << teksten.last().toStdString();
 }

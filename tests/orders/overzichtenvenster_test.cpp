@@ -4,6 +4,7 @@
 // lot, the enabled states per tab, a PDF export, a failed export, a stopped
 // read, and every control in sight on a laptop screen.
 #include "core/settings/datafolders.h"
+#include "core/settings/instellingen.h"
 #include "core/forms/formhelpers.h"
 #include "orders/results/dmoverzichten.h"
 #include "orders/forms/results/frmoverzichten.h"
@@ -287,6 +288,54 @@ TEST(OverzichtenVenster, ResultsStoredMeanwhileJoinTheShownLots)
         v.show();
         EXPECT_GT(gelezen.count(), 0);
         EXPECT_EQ(partijen.recordCount(), 5);
+    });
+}
+
+// "Klaargezette berichten inlezen" reads through a reading window nobody
+// sees: what that window's lists would say comes in the one box after the
+// read. A waiting result file for lots that another message already gave
+// results names each lot; a waiting file that is not read is named with its
+// reason, not told as no file found.
+TEST(OverzichtenVenster, WaitingMessagesTellWhatTheReadingFound)
+{
+    Opbrengsten o;
+    o.leesFixture(QStringLiteral("ptyvwd_ochtend.edi"));
+    const QDir wachtend(o.fx.dm.instellingen().ontvangenMap());
+    const auto zetKlaar = [&wachtend](const QString &naam, const QByteArray &inhoud) {
+        QFile f(wachtend.filePath(naam));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << f.fileName().toStdString();
+        f.write(inhoud);
+    };
+    metOverzichten(o.fx, o.vbn, [&](TfrmOverzichten &v) {
+        v.show();
+        struct Geval {
+            const char *naam;
+            QString bestand;
+            QByteArray inhoud;
+            QString begin;          // the box's first lines
+            QStringList partijen;   // the lots it names as given results before
+        };
+        const Geval gevallen[] = {
+            {"tweede uitslag voor dezelfde partijen", QStringLiteral("middag.edi"), Opbrengsten::MiddagMetOchtendpartij(),
+             QStringLiteral("Er is 1 bestand ingelezen.\n\nMeldingen:\n"), {QStringLiteral("AAA111C")}},
+            {"onleesbaar bestand", QStringLiteral("x.edi"), "geen bericht\n",
+             QStringLiteral("Er zijn geen bestanden ingelezen\n\nNiet gelukt:\nx.edi: Bestandstype onbekend."), {}},
+        };
+        for (const Geval &g : gevallen) {
+            SCOPED_TRACE(g.naam);
+            zetKlaar(g.bestand, g.inhoud);
+            o.fx.dialogs.clear();
+            testsupport::menu(v, {QStringLiteral("Acties"), QStringLiteral("Klaargezette berichten inlezen")});
+            ASSERT_EQ(o.fx.dialogs.texts().size(), 1) << o.fx.dialogs.texts().join(u'|').toStdString();
+            const QString melding = o.fx.dialogs.texts().first();
+            EXPECT_TRUE(melding.startsWith(g.begin)) << melding.toStdString();
+            EXPECT_EQ(melding.count(QStringLiteral("heeft al opbrengsten uit bericht ")), g.partijen.size()) << melding.toStdString();
+            for (const QString &partij : g.partijen)
+                EXPECT_TRUE(melding.contains(g.bestand + QStringLiteral(": Partij %1 heeft al opbrengsten uit bericht ").arg(partij)))
+                    << melding.toStdString();
+        }
+        // Both results of each lot are kept, as the box says.
+        EXPECT_EQ(o.getal(QStringLiteral("select count(*) from PTYVWD where BARCODE = 'AAA111C'")), 2);
     });
 }
 

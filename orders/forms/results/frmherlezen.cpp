@@ -9,6 +9,7 @@
 #include "orders/results/herlezen.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/actions/dialogs.h"
+#include "platform/actions/uitkomsten.h"
 
 #include <QAction>
 #include <QApplication>
@@ -205,6 +206,10 @@ void TfrmHerlezen::btnInlezenClick()
     btnStop->setEnabled(true);
     m_gelezen = 0;
     bool gestopt = false;
+    // What the reading tells of each file (a lot that another message already
+    // gave results, a line it could not read, why a file was not read) is
+    // told once, when the read is done.
+    platform::Uitkomsten uitkomsten;
     {
         messaging::TfrmEDI_Lezen lezer(m_modules, this);
         try {
@@ -220,7 +225,7 @@ void TfrmHerlezen::btnInlezenClick()
                         Log(QStringLiteral("Inlezen ") + pad);
                         core::TBestandsType soort = core::TBestandsType::bt_Onbepaald;
                         QString referentie;
-                        if (lezer.LeesBestand(pad, QStringLiteral("BESTAND"), pad, soort, referentie))
+                        if (lezer.LeesBestand(pad, QStringLiteral("BESTAND"), pad, soort, referentie, uitkomsten))
                             ++m_gelezen;
                         else
                             Log(QStringLiteral("NIET ingelezen : ") + pad);
@@ -238,8 +243,12 @@ void TfrmHerlezen::btnInlezenClick()
         }
     }
     Log(QString());
+    // A stopped read has no count, but what it stored is still told.
+    const QString details = platform::samenvatting(uitkomsten);
     if (!gestopt)
-        m_dialogs.showMessage(HerleesMelding(m_gelezen));
+        m_dialogs.showMessage(details.isEmpty() ? HerleesMelding(m_gelezen) : HerleesMelding(m_gelezen) + QStringLiteral("\n\n") + details);
+    else if (!details.isEmpty())
+        m_dialogs.showMessage(details);
 }
 
 } // namespace orders

@@ -3,7 +3,8 @@
 // results, day statements and lot accountings read before, listed with the
 // date of their interchange header, narrowed by that date, ticked and read
 // into the database again through the reading window; with progress, a log
-// and a STOP button.
+// and a STOP button, and one box at the end with the count and what the
+// reading told of the files.
 #include "orders/ordermodules.h"
 
 #include <QDateTime>

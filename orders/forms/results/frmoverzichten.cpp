@@ -581,16 +581,19 @@ void TfrmOverzichten::BerichtenLezen()
         m_lezer = std::make_unique<messaging::TfrmEDI_Lezen>(m_modules, this);
     const platform::Uitkomsten uitkomsten = m_lezer->KlaargezetteBerichtenInlezen();
     const int aantal = uitkomsten.aantalGelukt();
+    // The files read, or those found and not read, with what the reading
+    // told of each: the hidden reading window's lists are never seen.
+    const QString details = platform::samenvatting(uitkomsten);
+    QString tekst;
     if (aantal > 0) {
         m_lezer.reset();
-        const QString tekst = aantal == 1 ? QStringLiteral("Er is 1 bestand ingelezen.")
-                                          : QStringLiteral("Er zijn %1 bestanden ingelezen.").arg(aantal);
-        const QString details = platform::samenvatting(uitkomsten);
-        m_dialogs.showMessage(details.isEmpty() ? tekst : tekst + QStringLiteral("\n\n") + details);
-        return;
+        tekst = aantal == 1 ? QStringLiteral("Er is 1 bestand ingelezen.") : QStringLiteral("Er zijn %1 bestanden ingelezen.").arg(aantal);
+    } else if (uitkomsten.items().empty()) {
+        tekst = QStringLiteral("Er zijn geen bestanden gevonden om in te lezen in map ") + m_centraal.instellingen().ontvangenMap();
+    } else {
+        tekst = QStringLiteral("Er zijn geen bestanden ingelezen");
     }
-    m_dialogs.showMessage(QStringLiteral("Er zijn geen bestanden gevonden om in te lezen in map ")
-                          + m_centraal.instellingen().ontvangenMap());
+    m_dialogs.showMessage(details.isEmpty() ? tekst : tekst + QStringLiteral("\n\n") + details);
 }
 
 void TfrmOverzichten::Herlezen()

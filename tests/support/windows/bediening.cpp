@@ -458,10 +458,11 @@ QStringList kolomnaamTitels(const QAbstractItemView *grid)
     return titels;
 }
 
-void menu(QMainWindow &hoofd, const QStringList &pad)
+namespace {
+
+// Chooses the path's items from `balk`, a window's menu bar, with the mouse.
+void kiesUitMenubalk(QWidget *balk, const QStringList &pad)
 {
-    QApplication::setActiveWindow(&hoofd);
-    QWidget *balk = hoofd.menuBar();
     QList<QAction *> acties = balk->actions();
     for (int stap = 0; stap < pad.size(); ++stap) {
         QAction *gekozen = nullptr;
@@ -500,6 +501,25 @@ void menu(QMainWindow &hoofd, const QStringList &pad)
             acties = open->actions();
         }
     }
+}
+
+} // namespace
+
+void menu(QMainWindow &hoofd, const QStringList &pad)
+{
+    QApplication::setActiveWindow(&hoofd);
+    kiesUitMenubalk(hoofd.menuBar(), pad);
+}
+
+void menu(QWidget &venster, const QStringList &pad)
+{
+    QApplication::setActiveWindow(&venster);
+    auto *balk = venster.findChild<QMenuBar *>();
+    if (!balk) {
+        ADD_FAILURE() << "geen menubalk in \"" << venster.windowTitle().toStdString() << '"';
+        return;
+    }
+    kiesUitMenubalk(balk, pad);
 }
 
 std::shared_ptr<bool> bijVenster(const QString &titel, std::function<void(QDialog &)> stap)

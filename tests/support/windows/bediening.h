@@ -114,6 +114,8 @@ QStringList kolomnaamTitels(const QAbstractItemView *grid);
 // Chooses the menu item of the path (menu, sub-menu..., item) in the main
 // window's menu bar with the mouse.
 void menu(QMainWindow &hoofd, const QStringList &pad);
+// The same in the menu bar of another window (a dialog with a menu).
+void menu(QWidget &venster, const QStringList &pad);
 
 // Runs `stap` in the next modal window whose title starts with `titel` once
 // the step that opens it waits on it; checks that it fits on the screen and
