@@ -59,6 +59,27 @@ inline deliverynotes::NieuweEABKeuze klokNota()
     return keuze;
 }
 
+// The columns of a lot the grower enters on a note, after its number, note and place.
+inline constexpr const char *kPartijKolommen =
+    "PRODUCTCODE, PRODUCTNUMMER, OMSCHRIJVING, FUST_CODE, FUST_INHOUD, FUST_AANTAL, AANTAL_STUKS, SK1, SK1_WAARDE, SK2, SK2_WAARDE, "
+    "SK3, SK3_WAARDE, SK4, SK4_WAARDE, VOLGLETTER, BARCODE_IN_GRID";
+
+// Enters on note `nota` the lots `selectie` gives (the columns of
+// kPartijKolommen after a place to order them by), and counts them on the note.
+inline void partijenInvoeren(core::TDM &dm, int nota, const QString &selectie, const QVariantList &waarden)
+{
+    platform::voerUit(dm.sqlConn(),
+                      QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER, %1) select next value for "
+                                     "GEN_EAB_PARTIJEN_NUMMER, %2, row_number() over (order by S.PLAATS), %1 from (%3) S")
+                          .arg(QLatin1StringView(kPartijKolommen))
+                          .arg(nota)
+                          .arg(selectie),
+                      waarden);
+    platform::voerUit(dm.sqlConn(), QStringLiteral("update EAB set AANTAL_PARTIJEN = (select count(*) from EAB_PARTIJEN P where P.EAB = ?) "
+                                     "where NUMMER = ?"),
+                      {nota, nota});
+}
+
 // `aantal` new clock notes of `dag`, the lots after lot `vanaf` spread over them.
 inline void dagNotas(core::TDM &dm, deliverynotes::TDM_EAB &eab, const QDate &dag, int vanaf, int aantal)
 {
@@ -69,23 +90,32 @@ inline void dagNotas(core::TDM &dm, deliverynotes::TDM_EAB &eab, const QDate &da
         platform::voerUit(dm.sqlConn(), QStringLiteral("update PTYVWD set EAB = ? where NUMMER > ? and mod(NUMMER, ?) = ?"), {nota, vanaf, aantal, i});
         // The note's lots as the grower entered them: product, packing, sort
         // codes (the third left empty on every third lot) and a letter.
-        platform::voerUit(
-            dm.sqlConn(),
-            QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER, PRODUCTCODE, PRODUCTNUMMER, OMSCHRIJVING, FUST_CODE, "
-                           "FUST_INHOUD, FUST_AANTAL, AANTAL_STUKS, SK1, SK1_WAARDE, SK2, SK2_WAARDE, SK3, SK3_WAARDE, SK4, "
-                           "SK4_WAARDE, VOLGLETTER, BARCODE_IN_GRID) "
-                           "select next value for GEN_EAB_PARTIJEN_NUMMER, P.EAB, row_number() over (order by P.NUMMER), "
-                           "cast(P.PRODUCT as varchar(10)), P.PRODUCT, left(coalesce(P.PTYVWD_PRODUCTOMSCHRIJVING, 'Tulp'), 50), "
-                           "cast(P.FUSTCODE as varchar(3)), P.FUSTINHOUD, P.AANTAL_FUSTEN, P.AANTAL_STUKS, 'S20', "
-                           "cast(40 + mod(P.NUMMER, 6) * 5 as varchar(3)), 'S98', '0' || mod(P.NUMMER, 4), "
-                           "iif(mod(P.NUMMER, 3) = 0, null, 'L11'), iif(mod(P.NUMMER, 3) = 0, null, 'NL'), 'S62', "
-                           "cast(mod(P.NUMMER, 90) + 10 as varchar(3)), ascii_char(65 + mod(P.NUMMER, 26)), "
-                           "right(P.BARCODE, 10) from PTYVWD P where P.EAB = ?"),
+        partijenInvoeren(
+            dm, nota,
+            QStringLiteral("select P.NUMMER as PLAATS, cast(P.PRODUCT as varchar(10)) as PRODUCTCODE, P.PRODUCT as PRODUCTNUMMER, "
+                           "left(coalesce(P.PTYVWD_PRODUCTOMSCHRIJVING, 'Tulp'), 50) as OMSCHRIJVING, cast(P.FUSTCODE as varchar(3)) "
+                           "as FUST_CODE, P.FUSTINHOUD as FUST_INHOUD, P.AANTAL_FUSTEN as FUST_AANTAL, P.AANTAL_STUKS, 'S20' as SK1, "
+                           "cast(40 + mod(P.NUMMER, 6) * 5 as varchar(3)) as SK1_WAARDE, 'S98' as SK2, '0' || mod(P.NUMMER, 4) as "
+                           "SK2_WAARDE, iif(mod(P.NUMMER, 3) = 0, null, 'L11') as SK3, iif(mod(P.NUMMER, 3) = 0, null, 'NL') as "
+                           "SK3_WAARDE, 'S62' as SK4, cast(mod(P.NUMMER, 90) + 10 as varchar(3)) as SK4_WAARDE, "
+                           "ascii_char(65 + mod(P.NUMMER, 26)) as VOLGLETTER, right(P.BARCODE, 10) as BARCODE_IN_GRID "
+                           "from PTYVWD P where P.EAB = ?"),
             {nota});
-        platform::voerUit(dm.sqlConn(), QStringLiteral("update EAB set AANTAL_PARTIJEN = (select count(*) from EAB_PARTIJEN P where P.EAB = ?) "
-                                         "where NUMMER = ?"),
-                          {nota, nota});
     }
+}
+
+// A new clock note of today with `aantal` lots as the grower entered them
+// on the first notes; its number.
+inline int groteNota(core::TDM &dm, deliverynotes::TDM_EAB &eab, int aantal)
+{
+    const int nota = deliverynotes::MaakNieuweEAB(platform::dialogs(), dm, eab, klokNota(), QDate::currentDate());
+    eab.SluitDatasets();
+    partijenInvoeren(dm, nota,
+                     QStringLiteral("select first %1 NUMMER as PLAATS, %2 from EAB_PARTIJEN where EAB < ? order by NUMMER")
+                         .arg(aantal)
+                         .arg(QLatin1StringView(kPartijKolommen)),
+                     {nota});
+    return nota;
 }
 
 // The grower's transactions on no invoice yet, `aantal` at most, oldest first.

@@ -1,14 +1,19 @@
 // The windows a grower waits on, on a large database, against the raw SQL of
 // the same work and, where the query was rewritten, against the query as it
-// was; the start-up of the program itself to its main window; each page of
-// the main window and each tab in a page the first time and turning back to
-// it; "Overzichten" opened on each period it can remember, and the whole
+// was; the start-up of the program itself to its main window, warm and with
+// the page cache emptied (as root); the start in this process to the main
+// window's first paint; each page of the main window and each tab in a page
+// the first time and turning back to it; the note editor opened and closed
+// without a change on a note of 33 and of 330 lots from the note list on
+// "geen (alle EAB's weergeven)"; "Overzichten" opened on each period it can
+// remember, and the whole
 // history asked for on "Geen (alle)"; the overview's transaction tabs as the
 // grower turns to them; making a note and an invoice; a new note with its
 // lots printed to PDF and an invoice printed to PDF, and storing a day's
 // messages of each kind, each on that database and on an empty one in turn. Every
-// figure is the fastest and the median of three runs (five for the storing);
-// both databases have forced writes on, as a grower's has.
+// figure is the fastest and the median of three runs (five for the storing),
+// with the resident memory at the step's peak and after it (from
+// /proc/self/status); both databases have forced writes on, as a grower's has.
 //   bench_vensters [dagen]     days of data (default 30; five years is about 1250)
 // The database is built once per size by the program's own readers, stores
 // and data modules for a grower with his number, an auction ticked and VAT
@@ -24,6 +29,7 @@
 #include "bench/afdrukken.h"
 #include "bench/dagberichten.h"
 #include "bench/hoofdvenster.h"
+#include "bench/notaeditor.h"
 #include "bench/programmastart.h"
 #include "bench/tijd.h"
 #include "bench/uitslag.h"
@@ -86,6 +92,7 @@ constexpr int kOpenKloktransacties = 133;
 constexpr int kNotasPerDag = 5;
 constexpr int kFacturenPerDag = 2;
 constexpr int kDagenZonderFactuur = 7;
+constexpr int kPartijenGroteNota = 330;
 
 using bench::Tijd;
 using bench::tijd;
@@ -298,9 +305,15 @@ private:
     QString m_werkmap;
 };
 
-// The main window's pages, in this process, on a copy of `database` as the
-// program's data with the sample code lists, in a program folder of its own.
-std::vector<bench::Paginatijd> paginas(const QString &database)
+struct Venstertijden {
+    bench::Hoofdvenstertijden hoofdvenster;
+    std::vector<bench::Editortijd> editor; // per note of `notas`
+};
+
+// The main window's pages and then the note editor on each of `notas`, in
+// this process, on a copy of `database` as the program's data with the
+// sample code lists, in a program folder of its own.
+Venstertijden vensters(const QString &database, const std::vector<int> &notas)
 {
     QTemporaryDir programma;
     QTemporaryDir instellingen;
@@ -314,14 +327,17 @@ std::vector<bench::Paginatijd> paginas(const QString &database)
         throw std::runtime_error("cannot make the program folder: " + fout->toStdString());
     EigenOmgeving omgeving;
     std::unique_ptr<app::Programma> p;
-    return bench::paginas([&]() -> QMainWindow & {
+    Venstertijden uit;
+    uit.hoofdvenster = bench::paginas([&]() -> QMainWindow & {
         p.reset();
         p = app::Opstarten(programma.path(), {});
         if (!p)
             throw std::runtime_error("the program did not start");
-        QApplication::processEvents();
         return *p->frmMain;
     });
+    for (const int nota : notas)
+        uit.editor.push_back(bench::notaOpenenEnSluiten(*p->frmMain, p->dmEab->overzicht().NotaLijst(), nota));
+    return uit;
 }
 
 struct Regel {
@@ -331,18 +347,33 @@ struct Regel {
     Tijd oud;  // negative: no earlier query
 };
 
+// One line of the table: the window's name, then its figures in columns.
+void tabelregel(QTextStream &out, const QString &naam, const std::array<QString, 9> &cellen)
+{
+    constexpr std::array<int, 9> breedte{10, 10, 10, 10, 9, 10, 8, 8, 8};
+    QString regel = naam.leftJustified(44);
+    for (std::size_t i = 0; i < cellen.size(); ++i)
+        regel += QLatin1Char(' ') + cellen[i].rightJustified(breedte[i]);
+    out << regel << '\n';
+    out.flush();
+}
+
+void schrijfKop(QTextStream &out)
+{
+    tabelregel(out, QStringLiteral("window"),
+               {QStringLiteral("prog min"), QStringLiteral("prog med"), QStringLiteral("raw min"), QStringLiteral("raw med"),
+                QStringLiteral("prog/raw"), QStringLiteral("old SQL s"), QStringLiteral("peak MB"), QStringLiteral("after MB"),
+                QStringLiteral("raw peak")});
+}
+
 void schrijf(QTextStream &out, const Regel &r)
 {
     const auto getal = [](double s) { return s < 0 ? QStringLiteral("-") : QString::number(s, 'f', 4); };
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
-               .arg(r.naam, -44)
-               .arg(getal(r.programma.min), 10)
-               .arg(getal(r.programma.mediaan), 10)
-               .arg(getal(r.rauw.min), 10)
-               .arg(getal(r.rauw.mediaan), 10)
-               .arg(r.rauw.min < 0 ? QStringLiteral("-") : QString::number(r.programma.min / std::max(r.rauw.min, 1e-6), 'f', 2), 9)
-               .arg(getal(r.oud.min), 10);
-    out.flush();
+    const auto mb = [](double m) { return m < 0 ? QStringLiteral("-") : QString::number(m, 'f', 0); };
+    tabelregel(out, r.naam,
+               {getal(r.programma.min), getal(r.programma.mediaan), getal(r.rauw.min), getal(r.rauw.mediaan),
+                r.rauw.min < 0 ? QStringLiteral("-") : QString::number(r.programma.min / std::max(r.rauw.min, 1e-6), 'f', 2),
+                getal(r.oud.min), mb(r.programma.geheugen.piek), mb(r.programma.geheugen.na), mb(r.rauw.geheugen.piek)});
 }
 
 // A database kept from an earlier build is brought to this build by the
@@ -446,17 +477,30 @@ int main(int argc, char **argv)
         QFile::copy(db.path(), bewaard);
         out << "database of " << dagen << " days built in " << t.elapsed() / 1000.0 << " s: " << bewaard << "\n";
     }
+    // The editor's notes: one the grower made on the last day, and one of
+    // ten times its lots.
+    std::vector<int> editorNotas;
     {
         testsupport::TestDM fx(db);
         bench::kwekerAanvullen(fx.dm);
+        testsupport::TestVbnDatabase vbnDatabase;
+        masterdata::TDM_VBN vbn{fx.dm};
+        vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
+        deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
+        editorNotas.push_back(fx.dm.Get_IntValue(QStringLiteral("select max(EAB) from EAB_PARTIJEN")));
+        editorNotas.push_back(bench::groteNota(fx.dm, eab, kPartijenGroteNota));
     }
     out.flush();
 
-    const Tijd opstart = [&] {
+    const auto [opstart, koudeOpstart] = [&] {
         bench::Programmastart programma(db.path());
-        return bench::uitRuns(std::array<double, 3>{programma.start(), programma.start(), programma.start()});
+        const auto drie = [&](bool koud) {
+            return bench::uitRuns(std::array{programma.start(koud), programma.start(koud), programma.start(koud)});
+        };
+        const Tijd warm = drie(false);
+        return std::pair{warm, bench::Programmastart::paginacacheLegen() ? drie(true) : Tijd{}};
     }();
-    const std::vector<bench::Paginatijd> hoofdvenster = paginas(db.path());
+    const Venstertijden vensterTijden = vensters(db.path(), editorNotas);
 
     // The windows, each on the large database; the data modules close before the storing below.
     QDate laatsteDag;
@@ -562,14 +606,31 @@ int main(int argc, char **argv)
              QStringLiteral("select distinct PRO_KODE from DAGSTAAT where PRO_KODE is not null and PRO_KODE "
                             "not in (select PRODUCT from PTYVWD where PRODUCT is not null) order by 1")},
         };
-        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n").arg(QStringLiteral("window"), -44).arg(QStringLiteral("prog min"), 10)
-                   .arg(QStringLiteral("prog med"), 10).arg(QStringLiteral("raw min"), 10).arg(QStringLiteral("raw med"), 10)
-                   .arg(QStringLiteral("prog/raw"), 9).arg(QStringLiteral("old SQL s"), 10);
+        schrijfKop(out);
         schrijf(out, {QStringLiteral("start-up of the program to the main window"), opstart, {}, {}});
-        for (const bench::Paginatijd &pagina : hoofdvenster) {
+        if (koudeOpstart.min < 0)
+            out << "start-up with the page cache emptied: not measured (only root can empty it); the start-up above is warm\n";
+        else
+            schrijf(out, {QStringLiteral("start-up, page cache emptied"), koudeOpstart, {}, {}});
+        schrijf(out, {QStringLiteral("start in this process to the first paint"), vensterTijden.hoofdvenster.getekend, {}, {}});
+        for (const bench::Paginatijd &pagina : vensterTijden.hoofdvenster.paginas) {
             if (pagina.eerste.min >= 0)
                 schrijf(out, {QStringLiteral("hoofdvenster: %1, eerste keer").arg(pagina.naam), pagina.eerste, {}, {}});
             schrijf(out, {QStringLiteral("hoofdvenster: %1, terug").arg(pagina.naam), pagina.terug, {}, {}});
+        }
+        // The editor against its note and lots fetched raw; its close
+        // without a change against the note's own row, the most it needs.
+        for (std::size_t i = 0; i < editorNotas.size(); ++i) {
+            const QVariantList nota{editorNotas[i]};
+            const int partijen = fx.dm.Get_IntValue(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = %1").arg(editorNotas[i]));
+            const Tijd notaRauw = tijd([&] { ruw(fx.dm, {QStringLiteral("select * from EAB where NUMMER = ?"), nota}); });
+            schrijf(out, {QStringLiteral("nota-editor (%1 partijen) openen").arg(partijen), vensterTijden.editor[i].openen, tijd([&] {
+                              ruw(fx.dm, {QStringLiteral("select * from EAB where NUMMER = ?"), nota});
+                              ruw(fx.dm, {QStringLiteral("select * from EAB_PARTIJEN where EAB = ? order by VOLGNUMMER"), nota});
+                          }),
+                          {}});
+            schrijf(out, {QStringLiteral("nota-editor (%1 partijen) sluiten, \"Nee\"").arg(partijen), vensterTijden.editor[i].sluiten,
+                          notaRauw, {}});
         }
         for (const Geval &g : gevallen) {
             const Tijd venster = tijd(g.venster);

@@ -1,11 +1,12 @@
 #pragma once
-// The main window's pages as the grower turns to them: each page the first
-// time after a start (a fresh start for each of the three runs), turning back
-// to it afterwards, and each tab inside a page.
+// The main window's pages as the grower turns to them: the start in this
+// process to the main window's first paint, each page the first time after a
+// start (a fresh start for each of the three runs), turning back to it
+// afterwards, and each tab inside a page.
 #include "bench/tijd.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QEvent>
 #include <QMainWindow>
 #include <QTabWidget>
 
@@ -22,6 +23,39 @@ struct Paginatijd {
     Tijd terug;
 };
 
+struct Hoofdvenstertijden {
+    Tijd getekend; // from the start to the main window painted
+    std::vector<Paginatijd> paginas;
+};
+
+// Notes whether a main window has painted.
+class Verfwacht : public QObject {
+public:
+    bool geverfd = false;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && object->isWidgetType()
+            && qobject_cast<QMainWindow *>(static_cast<QWidget *>(object)->window()))
+            geverfd = true;
+        return false;
+    }
+};
+
+// The main window `start` gives, once it has painted: the events are
+// handled until the paint's round is done.
+inline QMainWindow &totGeverfd(const std::function<QMainWindow &()> &start)
+{
+    Verfwacht wacht;
+    QCoreApplication::instance()->installEventFilter(&wacht);
+    QMainWindow &venster = start();
+    while (!wacht.geverfd)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::instance()->removeEventFilter(&wacht);
+    return venster;
+}
+
 inline void toon(QTabWidget &tabs, int tab)
 {
     tabs.setCurrentIndex(tab);
@@ -30,20 +64,18 @@ inline void toon(QTabWidget &tabs, int tab)
 
 // `start` starts the program and gives its main window; the program ends
 // with the next start or when `start` is given nothing more to do.
-inline std::vector<Paginatijd> paginas(const std::function<QMainWindow &()> &start)
+inline Hoofdvenstertijden paginas(const std::function<QMainWindow &()> &start)
 {
+    constexpr Meting nietGemeten{-1, {}};
     std::vector<QString> namen;
-    std::vector<std::array<double, 3>> eerste, terug;
-    std::vector<std::array<double, 3>> binnen, binnenEerste; // the tabs inside the pages, in order
+    std::vector<std::array<Meting, 3>> eerste, terug;
+    std::vector<std::array<Meting, 3>> binnen, binnenEerste; // the tabs inside the pages, in order
     std::vector<QString> binnenNamen;
-    const auto seconden = [](const std::function<void()> &werk) {
-        QElapsedTimer t;
-        t.start();
-        werk();
-        return t.nsecsElapsed() / 1e9;
-    };
+    std::array<Meting, 3> getekend{};
     for (int run = 0; run < 3; ++run) {
-        QMainWindow &venster = start();
+        QMainWindow *gestart = nullptr;
+        getekend[run] = meet([&] { gestart = &totGeverfd(start); });
+        QMainWindow &venster = *gestart;
         QTabWidget &pagina = *venster.findChild<QTabWidget *>(QStringLiteral("pcMain"));
         const int beginpagina = pagina.currentIndex();
         std::vector<int> zichtbaar;
@@ -53,7 +85,7 @@ inline std::vector<Paginatijd> paginas(const std::function<QMainWindow &()> &sta
         if (run == 0) {
             for (const int i : zichtbaar)
                 namen.push_back(pagina.tabText(i));
-            eerste.resize(zichtbaar.size(), {-1, -1, -1});
+            eerste.resize(zichtbaar.size(), {nietGemeten, nietGemeten, nietGemeten});
             terug.resize(zichtbaar.size());
         }
         // Each page the first time, and each tab inside it the first time
@@ -61,7 +93,7 @@ inline std::vector<Paginatijd> paginas(const std::function<QMainWindow &()> &sta
         std::size_t n = 0;
         for (std::size_t p = 0; p < zichtbaar.size(); ++p) {
             if (zichtbaar[p] != beginpagina)
-                eerste[p][run] = seconden([&] { toon(pagina, zichtbaar[p]); });
+                eerste[p][run] = meet([&] { toon(pagina, zichtbaar[p]); });
             else
                 toon(pagina, zichtbaar[p]);
             for (QTabWidget *tabs : pagina.widget(zichtbaar[p])->findChildren<QTabWidget *>()) {
@@ -71,11 +103,11 @@ inline std::vector<Paginatijd> paginas(const std::function<QMainWindow &()> &sta
                         continue;
                     if (run == 0) {
                         binnen.push_back({});
-                        binnenEerste.push_back({-1, -1, -1});
+                        binnenEerste.push_back({nietGemeten, nietGemeten, nietGemeten});
                         binnenNamen.push_back(pagina.tabText(zichtbaar[p]) + QStringLiteral(": tab ") + tabs->tabText(t));
                     }
                     if (t != begintab)
-                        binnenEerste[n][run] = seconden([&] { toon(*tabs, t); });
+                        binnenEerste[n][run] = meet([&] { toon(*tabs, t); });
                     ++n;
                 }
             }
@@ -84,22 +116,22 @@ inline std::vector<Paginatijd> paginas(const std::function<QMainWindow &()> &sta
         n = 0;
         for (std::size_t p = 0; p < zichtbaar.size(); ++p) {
             toon(pagina, zichtbaar[(p + 1) % zichtbaar.size()]);
-            terug[p][run] = seconden([&] { toon(pagina, zichtbaar[p]); });
+            terug[p][run] = meet([&] { toon(pagina, zichtbaar[p]); });
             for (QTabWidget *tabs : pagina.widget(zichtbaar[p])->findChildren<QTabWidget *>()) {
                 for (int t = 0; t < tabs->count(); ++t) {
                     if (!tabs->isTabVisible(t))
                         continue;
                     toon(*tabs, (t + 1) % tabs->count());
-                    binnen[n++][run] = seconden([&] { toon(*tabs, t); });
+                    binnen[n++][run] = meet([&] { toon(*tabs, t); });
                 }
             }
         }
     }
-    std::vector<Paginatijd> uit;
+    Hoofdvenstertijden uit{uitRuns(getekend), {}};
     for (std::size_t p = 0; p < namen.size(); ++p)
-        uit.push_back({namen[p], eerste[p][0] < 0 ? Tijd{} : uitRuns(eerste[p]), uitRuns(terug[p])});
+        uit.paginas.push_back({namen[p], eerste[p][0].seconden < 0 ? Tijd{} : uitRuns(eerste[p]), uitRuns(terug[p])});
     for (std::size_t n = 0; n < binnen.size(); ++n)
-        uit.push_back({binnenNamen[n], binnenEerste[n][0] < 0 ? Tijd{} : uitRuns(binnenEerste[n]), uitRuns(binnen[n])});
+        uit.paginas.push_back({binnenNamen[n], binnenEerste[n][0].seconden < 0 ? Tijd{} : uitRuns(binnenEerste[n]), uitRuns(binnen[n])});
     return uit;
 }
 

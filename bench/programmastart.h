@@ -3,11 +3,14 @@
 // the executable in a program folder of its own whose "Tulvermark_DB.ini"
 // names a data folder with a copy of the benchmark's database and the sample
 // code lists, a home folder and an engine lock folder of its own. A start
-// counts from launching the process to the log's "Hoofdvenster getoond";
-// the program is then stopped with SIGTERM, as at logging out.
+// counts from launching the process to the log's "Hoofdvenster getoond",
+// with the program's resident memory then; the program is then stopped with
+// SIGTERM, as at logging out. A cold start first empties the machine's page
+// cache, so that the program, its libraries and its database come from disk.
 #include "core/database/databaselogin.h"
 #include "core/database/nieuwedatabase.h"
 #include "platform/database/firebird.h"
+#include "bench/tijd.h"
 #include "tests/support/database/testdatabase.h"
 
 #include <QCoreApplication>
@@ -20,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <unistd.h>
 #include <stdexcept>
 
 namespace bench {
@@ -46,8 +50,16 @@ public:
             throw std::runtime_error("cannot write Tulvermark_DB.ini");
     }
 
-    // Seconds from the launch to the main window shown.
-    double start()
+    // Empties the page cache; false when this process may not (only root may).
+    static bool paginacacheLegen()
+    {
+        ::sync();
+        QFile f(QStringLiteral("/proc/sys/vm/drop_caches"));
+        return f.open(QIODevice::WriteOnly) && f.write("3") == 1 && f.flush();
+    }
+
+    // From the launch to the main window shown; `koud`: after emptying the page cache.
+    Meting start(bool koud = false)
     {
         const QString log = m_programma.filePath(QStringLiteral("Log/") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
         const qint64 eerder = QFileInfo(log).size();
@@ -57,6 +69,8 @@ public:
         env.insert(QStringLiteral("FIREBIRD_LOCK"), m_lock.path());
         for (const char *weg : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "FIREBIRD"})
             env.remove(QString::fromLatin1(weg));
+        if (koud && !paginacacheLegen())
+            throw std::runtime_error("cannot empty the page cache (only root can)");
         QProcess proces;
         proces.setProcessEnvironment(env);
         proces.setProcessChannelMode(QProcess::MergedChannels);
@@ -69,11 +83,11 @@ public:
             if (proces.waitForFinished(5) || t.elapsed() > 120000)
                 throw std::runtime_error("no main window: " + proces.readAll().toStdString());
         }
-        const double seconden = t.nsecsElapsed() / 1e9;
+        const Meting meting{t.nsecsElapsed() / 1e9, geheugenVan(QString::number(proces.processId()))};
         ::kill(pid_t(proces.processId()), SIGTERM);
         if (!proces.waitForFinished(60000))
             throw std::runtime_error("the program does not stop");
-        return seconden;
+        return meting;
     }
 
 private:

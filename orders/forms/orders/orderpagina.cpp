@@ -486,6 +486,15 @@ void TfrmOrderPagina::overzichtHerladen()
     opRegelZetten(order, item, rijnummer);
 }
 
+// The list is read when the grower first turns to the page, not at start-up
+// behind whichever page the program opens on.
+void TfrmOrderPagina::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_orders.cdsOrderEnRegelInfo->active())
+        platform::voerBewaaktUit([this] { overzichtHerladen(); });
+}
+
 void TfrmOrderPagina::FilterGewijzigd()
 {
     m_orders.OpenOrderEnRegelInfo(m_dialogs, Periode(), Statusfilter());
@@ -784,7 +793,6 @@ void installeerOrderPagina(core::Shell &shell, const OrderModules &modules)
     shell.menuActie(QStringLiteral("test.maakrespons"), [pagina] { pagina->MaakRespons(); });
     shell.menuActie(QStringLiteral("test.valideer"), [pagina] { pagina->ValideerResponsbestanden(); });
     shell.menuActie(QStringLiteral("test.testorder"), [pagina] { pagina->TestOrderVersturen(); });
-    platform::voerBewaaktUit([pagina] { pagina->acVerversExecute(); });
     shell.installeerVensters(*new OrderpaginaVensters(shell, modules, pagina));
 }
 

@@ -93,6 +93,9 @@ public:
     QPushButton *tbSluiten;
     QAction *acAfdrukkenPerFust;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void lijstGeopend();
     // The overview opened again and put back on the same order line.
