@@ -733,3 +733,32 @@ TEST(TFinvulProdukten2, ADuplicateCodeSavedStraightFromTypingIsToldOnce)
     actie(&form, "tbAnnuleren");
     EXPECT_FALSE(form.isVisible());
 }
+
+// A save over a product another workstation changed since the form read it
+// is refused with one question, and nothing else is said about it.
+TEST(TFinvulProdukten2, ASaveOverAnotherWorkstationsChangeIsToldOnce)
+{
+    ProduktModules m;
+    m.hoofd.dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTNAA, PRODUKTKOD, AANTALFUST, ZICHTBAAR) "
+                                      "values (1, 'ROOS1', 'Roos', '104935', 10, 'J')"));
+    m.hoofd.dm.cdsproductlijst->refresh();
+    masterdata::TFinvulProdukten2 form(m.modules);
+    form.setHuidigProductWijzigen(true);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    m.hoofd.dm.ExecSQL(QStringLiteral("update PRODUKT set AANTALFUST = 30 where NUMMER = 1"));
+    auto *naam = kind<QLineEdit>(&form, "dbOmschrijving");
+    naam->setFocus();
+    naam->selectAll();
+    QTest::keyClicks(naam, QStringLiteral("Roos B"));
+    m.hoofd.dialogs.clear();
+    m.hoofd.dialogs.answerCancel();
+    testsupport::klik(form, QStringLiteral("Bewaar"));
+    ASSERT_EQ(m.hoofd.dialogs.texts().size(), 1) << m.hoofd.dialogs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(m.hoofd.dialogs.texts().first().startsWith(QStringLiteral("Het record PRODUKT (NUMMER 1) is intussen door een ander gewijzigd")))
+        << m.hoofd.dialogs.texts().first().toStdString();
+    EXPECT_EQ(m.waarde(QStringLiteral("select PRODUKTNAA || '|' || AANTALFUST from PRODUKT where NUMMER = 1")), QStringLiteral("Roos|30"));
+    actie(&form, "tbAnnuleren");
+    EXPECT_FALSE(form.isVisible());
+}
