@@ -375,7 +375,9 @@ bool Afdrukroute::EABMaken(platform::Dialogs &dlg, bool a4)
                 if (platform::voerUit(m_dm.sqlConn(), QStringLiteral("update ORDERS_ITEMS set EAB = ? where ORDERNUMMER = ? and ITEM = ? "
                                                                      "and (EAB is null or EAB = 0 or EAB = ?)"),
                                       QVariantList{nota} + sleutel + QVariantList{nota})
-                    == 0)
+                        == 0
+                    && !platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select 1 from ORDERS_ITEMS where ORDERNUMMER = ? and ITEM = ?"), sleutel)
+                            .isNull())
                     throw platform::SqlFout(QStringLiteral("orderregel %2 van order %1 is intussen op een andere werkplek aan een andere EAB gekoppeld.")
                                                 .arg(sleutel.at(0).toInt())
                                                 .arg(sleutel.at(1).toInt()));
