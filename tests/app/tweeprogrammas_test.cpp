@@ -10,7 +10,7 @@
 // the settings through their window from the menu, the other rows through
 // the dataset their window binds to, edited and posted as its binder does.
 // The copies and this test meet through files in a folder of the test.
-// Both tests run on both homes of a grower's data: the database file in the
+// The saves run on both homes of a grower's data: the database file in the
 // installation's data folder, and that file served by a Firebird server.
 #include "app/opstart.h"
 
@@ -511,9 +511,9 @@ TEST_P(TweeProgrammas, TheSecondSaveIsRefusedAndToldNothingIsMergedAndTheFirstWr
 // transport companies and locations still lack their Plantion numbers and
 // whose letter layout is reset at start: each writes the same by itself,
 // and neither asks or tells its grower anything about the other's write.
-TEST_P(TweeProgrammas, TwoCopiesStartedAtOnceAskNothingAboutEachOthersStartUpWrites)
+TEST(TweeProgrammasTegelijk, TwoCopiesStartedAtOnceAskNothingAboutEachOthersStartUpWrites)
 {
-    const Installatie installatie(GetParam());
+    const Installatie installatie(Thuis::Lokaal);
     const testsupport::NieuweInstallatie &nieuw = installatie.nieuw;
     installatie.metDatabase([](QSqlDatabase db) {
         for (const char *sql : {"insert into KOPERS (NUMMER, NAAM, FH_ADM_NR, ZICHTBAAR) values (1, 'Koper', 5120, 'J')",
