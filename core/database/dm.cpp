@@ -623,6 +623,12 @@ void TDM::StandaardwaardenInstellingen()
         throw;
     } catch (const platform::ActieGestopt &) {
         throw;
+    } catch (const platform::VerbindingVerbroken &) {
+        // Nothing was stored: the grower reads why, once, and the save does
+        // not count as done.
+        throw;
+    } catch (const platform::GegevensBezet &) {
+        throw;
     } catch (const std::exception &fout) {
         // Counted and told with the others in the message below.
         ++fouten;

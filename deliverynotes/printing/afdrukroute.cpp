@@ -361,7 +361,16 @@ bool Afdrukroute::EABMaken(platform::Dialogs &dlg, bool a4)
                     continue;
                 const QVariantList sleutel{items.value(0).toInt(), items.value(1).toInt()};
                 bestellingen = true;
-                platform::voerUit(m_dm.sqlConn(), QStringLiteral("update ORDERS_ITEMS set EAB = ? where ORDERNUMMER = ? and ITEM = ?"), QVariantList{nota} + sleutel);
+                // A line another workstation linked to a note of its own meanwhile stays that note's.
+                if (platform::voerUit(m_dm.sqlConn(), QStringLiteral("update ORDERS_ITEMS set EAB = ? where ORDERNUMMER = ? and ITEM = ? "
+                                                                     "and (EAB is null or EAB = 0 or EAB = ?)"),
+                                      QVariantList{nota} + sleutel + QVariantList{nota})
+                        == 0
+                    && !platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select 1 from ORDERS_ITEMS where ORDERNUMMER = ? and ITEM = ?"), sleutel)
+                            .isNull())
+                    throw platform::SqlFout(QStringLiteral("orderregel %2 van order %1 is intussen op een andere werkplek aan een andere EAB gekoppeld.")
+                                                .arg(sleutel.at(0).toInt())
+                                                .arg(sleutel.at(1).toInt()));
                 platform::voerUit(m_dm.sqlConn(), QStringLiteral("update ORDERS_ITEMS set RESP_STATUS = 5 where (ORDERNUMMER = ? and ITEM = ?) "
                                                          "and (RESP_STATUS = 0 or RESP_STATUS is null)"),
                           sleutel);

@@ -597,6 +597,7 @@ void TDM_EKT::TransactiesToevoegen(platform::Dialogs &dlg, const std::vector<int
     ekt.setConnectionName(m_dm.verbinding());
     ekt.setCommandText(QStringLiteral("Select first 1 * from EKT E where (E.NUMMER = :NUMMER) and ") + nietGefactureerd
                        + QStringLiteral(" order by E.VOLGNUMMER"));
+    QStringList elders;
     for (const int nummer : nummers) {
         if (opFactuur.count(nummer))
             continue;
@@ -605,6 +606,14 @@ void TDM_EKT::TransactiesToevoegen(platform::Dialogs &dlg, const std::vector<int
         ekt.open();
         if (ekt.isEmpty())
             continue; // gone, or on an invoice meanwhile
+        // Marked only while it is on no other invoice: another workstation
+        // may have put it on its own since it was read.
+        if (platform::voerUit(m_dm.sqlConn(), QStringLiteral("update EKT set FACTUUR = ? where NUMMER = ? and (FACTUUR is null or FACTUUR < 1 or FACTUUR = ?)"),
+                              {factuur, nummer, factuur})
+            == 0) {
+            elders << QString::number(nummer);
+            continue;
+        }
         // The next number after the transaction lines, past the other lines when it is theirs.
         int volgnummer = laatste + 1;
         if (nummersInGebruik.count(volgnummer))
@@ -617,8 +626,10 @@ void TDM_EKT::TransactiesToevoegen(platform::Dialogs &dlg, const std::vector<int
         const bool zonderDatumEnVeiling = !moment.datum.isValid() && moment.veilingcode == 0;
         const bool start = !zonderDatumEnVeiling && gestart.insert({moment.datum, moment.veilingcode}).second;
         transactieregelToevoegen(dlg, ekt, volgnummer, start ? starttarief : 0.0);
-        platform::voerUit(m_dm.sqlConn(), QStringLiteral("update EKT set FACTUUR = ? where nummer = ?"), {factuur, nummer});
     }
+    if (!elders.isEmpty())
+        dlg.warning(QStringLiteral("Transactie %1 is intussen op een andere werkplek op een andere factuur gezet en is niet toegevoegd.")
+                        .arg(elders.join(QStringLiteral(", "))));
 }
 
 void TDM_EKT::FusttotalenOpenen()

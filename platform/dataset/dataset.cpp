@@ -5,10 +5,13 @@
 // tableinfo and updatewriter (writing the changes back).
 #include "platform/dataset/dataset.h"
 
+#include "platform/database/verbindingsherstel.h"
+
 #include "platform/dataset/datasetinternal.h"
 #include "platform/dataset/datasetvalues.h"
 #include "platform/dataset/rowstore.h"
 #include "platform/database/verbindingbezet.h"
+#include "platform/database/verbindingsherstel.h"
 
 #include <cmath>
 
@@ -76,6 +79,10 @@ QSqlDatabase Dataset::database() const
 
 QSqlDatabase Dataset::connection() const
 {
+    // A connection lost earlier is made again first; while its database stays
+    // out of reach the grower reads that, not that nothing is open.
+    if (QSqlDatabase verbroken = QSqlDatabase::database(m_connectionName, false); verbroken.isValid())
+        heropenVerbroken(verbroken);
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, true);
     if (!db.isValid() || !db.isOpen())
         fail(QStringLiteral("Geen open databaseverbinding '%1'").arg(m_connectionName));

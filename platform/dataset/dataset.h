@@ -207,7 +207,9 @@ public:
     // Writes inserts, updates and deletes in the order they were made, in one
     // transaction (unless the connection already is in one). Returns the number
     // of failed rows; with more than maxErrors (-1: no limit) everything of this
-    // call is rolled back and all changes stay pending.
+    // call is rolled back and all changes stay pending; so they do when the
+    // connection is lost or another workstation holds a row, which throws
+    // VerbindingVerbroken or GegevensBezet instead.
     int applyUpdates(int maxErrors = 0);
     void cancelUpdates();
     void mergeChangeLog();

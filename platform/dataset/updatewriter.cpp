@@ -5,7 +5,10 @@
 #include "platform/dataset/rowstore.h"
 #include "platform/database/sqltext.h"
 #include "platform/database/transactions.h"
+#include "platform/database/verbindingsherstel.h"
+#include "platform/database/vergrendeling.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -248,6 +251,17 @@ int UpdateWriter::write(int maxErrors)
 
     const bool ownTransaction = Transactions::begin(connectionName);
     QHash<QString, std::shared_ptr<QSqlQuery>> prepared;
+    // A lost connection or a row another workstation holds is no failure of
+    // one row: nothing of the save is stored, and the grower reads why in his
+    // own words (a stop the action's guard shows once).
+    const auto stopBijVerbindingOfBezet = [&](const QSqlError &fout, qint64 gewachtMs) {
+        if (!isVerbindingVerloren(fout) && !isBezet(fout, gewachtMs))
+            return;
+        prepared.clear();
+        if (ownTransaction)
+            Transactions::rollback(connectionName);
+        gooiDatabasefout(m_db, fout, gewachtMs);
+    };
     int errors = 0;
     std::vector<int> done;
     for (const auto &[sequence, id] : order) {
@@ -269,14 +283,19 @@ int UpdateWriter::write(int maxErrors)
             std::shared_ptr<QSqlQuery> &query = prepared[statement.sql];
             if (!query) {
                 query = std::make_shared<QSqlQuery>(m_db);
-                if (!query->prepare(statement.sql))
+                if (!query->prepare(statement.sql)) {
+                    stopBijVerbindingOfBezet(query->lastError(), 0);
                     failure = query->lastError().text();
+                }
             }
             if (failure.isEmpty()) {
                 for (int i = 0; i < statement.binds.size(); ++i)
                     query->bindValue(i, statement.binds[i]);
                 bool refused = false;
+                QElapsedTimer gewacht;
+                gewacht.start();
                 if (!query->exec()) {
+                    stopBijVerbindingOfBezet(query->lastError(), gewacht.elapsed());
                     failure = query->lastError().text();
                     // Another transaction changed the row after this one
                     // began: the engine refuses to write over it.
@@ -311,6 +330,8 @@ int UpdateWriter::write(int maxErrors)
     }
     prepared.clear();
     if (ownTransaction && !Transactions::commit(connectionName)) {
+        if (isVerbindingVerloren(m_db.lastError()))
+            gooiDatabasefout(m_db, m_db.lastError());
         m_lastError = m_db.lastError().text();
         return errors + 1;
     }

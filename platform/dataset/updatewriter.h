@@ -45,7 +45,9 @@ public:
 
     // Writes the store's pending changes; returns the number of failed rows.
     // With more than maxErrors (-1: no limit) everything of this call is
-    // rolled back and all changes stay pending.
+    // rolled back and all changes stay pending. A lost connection or a row
+    // another workstation holds stops the whole call the same way, with
+    // VerbindingVerbroken or GegevensBezet (sqlopdracht.h).
     int write(int maxErrors);
     // The reason of the last failure.
     QString lastError() const { return m_lastError; }

@@ -6,6 +6,7 @@
 #include "platform/dataset/kolomcodering.h"
 #include "platform/forms/numberdelegate.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -80,7 +81,10 @@ void DataBinder::bind(QLineEdit *edit, const QString &fieldName)
 {
     Binding &b = add(edit, LineEdit, fieldName);
     connect(edit, &QLineEdit::textEdited, this, [this, &b] { startEditing(b); });
-    connect(edit, &QLineEdit::editingFinished, this, [this, &b] { flush(b); });
+    connect(edit, &QLineEdit::editingFinished, this, [this, &b, edit] {
+        if (!focusNaarAnderVenster(edit))
+            flush(b);
+    });
     show(b);
 }
 
@@ -323,9 +327,17 @@ void DataBinder::write(Binding &b, const QVariant &value, bool rethrow)
     }
 }
 
+bool focusNaarAnderVenster(const QWidget *veld)
+{
+    const QWidget *naar = QApplication::focusWidget();
+    return veld && naar && naar->window() != veld->window();
+}
+
 void DataBinder::flush(Binding &b, bool rethrow)
 {
-    if (!b.dirty || !b.widget)
+    // A field being written (its check telling something) is not written
+    // again from within.
+    if (!b.dirty || !b.widget || m_busy == &b)
         return;
     QString text;
     switch (b.type) {
@@ -356,7 +368,7 @@ bool DataBinder::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut) {
         for (auto &b : m_bindings) {
-            if (b->widget == watched)
+            if (b->widget == watched && !focusNaarAnderVenster(b->widget))
                 flush(*b);
         }
     }

@@ -35,6 +35,10 @@ namespace platform {
 
 class DatasetModel;
 
+// True when the keyboard focus left `veld` for another window: a message box
+// that opened over it, not the user leaving the field for the next control.
+bool focusNaarAnderVenster(const QWidget *veld);
+
 class DataBinder : public QObject {
     Q_OBJECT
 public:

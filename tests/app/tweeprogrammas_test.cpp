@@ -10,6 +10,8 @@
 // the settings through their window from the menu, the other rows through
 // the dataset their window binds to, edited and posted as its binder does.
 // The copies and this test meet through files in a folder of the test.
+// The saves run on both homes of a grower's data: the database file in the
+// installation's data folder, and that file served by a Firebird server.
 #include "app/opstart.h"
 
 #include "core/database/dm.h"
@@ -22,6 +24,7 @@
 #include "tests/support/database/testdatabase.h"
 #include "tests/support/files/nieuweinstallatie.h"
 #include "tests/support/kindproces.h"
+#include "tests/support/servers/firebirdserver.h"
 #include "tests/support/windows/bediening.h"
 
 #include <QCoreApplication>
@@ -29,6 +32,7 @@
 #include <QFile>
 #include <QHash>
 #include <QSaveFile>
+#include <QSettings>
 #include <QLineEdit>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -40,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -310,9 +315,63 @@ QString met(const QString &rij, const Geval &g, const Waarden &invoer)
     return cellen.join(u'|');
 }
 
+enum class Thuis { Lokaal, Server };
+
+// The new installation both copies start from, and the database as they and
+// this test open it. On the server its program folder names the server in
+// "Tulvermark_DB.ini", and the installation's settings hold the server's
+// password, as an installer fills them in for a grower with a server.
+struct Installatie {
+    explicit Installatie(Thuis thuis)
+    {
+        nieuw.installeerProgrammabestanden();
+        database = nieuw.data + QStringLiteral("QXData.fdb");
+        if (thuis == Thuis::Lokaal)
+            return;
+        const QString wachtwoord = QStringLiteral("tweewerkplekken9");
+        server = std::make_unique<testsupport::FirebirdServer>(wachtwoord);
+        database = server->naamVan(database);
+        login.password = wachtwoord;
+        QFile ini(nieuw.programma.filePath(QStringLiteral("Tulvermark_DB.ini")));
+        EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QFile::encodeName(server->naamVan(nieuw.data)) + '\n');
+        QSettings standaard(nieuw.programma.filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat);
+        standaard.setValue(QStringLiteral("Database/Wachtwoord"), wachtwoord);
+        standaard.sync();
+        EXPECT_EQ(standaard.status(), QSettings::NoError);
+    }
+
+    // Runs `werk` on a connection of this test's own, closed afterwards.
+    void metDatabase(const std::function<void(QSqlDatabase)> &werk) const
+    {
+        const QString verbinding = QUuid::createUuid().toString();
+        {
+            QSqlDatabase db = platform::addConnection(verbinding, database, login);
+            if (db.open())
+                werk(db);
+            else
+                ADD_FAILURE() << db.lastError().text().toStdString();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(verbinding);
+    }
+
+    testsupport::NieuweInstallatie nieuw;
+    std::unique_ptr<testsupport::FirebirdServer> server;
+    QString database;
+    platform::DatabaseLogin login = testsupport::TestLogin();
+};
+
 } // namespace
 
-// One copy of the program (only as a child of the test below).
+class TweeProgrammas : public ::testing::TestWithParam<Thuis> {};
+
+INSTANTIATE_TEST_SUITE_P(Thuis, TweeProgrammas, ::testing::Values(Thuis::Lokaal, Thuis::Server),
+                         [](const ::testing::TestParamInfo<Thuis> &info) {
+                             return info.param == Thuis::Lokaal ? std::string("Lokaal") : std::string("OpServer");
+                         });
+
+// One copy of the program (only as a child of the tests below).
 TEST(TweeProgrammasWerkplek, LeestEnBewaart)
 {
     const QString afspraak = qEnvironmentVariable("TULVERMARK_AFSPRAAK");
@@ -373,23 +432,17 @@ TEST(TweeProgrammasWerkplek, LeestEnBewaart)
     schrijf(map.filePath(naam + (tweeKeer ? QStringLiteral(".opnieuw-uitkomst") : QStringLiteral(".uitkomst"))), metVragen(verslag));
 }
 
-TEST(TweeProgrammas, TheSecondSaveIsRefusedAndToldNothingIsMergedAndTheFirstWritersValuesStay)
+TEST_P(TweeProgrammas, TheSecondSaveIsRefusedAndToldNothingIsMergedAndTheFirstWritersValuesStay)
 {
     for (const Geval &g : gevallen()) {
         SCOPED_TRACE(g.naam);
-        testsupport::NieuweInstallatie nieuw;
-        nieuw.installeerProgrammabestanden();
-        const QString database = nieuw.data + QStringLiteral("QXData.fdb");
-        const QString verbinding = QUuid::createUuid().toString();
+        const Installatie installatie(GetParam());
+        const testsupport::NieuweInstallatie &nieuw = installatie.nieuw;
         QString voor;
-        {
-            QSqlDatabase db = platform::addConnection(verbinding, database, testsupport::TestLogin());
-            ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+        installatie.metDatabase([&](QSqlDatabase db) {
             for (const QString &sql : g.voorbereiden)
-                ASSERT_TRUE(testsupport::voerUit(db, sql)) << sql.toStdString();
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(verbinding);
+                EXPECT_TRUE(testsupport::voerUit(db, sql)) << sql.toStdString();
+        });
 
         QTemporaryDir afspraak, thuisA, thuisB;
         const auto omgeving = [&](const QString &naam, const QTemporaryDir &thuis, const QString &gebruiker) {
@@ -412,13 +465,7 @@ TEST(TweeProgrammas, TheSecondSaveIsRefusedAndToldNothingIsMergedAndTheFirstWrit
         ASSERT_TRUE(a.wachtTot(bestaat("A.gelezen"))) << a.uitvoer().toStdString();
         testsupport::Kindproces b(filter, omgeving(QStringLiteral("B"), thuisB, QStringLiteral("kweker-b")));
         ASSERT_TRUE(b.wachtTot(bestaat("B.gelezen"))) << b.uitvoer().toStdString();
-        {
-            QSqlDatabase db = platform::addConnection(verbinding, database, testsupport::TestLogin());
-            ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
-            voor = rij(db, g);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(verbinding);
+        installatie.metDatabase([&](QSqlDatabase db) { voor = rij(db, g); });
 
         schrijf(afspraak.filePath(QStringLiteral("A.bewaar")), {});
         ASSERT_TRUE(a.wachtOpEinde()) << a.uitvoer().toStdString();
@@ -443,13 +490,7 @@ TEST(TweeProgrammas, TheSecondSaveIsRefusedAndToldNothingIsMergedAndTheFirstWrit
             EXPECT_TRUE(tweede.contains(QStringLiteral("NOGMAALS OK gestopt"))) << tweede.toStdString();
         }
 
-        {
-            QSqlDatabase db = platform::addConnection(verbinding, database, testsupport::TestLogin());
-            ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
-            EXPECT_EQ(rij(db, g), met(voor, g, g.eerste)) << "voor: " << voor.toStdString();
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(verbinding);
+        installatie.metDatabase([&](QSqlDatabase db) { EXPECT_EQ(rij(db, g), met(voor, g, g.eerste)) << "voor: " << voor.toStdString(); });
 
         // Saving again asks again; he reads the row again, types his input
         // again and saves: now it is stored, over the first writer's row.
@@ -462,12 +503,7 @@ TEST(TweeProgrammas, TheSecondSaveIsRefusedAndToldNothingIsMergedAndTheFirstWrit
         const QStringList opnieuw = lees(afspraak.filePath(QStringLiteral("B.opnieuw-uitkomst"))).split(u'\n');
         EXPECT_EQ(opnieuw.mid(0, 2), (QStringList{QStringLiteral("gestopt"), QStringLiteral("bewaard")})) << opnieuw.join(u'\n').toStdString();
         EXPECT_TRUE(opnieuw.join(u'\n').contains(QStringLiteral("VRAAG ") + QString::fromLatin1(g.vraag))) << opnieuw.join(u'\n').toStdString();
-        QSqlDatabase db = platform::addConnection(verbinding, database, testsupport::TestLogin());
-        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
-        EXPECT_EQ(rij(db, g), met(met(voor, g, g.eerste), g, g.tweede));
-        db.close();
-        db = {};
-        QSqlDatabase::removeDatabase(verbinding);
+        installatie.metDatabase([&](QSqlDatabase db) { EXPECT_EQ(rij(db, g), met(met(voor, g, g.eerste), g, g.tweede)); });
     }
 }
 
@@ -475,24 +511,18 @@ TEST(TweeProgrammas, TheSecondSaveIsRefusedAndToldNothingIsMergedAndTheFirstWrit
 // transport companies and locations still lack their Plantion numbers and
 // whose letter layout is reset at start: each writes the same by itself,
 // and neither asks or tells its grower anything about the other's write.
-TEST(TweeProgrammas, TwoCopiesStartedAtOnceAskNothingAboutEachOthersStartUpWrites)
+TEST(TweeProgrammasTegelijk, TwoCopiesStartedAtOnceAskNothingAboutEachOthersStartUpWrites)
 {
-    testsupport::NieuweInstallatie nieuw;
-    nieuw.installeerProgrammabestanden();
-    const QString database = nieuw.data + QStringLiteral("QXData.fdb");
-    const QString verbinding = QUuid::createUuid().toString();
-    {
-        QSqlDatabase db = platform::addConnection(verbinding, database, testsupport::TestLogin());
-        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+    const Installatie installatie(Thuis::Lokaal);
+    const testsupport::NieuweInstallatie &nieuw = installatie.nieuw;
+    installatie.metDatabase([](QSqlDatabase db) {
         for (const char *sql : {"insert into KOPERS (NUMMER, NAAM, FH_ADM_NR, ZICHTBAAR) values (1, 'Koper', 5120, 'J')",
                                 "insert into KOPERS (NUMMER, NAAM, FH_ADM_NR, ZICHTBAAR) values (2, 'Onbekend', 9999, 'J')",
                                 "insert into TRANSPORT (NUMMER, NAAM, FH_ADM_NR) values (1, 'T', 2417)",
                                 "insert into LOCATIES (NUMMER, OMSCHRIJV, FH_ADM_NR) values (1, 'L', 9999)",
                                 "update ALGINST set FH_LAYOUT = 3"})
-            ASSERT_TRUE(testsupport::voerUit(db, QString::fromLatin1(sql))) << sql;
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(verbinding);
+            EXPECT_TRUE(testsupport::voerUit(db, QString::fromLatin1(sql))) << sql;
+    });
 
     QTemporaryDir afspraak, thuisA, thuisB;
     const auto omgeving = [&](const QString &naam, const QTemporaryDir &thuis) {
@@ -516,15 +546,12 @@ TEST(TweeProgrammas, TwoCopiesStartedAtOnceAskNothingAboutEachOthersStartUpWrite
     for (const char *naam : {"A.uitkomst", "B.uitkomst"})
         EXPECT_EQ(lees(afspraak.filePath(QLatin1String(naam))), QStringLiteral("gestart\n")) << naam;
 
-    QSqlDatabase db = platform::addConnection(verbinding, database, testsupport::TestLogin());
-    ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
-    QSqlQuery q(db);
-    ASSERT_TRUE(q.exec(QStringLiteral("select (select list(PLANTION_ADM_NR, ' ') from (select PLANTION_ADM_NR from KOPERS order by NUMMER)), "
-                                      "FH_LAYOUT from ALGINST")));
-    ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toString(), QStringLiteral("512 0"));
-    EXPECT_EQ(q.value(1).toInt(), 0);
-    db.close();
-    db = {};
-    QSqlDatabase::removeDatabase(verbinding);
+    installatie.metDatabase([](QSqlDatabase db) {
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("select (select list(PLANTION_ADM_NR, ' ') from (select PLANTION_ADM_NR from KOPERS order by NUMMER)), "
+                                          "FH_LAYOUT from ALGINST")));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), QStringLiteral("512 0"));
+        EXPECT_EQ(q.value(1).toInt(), 0);
+    });
 }

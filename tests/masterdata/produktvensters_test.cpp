@@ -16,6 +16,7 @@
 #include "tests/support/database/testdm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -687,4 +688,77 @@ TEST(TFinvulProdukten2, FitsALaptopScreenAndShowsItsSaveMessage)
     EXPECT_TRUE(status->currentMessage().startsWith(QStringLiteral("Product \"AVA60\" bewaard om "))) << status->currentMessage().toStdString();
     testsupport::bruikbaar(status, QStringLiteral("de statusregel"));
     testsupport::klik(form, QStringLiteral("Sluiten"));
+}
+
+// "Bewaar" pressed over a code another product has, straight from typing it:
+// the refusal is told once. Each message box takes the keyboard focus from
+// the code field, as a real one does, and leaving the field must not ask
+// again over the open box.
+TEST(TFinvulProdukten2, ADuplicateCodeSavedStraightFromTypingIsToldOnce)
+{
+    ProduktModules m;
+    m.hoofd.dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTNAA, PRODUKTKOD, ZICHTBAAR) values (1, 'AVA60', 'Avalanche', '104935', 'J')"));
+    m.hoofd.dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTNAA, PRODUKTKOD, ZICHTBAAR) values (2, 'AVA70', 'Avalanche', '104935', 'J')"));
+    m.hoofd.dm.cdsproductlijst->refresh();
+    m.hoofd.dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 2);
+    masterdata::TFinvulProdukten2 form(m.modules);
+    form.setHuidigProductWijzigen(true);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    // The box's own window, which takes the focus while a message is open.
+    QWidget doos;
+    auto *knop = new QLineEdit(&doos);
+    m.hoofd.dialogs.whileOpen = [&] {
+        doos.show();
+        QApplication::setActiveWindow(&doos);
+        knop->setFocus();
+        doos.hide();
+        QApplication::setActiveWindow(&form);
+    };
+    auto *kode = kind<QLineEdit>(&form, "dbKode");
+    kode->setFocus();
+    kode->selectAll();
+    QTest::keyClicks(kode, QStringLiteral("AVA60"));
+    m.hoofd.dialogs.clear();
+    testsupport::klik(form, QStringLiteral("Bewaar"));
+    QStringList overElkaar;
+    for (const auto &vraag : m.hoofd.dialogs.questions())
+        if (vraag.overAnder)
+            overElkaar << vraag.text;
+    EXPECT_EQ(m.hoofd.dialogs.texts(), QStringList{QStringLiteral("Deze kode is niet uniek. Wijzig de waarde om te kunnen bewaren.")});
+    EXPECT_TRUE(overElkaar.isEmpty()) << overElkaar.join(u'|').toStdString();
+    EXPECT_EQ(m.waarde(QStringLiteral("select KODE from PRODUKT where NUMMER = 2")), QStringLiteral("AVA70"));
+    m.hoofd.dialogs.whileOpen = nullptr;
+    actie(&form, "tbAnnuleren");
+    EXPECT_FALSE(form.isVisible());
+}
+
+// A save over a product another workstation changed since the form read it
+// is refused with one question, and nothing else is said about it.
+TEST(TFinvulProdukten2, ASaveOverAnotherWorkstationsChangeIsToldOnce)
+{
+    ProduktModules m;
+    m.hoofd.dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTNAA, PRODUKTKOD, AANTALFUST, ZICHTBAAR) "
+                                      "values (1, 'ROOS1', 'Roos', '104935', 10, 'J')"));
+    m.hoofd.dm.cdsproductlijst->refresh();
+    masterdata::TFinvulProdukten2 form(m.modules);
+    form.setHuidigProductWijzigen(true);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    m.hoofd.dm.ExecSQL(QStringLiteral("update PRODUKT set AANTALFUST = 30 where NUMMER = 1"));
+    auto *naam = kind<QLineEdit>(&form, "dbOmschrijving");
+    naam->setFocus();
+    naam->selectAll();
+    QTest::keyClicks(naam, QStringLiteral("Roos B"));
+    m.hoofd.dialogs.clear();
+    m.hoofd.dialogs.answerCancel();
+    testsupport::klik(form, QStringLiteral("Bewaar"));
+    ASSERT_EQ(m.hoofd.dialogs.texts().size(), 1) << m.hoofd.dialogs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(m.hoofd.dialogs.texts().first().startsWith(QStringLiteral("Het record PRODUKT (NUMMER 1) is intussen door een ander gewijzigd")))
+        << m.hoofd.dialogs.texts().first().toStdString();
+    EXPECT_EQ(m.waarde(QStringLiteral("select PRODUKTNAA || '|' || AANTALFUST from PRODUKT where NUMMER = 1")), QStringLiteral("Roos|30"));
+    actie(&form, "tbAnnuleren");
+    EXPECT_FALSE(form.isVisible());
 }

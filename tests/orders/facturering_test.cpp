@@ -34,6 +34,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
@@ -517,6 +518,26 @@ TEST_F(Facturen, GeenDubbeleFactuur)
     tweede.Annuleren();
     EXPECT_EQ(fx.kolom(QStringLiteral("select NUMMER from EKT_FACTUUR")), QStringList{QString::number(nummer)});
     EXPECT_EQ(fx.kolom(QStringLiteral("select distinct FACTUUR from EKT")), QStringList{QString::number(nummer)});
+}
+
+// A transaction another workstation put on its own invoice after this one
+// listed it stays on that invoice: not added here, and said once.
+TEST_F(Facturen, EenTransactieOpDeFactuurVanEenAndereWerkplekBlijftDaar)
+{
+    transacties(61234);
+    transactie(5, 61234, "14.12.2026", "09:00", 1, 1, 10, "1", 0, "0");
+    transactie(6, 61234, "14.12.2026", "09:10", 1, 1, 10, "1", 0, "0");
+    fx.dm.ExecSQL(QStringLiteral("update EKT set FACTUUR = null where NUMMER in (5, 6)"));
+    Facturering f(fx.dialogs, *ekt, 61234, true, -1);
+    const int andere = f.nummer() + 100;
+    fx.dm.ExecSQL(QStringLiteral("update EKT set FACTUUR = ? where NUMMER = 5"), {andere});
+    fx.dialogs.clear();
+    f.TransactiesToevoegen({5, 6});
+    EXPECT_EQ(fx.kolom(QStringLiteral("select NUMMER || ':' || FACTUUR from EKT where NUMMER in (5, 6) order by NUMMER")),
+              (QStringList{QStringLiteral("5:%1").arg(andere), QStringLiteral("6:%1").arg(f.nummer())}));
+    EXPECT_EQ(regels(QStringLiteral("TRANSACTIE")).filter(QRegularExpression(QStringLiteral("^[56]$"))), QStringList{QStringLiteral("6")});
+    EXPECT_EQ(fx.dialogs.texts(),
+              QStringList{QStringLiteral("Transactie 5 is intussen op een andere werkplek op een andere factuur gezet en is niet toegevoegd.")});
 }
 
 // "Annuleer" on a new invoice leaves its transactions open, as before.

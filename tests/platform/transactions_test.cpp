@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 using namespace platform;
@@ -328,11 +329,20 @@ TEST_F(TransactionsTest, AWriteOnAHeldRowEndsWithTheBusyMessage)
     ander.houdEersteKoperVast();
     auto &dialogs = testsupport::ScriptedDialogs::install();
 
+    const auto statement = [this] { voerUit(fixture.db(), QStringLiteral("update KOPERS set NAAM = 'Mijn naam' where NUMMER = 1")); };
+    // A dataset's write-back: the save of a window bound to it.
+    const auto terugschrijven = [this] {
+        hernoemEersteKoper(QStringLiteral("Mijn naam"));
+        kopers.applyUpdates(0);
+    };
     struct Geval {
         const char *naam;
         bool inTransactie;
+        std::function<void()> schrijven;
     };
-    for (const Geval geval : {Geval{"on its own", false}, Geval{"inside a transaction", true}}) {
+    for (const Geval &geval : {Geval{"on its own", false, statement}, Geval{"inside a transaction", true, statement},
+                               Geval{"a write-back on its own", false, terugschrijven},
+                               Geval{"a write-back inside a transaction", true, terugschrijven}}) {
         SCOPED_TRACE(geval.naam);
         dialogs.clear();
         QElapsedTimer klok;
@@ -341,7 +351,7 @@ TEST_F(TransactionsTest, AWriteOnAHeldRowEndsWithTheBusyMessage)
             TransactionScope transactie(fixture.name());
             if (geval.inTransactie)
                 voerUit(fixture.db(), QStringLiteral("update KOPERS set NAAM = 'Eerder' where NUMMER = 2"));
-            voerUit(fixture.db(), QStringLiteral("update KOPERS set NAAM = 'Mijn naam' where NUMMER = 1"));
+            geval.schrijven();
             Vastleggen(transactie);
         }));
         EXPECT_LT(klok.elapsed(), (VergrendelingWachttijd + 25) * 1000);

@@ -238,9 +238,11 @@ auto nietBewaardBijFout(Stap stap)
 void TFinvulProdukten2::Bewaren()
 {
     core::Producten &producten = m_dm.producten();
-    nietBewaardBijFout([&] { m_binder->updateRecord(); });
+    // The code as typed, before it reaches the product: a code another
+    // product has is refused with this one message.
     if (!nietBewaardBijFout([&] { return KodeUniek(m_dm, m_algemeen->kode()->text(), m_product); }))
         platform::stopMetMelding(KodeNietUniekMelding);
+    nietBewaardBijFout([&] { m_binder->updateRecord(); });
     // An edit that changed nothing is no change: the row is not written.
     const bool inBewerking = nietBewaardBijFout([&] {
         producten.OngewijzigdeBewerkingLaten();
@@ -364,6 +366,9 @@ void TFinvulProdukten2::produktkodeVerlaten()
 
 void TFinvulProdukten2::kodeVerlaten()
 {
+    // A message box that opened over the field is no leaving it.
+    if (platform::focusNaarAnderVenster(m_algemeen->kode()))
+        return;
     if (!KodeUniek(m_dm, m_algemeen->kode()->text(), m_product)) {
         m_dialogs.showMessage(KodeNietUniekMelding);
         m_algemeen->kode()->setFocus();

@@ -142,6 +142,15 @@ TEST(TDMOnServer, ASaveAfterTheServerCameBackIsStored)
     for (const char *vreemd : {"Error", "connection", "ALGINST", "update"})
         EXPECT_FALSE(gezegd.first().contains(QLatin1String(vreemd), Qt::CaseInsensitive)) << vreemd;
 
+    // The settings row saved while the server is away: the save fails, and
+    // the grower reads once that it was not stored, never only a count of
+    // errors after which the save counts as done.
+    dialogs.clear();
+    EXPECT_FALSE(bewaarTelefoon(QStringLiteral("0174-555555")));
+    const QStringList instellingenGezegd = dialogs.texts();
+    ASSERT_EQ(instellingenGezegd.size(), 1) << instellingenGezegd.join(u'\n').toStdString();
+    EXPECT_TRUE(instellingenGezegd.first().startsWith(QStringLiteral("De verbinding met de database is verbroken. Wat u net deed is niet bewaard.")))
+        << instellingenGezegd.first().toStdString();
 
     server.starten();
     dialogs.clear();

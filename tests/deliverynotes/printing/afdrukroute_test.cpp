@@ -295,23 +295,41 @@ TEST(Afdrukroute, AnA4LetterNumberTooLongForTheBarcodeIsRefused)
 
 TEST(Afdrukroute, AStoreThatFailsLeavesNeitherMessageNorReferenceNorUsedLetterNumbers)
 {
-    RouteFixture f;
-    // The last statement of the store fails with the database's own reason.
-    f.sql(QStringLiteral("create exception BRIEVEN_GESLOTEN 'brieven gesloten'"));
-    f.sql(QStringLiteral("create trigger BRIEVEN_NIET_AFDRUKKEN for BRIEVEN before update as begin exception BRIEVEN_GESLOTEN; end"));
-    f.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
-    EXPECT_EQ(f.afdrukken(AfdrukModus::Handgeschreven), Afdrukroute::Uitkomst::Gestopt);
+    const struct {
+        const char *naam;
+        QStringList voorbereiden;
+        QString reden;          // what the warning says after its start
+        QString orderregel;     // EAB/RESP_STATUS of the order line afterwards
+    } gevallen[] = {
+        // The last statement of the store fails with the database's own reason.
+        {"the database refuses",
+         {QStringLiteral("create exception BRIEVEN_GESLOTEN 'brieven gesloten'"),
+          QStringLiteral("create trigger BRIEVEN_NIET_AFDRUKKEN for BRIEVEN before update as begin exception BRIEVEN_GESLOTEN; end")},
+         QStringLiteral("brieven gesloten"), QStringLiteral("0/0")},
+        // Another workstation linked the order line to a note of its own
+        // after this one read it: that link stays.
+        {"the order line is another note's",
+         {QStringLiteral("update ORDERS_ITEMS set EAB = 99 where ORDERNUMMER = 7 and ITEM = 1")},
+         QStringLiteral("orderregel 1 van order 7 is intussen op een andere werkplek aan een andere EAB gekoppeld."), QStringLiteral("99/0")},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        RouteFixture f;
+        for (const QString &sql : g.voorbereiden)
+            f.sql(sql);
+        f.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
+        EXPECT_EQ(f.afdrukken(AfdrukModus::Handgeschreven), Afdrukroute::Uitkomst::Gestopt);
 
-    const QStringList waarschuwingen = f.fx.dialogs.texts(Kind::Warning);
-    ASSERT_EQ(waarschuwingen.size(), 1) << f.fx.dialogs.texts().join('|').toStdString();
-    EXPECT_TRUE(waarschuwingen.first().startsWith(QStringLiteral("De EAB is niet opgeslagen: ")));
-    EXPECT_TRUE(waarschuwingen.first().contains(QStringLiteral("brieven gesloten")));
-    EXPECT_EQ(f.notaTekst("BERICHT"), QString());
-    EXPECT_EQ(f.notaTekst("DOCUMENT_ID"), QString());
-    EXPECT_EQ(f.gebruikt(), QStringLiteral("N"));
-    EXPECT_EQ(f.afgedrukt(), QStringLiteral("N"));
-    EXPECT_EQ(f.tekst(QStringLiteral("select coalesce(EAB, 0) || '/' || RESP_STATUS from ORDERS_ITEMS where ORDERNUMMER = 7")),
-              QStringLiteral("0/0"));
+        const QStringList waarschuwingen = f.fx.dialogs.texts(Kind::Warning);
+        ASSERT_EQ(waarschuwingen.size(), 1) << f.fx.dialogs.texts().join('|').toStdString();
+        EXPECT_TRUE(waarschuwingen.first().startsWith(QStringLiteral("De EAB is niet opgeslagen: ")));
+        EXPECT_TRUE(waarschuwingen.first().contains(g.reden)) << waarschuwingen.first().toStdString();
+        EXPECT_EQ(f.notaTekst("BERICHT"), QString());
+        EXPECT_EQ(f.notaTekst("DOCUMENT_ID"), QString());
+        EXPECT_EQ(f.gebruikt(), QStringLiteral("N"));
+        EXPECT_EQ(f.afgedrukt(), QStringLiteral("N"));
+        EXPECT_EQ(f.tekst(QStringLiteral("select coalesce(EAB, 0) || '/' || RESP_STATUS from ORDERS_ITEMS where ORDERNUMMER = 7")), g.orderregel);
+    }
 }
 
 // A letter whose QR code cannot be made stops the print: the grower reads
