@@ -4,6 +4,7 @@
 #include "deliverynotes/notes/eabuitorders.h"
 #include "platform/database/sqlopdracht.h"
 #include "deliverynotes/notes/transactie.h"
+#include "platform/actions/uitgesteldemeldingen.h"
 
 namespace deliverynotes {
 
@@ -14,34 +15,45 @@ int FactuurVanEKT(const QSqlDatabase &db, int ekt)
 
 int MaakEABUitEKT(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<int> &transacties, const TEABUitEKTKeuze &keuze)
 {
-    int nota = 0;
+    // Every transaction is read and asked about first, and a first run's
+    // letter code with it; only then is the note written, as a whole, and
+    // what writing found is told once the transaction has ended.
+    const bool a4 = module.barcodes().BrievenVoorbereiden(dlg, keuze.veiling);
+    TNotaStand stand;
+    std::vector<TEKTPartij> partijen;
     int brieven = 1;
-    // A first run's letter code is asked before the note's rows are written.
-    module.barcodes().BrievenVoorbereiden(dlg, keuze.veiling);
+    for (int p = 1; p <= int(transacties.size()); ++p) {
+        const int ekt = transacties[p - 1];
+        if (StartNieuweBrief(p, keuze.veiling))
+            ++brieven;
+        const auto transport = core::CodeToTransportmiddel(
+            platform::leesWaarde(module.sqlConn(), QStringLiteral("select first 1 TRANSPORTMIDDEL from EKT where NUMMER = ?"), {ekt}).toInt());
+        std::optional<TEKTPartij> partij = module.ekt().EKTTransactieVoorbereiden(dlg, stand, ekt, keuze.veiling, keuze.vestiging, keuze.aanvoerType,
+                                                                                 keuze.berichtType, transport);
+        if (!partij)
+            continue;
+        stand.partijVoorbereid(partij->nieuweNota, partij->snijbloemen);
+        partijen.push_back(std::move(*partij));
+    }
+    if (partijen.empty())
+        return 0;
+
+    int nota = 0;
+    platform::UitgesteldeMeldingen meldingen(dlg);
     InEenTransactie(module.sqlConn(), [&] {
-        for (int p = 1; p <= int(transacties.size()); ++p) {
-            const int ekt = transacties[p - 1];
-            const bool nieuweBrief = StartNieuweBrief(p, keuze.veiling);
-            if (nieuweBrief)
-                ++brieven;
-            const auto transport = core::CodeToTransportmiddel(
-                platform::leesWaarde(module.sqlConn(), QStringLiteral("select first 1 TRANSPORTMIDDEL from EKT where NUMMER = ?"), {ekt}).toInt());
-            if (module.ekt().EKTTransactieToevoegen(dlg, nota, ekt, keuze.veiling, keuze.vestiging, keuze.aanvoerType, keuze.berichtType, transport,
-                                              nieuweBrief))
-                nota = module.HuidigeEAB();
-        }
-        if (nota == 0)
-            return;
+        for (const TEKTPartij &partij : partijen)
+            nota = module.ekt().EKTTransactieToevoegen(partij, nota);
         platform::voerUit(module.sqlConn(), QStringLiteral("update EAB set AANTAL_PARTIJEN = (select count(*) from EAB_PARTIJEN where EAB = ?) where NUMMER = ?"),
-                        {nota, nota});
-        module.ekt().BerekenKarrenEnBrievenUitEKT(dlg, nota);
+                          {nota, nota});
+        module.OpenEAB(nota);
+        module.ekt().BerekenKarrenEnBrievenUitEKT(meldingen, nota, a4);
         platform::voerUit(module.sqlConn(), QStringLiteral("update EAB set BRIEVEN_OP_KAR = ? where NUMMER = ?"), {brieven, nota});
         platform::voerUit(module.sqlConn(), QStringLiteral("delete from EKT_FACTUURREGELS where TRANSACTIE in (select NUMMER from EKT where EAB = ?) and "
-                                                         "FACTUUR in (select NUMMER from EKT_FACTUUR where VERWERKT = 'N')"),
-                        {nota});
+                                                           "FACTUUR in (select NUMMER from EKT_FACTUUR where VERWERKT = 'N')"),
+                          {nota});
     });
-    if (nota != 0)
-        module.OpenEAB(nota);
+    meldingen.vertel();
+    module.OpenEAB(nota);
     return nota;
 }
 

@@ -28,7 +28,9 @@ int FactuurVanEKT(const QSqlDatabase &db, int ekt);
 // Adds each transaction (EKT NUMMER, in list order) as a lot of one new note,
 // links and marks every one of them, builds a trolley and a letter per
 // commercial trolley, and takes the transactions off invoices that are not
-// processed; all in one transaction. Returns the note's NUMMER (0: none).
+// processed: every transaction is prepared first (all questions asked), then
+// all is written in one transaction, and what writing found is told after
+// it. Returns the note's NUMMER (0: none).
 int MaakEABUitEKT(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<int> &transacties, const TEABUitEKTKeuze &keuze);
 
 } // namespace deliverynotes

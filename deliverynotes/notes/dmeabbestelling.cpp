@@ -13,6 +13,7 @@
 #include "masterdata/codelists/dmvbn.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
+#include "platform/actions/uitgesteldemeldingen.h"
 #include "platform/actions/wijzigingen.h"
 #include "platform/system/logging.h"
 
@@ -179,35 +180,39 @@ int EABBestellingen::BerekenAantalKarren(platform::Dialogs &dlg, int eab)
 void EABBestellingen::BerekenKarrenEnBrieven(platform::Dialogs &dlg, int eab, int brieven)
 {
     Log::enterMethod(LogChannel::DeliveryNoteData, QStringLiteral("BerekenKarrenEnBrieven"));
-    if (eab != m_nota.HuidigeEAB())
-        dlg.warning(QStringLiteral("LET OP : EAB Tabellen staan niet goed !!"));
-    const Karbehoefte behoefte = bepaalKarbehoefte(m_dm.sqlConn(), dlg, eab, AantalBeladingen(eab));
-    const TKarverdeling verdeling = VerdeelFustenOverKarren(behoefte.karren, behoefte.beladingen, behoefte.groepen);
-    for (const QString &waarschuwing : verdeling.waarschuwingen)
-        dlg.warning(waarschuwing);
-    if (verdeling.fusten.empty())
-        dlg.warning(QStringLiteral("AANTAL KARREN IS 0 ! Controleer de beladingsgegevens"));
-    const bool briefPerKar = m_nota.cdsEAB->active()
-                             && m_nota.cdsEAB->fieldByName(QStringLiteral("IEDERE_KAR_EEN_BRIEF")).asString().trimmed() == QStringLiteral("J");
     const bool a4 = m_nota.barcodes().BrievenVoorbereiden(dlg, m_nota.soorten().GetVeiling());
-    InEenTransactie(m_dm.sqlConn(), [&] { VervangKarrenEnBrieven(dlg, m_dm, m_nota, eab, a4, verdeling.fusten, brieven, briefPerKar, 0, behoefte.fusten); });
+    platform::UitgesteldeMeldingen meldingen(dlg);
+    InEenTransactie(m_dm.sqlConn(), [&] { KarrenEnBrievenSchrijven(meldingen, eab, brieven, a4); });
+    meldingen.vertel();
     m_nota.OpenEAB(eab);
     Log::exitMethod(LogChannel::DeliveryNoteData, QStringLiteral("BerekenKarrenEnBrieven"));
 }
 
-bool EABBestellingen::BestellingToevoegen(platform::Dialogs &dlg, int eab, int order, int item, core::TVeiling veiling, core::TVestiging vestiging,
-                                  core::TAanvoerType aanvoerType, core::TBerichtType berichtType,
-                                  core::TTransportmiddel transport, bool nieuweBrief, bool openToestaan)
+void EABBestellingen::KarrenEnBrievenSchrijven(platform::UitgesteldeMeldingen &meldingen, int eab, int brieven, bool a4)
 {
-    Log::enterMethod(LogChannel::DeliveryNoteData, QStringLiteral("BestellingToevoegen"));
+    if (eab != m_nota.HuidigeEAB())
+        meldingen.warning(QStringLiteral("LET OP : EAB Tabellen staan niet goed !!"));
+    const Karbehoefte behoefte = bepaalKarbehoefte(m_dm.sqlConn(), meldingen, eab, AantalBeladingen(eab));
+    const TKarverdeling verdeling = VerdeelFustenOverKarren(behoefte.karren, behoefte.beladingen, behoefte.groepen);
+    for (const QString &waarschuwing : verdeling.waarschuwingen)
+        meldingen.warning(waarschuwing);
+    if (verdeling.fusten.empty())
+        meldingen.warning(QStringLiteral("AANTAL KARREN IS 0 ! Controleer de beladingsgegevens"));
+    const bool briefPerKar = m_nota.cdsEAB->active()
+                             && m_nota.cdsEAB->fieldByName(QStringLiteral("IEDERE_KAR_EEN_BRIEF")).asString().trimmed() == QStringLiteral("J");
+    VervangKarrenEnBrieven(meldingen, m_dm, m_nota, eab, a4, verdeling.fusten, brieven, briefPerKar, 0, behoefte.fusten);
+}
+
+std::optional<TBestellingPartij> EABBestellingen::BestellingVoorbereiden(platform::Dialogs &dlg, const TNotaStand &nota, int order, int item,
+                                                                         core::TVeiling veiling, core::TVestiging vestiging,
+                                                                         core::TAanvoerType aanvoerType, core::TBerichtType berichtType,
+                                                                         core::TTransportmiddel transport, bool nieuweBrief, bool openToestaan)
+{
     Log::info(LogChannel::DeliveryNoteData, QStringLiteral("Het ordernummer is ongewijzigd : %1 ").arg(order));
     const QString koperGLN = partijGLN(m_dm.sqlConn(), order, item, QStringLiteral("BY"));
-    if (eab != 0) {
-        const QString eanKoper = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select EAN_KOPER from EAB where NUMMER = ?"), {eab}).toString().trimmed();
-        if (!eanKoper.isEmpty() && eanKoper != koperGLN) {
-            dlg.warning(QStringLiteral("Bestelling afkomstig van een andere koper. Samenvoegen in één EAB niet mogelijk."));
-            return false;
-        }
+    if (!nota.nieuw() && !nota.eanKoper.isEmpty() && nota.eanKoper != koperGLN) {
+        dlg.warning(QStringLiteral("Bestelling afkomstig van een andere koper. Samenvoegen in één EAB niet mogelijk."));
+        return std::nullopt;
     }
     const auto regels = platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select I.*, O.GLN_COMPANYCODE_SENDER as ORDER_AFZENDER from ORDERS_ITEMS I "
                                                                      "left join ORDERS O on O.NUMMER = I.ORDERNUMMER where I.ORDERNUMMER = ? and I.ITEM = ?"),
@@ -216,9 +221,14 @@ bool EABBestellingen::BestellingToevoegen(platform::Dialogs &dlg, int eab, int o
         const QString tekst = QStringLiteral("Bestelling niet gevonden. Order=%1 Regel %2").arg(order).arg(item);
         Log::info(LogChannel::DeliveryNoteData, tekst);
         dlg.showMessage(tekst);
-        return false;
+        return std::nullopt;
     }
-    const QSqlRecord &regel = regels.front();
+    TBestellingPartij partij;
+    partij.order = order;
+    partij.item = item;
+    partij.regel = regels.front();
+    partij.nieuweBrief = nieuweBrief;
+    const QSqlRecord &regel = partij.regel;
     const int status = regel.value(QStringLiteral("RESP_STATUS")).toInt();
     const bool aanbodsbank = kolom(regel, "ORDER_AFZENDER").contains(QStringLiteral("8713783248188"));
     // 5 and 24 are the answers that count as agreed.
@@ -226,20 +236,21 @@ bool EABBestellingen::BestellingToevoegen(platform::Dialogs &dlg, int eab, int o
         platform::stopMetMelding(QStringLiteral("Bestelling nog niet akkoord. EAB nog niet mogelijk. Order=%1 Regel %2").arg(order).arg(item));
     if (core::TransportmiddelToCode(transport) != regel.value(QStringLiteral("TRANSPORTMIDDEL")).toInt())
         dlg.warning(QStringLiteral("Let op: deze bestelling heeft een afwijkend transportmiddel. Controleer de beladingseenheden!"));
-    if (eab != 0
-        && platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ? and INTERN_ORDERNUMMER = ? and ITEM = ?"),
-                        {eab, order, item})
-                .toInt()
-            > 0) {
+    const bool alToegevoegd =
+        nota.bestellingen.contains(qMakePair(order, item))
+        || (nota.eab != 0
+            && platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ? and INTERN_ORDERNUMMER = ? and ITEM = ?"),
+                                    {nota.eab, order, item})
+                       .toInt()
+                   > 0);
+    if (alToegevoegd) {
         dlg.showMessage(QStringLiteral("Deze bestelling is reeds toegevoegd. Order=%1 Regel %2").arg(order).arg(item));
-        return false;
+        return std::nullopt;
     }
 
     const int productcode = regel.value(QStringLiteral("PRODUCTCODE")).toInt();
-    // Everything that may tell or ask the grower comes before the write
-    // transaction: a question never waits while it holds the note's rows.
-    TNieuweNota nieuw;
-    if (eab == 0) {
+    if (nota.nieuw()) {
+        TNieuweNota nieuw;
         const QDateTime leverdatum = regel.value(QStringLiteral("LEVERDATUM")).toDateTime();
         if (!leverdatum.isValid() || leverdatum < QDateTime::currentDateTime())
             dlg.warning(QStringLiteral("Let op: leverdatum/tijd van de order is reeds verstreken."));
@@ -272,90 +283,114 @@ bool EABBestellingen::BestellingToevoegen(platform::Dialogs &dlg, int eab, int o
             nieuw.koperNaam = naam.trimmed().left(30);
         }
         NieuweNotaVoorbereiden(dlg, m_dm, nieuw);
+        partij.nieuweNota = nieuw;
     }
-    const core::Producten::Belading belading =
-        m_dm.producten().BerekenBelading(dlg, regel.value(QStringLiteral("AANTAL_BESTELD")).toInt(),
-                                         core::IntegerToTransportEenheid(kolom(regel, "AANTAL_BESTELD_EENHEID").toInt()),
-                                         regel.value(QStringLiteral("BELADING")).toInt());
-    const QString huidig =
-        eab == 0 ? QString() : platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select SNYBLOEMEN from EAB where NUMMER = ?"), {eab}).toString().trimmed();
-    const QString snijbloemen = BepaalSnijbloemen(dlg, m_dm, m_vbn, productcode, veiling, huidig);
+    partij.belading = m_dm.producten().BerekenBelading(dlg, regel.value(QStringLiteral("AANTAL_BESTELD")).toInt(),
+                                                       core::IntegerToTransportEenheid(kolom(regel, "AANTAL_BESTELD_EENHEID").toInt()),
+                                                       regel.value(QStringLiteral("BELADING")).toInt());
+    partij.snijbloemenVoor = nota.snijbloemen;
+    partij.snijbloemen = BepaalSnijbloemen(dlg, m_dm, m_vbn, productcode, veiling, nota.snijbloemen);
+    return partij;
+}
 
+int EABBestellingen::BestellingSchrijven(const TBestellingPartij &partij, int eab)
+{
+    const int order = partij.order;
+    const int item = partij.item;
+    const QSqlRecord &regel = partij.regel;
+    const int productcode = regel.value(QStringLiteral("PRODUCTCODE")).toInt();
+    const core::Producten::Belading &belading = partij.belading;
     int nota = eab;
+    if (nota == 0)
+        nota = VoegNieuweNotaToe(m_dm, *partij.nieuweNota);
+
+    const QString vbnNaam = m_vbn.producten().GetProductnaam(productcode);
+    const QString omschrijving = kolom(regel, "OMSCHRIJVING");
+    QString kenmerk[5]; // K01, K02, P01, P02, P03
+    const QStringList vasteKenmerken = {QStringLiteral("K01"), QStringLiteral("K02"), QStringLiteral("P01"), QStringLiteral("P02"),
+                                        QStringLiteral("P03")};
+    const QStringList sCodes = {kolom(regel, "S1"), kolom(regel, "S2"), kolom(regel, "S3"), kolom(regel, "S4")};
+    QString kwaliteit;
+    std::vector<std::tuple<int, QString, QString>> sorteerkoden;
+    for (const QSqlRecord &k : platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select KENMERK, WAARDE from ORDERITEM_KENMERKEN where ORDERNUMMER = ? "
+                                                                            "and ITEM = ? order by KENMERK"),
+                                             {order, item})) {
+        const QString code = k.value(0).toString().trimmed();
+        const QString waarde = k.value(1).toString().trimmed();
+        const qsizetype vast = vasteKenmerken.indexOf(code);
+        if (vast >= 0)
+            kenmerk[vast] = waarde;
+        if (code == QStringLiteral("S98"))
+            kwaliteit = waarde;
+        else if (vast < 0 && !sCodes.contains(code) && m_vbn.producten().IsVerplichtKenmerk(productcode, code))
+            sorteerkoden.emplace_back(m_vbn.producten().GetPresentatievolgorde(productcode, code), code, waarde);
+    }
+    const int partijNummer = m_dm.NextNumber(QStringLiteral("EAB_PARTIJEN"));
+    const int volgnummer = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ?"), {nota}).toInt() + 1;
+    platform::voerUit(m_dm.sqlConn(), QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER, INTERN_ORDERNUMMER, ITEM, KOPERORDERNUMMER, "
+                                                   "BBORDERNUMMER, BELADING, KARDEEL, FUST_AANTAL, AANTAL_STUKS, STUKS_PER_BOS, FUST_INHOUD, FUST_CODE, "
+                                                   "NIEUWEBRIEF, PRODUCTCODE, OMSCHRIJVING, OMSCHRIJVING2, ARTIKEL_EAN_BARCODE, ARTIKELNR_KOPER, "
+                                                   "ARTIKELNR_VERKOPER, ARTIKELNR_EINDKLANT, SK1, SK2, SK3, SK4, SK1_WAARDE, SK2_WAARDE, SK3_WAARDE, "
+                                                   "SK4_WAARDE, KK1, KK2, POS1, POS2, POS3, OPMERKING, PRIJS, KWALITEIT) values (?, ?, ?, ?, ?, ?, ?, "
+                                                   "?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    {partijNummer, nota, volgnummer, order, item, platform::tekstOfNull(referentie(m_dm.sqlConn(), order, item, QStringLiteral("ON")).left(26)),
+                     platform::tekstOfNull(referentie(m_dm.sqlConn(), order, item, QStringLiteral("IL")).left(26)), regel.value(QStringLiteral("BELADING")),
+                     belading.karren, belading.fusten, belading.stuks, regel.value(QStringLiteral("FUSTINHOUD")),
+                     platform::tekstOfNull(kolom(regel, "FUSTCODE")), partij.nieuweBrief ? QStringLiteral("J") : QStringLiteral("N"),
+                     QString::number(productcode), platform::tekstOfNull((omschrijving.isEmpty() ? vbnNaam : omschrijving).left(50)),
+                     platform::tekstOfNull(vbnNaam.left(140)), platform::tekstOfNull(artikelnummer(m_dm.sqlConn(), order, item, QStringLiteral("CC"))),
+                     platform::tekstOfNull(artikelnummer(m_dm.sqlConn(), order, item, QStringLiteral("IN"))),
+                     platform::tekstOfNull(artikelnummer(m_dm.sqlConn(), order, item, QStringLiteral("SA"))),
+                     platform::tekstOfNull(artikelnummer(m_dm.sqlConn(), order, item, QStringLiteral("UA"))), platform::tekstOfNull(sCodes[0]),
+                     platform::tekstOfNull(sCodes[1]), platform::tekstOfNull(sCodes[2]), platform::tekstOfNull(sCodes[3]),
+                     platform::tekstOfNull(kolom(regel, "S1_WAARDE")), platform::tekstOfNull(kolom(regel, "S2_WAARDE")),
+                     platform::tekstOfNull(kolom(regel, "S3_WAARDE")), platform::tekstOfNull(kolom(regel, "S4_WAARDE")), platform::tekstOfNull(kenmerk[0]),
+                     platform::tekstOfNull(kenmerk[1]), platform::tekstOfNull(kenmerk[2]), platform::tekstOfNull(kenmerk[3]), platform::tekstOfNull(kenmerk[4]),
+                     platform::tekstOfNull(kolom(regel, "TEKST").left(50)), regel.value(QStringLiteral("PRIJS")), platform::tekstOfNull(kwaliteit)});
+    for (const auto &[positie, code, waarde] : sorteerkoden)
+        platform::voerUit(m_dm.sqlConn(), QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE) values (?, ?, ?, ?)"),
+                        {partijNummer, positie, code, platform::tekstOfNull(waarde)});
+
+    if (partij.snijbloemen != partij.snijbloemenVoor)
+        platform::voerUit(m_dm.sqlConn(), QStringLiteral("update EAB set SNYBLOEMEN = ? where NUMMER = ?"), {partij.snijbloemen, nota});
+    // The line now belongs to this note; it is accepted only when the
+    // note is made (its print confirmed).
+    // Only while the line is linked and answered as it was read: another
+    // workstation may have put it on a note of its own, or answered it
+    // otherwise, since the grower was asked about it.
+    if (platform::voerUit(m_dm.sqlConn(), QStringLiteral("update ORDERS_ITEMS set EAB = ? where ORDERNUMMER = ? and ITEM = ? and EAB is not distinct from ? "
+                                                         "and RESP_STATUS is not distinct from ?"),
+                          {nota, order, item, regel.value(QStringLiteral("EAB")), regel.value(QStringLiteral("RESP_STATUS"))})
+        == 0)
+        platform::stopMetWaarschuwing(QStringLiteral("Orderregel %1 van order %2 is intussen door een ander gewijzigd; "
+                                                     "de bestelling is niet toegevoegd. Lees de orders opnieuw in.")
+                                          .arg(item)
+                                          .arg(order));
+    platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Orders);
+    return nota;
+}
+
+bool EABBestellingen::BestellingToevoegen(platform::Dialogs &dlg, int eab, int order, int item, core::TVeiling veiling, core::TVestiging vestiging,
+                                  core::TAanvoerType aanvoerType, core::TBerichtType berichtType,
+                                  core::TTransportmiddel transport, bool nieuweBrief, bool openToestaan)
+{
+    Log::enterMethod(LogChannel::DeliveryNoteData, QStringLiteral("BestellingToevoegen"));
+    // Everything that may tell or ask the grower comes before the write
+    // transaction: a question never waits while it holds the note's rows.
+    const std::optional<TBestellingPartij> partij = BestellingVoorbereiden(dlg, eab == 0 ? TNotaStand{} : NotaStandLezen(m_dm, eab), order, item, veiling,
+                                                                         vestiging, aanvoerType, berichtType, transport, nieuweBrief, openToestaan);
+    if (!partij) {
+        Log::exitMethod(LogChannel::DeliveryNoteData, QStringLiteral("BestellingToevoegen"));
+        return false;
+    }
+    int nota = eab;
+    const auto schrijven = [&] { nota = BestellingSchrijven(*partij, eab); };
     // On the note open in the editor the line is added only over the note
     // as this copy read it, like every other write of the editor.
-    const auto schrijven = [&](const std::function<void()> &werk) {
-        if (eab != 0 && eab == m_nota.HuidigeEAB())
-            m_nota.versie().NotaSchrijven([&] { InEenTransactie(m_dm.sqlConn(), werk); });
-        else
-            InEenTransactie(m_dm.sqlConn(), werk);
-    };
-    schrijven([&] {
-        if (nota == 0)
-            nota = VoegNieuweNotaToe(m_dm, nieuw);
-
-        const QString vbnNaam = m_vbn.producten().GetProductnaam(productcode);
-        const QString omschrijving = kolom(regel, "OMSCHRIJVING");
-        QString kenmerk[5]; // K01, K02, P01, P02, P03
-        const QStringList vasteKenmerken = {QStringLiteral("K01"), QStringLiteral("K02"), QStringLiteral("P01"), QStringLiteral("P02"),
-                                            QStringLiteral("P03")};
-        const QStringList sCodes = {kolom(regel, "S1"), kolom(regel, "S2"), kolom(regel, "S3"), kolom(regel, "S4")};
-        QString kwaliteit;
-        std::vector<std::tuple<int, QString, QString>> sorteerkoden;
-        for (const QSqlRecord &k : platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select KENMERK, WAARDE from ORDERITEM_KENMERKEN where ORDERNUMMER = ? "
-                                                                                "and ITEM = ? order by KENMERK"),
-                                                 {order, item})) {
-            const QString code = k.value(0).toString().trimmed();
-            const QString waarde = k.value(1).toString().trimmed();
-            const qsizetype vast = vasteKenmerken.indexOf(code);
-            if (vast >= 0)
-                kenmerk[vast] = waarde;
-            if (code == QStringLiteral("S98"))
-                kwaliteit = waarde;
-            else if (vast < 0 && !sCodes.contains(code) && m_vbn.producten().IsVerplichtKenmerk(productcode, code))
-                sorteerkoden.emplace_back(m_vbn.producten().GetPresentatievolgorde(productcode, code), code, waarde);
-        }
-        const int partij = m_dm.NextNumber(QStringLiteral("EAB_PARTIJEN"));
-        const int volgnummer = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ?"), {nota}).toInt() + 1;
-        platform::voerUit(m_dm.sqlConn(), QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER, INTERN_ORDERNUMMER, ITEM, KOPERORDERNUMMER, "
-                                                       "BBORDERNUMMER, BELADING, KARDEEL, FUST_AANTAL, AANTAL_STUKS, STUKS_PER_BOS, FUST_INHOUD, FUST_CODE, "
-                                                       "NIEUWEBRIEF, PRODUCTCODE, OMSCHRIJVING, OMSCHRIJVING2, ARTIKEL_EAN_BARCODE, ARTIKELNR_KOPER, "
-                                                       "ARTIKELNR_VERKOPER, ARTIKELNR_EINDKLANT, SK1, SK2, SK3, SK4, SK1_WAARDE, SK2_WAARDE, SK3_WAARDE, "
-                                                       "SK4_WAARDE, KK1, KK2, POS1, POS2, POS3, OPMERKING, PRIJS, KWALITEIT) values (?, ?, ?, ?, ?, ?, ?, "
-                                                       "?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                        {partij, nota, volgnummer, order, item, platform::tekstOfNull(referentie(m_dm.sqlConn(), order, item, QStringLiteral("ON")).left(26)),
-                         platform::tekstOfNull(referentie(m_dm.sqlConn(), order, item, QStringLiteral("IL")).left(26)), regel.value(QStringLiteral("BELADING")),
-                         belading.karren, belading.fusten, belading.stuks, regel.value(QStringLiteral("FUSTINHOUD")),
-                         platform::tekstOfNull(kolom(regel, "FUSTCODE")), nieuweBrief ? QStringLiteral("J") : QStringLiteral("N"),
-                         QString::number(productcode), platform::tekstOfNull((omschrijving.isEmpty() ? vbnNaam : omschrijving).left(50)),
-                         platform::tekstOfNull(vbnNaam.left(140)), platform::tekstOfNull(artikelnummer(m_dm.sqlConn(), order, item, QStringLiteral("CC"))),
-                         platform::tekstOfNull(artikelnummer(m_dm.sqlConn(), order, item, QStringLiteral("IN"))),
-                         platform::tekstOfNull(artikelnummer(m_dm.sqlConn(), order, item, QStringLiteral("SA"))),
-                         platform::tekstOfNull(artikelnummer(m_dm.sqlConn(), order, item, QStringLiteral("UA"))), platform::tekstOfNull(sCodes[0]),
-                         platform::tekstOfNull(sCodes[1]), platform::tekstOfNull(sCodes[2]), platform::tekstOfNull(sCodes[3]),
-                         platform::tekstOfNull(kolom(regel, "S1_WAARDE")), platform::tekstOfNull(kolom(regel, "S2_WAARDE")),
-                         platform::tekstOfNull(kolom(regel, "S3_WAARDE")), platform::tekstOfNull(kolom(regel, "S4_WAARDE")), platform::tekstOfNull(kenmerk[0]),
-                         platform::tekstOfNull(kenmerk[1]), platform::tekstOfNull(kenmerk[2]), platform::tekstOfNull(kenmerk[3]), platform::tekstOfNull(kenmerk[4]),
-                         platform::tekstOfNull(kolom(regel, "TEKST").left(50)), regel.value(QStringLiteral("PRIJS")), platform::tekstOfNull(kwaliteit)});
-        for (const auto &[positie, code, waarde] : sorteerkoden)
-            platform::voerUit(m_dm.sqlConn(), QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE) values (?, ?, ?, ?)"),
-                            {partij, positie, code, platform::tekstOfNull(waarde)});
-
-        if (snijbloemen != huidig)
-            platform::voerUit(m_dm.sqlConn(), QStringLiteral("update EAB set SNYBLOEMEN = ? where NUMMER = ?"), {snijbloemen, nota});
-        // The line now belongs to this note; it is accepted only when the
-        // note is made (its print confirmed).
-        // Only while the line is linked as it was read: another workstation
-        // may have put it on a note of its own meanwhile.
-        if (platform::voerUit(m_dm.sqlConn(), QStringLiteral("update ORDERS_ITEMS set EAB = ? where ORDERNUMMER = ? and ITEM = ? and EAB is not distinct from ?"),
-                              {nota, order, item, regel.value(QStringLiteral("EAB"))})
-            == 0)
-            platform::stopMetWaarschuwing(QStringLiteral("Orderregel %1 van order %2 is intussen door een ander gewijzigd; "
-                                                         "de bestelling is niet toegevoegd. Lees de orders opnieuw in.")
-                                              .arg(item)
-                                              .arg(order));
-        platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Orders);
-    });
+    if (eab != 0 && eab == m_nota.HuidigeEAB())
+        m_nota.versie().NotaSchrijven([&] { InEenTransactie(m_dm.sqlConn(), schrijven); });
+    else
+        InEenTransactie(m_dm.sqlConn(), schrijven);
     m_nota.OpenEAB(nota);
     Log::exitMethod(LogChannel::DeliveryNoteData, QStringLiteral("BestellingToevoegen"));
     return true;

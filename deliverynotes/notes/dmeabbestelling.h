@@ -1,7 +1,13 @@
 #pragma once
 // A note made from order lines (one lot per line), and its trolleys and
 // letters computed from the lots' loading densities.
+#include "core/database/producten.h"
 #include "core/helpers/utype.h"
+#include "deliverynotes/notes/notaopbouw.h"
+
+#include <QSqlRecord>
+
+#include <optional>
 
 namespace core {
 class TDM;
@@ -11,11 +17,25 @@ class TDM_VBN;
 }
 namespace platform {
 class Dialogs;
+class UitgesteldeMeldingen;
 }
 
 namespace deliverynotes {
 
 class TDM_EAB;
+
+// An order line read and checked, with every answer the grower gave about
+// it, ready to be written as a lot without a question.
+struct TBestellingPartij {
+    int order = 0;
+    int item = 0;
+    QSqlRecord regel; // the line, with its order's sender as ORDER_AFZENDER
+    bool nieuweBrief = false;
+    std::optional<TNieuweNota> nieuweNota; // the note this lot makes
+    core::Producten::Belading belading;
+    QString snijbloemenVoor; // the note's product kind before the lot
+    QString snijbloemen;     // and with it
+};
 
 class EABBestellingen {
 public:
@@ -23,16 +43,38 @@ public:
     // name the lines' products, sellers and buyers.
     EABBestellingen(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &nota);
 
+    // Reads and checks order line `item` of order `order` for the note as
+    // `nota` describes it, and asks or tells now whatever the lot needs from
+    // the grower. Nothing is written but a buyer the code lists name and the
+    // buyer table did not hold yet. Empty when the line is skipped (told);
+    // a line not agreed yet stops the action with its message.
+    std::optional<TBestellingPartij> BestellingVoorbereiden(platform::Dialogs &dlg, const TNotaStand &nota, int order, int item,
+                                                            core::TVeiling veiling, core::TVestiging vestiging, core::TAanvoerType aanvoerType,
+                                                            core::TBerichtType berichtType, core::TTransportmiddel transport, bool nieuweBrief,
+                                                            bool openToestaan);
+    // Writes the prepared lot in the caller's transaction, asking and telling
+    // nothing, on note `eab` (0: the note the lot makes); returns the note.
+    // Stops with a warning when another workstation linked or answered the
+    // line since it was read.
+    int BestellingSchrijven(const TBestellingPartij &partij, int eab);
     // Adds order line `item` of order `order` as a lot to note `eab` (0: a new
-    // note) in one transaction; the note made or used is the current note.
-    // False when the line was skipped or refused (a refused line leaves
-    // nothing); a line not agreed yet stops the action with its message.
+    // note): prepared, then written in one transaction; the note made or used
+    // is the current note. False when the line was skipped or refused (a
+    // refused line leaves nothing); a line not agreed yet stops the action
+    // with its message.
     bool BestellingToevoegen(platform::Dialogs &dlg, int eab, int order, int item, core::TVeiling veiling, core::TVestiging vestiging,
                              core::TAanvoerType aanvoerType, core::TBerichtType berichtType,
                              core::TTransportmiddel transport, bool nieuweBrief, bool openToestaan);
     int AantalBeladingen(int eab);
     int BerekenAantalKarren(platform::Dialogs &dlg, int eab);
+    // Asks what the letters need first (EABBarcodes::BrievenVoorbereiden),
+    // then replaces the trolleys and letters of `eab` in one transaction and
+    // tells what it found once that has ended.
     void BerekenKarrenEnBrieven(platform::Dialogs &dlg, int eab, int brieven);
+    // The trolleys and letters of `eab` (the current note) from its lots'
+    // loadings, written in the caller's transaction; what there is to tell
+    // goes to `meldingen`, to be told after it.
+    void KarrenEnBrievenSchrijven(platform::UitgesteldeMeldingen &meldingen, int eab, int brieven, bool a4);
 
 private:
     core::TDM &m_dm;

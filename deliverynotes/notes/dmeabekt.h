@@ -2,8 +2,12 @@
 // The clock transactions (EKT) this program makes from a note for the note's
 // buyer, and notes made from received clock transactions.
 #include "core/helpers/utype.h"
+#include "deliverynotes/notes/notaopbouw.h"
 
 #include <QDateTime>
+#include <QSqlRecord>
+
+#include <optional>
 
 namespace core {
 class TDM;
@@ -13,11 +17,22 @@ class TDM_VBN;
 }
 namespace platform {
 class Dialogs;
+class UitgesteldeMeldingen;
 }
 
 namespace deliverynotes {
 
 class TDM_EAB;
+
+// A clock transaction read, with every answer the grower gave about it,
+// ready to be written as a lot without a question.
+struct TEKTPartij {
+    int ekt = 0;
+    QSqlRecord transactie; // its first EKT row, as read
+    std::optional<TNieuweNota> nieuweNota; // the note this lot makes
+    QString snijbloemenVoor; // the note's product kind before the lot
+    QString snijbloemen;     // and with it
+};
 
 class EABEKT {
 public:
@@ -37,12 +52,24 @@ public:
     // the first row. False after the error message: nothing may be mailed.
     bool MaakEKT(platform::Dialogs &dlg, int eab, const QDateTime &nu = QDateTime::currentDateTime());
     bool MaakEKTBericht(platform::Dialogs &dlg, int eab, const QDateTime &nu = QDateTime::currentDateTime());
-    // Adds the clock transaction `ekt` as a lot to note `eab` (0: a new note)
-    // and links it to the note (EKT.EAB, VERWERKT 'E'). False when it was not added.
-    bool EKTTransactieToevoegen(platform::Dialogs &dlg, int eab, int ekt, core::TVeiling veiling, core::TVestiging vestiging,
-                                core::TAanvoerType aanvoerType, core::TBerichtType berichtType,
-                                core::TTransportmiddel transport, bool nieuweBrief);
-    void BerekenKarrenEnBrievenUitEKT(platform::Dialogs &dlg, int eab);
+    // Reads clock transaction `ekt` for the note as `nota` describes it, and
+    // asks or tells now whatever the lot needs from the grower; writes
+    // nothing. Empty when there is no such transaction (told).
+    std::optional<TEKTPartij> EKTTransactieVoorbereiden(platform::Dialogs &dlg, const TNotaStand &nota, int ekt, core::TVeiling veiling,
+                                                        core::TVestiging vestiging, core::TAanvoerType aanvoerType,
+                                                        core::TBerichtType berichtType, core::TTransportmiddel transport);
+    // Adds the prepared lot to note `eab` (0: the note the lot makes) in the
+    // caller's transaction, asking and telling nothing, and links the
+    // transaction to the note (EKT.EAB, VERWERKT 'E'); returns the note. Stops
+    // with a warning when another workstation linked or invoiced the
+    // transaction since it was read.
+    int EKTTransactieToevoegen(const TEKTPartij &partij, int eab);
+    // Replaces the trolleys and letters of `eab` (the current note; `a4` as
+    // EABBarcodes::BrievenVoorbereiden answered before) by one trolley and one
+    // letter per commercial trolley of its transactions, in the caller's
+    // transaction; what there is to tell goes to `meldingen`, to be told
+    // after it.
+    void BerekenKarrenEnBrievenUitEKT(platform::UitgesteldeMeldingen &meldingen, int eab, bool a4);
 
 private:
     core::TDM &m_dm;

@@ -2,6 +2,7 @@
 
 #include "deliverynotes/notes/dmeab.h"
 #include "platform/actions/abort.h"
+#include "platform/actions/uitgesteldemeldingen.h"
 #include "platform/database/sqlopdracht.h"
 #include "deliverynotes/notes/transactie.h"
 
@@ -15,29 +16,45 @@ bool StartNieuweBrief(int positie, core::TVeiling veiling)
 
 int MaakEABUitOrders(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<TOrderregel> &regels, const TEABUitOrdersKeuze &keuze, bool openToestaan)
 {
-    int nota = 0;
+    // Every line is read, checked and asked about first, and a first run's
+    // letter code with it; only then is the note written, as a whole. No
+    // question waits while the transaction holds the note's rows or the
+    // lines, and what writing finds (the trolleys' warnings) is told once
+    // it has ended.
+    const bool a4 = module.barcodes().BrievenVoorbereiden(dlg, keuze.veiling);
+    TNotaStand stand;
+    std::vector<TBestellingPartij> partijen;
     int brieven = 1;
-    // A first run's letter code is asked before the note's rows are written.
-    module.barcodes().BrievenVoorbereiden(dlg, keuze.veiling);
+    for (int p = 1; p <= int(regels.size()); ++p) {
+        const TOrderregel &regel = regels[p - 1];
+        const bool nieuweBrief = StartNieuweBrief(p, keuze.veiling);
+        if (nieuweBrief)
+            ++brieven;
+        std::optional<TBestellingPartij> partij =
+            module.bestellingen().BestellingVoorbereiden(dlg, stand, regel.order, regel.item, keuze.veiling, keuze.vestiging, keuze.aanvoerType,
+                                                         keuze.berichtType, regel.transport, nieuweBrief, openToestaan);
+        if (!partij)
+            continue;
+        stand.partijVoorbereid(partij->nieuweNota, partij->snijbloemen);
+        stand.bestellingen.append(qMakePair(regel.order, regel.item));
+        partijen.push_back(std::move(*partij));
+    }
+    if (partijen.empty())
+        return 0;
+
+    int nota = 0;
+    platform::UitgesteldeMeldingen meldingen(dlg);
     InEenTransactie(module.sqlConn(), [&] {
-        for (int p = 1; p <= int(regels.size()); ++p) {
-            const TOrderregel &regel = regels[p - 1];
-            const bool nieuweBrief = StartNieuweBrief(p, keuze.veiling);
-            if (nieuweBrief)
-                ++brieven;
-            if (module.bestellingen().BestellingToevoegen(dlg, nota, regel.order, regel.item, keuze.veiling, keuze.vestiging, keuze.aanvoerType,
-                                           keuze.berichtType, regel.transport, nieuweBrief, openToestaan))
-                nota = module.HuidigeEAB();
-        }
-        if (nota == 0)
-            return;
+        for (const TBestellingPartij &partij : partijen)
+            nota = module.bestellingen().BestellingSchrijven(partij, nota);
         platform::voerUit(module.sqlConn(), QStringLiteral("update EAB set AANTAL_PARTIJEN = (select count(*) from EAB_PARTIJEN where EAB = ?) where NUMMER = ?"),
-                        {nota, nota});
-        module.bestellingen().BerekenKarrenEnBrieven(dlg, nota, brieven);
+                          {nota, nota});
+        module.OpenEAB(nota);
+        module.bestellingen().KarrenEnBrievenSchrijven(meldingen, nota, brieven, a4);
         platform::voerUit(module.sqlConn(), QStringLiteral("update EAB set BRIEVEN_OP_KAR = ? where NUMMER = ?"), {brieven, nota});
     });
-    if (nota != 0)
-        module.OpenEAB(nota);
+    meldingen.vertel();
+    module.OpenEAB(nota);
     return nota;
 }
 

@@ -41,9 +41,10 @@ struct TEABUitOrdersKeuze {
 bool StartNieuweBrief(int positie, core::TVeiling veiling);
 
 // Builds one note from `regels` in list order, with its trolleys and
-// letters, all in one transaction: a line that is not agreed aborts the
-// action and leaves nothing. Returns the note's NUMMER, 0 when every line was
-// skipped.
+// letters: every line is prepared first (all questions asked), then all is
+// written in one transaction, and what writing found is told after it. A
+// line that is not agreed aborts the action and leaves nothing. Returns the
+// note's NUMMER, 0 when every line was skipped.
 int MaakEABUitOrders(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<TOrderregel> &regels, const TEABUitOrdersKeuze &keuze, bool openToestaan);
 
 // Adds order line `item` of `order` to note `eab` with the note's own auction,

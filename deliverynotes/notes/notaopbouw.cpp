@@ -72,6 +72,26 @@ void NieuweNotaVoorbereiden(platform::Dialogs &dlg, core::TDM &dm, TNieuweNota &
     nota.veildag = core::Get_VolgendeVeildag(dm.sqlConn(), &dlg, QDate::currentDate());
 }
 
+void TNotaStand::partijVoorbereid(const std::optional<TNieuweNota> &nieuweNota, const QString &metSnijbloemen)
+{
+    if (nieuweNota)
+        eanKoper = nieuweNota->eanKoper;
+    gepland = true;
+    snijbloemen = metSnijbloemen;
+}
+
+TNotaStand NotaStandLezen(core::TDM &dm, int eab)
+{
+    TNotaStand stand;
+    stand.eab = eab;
+    const auto rij = platform::leesRijen(dm.sqlConn(), QStringLiteral("select EAN_KOPER, SNYBLOEMEN from EAB where NUMMER = ?"), {eab});
+    if (!rij.empty()) {
+        stand.eanKoper = rij.front().value(0).toString().trimmed();
+        stand.snijbloemen = rij.front().value(1).toString().trimmed();
+    }
+    return stand;
+}
+
 int VoegNieuweNotaToe(core::TDM &dm, const TNieuweNota &nota)
 {
     QString iedereKarEenBrief = nee;
@@ -153,7 +173,7 @@ QString BepaalSnijbloemen(platform::Dialogs &dlg, core::TDM &dm, masterdata::TDM
     return nee;
 }
 
-void VervangKarrenEnBrieven(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &module, int eab, bool a4, const std::vector<int> &fustenPerKar, int brieven,
+void VervangKarrenEnBrieven(platform::UitgesteldeMeldingen &meldingen, core::TDM &dm, TDM_EAB &module, int eab, bool a4, const std::vector<int> &fustenPerKar, int brieven,
                             bool briefPerKar, int platen, int fustenTotaal)
 {
     const QString karrenVanNota = QStringLiteral("(select NUMMER from KARREN where EAB = ?)");
@@ -166,7 +186,7 @@ void VervangKarrenEnBrieven(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &modu
 
     const TVeiling veiling = module.soorten().GetVeiling();
     const bool stock = a4 && veiling == TVeiling::FloraHolland;
-    QString code = module.barcodes().EerstvolgendeBarkode(dlg, a4);
+    QString code = module.barcodes().EerstvolgendeBarkode(meldingen, a4);
 
     std::vector<int> karren;
     for (int i = 0; i < int(fustenPerKar.size()); ++i) {
@@ -179,16 +199,16 @@ void VervangKarrenEnBrieven(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &modu
     const int aantalBrieven = briefPerKar ? int(karren.size()) : brieven;
     for (int i = 0; i < aantalBrieven && !karren.empty(); ++i) {
         if (stock)
-            code = core::Get_VolgendeFHBarcode(dm.sqlConn(), dlg, {}, true, true, i);
+            code = core::Get_VolgendeFHBarcode(dm.sqlConn(), meldingen, {}, true, true, i);
         const int brief = dm.NextNumber(QStringLiteral("BRIEVEN"));
         platform::voerUit(dm.sqlConn(), QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (?, ?, ?, 'N')"), {brief, eab, code});
         module.karren().KoppelKarBrief(karren[briefPerKar ? i : 0], brief);
         if (!stock)
-            code = core::Get_VolgendeBarcode(dm.sqlConn(), dlg, eab, veiling, code, a4, true, 0);
+            code = core::Get_VolgendeBarcode(dm.sqlConn(), meldingen, eab, veiling, code, a4, true, 0);
     }
     // The codes are the note's from now on: opening and printing it keep
     // them, and the next note draws past them.
-    module.barcodes().BarcodesInnemen(dlg, eab, a4);
+    module.barcodes().BarcodesInnemen(meldingen, eab, a4);
     platform::voerUit(dm.sqlConn(), QStringLiteral("update EAB set AANTALKARREN = ?, AANTALPLATEN = ?, FUSTENTOTAAL = ? where NUMMER = ?"),
                     {int(karren.size()), platen, fustenTotaal, eab});
 }

@@ -4,11 +4,15 @@
 // note, and the trolleys and letters written as a whole.
 #include "core/helpers/utype.h"
 #include "platform/actions/dialogs.h"
+#include "platform/actions/uitgesteldemeldingen.h"
 
 #include <QDateTime>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QTime>
 
+#include <optional>
 #include <vector>
 
 namespace core {
@@ -42,6 +46,23 @@ struct TNieuweNota {
     QDate veildag;
 };
 
+// What the note a lot goes to holds before the lot is added, as the lot's
+// checks need it: on file already, or made by the lots prepared before it in
+// the same run.
+struct TNotaStand {
+    int eab = 0;          // the note on file; 0 while it is still to be made
+    bool gepland = false; // a lot prepared before makes the note
+    QString eanKoper;
+    QString snijbloemen;
+    QList<QPair<int, int>> bestellingen; // order and line of the lots prepared before
+
+    // The lot to prepare makes the note.
+    bool nieuw() const { return eab == 0 && !gepland; }
+    // A lot was prepared for the note: the note exists for the next one,
+    // with the lot's product kind (and, when the lot makes it, its buyer).
+    void partijVoorbereid(const std::optional<TNieuweNota> &nieuweNota, const QString &metSnijbloemen);
+};
+
 // The delivery time of day of the auction's settings (LEVERTIJD_VBA,
 // LEVERTIJD_FH, LEVERTIJD_PLA); midnight when empty or unreadable, and after
 // a message for any other auction.
@@ -51,6 +72,9 @@ QTime Aflevertijd(platform::Dialogs &dlg, core::TDM &dm, core::TVeiling veiling)
 // told or asked before the note is written: its auction day, and the warning
 // for a clock kind on a note from an order.
 void NieuweNotaVoorbereiden(platform::Dialogs &dlg, core::TDM &dm, TNieuweNota &nota);
+
+// The buyer and product kind of note `eab` on file.
+TNotaStand NotaStandLezen(core::TDM &dm, int eab);
 
 // Inserts the new note (prepared by NieuweNotaVoorbereiden) with its header
 // and returns its NUMMER.
@@ -63,13 +87,15 @@ QString BepaalSnijbloemen(platform::Dialogs &dlg, core::TDM &dm, masterdata::TDM
                           const QString &huidig);
 
 // Replaces the trolleys and letters of note `eab` (the module's current
-// note, `a4` as EABBarcodes::BrievenVoorbereiden answered before): one trolley per
+// note, `a4` as EABBarcodes::BrievenVoorbereiden answered before) in the
+// caller's transaction, telling through `meldingen` (told once it has
+// ended): one trolley per
 // entry of `fustenPerKar`, and `brieven` letters on the first trolley, or one
 // letter per trolley with `briefPerKar`. The letters take the auction's next
 // barcodes; stock numbers of A4 FloraHolland letters are marked used, the
 // settings' counter moves only when the note is made. Stores AANTALKARREN,
 // AANTALPLATEN and FUSTENTOTAAL.
-void VervangKarrenEnBrieven(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &module, int eab, bool a4, const std::vector<int> &fustenPerKar, int brieven,
+void VervangKarrenEnBrieven(platform::UitgesteldeMeldingen &meldingen, core::TDM &dm, TDM_EAB &module, int eab, bool a4, const std::vector<int> &fustenPerKar, int brieven,
                             bool briefPerKar, int platen, int fustenTotaal);
 
 } // namespace deliverynotes

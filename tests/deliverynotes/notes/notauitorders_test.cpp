@@ -11,8 +11,11 @@
 #include "platform/actions/actiebewaking.h"
 #include "platform/database/transactions.h"
 #include "tests/deliverynotes/eabfixture.h"
+#include "tests/support/database/andereverbinding.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace core;
 using namespace deliverynotes;
@@ -435,5 +438,94 @@ TEST(NotaUitOrdersEnEKT, VragenKomenBuitenDeSchrijftransactie)
         EXPECT_EQ(f.fx.dialogs.questions().front().caption, QStringLiteral("Eerstvolgende Barcode voor Plantion:"));
         EXPECT_TRUE(binnen.filter(QStringLiteral("briefnummer van Plantion")).isEmpty()) << binnen.join(u'|').toStdString();
         EXPECT_EQ(f.fx.kolom(QStringLiteral("select BARCODE from BRIEVEN where EAB = %1").arg(nota)), QStringList{QStringLiteral("000100")});
+    }
+}
+
+// The bulk roads ask about every line or transaction (the first letter code
+// of a first run, an unknown product, a line already chosen or from another
+// buyer) before they write, and tell what writing finds (a loading nobody
+// gave, letter numbers run out) after the transaction: at every question and
+// message no write transaction is open, and another workstation can write
+// the rows the note is made of.
+TEST(NotaUitOrdersEnEKT, DeBulkroutesVragenEnVertellenBuitenDeSchrijftransactie)
+{
+    struct Geval {
+        const char *naam;
+        std::function<void(OrderFixture &)> opzetten;
+        std::function<int(OrderFixture &)> maken;
+        QStringList vragen;        // asked before the transaction, in this order
+        QString naSchrijven;       // found while writing, told once after it
+        std::vector<const char *> anderSchrijft;
+        int partijen;
+    };
+    const Geval gevallen[] = {
+        {"orders",
+         [](OrderFixture &f) {
+             f.alginst(QStringLiteral("FHBARKODE"), QString()); // a first run
+             for (int item = 1; item <= 3; ++item)
+                 f.regel(item, 5);
+             f.sql(QStringLiteral("update ORDERITEM_NAD set OMSCHRIJVING = '8713783000024' where ORDERITEM = 3"));
+         },
+         [](OrderFixture &f) {
+             return MaakEABUitOrders(f.fx.dialogs, f.eab, {{7, 1, TTransportmiddel::tmSTW}, {7, 2, TTransportmiddel::tmSTW},
+                                                           {7, 1, TTransportmiddel::tmSTW}, {7, 3, TTransportmiddel::tmSTW}},
+                                     {}, false);
+         },
+         {QStringLiteral("Typ de barcode van de eerste (bovenste) aanvoerbrief van uw stapel FloraHolland-brieven:"),
+          QStringLiteral("Let op! Productcode onbekend: \"2731\" Importeer nieuwe VBN-data.\nIs dit een snijbloem ? "),
+          QStringLiteral("Deze bestelling is reeds toegevoegd. Order=7 Regel 1"),
+          QStringLiteral("Bestelling afkomstig van een andere koper. Samenvoegen in één EAB niet mogelijk.")},
+         QStringLiteral("Belading onbepaald. Controleer de (belading) gegevens"),
+         {"update ORDERS_ITEMS set TEKST = TEKST", "update ALGINST set FHBARKODE = FHBARKODE", "update EAB set KOPER_NAAM = KOPER_NAAM"},
+         2},
+        {"klokaanvoer",
+         [](OrderFixture &f) {
+             f.alginst(QStringLiteral("FH_A4"), QStringLiteral("J"));
+             f.sql(QStringLiteral("insert into BRIEFNUMMERS (NUMMER, BRIEFNR, GEBRUIKT) values (1, 'A4N1', 'N')"));
+             for (const int nummer : {10, 11})
+                 f.sql(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, MAIL_ID, KOPERNUMMER, KWEKERNUMMER, PRODUCTCODE, AANTAL_EENHEDEN, "
+                                      "STUKS_PER_EENHEID, AANTAL_KARREN_COMMERCIEEL, TABLEAUS_COMMERCIEEL, PRIJS_INKOOP, TRANSPORTMIDDEL, "
+                                      "VERWERKT) values (%1, 1, 'mail-1', 2417, 61234, 2731, 4, 50, 1, 1, 0.31, 1, 'N')")
+                           .arg(nummer));
+         },
+         [](OrderFixture &f) { return MaakEABUitEKT(f.fx.dialogs, f.eab, {10, 11, 12}, {}); },
+         {QStringLiteral("Let op! Productcode onbekend: \"2731\" Importeer nieuwe VBN-data.\nIs dit een snijbloem ? "),
+          QStringLiteral("Afwijkend EKT nummer")},
+         // Two commercial trolleys, one stock number: the second letter finds none.
+         QStringLiteral("A4 briefnummers zijn op. Barcode onbepaald. "),
+         {"update EKT set PRIJS_INKOOP = PRIJS_INKOOP", "update BRIEFNUMMERS set GEBRUIKT = GEBRUIKT", "update ALGINST set FHBARKODE = FHBARKODE",
+          "update EAB set KOPER_NAAM = KOPER_NAAM"},
+         2},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        OrderFixture f;
+        g.opzetten(f);
+        f.fx.dialogs.clear();
+        const testsupport::AndereVerbinding ander(f.fx.dm.sqlConn().databaseName());
+        QStringList binnen, geweigerd;
+        f.fx.dialogs.whileOpen = [&] {
+            if (platform::Transactions::inTransaction(f.fx.dm.verbinding()))
+                binnen << f.fx.dialogs.questions().back().text;
+            for (const char *sql : g.anderSchrijft)
+                if (const QString reden = ander.SchrijfZonderWachten(QString::fromLatin1(sql)); !reden.isEmpty())
+                    geweigerd << QString::fromLatin1(sql) + QStringLiteral(": ") + reden;
+        };
+        const int nota = g.maken(f);
+        f.fx.dialogs.whileOpen = nullptr;
+        ASSERT_GT(nota, 0) << f.fx.dialogs.texts().join(u'|').toStdString();
+        EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = %1").arg(nota)), g.partijen);
+        EXPECT_TRUE(binnen.isEmpty()) << binnen.join(u'|').toStdString();
+        EXPECT_TRUE(geweigerd.isEmpty()) << geweigerd.join(u'|').toStdString();
+        const QStringList gevraagd = f.fx.dialogs.texts();
+        qsizetype vorige = -1;
+        for (const QString &vraag : g.vragen) {
+            const qsizetype waar = gevraagd.indexOf(vraag);
+            EXPECT_GT(waar, vorige) << vraag.toStdString() << " in " << gevraagd.join(u'|').toStdString();
+            vorige = waar;
+        }
+        // What writing found comes once, after everything asked.
+        EXPECT_EQ(gevraagd.count(g.naSchrijven), 1) << gevraagd.join(u'|').toStdString();
+        EXPECT_GT(gevraagd.indexOf(g.naSchrijven), vorige) << gevraagd.join(u'|').toStdString();
     }
 }
