@@ -544,6 +544,12 @@ bool Aanvoerbrief::PartijVerwijderen(bool vragen)
         // The data module removes the lot's sort codes, photos and letter links with it.
         p->del();
     });
+    // A delete the database refused has been told: the lot stays on screen
+    // as it stays on file, and is not offered to the database again.
+    if (p->changeCount() > 0) {
+        p->cancelUpdates();
+        return false;
+    }
     m_eab.cdsPartij_Sorteerkoden->refresh();
     m_eab.cdsPartij_Beelden->refresh();
     BarcodesBepalen(true);

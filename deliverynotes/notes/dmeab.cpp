@@ -14,6 +14,7 @@
 #include "platform/actions/dialogs.h"
 #include "platform/system/logging.h"
 #include "platform/database/sqlopdracht.h"
+#include "platform/database/transactions.h"
 #include "platform/actions/wijzigingen.h"
 
 #include <algorithm>
@@ -156,7 +157,10 @@ int TDM_EAB::cdsApplyUpdates(Dataset *dataset)
         fouten = dataset->applyUpdates(0);
     if (fouten > 0) {
         Log::error(LogChannel::DeliveryNoteData, dataset->objectName() + QStringLiteral(": ") + dataset->lastApplyError());
-        m_dialogs.showMessage(QString::number(fouten) + QStringLiteral("\n\n") + dataset->lastApplyError());
+        // A write that runs in a transaction (a lot deleted with its rows)
+        // tells its failure once that has ended: no row waits on the grower.
+        const QString melding = QString::number(fouten) + QStringLiteral("\n\n") + dataset->lastApplyError();
+        platform::Transactions::afterCommit(m_dm.verbinding(), [this, melding] { m_dialogs.showMessage(melding); });
     } else if (gewijzigd) {
         // Open lists of notes follow what the editor wrote.
         platform::Wijzigingen::meld(m_dm.verbinding(), dataset == cdsPartijen ? platform::Gegevens::Partijen : platform::Gegevens::Notas);

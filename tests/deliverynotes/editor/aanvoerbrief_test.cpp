@@ -8,6 +8,7 @@
 #include "core/auctions/briefnummers.h"
 #include "deliverynotes/forms/notes/eabpagina.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
+#include "platform/database/transactions.h"
 #include "tests/support/windows/testshell.h"
 
 #include <gtest/gtest.h>
@@ -208,6 +209,38 @@ TEST(Aanvoerbrief, DeletingALotTakesItsRowsAndResetsTheLetters)
     EXPECT_EQ(f.tekst(QStringLiteral("select list(BARCODE_IN_GRID || VOLGLETTER || NIEUWEBRIEF || VOLGNUMMER, ' ') from "
                                      "(select * from EAB_PARTIJEN where EAB = %1 order by VOLGNUMMER)").arg(nota)),
               QStringLiteral("AB1000AN1 AB1000BN2"));
+}
+
+// A lot the database will not let go (here a rule of its own) stays, and why
+// is told once, after the transaction that tried: no row of the note waits
+// while the grower reads it.
+TEST(Aanvoerbrief, ALotTheDatabaseKeepsIsToldOnceAfterTheTransaction)
+{
+    AanvoerbriefFixture f;
+    Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
+    brief.Nieuw(AanvoerbriefFixture::klokBloemen());
+    brief.PartijToevoegen(QStringLiteral("TULP1"));
+    brief.PartijToevoegen(QStringLiteral("TULP2"));
+    brief.Opslaan();
+    const QString nota = QString::number(brief.Nummer());
+    f.sql(QStringLiteral("create exception PARTIJ_VAST 'Partij is vastgezet'"));
+    f.sql(QStringLiteral("create trigger PARTIJ_BLIJFT for EAB_PARTIJEN before delete as begin exception PARTIJ_VAST; end"));
+    f.eab.cdsPartijen->first();
+
+    QStringList binnen;
+    f.fx.dialogs.clear();
+    f.fx.dialogs.whileOpen = [&] {
+        if (platform::Transactions::inTransaction(f.fx.dm.verbinding()))
+            binnen << f.fx.dialogs.questions().back().text;
+    };
+    brief.PartijVerwijderen(false);
+    f.fx.dialogs.whileOpen = nullptr;
+    const QStringList verteld = f.fx.dialogs.texts(Kind::Message);
+    ASSERT_EQ(verteld.size(), 1) << f.fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(verteld.front().contains(QStringLiteral("Partij is vastgezet"))) << verteld.front().toStdString();
+    EXPECT_TRUE(binnen.isEmpty()) << binnen.join(u'|').toStdString();
+    EXPECT_EQ(f.aantal(QStringLiteral("EAB_PARTIJEN"), QStringLiteral("EAB = ") + nota), 2);
+    EXPECT_EQ(f.eab.cdsPartijen->recordCount(), 2);
 }
 
 TEST(Aanvoerbrief, AnOpenNoteListFollowsWhatTheEditorWritesWithoutARefreshOnClosing)
