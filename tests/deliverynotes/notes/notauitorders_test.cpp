@@ -455,6 +455,7 @@ TEST(NotaUitOrdersEnEKT, DeBulkroutesVragenEnVertellenBuitenDeSchrijftransactie)
         std::function<int(OrderFixture &)> maken;
         QStringList vragen;        // asked before the transaction, in this order
         QString naSchrijven;       // found while writing, told once after it
+        testsupport::ScriptedDialogs::Kind soort; // as what it is told
         std::vector<const char *> anderSchrijft;
         int partijen;
     };
@@ -475,7 +476,7 @@ TEST(NotaUitOrdersEnEKT, DeBulkroutesVragenEnVertellenBuitenDeSchrijftransactie)
           QStringLiteral("Let op! Productcode onbekend: \"2731\" Importeer nieuwe VBN-data.\nIs dit een snijbloem ? "),
           QStringLiteral("Deze bestelling is reeds toegevoegd. Order=7 Regel 1"),
           QStringLiteral("Bestelling afkomstig van een andere koper. Samenvoegen in één EAB niet mogelijk.")},
-         QStringLiteral("Belading onbepaald. Controleer de (belading) gegevens"),
+         QStringLiteral("Belading onbepaald. Controleer de (belading) gegevens"), testsupport::ScriptedDialogs::Kind::Warning,
          {"update ORDERS_ITEMS set TEKST = TEKST", "update ALGINST set FHBARKODE = FHBARKODE", "update EAB set KOPER_NAAM = KOPER_NAAM"},
          2},
         {"klokaanvoer",
@@ -492,7 +493,7 @@ TEST(NotaUitOrdersEnEKT, DeBulkroutesVragenEnVertellenBuitenDeSchrijftransactie)
          {QStringLiteral("Let op! Productcode onbekend: \"2731\" Importeer nieuwe VBN-data.\nIs dit een snijbloem ? "),
           QStringLiteral("Afwijkend EKT nummer")},
          // Two commercial trolleys, one stock number: the second letter finds none.
-         QStringLiteral("A4 briefnummers zijn op. Barcode onbepaald. "),
+         QStringLiteral("A4 briefnummers zijn op. Barcode onbepaald. "), testsupport::ScriptedDialogs::Kind::Error,
          {"update EKT set PRIJS_INKOOP = PRIJS_INKOOP", "update BRIEFNUMMERS set GEBRUIKT = GEBRUIKT", "update ALGINST set FHBARKODE = FHBARKODE",
           "update EAB set KOPER_NAAM = KOPER_NAAM"},
          2},
@@ -525,7 +526,53 @@ TEST(NotaUitOrdersEnEKT, DeBulkroutesVragenEnVertellenBuitenDeSchrijftransactie)
             vorige = waar;
         }
         // What writing found comes once, after everything asked.
-        EXPECT_EQ(gevraagd.count(g.naSchrijven), 1) << gevraagd.join(u'|').toStdString();
+        EXPECT_EQ(f.fx.dialogs.texts(g.soort).count(g.naSchrijven), 1) << gevraagd.join(u'|').toStdString();
         EXPECT_GT(gevraagd.indexOf(g.naSchrijven), vorige) << gevraagd.join(u'|').toStdString();
+    }
+}
+
+// Nothing is held while the grower answers, so another workstation may
+// answer the order line or invoice the clock transaction meanwhile: the note
+// is then not made, nothing of it is written, and the grower reads why once.
+TEST(NotaUitOrdersEnEKT, EenRegelDieEenAnderTijdensDeVraagWijzigtGeeftGeenNota)
+{
+    struct Geval {
+        const char *naam;
+        bool uitOrders;
+        const char *ander; // written by the other workstation while the question is open
+        QString melding;
+    };
+    const Geval gevallen[] = {
+        {"orders, beantwoord", true, "update ORDERS_ITEMS set RESP_STATUS = 7 where ORDERNUMMER = 7 and ITEM = 1",
+         QStringLiteral("Orderregel 1 van order 7 is intussen door een ander gewijzigd; de bestelling is niet toegevoegd. Lees de orders opnieuw in.")},
+        {"orders, op een andere EAB", true, "update ORDERS_ITEMS set EAB = 99 where ORDERNUMMER = 7 and ITEM = 1",
+         QStringLiteral("Orderregel 1 van order 7 is intussen door een ander gewijzigd; de bestelling is niet toegevoegd. Lees de orders opnieuw in.")},
+        {"klokaanvoer, gefactureerd", false, "update EKT set VERWERKT = 'J', FACTUUR = 3 where NUMMER = 10",
+         QStringLiteral("Transactie 10 is intussen door een ander gewijzigd; de transactie is niet toegevoegd. Lees de transacties opnieuw in.")},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        OrderFixture f;
+        f.regel(1, 5);
+        f.sql(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, MAIL_ID, KOPERNUMMER, KWEKERNUMMER, PRODUCTCODE, AANTAL_EENHEDEN, "
+                             "STUKS_PER_EENHEID, AANTAL_KARREN_COMMERCIEEL, TABLEAUS_COMMERCIEEL, PRIJS_INKOOP, TRANSPORTMIDDEL, VERWERKT) "
+                             "values (10, 1, 'mail-1', 2417, 61234, 2731, 4, 50, 1, 1, 0.31, 1, 'N')"));
+        const QString volgende = f.tekst(QStringLiteral("select FHBARKODE from ALGINST"));
+        f.fx.dialogs.clear();
+        f.fx.dialogs.whileOpen = [&] {
+            if (f.fx.dialogs.questions().back().text.contains(QStringLiteral("Is dit een snijbloem ?")))
+                f.sql(QString::fromLatin1(g.ander));
+        };
+        EXPECT_FALSE(platform::voerBewaaktUit([&] {
+            if (g.uitOrders)
+                MaakEABUitOrders(f.fx.dialogs, f.eab, f.regels(1), {}, false);
+            else
+                MaakEABUitEKT(f.fx.dialogs, f.eab, {10}, {});
+        }));
+        f.fx.dialogs.whileOpen = nullptr;
+        EXPECT_EQ(f.fx.dialogs.texts().filter(QStringLiteral("intussen")), QStringList{g.melding}) << f.fx.dialogs.texts().join(u'|').toStdString();
+        for (const char *tabel : {"EAB", "EAB_PARTIJEN", "KARREN", "BRIEVEN"})
+            EXPECT_EQ(f.getal(QStringLiteral("select count(*) from %1").arg(QLatin1String(tabel))), 0) << tabel;
+        EXPECT_EQ(f.tekst(QStringLiteral("select FHBARKODE from ALGINST")), volgende);
     }
 }
