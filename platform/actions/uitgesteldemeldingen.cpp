@@ -2,6 +2,8 @@
 
 #include "platform/system/logging.h"
 
+#include <utility>
+
 namespace platform {
 
 UitgesteldeMeldingen::UitgesteldeMeldingen(Dialogs &dialogs)
