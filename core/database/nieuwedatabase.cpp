@@ -60,6 +60,11 @@ std::optional<QString> MaakNieuweDatabase(const QString &pad, const QString &scr
 {
     if (auto fout = platform::createDatabaseFromScript(pad, script, login))
         return fout;
+    return NieuweDatabaseMappenInstellen(pad, login);
+}
+
+std::optional<QString> NieuweDatabaseMappenInstellen(const QString &pad, const platform::DatabaseLogin &login)
+{
     const QString verbinding = QStringLiteral("nieuweDatabase");
     std::optional<QString> fout;
     {

@@ -20,4 +20,10 @@ namespace core {
 [[nodiscard]] std::optional<QString> MaakNieuweDatabase(const QString &pad, const QString &script,
                                                         const platform::DatabaseLogin &login);
 
+// The second step of MaakNieuweDatabase on a database file made from its
+// script: the folder settings under the folder that holds the file (nothing
+// for a database without the settings row). A copy of a file the script made
+// elsewhere becomes what MaakNieuweDatabase makes in its place.
+[[nodiscard]] std::optional<QString> NieuweDatabaseMappenInstellen(const QString &pad, const platform::DatabaseLogin &login);
+
 } // namespace core

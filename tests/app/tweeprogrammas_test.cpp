@@ -43,8 +43,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -364,11 +368,19 @@ struct Installatie {
 
 } // namespace
 
-class TweeProgrammas : public ::testing::TestWithParam<Thuis> {};
+// One test per home and case: each starts two copies of the program (and on
+// the server home a server of its own), so the cases spread over the test
+// processes instead of queueing in one.
+class TweeProgrammas : public ::testing::TestWithParam<std::tuple<Thuis, std::size_t>> {};
 
-INSTANTIATE_TEST_SUITE_P(Thuis, TweeProgrammas, ::testing::Values(Thuis::Lokaal, Thuis::Server),
-                         [](const ::testing::TestParamInfo<Thuis> &info) {
-                             return info.param == Thuis::Lokaal ? std::string("Lokaal") : std::string("OpServer");
+INSTANTIATE_TEST_SUITE_P(Thuis, TweeProgrammas,
+                         ::testing::Combine(::testing::Values(Thuis::Lokaal, Thuis::Server),
+                                            ::testing::Range(std::size_t{0}, gevallen().size())),
+                         [](const ::testing::TestParamInfo<std::tuple<Thuis, std::size_t>> &info) {
+                             std::string naam = std::get<0>(info.param) == Thuis::Lokaal ? "Lokaal_" : "OpServer_";
+                             for (const char teken : std::string(gevallen()[std::get<1>(info.param)].naam))
+                                 naam += std::isalnum(static_cast<unsigned char>(teken)) ? teken : '_';
+                             return naam;
                          });
 
 // One copy of the program (only as a child of the tests below).
@@ -434,77 +446,76 @@ TEST(TweeProgrammasWerkplek, LeestEnBewaart)
 
 TEST_P(TweeProgrammas, TheSecondSaveIsRefusedAndToldNothingIsMergedAndTheFirstWritersValuesStay)
 {
-    for (const Geval &g : gevallen()) {
-        SCOPED_TRACE(g.naam);
-        const Installatie installatie(GetParam());
-        const testsupport::NieuweInstallatie &nieuw = installatie.nieuw;
-        QString voor;
-        installatie.metDatabase([&](QSqlDatabase db) {
-            for (const QString &sql : g.voorbereiden)
-                EXPECT_TRUE(testsupport::voerUit(db, sql)) << sql.toStdString();
-        });
+    const auto [plek, geval] = GetParam();
+    const Geval &g = gevallen()[geval];
+    const Installatie installatie(plek);
+    const testsupport::NieuweInstallatie &nieuw = installatie.nieuw;
+    QString voor;
+    installatie.metDatabase([&](QSqlDatabase db) {
+        for (const QString &sql : g.voorbereiden)
+            EXPECT_TRUE(testsupport::voerUit(db, sql)) << sql.toStdString();
+    });
 
-        QTemporaryDir afspraak, thuisA, thuisB;
-        const auto omgeving = [&](const QString &naam, const QTemporaryDir &thuis, const QString &gebruiker) {
-            QProcessEnvironment env;
-            env.insert(QStringLiteral("TULVERMARK_AFSPRAAK"), afspraak.path());
-            env.insert(QStringLiteral("TULVERMARK_WERKPLEK"), naam);
-            env.insert(QStringLiteral("TULVERMARK_GEVAL"), QString::fromLatin1(g.naam));
-            env.insert(QStringLiteral("TULVERMARK_PROGRAMMA"), nieuw.programma.path());
-            env.insert(QStringLiteral("HOME"), thuis.path());
-            env.insert(QStringLiteral("USER"), gebruiker);
-            for (const char *weg : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
-                env.insert(QString::fromLatin1(weg), thuis.filePath(QString::fromLatin1(weg)));
-            return env;
-        };
-        const auto bestaat = [&](const char *bestand) { return [&afspraak, bestand] { return QFile::exists(afspraak.filePath(QLatin1String(bestand))); }; };
-        const QString filter = QStringLiteral("TweeProgrammasWerkplek.LeestEnBewaart");
+    QTemporaryDir afspraak, thuisA, thuisB;
+    const auto omgeving = [&](const QString &naam, const QTemporaryDir &thuis, const QString &gebruiker) {
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("TULVERMARK_AFSPRAAK"), afspraak.path());
+        env.insert(QStringLiteral("TULVERMARK_WERKPLEK"), naam);
+        env.insert(QStringLiteral("TULVERMARK_GEVAL"), QString::fromLatin1(g.naam));
+        env.insert(QStringLiteral("TULVERMARK_PROGRAMMA"), nieuw.programma.path());
+        env.insert(QStringLiteral("HOME"), thuis.path());
+        env.insert(QStringLiteral("USER"), gebruiker);
+        for (const char *weg : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+            env.insert(QString::fromLatin1(weg), thuis.filePath(QString::fromLatin1(weg)));
+        return env;
+    };
+    const auto bestaat = [&](const char *bestand) { return [&afspraak, bestand] { return QFile::exists(afspraak.filePath(QLatin1String(bestand))); }; };
+    const QString filter = QStringLiteral("TweeProgrammasWerkplek.LeestEnBewaart");
 
-        // Both copies have read the row before either saves.
-        testsupport::Kindproces a(filter, omgeving(QStringLiteral("A"), thuisA, QStringLiteral("kweker-a")));
-        ASSERT_TRUE(a.wachtTot(bestaat("A.gelezen"))) << a.uitvoer().toStdString();
-        testsupport::Kindproces b(filter, omgeving(QStringLiteral("B"), thuisB, QStringLiteral("kweker-b")));
-        ASSERT_TRUE(b.wachtTot(bestaat("B.gelezen"))) << b.uitvoer().toStdString();
-        installatie.metDatabase([&](QSqlDatabase db) { voor = rij(db, g); });
+    // Both copies have read the row before either saves.
+    testsupport::Kindproces a(filter, omgeving(QStringLiteral("A"), thuisA, QStringLiteral("kweker-a")));
+    ASSERT_TRUE(a.wachtTot(bestaat("A.gelezen"))) << a.uitvoer().toStdString();
+    testsupport::Kindproces b(filter, omgeving(QStringLiteral("B"), thuisB, QStringLiteral("kweker-b")));
+    ASSERT_TRUE(b.wachtTot(bestaat("B.gelezen"))) << b.uitvoer().toStdString();
+    installatie.metDatabase([&](QSqlDatabase db) { voor = rij(db, g); });
 
-        schrijf(afspraak.filePath(QStringLiteral("A.bewaar")), {});
-        ASSERT_TRUE(a.wachtOpEinde()) << a.uitvoer().toStdString();
-        const QStringList eerste = lees(afspraak.filePath(QStringLiteral("A.uitkomst"))).split(u'\n');
-        EXPECT_EQ(eerste.value(0), QStringLiteral("bewaard")) << a.uitvoer().toStdString();
-        EXPECT_FALSE(eerste.join(u'\n').contains(QStringLiteral("VRAAG"))) << eerste.join(u'\n').toStdString();
+    schrijf(afspraak.filePath(QStringLiteral("A.bewaar")), {});
+    ASSERT_TRUE(a.wachtOpEinde()) << a.uitvoer().toStdString();
+    const QStringList eerste = lees(afspraak.filePath(QStringLiteral("A.uitkomst"))).split(u'\n');
+    EXPECT_EQ(eerste.value(0), QStringLiteral("bewaard")) << a.uitvoer().toStdString();
+    EXPECT_FALSE(eerste.join(u'\n').contains(QStringLiteral("VRAAG"))) << eerste.join(u'\n').toStdString();
 
-        schrijf(afspraak.filePath(QStringLiteral("B.bewaar")), {});
-        ASSERT_TRUE(b.wachtTot(bestaat("B.uitkomst"))) << b.uitvoer().toStdString();
-        const QString tweede = lees(afspraak.filePath(QStringLiteral("B.uitkomst")));
-        EXPECT_TRUE(tweede.startsWith(QStringLiteral("gestopt\n"))) << tweede.toStdString() << b.uitvoer().toStdString();
-        EXPECT_TRUE(tweede.contains(QStringLiteral("VRAAG ") + QString::fromLatin1(g.vraag))) << tweede.toStdString();
-        // His input stays on his screen to copy.
-        for (const auto &[veld, waarde] : g.invoerOpScherm ? g.tweede : Waarden{})
-            EXPECT_TRUE(tweede.contains(QStringLiteral("SCHERM %1=%2").arg(QString::fromLatin1(veld), waarde.toString())))
-                << veld << '\n' << tweede.toStdString();
+    schrijf(afspraak.filePath(QStringLiteral("B.bewaar")), {});
+    ASSERT_TRUE(b.wachtTot(bestaat("B.uitkomst"))) << b.uitvoer().toStdString();
+    const QString tweede = lees(afspraak.filePath(QStringLiteral("B.uitkomst")));
+    EXPECT_TRUE(tweede.startsWith(QStringLiteral("gestopt\n"))) << tweede.toStdString() << b.uitvoer().toStdString();
+    EXPECT_TRUE(tweede.contains(QStringLiteral("VRAAG ") + QString::fromLatin1(g.vraag))) << tweede.toStdString();
+    // His input stays on his screen to copy.
+    for (const auto &[veld, waarde] : g.invoerOpScherm ? g.tweede : Waarden{})
+        EXPECT_TRUE(tweede.contains(QStringLiteral("SCHERM %1=%2").arg(QString::fromLatin1(veld), waarde.toString())))
+            << veld << '\n' << tweede.toStdString();
 
-        EXPECT_FALSE(tweede.contains(QStringLiteral("NA SLUITEN NAAM=Kwekerij B"))) << tweede.toStdString();
-        // One message per refusal: the question, and no second word on it.
-        EXPECT_EQ(tweede.count(QStringLiteral("VRAAG ")), g.tweedeOK ? 2 : 1) << tweede.toStdString();
-        if (g.tweedeOK) {
-            EXPECT_TRUE(tweede.contains(QStringLiteral("NOGMAALS OK gestopt"))) << tweede.toStdString();
-        }
-
-        installatie.metDatabase([&](QSqlDatabase db) { EXPECT_EQ(rij(db, g), met(voor, g, g.eerste)) << "voor: " << voor.toStdString(); });
-
-        // Saving again asks again; he reads the row again, types his input
-        // again and saves: now it is stored, over the first writer's row.
-        schrijf(afspraak.filePath(QStringLiteral("B.opnieuw")), {});
-        ASSERT_TRUE(b.wachtOpEinde()) << b.uitvoer().toStdString();
-        // The settings window was closed after the refusal (see instellingenVenster).
-        if (g.tweedeOK)
-            continue;
-        ASSERT_TRUE(QFile::exists(afspraak.filePath(QStringLiteral("B.opnieuw-uitkomst")))) << b.uitvoer().toStdString();
-        const QStringList opnieuw = lees(afspraak.filePath(QStringLiteral("B.opnieuw-uitkomst"))).split(u'\n');
-        EXPECT_EQ(opnieuw.mid(0, 2), (QStringList{QStringLiteral("gestopt"), QStringLiteral("bewaard")})) << opnieuw.join(u'\n').toStdString();
-        EXPECT_TRUE(opnieuw.join(u'\n').contains(QStringLiteral("VRAAG ") + QString::fromLatin1(g.vraag))) << opnieuw.join(u'\n').toStdString();
-        installatie.metDatabase([&](QSqlDatabase db) { EXPECT_EQ(rij(db, g), met(met(voor, g, g.eerste), g, g.tweede)); });
+    EXPECT_FALSE(tweede.contains(QStringLiteral("NA SLUITEN NAAM=Kwekerij B"))) << tweede.toStdString();
+    // One message per refusal: the question, and no second word on it.
+    EXPECT_EQ(tweede.count(QStringLiteral("VRAAG ")), g.tweedeOK ? 2 : 1) << tweede.toStdString();
+    if (g.tweedeOK) {
+        EXPECT_TRUE(tweede.contains(QStringLiteral("NOGMAALS OK gestopt"))) << tweede.toStdString();
     }
+
+    installatie.metDatabase([&](QSqlDatabase db) { EXPECT_EQ(rij(db, g), met(voor, g, g.eerste)) << "voor: " << voor.toStdString(); });
+
+    // Saving again asks again; he reads the row again, types his input
+    // again and saves: now it is stored, over the first writer's row.
+    schrijf(afspraak.filePath(QStringLiteral("B.opnieuw")), {});
+    ASSERT_TRUE(b.wachtOpEinde()) << b.uitvoer().toStdString();
+    // The settings window was closed after the refusal (see instellingenVenster).
+    if (g.tweedeOK)
+        return;
+    ASSERT_TRUE(QFile::exists(afspraak.filePath(QStringLiteral("B.opnieuw-uitkomst")))) << b.uitvoer().toStdString();
+    const QStringList opnieuw = lees(afspraak.filePath(QStringLiteral("B.opnieuw-uitkomst"))).split(u'\n');
+    EXPECT_EQ(opnieuw.mid(0, 2), (QStringList{QStringLiteral("gestopt"), QStringLiteral("bewaard")})) << opnieuw.join(u'\n').toStdString();
+    EXPECT_TRUE(opnieuw.join(u'\n').contains(QStringLiteral("VRAAG ") + QString::fromLatin1(g.vraag))) << opnieuw.join(u'\n').toStdString();
+    installatie.metDatabase([&](QSqlDatabase db) { EXPECT_EQ(rij(db, g), met(met(voor, g, g.eerste), g, g.tweede)); });
 }
 
 // Two copies started at the same moment on one database whose buyers,

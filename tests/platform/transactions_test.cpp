@@ -18,8 +18,8 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <stdexcept>
+#include <string>
 
 using namespace platform;
 using datasettest::DatasetDatabase;
@@ -322,43 +322,48 @@ TEST_F(TransactionsTest, ARefusedWriteBackCommitReportsItsReason)
 // A write that meets a row another workstation holds waits a few seconds,
 // not until that workstation is done, and the grower reads why, once, in
 // Dutch; whatever the action wrote before in its transaction is rolled back.
-// Once the row is free the same write goes through.
-TEST_F(TransactionsTest, AWriteOnAHeldRowEndsWithTheBusyMessage)
+// Once the row is free the same write goes through. Each case waits out the
+// lock time-out: one test per case, so that the waits spread over the test
+// processes.
+struct VasteRijGeval {
+    const char *naam;
+    bool inTransactie;
+    bool terugschrijven; // a dataset's write-back (the save of a window bound to it), else a statement
+};
+
+class VasteRij : public TransactionsTest, public ::testing::WithParamInterface<VasteRijGeval> {};
+
+INSTANTIATE_TEST_SUITE_P(Schrijven, VasteRij,
+                         ::testing::Values(VasteRijGeval{"Statement", false, false}, VasteRijGeval{"StatementInTransactie", true, false},
+                                           VasteRijGeval{"Terugschrijven", false, true},
+                                           VasteRijGeval{"TerugschrijvenInTransactie", true, true}),
+                         [](const ::testing::TestParamInfo<VasteRijGeval> &info) { return std::string(info.param.naam); });
+
+TEST_P(VasteRij, AWriteOnAHeldRowEndsWithTheBusyMessage)
 {
+    const VasteRijGeval &geval = GetParam();
     AndereVerbinding ander(fixture);
     ander.houdEersteKoperVast();
     auto &dialogs = testsupport::ScriptedDialogs::install();
 
-    const auto statement = [this] { voerUit(fixture.db(), QStringLiteral("update KOPERS set NAAM = 'Mijn naam' where NUMMER = 1")); };
-    // A dataset's write-back: the save of a window bound to it.
-    const auto terugschrijven = [this] {
-        hernoemEersteKoper(QStringLiteral("Mijn naam"));
-        kopers.applyUpdates(0);
-    };
-    struct Geval {
-        const char *naam;
-        bool inTransactie;
-        std::function<void()> schrijven;
-    };
-    for (const Geval &geval : {Geval{"on its own", false, statement}, Geval{"inside a transaction", true, statement},
-                               Geval{"a write-back on its own", false, terugschrijven},
-                               Geval{"a write-back inside a transaction", true, terugschrijven}}) {
-        SCOPED_TRACE(geval.naam);
-        dialogs.clear();
-        QElapsedTimer klok;
-        klok.start();
-        EXPECT_FALSE(voerBewaaktUit([&] {
-            TransactionScope transactie(fixture.name());
-            if (geval.inTransactie)
-                voerUit(fixture.db(), QStringLiteral("update KOPERS set NAAM = 'Eerder' where NUMMER = 2"));
-            geval.schrijven();
-            Vastleggen(transactie);
-        }));
-        EXPECT_LT(klok.elapsed(), (VergrendelingWachttijd + 25) * 1000);
-        EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Een andere werkplek is met deze gegevens bezig. Probeer het zo nog eens.")});
-        EXPECT_FALSE(Transactions::inTransaction(fixture.name()));
-        EXPECT_EQ(fixture.rows(QStringLiteral("select NAAM from KOPERS where NUMMER = 2")), QStringList{QStringLiteral("Anemoon")});
-    }
+    QElapsedTimer klok;
+    klok.start();
+    EXPECT_FALSE(voerBewaaktUit([&] {
+        TransactionScope transactie(fixture.name());
+        if (geval.inTransactie)
+            voerUit(fixture.db(), QStringLiteral("update KOPERS set NAAM = 'Eerder' where NUMMER = 2"));
+        if (geval.terugschrijven) {
+            hernoemEersteKoper(QStringLiteral("Mijn naam"));
+            kopers.applyUpdates(0);
+        } else {
+            voerUit(fixture.db(), QStringLiteral("update KOPERS set NAAM = 'Mijn naam' where NUMMER = 1"));
+        }
+        Vastleggen(transactie);
+    }));
+    EXPECT_LT(klok.elapsed(), (VergrendelingWachttijd + 25) * 1000);
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Een andere werkplek is met deze gegevens bezig. Probeer het zo nog eens.")});
+    EXPECT_FALSE(Transactions::inTransaction(fixture.name()));
+    EXPECT_EQ(fixture.rows(QStringLiteral("select NAAM from KOPERS where NUMMER = 2")), QStringList{QStringLiteral("Anemoon")});
 
     ander.houdVrij();
     dialogs.clear();

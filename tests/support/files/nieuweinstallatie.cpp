@@ -2,14 +2,19 @@
 
 #include "core/database/databaselogin.h"
 #include "core/database/nieuwedatabase.h"
+#include "platform/database/firebird.h"
 #include "platform/system/registrystate.h"
 #include "tests/support/database/testdatabase.h"
 #include "tests/support/database/testthuis.h"
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace testsupport {
 
@@ -34,6 +39,29 @@ EigenCachemap::~EigenCachemap()
     QDir::setCurrent(m_werkmap);
 }
 
+namespace {
+
+// What core::MaakNieuweDatabase makes at `pad` from schema/<script>. Its first
+// step (the file from the script, about a second of isql) runs once per
+// process and script; every installation gets a copy of that file and the
+// routine's second step in its own data folder.
+std::optional<QString> maakNieuweDatabase(const QString &pad, const QString &script)
+{
+    static QTemporaryDir map;
+    static QHash<QString, QString> gemaakt;
+    if (!gemaakt.contains(script)) {
+        const QString bron = map.filePath(script + QStringLiteral(".fdb"));
+        if (auto fout = platform::createDatabaseFromScript(bron, schemaScript(script), core::DatabaseLogin()))
+            return fout;
+        gemaakt.insert(script, bron);
+    }
+    if (!QFile::copy(gemaakt.value(script), pad))
+        return QStringLiteral("cannot copy the new database to ") + pad;
+    return core::NieuweDatabaseMappenInstellen(pad, core::DatabaseLogin());
+}
+
+} // namespace
+
 NieuweInstallatie::NieuweInstallatie()
     : dialogs(ScriptedDialogs::install())
 {
@@ -41,11 +69,9 @@ NieuweInstallatie::NieuweInstallatie()
     platform::RegistryState::setFilePath(instellingen.filePath(QStringLiteral("registry.ini")));
     core::setWachtwoordBestand(instellingen.filePath(QStringLiteral("database.ini")));
     EXPECT_TRUE(QDir().mkpath(data));
-    const auto hoofdFout = core::MaakNieuweDatabase(data + QStringLiteral("QXData.fdb"),
-                                                    schemaScript(QStringLiteral("baseline.sql")), core::DatabaseLogin());
+    const auto hoofdFout = maakNieuweDatabase(data + QStringLiteral("QXData.fdb"), QStringLiteral("baseline.sql"));
     EXPECT_FALSE(hoofdFout) << hoofdFout.value_or(QString()).toStdString();
-    const auto vbnFout = core::MaakNieuweDatabase(data + QStringLiteral("QX_VBN.fdb"),
-                                                  schemaScript(QStringLiteral("vbn_sample.sql")), core::DatabaseLogin());
+    const auto vbnFout = maakNieuweDatabase(data + QStringLiteral("QX_VBN.fdb"), QStringLiteral("vbn_sample.sql"));
     EXPECT_FALSE(vbnFout) << vbnFout.value_or(QString()).toStdString();
     // On the server home the program finds its data through the server, as
     // a workstation of a grower with a database server does.

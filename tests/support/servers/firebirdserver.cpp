@@ -7,11 +7,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QThread>
 
 #include <csignal>
 #include <stdexcept>
@@ -32,6 +32,43 @@ void schrijf(const QString &pad, const QByteArray &inhoud)
     QFile f(pad);
     if (!f.open(QIODevice::WriteOnly) || f.write(inhoud) != inhoud.size())
         throw std::runtime_error("cannot write " + pad.toStdString());
+}
+
+// Puts the security database with SYSDBA's password at `pad`, the path the
+// server's configuration names (isql's "create user" writes to that one).
+// It is made with isql once per test process and password (two runs, about
+// half a second of engine work) and copied for every later server: a server
+// only reads it.
+void maakSecurityDatabase(const QString &pad, const QString &sysdbaWachtwoord, const QProcessEnvironment &serverEnv)
+{
+    static QTemporaryDir map;
+    static QHash<QString, QString> gemaakt;
+    if (const auto al = gemaakt.constFind(sysdbaWachtwoord); al != gemaakt.cend()) {
+        if (!QFile::copy(*al, pad))
+            throw std::runtime_error("cannot copy the security database to " + pad.toStdString());
+        return;
+    }
+    const auto isql = [&](const QString &script, const QStringList &extra) {
+        const QString scriptPad = map.filePath(QStringLiteral("stap.sql"));
+        schrijf(scriptPad, script.toUtf8());
+        platform::ProcessRequest verzoek;
+        verzoek.program = platform::isqlTool();
+        verzoek.arguments = QStringList{QStringLiteral("-q"), QStringLiteral("-bail"), QStringLiteral("-i"), scriptPad} + extra;
+        verzoek.extraEnvironment = serverEnv;
+        const platform::ProcessResult r = platform::runProcess(verzoek);
+        if (!r.ok())
+            throw std::runtime_error("isql for the test server: " + r.output.toStdString());
+    };
+    isql(QStringLiteral("create database '%1' user 'SYSDBA';\n").arg(pad), {});
+    QFile securitySql(QStringLiteral("/usr/share/firebird/3.0/security.sql"));
+    securitySql.open(QIODevice::ReadOnly);
+    isql(QString::fromUtf8(securitySql.readAll())
+             + QStringLiteral("\ncreate or alter user SYSDBA password '%1';\ncommit;\n").arg(sysdbaWachtwoord),
+         {QStringLiteral("-user"), QStringLiteral("SYSDBA"), pad});
+    const QString kopie = map.filePath(QStringLiteral("security3-%1.fdb").arg(gemaakt.size()));
+    if (!QFile::copy(pad, kopie))
+        throw std::runtime_error("cannot keep a copy of the security database");
+    gemaakt.insert(sysdbaWachtwoord, kopie);
 }
 
 } // namespace
@@ -58,24 +95,7 @@ FirebirdServer::FirebirdServer(const QString &sysdbaWachtwoord)
     QProcessEnvironment serverEnv;
     serverEnv.insert(QStringLiteral("FIREBIRD"), root);
     serverEnv.insert(QStringLiteral("FIREBIRD_LOCK"), root + QStringLiteral("/lock"));
-    const auto isql = [&](const QString &script, const QStringList &extra) {
-        const QString pad = root + QStringLiteral("/stap.sql");
-        schrijf(pad, script.toUtf8());
-        platform::ProcessRequest verzoek;
-        verzoek.program = platform::isqlTool();
-        verzoek.arguments = QStringList{QStringLiteral("-q"), QStringLiteral("-bail"), QStringLiteral("-i"), pad} + extra;
-        verzoek.extraEnvironment = serverEnv;
-        const platform::ProcessResult r = platform::runProcess(verzoek);
-        if (!r.ok())
-            throw std::runtime_error("isql for the test server: " + r.output.toStdString());
-    };
-    const QString security = root + QStringLiteral("/security3.fdb");
-    isql(QStringLiteral("create database '%1' user 'SYSDBA';\n").arg(security), {});
-    QFile securitySql(QStringLiteral("/usr/share/firebird/3.0/security.sql"));
-    securitySql.open(QIODevice::ReadOnly);
-    isql(QString::fromUtf8(securitySql.readAll())
-             + QStringLiteral("\ncreate or alter user SYSDBA password '%1';\ncommit;\n").arg(sysdbaWachtwoord),
-         {QStringLiteral("-user"), QStringLiteral("SYSDBA"), security});
+    maakSecurityDatabase(root + QStringLiteral("/security3.fdb"), sysdbaWachtwoord, serverEnv);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(serverEnv);
@@ -96,7 +116,7 @@ void FirebirdServer::starten()
     const QString security = m_root.path() + QStringLiteral("/security3.fdb");
     const QString proefNaam = QStringLiteral("firebirdserver-proef-%1").arg(m_port);
     QString laatsteFout;
-    for (int poging = 0; poging < 300; ++poging) { // up to half a minute on a busy machine
+    for (int poging = 0; poging < 3000; ++poging) { // up to half a minute on a busy machine
         if (m_server.state() != QProcess::Running)
             throw std::runtime_error("the Firebird server stopped before it answered");
         QTcpSocket proef;
@@ -114,15 +134,19 @@ void FirebirdServer::starten()
             if (open)
                 return;
         }
-        QThread::msleep(100);
+        m_server.waitForFinished(10); // it listens within milliseconds of its start
     }
     throw std::runtime_error("the Firebird server does not answer: " + laatsteFout.toStdString());
 }
 
 void FirebirdServer::stoppen()
 {
+    // Its own stop takes about a tenth of a second; now and then (about one
+    // stop in ten) the server catches the signal and then waits for ever
+    // with every thread idle. A service manager ends such a server for good
+    // after a grace period; here the grace is short.
     m_server.terminate();
-    if (!m_server.waitForFinished(10000)) {
+    if (!m_server.waitForFinished(2000)) {
         m_server.kill();
         m_server.waitForFinished();
     }
@@ -130,7 +154,9 @@ void FirebirdServer::stoppen()
 
 FirebirdServer::~FirebirdServer()
 {
-    stoppen();
+    // Its databases go with it: nothing is left to close in order.
+    m_server.kill();
+    m_server.waitForFinished();
 }
 
 QString FirebirdServer::databaseNaam(const QString &bestandsnaam) const
