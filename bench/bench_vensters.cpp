@@ -554,6 +554,14 @@ int main(int argc, char **argv)
                  allesLezen(*bestellingen.cdsOrderEnRegelInfo);
              },
              orders::TDM_ORDERS::OrderEnRegelInfoSql(2, 0), {}},
+            // Back to one week after "alle": its "after MB" shows whether the
+            // memory of every order line went back.
+            {"orders: deze week, na alle",
+             [&] {
+                 bestellingen.OpenOrderEnRegelInfo(platform::dialogs(), 1, 0);
+                 allesLezen(*bestellingen.cdsOrderEnRegelInfo);
+             },
+             orders::TDM_ORDERS::OrderEnRegelInfoSql(1, 0), {}},
             {"orderregels voor een nota",
              [&] {
                  platform::Dataset selectie;
