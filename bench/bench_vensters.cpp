@@ -5,8 +5,9 @@
 // window's first paint; each page of the main window and each tab in a page
 // the first time and turning back to it; the note editor opened and closed
 // without a change on a note of 33 and of 330 lots from the note list on
-// "geen (alle EAB's weergeven)"; "Overzichten" opened on each period it can
-// remember, and the whole
+// "geen (alle EAB's weergeven)"; Orders on one week after "alle" (what the
+// memory after it shows is what the large selection gave back);
+// "Overzichten" opened on each period it can remember, and the whole
 // history asked for on "Geen (alle)"; the overview's transaction tabs as the
 // grower turns to them; making a note and an invoice; a new note with its
 // lots printed to PDF and an invoice printed to PDF, and storing a day's
@@ -554,6 +555,14 @@ int main(int argc, char **argv)
                  allesLezen(*bestellingen.cdsOrderEnRegelInfo);
              },
              orders::TDM_ORDERS::OrderEnRegelInfoSql(2, 0), {}},
+            // Back to one week after "alle": its "after MB" shows whether the
+            // memory of every order line went back.
+            {"orders: deze week, na alle",
+             [&] {
+                 bestellingen.OpenOrderEnRegelInfo(platform::dialogs(), 1, 0);
+                 allesLezen(*bestellingen.cdsOrderEnRegelInfo);
+             },
+             orders::TDM_ORDERS::OrderEnRegelInfoSql(1, 0), {}},
             {"orderregels voor een nota",
              [&] {
                  platform::Dataset selectie;

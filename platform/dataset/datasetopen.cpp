@@ -49,8 +49,9 @@ void Dataset::detach()
     if (!m_store)
         return;
     std::erase(m_store->cursors, this);
-    m_store.reset();
+    // The kept values go before the rows: a large store hands back both.
     forgetCalculations();
+    m_store.reset();
 }
 
 void Dataset::open()
@@ -80,11 +81,11 @@ void Dataset::close()
     if (!active())
         return;
     fire(beforeClose);
+    m_view.clear();
+    m_view.shrink_to_fit();
     detach();
     m_state = DatasetState::Inactive;
     m_modified = false;
-    m_view.clear();
-    m_view.shrink_to_fit();
     m_pos = -1;
     m_bof = m_eof = true;
     m_bufferRow = -1;

@@ -186,6 +186,9 @@ void Dataset::setIndexName(const QString &name)
             return d.name.compare(name, Qt::CaseInsensitive) == 0;
         }))
         fail(QStringLiteral("Index '%1' niet gevonden").arg(name));
+    // The rows already stand in this order: sorting years of them again costs seconds.
+    if (m_indexFieldNames.isEmpty() && name.compare(m_indexName, Qt::CaseInsensitive) == 0)
+        return;
     m_indexName = name;
     m_indexFieldNames.clear();
     reapplyFilterOrIndex(false);

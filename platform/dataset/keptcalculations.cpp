@@ -37,8 +37,9 @@ void KeptCalculations::keep(const RowStore &store, int rowId, const QVariant *va
 
 void KeptCalculations::forget()
 {
-    m_stamps.clear();
-    m_values.clear();
+    // Given back, not only emptied: the next rows may be far fewer.
+    std::vector<quint64>().swap(m_stamps);
+    std::vector<QVariant>().swap(m_values);
 }
 
 bool KeptCalculations::followSources(quint64 stamp)

@@ -1,6 +1,8 @@
 // The shared row store of a dataset and its clones (see rowstore.h).
 #include "platform/dataset/rowstore.h"
 
+#include "platform/system/geheugenteruggeven.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -34,6 +36,27 @@ void RowArena::clear()
     m_left = 0;
     m_nextChunk = 4096;
     m_capacity = 0;
+}
+
+RowStore::~RowStore()
+{
+    if (memoryUsed() < kGrootGeheugenblok)
+        return;
+    // Freed here rather than by the members' own destructors, so that the
+    // pages are free when they are handed back.
+    releaseRows();
+    VrijGeheugenTeruggeven();
+}
+
+void RowStore::releaseRows()
+{
+    m_arena.clear();
+    std::vector<const char *>().swap(rows);
+    std::vector<quint8>().swap(flags);
+    std::vector<quint64>().swap(stamps);
+    std::vector<int>().swap(order);
+    changes.clear();
+    writtenInTransaction.clear();
 }
 
 quint64 RowStore::nextStamp()
@@ -182,6 +205,7 @@ void RowStore::cancelChanges()
 
 void RowStore::replaceData(RowStore &&fresh)
 {
+    const bool groot = memoryUsed() >= kGrootGeheugenblok;
     columns = std::move(fresh.columns);
     metaTypes = std::move(fresh.metaTypes);
     layout = std::move(fresh.layout);
@@ -195,6 +219,9 @@ void RowStore::replaceData(RowStore &&fresh)
     m_liveBytes = fresh.m_liveBytes;
     m_wastedBytes = fresh.m_wastedBytes;
     m_sequence = fresh.m_sequence;
+    fresh.releaseRows(); // what was moved out counts no longer
+    if (groot)
+        VrijGeheugenTeruggeven();
 }
 
 void RowStore::clearRows()

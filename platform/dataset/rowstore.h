@@ -73,6 +73,12 @@ public:
     std::unordered_map<int, WrittenRow> writtenInTransaction;
     std::vector<Dataset *> cursors;
 
+    RowStore() = default;
+    RowStore(const RowStore &) = delete;
+    RowStore &operator=(const RowStore &) = delete;
+    // A large store hands the memory of its rows back to the system as it goes.
+    ~RowStore();
+
     void setColumns(std::vector<FieldDef> cols);
     int columnCount() const { return int(columns.size()); }
     bool isLive(int id) const { return id >= 0 && id < int(flags.size()) && flags[std::size_t(id)] == Live; }
@@ -95,6 +101,7 @@ public:
     // Drops every pending change and restores the stored rows.
     void cancelChanges();
     // Takes over the columns and rows of `fresh` (a refresh); cursors stay.
+    // Rows that were large are handed back to the system (as at destruction).
     void replaceData(RowStore &&fresh);
     // Removes all rows and changes (columns stay).
     void clearRows();
@@ -103,6 +110,7 @@ public:
     std::size_t memoryUsed() const;
 
 private:
+    void releaseRows();
     const char *copyIn(const char *data, std::size_t size);
     void stampRow(int id);
     void purgeDead();

@@ -7,6 +7,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <optional>
 
 namespace platform {
 
@@ -53,20 +54,28 @@ void SortOrder::sort(const RowStore &store, std::vector<int> &view) const
 {
     if (m_keys.empty())
         return;
-    // Cell pointers (and the texts of text keys) are looked up once per row,
-    // so that the comparisons only compare.
+    // Cell pointers (and the collation keys and texts of text keys) are
+    // looked up once per row, so that the comparisons only compare: a
+    // collation key compares as the collator compares its text, at the cost
+    // of comparing bytes.
     const std::size_t rows = store.rows.size();
     std::vector<std::vector<const char *>> cells(m_keys.size(), std::vector<const char *>(rows, nullptr));
     std::vector<std::vector<QString>> texts(m_keys.size());
+    std::vector<std::vector<std::optional<QCollatorSortKey>>> collationKeys(m_keys.size());
     for (std::size_t k = 0; k < m_keys.size(); ++k) {
         const SortKey &key = m_keys[k];
-        if (isCollated(key.kind))
+        if (isCollated(key.kind)) {
             texts[k].resize(rows);
+            collationKeys[k].resize(rows);
+        }
         for (int id : view) {
             const char *cell = store.cell(id, key.column);
             cells[k][std::size_t(id)] = cell;
-            if (isCollated(key.kind) && cell)
-                texts[k][std::size_t(id)] = textOfCell(key.kind, cell);
+            if (isCollated(key.kind) && cell) {
+                QString &text = texts[k][std::size_t(id)];
+                text = textOfCell(key.kind, cell);
+                collationKeys[k][std::size_t(id)].emplace(dutchCollator().sortKey(text));
+            }
         }
     }
     std::stable_sort(view.begin(), view.end(), [&](int a, int b) {
@@ -74,10 +83,15 @@ void SortOrder::sort(const RowStore &store, std::vector<int> &view) const
             const SortKey &key = m_keys[k];
             const char *ca = cells[k][std::size_t(a)];
             const char *cb = cells[k][std::size_t(b)];
-            int c = isCollated(key.kind) ? compareTexts(key.caseInsensitive,
-                                                   ca ? &texts[k][std::size_t(a)] : nullptr,
-                                                   cb ? &texts[k][std::size_t(b)] : nullptr)
-                                    : rowcodec::compareCells(key.kind, ca, cb);
+            int c = 0;
+            if (!isCollated(key.kind) || !ca || !cb) {
+                c = isCollated(key.kind) ? (ca ? 1 : (cb ? -1 : 0)) : rowcodec::compareCells(key.kind, ca, cb);
+            } else {
+                c = collationKeys[k][std::size_t(a)]->compare(*collationKeys[k][std::size_t(b)]);
+                if (c == 0 && !key.caseInsensitive)
+                    c = texts[k][std::size_t(a)].compare(texts[k][std::size_t(b)]);
+                c = c < 0 ? -1 : (c > 0 ? 1 : 0);
+            }
             if (key.descending)
                 c = -c;
             if (c != 0)

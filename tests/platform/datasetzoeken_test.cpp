@@ -1,12 +1,17 @@
 // The dataset against a real Firebird file: locate and lookup, indexes,
-// clones, refreshing, empty sets, the memory a row takes and the Dutch order
-// of texts.
+// clones, refreshing, empty sets, the memory a row takes and gives back, and
+// the Dutch order of texts.
 #include "platform/dataset/dataset.h"
 #include "tests/platform/datasettest.h"
 
+#include <QFile>
 #include <QSignalSpy>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace platform;
 using datasettest::DatasetTest;
@@ -181,6 +186,65 @@ TEST_F(DatasetTest, RowsAreStoredCompactly)
     EXPECT_LT(perRow, 3 * dataPerRow) << "row " << perRow << " bytes, data " << dataPerRow << " bytes";
 }
 
+namespace {
+
+// The process's resident memory in bytes, as the system counts it.
+qint64 residentBytes()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    return f.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
+} // namespace
+
+// Years of rows read and then a selection of a few: the memory of the many
+// goes back to the system, whichever way the selection shrinks, with the
+// values kept for a calculated field as well.
+TEST_F(DatasetTest, ALargeSelectionGivesItsMemoryBackWhenItShrinks)
+{
+    fixture.exec(QStringLiteral("create table VEEL (NUMMER integer not null primary key, NAAM varchar(120))"));
+    fixture.exec(QStringLiteral("execute block as declare i integer = 0; begin while (i < 150000) do begin "
+                                "insert into VEEL values (:i, rpad('Kweker ' || :i, 110, 'x')); i = i + 1; end end"));
+    struct Geval {
+        const char *naam;
+        std::function<void(Dataset &)> kleiner;
+    };
+    const Geval gevallen[] = {
+        {"closed", [](Dataset &cds) { cds.close(); }},
+        {"opened again on a few",
+         [](Dataset &cds) {
+             cds.close();
+             cds.setParam(QStringLiteral("VANAF"), 149990);
+             cds.open();
+         }},
+        {"refreshed after most were deleted",
+         [this](Dataset &cds) {
+             fixture.exec(QStringLiteral("delete from VEEL where NUMMER < 149990"));
+             cds.refresh();
+         }},
+    };
+    for (const Geval &geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        Dataset cds;
+        Field &lengte = cds.addCalculatedField(QStringLiteral("LENGTE"), QMetaType::Int);
+        cds.onCalcFields = [&lengte](Dataset &d) { lengte.setValue(d.fieldByName(QStringLiteral("NAAM")).asString().size()); };
+        cds.setParam(QStringLiteral("VANAF"), 0);
+        const qint64 voor = residentBytes();
+        openKopers(cds, QStringLiteral("select * from VEEL where NUMMER >= :VANAF"));
+        // A grid that showed every row kept their calculated values.
+        for (int r = 0; r < cds.viewRowCount(); ++r)
+            cds.valueAt(r, lengte.index());
+        const qint64 groot = residentBytes() - voor;
+        ASSERT_GT(groot, qint64(16) << 20) << "the rows took " << groot << " bytes";
+        geval.kleiner(cds);
+        EXPECT_LE(cds.active() ? cds.recordCount() : 0, 10);
+        const qint64 over = residentBytes() - voor;
+        EXPECT_LT(over, groot / 4) << "of " << groot << " bytes, " << over << " stayed";
+    }
+}
+
 TEST_F(DatasetTest, TextsSortInDutchOrder)
 {
     fixture.exec(QStringLiteral("create table SOORTEN (NUMMER integer not null primary key, NAAM varchar(20))"));
@@ -198,4 +262,27 @@ TEST_F(DatasetTest, TextsSortInDutchOrder)
         gesorteerd << cds.fieldByName(QStringLiteral("NAAM")).asString();
     EXPECT_EQ(gesorteerd, (QStringList{QStringLiteral("Appel"), QStringLiteral("Éénjarige"), QStringLiteral("eik"),
                                        QStringLiteral("ijsbloem"), QStringLiteral("Iris"), QStringLiteral("Zinnia")}));
+
+    // Texts that differ only in case: capitals first, unless the key ignores
+    // case (then they keep their order); no text before any.
+    fixture.exec(QStringLiteral("insert into SOORTEN values (7, 'appel')"));
+    fixture.exec(QStringLiteral("insert into SOORTEN values (8, 'APPEL')"));
+    fixture.exec(QStringLiteral("insert into SOORTEN values (9, null)"));
+    cds.close();
+    cds.setCommandText(QStringLiteral("select * from SOORTEN order by NUMMER"));
+    cds.open();
+    cds.addIndex(QStringLiteral("ixHoofdletters"), QStringLiteral("NAAM"));
+    cds.addIndex(QStringLiteral("ixGeenHoofdletters"), QStringLiteral("NAAM"), QString(), QStringLiteral("NAAM"));
+    const auto eersteVier = [&](const char *index) {
+        cds.setIndexName(QString::fromLatin1(index));
+        QStringList namen;
+        for (cds.first(); !cds.eof() && namen.size() < 4; cds.next())
+            namen << (cds.fieldByName(QStringLiteral("NAAM")).isNull() ? QStringLiteral("(null)")
+                                                                       : cds.fieldByName(QStringLiteral("NAAM")).asString());
+        return namen;
+    };
+    EXPECT_EQ(eersteVier("ixHoofdletters"),
+              (QStringList{QStringLiteral("(null)"), QStringLiteral("APPEL"), QStringLiteral("Appel"), QStringLiteral("appel")}));
+    EXPECT_EQ(eersteVier("ixGeenHoofdletters"),
+              (QStringList{QStringLiteral("(null)"), QStringLiteral("Appel"), QStringLiteral("appel"), QStringLiteral("APPEL")}));
 }

@@ -106,6 +106,7 @@ const QList<Kolom> &standaardKolommen()
 // screen; the grid keeps it at a width the eye can follow, the user can
 // widen it.
 constexpr int MaxKolomTekens = 60;
+constexpr int kRijenVoorBreedte = 50; // rows a column's width is taken from
 
 const QString kSectie = QStringLiteral("dbgOrderRegelInfo_06");
 
@@ -270,6 +271,10 @@ TfrmOrderPagina::TfrmOrderPagina(core::Shell &shell, const OrderModules &modules
     dbgOrderRegelInfo->verticalHeader()->hide();
     dbgOrderRegelInfo->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     dbgOrderRegelInfo->horizontalHeader()->setSectionsMovable(true);
+    // The widths follow the first rows, about two screens of them: sizing a
+    // column by laying out the text of up to a thousand rows made turning to
+    // the page on a week of orders wait a fifth of a second.
+    dbgOrderRegelInfo->horizontalHeader()->setResizeContentsPrecision(kRijenVoorBreedte);
     m_lijst->bindSelection(dbgOrderRegelInfo->selectionModel());
 
     lbGeenOrders = new QLabel(QStringLiteral("Er zijn momenteel geen orders die aan de selectiecriteria voldoen"), this);
