@@ -212,6 +212,33 @@ TEST(FrmAanvoerbrief, AVisitWithoutAChangeWritesAndReadsNothingOnClosing)
         // The one note at most, never the list of 21 (the query itself reads none).
         EXPECT_LE(eabGelezen() - gelezenVooraf, 1);
     }
+    // Not made yet (the note list opens only such a note on a double click):
+    // closing asks whether to keep it, and "Nee" keeps it as it was, with
+    // nothing written, read or announced.
+    zet(QStringLiteral("update EAB set BERICHT = null where NUMMER = %1").arg(nummer));
+    {
+        const QStringList nietGemaakt = rij();
+        TfrmAanvoerbrief frm(nullptr, f.modules, nummer, AanvoerbriefOpties{}, nullptr);
+        frm.resize(testsupport::KleinScherm);
+        frm.show();
+        QApplication::setActiveWindow(&frm);
+        int gemeld = 0;
+        const QMetaObject::Connection melding = QObject::connect(&platform::Wijzigingen::instantie(), &platform::Wijzigingen::gewijzigd,
+                                                                 [&gemeld] { ++gemeld; });
+        const qint64 gelezenVooraf = eabGelezen();
+        f.fx.dialogs.clear();
+        f.fx.dialogs.answerNo();
+        testsupport::klik(frm, QStringLiteral("Sluiten"));
+
+        QObject::disconnect(melding);
+        EXPECT_FALSE(frm.isVisible());
+        EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("EAB is nog niet aangemaakt/afgedrukt. Wilt u de gegevens wel bewaren ? ")});
+        EXPECT_EQ(gemeld, 0);
+        EXPECT_EQ(rij(), nietGemaakt);
+        EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = %1").arg(nummer)), 3);
+        EXPECT_LE(eabGelezen() - gelezenVooraf, 1);
+    }
+    zet(QStringLiteral("update EAB set BERICHT = 'UNB+UNOA:3' where NUMMER = %1").arg(nummer));
     // A lot changed does put the totals right.
     {
         TfrmAanvoerbrief frm(nullptr, f.modules, nummer, AanvoerbriefOpties{}, nullptr);
