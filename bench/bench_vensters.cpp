@@ -54,6 +54,7 @@
 #include "orders/results/overzichtselectie.h"
 #include "platform/dataset/dataset.h"
 #include "platform/actions/dialogs.h"
+#include "platform/forms/qtdialogs.h"
 #include "platform/dataset/field.h"
 #include "platform/database/indexstatistieken.h"
 #include "platform/system/logging.h"
@@ -336,6 +337,12 @@ Venstertijden vensters(const QString &database, const std::vector<int> &notas)
             throw std::runtime_error("the program did not start");
         return *p->frmMain;
     });
+    // The editor's questions as the grower sees them: its close is answered
+    // "Nee" on its own box, not by the answerer the builder installed.
+    struct Vragen {
+        std::unique_ptr<platform::Dialogs> vorige = platform::setDialogs(std::make_unique<platform::QtDialogs>());
+        ~Vragen() { platform::setDialogs(std::move(vorige)); }
+    } vragen;
     for (const int nota : notas)
         uit.editor.push_back(bench::notaOpenenEnSluiten(*p->frmMain, p->dmEab->overzicht().NotaLijst(), nota));
     return uit;

@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <array>
+#include <cstdio>
 #include <optional>
 #include <stdexcept>
 
@@ -52,7 +53,11 @@ inline std::pair<Meting, Meting> openEnSluit(QTableView &lijst)
     QObject::connect(&hand, &QTimer::timeout, [&] {
         QWidget *modaal = QApplication::activeModalWidget();
         if (auto *vraag = qobject_cast<QMessageBox *>(modaal)) {
-            if (!geopend) {
+            if (QAbstractButton *ok = vraag->button(QMessageBox::Ok); ok && !geopend) {
+                // A message on the way in is read and taken away, as the grower does.
+                std::fprintf(stderr, "the note editor told on opening: %s\n", qPrintable(vraag->text()));
+                ok->click();
+            } else if (!geopend) {
                 fout = vraag->text();
                 vraag->reject();
             } else if (QAbstractButton *nee = vraag->button(QMessageBox::No)) {
@@ -69,7 +74,8 @@ inline std::pair<Meting, Meting> openEnSluit(QTableView &lijst)
         QApplication::processEvents(); // its first paint
         geopend = meter->stop();
         meter->begin();
-        dialoog->reject();
+        // Posted, so that this hand is free to answer the question closing asks.
+        QMetaObject::invokeMethod(dialoog, &QDialog::reject, Qt::QueuedConnection);
     });
     hand.start();
     meter.emplace();

@@ -42,23 +42,26 @@ void BestellingAlsPartij(platform::Dialogs &dlg, masterdata::TDM_VBN &vbn, Aanvo
     brief.Opslaan();
 }
 
-QString SnijbloemVanPartij(const QSqlDatabase &db, int partij)
+QHash<int, QString> SnijbloemenVanNota(const QSqlDatabase &db, int eab)
 {
-    return platform::leesWaarde(db, QStringLiteral("select p.SNIJBLOEME from PRODUKT p join EAB_PARTIJEN l on l.PRODUCTNUMMER = p.NUMMER "
-                                           "where l.NUMMER = ?"),
-                        {partij})
-        .toString()
-        .trimmed();
+    QHash<int, QString> vlaggen;
+    for (const QSqlRecord &r : platform::leesRijen(db, QStringLiteral("select l.NUMMER, p.SNIJBLOEME from EAB_PARTIJEN l join PRODUKT p on p.NUMMER = l.PRODUCTNUMMER "
+                                                                      "where l.EAB = ?"),
+                                                   {eab}))
+        vlaggen.insert(r.value(0).toInt(), r.value(1).toString().trimmed());
+    return vlaggen;
 }
 
-QString ExtraSorteerkenmerkenTekst(const QSqlDatabase &db, int partij)
+QHash<int, QString> ExtraSorteerkenmerkenTeksten(const QSqlDatabase &db, int eab)
 {
-    QString tekst;
-    for (const QSqlRecord &r : platform::leesRijen(db, QStringLiteral("select VOLGNUMMER, SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? "
-                                                                "order by VOLGNUMMER"),
-                                             {partij}))
-        tekst += QStringLiteral("[%1] %2:%3, ").arg(r.value(0).toInt()).arg(r.value(1).toString().trimmed(), r.value(2).toString().trimmed());
-    return tekst;
+    QHash<int, QString> teksten;
+    for (const QSqlRecord &r : platform::leesRijen(db, QStringLiteral("select s.PARTIJ, s.VOLGNUMMER, s.SORTEERKODE, s.WAARDE from EAB_PARTIJ_SORTEERKODEN s "
+                                                                      "join EAB_PARTIJEN l on l.NUMMER = s.PARTIJ where l.EAB = ? "
+                                                                      "order by s.PARTIJ, s.VOLGNUMMER"),
+                                                   {eab}))
+        teksten[r.value(0).toInt()] +=
+            QStringLiteral("[%1] %2:%3, ").arg(r.value(1).toInt()).arg(r.value(2).toString().trimmed(), r.value(3).toString().trimmed());
+    return teksten;
 }
 
 } // namespace deliverynotes

@@ -5,6 +5,7 @@
 #include "core/shell/shell.h"
 #include "platform/actions/dialogs.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -26,9 +27,12 @@ class NotaKarren;
 // made. A line that cannot be added has been told and ends the action silently.
 void BestellingAlsPartij(platform::Dialogs &dlg, masterdata::TDM_VBN &vbn, Aanvoerbrief &brief, NotaKarren &karren, const core::GekozenBestelling &keuze);
 
-// "[5] S20:040, " for every extra sort code of lot `partij`, in position order.
-QString ExtraSorteerkenmerkenTekst(const QSqlDatabase &db, int partij);
-// Lot column 45 "Snijbloem": the cut-flower flag ('J'/'N') of the lot's product.
-QString SnijbloemVanPartij(const QSqlDatabase &db, int partij);
+// Lot column 27 "Extra Sorteerkenmerken" of every lot of note `eab` that has
+// extra sort codes, read at once: lot number → "[5] S20:040, " for each code,
+// in position order.
+QHash<int, QString> ExtraSorteerkenmerkenTeksten(const QSqlDatabase &db, int eab);
+// Lot column 45 "Snijbloem" of every lot of note `eab` whose product exists:
+// lot number → the product's cut-flower flag ('J'/'N').
+QHash<int, QString> SnijbloemenVanNota(const QSqlDatabase &db, int eab);
 
 } // namespace deliverynotes

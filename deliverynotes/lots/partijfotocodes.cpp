@@ -74,15 +74,36 @@ void PartijFotocodes::Ingevoerd(int rij, const QString &oud, const QString &nieu
         m_brief.module().cdsPartij_Beelden->refresh();
 }
 
+// The photos of the lots `fotos` holds (lot, sequence, code and the end of
+// a reusable picture's validity), in that order; every stored lot of the
+// note reads them in one statement.
+static const QString kFotoKolommen =
+    QStringLiteral("select B.PARTIJ, B.BEELDCODE, (select first 1 V.GELDIG_TOTENMET from BEELDEN V where V.BEELDID = B.BEELDCODE and "
+                   "V.HERGEBRUIKEN = 'J' and V.GELDIG_TOTENMET is not null) from EAB_PARTIJ_BEELDEN B ");
+
 QString PartijFotocodes::KolomOpbouwen(platform::Dialogs &dlg, int partij)
 {
+    return kolommen(dlg, platform::leesRijen(m_dm.sqlConn(), kFotoKolommen + QStringLiteral("where B.PARTIJ = ? order by B.VOLGNUMMER"), {partij}))
+        .value(partij);
+}
+
+QHash<int, QString> PartijFotocodes::KolommenOpbouwen(platform::Dialogs &dlg, int eab)
+{
+    return kolommen(dlg, platform::leesRijen(m_dm.sqlConn(),
+                                             kFotoKolommen + QStringLiteral("join EAB_PARTIJEN L on L.NUMMER = B.PARTIJ where L.EAB = ? "
+                                                                            "order by B.PARTIJ, B.VOLGNUMMER"),
+                                             {eab}));
+}
+
+QHash<int, QString> PartijFotocodes::kolommen(platform::Dialogs &dlg, const std::vector<QSqlRecord> &fotos)
+{
     const QString eigenEAN = m_dm.instellingen().ean().trimmed();
-    QString tekst;
+    QHash<int, QString> teksten;
     bool verwijderd = false;
-    const auto fotos = platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select VOLGNUMMER, BEELDCODE from EAB_PARTIJ_BEELDEN where PARTIJ = ? order by VOLGNUMMER"),
-                                     {partij});
     for (const QSqlRecord &foto : fotos) {
+        const int partij = foto.value(0).toInt();
         const QString code = foto.value(1).toString().trimmed();
+        QString &tekst = teksten[partij];
         // The column is built at every refresh: each photo of a lot is told
         // about and asked for once while the editor is open.
         const bool nieuw = !m_gezien.contains({partij, code});
@@ -93,7 +114,7 @@ QString PartijFotocodes::KolomOpbouwen(platform::Dialogs &dlg, int partij)
                     ? QStringLiteral("Te lange Fotocode! Maximaal 13 posities toegestaan. (Voer de foto-codes in ZONDER uw eigen EAN-nummer!)")
                     : QStringLiteral("Te lange Fotocode! Maximaal 13 posities toegestaan."));
         }
-        if (nieuw && !m_brief.AlleenInzien() && !geldigheidBewaken(dlg, code)) {
+        if (nieuw && !m_brief.AlleenInzien() && !geldigheidBewaken(dlg, code, foto.value(2))) {
             platform::voerUit(m_dm.sqlConn(), QStringLiteral("delete from EAB_PARTIJ_BEELDEN where PARTIJ = ? and BEELDCODE = ?"), {partij, foto.value(1)});
             verwijderd = true;
             continue;
@@ -102,7 +123,7 @@ QString PartijFotocodes::KolomOpbouwen(platform::Dialogs &dlg, int partij)
     }
     if (verwijderd && m_brief.module().cdsPartij_Beelden->active())
         m_brief.module().cdsPartij_Beelden->refresh();
-    return tekst;
+    return teksten;
 }
 
 // A reusable picture of the photo book that stops being valid within five
@@ -110,11 +131,8 @@ QString PartijFotocodes::KolomOpbouwen(platform::Dialogs &dlg, int partij)
 // not want a photo on the lot that runs out before the auction shows it: it
 // leaves the lot (false). A cancelled date, a date that is no extension or a
 // refusal of the bank keep the photo as it was.
-bool PartijFotocodes::geldigheidBewaken(platform::Dialogs &dlg, const QString &code)
+bool PartijFotocodes::geldigheidBewaken(platform::Dialogs &dlg, const QString &code, const QVariant &tot)
 {
-    const QVariant tot = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select first 1 GELDIG_TOTENMET from BEELDEN where BEELDID = ? and HERGEBRUIKEN = 'J' "
-                                                                     "and GELDIG_TOTENMET is not null"),
-                                      {code});
     const QDate vandaag = m_vandaag();
     if (!tot.isValid() || tot.isNull() || vandaag.daysTo(tot.toDate()) >= 5)
         return true;

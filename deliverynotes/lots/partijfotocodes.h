@@ -11,11 +11,14 @@
 #include "platform/actions/dialogs.h"
 
 #include <QDate>
+#include <QHash>
 #include <QPair>
 #include <QSet>
+#include <QSqlRecord>
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace core {
 class TDM;
@@ -47,6 +50,9 @@ public:
     // question on the way (once per photo of a lot for this object); a
     // picture the user does not extend leaves the lot.
     QString KolomOpbouwen(platform::Dialogs &dlg, int partij);
+    // The column texts of every lot of note `eab` that has photos (lot number
+    // → text), read in one statement, with the same warnings and questions.
+    QHash<int, QString> KolommenOpbouwen(platform::Dialogs &dlg, int eab);
 
     // The lot of grid row `rij`, saving the note first when the lot is not
     // stored yet; when there is none the action stops with the warning
@@ -55,7 +61,10 @@ public:
 
 private:
     int partijNummerOp(int rij) const; // 0 while the lot is not stored
-    bool geldigheidBewaken(platform::Dialogs &dlg, const QString &code); // false: the photo leaves the lot
+    // Lot → column text of the photo rows `fotos` (lot, code, validity end).
+    QHash<int, QString> kolommen(platform::Dialogs &dlg, const std::vector<QSqlRecord> &fotos);
+    // `tot`: the end of the picture's validity when it is a reusable one of the photo book.
+    bool geldigheidBewaken(platform::Dialogs &dlg, const QString &code, const QVariant &tot); // false: the photo leaves the lot
 
     core::TDM &m_dm;
     Aanvoerbrief &m_brief;

@@ -258,7 +258,6 @@ void TDM_EKT::DataModuleCreate()
     cdsBTW->open();
     cdsBTWTArieven->open();
     cdsBTW_PRODUCT->open();
-    cdsEKT->open();
     cdsKwekers->open();
     cdsTarieven->open();
 }

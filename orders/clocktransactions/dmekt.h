@@ -44,9 +44,9 @@ public:
     const QString &verbinding() const;
     QSqlDatabase sqlConn() const;
 
-    // Opens the invoice items, the VAT rates, the VAT tables, the transaction
-    // list and the growers and tariffs. The archive of processed invoices
-    // grows with the years: it is read when a page first shows it.
+    // Opens the invoice items, the VAT rates, the VAT tables and the growers
+    // and tariffs. The transaction list and the archive of processed invoices
+    // grow with the years: each is read when a page first shows it.
     void DataModuleCreate();
 
     void BTWTarievenLaden();

@@ -19,7 +19,9 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -45,9 +47,18 @@ TEST(Opstarten, ANewDatabaseStartsWithoutAQuestionAndShowsTheMainWindow)
         EXPECT_TRUE(p->frmMain->isVisible());
         EXPECT_EQ(dialogs.texts(), QStringList{});
         EXPECT_TRUE(p->frmMain->MenuActie(QStringLiteral("beheer.kopers"))->isEnabled());
-        // The clock-transaction module is made and opened at start.
+        // The clock-transaction module is made and opened at start; its list
+        // is read when the grower turns to its page, and is there then.
         ASSERT_NE(p->dmEkt, nullptr);
-        EXPECT_TRUE(p->dmEkt->cdsEKT->active() && p->dmEkt->cdsKwekers->active());
+        EXPECT_TRUE(p->dmEkt->cdsKwekers->active());
+        EXPECT_FALSE(p->dmEkt->cdsEKT->active());
+        QTabBar *tabs = p->frmMain->findChild<QTabWidget *>(QStringLiteral("pcMain"))->tabBar();
+        int ekt = 0;
+        while (ekt < tabs->count() && tabs->tabText(ekt) != u"EKT")
+            ++ekt;
+        ASSERT_LT(ekt, tabs->count());
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(ekt).center());
+        EXPECT_TRUE(p->dmEkt->cdsEKT->active());
 
         // The folders of the settings exist, under the data folder.
         for (const char *kolom : {"DIR1", "DIR2", "DIR3", "DIR4"}) {

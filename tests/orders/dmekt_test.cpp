@@ -200,6 +200,7 @@ TEST_F(DmEkt, TransactieVerwijderen)
                                                  "from RDB$DATABASE"));
     };
     platform::Dataset &lijst = *ekt->cdsEKT;
+    ekt->LijstVerversen(); // as the page reads it when first shown
     for (const auto &[antwoord, rest] : {std::pair{platform::Answer::No, 4}, std::pair{platform::Answer::Yes, 0}}) {
         ASSERT_TRUE(lijst.locate(QStringLiteral("NUMMER"), 2));
         fx.dialogs.answer(antwoord);
@@ -288,6 +289,7 @@ TEST(DmEktEigenaar, DeGebeurtenissenVanDeDatasetsGaanNaarDeDialogenVanDeEigenaar
     EXPECT_EQ(eigenaar.texts(testsupport::ScriptedDialogs::Kind::Warning),
               QStringList{QStringLiteral("Fout bij bewaren van gegevens(cdsKwekers). De wijzigingen zijn niet opgeslagen !")});
 
+    ekt.LijstVerversen(); // as the page reads it when first shown
     ASSERT_TRUE(ekt.cdsEKT->locate(QStringLiteral("NUMMER"), 2));
     eigenaar.answerNo();
     EXPECT_THROW(ekt.cdsEKT->del(), platform::SilentAbort);

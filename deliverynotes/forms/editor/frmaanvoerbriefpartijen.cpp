@@ -146,6 +146,12 @@ void TfrmAanvoerbrief::partijActiesInstalleren()
 
 void TfrmAanvoerbrief::partijTekstenOpbouwen()
 {
+    // Three statements for the whole note, however many lots it has.
+    const int nota = m_brief.Nummer();
+    const QHash<int, QString> gelezenKenmerken = ExtraSorteerkenmerkenTeksten(m_dm.sqlConn(), nota);
+    const QHash<int, QString> gelezenFotocodes = m_fotocodes->KolommenOpbouwen(m_dialogs, nota);
+    const QHash<int, QString> gelezenSnijbloemen = SnijbloemenVanNota(m_dm.sqlConn(), nota);
+    // A lot without codes or product shows an empty cell, also when it had one before.
     QHash<int, QString> sorteerkenmerken;
     QHash<int, QString> fotocodes;
     QHash<int, QString> snijbloemen;
@@ -153,9 +159,9 @@ void TfrmAanvoerbrief::partijTekstenOpbouwen()
         const int partij = m_brief.PartijOp(rij).nummer;
         if (partij <= 0)
             continue;
-        sorteerkenmerken.insert(partij, ExtraSorteerkenmerkenTekst(m_dm.sqlConn(), partij));
-        fotocodes.insert(partij, m_fotocodes->KolomOpbouwen(m_dialogs, partij));
-        snijbloemen.insert(partij, SnijbloemVanPartij(m_dm.sqlConn(), partij));
+        sorteerkenmerken.insert(partij, gelezenKenmerken.value(partij));
+        fotocodes.insert(partij, gelezenFotocodes.value(partij));
+        snijbloemen.insert(partij, gelezenSnijbloemen.value(partij));
     }
     m_model->zetPartijTeksten(27, sorteerkenmerken);
     m_model->zetPartijTeksten(29, fotocodes);

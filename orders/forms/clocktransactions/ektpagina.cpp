@@ -227,10 +227,22 @@ void TfrmEKTPagina::Verversen()
     m_ekt.LijstVerversen();
 }
 
+// The list is read when the grower first turns to the page, not at start-up
+// behind whichever page the program opens on.
+void TfrmEKTPagina::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_ekt.cdsEKT->active())
+        platform::voerBewaaktUit([this] { Verversen(); });
+}
+
 bool TfrmEKTPagina::bijwerken()
 {
     platform::Dataset *ds = m_ekt.cdsEKT;
-    if (!ds->active() || ds->editing() || ds->changeCount() > 0)
+    // A list not read yet is read whole when the page is shown.
+    if (!ds->active())
+        return true;
+    if (ds->editing() || ds->changeCount() > 0)
         return false;
     // The grower's current transaction stays current when it is still there.
     if (m_ekt.LijstHerlezen(naarHuidigeRij()))

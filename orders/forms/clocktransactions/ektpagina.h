@@ -61,6 +61,9 @@ public:
     QPushButton *btnVerwijderen;
     QTreeView *gEKT;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void lijstGeopend();
     bool naarHuidigeRij();

@@ -212,6 +212,33 @@ TEST(FrmAanvoerbrief, AVisitWithoutAChangeWritesAndReadsNothingOnClosing)
         // The one note at most, never the list of 21 (the query itself reads none).
         EXPECT_LE(eabGelezen() - gelezenVooraf, 1);
     }
+    // Not made yet (the note list opens only such a note on a double click):
+    // closing asks whether to keep it, and "Nee" keeps it as it was, with
+    // nothing written, read or announced.
+    zet(QStringLiteral("update EAB set BERICHT = null where NUMMER = %1").arg(nummer));
+    {
+        const QStringList nietGemaakt = rij();
+        TfrmAanvoerbrief frm(nullptr, f.modules, nummer, AanvoerbriefOpties{}, nullptr);
+        frm.resize(testsupport::KleinScherm);
+        frm.show();
+        QApplication::setActiveWindow(&frm);
+        int gemeld = 0;
+        const QMetaObject::Connection melding = QObject::connect(&platform::Wijzigingen::instantie(), &platform::Wijzigingen::gewijzigd,
+                                                                 [&gemeld] { ++gemeld; });
+        const qint64 gelezenVooraf = eabGelezen();
+        f.fx.dialogs.clear();
+        f.fx.dialogs.answerNo();
+        testsupport::klik(frm, QStringLiteral("Sluiten"));
+
+        QObject::disconnect(melding);
+        EXPECT_FALSE(frm.isVisible());
+        EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("EAB is nog niet aangemaakt/afgedrukt. Wilt u de gegevens wel bewaren ? ")});
+        EXPECT_EQ(gemeld, 0);
+        EXPECT_EQ(rij(), nietGemaakt);
+        EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = %1").arg(nummer)), 3);
+        EXPECT_LE(eabGelezen() - gelezenVooraf, 1);
+    }
+    zet(QStringLiteral("update EAB set BERICHT = 'UNB+UNOA:3' where NUMMER = %1").arg(nummer));
     // A lot changed does put the totals right.
     {
         TfrmAanvoerbrief frm(nullptr, f.modules, nummer, AanvoerbriefOpties{}, nullptr);
@@ -224,6 +251,64 @@ TEST(FrmAanvoerbrief, AVisitWithoutAChangeWritesAndReadsNothingOnClosing)
         testsupport::klik(frm, QStringLiteral("Sluiten"));
     }
     ander.close();
+}
+
+// The columns of what hangs off each lot ("Extra Sorteerkenmerken",
+// "Fotocodes", "Snijbloem") are read for the whole note at once: every lot
+// shows its own, a lot without any shows nothing, also after a lot lost its
+// codes and the grid was refreshed.
+TEST(FrmAanvoerbrief, EachLotShowsItsOwnSortCodesPhotosAndKind)
+{
+    VensterFixture f;
+    int nummer = 0;
+    {
+        TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+        frm.show();
+        nummer = frm.brief().Nummer();
+        for (const char *code : {"TULP1", "TULP2", "ROOS1"})
+            typProduct(frm, QString::fromLatin1(code));
+        f.fx.dialogs.answerYes(); // keep it
+        frm.acSluitenExecute();
+        ASSERT_FALSE(frm.isVisible());
+    }
+    const auto partij = [&](int volgnummer) {
+        return f.getal(QStringLiteral("select NUMMER from EAB_PARTIJEN where EAB = %1 and VOLGNUMMER = %2").arg(nummer).arg(volgnummer));
+    };
+    const auto snijbloem = [&](int volgnummer) {
+        return f.tekst(QStringLiteral("select P.SNIJBLOEME from EAB_PARTIJEN L join PRODUKT P on P.NUMMER = L.PRODUCTNUMMER "
+                                      "where L.EAB = %1 and L.VOLGNUMMER = %2").arg(nummer).arg(volgnummer)).trimmed();
+    };
+    // The first lot's codes are stored out of order.
+    f.sql(QStringLiteral("delete from EAB_PARTIJ_SORTEERKODEN where PARTIJ in (select NUMMER from EAB_PARTIJEN where EAB = %1)").arg(nummer));
+    for (const auto &[volgnummer, positie, kode, waarde] :
+         {std::tuple{1, 6, "S21", "002"}, std::tuple{1, 5, "S20", "040"}, std::tuple{3, 5, "L11", "100"}})
+        f.sql(QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE) values (%1, %2, '%3', '%4')")
+                  .arg(partij(volgnummer)).arg(positie).arg(QLatin1String(kode), QLatin1String(waarde)));
+    for (const auto &[volgnummer, positie, code] : {std::tuple{3, 2, "FOTO9"}, std::tuple{1, 1, "FOTO1"}, std::tuple{3, 1, "FOTO3"}})
+        f.sql(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (%1, %2, '%3')")
+                  .arg(partij(volgnummer)).arg(positie).arg(QLatin1String(code)));
+
+    TfrmAanvoerbrief frm(nullptr, f.modules, nummer, AanvoerbriefOpties{}, nullptr);
+    frm.show();
+    QAbstractItemModel *m = grid(frm)->model();
+    const auto cel = [&](int rij, int nummer) { return m->data(m->index(rij, kolom(frm, nummer))).toString(); };
+    const QStringList kenmerken{QStringLiteral("[5] S20:040, [6] S21:002, "), QString(), QStringLiteral("[5] L11:100, ")};
+    const QStringList fotos{QStringLiteral("FOTO1,"), QString(), QStringLiteral("FOTO3,FOTO9,")};
+    for (int rij = 0; rij < 3; ++rij) {
+        EXPECT_EQ(cel(rij, 27), kenmerken[rij]) << rij;
+        EXPECT_EQ(cel(rij, 29), fotos[rij]) << rij;
+        EXPECT_EQ(cel(rij, 45), snijbloem(rij + 1)) << rij;
+        EXPECT_FALSE(cel(rij, 45).isEmpty()) << rij;
+    }
+    // The third lot loses its codes elsewhere; the refresh shows it.
+    f.sql(QStringLiteral("delete from EAB_PARTIJ_SORTEERKODEN where PARTIJ = %1").arg(partij(3)));
+    f.sql(QStringLiteral("delete from EAB_PARTIJ_BEELDEN where PARTIJ = %1").arg(partij(3)));
+    frm.Verversen();
+    EXPECT_EQ(cel(2, 27), QString());
+    EXPECT_EQ(cel(2, 29), QString());
+    EXPECT_EQ(cel(0, 27), kenmerken[0]);
+    f.fx.dialogs.answerNo();
+    frm.close();
 }
 
 TEST(FrmAanvoerbrief, DownOnTheLastLotAndInsertStartANewLot)
