@@ -218,7 +218,8 @@ void TDM::DataModuleCreate(const QString &databasePad, Upgradevenster &upgradeve
     if (cdsAlginst->active() && !cdsAlginst->isEmpty()) {
         const int layout = cdsAlginst->fieldByName(QStringLiteral("FH_LAYOUT")).asInteger();
         if (layout != 0 && layout != 99) {
-            platform::voerUit(sqlConn(), QStringLiteral("update ALGINST set FH_LAYOUT = 0 where FH_LAYOUT is not null and FH_LAYOUT not in (0, 99)"));
+            platform::voerUitEigenWijziging(sqlConn(),
+                                            QStringLiteral("update ALGINST set FH_LAYOUT = 0 where FH_LAYOUT is not null and FH_LAYOUT not in (0, 99)"));
             cdsAlginst->refresh();
         }
     }

@@ -107,6 +107,8 @@ void gooiDatabasefout(QSqlDatabase &db, const QSqlError &fout, const qint64 gewa
         throw VerbindingVerbroken(herstelVerbinding(db), fout.databaseText());
     if (isBezet(fout, gewachtMs))
         throw GegevensBezet(fout.databaseText());
+    if (isGelijktijdigGewijzigd(fout))
+        throw GelijktijdigGewijzigd(fout.text());
     throw SqlFout(fout.text());
 }
 

@@ -40,6 +40,7 @@ bool bereidVoor(QSqlQuery &query, QSqlDatabase &db, const QString &sql);
 // Throws what a failed statement on `db` means: VerbindingVerbroken for a
 // lost connection (made again first, so the next action works), GegevensBezet
 // for a row another workstation holds (the statement ran `gewachtMs`),
+// GelijktijdigGewijzigd for a row another transaction changed meanwhile,
 // otherwise SqlFout with the database's own reason.
 [[noreturn]] void gooiDatabasefout(QSqlDatabase &db, const QSqlError &fout, qint64 gewachtMs = 0);
 
