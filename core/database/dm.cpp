@@ -16,6 +16,7 @@
 #include "platform/system/logging.h"
 #include "platform/system/registrystate.h"
 #include "platform/database/transactions.h"
+#include "platform/database/verbindingsherstel.h"
 
 #include <QLocale>
 #include <QSet>
@@ -333,7 +334,9 @@ void TDM::OpenAlleDatasets(platform::Dialogs &dialogs)
 void TDM::zorgVoorVerbinding(const QString &melding)
 {
     QSqlDatabase db = sqlConn();
-    if (db.isOpen())
+    // Closed because the database was out of reach: opened again, or the
+    // lost connection said in the grower's words while it stays away.
+    if (db.isOpen() || platform::heropenVerbroken(db))
         return;
     const std::optional<QString> reden =
         db.isValid() ? platform::openConnection(db) : std::optional<QString>(QStringLiteral("geen verbinding ") + m_verbinding);

@@ -38,6 +38,7 @@ VerbindingVerbroken::VerbindingVerbroken(const bool hersteld, const QString &det
                        : QStringLiteral("De verbinding met de database is verbroken. Wat u net deed is niet bewaard. "
                                         "Probeer het opnieuw zodra de database weer bereikbaar is."),
               detail)
+    , m_storing(hersteld ? 0 : huidigeStoring())
 {
 }
 

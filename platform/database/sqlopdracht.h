@@ -46,6 +46,12 @@ public:
     // `hersteld`: the connection has been made again, so the grower can
     // simply do it once more; otherwise the database is still out of reach.
     VerbindingVerbroken(bool hersteld, const QString &detail);
+    // The outage it belongs to while the database is out of reach
+    // (huidigeStoring() in verbindingsherstel.h); 0 when made again.
+    quint64 storing() const { return m_storing; }
+
+private:
+    quint64 m_storing;
 };
 
 // Another workstation holds the row this statement writes (or changed it
