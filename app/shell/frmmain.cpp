@@ -222,7 +222,7 @@ void TfrmMain::MailTimerHerstarten()
 void TfrmMain::MailRonde()
 {
     if (m_mailronde)
-        platform::voerBewaaktUit([this] { m_mailronde(true); });
+        platform::voerBewaaktUitOpTimer([this] { m_mailronde(true); });
 }
 
 void TfrmMain::ToonStatus(const QString &tekst)

@@ -16,6 +16,7 @@
 #include "platform/system/logging.h"
 #include "platform/system/registrystate.h"
 #include "platform/database/transactions.h"
+#include "platform/database/verbindingsherstel.h"
 
 #include <QLocale>
 #include <QSet>
@@ -218,7 +219,8 @@ void TDM::DataModuleCreate(const QString &databasePad, Upgradevenster &upgradeve
     if (cdsAlginst->active() && !cdsAlginst->isEmpty()) {
         const int layout = cdsAlginst->fieldByName(QStringLiteral("FH_LAYOUT")).asInteger();
         if (layout != 0 && layout != 99) {
-            platform::voerUit(sqlConn(), QStringLiteral("update ALGINST set FH_LAYOUT = 0 where FH_LAYOUT is not null and FH_LAYOUT not in (0, 99)"));
+            platform::voerUitEigenWijziging(sqlConn(),
+                                            QStringLiteral("update ALGINST set FH_LAYOUT = 0 where FH_LAYOUT is not null and FH_LAYOUT not in (0, 99)"));
             cdsAlginst->refresh();
         }
     }
@@ -332,7 +334,9 @@ void TDM::OpenAlleDatasets(platform::Dialogs &dialogs)
 void TDM::zorgVoorVerbinding(const QString &melding)
 {
     QSqlDatabase db = sqlConn();
-    if (db.isOpen())
+    // Closed because the database was out of reach: opened again, or the
+    // lost connection said in the grower's words while it stays away.
+    if (db.isOpen() || platform::heropenVerbroken(db))
         return;
     const std::optional<QString> reden =
         db.isValid() ? platform::openConnection(db) : std::optional<QString>(QStringLiteral("geen verbinding ") + m_verbinding);

@@ -207,7 +207,9 @@ private:
     platform::Dataset *maak(const char *naam, const QString &sql, WriteBack writeBack);
     void bindAlginstEvents();
     // Reopens a closed connection; when that cannot be done, the action stops
-    // with `melding` (a plain message) before any statement is tried.
+    // with `melding` (a plain message) before any statement is tried. One
+    // closed because the database went out of reach stops the action as a
+    // lost connection (VerbindingVerbroken) while it stays away.
     void zorgVoorVerbinding(const QString &melding);
     // Reopens the connection after the upgrade closed it.
     friend class DatabaseVersie;

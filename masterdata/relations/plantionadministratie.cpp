@@ -22,7 +22,7 @@ void vulTabel(core::TDM &dm, TDM_VBN &vbn, platform::Dataset &ds, const QString 
     for (ds.first(); !ds.eof(); ds.next()) {
         const platform::Field &fh = ds.fieldByName(QStringLiteral("FH_ADM_NR"));
         const int plantion = vbn.Get_IntValue(QStringLiteral("Select PLANTION_ADMINNR from  BEDRIJFSCODE where FH_ADMINNR = ?"), {fh.asInteger()});
-        zet.voerUit({plantion, ds.fieldByName(QStringLiteral("NUMMER")).value(), fh.value(), plantion});
+        zet.voerUitEigenWijziging({plantion, ds.fieldByName(QStringLiteral("NUMMER")).value(), fh.value(), plantion});
     }
     ds.setFiltered(gefilterd);
     ds.refresh();

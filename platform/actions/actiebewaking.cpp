@@ -47,20 +47,12 @@ void rollBackOpenedSince(const QStringList &openBefore)
         Log::warning(LogChannel::Sql, QStringLiteral("Actie afgebroken: %1 open transactie(s) teruggedraaid").arg(n));
 }
 
-} // namespace
+// The outage (VerbindingVerbroken::storing) the grower was last told of.
+quint64 gemeldeStoring = 0;
 
-void registerConnection(const QString &connectionName)
-{
-    if (!connections().contains(connectionName))
-        connections().append(connectionName);
-}
+enum class Aanleiding { Grower, Timer };
 
-void unregisterConnection(const QString &connectionName)
-{
-    connections().removeAll(connectionName);
-}
-
-bool runGuarded(const std::function<bool()> &dispatch)
+bool runGuarded(const std::function<bool()> &dispatch, const Aanleiding aanleiding)
 {
     QString message; // shown after the handler, outside the catch
     const QStringList openBefore = inTransaction();
@@ -79,10 +71,19 @@ bool runGuarded(const std::function<bool()> &dispatch)
                                               + (e.detail().isEmpty() ? QString() : QStringLiteral(" : ") + e.detail()));
         toon(e, dialogs());
         return false;
+    } catch (const VerbindingVerbroken &e) {
+        rollBackOpenedSince(openBefore);
+        Log::warning(LogChannel::General, e.reden() + QStringLiteral(" : ") + e.detail());
+        if (aanleiding == Aanleiding::Timer && e.storing() != 0 && e.storing() == gemeldeStoring)
+            return false;
+        if (e.storing() != 0)
+            gemeldeStoring = e.storing();
+        dialogs().warning(e.reden());
+        return false;
     } catch (const SqlFout &e) {
         if (!e.detail().isEmpty()) {
-            // Already in the grower's words (a lost connection, a row another
-            // workstation holds); the engine's own text goes to the log.
+            // Already in the grower's words (a row another workstation
+            // holds); the engine's own text goes to the log.
             rollBackOpenedSince(openBefore);
             Log::warning(LogChannel::General, e.reden() + QStringLiteral(" : ") + e.detail());
             dialogs().warning(e.reden());
@@ -98,6 +99,24 @@ bool runGuarded(const std::function<bool()> &dispatch)
     Log::error(LogChannel::General, message);
     dialogs().error(failureText(message));
     return false;
+}
+
+} // namespace
+
+void registerConnection(const QString &connectionName)
+{
+    if (!connections().contains(connectionName))
+        connections().append(connectionName);
+}
+
+void unregisterConnection(const QString &connectionName)
+{
+    connections().removeAll(connectionName);
+}
+
+bool runGuarded(const std::function<bool()> &dispatch)
+{
+    return runGuarded(dispatch, Aanleiding::Grower);
 }
 
 QString failureText(const QString &reason)
@@ -118,12 +137,22 @@ bool voerBewaaktUit(const std::function<void()> &actie)
     });
 }
 
+bool voerBewaaktUitOpTimer(const std::function<void()> &actie)
+{
+    return runGuarded(
+        [&] {
+            actie();
+            return true;
+        },
+        Aanleiding::Timer);
+}
+
 void verbindBewaakt(QTimer *timer, std::function<void()> actie)
 {
     QObject::connect(timer, &QTimer::timeout, timer, [timer, actie = std::move(actie)] {
         const bool herhalen = !timer->isSingleShot();
         timer->stop();
-        voerBewaaktUit(actie);
+        voerBewaaktUitOpTimer(actie);
         if (herhalen)
             timer->start();
     });

@@ -23,7 +23,13 @@ bool runGuarded(const std::function<bool()> &dispatch);
 // Runs `actie` under the guard; false when it was ended by an exception.
 bool voerBewaaktUit(const std::function<void()> &actie);
 
-// Runs `actie` under the guard on every tick of `timer`. The timer pauses
+// As voerBewaaktUit, for what a timer starts by itself: a database out of
+// reach that was told already during this outage is only logged, so that the
+// grower reads it once however many ticks meet it. What the grower starts
+// himself is always told: it was not stored.
+bool voerBewaaktUitOpTimer(const std::function<void()> &actie);
+
+// Runs `actie` under the guard for timers on every tick of `timer`. The timer pauses
 // while its handler runs (an error dialog included) and goes on afterwards,
 // so a failing handler never stacks dialogs. A single-shot timer is not
 // restarted.

@@ -2,6 +2,7 @@
 #include "platform/database/sqlopdracht.h"
 
 #include "platform/system/logging.h"
+#include "platform/database/transactions.h"
 #include "platform/database/verbindingbezet.h"
 #include "platform/database/verbindingsherstel.h"
 
@@ -37,6 +38,7 @@ VerbindingVerbroken::VerbindingVerbroken(const bool hersteld, const QString &det
                        : QStringLiteral("De verbinding met de database is verbroken. Wat u net deed is niet bewaard. "
                                         "Probeer het opnieuw zodra de database weer bereikbaar is."),
               detail)
+    , m_storing(hersteld ? 0 : huidigeStoring())
 {
 }
 
@@ -62,9 +64,14 @@ SqlOpdracht::SqlOpdracht(const QSqlDatabase &db, const QString &sql)
         throw SqlFout(QStringLiteral("Geen databaseverbinding"));
     }
     m_rijen.m_query.setForwardOnly(true);
-    wachtTotVerbindingVrij(db);
-    if (!bereidVoor(m_rijen.m_query, m_rijen.m_db, sql))
-        mislukt(sql, m_rijen.m_db, m_rijen.m_query);
+    voorbereiden();
+}
+
+void SqlOpdracht::voorbereiden()
+{
+    wachtTotVerbindingVrij(m_rijen.m_db);
+    if (!bereidVoor(m_rijen.m_query, m_rijen.m_db, m_rijen.m_sql))
+        mislukt(m_rijen.m_sql, m_rijen.m_db, m_rijen.m_query);
 }
 
 void SqlOpdracht::uitvoeren(const QVariantList &waarden)
@@ -88,6 +95,27 @@ int SqlOpdracht::voerUit(const QVariantList &waarden)
     if (Log::enabled(LogChannel::Sql, LogLevel::Debug))
         Log::debug(LogChannel::Sql, m_rijen.m_sql + QStringLiteral(" : ") + QString::number(aantal));
     return aantal;
+}
+
+int SqlOpdracht::voerUitEigenWijziging(const QVariantList &waarden)
+{
+    // A few runs at most: each one that meets a write commits after the other
+    // committed, so only a third workstation writing at that very moment
+    // makes another.
+    constexpr int pogingen = 4;
+    for (int poging = 1;; ++poging) {
+        try {
+            return voerUit(waarden);
+        } catch (const GelijktijdigGewijzigd &) {
+            if (poging == pogingen || Transactions::inTransaction(m_rijen.m_db.connectionName()))
+                throw;
+            // The driver keeps the failed statement's transaction, and with it
+            // the snapshot from before the other's write, for the next run;
+            // preparing again ends it and begins a new one.
+            Log::note(LogChannel::Sql, m_rijen.m_sql + QStringLiteral(" : op een andere werkplek tegelijk geschreven, opnieuw"));
+            voorbereiden();
+        }
+    }
 }
 
 QVariant SqlOpdracht::eersteWaarde(const QVariantList &waarden)
@@ -117,6 +145,11 @@ SqlRijen &SqlOpdracht::open(const QVariantList &waarden)
 int voerUit(const QSqlDatabase &db, const QString &sql, const QVariantList &waarden)
 {
     return SqlOpdracht(db, sql).voerUit(waarden);
+}
+
+int voerUitEigenWijziging(const QSqlDatabase &db, const QString &sql, const QVariantList &waarden)
+{
+    return SqlOpdracht(db, sql).voerUitEigenWijziging(waarden);
 }
 
 QVariant leesWaarde(const QSqlDatabase &db, const QString &sql, const QVariantList &waarden)

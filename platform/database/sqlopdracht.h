@@ -46,6 +46,12 @@ public:
     // `hersteld`: the connection has been made again, so the grower can
     // simply do it once more; otherwise the database is still out of reach.
     VerbindingVerbroken(bool hersteld, const QString &detail);
+    // The outage it belongs to while the database is out of reach
+    // (huidigeStoring() in verbindingsherstel.h); 0 when made again.
+    quint64 storing() const { return m_storing; }
+
+private:
+    quint64 m_storing;
 };
 
 // Another workstation holds the row this statement writes (or changed it
@@ -53,6 +59,14 @@ public:
 class GegevensBezet : public SqlFout {
 public:
     explicit GegevensBezet(const QString &detail);
+};
+
+// Another transaction changed the row this statement writes and committed
+// after this statement's transaction began (an update conflict, without the
+// long wait of GegevensBezet). Its reason is the database's own, as SqlFout's.
+class GelijktijdigGewijzigd : public SqlFout {
+public:
+    using SqlFout::SqlFout;
 };
 
 // The rows of a SELECT that ran, read one at a time. A row the database
@@ -86,6 +100,14 @@ public:
     // Runs the statement with `waarden` for its placeholders, in order; the
     // number of rows it touched.
     int voerUit(const QVariantList &waarden = {});
+    // As voerUit, for a write the program makes by itself (at start-up, on a
+    // timer) that another workstation running the program may make at the
+    // same moment: a statement that changes only rows still differing from
+    // what it writes, as read. Meeting that other write is no one's change to
+    // refuse or tell about. Outside a transaction an update conflict ends the
+    // statement's transaction, and it runs again in a new one, which sees the
+    // other's committed row and writes only what still differs.
+    int voerUitEigenWijziging(const QVariantList &waarden = {});
     // A SELECT: the first column of the first row (invalid when there is none).
     QVariant eersteWaarde(const QVariantList &waarden = {});
     // A SELECT: all rows.
@@ -95,12 +117,15 @@ public:
 
 private:
     void uitvoeren(const QVariantList &waarden);
+    void voorbereiden();
 
     SqlRijen m_rijen;
 };
 
 // One-off statements on the connection `db` (a module's own).
 int voerUit(const QSqlDatabase &db, const QString &sql, const QVariantList &waarden = {});
+// A write the program makes by itself: see SqlOpdracht::voerUitEigenWijziging.
+int voerUitEigenWijziging(const QSqlDatabase &db, const QString &sql, const QVariantList &waarden = {});
 QVariant leesWaarde(const QSqlDatabase &db, const QString &sql, const QVariantList &waarden = {});
 std::vector<QSqlRecord> leesRijen(const QSqlDatabase &db, const QString &sql, const QVariantList &waarden = {});
 // Runs a SELECT and hands its rows, positioned before the first one.

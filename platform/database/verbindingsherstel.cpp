@@ -20,6 +20,23 @@ QSet<QString> &verbroken()
     return namen;
 }
 
+quint64 storing = 0;
+bool bereikbaar = true;
+
+void onbereikbaar(const QString &naam)
+{
+    verbroken().insert(naam);
+    if (bereikbaar)
+        ++storing;
+    bereikbaar = false;
+}
+
+void weerBereikbaar(const QString &naam)
+{
+    verbroken().remove(naam);
+    bereikbaar = true;
+}
+
 } // namespace
 
 bool isVerbindingVerloren(const QSqlError &fout)
@@ -53,13 +70,18 @@ bool herstelVerbinding(QSqlDatabase &db)
     db.rollback();
     db.close();
     if (const auto reden = openConnection(db)) {
-        verbroken().insert(naam);
+        onbereikbaar(naam);
         Log::error(LogChannel::Sql, QStringLiteral("Verbinding %1 niet hersteld: %2").arg(naam, *reden));
         return false;
     }
-    verbroken().remove(naam);
+    weerBereikbaar(naam);
     Log::warning(LogChannel::Sql, QStringLiteral("Verbinding %1 was verbroken en is hersteld").arg(naam));
     return true;
+}
+
+quint64 huidigeStoring()
+{
+    return storing;
 }
 
 bool heropenVerbroken(QSqlDatabase &db)
@@ -67,10 +89,11 @@ bool heropenVerbroken(QSqlDatabase &db)
     if (!verbroken().contains(db.connectionName()))
         return false;
     if (const auto reden = openConnection(db)) {
+        onbereikbaar(db.connectionName());
         Log::error(LogChannel::Sql, QStringLiteral("Verbinding %1 nog niet hersteld: %2").arg(db.connectionName(), *reden));
         throw VerbindingVerbroken(false, *reden);
     }
-    verbroken().remove(db.connectionName());
+    weerBereikbaar(db.connectionName());
     Log::warning(LogChannel::Sql, QStringLiteral("Verbinding %1 is hersteld").arg(db.connectionName()));
     return true;
 }
@@ -107,6 +130,8 @@ void gooiDatabasefout(QSqlDatabase &db, const QSqlError &fout, const qint64 gewa
         throw VerbindingVerbroken(herstelVerbinding(db), fout.databaseText());
     if (isBezet(fout, gewachtMs))
         throw GegevensBezet(fout.databaseText());
+    if (isGelijktijdigGewijzigd(fout))
+        throw GelijktijdigGewijzigd(fout.text());
     throw SqlFout(fout.text());
 }
 

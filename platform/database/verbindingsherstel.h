@@ -24,6 +24,11 @@ bool isVerbindingVerloren(const QSqlError &fout);
 // next statement on it tries again (heropenVerbroken).
 bool herstelVerbinding(QSqlDatabase &db);
 
+// The outage going on now: counted up each time a connection is found out of
+// reach after the last one that was made (or made again); 0 before any.
+// Every connection that fails until one is made again belongs to it.
+quint64 huidigeStoring();
+
 // Opens a connection that herstelVerbinding had to leave closed (true when
 // it did); throws VerbindingVerbroken while its database is still out of
 // reach. Any other connection is left as it is (one the program closed on
@@ -40,6 +45,7 @@ bool bereidVoor(QSqlQuery &query, QSqlDatabase &db, const QString &sql);
 // Throws what a failed statement on `db` means: VerbindingVerbroken for a
 // lost connection (made again first, so the next action works), GegevensBezet
 // for a row another workstation holds (the statement ran `gewachtMs`),
+// GelijktijdigGewijzigd for a row another transaction changed meanwhile,
 // otherwise SqlFout with the database's own reason.
 [[noreturn]] void gooiDatabasefout(QSqlDatabase &db, const QSqlError &fout, qint64 gewachtMs = 0);
 

@@ -16,8 +16,12 @@ bool isBezet(const QSqlError &fout, const qint64 gewachtMs)
         return true;
     // The engine's clock ticks in whole seconds: its wait may end up to a
     // second early by ours.
-    return tekst.contains(QLatin1String("update conflicts with concurrent update"), Qt::CaseInsensitive)
-           && gewachtMs >= (VergrendelingWachttijd - 1) * 1000;
+    return isGelijktijdigGewijzigd(fout) && gewachtMs >= (VergrendelingWachttijd - 1) * 1000;
+}
+
+bool isGelijktijdigGewijzigd(const QSqlError &fout)
+{
+    return fout.databaseText().contains(QLatin1String("update conflicts with concurrent update"), Qt::CaseInsensitive);
 }
 
 } // namespace platform

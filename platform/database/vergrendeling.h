@@ -21,4 +21,9 @@ inline constexpr int VergrendelingWachttijd = 5;
 // only when the statement waited (`gewachtMs`) the whole time.
 bool isBezet(const QSqlError &fout, qint64 gewachtMs);
 
+// True when the statement failed on an update conflict: another transaction
+// changed the row it writes and committed after this one began, or while this
+// one waited for it.
+bool isGelijktijdigGewijzigd(const QSqlError &fout);
+
 } // namespace platform

@@ -366,6 +366,11 @@ struct Installatie {
     platform::DatabaseLogin login = testsupport::TestLogin();
 };
 
+std::string thuisNaam(const ::testing::TestParamInfo<Thuis> &info)
+{
+    return info.param == Thuis::Lokaal ? std::string("Lokaal") : std::string("OpServer");
+}
+
 } // namespace
 
 // One test per home and case: each starts two copies of the program (and on
@@ -518,13 +523,19 @@ TEST_P(TweeProgrammas, TheSecondSaveIsRefusedAndToldNothingIsMergedAndTheFirstWr
     installatie.metDatabase([&](QSqlDatabase db) { EXPECT_EQ(rij(db, g), met(met(voor, g, g.eerste), g, g.tweede)); });
 }
 
+class TweeProgrammasTegelijk : public ::testing::TestWithParam<Thuis> {};
+
+INSTANTIATE_TEST_SUITE_P(Thuis, TweeProgrammasTegelijk, ::testing::Values(Thuis::Lokaal, Thuis::Server), thuisNaam);
+
 // Two copies started at the same moment on one database whose buyers,
 // transport companies and locations still lack their Plantion numbers and
 // whose letter layout is reset at start: each writes the same by itself,
 // and neither asks or tells its grower anything about the other's write.
-TEST(TweeProgrammasTegelijk, TwoCopiesStartedAtOnceAskNothingAboutEachOthersStartUpWrites)
+// On a server about one start in four has one copy's statement meet the
+// other's committed row.
+TEST_P(TweeProgrammasTegelijk, TwoCopiesStartedAtOnceAskNothingAboutEachOthersStartUpWrites)
 {
-    const Installatie installatie(Thuis::Lokaal);
+    const Installatie installatie(GetParam());
     const testsupport::NieuweInstallatie &nieuw = installatie.nieuw;
     installatie.metDatabase([](QSqlDatabase db) {
         for (const char *sql : {"insert into KOPERS (NUMMER, NAAM, FH_ADM_NR, ZICHTBAAR) values (1, 'Koper', 5120, 'J')",

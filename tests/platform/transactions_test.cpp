@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -113,6 +115,14 @@ public:
             throw std::runtime_error(q.lastError().text().toStdString());
     }
     void houdVrij() { QSqlDatabase::database(m_naam, false).rollback(); }
+
+    // Runs `sql` in a transaction of its own and commits it.
+    void schrijf(const QString &sql) const
+    {
+        QSqlQuery q(QSqlDatabase::database(m_naam, false));
+        if (!q.exec(sql))
+            throw std::runtime_error(q.lastError().text().toStdString());
+    }
 
     // Ends the attachment `id` of another connection, as the engine does
     // when the connection is lost.
@@ -370,6 +380,53 @@ TEST_P(VasteRij, AWriteOnAHeldRowEndsWithTheBusyMessage)
     EXPECT_TRUE(voerBewaaktUit([&] { voerUit(fixture.db(), QStringLiteral("update KOPERS set NAAM = 'Mijn naam' where NUMMER = 1")); }));
     EXPECT_TRUE(dialogs.questions().empty());
     EXPECT_EQ(eersteNaam(), QStringList{QStringLiteral("Mijn naam")});
+}
+
+// Two workstations make the same write by themselves at the same moment (a
+// start-up that fills in what is missing): the other's commits while this
+// one's statement already has its transaction. As an ordinary statement this
+// one is refused with the engine's update conflict; as the program's own
+// write it goes on without a word and finds nothing left to write. Inside a
+// transaction of the caller it is refused still: that transaction's snapshot
+// cannot see the other's write, and its work is not run again.
+TEST_F(TransactionsTest, TheProgramsOwnWriteMeetingTheSameWriteOfAnotherGoesOnWithoutAWord)
+{
+    AndereVerbinding ander(fixture);
+    auto &dialogs = testsupport::ScriptedDialogs::install();
+    const QString zelfde = QStringLiteral("update KOPERS set NAAM = 'Zelfde' where NUMMER = 1 and NAAM is distinct from 'Zelfde'");
+    struct Geval {
+        const char *naam;
+        bool eigenWijziging;
+        bool inTransactie;
+        bool zonderWoord;
+    };
+    for (const Geval &geval : {Geval{"an ordinary statement", false, false, false}, Geval{"the program's own write", true, false, true},
+                               Geval{"the program's own write inside a transaction", true, true, false}}) {
+        SCOPED_TRACE(geval.naam);
+        fixture.exec(QStringLiteral("update KOPERS set NAAM = 'Anemoon' where NUMMER = 1"));
+        dialogs.clear();
+        int geschreven = -1;
+        const bool gelukt = voerBewaaktUit([&] {
+            std::optional<TransactionScope> transactie;
+            if (geval.inTransactie)
+                transactie.emplace(fixture.name());
+            SqlOpdracht opdracht(fixture.db(), zelfde);
+            ander.schrijf(zelfde);
+            geschreven = geval.eigenWijziging ? opdracht.voerUitEigenWijziging() : opdracht.voerUit();
+            if (transactie)
+                Vastleggen(*transactie);
+        });
+        EXPECT_EQ(gelukt, geval.zonderWoord);
+        if (geval.zonderWoord) {
+            EXPECT_TRUE(dialogs.questions().empty()) << dialogs.texts().join(u'\n').toStdString();
+            EXPECT_EQ(geschreven, 0);
+        } else {
+            ASSERT_EQ(dialogs.texts().size(), 1);
+            EXPECT_TRUE(dialogs.texts().first().contains(QLatin1String("update conflicts with concurrent update"))) << dialogs.texts().first().toStdString();
+        }
+        EXPECT_FALSE(Transactions::inTransaction(fixture.name()));
+        EXPECT_EQ(eersteNaam(), QStringList{QStringLiteral("Zelfde")});
+    }
 }
 
 // A connection the engine dropped (as a server restart does) is made again

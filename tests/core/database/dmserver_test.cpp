@@ -13,10 +13,14 @@
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/database/testdatabase.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <functional>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -66,6 +70,15 @@ QString gezienDoorAnder(const QString &naam, const QString &sql)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("ander"));
     return waarde;
+}
+
+// Handles events (timers) until `klaar`, at most 60 s; whether it came.
+bool wachtTot(const std::function<bool()> &klaar)
+{
+    const QDeadlineTimer uiterlijk(60000);
+    while (!klaar() && !uiterlijk.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return klaar();
 }
 
 } // namespace
@@ -163,4 +176,68 @@ TEST(TDMOnServer, ASaveAfterTheServerCameBackIsStored)
     codelijsten.close();
     codelijsten = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("codelijsten"));
+}
+
+// A timer that reads the database on every tick (as the program's timers
+// do) while the server is away for many ticks: the grower reads the lost
+// connection once, not once a tick. What he does himself meanwhile is still
+// told, as it was not stored, and the ticks after it stay silent. Once the
+// server is back the ticks work again, and so does his next save, without a
+// word; the next outage is told once again.
+TEST(TDMOnServer, ATimerTellsALostConnectionOncePerOutage)
+{
+    testsupport::FirebirdServer server(QStringLiteral("bloesem42"));
+    QTemporaryDir instellingen;
+    const QString naam = maakServerDatabase(server, instellingen, QStringLiteral("bloesem42"));
+    auto &dialogs = ScriptedDialogs::install();
+    core::SetDatabaseWachtwoord(QStringLiteral("bloesem42"));
+    core::TDM dm{dialogs};
+    ASSERT_TRUE(platform::voerBewaaktUit([&] { dm.DataModuleCreate(naam, upgradevenster, dialogs); }));
+
+    int tikken = 0;
+    int gelukt = 0;
+    QTimer timer;
+    timer.setInterval(10);
+    platform::verbindBewaakt(&timer, [&] {
+        ++tikken;
+        dm.Get_StrValue(QStringLiteral("select TELEFOON1 from ALGINST"));
+        ++gelukt;
+    });
+    const auto tikkenNog = [&](const int aantal) {
+        const int tot = tikken + aantal;
+        return wachtTot([&] { return tikken >= tot; });
+    };
+    const QString verbroken = QStringLiteral("De verbinding met de database is verbroken. Wat u net deed is niet bewaard.");
+    const auto verbrokenGezegd = [&] {
+        int keer = 0;
+        for (const QString &tekst : dialogs.texts())
+            keer += tekst.startsWith(verbroken) ? 1 : 0;
+        return keer;
+    };
+    timer.start();
+    ASSERT_TRUE(wachtTot([&] { return gelukt >= 2; }));
+
+    for (int storing = 1; storing <= 2; ++storing) {
+        SCOPED_TRACE(storing);
+        dialogs.clear();
+        server.stoppen();
+        const int voor = gelukt;
+        ASSERT_TRUE(tikkenNog(8));
+        EXPECT_EQ(gelukt, voor);
+        EXPECT_EQ(dialogs.texts().size(), 1) << dialogs.texts().join(u'\n').toStdString();
+        EXPECT_EQ(verbrokenGezegd(), 1) << dialogs.texts().join(u'\n').toStdString();
+
+        EXPECT_FALSE(platform::voerBewaaktUit([&] { dm.ExecSQL(QStringLiteral("update ALGINST set TELEFOON2 = ?"), {QStringLiteral("0174-222222")}); }));
+        EXPECT_EQ(verbrokenGezegd(), 2);
+        ASSERT_TRUE(tikkenNog(5));
+        EXPECT_EQ(dialogs.texts().size(), 2) << dialogs.texts().join(u'\n').toStdString();
+
+        server.starten();
+        ASSERT_TRUE(wachtTot([&] { return gelukt > voor; }));
+        const QString nummer = QStringLiteral("0174-33333%1").arg(storing);
+        EXPECT_TRUE(platform::voerBewaaktUit([&] { dm.ExecSQL(QStringLiteral("update ALGINST set TELEFOON2 = ?"), {nummer}); }));
+        EXPECT_EQ(dialogs.texts().size(), 2) << dialogs.texts().join(u'\n').toStdString();
+        EXPECT_EQ(gezienDoorAnder(naam, QStringLiteral("select TELEFOON2 from ALGINST")), nummer);
+    }
+    timer.stop();
 }
