@@ -408,6 +408,25 @@ TEST(TweeProgrammasWerkplek, LeestEnBewaart)
                 (p ? QStringLiteral("gestart") : QStringLiteral("niet gestart")) + QStringLiteral("\n") + dialogs.texts().join(u'\n'));
         return;
     }
+    if (gevalNaam == QLatin1String("brief")) {
+        // Started before either prints; prints its note when the test says
+        // so, as the print road does: the next code drawn, stored on the
+        // note's letter, and taken.
+        auto p = app::Opstarten(qEnvironmentVariable("TULVERMARK_PROGRAMMA"), {});
+        ASSERT_NE(p, nullptr) << dialogs.texts().join('|').toStdString();
+        schrijf(map.filePath(naam + QStringLiteral(".gestart")), {});
+        const QString afdrukken = map.filePath(naam + QStringLiteral(".afdrukken"));
+        for (int gewacht = 0; !QFile::exists(afdrukken) && gewacht < 120000; gewacht += 20)
+            QThread::msleep(20);
+        ASSERT_TRUE(QFile::exists(afdrukken));
+        const int nota = naam == QLatin1String("A") ? 1 : 2;
+        p->dmEab->OpenEAB(nota);
+        const QString code = p->dmEab->barcodes().EerstvolgendeBarkode(dialogs, false);
+        platform::voerUit(p->dm->sqlConn(), QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE) values (?, ?, ?)"), {nota, nota, code});
+        p->dmEab->barcodes().BarcodesInnemen(dialogs, nota, false);
+        schrijf(map.filePath(naam + QStringLiteral(".uitkomst")), code + QStringLiteral("\n") + dialogs.texts().join(u'\n'));
+        return;
+    }
     const Geval *g = nullptr;
     for (const Geval &kandidaat : gevallen())
         if (gevalNaam == QLatin1String(kandidaat.naam))
@@ -575,5 +594,59 @@ TEST_P(TweeProgrammasTegelijk, TwoCopiesStartedAtOnceAskNothingAboutEachOthersSt
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.value(0).toString(), QStringLiteral("512 0"));
         EXPECT_EQ(q.value(1).toInt(), 0);
+    });
+}
+
+class TweeProgrammasBrieven : public ::testing::TestWithParam<Thuis> {};
+
+INSTANTIATE_TEST_SUITE_P(Thuis, TweeProgrammasBrieven, ::testing::Values(Thuis::Lokaal, Thuis::Server), thuisNaam);
+
+// Two copies started before either prints: the first prints its note, then
+// the second prints another and gets the next free letter code at once,
+// without a word; the counter then stands on the code after both.
+TEST_P(TweeProgrammasBrieven, TheSecondCopyPrintsWithTheNextFreeCode)
+{
+    const Installatie installatie(GetParam());
+    const testsupport::NieuweInstallatie &nieuw = installatie.nieuw;
+    installatie.metDatabase([](QSqlDatabase db) {
+        for (const char *sql : {"update ALGINST set FHBARKODE = 'AB100A'",
+                                "insert into EAB (NUMMER, EINDVESTIGING) values (1, 2)",
+                                "insert into EAB (NUMMER, EINDVESTIGING) values (2, 2)"})
+            EXPECT_TRUE(testsupport::voerUit(db, QString::fromLatin1(sql))) << sql;
+    });
+
+    QTemporaryDir afspraak, thuisA, thuisB;
+    const auto omgeving = [&](const QString &naam, const QTemporaryDir &thuis) {
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("TULVERMARK_AFSPRAAK"), afspraak.path());
+        env.insert(QStringLiteral("TULVERMARK_WERKPLEK"), naam);
+        env.insert(QStringLiteral("TULVERMARK_GEVAL"), QStringLiteral("brief"));
+        env.insert(QStringLiteral("TULVERMARK_PROGRAMMA"), nieuw.programma.path());
+        env.insert(QStringLiteral("HOME"), thuis.path());
+        env.insert(QStringLiteral("USER"), QStringLiteral("kweker-") + naam.toLower());
+        for (const char *weg : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+            env.insert(QString::fromLatin1(weg), thuis.filePath(QString::fromLatin1(weg)));
+        return env;
+    };
+    const auto bestaat = [&](const char *bestand) { return [&afspraak, bestand] { return QFile::exists(afspraak.filePath(QLatin1String(bestand))); }; };
+    const QString filter = QStringLiteral("TweeProgrammasWerkplek.LeestEnBewaart");
+    testsupport::Kindproces a(filter, omgeving(QStringLiteral("A"), thuisA));
+    testsupport::Kindproces b(filter, omgeving(QStringLiteral("B"), thuisB));
+    ASSERT_TRUE(a.wachtTot(bestaat("A.gestart"))) << a.uitvoer().toStdString();
+    ASSERT_TRUE(b.wachtTot(bestaat("B.gestart"))) << b.uitvoer().toStdString();
+
+    schrijf(afspraak.filePath(QStringLiteral("A.afdrukken")), {});
+    ASSERT_TRUE(a.wachtOpEinde()) << a.uitvoer().toStdString();
+    EXPECT_EQ(lees(afspraak.filePath(QStringLiteral("A.uitkomst"))), QStringLiteral("AB100A\n"));
+    schrijf(afspraak.filePath(QStringLiteral("B.afdrukken")), {});
+    ASSERT_TRUE(b.wachtOpEinde()) << b.uitvoer().toStdString();
+    EXPECT_EQ(lees(afspraak.filePath(QStringLiteral("B.uitkomst"))), QStringLiteral("AB100B\n"));
+
+    installatie.metDatabase([](QSqlDatabase db) {
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("select FHBARKODE, (select list(BARCODE, ' ') from (select BARCODE from BRIEVEN order by EAB)) from ALGINST")));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString().trimmed(), QStringLiteral("AB100C"));
+        EXPECT_EQ(q.value(1).toString(), QStringLiteral("AB100A AB100B"));
     });
 }
