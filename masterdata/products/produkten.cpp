@@ -6,6 +6,7 @@
 #include "platform/database/transactions.h"
 #include "platform/dataset/dataset.h"
 #include "platform/actions/dialogs.h"
+#include "platform/actions/uitgesteldemeldingen.h"
 #include "platform/database/sqlopdracht.h"
 
 #include <QDate>
@@ -128,6 +129,10 @@ QVariant waarde(const QVariant &v)
 int ProduktOpslaanAls(core::TDM &dm, TDM_VBN &vbn, int bron, const QString &nieuweKode, const QVariantMap &waarden, bool fotosOvernemen,
                       platform::Dialogs &vragen)
 {
+    // What refreshing the VBN columns tells (the next auction day on a
+    // holiday, a code that is no number) waits until the copy is written:
+    // no message holds the new product's rows.
+    platform::UitgesteldeMeldingen meldingen(vragen);
     platform::TransactionScope transactie(dm.verbinding());
     const int nummer = dm.NextNumber(QStringLiteral("PRODUKT"));
     QStringList kolommen{QStringLiteral("NUMMER"), QStringLiteral("KODE"), QStringLiteral("ZICHTBAAR"), QStringLiteral("EIGEN_ANR")};
@@ -166,7 +171,7 @@ int ProduktOpslaanAls(core::TDM &dm, TDM_VBN &vbn, int bron, const QString &nieu
         }
         voerUit(dm, QStringLiteral("update PRODUKT set %1 where NUMMER = ?").arg(kopie.join(QStringLiteral(", "))), waarden << nummer);
     } else if (!vbnKode.isEmpty()) {
-        AlleProdukten_VBNCodelijst_Toepassen(dm, vbn, vbnKode, QDate(), vragen);
+        AlleProdukten_VBNCodelijst_Toepassen(dm, vbn, vbnKode, QDate(), meldingen);
     }
     if (fotosOvernemen)
         voerUit(dm,
@@ -176,6 +181,7 @@ int ProduktOpslaanAls(core::TDM &dm, TDM_VBN &vbn, int bron, const QString &nieu
     dm.producten().OverigeSorteerkodenBijwerken(nummer);
     dm.producten().FotocodesBijwerken(nummer);
     platform::Vastleggen(transactie);
+    meldingen.vertel();
     return nummer;
 }
 

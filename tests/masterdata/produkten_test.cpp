@@ -12,6 +12,8 @@
 #include "tests/masterdata/vbnfixture.h"
 #include "tests/support/database/testdm.h"
 
+#include "platform/database/transactions.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -281,6 +283,34 @@ TEST(Producten, SaveAsCopiesTheValuesAndSortCodesAndThePhotosOnlyWhenAsked)
         EXPECT_TRUE(KodeUniek(p.dm, QStringLiteral("ROOS70"), nummer));
         EXPECT_TRUE(KodeUniek(p.dm, QStringLiteral("roos70"), 1)); // compared exactly
     }
+}
+
+// A copy under another VBN code refreshes its VBN columns from the code
+// lists, and that tells the grower when the next auction day is a holiday:
+// told once, after the copy is written, never while its rows are held.
+TEST(Producten, SaveAsUnderAnotherVbnCodeTellsAfterItsTransaction)
+{
+    Producten p;
+    p.produkt(1, "ROOS", "104935");
+    const QDate werkdag = [] {
+        QDate dag = QDate::currentDate().addDays(1);
+        while (dag.dayOfWeek() > 5)
+            dag = dag.addDays(1);
+        return dag;
+    }();
+    p.exec(QStringLiteral("insert into VEILKALENDER (DAG, OMSCHRIJVING) values ('%1', 'Feestdag')").arg(werkdag.toString(QStringLiteral("dd.MM.yyyy"))));
+    QStringList binnen;
+    p.hoofd.dialogs.whileOpen = [&] {
+        if (platform::Transactions::inTransaction(p.dm.verbinding()))
+            binnen << p.hoofd.dialogs.questions().back().text;
+    };
+    const int nummer = ProduktOpslaanAls(p.dm, p.vbn.dm, 1, QStringLiteral("ROOS70"), {{QStringLiteral("PRODUKTKOD"), QStringLiteral("104936")}},
+                                         false, p.hoofd.dialogs);
+    EXPECT_GT(nummer, 1);
+    const QStringList teksten = p.hoofd.dialogs.texts();
+    ASSERT_EQ(teksten.size(), 1) << teksten.join(u'|').toStdString();
+    EXPECT_TRUE(teksten.front().startsWith(QStringLiteral("De eerstvolgende veildag valt op een feestdag ( Feestdag)"))) << teksten.front().toStdString();
+    EXPECT_TRUE(binnen.isEmpty()) << binnen.join(u'|').toStdString();
 }
 
 TEST(ProduktBeelden, RemovingRenumbersAndMovesStopAtTheEnds)
