@@ -59,11 +59,6 @@ std::optional<QColor> StatusKleur(int status)
     }
 }
 
-bool IsVerlopen(const QDateTime &geldigTotEnMet, const QDate &vandaag)
-{
-    return !geldigTotEnMet.isValid() || QDateTime(vandaag, QTime(0, 0)) >= geldigTotEnMet;
-}
-
 int Opschonen(core::TDM &dm, const Opschoonopties &opties, const QDate &vandaag, platform::Dialogs &vragen)
 {
     // A photo folder that is not there (a share not mounted) or empty would

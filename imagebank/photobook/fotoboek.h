@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "core/helpers/utype.h"
+#include "imagebank/images/geldigheid.h"
 
 namespace core {
 class TDM;
@@ -32,10 +33,6 @@ QColor GeldigheidKleur(const QDateTime &geldigTotEnMet, const QDate &vandaag);
 // The background of a "Tulvermark Status" cell; none for status 0 and unknown values.
 std::optional<QColor> StatusKleur(int status);
 
-// The one rule for an expired picture: its end of validity lies at or
-// before the start of `vandaag` (an end of today at midnight has expired, one
-// later today has not). An empty end counts as day zero: expired.
-bool IsVerlopen(const QDateTime &geldigTotEnMet, const QDate &vandaag);
 
 struct Opschoonopties {
     bool zonderBestand = false;  // "Verwijder alle regels zonder (geldig) bestand"

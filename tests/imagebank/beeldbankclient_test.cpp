@@ -265,7 +265,7 @@ TEST(BeeldbankClient, ProductfotoCheckSlaatDeStatusVanDeBeeldbankOp)
     BeeldbankFixture f;
     f.beeld(1, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)));
     const Beeldbankcontext c{f.fx};
-    Vensters vensters(c.modules);
+    Vensters vensters(c.modules, nullptr);
     f.dienst.getImage.body = BeeldbankStandIn::imageLine("87123450000112345674130301", "2031-01-01T00:00:00Z");
     masterdata::BeeldControleren(f.fx.dm, vensters, 1, f.fx.dialogs);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select STATUS from BEELDEN where NUMMER = 1")), QStringList{"1"});

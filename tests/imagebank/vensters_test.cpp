@@ -1,7 +1,8 @@
 // The image bank's windows, offscreen.
 #include "imagebank/images/beeldhulp.h"
 #include "imagebank/forms/photobook/frmbeelden.h"
-#include "imagebank/forms/lots/frmdlgbeeldenperpartij.h"
+#include "deliverynotes/forms/lots/frmdlgbeeldenperpartij.h"
+#include "deliverynotes/forms/lots/partijbeeldvensters.h"
 #include "imagebank/forms/images/frmimage.h"
 #include "imagebank/forms/images/frmnieuwbeeld.h"
 #include "imagebank/forms/photobook/frmqxbeeldbank2.h"
@@ -190,7 +191,7 @@ TEST(NieuwBeeld, OkVraagtProductcodeEnFototype)
     EXPECT_EQ(dialoog.result(), 0);
 
     // From a lot: its product code, a new code from it, its description.
-    TfrmNieuwBeeld bijPartij(f.modules, nullptr, 1, QString(), 501);
+    TfrmNieuwBeeld bijPartij(f.modules, nullptr, 1, QString(), deliverynotes::PartijregelVanPartij(f.eab, 501));
     EXPECT_EQ(kind<QLineEdit>(&bijPartij, "edProductcode")->text(), QStringLiteral("1234567"));
     EXPECT_FALSE(kind<QLineEdit>(&bijPartij, "edProductcode")->isEnabled());
     EXPECT_EQ(kind<QLineEdit>(&bijPartij, "edID")->text(), imagebank::NieuwBeeldID(f.fx.dm.sqlConn(), QStringLiteral("1234567")));
@@ -260,7 +261,7 @@ TEST(BeeldenPerPartij, KiezenOvernemenEnTypen)
     f.beeld(3, QStringLiteral("OUD1"), 1, QStringLiteral("J"), -3);
     f.sql(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (7, 1, 'J', 1)"));
 
-    TfrmDlgBeeldenPerPartij dialoog(f.modules, nullptr, 501, 1);
+    deliverynotes::TfrmDlgBeeldenPerPartij dialoog(f.modules, nullptr, 501, 1);
     EXPECT_EQ(dialoog.windowTitle(), QStringLiteral("Beelden bij Partij A"));
     EXPECT_TRUE(f.fx.dialogs.texts().isEmpty());
     // An empty lot with pictures by product code starts on that page; the expired one is not there.
@@ -306,7 +307,7 @@ TEST(BeeldenPerPartij, WissenOntkoppeltOfHaaltUitHetFotoboek)
     f.sql(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (8, 1, 'J', 1)"));
     const auto koppelingen = [&] { return f.fx.kolom(QStringLiteral("select PRODUCT || '-' || BEELD from PRODUCT_BEELDEN order by PRODUCT")); };
 
-    TfrmDlgBeeldenPerPartij dialoog(f.modules, nullptr, 501, 1);
+    deliverynotes::TfrmDlgBeeldenPerPartij dialoog(f.modules, nullptr, 501, 1);
     auto *paginas = kind<QTabWidget>(&dialoog, "pcBeelden");
     paginas->setCurrentIndex(0);
     f.fx.dialogs.clear();
@@ -340,7 +341,7 @@ TEST(BeeldenPerPartij, LegeCodeWaarschuwtEenKeer)
 {
     FotoboekFixture f;
     f.sql(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (502, 1, ' ')"));
-    TfrmDlgBeeldenPerPartij dialoog(f.modules, nullptr, 502, 1);
+    deliverynotes::TfrmDlgBeeldenPerPartij dialoog(f.modules, nullptr, 502, 1);
     EXPECT_EQ(f.fx.dialogs.texts().size(), 1);
     EXPECT_TRUE(f.fx.dialogs.texts().first().startsWith(QStringLiteral("Let op! Er zijn lege fotocodes geconstateerd!")));
 }
@@ -350,7 +351,7 @@ TEST(Fotoboek, ElkeMenukeuzeOpentHetFotoboek)
     FotoboekFixture f;
     core::TDMAlg alg{f.fx.dm};
     testsupport::TestShell shell;
-    installeer(shell, {f.fx.dm, alg, platform::installedDialogs(), f.vbn, f.eab});
+    installeer(shell, {f.fx.dm, alg, platform::installedDialogs(), f.vbn}, nullptr);
     for (const char *id : {"beheer.fotoboek", "beheer.fotoboek.beeldid", "beheer.fotoboek.plantion"}) {
         ASSERT_TRUE(shell.acties.contains(QString::fromLatin1(id))) << id;
         shell.acties.value(QString::fromLatin1(id))();
@@ -536,7 +537,7 @@ TEST(BeeldenPerPartij, PartijNietGevondenToontGeenAnderProduct)
     f.beeld(1, QStringLiteral("EIGEN1"), 1, QStringLiteral("J"), 60);
     f.sql(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (7, 1, 'J', 1)"));
     f.eab.cdsPartijen->locate(QStringLiteral("NUMMER"), 502);
-    TfrmDlgBeeldenPerPartij dialoog(f.modules, nullptr, 999, 1);
+    deliverynotes::TfrmDlgBeeldenPerPartij dialoog(f.modules, nullptr, 999, 1);
     EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Partij niet gevonden")});
     EXPECT_EQ(dialoog.ProductcodeSet()->recordCount(), 0);
     EXPECT_EQ(f.fx.dm.cdsProduct_Beelden->recordCount(), 0);
