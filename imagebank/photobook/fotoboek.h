@@ -44,8 +44,9 @@ struct Opschoonopties {
 
 // Deletes every listed picture of the photo book that one of the chosen
 // tests applies to (with its product links), after asking with their codes;
-// the number deleted. The test for a missing file stops the action (a
-// warning, nothing deleted) while the photo folder is missing or empty.
+// the number deleted. When no picture matches, the action stops with that
+// message. The test for a missing file stops the action (a warning, nothing
+// deleted) while the photo folder is missing or empty.
 int Opschonen(core::TDM &dm, const Opschoonopties &opties, const QDate &vandaag, platform::Dialogs &vragen);
 
 // Keeps the folder of a chosen new photo as the one offered next time

@@ -142,7 +142,7 @@ TEST(BeeldbankClient, UploadZonderVerbindingOfMetOnbekendNummer)
     BeeldbankFixture f;
     f.beeld(4, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)), kleineJpeg());
     EXPECT_FALSE(WS_Put_Image(f.fx.dm, 77, 1, f.fx.dialogs));
-    EXPECT_EQ(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Error), QStringList{QStringLiteral("Upload mislukt (Onbekend beeldnummer:77)")});
+    EXPECT_TRUE(f.fx.dialogs.texts().isEmpty()); // the caller says why, once
 
     QSettings ini(f.programmamap.filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat);
     ini.setValue(QStringLiteral("Beeldbank/FloraHollandAdres"), QStringLiteral("http://127.0.0.1:1"));

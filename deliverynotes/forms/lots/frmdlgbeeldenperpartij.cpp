@@ -338,11 +338,8 @@ void TfrmDlgBeeldenPerPartij::Selecteren()
         return;
     QString code = beeld.beeldId;
     if (beeld.account != m_account) {
-        const std::optional<QString> overgenomen = Overnemen(m_dialogs, m_dm, beeld, m_account, QDateTime::currentDateTime());
-        if (!overgenomen)
-            return;
         // The lot gets the code under which the grower's account knows the picture.
-        code = *overgenomen;
+        code = Overnemen(m_dialogs, m_dm, beeld, m_account, QDateTime::currentDateTime());
         const QString huidig = beeld.beeldId;
         productcodesVullen();
         m_productcodes->locate(QStringLiteral("BEELDID"), huidig);
