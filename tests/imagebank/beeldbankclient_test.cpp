@@ -10,6 +10,7 @@
 #include "imagebank/forms/vensters.h"
 #include "imagebank/service/wsroutines.h"
 #include "masterdata/products/beeldcontrole.h"
+#include "platform/actions/actiebewaking.h"
 #include "masterdata/codelists/dmvbn.h"
 
 #include <QBuffer>
@@ -274,9 +275,12 @@ TEST(BeeldbankClient, ProductfotoCheckSlaatDeStatusVanDeBeeldbankOp)
     QSettings ini(f.programmamap.filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat);
     ini.setValue(QStringLiteral("Beeldbank/FloraHollandAdres"), QStringLiteral("http://127.0.0.1:1"));
     ini.sync();
-    masterdata::BeeldControleren(f.fx.dm, vensters, 1, f.fx.dialogs);
+    f.fx.dialogs.clear();
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { masterdata::BeeldControleren(f.fx.dm, vensters, 1, f.fx.dialogs); }));
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select STATUS from BEELDEN where NUMMER = 1")), QStringList{"1"});
-    EXPECT_TRUE(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning).last().startsWith(QStringLiteral("Service niet bereikbaar")));
+    const QStringList meldingen = f.fx.dialogs.texts();
+    ASSERT_EQ(meldingen.size(), 1) << meldingen.join(u'|').toStdString(); // said once
+    EXPECT_TRUE(meldingen.first().startsWith(QStringLiteral("Service niet bereikbaar")));
 }
 
 // Every call against every answer that is no answer of the bank: none counts
