@@ -7,6 +7,7 @@
 #include "core/forms/frmupgrade.h"
 #include "core/forms/installatie.h"
 #include "core/mail/mailinstellingen.h"
+#include "deliverynotes/forms/lots/partijbeeldvensters.h"
 #include "deliverynotes/letternumbers/briefnummerbeheer.h"
 #include "deliverynotes/installatie.h"
 #include "masterdata/codelists/dmvbn.h"
@@ -128,7 +129,9 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     messaging::installeer(*p->frmMain, modules);
     deliverynotes::installeer(*p->frmMain, modules);
     orders::installeer(*p->frmMain, modules);
-    imagebank::installeer(*p->frmMain, modules);
+    // The image bank's windows on a lot are the delivery notes'; they live as
+    // long as the main window.
+    imagebank::installeer(*p->frmMain, modules, new deliverynotes::Partijbeeldvensters(modules, p->frmMain.get()));
     // The send run ends with the letter-number refill, after every message went.
     p->frmMain->installeerVerzendstap([&dm = modules.dm, &dialogs = modules.dialogs](core::VerzendRonde &ronde) {
         deliverynotes::BriefnummersNaVerzenden(dialogs, dm, ronde);

@@ -1,7 +1,6 @@
 #pragma once
 // The modules the delivery-note installer is handed, and with it the reading
-// of messages and the image bank's windows: those below with the
-// delivery-note module.
+// of messages: those below with the delivery-note module.
 #include "masterdata/modules.h"
 
 namespace deliverynotes {

@@ -2,21 +2,22 @@
 
 #include "core/database/dm.h"
 #include "core/shell/shell.h"
-#include "deliverynotes/modules.h"
+#include "imagebank/modules.h"
 #include "imagebank/forms/accounts/dlgbbaccount.h"
 #include "imagebank/forms/accounts/frmbbaccounts.h"
 #include "imagebank/forms/service/frmbvwsfhic.h"
 #include "imagebank/forms/photobook/frmqxbeeldbank2.h"
 #include "imagebank/forms/vensters.h"
+#include "imagebank/modules.h"
 
 namespace imagebank {
 
-void installeer(core::Shell &shell, const deliverynotes::Modules &modules)
+void installeer(core::Shell &shell, const Modules &modules, Partijvensters *partijen)
 {
     core::TDM &dm = modules.dm;
     // A copy for the menu actions: it holds only references to what lives
     // as long as the shell.
-    const deliverynotes::Modules context = modules;
+    const Modules context = modules;
     shell.menuActie(QStringLiteral("beheer.beeldbankaccounts"), [&shell, &dm, context] {
         shell.ToonForm([context](QWidget *eigenaar) { return std::make_unique<TfrmBBAccounts>(context, eigenaar); }, dm.cdsBBAccounts);
     });
@@ -27,7 +28,7 @@ void installeer(core::Shell &shell, const deliverynotes::Modules &modules)
     // The windows (and the photo check) that the product form, the
     // delivery-note editor and the main window's delivery-note page open.
     // They live as long as the main window.
-    shell.installeerVensters(*new Vensters(modules, shell.venster()));
+    shell.installeerVensters(*new Vensters(modules, partijen, shell.venster()));
     // The photo book has one entry per bank; each opens the same window.
     const QList<std::pair<const char *, int>> fotoboeken{
         {"beheer.fotoboek", 0}, {"beheer.fotoboek.beeldid", 1}, {"beheer.fotoboek.plantion", 2}};

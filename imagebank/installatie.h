@@ -5,14 +5,17 @@
 namespace core {
 class Shell;
 }
-namespace deliverynotes {
+namespace masterdata {
 struct Modules;
 }
 
 namespace imagebank {
 
-// The windows work on the photo book of `dm` of `modules`, name products from
-// the code lists of `vbn` and work on the current note of `eab`.
-void installeer(core::Shell &shell, const deliverynotes::Modules &modules);
+class Partijvensters;
+
+// The windows work on the photo book of `dm` of `modules` and name products
+// from the code lists of `vbn`; those on a lot of a delivery note are
+// `partijen` (none: they open nothing).
+void installeer(core::Shell &shell, const masterdata::Modules &modules, Partijvensters *partijen);
 
 } // namespace imagebank

@@ -35,8 +35,8 @@ public:
 
     // The product form's photo "Check": picture `beeldId` of account
     // `account` fetched from its image bank in the service window, the status
-    // the photo book keeps for it; nullopt when the service gave no answer
-    // (the user has been told why).
+    // the photo book keeps for it. When the service gave no answer the image
+    // bank stops the action with the reason (a stand-in gives nullopt).
     virtual std::optional<int> BeeldStatus(const QString &beeldId, int account) = 0;
 
     // The image-bank account list over the refreshed accounts; modal.

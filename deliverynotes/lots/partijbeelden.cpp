@@ -4,6 +4,7 @@
 #include "deliverynotes/notes/dmeab.h"
 #include "imagebank/images/beeldhulp.h"
 #include "imagebank/photobook/fotoboek.h"
+#include "platform/actions/abort.h"
 #include "deliverynotes/notes/transactie.h"
 #include "platform/dataset/dataset.h"
 #include "platform/actions/dialogs.h"
@@ -108,7 +109,7 @@ QDate OvernameGeldigTotEnMet(const QDate &geldigTotEnMet, const QDate &vandaag)
     return geldigTotEnMet.isValid() && geldigTotEnMet >= overEenJaar ? geldigTotEnMet : overEenJaar;
 }
 
-std::optional<QString> Overnemen(platform::Dialogs &dlg, core::TDM &dm, const BoekBeeld &beeld, int account, const QDateTime &nu)
+QString Overnemen(platform::Dialogs &dlg, core::TDM &dm, const BoekBeeld &beeld, int account, const QDateTime &nu)
 {
     const auto inAccount = [&dm, account](const QString &code) {
         return platform::leesWaarde(dm.sqlConn(), QStringLiteral("select count(*) from BEELDEN where BEELDID = ? and ACCOUNT = ?"), {code, account}).toInt() > 0;
@@ -116,10 +117,8 @@ std::optional<QString> Overnemen(platform::Dialogs &dlg, core::TDM &dm, const Bo
     QString code = beeld.beeldId;
     if (inAccount(code)) {
         code = NieuwBeeldID(dm.sqlConn(), beeld.productcode, nu.date());
-        if (inAccount(code)) {
-            dlg.showMessage(QStringLiteral("Deze fotocode bestaat al in deze account. Overnemen niet mogelijk"));
-            return std::nullopt;
-        }
+        if (inAccount(code))
+            platform::stopMetMelding(QStringLiteral("Deze fotocode bestaat al in deze account. Overnemen niet mogelijk"));
         dlg.showMessage(QStringLiteral("De fotocode is niet uniek. ER is een nieuwe FotoID gegenereerd: ") + code);
     }
     platform::Dataset *beelden = dm.cdsBeelden;
@@ -143,8 +142,7 @@ std::optional<QString> Overnemen(platform::Dialogs &dlg, core::TDM &dm, const Bo
     if (!beelden->lastApplyError().isEmpty()) {
         if (beelden->editing())
             beelden->cancel();
-        dlg.showMessage(QStringLiteral("Fout bij bewaren van beeld in account ") + dm.beeldbank().Get_BeeldbankAccountOmschrijving(account));
-        return std::nullopt;
+        platform::stopMetMelding(QStringLiteral("Fout bij bewaren van beeld in account ") + dm.beeldbank().Get_BeeldbankAccountOmschrijving(account));
     }
     return code;
 }

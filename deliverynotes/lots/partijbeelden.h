@@ -12,7 +12,6 @@
 #include <QDateTime>
 #include <QString>
 
-#include <optional>
 
 namespace platform {
 class Dataset;
@@ -67,10 +66,11 @@ struct BoekBeeld {
 };
 
 // Takes picture `beeld` of another account over into `account`: a code that
-// account already has is replaced by a new one from the product code (none
-// possible: told, nullopt). The code under which the account now knows the
-// picture; nullopt when nothing was taken over (told).
-std::optional<QString> Overnemen(platform::Dialogs &dlg, core::TDM &dm, const BoekBeeld &beeld, int account, const QDateTime &nu);
+// account already has is replaced by a new one from the product code (told).
+// The code under which the account now knows the picture. When nothing can
+// be taken over (no free code, the photo book refused it) the action stops
+// with the reason.
+QString Overnemen(platform::Dialogs &dlg, core::TDM &dm, const BoekBeeld &beeld, int account, const QDateTime &nu);
 
 // A typed code kept in the photo book (a reusable picture of the note's
 // account, described after lot `omschrijving`) and linked to `product` at

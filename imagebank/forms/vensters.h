@@ -2,25 +2,23 @@
 // The image bank's windows as the rest of the program opens them, installed
 // in the shell (core::Shell::beeldbankvensters()).
 #include "core/shell/beeldbankvensters.h"
-#include "deliverynotes/modules.h"
+#include "imagebank/forms/partijvensters.h"
+#include "imagebank/modules.h"
 
 #include <QObject>
-#include <QStringList>
-
-#include <functional>
 
 namespace imagebank {
 
 class Vensters final : public QObject, public core::Beeldbankvensters {
 public:
-    // The lots and pictures are those of the current note of the
-    // delivery-note module of `modules`.
-    explicit Vensters(const deliverynotes::Modules &modules, QObject *parent = nullptr)
+    // The windows on a lot of a delivery note are those of `partijen`;
+    // without them (a program without delivery notes) they open nothing.
+    Vensters(const Modules &modules, Partijvensters *partijen, QObject *parent = nullptr)
         : QObject(parent)
         , m_modules(modules)
         , m_dm(modules.dm)
-        , m_eab(modules.eab)
         , m_dialogs(modules.dialogs)
+        , m_partijen(partijen)
     {
     }
 
@@ -34,14 +32,11 @@ public:
     bool CheckBeeldID(QWidget *eigenaar) override;
     void UploadNieuw(QWidget *eigenaar) override;
 
-    // The file choice of new pictures; tests put their own in its place.
-    std::function<QStringList(QWidget *ouder, const QString &map)> kiesBestanden;
-
 private:
-    const deliverynotes::Modules m_modules; // handed on to the windows it opens
+    const Modules m_modules; // handed on to the windows it opens
     core::TDM &m_dm;
-    deliverynotes::TDM_EAB &m_eab;
     platform::Dialogs &m_dialogs;
+    Partijvensters *m_partijen;
 };
 
 } // namespace imagebank

@@ -59,11 +59,6 @@ std::optional<QColor> StatusKleur(int status)
     }
 }
 
-bool IsVerlopen(const QDateTime &geldigTotEnMet, const QDate &vandaag)
-{
-    return !geldigTotEnMet.isValid() || QDateTime(vandaag, QTime(0, 0)) >= geldigTotEnMet;
-}
-
 int Opschonen(core::TDM &dm, const Opschoonopties &opties, const QDate &vandaag, platform::Dialogs &vragen)
 {
     // A photo folder that is not there (a share not mounted) or empty would
@@ -109,11 +104,9 @@ int Opschonen(core::TDM &dm, const Opschoonopties &opties, const QDate &vandaag,
     const QString nietBekeken = onbereikbaar.isEmpty() ? QString()
                                                        : QStringLiteral("Niet bereikbaar of leeg, de foto's daar blijven staan: %1")
                                                              .arg(onbereikbaar.join(QStringLiteral(", ")));
-    if (nummers.isEmpty()) {
-        vragen.showMessage(QStringLiteral("Er zijn geen regels die aan de gekozen opties voldoen. Er is niets verwijderd.")
-                           + (nietBekeken.isEmpty() ? QString() : QStringLiteral("\n") + nietBekeken));
-        return 0;
-    }
+    if (nummers.isEmpty())
+        platform::stopMetMelding(QStringLiteral("Er zijn geen regels die aan de gekozen opties voldoen. Er is niets verwijderd.")
+                                 + (nietBekeken.isEmpty() ? QString() : QStringLiteral("\n") + nietBekeken));
     if (vragen.ask(QStringLiteral("%1 regel(s) uit het fotoboek verwijderen?\nBeeldID's: %2").arg(nummers.size()).arg(codes.join(QStringLiteral(", ")))
                        + (nietBekeken.isEmpty() ? QString() : QStringLiteral("\n") + nietBekeken),
                    platform::Buttons::YesNo)

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "core/helpers/utype.h"
+#include "imagebank/images/geldigheid.h"
 
 namespace core {
 class TDM;
@@ -32,10 +33,6 @@ QColor GeldigheidKleur(const QDateTime &geldigTotEnMet, const QDate &vandaag);
 // The background of a "Tulvermark Status" cell; none for status 0 and unknown values.
 std::optional<QColor> StatusKleur(int status);
 
-// The one rule for an expired picture: its end of validity lies at or
-// before the start of `vandaag` (an end of today at midnight has expired, one
-// later today has not). An empty end counts as day zero: expired.
-bool IsVerlopen(const QDateTime &geldigTotEnMet, const QDate &vandaag);
 
 struct Opschoonopties {
     bool zonderBestand = false;  // "Verwijder alle regels zonder (geldig) bestand"
@@ -47,8 +44,9 @@ struct Opschoonopties {
 
 // Deletes every listed picture of the photo book that one of the chosen
 // tests applies to (with its product links), after asking with their codes;
-// the number deleted. The test for a missing file stops the action (a
-// warning, nothing deleted) while the photo folder is missing or empty.
+// the number deleted. When no picture matches, the action stops with that
+// message. The test for a missing file stops the action (a warning, nothing
+// deleted) while the photo folder is missing or empty.
 int Opschonen(core::TDM &dm, const Opschoonopties &opties, const QDate &vandaag, platform::Dialogs &vragen);
 
 // Keeps the folder of a chosen new photo as the one offered next time

@@ -65,7 +65,9 @@ BeeldUpload BeeldUploaden(core::TDM &dm, Dienstvenster &venster, bool openLaten,
         return mislukt(QStringLiteral("Deze foto-ID bestaat al in de beeldbank. Gebruikte ID's mogen pas een jaar na de vervaldatum her-gebruikt worden"));
 
     const std::unique_ptr<TWebservice_Response> upload = WS_Put_Image(dm, beeld.nummer, beeld.account, vragen, openLaten ? &venster : nullptr);
-    if (!upload || !upload->Beantwoord)
+    if (!upload)
+        return mislukt(QStringLiteral("Upload mislukt (Onbekend beeldnummer:%1)").arg(beeld.nummer));
+    if (!upload->Beantwoord)
         return mislukt(QStringLiteral("UPload niet mogelijk:\n") + geenAntwoord(upload.get()));
     if (upload->Gelukt) {
         if (!upload->BeeldenBijwerken(dm, beeld.account))

@@ -250,8 +250,10 @@ void FotoCodeControle::OntbrekendeUploaden()
             rij.info = QStringLiteral("Bezig met beeld versturen..");
             bijgewerkt(i);
             const auto upload = WS_Put_Image(m_dm, rij.Beeldnummer, account, m_vragen);
-            if (!upload) { // the picture number was not found: told by the upload itself, and kept on the row
+            if (!upload) { // the picture number was not found: said on the row, and the run has not gone well
+                AllesGoed = false;
                 rij.info = QStringLiteral("Upload mislukt (Onbekend beeldnummer:%1)").arg(rij.Beeldnummer);
+                rij.kleurInfo = 4;
                 bijgewerkt(i);
                 break;
             }

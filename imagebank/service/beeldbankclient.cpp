@@ -5,7 +5,7 @@
 #include "core/database/dm.h"
 #include "imagebank/service/beeldbankantwoord.h"
 #include "imagebank/images/beeldhulp.h"
-#include "imagebank/photobook/fotoboek.h"
+#include "imagebank/images/geldigheid.h"
 #include "imagebank/service/wsbericht.h"
 #include "platform/actions/dialogs.h"
 #include "platform/system/logging.h"

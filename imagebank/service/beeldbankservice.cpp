@@ -2,18 +2,15 @@
 #include "imagebank/service/beeldbankservice.h"
 
 #include "imagebank/service/wsroutines.h"
-#include "platform/actions/dialogs.h"
+#include "platform/actions/abort.h"
 
 namespace imagebank {
 
-std::optional<int> BeeldStatusOpvragen(core::TDM &dm, const QString &beeldId, int account, Dienstvenster &venster,
-                                      platform::Dialogs &vragen)
+int BeeldStatusOpvragen(core::TDM &dm, const QString &beeldId, int account, Dienstvenster &venster, platform::Dialogs &vragen)
 {
     const auto antwoord = WS_Check_Image(dm, beeldId, account, vragen, &venster);
-    if (!antwoord->Beantwoord) {
-        vragen.warning(GeenOordeelTekst(*antwoord));
-        return std::nullopt;
-    }
+    if (!antwoord->Beantwoord)
+        platform::stopMetWaarschuwing(GeenOordeelTekst(*antwoord));
     return antwoord->ImageStatus();
 }
 

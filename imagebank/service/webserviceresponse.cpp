@@ -3,7 +3,7 @@
 
 #include "core/settings/datafolders.h"
 #include "core/database/dm.h"
-#include "imagebank/photobook/fotoboek.h"
+#include "imagebank/images/geldigheid.h"
 #include "platform/system/logging.h"
 #include "platform/database/sqlopdracht.h"
 

@@ -64,10 +64,8 @@ std::unique_ptr<TWebservice_Response> WS_Put_Image(core::TDM &dm, int beeldNumme
         if (!beelden->active())
             beelden->open();
         if (beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() != beeldNummer
-            && !beelden->locate(QStringLiteral("NUMMER"), beeldNummer)) {
-            vragen.error(QStringLiteral("Upload mislukt (Onbekend beeldnummer:%1)").arg(beeldNummer));
+            && !beelden->locate(QStringLiteral("NUMMER"), beeldNummer))
             return nullptr;
-        }
         return client.Put_ImageII(beeldNummer, vragen);
     });
 }

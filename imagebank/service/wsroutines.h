@@ -31,9 +31,9 @@ std::unique_ptr<TWebservice_Response> WS_Check_Image(core::TDM &dm, const QStrin
                                                      std::optional<int> tijdslimietSeconden = std::nullopt);
 // Fetches the picture in a service window that stays open on top for the user.
 std::unique_ptr<TWebservice_Response> WS_Get_Image(const QString &beeldId, int account, Dienstvenster &venster);
-// Uploads picture number `beeldNummer` of the photo book; nothing (after the
-// error "Upload mislukt (Onbekend beeldnummer:%d)" to `vragen`) when it is
-// not there. A validity end moved on the way is told to `vragen` too.
+// Uploads picture number `beeldNummer` of the photo book; nothing when it is
+// not there (the caller says so). A validity end moved on the way is told to
+// `vragen`.
 // `venster` shows the exchange and stays open.
 std::unique_ptr<TWebservice_Response> WS_Put_Image(core::TDM &dm, int beeldNummer, int account, platform::Dialogs &vragen,
                                                    Dienstvenster *venster = nullptr);

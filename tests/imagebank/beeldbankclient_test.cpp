@@ -10,6 +10,7 @@
 #include "imagebank/forms/vensters.h"
 #include "imagebank/service/wsroutines.h"
 #include "masterdata/products/beeldcontrole.h"
+#include "platform/actions/actiebewaking.h"
 #include "masterdata/codelists/dmvbn.h"
 
 #include <QBuffer>
@@ -142,7 +143,7 @@ TEST(BeeldbankClient, UploadZonderVerbindingOfMetOnbekendNummer)
     BeeldbankFixture f;
     f.beeld(4, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)), kleineJpeg());
     EXPECT_FALSE(WS_Put_Image(f.fx.dm, 77, 1, f.fx.dialogs));
-    EXPECT_EQ(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Error), QStringList{QStringLiteral("Upload mislukt (Onbekend beeldnummer:77)")});
+    EXPECT_TRUE(f.fx.dialogs.texts().isEmpty()); // the caller says why, once
 
     QSettings ini(f.programmamap.filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat);
     ini.setValue(QStringLiteral("Beeldbank/FloraHollandAdres"), QStringLiteral("http://127.0.0.1:1"));
@@ -265,7 +266,7 @@ TEST(BeeldbankClient, ProductfotoCheckSlaatDeStatusVanDeBeeldbankOp)
     BeeldbankFixture f;
     f.beeld(1, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)));
     const Beeldbankcontext c{f.fx};
-    Vensters vensters(c.modules);
+    Vensters vensters(c.modules, nullptr);
     f.dienst.getImage.body = BeeldbankStandIn::imageLine("87123450000112345674130301", "2031-01-01T00:00:00Z");
     masterdata::BeeldControleren(f.fx.dm, vensters, 1, f.fx.dialogs);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select STATUS from BEELDEN where NUMMER = 1")), QStringList{"1"});
@@ -274,9 +275,12 @@ TEST(BeeldbankClient, ProductfotoCheckSlaatDeStatusVanDeBeeldbankOp)
     QSettings ini(f.programmamap.filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat);
     ini.setValue(QStringLiteral("Beeldbank/FloraHollandAdres"), QStringLiteral("http://127.0.0.1:1"));
     ini.sync();
-    masterdata::BeeldControleren(f.fx.dm, vensters, 1, f.fx.dialogs);
+    f.fx.dialogs.clear();
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { masterdata::BeeldControleren(f.fx.dm, vensters, 1, f.fx.dialogs); }));
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select STATUS from BEELDEN where NUMMER = 1")), QStringList{"1"});
-    EXPECT_TRUE(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning).last().startsWith(QStringLiteral("Service niet bereikbaar")));
+    const QStringList meldingen = f.fx.dialogs.texts();
+    ASSERT_EQ(meldingen.size(), 1) << meldingen.join(u'|').toStdString(); // said once
+    EXPECT_TRUE(meldingen.first().startsWith(QStringLiteral("Service niet bereikbaar")));
 }
 
 // Every call against every answer that is no answer of the bank: none counts

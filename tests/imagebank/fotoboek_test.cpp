@@ -110,6 +110,18 @@ TEST(Fotoboek, OpschonenZonderBestandWeigertBijEenLegeOfOntbrekendeFotomap)
     EXPECT_TRUE(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Ask).isEmpty());
 }
 
+// Nothing that matches stops the action with one message, and deletes nothing.
+TEST(Fotoboek, OpschonenZonderTreffersZegtHetEenKeer)
+{
+    FotoboekFixture f;
+    f.beeld(1, QStringLiteral("A"), 1, QStringLiteral("N"), 30);
+    f.fx.dm.beeldbank().BeeldenOpenen(false, 0);
+    f.fx.dialogs.clear();
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { Opschonen(f.fx.dm, {false, true, false, false}, QDate::currentDate(), f.fx.dialogs); }));
+    EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Er zijn geen regels die aan de gekozen opties voldoen. Er is niets verwijderd.")});
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BEELDEN")), 1);
+}
+
 // One-time pictures may live on another share: while that share is not
 // mounted (its folder missing or empty) their rows stay, and the question
 // says so; a file missing from a folder that is there still goes.

@@ -173,7 +173,7 @@ TEST(BBAccounts, KnopNaastDeAccountVanDeKwekerOpentDeLijst)
 {
     BeeldbankFixture f;
     const Beeldbankcontext c{f.fx};
-    Vensters vensters(c.modules);
+    Vensters vensters(c.modules, nullptr);
     f.fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE, BEELDBANKACCOUNT) values (1, 1234, '03', 1)"));
     f.fx.dm.DatasetVerversen(f.fx.dm.cdsNAW);
     core::TDMAlg alg{f.fx.dm};

@@ -6,6 +6,7 @@
 #include "deliverynotes/installatie.h"
 #include "deliverynotes/modules.h"
 #include "imagebank/installatie.h"
+#include "deliverynotes/forms/lots/partijbeeldvensters.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "platform/actions/dialogs.h"
 #include "tests/imagebank/beeldbankstandin.h"
@@ -44,7 +45,7 @@ TEST(Storingen, AnUploadTheImageBankRefusesIsToldAndNothingIsMarkedUploaded)
 
     const deliverynotes::Modules modules{f.fx.dm, alg, platform::installedDialogs(), vbn, eab};
     app::TfrmMain frm{modules};
-    imagebank::installeer(frm, modules);
+    imagebank::installeer(frm, modules, new deliverynotes::Partijbeeldvensters(modules, &frm));
     deliverynotes::installeer(frm, modules);
     frm.show();
     frm.resize(KleinScherm - (frm.frameGeometry().size() - frm.size()));

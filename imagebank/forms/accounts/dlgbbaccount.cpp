@@ -19,7 +19,7 @@
 
 namespace imagebank {
 
-TdlgBBAccount::TdlgBBAccount(const deliverynotes::Modules &modules, QWidget *eigenaar)
+TdlgBBAccount::TdlgBBAccount(const Modules &modules, QWidget *eigenaar)
     : QDialog(eigenaar)
     , m_dm(modules.dm)
     , m_dialogs(modules.dialogs)
@@ -99,7 +99,7 @@ void TdlgBBAccount::BewaarEnSluiten()
     accept();
 }
 
-bool TestBeeldbankAccount(const deliverynotes::Modules &modules, int account)
+bool TestBeeldbankAccount(const Modules &modules, int account)
 {
     modules.dm.beeldbank().ZoekBeeldbankAccount(account);
     TdlgBBAccount venster(modules, QApplication::activeWindow());

@@ -3,7 +3,7 @@
 // It edits the current row of the central account set and asks the image
 // bank for the picture code "123" with the entered login and password; only
 // whether the bank answers matters.
-#include "deliverynotes/modules.h"
+#include "imagebank/modules.h"
 
 #include <QDialog>
 
@@ -19,7 +19,7 @@ class TdlgBBAccount : public QDialog {
     platform::Dialogs &m_dialogs;
 
 public:
-    explicit TdlgBBAccount(const deliverynotes::Modules &modules, QWidget *eigenaar = nullptr);
+    explicit TdlgBBAccount(const Modules &modules, QWidget *eigenaar = nullptr);
 
     bool VerbindingGelukt = false;
 
@@ -32,6 +32,6 @@ private:
 };
 
 // Shows the login test on `account`, modally; true when the connection worked.
-bool TestBeeldbankAccount(const deliverynotes::Modules &modules, int account);
+bool TestBeeldbankAccount(const Modules &modules, int account);
 
 } // namespace imagebank

@@ -20,7 +20,7 @@
 
 namespace imagebank {
 
-TfrmBBAccounts::TfrmBBAccounts(const deliverynotes::Modules &modules, QWidget *eigenaar)
+TfrmBBAccounts::TfrmBBAccounts(const Modules &modules, QWidget *eigenaar)
     : QDialog(eigenaar)
     , m_dm(modules.dm)
     , m_dialogs(modules.dialogs)

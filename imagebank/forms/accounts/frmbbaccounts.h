@@ -2,7 +2,7 @@
 // "Beeldbank Acocunts Beheer": the list of the grower's image-bank accounts
 // over the central account set, with adding, changing, deleting (never the
 // standard accounts 1 and 2) and the reset to the standard two.
-#include "deliverynotes/modules.h"
+#include "imagebank/modules.h"
 
 #include <QDialog>
 
@@ -16,7 +16,7 @@ class TfrmBBAccounts : public QDialog {
     platform::Dialogs &m_dialogs;
 
 public:
-    explicit TfrmBBAccounts(const deliverynotes::Modules &modules, QWidget *eigenaar = nullptr);
+    explicit TfrmBBAccounts(const Modules &modules, QWidget *eigenaar = nullptr);
 
     void VoegToe();
     void Wijzigen();

@@ -2,7 +2,6 @@
 
 #include "core/settings/datafolders.h"
 #include "core/database/dm.h"
-#include "deliverynotes/notes/dmeab.h"
 #include "imagebank/images/beeldhulp.h"
 #include "imagebank/forms/photobook/beeldbanklogo.h"
 #include "imagebank/forms/accounts/dlgbbaccount.h"
@@ -69,7 +68,7 @@ QString kilobytes(const QString &bestand)
 
 } // namespace
 
-TfrmNieuwBeeld::TfrmNieuwBeeld(const deliverynotes::Modules &modules, QWidget *owner, int account, const QString &bestand)
+TfrmNieuwBeeld::TfrmNieuwBeeld(const Modules &modules, QWidget *owner, int account, const QString &bestand)
     : QDialog(owner)
     , m_modules(modules)
     , m_dm(modules.dm)
@@ -269,10 +268,12 @@ TfrmNieuwBeeld::TfrmNieuwBeeld(const deliverynotes::Modules &modules, QWidget *o
     QTimer::singleShot(100, this, [this] { platform::voerBewaaktUit([this] { BestandLaden(m_startBestand); }); });
 }
 
-TfrmNieuwBeeld::TfrmNieuwBeeld(const deliverynotes::Modules &modules, QWidget *owner, int account, const QString &bestand, int lot)
+TfrmNieuwBeeld::TfrmNieuwBeeld(const Modules &modules, QWidget *owner, int account, const QString &bestand,
+                               const std::optional<Partijregel> &partij)
     : TfrmNieuwBeeld(modules, owner, account, bestand)
 {
-    PartijregelOvernemen(modules.eab, lot);
+    if (partij)
+        PartijregelOvernemen(*partij);
     const QString bank = core::BeeldbankToNaam(m_bank, {});
     const QString omschrijving = m_dm.beeldbank().Get_BeeldbankAccountOmschrijving(m_account);
     setWindowTitle(QStringLiteral("Nieuw beeld bij Partijregel - Account %1 (Beeldbank %2) ").arg(omschrijving, bank));
@@ -289,15 +290,12 @@ void TfrmNieuwBeeld::geldigheidTonen()
             w->setVisible(standaard);
 }
 
-void TfrmNieuwBeeld::PartijregelOvernemen(deliverynotes::TDM_EAB &eab, int lot)
+void TfrmNieuwBeeld::PartijregelOvernemen(const Partijregel &partij)
 {
-    const std::optional<deliverynotes::TDM_EAB::PartijRij> partij = eab.NaarPartij(lot);
-    if (!partij)
-        return;
-    const QString code = partij->productcode.trimmed();
+    const QString code = partij.productcode.trimmed();
     m_productcode->setText(code);
     m_id->setText(NieuwBeeldID(m_dm.sqlConn(), code));
-    m_beschrijving->setText(partij->omschrijving);
+    m_beschrijving->setText(partij.omschrijving);
 }
 
 void TfrmNieuwBeeld::Vooraf(const QString &productcode, const QString &beeldId, const QString &beschrijving)

@@ -4,7 +4,7 @@
 // with its size, and the photo ID, product code, description, photo type,
 // kind and end of validity are taken. It registers nothing: after OK the
 // caller reads Gegevens() and writes the photo book.
-#include "deliverynotes/modules.h"
+#include "imagebank/modules.h"
 #include "imagebank/images/beeldbewerking.h"
 #include "imagebank/photobook/fotoboek.h"
 
@@ -12,6 +12,7 @@
 #include <QImage>
 
 #include <functional>
+#include <optional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -24,22 +25,29 @@ class QPushButton;
 
 namespace imagebank {
 
+// What a new picture for a lot takes over from the lot's line.
+struct Partijregel {
+    QString productcode;
+    QString omschrijving;
+};
+
 class TfrmNieuwBeeld : public QDialog {
     Q_OBJECT
-    const deliverynotes::Modules m_modules; // handed on to the account test
+    const Modules m_modules; // handed on to the account test
     core::TDM &m_dm;
     masterdata::TDM_VBN &m_vbn;
     platform::Dialogs &m_dialogs;
 
 public:
     // A new picture for the photo book; account 0 stands for account 1.
-    TfrmNieuwBeeld(const deliverynotes::Modules &modules, QWidget *owner, int account, const QString &bestand);
-    // A new picture for lot `lot` (its NUMMER) of the current note of the
-    // delivery-note module, whose row is taken over.
-    TfrmNieuwBeeld(const deliverynotes::Modules &modules, QWidget *owner, int account, const QString &bestand, int lot);
+    TfrmNieuwBeeld(const Modules &modules, QWidget *owner, int account, const QString &bestand);
+    // A new picture for a lot of a delivery note: its line (when the lot
+    // was found) is taken over and its product code stays as it is.
+    TfrmNieuwBeeld(const Modules &modules, QWidget *owner, int account, const QString &bestand,
+                   const std::optional<Partijregel> &partij);
 
     void BestandLaden(const QString &bestand);
-    void PartijregelOvernemen(deliverynotes::TDM_EAB &eab, int lot);
+    void PartijregelOvernemen(const Partijregel &partij);
     // A quarter turn of the working copy, which becomes the new original;
     // overlays not yet saved are lost.
     void Draaien();

@@ -43,7 +43,7 @@ QColor kleurVanCode(int code)
 
 } // namespace
 
-TfrmDlgFotoCodeControle::TfrmDlgFotoCodeControle(const deliverynotes::Modules &modules, QWidget *eigenaar)
+TfrmDlgFotoCodeControle::TfrmDlgFotoCodeControle(const Modules &modules, QWidget *eigenaar)
     : QDialog(eigenaar)
     , m_modules(modules)
     , m_dm(modules.dm)
@@ -222,7 +222,7 @@ int TfrmDlgFotoCodeControle::GeselecteerdAccount()
     return m_controle.RijAccount(m_controle.rijen[std::size_t(i >= 0 && i < int(m_controle.rijen.size()) ? i : 0)]);
 }
 
-bool CheckBeeldID(const deliverynotes::Modules &modules, QWidget *eigenaar)
+bool CheckBeeldID(const Modules &modules, QWidget *eigenaar)
 {
     TfrmDlgFotoCodeControle venster(modules, eigenaar);
     venster.AutoControle = true;
@@ -230,7 +230,7 @@ bool CheckBeeldID(const deliverynotes::Modules &modules, QWidget *eigenaar)
     return venster.AllesGoed();
 }
 
-void UploadNieuw(const deliverynotes::Modules &modules, QWidget *eigenaar)
+void UploadNieuw(const Modules &modules, QWidget *eigenaar)
 {
     auto *venster = new TfrmDlgFotoCodeControle(modules, eigenaar);
     venster->setAttribute(Qt::WA_DeleteOnClose);

@@ -2,7 +2,7 @@
 // "Foto Codes Controle": the photo codes of the prepared, unsent delivery
 // notes of the last two days, checked at the image bank and uploaded where
 // the bank does not know them, each row coloured by its outcome.
-#include "deliverynotes/modules.h"
+#include "imagebank/modules.h"
 #include "imagebank/photobook/fotocodecontrole.h"
 
 #include <QDialog>
@@ -17,12 +17,12 @@ namespace imagebank {
 
 class TfrmDlgFotoCodeControle : public QDialog {
     Q_OBJECT
-    const deliverynotes::Modules m_modules; // handed on to the account test and the service window
+    const Modules m_modules; // handed on to the account test and the service window
     core::TDM &m_dm;
     platform::Dialogs &m_dialogs;
 
 public:
-    explicit TfrmDlgFotoCodeControle(const deliverynotes::Modules &modules, QWidget *eigenaar = nullptr);
+    explicit TfrmDlgFotoCodeControle(const Modules &modules, QWidget *eigenaar = nullptr);
 
     bool AllesGoed() const { return m_controle.AllesGoed; }
     bool AutoControle = false;
@@ -54,10 +54,10 @@ private:
 };
 
 // "Check Beeld ID": the dialog with its automatic check, modally; true when all went well.
-bool CheckBeeldID(const deliverynotes::Modules &modules, QWidget *eigenaar);
+bool CheckBeeldID(const Modules &modules, QWidget *eigenaar);
 // "upload Nieuw" and before sending: uploads the missing pictures at once.
 // When that did not all go well the user is told, the account test opens
 // and the dialog stays open on the rows that failed.
-void UploadNieuw(const deliverynotes::Modules &modules, QWidget *eigenaar);
+void UploadNieuw(const Modules &modules, QWidget *eigenaar);
 
 } // namespace imagebank

@@ -67,7 +67,7 @@ QPushButton *knop(const QString &tekst, const char *naam, QWidget *ouder)
 
 } // namespace
 
-TfrmBeelden::TfrmBeelden(const deliverynotes::Modules &modules, QWidget *owner, int account)
+TfrmBeelden::TfrmBeelden(const Modules &modules, QWidget *owner, int account)
     : QDialog(owner)
     , m_dm(modules.dm)
     , m_dialogs(modules.dialogs)
@@ -216,7 +216,7 @@ void TfrmBeelden::BeeldVerwijderen()
     HuidigBeeldVerwijderen(m_dm, m_dialogs);
 }
 
-bool KiesBeeld(const deliverynotes::Modules &modules, QWidget *owner, int account)
+bool KiesBeeld(const Modules &modules, QWidget *owner, int account)
 {
     TfrmBeelden lijst(modules, owner, account);
     lijst.SelectieModus();

@@ -2,7 +2,7 @@
 // The photo list: the reusable pictures of one image-bank account with a
 // preview, where photo codes are added, changed and deleted by hand, and, in
 // selection mode, one picture is chosen for a product (KiesBeeld).
-#include "deliverynotes/modules.h"
+#include "imagebank/modules.h"
 
 #include <QDialog>
 
@@ -23,7 +23,7 @@ class TfrmBeelden : public QDialog {
     platform::Dialogs &m_dialogs;
 
 public:
-    TfrmBeelden(const deliverynotes::Modules &modules, QWidget *owner, int account);
+    TfrmBeelden(const Modules &modules, QWidget *owner, int account);
     ~TfrmBeelden() override;
 
     // Selection mode: "&Afsluiten" hidden, "Selecteren" shown.
@@ -52,6 +52,6 @@ private:
 // The photo list of `account` in selection mode. True when the user chose a
 // picture with "Selecteren"; it is the photo book's current picture
 // (Beeldbank::HuidigBeeldNummer).
-bool KiesBeeld(const deliverynotes::Modules &modules, QWidget *owner, int account);
+bool KiesBeeld(const Modules &modules, QWidget *owner, int account);
 
 } // namespace imagebank

@@ -67,7 +67,7 @@ QStringList bestandenKiezen(QWidget *ouder, const QString &map)
 
 } // namespace
 
-TfrmQXBeeldbank2::TfrmQXBeeldbank2(const deliverynotes::Modules &modules, QWidget *owner, int bank)
+TfrmQXBeeldbank2::TfrmQXBeeldbank2(const Modules &modules, QWidget *owner, int bank)
     : QDialog(owner)
     , m_modules(modules)
     , m_dm(modules.dm)

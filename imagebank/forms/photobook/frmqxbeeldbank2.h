@@ -2,7 +2,7 @@
 // "Tulvermark Beeldveilen", the photo book: the grower's pictures per
 // image-bank account with their photo codes, registered through the
 // new-image dialog, checked, extended, cleaned up and previewed.
-#include "deliverynotes/modules.h"
+#include "imagebank/modules.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -22,14 +22,14 @@ namespace imagebank {
 
 class TfrmQXBeeldbank2 : public QDialog {
     Q_OBJECT
-    const deliverynotes::Modules m_modules; // handed on to the new-picture dialog and the service window
+    const Modules m_modules; // handed on to the new-picture dialog and the service window
     core::TDM &m_dm;
     platform::Dialogs &m_dialogs;
 
 public:
     // `bank` (0, 1 or 2, one per menu entry) changes nothing: every entry
     // opens the same window.
-    TfrmQXBeeldbank2(const deliverynotes::Modules &modules, QWidget *owner, int bank = 0);
+    TfrmQXBeeldbank2(const Modules &modules, QWidget *owner, int bank = 0);
     ~TfrmQXBeeldbank2() override;
 
     int GekozenAccount() const;

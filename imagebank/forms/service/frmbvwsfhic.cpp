@@ -61,7 +61,7 @@ struct TfrmBV_WS_FHIC::Zijde {
     QLabel *soort = nullptr;
 };
 
-TfrmBV_WS_FHIC::TfrmBV_WS_FHIC(const deliverynotes::Modules &modules, int account, QWidget *eigenaar)
+TfrmBV_WS_FHIC::TfrmBV_WS_FHIC(const Modules &modules, int account, QWidget *eigenaar)
     : QDialog(eigenaar)
     , m_dm(modules.dm)
     , m_dialogs(modules.dialogs)

@@ -3,7 +3,7 @@
 // picture on the left, the image bank's on the right, and the tabs "Info",
 // "Verzonden" and "Ontvangen" below. It shows what its client does; a click
 // on the photo-book side closes it.
-#include "deliverynotes/modules.h"
+#include "imagebank/modules.h"
 #include "imagebank/service/beeldbankclient.h"
 #include "imagebank/service/dienstvenster.h"
 
@@ -20,7 +20,7 @@ namespace imagebank {
 class TfrmBV_WS_FHIC : public QDialog {
     Q_OBJECT
 public:
-    TfrmBV_WS_FHIC(const deliverynotes::Modules &modules, int account, QWidget *eigenaar = nullptr);
+    TfrmBV_WS_FHIC(const Modules &modules, int account, QWidget *eigenaar = nullptr);
     ~TfrmBV_WS_FHIC() override;
 
     BeeldbankClient &client() { return *m_client; }
@@ -58,7 +58,7 @@ private:
 // when it is modal, and goes with it.
 class Dienstscherm : public Dienstvenster {
 public:
-    Dienstscherm(const deliverynotes::Modules &modules, QWidget *eigenaar)
+    Dienstscherm(const Modules &modules, QWidget *eigenaar)
         : m_modules(modules)
         , m_eigenaar(eigenaar)
     {
@@ -66,7 +66,7 @@ public:
     std::unique_ptr<TWebservice_Response> toon(int account, Zichtbaar zichtbaar, const Oproep &oproep) override;
 
 private:
-    const deliverynotes::Modules m_modules; // handed on to each window it shows
+    const Modules m_modules; // handed on to each window it shows
     QWidget *m_eigenaar;
 };
 

@@ -21,7 +21,7 @@ namespace platform {
 class Dataset;
 }
 
-namespace imagebank {
+namespace deliverynotes {
 
 class TfrmDlgBeeldenPerPartij : public QDialog {
     Q_OBJECT
@@ -31,7 +31,7 @@ class TfrmDlgBeeldenPerPartij : public QDialog {
 public:
     // `partij` is the NUMMER of a lot of the delivery-note module's current
     // note, 0 for its sample trolley; `account` the grower's image-bank account.
-    TfrmDlgBeeldenPerPartij(const deliverynotes::Modules &modules, QWidget *owner, int partij, int account);
+    TfrmDlgBeeldenPerPartij(const Modules &modules, QWidget *owner, int partij, int account);
     ~TfrmDlgBeeldenPerPartij() override;
 
     void SetAccount(int account);
@@ -49,17 +49,17 @@ private:
     void bewaakt(const std::function<void()> &actie);
     void productcodesVullen();
     void voorbeeldTonen(QLabel *plaats, const QString &bestand, bool verbergen);
-    deliverynotes::BoekBeeld boekBeeld() const;
+    BoekBeeld boekBeeld() const;
 
-    deliverynotes::TDM_EAB &m_eab;
-    deliverynotes::PartijBeelden m_beelden;
+    TDM_EAB &m_eab;
+    PartijBeelden m_beelden;
     int m_account = 0;
     int m_product = 0;        // the lot's product (PRODUKT.NUMMER)
     QString m_vbnCode;        // the lot's VBN product code
     QString m_omschrijving;   // the lot's description
     QString m_eigenCode;      // KODE of the lot's product; empty when not found
     QString m_fotoMap;
-    deliverynotes::TDM_EAB::BeeldenFilter m_vorigFilter; // put back on closing
+    TDM_EAB::BeeldenFilter m_vorigFilter; // put back on closing
     std::unique_ptr<platform::Dataset> m_productcodes;
 
     QLabel *m_accountLabel;
@@ -74,4 +74,4 @@ private:
     QLabel *m_lijstVoorbeeld;
 };
 
-} // namespace imagebank
+} // namespace deliverynotes

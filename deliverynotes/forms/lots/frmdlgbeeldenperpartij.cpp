@@ -1,4 +1,4 @@
-#include "imagebank/forms/lots/frmdlgbeeldenperpartij.h"
+#include "deliverynotes/forms/lots/frmdlgbeeldenperpartij.h"
 
 #include "core/database/dm.h"
 #include "deliverynotes/lots/boekbeeldrij.h"
@@ -22,13 +22,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace imagebank {
-
-using deliverynotes::BeeldAanProductKoppelen;
-using deliverynotes::BeeldcodeOpslaan;
-using deliverynotes::BoekBeeld;
-using deliverynotes::Overnemen;
-using deliverynotes::VerweesdeProductkoppelingenOpruimen;
+namespace deliverynotes {
 
 namespace {
 
@@ -62,7 +56,7 @@ QLabel *voorbeeld(const char *naam, QWidget *ouder)
 
 } // namespace
 
-TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const deliverynotes::Modules &modules, QWidget *owner, int partij, int account)
+TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const Modules &modules, QWidget *owner, int partij, int account)
     : QDialog(owner)
     , m_dm(modules.dm)
     , m_dialogs(modules.dialogs)
@@ -78,7 +72,7 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const deliverynotes::Modules &m
 
     platform::Dataset *lijst = m_beelden.Lijst();
     m_vorigFilter = m_eab.PartijBeeldenFilter();
-    std::optional<deliverynotes::TDM_EAB::PartijRij> partijRij;
+    std::optional<TDM_EAB::PartijRij> partijRij;
     if (!m_beelden.Monsterkar()) {
         partijRij = m_eab.NaarPartij(partij);
         if (partijRij) {
@@ -125,7 +119,7 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const deliverynotes::Modules &m
     m_paginas->setObjectName(QStringLiteral("pcBeelden"));
     auto *productPagina = new QWidget;
     platform::Dataset *productBeelden = &m_dm.beeldbank().productBeelden();
-    m_productGrid = MaakBeeldenGrid(productBeelden,
+    m_productGrid = imagebank::MaakBeeldenGrid(productBeelden,
                                     {{"VOLGNR", 5, "n"}, {"STANDAARD", 15, "Standaard in EAB"}, {"CODE", 20, "Beeldcode"},
                                      {"BESCHRIJVING", 35, "Beschrijving"}, {"BESTAND", 25, "bestand"}},
                                     "dbgProduct", productPagina, m_dialogs);
@@ -147,7 +141,7 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const deliverynotes::Modules &m
 
     // Page 1: the photo book's pictures with the lot's VBN product code.
     auto *codePagina = new QWidget;
-    m_codeGrid = MaakBeeldenGrid(m_productcodes.get(),
+    m_codeGrid = imagebank::MaakBeeldenGrid(m_productcodes.get(),
                                  {{"BEELDID", 14, "ID"}, {"BESCHRIJVING", 25, "Beschrijving"}, {"K1", 3, "K1"}, {"K2", 3, "K2"},
                                   {"K3", 3, "K3"}, {"K4", 3, "K4"}, {"S1", 3, "S1"}, {"S2", 3, "S2"}, {"S3", 3, "S3"}, {"S4", 3, "S4"},
                                   {"SOORT", 6, "Soort"}, {"UPLOADED", 8, "Upload"}, {"ACCOUNTOMSCHRIJVING", 20, "Accountomschrijving"},
@@ -177,23 +171,23 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const deliverynotes::Modules &m
     auto *plus = knop(QStringLiteral("+"), "btnPlus", this);
     m_bewaren = new QCheckBox(QStringLiteral("Bewaar beeldnummers bij productgegevens"), this);
     m_bewaren->setObjectName(QStringLiteral("cbBewaren"));
-    m_lijstGrid = MaakBeeldenGrid(lijst, {{"VOLGNUMMER", 11, "Volgnummer"}, {"BEELDCODE", 21, "Beeldcode"}, {"BESTAND", 60, "BESTAND"}},
+    m_lijstGrid = imagebank::MaakBeeldenGrid(lijst, {{"VOLGNUMMER", 11, "Volgnummer"}, {"BEELDCODE", 21, "Beeldcode"}, {"BESTAND", 60, "BESTAND"}},
                                   "dbgPartijBeelden", this, m_dialogs);
     m_lijstVoorbeeld = voorbeeld("imPartij", this);
     auto *lijstNavigator = masterdata::MaakNavigatorBalk(masterdata::BewegingsKnoppen(lijst), this,
                                                          [this](const std::function<void()> &actie) { bewaakt(actie); });
 
-    BeeldenModelVan(m_productGrid)->vinkVelden = {QStringLiteral("STANDAARD")};
+    imagebank::BeeldenModelVan(m_productGrid)->vinkVelden = {QStringLiteral("STANDAARD")};
     // Files that exist nowhere are drawn red.
     const auto ontbreektOok = [this](const QString &bestand) {
         return !QFileInfo::exists(bestand) && !QFileInfo::exists(m_fotoMap + zonderMap(bestand));
     };
     const auto ontbreekt = [](const QString &bestand) { return !QFileInfo::exists(bestand); };
-    BeeldenModelVan(m_lijstGrid)->bestandsVeld = QStringLiteral("BESTAND");
-    BeeldenModelVan(m_lijstGrid)->bestandOntbreekt = ontbreektOok;
+    imagebank::BeeldenModelVan(m_lijstGrid)->bestandsVeld = QStringLiteral("BESTAND");
+    imagebank::BeeldenModelVan(m_lijstGrid)->bestandOntbreekt = ontbreektOok;
     for (QTableView *grid : {m_productGrid, m_codeGrid}) {
-        BeeldenModelVan(grid)->bestandsVeld = QStringLiteral("BESTAND");
-        BeeldenModelVan(grid)->bestandOntbreekt = ontbreekt;
+        imagebank::BeeldenModelVan(grid)->bestandsVeld = QStringLiteral("BESTAND");
+        imagebank::BeeldenModelVan(grid)->bestandOntbreekt = ontbreekt;
     }
 
     auto *omhoog = knop(QStringLiteral("\u25B2"), "btnOmhoog", this);
@@ -324,7 +318,7 @@ void TfrmDlgBeeldenPerPartij::BeeldBijPartij(const QString &code, const QString 
 
 BoekBeeld TfrmDlgBeeldenPerPartij::boekBeeld() const
 {
-    return deliverynotes::HuidigBoekBeeld(*m_productcodes);
+    return HuidigBoekBeeld(*m_productcodes);
 }
 
 void TfrmDlgBeeldenPerPartij::Selecteren()
@@ -344,11 +338,8 @@ void TfrmDlgBeeldenPerPartij::Selecteren()
         return;
     QString code = beeld.beeldId;
     if (beeld.account != m_account) {
-        const std::optional<QString> overgenomen = Overnemen(m_dialogs, m_dm, beeld, m_account, QDateTime::currentDateTime());
-        if (!overgenomen)
-            return;
         // The lot gets the code under which the grower's account knows the picture.
-        code = *overgenomen;
+        code = Overnemen(m_dialogs, m_dm, beeld, m_account, QDateTime::currentDateTime());
         const QString huidig = beeld.beeldId;
         productcodesVullen();
         m_productcodes->locate(QStringLiteral("BEELDID"), huidig);
@@ -434,4 +425,4 @@ void TfrmDlgBeeldenPerPartij::WissenProduct()
     productcodesVullen();
 }
 
-} // namespace imagebank
+} // namespace deliverynotes
