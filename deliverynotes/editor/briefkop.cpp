@@ -5,6 +5,7 @@
 #include "core/database/dm.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/editor/editorbediening.h"
+#include "platform/database/kolomwaarden.h"
 #include "platform/database/sqlopdracht.h"
 #include "platform/actions/dialogs.h"
 
@@ -23,11 +24,6 @@ QSqlRecord rijVan(const QSqlDatabase &db, const QString &tabel, const QString &v
     const std::vector<QSqlRecord> rijen =
         platform::leesRijen(db, QStringLiteral("select %1 from %2 where NUMMER = ?").arg(velden, tabel), {nummer});
     return rijen.empty() ? QSqlRecord() : rijen.front();
-}
-
-QString tekst(const QSqlRecord &r, const char *veld)
-{
-    return r.value(QString::fromLatin1(veld)).toString().trimmed();
 }
 
 } // namespace
@@ -97,17 +93,17 @@ void Aanvoerbrief::LocatieGekozen(int tag, int locatie)
         return;
     switch (tag) {
     case 1:
-        ZetVeld(QStringLiteral("EAN_AFLEVERLOCATIE"), tekst(r, "EAN_CODE"));
-        ZetVeld(QStringLiteral("TEKST_AFLEVERLOCATIE"), tekst(r, "OMSCHRIJV"));
+        ZetVeld(QStringLiteral("EAN_AFLEVERLOCATIE"), platform::kolomTekst(r, "EAN_CODE"));
+        ZetVeld(QStringLiteral("TEKST_AFLEVERLOCATIE"), platform::kolomTekst(r, "OMSCHRIJV"));
         ZetVeld(QStringLiteral("AFLEVERLOCATIE_NUMMER"), locatie);
         break;
     case 2:
-        ZetVeld(QStringLiteral("EAN_TUSSENLOCATIE"), tekst(r, "EAN_CODE"));
+        ZetVeld(QStringLiteral("EAN_TUSSENLOCATIE"), platform::kolomTekst(r, "EAN_CODE"));
         break;
     case 3:
         // Plantion knows final locations by their company code, as its combo does.
         ZetVeld(QStringLiteral("EAN_EINDLOCATIE"),
-                tekst(r, m_eab.soorten().GetVeiling() == TVeiling::Plantion ? "BEDRIJFSCODE" : "EAN_CODE"));
+                platform::kolomTekst(r, m_eab.soorten().GetVeiling() == TVeiling::Plantion ? "BEDRIJFSCODE" : "EAN_CODE"));
         break;
     default:
         break;
@@ -120,12 +116,12 @@ void Aanvoerbrief::KoperVoorLocatieGekozen(int tag, int koper)
     if (r.isEmpty())
         return;
     if (tag == 4) {
-        ZetVeld(QStringLiteral("LOCATIE"), tekst(r, "EAN_CODE"));
+        ZetVeld(QStringLiteral("LOCATIE"), platform::kolomTekst(r, "EAN_CODE"));
         // The field holds 17 positions.
-        ZetVeld(QStringLiteral("LOCATIE_NADERE_AANDUIDING"), tekst(r, "NAAM").toUpper().left(17));
+        ZetVeld(QStringLiteral("LOCATIE_NADERE_AANDUIDING"), platform::kolomTekst(r, "NAAM").toUpper().left(17));
         ZetVeld(QStringLiteral("LOCATIETYPE"), QStringLiteral("G"));
     } else if (tag == 5) {
-        ZetVeld(QStringLiteral("FISCAALVERTEGENWOORDIGER"), tekst(r, "EAN_CODE"));
+        ZetVeld(QStringLiteral("FISCAALVERTEGENWOORDIGER"), platform::kolomTekst(r, "EAN_CODE"));
     }
 }
 
@@ -159,13 +155,13 @@ QString Aanvoerbrief::KoperGekozen(int koper)
     // Whichever control chose the buyer, KOPER_NUMMER holds the auction's
     // administration number: the EKT address, the EKT look-ups and the
     // message's buyer read it as that.
-    ZetVeld(QStringLiteral("KOPER_NAAM"), tekst(r, "NAAM"));
-    ZetVeld(QStringLiteral("EAN_KOPER"), tekst(r, "EAN_CODE"));
+    ZetVeld(QStringLiteral("KOPER_NAAM"), platform::kolomTekst(r, "NAAM"));
+    ZetVeld(QStringLiteral("EAN_KOPER"), platform::kolomTekst(r, "EAN_CODE"));
     const bool plantion = m_eab.soorten().GetVeiling() == TVeiling::Plantion && r.value(QStringLiteral("PLANTION_ADM_NR")).toInt() > 0;
-    ZetVeld(QStringLiteral("KOPER_NUMMER"), tekst(r, plantion ? "PLANTION_ADM_NR" : "FH_ADM_NR"));
-    if (tekst(r, "EKT_VERSTUREN") != QLatin1String("J"))
+    ZetVeld(QStringLiteral("KOPER_NUMMER"), platform::kolomTekst(r, plantion ? "PLANTION_ADM_NR" : "FH_ADM_NR"));
+    if (platform::kolomTekst(r, "EKT_VERSTUREN") != QLatin1String("J"))
         return {};
-    return QStringLiteral("EKT : ") + tekst(r, "EMAIL_EKT");
+    return QStringLiteral("EKT : ") + platform::kolomTekst(r, "EMAIL_EKT");
 }
 
 void Aanvoerbrief::TransporteurGekozen(int transporteur, bool vervolg)
@@ -173,7 +169,7 @@ void Aanvoerbrief::TransporteurGekozen(int transporteur, bool vervolg)
     const QSqlRecord r = rijVan(m_dm.sqlConn(), QStringLiteral("TRANSPORT"), QStringLiteral("EAN_CODE"), transporteur);
     if (r.isEmpty())
         return;
-    ZetVeld(vervolg ? QStringLiteral("EAN_VERVOLGTRANSPORTEUR") : QStringLiteral("EAN_TRANSPORTEUR"), tekst(r, "EAN_CODE"));
+    ZetVeld(vervolg ? QStringLiteral("EAN_VERVOLGTRANSPORTEUR") : QStringLiteral("EAN_TRANSPORTEUR"), platform::kolomTekst(r, "EAN_CODE"));
 }
 
 bool Aanvoerbrief::Opschonen()

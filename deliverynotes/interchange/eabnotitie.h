@@ -5,9 +5,10 @@
 // works on this copy only, so it moves no cursor of any shared dataset and can
 // be fed by hand in tests.
 //
-// Texts hold the column values as stored (NULL reads as an empty text);
-// whole numbers read NULL as 0; absent dates are invalid QDateTimes and
-// absent prices nullopt.
+// Texts hold the column values without the blanks around them, as
+// platform::kolomTekst reads them (NULL reads as an empty text); whole numbers
+// read NULL as 0; absent dates are invalid QDateTimes and absent prices
+// nullopt.
 #include <QDateTime>
 #include <QList>
 #include <QString>

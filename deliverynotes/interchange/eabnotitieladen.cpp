@@ -4,6 +4,7 @@
 #include "core/database/dm.h"
 #include "core/settings/instellingen.h"
 #include "platform/system/logging.h"
+#include "platform/database/kolomwaarden.h"
 #include "platform/database/sqlopdracht.h"
 
 #include <QSqlRecord>
@@ -13,23 +14,15 @@ namespace deliverynotes {
 
 using platform::Log;
 using platform::LogChannel;
+// Every column through the one record reader: an empty column reads as empty
+// text (a NULL number never reaches the message as "0", e.g. NAD+CW+0), and
+// neither a CHAR column's padding nor blanks around a value reach it.
+using platform::kolomGetal;
+using platform::kolomTekst;
 
 namespace {
 
 const QString AFLEVERPUNT_MET_ADRES = QStringLiteral("8714231208631");
-
-// An empty column reads as empty text: a NULL number would otherwise read as
-// "0" and reach the message as a value (e.g. NAD+CW+0).
-QString tekst(const QSqlRecord &q, const char *kolom)
-{
-    const QVariant waarde = q.value(QString::fromLatin1(kolom));
-    return waarde.isNull() ? QString() : waarde.toString();
-}
-
-int geheel(const QSqlRecord &q, const char *kolom)
-{
-    return q.value(QString::fromLatin1(kolom)).toInt();
-}
 
 std::optional<double> bedrag(const QSqlRecord &q, const char *kolom)
 {
@@ -51,42 +44,42 @@ QString briefBarcode(const QSqlDatabase &db, int eab, const QString &soorten)
 
 void leesNotitie(const QSqlRecord &q, EabNotitie &n)
 {
-    n.nummer = geheel(q, "NUMMER");
-    n.kwekernummer = tekst(q, "KWEKERNUMMER");
-    n.soort = tekst(q, "SOORT");
-    n.berichttype = tekst(q, "BERICHTTYPE");
-    n.eindvestiging = tekst(q, "EINDVESTIGING");
-    n.aanvoertype = tekst(q, "AANVOERTYPE");
-    n.monsterkarVoorKlok = tekst(q, "MONSTERKAR_VOOR_KLOK");
-    n.iedereKarEenBrief = tekst(q, "IEDERE_KAR_EEN_BRIEF");
-    n.eersteBarcode = tekst(q, "EERSTE_BARCODE");
-    n.laatsteBarcode = tekst(q, "LAATSTE_BARCODE");
-    n.verrekeningRelevant = tekst(q, "VERREKENING_RELEVANT");
-    n.bdo = tekst(q, "BDO");
-    n.gp = tekst(q, "GP");
-    n.transportmiddel = geheel(q, "TRANSPORTMIDDEL");
-    n.transportmiddelMonsterkar = geheel(q, "TRANSPORTMIDDEL_MONSTERKAR");
-    n.aantalKarren = geheel(q, "AANTALKARREN");
-    n.aantalPlaten = geheel(q, "AANTALPLATEN");
-    n.aantalPartijen = geheel(q, "AANTAL_PARTIJEN");
-    n.fustentotaal = tekst(q, "FUSTENTOTAAL");
-    n.brievenOpKar = geheel(q, "BRIEVEN_OP_KAR");
-    n.koperNummer = tekst(q, "KOPER_NUMMER");
-    n.dcAfrekennummer = tekst(q, "DC_AFREKENNUMMER");
-    n.eanTransporteur = tekst(q, "EAN_TRANSPORTEUR");
-    n.eanAfleverlocatie = tekst(q, "EAN_AFLEVERLOCATIE");
-    n.afleverlocatieNummer = geheel(q, "AFLEVERLOCATIE_NUMMER");
-    n.eanTussenlocatie = tekst(q, "EAN_TUSSENLOCATIE");
-    n.eanVervolgtransporteur = tekst(q, "EAN_VERVOLGTRANSPORTEUR");
-    n.eanEindlocatie = tekst(q, "EAN_EINDLOCATIE");
-    n.fiscaalVertegenwoordiger = tekst(q, "FISCAALVERTEGENWOORDIGER");
-    n.incoterm = tekst(q, "INCOTERM");
-    n.locatietype = tekst(q, "LOCATIETYPE");
-    n.locatie = tekst(q, "LOCATIE");
-    n.locatieNadereAanduiding = tekst(q, "LOCATIE_NADERE_AANDUIDING");
-    n.zelfkeur = tekst(q, "ZELFKEUR");
-    n.zelfbesteld = tekst(q, "ZELFBESTELD");
-    n.opstelblok = tekst(q, "OPSTELBLOK");
+    n.nummer = kolomGetal(q, "NUMMER");
+    n.kwekernummer = kolomTekst(q, "KWEKERNUMMER");
+    n.soort = kolomTekst(q, "SOORT");
+    n.berichttype = kolomTekst(q, "BERICHTTYPE");
+    n.eindvestiging = kolomTekst(q, "EINDVESTIGING");
+    n.aanvoertype = kolomTekst(q, "AANVOERTYPE");
+    n.monsterkarVoorKlok = kolomTekst(q, "MONSTERKAR_VOOR_KLOK");
+    n.iedereKarEenBrief = kolomTekst(q, "IEDERE_KAR_EEN_BRIEF");
+    n.eersteBarcode = kolomTekst(q, "EERSTE_BARCODE");
+    n.laatsteBarcode = kolomTekst(q, "LAATSTE_BARCODE");
+    n.verrekeningRelevant = kolomTekst(q, "VERREKENING_RELEVANT");
+    n.bdo = kolomTekst(q, "BDO");
+    n.gp = kolomTekst(q, "GP");
+    n.transportmiddel = kolomGetal(q, "TRANSPORTMIDDEL");
+    n.transportmiddelMonsterkar = kolomGetal(q, "TRANSPORTMIDDEL_MONSTERKAR");
+    n.aantalKarren = kolomGetal(q, "AANTALKARREN");
+    n.aantalPlaten = kolomGetal(q, "AANTALPLATEN");
+    n.aantalPartijen = kolomGetal(q, "AANTAL_PARTIJEN");
+    n.fustentotaal = kolomTekst(q, "FUSTENTOTAAL");
+    n.brievenOpKar = kolomGetal(q, "BRIEVEN_OP_KAR");
+    n.koperNummer = kolomTekst(q, "KOPER_NUMMER");
+    n.dcAfrekennummer = kolomTekst(q, "DC_AFREKENNUMMER");
+    n.eanTransporteur = kolomTekst(q, "EAN_TRANSPORTEUR");
+    n.eanAfleverlocatie = kolomTekst(q, "EAN_AFLEVERLOCATIE");
+    n.afleverlocatieNummer = kolomGetal(q, "AFLEVERLOCATIE_NUMMER");
+    n.eanTussenlocatie = kolomTekst(q, "EAN_TUSSENLOCATIE");
+    n.eanVervolgtransporteur = kolomTekst(q, "EAN_VERVOLGTRANSPORTEUR");
+    n.eanEindlocatie = kolomTekst(q, "EAN_EINDLOCATIE");
+    n.fiscaalVertegenwoordiger = kolomTekst(q, "FISCAALVERTEGENWOORDIGER");
+    n.incoterm = kolomTekst(q, "INCOTERM");
+    n.locatietype = kolomTekst(q, "LOCATIETYPE");
+    n.locatie = kolomTekst(q, "LOCATIE");
+    n.locatieNadereAanduiding = kolomTekst(q, "LOCATIE_NADERE_AANDUIDING");
+    n.zelfkeur = kolomTekst(q, "ZELFKEUR");
+    n.zelfbesteld = kolomTekst(q, "ZELFBESTELD");
+    n.opstelblok = kolomTekst(q, "OPSTELBLOK");
     n.veildatum = q.value(QStringLiteral("VEILDATUM")).toDateTime();
     n.aanvoerdatum = q.value(QStringLiteral("AANVOERDATUM")).toDateTime();
 }
@@ -96,14 +89,14 @@ QList<EabKar> leesKarren(const QSqlDatabase &db, int eab)
     QList<EabKar> karren;
     for (const QSqlRecord &q : platform::leesRijen(db, QStringLiteral("select * from KARREN where EAB = ? order by NUMMER"), {eab})) {
         EabKar kar;
-        kar.nummer = geheel(q, "NUMMER");
-        kar.soort = tekst(q, "SOORT");
-        kar.karnummer = geheel(q, "KARNUMMER");
-        kar.aantalPlaten = geheel(q, "AANTALPLATEN");
-        kar.aantalFusten = tekst(q, "AANTALFUSTEN");
-        kar.teVerrekenen = tekst(q, "TEVERREKENEN");
-        kar.teVerrekenenPlaten = geheel(q, "TEVERREKENEN_PLATEN");
-        kar.rfid = tekst(q, "RFID");
+        kar.nummer = kolomGetal(q, "NUMMER");
+        kar.soort = kolomTekst(q, "SOORT");
+        kar.karnummer = kolomGetal(q, "KARNUMMER");
+        kar.aantalPlaten = kolomGetal(q, "AANTALPLATEN");
+        kar.aantalFusten = kolomTekst(q, "AANTALFUSTEN");
+        kar.teVerrekenen = kolomTekst(q, "TEVERREKENEN");
+        kar.teVerrekenenPlaten = kolomGetal(q, "TEVERREKENEN_PLATEN");
+        kar.rfid = kolomTekst(q, "RFID");
         karren << kar;
     }
     for (EabKar &kar : karren)
@@ -116,39 +109,39 @@ QList<EabKar> leesKarren(const QSqlDatabase &db, int eab)
 EabPartij leesPartij(const QSqlRecord &q)
 {
     EabPartij p;
-    p.nummer = geheel(q, "NUMMER");
-    p.volgletter = tekst(q, "VOLGLETTER");
-    p.barcodeInGrid = tekst(q, "BARCODE_IN_GRID");
-    p.productcode = tekst(q, "PRODUCTCODE");
-    p.omschrijving2 = tekst(q, "OMSCHRIJVING2");
-    p.eigenProductomschrijving = tekst(q, "EIGEN_PRODUCTOMSCHRIJVING");
-    p.kwaliteit = tekst(q, "KWALITEIT");
+    p.nummer = kolomGetal(q, "NUMMER");
+    p.volgletter = kolomTekst(q, "VOLGLETTER");
+    p.barcodeInGrid = kolomTekst(q, "BARCODE_IN_GRID");
+    p.productcode = kolomTekst(q, "PRODUCTCODE");
+    p.omschrijving2 = kolomTekst(q, "OMSCHRIJVING2");
+    p.eigenProductomschrijving = kolomTekst(q, "EIGEN_PRODUCTOMSCHRIJVING");
+    p.kwaliteit = kolomTekst(q, "KWALITEIT");
     for (int i = 0; i < 4; ++i) {
-        p.sk[i] = q.value(QStringLiteral("SK%1").arg(i + 1)).toString();
-        p.skWaarde[i] = q.value(QStringLiteral("SK%1_WAARDE").arg(i + 1)).toString();
+        p.sk[i] = kolomTekst(q, QStringLiteral("SK%1").arg(i + 1));
+        p.skWaarde[i] = kolomTekst(q, QStringLiteral("SK%1_WAARDE").arg(i + 1));
     }
-    p.kk1 = tekst(q, "KK1");
-    p.kk2 = tekst(q, "KK2");
+    p.kk1 = kolomTekst(q, "KK1");
+    p.kk2 = kolomTekst(q, "KK2");
     for (int i = 0; i < 3; ++i)
-        p.pos[i] = q.value(QStringLiteral("POS%1").arg(i + 1)).toString();
-    p.infocode = tekst(q, "INFOCODE");
-    p.fustCode = tekst(q, "FUST_CODE");
-    p.fustInhoud = tekst(q, "FUST_INHOUD");
-    p.fustAantal = tekst(q, "FUST_AANTAL");
-    p.servicecode = tekst(q, "SERVICECODE");
-    p.plantenpaspoort = tekst(q, "PLANTENPASPOORT");
-    p.aanbodsId = tekst(q, "AANBODSID");
-    p.bbOrdernummer = tekst(q, "BBORDERNUMMER");
-    p.koperOrdernummer = tekst(q, "KOPERORDERNUMMER");
-    p.artikelEanBarcode = tekst(q, "ARTIKEL_EAN_BARCODE");
-    p.artikelnrVerkoper = tekst(q, "ARTIKELNR_VERKOPER");
-    p.artikelnrKoper = tekst(q, "ARTIKELNR_KOPER");
-    p.artikelnrEindklant = tekst(q, "ARTIKELNR_EINDKLANT");
+        p.pos[i] = kolomTekst(q, QStringLiteral("POS%1").arg(i + 1));
+    p.infocode = kolomTekst(q, "INFOCODE");
+    p.fustCode = kolomTekst(q, "FUST_CODE");
+    p.fustInhoud = kolomTekst(q, "FUST_INHOUD");
+    p.fustAantal = kolomTekst(q, "FUST_AANTAL");
+    p.servicecode = kolomTekst(q, "SERVICECODE");
+    p.plantenpaspoort = kolomTekst(q, "PLANTENPASPOORT");
+    p.aanbodsId = kolomTekst(q, "AANBODSID");
+    p.bbOrdernummer = kolomTekst(q, "BBORDERNUMMER");
+    p.koperOrdernummer = kolomTekst(q, "KOPERORDERNUMMER");
+    p.artikelEanBarcode = kolomTekst(q, "ARTIKEL_EAN_BARCODE");
+    p.artikelnrVerkoper = kolomTekst(q, "ARTIKELNR_VERKOPER");
+    p.artikelnrKoper = kolomTekst(q, "ARTIKELNR_KOPER");
+    p.artikelnrEindklant = kolomTekst(q, "ARTIKELNR_EINDKLANT");
     p.prijs = bedrag(q, "PRIJS");
     p.prijsKlokVoorverkoop = bedrag(q, "PRIJS_KLOK_VOORVERKOOP");
     p.prijsKlokRetour = bedrag(q, "PRIJS_KLOK_RETOUR");
     p.prijsKlokDoordraai = bedrag(q, "PRIJS_KLOK_DOORDRAAI");
-    p.fustverrekeningVerkopernummer = tekst(q, "FUSTVERREKENING_VERKOPERNUMMER");
+    p.fustverrekeningVerkopernummer = kolomTekst(q, "FUSTVERREKENING_VERKOPERNUMMER");
     return p;
 }
 
@@ -164,9 +157,9 @@ QList<EabPartij> leesPartijen(const QSqlDatabase &db, int eab)
     platform::SqlOpdracht beelden(db, QStringLiteral("select BEELDCODE from EAB_PARTIJ_BEELDEN where PARTIJ = ? order by VOLGNUMMER"));
     for (EabPartij &p : partijen) {
         for (auto &s = sorteerkoden.open({p.nummer}); s.next();)
-            p.sorteerkoden << EabSorteerkode{s.value(0).toString(), s.value(1).toString()};
+            p.sorteerkoden << EabSorteerkode{kolomTekst(s.record(), "SORTEERKODE"), kolomTekst(s.record(), "WAARDE")};
         for (auto &b = beelden.open({p.nummer}); b.next();)
-            p.beeldcodes << b.value(0).toString();
+            p.beeldcodes << kolomTekst(b.record(), "BEELDCODE");
     }
     return partijen;
 }
@@ -178,8 +171,8 @@ std::optional<EabAfleverlocatie> leesAfleverlocatie(const QSqlDatabase &db, int 
     if (rijen.empty())
         return std::nullopt;
     const QSqlRecord &q = rijen.front();
-    return EabAfleverlocatie{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                             q.value(3).toString(), q.value(4).toString()};
+    return EabAfleverlocatie{kolomTekst(q, "EAN_CODE"), kolomTekst(q, "ADRES"), kolomTekst(q, "PLAATS"), kolomTekst(q, "POSTCODE"),
+                             kolomTekst(q, "LANDCODE")};
 }
 
 } // namespace

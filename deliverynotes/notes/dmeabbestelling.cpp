@@ -6,6 +6,7 @@
 
 #include "core/database/dm.h"
 #include "core/settings/instellingen.h"
+#include "platform/database/kolomwaarden.h"
 #include "platform/database/sqlopdracht.h"
 #include "deliverynotes/trolleys/karverdelingbelading.h"
 #include "deliverynotes/notes/notaopbouw.h"
@@ -87,11 +88,6 @@ QString artikelnummer(const QSqlDatabase &db, int order, int item, const QString
                         {order, item, soort})
         .toString()
         .left(13);
-}
-
-QString kolom(const QSqlRecord &r, const char *naam)
-{
-    return r.value(QString::fromLatin1(naam)).toString().trimmed();
 }
 
 // The trolleys the lots need, and how their containers are grouped.
@@ -230,7 +226,7 @@ std::optional<TBestellingPartij> EABBestellingen::BestellingVoorbereiden(platfor
     partij.nieuweBrief = nieuweBrief;
     const QSqlRecord &regel = partij.regel;
     const int status = regel.value(QStringLiteral("RESP_STATUS")).toInt();
-    const bool aanbodsbank = kolom(regel, "ORDER_AFZENDER").contains(QStringLiteral("8713783248188"));
+    const bool aanbodsbank = platform::kolomTekst(regel, "ORDER_AFZENDER").contains(QStringLiteral("8713783248188"));
     // 5 and 24 are the answers that count as agreed.
     if (status != 5 && status != 24 && !openToestaan && !aanbodsbank)
         platform::stopMetMelding(QStringLiteral("Bestelling nog niet akkoord. EAB nog niet mogelijk. Order=%1 Regel %2").arg(order).arg(item));
@@ -286,7 +282,7 @@ std::optional<TBestellingPartij> EABBestellingen::BestellingVoorbereiden(platfor
         partij.nieuweNota = nieuw;
     }
     partij.belading = m_dm.producten().BerekenBelading(dlg, regel.value(QStringLiteral("AANTAL_BESTELD")).toInt(),
-                                                       core::IntegerToTransportEenheid(kolom(regel, "AANTAL_BESTELD_EENHEID").toInt()),
+                                                       core::IntegerToTransportEenheid(platform::kolomTekst(regel, "AANTAL_BESTELD_EENHEID").toInt()),
                                                        regel.value(QStringLiteral("BELADING")).toInt());
     partij.snijbloemenVoor = nota.snijbloemen;
     partij.snijbloemen = BepaalSnijbloemen(dlg, m_dm, m_vbn, productcode, veiling, nota.snijbloemen);
@@ -305,11 +301,11 @@ int EABBestellingen::BestellingSchrijven(const TBestellingPartij &partij, int ea
         nota = VoegNieuweNotaToe(m_dm, *partij.nieuweNota);
 
     const QString vbnNaam = m_vbn.producten().GetProductnaam(productcode);
-    const QString omschrijving = kolom(regel, "OMSCHRIJVING");
+    const QString omschrijving = platform::kolomTekst(regel, "OMSCHRIJVING");
     QString kenmerk[5]; // K01, K02, P01, P02, P03
     const QStringList vasteKenmerken = {QStringLiteral("K01"), QStringLiteral("K02"), QStringLiteral("P01"), QStringLiteral("P02"),
                                         QStringLiteral("P03")};
-    const QStringList sCodes = {kolom(regel, "S1"), kolom(regel, "S2"), kolom(regel, "S3"), kolom(regel, "S4")};
+    const QStringList sCodes = {platform::kolomTekst(regel, "S1"), platform::kolomTekst(regel, "S2"), platform::kolomTekst(regel, "S3"), platform::kolomTekst(regel, "S4")};
     QString kwaliteit;
     std::vector<std::tuple<int, QString, QString>> sorteerkoden;
     for (const QSqlRecord &k : platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select KENMERK, WAARDE from ORDERITEM_KENMERKEN where ORDERNUMMER = ? "
@@ -336,17 +332,17 @@ int EABBestellingen::BestellingSchrijven(const TBestellingPartij &partij, int ea
                     {partijNummer, nota, volgnummer, order, item, platform::tekstOfNull(referentie(m_dm.sqlConn(), order, item, QStringLiteral("ON")).left(26)),
                      platform::tekstOfNull(referentie(m_dm.sqlConn(), order, item, QStringLiteral("IL")).left(26)), regel.value(QStringLiteral("BELADING")),
                      belading.karren, belading.fusten, belading.stuks, regel.value(QStringLiteral("FUSTINHOUD")),
-                     platform::tekstOfNull(kolom(regel, "FUSTCODE")), partij.nieuweBrief ? QStringLiteral("J") : QStringLiteral("N"),
+                     platform::tekstOfNull(platform::kolomTekst(regel, "FUSTCODE")), partij.nieuweBrief ? QStringLiteral("J") : QStringLiteral("N"),
                      QString::number(productcode), platform::tekstOfNull((omschrijving.isEmpty() ? vbnNaam : omschrijving).left(50)),
                      platform::tekstOfNull(vbnNaam.left(140)), platform::tekstOfNull(artikelnummer(m_dm.sqlConn(), order, item, QStringLiteral("CC"))),
                      platform::tekstOfNull(artikelnummer(m_dm.sqlConn(), order, item, QStringLiteral("IN"))),
                      platform::tekstOfNull(artikelnummer(m_dm.sqlConn(), order, item, QStringLiteral("SA"))),
                      platform::tekstOfNull(artikelnummer(m_dm.sqlConn(), order, item, QStringLiteral("UA"))), platform::tekstOfNull(sCodes[0]),
                      platform::tekstOfNull(sCodes[1]), platform::tekstOfNull(sCodes[2]), platform::tekstOfNull(sCodes[3]),
-                     platform::tekstOfNull(kolom(regel, "S1_WAARDE")), platform::tekstOfNull(kolom(regel, "S2_WAARDE")),
-                     platform::tekstOfNull(kolom(regel, "S3_WAARDE")), platform::tekstOfNull(kolom(regel, "S4_WAARDE")), platform::tekstOfNull(kenmerk[0]),
+                     platform::tekstOfNull(platform::kolomTekst(regel, "S1_WAARDE")), platform::tekstOfNull(platform::kolomTekst(regel, "S2_WAARDE")),
+                     platform::tekstOfNull(platform::kolomTekst(regel, "S3_WAARDE")), platform::tekstOfNull(platform::kolomTekst(regel, "S4_WAARDE")), platform::tekstOfNull(kenmerk[0]),
                      platform::tekstOfNull(kenmerk[1]), platform::tekstOfNull(kenmerk[2]), platform::tekstOfNull(kenmerk[3]), platform::tekstOfNull(kenmerk[4]),
-                     platform::tekstOfNull(kolom(regel, "TEKST").left(50)), regel.value(QStringLiteral("PRIJS")), platform::tekstOfNull(kwaliteit)});
+                     platform::tekstOfNull(platform::kolomTekst(regel, "TEKST").left(50)), regel.value(QStringLiteral("PRIJS")), platform::tekstOfNull(kwaliteit)});
     for (const auto &[positie, code, waarde] : sorteerkoden)
         platform::voerUit(m_dm.sqlConn(), QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE) values (?, ?, ?, ?)"),
                         {partijNummer, positie, code, platform::tekstOfNull(waarde)});

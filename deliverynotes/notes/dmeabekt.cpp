@@ -11,6 +11,7 @@
 #include "core/settings/instellingen.h"
 #include "deliverynotes/clocktransactions/clockt.h"
 #include "deliverynotes/notes/notakoper.h"
+#include "platform/database/kolomwaarden.h"
 #include "platform/database/sqlopdracht.h"
 #include "deliverynotes/notes/transactie.h"
 #include "platform/actions/dialogs.h"
@@ -23,6 +24,8 @@ namespace deliverynotes {
 
 using platform::Log;
 using platform::LogChannel;
+using platform::kolomGetal;
+using platform::kolomTekst;
 
 namespace {
 
@@ -60,16 +63,6 @@ Koper leesKoper(const QSqlDatabase &db, int eab)
     k.zetelnummer = r.value(5).toInt();
     k.plaatnummer = r.value(6).toInt();
     return k;
-}
-
-QString kolomTekst(const QSqlRecord &r, const char *kolom)
-{
-    return r.value(QString::fromLatin1(kolom)).toString();
-}
-
-int kolomGetal(const QSqlRecord &r, const char *kolom)
-{
-    return r.value(QString::fromLatin1(kolom)).toInt();
 }
 
 std::optional<int> alsGevuld(bool gevuld, int waarde)
@@ -124,8 +117,8 @@ EktRegel leesEktRegel(const QSqlDatabase &db, const QSqlRecord &r)
     e.KWALITEIT = kolomTekst(r, "KWALITEIT");
     e.FUSTCODE = kolomTekst(r, "FUSTCODE");
     for (int n = 0; n < 4; ++n) {
-        e.SK[n] = r.value(QStringLiteral("SK%1").arg(n + 1)).toString();
-        e.S_WAARDE[n] = r.value(QStringLiteral("S%1_WAARDE").arg(n + 1)).toString();
+        e.SK[n] = kolomTekst(r, QStringLiteral("SK%1").arg(n + 1));
+        e.S_WAARDE[n] = kolomTekst(r, QStringLiteral("S%1_WAARDE").arg(n + 1));
     }
     for (const QSqlRecord &b : platform::leesRijen(db, QStringLiteral("select BEELDID from EKT_BEELDEN where EKT = ? and EKT_VOLGNR = ? order by VOLGNR"),
                                              {e.NUMMER, e.VOLGNUMMER}))

@@ -5,6 +5,7 @@
 #include "deliverynotes/notes/dmeab.h"
 
 #include "core/database/dm.h"
+#include "platform/database/kolomwaarden.h"
 #include "platform/database/sqlopdracht.h"
 #include "deliverynotes/notes/notaopbouw.h"
 #include "masterdata/codelists/dmvbn.h"
@@ -17,15 +18,6 @@
 #include <QSqlRecord>
 
 namespace deliverynotes {
-
-namespace {
-
-QString tekstVan(const QSqlRecord &r, const char *kolom)
-{
-    return r.value(QString::fromLatin1(kolom)).toString().trimmed();
-}
-
-} // namespace
 
 std::optional<TEKTPartij> EABEKT::EKTTransactieVoorbereiden(platform::Dialogs &dlg, const TNotaStand &nota, int ekt, core::TVeiling veiling,
                                                            core::TVestiging vestiging, core::TAanvoerType aanvoerType,
@@ -89,8 +81,8 @@ int EABEKT::EKTTransactieToevoegen(const TEKTPartij &partij, int eab)
 
     const int partijNummer = m_dm.NextNumber(QStringLiteral("EAB_PARTIJEN"));
     const int volgnummer = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ?"), {nota}).toInt() + 1;
-    QString kwaliteit = tekstVan(t, "KWALITEIT");
-    const QStringList overgeslagen = {tekstVan(t, "SK1"), tekstVan(t, "SK2"), tekstVan(t, "SK3"), tekstVan(t, "SK4"),
+    QString kwaliteit = platform::kolomTekst(t, "KWALITEIT");
+    const QStringList overgeslagen = {platform::kolomTekst(t, "SK1"), platform::kolomTekst(t, "SK2"), platform::kolomTekst(t, "SK3"), platform::kolomTekst(t, "SK4"),
                                       QStringLiteral("K01"), QStringLiteral("K02"), QStringLiteral("P01"),
                                       QStringLiteral("P02"), QStringLiteral("P03")};
     // The note's sort-code rows are numbered on across its lots.
@@ -116,15 +108,15 @@ int EABEKT::EKTTransactieToevoegen(const TEKTPartij &partij, int eab)
                                                    "?, ?, ?)"),
                     {partijNummer, ekt, nota, volgnummer, t.value(QStringLiteral("AANTAL_EENHEDEN")),
                      t.value(QStringLiteral("AANTAL_EENHEDEN")), t.value(QStringLiteral("STELEN_PER_BOS")),
-                     t.value(QStringLiteral("STUKS_PER_EENHEID")), platform::tekstOfNull(tekstVan(t, "FUSTCODE")),
+                     t.value(QStringLiteral("STUKS_PER_EENHEID")), platform::tekstOfNull(platform::kolomTekst(t, "FUSTCODE")),
                      QString::number(productcode),
                      platform::tekstOfNull(m_vbn.producten().GetProductnaam(productcode).left(50)),
-                     platform::tekstOfNull(tekstVan(t, "PRODUCTOMSCHRIJVING_AFWIJKEND")), platform::tekstOfNull(tekstVan(t, "SK1")),
-                     platform::tekstOfNull(tekstVan(t, "SK2")), platform::tekstOfNull(tekstVan(t, "SK3")), platform::tekstOfNull(tekstVan(t, "SK4")),
-                     platform::tekstOfNull(tekstVan(t, "S1_WAARDE")), platform::tekstOfNull(tekstVan(t, "S2_WAARDE")),
-                     platform::tekstOfNull(tekstVan(t, "S3_WAARDE")), platform::tekstOfNull(tekstVan(t, "S4_WAARDE")),
-                     platform::tekstOfNull(tekstVan(t, "K01")), platform::tekstOfNull(tekstVan(t, "K02")), platform::tekstOfNull(tekstVan(t, "P01")),
-                     platform::tekstOfNull(tekstVan(t, "P02")), platform::tekstOfNull(tekstVan(t, "P03")), platform::tekstOfNull(kwaliteit),
+                     platform::tekstOfNull(platform::kolomTekst(t, "PRODUCTOMSCHRIJVING_AFWIJKEND")), platform::tekstOfNull(platform::kolomTekst(t, "SK1")),
+                     platform::tekstOfNull(platform::kolomTekst(t, "SK2")), platform::tekstOfNull(platform::kolomTekst(t, "SK3")), platform::tekstOfNull(platform::kolomTekst(t, "SK4")),
+                     platform::tekstOfNull(platform::kolomTekst(t, "S1_WAARDE")), platform::tekstOfNull(platform::kolomTekst(t, "S2_WAARDE")),
+                     platform::tekstOfNull(platform::kolomTekst(t, "S3_WAARDE")), platform::tekstOfNull(platform::kolomTekst(t, "S4_WAARDE")),
+                     platform::tekstOfNull(platform::kolomTekst(t, "K01")), platform::tekstOfNull(platform::kolomTekst(t, "K02")), platform::tekstOfNull(platform::kolomTekst(t, "P01")),
+                     platform::tekstOfNull(platform::kolomTekst(t, "P02")), platform::tekstOfNull(platform::kolomTekst(t, "P03")), platform::tekstOfNull(kwaliteit),
                      t.value(QStringLiteral("PRIJS_INKOOP"))});
     for (const auto &[code, waarde] : sorteerkoden)
         platform::voerUit(m_dm.sqlConn(), QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE) values (?, ?, ?, ?)"),

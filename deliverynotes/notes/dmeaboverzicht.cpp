@@ -240,6 +240,17 @@ EABOverzicht::Regel EABOverzicht::HuidigeRegel() const
     return r;
 }
 
+std::optional<EABOverzicht::Verzendregel> EABOverzicht::VerzendregelVan(int eab) const
+{
+    if (!cdsEABInfo->active())
+        return std::nullopt;
+    const QVariant rij = cdsEABInfo->lookup(QStringLiteral("NUMMER"), eab, QStringLiteral("Status;calc_emailadres"));
+    if (rij.isNull())
+        return std::nullopt;
+    const QVariantList waarden = rij.toList();
+    return Verzendregel{eab, waarden.value(0).toInt(), waarden.value(1).toString().trimmed()};
+}
+
 EABOverzicht::Totalen EABOverzicht::NietVerzondenTotalen()
 {
     Totalen t;

@@ -48,6 +48,15 @@ public:
         QString barcodes;
     };
     Regel HuidigeRegel() const;
+    // A note as the list shows it, for the send run.
+    struct Verzendregel {
+        int nummer = 0;
+        int status = 0;     // see BepaalStatus; 2: ready to send
+        QString emailadres; // where the message goes
+    };
+    // Note `eab` as the list shows it now, read without moving the list's
+    // current row; nullopt when the list (its filter) does not show it.
+    std::optional<Verzendregel> VerzendregelVan(int eab) const;
     // The trolleys, containers and lots of the notes in the list not sent yet.
     // The list's own position stays.
     struct Totalen {

@@ -1,6 +1,7 @@
 #include "deliverynotes/notes/notakoper.h"
 
 #include "core/helpers/utype.h"
+#include "platform/database/kolomwaarden.h"
 #include "platform/database/sqlopdracht.h"
 
 #include <QSqlRecord>
@@ -19,10 +20,10 @@ NotaKoper ZoekKoperVanNota(const QSqlDatabase &db, int eab)
     if (nota.empty())
         return {};
     bool getal = false;
-    const int nummer = nota.front().value(1).toString().trimmed().toInt(&getal);
+    const int nummer = platform::kolomTekst(nota.front(), "KOPER_NUMMER").toInt(&getal);
     if (!getal || nummer <= 0)
         return {};
-    const bool plantion = core::VeilingnummerToVeiling(nota.front().value(0).toInt()) == core::TVeiling::Plantion;
+    const bool plantion = core::VeilingnummerToVeiling(platform::kolomGetal(nota.front(), "EINDVESTIGING")) == core::TVeiling::Plantion;
     const auto kopers =
         plantion ? platform::leesRijen(db, QStringLiteral("select NUMMER, EAN_CODE, NAAM from KOPERS where PLANTION_ADM_NR = ? "
                                                           "or (coalesce(PLANTION_ADM_NR, 0) = 0 and FH_ADM_NR = ?) order by NUMMER"),
@@ -37,11 +38,11 @@ NotaKoper ZoekKoperVanNota(const QSqlDatabase &db, int eab)
     // FloraHolland number on a Plantion note, and that can be another buyer's
     // Plantion number. The note's own buyer GLN and name tell them apart; when
     // they do not, no buyer is taken rather than the wrong one.
-    const QString ean = nota.front().value(2).toString().trimmed();
-    const QString naam = nota.front().value(3).toString().trimmed();
+    const QString ean = platform::kolomTekst(nota.front(), "EAN_KOPER");
+    const QString naam = platform::kolomTekst(nota.front(), "KOPER_NAAM");
     const auto gewicht = [&](const QSqlRecord &k) {
-        const bool zelfdeEan = !ean.isEmpty() && k.value(1).toString().trimmed() == ean;
-        const bool zelfdeNaam = !naam.isEmpty() && k.value(2).toString().trimmed().left(30).trimmed().compare(naam, Qt::CaseInsensitive) == 0;
+        const bool zelfdeEan = !ean.isEmpty() && platform::kolomTekst(k, "EAN_CODE") == ean;
+        const bool zelfdeNaam = !naam.isEmpty() && platform::kolomTekst(k, "NAAM").left(30).trimmed().compare(naam, Qt::CaseInsensitive) == 0;
         return (zelfdeEan ? 2 : 0) + (zelfdeNaam ? 1 : 0);
     };
     int beste = -1, koper = 0;

@@ -5,6 +5,7 @@
 #include "core/auctions/veildagen.h"
 #include "core/settings/instellingen.h"
 #include "deliverynotes/notes/dmeab.h"
+#include "platform/database/kolomwaarden.h"
 #include "platform/database/sqlopdracht.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "platform/actions/dialogs.h"
@@ -86,8 +87,8 @@ TNotaStand NotaStandLezen(core::TDM &dm, int eab)
     stand.eab = eab;
     const auto rij = platform::leesRijen(dm.sqlConn(), QStringLiteral("select EAN_KOPER, SNYBLOEMEN from EAB where NUMMER = ?"), {eab});
     if (!rij.empty()) {
-        stand.eanKoper = rij.front().value(0).toString().trimmed();
-        stand.snijbloemen = rij.front().value(1).toString().trimmed();
+        stand.eanKoper = platform::kolomTekst(rij.front(), "EAN_KOPER");
+        stand.snijbloemen = platform::kolomTekst(rij.front(), "SNYBLOEMEN");
     }
     return stand;
 }

@@ -12,7 +12,6 @@
 #include "platform/actions/abort.h"
 #include "platform/dataset/dataset.h"
 #include "platform/actions/dialogs.h"
-#include "platform/dataset/field.h"
 #include "platform/system/logging.h"
 #include "platform/database/sqlopdracht.h"
 #include "platform/actions/wijzigingen.h"
@@ -39,6 +38,12 @@ int bestandKolomLengte(const QSqlDatabase &db)
                                                    "join RDB$FIELDS F on F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
                                                    "where RF.RDB$RELATION_NAME = 'EKT' and RF.RDB$FIELD_NAME = 'BESTAND'"))
         .toInt();
+}
+
+// How the run's report names a note's clock-transaction message.
+QString EKTItem(int eab)
+{
+    return QStringLiteral("EKT van EAB %1").arg(eab);
 }
 
 } // namespace
@@ -86,18 +91,25 @@ Verzonden BerichtenVerzenden::VerstuurEABs(platform::Dialogs &dlg, core::Verzend
         overzicht->open();
     else if (!overzicht->editing() && overzicht->changeCount() == 0)
         overzicht->refresh();
+    // Only what the overview shows as ready goes; the rest waits for a later
+    // run. Each note is read once, as a value: while the run asks and mails,
+    // the grower may move, sort or filter the list, and no note then takes
+    // another note's address.
+    std::vector<EABOverzicht::Verzendregel> klaar;
     for (const int eab : std::as_const(wachtend)) {
-        // Only what the overview shows as ready goes; the rest waits for a later run.
-        if (!overzicht->locate(QStringLiteral("NUMMER"), eab)
-            || overzicht->fieldByName(QStringLiteral("Status")).asInteger() != 2)
-            continue;
+        const std::optional<EABOverzicht::Verzendregel> regel = m_eab.overzicht().VerzendregelVan(eab);
+        if (regel && regel->status == 2)
+            klaar.push_back(*regel);
+    }
+    for (const EABOverzicht::Verzendregel &nota : klaar) {
+        const int eab = nota.nummer;
         if (const QString reden = FotoReden(m_dm.sqlConn(), eab, nietGeupload); !reden.isEmpty()) {
             ronde.verslag.voegToe(platform::ItemUitkomst{QStringLiteral("EAB %1").arg(eab), false, reden});
             continue; // its clock transactions wait with it
         }
         if (!opnieuwVersturen(dlg, eab, ronde))
             continue;
-        const platform::ItemUitkomst eabRegel = verstuurEAB(eab);
+        const platform::ItemUitkomst eabRegel = verstuurEAB(nota);
         ronde.verslag.voegToe(eabRegel);
         if (!eabRegel.gelukt)
             continue; // the buyer's clock transactions wait for the note
@@ -124,10 +136,10 @@ void VerzendWachtendeEABs(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab, c
     BerichtenVerzenden(dm, eab, core::MailInstellingenUitAlginst(dm)).VerstuurEABs(dlg, ronde);
 }
 
-platform::ItemUitkomst BerichtenVerzenden::verstuurEAB(int eab)
+platform::ItemUitkomst BerichtenVerzenden::verstuurEAB(const EABOverzicht::Verzendregel &nota)
 {
-    platform::Dataset *overzicht = m_eab.overzicht().cdsEABInfo;
-    const QString adres = overzicht->fieldByName(QStringLiteral("calc_emailadres")).asString().trimmed();
+    const int eab = nota.nummer;
+    const QString &adres = nota.emailadres;
     const QString wat = QStringLiteral("EAB %1").arg(eab);
     // The message as it is stored now, with the write count it goes with: a
     // copy that makes the note's message again meanwhile raises the count,
@@ -206,19 +218,16 @@ std::optional<platform::ItemUitkomst> BerichtenVerzenden::EKTVanNota(platform::D
 {
     if (!m_eab.ekt().EKTVersturen(dlg, eab))
         return std::nullopt;
-    // A build error must not send an older message of the note.
-    if (!m_eab.ekt().MaakEKT(dlg, eab, m_klok())) {
-        dlg.warning(QStringLiteral("Let op: EKT is níet verzonden (!)"));
-        return std::nullopt;
-    }
+    // A build error must not send an older message of the note; the run's
+    // summary says that this EKT did not go.
+    if (!m_eab.ekt().MaakEKT(dlg, eab, m_klok()))
+        return platform::ItemUitkomst{EKTItem(eab), false, QStringLiteral("Let op: EKT is níet verzonden (!)")};
     return VerstuurEKT(eab);
 }
 
 platform::ItemUitkomst BerichtenVerzenden::VerstuurEKT(int eab)
 {
-    if (eab == -1)
-        eab = m_eab.overzicht().cdsEABInfo->fieldByName(QStringLiteral("NUMMER")).asInteger();
-    platform::ItemUitkomst regel{QStringLiteral("EKT van EAB %1").arg(eab), false, {}};
+    platform::ItemUitkomst regel{EKTItem(eab), false, {}};
     // The buyer as the note's own auction numbers it.
     const int koper = KoperVanNota(m_dm.sqlConn(), eab).value_or(0);
     const QString adres = tekstVan(m_dm.sqlConn(), QStringLiteral("select EMAIL_EKT from KOPERS where NUMMER = ?"), koper).trimmed();

@@ -7,6 +7,7 @@
 // says why.
 #include "core/mail/mailinstellingen.h"
 #include "core/mail/verzendronde.h"
+#include "deliverynotes/notes/dmeaboverzicht.h"
 #include "platform/actions/dialogs.h"
 
 #include <QDateTime>
@@ -34,13 +35,14 @@ public:
 
     // First the new photos of the waiting notes go to the image bank (see
     // fotosvooraf.h); then the waiting notes that the overview
-    // (the module's overzicht().cdsEABInfo) shows with status 2, except those whose photos
+    // (the module's overzicht().cdsEABInfo) shows with status 2, each to the
+    // address the overview shows for it, except those whose photos
     // are not at the image bank, each with its line in the run's report and the run's message
     // ("EAB is verzonden."); "nothing waiting" and "nothing sent" are added
     // only when the grower asked for the run.
     Verzonden VerstuurEABs(platform::Dialogs &dlg, core::VerzendRonde &ronde);
-    // The clock-transaction message of note `eab` (-1: the overview's
-    // current note) to its buyer; its line in the report tells whether it went.
+    // The clock-transaction message of note `eab` to its buyer; its line in
+    // the report tells whether it went.
     platform::ItemUitkomst VerstuurEKT(int eab);
     // The delivery-note page's "EKT": builds the clock transactions of sent
     // note `eab` (again, after asking when it had them) and sends them when
@@ -57,9 +59,10 @@ private:
     bool opnieuwVersturen(platform::Dialogs &dlg, int eab, core::VerzendRonde &ronde);
     // The attempt is recorded (and committed) before the mail, the outcome
     // after it.
-    platform::ItemUitkomst verstuurEAB(int eab);
+    platform::ItemUitkomst verstuurEAB(const EABOverzicht::Verzendregel &nota);
     // When the buyer wants it: builds the note's EKT and sends it. A build
-    // error is told and sends nothing. Nothing when the buyer wants none.
+    // error sends nothing and is the EKT's line in the report. Nothing when
+    // the buyer wants none.
     std::optional<platform::ItemUitkomst> EKTVanNota(platform::Dialogs &dlg, int eab);
 
     core::TDM &m_dm;

@@ -6,15 +6,12 @@
 #include "platform/database/transactions.h"
 #include "platform/database/vergrendeling.h"
 #include "tests/platform/datasetfixture.h"
+#include "tests/support/database/andereverbinding.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
-#include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlQuery>
-
-#include <ibase.h>
 
 #include <gtest/gtest.h>
 
@@ -61,81 +58,8 @@ void weigerGeweigerd(const DatasetDatabase &fixture)
                                 "if (exists(select 1 from KOPERS where NAAM = 'Geweigerd')) then exception GEWEIGERD; end"));
 }
 
-// A second connection on the fixture's database, as another workstation.
-class AndereVerbinding {
-public:
-    explicit AndereVerbinding(const DatasetDatabase &fixture)
-        : m_naam(fixture.name() + QStringLiteral("-ander"))
-    {
-        QSqlDatabase db = platform::addConnection(m_naam, fixture.db().databaseName(), {});
-        if (!db.open())
-            throw std::runtime_error(db.lastError().text().toStdString());
-    }
-    ~AndereVerbinding()
-    {
-        QSqlDatabase::database(m_naam, false).close();
-        QSqlDatabase::removeDatabase(m_naam);
-    }
-
-    // Changes the first buyer's name in a NO WAIT transaction: fails at once,
-    // with the engine's reason, while another transaction holds the row.
-    // Empty when the change went through (it is rolled back).
-    QString wijzigEersteKoper() const
-    {
-        const QVariant handle = QSqlDatabase::database(m_naam, false).driver()->handle();
-        isc_db_handle database = *static_cast<const isc_db_handle *>(handle.constData());
-        static const char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_nowait, isc_tpb_read_committed,
-                                   isc_tpb_rec_version};
-        ISC_STATUS_ARRAY status{};
-        isc_tr_handle transactie = 0;
-        if (isc_start_transaction(status, &transactie, 1, &database, short(sizeof tpb), tpb) != 0)
-            return QStringLiteral("transactie niet begonnen");
-        QString reden;
-        if (isc_dsql_execute_immediate(status, &database, &transactie, 0,
-                                       "update KOPERS set NAAM = 'Ander' where NUMMER = 1", SQL_DIALECT_V6, nullptr)
-            != 0) {
-            char regel[512];
-            const ISC_STATUS *p = status;
-            while (fb_interpret(regel, sizeof regel, &p) > 0)
-                reden += QString::fromUtf8(regel) + u' ';
-        }
-        isc_rollback_transaction(status, &transactie);
-        return reden;
-    }
-
-    // Renames the first buyer in a transaction of the Qt driver that stays
-    // open, holding the row, until houdVrij().
-    void houdEersteKoperVast()
-    {
-        QSqlDatabase db = QSqlDatabase::database(m_naam, false);
-        if (!db.transaction())
-            throw std::runtime_error(db.lastError().text().toStdString());
-        QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("update KOPERS set NAAM = 'Ander' where NUMMER = 1")))
-            throw std::runtime_error(q.lastError().text().toStdString());
-    }
-    void houdVrij() { QSqlDatabase::database(m_naam, false).rollback(); }
-
-    // Runs `sql` in a transaction of its own and commits it.
-    void schrijf(const QString &sql) const
-    {
-        QSqlQuery q(QSqlDatabase::database(m_naam, false));
-        if (!q.exec(sql))
-            throw std::runtime_error(q.lastError().text().toStdString());
-    }
-
-    // Ends the attachment `id` of another connection, as the engine does
-    // when the connection is lost.
-    void verbreek(const QString &id) const
-    {
-        QSqlQuery q(QSqlDatabase::database(m_naam, false));
-        if (!q.exec(QStringLiteral("delete from MON$ATTACHMENTS where MON$ATTACHMENT_ID = %1").arg(id.toLongLong())))
-            throw std::runtime_error(q.lastError().text().toStdString());
-    }
-
-private:
-    QString m_naam;
-};
+// Another workstation renames the first buyer.
+const QString wijzigEersteKoper = QStringLiteral("update KOPERS set NAAM = 'Ander' where NUMMER = 1");
 
 } // namespace
 
@@ -231,7 +155,7 @@ TEST_F(TransactionsTest, WriteBacksInOneTransactionSendEachRowOnce)
 TEST_F(TransactionsTest, ARefusedCommitEndsItsTransaction)
 {
     weigerGeweigerd(fixture);
-    const AndereVerbinding ander(fixture);
+    const testsupport::AndereVerbinding ander(fixture.db().databaseName());
 
     bool naDeCommit = false;
     ASSERT_TRUE(Transactions::begin(fixture.name()));
@@ -244,7 +168,7 @@ TEST_F(TransactionsTest, ARefusedCommitEndsItsTransaction)
     EXPECT_FALSE(naDeCommit);
     EXPECT_FALSE(Transactions::inTransaction(fixture.name()));
     EXPECT_EQ(eersteNaam(), QStringList{QStringLiteral("Bloemen BV")});
-    EXPECT_EQ(ander.wijzigEersteKoper(), QString());
+    EXPECT_EQ(ander.SchrijfZonderWachten(wijzigEersteKoper), QString());
 
     hernoemEersteKoper(QStringLiteral("Tulp"));
     {
@@ -265,13 +189,13 @@ TEST_F(TransactionsTest, ACommitOnALostConnectionFailsAndTheNextTransactionWorks
 {
     const QString eigen = fixture.rows(QStringLiteral("select current_connection from RDB$DATABASE")).value(0);
     ASSERT_FALSE(eigen.isEmpty());
-    const AndereVerbinding ander(fixture);
+    const testsupport::AndereVerbinding ander(fixture.db().databaseName());
     {
         TransactionScope transactie(fixture.name());
         ASSERT_TRUE(transactie.ownsTransaction());
         hernoemEersteKoper(QStringLiteral("Verloren"));
         EXPECT_EQ(kopers.applyUpdates(0), 0) << kopers.lastApplyError().toStdString();
-        ander.verbreek(eigen);
+        ander.Verbreek(eigen);
         EXPECT_FALSE(transactie.commit());
         EXPECT_TRUE(fixture.db().lastError().isValid());
     }
@@ -317,7 +241,7 @@ TEST_F(TransactionsTest, VastleggenThrowsARefusedCommitWithItsLabelAndReason)
 TEST_F(TransactionsTest, ARefusedWriteBackCommitReportsItsReason)
 {
     weigerGeweigerd(fixture);
-    const AndereVerbinding ander(fixture);
+    const testsupport::AndereVerbinding ander(fixture.db().databaseName());
 
     hernoemEersteKoper(QStringLiteral("Geweigerd"));
     EXPECT_EQ(kopers.applyUpdates(0), 1);
@@ -326,7 +250,7 @@ TEST_F(TransactionsTest, ARefusedWriteBackCommitReportsItsReason)
     EXPECT_EQ(kopers.changeCount(), 1);
     EXPECT_FALSE(Transactions::inTransaction(fixture.name()));
     EXPECT_EQ(eersteNaam(), QStringList{QStringLiteral("Bloemen BV")});
-    EXPECT_EQ(ander.wijzigEersteKoper(), QString());
+    EXPECT_EQ(ander.SchrijfZonderWachten(wijzigEersteKoper), QString());
 }
 
 // A write that meets a row another workstation holds waits a few seconds,
@@ -352,8 +276,8 @@ INSTANTIATE_TEST_SUITE_P(Schrijven, VasteRij,
 TEST_P(VasteRij, AWriteOnAHeldRowEndsWithTheBusyMessage)
 {
     const VasteRijGeval &geval = GetParam();
-    AndereVerbinding ander(fixture);
-    ander.houdEersteKoperVast();
+    testsupport::AndereVerbinding ander(fixture.db().databaseName());
+    ander.HoudVast(wijzigEersteKoper);
     auto &dialogs = testsupport::ScriptedDialogs::install();
 
     QElapsedTimer klok;
@@ -375,7 +299,7 @@ TEST_P(VasteRij, AWriteOnAHeldRowEndsWithTheBusyMessage)
     EXPECT_FALSE(Transactions::inTransaction(fixture.name()));
     EXPECT_EQ(fixture.rows(QStringLiteral("select NAAM from KOPERS where NUMMER = 2")), QStringList{QStringLiteral("Anemoon")});
 
-    ander.houdVrij();
+    ander.HoudVrij();
     dialogs.clear();
     EXPECT_TRUE(voerBewaaktUit([&] { voerUit(fixture.db(), QStringLiteral("update KOPERS set NAAM = 'Mijn naam' where NUMMER = 1")); }));
     EXPECT_TRUE(dialogs.questions().empty());
@@ -391,7 +315,7 @@ TEST_P(VasteRij, AWriteOnAHeldRowEndsWithTheBusyMessage)
 // cannot see the other's write, and its work is not run again.
 TEST_F(TransactionsTest, TheProgramsOwnWriteMeetingTheSameWriteOfAnotherGoesOnWithoutAWord)
 {
-    AndereVerbinding ander(fixture);
+    testsupport::AndereVerbinding ander(fixture.db().databaseName());
     auto &dialogs = testsupport::ScriptedDialogs::install();
     const QString zelfde = QStringLiteral("update KOPERS set NAAM = 'Zelfde' where NUMMER = 1 and NAAM is distinct from 'Zelfde'");
     struct Geval {
@@ -411,7 +335,7 @@ TEST_F(TransactionsTest, TheProgramsOwnWriteMeetingTheSameWriteOfAnotherGoesOnWi
             if (geval.inTransactie)
                 transactie.emplace(fixture.name());
             SqlOpdracht opdracht(fixture.db(), zelfde);
-            ander.schrijf(zelfde);
+            ander.Schrijf(zelfde);
             geschreven = geval.eigenWijziging ? opdracht.voerUitEigenWijziging() : opdracht.voerUit();
             if (transactie)
                 Vastleggen(*transactie);
@@ -436,26 +360,26 @@ TEST_F(TransactionsTest, TheProgramsOwnWriteMeetingTheSameWriteOfAnotherGoesOnWi
 // it was not stored, and the next action works.
 TEST_F(TransactionsTest, ALostConnectionIsMadeAgainByTheNextAction)
 {
-    AndereVerbinding ander(fixture);
+    testsupport::AndereVerbinding ander(fixture.db().databaseName());
     auto &dialogs = testsupport::ScriptedDialogs::install();
     const auto eigenVerbinding = [&] {
         return leesWaarde(fixture.db(), QStringLiteral("select MON$ATTACHMENT_ID from MON$ATTACHMENTS where MON$ATTACHMENT_ID = CURRENT_CONNECTION")).toString();
     };
 
-    ander.verbreek(eigenVerbinding());
+    ander.Verbreek(eigenVerbinding());
     EXPECT_TRUE(voerBewaaktUit([&] { voerUit(fixture.db(), QStringLiteral("update KOPERS set NAAM = 'Na herstel' where NUMMER = 1")); }));
     EXPECT_TRUE(dialogs.questions().empty()) << dialogs.texts().join(u'\n').toStdString();
     EXPECT_EQ(eersteNaam(), QStringList{QStringLiteral("Na herstel")});
 
     // A dataset that reads next finds the connection dropped just the same.
-    ander.verbreek(eigenVerbinding());
+    ander.Verbreek(eigenVerbinding());
     EXPECT_NO_THROW(kopers.refresh());
     EXPECT_EQ(kopers.fieldByName(QStringLiteral("NAAM")).asString(), QStringLiteral("Na herstel"));
 
     EXPECT_FALSE(voerBewaaktUit([&] {
         TransactionScope transactie(fixture.name());
         voerUit(fixture.db(), QStringLiteral("update KOPERS set NAAM = 'Verloren' where NUMMER = 1"));
-        ander.verbreek(eigenVerbinding());
+        ander.Verbreek(eigenVerbinding());
         voerUit(fixture.db(), QStringLiteral("update KOPERS set ZICHTBAAR = 'N' where NUMMER = 1"));
         Vastleggen(transactie);
     }));

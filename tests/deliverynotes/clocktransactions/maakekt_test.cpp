@@ -136,6 +136,33 @@ TEST(MaakEKT, SorteerkodeSleutelsBotsenNietVanafPartij11)
     EXPECT_EQ(f.getal(QStringLiteral("select count(distinct TRANSACTIE) from EKT_SORTEERKODEN")), 14);
 }
 
+// A lot whose values were stored with blanks around them (as a CHAR column
+// reads back padded) gives the same EKT row and the same sort-code lines as
+// the lot without them.
+TEST(MaakEKT, BlanksAroundALotsValuesReachNeitherItsRowNorItsMessage)
+{
+    EKTFixture f;
+    f.notaMetPartijen(1, 1, 1);
+    const auto gemaakt = [&f](const char *waarden) {
+        f.sql(QStringLiteral("update EAB_PARTIJEN set %1 where EAB = 1").arg(QLatin1String(waarden)));
+        EXPECT_TRUE(f.eab.ekt().MaakEKT(f.fx.dialogs, 1, nu)) << waarden;
+        QStringList uit = f.fx.kolom(QStringLiteral("select PRODUCTCODE || '|' || SK1 || '|' || S1_WAARDE || '|' || KWALITEIT || '|' || "
+                                                    "PRODUCTOMSCHRIJVING_AFWIJKEND || '|' || FUSTCODE || '|' || K01 from EKT "
+                                                    "where MAIL_ID = 'QX'"));
+        const QString bericht = f.tekst(QStringLiteral("select BERICHT from EKT where MAIL_ID = 'QX' and VOLGNUMMER = 1"));
+        for (const QString &regel : bericht.split(QStringLiteral("\r\n")))
+            if (regel.startsWith(QStringLiteral("IMD+")) || regel.startsWith(QStringLiteral("LIN+")) || regel.startsWith(QStringLiteral("PAC+")))
+                uit << regel;
+        return uit;
+    };
+    const QStringList zonder = gemaakt("PRODUCTCODE = '2731', SK1 = 'S20', SK1_WAARDE = '60', KWALITEIT = 'A1', "
+                                       "EIGEN_PRODUCTOMSCHRIJVING = 'Roos', FUST_CODE = '533', KK1 = 'K1'");
+    ASSERT_EQ(zonder.value(0), QStringLiteral("2731|S20|60|A1|Roos|533|K1"));
+    EXPECT_EQ(gemaakt("PRODUCTCODE = '2731   ', SK1 = 'S20', SK1_WAARDE = '60 ', KWALITEIT = 'A1 ', "
+                      "EIGEN_PRODUCTOMSCHRIJVING = '  Roos   ', FUST_CODE = '533', KK1 = ' K1'"),
+              zonder);
+}
+
 TEST(MaakEKT, MeerderePartijenOpMeerdereKarrenGeeftEenFoutZonderBericht)
 {
     EKTFixture f;

@@ -135,3 +135,33 @@ TEST_F(MakeEabFileTest, EenOnbekendBeeldbankaccountStoptDeActieNaDeMelding)
     EXPECT_EQ(fx.dialogs.texts(), QStringList{QStringLiteral("Onbekende Beeldbank Account : 9")});
     EXPECT_EQ(waarde(fx, QStringLiteral("select DOCUMENT_ID from EAB where NUMMER = 7")), QString());
 }
+
+// Values stored with blanks around them (as a CHAR column reads back padded,
+// or as an older version stored them) give the interchange the same note
+// gives without them: no blank reaches a code, a reference or a sort value.
+TEST_F(MakeEabFileTest, BlanksAroundStoredValuesDoNotReachTheInterchange)
+{
+    maakNotitie(fx, 7, true);
+    sql(fx, QStringLiteral("update EAB set OPSTELBLOK = '12', LOCATIETYPE = 'G', LOCATIE = '8711111000022', "
+                           "LOCATIE_NADERE_AANDUIDING = 'DE WIT', EAN_TRANSPORTEUR = '871333300001' where NUMMER = 7"));
+    sql(fx, QStringLiteral("update EAB_PARTIJEN set SK1_WAARDE = '60', KWALITEIT = 'A1', SERVICECODE = 'K1' where NUMMER = 7"));
+    const auto segmenten = [this] {
+        std::optional<deliverynotes::EabBericht> bericht;
+        EXPECT_TRUE(platform::voerBewaaktUit([&] { bericht = deliverynotes::MakeEabFile(fx.dm, 7, false, deliverynotes::BESTANDSSOORT_EAB, 1); }));
+        // The envelope carries the moment of making; everything between is the note.
+        QStringList regels = bericht ? bericht->tekst.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts) : QStringList();
+        regels.removeIf([](const QString &r) { return r.startsWith(QStringLiteral("UNB+")) || r.startsWith(QStringLiteral("UNZ+")); });
+        return regels;
+    };
+    const QStringList zonder = segmenten();
+    ASSERT_TRUE(zonder.contains(QStringLiteral("FTX+PRD++12'"))) << zonder.join(u'\n').toStdString();
+
+    sql(fx, QStringLiteral("update EAB set OPSTELBLOK = ' 12', LOCATIETYPE = 'G', LOCATIE = '  8711111000022  ', "
+                           "LOCATIE_NADERE_AANDUIDING = 'DE WIT    ', EAN_TRANSPORTEUR = '871333300001 ', "
+                           "EERSTE_BARCODE = 'AB7   ', LAATSTE_BARCODE = 'AB7   ' where NUMMER = 7"));
+    sql(fx, QStringLiteral("update EAB_PARTIJEN set SK1_WAARDE = '60 ', KWALITEIT = 'A1 ', SERVICECODE = 'K1  ', "
+                           "KOPERORDERNUMMER = 'po''7    ', BARCODE_IN_GRID = 'AB7   ' where NUMMER = 7"));
+    sql(fx, QStringLiteral("update EAB_PARTIJ_SORTEERKODEN set WAARDE = ' 7 ' where PARTIJ = 7"));
+    EXPECT_EQ(segmenten(), zonder);
+    EXPECT_TRUE(fx.dialogs.texts().isEmpty()) << fx.dialogs.texts().join(u'\n').toStdString();
+}

@@ -7,6 +7,7 @@
 #include "platform/actions/abort.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/database/sqlopdracht.h"
+#include "platform/dataset/dataset.h"
 #include "tests/deliverynotes/sending/verzendfixture.h"
 #include "tests/support/servers/ftpserver.h"
 #include "tests/support/kindproces.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -272,6 +274,42 @@ TEST(BerichtenVerzenden, ARefusedRecipientIsNamedWithTheServersReasonAndOnlyWhat
     EXPECT_EQ(v.f.getal(QStringLiteral("select count(*) from EAB where NUMMER = 2 and VERZONDEN is not null")), 1);
 }
 
+// Two notes to two sites. While the run asks about the one whose earlier
+// sending was cut short, the grower selects the other in the list and sorts
+// the list the other way, then answers "Ja": each note still goes to its own
+// site's address, and is recorded with it.
+TEST(BerichtenVerzenden, EachNoteGoesToItsOwnAddressWhateverTheListShowsMeanwhile)
+{
+    Verzendfixture v;
+    v.f.alginst(QStringLiteral("EM_BVH_BW"), QStringLiteral("edi.bleiswijk@veiling.nl"));
+    v.f.sql(QStringLiteral("update EAB set EINDVESTIGING = 4, VERZENDPOGING = current_timestamp where NUMMER = 1"));
+    v.f.sql(QStringLiteral("update KOPERS set EKT_VERSTUREN = 'N'"));
+    v.f.eab.overzicht().FilterEABOverzicht(13, QDate::currentDate()); // every period: both notes wait
+    platform::Dataset &lijst = *v.f.eab.overzicht().cdsEABInfo;
+    v.dialogs.answerYes();
+    v.dialogs.whileOpen = [&lijst] {
+        lijst.setIndexFieldNames(QStringLiteral("NUMMER"));
+        lijst.locate(QStringLiteral("NUMMER"), 2);
+    };
+    SmtpServer server;
+    deliverynotes::BerichtenVerzenden verzenden(v.f.fx.dm, v.f.eab, v.instellingen(server), [] { return kNu; });
+
+    core::VerzendRonde ronde;
+    ronde.metGrower = true;
+    const deliverynotes::Verzonden verzonden = verzenden.VerstuurEABs(v.dialogs, ronde);
+
+    ASSERT_TRUE(v.dialogs.texts().value(0).startsWith(QStringLiteral("EAB 1 is mogelijk al bij de veiling")))
+        << v.dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(verzonden.eabs, 2) << core::NietVerzonden(ronde.verslag).join('|').toStdString();
+    QMap<QString, QStringList> ontvangers; // the note's message text, to whom it went
+    for (const auto &mail : server.mails())
+        ontvangers[mail.tekst.contains("UNB+2'") ? QStringLiteral("EAB 2") : QStringLiteral("EAB 1")] << mail.ontvangers;
+    EXPECT_EQ(ontvangers.value(QStringLiteral("EAB 1")), QStringList{QStringLiteral("edi.bleiswijk@veiling.nl")});
+    EXPECT_EQ(ontvangers.value(QStringLiteral("EAB 2")), QStringList{QStringLiteral("edi.naaldwijk@veiling.nl")});
+    EXPECT_EQ(v.f.tekst(QStringLiteral("select EMAILADRES from EAB where NUMMER = 1")), QStringLiteral("edi.bleiswijk@veiling.nl"));
+    EXPECT_EQ(v.f.tekst(QStringLiteral("select EMAILADRES from EAB where NUMMER = 2")), QStringLiteral("edi.naaldwijk@veiling.nl"));
+}
+
 // The buyers' clock transactions (EKT) that go with a note: a suite of its
 // own, so that CTest runs it beside the sending of the notes.
 TEST(BerichtenVerzendenEKT, ABuyerWithoutAUsableAddressGetsNoClockTransactions)
@@ -301,7 +339,7 @@ TEST(BerichtenVerzendenEKT, ABuyerWithoutAUsableAddressGetsNoClockTransactions)
 }
 
 // A note whose clock transactions cannot be built (several lots on several
-// trolleys) still goes; the grower is told the EKT did not.
+// trolleys) still goes; the run's one summary tells the grower the EKT did not.
 TEST(BerichtenVerzendenEKT, AnEKTThatCannotBeBuiltIsToldAndTheRunGoesOn)
 {
     Verzendfixture v;
@@ -314,8 +352,12 @@ TEST(BerichtenVerzendenEKT, AnEKTThatCannotBeBuiltIsToldAndTheRunGoesOn)
 
     EXPECT_EQ(verzonden.eabs, 1);
     EXPECT_EQ(verzonden.ekts, 0);
-    EXPECT_EQ(v.dialogs.texts().mid(v.dialogs.texts().size() - 2),
-              (QStringList{QStringLiteral("Let op: EKT is níet verzonden (!)"), QStringLiteral("EAB is verzonden.")}));
+    const QString samenvatting = QStringLiteral("EAB is verzonden.\nEKT van EAB 1 niet verzonden: Let op: EKT is níet verzonden (!)");
+    ASSERT_FALSE(v.dialogs.questions().empty());
+    EXPECT_EQ(v.dialogs.questions().back().text, samenvatting);
+    EXPECT_EQ(v.dialogs.questions().back().kind, ScriptedDialogs::Kind::Warning);
+    // Said once, in the summary: no box of its own before it.
+    EXPECT_EQ(v.dialogs.texts().filter(QStringLiteral("EKT is níet verzonden")), QStringList{samenvatting});
     ASSERT_EQ(server.mails().size(), 1);
     EXPECT_EQ(v.f.getal(QStringLiteral("select count(*) from EKT where VERZONDEN is not null")), 0);
 }

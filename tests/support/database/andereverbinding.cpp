@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QUuid>
 #include <QVariant>
 
@@ -48,6 +49,33 @@ QString AndereVerbinding::SchrijfZonderWachten(const QString &sql) const
     ISC_STATUS_ARRAY terug{};
     isc_rollback_transaction(terug, &transactie);
     return reden.trimmed();
+}
+
+void AndereVerbinding::Schrijf(const QString &sql) const
+{
+    QSqlQuery q(QSqlDatabase::database(m_naam, false));
+    if (!q.exec(sql))
+        throw std::runtime_error(q.lastError().text().toStdString());
+}
+
+void AndereVerbinding::HoudVast(const QString &sql)
+{
+    QSqlDatabase db = QSqlDatabase::database(m_naam, false);
+    if (!db.transaction())
+        throw std::runtime_error(db.lastError().text().toStdString());
+    QSqlQuery q(db);
+    if (!q.exec(sql))
+        throw std::runtime_error(q.lastError().text().toStdString());
+}
+
+void AndereVerbinding::HoudVrij()
+{
+    QSqlDatabase::database(m_naam, false).rollback();
+}
+
+void AndereVerbinding::Verbreek(const QString &id) const
+{
+    Schrijf(QStringLiteral("delete from MON$ATTACHMENTS where MON$ATTACHMENT_ID = %1").arg(id.toLongLong()));
 }
 
 } // namespace testsupport
