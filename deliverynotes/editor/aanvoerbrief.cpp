@@ -377,7 +377,7 @@ bool Aanvoerbrief::partijVanProduct(int produkt)
 void Aanvoerbrief::ExtraSorteerkodenVanProduct(int partij, int produkt)
 {
     // The product's sort codes beyond the letter's four travel with the lot.
-    InEenTransactie(m_dm.sqlConn(), [&] {
+    InEenTransactie(m_dm.sqlConn(), m_eab.HuidigeEAB(), [&] {
         platform::voerUit(m_dm.sqlConn(), QStringLiteral("delete from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ?"), {partij});
         platform::voerUit(m_dm.sqlConn(), QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE, REGULATION_TYPE_ID) "
                                                          "select cast(? as integer), BRIEFPOS, SORTEERKOD, WAARDE, REGULATION_TYPE_ID from EAB_PRODUKT_SORTEERKODE "

@@ -163,7 +163,9 @@ int TDM_EAB::cdsApplyUpdates(Dataset *dataset)
         platform::Transactions::afterCommit(m_dm.verbinding(), [this, melding] { m_dialogs.showMessage(melding); });
     } else if (gewijzigd) {
         // Open lists of notes follow what the editor wrote.
-        platform::Wijzigingen::meld(m_dm.verbinding(), dataset == cdsPartijen ? platform::Gegevens::Partijen : platform::Gegevens::Notas);
+        const int eab = HuidigeEAB();
+        platform::Wijzigingen::meld(m_dm.verbinding(), dataset == cdsPartijen ? platform::Gegevens::Partijen : platform::Gegevens::Notas,
+                                    eab == 0 ? QList<int>{} : QList<int>{eab});
     }
     return fouten;
 }

@@ -178,7 +178,7 @@ void EABBestellingen::BerekenKarrenEnBrieven(platform::Dialogs &dlg, int eab, in
     Log::enterMethod(LogChannel::DeliveryNoteData, QStringLiteral("BerekenKarrenEnBrieven"));
     const bool a4 = m_nota.barcodes().BrievenVoorbereiden(dlg, m_nota.soorten().GetVeiling());
     platform::UitgesteldeMeldingen meldingen(dlg);
-    InEenTransactie(m_dm.sqlConn(), [&] { KarrenEnBrievenSchrijven(meldingen, eab, brieven, a4); });
+    InEenTransactie(m_dm.sqlConn(), eab, [&] { KarrenEnBrievenSchrijven(meldingen, eab, brieven, a4); });
     meldingen.vertel();
     m_nota.OpenEAB(eab);
     Log::exitMethod(LogChannel::DeliveryNoteData, QStringLiteral("BerekenKarrenEnBrieven"));

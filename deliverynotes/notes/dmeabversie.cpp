@@ -100,7 +100,7 @@ void EABVersie::NotaSchrijven(const std::function<void()> &werk)
         return;
     }
     try {
-        InEenTransactie(m_nota.sqlConn(), [&] {
+        InEenTransactie(m_nota.sqlConn(), eab, [&] {
             stempelen(eab);
             werk();
         });

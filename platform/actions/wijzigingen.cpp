@@ -13,7 +13,12 @@ Wijzigingen &Wijzigingen::instantie()
 
 void Wijzigingen::meld(const QString &verbinding, Gegevens wat)
 {
-    Transactions::afterCommit(verbinding, [wat] { emit instantie().gewijzigd(wat); });
+    Transactions::afterCommit(verbinding, [wat] { emit instantie().gewijzigd(wat, {}); });
+}
+
+void Wijzigingen::meld(const QString &verbinding, Gegevens wat, const QList<int> &rijen)
+{
+    Transactions::afterCommit(verbinding, [wat, rijen] { emit instantie().gewijzigd(wat, rijen); });
 }
 
 } // namespace platform

@@ -98,6 +98,13 @@ public:
     // Runs the query again (for this dataset and its clones) and returns to the
     // same record by key when possible. Pending changes must be applied first.
     void refresh();
+    // Reads again only the rows whose key (the single key field) has one of
+    // `keyValues`: a row that changed is replaced, one that is gone or no
+    // longer selected leaves, one that is new joins; every cursor keeps its
+    // filter, index and record. Reads everything (refresh) when the rows
+    // have no single key, when the list is long, or when a new row would
+    // have to take the query's own order (no index to place it by).
+    void refreshRows(const QVariantList &keyValues);
     DatasetState state() const { return m_state; }
     bool editing() const { return m_state == DatasetState::Edit || m_state == DatasetState::Insert; }
     bool modified() const { return m_modified; }

@@ -5,6 +5,8 @@
 #include "platform/dataset/fetchrows.h"
 #include "platform/dataset/rowstore.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace platform {
@@ -155,6 +157,96 @@ void Dataset::refresh()
         c->notify(&Dataset::rowsReset);
         c->notify(&Dataset::recordChanged);
     }
+    fire(afterRefresh);
+}
+
+void Dataset::refreshRows(const QVariantList &keyValues)
+{
+    checkActive();
+    checkBrowseMode();
+    if (changeCount() > 0)
+        fail(QStringLiteral("Wijzigingen moeten eerst worden opgeslagen voordat de gegevens ververst worden"));
+    if (keyValues.isEmpty())
+        return;
+    // Beyond this many rows one read of them all costs less than a long list of keys.
+    constexpr qsizetype kMeesteRijen = 50;
+    QStringList keys;
+    try {
+        keys = effectiveKeyFields(connection());
+    } catch (const DatasetError &) {
+    }
+    const Field *keyField = keys.size() == 1 ? findField(keys.front()) : nullptr;
+    if (!keyField || keyField->kind() != Field::Kind::Data || keyValues.size() > kMeesteRijen) {
+        refresh();
+        return;
+    }
+
+    // The same query, narrowed to the rows asked for: the database reads
+    // only those (it takes the condition into the query by the key's index).
+    QHash<QString, QVariant> params = m_params;
+    QStringList markers;
+    for (qsizetype i = 0; i < keyValues.size(); ++i) {
+        const QString name = QStringLiteral("RIJSLEUTEL_%1").arg(i);
+        params.insert(name, keyValues[i]);
+        markers << QLatin1Char(':') + name;
+    }
+    const QString sql = QStringLiteral("select * from (%1) RIJEN where RIJEN.%2 in (%3)")
+                            .arg(m_commandText, keys.front(), markers.join(QStringLiteral(", ")));
+    QString failure;
+    std::shared_ptr<RowStore> fresh = fetchRows(connection(), sql, params, failure);
+    if (!fresh)
+        fail(failure);
+    if (fresh->columnCount() != m_store->columnCount()) {
+        refresh();
+        return;
+    }
+    fire(beforeRefresh);
+
+    const int column = keyField->m_column;
+    const auto keyOf = [column](const RowStore &store, int id) {
+        const char *cell = store.cell(id, column);
+        return cell ? rowcodec::decodeCell(store.layout.kinds[std::size_t(column)], cell) : QVariant();
+    };
+    QHash<QString, int> freshRows; // key as text -> row id in `fresh`
+    for (int id : fresh->order)
+        freshRows.insert(keyOf(*fresh, id).toString(), id);
+    QHash<QString, int> asked;
+    for (const QVariant &k : keyValues)
+        asked.insert(k.toString(), -1);
+    for (int id : m_store->order) {
+        if (m_store->flags[std::size_t(id)] != RowStore::Live)
+            continue;
+        const auto it = asked.find(keyOf(*m_store, id).toString());
+        if (it != asked.end())
+            it.value() = id;
+    }
+    // A new row has a place only by an index: without one, the query's own order decides.
+    const bool placedByIndex = std::all_of(m_store->cursors.begin(), m_store->cursors.end(),
+                                           [](const Dataset *c) { return !c->m_sortOrder.isEmpty(); });
+    for (auto it = asked.cbegin(); it != asked.cend(); ++it) {
+        if (it.value() < 0 && freshRows.contains(it.key()) && !placedByIndex) {
+            refresh();
+            return;
+        }
+    }
+
+    const std::vector<Dataset *> cursors = m_store->cursors;
+    std::vector<int> keep;
+    for (Dataset *cursor : cursors)
+        keep.push_back(cursor->currentRowId());
+    for (auto it = asked.cbegin(); it != asked.cend(); ++it) {
+        const auto found = freshRows.constFind(it.key());
+        if (found == freshRows.cend()) {
+            if (it.value() >= 0)
+                m_store->removeStoredRow(it.value());
+        } else if (it.value() >= 0) {
+            m_store->replaceStoredRow(it.value(), fresh->row(found.value()), fresh->rowBytes(found.value()));
+        } else {
+            m_store->appendFetched(fresh->row(found.value()), fresh->rowBytes(found.value()));
+        }
+    }
+    for (std::size_t i = 0; i < cursors.size(); ++i)
+        cursors[i]->afterStoreChange(keep[i]);
     fire(afterRefresh);
 }
 

@@ -134,6 +134,27 @@ void RowStore::updateRow(int id, const char *data, std::size_t size)
     compactIfWorthIt();
 }
 
+void RowStore::replaceStoredRow(int id, const char *data, std::size_t size)
+{
+    const std::size_t old = rowBytes(id);
+    m_liveBytes -= old;
+    m_wastedBytes += old;
+    rows[std::size_t(id)] = copyIn(data, size);
+    stampRow(id);
+    compactIfWorthIt();
+}
+
+void RowStore::removeStoredRow(int id)
+{
+    const std::size_t old = rowBytes(id);
+    m_liveBytes -= old;
+    m_wastedBytes += old;
+    rows[std::size_t(id)] = nullptr;
+    flags[std::size_t(id)] = Dead;
+    order.erase(std::find(order.begin(), order.end(), id));
+    stampRow(id);
+}
+
 void RowStore::deleteRow(int id)
 {
     auto it = changes.find(id);

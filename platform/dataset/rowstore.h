@@ -96,6 +96,10 @@ public:
     // Replaces the bytes of a row; logs the original on the first change.
     void updateRow(int id, const char *data, std::size_t size);
     void deleteRow(int id);
+    // A row read again from the database: its new bytes, or its removal,
+    // with no change logged (the database already holds it).
+    void replaceStoredRow(int id, const char *data, std::size_t size);
+    void removeStoredRow(int id);
     // Drops the pending changes of the given rows (written to the database).
     void mergeChanges(const std::vector<int> &ids);
     // Drops every pending change and restores the stored rows.

@@ -331,6 +331,62 @@ TEST(TfrmMainEAB, ANoteStoredElsewhereJoinsTheListOnlyWhileItIsShown)
     EXPECT_EQ(rijen(frm), 3);
 }
 
+// A lot added to a note in the editor and kept: the list reads that one
+// note again, not the hundred others, and shows what was kept.
+TEST(TfrmMainEAB, ASaveInTheEditorReadsThatNoteAloneAndTheListShowsIt)
+{
+    EABPagina f;
+    for (int n = 1000; n < 1100; ++n)
+        f.nota(n, QStringLiteral("AANGEMAAKT, SOORT"), QStringLiteral("'NOW', '9'"));
+    Hoofdvenster h(f.fx.dm, f.vbn, f.eab, f.alg);
+    TfrmMain &frm = h.frm;
+    frm.show();
+    kiesVestiging(frm);
+    ASSERT_EQ(rijen(frm), 100);
+    const auto metProduct = [&](const QString &code) {
+        auto *editor = frm.findChild<deliverynotes::TfrmAanvoerbrief *>();
+        ASSERT_TRUE(editor && editor->isVisible());
+        QApplication::setActiveWindow(editor);
+        auto *product = editor->findChild<QLineEdit *>(QStringLiteral("lucbProducten"));
+        product->setFocus();
+        QTest::keyClicks(product, code);
+        QTest::keyClick(product, Qt::Key_Return);
+        f.fx.dialogs.answerYes(); // keep it
+        testsupport::klik(*editor, QStringLiteral("Sluiten"));
+    };
+    QTimer::singleShot(0, &frm, [&] { metProduct(QStringLiteral("TULP1")); });
+    kind<QPushButton>(frm, "bbFH_Klok_KP")->click();
+    ASSERT_EQ(rijen(frm), 101);
+    const int nummer = f.getal(QStringLiteral("select max(NUMMER) from EAB where KWEKERNUMMER = 4711"));
+    ASSERT_GT(nummer, 0);
+
+    const auto eabGelezen = [&] {
+        return f.fx.kolom(QStringLiteral("select coalesce(sum(R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS), 0) "
+                                         "from MON$TABLE_STATS T join MON$RECORD_STATS R on R.MON$STAT_ID = T.MON$RECORD_STAT_ID "
+                                         "join MON$ATTACHMENTS A on A.MON$STAT_ID = T.MON$STAT_ID "
+                                         "where A.MON$ATTACHMENT_ID = current_connection and T.MON$TABLE_NAME = 'EAB'"))
+            .value(0)
+            .toLongLong();
+    };
+    qint64 gelezen = 0;
+    QTimer::singleShot(0, &frm, [&] {
+        gelezen = eabGelezen();
+        metProduct(QStringLiteral("TULP2"));
+        gelezen = eabGelezen() - gelezen;
+    });
+    kies(frm, f.eab, nummer);
+    QTableView *lijst = kind<QTableView>(frm, "dbgEABinfo");
+    ASSERT_TRUE(testsupport::klikOpCel(lijst, lijst->currentIndex(), true));
+
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = %1").arg(nummer)), 2);
+    // The editor reads and writes its own note a few times; the list of 101 is not read again.
+    EXPECT_LT(gelezen, 40);
+    EXPECT_EQ(rijen(frm), 101);
+    const platform::Dataset &ds = *f.eab.overzicht().cdsEABInfo;
+    EXPECT_EQ(ds.lookup(QStringLiteral("NUMMER"), nummer, QStringLiteral("PRODUCTEN")).toString().count(u','), 1);
+    EXPECT_FALSE(frm.Bezig());
+}
+
 TEST(TfrmMainEAB, ChecksBeforeTheEditorLeaveNoNote)
 {
     struct Geval {

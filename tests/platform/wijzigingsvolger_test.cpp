@@ -1,7 +1,8 @@
 // A page's follower of the change notifier: a shown page reads at once for
 // the kinds it names, a hidden one reads nothing until it is shown and then
 // once, a page that cannot read now keeps waiting, and a failing read reaches
-// the grower and is tried again at the next show.
+// the grower and is tried again at the next show. A page that reads single
+// rows reads only the rows named, and all when one announcement names none.
 #include "platform/forms/wijzigingsvolger.h"
 
 #include "tests/support/scripteddialogs.h"
@@ -16,9 +17,9 @@ using platform::Gegevens;
 
 namespace {
 
-void gemeld(Gegevens wat)
+void gemeld(Gegevens wat, const QList<int> &rijen = {})
 {
-    emit platform::Wijzigingen::instantie().gewijzigd(wat);
+    emit platform::Wijzigingen::instantie().gewijzigd(wat, rijen);
 }
 
 struct Pagina {
@@ -103,6 +104,54 @@ TEST(Wijzigingsvolger, EenMislukteLeesbeurtKomtBijDeKwekerEnWordtBijHetTonenHerh
     pagina.hide();
     pagina.show();
     EXPECT_EQ(pogingen, 2);
+    EXPECT_FALSE(volger->verouderd());
+}
+
+TEST(Wijzigingsvolger, EenPaginaDieRijenKanLezenLeestAlleenDeGenoemdeRijen)
+{
+    QWidget pagina;
+    int alles = 0;
+    QList<QList<int>> rijen;
+    bool kan = true;
+    auto *volger = new platform::Wijzigingsvolger(
+        &pagina, {Gegevens::Notas, Gegevens::Partijen}, [&alles] { return ++alles > 0; },
+        [&rijen, &kan](const QList<int> &r) {
+            if (kan)
+                rijen << r;
+            return kan;
+        });
+    pagina.show();
+    gemeld(Gegevens::Notas, {7});
+    gemeld(Gegevens::Partijen, {7});
+    EXPECT_EQ(rijen, (QList<QList<int>>{{7}, {7}}));
+    EXPECT_EQ(alles, 0);
+
+    // Hidden: what is collected is read at the show, each row once.
+    rijen.clear();
+    pagina.hide();
+    gemeld(Gegevens::Notas, {9, 7});
+    gemeld(Gegevens::Partijen, {7});
+    gemeld(Gegevens::Orders, {});
+    pagina.show();
+    EXPECT_EQ(rijen, (QList<QList<int>>{{7, 9}}));
+    EXPECT_EQ(alles, 0);
+
+    // One announcement without rows among them: all is read, once.
+    rijen.clear();
+    pagina.hide();
+    gemeld(Gegevens::Notas, {9});
+    gemeld(Gegevens::Notas);
+    pagina.show();
+    EXPECT_TRUE(rijen.isEmpty());
+    EXPECT_EQ(alles, 1);
+
+    // Rows that cannot be read now are read whole at the next show.
+    kan = false;
+    gemeld(Gegevens::Notas, {9});
+    EXPECT_TRUE(volger->verouderd());
+    pagina.hide();
+    pagina.show();
+    EXPECT_EQ(alles, 2);
     EXPECT_FALSE(volger->verouderd());
 }
 

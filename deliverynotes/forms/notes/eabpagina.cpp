@@ -180,6 +180,20 @@ bool lijstenVerversen(std::initializer_list<platform::Dataset *> lijsten)
     return alle;
 }
 
+// Only the notes named: a save in the editor reads its own note, not the list.
+bool notasVerversen(platform::Dataset &lijst, const QList<int> &notas)
+{
+    if (!lijst.active())
+        return true;
+    if (lijst.editing() || lijst.changeCount() > 0)
+        return false;
+    QVariantList sleutels;
+    for (int nota : notas)
+        sleutels << nota;
+    lijst.refreshRows(sleutels);
+    return true;
+}
+
 } // namespace
 
 TfrmEABPagina::TfrmEABPagina(core::Shell &shell, const Modules &modules)
@@ -223,8 +237,10 @@ TfrmEABPagina::TfrmEABPagina(core::Shell &shell, const Modules &modules)
     // The list follows what the program stored: notes, their lots, their
     // acknowledgements and sale results; the result panel follows the results.
     using platform::Gegevens;
-    new platform::Wijzigingsvolger(this, {Gegevens::Notas, Gegevens::Partijen, Gegevens::Aperaks, Gegevens::Resultaten},
-                                   [this] { return lijstenVerversen({m_eab.overzicht().cdsEABInfo}); });
+    new platform::Wijzigingsvolger(
+        this, {Gegevens::Notas, Gegevens::Partijen, Gegevens::Aperaks, Gegevens::Resultaten},
+        [this] { return lijstenVerversen({m_eab.overzicht().cdsEABInfo}); },
+        [this](const QList<int> &notas) { return notasVerversen(*m_eab.overzicht().cdsEABInfo, notas); });
     new platform::Wijzigingsvolger(this, {Gegevens::Resultaten}, [this] {
         return lijstenVerversen({m_eab.overzicht().cdsEAB_PTYVWD_Info, m_eab.overzicht().cdsEAB_Transacties_info});
     });
