@@ -4,6 +4,7 @@
 #include "core/database/dmcdsindex.h"
 #include "core/database/mappen.h"
 #include "core/settings/geheimen.h"
+#include "platform/actions/uitgesteldemeldingen.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
 #include "platform/actions/wijzigingen.h"
@@ -153,12 +154,15 @@ void Beeldbank::bindBeeldbankEvents()
         m_teVerwijderenBeeld = ds.fieldByName(QStringLiteral("NUMMER")).asInteger();
     };
     cdsBeelden->afterDelete = [this](Dataset &ds) {
+        // A refused delete is told once its transaction has ended.
+        platform::UitgesteldeMeldingen meldingen(m_dialogs);
         {
             platform::TransactionScope transactie(ds.connectionName());
             platform::voerUit(ds.database(), QStringLiteral("Delete from PRODUCT_BEELDEN where BEELD = ?"), {m_teVerwijderenBeeld});
-            if (BewaarWijzigingen(ds, m_dialogs))
+            if (BewaarWijzigingen(ds, meldingen))
                 platform::Vastleggen(transactie, QStringLiteral("Beeld niet verwijderd"));
         }
+        meldingen.vertel();
         ProductBeeldenVerversen();
     };
     cdsBeelden->addLookupField(QStringLiteral("Accountomschrijving"), QMetaType::QString, 30, QStringLiteral("ACCOUNT"), cdsBBAccounts,
@@ -363,9 +367,11 @@ void Beeldbank::BeeldbankAccountsResetten(platform::Dialogs &dialogs)
     // Deleting and rebuilding is one transaction: a failure halfway leaves the
     // accounts, the growers' accounts and the pictures' accounts as they were,
     // and the datasets show that again.
+    // What the rebuild tells waits until its transaction has ended.
+    platform::UitgesteldeMeldingen meldingen(dialogs);
     try {
         platform::TransactionScope transactie(cdsBBAccounts->connectionName());
-        accountsOpnieuwAanmaken(dialogs);
+        accountsOpnieuwAanmaken(meldingen);
         // The grower asked for the reset: a refused commit reaches him with
         // the database's reason, also at start-up.
         platform::Vastleggen(transactie, QStringLiteral("Beeldbankaccounts RESET niet opgeslagen"));
@@ -378,6 +384,7 @@ void Beeldbank::BeeldbankAccountsResetten(platform::Dialogs &dialogs)
         }
         throw;
     }
+    meldingen.vertel();
 }
 
 void Beeldbank::accountsOpnieuwAanmaken(platform::Dialogs &dialogs)
