@@ -246,8 +246,8 @@ bool TEDIBericht::OrderOpslaan()
     } catch (const std::exception &fout) {
         platform::Log::error(platform::LogChannel::Edi, QString::fromUtf8(fout.what()));
         // With the database's own reason: a refused store must say why.
-        m_vragen.warningWithDetail(QStringLiteral("Fout bij het opslaan van bericht in de database.\n%1").arg(m_bestandsnaam),
-                                   QString::fromUtf8(fout.what()));
+        m_opslagfout = QStringLiteral("Fout bij het opslaan van bericht in de database.\n%1\n%2")
+                           .arg(m_bestandsnaam, QString::fromUtf8(fout.what()));
         return false;
     }
     if (!mislukteReferenties.isEmpty())
