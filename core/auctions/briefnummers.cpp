@@ -60,21 +60,26 @@ void controleerEerderGebruikt(const QSqlDatabase &db, platform::Dialogs &dialogs
     }
 }
 
-QString volgendNummer(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, const QString &huidig, bool op, const Nummering &nummering)
+platform::ActieGestopt alsFout(const QString &melding)
+{
+    return platform::ActieGestopt(platform::ActieGestopt::Soort::Fout, melding);
+}
+
+Briefcode volgendNummer(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, const QString &huidig, bool op, const Nummering &nummering)
 {
     bool ok = false;
     qint64 nummer = huidig.toLongLong(&ok);
-    if (!IsNumeriek(huidig) || !ok) {
-        dialogs.warning(QStringLiteral("Oude %1 barcode is geen cijfer (!) ").arg(QString::fromLatin1(nummering.naam)));
-        return QStringLiteral("0");
-    }
+    if (!IsNumeriek(huidig) || !ok)
+        return {QStringLiteral("0"), platform::ActieGestopt(platform::ActieGestopt::Soort::Waarschuwing,
+                                                            QStringLiteral("Oude %1 barcode is geen cijfer (!) ")
+                                                                .arg(QString::fromLatin1(nummering.naam)))};
     nummer += op ? 1 : -1;
     if (nummer > nummering.maximum)
         nummer = 1;
     else if (nummer < 1)
         nummer = nummering.maximum;
     controleerEerderGebruikt(db, dialogs, eab, int(nummer), nummering);
-    return IntToStrNullen(nummer, nummering.cijfers);
+    return {IntToStrNullen(nummer, nummering.cijfers), std::nullopt};
 }
 
 bool isLetter(QChar c)
@@ -117,13 +122,13 @@ QChar VolgendSymbool(QChar c, const QString &alfabet, bool op, bool &carry)
     return c;
 }
 
-QString Get_VolgendeBarcode(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, TVeiling veiling, const QString &huidig, bool a4, bool op, int skip)
+Briefcode Get_VolgendeBarcode(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, TVeiling veiling, const QString &huidig, bool a4, bool op, int skip)
 {
     switch (veiling) {
     case TVeiling::Aalsmeer:
         return Get_VolgendeVBABarcode(db, dialogs, eab, huidig, op);
     case TVeiling::FloraHolland:
-        return Get_VolgendeFHBarcode(db, dialogs, huidig, op, a4, skip);
+        return Get_VolgendeFHBarcode(db, huidig, op, a4, skip);
     case TVeiling::Plantion:
         return Get_VolgendePlantionBarcode(db, dialogs, eab, huidig, op);
     case TVeiling::Ai2:
@@ -131,46 +136,41 @@ QString Get_VolgendeBarcode(const QSqlDatabase &db, platform::Dialogs &dialogs, 
     case TVeiling::Onbepaald:
         break;
     }
-    dialogs.error(QStringLiteral("Veiling onbekend. Barcode onbepaald."));
-    return {};
+    return {QString(), alsFout(QStringLiteral("Veiling onbekend. Barcode onbepaald."))};
 }
 
-QString Get_VolgendeVBABarcode(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, const QString &huidig, bool op)
+Briefcode Get_VolgendeVBABarcode(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, const QString &huidig, bool op)
 {
     return volgendNummer(db, dialogs, eab, huidig, op, VBA);
 }
 
-QString Get_VolgendeAi2Barcode(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, const QString &huidig, bool op)
+Briefcode Get_VolgendeAi2Barcode(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, const QString &huidig, bool op)
 {
     return volgendNummer(db, dialogs, eab, huidig, op, Ai2);
 }
 
-QString Get_VolgendePlantionBarcode(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, const QString &huidig, bool op)
+Briefcode Get_VolgendePlantionBarcode(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, const QString &huidig, bool op)
 {
     return volgendNummer(db, dialogs, eab, huidig, op, Plantion);
 }
 
-QString Get_VolgendeFHBarcode(const QSqlDatabase &db, platform::Dialogs &dialogs, const QString &huidig, bool op, bool a4, int skip)
+Briefcode Get_VolgendeFHBarcode(const QSqlDatabase &db, const QString &huidig, bool op, bool a4, int skip)
 {
     if (a4) {
         const QString nummer =
             platform::leesWaarde(db, QStringLiteral("select FIRST 1 SKIP ? BRIEFNR from BRIEFNUMMERS where gebRuikt='N' or GEBRUIKT is null order by nummer"),
                                  {skip})
                 .toString();
-        if (nummer.isEmpty()) {
-            dialogs.error(QStringLiteral("A4 briefnummers zijn op. Barcode onbepaald. "));
-            return QStringLiteral("0");
-        }
-        return nummer;
+        if (nummer.isEmpty())
+            return {QStringLiteral("0"), alsFout(QStringLiteral("A4 briefnummers zijn op. Barcode onbepaald. "))};
+        return {nummer, std::nullopt};
     }
     if (huidig.isEmpty())
         return {};
     const bool cijferEind = AlfabetCijfers.contains(huidig.back());
-    if (huidig.size() != 6) {
-        dialogs.error((cijferEind ? QStringLiteral("Ongeldige volgende barcode (FH): ") : QStringLiteral("Ongeldige barcode (FH): "))
-                      + huidig);
-        return {};
-    }
+    if (huidig.size() != 6)
+        return {QString(), alsFout((cijferEind ? QStringLiteral("Ongeldige volgende barcode (FH): ") : QStringLiteral("Ongeldige barcode (FH): "))
+                                + huidig)};
     // Digit-final codes count their positions 4 and 5 in digits as well.
     const auto alfabetOp = [cijferEind](int positie) -> const QString & {
         if (positie == 5)
@@ -183,10 +183,10 @@ QString Get_VolgendeFHBarcode(const QSqlDatabase &db, platform::Dialogs &dialogs
         code[positie] = VolgendSymbool(code[positie], alfabetOp(positie), op, carry);
     if (carry) {
         if (cijferEind)
-            return op ? QStringLiteral("000000") : QStringLiteral("999999");
-        return op ? QStringLiteral("00000A") : QStringLiteral("ZZZZZZ");
+            return {op ? QStringLiteral("000000") : QStringLiteral("999999"), std::nullopt};
+        return {op ? QStringLiteral("00000A") : QStringLiteral("ZZZZZZ"), std::nullopt};
     }
-    return code;
+    return {code, std::nullopt};
 }
 
 int Get_AantalVrijeBriefnummers(TDM &dm)
@@ -240,7 +240,12 @@ void ControleerBriefcode(const QString &code, TVeiling veiling)
         platform::stopMetFout(fout);
 }
 
-bool A4Printen(TDM &dm, platform::Dialogs &dialogs, TVeiling veiling)
+QString A4OnbepaaldMelding()
+{
+    return QStringLiteral("Veiling onbepaald => A4 printen onbepaald.");
+}
+
+std::optional<bool> A4Printen(TDM &dm, TVeiling veiling)
 {
     switch (veiling) {
     case TVeiling::Aalsmeer:
@@ -254,16 +259,15 @@ bool A4Printen(TDM &dm, platform::Dialogs &dialogs, TVeiling veiling)
     case TVeiling::Onbepaald:
         break;
     }
-    dialogs.warning(QStringLiteral("Veiling onbepaald => A4 printen onbepaald."));
-    return false;
+    return std::nullopt;
 }
 
-bool A4BlancoPrinten(TDM &dm, platform::Dialogs &dialogs, TVeiling veiling)
+bool A4BlancoPrinten(TDM &dm, TVeiling veiling)
 {
     if (veiling == TVeiling::Aalsmeer)
-        return A4Printen(dm, dialogs, veiling) && dm.instellingen().vbaA4() == QStringLiteral("B");
+        return A4Printen(dm, veiling).value_or(false) && dm.instellingen().vbaA4() == QStringLiteral("B");
     if (veiling == TVeiling::Plantion)
-        return A4Printen(dm, dialogs, veiling) && dm.instellingen().plantionA4() == QStringLiteral("B");
+        return A4Printen(dm, veiling).value_or(false) && dm.instellingen().plantionA4() == QStringLiteral("B");
     return false;
 }
 

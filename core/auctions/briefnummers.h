@@ -5,13 +5,17 @@
 // BRIEFNUMMERS, warn when a number was used on an earlier note, check a typed
 // code, and tell whether an auction's letters are printed on A4.
 //
-// Every message is a dialog with one OK button, through the `dialogs` the
-// caller passes; the routines then return the value their comment gives.
+// A code that cannot be drawn comes back with its reason, which the caller
+// tells once; the used-before warning goes through the `dialogs` the caller
+// passes, and the code stands.
 #include "core/helpers/utype.h"
+#include "platform/actions/abort.h"
 
 #include <QChar>
 #include <QSqlDatabase>
 #include <QString>
+
+#include <optional>
 
 namespace platform {
 class Dialogs;
@@ -31,25 +35,34 @@ inline const QString AlfabetCijfers = QStringLiteral("0123456789");
 // the nearest symbol in that direction ('I' up gives 'J').
 QChar VolgendSymbool(QChar c, const QString &alfabet, bool op, bool &carry);
 
+// A code handed out, or why none could be: the letter then gets `code` all
+// the same ("0" or empty), and the caller tells `reden` in its kind of box
+// (platform::toon).
+struct Briefcode {
+    QString code;
+    std::optional<platform::ActieGestopt> reden;
+};
+
 // The notes and the letter-number stock below are read on `db`.
 
-// The next (op) or previous code for the auction; "" for Onbepaald, after
-// "Veiling onbekend. Barcode onbepaald.".
-QString Get_VolgendeBarcode(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, TVeiling veiling, const QString &huidig, bool a4, bool op, int skip);
+// The next (op) or previous code for the auction; "" for Onbepaald, with the
+// error "Veiling onbekend. Barcode onbepaald.".
+Briefcode Get_VolgendeBarcode(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, TVeiling veiling, const QString &huidig, bool a4, bool op, int skip);
 
 // Five digits (Aalsmeer, Ai2) or six (Plantion), wrapping from the maximum to
 // 1 and back; the new number gets the used-before check against note `eab`.
-// A current code that is not all digits gives "0" after a warning.
-QString Get_VolgendeVBABarcode(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, const QString &huidig, bool op);
-QString Get_VolgendeAi2Barcode(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, const QString &huidig, bool op);
-QString Get_VolgendePlantionBarcode(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, const QString &huidig, bool op);
+// A current code that is not all digits gives "0" with a warning.
+Briefcode Get_VolgendeVBABarcode(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, const QString &huidig, bool op);
+Briefcode Get_VolgendeAi2Barcode(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, const QString &huidig, bool op);
+Briefcode Get_VolgendePlantionBarcode(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, const QString &huidig, bool op);
 
 // FloraHolland. With `a4`: the free stock number at position `skip` (0 the
-// first) in stock order, "0" when the stock is used up. Otherwise the six
-// positions counted with carry: digit-final codes (three of Alfabet33, three
-// digits) and letter-final codes (five of Alfabet33, a letter); past the end
-// of the range the sequence starts again. "" for an empty or invalid code.
-QString Get_VolgendeFHBarcode(const QSqlDatabase &db, platform::Dialogs &dialogs, const QString &huidig, bool op, bool a4, int skip);
+// first) in stock order, "0" with an error when the stock is used up.
+// Otherwise the six positions counted with carry: digit-final codes (three of
+// Alfabet33, three digits) and letter-final codes (five of Alfabet33, a
+// letter); past the end of the range the sequence starts again. "" for an
+// empty code, and with an error for an invalid one.
+Briefcode Get_VolgendeFHBarcode(const QSqlDatabase &db, const QString &huidig, bool op, bool a4, int skip);
 
 // The number of free A4 letter numbers in stock.
 int Get_AantalVrijeBriefnummers(TDM &dm);
@@ -67,9 +80,12 @@ QString BriefcodeFout(const QString &code, TVeiling veiling);
 // reason) or whose auction cannot be checked (a warning that says so).
 void ControleerBriefcode(const QString &code, TVeiling veiling);
 
-// Whether the auction's letters are printed on A4 (from the settings row),
-// and whether on blank A4 paper.
-bool A4Printen(TDM &dm, platform::Dialogs &dialogs, TVeiling veiling);
-bool A4BlancoPrinten(TDM &dm, platform::Dialogs &dialogs, TVeiling veiling);
+// Whether the auction's letters are printed on A4 (from the settings row);
+// none for Onbepaald, which the caller tells as A4OnbepaaldMelding() and
+// prints as not on A4.
+std::optional<bool> A4Printen(TDM &dm, TVeiling veiling);
+QString A4OnbepaaldMelding();
+// Whether the auction's letters are printed on blank A4 paper.
+bool A4BlancoPrinten(TDM &dm, TVeiling veiling);
 
 } // namespace core

@@ -79,7 +79,6 @@ bool Producten::FotocodesBijwerken(int produkt)
     const QString tekst = FotocodesVanProduct(produkt);
     if (tekst.size() > FotocodesBreedte) {
         Log::warning(LogChannel::General, QStringLiteral("FOTOCODES van product %1 te lang: %2").arg(produkt).arg(tekst));
-        m_dialogs.warning(FotocodesTeLangMelding());
         return false;
     }
     platform::voerUit(m_dm.sqlConn(), QStringLiteral("update PRODUKT set Fotocodes = ? where nummer = ?"), {platform::tekstOfNull(tekst), produkt});
@@ -121,7 +120,12 @@ int Producten::NieuwProdukt()
     return nummer;
 }
 
-int Producten::Get_OpstelblokVanProduct(platform::Dialogs &dialogs, TVestiging vestiging)
+QString Producten::VestigingOnbepaaldMelding()
+{
+    return QStringLiteral("Vestiging ongeldig/onbepaald. (Proecdure Get_OpstelblokVanProduct) ");
+}
+
+std::optional<int> Producten::Get_OpstelblokVanProduct(TVestiging vestiging)
 {
     const char *kolom = nullptr;
     switch (vestiging) {
@@ -134,8 +138,7 @@ int Producten::Get_OpstelblokVanProduct(platform::Dialogs &dialogs, TVestiging v
     case TVestiging::vesEde:
     case TVestiging::vesPlantion: kolom = "PLANTION_OPSTEL"; break;
     default:
-        dialogs.showMessage(QStringLiteral("Vestiging ongeldig/onbepaald. (Proecdure Get_OpstelblokVanProduct) "));
-        return 0;
+        return std::nullopt;
     }
     return m_dm.cdsProdukt->field(kolom).asInteger();
 }

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace platform {
 class Dataset;
 class Dialogs;
@@ -114,8 +116,8 @@ public:
     void SyncProdukt();
     // The summaries of the product row: the sort codes above position 4 as
     // "code=value ;" pairs, and the picture ids of its linked photos
-    // (core/database/fotocodes.h); a photo summary too long for its column is told and
-    // not written (false).
+    // (core/database/fotocodes.h); a photo summary too long for its column is
+    // not written (false), which the caller tells as FotocodesTeLangMelding().
     void OverigeSorteerkodenBijwerken(int produkt);
     QString FotocodesVanProduct(int produkt);
     bool FotocodesBijwerken(int produkt);
@@ -125,9 +127,10 @@ public:
     QString Get_ProduktSorteerkodeWaarde(int produkt, int positie);
     // A visible product with the first free code "NieuwKode<k>", loaded; its number.
     int NieuwProdukt();
-    // The current product's set-up block or auction group for a site; 0 after
-    // a message (through `dialogs`) for a site without one.
-    int Get_OpstelblokVanProduct(platform::Dialogs &dialogs, TVestiging vestiging);
+    // The current product's set-up block or auction group for a site; none
+    // for a site without one, which the caller tells as VestigingOnbepaaldMelding().
+    std::optional<int> Get_OpstelblokVanProduct(TVestiging vestiging);
+    static QString VestigingOnbepaaldMelding();
     // What an ordered quantity comes to on loading density `dichtheid`; all
     // zero after a message (through `dialogs`) for an unknown density or unit.
     struct Belading {

@@ -82,6 +82,7 @@ void TfDirBox::accept()
         QDialog::reject();
         break;
     case MapBevestiging::BlijfOpen:
+        m_dialogs.warning(MapNietAangemaakt());
         break;
     }
 }

@@ -26,8 +26,12 @@ MapBevestiging MapBevestigen(const QString &pad, platform::Dialogs &dialogs)
         return MapBevestiging::Geannuleerd;
     if (!pad.trimmed().isEmpty() && QDir().mkpath(pad) && QFileInfo(pad).isDir())
         return MapBevestiging::Ok;
-    dialogs.warning(QStringLiteral("Het opgegeven pad kan niet worden aangemaakt. Controleer de invoer."));
     return MapBevestiging::BlijfOpen;
+}
+
+QString MapNietAangemaakt()
+{
+    return QStringLiteral("Het opgegeven pad kan niet worden aangemaakt. Controleer de invoer.");
 }
 
 } // namespace core

@@ -16,7 +16,8 @@ QString MapKeuzeStart(const QString &gevraagd, const QString &terugval);
 enum class MapBevestiging { Ok, Geannuleerd, BlijfOpen };
 // OK on `pad`: an existing folder is fine; otherwise the user is asked to
 // create it (with its missing parents). No cancels the choice; a folder
-// that cannot be made keeps the dialog open after a warning.
+// that cannot be made keeps the dialog open, which tells MapNietAangemaakt().
 MapBevestiging MapBevestigen(const QString &pad, platform::Dialogs &dialogs);
+QString MapNietAangemaakt();
 
 } // namespace core

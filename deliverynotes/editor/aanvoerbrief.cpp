@@ -122,7 +122,10 @@ void Aanvoerbrief::KolomKeuzeBijwerken()
 
 void Aanvoerbrief::A4Herlezen()
 {
-    m_a4 = core::A4Printen(m_dm, m_dlg, m_eab.soorten().GetVeiling());
+    const std::optional<bool> a4 = core::A4Printen(m_dm, m_eab.soorten().GetVeiling());
+    if (!a4)
+        m_dlg.warning(core::A4OnbepaaldMelding());
+    m_a4 = a4.value_or(false);
 }
 
 void Aanvoerbrief::NieuweStapel(int rij, const QString &code)
@@ -457,7 +460,10 @@ void Aanvoerbrief::ProductNaarPartij(int produkt)
     if (!snij.isEmpty() && veld("SNYBLOEMEN").trimmed() != snij)
         dm.SetFieldValue(m_eab.cdsEAB->field("SNYBLOEMEN"), snij, true);
     if (m_eab.soorten().IsKlok()) {
-        const int blok = dm.producten().Get_OpstelblokVanProduct(m_dlg, m_eab.soorten().GetEindvestiging());
+        const std::optional<int> opstelblok = dm.producten().Get_OpstelblokVanProduct(m_eab.soorten().GetEindvestiging());
+        if (!opstelblok)
+            m_dlg.showMessage(core::Producten::VestigingOnbepaaldMelding());
+        const int blok = opstelblok.value_or(0);
         // The note's auction group is text: FloraHolland's groups may hold letters ("A12").
         const QString huidig = m_eab.cdsEAB->field("OPSTELBLOK").asString().trimmed();
         if (blok > 0 && QString::number(blok) != huidig

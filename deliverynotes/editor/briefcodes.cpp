@@ -10,6 +10,7 @@
 #include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/notes/eabsoort.h"
 #include "deliverynotes/printing/afdrukroute.h"
+#include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
 #include "platform/database/sqlopdracht.h"
 
@@ -63,8 +64,12 @@ QStringList Aanvoerbrief::letterCodes(int aantal, int stapelBrief, bool vanTelle
             codes << m_stapelCode;
         else if (eersteNieuwe && (k == 0 || !codes.contains(teller)))
             codes << teller;
-        else
-            codes << core::Get_VolgendeBarcode(m_dm.sqlConn(), m_dlg, m_nummer, veiling, codes.last(), m_a4, true, nieuw);
+        else {
+            const core::Briefcode volgende = core::Get_VolgendeBarcode(m_dm.sqlConn(), m_dlg, m_nummer, veiling, codes.last(), m_a4, true, nieuw);
+            if (volgende.reden)
+                platform::toon(*volgende.reden, m_dlg);
+            codes << volgende.code;
+        }
         // A correction told at once; every make refuses such a code.
         if (hergebruik && BarcodeOpAndereEAB(m_dm.sqlConn(), codes.last(), m_nummer))
             m_dlg.error(

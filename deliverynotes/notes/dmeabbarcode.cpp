@@ -94,8 +94,12 @@ QString EABBarcodes::EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, TVei
     case TVeiling::Ai2:
         return gecontroleerd("LAATSTEBA_AI2", core::ControleerAi2Briefnummer);
     case TVeiling::FloraHolland: {
-        if (a4)
-            return core::Get_VolgendeFHBarcode(m_dm.sqlConn(), dlg, {}, true, true, 0);
+        if (a4) {
+            const core::Briefcode volgende = core::Get_VolgendeFHBarcode(m_dm.sqlConn(), {}, true, true, 0);
+            if (volgende.reden)
+                platform::toon(*volgende.reden, dlg);
+            return volgende.code;
+        }
         const QString code = teller("FHBARKODE");
         return code.isEmpty() ? eersteBarkodeVragen(dlg, veiling) : code;
     }
@@ -108,7 +112,10 @@ QString EABBarcodes::EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, TVei
 
 bool EABBarcodes::BrievenVoorbereiden(platform::Dialogs &dlg, TVeiling veiling)
 {
-    const bool a4 = core::A4Printen(m_dm, dlg, veiling);
+    const std::optional<bool> a4Keuze = core::A4Printen(m_dm, veiling);
+    if (!a4Keuze)
+        dlg.warning(core::A4OnbepaaldMelding());
+    const bool a4 = a4Keuze.value_or(false);
     if (veiling == TVeiling::Plantion && teller("LAATSTEBARKODE_PLANTION").isEmpty())
         eersteBarkodeVragen(dlg, veiling);
     else if (veiling == TVeiling::FloraHolland && !a4 && teller("FHBARKODE").isEmpty())
@@ -202,8 +209,12 @@ void EABBarcodes::BarcodesInnemen(platform::Dialogs &dlg, int eab, bool a4)
     }
     // The counter still stands on one of the note's codes: it moves past the
     // note. A counter elsewhere was moved on already, or set by the grower.
-    if (codes.contains(teller(doelTeller->kolom)))
-        Set_BarcodeInDB(dlg, core::Get_VolgendeBarcode(m_dm.sqlConn(), dlg, eab, veiling, codes.last(), a4, true, 0));
+    if (codes.contains(teller(doelTeller->kolom))) {
+        const core::Briefcode volgende = core::Get_VolgendeBarcode(m_dm.sqlConn(), dlg, eab, veiling, codes.last(), a4, true, 0);
+        if (volgende.reden)
+            platform::toon(*volgende.reden, dlg);
+        Set_BarcodeInDB(dlg, volgende.code);
+    }
 }
 
 } // namespace deliverynotes

@@ -8,6 +8,7 @@
 #include "platform/database/kolomwaarden.h"
 #include "platform/database/sqlopdracht.h"
 #include "masterdata/codelists/dmvbn.h"
+#include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
 #include "platform/system/logging.h"
 
@@ -198,14 +199,20 @@ void VervangKarrenEnBrieven(platform::UitgesteldeMeldingen &meldingen, core::TDM
         karren.push_back(kar);
     }
     const int aantalBrieven = briefPerKar ? int(karren.size()) : brieven;
+    // A stand-in code is told with its reason once the transaction has ended.
+    const auto neem = [&](const core::Briefcode &volgende) {
+        if (volgende.reden)
+            platform::toon(*volgende.reden, meldingen);
+        code = volgende.code;
+    };
     for (int i = 0; i < aantalBrieven && !karren.empty(); ++i) {
         if (stock)
-            code = core::Get_VolgendeFHBarcode(dm.sqlConn(), meldingen, {}, true, true, i);
+            neem(core::Get_VolgendeFHBarcode(dm.sqlConn(), {}, true, true, i));
         const int brief = dm.NextNumber(QStringLiteral("BRIEVEN"));
         platform::voerUit(dm.sqlConn(), QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (?, ?, ?, 'N')"), {brief, eab, code});
         module.karren().KoppelKarBrief(karren[briefPerKar ? i : 0], brief);
         if (!stock)
-            code = core::Get_VolgendeBarcode(dm.sqlConn(), meldingen, eab, veiling, code, a4, true, 0);
+            neem(core::Get_VolgendeBarcode(dm.sqlConn(), meldingen, eab, veiling, code, a4, true, 0));
     }
     // The codes are the note's from now on: opening and printing it keep
     // them, and the next note draws past them.

@@ -13,7 +13,7 @@ using platform::Answer;
 using platform::Buttons;
 using platform::DialogIcon;
 
-QString ActueleCodeStap(platform::Dialogs &dlg, const Aanvoerbrief &brief, const QString &huidig, bool op)
+core::Briefcode ActueleCodeStap(platform::Dialogs &dlg, const Aanvoerbrief &brief, const QString &huidig, bool op)
 {
     return core::Get_VolgendeBarcode(QSqlDatabase::database(brief.module().verbinding(), false), dlg, brief.Nummer(), brief.module().soorten().GetVeiling(), huidig, brief.A4(), op, 0);
 }

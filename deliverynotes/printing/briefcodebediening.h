@@ -3,6 +3,7 @@
 // with the up-down button or typed, "Barcode Herbepalen", and "Nieuwe
 // stapel : briefnummer invoer..." for a new stack of pre-printed letters
 // that starts halfway the lots.
+#include "core/auctions/briefnummers.h"
 #include "platform/actions/dialogs.h"
 
 #include <QString>
@@ -12,8 +13,9 @@ namespace deliverynotes {
 class Aanvoerbrief;
 class NotaKarren;
 
-// The code after (`op`) or before the current letter code `huidig`.
-QString ActueleCodeStap(platform::Dialogs &dlg, const Aanvoerbrief &brief, const QString &huidig, bool op);
+// The code after (`op`) or before the current letter code `huidig`, or why
+// there is none (core::Briefcode).
+core::Briefcode ActueleCodeStap(platform::Dialogs &dlg, const Aanvoerbrief &brief, const QString &huidig, bool op);
 // `code` becomes the auction's last letter code; the lots' and trolleys'
 // letter codes are assigned again and the distribution is marked changed.
 void ActueleCodeZetten(platform::Dialogs &dlg, Aanvoerbrief &brief, NotaKarren &karren, const QString &code);

@@ -6,9 +6,22 @@
 #include "deliverynotes/editor/aanvoerbrief.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/trolleys/karrenbewaren.h"
+#include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
 
 namespace deliverynotes {
+
+namespace {
+
+// The code a trolley's letter gets; a stand-in is told with its reason.
+QString getoond(const core::Briefcode &code, platform::Dialogs &dlg)
+{
+    if (code.reden)
+        platform::toon(*code.reden, dlg);
+    return code.code;
+}
+
+} // namespace
 
 using core::TVeiling;
 using platform::Dataset;
@@ -207,7 +220,7 @@ void NotaKarren::BarcodesBepalen()
     const int nota = m_brief.Nummer();
     const bool a4 = m_brief.A4();
     const KarBarcodes codes = KarBarcodesBepalen(
-        telling, keuze, [&](const QString &code, int brief) { return core::Get_VolgendeBarcode(m_dm.sqlConn(), m_dlg, nota, veiling, code, a4, true, brief); },
+        telling, keuze, [&](const QString &code, int brief) { return getoond(core::Get_VolgendeBarcode(m_dm.sqlConn(), m_dlg, nota, veiling, code, a4, true, brief), m_dlg); },
         [this] { return m_dm.Get_VolgendeTeller(); });
     verzamelbrief = codes.verzamelbrief;
     for (std::size_t i = 0; i < m_kolommen.size() && i < std::size_t(codes.codes.size()); ++i)
@@ -365,7 +378,7 @@ void NotaKarren::Bewaren()
     const bool a4 = m_brief.A4();
     const EersteLaatsteBarcode grenzen = EersteEnLaatsteBarcode(
         codes, karCodes, a4 && (veiling == TVeiling::Aalsmeer || veiling == TVeiling::Plantion), iedereKarEenBrief(),
-        [&](const QString &code, int brief) { return core::Get_VolgendeBarcode(m_dm.sqlConn(), m_dlg, nota, veiling, code, a4, true, brief); });
+        [&](const QString &code, int brief) { return getoond(core::Get_VolgendeBarcode(m_dm.sqlConn(), m_dlg, nota, veiling, code, a4, true, brief), m_dlg); });
     if (!codes.isEmpty()) {
         m_brief.ZetVeld(QStringLiteral("EERSTE_BARCODE"), grenzen.eerste);
         m_brief.ZetVeld(QStringLiteral("LAATSTE_BARCODE"), grenzen.laatste);

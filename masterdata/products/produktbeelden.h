@@ -19,7 +19,7 @@ namespace masterdata {
 enum class BeeldKoppeling {
     Gedaan,
     AlGekoppeld, // the picture is linked to the product already: nothing changed
-    PastNiet,    // the summary would not fit its column: nothing changed (the user is told)
+    PastNiet,    // the summary would not fit its column: nothing changed (the caller tells core::FotocodesTeLangMelding())
 };
 
 // Links picture `beeld` to the product at the end, as a default picture.

@@ -108,10 +108,9 @@ QDateTime TijdNaMasker(QStringView regel, QStringView masker, QChar stop)
                 getal(element, 4, 2));
 }
 
-QDateTime Lees_DTM(QStringView regel, platform::Dialogs &vragen)
+std::optional<QDateTime> Lees_DTM(QStringView regel, platform::Dialogs &vragen)
 {
-    const int formaat = GetalNaMasker(regel, u"+::", -1);
-    switch (formaat) {
+    switch (GetalNaMasker(regel, u"+::", -1)) {
     case 102:
         return DatumNaMasker(regel, u"+:", u':');
     case 203:
@@ -119,9 +118,13 @@ QDateTime Lees_DTM(QStringView regel, platform::Dialogs &vragen)
     case 402:
         return TijdNaMasker(regel, u"+:", u':');
     default:
-        vragen.warning(QStringLiteral("Onbekend Datum/Tijd format : %1").arg(formaat));
-        return {};
+        return std::nullopt;
     }
+}
+
+QString OnbekendDatumformaat(QStringView regel)
+{
+    return QStringLiteral("Onbekend Datum/Tijd format : %1").arg(GetalNaMasker(regel, u"+::", -1));
 }
 
 QString DatumNaarSQL(const QDateTime &datumTijd)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
 #include <stdexcept>
 
 namespace platform {
@@ -39,8 +40,9 @@ QDateTime DatumNaMasker(QStringView regel, QStringView masker, QChar stop);
 QDateTime TijdNaMasker(QStringView regel, QStringView masker, QChar stop);
 
 // A DTM segment by its format code: 102 date, 203 date and time, 402 time;
-// another code is told to `vragen`.
-QDateTime Lees_DTM(QStringView regel, platform::Dialogs &vragen);
+// none for another code, which the reader tells as OnbekendDatumformaat().
+std::optional<QDateTime> Lees_DTM(QStringView regel, platform::Dialogs &vragen);
+QString OnbekendDatumformaat(QStringView regel);
 
 // NULL, 'dd.mm.yyyy' for a whole day, else 'dd.mm.yyyy hh:mm:ss'.
 QString DatumNaarSQL(const QDateTime &datumTijd);

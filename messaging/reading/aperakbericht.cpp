@@ -104,7 +104,7 @@ void TEDIBericht::LeesAperakBericht()
                     blok.BRON_DOCUMENT_ID = ElementNaMasker(regel, u"++", QChar(0));
                 }
                 if (regel.contains(QStringLiteral("DTM+137:")))
-                    blok.DATUM = Lees_DTM(regel, m_vragen);
+                    blok.DATUM = LeesDatum(regel);
                 if (begint(regel, "DOC"))
                     blok.BRON_DOCUMENTTYPE = ElementNaMasker(regel, u"+", u':');
                 if (regel.contains(QStringLiteral("RFF+"))) {
@@ -124,7 +124,7 @@ void TEDIBericht::LeesAperakBericht()
                     }
                     if (begint(VolgendeRegelVooruitkijken(), "DTM+171")) {
                         VolgendeRegel();
-                        blok.BRON_DATUM = Lees_DTM(HuidigeRegel(), m_vragen);
+                        blok.BRON_DATUM = LeesDatum(HuidigeRegel());
                     }
                 }
                 if (regel.contains(QStringLiteral("NAD+")) && begint(regel, "NAD+MF+"))

@@ -68,7 +68,8 @@ TEDIBericht::TEDIBericht(core::TDM &dm, masterdata::TDM_VBN &vbn, const QString 
                                       + QStringLiteral(" niet gevonden:\n") + bestandsnaam);
     }
     m_map = vergelijkbareMap(info.absolutePath());
-    if (!laad(bestandsnaam) || m_gestopt)
+    laad(bestandsnaam);
+    if (m_gestopt)
         return;
     SegmentenInBytes(m_bytes, m_segmenten);
     // The kind shows in the first lines.
@@ -78,13 +79,13 @@ TEDIBericht::TEDIBericht(core::TDM &dm, masterdata::TDM_VBN &vbn, const QString 
     m_bestandstype = BepaalBestandstype(begin);
 }
 
-bool TEDIBericht::laad(const QString &bestandsnaam)
+void TEDIBericht::laad(const QString &bestandsnaam)
 {
     QFile bestand(bestandsnaam);
     if (!bestand.open(QIODevice::ReadOnly)) {
         Log::error(LogChannel::Edi, QStringLiteral("Kan niet lezen: ") + bestandsnaam);
-        m_vragen.showMessage(QStringLiteral("fout bij bepalen van bestand"));
-        return false;
+        // The reader makes it the file's reason, told once with the others.
+        platform::stopMetWaarschuwing(QStringLiteral("fout bij bepalen van bestand"));
     }
     m_bytes = QByteArray(bestand.size(), Qt::Uninitialized);
     platform::GrotePaginasVragen(m_bytes.constData(), m_bytes.size());
@@ -97,10 +98,9 @@ bool TEDIBericht::laad(const QString &bestandsnaam)
             break;
         gelezen += n;
         if (meldVoortgang(QStringLiteral("laden"), gelezen, m_bytes.size()))
-            return true;
+            return;
     }
     m_bytes.resize(gelezen);
-    return true;
 }
 
 bool TEDIBericht::meldVoortgang(const QString &fase, qint64 gedaan, qint64 totaal)
@@ -182,6 +182,14 @@ QString TEDIBericht::VolgendeRegelVooruitkijken() const
     return RegelTekst(m_cursor + 1);
 }
 
+QDateTime TEDIBericht::LeesDatum(QStringView regel) const
+{
+    const std::optional<QDateTime> moment = Lees_DTM(regel, m_vragen);
+    if (!moment)
+        m_vragen.warning(OnbekendDatumformaat(regel));
+    return moment.value_or(QDateTime());
+}
+
 void TEDIBericht::meld(const RegelEvent &event, const QString &regel)
 {
     if (event)
@@ -206,7 +214,7 @@ void TEDIBericht::LeesBerichtRegel(const QString &regel)
             if (m_bestandstype == TBestandsType::btEKT)
                 Berichttype = GetalNaMasker(regel, u"+", -1);
         } else if (regel.startsWith(QStringLiteral("DTM+137"))) {
-            DatumBericht = Lees_DTM(regel, m_vragen);
+            DatumBericht = LeesDatum(regel);
         } else if (regel.startsWith(QStringLiteral("FTX+AAI"))) {
             m_mededeling += regel.mid(7);
         } else if (regel.startsWith(QStringLiteral("NAD+MF"))) {
@@ -300,7 +308,9 @@ bool TEDIBericht::Opslaan()
         return false;
     case TBestandsType::bt_Onbepaald:
     case TBestandsType::btEenheidsorder:
-        m_vragen.warning(QStringLiteral("Onbekende Bestandstpye"));
+        // The reader makes it the file's reason.
+        Log::warning(LogChannel::Edi, QStringLiteral("Onbekende Bestandstpye: ") + m_bestandsnaam);
+        meld(OnFouteRegel, QStringLiteral("Onbekende Bestandstpye"));
         return false;
     default:
         // A kind without a store of its own waits in the archive.

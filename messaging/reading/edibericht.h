@@ -83,6 +83,9 @@ public:
     core::TBestandsType Bestandstype() const { return m_bestandstype; }
     void setVerplaatsen(bool verplaatsen) { m_verplaatsen = verplaatsen; }
     platform::Dialogs &Vragen() const { return m_vragen; }
+    // A DTM segment's moment (Lees_DTM); a format it does not know is told
+    // as a notice of the reading and gives no moment.
+    QDateTime LeesDatum(QStringView regel) const;
     RegelEvent OnOnbekendeRegel; // a segment the reader does not handle
     RegelEvent OnFouteRegel;     // a segment whose reading failed
     RegelEvent OnMelding;        // what the grower should know about what was stored
@@ -106,6 +109,9 @@ public:
     void Inlezen();
     // Writes the parsed records by kind; false when nothing (or not all) was stored.
     bool Opslaan();
+    // Why the store kept nothing, when it knows (the database's own reason);
+    // the reader tells it with the file's outcome.
+    QString Opslagfout() const { return m_opslagfout; }
     // A kind that is only set aside in its archive folder: nothing is stored.
     bool HeeftOpslag() const;
 
@@ -169,7 +175,7 @@ private:
     // Line `regel` (0-based) as text; empty outside the file.
     QString RegelTekst(qsizetype regel) const;
     // Reads the file into m_bytes in parts, telling the progress after each.
-    bool laad(const QString &bestandsnaam);
+    void laad(const QString &bestandsnaam);
     bool meldVoortgang(const QString &fase, qint64 gedaan, qint64 totaal);
 
     core::TDM &m_dm;
@@ -189,6 +195,7 @@ private:
     QString m_archiefBestand;
     QString m_referentie;
     QString m_mededeling;
+    QString m_opslagfout;
     std::vector<TAperakBLok> m_aperakBlokken;
     VoortgangEvent m_onVoortgang;
     QString m_gemeldeFase;

@@ -276,7 +276,10 @@ bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, c
             else if (archief.Verplaatst())
                 Verplaatst << QDir::toNativeSeparators(QFileInfo(bericht.ArchiefBestand()).absoluteFilePath());
         } else {
-            fout(QStringLiteral("%1 : Gegevens niet (volledig) opgeslagen. Het bestand blijft staan.").arg(bestand));
+            // The store's own reason, when it gave one, is part of the file's reason: told once.
+            const QString opslagfout = bericht.Opslagfout();
+            fout(QStringLiteral("%1 : Gegevens niet (volledig) opgeslagen%2. Het bestand blijft staan.")
+                     .arg(bestand, opslagfout.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(opslagfout)));
         }
         // Once a reading run has stored many result rows the indexes get fresh statistics, after the
         // file is committed and archived: the store does not wait for it, and a failure here leaves

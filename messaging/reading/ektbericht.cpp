@@ -268,7 +268,7 @@ void TEDIBericht::LeesEKTBericht()
             continue;
         }
         if (regel.contains(QStringLiteral("DTM+97:")))
-            EKT.Transactiedatum = Lees_DTM(regel, m_vragen);
+            EKT.Transactiedatum = LeesDatum(regel);
         else
             LeesBerichtRegel(regel);
         GaNaarRegel(m_cursor + 1);

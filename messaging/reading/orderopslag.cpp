@@ -15,7 +15,6 @@
 #include "platform/database/transactions.h"
 
 #include <QDate>
-#include <QScopeGuard>
 
 namespace messaging {
 
@@ -98,10 +97,6 @@ bool TEDIBericht::OrderOpslaan()
     QStringList mislukteReferenties;
     // What the store has to tell is told once its transaction has ended: no row waits on the grower.
     QStringList meldingen;
-    const auto vertel = qScopeGuard([&] {
-        for (const QString &melding : std::as_const(meldingen))
-            m_vragen.warning(melding);
-    });
     try {
         platform::TransactionScope transactie(m_dm.verbinding());
         // An order is known by its sender with the document id and version it gave the order. The
@@ -116,9 +111,11 @@ bool TEDIBericht::OrderOpslaan()
                                      {eerder})
                     .toInt()
                 > 0) {
-                meldingen << QStringLiteral("Order %1 (versie %2) is al ingelezen en beantwoord; de opgeslagen order "
-                                            "blijft zoals hij is.\n%3")
-                                 .arg(o.DocumentID, QString::number(o.DocumentVnr), m_bestandsnaam);
+                // Told once the transaction has ended (it only read): no row waits on the grower.
+                platform::Vastleggen(transactie);
+                m_vragen.warning(QStringLiteral("Order %1 (versie %2) is al ingelezen en beantwoord; de opgeslagen order "
+                                                "blijft zoals hij is.\n%3")
+                                     .arg(o.DocumentID, QString::number(o.DocumentVnr), m_bestandsnaam));
                 platform::Log::exitMethod(platform::LogChannel::Edi, QStringLiteral("OrderOpslaan"));
                 return true;
             }
@@ -246,10 +243,12 @@ bool TEDIBericht::OrderOpslaan()
     } catch (const std::exception &fout) {
         platform::Log::error(platform::LogChannel::Edi, QString::fromUtf8(fout.what()));
         // With the database's own reason: a refused store must say why.
-        m_vragen.warningWithDetail(QStringLiteral("Fout bij het opslaan van bericht in de database.\n%1").arg(m_bestandsnaam),
-                                   QString::fromUtf8(fout.what()));
+        m_opslagfout = QStringLiteral("Fout bij het opslaan van bericht in de database.\n%1\n%2")
+                           .arg(m_bestandsnaam, QString::fromUtf8(fout.what()));
         return false;
     }
+    for (const QString &melding : std::as_const(meldingen))
+        m_vragen.warning(melding);
     if (!mislukteReferenties.isEmpty())
         m_vragen.warning(QStringLiteral("LEt op: niet alle ordernummer zijn correct overgenomen/ingelezen. "
                                         "Het betreft o.a.: \n")

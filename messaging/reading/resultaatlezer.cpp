@@ -213,7 +213,7 @@ private:
         } else if (!heeftPartij) {
             meld(m_bericht.OnOnbekendeRegel, regel);
         } else if (begint(regel, "DTM+35")) {
-            partij().DATUM_TRANSACTIE = Lees_DTM(regel, m_bericht.Vragen());
+            partij().DATUM_TRANSACTIE = m_bericht.LeesDatum(regel);
         } else if (begint(regel, "FTX+AAO")) {
             partij().BI_TEKST = QStringLiteral("BI mutaties: %1 ==> %2")
                                     .arg(ElementNaMasker(regel, u"++++", u':'), ElementNaMasker(regel, u"++++:", u'\''));
@@ -446,7 +446,7 @@ private:
         if (begint(regel, "QTY")) {
             t.AANTAL = GetalVanafPositie(regel, 8);
         } else if (begint(regel, "DTM")) {
-            t.Veiltijd = Lees_DTM(regel, m_bericht.Vragen());
+            t.Veiltijd = m_bericht.LeesDatum(regel);
             t.Correctiedatum = t.Veiltijd;
         } else if (begint(regel, "NAD+BY")) {
             t.KOPERNR = GetalVanafPositie(regel, 8);

@@ -180,29 +180,25 @@ void eenKopieVerwijderen(core::TDM &dm, const Dubbel &d)
 
 } // namespace
 
-bool DubbeleBarcodesCorrigeren(core::TDM &dm, platform::Dialogs &dlg)
+QString DubbeleBarcodesCorrigeren(core::TDM &dm, platform::Dialogs &dlg)
 {
     const std::vector<Dubbel> gevonden = dubbeleBarcodes(dm);
-    if (gevonden.empty()) {
-        dlg.showMessage(QStringLiteral("Er zijn geen dubbele partijen gevonden."));
-        return false;
-    }
+    if (gevonden.empty())
+        return QStringLiteral("Er zijn geen dubbele partijen gevonden.");
     if (dlg.ask(QStringLiteral("De volgende barcoden zijn dubbel aanwezig: \n") + metKomma(gevonden)
                     + QStringLiteral("\nMet deze functie worden deze partijregels verwijderd. Functie uitvoeren?"),
                 Buttons::YesCancel)
         != Answer::Yes)
-        return false;
+        return {};
     std::vector<Dubbel> verwijderd;
     resultatenWijzigen(dm, QStringLiteral("Dubbele barcode corrigeren"), [&] {
         verwijderd = dubbeleBarcodes(dm);
         for (const Dubbel &d : verwijderd)
             eenKopieVerwijderen(dm, d);
     });
-    dlg.showMessage(
-        QStringLiteral("Opbrengstgegevens zijn gecorrigeerd. De volgende %1 partijgegevens zijn verwijderd: %2 ")
-            .arg(verwijderd.size())
-            .arg(metKomma(verwijderd)));
-    return !verwijderd.empty();
+    return QStringLiteral("Opbrengstgegevens zijn gecorrigeerd. De volgende %1 partijgegevens zijn verwijderd: %2 ")
+        .arg(verwijderd.size())
+        .arg(metKomma(verwijderd));
 }
 
 bool PartijVerwijderen(core::TDM &dm, platform::Dialogs &dlg, int nummer, const QString &barcode)

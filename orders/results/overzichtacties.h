@@ -32,9 +32,11 @@ bool AllePartijenVerwijderen(core::TDM &dm, platform::Dialogs &dlg);
 // Recomputes every lot's containers, pieces, amount and average price from
 // its transactions.
 void GemiddeldenHerberekenen(core::TDM &dm);
-// True when lots were deleted (one per barcode, date and auction stored more
-// than once, per run).
-bool DubbeleBarcodesCorrigeren(core::TDM &dm, platform::Dialogs &dlg);
+// Deletes the older copies of every lot stored more than once (one per
+// barcode, date and auction, per run) once the grower agrees through `dlg`.
+// Returns what the grower reads afterwards: that none were found, or which
+// were deleted; empty when he declined.
+QString DubbeleBarcodesCorrigeren(core::TDM &dm, platform::Dialogs &dlg);
 // Deletes the lot with its transactions and features after
 // "Partij <barcode> verwijderen ?". True when deleted.
 bool PartijVerwijderen(core::TDM &dm, platform::Dialogs &dlg, int nummer, const QString &barcode);

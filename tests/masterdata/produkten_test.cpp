@@ -371,7 +371,8 @@ TEST(ProduktBeelden, TheSummaryShowsMissingPicturesAndRefusesWhatDoesNotFit)
     EXPECT_EQ(voor.size(), 5 * 26 + 4);
     p.hoofd.dialogs.clear();
     EXPECT_EQ(BeeldToevoegen(p.dm, 1, 6), BeeldKoppeling::PastNiet);
-    EXPECT_EQ(p.hoofd.dialogs.texts(), QStringList{core::FotocodesTeLangMelding()});
+    // The window tells it; the logic only says so.
+    EXPECT_TRUE(p.hoofd.dialogs.questions().empty());
     EXPECT_EQ(p.aantal(QStringLiteral("PRODUCT_BEELDEN")), 5);
     EXPECT_EQ(p.kolom(1, "FOTOCODES"), voor);
 }

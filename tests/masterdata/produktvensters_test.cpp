@@ -1,6 +1,8 @@
 // The product windows as a grower meets them: a product added through the VBN
 // pick, filled in, saved, found in the list and opened again; the sort-code
 // frame's colours; the product-info window; a duplicate own code refused.
+#include "core/database/dm.h"
+#include "core/database/fotocodes.h"
 #include "core/shell/beeldbankvensters.h"
 #include "core/shell/shell.h"
 #include "masterdata/forms/codelists/dlgvbndata.h"
@@ -491,6 +493,49 @@ TEST(TProduktFotos, CheckGoesThroughTheImageBankWindowsItWasGiven)
     klik(&fotos, "btnCheck");
     EXPECT_EQ(vensters.gevraagd, QStringList{QStringLiteral("871234500000110000000000AV/2")});
     EXPECT_EQ(m.waarde(QStringLiteral("select STATUS from BEELDEN where NUMMER = 1")), QStringLiteral("3"));
+}
+
+// A photo whose code no longer fits the product's photo summary is refused
+// with one warning, and the links stay as they were.
+TEST(TProduktFotos, APhotoThatDoesNotFitTheSummaryIsToldOnce)
+{
+    struct Vensters : core::Beeldbankvensters {
+        core::TDM *dm = nullptr;
+        bool KiesBeeld(QWidget *, int) override
+        {
+            dm->cdsBeelden->close();
+            dm->cdsBeelden->open();
+            return dm->cdsBeelden->locate(QStringLiteral("NUMMER"), 6);
+        }
+        void ToonVoorbeeld(const QString &, QWidget *) override {}
+        void SluitVoorbeeld() override {}
+        void BeeldenPerPartij(QWidget *, int, int) override {}
+        void NieuweBeeldenBijPartij(QWidget *, int) override {}
+        std::optional<int> BeeldStatus(const QString &, int) override { return std::nullopt; }
+        void BeeldbankAccounts(QWidget *) override {}
+        bool CheckBeeldID(QWidget *) override { return false; }
+        void UploadNieuw(QWidget *) override {}
+    } vensters;
+    ProduktModules m;
+    core::TDM &dm = m.hoofd.dm;
+    vensters.dm = &dm;
+    dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTNAA) values (1, 'AVA60', 'Rosa grootbloemig Avalanche+')"));
+    for (int b = 1; b <= 6; ++b)
+        dm.ExecSQL(QStringLiteral("insert into BEELDEN (NUMMER, BEELDID, ACCOUNT) values (%1, '%2', 1)").arg(b).arg(QString(26, QLatin1Char('A' + b))));
+    for (int b = 1; b <= 5; ++b)
+        dm.ExecSQL(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (1, %1, 'J', %1)").arg(b));
+    dm.producten().FotocodesBijwerken(1);
+    const QString voor = m.waarde(QStringLiteral("select FOTOCODES from PRODUKT where NUMMER = 1"));
+
+    masterdata::TProduktFotos fotos(m.modules, &vensters);
+    fotos.BeeldenVerversen(1);
+    fotos.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fotos));
+    m.hoofd.dialogs.clear();
+    testsupport::klik(fotos, QStringLiteral("Toevoegen"));
+    EXPECT_EQ(m.hoofd.dialogs.texts(), QStringList{core::FotocodesTeLangMelding()});
+    EXPECT_EQ(m.waarde(QStringLiteral("select count(*) from PRODUCT_BEELDEN where PRODUCT = 1")), QStringLiteral("5"));
+    EXPECT_EQ(m.waarde(QStringLiteral("select FOTOCODES from PRODUKT where NUMMER = 1")), voor);
 }
 
 TEST(TFProdukten, SortCodeCellsShowTheVbnState)

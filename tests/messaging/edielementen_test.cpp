@@ -85,8 +85,13 @@ TEST(EdiDatum, DatesAndTimesByFormat)
     };
     for (const Geval &g : gevallen) {
         dialogs.clear();
-        EXPECT_EQ(Lees_DTM(QString::fromLatin1(g.regel), dialogs), g.waarde) << g.regel;
-        EXPECT_EQ(dialogs.texts().join(u'|'), QString::fromLatin1(g.melding)) << g.regel;
+        const QString regel = QString::fromLatin1(g.regel);
+        const std::optional<QDateTime> moment = Lees_DTM(regel, dialogs);
+        EXPECT_EQ(moment.value_or(QDateTime()), g.waarde) << g.regel;
+        // An unknown format gives no moment and its notice for the reader to tell; the parser tells nothing.
+        EXPECT_EQ(moment.has_value(), *g.melding == 0) << g.regel;
+        EXPECT_EQ(moment ? QString() : OnbekendDatumformaat(regel), QString::fromLatin1(g.melding)) << g.regel;
+        EXPECT_TRUE(dialogs.questions().empty()) << g.regel;
     }
     EXPECT_THROW(Lees_DTM(u"DTM+137:2020AB20:102'", dialogs), EdiConversieFout);
     EXPECT_THROW(Lees_DTM(u"DTM+137:20201340:102'", dialogs), EdiConversieFout);

@@ -398,6 +398,22 @@ TEST(EdiLezer, ACommandLineFileTellsItsOutcome)
     }
 }
 
+// A unit order has no store of its own: it is set aside in the archive, and
+// the grower reads why it was not read in the one outcome box.
+TEST(EdiLezer, AKindWithoutAStoreIsToldInTheOutcomeOnly)
+{
+    Berichten b;
+    const QString bestand = b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("eenheid.edi"),
+                                      "UNB+UNOA:2+1:14+2:14+201020:1345+X'\nUNH+1+ORDERS:D:96A:UN:EAB005'\nBGM+105+E1+9'\n"
+                                      "UNT+3+1'\nUNZ+1+X'\n");
+    EXPECT_FALSE(EdiLezer(b.fx.dm, b.vbn, platform::dialogs()).ParameterBestandInlezen(bestand));
+    ASSERT_EQ(b.fx.dialogs.texts().size(), 1) << b.fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(b.fx.dialogs.texts().front().startsWith(QStringLiteral("Bestand is niet ingelezen\n\n")))
+        << b.fx.dialogs.texts().front().toStdString();
+    EXPECT_TRUE(b.fx.dialogs.texts().front().endsWith(QStringLiteral("Onbekende Bestandstpye")))
+        << b.fx.dialogs.texts().front().toStdString();
+}
+
 TEST(EdiLezer, AParserWarningInAMailRoundIsToldOnceAfterTheFile)
 {
     Berichten b;

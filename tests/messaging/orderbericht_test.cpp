@@ -242,23 +242,24 @@ TEST_F(OrderLezen, EenRegelZonderEigenLeverdatumKrijgtDieVanDeOrder)
 }
 
 // A store that fails leaves nothing of its order, and only of its order, and
-// says why.
+// says why, once: the file's reason carries the database's own.
 TEST_F(OrderLezen, MislukteOpslagLaatAlleenDezeOrderWeg)
 {
     b.sql(QStringLiteral("insert into ORDERS (NUMMER, STATUS) values (500, 0)")); // an order without lines
     const QString bestand = b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("fout.edi"),
                                       eenRegel("CCI+++S20'\nCAV+070'\nPAC++3:VEELTELANGEINSTRUCTIE+1'\n"));
-    TBestandsType soort;
-    QString referentie;
-    EXPECT_FALSE(EdiLezer(b.fx.dm, b.vbn, platform::dialogs()).LeesBestand(bestand, QString(), QString(), soort, referentie));
-    // Told with the database's own reason under it.
-    ASSERT_EQ(b.fx.dialogs.texts().size(), 1);
+    EdiLezer lezer(b.fx.dm, b.vbn, platform::dialogs());
+    EXPECT_FALSE(lezer.ParameterBestandInlezen(bestand));
+    ASSERT_EQ(b.fx.dialogs.texts().size(), 1) << b.fx.dialogs.texts().join(u'|').toStdString();
     const QString melding = b.fx.dialogs.texts().front();
-    EXPECT_TRUE(melding.startsWith(QStringLiteral("Meldingen bij het inlezen van fout.edi:\n"
-                                                  "Fout bij het opslaan van bericht in de database.\n")
-                                   + bestand + u'\n'))
+    EXPECT_TRUE(melding.startsWith(QStringLiteral("Bestand is niet ingelezen\n\nBestandstype : Order\n"))) << melding.toStdString();
+    EXPECT_TRUE(melding.contains(QStringLiteral("Fout bij het opslaan van bericht in de database.\n") + bestand + u'\n'))
         << melding.toStdString();
     EXPECT_TRUE(melding.contains(QStringLiteral("string right truncation"))) << melding.toStdString();
+    // The mail road's reason is the same one.
+    EXPECT_TRUE(lezer.LaatsteReden().startsWith(QStringLiteral("Gegevens niet (volledig) opgeslagen (Fout bij het opslaan van bericht "
+                                                               "in de database.\n")))
+        << lezer.LaatsteReden().toStdString();
     EXPECT_EQ(b.fx.kolom(QStringLiteral("select NUMMER from ORDERS")), QStringList{"500"});
     for (const char *tabel : {"ORDERS_ITEMS", "ORG_ORDERS_ITEMS", "ORDERITEM_KENMERKEN", "ORG_ORDERITEM_KENMERKEN"})
         EXPECT_EQ(b.getal(QStringLiteral("select count(*) from %1").arg(QLatin1StringView(tabel))), 0) << tabel;

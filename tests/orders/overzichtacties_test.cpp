@@ -45,25 +45,25 @@ TEST(OverzichtActies, DuplicatedBarcodesGoOneAtATimePerDayAndAuction)
     ASSERT_EQ(o.kolom(nummers), (QStringList{"0", "100", "200", "300", "400"}));
     ASSERT_GT(o.getal(QStringLiteral("select count(*) from PTYVWD_LIN where PTYVWD = %1").arg(eerste)), 0);
 
-    EXPECT_TRUE(DubbeleBarcodesCorrigeren(o.fx.dm, o.fx.dialogs));
-    EXPECT_EQ(o.kolom(nummers), (QStringList{"100", "200", "300", "400"}));
-    EXPECT_EQ(o.fx.dialogs.texts().last(),
+    // The logic asks through the answerer it is handed and tells nothing: the window shows what it returns.
+    EXPECT_EQ(DubbeleBarcodesCorrigeren(o.fx.dm, o.fx.dialogs),
               QStringLiteral("Opbrengstgegevens zijn gecorrigeerd. De volgende 1 partijgegevens zijn verwijderd: DEF456D, "));
-    EXPECT_TRUE(o.fx.dialogs.texts().contains(QStringLiteral("De volgende barcoden zijn dubbel aanwezig: \nDEF456D,\nMet deze functie "
-                                                              "worden deze partijregels verwijderd. Functie uitvoeren?")));
+    EXPECT_EQ(o.kolom(nummers), (QStringList{"100", "200", "300", "400"}));
+    EXPECT_EQ(o.fx.dialogs.texts(), QStringList{QStringLiteral("De volgende barcoden zijn dubbel aanwezig: \nDEF456D,\nMet deze functie "
+                                                               "worden deze partijregels verwijderd. Functie uitvoeren?")});
     // The deleted lot takes its transactions and features along.
     for (const char *tabel : {"PTYVWD_LIN", "PTYVWD_KENMERKEN"})
         EXPECT_EQ(o.getal(QStringLiteral("select count(*) from %1 where PTYVWD = %2").arg(QLatin1String(tabel)).arg(eerste)), 0)
             << tabel;
 
     o.fx.dialogs.answerCancel();
-    EXPECT_FALSE(DubbeleBarcodesCorrigeren(o.fx.dm, o.fx.dialogs));
+    EXPECT_EQ(DubbeleBarcodesCorrigeren(o.fx.dm, o.fx.dialogs), QString());
     EXPECT_EQ(o.kolom(nummers).size(), 4);
-    EXPECT_TRUE(DubbeleBarcodesCorrigeren(o.fx.dm, o.fx.dialogs));
+    EXPECT_TRUE(DubbeleBarcodesCorrigeren(o.fx.dm, o.fx.dialogs).startsWith(QStringLiteral("Opbrengstgegevens zijn gecorrigeerd.")));
     EXPECT_EQ(o.kolom(nummers), (QStringList{"200", "300", "400"}));
     o.fx.dialogs.clear();
-    EXPECT_FALSE(DubbeleBarcodesCorrigeren(o.fx.dm, o.fx.dialogs));
-    EXPECT_EQ(o.fx.dialogs.texts(), QStringList{"Er zijn geen dubbele partijen gevonden."});
+    EXPECT_EQ(DubbeleBarcodesCorrigeren(o.fx.dm, o.fx.dialogs), QStringLiteral("Er zijn geen dubbele partijen gevonden."));
+    EXPECT_TRUE(o.fx.dialogs.questions().empty());
 }
 
 // The same lot read twice with a correction read in between: only the
@@ -83,7 +83,7 @@ TEST(OverzichtActies, ARemovedDuplicateHandsItsCorrectionToTheCopyKept)
                          "from PTYVWD where NUMMER = %1").arg(eerste));
     o.sql(QStringLiteral("update EAB set FUSTEN_GEVEILD = 14 where NUMMER = 900"));
 
-    EXPECT_TRUE(DubbeleBarcodesCorrigeren(o.fx.dm, o.fx.dialogs));
+    EXPECT_FALSE(DubbeleBarcodesCorrigeren(o.fx.dm, o.fx.dialogs).isEmpty());
     EXPECT_EQ(o.kolom(QStringLiteral("select (NUMMER - %1) || '|' || CORRECTIE || '|' || GECORRIGEERD from PTYVWD "
                                      "where BARCODE = 'DEF456D'").arg(eerste)),
               QStringList{QStringLiteral("100|77|J")});

@@ -434,6 +434,44 @@ TEST(OverzichtenVenster, MaintenanceActionsShowInEveryOpenOverviewOnce)
     });
 }
 
+// The duplicate correction from the "Acties" menu tells its outcome in one
+// box: the lots it removed after "Ja", or that there were none.
+TEST(OverzichtenVenster, TheDuplicateCorrectionTellsItsOutcomeOnce)
+{
+    Opbrengsten o;
+    o.leesDriePartijen();
+    o.sql(QStringLiteral("insert into PTYVWD (NUMMER, BARCODE, PRODUCT, DATUM_TRANSACTIE, TRANSACTIE_VEILING, AANTAL_FUSTEN) "
+                         "select NUMMER + 100, BARCODE, PRODUCT, DATUM_TRANSACTIE, TRANSACTIE_VEILING, AANTAL_FUSTEN from PTYVWD "
+                         "where BARCODE = 'DEF456D'"));
+    metOverzichten(o.fx, o.vbn, [&](TfrmOverzichten &v) {
+        v.show();
+        const auto uitMenu = [&v] {
+            for (QAction *a : v.mnActies->actions())
+                if (a->text() == QStringLiteral("Dubbele barcode corrigeren...") && a->isEnabled())
+                    return a->trigger();
+            ADD_FAILURE() << "geen Dubbele barcode corrigeren in Acties";
+        };
+        using Kind = testsupport::ScriptedDialogs::Kind;
+        const auto berichten = [&] {
+            QStringList teksten;
+            for (const Kind soort : {Kind::Message, Kind::Warning, Kind::Error})
+                teksten << o.fx.dialogs.texts(soort);
+            return teksten;
+        };
+        o.fx.dialogs.clear();
+        testsupport::antwoord(o.fx.dialogs, QStringLiteral("Ja"));
+        uitMenu();
+        EXPECT_EQ(o.getal(QStringLiteral("select count(*) from PTYVWD where BARCODE = 'DEF456D'")), 1);
+        EXPECT_EQ(o.fx.dialogs.texts(Kind::Ask).size(), 1);
+        EXPECT_EQ(berichten(), QStringList{QStringLiteral("Opbrengstgegevens zijn gecorrigeerd. De volgende 1 partijgegevens zijn "
+                                                          "verwijderd: DEF456D, ")});
+
+        o.fx.dialogs.clear();
+        uitMenu();
+        EXPECT_EQ(o.fx.dialogs.texts(), QStringList{QStringLiteral("Er zijn geen dubbele partijen gevonden.")});
+    });
+}
+
 // "Verversen" under the lots reads what changed outside the program, the
 // footer included.
 TEST(OverzichtenVenster, VerversenReadsTheLotsAndTheirFooter)

@@ -233,10 +233,12 @@ void AfdrukOptiesMenu::BarcodeHerbepalen1Click()
 
 void AfdrukOptiesMenu::udActueleCodeClick(bool op)
 {
-    const QString code = ActueleCodeStap(m_frm.m_dialogs, m_frm.m_brief, m_frm.edActuelecode->text().trimmed(), op);
-    if (code.isEmpty())
+    const core::Briefcode code = ActueleCodeStap(m_frm.m_dialogs, m_frm.m_brief, m_frm.edActuelecode->text().trimmed(), op);
+    if (code.reden)
+        platform::toon(*code.reden, m_frm.m_dialogs);
+    if (code.code.isEmpty())
         return;
-    ActueleCodeZetten(m_frm.m_dialogs, m_frm.m_brief, m_frm.m_karren, code);
+    ActueleCodeZetten(m_frm.m_dialogs, m_frm.m_brief, m_frm.m_karren, code.code);
     verversen();
 }
 
@@ -254,7 +256,7 @@ void AfdrukOptiesMenu::a4Tonen()
 {
     const bool a4 = m_frm.m_brief.A4();
     A4printen1->setChecked(a4);
-    A4printenBlanco1->setChecked(core::A4BlancoPrinten(m_frm.m_dm, m_frm.m_dialogs, m_veiling));
+    A4printenBlanco1->setChecked(core::A4BlancoPrinten(m_frm.m_dm, m_veiling));
     A4printenBlanco1->setEnabled(a4 && m_veiling != TVeiling::Plantion);
     Nieuwestapelbriefnummerinvoer1->setVisible(!a4);
     const BriefcodeBediening bediening = BriefcodeBedieningVan(a4, m_veiling);

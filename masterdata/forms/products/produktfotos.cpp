@@ -1,6 +1,7 @@
 #include "masterdata/forms/products/produktfotos.h"
 
 #include "core/database/dm.h"
+#include "core/database/fotocodes.h"
 #include "masterdata/products/beeldcontrole.h"
 #include "masterdata/forms/products/beeldkeuze.h"
 #include "masterdata/forms/tables/bewerkbaregrid.h"
@@ -175,12 +176,20 @@ void TProduktFotos::rijGewijzigd()
     ToonBeeldVoorbeeld(m_beeldbank, m_dm.beeldbank().Get_BeeldBestandVanBeeldID(rij.code.trimmed()), window());
 }
 
+void TProduktFotos::meldKoppeling(BeeldKoppeling koppeling)
+{
+    if (koppeling == BeeldKoppeling::AlGekoppeld)
+        m_dialogs.showMessage(QStringLiteral("Dit beeld is al gekoppeld aan dit product."));
+    else if (koppeling == BeeldKoppeling::PastNiet)
+        m_dialogs.warning(core::FotocodesTeLangMelding());
+}
+
 void TProduktFotos::Toevoegen()
 {
     const int rij = m_dm.beeldbank().ProductBeeldPositie();
     const int beeld = KiesBeeld(m_dm, m_beeldbank, this, 1);
-    if (beeld > 0 && BeeldToevoegen(m_dm, m_product, beeld) == BeeldKoppeling::AlGekoppeld)
-        m_dialogs.showMessage(QStringLiteral("Dit beeld is al gekoppeld aan dit product."));
+    if (beeld > 0)
+        meldKoppeling(BeeldToevoegen(m_dm, m_product, beeld));
     m_dm.producten().FotocodesBijwerken(m_product);
     naWijziging(rij);
 }
@@ -194,8 +203,8 @@ void TProduktFotos::Vervangen()
     const int rij = m_dm.beeldbank().ProductBeeldPositie();
     const core::ProductBeeld oud = huidig();
     const int beeld = KiesBeeld(m_dm, m_beeldbank, this, 1);
-    if (beeld > 0 && BeeldVervangen(m_dm, m_product, oud.beeld, oud.volgnr, beeld) == BeeldKoppeling::AlGekoppeld)
-        m_dialogs.showMessage(QStringLiteral("Dit beeld is al gekoppeld aan dit product."));
+    if (beeld > 0)
+        meldKoppeling(BeeldVervangen(m_dm, m_product, oud.beeld, oud.volgnr, beeld));
     m_dm.producten().FotocodesBijwerken(m_product);
     naWijziging(rij);
 }

@@ -16,6 +16,8 @@ struct ProductBeeld;
 
 namespace masterdata {
 
+enum class BeeldKoppeling;
+
 class TProduktFotos : public QGroupBox {
     Q_OBJECT
 public:
@@ -37,6 +39,8 @@ private:
     platform::Dialogs &m_dialogs;
     core::ProductBeeld huidig() const; // all empty when there is no link
     void naWijziging(int rij);
+    // Tells why a link was not made; nothing when it was.
+    void meldKoppeling(BeeldKoppeling koppeling);
     void rijGewijzigd();
     void voerUit(const std::function<void()> &actie);
 

@@ -102,7 +102,12 @@ void TfrmOverzichten::maakActies()
     acDubbeleBarcode = new QAction(QStringLiteral("Dubbele barcode corrigeren..."), this);
     acDubbeleBarcode->setObjectName(QStringLiteral("acDubbeleBarcode"));
     connect(acDubbeleBarcode, &QAction::triggered, this,
-            [this] { platform::voerBewaaktUit([this] { DubbeleBarcodesCorrigeren(m_centraal, m_dialogs); }); });
+            [this] {
+                platform::voerBewaaktUit([this] {
+                    if (const QString uitkomst = DubbeleBarcodesCorrigeren(m_centraal, m_dialogs); !uitkomst.isEmpty())
+                        m_dialogs.showMessage(uitkomst);
+                });
+            });
 
     mnActies = new QMenu(QStringLiteral("Acties"), this);
     mnActies->setObjectName(QStringLiteral("mnActies"));

@@ -16,6 +16,15 @@ namespace {
 
 const QString OPNIEUW_GEBRUIKT = QStringLiteral(" Wijzig de waarde tenzij u zeker weet dat dit een correct briefnummer is ! ");
 
+// Why no code could be drawn, as "<kind>: <text>"; empty when one was.
+QString reden(const Briefcode &code)
+{
+    if (!code.reden)
+        return {};
+    const char *soort = code.reden->soort() == platform::ActieGestopt::Soort::Fout ? "fout" : "waarschuwing";
+    return QString::fromLatin1(soort) + QStringLiteral(": ") + code.reden->melding();
+}
+
 void zetInstellingen(testsupport::TestDM &fx, const QString &toewijzingen)
 {
     fx.dm.ExecSQL(QStringLiteral("update ALGINST set ") + toewijzingen);
@@ -71,25 +80,34 @@ TEST(Get_VolgendeFHBarcode, EigenNummeringMetOverdracht)
         {QStringLiteral("00000A"), false, QStringLiteral("ZZZZZZ")},
         {QString(), true, QString()},
     };
-    for (const auto &g : gevallen)
-        EXPECT_EQ(Get_VolgendeBarcode(QSqlDatabase(), dialogs, 0, TVeiling::FloraHolland, g.huidig, false, g.op, 0), g.verwacht) << g.huidig.toStdString();
+    for (const auto &g : gevallen) {
+        const Briefcode code = Get_VolgendeBarcode(QSqlDatabase(), dialogs, 0, TVeiling::FloraHolland, g.huidig, false, g.op, 0);
+        EXPECT_EQ(code.code, g.verwacht) << g.huidig.toStdString();
+        EXPECT_EQ(reden(code), QString()) << g.huidig.toStdString();
+    }
     EXPECT_TRUE(dialogs.questions().empty());
 }
 
 TEST(Get_VolgendeFHBarcode, OngeldigeLengteGeeftFoutEnLeeg)
 {
     ScriptedDialogs &dialogs = ScriptedDialogs::install();
-    EXPECT_EQ(Get_VolgendeFHBarcode(QSqlDatabase(), dialogs, QStringLiteral("AB123"), true, false, 0), QString());
-    EXPECT_EQ(Get_VolgendeFHBarcode(QSqlDatabase(), dialogs, QStringLiteral("AB12345C"), true, false, 0), QString());
-    EXPECT_EQ(dialogs.texts(ScriptedDialogs::Kind::Error),
-              QStringList({QStringLiteral("Ongeldige volgende barcode (FH): AB123"), QStringLiteral("Ongeldige barcode (FH): AB12345C")}));
+    const Briefcode kort = Get_VolgendeFHBarcode(QSqlDatabase(), QStringLiteral("AB123"), true, false, 0);
+    const Briefcode lang = Get_VolgendeFHBarcode(QSqlDatabase(), QStringLiteral("AB12345C"), true, false, 0);
+    EXPECT_EQ(kort.code, QString());
+    EXPECT_EQ(lang.code, QString());
+    EXPECT_EQ(reden(kort), QStringLiteral("fout: Ongeldige volgende barcode (FH): AB123"));
+    EXPECT_EQ(reden(lang), QStringLiteral("fout: Ongeldige barcode (FH): AB12345C"));
+    // The caller tells it: the routine itself shows nothing.
+    EXPECT_TRUE(dialogs.questions().empty());
 }
 
 TEST(Get_VolgendeBarcode, OnbepaaldeVeiling)
 {
     ScriptedDialogs &dialogs = ScriptedDialogs::install();
-    EXPECT_EQ(Get_VolgendeBarcode(QSqlDatabase(), dialogs, 0, TVeiling::Onbepaald, QStringLiteral("00001"), false, true, 0), QString());
-    EXPECT_EQ(dialogs.texts(ScriptedDialogs::Kind::Error), QStringList{QStringLiteral("Veiling onbekend. Barcode onbepaald.")});
+    const Briefcode code = Get_VolgendeBarcode(QSqlDatabase(), dialogs, 0, TVeiling::Onbepaald, QStringLiteral("00001"), false, true, 0);
+    EXPECT_EQ(code.code, QString());
+    EXPECT_EQ(reden(code), QStringLiteral("fout: Veiling onbekend. Barcode onbepaald."));
+    EXPECT_TRUE(dialogs.questions().empty());
 }
 
 TEST(Get_VolgendeBarcode, GenummerdeBrievenLopenRond)
@@ -115,20 +133,21 @@ TEST(Get_VolgendeBarcode, GenummerdeBrievenLopenRond)
     };
     for (const auto &g : gevallen) {
         fx.dialogs.clear();
-        EXPECT_EQ(Get_VolgendeBarcode(fx.dm.sqlConn(), fx.dialogs, 1, g.veiling, g.huidig, false, g.op, 0), g.verwacht) << g.huidig.toStdString();
-        EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Warning),
-                  g.waarschuwing.isEmpty() ? QStringList() : QStringList{g.waarschuwing}) << g.huidig.toStdString();
+        const Briefcode code = Get_VolgendeBarcode(fx.dm.sqlConn(), fx.dialogs, 1, g.veiling, g.huidig, false, g.op, 0);
+        EXPECT_EQ(code.code, g.verwacht) << g.huidig.toStdString();
+        EXPECT_EQ(reden(code), g.waarschuwing.isEmpty() ? QString() : QStringLiteral("waarschuwing: ") + g.waarschuwing) << g.huidig.toStdString();
+        EXPECT_TRUE(fx.dialogs.questions().empty()) << g.huidig.toStdString();
     }
 }
 
-// The grower hears that the stock ran out through the answerer the caller
-// passed (the letter window's, or a send run's), not the program-wide one.
-TEST(Get_VolgendeFHBarcode, OpgebruikteVoorraadGaatNaarDeDoorgegevenVrager)
+// A used-up stock comes back as the caller's to tell (the letter window's
+// answerer, or a send run's): the routine tells nobody itself.
+TEST(Get_VolgendeFHBarcode, OpgebruikteVoorraadKomtTerugBijDeAanroeper)
 {
     testsupport::TestDM fx;
-    ScriptedDialogs doorgegeven;
-    EXPECT_EQ(Get_VolgendeFHBarcode(fx.dm.sqlConn(), doorgegeven, {}, true, true, 0), QStringLiteral("0"));
-    EXPECT_EQ(doorgegeven.texts(ScriptedDialogs::Kind::Error), QStringList{QStringLiteral("A4 briefnummers zijn op. Barcode onbepaald. ")});
+    const Briefcode code = Get_VolgendeFHBarcode(fx.dm.sqlConn(), {}, true, true, 0);
+    EXPECT_EQ(code.code, QStringLiteral("0"));
+    EXPECT_EQ(reden(code), QStringLiteral("fout: A4 briefnummers zijn op. Barcode onbepaald. "));
     EXPECT_TRUE(fx.dialogs.questions().empty());
 }
 
@@ -136,8 +155,9 @@ TEST(Get_VolgendeFHBarcode, A4NummersUitDeVoorraadInVoorraadvolgorde)
 {
     testsupport::TestDM fx;
     EXPECT_EQ(Get_AantalVrijeBriefnummers(fx.dm), 0);
-    EXPECT_EQ(Get_VolgendeBarcode(fx.dm.sqlConn(), fx.dialogs, 1, TVeiling::FloraHolland, QStringLiteral("AB1234"), true, true, 0), QStringLiteral("0"));
-    EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Error), QStringList{QStringLiteral("A4 briefnummers zijn op. Barcode onbepaald. ")});
+    const Briefcode op = Get_VolgendeBarcode(fx.dm.sqlConn(), fx.dialogs, 1, TVeiling::FloraHolland, QStringLiteral("AB1234"), true, true, 0);
+    EXPECT_EQ(op.code, QStringLiteral("0"));
+    EXPECT_EQ(reden(op), QStringLiteral("fout: A4 briefnummers zijn op. Barcode onbepaald. "));
 
     for (const char *rij : {"(5, 'FH0005', 'N')", "(2, 'FH0002', 'J')", "(3, 'FH0003', null)", "(1, 'FH0001', 'N')", "(9, 'FH0009', 'N')"})
         fx.dm.ExecSQL(QStringLiteral("insert into BRIEFNUMMERS (NUMMER, BRIEFNR, GEBRUIKT) values ") + QString::fromLatin1(rij));
@@ -145,10 +165,11 @@ TEST(Get_VolgendeFHBarcode, A4NummersUitDeVoorraadInVoorraadvolgorde)
     fx.dialogs.clear();
     const QStringList vrij = {QStringLiteral("FH0001"), QStringLiteral("FH0003"), QStringLiteral("FH0005"), QStringLiteral("FH0009")};
     for (int skip = 0; skip < vrij.size(); ++skip)
-        EXPECT_EQ(Get_VolgendeFHBarcode(fx.dm.sqlConn(), fx.dialogs, QString(), false, true, skip), vrij.at(skip)) << skip;
+        EXPECT_EQ(Get_VolgendeFHBarcode(fx.dm.sqlConn(), QString(), false, true, skip).code, vrij.at(skip)) << skip;
+    const Briefcode voorbij = Get_VolgendeFHBarcode(fx.dm.sqlConn(), QString(), true, true, 4);
+    EXPECT_EQ(voorbij.code, QStringLiteral("0"));
+    EXPECT_TRUE(voorbij.reden.has_value());
     EXPECT_TRUE(fx.dialogs.questions().empty());
-    EXPECT_EQ(Get_VolgendeFHBarcode(fx.dm.sqlConn(), fx.dialogs, QString(), true, true, 4), QStringLiteral("0"));
-    EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Error).size(), 1);
 }
 
 TEST(ControleerBriefnummer, WaarschuwtVoorNummerVanEenAndereAfgedrukteBrief)
@@ -192,7 +213,7 @@ TEST(ControleerBriefnummer, WaarschuwtVoorNummerVanEenAndereAfgedrukteBrief)
 
     // Handing out a number runs the check.
     fx.dialogs.clear();
-    EXPECT_EQ(Get_VolgendeVBABarcode(fx.dm.sqlConn(), fx.dialogs, 99, QStringLiteral("00109"), true), QStringLiteral("00110"));
+    EXPECT_EQ(Get_VolgendeVBABarcode(fx.dm.sqlConn(), fx.dialogs, 99, QStringLiteral("00109"), true).code, QStringLiteral("00110"));
     EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Warning).size(), 1);
 
     // A database failure never stops the caller.
@@ -259,17 +280,18 @@ TEST(A4Printen, VolgensDeInstellingenPerVeiling)
     };
     for (const auto &g : gevallen) {
         zetInstellingen(fx, g.instellingen);
-        EXPECT_EQ(A4Printen(fx.dm, fx.dialogs, TVeiling::Aalsmeer), g.aalsmeer) << g.instellingen.toStdString();
-        EXPECT_EQ(A4Printen(fx.dm, fx.dialogs, TVeiling::FloraHolland), g.floraHolland) << g.instellingen.toStdString();
-        EXPECT_EQ(A4Printen(fx.dm, fx.dialogs, TVeiling::Plantion), g.plantion) << g.instellingen.toStdString();
-        EXPECT_TRUE(A4Printen(fx.dm, fx.dialogs, TVeiling::Ai2));
-        EXPECT_EQ(A4BlancoPrinten(fx.dm, fx.dialogs, TVeiling::Aalsmeer), g.blancoAalsmeer) << g.instellingen.toStdString();
-        EXPECT_EQ(A4BlancoPrinten(fx.dm, fx.dialogs, TVeiling::Plantion), g.blancoPlantion) << g.instellingen.toStdString();
-        EXPECT_FALSE(A4BlancoPrinten(fx.dm, fx.dialogs, TVeiling::FloraHolland));
-        EXPECT_FALSE(A4BlancoPrinten(fx.dm, fx.dialogs, TVeiling::Ai2));
+        EXPECT_EQ(A4Printen(fx.dm, TVeiling::Aalsmeer), g.aalsmeer) << g.instellingen.toStdString();
+        EXPECT_EQ(A4Printen(fx.dm, TVeiling::FloraHolland), g.floraHolland) << g.instellingen.toStdString();
+        EXPECT_EQ(A4Printen(fx.dm, TVeiling::Plantion), g.plantion) << g.instellingen.toStdString();
+        EXPECT_EQ(A4Printen(fx.dm, TVeiling::Ai2), true);
+        EXPECT_EQ(A4BlancoPrinten(fx.dm, TVeiling::Aalsmeer), g.blancoAalsmeer) << g.instellingen.toStdString();
+        EXPECT_EQ(A4BlancoPrinten(fx.dm, TVeiling::Plantion), g.blancoPlantion) << g.instellingen.toStdString();
+        EXPECT_FALSE(A4BlancoPrinten(fx.dm, TVeiling::FloraHolland));
+        EXPECT_FALSE(A4BlancoPrinten(fx.dm, TVeiling::Ai2));
     }
-    EXPECT_FALSE(A4BlancoPrinten(fx.dm, fx.dialogs, TVeiling::Onbepaald));
+    EXPECT_FALSE(A4BlancoPrinten(fx.dm, TVeiling::Onbepaald));
+    // Undetermined: the caller tells it and prints as not on A4.
+    EXPECT_EQ(A4Printen(fx.dm, TVeiling::Onbepaald), std::nullopt);
+    EXPECT_EQ(A4OnbepaaldMelding(), QStringLiteral("Veiling onbepaald => A4 printen onbepaald."));
     EXPECT_TRUE(fx.dialogs.questions().empty());
-    EXPECT_FALSE(A4Printen(fx.dm, fx.dialogs, TVeiling::Onbepaald));
-    EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Warning), QStringList{QStringLiteral("Veiling onbepaald => A4 printen onbepaald.")});
 }

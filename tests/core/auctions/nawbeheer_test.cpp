@@ -11,6 +11,7 @@
 #include "tests/support/database/testdm.h"
 
 #include <QAction>
+#include <QFile>
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
@@ -229,6 +230,17 @@ TEST(MapKeuze, OkOnANewFolderAsksAndCreatesIt)
     EXPECT_TRUE(QDir(nieuw).exists());
     EXPECT_EQ(MapBevestigen(nieuw, dialogs), MapBevestiging::Ok);
     EXPECT_EQ(dialogs.texts().size(), 2);
+
+    // Under a file no folder can be made: the choice stays open, and the
+    // dialog (not the rule) tells why.
+    QFile bestand(basis.filePath(QStringLiteral("bestand")));
+    ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+    bestand.close();
+    dialogs.clear();
+    dialogs.answerYes();
+    EXPECT_EQ(MapBevestigen(basis.filePath(QStringLiteral("bestand/map")), dialogs), MapBevestiging::BlijfOpen);
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Het opgegeven pad bestaat niet. Wilt u deze directory nu aanmaken ?")});
+    EXPECT_EQ(MapNietAangemaakt(), QStringLiteral("Het opgegeven pad kan niet worden aangemaakt. Controleer de invoer."));
 }
 
 // "Voor Veiling" shows the auction's name while the record keeps its code, and

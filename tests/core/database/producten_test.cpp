@@ -161,14 +161,15 @@ TEST(DMProdukt, SetUpBlockPerSite)
     fx.dm.producten().ProduktLaden(1);
     struct Geval {
         TVestiging vestiging;
-        int blok;
+        std::optional<int> blok; // none: a site without a set-up block, which the caller tells
     };
     for (const Geval &g : {Geval{TVestiging::vesRijnsburg, 11}, Geval{TVestiging::vesEelde, 12}, Geval{TVestiging::vesNaaldwijk, 13},
                            Geval{TVestiging::vesBleiswijk, 14}, Geval{TVestiging::vesAalsmeer, 15}, Geval{TVestiging::vesRheinMaas, 16},
-                           Geval{TVestiging::vesEde, 17}, Geval{TVestiging::vesPlantion, 17}, Geval{TVestiging::vesAi2, 0},
-                           Geval{TVestiging::vesOnbepaald, 0}})
-        EXPECT_EQ(fx.dm.producten().Get_OpstelblokVanProduct(fx.dialogs, g.vestiging), g.blok) << int(g.vestiging);
-    EXPECT_EQ(fx.dialogs.texts(), QStringList(2, QStringLiteral("Vestiging ongeldig/onbepaald. (Proecdure Get_OpstelblokVanProduct) ")));
+                           Geval{TVestiging::vesEde, 17}, Geval{TVestiging::vesPlantion, 17}, Geval{TVestiging::vesAi2, std::nullopt},
+                           Geval{TVestiging::vesOnbepaald, std::nullopt}})
+        EXPECT_EQ(fx.dm.producten().Get_OpstelblokVanProduct(g.vestiging), g.blok) << int(g.vestiging);
+    EXPECT_TRUE(fx.dialogs.questions().empty());
+    EXPECT_EQ(core::Producten::VestigingOnbepaaldMelding(), QStringLiteral("Vestiging ongeldig/onbepaald. (Proecdure Get_OpstelblokVanProduct) "));
 }
 
 TEST(DMProdukt, TransportMeansChoicesFollowTheSetting)

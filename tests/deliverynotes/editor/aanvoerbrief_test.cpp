@@ -89,7 +89,7 @@ TEST(Aanvoerbrief, LotsFromProductsGetLettersSortCodesAndPrices)
 
     const QString nota = QString::number(brief.Nummer());
     EXPECT_EQ(f.aantal(QStringLiteral("EAB_PARTIJEN"), QStringLiteral("EAB = ") + nota), 7);
-    const QString volgende = Get_VolgendeBarcode(f.fx.dm.sqlConn(), f.fx.dialogs, brief.Nummer(), TVeiling::FloraHolland, QStringLiteral("AB1000"), false, true, 1);
+    const QString volgende = Get_VolgendeBarcode(f.fx.dm.sqlConn(), f.fx.dialogs, brief.Nummer(), TVeiling::FloraHolland, QStringLiteral("AB1000"), false, true, 1).code;
     // FloraHolland puts five lots on a letter: the sixth starts the next one.
     for (int volgnummer = 1; volgnummer <= 7; ++volgnummer) {
         const QString waar = QStringLiteral("EAB = %1 and VOLGNUMMER = %2").arg(nota).arg(volgnummer);
@@ -534,7 +534,7 @@ TEST(Aanvoerbrief, ANewCodeOfACorrectionIsCheckedAgainstTheLettersOfEveryOtherNo
     for (const auto &g : gevallen) {
         AanvoerbriefFixture f;
         const int nummer = gedrukteNotaDieSplitst(f);
-        const QString volgende = Get_VolgendeBarcode(f.fx.dm.sqlConn(), f.fx.dialogs, nummer, TVeiling::FloraHolland, QStringLiteral("AB1000"), false, true, 1);
+        const QString volgende = Get_VolgendeBarcode(f.fx.dm.sqlConn(), f.fx.dialogs, nummer, TVeiling::FloraHolland, QStringLiteral("AB1000"), false, true, 1).code;
         f.sql(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (2, %1, '%2', '%3')")
                   .arg(nummer + g.afstand)
                   .arg(volgende, QLatin1String(g.afgedrukt)));
@@ -562,8 +562,8 @@ TEST(Aanvoerbrief, ANewLetterOfACorrectionTakesTheCounterNotTheCodeOfANoteMadeSi
 {
     AanvoerbriefFixture f;
     const int a = gedrukteNotaDieSplitst(f);
-    const QString vanB = Get_VolgendeBarcode(f.fx.dm.sqlConn(), f.fx.dialogs, a, TVeiling::FloraHolland, QStringLiteral("AB1000"), false, true, 0);
-    const QString teller = Get_VolgendeBarcode(f.fx.dm.sqlConn(), f.fx.dialogs, a, TVeiling::FloraHolland, vanB, false, true, 0);
+    const QString vanB = Get_VolgendeBarcode(f.fx.dm.sqlConn(), f.fx.dialogs, a, TVeiling::FloraHolland, QStringLiteral("AB1000"), false, true, 0).code;
+    const QString teller = Get_VolgendeBarcode(f.fx.dm.sqlConn(), f.fx.dialogs, a, TVeiling::FloraHolland, vanB, false, true, 0).code;
     f.sql(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (2, %1, '%2', 'J')").arg(a + 1).arg(vanB));
     f.alginst(QStringLiteral("FHBARKODE"), teller);
 

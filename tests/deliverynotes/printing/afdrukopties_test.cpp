@@ -181,9 +181,9 @@ TEST(AfdrukOpties, TheCurrentLetterCodeStepsAndIsStoredAsTheAuctionsNext)
     CodesFixture f(2);
     f.nieuweBrief(1);
     f.brief.BarcodesBepalen(false);
-    const QString op = ActueleCodeStap(f.fx.dialogs, f.brief, QStringLiteral("AB1000"), true);
+    const QString op = ActueleCodeStap(f.fx.dialogs, f.brief, QStringLiteral("AB1000"), true).code;
     EXPECT_EQ(op, QStringLiteral("AB1001"));
-    EXPECT_EQ(ActueleCodeStap(f.fx.dialogs, f.brief, QStringLiteral("AB1000"), false), QStringLiteral("AB0999"));
+    EXPECT_EQ(ActueleCodeStap(f.fx.dialogs, f.brief, QStringLiteral("AB1000"), false).code, QStringLiteral("AB0999"));
     ActueleCodeZetten(f.fx.dialogs, f.brief, f.karren, op);
     EXPECT_EQ(f.tekst(QStringLiteral("select FHBARKODE from ALGINST")), QStringLiteral("AB1001"));
     EXPECT_EQ(f.codes(), (QStringList{"AB1001A", "AB1002A"}));

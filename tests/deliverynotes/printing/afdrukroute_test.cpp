@@ -105,7 +105,7 @@ TEST(Afdrukroute, AConfirmedPrintStoresTheMessageLinksTheOrderAndMovesTheCounter
     EXPECT_EQ(f.afgedrukt(), QStringLiteral("J"));
     EXPECT_EQ(f.tekst(QStringLiteral("select EAB || '/' || RESP_STATUS from ORDERS_ITEMS where ORDERNUMMER = 7")),
               QStringLiteral("%1/5").arg(f.brief.Nummer()));
-    EXPECT_EQ(f.teller(), core::Get_VolgendeBarcode(f.fx.dm.sqlConn(), f.fx.dialogs, f.brief.Nummer(), core::TVeiling::FloraHolland, QStringLiteral("AB1000"), false, true, 0));
+    EXPECT_EQ(f.teller(), core::Get_VolgendeBarcode(f.fx.dm.sqlConn(), f.fx.dialogs, f.brief.Nummer(), core::TVeiling::FloraHolland, QStringLiteral("AB1000"), false, true, 0).code);
     EXPECT_NE(f.teller(), QStringLiteral("AB1000"));
 }
 
@@ -164,7 +164,7 @@ TEST(Afdrukroute, APreviewOrAFailedOrDeclinedPrintStoresNothing)
         EXPECT_EQ(f.afgedrukt(), QStringLiteral("N")) << g.naam;
         // The saved letter's code is the note's whatever came after: the
         // counter has moved past it, and the note keeps it for the next print.
-        EXPECT_EQ(f.teller(), core::Get_VolgendeBarcode(f.fx.dm.sqlConn(), f.fx.dialogs, f.brief.Nummer(), core::TVeiling::FloraHolland, voor, false, true, 0)) << g.naam;
+        EXPECT_EQ(f.teller(), core::Get_VolgendeBarcode(f.fx.dm.sqlConn(), f.fx.dialogs, f.brief.Nummer(), core::TVeiling::FloraHolland, voor, false, true, 0).code) << g.naam;
         EXPECT_EQ(f.notaTekst("coalesce(EERSTE_BARCODE, '') || '-' || coalesce(LAATSTE_BARCODE, '')"), g.grenzen) << g.naam;
         EXPECT_EQ(f.tekst(QStringLiteral("select coalesce(EAB, 0) || '/' || RESP_STATUS from ORDERS_ITEMS where ORDERNUMMER = 7")),
                   QStringLiteral("0/0")) << g.naam;
