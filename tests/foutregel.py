@@ -213,7 +213,7 @@ def functions(code, show_call):
 
 
 def function_name(code, start):
-    head = code[max(0, start - 400):start]
+    head = code[max(0, start - 1500):start]
     head = head[max(head.rfind(';'), head.rfind('}'), head.rfind('{')) + 1:]
     m = re.search(r'([~\w:]+)\s*\([^{]*$', head, re.S)
     if m and m.group(1).split('::')[-1] not in ('if', 'for', 'while', 'switch'):
