@@ -10,7 +10,8 @@ grower would read the message there and a second one from the caller that
 handles the failure.
 
 A message shown from a lambda counts for the function around it too (the
-lambda runs inside it); a return inside a lambda is the lambda's own.
+lambda runs inside it); a return inside a lambda is the lambda's own. The
+guard at the action boundary, whose work is to show a stop once, is left out.
 
 Usage: foutregel.py <source tree> [folder ...]. With folders (relative to the
 tree, such as `deliverynotes` or `messaging/reading`), only those are checked;
@@ -24,6 +25,9 @@ import sys
 CODE_FOLDERS = ('platform', 'edifact', 'core', 'masterdata', 'imagebank', 'deliverynotes', 'messaging', 'orders',
                 'bridge')
 SOURCE_ENDINGS = ('.cpp', '.h')
+# The one guard at the action boundary shows a stopped action's message and
+# reports that the action ended: that is its work, not a second message.
+GUARD = ('platform/actions/actiebewaking.cpp',)
 SHOW_METHODS = ('showMessage', 'warning', 'error', 'warningWithDetail')
 DIALOGS_BASE = 'Dialogs'
 
@@ -249,7 +253,7 @@ def main():
 
     places = []
     for f in files:
-        if is_window_file(f) or (chosen and not under(f, chosen)) or under(f, left_out):
+        if is_window_file(f) or f in GUARD or (chosen and not under(f, chosen)) or under(f, left_out):
             continue
         names = set(names_in[f])
         for header in with_includes[f]:
