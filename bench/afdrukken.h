@@ -10,6 +10,7 @@
 #include "core/database/dmalg.h"
 #include "deliverynotes/editor/aanvoerbrief.h"
 #include "deliverynotes/notes/dmeab.h"
+#include "deliverynotes/forms/printing/afdrukoordeel.h"
 #include "deliverynotes/printing/afdrukroute.h"
 #include "deliverynotes/trolleys/notakarren.h"
 #include "masterdata/codelists/dmvbn.h"
@@ -117,7 +118,8 @@ inline double notaAfdrukken(Werkplek &w, const QString &map)
     Afdrukroute route{w.fx.dm, w.vbn, brief};
     QElapsedTimer t;
     t.start();
-    const Afdrukroute::Uitkomst uitkomst = route.Afdrukken(w.fx.dialogs, AfdrukModus::Afdrukken, instellingen, bestemming);
+    const Afdrukroute::Uitkomst uitkomst
+        = AfdrukOordeelVragen(w.fx.dialogs, route, route.Afdrukken(w.fx.dialogs, AfdrukModus::Afdrukken, instellingen, bestemming));
     const double seconden = t.nsecsElapsed() / 1e9;
     brief.NaOpslaan = nullptr;
     if (uitkomst != Afdrukroute::Uitkomst::Gemaakt || bestanden.isEmpty())

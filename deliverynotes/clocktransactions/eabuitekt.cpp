@@ -28,12 +28,16 @@ int MaakEABUitEKT(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<int
             ++brieven;
         const auto transport = core::CodeToTransportmiddel(
             platform::leesWaarde(module.sqlConn(), QStringLiteral("select first 1 TRANSPORTMIDDEL from EKT where NUMMER = ?"), {ekt}).toInt());
-        std::optional<TEKTPartij> partij = module.ekt().EKTTransactieVoorbereiden(dlg, stand, ekt, keuze.veiling, keuze.vestiging, keuze.aanvoerType,
-                                                                                 keuze.berichtType, transport);
-        if (!partij)
+        auto voorbereid = module.ekt().EKTTransactieVoorbereiden(dlg, stand, ekt, keuze.veiling, keuze.vestiging, keuze.aanvoerType,
+                                                                 keuze.berichtType, transport);
+        // A skipped transaction is told, and the note is made of the others.
+        if (const auto *overgeslagen = std::get_if<platform::ActieGestopt>(&voorbereid)) {
+            platform::toon(*overgeslagen, dlg);
             continue;
-        stand.partijVoorbereid(partij->nieuweNota, partij->snijbloemen);
-        partijen.push_back(std::move(*partij));
+        }
+        TEKTPartij &partij = std::get<TEKTPartij>(voorbereid);
+        stand.partijVoorbereid(partij.nieuweNota, partij.snijbloemen);
+        partijen.push_back(std::move(partij));
     }
     if (partijen.empty())
         return 0;

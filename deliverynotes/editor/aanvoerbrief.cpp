@@ -339,9 +339,8 @@ bool Aanvoerbrief::PartijToevoegen(const QString &kode, QString *nieuweKode)
     if (code.isEmpty() || m_opties.alleenInzien)
         return false;
     if ((m_eab.soorten().IsGrotePartij() || m_eab.soorten().IsMonsterkarVoorKlok()) && AantalPartijen() >= 1) {
-        m_dlg.showMessage(m_eab.soorten().IsGrotePartij() ? QStringLiteral("Grote partij: Slechts één partijregel toegestaan.")
-                                                              : QStringLiteral("Monsterveilen: Slechts één partijregel toegestaan."));
-        return false;
+        platform::stopMetMelding(m_eab.soorten().IsGrotePartij() ? QStringLiteral("Grote partij: Slechts één partijregel toegestaan.")
+                                                                 : QStringLiteral("Monsterveilen: Slechts één partijregel toegestaan."));
     }
     const QVariant produkt = produktVanKode(m_dm, code);
     if (produkt.isNull()) {

@@ -111,7 +111,8 @@ public:
     void ZetVeld(const QString &veld, const QVariant &waarde);
 
     // Adds a lot for the product with `kode` (the product pick, Enter).
-    // Returns false when no lot was added. An unknown code that the user
+    // Returns false when no lot was added; a note that takes one lot only
+    // stops the action with its message. An unknown code that the user
     // wants as a new product lands in `nieuweKode`, for the caller to store
     // it ("Partijregel opslaan" without a lot).
     bool PartijToevoegen(const QString &kode, QString *nieuweKode = nullptr);

@@ -164,8 +164,12 @@ bool Aanvoerbrief::ProductOvernemen(int produkt, bool nieuwePartij)
 {
     core::TDM &dm = m_dm;
     Dataset *lijst = dm.cdsproductlijst;
+    Dataset *partijen = m_eab.cdsPartijen;
     dm.DatasetVerversen(lijst);
     ProductlijstFilteren(false);
+    // Without a current lot there is nothing to take the product over.
+    if (!nieuwePartij && (partijen->viewRowCount() == 0 || partijen->currentViewRow() < 0))
+        return false;
     if (!lijst->locate(NUMMER, produkt)) {
         lijst->setFiltered(false);
         if (!lijst->locate(NUMMER, produkt))
@@ -176,9 +180,6 @@ bool Aanvoerbrief::ProductOvernemen(int produkt, bool nieuwePartij)
     }
     if (nieuwePartij)
         return partijVanProduct(produkt);
-    Dataset *partijen = m_eab.cdsPartijen;
-    if (partijen->viewRowCount() == 0 || partijen->currentViewRow() < 0)
-        return false;
     ProductNaarPartij(produkt);
     partijen->post();
     const int partij = waarde(partijen, "NUMMER").toInt();

@@ -79,12 +79,12 @@ void Briefnummerbeheer::LeesInstellingen(platform::Dialogs &dlg)
                                              "print-instellingen van FloraHolland"));
 }
 
-QString Briefnummerbeheer::VoorraadBijwerken(platform::Dialogs &dlg)
+BriefnummerUitkomst Briefnummerbeheer::VoorraadBijwerken(platform::Dialogs &dlg)
 {
     m_dm.cdsBriefnummers->setFiltered(false);
     if (!BijwerkenNodig()) {
         voegInfoToe(BriefnummersVoldoende);
-        return BriefnummersVoldoende;
+        return {BriefnummersVoldoende, {}};
     }
     // The overview has one row, the grower number of the A4 settings, and it
     // is due: it is asked once.
@@ -93,11 +93,11 @@ QString Briefnummerbeheer::VoorraadBijwerken(platform::Dialogs &dlg)
     m_reeksenGelezen.clear();
     QString antwoord;
     VraagBriefnummers(rij.kwekernummer, rij.code, FHBriefnrsSoftwarecode, antwoord);
-    VerwerkAntwoord(dlg, antwoord, rij.kwekernummer);
+    const QStringList redenen = VerwerkAntwoord(antwoord, rij.kwekernummer);
     WriteLetterNumberLog(1, 1, rij.kwekernummer, antwoord);
 
     LeesInstellingen(dlg);
-    return BijwerkenNodig() ? BriefnummersNietGelukt : BriefnummersBijgewerkt;
+    return {BijwerkenNodig() ? BriefnummersNietGelukt : BriefnummersBijgewerkt, redenen};
 }
 
 bool Briefnummerbeheer::VraagBriefnummers(const QString &kwekernummer, const QString &toegangscode,
@@ -110,21 +110,21 @@ bool Briefnummerbeheer::VraagBriefnummers(const QString &kwekernummer, const QSt
     return uitkomst.fout.isEmpty();
 }
 
-void Briefnummerbeheer::VerwerkAntwoord(platform::Dialogs &dlg, const QString &antwoord, const QString &kwekernummer)
+QStringList Briefnummerbeheer::VerwerkAntwoord(const QString &antwoord, const QString &kwekernummer)
 {
     m_dm.DatasetVerversen(m_dm.cdsBriefnummers);
     const BriefnummerAntwoord gelezen = LeesBriefnummerAntwoord(antwoord);
     if (gelezen.fout) {
         const QString melding = gelezen.foutMelding.isEmpty() ? QStringLiteral("onbekend") : gelezen.foutMelding;
-        dlg.warning(QStringLiteral("Ophalen van briefnummers niet gelukt : de volgende fout heeft zich voorgedaan :\r"
-                                         "Kwekernummer : %1\rKode : %2\r%3\r\rZie de documentatie voor de te ondernemen actie.")
-                              .arg(kwekernummer, gelezen.foutKode, melding));
+        const QString reden = QStringLiteral("Ophalen van briefnummers niet gelukt : de volgende fout heeft zich voorgedaan :\r"
+                                             "Kwekernummer : %1\rKode : %2\r%3\r\rZie de documentatie voor de te ondernemen actie.")
+                                  .arg(kwekernummer, gelezen.foutKode, melding);
         voegInfoToe(Streeplijn);
         voegInfoToe(QStringLiteral("  == > melding  : ") + melding);
         voegInfoToe(QStringLiteral("  == > foutkode : ") + gelezen.foutKode);
         voegInfoToe(QStringLiteral("fout bij ophalen briefnummrs voor kwekernummer") + kwekernummer);
         voegInfoToe(Streeplijn);
-        return;
+        return {reden};
     }
     // A series whose numbers do not fit a barcode is refused whole, with its reason.
     QList<BriefnummerReeks> bruikbaar;
@@ -141,14 +141,18 @@ void Briefnummerbeheer::VerwerkAntwoord(platform::Dialogs &dlg, const QString &a
         }
         voegInfoToe(Streeplijn);
     }
+    QStringList redenen;
     if (!geweigerd.isEmpty())
-        dlg.warning(geweigerd.join(u'\n') + QStringLiteral("\nNeem contact op met de veiling."));
-    if (!bruikbaar.isEmpty())
-        bewaar(dlg, bruikbaar);
+        redenen << geweigerd.join(u'\n') + QStringLiteral("\nNeem contact op met de veiling.");
+    if (!bruikbaar.isEmpty()) {
+        if (const QString reden = bewaar(bruikbaar); !reden.isEmpty())
+            redenen << reden;
+    }
     m_dm.DatasetVerversen(m_dm.cdsBriefnummers);
+    return redenen;
 }
 
-void Briefnummerbeheer::bewaar(platform::Dialogs &dlg, const QList<BriefnummerReeks> &reeksen)
+QString Briefnummerbeheer::bewaar(const QList<BriefnummerReeks> &reeksen)
 {
     const QSqlDatabase db = m_dm.sqlConn();
     platform::TransactionScope transactie(m_dm.verbinding());
@@ -163,10 +167,9 @@ void Briefnummerbeheer::bewaar(platform::Dialogs &dlg, const QList<BriefnummerRe
             for (const QString &nummer : BreidReeksUit(reeks.reeks)) {
                 if (bestaat.eersteWaarde({nummer}).isValid()) {
                     platform::Vastleggen(transactie, QStringLiteral("vastleggen geweigerd"));
-                    dlg.warning(QStringLiteral("Dit briefnummer is al een keer ingelezen. Probeert u het nogmaals. Mocht "
-                                                     "deze melding zich blijven voordoen, neem contact op met uw leverancier "
-                                                     "en/of de veiling"));
-                    return;
+                    return QStringLiteral("Dit briefnummer is al een keer ingelezen. Probeert u het nogmaals. Mocht "
+                                          "deze melding zich blijven voordoen, neem contact op met uw leverancier "
+                                          "en/of de veiling");
                 }
                 voegToe.voerUit({sleutels.volgende(), nummer, vandaag, einddatum});
             }
@@ -177,6 +180,7 @@ void Briefnummerbeheer::bewaar(platform::Dialogs &dlg, const QList<BriefnummerRe
         Log::error(LogChannel::Sql, QStringLiteral("Briefnummers niet bewaard: %1").arg(QString::fromUtf8(e.what())));
         voegInfoToe(QStringLiteral("fout bij bewaren briefnummers: %1").arg(QString::fromUtf8(e.what())));
     }
+    return {};
 }
 
 QString Briefnummerbeheer::WriteLetterNumberLog(int rij, int aantalRijen, const QString &kwekernummer, const QString &antwoord)
@@ -271,7 +275,7 @@ bool BriefnummersBijwerkenNodig(platform::Dialogs &dlg, core::TDM &dm)
     return beheer.BijwerkenNodig();
 }
 
-QString BriefnummerVoorraadBijwerken(platform::Dialogs &dlg, core::TDM &dm)
+BriefnummerUitkomst BriefnummerVoorraadBijwerken(platform::Dialogs &dlg, core::TDM &dm)
 {
     Briefnummerbeheer beheer(dm);
     beheer.LeesInstellingen(dlg);
@@ -282,9 +286,9 @@ void BriefnummersNaVerzenden(platform::Dialogs &dlg, core::TDM &dm, core::Verzen
 {
     if (!dm.instellingen().fhA4() || !BriefnummersBijwerkenNodig(dlg, dm))
         return;
-    const QString uitkomst = BriefnummerVoorraadBijwerken(dlg, dm);
-    ronde.meldingen << uitkomst;
-    if (uitkomst != BriefnummersBijgewerkt)
+    const BriefnummerUitkomst uitkomst = BriefnummerVoorraadBijwerken(dlg, dm);
+    ronde.meldingen << uitkomst.melding();
+    if (uitkomst.tekst != BriefnummersBijgewerkt || !uitkomst.redenen.isEmpty())
         ronde.waarschuwing = true;
 }
 

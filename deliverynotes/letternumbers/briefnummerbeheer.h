@@ -42,6 +42,17 @@ inline const QString BriefnummersVoldoende =
 inline const QString BriefnummersBijgewerkt = QStringLiteral("De voorraad van brienfnummers is bijgewerkt.");
 inline const QString BriefnummersNietGelukt = QStringLiteral("Briefnummers bijwerken is niet gelukt. Controleer de gegevens");
 
+// What a refill came to: one of the three result texts above, and why the
+// service's numbers were not all stored (its refusal, a series too long, a
+// number already in stock), for the caller to tell once.
+struct BriefnummerUitkomst {
+    QString tekst;
+    QStringList redenen;
+    bool gelukt() const { return tekst != BriefnummersNietGelukt; }
+    // The result with its reasons on the lines below it.
+    QString melding() const { return (QStringList{tekst} + redenen).join(u'\n'); }
+};
+
 class Briefnummerbeheer {
 public:
     using Service = std::function<SoapUitkomst(int aanvoerdernr, const QString &softwarecode, const QString &toegangscode)>;
@@ -55,16 +66,18 @@ public:
     // log folder; tells the grower when FH_A4_KNR is empty, and goes on.
     void LeesInstellingen(platform::Dialogs &dlg);
     bool BijwerkenNodig() const { return m_overzicht.bijwerken(); }
-    // Refills when due and returns one of the three result texts above.
-    QString VoorraadBijwerken(platform::Dialogs &dlg);
+    // Refills when due and returns what it came to; tells nothing itself
+    // but a missing grower number (LeesInstellingen).
+    BriefnummerUitkomst VoorraadBijwerken(platform::Dialogs &dlg);
     // Calls the service; `antwoord` holds the reply text as received, also
     // when the call failed. False when the call failed.
     bool VraagBriefnummers(const QString &kwekernummer, const QString &toegangscode, const QString &softwarecode,
                            QString &antwoord);
     // Reads the reply and stores its numbers: each series with its own end
     // date, in reply order, in one transaction. A number already in stock
-    // stops the storing after a warning; the numbers before it stay.
-    void VerwerkAntwoord(platform::Dialogs &dlg, const QString &antwoord, const QString &kwekernummer);
+    // stops the storing; the numbers before it stay. Returns why numbers
+    // were not stored, empty when all were.
+    QStringList VerwerkAntwoord(const QString &antwoord, const QString &kwekernummer);
     // Writes the log of one action under the first free name and returns its path.
     QString WriteLetterNumberLog(int rij, int aantalRijen, const QString &kwekernummer, const QString &antwoord);
     // "Leegmaken": after both confirmations every row of BRIEFNUMMERS goes.
@@ -79,7 +92,8 @@ public:
 
 private:
     void voegInfoToe(const QString &regel);
-    void bewaar(platform::Dialogs &dlg, const QList<BriefnummerReeks> &reeksen);
+    // Why the storing stopped; empty when every number was stored.
+    QString bewaar(const QList<BriefnummerReeks> &reeksen);
 
     core::TDM &m_dm;
     QString m_logMap;
@@ -115,7 +129,7 @@ platform::Dataset *BriefnummerLijst(core::TDM &dm);
 // For the main window's stock panel, without a window: whether a refill is
 // due, and the refill itself with its result text.
 bool BriefnummersBijwerkenNodig(platform::Dialogs &dlg, core::TDM &dm);
-QString BriefnummerVoorraadBijwerken(platform::Dialogs &dlg, core::TDM &dm);
+BriefnummerUitkomst BriefnummerVoorraadBijwerken(platform::Dialogs &dlg, core::TDM &dm);
 
 // The send run's last step: with A4 printing on (ALGINST.FH_A4 = 'J'), a
 // stock below its buffer is refilled and the outcome joins the run's summary.

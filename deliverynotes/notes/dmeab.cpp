@@ -41,7 +41,7 @@ TDM_EAB::TDM_EAB(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dia
     , m_karren(*this)
     , m_ekt(dm, vbn, *this)
     , m_aperaks(dm, vbn, *this)
-    , m_naw(dm, *this, dialogs)
+    , m_naw(dm, *this)
     , m_versie(*this, dialogs)
     , m_soorten(*this, dialogs)
     , m_overzicht(dm, this)

@@ -106,8 +106,9 @@ QString EABBarcodes::EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, TVei
     case TVeiling::Onbepaald:
         break;
     }
-    dlg.showMessage(QStringLiteral("VEILING ONBEPAALD BIJ BEPALING VAN BARCODE"));
-    return {};
+    // Without an auction there is no counter: the note's letters would go
+    // without a code, and every later step would say so again.
+    platform::stopMetMelding(QStringLiteral("VEILING ONBEPAALD BIJ BEPALING VAN BARCODE"));
 }
 
 bool EABBarcodes::BrievenVoorbereiden(platform::Dialogs &dlg, TVeiling veiling)

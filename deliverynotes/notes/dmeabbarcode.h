@@ -21,6 +21,8 @@ public:
     // The auction of `nota`'s current note decides which counter is meant.
     EABBarcodes(core::TDM &dm, TDM_EAB &nota);
 
+    // The code the next letter draws; a note of no known auction has none
+    // and stops the action with its message.
     QString EerstvolgendeBarkode(platform::Dialogs &dlg, bool a4);
     QString EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, core::TVeiling veiling, bool a4);
     // Before letters of `veiling` are written: whether they are A4 letters,

@@ -199,7 +199,7 @@ void EABBestellingen::KarrenEnBrievenSchrijven(platform::UitgesteldeMeldingen &m
     VervangKarrenEnBrieven(meldingen, m_dm, m_nota, eab, a4, verdeling.fusten, brieven, briefPerKar, 0, behoefte.fusten);
 }
 
-std::optional<TBestellingPartij> EABBestellingen::BestellingVoorbereiden(platform::Dialogs &dlg, const TNotaStand &nota, int order, int item,
+std::variant<TBestellingPartij, platform::ActieGestopt> EABBestellingen::BestellingVoorbereiden(platform::Dialogs &dlg, const TNotaStand &nota, int order, int item,
                                                                          core::TVeiling veiling, core::TVestiging vestiging,
                                                                          core::TAanvoerType aanvoerType, core::TBerichtType berichtType,
                                                                          core::TTransportmiddel transport, bool nieuweBrief, bool openToestaan)
@@ -207,8 +207,8 @@ std::optional<TBestellingPartij> EABBestellingen::BestellingVoorbereiden(platfor
     Log::info(LogChannel::DeliveryNoteData, QStringLiteral("Het ordernummer is ongewijzigd : %1 ").arg(order));
     const QString koperGLN = partijGLN(m_dm.sqlConn(), order, item, QStringLiteral("BY"));
     if (!nota.nieuw() && !nota.eanKoper.isEmpty() && nota.eanKoper != koperGLN) {
-        dlg.warning(QStringLiteral("Bestelling afkomstig van een andere koper. Samenvoegen in één EAB niet mogelijk."));
-        return std::nullopt;
+        return platform::ActieGestopt(platform::ActieGestopt::Soort::Waarschuwing,
+                                      QStringLiteral("Bestelling afkomstig van een andere koper. Samenvoegen in één EAB niet mogelijk."));
     }
     const auto regels = platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select I.*, O.GLN_COMPANYCODE_SENDER as ORDER_AFZENDER from ORDERS_ITEMS I "
                                                                      "left join ORDERS O on O.NUMMER = I.ORDERNUMMER where I.ORDERNUMMER = ? and I.ITEM = ?"),
@@ -216,8 +216,7 @@ std::optional<TBestellingPartij> EABBestellingen::BestellingVoorbereiden(platfor
     if (regels.empty()) {
         const QString tekst = QStringLiteral("Bestelling niet gevonden. Order=%1 Regel %2").arg(order).arg(item);
         Log::info(LogChannel::DeliveryNoteData, tekst);
-        dlg.showMessage(tekst);
-        return std::nullopt;
+        return platform::ActieGestopt(platform::ActieGestopt::Soort::Melding, tekst);
     }
     TBestellingPartij partij;
     partij.order = order;
@@ -240,8 +239,8 @@ std::optional<TBestellingPartij> EABBestellingen::BestellingVoorbereiden(platfor
                        .toInt()
                    > 0);
     if (alToegevoegd) {
-        dlg.showMessage(QStringLiteral("Deze bestelling is reeds toegevoegd. Order=%1 Regel %2").arg(order).arg(item));
-        return std::nullopt;
+        return platform::ActieGestopt(platform::ActieGestopt::Soort::Melding,
+                                      QStringLiteral("Deze bestelling is reeds toegevoegd. Order=%1 Regel %2").arg(order).arg(item));
     }
 
     const int productcode = regel.value(QStringLiteral("PRODUCTCODE")).toInt();
@@ -366,21 +365,20 @@ int EABBestellingen::BestellingSchrijven(const TBestellingPartij &partij, int ea
     return nota;
 }
 
-bool EABBestellingen::BestellingToevoegen(platform::Dialogs &dlg, int eab, int order, int item, core::TVeiling veiling, core::TVestiging vestiging,
+void EABBestellingen::BestellingToevoegen(platform::Dialogs &dlg, int eab, int order, int item, core::TVeiling veiling, core::TVestiging vestiging,
                                   core::TAanvoerType aanvoerType, core::TBerichtType berichtType,
                                   core::TTransportmiddel transport, bool nieuweBrief, bool openToestaan)
 {
     Log::enterMethod(LogChannel::DeliveryNoteData, QStringLiteral("BestellingToevoegen"));
     // Everything that may tell or ask the grower comes before the write
     // transaction: a question never waits while it holds the note's rows.
-    const std::optional<TBestellingPartij> partij = BestellingVoorbereiden(dlg, eab == 0 ? TNotaStand{} : NotaStandLezen(m_dm, eab), order, item, veiling,
-                                                                         vestiging, aanvoerType, berichtType, transport, nieuweBrief, openToestaan);
-    if (!partij) {
-        Log::exitMethod(LogChannel::DeliveryNoteData, QStringLiteral("BestellingToevoegen"));
-        return false;
-    }
+    auto voorbereid = BestellingVoorbereiden(dlg, eab == 0 ? TNotaStand{} : NotaStandLezen(m_dm, eab), order, item, veiling, vestiging,
+                                             aanvoerType, berichtType, transport, nieuweBrief, openToestaan);
+    if (const auto *overgeslagen = std::get_if<platform::ActieGestopt>(&voorbereid))
+        throw *overgeslagen;
+    const TBestellingPartij &partij = std::get<TBestellingPartij>(voorbereid);
     int nota = eab;
-    const auto schrijven = [&] { nota = BestellingSchrijven(*partij, eab); };
+    const auto schrijven = [&] { nota = BestellingSchrijven(partij, eab); };
     // On the note open in the editor the line is added only over the note
     // as this copy read it, like every other write of the editor.
     if (eab != 0 && eab == m_nota.HuidigeEAB())
@@ -389,7 +387,6 @@ bool EABBestellingen::BestellingToevoegen(platform::Dialogs &dlg, int eab, int o
         InEenTransactie(m_dm.sqlConn(), schrijven);
     m_nota.OpenEAB(nota);
     Log::exitMethod(LogChannel::DeliveryNoteData, QStringLiteral("BestellingToevoegen"));
-    return true;
 }
 
 } // namespace deliverynotes

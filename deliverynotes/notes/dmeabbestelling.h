@@ -4,10 +4,12 @@
 #include "core/database/producten.h"
 #include "core/helpers/utype.h"
 #include "deliverynotes/notes/notaopbouw.h"
+#include "platform/actions/abort.h"
 
 #include <QSqlRecord>
 
 #include <optional>
+#include <variant>
 
 namespace core {
 class TDM;
@@ -46,9 +48,10 @@ public:
     // Reads and checks order line `item` of order `order` for the note as
     // `nota` describes it, and asks or tells now whatever the lot needs from
     // the grower. Nothing is written but a buyer the code lists name and the
-    // buyer table did not hold yet. Empty when the line is skipped (told);
-    // a line not agreed yet stops the action with its message.
-    std::optional<TBestellingPartij> BestellingVoorbereiden(platform::Dialogs &dlg, const TNotaStand &nota, int order, int item,
+    // buyer table did not hold yet. A line that is skipped comes back as the
+    // stop with its reason, for the caller to tell or throw; a line not
+    // agreed yet stops the action with its message.
+    std::variant<TBestellingPartij, platform::ActieGestopt> BestellingVoorbereiden(platform::Dialogs &dlg, const TNotaStand &nota, int order, int item,
                                                             core::TVeiling veiling, core::TVestiging vestiging, core::TAanvoerType aanvoerType,
                                                             core::TBerichtType berichtType, core::TTransportmiddel transport, bool nieuweBrief,
                                                             bool openToestaan);
@@ -59,10 +62,9 @@ public:
     int BestellingSchrijven(const TBestellingPartij &partij, int eab);
     // Adds order line `item` of order `order` as a lot to note `eab` (0: a new
     // note): prepared, then written in one transaction; the note made or used
-    // is the current note. False when the line was skipped or refused (a
-    // refused line leaves nothing); a line not agreed yet stops the action
-    // with its message.
-    bool BestellingToevoegen(platform::Dialogs &dlg, int eab, int order, int item, core::TVeiling veiling, core::TVestiging vestiging,
+    // is the current note. A line that is skipped or refused stops the
+    // action with its message and leaves nothing.
+    void BestellingToevoegen(platform::Dialogs &dlg, int eab, int order, int item, core::TVeiling veiling, core::TVestiging vestiging,
                              core::TAanvoerType aanvoerType, core::TBerichtType berichtType,
                              core::TTransportmiddel transport, bool nieuweBrief, bool openToestaan);
     int AantalBeladingen(int eab);

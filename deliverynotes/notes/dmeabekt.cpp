@@ -14,6 +14,7 @@
 #include "platform/database/kolomwaarden.h"
 #include "platform/database/sqlopdracht.h"
 #include "deliverynotes/notes/transactie.h"
+#include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
 #include "platform/actions/wijzigingen.h"
 #include "platform/system/logging.h"
@@ -148,7 +149,8 @@ bool EABEKT::HeeftKoper(int eab)
 bool EABEKT::ControleerEKTEmail(platform::Dialogs &dlg, int eab)
 {
     const Koper koper = leesKoper(m_dm.sqlConn(), eab);
-    if (!koper.email.contains(u'@'))
+    // A missing address is the caller's to tell, once.
+    if (!koper.email.isEmpty() && !koper.email.contains(u'@'))
         dlg.warning(QStringLiteral("Let op : EKT- emailadres van koper is waarschijnlijk niet geldig : ") + koper.email);
     return !koper.email.isEmpty();
 }
@@ -167,7 +169,7 @@ bool EABEKT::EKTVersturen(platform::Dialogs &dlg, int eab)
     return true;
 }
 
-bool EABEKT::MaakEKT(platform::Dialogs &dlg, int eab, const QDateTime &nu)
+void EABEKT::MaakEKT(platform::Dialogs &dlg, int eab, const QDateTime &nu)
 {
     Log::enterMethod(LogChannel::DeliveryNoteData, QStringLiteral("MaakEKT"));
     if (eab != m_nota.HuidigeEAB())
@@ -185,20 +187,18 @@ bool EABEKT::MaakEKT(platform::Dialogs &dlg, int eab, const QDateTime &nu)
         // Told once the transaction that rebuilds (or only removes) them commits.
         platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Transacties);
     };
-    const auto nietVerwijderd = [&dlg, eab](const platform::SqlFout &fout) {
-        // The note keeps its old EKT: say so with the database's reason and stop.
+    const auto nietVerwijderd = [eab](const platform::SqlFout &fout) {
+        // The note keeps its old EKT: stop with the database's reason.
         Log::error(LogChannel::DeliveryNoteData, QStringLiteral("Oude EKT van EAB %1 niet verwijderd: %2").arg(eab).arg(fout.reden()));
-        dlg.error(QStringLiteral("Fout bij het verwijderen van de oude EKT.") + QLatin1Char('\n') + fout.reden());
+        platform::stopMetFout(QStringLiteral("Fout bij het verwijderen van de oude EKT.") + QLatin1Char('\n') + fout.reden());
     };
     if (!HeeftKoper(eab)) {
         try {
             InEenTransactie(m_dm.sqlConn(), verwijderOudeEKT);
         } catch (const platform::SqlFout &fout) {
             nietVerwijderd(fout);
-            return false;
         }
-        dlg.error(QStringLiteral("EKT niet relevant (géén koper bij EAB)"));
-        return false;
+        platform::stopMetFout(QStringLiteral("EKT niet relevant (géén koper bij EAB)"));
     }
 
     const QString koperNummer = m_nota.veld("KOPER_NUMMER").trimmed();
@@ -288,21 +288,20 @@ bool EABEKT::MaakEKT(platform::Dialogs &dlg, int eab, const QDateTime &nu)
         if (verwijderd)
             throw;
         nietVerwijderd(fout);
-        return false;
     }
-    const bool gelukt = MaakEKTBericht(dlg, eab, nu);
+    MaakEKTBericht(dlg, eab, nu);
     Log::exitMethod(LogChannel::DeliveryNoteData, QStringLiteral("MaakEKT"));
-    return gelukt;
 }
 
-bool EABEKT::MaakEKTBericht(platform::Dialogs &dlg, int eab, const QDateTime &nu)
+void EABEKT::MaakEKTBericht(platform::Dialogs &dlg, int eab, const QDateTime &nu)
 {
     ClocktInvoer invoer;
     for (const QSqlRecord &r : platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select * from EKT where EAB = ? and %1 order by VOLGNUMMER").arg(eigenEKT),
                                              {eab}))
         invoer.regels.push_back(leesEktRegel(m_dm.sqlConn(), r));
+    // A note without lots has no rows: there is nothing to send.
     if (invoer.regels.empty())
-        return false;
+        platform::abortSilently(QStringLiteral("EKT van EAB %1 heeft geen regels").arg(eab));
     for (const QSqlRecord &k : platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select K.AANTALFUSTEN, K.AANTALPLATEN, (select first 1 B.BARCODE from "
                                                                             "EAB_KAR_BRIEF L join BRIEVEN B on B.NUMMER = L.BRIEF where L.KAR = K.NUMMER "
                                                                             "order by L.NUMMER) from KARREN K where K.EAB = ? order by K.VOLGNUMMER, K.NUMMER"),
@@ -315,8 +314,11 @@ bool EABEKT::MaakEKTBericht(platform::Dialogs &dlg, int eab, const QDateTime &nu
     const core::Instellingen instellingen = m_dm.instellingen();
     invoer.afzenderGLN = instellingen.ektEanAfzender();
     invoer.instellingenGLN = instellingen.ean().trimmed();
-    if (vestiging == core::TVestiging::vesRheinMaas && eab == m_nota.HuidigeEAB())
+    if (vestiging == core::TVestiging::vesRheinMaas && eab == m_nota.HuidigeEAB()) {
         invoer.plantenpaspoort = m_nota.naw().GetPlantenpaspoortnummer();
+        if (invoer.plantenpaspoort.isEmpty())
+            dlg.showMessage(PlantenpaspoortOntbreekt);
+    }
     invoer.programmaID = core::TDMAlg::Get_ProgrammaID();
     invoer.nu = nu;
     invoer.referentie = core::Get_UniekeReferentie(m_dm, nu);
@@ -327,8 +329,7 @@ bool EABEKT::MaakEKTBericht(platform::Dialogs &dlg, int eab, const QDateTime &nu
         dlg.warning(waarschuwing);
     if (!uit.gelukt) {
         Log::error(LogChannel::DeliveryNoteData, uit.fout);
-        dlg.error(uit.fout);
-        return false;
+        platform::stopMetFout(uit.fout);
     }
     int volgnummer = 1;
     if (platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select count(*) from EKT where EAB = ? and VOLGNUMMER = 1 and ") + eigenEKT, {eab}).toInt() == 0) {
@@ -337,7 +338,6 @@ bool EABEKT::MaakEKTBericht(platform::Dialogs &dlg, int eab, const QDateTime &nu
     }
     platform::voerUit(m_dm.sqlConn(), QStringLiteral("update EKT set BERICHT = ? where EAB = ? and VOLGNUMMER = ? and ") + eigenEKT,
                     {uit.tekst, eab, volgnummer});
-    return true;
 }
 
 } // namespace deliverynotes

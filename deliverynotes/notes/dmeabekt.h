@@ -3,11 +3,13 @@
 // buyer, and notes made from received clock transactions.
 #include "core/helpers/utype.h"
 #include "deliverynotes/notes/notaopbouw.h"
+#include "platform/actions/abort.h"
 
 #include <QDateTime>
 #include <QSqlRecord>
 
 #include <optional>
+#include <variant>
 
 namespace core {
 class TDM;
@@ -41,21 +43,24 @@ public:
     // the module itself; the code lists name and check the lots' products.
     EABEKT(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &nota);
 
-    // The buyer of note `eab` wants the EKT; false (after the message) also
-    // when it does but its EKT address is empty, since nothing can be mailed.
+    // The buyer of note `eab` wants the EKT; also when its EKT address is
+    // empty (told), so that the send run reports the EKT as not sent.
     bool EKTVersturen(platform::Dialogs &dlg, int eab);
-    // The buyer's EKT address is not empty; warns when it holds no "@".
+    // The buyer's EKT address is not empty; warns when one is given without "@".
     bool ControleerEKTEmail(platform::Dialogs &dlg, int eab);
     bool HeeftKoper(int eab);
     // Rebuilds this program's EKT rows of note `eab` (MAIL_ID 'QX'; received
     // transactions are never touched) and writes the CLOCKT interchange into
-    // the first row. False after the error message: nothing may be mailed.
-    bool MaakEKT(platform::Dialogs &dlg, int eab, const QDateTime &nu = QDateTime::currentDateTime());
-    bool MaakEKTBericht(platform::Dialogs &dlg, int eab, const QDateTime &nu = QDateTime::currentDateTime());
+    // the first row; notices on the way are told through `dlg`. When it
+    // cannot be made, nothing may be mailed: it stops the action with its
+    // reason (platform::ActieGestopt), or silently for a note without lots.
+    void MaakEKT(platform::Dialogs &dlg, int eab, const QDateTime &nu = QDateTime::currentDateTime());
+    void MaakEKTBericht(platform::Dialogs &dlg, int eab, const QDateTime &nu = QDateTime::currentDateTime());
     // Reads clock transaction `ekt` for the note as `nota` describes it, and
     // asks or tells now whatever the lot needs from the grower; writes
-    // nothing. Empty when there is no such transaction (told).
-    std::optional<TEKTPartij> EKTTransactieVoorbereiden(platform::Dialogs &dlg, const TNotaStand &nota, int ekt, core::TVeiling veiling,
+    // nothing. When there is no such transaction, the stop with its reason,
+    // for the caller to tell or throw.
+    std::variant<TEKTPartij, platform::ActieGestopt> EKTTransactieVoorbereiden(platform::Dialogs &dlg, const TNotaStand &nota, int ekt, core::TVeiling veiling,
                                                         core::TVestiging vestiging, core::TAanvoerType aanvoerType,
                                                         core::TBerichtType berichtType, core::TTransportmiddel transport);
     // Adds the prepared lot to note `eab` (0: the note the lot makes) in the

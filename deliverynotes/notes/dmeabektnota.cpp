@@ -19,15 +19,13 @@
 
 namespace deliverynotes {
 
-std::optional<TEKTPartij> EABEKT::EKTTransactieVoorbereiden(platform::Dialogs &dlg, const TNotaStand &nota, int ekt, core::TVeiling veiling,
+std::variant<TEKTPartij, platform::ActieGestopt> EABEKT::EKTTransactieVoorbereiden(platform::Dialogs &dlg, const TNotaStand &nota, int ekt, core::TVeiling veiling,
                                                            core::TVestiging vestiging, core::TAanvoerType aanvoerType,
                                                            core::TBerichtType berichtType, core::TTransportmiddel transport)
 {
     const auto rijen = platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select first 1 * from EKT where NUMMER = ? order by VOLGNUMMER"), {ekt});
-    if (rijen.empty()) {
-        dlg.showMessage(QStringLiteral("Afwijkend EKT nummer"));
-        return std::nullopt;
-    }
+    if (rijen.empty())
+        return platform::ActieGestopt(platform::ActieGestopt::Soort::Melding, QStringLiteral("Afwijkend EKT nummer"));
     TEKTPartij partij;
     partij.ekt = ekt;
     partij.transactie = rijen.front();

@@ -6,7 +6,6 @@
 #include "core/auctions/naw.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "core/settings/instellingen.h"
-#include "platform/actions/dialogs.h"
 
 namespace deliverynotes {
 
@@ -21,10 +20,9 @@ QString nawVeld(const core::TDM &dm, const char *kolom)
 
 } // namespace
 
-EABNaw::EABNaw(core::TDM &dm, TDM_EAB &nota, platform::Dialogs &dialogs)
+EABNaw::EABNaw(core::TDM &dm, TDM_EAB &nota)
     : m_dm(dm)
     , m_nota(nota)
-    , m_dialogs(dialogs)
 {
 }
 
@@ -45,10 +43,8 @@ QString EABNaw::GetPlantenpaspoortLand()
 
 QString EABNaw::GetPlantenpaspoortnummer()
 {
-    if (GetNAWNummer() <= 0) {
-        m_dialogs.showMessage(QStringLiteral("Plantenpaspoort registratienummer niet ingevoerd"));
+    if (GetNAWNummer() <= 0)
         return {};
-    }
     return nawVeld(m_dm, "PLANTENPASPOORTLAND") + QLatin1Char('-') + nawVeld(m_dm, "PLANTENPASPOORTNUMMER");
 }
 

@@ -8,22 +8,22 @@
 namespace core {
 class TDM;
 }
-namespace platform {
-class Dialogs;
-}
 
 namespace deliverynotes {
 
 class TDM_EAB;
 
+inline const QString PlantenpaspoortOntbreekt = QStringLiteral("Plantenpaspoort registratienummer niet ingevoerd");
+
 class EABNaw {
 public:
-    // `nota`'s current note names the grower and the auction; a missing
-    // passport number is told through `dialogs`.
-    EABNaw(core::TDM &dm, TDM_EAB &nota, platform::Dialogs &dialogs);
+    // `nota`'s current note names the grower and the auction.
+    EABNaw(core::TDM &dm, TDM_EAB &nota);
 
     int GetNAWNummer();
     QString GetPlantenpaspoortLand();
+    // "land-nummer" of the grower's passport registration; empty when the
+    // grower has none (PlantenpaspoortOntbreekt is the caller's to tell).
     QString GetPlantenpaspoortnummer();
     int GetBeeldbankAccount();
     core::TBeeldbank KiesBeeldbankAccount();
@@ -34,7 +34,6 @@ private:
 
     core::TDM &m_dm;
     TDM_EAB &m_nota;
-    platform::Dialogs &m_dialogs;
 };
 
 } // namespace deliverynotes

@@ -30,14 +30,18 @@ int MaakEABUitOrders(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<
         const bool nieuweBrief = StartNieuweBrief(p, keuze.veiling);
         if (nieuweBrief)
             ++brieven;
-        std::optional<TBestellingPartij> partij =
+        auto voorbereid =
             module.bestellingen().BestellingVoorbereiden(dlg, stand, regel.order, regel.item, keuze.veiling, keuze.vestiging, keuze.aanvoerType,
                                                          keuze.berichtType, regel.transport, nieuweBrief, openToestaan);
-        if (!partij)
+        // A skipped line is told, and the note is made of the others.
+        if (const auto *overgeslagen = std::get_if<platform::ActieGestopt>(&voorbereid)) {
+            platform::toon(*overgeslagen, dlg);
             continue;
-        stand.partijVoorbereid(partij->nieuweNota, partij->snijbloemen);
+        }
+        TBestellingPartij &partij = std::get<TBestellingPartij>(voorbereid);
+        stand.partijVoorbereid(partij.nieuweNota, partij.snijbloemen);
         stand.bestellingen.append(qMakePair(regel.order, regel.item));
-        partijen.push_back(std::move(*partij));
+        partijen.push_back(std::move(partij));
     }
     if (partijen.empty())
         return 0;
@@ -63,9 +67,8 @@ void BestellingToevoegenAanNota(platform::Dialogs &dlg, TDM_EAB &module, int eab
     if (module.HuidigeEAB() != eab)
         module.OpenEAB(eab);
     EABSoorten &soort = module.soorten();
-    if (!module.bestellingen().BestellingToevoegen(dlg, eab, order, item, soort.GetVeiling(), soort.GetEindvestiging(), soort.GetAanvoerType(),
-                                                   soort.GetBerichtType(), soort.GetTransportmiddel(), false, false))
-        platform::abortSilently(QStringLiteral("Bestelling %1 regel %2 niet toegevoegd aan EAB %3").arg(order).arg(item).arg(eab));
+    module.bestellingen().BestellingToevoegen(dlg, eab, order, item, soort.GetVeiling(), soort.GetEindvestiging(), soort.GetAanvoerType(),
+                                              soort.GetBerichtType(), soort.GetTransportmiddel(), false, false);
 }
 
 } // namespace deliverynotes

@@ -50,8 +50,8 @@ int MaakEABUitOrders(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<
 // Adds order line `item` of `order` to note `eab` with the note's own auction,
 // site, supply type, message type and carrier; no new letter, open lines
 // refused. The editor's "Bestelling" action calls this after the line is chosen.
-// A line that cannot be added has been told to the grower and ends the action
-// silently.
+// A line that cannot be added stops the action with its one message; one the
+// grower declines to write over another's change ends it silently.
 void BestellingToevoegenAanNota(platform::Dialogs &dlg, TDM_EAB &module, int eab, int order, int item);
 
 } // namespace deliverynotes

@@ -252,8 +252,8 @@ Afdrukroute::Uitkomst Afdrukroute::Afdrukken(platform::Dialogs &dlg, AfdrukModus
                                              const BriefBestemming &bestemming)
 {
     TDM_EAB &eab = m_brief.module();
-    const bool wasVerzonden = !notaVeld(eab, "VERZONDEN").isNull();
-    if (wasVerzonden
+    m_wasVerzonden = !notaVeld(eab, "VERZONDEN").isNull();
+    if (m_wasVerzonden
         && dlg.ask(QStringLiteral("LET OP! Deze Brief/EAB is al een keer verzonden. Controleer de barcoden, en vergeet niet "
                                                   "de EAB nogmaals te verzenden bij wijzigingen."),
                                    Buttons::OkCancel, DialogIcon::Warning, Answer::Ok)
@@ -283,40 +283,41 @@ Afdrukroute::Uitkomst Afdrukroute::Afdrukken(platform::Dialogs &dlg, AfdrukModus
         codes << brief.value(0).toString();
     codesControleren(codes);
 
-    const bool a4 = m_brief.A4();
-    if (modus != AfdrukModus::Handgeschreven) {
-        EABSoorten &soort = eab.soorten();
-        const int kopieen = A4Kopieen(instellingen.a4Kopie,
-                                      A4KopieenVanInstelling(soort.GetEindvestiging(), soort.IsKlok(), A4KopieInstellingenUitAlginst(m_dm)));
-        DrukAanvoerbrievenAf(dlg, m_dm, m_vbn, eab,
-                             AfdrukOptiesVan(soort.GetVeiling(), a4, instellingen, modus == AfdrukModus::Voorbeeld, kopieen), bestemming);
-    }
-    if (modus == AfdrukModus::Voorbeeld)
-        return Uitkomst::Voorbeeld;
+    m_a4 = m_brief.A4();
+    if (modus == AfdrukModus::Handgeschreven)
+        return AfdrukGoed(dlg);
+    EABSoorten &soort = eab.soorten();
+    const int kopieen = A4Kopieen(instellingen.a4Kopie,
+                                  A4KopieenVanInstelling(soort.GetEindvestiging(), soort.IsKlok(), A4KopieInstellingenUitAlginst(m_dm)));
+    DrukAanvoerbrievenAf(dlg, m_dm, m_vbn, eab,
+                         AfdrukOptiesVan(soort.GetVeiling(), m_a4, instellingen, modus == AfdrukModus::Voorbeeld, kopieen), bestemming);
+    return modus == AfdrukModus::Voorbeeld ? Uitkomst::Voorbeeld : Uitkomst::Afgedrukt;
+}
 
-    const bool correct = modus == AfdrukModus::Handgeschreven
-                         || dlg.ask(QStringLiteral("Is de brief correct afgedrukt ? "), Buttons::YesNo,
-                                                    DialogIcon::Confirmation, Answer::Yes)
-                                == Answer::Yes;
-    if (correct) {
-        if (!EABMaken(dlg, a4))
-            return Uitkomst::Gestopt;
-        if (m_brief.Opties().correctie) {
-            if (wasVerzonden)
-                dlg.showMessage(QStringLiteral("Er is een nieuwe EAB gemaakt op basis van de (eventuele) correctie(s). "
-                                                               "Verstuur deze om de eerder gemaakte te vervangen..."));
-            m_brief.EABGemaakt();
-        }
-        return Uitkomst::Gemaakt;
+Afdrukroute::Uitkomst Afdrukroute::AfdrukGoed(platform::Dialogs &dlg)
+{
+    if (!EABMaken(dlg, m_a4))
+        return Uitkomst::Gestopt;
+    if (m_brief.Opties().correctie) {
+        if (m_wasVerzonden)
+            dlg.showMessage(QStringLiteral("Er is een nieuwe EAB gemaakt op basis van de (eventuele) correctie(s). "
+                                           "Verstuur deze om de eerder gemaakte te vervangen..."));
+        m_brief.EABGemaakt();
     }
+    return Uitkomst::Gemaakt;
+}
+
+Afdrukroute::Uitkomst Afdrukroute::AfdrukFout(platform::Dialogs &dlg, bool ophogen)
+{
     // The wrong paper carries the codes, which stay this note's whatever the
-    // answer. Moving on (the default) gives the note fresh codes from the
-    // counter, taken at once; otherwise the reprint carries the same codes.
-    if (dlg.ask(QStringLiteral("Barcode ophogen ?"), Buttons::YesNo, DialogIcon::Confirmation, Answer::Yes) == Answer::Yes) {
-        BarcodeOphogen(dlg, a4);
+    // answer. Moving on gives the note fresh codes from the counter, taken at
+    // once; otherwise the reprint carries the same codes.
+    if (ophogen) {
+        BarcodeOphogen(dlg, m_a4);
         m_brief.BarcodesVanTellerBepalen(false);
         m_brief.Opslaan();
     }
+    TDM_EAB &eab = m_brief.module();
     m_brief.ZetVeld(QStringLiteral("EERSTE_BARCODE"), QVariant());
     m_brief.ZetVeld(QStringLiteral("LAATSTE_BARCODE"), QVariant());
     if (eab.cdsEAB->state() != platform::DatasetState::Browse)

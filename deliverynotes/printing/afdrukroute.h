@@ -1,7 +1,8 @@
 #pragma once
 // The printing road of the delivery-note editor: "Afdrukken", "Voorbeeld"
-// and "Handgeschreven". The note is saved and checked, its letters go through
-// the auction's print form, and only after the user confirms the print is the
+// and "Handgeschreven". The note is saved and checked and its letters go
+// through the auction's print form. The window then asks the grower whether
+// the paper came out right and hands the answer back: only then is the
 // electronic delivery note (EAB) made and stored with the note, the letters
 // marked printed and the auction's letter-number counter moved on. Every
 // failing step stops the action with its reason, told once by the guard; the
@@ -84,6 +85,11 @@ QString DubbeleSorteerkodeMelding(const QString &code, int partij);
 // not, whichever note that is.
 bool BarcodeOpAndereEAB(const QSqlDatabase &db, const QString &code, int nota);
 
+// The grower's verdict on the paper, asked by the window once the road has
+// printed, and whether the counter moves on after a wrong print.
+inline const QString VraagCorrectAfgedrukt = QStringLiteral("Is de brief correct afgedrukt ? ");
+inline const QString VraagBarcodeOphogen = QStringLiteral("Barcode ophogen ?");
+
 class Afdrukroute {
 public:
     Afdrukroute(core::TDM &dm, masterdata::TDM_VBN &vbn, Aanvoerbrief &brief);
@@ -91,18 +97,26 @@ public:
     enum class Uitkomst {
         Gestopt,        // a question, a check or a failure stopped the road
         Voorbeeld,      // previewed; nothing changed
+        Afgedrukt,      // on paper: AfdrukGoed or AfdrukFout follows the grower's verdict
         Gemaakt,        // confirmed: the message is stored, the letters printed
         NietCorrect,    // the print was declared wrong
     };
 
-    // `acAfdrukkenExecute`. Letters without a code of their own draw one
-    // from the counter; every code is taken for good when the letters are
-    // saved, before the print. The road stops, before saving, when a code is
-    // on a letter of another note. A correction that is made is told to the
-    // note (`Aanvoerbrief::EABGemaakt`). A refusal or failure stops the
-    // action (platform::ActieGestopt) with its one message for the guard;
-    // Gestopt means the grower stopped at a question.
+    // `acAfdrukkenExecute` up to the paper. Letters without a code of their
+    // own draw one from the counter; every code is taken for good when the
+    // letters are saved, before the print. The road stops, before saving,
+    // when a code is on a letter of another note. Hand-written letters need
+    // no verdict: their message is made at once (as AfdrukGoed). A refusal or
+    // failure stops the action (platform::ActieGestopt) with its one message
+    // for the guard; Gestopt means the grower stopped at a question.
     Uitkomst Afdrukken(platform::Dialogs &dlg, AfdrukModus modus, const AfdrukInstellingen &instellingen, const BriefBestemming &bestemming);
+    // The paper came out right: makes and stores the message (Gemaakt), or
+    // Gestopt at its question. A correction that is made is told to the note
+    // (`Aanvoerbrief::EABGemaakt`).
+    Uitkomst AfdrukGoed(platform::Dialogs &dlg);
+    // The paper came out wrong. Its codes stay this note's; with `ophogen`
+    // the counter moves on and the note takes fresh codes for the reprint.
+    Uitkomst AfdrukFout(platform::Dialogs &dlg, bool ophogen);
 
     // Makes and stores the note's EAB message; false when the grower stopped
     // at the question. A failure stops the action (platform::ActieGestopt)
@@ -120,6 +134,9 @@ private:
     core::TDM &m_dm;
     masterdata::TDM_VBN &m_vbn;
     Aanvoerbrief &m_brief;
+    // As the print found the note: already sent, and printed on A4.
+    bool m_wasVerzonden = false;
+    bool m_a4 = false;
 };
 
 } // namespace deliverynotes

@@ -114,7 +114,10 @@ void TfrmPrint_FloraHolland::VulKop(platform::Dialogs &dlg, Report &r, const QSt
     }
     r.setTekst(QStringLiteral("lbTransport"), m_vbn.relaties().GetBedrijfsnaamVolledig(e->text("EAN_TRANSPORTEUR")));
     r.setTekst(QStringLiteral("lbVervolgtransport"), m_vbn.relaties().GetBedrijfsnaamVolledig(e->text("EAN_VERVOLGTRANSPORTEUR")));
-    r.setTekst(QStringLiteral("lbAanvoerwijze"), aanvoerwijze(dlg));
+    const std::optional<QString> wijze = aanvoerwijze();
+    if (!wijze)
+        dlg.showMessage(QStringLiteral("Aanvoertype text op brief onbepaald."));
+    r.setTekst(QStringLiteral("lbAanvoerwijze"), wijze.value_or(QString()));
     r.setTekst(QStringLiteral("lbEindvestiging"), opties().vrijeTekst.isEmpty()
                                                       ? core::VeilingnummerToAfkorting(e->integer("EINDVESTIGING"))
                                                       : opties().vrijeTekst);
@@ -221,7 +224,7 @@ void TfrmPrint_FloraHolland::vulDeenseContainer(Report &r, int positie)
     }
 }
 
-QString TfrmPrint_FloraHolland::aanvoerwijze(platform::Dialogs &dlg)
+std::optional<QString> TfrmPrint_FloraHolland::aanvoerwijze() const
 {
     TDM_EAB &m = m_eab;
     const TAanvoerType type = m.soorten().GetAanvoerType();
@@ -241,7 +244,7 @@ QString TfrmPrint_FloraHolland::aanvoerwijze(platform::Dialogs &dlg)
     switch (type) {
     case TAanvoerType::atBloemKlok:
     case TAanvoerType::atPlantenKlok:
-        return {};
+        return QString();
     case TAanvoerType::atConnect_DIS:
     case TAanvoerType::atConnect_BDO:
     case TAanvoerType::atMonster_LOG:
@@ -255,8 +258,7 @@ QString TfrmPrint_FloraHolland::aanvoerwijze(platform::Dialogs &dlg)
     case TAanvoerType::atGP_Plus_Planten:
         return (eersteKar ? QStringLiteral("GP%1/M") : QStringLiteral("GP%1/V")).arg(plus);
     default:
-        dlg.showMessage(QStringLiteral("Aanvoertype text op brief onbepaald."));
-        return {};
+        return std::nullopt;
     }
 }
 

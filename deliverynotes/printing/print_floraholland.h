@@ -4,6 +4,8 @@
 // the auction's pre-printed letter ("QXP_FH.rtm").
 #include "deliverynotes/printing/briefafdruk.h"
 
+#include <optional>
+
 namespace deliverynotes {
 
 class TfrmPrint_FloraHolland : public TfrmPrint_Basis {
@@ -30,7 +32,8 @@ private:
     void vulNAW(platform::Report &r);
     void vulMonsterEnGrotePartij(platform::Report &r);
     void vulDeenseContainer(platform::Report &r, int positie);
-    QString aanvoerwijze(platform::Dialogs &dlg);
+    // The supply text of the letter (empty for the clock); none for a supply type it does not know.
+    std::optional<QString> aanvoerwijze() const;
 };
 
 // The whole euros of a price and its thousandths, truncated, from the price

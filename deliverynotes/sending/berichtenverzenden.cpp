@@ -218,10 +218,15 @@ std::optional<platform::ItemUitkomst> BerichtenVerzenden::EKTVanNota(platform::D
 {
     if (!m_eab.ekt().EKTVersturen(dlg, eab))
         return std::nullopt;
-    // A build error must not send an older message of the note; the run's
-    // summary says that this EKT did not go.
-    if (!m_eab.ekt().MaakEKT(dlg, eab, m_klok()))
-        return platform::ItemUitkomst{EKTItem(eab), false, QStringLiteral("Let op: EKT is níet verzonden (!)")};
+    // A build error must not send an older message of the note: the EKT
+    // joins the run's summary as not sent, with its reason, and the run goes on.
+    try {
+        m_eab.ekt().MaakEKT(dlg, eab, m_klok());
+    } catch (const platform::ActieGestopt &gestopt) {
+        return platform::ItemUitkomst{EKTItem(eab), false, QStringLiteral("Let op: EKT is níet verzonden (!) ") + gestopt.melding()};
+    } catch (const platform::SilentAbort &) {
+        return platform::ItemUitkomst{EKTItem(eab), false, QStringLiteral("er is geen EKT-bericht aangemaakt")};
+    }
     return VerstuurEKT(eab);
 }
 
@@ -301,9 +306,8 @@ bool BerichtenVerzenden::EKTAanmakenEnVersturen(platform::Dialogs &dlg, int eab)
         return false;
     if (nota.value(2).isNull())
         platform::stopMetMelding(QStringLiteral("EKT alleen mogelijk voor EAB's die verzonden zijn."));
-    // A build error has been told; nothing older is offered for sending.
-    if (!m_eab.ekt().MaakEKT(dlg, eab, m_klok()))
-        platform::abortSilently(QStringLiteral("EKT van EAB %1 niet gemaakt").arg(eab));
+    // A build error stops the action with its reason; nothing older is offered for sending.
+    m_eab.ekt().MaakEKT(dlg, eab, m_klok());
     if (dlg.ask(QStringLiteral("EKT is aangemaakt. nu verzenden ? "), platform::Buttons::YesNo) != platform::Answer::Yes)
         return false;
     core::VerzendRonde ronde;

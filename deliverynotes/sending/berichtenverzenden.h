@@ -61,8 +61,8 @@ private:
     // after it.
     platform::ItemUitkomst verstuurEAB(const EABOverzicht::Verzendregel &nota);
     // When the buyer wants it: builds the note's EKT and sends it. A build
-    // error sends nothing and is the EKT's line in the report. Nothing when
-    // the buyer wants none.
+    // error sends nothing and comes back as not sent, with its reason.
+    // Nothing when the buyer wants none.
     std::optional<platform::ItemUitkomst> EKTVanNota(platform::Dialogs &dlg, int eab);
 
     core::TDM &m_dm;

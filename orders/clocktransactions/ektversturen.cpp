@@ -30,9 +30,10 @@ void TransactieVersturen(platform::Dialogs &dlg, core::TDM &dm, TDM_EKT &ekt, de
         || dlg.ask(QStringLiteral("EKT Opnieuw genereren > (kies nee om de eerder aangemaakte nogmaal te versturen)"),
                    platform::Buttons::YesNo)
             == platform::Answer::Yes;
-    // A failed build has been told; the old message must not go in its place.
-    if (opnieuw && !notas.ekt().MaakEKT(dlg, eab))
-        return;
+    // A failed build stops the action with its reason: the old message must
+    // not go in its place.
+    if (opnieuw)
+        notas.ekt().MaakEKT(dlg, eab);
     core::VerzendRonde ronde;
     ronde.verslag.voegToe(deliverynotes::BerichtenVerzenden(dm, notas, mail).VerstuurEKT(eab));
     core::ToonVerzendRonde(dlg, ronde);

@@ -134,7 +134,7 @@ int TDM_OrderRespons::WriteOrderResponse(platform::Dialogs &dlg, int order, cons
     return nummer;
 }
 
-QString TDM_OrderRespons::ValidateOrderLine(platform::Dialogs &dlg, int order, int item)
+QString TDM_OrderRespons::ValidateOrderLine(int order, int item)
 {
     // A failing read ends the check with its reason: it never counts as a missing line.
     const auto lees = [&](const char *tabel) {
@@ -146,13 +146,13 @@ QString TDM_OrderRespons::ValidateOrderLine(platform::Dialogs &dlg, int order, i
     const std::optional<QSqlRecord> ontvangen = lees("org_orders_Items");
     if (regel && regel->value(QStringLiteral("RESP_STATUS")).toInt() == RespGeannuleerd)
         return {};
-    if (!regel || !ontvangen) {
-        dlg.error(QStringLiteral("Aantal bestellingen wijkt af van de orginele order ! Neem contact op met "
-                                 "de koper om de bestelling telefonisch af te handelen"));
+    // One reason, with what the grower can do about it, for the caller to tell once.
+    if (!regel || !ontvangen)
         return QStringLiteral("Bestelregel %1 ontbreekt in de orginele order. Validatie is hierdoor niet meer mogelijk. "
                               "Lees de order indien mogelijk opnieuw in.")
-            .arg(regel ? item : 0);
-    }
+                   .arg(regel ? item : 0)
+               + QStringLiteral("\rAantal bestellingen wijkt af van de orginele order ! Neem contact op met "
+                                "de koper om de bestelling telefonisch af te handelen");
     QString melding;
     const QString prefix = QStringLiteral("ordernummer %1 ; bestelling %2").arg(order).arg(item);
     bool gewijzigd = false;
@@ -189,7 +189,7 @@ TDM_OrderRespons::Verzending TDM_OrderRespons::Verzenden(platform::Dialogs &dlg,
     }
     // Every line that goes into the file is checked, not only the first.
     for (const int item : items) {
-        if (const QString melding = ValidateOrderLine(dlg, order, item); !melding.isEmpty()) {
+        if (const QString melding = ValidateOrderLine(order, item); !melding.isEmpty()) {
             v.resultaat = Verzendresultaat::Geweigerd;
             v.melding += melding;
         }

@@ -48,9 +48,9 @@ public:
     int WriteOrderResponse(platform::Dialogs &dlg, int order, const QString &bestand = {});
 
     // Checks line `item` of `order` against its copy as received: why the
-    // line may not be answered, empty when it may. A line missing from
-    // either is also told through `dlg`.
-    QString ValidateOrderLine(platform::Dialogs &dlg, int order, int item);
+    // line may not be answered, empty when it may (a line missing from
+    // either says so, and what the grower can do).
+    QString ValidateOrderLine(int order, int item);
     // True when no line of `order` has RESP_STATUS NULL or 0.
     bool AllOrderLinesAnswered(int order);
     // The lines of `order` that its next response file holds: confirmed and

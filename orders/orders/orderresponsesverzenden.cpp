@@ -42,11 +42,11 @@ std::optional<Klaar> volgendeKlaar(platform::Dataset &overzicht, const QSet<int>
 }
 
 // Why the lines of `order` cannot go; empty when every line is valid.
-QString ongeldigeRegels(platform::Dialogs &dlg, TDM_OrderRespons &respons, int order)
+QString ongeldigeRegels(TDM_OrderRespons &respons, int order)
 {
     QStringList redenen;
     for (const int item : respons.RegelsVoorRespons(order)) {
-        if (const QString melding = respons.ValidateOrderLine(dlg, order, item); !melding.isEmpty())
+        if (const QString melding = respons.ValidateOrderLine(order, item); !melding.isEmpty())
             redenen << QStringLiteral("Order (regel %1, intern nummer (%2)\r").arg(item).arg(order) + melding;
     }
     return redenen.join(QLatin1Char('\n'));
@@ -71,7 +71,7 @@ platform::ItemUitkomst verstuurOrder(platform::Dialogs &dlg, core::TDM &dm, TDM_
                                     const core::MailInstellingen &mail)
 {
     platform::ItemUitkomst uitkomst{QStringLiteral("Orderrespons van order %1").arg(regel.order), false, {}};
-    uitkomst.reden = ongeldigeRegels(dlg, respons, regel.order);
+    uitkomst.reden = ongeldigeRegels(respons, regel.order);
     if (!uitkomst.reden.isEmpty())
         return uitkomst;
     TDM_ORDERS::Responsbestemming bestemming;

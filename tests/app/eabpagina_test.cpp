@@ -630,7 +630,7 @@ TEST(TfrmMainEAB, TheUnsentTotalsFollowASend)
 }
 
 // A low A4 stock is refilled once; a failing refill turns the panel red with
-// the two warnings and is not tried again.
+// one warning, which says where to look, and is not tried again.
 TEST(TfrmMainEAB, ALowLetterNumberStockIsRefilledOnceAndAFailureIsTold)
 {
     EABPagina f;
@@ -641,9 +641,9 @@ TEST(TfrmMainEAB, ALowLetterNumberStockIsRefilledOnceAndAFailureIsTold)
     h.pagina().BriefnummerVoorraadTonen();
     EXPECT_EQ(kind<QLabel>(frm, "lbBriefVoorraad")->text(), QStringLiteral("Voorraad briefnrs [0]"));
     const QStringList waarschuwingen = f.fx.dialogs.texts(ScriptedDialogs::Kind::Warning);
-    ASSERT_EQ(waarschuwingen.size(), 2);
-    EXPECT_EQ(waarschuwingen.at(0), QStringLiteral("Briefnummers bijwerken is niet gelukt. Controleer de gegevens"));
-    EXPECT_TRUE(waarschuwingen.at(1).startsWith(QStringLiteral("De voorraad briefnummers is erg laag")));
+    ASSERT_EQ(waarschuwingen.size(), 1) << f.fx.dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(waarschuwingen.at(0).startsWith(QStringLiteral("Briefnummers bijwerken is niet gelukt. Controleer de gegevens\n")));
+    EXPECT_TRUE(waarschuwingen.at(0).contains(QStringLiteral("\nDe voorraad briefnummers is erg laag"))) << waarschuwingen.at(0).toStdString();
     EXPECT_EQ(kind<QWidget>(frm, "pnlBriefVoorraad")->palette().color(QPalette::Window), QColor(Qt::red));
     EXPECT_TRUE(frm.MenuActie(QStringLiteral("beheer.briefnummers"))->isVisible());
 

@@ -32,7 +32,7 @@ TEST(BerichtenVerzenden, EKTPageSendsTheTransactionsOfItsNote)
     testsupport::TestVbnDatabase vbnDatabase;
     masterdata::TDM_VBN vbn{v.f.fx.dm};
     vbn.DataModuleCreate(vbnDatabase.path(), v.dialogs);
-    ASSERT_TRUE(v.f.eab.ekt().MaakEKT(v.dialogs, 1, kNu));
+    v.f.eab.ekt().MaakEKT(v.dialogs, 1, kNu);
     SmtpServer server;
     v.mailNaar(server);
     orders::TDM_EKT ekt{v.f.fx.dm, vbn, v.f.fx.dialogs};
@@ -118,7 +118,7 @@ TEST(BerichtenVerzenden, ANotesClockTransactionsJoinTheEKTPageWhenItIsShown)
     pagina->hide();
 
     QSignalSpy gelezen(ekt.cdsEKT, &platform::Dataset::rowsReset);
-    ASSERT_TRUE(v.f.eab.ekt().MaakEKT(v.dialogs, 1, kNu));
+    v.f.eab.ekt().MaakEKT(v.dialogs, 1, kNu);
     EXPECT_EQ(gelezen.count(), 0);
     pagina->show();
     EXPECT_EQ(gelezen.count(), 1);

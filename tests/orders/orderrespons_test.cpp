@@ -230,7 +230,7 @@ TEST_F(Respons, LineWithoutDeliveryDateIsRefused)
     EXPECT_EQ(stop->melding(), QStringLiteral("Bestelregel 2 heeft geen leverdatum. Het responsebestand is niet aangemaakt.\r"
                                               "Kies de leverdatum bij de bestelregel in \"Open order\"."));
     EXPECT_TRUE(o.fx.dialogs.texts().isEmpty());
-    EXPECT_EQ(o.respons.ValidateOrderLine(o.fx.dialogs, 1, 2), QStringLiteral("ordernummer 1 ; bestelling 2 Leverdatum niet opgegeven.\r"));
+    EXPECT_EQ(o.respons.ValidateOrderLine(1, 2), QStringLiteral("ordernummer 1 ; bestelling 2 Leverdatum niet opgegeven.\r"));
 }
 
 // A cancelled line promises nothing: it goes out without a date of its own,
@@ -342,7 +342,7 @@ TEST_F(Respons, ValidationAgainstTheReceivedLine)
     o.regel(1, 1, QStringLiteral("5"));
     for (const auto &g : gevallen) {
         o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set %1 where ITEM = 1").arg(QLatin1StringView(g.wijziging)));
-        const QString melding = o.respons.ValidateOrderLine(o.fx.dialogs, 1, 1);
+        const QString melding = o.respons.ValidateOrderLine(1, 1);
         EXPECT_EQ(melding.isEmpty(), g.ok) << g.wijziging;
         EXPECT_EQ(melding, QString::fromLatin1(g.melding)) << g.wijziging;
         // Back to the line as received.
@@ -357,11 +357,14 @@ TEST_F(Respons, MissingReceivedLineIsRefused)
     o.order(1);
     o.regel(1, 1, QStringLiteral("5"));
     o.fx.dm.ExecSQL(QStringLiteral("delete from ORG_ORDERS_ITEMS"));
-    EXPECT_EQ(o.respons.ValidateOrderLine(o.fx.dialogs, 1, 1),
+    // One refusal is one reason, with the advice in it, for the caller to
+    // tell once; the check itself shows nothing.
+    EXPECT_EQ(o.respons.ValidateOrderLine(1, 1),
               QStringLiteral("Bestelregel 1 ontbreekt in de orginele order. Validatie is hierdoor niet meer "
-                             "mogelijk. Lees de order indien mogelijk opnieuw in."));
-    EXPECT_TRUE(o.respons.ValidateOrderLine(o.fx.dialogs, 1, 9).startsWith(QStringLiteral("Bestelregel 0 ontbreekt")));
-    EXPECT_EQ(o.fx.dialogs.texts().size(), 2);
+                             "mogelijk. Lees de order indien mogelijk opnieuw in.\rAantal bestellingen wijkt af van de orginele "
+                             "order ! Neem contact op met de koper om de bestelling telefonisch af te handelen"));
+    EXPECT_TRUE(o.respons.ValidateOrderLine(1, 9).startsWith(QStringLiteral("Bestelregel 0 ontbreekt")));
+    EXPECT_TRUE(o.fx.dialogs.texts().isEmpty()) << o.fx.dialogs.texts().join('|').toStdString();
 }
 
 // A received line that cannot be read is a failure with the database's
@@ -372,7 +375,7 @@ TEST_F(Respons, UnreadableReceivedLineFailsWithItsReason)
     o.regel(1, 1, QStringLiteral("5"));
     o.fx.dm.ExecSQL(QStringLiteral("drop table ORG_ORDERS_ITEMS"));
     try {
-        o.respons.ValidateOrderLine(o.fx.dialogs, 1, 1);
+        o.respons.ValidateOrderLine(1, 1);
         ADD_FAILURE() << "no failure";
     } catch (const platform::SqlFout &fout) {
         EXPECT_TRUE(fout.reden().contains(QStringLiteral("ORG_ORDERS_ITEMS"), Qt::CaseInsensitive)) << fout.reden().toStdString();

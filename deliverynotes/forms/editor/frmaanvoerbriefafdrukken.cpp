@@ -3,6 +3,7 @@
 // itself is Afdrukroute (afdrukroute.h).
 #include "core/forms/formhelpers.h"
 #include "deliverynotes/notes/dmeab.h"
+#include "deliverynotes/forms/printing/afdrukoordeel.h"
 #include "deliverynotes/forms/printing/afdrukopties.h"
 #include "deliverynotes/forms/editor/frmaanvoerbrief.h"
 #include "deliverynotes/forms/trolleys/karverdelinggrid.h"
@@ -59,7 +60,8 @@ Afdrukroute::Uitkomst TfrmAanvoerbrief::Afdrukken(AfdrukModus modus)
     Afdrukroute route(m_dm, m_vbn, m_brief);
     // The window shows the note as it is after the road, also when it stopped.
     try {
-        const Afdrukroute::Uitkomst uitkomst = route.Afdrukken(m_dialogs, modus, instellingen, bestemming);
+        const Afdrukroute::Uitkomst uitkomst
+            = AfdrukOordeelVragen(m_dialogs, route, route.Afdrukken(m_dialogs, modus, instellingen, bestemming));
         Verversen();
         m_karverdeling->Verversen();
         return uitkomst;

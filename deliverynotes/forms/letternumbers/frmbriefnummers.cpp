@@ -231,16 +231,17 @@ void TfrmBriefnummers::toonLog(const QString &naam)
 
 void TfrmBriefnummers::voorraadBijwerken()
 {
-    const QString resultaat = m_beheer.VoorraadBijwerken(m_dialogs);
+    const BriefnummerUitkomst resultaat = m_beheer.VoorraadBijwerken(m_dialogs);
     toonOverzicht();
     toonLogLijst();
     const QString laatste = QFileInfo(m_beheer.laatsteLog()).fileName();
     const QList<QListWidgetItem *> gevonden = m_logLijst->findItems(laatste, Qt::MatchExactly);
     if (!laatste.isEmpty() && !gevonden.isEmpty())
         m_logLijst->setCurrentItem(gevonden.first());
-    // A failed refill is told as such, not as a finished action.
-    if (resultaat == BriefnummersNietGelukt)
-        m_dialogs.warning(resultaat);
+    // A failed refill, or one that stored not every number, is told as
+    // such with its reasons, once, not as a finished action.
+    if (!resultaat.gelukt() || !resultaat.redenen.isEmpty())
+        m_dialogs.warning(resultaat.melding());
     else
         m_dialogs.showMessage(QStringLiteral("actie voltooid"));
 }

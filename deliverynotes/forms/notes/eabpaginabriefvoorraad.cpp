@@ -76,16 +76,19 @@ void TfrmEABPagina::BriefnummerVoorraadTonen(bool bijvullen)
     pnlBriefVoorraad->setPalette(palet);
     if (!bijvullen)
         return;
-    const QString uitkomst = BriefnummerVoorraadBijwerken(m_dialogs, m_dm);
-    if (uitkomst == BriefnummersBijgewerkt) {
-        m_dialogs.showMessage(uitkomst);
+    const BriefnummerUitkomst uitkomst = BriefnummerVoorraadBijwerken(m_dialogs, m_dm);
+    if (uitkomst.tekst == BriefnummersBijgewerkt) {
+        if (uitkomst.redenen.isEmpty())
+            m_dialogs.showMessage(uitkomst.tekst);
+        else
+            m_dialogs.warning(uitkomst.melding());
         BriefnummerVoorraadTonen(false);
         return;
     }
-    m_dialogs.warning(uitkomst);
-    m_dialogs.warning(
-        QStringLiteral("De voorraad briefnummers is erg laag maar er is een fout opgetreden bij het ophalen van nieuw "
-                       "briefnummers.\rzie menu Gegevensbeheer|Floraholland Briefnummers t.b.v A4 printen..."));
+    // One box: the outcome with its reasons, and where to look.
+    m_dialogs.warning(uitkomst.melding() + u'\n'
+                      + QStringLiteral("De voorraad briefnummers is erg laag maar er is een fout opgetreden bij het ophalen van nieuw "
+                                       "briefnummers.\rzie menu Gegevensbeheer|Floraholland Briefnummers t.b.v A4 printen..."));
 }
 
 } // namespace deliverynotes

@@ -719,7 +719,7 @@ void TfrmOrderPagina::MaakRespons()
 void TfrmOrderPagina::ValideerResponsbestanden()
 {
     for (int rij = 0; rij < m_lijst->rowCount(); ++rij) {
-        const QString melding = m_respons.ValidateOrderLine(m_dialogs, m_lijst->waarde(rij, QStringLiteral("ORDERNUMMER")).toInt(),
+        const QString melding = m_respons.ValidateOrderLine(m_lijst->waarde(rij, QStringLiteral("ORDERNUMMER")).toInt(),
                                                             m_lijst->waarde(rij, QStringLiteral("ITEM")).toInt());
         if (!melding.isEmpty())
             m_dialogs.warning(melding);

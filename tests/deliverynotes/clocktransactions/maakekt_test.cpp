@@ -3,6 +3,7 @@
 // to its own row, the trolley-mode error stores nothing, and the buyer's
 // address decides whether the EKT can go.
 #include "deliverynotes/notes/dmeab.h"
+#include "platform/actions/actiebewaking.h"
 #include "platform/database/sqlopdracht.h"
 #include "tests/deliverynotes/eabfixture.h"
 
@@ -56,7 +57,7 @@ TEST(MaakEKT, VervangtAlleenEigenRijenEnSchrijftHetBericht)
     f.sql(QStringLiteral("insert into EKT_SORTEERKODEN (TRANSACTIE, VOLGNUMMER, SORTEERKODE, EKT) values (500, 1, 'S20', 500)"));
 
     for (int keer = 0; keer < 2; ++keer) {
-        ASSERT_TRUE(f.eab.ekt().MaakEKT(f.fx.dialogs, 1, nu)) << keer;
+        f.eab.ekt().MaakEKT(f.fx.dialogs, 1, nu);
         EXPECT_EQ(f.fx.kolom(QStringLiteral("select VOLGNUMMER || '|' || KOPERNUMMER || '|' || VEILINGCODE || '|' || AANTAL_EENHEDEN || '|' || "
                                             "coalesce(KLOKNUMMER, '-') || '|' || coalesce(ZETELNUMMER, '-') || '|' || "
                                             "coalesce(AANTAL_KARREN_COMMERCIEEL, -1) || '|' || iif(BERICHT is null, '-', 'bericht') from EKT "
@@ -114,7 +115,7 @@ TEST(MaakEKT, EenMislukteNieuweEKTLaatDeOudeStaan)
 {
     EKTFixture f;
     f.notaMetPartijen(1, 2, 1);
-    ASSERT_TRUE(f.eab.ekt().MaakEKT(f.fx.dialogs, 1, nu));
+    f.eab.ekt().MaakEKT(f.fx.dialogs, 1, nu);
     const QStringList eerder = f.fx.kolom(QStringLiteral("select NUMMER || '|' || VOLGNUMMER || '|' || TRANSACTIE_ID from EKT order by 1"));
     ASSERT_EQ(eerder.size(), 2);
     f.sql(QStringLiteral("update EAB_PARTIJEN set PLANTENPASPOORT = 'NL-12345678901234567' where NUMMER = 102"));
@@ -130,8 +131,8 @@ TEST(MaakEKT, SorteerkodeSleutelsBotsenNietVanafPartij11)
     EKTFixture f;
     f.notaMetPartijen(1, 12, 1);
     f.notaMetPartijen(2, 2, 1);
-    ASSERT_TRUE(f.eab.ekt().MaakEKT(f.fx.dialogs, 1, nu));
-    ASSERT_TRUE(f.eab.ekt().MaakEKT(f.fx.dialogs, 2, nu));
+    f.eab.ekt().MaakEKT(f.fx.dialogs, 1, nu);
+    f.eab.ekt().MaakEKT(f.fx.dialogs, 2, nu);
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EKT_SORTEERKODEN")), 14);
     EXPECT_EQ(f.getal(QStringLiteral("select count(distinct TRANSACTIE) from EKT_SORTEERKODEN")), 14);
 }
@@ -145,7 +146,7 @@ TEST(MaakEKT, BlanksAroundALotsValuesReachNeitherItsRowNorItsMessage)
     f.notaMetPartijen(1, 1, 1);
     const auto gemaakt = [&f](const char *waarden) {
         f.sql(QStringLiteral("update EAB_PARTIJEN set %1 where EAB = 1").arg(QLatin1String(waarden)));
-        EXPECT_TRUE(f.eab.ekt().MaakEKT(f.fx.dialogs, 1, nu)) << waarden;
+        f.eab.ekt().MaakEKT(f.fx.dialogs, 1, nu);
         QStringList uit = f.fx.kolom(QStringLiteral("select PRODUCTCODE || '|' || SK1 || '|' || S1_WAARDE || '|' || KWALITEIT || '|' || "
                                                     "PRODUCTOMSCHRIJVING_AFWIJKEND || '|' || FUSTCODE || '|' || K01 from EKT "
                                                     "where MAIL_ID = 'QX'"));
@@ -163,13 +164,30 @@ TEST(MaakEKT, BlanksAroundALotsValuesReachNeitherItsRowNorItsMessage)
               zonder);
 }
 
+// A Rhein-Maas note of a grower without a passport registration: the EKT
+// is made without it, and the grower is told once, by the maker.
+TEST(MaakEKT, RheinMaasZonderPlantenpaspoortWordtEenKeerGemeld)
+{
+    EKTFixture f;
+    f.notaMetPartijen(1, 1, 1);
+    f.sql(QStringLiteral("update EAB set EINDVESTIGING = 24 where NUMMER = 1"));
+    f.fx.dialogs.clear();
+    f.eab.ekt().MaakEKT(f.fx.dialogs, 1, nu);
+    EXPECT_EQ(f.fx.dialogs.texts(), QStringList{PlantenpaspoortOntbreekt});
+    const QString bericht = f.tekst(QStringLiteral("select BERICHT from EKT where EAB = 1 and VOLGNUMMER = 1"));
+    EXPECT_TRUE(bericht.startsWith(QStringLiteral("UNB+"))) << bericht.toStdString();
+    EXPECT_FALSE(bericht.contains(QStringLiteral("RFF+AIR"))) << bericht.toStdString();
+}
+
 TEST(MaakEKT, MeerderePartijenOpMeerdereKarrenGeeftEenFoutZonderBericht)
 {
     EKTFixture f;
     f.notaMetPartijen(1, 2, 2);
-    EXPECT_FALSE(f.eab.ekt().MaakEKT(f.fx.dialogs, 1, nu));
-    EXPECT_TRUE(f.fx.dialogs.texts().contains(QStringLiteral(
-        "Meerdere partijen en meerdere karren : EKT maken is niet mogelijk. Pas de gegevens aan. Maak bv 2 aparte EAB's ")));
+    f.fx.dialogs.clear();
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { f.eab.ekt().MaakEKT(f.fx.dialogs, 1, nu); }));
+    EXPECT_EQ(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Error),
+              QStringList{QStringLiteral("Meerdere partijen en meerdere karren : EKT maken is niet mogelijk. Pas de gegevens aan. Maak bv 2 aparte EAB's ")})
+        << f.fx.dialogs.texts().join(u'|').toStdString();
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EKT where BERICHT is not null")), 0);
 }
 
@@ -178,7 +196,8 @@ TEST(MaakEKT, ZonderKoperGeenEKT)
     EKTFixture f;
     f.notaMetPartijen(1, 1, 1);
     f.sql(QStringLiteral("update EAB set KOPER_NUMMER = null where NUMMER = 1"));
-    EXPECT_FALSE(f.eab.ekt().MaakEKT(f.fx.dialogs, 1, nu));
+    f.fx.dialogs.clear();
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { f.eab.ekt().MaakEKT(f.fx.dialogs, 1, nu); }));
     EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("EKT niet relevant (géén koper bij EAB)")});
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EKT")), 0);
 }
@@ -196,9 +215,10 @@ TEST(MaakEKT, EKTVersturenVolgtDeKoperOokZonderAdres)
         {"N", "ekt@deroos.example", false, {}},
         {"J", "ekt@deroos.example", true, {}},
         {"J", "deroos", true, {ongeldig + QStringLiteral("deroos")}},
+        // A missing address is told once, not also as an invalid one.
         {"J", "", true,
-         {ongeldig, QStringLiteral("EKT versturen is aangevinkt, maar er is geen emailadres opgegeven. Controleer de kopers-gegevens "
-                                   "(gegevensbeheer)")}},
+         {QStringLiteral("EKT versturen is aangevinkt, maar er is geen emailadres opgegeven. Controleer de kopers-gegevens "
+                         "(gegevensbeheer)")}},
     };
     for (const Geval &g : gevallen) {
         EKTFixture f;

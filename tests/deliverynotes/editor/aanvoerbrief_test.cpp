@@ -2,6 +2,7 @@
 // defaults, lots added from products, letter codes, saving, deleting a lot
 // and what closing does to a note.
 #include "deliverynotes/editor/aanvoerbrief.h"
+#include "platform/actions/actiebewaking.h"
 #include "deliverynotes/printing/afdrukroute.h"
 #include "deliverynotes/interchange/eabbericht.h"
 #include "deliverynotes/notes/notaknoppen.h"
@@ -178,8 +179,9 @@ TEST(Aanvoerbrief, ALargeLotTakesOneLotOnly)
     Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
     brief.Nieuw(gp);
     EXPECT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));
-    EXPECT_FALSE(brief.PartijToevoegen(QStringLiteral("TULP2")));
-    EXPECT_EQ(f.fx.dialogs.texts(Kind::Message).last(), QStringLiteral("Grote partij: Slechts één partijregel toegestaan."));
+    f.fx.dialogs.clear();
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { brief.PartijToevoegen(QStringLiteral("TULP2")); }));
+    EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Grote partij: Slechts één partijregel toegestaan.")});
     EXPECT_EQ(f.eab.cdsPartijen->recordCount(), 1);
 }
 

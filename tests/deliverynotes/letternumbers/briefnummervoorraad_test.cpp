@@ -55,7 +55,7 @@ TEST(BriefnummerVoorraad, ARefillStoresEverySeriesInOrderWithItsOwnEndDate)
     Briefnummerbeheer beheer(f.fx.dm, f.logMap(), f.service(f.standIn.dienst()));
     beheer.LeesInstellingen(f.fx.dialogs);
     ASSERT_TRUE(beheer.BijwerkenNodig());
-    EXPECT_EQ(beheer.VoorraadBijwerken(f.fx.dialogs), BriefnummersBijgewerkt);
+    EXPECT_EQ(beheer.VoorraadBijwerken(f.fx.dialogs).tekst, BriefnummersBijgewerkt);
     platform::Log::removeSink(sink);
 
     ASSERT_EQ(f.standIn.verzoeken.size(), 1u);
@@ -120,7 +120,7 @@ TEST(BriefnummerVoorraad, TheCodeTypedInTheSettingsIsStoredEncryptedAndSentToThe
 
     Briefnummerbeheer beheer(f.fx.dm, f.logMap(), f.service(standIn.dienst()));
     beheer.LeesInstellingen(f.fx.dialogs);
-    EXPECT_EQ(beheer.VoorraadBijwerken(f.fx.dialogs), BriefnummersBijgewerkt);
+    EXPECT_EQ(beheer.VoorraadBijwerken(f.fx.dialogs).tekst, BriefnummersBijgewerkt);
     ASSERT_EQ(standIn.verzoeken.size(), 1u);
     const QString body = QString::fromStdString(standIn.verzoeken[0].body);
     EXPECT_TRUE(body.contains(QStringLiteral("<Toegangscode>Toegang-77</Toegangscode>"))) << body.toStdString();
@@ -162,9 +162,13 @@ TEST(BriefnummerVoorraad, AFailedCallStoresNothingIsAskedOnceAndIsLogged)
         f.standIn.wachten = std::chrono::milliseconds(g.wachtenMs);
         Briefnummerbeheer beheer(f.fx.dm, f.logMap(), f.service(f.standIn.dienst(g.wachtenMs > 0 ? 1 : 10)));
         beheer.LeesInstellingen(f.fx.dialogs);
-        EXPECT_EQ(beheer.VoorraadBijwerken(f.fx.dialogs), BriefnummersNietGelukt);
+        f.fx.dialogs.clear();
+        const BriefnummerUitkomst uitkomst = beheer.VoorraadBijwerken(f.fx.dialogs);
+        EXPECT_EQ(uitkomst.tekst, BriefnummersNietGelukt);
         EXPECT_EQ(f.standIn.verzoeken.size(), 1u);
-        EXPECT_EQ(f.fx.dialogs.texts(Kind::Warning), g.waarschuwingen);
+        // The reasons come back for the caller to tell once; nothing is shown here.
+        EXPECT_EQ(uitkomst.redenen, g.waarschuwingen);
+        EXPECT_TRUE(f.fx.dialogs.texts().isEmpty()) << f.fx.dialogs.texts().join('|').toStdString();
         EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from BRIEFNUMMERS")), QStringList{QStringLiteral("0")});
         const QString log = f.logTekst(beheer.laatsteLog());
         EXPECT_TRUE(log.contains(g.inLog)) << log.toStdString();
@@ -181,7 +185,7 @@ TEST(BriefnummerVoorraad, NoServiceListeningStoresNothingAndLogsTheReason)
     dienst.adres = QStringLiteral("http://127.0.0.1:1/FHBriefnrs.asmx");
     Briefnummerbeheer beheer(f.fx.dm, f.logMap(), f.service(dienst));
     beheer.LeesInstellingen(f.fx.dialogs);
-    EXPECT_EQ(beheer.VoorraadBijwerken(f.fx.dialogs), BriefnummersNietGelukt);
+    EXPECT_EQ(beheer.VoorraadBijwerken(f.fx.dialogs).tekst, BriefnummersNietGelukt);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from BRIEFNUMMERS")), QStringList{QStringLiteral("0")});
     EXPECT_TRUE(beheer.informatie().first().startsWith(QStringLiteral("fout bij ophalen briefnummrs voor kwekernummer8123 : ")))
         << beheer.informatie().join(u'\n').toStdString();
@@ -199,7 +203,7 @@ TEST(BriefnummerVoorraad, AReplyFarLongerThanAListOfSeriesIsCutOffEarly)
     dienst.adres = QStringLiteral("http://127.0.0.1:%1/FHBriefnrs.asmx").arg(groot.poort());
     Briefnummerbeheer beheer(f.fx.dm, f.logMap(), f.service(dienst));
     beheer.LeesInstellingen(f.fx.dialogs);
-    EXPECT_EQ(beheer.VoorraadBijwerken(f.fx.dialogs), BriefnummersNietGelukt);
+    EXPECT_EQ(beheer.VoorraadBijwerken(f.fx.dialogs).tekst, BriefnummersNietGelukt);
     EXPECT_TRUE(groot.clientGestopt());
     EXPECT_LT(groot.verstuurd(), 8u * 1024 * 1024) << groot.verstuurd();
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from BRIEFNUMMERS")), QStringList{QStringLiteral("0")});
@@ -215,10 +219,13 @@ TEST(BriefnummerVoorraad, ANumberAlreadyInStockStopsTheStoringAfterTheNumbersBef
     f.standIn.antwoord = briefnummerResultaat(briefnummerReeks(QStringLiteral("ABCDEFGH"), QStringLiteral("20270131"))).toStdString();
     Briefnummerbeheer beheer(f.fx.dm, f.logMap(), f.service(f.standIn.dienst()));
     beheer.LeesInstellingen(f.fx.dialogs);
-    EXPECT_EQ(beheer.VoorraadBijwerken(f.fx.dialogs), BriefnummersNietGelukt);
+    f.fx.dialogs.clear();
+    const BriefnummerUitkomst uitkomst = beheer.VoorraadBijwerken(f.fx.dialogs);
+    EXPECT_EQ(uitkomst.tekst, BriefnummersNietGelukt);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select BRIEFNR from BRIEFNUMMERS order by NUMMER")),
               (QStringList{QStringLiteral("ABCDEFGH0C"), QStringLiteral("ABCDEFGH0A"), QStringLiteral("ABCDEFGH0B")}));
-    EXPECT_EQ(f.fx.dialogs.texts(Kind::Warning),
+    EXPECT_TRUE(f.fx.dialogs.texts().isEmpty()) << f.fx.dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(uitkomst.redenen,
               QStringList{QStringLiteral("Dit briefnummer is al een keer ingelezen. Probeert u het nogmaals. Mocht deze melding zich "
                                          "blijven voordoen, neem contact op met uw leverancier en/of de veiling")});
 }
@@ -234,7 +241,8 @@ TEST(BriefnummerVoorraad, ASeriesTooLongForABarcodeIsRefusedWithItsReason)
                              .toStdString();
     Briefnummerbeheer beheer(f.fx.dm, f.logMap(), f.service(f.standIn.dienst()));
     beheer.LeesInstellingen(f.fx.dialogs);
-    beheer.VoorraadBijwerken(f.fx.dialogs);
+    f.fx.dialogs.clear();
+    const BriefnummerUitkomst uitkomst = beheer.VoorraadBijwerken(f.fx.dialogs);
 
     const QStringList nummers = f.fx.kolom(QStringLiteral("select BRIEFNR from BRIEFNUMMERS order by NUMMER"));
     ASSERT_EQ(nummers.size(), 759);
@@ -242,7 +250,9 @@ TEST(BriefnummerVoorraad, ASeriesTooLongForABarcodeIsRefusedWithItsReason)
     EXPECT_EQ(nummers.last(), QStringLiteral("ABCDEFGHZZ"));
     const QString reden = QStringLiteral("De briefnummers van reeks TESTREEKS zijn 11 tekens lang; een barcode op de brief heeft er "
                                          "hoogstens 10. Deze reeks is niet ingelezen.");
-    EXPECT_EQ(f.fx.dialogs.texts(Kind::Warning), QStringList{reden + QStringLiteral("\nNeem contact op met de veiling.")});
+    EXPECT_EQ(uitkomst.tekst, BriefnummersBijgewerkt);
+    EXPECT_EQ(uitkomst.redenen, QStringList{reden + QStringLiteral("\nNeem contact op met de veiling.")});
+    EXPECT_TRUE(f.fx.dialogs.texts().isEmpty()) << f.fx.dialogs.texts().join('|').toStdString();
     const QString log = f.logTekst(beheer.laatsteLog());
     EXPECT_TRUE(log.contains(QStringLiteral("fout voor kwekernr 8123 : ") + reden)) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("succes voor kwekernr 8123 : reeks ABCDEFGH"))) << log.toStdString();
@@ -267,7 +277,7 @@ TEST(BriefnummerVoorraad, ARefillIsDueOnlyBelowTheBufferAndOtherwiseAsksNothing)
         EXPECT_EQ(beheer.overzicht().bijwerkenTekst(), g.nodig ? QStringLiteral("Ja") : QStringLiteral("Nee"));
         EXPECT_EQ(BriefnummersBijwerkenNodig(f.fx.dialogs, f.fx.dm), g.nodig);
         if (!g.nodig) {
-            EXPECT_EQ(beheer.VoorraadBijwerken(f.fx.dialogs), BriefnummersVoldoende);
+            EXPECT_EQ(beheer.VoorraadBijwerken(f.fx.dialogs).tekst, BriefnummersVoldoende);
             EXPECT_TRUE(f.standIn.verzoeken.empty());
             EXPECT_TRUE(beheer.laatsteLog().isEmpty());
         }

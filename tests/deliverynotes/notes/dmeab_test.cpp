@@ -219,8 +219,9 @@ TEST(DMEAB, GrowerRecordsOfTheNote)
     EXPECT_EQ(f.eab.naw().GetBeeldbankAccount(), 2);
     EXPECT_EQ(f.eab.naw().KiesBeeldbankAccount(), TBeeldbank::bbPlantion);
     f.fx.dialogs.clear();
+    // None: the caller tells it, the getter only answers.
     EXPECT_EQ(f.eab.naw().GetPlantenpaspoortnummer(), QString());
-    EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Plantenpaspoort registratienummer niet ingevoerd")});
+    EXPECT_TRUE(f.fx.dialogs.texts().isEmpty()) << f.fx.dialogs.texts().join('|').toStdString();
 
     f.eab.OpenEAB(2);
     EXPECT_EQ(f.eab.naw().GetBeeldbankAccount(), 1);
@@ -326,8 +327,6 @@ TEST(DMEAB, HandlersTellTheAnswererTheOwnerPassed)
     } const gevallen[] = {
         {"monsterkar zonder transport", [&] { eab.soorten().GetTransportmiddelMonsterkar(); }, Kind::Warning,
          QStringLiteral("Let op : transportmiddel van Monsterkar was niet opgegeven")},
-        {"geen paspoortnummer", [&] { eab.naw().GetPlantenpaspoortnummer(); }, Kind::Message,
-         QStringLiteral("Plantenpaspoort registratienummer niet ingevoerd")},
         {"onbekend berichttype", [&] { eab.soorten().GetBerichtType(); }, Kind::Message, QStringLiteral("BerichtTypeCode onbekend:X")},
         // The header's post handler writes over a newer write of another copy.
         {"schrijven na een ander",

@@ -2,6 +2,7 @@
 #include "deliverynotes/notes/dmeab.h"
 #include "tests/deliverynotes/eabfixture.h"
 #include "core/settings/instellingen.h"
+#include "platform/actions/actiebewaking.h"
 #include "tests/support/database/testdm.h"
 
 #include <gtest/gtest.h>
@@ -84,8 +85,10 @@ TEST(EABBarcode, AnUndeterminedAuctionStoresNothing)
     f.fx.dialogs.clear();
     f.eab.barcodes().Set_BarcodeInDB(f.fx.dialogs, QStringLiteral("12345"));
     EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Veiling onbepaald. procedure Set_BarcodeInDB")});
-    EXPECT_EQ(f.eab.barcodes().EerstvolgendeBarkode(f.fx.dialogs, false), QString());
-    EXPECT_EQ(f.fx.dialogs.texts().last(), QStringLiteral("VEILING ONBEPAALD BIJ BEPALING VAN BARCODE"));
+    // No code to draw: the action stops, told once.
+    f.fx.dialogs.clear();
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { f.eab.barcodes().EerstvolgendeBarkode(f.fx.dialogs, false); }));
+    EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("VEILING ONBEPAALD BIJ BEPALING VAN BARCODE")});
 }
 
 TEST(EABBarcode, TheNextBarcodePerAuction)

@@ -216,8 +216,9 @@ TEST(NotaUitOrders, EenNietAkkoordeRegelLaatNietsAchter)
     // Allowed open, the same lines make a note; a line added twice is told.
     const int nota = MaakEABUitOrders(f.fx.dialogs, f.eab, f.regels(3), {}, true);
     ASSERT_GT(nota, 0);
-    EXPECT_THROW(BestellingToevoegenAanNota(f.fx.dialogs, f.eab, nota, 7, 2), platform::SilentAbort);
-    EXPECT_TRUE(f.fx.dialogs.texts().contains(QStringLiteral("Deze bestelling is reeds toegevoegd. Order=7 Regel 2")));
+    f.fx.dialogs.clear();
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { BestellingToevoegenAanNota(f.fx.dialogs, f.eab, nota, 7, 2); }));
+    EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Deze bestelling is reeds toegevoegd. Order=7 Regel 2")});
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJEN")), 3);
 }
 

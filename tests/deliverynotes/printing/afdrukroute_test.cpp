@@ -5,6 +5,7 @@
 #include "core/auctions/briefnummers.h"
 #include "core/database/dmalg.h"
 #include "deliverynotes/editor/aanvoerbrief.h"
+#include "deliverynotes/forms/printing/afdrukoordeel.h"
 #include "deliverynotes/printing/afdrukopties.h"
 #include "deliverynotes/printing/afdrukroute.h"
 #include "deliverynotes/trolleys/notakarren.h"
@@ -26,7 +27,7 @@ using Kind = testsupport::ScriptedDialogs::Kind;
 
 namespace {
 
-const QString correct = QStringLiteral("Is de brief correct afgedrukt ? ");
+const QString correct = VraagCorrectAfgedrukt;
 
 struct RouteFixture : AanvoerbriefFixture {
     QTemporaryDir map;
@@ -55,7 +56,9 @@ struct RouteFixture : AanvoerbriefFixture {
     Afdrukroute::Uitkomst afdrukken(AfdrukModus modus)
     {
         Afdrukroute::Uitkomst uitkomst = Afdrukroute::Uitkomst::Gestopt;
-        platform::voerBewaaktUit([&] { uitkomst = route.Afdrukken(fx.dialogs, modus, {}, {true, {}, map.path()}); });
+        platform::voerBewaaktUit([&] {
+            uitkomst = AfdrukOordeelVragen(fx.dialogs, route, route.Afdrukken(fx.dialogs, modus, {}, {true, {}, map.path()}));
+        });
         return uitkomst;
     }
     QString notaTekst(const char *kolom)
@@ -123,13 +126,14 @@ TEST(Afdrukroute, APreviewOrAFailedOrDeclinedPrintStoresNothing)
         QString melding; // must be among the questions; empty: none
         bool gevraagdCorrect;
         QString grenzen; // EERSTE_BARCODE-LAATSTE_BARCODE afterwards
+        int boxes;       // messages, warnings and errors shown
     } gevallen[] = {
         // In PDF mode the preview is written as a file too.
-        {"voorbeeld", AfdrukModus::Voorbeeld, false, {}, Afdrukroute::Uitkomst::Voorbeeld, 1, {}, false, QStringLiteral("AB1000-AB1000")},
+        {"voorbeeld", AfdrukModus::Voorbeeld, false, {}, Afdrukroute::Uitkomst::Voorbeeld, 1, {}, false, QStringLiteral("AB1000-AB1000"), 0},
         {"writer faalt", AfdrukModus::Afdrukken, true, {platform::Answer::Yes}, Afdrukroute::Uitkomst::Gestopt, 1,
-         QStringLiteral("EAB niet gemaakt: Vestiging van EAB onbepaald : 99"), true, QStringLiteral("AB1000-AB1000")},
+         QStringLiteral("EAB niet gemaakt: Vestiging van EAB onbepaald : 99"), true, QStringLiteral("AB1000-AB1000"), 1},
         {"niet correct, niet ophogen", AfdrukModus::Afdrukken, false, {platform::Answer::No, platform::Answer::No},
-         Afdrukroute::Uitkomst::NietCorrect, 1, QStringLiteral("Barcode ophogen ?"), true, QStringLiteral("-")},
+         Afdrukroute::Uitkomst::NietCorrect, 1, QStringLiteral("Barcode ophogen ?"), true, QStringLiteral("-"), 0},
     };
     for (const auto &g : gevallen) {
         RouteFixture f;
@@ -151,13 +155,12 @@ TEST(Afdrukroute, APreviewOrAFailedOrDeclinedPrintStoresNothing)
         if (!g.melding.isEmpty()) {
             EXPECT_TRUE(f.fx.dialogs.texts().contains(g.melding)) << g.naam << ": " << f.fx.dialogs.texts().join('|').toStdString();
         }
-        // A refused note is told in one box, not by the writer and again by the road.
-        if (g.writerFaalt) {
-            EXPECT_EQ(f.fx.dialogs.texts(Kind::Message).size() + f.fx.dialogs.texts(Kind::Warning).size()
-                          + f.fx.dialogs.texts(Kind::Error).size(),
-                      1)
-                << f.fx.dialogs.texts().join('|').toStdString();
-        }
+        // A refused note is told in one box, not by the writer and again by
+        // the road; the others tell nothing.
+        EXPECT_EQ(f.fx.dialogs.texts(Kind::Message).size() + f.fx.dialogs.texts(Kind::Warning).size()
+                      + f.fx.dialogs.texts(Kind::Error).size(),
+                  g.boxes)
+            << g.naam << ": " << f.fx.dialogs.texts().join('|').toStdString();
         EXPECT_EQ(f.notaTekst("BERICHT"), QString()) << g.naam;
         EXPECT_EQ(f.notaTekst("DOCUMENT_ID"), QString()) << g.naam;
         EXPECT_EQ(f.gebruikt(), QStringLiteral("N")) << g.naam;
@@ -233,7 +236,7 @@ TEST(Afdrukroute, AFirstRunPlantionLetterAsksForItsCodeBeforeAnyPaper)
             brief.Nieuw(keuze);
             brief.PartijToevoegen(QStringLiteral("TULP1"));
             karren.Nieuw();
-            uitkomst = route.Afdrukken(f.fx.dialogs, AfdrukModus::Afdrukken, {}, {true, {}, map.path()});
+            uitkomst = AfdrukOordeelVragen(f.fx.dialogs, route, route.Afdrukken(f.fx.dialogs, AfdrukModus::Afdrukken, {}, {true, {}, map.path()}));
         });
         const QStringList vragen = f.fx.dialogs.texts(Kind::Input);
         ASSERT_FALSE(vragen.isEmpty());
@@ -525,7 +528,7 @@ TEST(AfdrukrouteKind, PrintsUntilItIsKilled)
     f.fx.dialogs.answerYes(); // the checks' warning: go on
     f.fx.dialogs.answerNo();  // "Is de brief correct afgedrukt ? "
     platform::setDialogs(std::make_unique<SterfBijVraag>(platform::setDialogs(nullptr), stap));
-    f.route.Afdrukken(platform::dialogs(), AfdrukModus::Afdrukken, {}, {true, {}, f.map.path()});
+    AfdrukOordeelVragen(platform::dialogs(), f.route, f.route.Afdrukken(platform::dialogs(), AfdrukModus::Afdrukken, {}, {true, {}, f.map.path()}));
     ADD_FAILURE() << "niet gestopt bij " << stap.toStdString();
 }
 
@@ -552,7 +555,8 @@ TEST(Afdrukroute, AKillAtAnyStepLeavesNoCodeThatAnotherNoteCanTake)
             brief.NaOpslaan = [&] { karren.Bewaren(); };
             Afdrukroute route{fx.dm, vbn, brief};
             fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
-            EXPECT_EQ(route.Afdrukken(fx.dialogs, AfdrukModus::Afdrukken, {}, {true, {}, map.path()}), Afdrukroute::Uitkomst::Gemaakt)
+            EXPECT_EQ(AfdrukOordeelVragen(fx.dialogs, route, route.Afdrukken(fx.dialogs, AfdrukModus::Afdrukken, {}, {true, {}, map.path()})),
+                      Afdrukroute::Uitkomst::Gemaakt)
                 << fx.dialogs.texts().join('|').toStdString();
             brief.NaOpslaan = nullptr;
         };

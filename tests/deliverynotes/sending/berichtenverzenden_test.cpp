@@ -320,9 +320,9 @@ TEST(BerichtenVerzendenEKT, ABuyerWithoutAUsableAddressGetsNoClockTransactions)
     const std::pair<const char *, QStringList> gevallen[] = {
         {"inkoop@koper", {geenAdres}},
         {"inkoop.koper.nl", {ongeldig + QStringLiteral("inkoop.koper.nl"), geenAdres}},
+        // A missing address is told once, not also as an invalid one.
         {"",
-         {ongeldig,
-          QStringLiteral("EKT versturen is aangevinkt, maar er is geen emailadres opgegeven. Controleer de kopers-gegevens (gegevensbeheer)"),
+         {QStringLiteral("EKT versturen is aangevinkt, maar er is geen emailadres opgegeven. Controleer de kopers-gegevens (gegevensbeheer)"),
           geenAdres}},
     };
     for (const auto &[adres, meldingen] : gevallen) {
@@ -339,7 +339,8 @@ TEST(BerichtenVerzendenEKT, ABuyerWithoutAUsableAddressGetsNoClockTransactions)
 }
 
 // A note whose clock transactions cannot be built (several lots on several
-// trolleys) still goes; the run's one summary tells the grower the EKT did not.
+// trolleys) still goes; the grower is told the EKT did not, and why, once:
+// in the run's summary.
 TEST(BerichtenVerzendenEKT, AnEKTThatCannotBeBuiltIsToldAndTheRunGoesOn)
 {
     Verzendfixture v;
@@ -352,12 +353,9 @@ TEST(BerichtenVerzendenEKT, AnEKTThatCannotBeBuiltIsToldAndTheRunGoesOn)
 
     EXPECT_EQ(verzonden.eabs, 1);
     EXPECT_EQ(verzonden.ekts, 0);
-    const QString samenvatting = QStringLiteral("EAB is verzonden.\nEKT van EAB 1 niet verzonden: Let op: EKT is níet verzonden (!)");
-    ASSERT_FALSE(v.dialogs.questions().empty());
-    EXPECT_EQ(v.dialogs.questions().back().text, samenvatting);
-    EXPECT_EQ(v.dialogs.questions().back().kind, ScriptedDialogs::Kind::Warning);
-    // Said once, in the summary: no box of its own before it.
-    EXPECT_EQ(v.dialogs.texts().filter(QStringLiteral("EKT is níet verzonden")), QStringList{samenvatting});
+    EXPECT_EQ(v.dialogs.texts(),
+              QStringList{QStringLiteral("EAB is verzonden.\nEKT van EAB 1 niet verzonden: Let op: EKT is níet verzonden (!) Meerdere partijen en meerdere karren : EKT "
+                                         "maken is niet mogelijk. Pas de gegevens aan. Maak bv 2 aparte EAB's ")});
     ASSERT_EQ(server.mails().size(), 1);
     EXPECT_EQ(v.f.getal(QStringLiteral("select count(*) from EKT where VERZONDEN is not null")), 0);
 }
