@@ -40,7 +40,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationVersion(QStringLiteral(TULVERMARK_VERSION));
     zetNederlands(app);
     platform::setDialogs(std::make_unique<platform::QtDialogs>());
-    platform::setReportVensters(std::make_unique<platform::QtReportVensters>());
+    platform::setReportVensters(std::make_unique<platform::QtReportVensters>(platform::installedDialogs()));
 
     const auto programma = app::Opstarten(QApplication::applicationDirPath(), QApplication::arguments().mid(1));
     if (!programma)

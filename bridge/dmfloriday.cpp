@@ -31,7 +31,7 @@ Json getSK(const QString &code, const QString &waarde)
     return paar;
 }
 
-Json getSorteerkenmerken(const core::TStringArray &Sorteerkenmerken, const core::TStringArray &SorteerWaarden,
+Json getSorteerkenmerken(const QStringList &Sorteerkenmerken, const QStringList &SorteerWaarden,
                          const QString &Kwaliteit)
 {
     Json paren = Json::array();
@@ -127,8 +127,8 @@ bool TDM_Floriday::uploadTradeitem(const QString &APIKEY, const QString &CLIENT_
                                    QString &Response, QString &TradeitemID, QString &FotoGuid,
                                    const QString &FotoBestand, const QString &EigenProductcode,
                                    const QString &VBNProductcode, const QString &Productnaam,
-                                   const core::TStringArray &Sorteerkenmerken,
-                                   const core::TStringArray &SorteerWaarden, const QString &Kwaliteit,
+                                   const QStringList &Sorteerkenmerken,
+                                   const QStringList &SorteerWaarden, const QString &Kwaliteit,
                                    const QString &Verzendwijze, int Fustinhoud, const QString &Fustcode)
 {
     if (FotoGuid.isEmpty()) {
@@ -159,8 +159,8 @@ bool TDM_Floriday::uploadTradeitem(const QString &APIKEY, const QString &CLIENT_
 
 QString TDM_Floriday::ProduktToJSON(QString &TradeItemID, const QString &EigenProductcode,
                                     const QString &VBNProductcode, const QString &Productnaam,
-                                    const core::TStringArray &Sorteerkenmerken,
-                                    const core::TStringArray &SorteerWaarden, const QString &Kwaliteit,
+                                    const QStringList &Sorteerkenmerken,
+                                    const QStringList &SorteerWaarden, const QString &Kwaliteit,
                                     const QString &FotoGuid, const QString &Verzendwijze, int Fustinhoud,
                                     const QString &Fustcode)
 {

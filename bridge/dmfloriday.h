@@ -9,9 +9,9 @@
 // MisluktVerzoek (httpclient.h) and leaves the by-reference arguments as they
 // stand at that moment.
 #include "bridge/httpclient.h"
-#include "core/helpers/tekst.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace bridge {
 
@@ -39,7 +39,7 @@ public:
     bool uploadTradeitem(const QString &APIKEY, const QString &CLIENT_ID, const QString &Secret, QString &Response,
                          QString &TradeitemID, QString &FotoGuid, const QString &FotoBestand,
                          const QString &EigenProductcode, const QString &VBNProductcode, const QString &Productnaam,
-                         const core::TStringArray &Sorteerkenmerken, const core::TStringArray &SorteerWaarden,
+                         const QStringList &Sorteerkenmerken, const QStringList &SorteerWaarden,
                          const QString &Kwaliteit, const QString &Verzendwijze, int Fustinhoud,
                          const QString &Fustcode);
 
@@ -47,8 +47,8 @@ public:
     // TradeItemID is replaced by a new id. A feature code without a value (or
     // beyond the end of SorteerWaarden) is left out.
     static QString ProduktToJSON(QString &TradeItemID, const QString &EigenProductcode, const QString &VBNProductcode,
-                                 const QString &Productnaam, const core::TStringArray &Sorteerkenmerken,
-                                 const core::TStringArray &SorteerWaarden, const QString &Kwaliteit,
+                                 const QString &Productnaam, const QStringList &Sorteerkenmerken,
+                                 const QStringList &SorteerWaarden, const QString &Kwaliteit,
                                  const QString &FotoGuid, const QString &Verzendwijze, int Fustinhoud,
                                  const QString &Fustcode);
 

@@ -87,8 +87,8 @@ DRAVELINK_EXPORT bool uploadTradeitem(DravelinkString APIKEY, DravelinkString CL
     bool gelukt = false;
     try {
         bridge::TDM_Floriday dm;
-        core::TStringArray kenmerken;
-        core::TStringArray waarden;
+        QStringList kenmerken;
+        QStringList waarden;
         bridge::StrToArrayOfString(kenmerken, tekst(Sorteerkenmerken), QLatin1Char(','));
         bridge::StrToArrayOfString(waarden, tekst(SorteerWaarden), QLatin1Char(','));
         gelukt = dm.uploadTradeitem(tekst(APIKEY), tekst(CLIENT_ID), tekst(Secret), antwoord, tradeitemId, fotoGuid,

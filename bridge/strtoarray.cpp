@@ -2,7 +2,7 @@
 
 namespace bridge {
 
-void StrToArrayOfString(core::TStringArray &A, const QString &s, QChar cSeperator)
+void StrToArrayOfString(QStringList &A, const QString &s, QChar cSeperator)
 {
     A.clear();
     QString element;

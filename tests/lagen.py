@@ -1,15 +1,27 @@
 #!/usr/bin/env python3
-"""The layers hold: no file of a subsystem's library (the logic or the windows
-of a subsystem folder, made by `tulvermark_library`) includes a header of a
-library that its own library does not link (directly or through what those
-link), no two files of the program include each other, and nothing but the
-composition root asks through the global answerer: windows and logic are
-handed theirs with the modules.
+"""The layers hold:
+- no file of a library includes a header of a library that its own library
+  does not link (directly or through what those link): the subsystems'
+  libraries (`tulvermark_library`) and the bridge's, which links only what it
+  shares with the program;
+- no include circle, of any length: neither between files nor between the
+  subsystem folders (a folder that includes another is never included back,
+  however many folders lie between);
+- nothing but the keeper of the global answerer, the guard and the
+  composition root asks through it, whether spelled with its namespace or
+  without it after the namespace is opened: the dataset layer, windows and
+  logic are handed theirs;
+- no window holds SQL: no statement text and no statement primitive in a
+  window file (a `forms/` folder, or a window library's `*form*`/`*dialog*`/
+  `frm*`/`dlg*` file);
+- no window reaches another subsystem's dataset (a `cds...` member that only
+  another subsystem's headers declare as a dataset of their own): it asks
+  that subsystem's typed calls.
 
 Which library a file belongs to and what each library links are read from the
 CMake lists (`tulvermark_library(name SOURCES ... LIBS ...)`, `add_library`
 with `target_link_libraries`). Usage: lagen.py <source tree>. Prints every
-offending include and exits 1 when there is one.
+offence and exits 1 when there is one.
 """
 import os
 import re
@@ -19,12 +31,50 @@ import sys
 # across the layers.
 CODE_FOLDERS = ('platform', 'edifact', 'core', 'masterdata', 'imagebank', 'deliverynotes', 'messaging', 'orders',
                 'bridge', 'app')
+# Folders whose every library is held to what it links, not only those made
+# by `tulvermark_library`: the bridge is a library for other programs and
+# carries only what it links.
+CHECKED_FOLDERS = ('bridge',)
 SOURCE_ENDINGS = ('.cpp', '.h')
 LINK_KEYWORDS = {'PUBLIC', 'PRIVATE', 'INTERFACE'}
-# Where the installed answerer may be reached as a global: the platform that
-# keeps it and the start-up that installs it and makes the modules.
-GLOBAL_ANSWERER = re.compile(r'platform::(dialogs|installedDialogs)\(\)')
-GLOBAL_ANSWERER_ALLOWED = ('platform/', 'app/opstart.cpp', 'app/main.cpp')
+
+# The global answerer: the installed dialogs, reached without being handed in.
+GLOBAL_ANSWERER_QUALIFIED = re.compile(r'(?<![\w.>])(?:::\s*)?platform\s*::\s*(dialogs|installedDialogs)\s*\(\s*\)')
+# Unqualified, where the namespace is open: a call, not a member call (`.`,
+# `->`, a class's `::`) and not a declaration (`Dialogs &dialogs()`).
+GLOBAL_ANSWERER_NAME = re.compile(r'\b(dialogs|installedDialogs)\s*\(\s*\)')
+# What comes before a member call, a declaration (`Dialogs &dialogs()`,
+# `Dialogs *dialogs()`), or a definition in a class (`Shell::dialogs()`).
+BEFORE_NO_FREE_CALL = re.compile(r'(\.|->|::|(?P<word>\w+)\s*[&*]?)\s*$')
+KEYWORDS_BEFORE_A_CALL = {'return', 'co_return', 'throw', 'case', 'else', 'do'}
+PLATFORM_OPEN = re.compile(r'\busing\s+namespace\s+(?:::)?platform\s*;|\busing\s+(?:::)?platform\s*::\s*(?:dialogs|installedDialogs)\s*;'
+                           r'|\bnamespace\s+platform\s*\{')
+# Where the installed answerer may be reached as a global: the file that keeps
+# it, the guard at the action boundary (it shows what stopped any action, and
+# no action hands it anything), and the start-up that installs it and makes
+# the modules.
+GLOBAL_ANSWERER_ALLOWED = ('platform/actions/dialogs.cpp', 'platform/actions/actiebewaking.cpp', 'app/opstart.cpp',
+                           'app/main.cpp')
+
+# Statement text in a string literal, and the statement primitives.
+SQL_TEXT = re.compile(r'\bselect\b.*\bfrom\b|\binsert\s+into\b|\bupdate\s+\w+\s+set\b|\bdelete\s+from\b'
+                      r'|\bexecute\s+(?:procedure|block)\b', re.I | re.S)
+SQL_PRIMITIVE = re.compile(r'\b(SqlOpdracht|QSqlQuery)\b')
+WINDOW_NAME = re.compile(r'form|dialog|^frm|^dlg', re.I)
+WIDGETS = 'Qt6::Widgets'
+
+# A dataset member a header declares as its own (a view through a const
+# pointer is not owning it).
+OWNED_DATASET = re.compile(r'(\bconst\s+)?(?:\bplatform\s*::\s*)?\bDataset\s*(?:\*\s*)?(cds\w+)\s*[;={]')
+DATASET_USE = re.compile(r'(?:->|\.)\s*(cds\w+)\b')
+
+# Folder edges that are being removed on another branch; each names the edge
+# and goes when that branch has landed.
+FOLDER_EDGES_ALLOWED = {
+    # The image bank moves below the delivery notes; until then its windows
+    # include delivery-note logic while delivery-note logic includes it.
+    ('imagebank', 'deliverynotes'),
+}
 
 
 def cmake_lists(root):
@@ -36,10 +86,10 @@ def cmake_lists(root):
 
 def read_libraries(root):
     """The library of each source file (relative to `root`), the libraries each
-    library links, and the subsystems' libraries."""
+    library links, and the libraries held to what they link."""
     library_of = {}
     links = {}
-    subsystem_libraries = set()
+    checked_libraries = set()
 
     def add_sources(folder, name, words):
         for word in words:
@@ -48,20 +98,23 @@ def read_libraries(root):
 
     for lists in cmake_lists(root):
         folder = os.path.dirname(lists)
+        checked_folder = os.path.relpath(folder, root).split(os.sep)[0] in CHECKED_FOLDERS
         with open(lists, encoding='utf-8') as f:
             text = re.sub(r'#.*', '', f.read())
         for m in re.finditer(r'tulvermark_library\(\s*([\w-]+)(.*?)\)', text, re.S):
             name, words = m.group(1), m.group(2).split()
-            subsystem_libraries.add(name)
+            checked_libraries.add(name)
             sources = words[words.index('SOURCES') + 1:words.index('LIBS')] if 'LIBS' in words else words[1:]
             add_sources(folder, name, sources)
             links.setdefault(name, set()).update(words[words.index('LIBS') + 1:] if 'LIBS' in words else ())
         for m in re.finditer(r'add_library\(\s*([\w-]+)(.*?)\)', text, re.S):
             add_sources(folder, m.group(1), m.group(2).split())
             links.setdefault(m.group(1), set())
+            if checked_folder:
+                checked_libraries.add(m.group(1))
         for m in re.finditer(r'target_link_libraries\(\s*([\w-]+)(.*?)\)', text, re.S):
             links.setdefault(m.group(1), set()).update(w for w in m.group(2).split() if w not in LINK_KEYWORDS)
-    return library_of, links, subsystem_libraries
+    return library_of, links, checked_libraries
 
 
 def reachable(library, links):
@@ -76,59 +129,210 @@ def reachable(library, links):
     return seen
 
 
-def includes(root, path):
-    """The project files that `path` includes with quotes, relative to `root`."""
-    found = set()
-    with open(os.path.join(root, path), encoding='utf-8', errors='replace') as f:
-        for line in f:
-            m = re.match(r'\s*#\s*include\s+"([^"]+)"', line)
-            if not m:
-                continue
-            for candidate in (m.group(1), os.path.join(os.path.dirname(path), m.group(1))):
-                candidate = os.path.normpath(candidate)
-                if os.path.isfile(os.path.join(root, candidate)):
-                    found.add(candidate)
-                    break
+def without_comments(text):
+    """The source with its comments blanked (string literals kept), lines kept in place."""
+    def blank(m):
+        s = m.group(0)
+        if s.startswith('/'):
+            return re.sub(r'[^\n]', ' ', s)
+        return s
+    return re.sub(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', blank, text, flags=re.S)
+
+
+def without_literals(code):
+    """The code (comments already blanked) with its string and character literals emptied."""
+    return re.sub(r'"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', '""', code)
+
+
+def literals(code):
+    """The string literals of the code, each with its line number; adjacent
+    literals (a statement written over several lines) joined into one."""
+    found = []
+    for m in re.finditer(r'"(?:\\.|[^"\\\n])*"(?:\s*"(?:\\.|[^"\\\n])*")*', code):
+        parts = re.findall(r'"((?:\\.|[^"\\\n])*)"', m.group(0))
+        found.append((code.count('\n', 0, m.start()) + 1, ''.join(parts)))
     return found
+
+
+def includes(root, path, code):
+    """The project files that `path` includes, with quotes or angle brackets, relative to `root`."""
+    found = set()
+    for m in re.finditer(r'^[ \t]*#[ \t]*include[ \t]*(?:"([^"\n]+)"|<([^>\n]+)>)', code, re.M):
+        name = m.group(1) or m.group(2)
+        for candidate in (name, os.path.join(os.path.dirname(path), name)):
+            candidate = os.path.normpath(candidate)
+            if os.path.isfile(os.path.join(root, candidate)):
+                found.add(candidate)
+                break
+    return found
+
+
+def cycles(graph):
+    """The strongly connected parts of `graph` (node -> set of nodes) with more
+    than one node or an edge to itself, each as a sorted list."""
+    index = {}
+    low = {}
+    stack = []
+    on_stack = set()
+    found = []
+    counter = [0]
+
+    for start in sorted(graph):
+        if start in index:
+            continue
+        # Iterative Tarjan: (node, iterator over its successors).
+        work = [(start, iter(sorted(graph.get(start, ()))))]
+        index[start] = low[start] = counter[0]
+        counter[0] += 1
+        stack.append(start)
+        on_stack.add(start)
+        while work:
+            node, successors = work[-1]
+            advanced = False
+            for nxt in successors:
+                if nxt not in index:
+                    index[nxt] = low[nxt] = counter[0]
+                    counter[0] += 1
+                    stack.append(nxt)
+                    on_stack.add(nxt)
+                    work.append((nxt, iter(sorted(graph.get(nxt, ())))))
+                    advanced = True
+                    break
+                if nxt in on_stack:
+                    low[node] = min(low[node], index[nxt])
+            if advanced:
+                continue
+            work.pop()
+            if work:
+                low[work[-1][0]] = min(low[work[-1][0]], low[node])
+            if low[node] == index[node]:
+                part = []
+                while True:
+                    member = stack.pop()
+                    on_stack.discard(member)
+                    part.append(member)
+                    if member == node:
+                        break
+                if len(part) > 1 or node in graph.get(node, ()):
+                    found.append(sorted(part))
+    return sorted(found)
+
+
+def circle_in(part, graph):
+    """One circle through the first node of `part`, as a path that ends where it starts."""
+    members = set(part)
+    start = part[0]
+    previous = {start: None}
+    todo = [start]
+    while todo:
+        node = todo.pop(0)
+        for nxt in sorted(graph.get(node, ())):
+            if nxt == start:
+                path = [node]
+                while previous[path[-1]] is not None:
+                    path.append(previous[path[-1]])
+                return list(reversed(path)) + [start]
+            if nxt in members and nxt not in previous:
+                previous[nxt] = node
+                todo.append(nxt)
+    return part
+
+
+def unqualified_call(line):
+    """True when `line` calls `dialogs()` or `installedDialogs()` without a qualifier or object."""
+    for m in GLOBAL_ANSWERER_NAME.finditer(line):
+        before = BEFORE_NO_FREE_CALL.search(line[:m.start()])
+        if not before or before.group('word') in KEYWORDS_BEFORE_A_CALL:
+            return True
+    return False
+
+
+def subsystem(path):
+    return path.split(os.sep)[0]
+
+
+def is_window(path, library, links):
+    if 'forms' in path.split(os.sep)[:-1]:
+        return True
+    name = os.path.splitext(os.path.basename(path))[0]
+    return bool(WINDOW_NAME.search(name)) and WIDGETS in links.get(library, ())
 
 
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else '.'
-    library_of, links, subsystem_libraries = read_libraries(root)
+    library_of, links, checked_libraries = read_libraries(root)
     files = sorted(os.path.relpath(os.path.join(path, name), root)
                    for folder in CODE_FOLDERS
                    for path, _, names in os.walk(os.path.join(root, folder))
                    for name in names if name.endswith(SOURCE_ENDINGS))
-    included = {f: includes(root, f) for f in files}
+    code = {}
+    for f in files:
+        with open(os.path.join(root, f), encoding='utf-8', errors='replace') as source:
+            code[f] = without_comments(source.read())
+    included = {f: includes(root, f, code[f]) for f in files}
 
     upward = []
     for f in files:
         library = library_of.get(f)
-        if library not in subsystem_libraries:
+        if library not in checked_libraries:
             continue
         allowed = reachable(library, links)
         for target in sorted(included[f]):
             other = library_of.get(target)
             if other is not None and other not in allowed:
                 upward.append(f'{f} ({library}) includes {target} ({other}), which {library} does not link')
-    mutual = sorted({tuple(sorted((a, b))) for a in files for b in included[a] if a in included.get(b, ())})
+
+    circles = [' -> '.join(circle_in(part, included)) + ': files that include each other'
+               for part in cycles(included)]
+    folders = {}
+    for f in files:
+        for target in included[f]:
+            if subsystem(target) != subsystem(f) and (subsystem(f), subsystem(target)) not in FOLDER_EDGES_ALLOWED:
+                folders.setdefault(subsystem(f), set()).add(subsystem(target))
+    circles += [' -> '.join(circle_in(part, folders)) + ': subsystem folders that include each other'
+                for part in cycles(folders)]
 
     global_answerer = []
     for f in files:
-        if f.startswith(GLOBAL_ANSWERER_ALLOWED):
+        if f in GLOBAL_ANSWERER_ALLOWED:
             continue
-        with open(os.path.join(root, f), encoding='utf-8', errors='replace') as source:
-            global_answerer += [f'{f}:{n} asks through the global answerer'
-                                for n, line in enumerate(source, 1)
-                                if GLOBAL_ANSWERER.search(line) and not line.lstrip().startswith('//')]
+        bare = without_literals(code[f])
+        platform_open = bool(PLATFORM_OPEN.search(bare))
+        for n, line in enumerate(bare.split('\n'), 1):
+            if GLOBAL_ANSWERER_QUALIFIED.search(line) or (platform_open and unqualified_call(line)):
+                global_answerer.append(f'{f}:{n} asks through the global answerer')
 
-    for line in upward + global_answerer:
+    owners = {}
+    for f in files:
+        if f.endswith('.h'):
+            for m in OWNED_DATASET.finditer(without_literals(code[f])):
+                if not m.group(1):
+                    owners.setdefault(m.group(2), set()).add(subsystem(f))
+    sql_in_windows = []
+    reaches = []
+    for f in files:
+        if not is_window(f, library_of.get(f), links):
+            continue
+        for n, text in literals(code[f]):
+            if SQL_TEXT.search(text):
+                sql_in_windows.append(f'{f}:{n} holds statement text in a window')
+        bare = without_literals(code[f])
+        for n, line in enumerate(bare.split('\n'), 1):
+            m = SQL_PRIMITIVE.search(line)
+            if m:
+                sql_in_windows.append(f'{f}:{n} runs statements in a window ({m.group(1)})')
+            for use in DATASET_USE.finditer(line):
+                owned_by = owners.get(use.group(1))
+                if owned_by and subsystem(f) not in owned_by:
+                    reaches.append(f'{f}:{n} reaches {use.group(1)}, a dataset of {", ".join(sorted(owned_by))}')
+
+    offences = upward + circles + global_answerer + sql_in_windows + reaches
+    for line in offences:
         print(line)
-    for a, b in mutual:
-        print(f'{a} and {b} include each other')
-    print(f'includes of an unlinked library: {len(upward)}, files that include each other: {len(mutual)}, '
-          f'uses of the global answerer: {len(global_answerer)}')
-    return 1 if upward or mutual or global_answerer else 0
+    print(f'includes of an unlinked library: {len(upward)}, include circles: {len(circles)}, '
+          f'uses of the global answerer: {len(global_answerer)}, SQL in windows: {len(sql_in_windows)}, '
+          f'reaches into another subsystem\'s dataset: {len(reaches)}')
+    return 1 if offences else 0
 
 
 if __name__ == '__main__':

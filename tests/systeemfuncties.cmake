@@ -1,8 +1,12 @@
-# No program of the build defines a function of the C library: a program that
-# exports its own `mmap` or `munmap` (or any other such function) gets every
-# call of every library it loads, the database engine's included, and a test
-# program that does so no longer runs on the C library as it is.
-#   cmake -DMAP=<folder of the programs> -DNM=<nm> -DC_BIBLIOTHEEK=<libc.so.6> -P systeemfuncties.cmake
+# No program or shared library of the build defines a function of the C
+# library: one that exports its own `mmap` or `munmap` (or any other such
+# function) gets every call of every library the process loads, the database
+# engine's included, and a test program that does so no longer runs on the C
+# library as it is. Every program and shared library anywhere in the build
+# tree counts (the bridge's libDravelink.so beside the programs in bin/).
+# Functions of other libraries that the program defines on purpose (the
+# Firebird client's isc_start_transaction) are no functions of the C library.
+#   cmake -DMAP=<build tree> -DNM=<nm> -DC_BIBLIOTHEEK=<libc.so.6> -P systeemfuncties.cmake
 cmake_minimum_required(VERSION 3.25)
 function(functies bestand uit)
   execute_process(COMMAND ${NM} -D --defined-only ${bestand}
@@ -25,12 +29,19 @@ if(NOT "mmap" IN_LIST c_functies OR NOT "munmap" IN_LIST c_functies)
   message(FATAL_ERROR "${C_BIBLIOTHEEK} shows no mmap and munmap: not the C library")
 endif()
 
-file(GLOB bestanden LIST_DIRECTORIES false ${MAP}/*)
+# Object files and static libraries are no programs; the compiler's own
+# probes under CMakeFiles are not the build's.
+file(GLOB_RECURSE bestanden LIST_DIRECTORIES false ${MAP}/*)
+list(FILTER bestanden EXCLUDE REGEX "/CMakeFiles/|\\.(o|a|obj)$")
 set(programmas 0)
 set(fouten "")
 foreach(bestand IN LISTS bestanden)
-  file(READ ${bestand} kop LIMIT 4 HEX)
-  if(NOT kop STREQUAL "7f454c46")
+  if(IS_SYMLINK ${bestand})
+    continue()
+  endif()
+  # ELF, and of type executable (2) or shared object (3), little endian.
+  file(READ ${bestand} kop LIMIT 18 HEX)
+  if(NOT kop MATCHES "^7f454c46.*0[23]00$")
     continue()
   endif()
   math(EXPR programmas "${programmas} + 1")
@@ -45,5 +56,5 @@ if(programmas EQUAL 0)
   message(FATAL_ERROR "no program in ${MAP}")
 endif()
 if(fouten)
-  message(FATAL_ERROR "programs that define functions of the C library:${fouten}")
+  message(FATAL_ERROR "programs or libraries that define functions of the C library:${fouten}")
 endif()

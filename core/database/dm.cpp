@@ -129,6 +129,7 @@ Dataset *TDM::maak(const char *naam, const QString &sql, WriteBack writeBack)
     ds->setObjectName(QString::fromLatin1(naam));
     ds->setConnectionName(m_verbinding);
     ds->setCommandText(sql);
+    ds->setAnswerer(m_dialogs);
     if (writeBack == WriteBack::Both) {
         ds->afterPost = [this](Dataset &d) { ApplyUpdates(&d); };
         ds->afterDelete = [this](Dataset &d) { ApplyUpdates(&d); };

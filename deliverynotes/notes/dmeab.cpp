@@ -72,6 +72,7 @@ Dataset *TDM_EAB::maak(const char *naam, const QString &sql)
 {
     Dataset *ds = EABDataset(m_dm.verbinding(), naam, sql, this);
     ds->setReadOnly(false);
+    ds->setAnswerer(m_dialogs);
     ds->afterPost = [this](Dataset &d) { cdsApplyUpdates(&d); };
     ds->afterDelete = [this](Dataset &d) { cdsApplyUpdates(&d); };
     m_datasets.push_back(ds);

@@ -148,6 +148,7 @@ Dataset *TDM_EKT::maak(const char *naam, const QString &sql, Terugschrijven teru
     ds->setObjectName(QString::fromLatin1(naam));
     ds->setConnectionName(m_dm.verbinding());
     ds->setCommandText(sql);
+    ds->setAnswerer(m_dlg);
     if (!sleutel.isEmpty())
         ds->setKeyFields(sleutel);
     if (terugschrijven == Terugschrijven::NaPost || terugschrijven == Terugschrijven::NaPostEnDelete)

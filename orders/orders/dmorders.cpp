@@ -97,6 +97,7 @@ Dataset *TDM_ORDERS::maak(const char *naam, const QString &sleutel, bool terugsc
     auto *ds = new Dataset(this);
     ds->setObjectName(QString::fromLatin1(naam));
     ds->setConnectionName(m_dm.verbinding());
+    ds->setAnswerer(m_dlg);
     if (!sleutel.isEmpty())
         ds->setKeyFields(sleutel);
     if (terugschrijven) {

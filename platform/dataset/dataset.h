@@ -39,6 +39,7 @@
 
 namespace platform {
 
+class Dialogs;
 class RowStore;
 
 enum class DatasetState { Inactive, Browse, Edit, Insert };
@@ -236,6 +237,13 @@ public:
     // moves in the write's transaction before this dataset writes: an update
     // then compares only the columns it writes.
     void setGuardedByRowVersion(bool guarded) { m_guardedByRowVersion = guarded; }
+    // Who asks the grower when a write-back meets a row another workstation
+    // changed (read again, or keep his input on screen), and who hears what
+    // stopped an edit in a grid; the data module or window that owns the
+    // dataset hands its own. Without one such a write-back stops the action
+    // with the message, and a grid hands the message to editFailed.
+    void setAnswerer(Dialogs &answerer) { m_answerer = &answerer; }
+    Dialogs *answerer() const { return m_answerer; }
     // Removes all rows locally (nothing is logged or written).
     void emptyDataSet();
 
@@ -398,6 +406,7 @@ private:
     QString m_keyFields;
     QStringList m_programMovedFields;
     bool m_guardedByRowVersion = false;
+    Dialogs *m_answerer = nullptr;
     QString m_lastApplyError;
     TableInfo m_tableInfo;
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_updateRecordHandlers;

@@ -22,6 +22,8 @@ void Dataset::cloneCursor(Dataset &source, bool reset, bool keepSettings)
     m_updateTable = source.m_updateTable;
     m_keyFields = source.m_keyFields;
     m_readOnly = source.m_readOnly;
+    if (!m_answerer)
+        m_answerer = source.m_answerer;
     if (reset) {
         m_filterText.clear();
         m_filter = {};

@@ -182,6 +182,14 @@ Qt::ItemFlags DatasetModel::flags(const QModelIndex &index) const
     return result;
 }
 
+void DatasetModel::meldGestopt(const ActieGestopt &gestopt)
+{
+    if (Dialogs *answerer = m_dataset ? m_dataset->answerer() : nullptr)
+        toon(gestopt, *answerer);
+    else
+        emit editFailed(gestopt.melding());
+}
+
 bool DatasetModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     Field *f = fieldAt(index.column());
@@ -207,7 +215,7 @@ bool DatasetModel::setData(const QModelIndex &index, const QVariant &value, int 
     } catch (const ActieGestopt &gestopt) {
         if (started && m_dataset->editing())
             m_dataset->cancel();
-        toon(gestopt, dialogs());
+        meldGestopt(gestopt);
         return false;
     } catch (const std::exception &e) {
         if (started && m_dataset->editing())
@@ -228,7 +236,7 @@ bool DatasetModel::submit()
     } catch (const SilentAbort &) {
         return false;
     } catch (const ActieGestopt &gestopt) {
-        toon(gestopt, dialogs());
+        meldGestopt(gestopt);
         return false;
     } catch (const std::exception &e) {
         const auto *datasetError = dynamic_cast<const DatasetError *>(&e);
@@ -257,7 +265,7 @@ void DatasetModel::selectionMoved(const QModelIndex &current)
     } catch (const SilentAbort &) {
         // Stopped on the grower's own word: nothing to show.
     } catch (const ActieGestopt &gestopt) {
-        toon(gestopt, dialogs());
+        meldGestopt(gestopt);
     } catch (const std::exception &e) {
         const auto *datasetError = dynamic_cast<const DatasetError *>(&e);
         emit editFailed(datasetError ? datasetError->message() : QString::fromUtf8(e.what()));

@@ -15,6 +15,8 @@
 
 namespace platform {
 
+class ActieGestopt;
+
 class DatasetModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -57,6 +59,10 @@ private:
     void rowMoved(int from, int to);
     void syncSelection();
     void selectionMoved(const QModelIndex &current);
+    // What stopped an edit or move in the grid (a rule of the dataset's
+    // events, a write-back refused inside a transaction): told through the
+    // dataset's answerer, or handed to editFailed when it has none.
+    void meldGestopt(const ActieGestopt &gestopt);
 
     QPointer<Dataset> m_dataset;
     QStringList m_columnNames;

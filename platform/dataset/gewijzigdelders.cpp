@@ -154,12 +154,17 @@ void weigerGewijzigdElders(Dataset &dataset, const RowStore &store, const QSqlDa
         if (!regels.isEmpty())
             tekst += QStringLiteral("\n\nNu opgeslagen:\n") + regels.join(u'\n');
     }
+    // Nobody handed the dataset an answerer to choose with: the action stops
+    // with what is stored now, and the grower's input stays.
+    Dialogs *vragen = dataset.answerer();
+    if (!vragen)
+        stopMetWaarschuwing(tekst + QStringLiteral("\n\nUw invoer blijft staan. Lees de gegevens opnieuw in om verder te gaan."));
     tekst += eigenVerwijdering
                  ? QStringLiteral("\n\nJa: opnieuw inlezen (het verwijderen vervalt).\n"
                                   "Annuleren: het record blijft uit de lijst. Opslaan kan pas na opnieuw inlezen.")
                  : QStringLiteral("\n\nJa: opnieuw inlezen (uw wijziging vervalt).\n"
                                   "Annuleren: uw invoer blijft staan, zodat u die kunt overnemen. Opslaan kan pas na opnieuw inlezen.");
-    const Answer keuze = dialogs().ask(tekst, Buttons::YesCancel, DialogIcon::Warning, Answer::Cancel);
+    const Answer keuze = vragen->ask(tekst, Buttons::YesCancel, DialogIcon::Warning, Answer::Cancel);
     if (keuze == Answer::Yes) {
         // Read again once the write that asked has unwound: a dataset is
         // never reopened inside its own post.

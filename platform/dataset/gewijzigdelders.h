@@ -1,13 +1,14 @@
 #pragma once
 // A row another workstation changed or deleted since a dataset read it: the
 // write-back refused the grower's update or delete (UpdateWriter), and this
-// tells him so through the installed dialogs, with the values stored now (and
+// tells him so through the dataset's answerer, with the values stored now (and
 // who stored them, where the row names that), and lets him choose between
 // reading the rows again (his change dropped) and keeping his input on screen
 // to copy it. Either way the action then stops (GewijzigdElders, a
 // SilentAbort: he has been told, nobody tells him again). Inside a
-// caller's transaction the action stops with the message instead
-// (ActieGestopt), so that the caller's writes roll back first; his input stays.
+// caller's transaction, or for a dataset nobody handed an answerer, the
+// action stops with the message instead (ActieGestopt), so that the caller's
+// writes roll back first; his input stays.
 #include "platform/actions/abort.h"
 #include "platform/dataset/tableinfo.h"
 

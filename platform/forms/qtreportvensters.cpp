@@ -52,9 +52,9 @@ void QtReportVensters::Voorbeeld(const QList<Report> &paginas)
     QPrintPreviewDialog voorbeeld(&printer, QApplication::activeWindow());
     voorbeeld.setWindowTitle(QStringLiteral("Afdrukvoorbeeld"));
     QObject::connect(&voorbeeld, &QPrintPreviewDialog::paintRequested, &voorbeeld,
-                     [&paginas](QPrinter *p) {
+                     [this, &paginas](QPrinter *p) {
                          if (!DrukPaginas(paginas, *p))
-                             dialogs().error(PrinterFoutTekst(*p));
+                             m_dialogs.error(PrinterFoutTekst(*p));
                      });
     voorbeeld.exec();
 }
@@ -66,7 +66,7 @@ Afdruk QtReportVensters::Afdrukken(const QList<Report> &paginas, const QString &
     // picks one (or stops); the pages never go to another printer unasked.
     if (!KiesPrinterOpNaam(printer, naam)) {
         Log::warning(LogChannel::General, soort + QStringLiteral(" niet gevonden: ") + naam);
-        dialogs().showMessage(naam.isEmpty() ? QStringLiteral("Er is geen %1 ingesteld: kies een printer om af te drukken.").arg(soort.toLower())
+        m_dialogs.showMessage(naam.isEmpty() ? QStringLiteral("Er is geen %1 ingesteld: kies een printer om af te drukken.").arg(soort.toLower())
                                              : QStringLiteral("%1 \"%2\" is niet gevonden: kies een printer om af te drukken.").arg(soort, naam));
         if (!PrintDialoog(printer))
             return Afdruk::Geannuleerd;
@@ -76,7 +76,7 @@ Afdruk QtReportVensters::Afdrukken(const QList<Report> &paginas, const QString &
     if (const QString bestand = printer.outputFileName(); !bestand.isEmpty() && !paginas.isEmpty()) {
         if (const QString reden = SchrijfPDF(paginas, bestand); !reden.isEmpty())
             stopMetFout(QStringLiteral("Er is niets afgedrukt: ") + reden);
-        dialogs().showMessage(QStringLiteral("Afgedrukt naar het bestand:\r") + QFileInfo(bestand).absoluteFilePath());
+        m_dialogs.showMessage(QStringLiteral("Afgedrukt naar het bestand:\r") + QFileInfo(bestand).absoluteFilePath());
         return Afdruk::Afgedrukt;
     }
     if (!DrukPaginas(paginas, printer))

@@ -39,7 +39,7 @@ TEST(StrToArrayOfString, SplitstOpKommasBuitenAanhalingstekens)
     };
     for (const auto &g : gevallen) {
         SCOPED_TRACE(g.s.toStdString());
-        core::TStringArray A{QStringLiteral("oud")};
+        QStringList A{QStringLiteral("oud")};
         bridge::StrToArrayOfString(A, g.s, QLatin1Char(','));
         EXPECT_EQ(A, g.verwacht);
     }

@@ -4,6 +4,7 @@
 #include "platform/dataset/dataset.h"
 #include "platform/database/sqlopdracht.h"
 #include "tests/platform/datasettest.h"
+#include "tests/support/scripteddialogs.h"
 
 #include <QSignalSpy>
 
@@ -287,7 +288,11 @@ TEST_F(DatasetTest, NotNullViolationAndVanishedRowAreErrors)
     EXPECT_EQ(cds.recordCount(), 5);
 
     // Someone else deleted row 2: updating it finds nothing, which is told
-    // and stops the action (wijzigingelders_test.cpp); the change stays.
+    // through the dataset's answerer and stops the action
+    // (wijzigingelders_test.cpp); the change stays.
+    testsupport::ScriptedDialogs vragen;
+    vragen.answerCancel();
+    cds.setAnswerer(vragen);
     fixture.exec(QStringLiteral("delete from KOPERS where NUMMER = 2"));
     ASSERT_TRUE(cds.locate(QStringLiteral("NUMMER"), 2));
     cds.edit();

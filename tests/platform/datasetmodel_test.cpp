@@ -1,9 +1,11 @@
 // The dataset in windows: the item model under a QTableView (rows, Dutch text,
 // calculated values of other rows, editing a cell, selection following the
 // record) and the binder between form controls and fields.
+#include "platform/actions/abort.h"
 #include "platform/forms/databinder.h"
 #include "platform/dataset/datasetmodel.h"
 #include "tests/platform/datasetfixture.h"
+#include "tests/support/scripteddialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -290,6 +292,48 @@ TEST_F(DatasetModelTest, ARowIsPostedWhenTheGridLeavesItOrOnEnterInTheLastColumn
     EXPECT_EQ(model.rowCount(), 2);
     EXPECT_EQ(view.currentIndex().row(), 1);
     EXPECT_EQ(resets.count(), 0);
+}
+
+// A rule of the dataset that stops a post the grid asks for (leaving the row,
+// Enter in the last column) is told once: through the answerer the dataset's
+// owner handed it, never through the installed dialogs; a dataset without one
+// hands the message to whoever follows the grid's refusals.
+TEST_F(DatasetModelTest, AStoppedPostIsToldThroughTheDatasetsAnswererOnce)
+{
+    using testsupport::ScriptedDialogs;
+    ScriptedDialogs &geinstalleerd = ScriptedDialogs::install();
+    const QString melding = QStringLiteral("Vul eerst een naam in.");
+    for (const bool metAntwoorder : {true, false}) {
+        SCOPED_TRACE(metAntwoorder ? "met antwoorder" : "zonder antwoorder");
+        ScriptedDialogs eigen;
+        Dataset kopers{QStringLiteral("cdsKopers")};
+        kopers.setConnectionName(fixture.name());
+        kopers.setCommandText(QStringLiteral("select * from KOPERS order by NUMMER"));
+        if (metAntwoorder)
+            kopers.setAnswerer(eigen);
+        kopers.beforePost = [&melding](Dataset &ds) {
+            if (ds.fieldByName(QStringLiteral("NAAM")).asString().trimmed().isEmpty())
+                stopMetWaarschuwing(melding);
+        };
+        kopers.open();
+        DatasetModel model(&kopers);
+        model.setColumns({QStringLiteral("NUMMER"), QStringLiteral("NAAM")});
+        QStringList geweigerd;
+        QObject::connect(&model, &DatasetModel::editFailed, [&geweigerd](const QString &m) { geweigerd << m; });
+
+        ASSERT_TRUE(model.setData(model.index(0, 1), QString()));
+        EXPECT_FALSE(model.submit());
+        EXPECT_EQ(kopers.state(), DatasetState::Edit);
+        EXPECT_TRUE(geinstalleerd.texts().isEmpty()) << geinstalleerd.texts().join(u'|').toStdString();
+        if (metAntwoorder) {
+            EXPECT_EQ(eigen.texts(ScriptedDialogs::Kind::Warning), QStringList{melding});
+            EXPECT_TRUE(geweigerd.isEmpty()) << geweigerd.join(u'|').toStdString();
+        } else {
+            EXPECT_EQ(geweigerd, QStringList{melding});
+        }
+        kopers.cancel();
+    }
+    setDialogs(nullptr);
 }
 
 // Numbers are typed in the grid as a Dutch user types them: a decimal comma,

@@ -49,8 +49,11 @@ struct TweeWerkplekken {
         ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
     }
 
-    void open(Dataset &cds, const QString &tabel)
+    // The dataset asks through `vragen`, as a data module hands its own.
+    void open(Dataset &cds, const QString &tabel, testsupport::ScriptedDialogs *vragen)
     {
+        if (vragen)
+            cds.setAnswerer(*vragen);
         cds.setConnectionName(fixture.name());
         cds.setCommandText(QStringLiteral("select * from %1 order by NUMMER").arg(tabel));
         cds.open();
@@ -59,12 +62,20 @@ struct TweeWerkplekken {
     DatasetDatabase fixture;
 };
 
+// The installed dialogs stay silent: the dataset asks only through the
+// answerer it was handed.
 class WijzigingElders : public ::testing::Test {
 protected:
-    WijzigingElders() : dialogs(&ScriptedDialogs::install()) {}
-    ~WijzigingElders() override { setDialogs(nullptr); }
+    WijzigingElders() : geinstalleerd(ScriptedDialogs::install()) {}
+    ~WijzigingElders() override
+    {
+        EXPECT_TRUE(geinstalleerd.texts().isEmpty()) << geinstalleerd.texts().join('|').toStdString();
+        setDialogs(nullptr);
+    }
 
-    ScriptedDialogs *dialogs;
+    ScriptedDialogs &geinstalleerd;
+    ScriptedDialogs eigen;
+    ScriptedDialogs *dialogs = &eigen;
 };
 
 struct Geval {
@@ -124,7 +135,7 @@ TEST_F(WijzigingElders, AnUpdateOrDeleteOverAnotherWorkstationsChangeIsRefusedAn
         const QString tabel = QString::fromLatin1(g.tabel);
         const QString rijSql = QStringLiteral("select * from %1 where NUMMER = %2").arg(tabel).arg(g.nummer);
         Dataset cds;
-        w.open(cds, tabel);
+        w.open(cds, tabel, dialogs);
         w.ander(g.anderSql);
         const QStringList vanDeAnder = fixture.rows(rijSql);
         ASSERT_TRUE(cds.locate(QStringLiteral("NUMMER"), g.nummer));
@@ -200,7 +211,7 @@ TEST_F(WijzigingElders, ColumnsTheProgramMovesRefuseOnlyAWriteOfThemselves)
         TweeWerkplekken w;
         Dataset cds;
         cds.setProgramMovedFields({QStringLiteral("VESTIGING")});
-        w.open(cds, QStringLiteral("KOPERS"));
+        w.open(cds, QStringLiteral("KOPERS"), dialogs);
         w.ander(g.anderSql);
         const QStringList vanDeAnder = w.fixture.rows(QStringLiteral("select * from KOPERS where NUMMER = 1"));
         ASSERT_TRUE(cds.locate(QStringLiteral("NUMMER"), 1));
@@ -229,7 +240,7 @@ TEST_F(WijzigingElders, RowsNobodyElseChangedAreWrittenAlsoTwiceInOneTransaction
     TweeWerkplekken w;
     const DatasetDatabase &fixture = w.fixture;
     Dataset cds;
-    w.open(cds, QStringLiteral("KOPERS"));
+    w.open(cds, QStringLiteral("KOPERS"), dialogs);
     ASSERT_TRUE(cds.locate(QStringLiteral("NUMMER"), 4));
     cds.edit();
     cds.fieldByName(QStringLiteral("NAAM")).setAsString(QStringLiteral("Eerst"));
@@ -252,7 +263,7 @@ TEST_F(WijzigingElders, InsideACallersTransactionTheActionStopsAndTheInputStays)
     TweeWerkplekken w;
     const DatasetDatabase &fixture = w.fixture;
     Dataset cds;
-    w.open(cds, QStringLiteral("KOPERS"));
+    w.open(cds, QStringLiteral("KOPERS"), dialogs);
     w.ander(QStringLiteral("update KOPERS set NAAM = 'Bloemen A' where NUMMER = 1"));
     ASSERT_TRUE(cds.locate(QStringLiteral("NUMMER"), 1));
     cds.edit();
@@ -296,7 +307,7 @@ TEST_F(WijzigingElders, ACodedColumnChangedElsewhereIsRefusedWithoutShowingIt)
     TweeWerkplekken w;
     w.ander(QStringLiteral("update KOPERS set NAAM = '~terhcsgetiH' where NUMMER = 1"));
     Dataset cds;
-    w.open(cds, QStringLiteral("KOPERS"));
+    w.open(cds, QStringLiteral("KOPERS"), dialogs);
     w.ander(QStringLiteral("update KOPERS set NAAM = '~rednaA' where NUMMER = 1"));
     ASSERT_TRUE(cds.locate(QStringLiteral("NUMMER"), 1));
     cds.edit();
@@ -312,4 +323,33 @@ TEST_F(WijzigingElders, ACodedColumnChangedElsewhereIsRefusedWithoutShowingIt)
         EXPECT_FALSE(dialogs->texts().front().contains(QLatin1String(geheim))) << geheim;
     EXPECT_EQ(w.fixture.rows(QStringLiteral("select NAAM from KOPERS where NUMMER = 1")), QStringList{QStringLiteral("~rednaA")});
     EXPECT_EQ(cds.fieldByName(QStringLiteral("NAAM")).asString(), QStringLiteral("Eigen"));
+}
+
+// A dataset nobody handed an answerer cannot let the grower choose: the
+// action stops with what is stored now (the guard shows it once), nothing is
+// asked, and his input stays to be read again.
+TEST_F(WijzigingElders, WithoutAnAnswererTheActionStopsWithTheMessageAndTheInputStays)
+{
+    TweeWerkplekken w;
+    Dataset cds;
+    w.open(cds, QStringLiteral("KOPERS"), nullptr);
+    w.ander(QStringLiteral("update KOPERS set NAAM = 'Bloemen A' where NUMMER = 1"));
+    ASSERT_TRUE(cds.locate(QStringLiteral("NUMMER"), 1));
+    cds.edit();
+    cds.fieldByName(QStringLiteral("NAAM")).setAsString(QStringLiteral("Bloemen B"));
+    cds.post();
+    try {
+        cds.applyUpdates(0);
+        ADD_FAILURE() << "niet geweigerd";
+    } catch (const ActieGestopt &gestopt) {
+        EXPECT_TRUE(gestopt.melding().startsWith(QStringLiteral("Het record KOPERS (NUMMER 1) is intussen door een ander gewijzigd")))
+            << gestopt.melding().toStdString();
+        EXPECT_TRUE(gestopt.melding().contains(QStringLiteral("NAAM: Bloemen A (uw invoer: Bloemen B)"))) << gestopt.melding().toStdString();
+        EXPECT_TRUE(gestopt.melding().endsWith(QStringLiteral("Lees de gegevens opnieuw in om verder te gaan.")))
+            << gestopt.melding().toStdString();
+    }
+    EXPECT_TRUE(eigen.texts().isEmpty());
+    EXPECT_EQ(w.fixture.rows(QStringLiteral("select NAAM from KOPERS where NUMMER = 1")), QStringList{QStringLiteral("Bloemen A")});
+    EXPECT_EQ(cds.fieldByName(QStringLiteral("NAAM")).asString(), QStringLiteral("Bloemen B"));
+    EXPECT_EQ(cds.changeCount(), 1);
 }

@@ -5,6 +5,7 @@
 #include "core/database/dm.h"
 #include "core/forms/frmupgrade.h"
 #include "masterdata/forms/tables/bewerkbaregrid.h"
+#include "masterdata/tables/pos3.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/actions/dialogs.h"
 
@@ -35,9 +36,7 @@ TfrmPOS3::TfrmPOS3(const Modules &modules, QWidget *parent)
     setObjectName(QStringLiteral("frmPOS3"));
     setWindowTitle(QStringLiteral("POS3: Derde Positieve Keurkode"));
     resize(480, 420);
-    platform::Dataset *pos3 = m_dm.cdsPOS3;
-    if (!pos3->active())
-        pos3->open();
+    platform::Dataset *pos3 = &Pos3Keurcodes(m_dm);
 
     auto *werkbalk = new QToolBar(this);
     const std::pair<const char *, void (TfrmPOS3::*)()> acties[] = {
@@ -62,12 +61,12 @@ TfrmPOS3::TfrmPOS3(const Modules &modules, QWidget *parent)
 
 void TfrmPOS3::Toevoegen()
 {
-    m_dm.cdsPOS3->append();
+    Pos3Keurcodes(m_dm).append();
 }
 
 void TfrmPOS3::Bewaren()
 {
-    platform::Dataset *pos3 = m_dm.cdsPOS3;
+    platform::Dataset *pos3 = &Pos3Keurcodes(m_dm);
     if (pos3->editing())
         pos3->post();
     m_dm.ApplyUpdates(pos3);
@@ -76,7 +75,7 @@ void TfrmPOS3::Bewaren()
 
 void TfrmPOS3::Annuleren()
 {
-    platform::Dataset *pos3 = m_dm.cdsPOS3;
+    platform::Dataset *pos3 = &Pos3Keurcodes(m_dm);
     if (pos3->editing())
         pos3->cancel();
     reject();
@@ -97,7 +96,7 @@ void TfrmPOS3::DefaultsInlezen()
     upgrade->setAttribute(Qt::WA_DeleteOnClose);
     upgrade->show();
     upgrade->VoerScriptUit(script);
-    m_dm.DatasetVerversen(m_dm.cdsPOS3);
+    m_dm.DatasetVerversen(&Pos3Keurcodes(m_dm));
 }
 
 } // namespace masterdata

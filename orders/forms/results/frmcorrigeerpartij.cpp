@@ -61,9 +61,12 @@ TfrmCorrigeerPartij::TfrmCorrigeerPartij(QWidget *eigenaar, const OrderModules &
     cdsTransactieCorrecties = datasets.transactieCorrecties;
     cdsCorr_Kenmerken = datasets.correctieKenmerken;
 
-    // Every saved edit goes to the database at once.
-    for (Dataset *ds : {cdsPartij, cdsTransacties, cdsKenmerken, cdsCorr_Kenmerken})
+    // Every saved edit goes to the database at once; what refuses it is told
+    // through this window's answerer.
+    for (Dataset *ds : {cdsPartij, cdsTransacties, cdsKenmerken, cdsCorr_Kenmerken}) {
+        ds->setAnswerer(m_dialogs);
         ds->afterPost = [this](Dataset &d) { bewaar(&d); };
+    }
     cdsTransacties->afterDelete = [this](Dataset &d) { bewaar(&d); };
 
     acAfsluiten = new QAction(QStringLiteral("Bewaren en sluiten"), this);

@@ -138,7 +138,8 @@ namespace {
 class PrintDialoogNaarBestand : public platform::QtReportVensters {
 public:
     explicit PrintDialoogNaarBestand(const QString &bestand)
-        : m_bestand(bestand)
+        : QtReportVensters(platform::installedDialogs())
+        , m_bestand(bestand)
     {
     }
     void Voorbeeld(const QList<platform::Report> &) override {}

@@ -32,7 +32,8 @@ struct Uitvoer {
 class OpgenomenVensters : public platform::QtReportVensters {
 public:
     explicit OpgenomenVensters(Uitvoer &uitvoer)
-        : m_uitvoer(uitvoer)
+        : QtReportVensters(platform::installedDialogs())
+        , m_uitvoer(uitvoer)
     {
     }
     void Voorbeeld(const QList<platform::Report> &paginas) override { m_uitvoer.voorbeeld = paginas; }
