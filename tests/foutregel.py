@@ -45,6 +45,15 @@ def is_window_file(path):
     return parts[0] == 'app' or 'forms' in parts[:-1] or 'form' in name or 'dialog' in name
 
 
+def is_digit_separator(text, i):
+    """The quote at `i` separates the digits of a number (1'000), where
+    u'.' or L'x' opens a character literal."""
+    j = i
+    while j > 0 and (text[j - 1].isalnum() or text[j - 1] in '._'):
+        j -= 1
+    return j < i and text[j].isdigit() and i + 1 < len(text) and text[i + 1].isalnum()
+
+
 def blank_comments_and_strings(text):
     """`text` with comments, string and character literals turned into spaces
     (line breaks kept), so that braces and words in them count for nothing."""
@@ -67,7 +76,7 @@ def blank_comments_and_strings(text):
             close = ')' + m.group(1) + '"'
             end = text.find(close, i + m.end())
             end = n if end < 0 else end + len(close)
-        elif c in '"\'' and not (c == '\'' and i > 0 and text[i - 1].isalnum()):
+        elif c in '"\'' and not (c == '\'' and is_digit_separator(text, i)):
             end = i + 1
             while end < n and text[end] != c and text[end] != '\n':
                 end += 2 if text[end] == '\\' else 1
@@ -216,6 +225,27 @@ def functions(code, show_call):
     return found
 
 
+ANY_RETURN = re.compile(r'\breturn\b[^;]*;')
+
+
+def path_end(code, pos):
+    """Where the path through `pos` ends at the latest: the first return
+    after it in the block around it, else the end of the code (the
+    function's own end bounds the failures looked at)."""
+    depth = 0
+    for j in range(pos, len(code)):
+        if code[j] == '{':
+            depth += 1
+        elif code[j] == '}':
+            if depth == 0:
+                break
+            depth -= 1
+        elif depth == 0 and code.startswith('return', j) and ANY_RETURN.match(code, j) \
+                and not (code[j - 1].isalnum() or code[j - 1] == '_'):
+            return ANY_RETURN.match(code, j).end()
+    return len(code)
+
+
 def function_name(code, start):
     head = code[max(0, start - 1500):start]
     head = head[max(head.rfind(';'), head.rfind('}'), head.rfind('{')) + 1:]
@@ -268,11 +298,17 @@ def main():
         for function in functions(code, show_call):
             if not function.shows:
                 continue
-            later = [(pos, value) for pos, value in function.failures if pos > function.shows[0]]
-            if later:
-                pos, value = later[0]
-                places.append(f'{f}:{line_of(code, function.shows[0])}: {function_name(code, function.start)} shows '
-                              f'a message and then returns {value} (line {line_of(code, pos)})')
+            for show in function.shows:
+                # A message on a path that returns before any failure (a
+                # notice on the way out of a branch) is what the function
+                # tells, not a failure it also reports.
+                until = path_end(code, show)
+                later = [(pos, value) for pos, value in function.failures if show < pos <= until]
+                if later:
+                    pos, value = later[0]
+                    places.append(f'{f}:{line_of(code, show)}: {function_name(code, function.start)} shows '
+                                  f'a message and then returns {value} (line {line_of(code, pos)})')
+                    break
 
     for place in places:
         print(place)

@@ -105,6 +105,19 @@ bool AnderVoorwerp(Logger &log)
     log.warning("geen dialogs");
     return false;
 }
+bool MeldingOpEenAnderPad(platform::Dialogs &dlg, int n)
+{
+    try {
+        if (n == 1) {
+            dlg.warning("al gedaan");
+            return true;
+        }
+        schrijf({(naam + u'.').left(3)});
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
 ''', []),
 ]
 

@@ -68,13 +68,6 @@ WIDGETS = 'Qt6::Widgets'
 OWNED_DATASET = re.compile(r'(\bconst\s+)?(?:\bplatform\s*::\s*)?\bDataset\s*(?:\*\s*)?(cds\w+)\s*[;={]')
 DATASET_USE = re.compile(r'(?:->|\.)\s*(cds\w+)\b')
 
-# Folder edges that are being removed on another branch; each names the edge
-# and goes when that branch has landed.
-FOLDER_EDGES_ALLOWED = {
-    # The image bank moves below the delivery notes; until then its windows
-    # include delivery-note logic while delivery-note logic includes it.
-    ('imagebank', 'deliverynotes'),
-}
 
 
 def cmake_lists(root):
@@ -287,7 +280,7 @@ def main():
     folders = {}
     for f in files:
         for target in included[f]:
-            if subsystem(target) != subsystem(f) and (subsystem(f), subsystem(target)) not in FOLDER_EDGES_ALLOWED:
+            if subsystem(target) != subsystem(f):
                 folders.setdefault(subsystem(f), set()).add(subsystem(target))
     circles += [' -> '.join(circle_in(part, folders)) + ': subsystem folders that include each other'
                 for part in cycles(folders)]

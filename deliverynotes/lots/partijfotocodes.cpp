@@ -116,6 +116,7 @@ QHash<int, QString> PartijFotocodes::kolommen(platform::Dialogs &dlg, const std:
         }
         if (nieuw && !m_brief.AlleenInzien() && !geldigheidBewaken(dlg, code, foto.value(2))) {
             platform::voerUit(m_dm.sqlConn(), QStringLiteral("delete from EAB_PARTIJ_BEELDEN where PARTIJ = ? and BEELDCODE = ?"), {partij, foto.value(1)});
+            dlg.showMessage(QStringLiteral("Foto ID is NIET toegevoegd aan partijregel"));
             verwijderd = true;
             continue;
         }
@@ -139,10 +140,8 @@ bool PartijFotocodes::geldigheidBewaken(platform::Dialogs &dlg, const QString &c
     const QString vraag = QStringLiteral("Let op! Foto %1 is binnenkort niet meer geldig. (Geldig t/m %2)").arg(code, tot.toDate().toString(QStringLiteral("dd-MM-yyyy")))
                           + QStringLiteral("\r") + QStringLiteral("Wilt u de geldigheidsdatum van deze foto verlengen? ");
     const QString ongewijzigd = QStringLiteral("Datum is niet aangepast.");
-    if (dlg.ask(vraag, platform::Buttons::YesNo) != platform::Answer::Yes) {
-        dlg.showMessage(QStringLiteral("Foto ID is NIET toegevoegd aan partijregel"));
+    if (dlg.ask(vraag, platform::Buttons::YesNo) != platform::Answer::Yes)
         return false;
-    }
     const QDate nieuw = m_vraagDatum(vandaag);
     if (!nieuw.isValid() || nieuw <= tot.toDate()) {
         dlg.showMessage(ongewijzigd);
