@@ -371,6 +371,23 @@ std::string thuisNaam(const ::testing::TestParamInfo<Thuis> &info)
     return info.param == Thuis::Lokaal ? std::string("Lokaal") : std::string("OpServer");
 }
 
+// The environment of one copy: its own home folder and user, the folder where
+// it meets the test, the case it plays and the installation it starts from.
+QProcessEnvironment kopieOmgeving(const QTemporaryDir &afspraak, const QString &naam, const QString &geval,
+                                  const testsupport::NieuweInstallatie &nieuw, const QTemporaryDir &thuis, const QString &gebruiker)
+{
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("TULVERMARK_AFSPRAAK"), afspraak.path());
+    env.insert(QStringLiteral("TULVERMARK_WERKPLEK"), naam);
+    env.insert(QStringLiteral("TULVERMARK_GEVAL"), geval);
+    env.insert(QStringLiteral("TULVERMARK_PROGRAMMA"), nieuw.programma.path());
+    env.insert(QStringLiteral("HOME"), thuis.path());
+    env.insert(QStringLiteral("USER"), gebruiker);
+    for (const char *weg : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+        env.insert(QString::fromLatin1(weg), thuis.filePath(QString::fromLatin1(weg)));
+    return env;
+}
+
 } // namespace
 
 // One test per home and case: each starts two copies of the program (and on
@@ -482,16 +499,7 @@ TEST_P(TweeProgrammas, TheSecondSaveIsRefusedAndToldNothingIsMergedAndTheFirstWr
 
     QTemporaryDir afspraak, thuisA, thuisB;
     const auto omgeving = [&](const QString &naam, const QTemporaryDir &thuis, const QString &gebruiker) {
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("TULVERMARK_AFSPRAAK"), afspraak.path());
-        env.insert(QStringLiteral("TULVERMARK_WERKPLEK"), naam);
-        env.insert(QStringLiteral("TULVERMARK_GEVAL"), QString::fromLatin1(g.naam));
-        env.insert(QStringLiteral("TULVERMARK_PROGRAMMA"), nieuw.programma.path());
-        env.insert(QStringLiteral("HOME"), thuis.path());
-        env.insert(QStringLiteral("USER"), gebruiker);
-        for (const char *weg : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
-            env.insert(QString::fromLatin1(weg), thuis.filePath(QString::fromLatin1(weg)));
-        return env;
+        return kopieOmgeving(afspraak, naam, QString::fromLatin1(g.naam), nieuw, thuis, gebruiker);
     };
     const auto bestaat = [&](const char *bestand) { return [&afspraak, bestand] { return QFile::exists(afspraak.filePath(QLatin1String(bestand))); }; };
     const QString filter = QStringLiteral("TweeProgrammasWerkplek.LeestEnBewaart");
@@ -567,16 +575,7 @@ TEST_P(TweeProgrammasTegelijk, TwoCopiesStartedAtOnceAskNothingAboutEachOthersSt
 
     QTemporaryDir afspraak, thuisA, thuisB;
     const auto omgeving = [&](const QString &naam, const QTemporaryDir &thuis) {
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("TULVERMARK_AFSPRAAK"), afspraak.path());
-        env.insert(QStringLiteral("TULVERMARK_WERKPLEK"), naam);
-        env.insert(QStringLiteral("TULVERMARK_GEVAL"), QStringLiteral("opstart"));
-        env.insert(QStringLiteral("TULVERMARK_PROGRAMMA"), nieuw.programma.path());
-        env.insert(QStringLiteral("HOME"), thuis.path());
-        env.insert(QStringLiteral("USER"), QStringLiteral("kweker-") + naam.toLower());
-        for (const char *weg : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
-            env.insert(QString::fromLatin1(weg), thuis.filePath(QString::fromLatin1(weg)));
-        return env;
+        return kopieOmgeving(afspraak, naam, QStringLiteral("opstart"), nieuw, thuis, QStringLiteral("kweker-") + naam.toLower());
     };
     const QString filter = QStringLiteral("TweeProgrammasWerkplek.LeestEnBewaart");
     testsupport::Kindproces a(filter, omgeving(QStringLiteral("A"), thuisA));
@@ -617,16 +616,7 @@ TEST_P(TweeProgrammasBrieven, TheSecondCopyPrintsWithTheNextFreeCode)
 
     QTemporaryDir afspraak, thuisA, thuisB;
     const auto omgeving = [&](const QString &naam, const QTemporaryDir &thuis) {
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("TULVERMARK_AFSPRAAK"), afspraak.path());
-        env.insert(QStringLiteral("TULVERMARK_WERKPLEK"), naam);
-        env.insert(QStringLiteral("TULVERMARK_GEVAL"), QStringLiteral("brief"));
-        env.insert(QStringLiteral("TULVERMARK_PROGRAMMA"), nieuw.programma.path());
-        env.insert(QStringLiteral("HOME"), thuis.path());
-        env.insert(QStringLiteral("USER"), QStringLiteral("kweker-") + naam.toLower());
-        for (const char *weg : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
-            env.insert(QString::fromLatin1(weg), thuis.filePath(QString::fromLatin1(weg)));
-        return env;
+        return kopieOmgeving(afspraak, naam, QStringLiteral("brief"), nieuw, thuis, QStringLiteral("kweker-") + naam.toLower());
     };
     const auto bestaat = [&](const char *bestand) { return [&afspraak, bestand] { return QFile::exists(afspraak.filePath(QLatin1String(bestand))); }; };
     const QString filter = QStringLiteral("TweeProgrammasWerkplek.LeestEnBewaart");
