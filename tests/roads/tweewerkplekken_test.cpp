@@ -9,6 +9,7 @@
 #include "app/opstart.h"
 #include "core/database/dm.h"
 #include "tests/support/database/testdatabase.h"
+#include "tests/support/database/testthuis.h"
 #include "tests/support/files/nieuweinstallatie.h"
 #include "tests/support/kindproces.h"
 #include "tests/support/windows/bediening.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -124,6 +126,14 @@ TEST(TweeWerkplekken, AnAnswerOverALineAnsweredElsewhereIsRefusedAndToldAndTheFi
 {
     NieuweInstallatie nieuw;
     nieuw.installeerProgrammabestanden();
+    if (DataOpServer()) {
+        // The server's password in the installation's settings, as an
+        // installer fills it in for a grower with a server.
+        QSettings standaard(nieuw.programma.filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat);
+        standaard.setValue(QStringLiteral("Database/Wachtwoord"), ServerWachtwoord());
+        standaard.sync();
+        ASSERT_EQ(standaard.status(), QSettings::NoError);
+    }
     ScriptedDialogs &dialogs = nieuw.dialogs;
     QTemporaryDir afspraak, thuis;
     EigenCachemap cache;
