@@ -3,7 +3,8 @@
 // test) saves the settings and a grower record through their windows. After
 // each restart the next save through the window is stored without a word;
 // a save while the server is away is told once in Dutch, the window keeps
-// what he typed, and OK once the server is back stores it.
+// what he typed, and OK once the server is back stores it. The Orders page,
+// which reads through a connection of its own, comes back the same way.
 #include "app/opstart.h"
 #include "core/database/databaselogin.h"
 #include "core/database/dm.h"
@@ -127,6 +128,23 @@ TEST(Herstart, TheServerRestartsTwiceUnderTheRunningProgramAndEverySaveThroughTh
             ASSERT_TRUE(*gezien);
             EXPECT_EQ(dialogs.texts(), QStringList{});
             EXPECT_EQ(gezienDoorAnder(database, venster.opgeslagen), naam);
+        }
+
+        // The Orders page reads through the orders' own connection: away, its
+        // refresh is told once; back, it reads again without a word.
+        klik(hoofd, QStringLiteral("Orders"));
+        for (const bool weg : {true, false}) {
+            dialogs.clear();
+            if (weg)
+                server.stoppen();
+            klik(hoofd, QStringLiteral("Verversen"));
+            if (weg)
+                server.starten();
+            const QStringList gezegd = dialogs.texts();
+            ASSERT_EQ(gezegd.size(), weg ? 1 : 0) << gezegd.join(u'|').toStdString();
+            if (weg) {
+                EXPECT_TRUE(gezegd.first().startsWith(verbroken)) << gezegd.first().toStdString();
+            }
         }
     }
     EXPECT_EQ(gezienDoorAnder(database, QStringLiteral("select count(*) from NAW")), QStringLiteral("2"));
