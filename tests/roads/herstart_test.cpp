@@ -18,6 +18,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,34 @@ TEST(Herstart, TheServerRestartsTwiceUnderTheRunningProgramAndEverySaveThroughTh
             }
         }
     }
+    EXPECT_EQ(gezienDoorAnder(database, QStringLiteral("select count(*) from NAW")), QStringLiteral("2"));
+
+    // A grower record refused while the server was away and then left with
+    // "Annuleren" goes with the window: stored nowhere, listed nowhere.
+    dialogs.clear();
+    const auto verlaten = bijVenster(QStringLiteral("NAW beheer"), [&](QDialog &v) {
+        klik(v, QStringLiteral("+"));
+        typ(v, QStringLiteral("Kwekernummer"), QStringLiteral("4799"));
+        kies(v, QStringLiteral("Voor Veiling"), QStringLiteral("FloraHolland"));
+        server.stoppen();
+        klik(v, QStringLiteral("OK"));
+        server.starten();
+        EXPECT_EQ(dialogs.texts().size(), 1) << dialogs.texts().join(u'|').toStdString();
+        dialogs.clear();
+        klik(v, QStringLiteral("Annuleren"));
+        EXPECT_FALSE(v.isVisible()) << dialogs.texts().join(u'|').toStdString();
+    });
+    menu(hoofd, {QStringLiteral("Gegevensbeheer"), QStringLiteral("NAW beheer")});
+    ASSERT_TRUE(*verlaten);
+    EXPECT_EQ(dialogs.texts(), QStringList{});
+    const auto daarna = bijVenster(QStringLiteral("NAW beheer"), [&](QDialog &v) {
+        auto *lijst = zichtbare<QTableView>(v);
+        ASSERT_TRUE(lijst);
+        EXPECT_EQ(lijst->model()->rowCount(), 2);
+        klik(v, QStringLiteral("Annuleren"));
+    });
+    menu(hoofd, {QStringLiteral("Gegevensbeheer"), QStringLiteral("NAW beheer")});
+    ASSERT_TRUE(*daarna);
     EXPECT_EQ(gezienDoorAnder(database, QStringLiteral("select count(*) from NAW")), QStringLiteral("2"));
     dialogs.setDefaultAnswer(platform::Answer::Yes);
     hoofd.close();
