@@ -6,12 +6,16 @@
 // characters the interchange cannot carry ("Paweł €") and an apostrophe,
 // accepts it and sends with "Orders verzenden". Each answer goes once, with
 // both lines dated, and its interchange stays whole: every segment ends where
-// it should and the message counts its own segments.
+// it should and the message counts its own segments. Between the two orders
+// he moves his message folder (settings window, "Bladeren...") to a disk
+// that is full: the second send is told with the folder, sends and marks
+// nothing and leaves nothing, and once there is room the same button sends.
 #include "app/opstart.h"
 #include "core/database/dm.h"
 #include "tests/roads/verzonden.h"
 #include "tests/support/database/testdatabase.h"
 #include "tests/support/files/nieuweinstallatie.h"
+#include "tests/support/files/volleschijf.h"
 #include "tests/support/servers/mailservers.h"
 #include "tests/support/windows/bediening.h"
 
@@ -100,8 +104,33 @@ TEST(OrderAntwoord, TwoOrdersWithUndatedSecondLinesAreAnsweredWithTheOrdersDateA
     ASSERT_TRUE(QDir().mkpath(bestellingen));
     const QString opmerking = QStringLiteral("Paweł € 'vroeg' levert");
 
+    // Between the two orders the disk of his message folder fills up (where
+    // the machine lets the test make a full disk).
+    VolleSchijf schijf;
+    QString vol;
+
     for (int keer = 1; keer <= 2; ++keer) {
         SCOPED_TRACE(keer);
+        if (keer == 2 && schijf.nietBeschikbaar().isEmpty()) {
+            vol = schijf.map(QStringLiteral("tulvermark"));
+            const auto mappen = bijVenster(QStringLiteral("Algemene gegevens"), [&](QDialog &v) {
+                klik(v, QStringLiteral("Lokaties / Adressen"));
+                auto *lokaties = bediening<QGroupBox>(v, QStringLiteral("Lokaties"));
+                ASSERT_TRUE(lokaties);
+                const auto keuze = bijVenster(QStringLiteral("Selecteren directory"), [&](QDialog &d) {
+                    typ(d, QStringLiteral("Directory"), vol);
+                    antwoord(dialogs, QStringLiteral("Ja")); // the folder is made
+                    klik(d, QStringLiteral("OK"));
+                });
+                // "Bladeren..." of the first folder: where messages are prepared.
+                klik(*lokaties, QStringLiteral("Bladeren..."));
+                ASSERT_TRUE(*keuze);
+                klik(v, QStringLiteral("OK"));
+                EXPECT_FALSE(v.isVisible()) << dialogs.texts().join(u'|').toStdString();
+            });
+            menu(hoofd, {QStringLiteral("Gegevensbeheer"), QStringLiteral("Algemene instellingen EAB")});
+            ASSERT_TRUE(*mappen);
+        }
         // Ordered this morning for delivery in `keer` days at noon; the
         // message numbered as in every file, the interchange and order not.
         const QDate leverdag = QDate::currentDate().addDays(keer);
@@ -157,6 +186,20 @@ TEST(OrderAntwoord, TwoOrdersWithUndatedSecondLinesAreAnsweredWithTheOrdersDateA
         dialogs.clear();
         dialogs.setDefaultAnswer(platform::Answer::Yes);
         klik(hoofd, QStringLiteral("Orders verzenden"));
+        if (keer == 2 && !vol.isEmpty()) {
+            // On the full disk: told with the folder, nothing sent or marked.
+            const QString gezien = dialogs.texts().join(u'|');
+            EXPECT_TRUE(gezien.contains(QStringLiteral("schijf vol (") + QDir::toNativeSeparators(QDir::cleanPath(vol))))
+                << gezien.toStdString();
+            EXPECT_EQ(smtp.mails().size(), 1);
+            EXPECT_EQ(kolom(programma->dm->sqlConn(), QStringLiteral("select count(*) from ORDERS_ITEMS where RESPONSE_VERSTUURD = 'J'")),
+                      QStringList{QStringLiteral("2")});
+            EXPECT_EQ(schijf.achtergelaten(), QStringList{});
+            // Room again: the same button sends it.
+            schijf.ruimOp();
+            dialogs.clear();
+            klik(hoofd, QStringLiteral("Orders verzenden"));
+        }
         dialogs.setDefaultAnswer(platform::Answer::No);
 
         // One answer per order, sent once.
