@@ -433,6 +433,8 @@ TEST(TfrmMainEAB, EveryRoadThatChangesNotesReadsThoseNotesAlone)
         std::function<void(EABPagina &, TfrmMain &)> lopen; // with note 1050 chosen in the list
         int rijen;
         std::function<void(EABPagina &)> toont;
+        // EAB rows the road may read: a few for its own notes.
+        int hoogstens = 50;
     };
     const Geval gevallen[] = {
         {"Verwijderen", {},
@@ -473,6 +475,40 @@ TEST(TfrmMainEAB, EveryRoadThatChangesNotesReadsThoseNotesAlone)
              EXPECT_EQ(server.mails().size(), 1);
              EXPECT_EQ(inDeLijst(f, 1050, "VERZONDEN").toDateTime().date(), QDate::currentDate());
          }},
+        {"Correctie",
+         [&verzonden](EABPagina &f) {
+             verzonden(f);
+             f.sql(QStringLiteral("update EAB set VERZONDEN = dateadd(-2 day to current_timestamp), KWEKERNUMMER = 0 where NUMMER = 1050"));
+         },
+         [](EABPagina &f, TfrmMain &frm) {
+             testsupport::antwoord(f.fx.dialogs, QStringLiteral("Ja")); // "... (meer dan 24 uur). Toch Corrigeren?"
+             testsupport::antwoord(f.fx.dialogs, QStringLiteral("Ja")); // "Het kwekernummer was 0. Het volgende nummer gebruiken ? ..."
+             // The editor opens on it; the grower leaves without making the message again.
+             QTimer::singleShot(0, &frm, [&frm, &f] {
+                 auto *editor = frm.findChild<deliverynotes::TfrmAanvoerbrief *>();
+                 ASSERT_TRUE(editor && editor->isVisible());
+                 testsupport::antwoord(f.fx.dialogs, QStringLiteral("Nee")); // "... EAB alsnog maken ?"
+                 testsupport::klik(*editor, QStringLiteral("Sluiten"));
+             });
+             testsupport::klik(frm, QStringLiteral("Correctie"));
+         },
+         100,
+         [&](EABPagina &f) { EXPECT_EQ(inDeLijst(f, 1050, "KWEKERNUMMER").toInt(), 4711); }},
+        {"Verzenden",
+         [&bericht](EABPagina &f) {
+             f.sql(QStringLiteral("update EAB set BERICHT = '%1', EINDVESTIGING = 2, AANVOERTYPE = '1', BERICHTTYPE = '1', TEST = 'N', "
+                                  "EERSTE_BARCODE = 'AB1000', LAATSTE_BARCODE = 'AB1000' where NUMMER = 1050")
+                       .arg(bericht));
+         },
+         [](EABPagina &f, TfrmMain &frm) {
+             frm.installeerVerzendstap(
+                 [&f](core::VerzendRonde &ronde) { deliverynotes::VerzendWachtendeEABs(platform::dialogs(), f.fx.dm, f.eab, ronde); });
+             testsupport::menu(frm, {QStringLiteral("Mailfuncties"), QStringLiteral("Verzenden"), QStringLiteral("Verzenden")});
+         },
+         100,
+         [&](EABPagina &f) { EXPECT_EQ(inDeLijst(f, 1050, "VERZONDEN").toDateTime().date(), QDate::currentDate()); },
+         // The run finds the waiting notes among all of them, once.
+         150},
         {"Verw. bericht", verzonden,
          [](EABPagina &f, TfrmMain &frm) {
              testsupport::antwoord(f.fx.dialogs, QStringLiteral("Ja")); // "Verwijderingsbericht versturen voor EAB AB1000 ?"
@@ -534,7 +570,7 @@ TEST(TfrmMainEAB, EveryRoadThatChangesNotesReadsThoseNotesAlone)
         const qint64 gelezen = eabRijenGelezen(f) - vooraf;
 
         // The road reads and writes its own notes a few times; the list of a hundred is not read again.
-        EXPECT_LT(gelezen, 50) << f.fx.dialogs.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_LT(gelezen, g.hoogstens) << f.fx.dialogs.texts().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(rijen(frm), g.rijen);
         g.toont(f);
         EXPECT_FALSE(frm.Bezig());
