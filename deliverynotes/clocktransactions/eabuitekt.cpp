@@ -42,9 +42,9 @@ int MaakEABUitEKT(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<int
     if (partijen.empty())
         return 0;
 
-    int nota = 0;
     platform::UitgesteldeMeldingen meldingen(dlg);
-    InEenTransactie(module.sqlConn(), [&] {
+    const int gemaakt = NotaInEenTransactie(module.sqlConn(), [&] {
+        int nota = 0;
         for (const TEKTPartij &partij : partijen)
             nota = module.ekt().EKTTransactieToevoegen(partij, nota);
         platform::voerUit(module.sqlConn(), QStringLiteral("update EAB set AANTAL_PARTIJEN = (select count(*) from EAB_PARTIJEN where EAB = ?) where NUMMER = ?"),
@@ -55,10 +55,11 @@ int MaakEABUitEKT(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<int
         platform::voerUit(module.sqlConn(), QStringLiteral("delete from EKT_FACTUURREGELS where TRANSACTIE in (select NUMMER from EKT where EAB = ?) and "
                                                            "FACTUUR in (select NUMMER from EKT_FACTUUR where VERWERKT = 'N')"),
                           {nota});
+        return nota;
     });
     meldingen.vertel();
-    module.OpenEAB(nota);
-    return nota;
+    module.OpenEAB(gemaakt);
+    return gemaakt;
 }
 
 } // namespace deliverynotes

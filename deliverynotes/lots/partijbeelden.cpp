@@ -84,7 +84,7 @@ void PartijBeelden::Verplaatsen(int richting)
         return;
     // Through -1, so that no two rows share a place on the way.
     const QString zet = QStringLiteral("update %1 set VOLGNUMMER = ? where %2 = ? and VOLGNUMMER = ?").arg(tabel(), sleutel());
-    InEenTransactie(m_eab.sqlConn(), [&] {
+    InEenTransactie(m_eab.sqlConn(), m_eab.HuidigeEAB(), [&] {
         platform::voerUit(m_eab.sqlConn(), zet, {-1, eigenaar(), n});
         platform::voerUit(m_eab.sqlConn(), zet, {n, eigenaar(), m});
         platform::voerUit(m_eab.sqlConn(), zet, {m, eigenaar(), -1});

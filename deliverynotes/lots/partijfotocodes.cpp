@@ -57,7 +57,7 @@ void PartijFotocodes::Ingevoerd(int rij, const QString &oud, const QString &nieu
     }
     const int partij = codes.isEmpty() ? vooraf : PartijOpRij(rij, QStringLiteral("Partij niet gevonden: %1"));
     // All or nothing: a code the database refuses leaves the lot's codes as they were.
-    InEenTransactie(m_dm.sqlConn(), [&] {
+    InEenTransactie(m_dm.sqlConn(), m_brief.module().HuidigeEAB(), [&] {
         if (vervangen)
             platform::voerUit(m_dm.sqlConn(), QStringLiteral("delete from EAB_PARTIJ_BEELDEN where PARTIJ = ?"), {vooraf});
         for (const QString &code : std::as_const(codes)) {

@@ -47,7 +47,8 @@ QString PartijBeeldRegistreren(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &e
     const int nummer = dm.NextNumber(QStringLiteral("BEELDEN"));
     const int product = lot.empty() ? 0 : lot.front().value(0).toInt();
 
-    InEenTransactie(dm.sqlConn(), [&] {
+    // The lot is one of the note open in the editor.
+    InEenTransactie(dm.sqlConn(), eab.HuidigeEAB(), [&] {
         // A new standard picture takes the product's place of the pictures
         // it replaces on this lot; other links of the product stay.
         if (plaats == NieuwePlaats::Vervangen && beeld.standaard && product > 0)

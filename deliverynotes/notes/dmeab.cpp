@@ -142,7 +142,7 @@ void TDM_EAB::maakNotaDatasets()
         const int partij = m_teVerwijderen;
         m_versie.NotaSchrijven([&] {
             if (cdsApplyUpdates(&ds) == 0)
-                VerwijderPartijRijen(m_dm.sqlConn(), partij);
+                VerwijderPartijRijen(m_dm.sqlConn(), HuidigeEAB(), partij);
         });
     };
 }

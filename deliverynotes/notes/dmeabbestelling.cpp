@@ -378,13 +378,13 @@ void EABBestellingen::BestellingToevoegen(platform::Dialogs &dlg, int eab, int o
         throw *overgeslagen;
     const TBestellingPartij &partij = std::get<TBestellingPartij>(voorbereid);
     int nota = eab;
-    const auto schrijven = [&] { nota = BestellingSchrijven(partij, eab); };
+    const auto schrijven = [&] { return BestellingSchrijven(partij, eab); };
     // On the note open in the editor the line is added only over the note
     // as this copy read it, like every other write of the editor.
     if (eab != 0 && eab == m_nota.HuidigeEAB())
-        m_nota.versie().NotaSchrijven([&] { InEenTransactie(m_dm.sqlConn(), schrijven); });
+        m_nota.versie().NotaSchrijven([&] { nota = NotaInEenTransactie(m_dm.sqlConn(), schrijven); });
     else
-        InEenTransactie(m_dm.sqlConn(), schrijven);
+        nota = NotaInEenTransactie(m_dm.sqlConn(), schrijven);
     m_nota.OpenEAB(nota);
     Log::exitMethod(LogChannel::DeliveryNoteData, QStringLiteral("BestellingToevoegen"));
 }

@@ -194,7 +194,7 @@ void EABEKT::MaakEKT(platform::Dialogs &dlg, int eab, const QDateTime &nu)
     };
     if (!HeeftKoper(eab)) {
         try {
-            InEenTransactie(m_dm.sqlConn(), verwijderOudeEKT);
+            InEenTransactie(m_dm.sqlConn(), eab, verwijderOudeEKT);
         } catch (const platform::SqlFout &fout) {
             nietVerwijderd(fout);
         }
@@ -226,7 +226,7 @@ void EABEKT::MaakEKT(platform::Dialogs &dlg, int eab, const QDateTime &nu)
 
     bool verwijderd = false;
     try {
-        InEenTransactie(m_dm.sqlConn(), [&] {
+        InEenTransactie(m_dm.sqlConn(), eab, [&] {
             verwijderOudeEKT();
             verwijderd = true;
             const int nummer = m_dm.NextNumber(QStringLiteral("EKT"));

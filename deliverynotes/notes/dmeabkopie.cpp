@@ -67,7 +67,7 @@ int TDM_EAB::KopieerEAB(int eab)
     const QDateTime aanvoer(core::Get_Leverdatum(m_dm, m_soorten.IsConnect(), vandaag), bron.isValid() ? bron.time() : QTime(0, 0));
 
     const int nieuw = m_dm.NextNumber(QStringLiteral("EAB"));
-    InEenTransactie(m_dm.sqlConn(), [&] {
+    InEenTransactie(m_dm.sqlConn(), nieuw, [&] {
         voerUit(m_dm.sqlConn(), QStringLiteral("insert into EAB (NUMMER, SOORT, AANGEMAAKT, AFGEDRUKT, APERAK_STATUS, VEILDATUM, AANVOERDATUM, %1) "
                                                "select cast(? as integer), '9', cast(? as timestamp), 'N', -1, cast(? as timestamp), cast(? as timestamp), %1 "
                                                "from EAB where NUMMER = ?")

@@ -94,6 +94,10 @@ EABOverzicht::EABOverzicht(core::TDM &dm, QObject *eigenaar)
     , m_dm(dm)
 {
     cdsEABInfo->setReadOnly(false); // deleting a row deletes the note
+    // The list's own order as its index: a new note read alone joins in its
+    // place, where without one the whole list would have to be read again.
+    cdsEABInfo->addIndex(QStringLiteral("NIEUWSTE_EERST"), QStringLiteral("NUMMER"), QStringLiteral("NUMMER"));
+    cdsEABInfo->setIndexName(QStringLiteral("NIEUWSTE_EERST"));
     toonDatum(cdsEABInfo, "AANGEMAAKT", QStringLiteral("dd-MM"));
     toonDatum(cdsEABInfo, "VERZONDEN", QStringLiteral("HH:mm (dd-MM-yy)"));
     toonDatum(cdsEABInfo, "VEILDATUM", QStringLiteral("ddd d MMMM"));

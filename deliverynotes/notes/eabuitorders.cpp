@@ -46,9 +46,9 @@ int MaakEABUitOrders(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<
     if (partijen.empty())
         return 0;
 
-    int nota = 0;
     platform::UitgesteldeMeldingen meldingen(dlg);
-    InEenTransactie(module.sqlConn(), [&] {
+    const int gemaakt = NotaInEenTransactie(module.sqlConn(), [&] {
+        int nota = 0;
         for (const TBestellingPartij &partij : partijen)
             nota = module.bestellingen().BestellingSchrijven(partij, nota);
         platform::voerUit(module.sqlConn(), QStringLiteral("update EAB set AANTAL_PARTIJEN = (select count(*) from EAB_PARTIJEN where EAB = ?) where NUMMER = ?"),
@@ -56,10 +56,11 @@ int MaakEABUitOrders(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<
         module.OpenEAB(nota);
         module.bestellingen().KarrenEnBrievenSchrijven(meldingen, nota, brieven, a4);
         platform::voerUit(module.sqlConn(), QStringLiteral("update EAB set BRIEVEN_OP_KAR = ? where NUMMER = ?"), {brieven, nota});
+        return nota;
     });
     meldingen.vertel();
-    module.OpenEAB(nota);
-    return nota;
+    module.OpenEAB(gemaakt);
+    return gemaakt;
 }
 
 void BestellingToevoegenAanNota(platform::Dialogs &dlg, TDM_EAB &module, int eab, int order, int item)

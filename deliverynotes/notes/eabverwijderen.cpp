@@ -28,12 +28,12 @@ void VerwijderEABs(const QSqlDatabase &db, const QString &eabVoorwaarde)
 
 void VerwijderEAB(const QSqlDatabase &db, int eab)
 {
-    InEenTransactie(db, [&] { voerUitMet(db, core::EABVerwijderOpdrachten(QStringLiteral("= ?")), eab); });
+    InEenTransactie(db, eab, [&] { voerUitMet(db, core::EABVerwijderOpdrachten(QStringLiteral("= ?")), eab); });
 }
 
-void VerwijderPartijRijen(const QSqlDatabase &db, int partij)
+void VerwijderPartijRijen(const QSqlDatabase &db, int eab, int partij)
 {
-    InEenTransactie(db, [&] { voerUitMet(db, core::PartijRijenVerwijderOpdrachten(QStringLiteral("?")), partij); });
+    InEenTransactie(db, eab, [&] { voerUitMet(db, core::PartijRijenVerwijderOpdrachten(QStringLiteral("?")), partij); });
 }
 
 bool HeeftEigenEKT(const QSqlDatabase &db, int eab)
@@ -43,7 +43,7 @@ bool HeeftEigenEKT(const QSqlDatabase &db, int eab)
 
 void VerwijderEABMetKoppelingen(const QSqlDatabase &db, int eab, bool ektVerwijderen)
 {
-    InEenTransactie(db, [&] {
+    InEenTransactie(db, eab, [&] {
         // Only the program's own rows ('QX') go; transactions received from
         // the auction are the auction's record and are released instead.
         if (ektVerwijderen) {
@@ -63,6 +63,7 @@ void VerwijderEABMetKoppelingen(const QSqlDatabase &db, int eab, bool ektVerwijd
 Opruiming WezenOpruimen(const QSqlDatabase &db)
 {
     Opruiming uit;
+    // Which notes go is the database's to find: the lists read everything again.
     InEenTransactie(db, [&] {
         uit.eabs = voerUit(db, QStringLiteral(
             "delete from EAB E where coalesce(E.SOORT, '') <> '3' and not exists (select 1 from EAB_PARTIJEN P where P.EAB = E.NUMMER)"));

@@ -17,9 +17,10 @@ void VerwijderEAB(const QSqlDatabase &db, int eab);
 // (see core::EABVerwijderOpdrachten; "is not null" for every note).
 void VerwijderEABs(const QSqlDatabase &db, const QString &eabVoorwaarde);
 
-// The rows of a lot: its sort codes, pictures and letter links. The lot row
-// itself is the caller's (the lot grid deletes it through its dataset).
-void VerwijderPartijRijen(const QSqlDatabase &db, int partij);
+// The rows of lot `partij` of note `eab`: its sort codes, pictures and letter
+// links. The lot row itself is the caller's (the lot grid deletes it through
+// its dataset).
+void VerwijderPartijRijen(const QSqlDatabase &db, int eab, int partij);
 
 // Whether the program itself made clock transactions (EKT rows with MAIL_ID
 // "QX") for note `eab`.

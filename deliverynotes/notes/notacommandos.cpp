@@ -16,9 +16,10 @@ namespace deliverynotes {
 
 namespace {
 
-// `bericht` of the note to the list's address, marked by `markeer` once it went.
+// `bericht` of the note to the list's address, marked by `markeer` once it
+// went; `markeer` returns the notes it wrote.
 platform::ItemUitkomst verstuur(core::TDM &dm, TDM_EAB &eab, const core::MailInstellingen &instellingen, const OpgeslagenNota &nota, const QString &bericht,
-                            const QString &cc, const QDateTime &moment, const std::function<void()> &markeer)
+                            const QString &cc, const QDateTime &moment, const std::function<QList<int>()> &markeer)
 {
     const UitgaandBericht uit{QStringLiteral("EAB %1").arg(nota.eab),
                               edifact::Bestandsinhoud(bericht),
@@ -27,9 +28,8 @@ platform::ItemUitkomst verstuur(core::TDM &dm, TDM_EAB &eab, const core::MailIns
                               cc,
                               dm.instellingen().mailOnderwerp()};
     return VerstuurBericht(instellingen, uit, dm.verbinding(), [&] {
-        markeer();
-        // The note list follows once the marks are kept.
-        platform::Wijzigingen::meld(dm.verbinding(), platform::Gegevens::Notas);
+        // The note list reads those notes again once the marks are kept.
+        platform::Wijzigingen::meld(dm.verbinding(), platform::Gegevens::Notas, markeer());
     }, moment);
 }
 
@@ -38,7 +38,7 @@ platform::ItemUitkomst verstuur(core::TDM &dm, TDM_EAB &eab, const core::MailIns
 void KwekernummerZetten(const QSqlDatabase &db, int eab, int kweker)
 {
     platform::voerUit(db, QStringLiteral("update EAB set KWEKERNUMMER = ? where NUMMER = ?"), {kweker, eab});
-    platform::Wijzigingen::meld(db.connectionName(), platform::Gegevens::Notas);
+    platform::Wijzigingen::meld(db.connectionName(), platform::Gegevens::Notas, {eab});
 }
 
 platform::ItemUitkomst VerwijderingsberichtVersturen(core::TDM &dm, TDM_EAB &eab, const core::MailInstellingen &instellingen, const OpgeslagenNota &nota,
@@ -51,6 +51,7 @@ platform::ItemUitkomst VerwijderingsberichtVersturen(core::TDM &dm, TDM_EAB &eab
         const int verwijdering = eab.MaakVerwijderingsEAB(nota.eab, bericht);
         platform::voerUit(dm.sqlConn(), QStringLiteral("update EAB set VERZONDEN = ?, APERAK_STATUS = -1 where NUMMER = ?"), {moment, verwijdering});
         platform::voerUit(dm.sqlConn(), QStringLiteral("update EAB set SOORT = 'x' where NUMMER = ?"), {nota.eab});
+        return QList<int>{nota.eab, verwijdering};
     });
 }
 
@@ -60,10 +61,12 @@ platform::ItemUitkomst NogmaalsVersturen(core::TDM &dm, TDM_EAB &eab, const core
     if (soort == Nogmaals::Geselecteerd)
         return verstuur(dm, eab, instellingen, nota, nota.bericht, {}, moment, [&] {
             platform::voerUit(dm.sqlConn(), QStringLiteral("update EAB set VERZONDEN = ? where NUMMER = ?"), {moment, nota.eab});
+            return QList<int>{nota.eab};
         });
     return verstuur(dm, eab, instellingen, nota, nota.bericht, core::NogmaalsKopieAdres(), moment, [&] {
         platform::voerUit(dm.sqlConn(), QStringLiteral("update EAB set VERZONDEN = ?, EMAILADRES = ?, APERAK_STATUS = -1 where NUMMER = ?"),
                           {moment, platform::tekstOfNull(nota.adres), nota.eab});
+        return QList<int>{nota.eab};
     });
 }
 

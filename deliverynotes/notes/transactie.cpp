@@ -6,27 +6,30 @@
 
 namespace deliverynotes {
 
-namespace {
-
-void uitvoeren(const QSqlDatabase &db, const QList<int> &notas, const std::function<void()> &werk)
+int NotaInEenTransactie(const QSqlDatabase &db, const std::function<int()> &werk)
 {
     platform::TransactionScope transactie(db.connectionName());
-    werk();
+    const int eab = werk();
     // The delivery-note lists show what this transaction wrote once it is kept.
-    platform::Wijzigingen::meld(db.connectionName(), platform::Gegevens::Notas, notas);
+    platform::Wijzigingen::meld(db.connectionName(), platform::Gegevens::Notas, eab == 0 ? QList<int>{} : QList<int>{eab});
     platform::Vastleggen(transactie, QStringLiteral("Transactie niet vastgelegd"));
+    return eab;
 }
-
-} // namespace
 
 void InEenTransactie(const QSqlDatabase &db, const std::function<void()> &werk)
 {
-    uitvoeren(db, {}, werk);
+    NotaInEenTransactie(db, [&] {
+        werk();
+        return 0;
+    });
 }
 
 void InEenTransactie(const QSqlDatabase &db, int eab, const std::function<void()> &werk)
 {
-    uitvoeren(db, eab == 0 ? QList<int>{} : QList<int>{eab}, werk);
+    NotaInEenTransactie(db, [&] {
+        werk();
+        return eab;
+    });
 }
 
 } // namespace deliverynotes

@@ -65,6 +65,7 @@ std::vector<Aperak> alleAperaks(core::TDM &dm)
 
 void KoppelAperaksAanEABs(core::TDM &dm)
 {
+    // Every sent note's status is set again: the note lists read everything.
     InEenTransactie(dm.sqlConn(), [&dm] {
         platform::voerUit(dm.sqlConn(), QStringLiteral("update EAB set APERAK_STATUS = ? where VERZONDEN is not null"), {core::APERAKSTATUS_NIETONTVANGEN});
         platform::voerUit(dm.sqlConn(), QStringLiteral("update EAB set APERAK_STATUS = null where VERZONDEN is null"));

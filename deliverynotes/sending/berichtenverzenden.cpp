@@ -85,12 +85,14 @@ Verzonden BerichtenVerzenden::VerstuurEABs(platform::Dialogs &dlg, core::Verzend
     }
 
     // What is ready is judged on what is stored now: the overview is read
-    // again only while its page is shown, and this run may come from the timer.
+    // again only while its page is shown, and this run may come from the
+    // timer. Only the waiting notes matter here, so only they are read.
     platform::Dataset *overzicht = m_eab.overzicht().cdsEABInfo;
-    if (!overzicht->active())
+    if (!overzicht->active()) {
         overzicht->open();
-    else if (!overzicht->editing() && overzicht->changeCount() == 0)
-        overzicht->refresh();
+    } else if (!overzicht->editing() && overzicht->changeCount() == 0) {
+        overzicht->refreshRows(QVariantList(wachtend.cbegin(), wachtend.cend()));
+    }
     // Only what the overview shows as ready goes; the rest waits for a later
     // run. Each note is read once, as a value: while the run asks and mails,
     // the grower may move, sort or filter the list, and no note then takes
@@ -172,7 +174,7 @@ platform::ItemUitkomst BerichtenVerzenden::verstuurEAB(const EABOverzicht::Verze
         if (rijen == 0)
             throw platform::SqlFout(QStringLiteral("de EAB is tijdens het verzenden gewijzigd; de nieuwe EAB wacht op verzenden"));
         // The note list and the unsent totals follow once the mark is kept.
-        platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Notas);
+        platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Notas, {eab});
     }, m_klok());
     // A mail that did not go is not at the auction. One that went without
     // its mark keeps the attempt: the next run asks before mailing it again.
@@ -207,7 +209,7 @@ bool BerichtenVerzenden::opnieuwVersturen(platform::Dialogs &dlg, int eab, core:
                                                          "where NUMMER = ? and VERZONDEN is null"),
                           {eab});
         platform::Log::note(platform::LogChannel::Mail, wat + QStringLiteral(" als verzonden vastgelegd zonder opnieuw te mailen"));
-        platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Notas);
+        platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Notas, {eab});
         return false;
     }
     ronde.verslag.voegToe(platform::ItemUitkomst{wat, false, QStringLiteral("laten wachten: mogelijk al bij de veiling")});
@@ -289,7 +291,7 @@ platform::ItemUitkomst BerichtenVerzenden::VerstuurEKT(int eab)
         platform::voerUit(m_dm.sqlConn(), QStringLiteral("update EKT set VERZONDEN = ?, BESTAND = ? where NUMMER = ?"),
                           {QDateTime(m_klok().date(), QTime(0, 0)), platform::tekstOfNull(doel), ekt});
         // The note list shows its clock transactions; both follow once the marks are kept.
-        platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Notas);
+        platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Notas, {eab});
         platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Transacties);
     }, m_klok());
 }

@@ -9,6 +9,7 @@
 #include "core/forms/falginst.h"
 #include "core/forms/installatie.h"
 #include "core/mail/verzendronde.h"
+#include "deliverynotes/notes/eabuitorders.h"
 #include "deliverynotes/notes/transactie.h"
 #include "deliverynotes/sending/berichtenverzenden.h"
 #include "deliverynotes/forms/notes/eabpagina.h"
@@ -72,6 +73,18 @@ void kies(TfrmMain &frm, const deliverynotes::TDM_EAB &eab, int nummer)
     ASSERT_TRUE(eab.overzicht().cdsEABInfo->locate(QStringLiteral("NUMMER"), nummer));
     lijst->selectRow(eab.overzicht().cdsEABInfo->recNo() - 1);
     ASSERT_EQ(frm.findChild<TfrmEABPagina *>()->HuidigeEAB(), nummer);
+}
+
+// EAB rows this program's connection has read so far (Firebird's own count).
+qint64 eabRijenGelezen(EABPagina &f)
+{
+    return f.fx
+        .kolom(QStringLiteral("select coalesce(sum(R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS), 0) "
+                              "from MON$TABLE_STATS T join MON$RECORD_STATS R on R.MON$STAT_ID = T.MON$RECORD_STAT_ID "
+                              "join MON$ATTACHMENTS A on A.MON$STAT_ID = T.MON$STAT_ID "
+                              "where A.MON$ATTACHMENT_ID = current_connection and T.MON$TABLE_NAME = 'EAB'"))
+        .value(0)
+        .toLongLong();
 }
 
 // The page as the grower leaves it: Naaldwijk chosen.
@@ -360,19 +373,11 @@ TEST(TfrmMainEAB, ASaveInTheEditorReadsThatNoteAloneAndTheListShowsIt)
     const int nummer = f.getal(QStringLiteral("select max(NUMMER) from EAB where KWEKERNUMMER = 4711"));
     ASSERT_GT(nummer, 0);
 
-    const auto eabGelezen = [&] {
-        return f.fx.kolom(QStringLiteral("select coalesce(sum(R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS), 0) "
-                                         "from MON$TABLE_STATS T join MON$RECORD_STATS R on R.MON$STAT_ID = T.MON$RECORD_STAT_ID "
-                                         "join MON$ATTACHMENTS A on A.MON$STAT_ID = T.MON$STAT_ID "
-                                         "where A.MON$ATTACHMENT_ID = current_connection and T.MON$TABLE_NAME = 'EAB'"))
-            .value(0)
-            .toLongLong();
-    };
     qint64 gelezen = 0;
     QTimer::singleShot(0, &frm, [&] {
-        gelezen = eabGelezen();
+        gelezen = eabRijenGelezen(f);
         metProduct(QStringLiteral("TULP2"));
-        gelezen = eabGelezen() - gelezen;
+        gelezen = eabRijenGelezen(f) - gelezen;
     });
     kies(frm, f.eab, nummer);
     QTableView *lijst = kind<QTableView>(frm, "dbgEABinfo");
@@ -385,6 +390,195 @@ TEST(TfrmMainEAB, ASaveInTheEditorReadsThatNoteAloneAndTheListShowsIt)
     const platform::Dataset &ds = *f.eab.overzicht().cdsEABInfo;
     EXPECT_EQ(ds.lookup(QStringLiteral("NUMMER"), nummer, QStringLiteral("PRODUCTEN")).toString().count(u','), 1);
     EXPECT_FALSE(frm.Bezig());
+}
+
+// Every road that changes notes from the list's page, or from another page
+// while the list waits, names the notes it changed: the list of a hundred
+// reads those again and nothing else (a whole read is a hundred EAB rows at
+// least), takes a deleted note out and puts a new one in its place (newest
+// first), and shows what the road left.
+TEST(TfrmMainEAB, EveryRoadThatChangesNotesReadsThoseNotesAlone)
+{
+    testsupport::SmtpServer server;
+    const QString bericht = QStringLiteral("UNB+UNOA:2+4711:ZZ+8713783:ZZ+261214:0930+26121409300007++QUB2.10++1++0''\n"
+                                           "BGM+100++9''\nUNZ+1+26121409300007''\n");
+    // Note 1050 as sent yesterday, with its message and one lot.
+    const auto verzonden = [&bericht](EABPagina &f) {
+        f.sql(QStringLiteral("update EAB set VERZONDEN = 'YESTERDAY', APERAK_STATUS = 4, BERICHT = '%1', EINDVESTIGING = 2, AANVOERTYPE = '1', "
+                             "BERICHTTYPE = '1', TEST = 'N', EERSTE_BARCODE = 'AB1000', LAATSTE_BARCODE = 'AB1000' where NUMMER = 1050")
+                  .arg(bericht));
+    };
+    const auto nummerBovenaan = [](EABPagina &f) {
+        const platform::Dataset &ds = *f.eab.overzicht().cdsEABInfo;
+        return ds.valueAt(0, ds.fieldByName(QStringLiteral("NUMMER")).index()).toInt();
+    };
+    // What the list shows, row by row, of the columns the roads change.
+    const auto getoond = [](EABPagina &f) {
+        const platform::Dataset &ds = *f.eab.overzicht().cdsEABInfo;
+        QStringList uit;
+        for (int rij = 0; rij < ds.viewRowCount(); ++rij) {
+            QStringList cellen;
+            for (const char *veld : {"NUMMER", "SOORT", "VERZONDEN", "PRODUCTEN"})
+                cellen << ds.valueAt(rij, ds.fieldByName(QString::fromLatin1(veld)).index()).toString();
+            uit << cellen.join(QLatin1Char('|'));
+        }
+        return uit;
+    };
+    const auto inDeLijst = [](EABPagina &f, int nummer, const char *veld) {
+        return f.eab.overzicht().cdsEABInfo->lookup(QStringLiteral("NUMMER"), nummer, QString::fromLatin1(veld));
+    };
+    struct Geval {
+        const char *weg;
+        std::function<void(EABPagina &)> vooraf;
+        std::function<void(EABPagina &, TfrmMain &)> lopen; // with note 1050 chosen in the list
+        int rijen;
+        std::function<void(EABPagina &)> toont;
+        // EAB rows the road may read: a few for its own notes.
+        int hoogstens = 50;
+    };
+    const Geval gevallen[] = {
+        {"Verwijderen", {},
+         [](EABPagina &f, TfrmMain &frm) {
+             testsupport::antwoord(f.fx.dialogs, QStringLiteral("Ja")); // "Partij  verwijderen?"
+             testsupport::klik(frm, QStringLiteral("Verwijderen"));
+         },
+         99,
+         [&](EABPagina &f) {
+             EXPECT_FALSE(f.eab.overzicht().cdsEABInfo->locate(QStringLiteral("NUMMER"), 1050));
+             EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB where NUMMER = 1050")), 0);
+         }},
+        {"Hergebruik", {},
+         [](EABPagina &f, TfrmMain &frm) {
+             // The copy opens in the editor; the grower closes it and keeps it.
+             QTimer::singleShot(0, &frm, [&f, &frm] {
+                 auto *editor = frm.findChild<deliverynotes::TfrmAanvoerbrief *>();
+                 ASSERT_TRUE(editor && editor->isVisible());
+                 testsupport::antwoord(f.fx.dialogs, QStringLiteral("Ja")); // "... Wilt u de gegevens wel bewaren ? "
+                 testsupport::klik(*editor, QStringLiteral("Sluiten"));
+             });
+             testsupport::klik(frm, QStringLiteral("Hergebruik"));
+         },
+         101,
+         [&](EABPagina &f) {
+             const int kopie = f.getal(QStringLiteral("select max(NUMMER) from EAB"));
+             EXPECT_GT(kopie, 1099);
+             EXPECT_EQ(nummerBovenaan(f), kopie);
+             EXPECT_EQ(inDeLijst(f, kopie, "PRODUCTEN").toString(), QStringLiteral("Tulp"));
+         }},
+        {"Geselecteerde EAB nogmaals verzenden", verzonden,
+         [](EABPagina &f, TfrmMain &frm) {
+             testsupport::klik(frm, QStringLiteral("Geselecteerde EAB nogmaals verzenden"));
+             EXPECT_EQ(f.fx.dialogs.texts().value(0), QStringLiteral("De EAB is nogmaals verzonden naar edi.naaldwijk@veiling.nl"));
+         },
+         100,
+         [&](EABPagina &f) {
+             EXPECT_EQ(server.mails().size(), 1);
+             EXPECT_EQ(inDeLijst(f, 1050, "VERZONDEN").toDateTime().date(), QDate::currentDate());
+         }},
+        {"Correctie",
+         [&verzonden](EABPagina &f) {
+             verzonden(f);
+             f.sql(QStringLiteral("update EAB set VERZONDEN = dateadd(-2 day to current_timestamp), KWEKERNUMMER = 0 where NUMMER = 1050"));
+         },
+         [](EABPagina &f, TfrmMain &frm) {
+             testsupport::antwoord(f.fx.dialogs, QStringLiteral("Ja")); // "... (meer dan 24 uur). Toch Corrigeren?"
+             testsupport::antwoord(f.fx.dialogs, QStringLiteral("Ja")); // "Het kwekernummer was 0. Het volgende nummer gebruiken ? ..."
+             // The editor opens on it; the grower leaves without making the message again.
+             QTimer::singleShot(0, &frm, [&frm, &f] {
+                 auto *editor = frm.findChild<deliverynotes::TfrmAanvoerbrief *>();
+                 ASSERT_TRUE(editor && editor->isVisible());
+                 testsupport::antwoord(f.fx.dialogs, QStringLiteral("Nee")); // "... EAB alsnog maken ?"
+                 testsupport::klik(*editor, QStringLiteral("Sluiten"));
+             });
+             testsupport::klik(frm, QStringLiteral("Correctie"));
+         },
+         100,
+         [&](EABPagina &f) { EXPECT_EQ(inDeLijst(f, 1050, "KWEKERNUMMER").toInt(), 4711); }},
+        {"Verzenden",
+         [&bericht](EABPagina &f) {
+             f.sql(QStringLiteral("update EAB set BERICHT = '%1', EINDVESTIGING = 2, AANVOERTYPE = '1', BERICHTTYPE = '1', TEST = 'N', "
+                                  "EERSTE_BARCODE = 'AB1000', LAATSTE_BARCODE = 'AB1000' where NUMMER = 1050")
+                       .arg(bericht));
+         },
+         [](EABPagina &f, TfrmMain &frm) {
+             frm.installeerVerzendstap(
+                 [&f](core::VerzendRonde &ronde) { deliverynotes::VerzendWachtendeEABs(platform::dialogs(), f.fx.dm, f.eab, ronde); });
+             testsupport::menu(frm, {QStringLiteral("Mailfuncties"), QStringLiteral("Verzenden"), QStringLiteral("Verzenden")});
+         },
+         100,
+         [&](EABPagina &f) { EXPECT_EQ(inDeLijst(f, 1050, "VERZONDEN").toDateTime().date(), QDate::currentDate()); },
+         // The run finds the waiting notes among all of them, once.
+         150},
+        {"Verw. bericht", verzonden,
+         [](EABPagina &f, TfrmMain &frm) {
+             testsupport::antwoord(f.fx.dialogs, QStringLiteral("Ja")); // "Verwijderingsbericht versturen voor EAB AB1000 ?"
+             testsupport::klik(frm, QStringLiteral("Verw. bericht"));
+         },
+         100,
+         [&](EABPagina &f) {
+             // The deletion note has no creation day: "vandaag" does not show it.
+             EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB where SOORT = '3' and EERSTE_BARCODE = 'AB1000'")), 1);
+             EXPECT_EQ(inDeLijst(f, 1050, "SOORT").toString().trimmed(), QStringLiteral("x"));
+         }},
+        {"EAB uit orders",
+         [](EABPagina &f) {
+             f.sql(QStringLiteral("insert into ORDERS (NUMMER, GLN_COMPANYCODE_SENDER) values (7, '8712345000005')"));
+             f.sql(QStringLiteral("insert into ORDERS_ITEMS (ORDERNUMMER, ITEM, PRODUCTCODE, RESP_STATUS, TRANSPORTMIDDEL, FUSTCODE, "
+                                  "FUSTINHOUD, AANTAL_BESTELD, AANTAL_BESTELD_EENHEID, BELADING, PRIJS, OMSCHRIJVING) "
+                                  "values (7, 1, 1001, 5, 1, 575, 50, 2, '3', 0, 0.25, 'Tulp uit order')"));
+         },
+         [](EABPagina &f, TfrmMain &frm) {
+             // Made on the Orders page, as its window does; the list reads when the grower comes back.
+             testsupport::klik(frm, QStringLiteral("Orders"));
+             f.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
+             EXPECT_GT(deliverynotes::MaakEABUitOrders(f.fx.dialogs, f.eab, {{7, 1, core::TTransportmiddel::tmSTW}},
+                                                       {core::TVeiling::FloraHolland, core::TVestiging::vesNaaldwijk,
+                                                        core::TAanvoerType::atConnect_BDO, core::TBerichtType::btConnect},
+                                                       false),
+                       1099);
+             testsupport::klik(frm, QStringLiteral("EAB's"));
+         },
+         101,
+         [&](EABPagina &f) {
+             const int nota = f.getal(QStringLiteral("select EAB from ORDERS_ITEMS where ORDERNUMMER = 7 and ITEM = 1"));
+             EXPECT_EQ(nummerBovenaan(f), nota);
+             EXPECT_EQ(inDeLijst(f, nota, "PRODUCTEN").toString(), QStringLiteral("Tulp uit order"));
+         }},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.weg);
+        EABPagina f;
+        f.alginst(QStringLiteral("SNMTP_HOST"), QStringLiteral("127.0.0.1"));
+        f.alginst(QStringLiteral("SNMTP_PORT"), QString::number(server.port()));
+        for (int n = 1000; n < 1100; ++n)
+            f.nota(n, QStringLiteral("AANGEMAAKT, SOORT, EINDVESTIGING"), QStringLiteral("'NOW', '9', 2"));
+        f.sql(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER, OMSCHRIJVING, PRODUCTCODE) values (1, 1050, 1, 'Tulp', '1001')"));
+        if (g.vooraf)
+            g.vooraf(f);
+        Hoofdvenster h(f.fx.dm, f.vbn, f.eab, f.alg);
+        TfrmMain &frm = h.frm;
+        frm.show();
+        kiesVestiging(frm);
+        ASSERT_EQ(rijen(frm), 100);
+        kies(frm, f.eab, 1050);
+        QTableView *lijst = kind<QTableView>(frm, "dbgEABinfo");
+        ASSERT_TRUE(testsupport::klikOpCel(lijst, lijst->currentIndex()));
+        f.fx.dialogs.clear();
+
+        const qint64 vooraf = eabRijenGelezen(f);
+        g.lopen(f, frm);
+        const qint64 gelezen = eabRijenGelezen(f) - vooraf;
+
+        // The road reads and writes its own notes a few times; the list of a hundred is not read again.
+        EXPECT_LT(gelezen, g.hoogstens) << f.fx.dialogs.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(rijen(frm), g.rijen);
+        g.toont(f);
+        EXPECT_FALSE(frm.Bezig());
+        // Row for row what a whole read of the list shows.
+        const QStringList naDeWeg = getoond(f);
+        f.eab.overzicht().cdsEABInfo->refresh();
+        EXPECT_EQ(naDeWeg, getoond(f));
+    }
 }
 
 TEST(TfrmMainEAB, ChecksBeforeTheEditorLeaveNoNote)

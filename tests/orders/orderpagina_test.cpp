@@ -432,6 +432,51 @@ TEST_F(OrderPaginaMetNota, VerversenLeestOokDeOpenNotalijst)
     }
 }
 
+// A note made from an order line while the note list of a hundred notes is
+// open: the list reads that note and nothing else, and shows it on top.
+TEST_F(OrderPaginaMetNota, EenNotaUitEenOrderregelLeestAlleenDieNotaInDeNotalijst)
+{
+    for (int nota = 1000; nota < 1100; ++nota)
+        o.fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT, SOORT) values (%1, 'NOW', '9')").arg(nota));
+    o.order(1);
+    o.regel(1, 1, QStringLiteral("5"));
+    o.partij(1, 1, 0, QStringLiteral("BY"), QStringLiteral("8713783000017"));
+    pagina().resize(1000, 700);
+    pagina().show();
+    core::TDMAlg alg{o.fx.dm};
+    deliverynotes::installeerEABPagina(shell, {o.fx.dm, alg, platform::installedDialogs(), o.vbn, eab}).show();
+    eab.overzicht().FilterEABOverzicht(0);
+    ASSERT_EQ(eab.overzicht().cdsEABInfo->recordCount(), 100);
+    const auto eabGelezen = [this] {
+        return o.fx
+            .kolom(QStringLiteral("select coalesce(sum(R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS), 0) "
+                                  "from MON$TABLE_STATS T join MON$RECORD_STATS R on R.MON$STAT_ID = T.MON$RECORD_STAT_ID "
+                                  "join MON$ATTACHMENTS A on A.MON$STAT_ID = T.MON$STAT_ID "
+                                  "where A.MON$ATTACHMENT_ID = current_connection and T.MON$TABLE_NAME = 'EAB'"))
+            .value(0)
+            .toLongLong();
+    };
+
+    kiesRegel(1, 1);
+    QTimer::singleShot(0, [] {
+        auto *dialoog = qobject_cast<deliverynotes::TdlgEABAanvullendeInfo *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialoog, nullptr);
+        dialoog->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+    });
+    const qint64 vooraf = eabGelezen();
+    testsupport::klik(pagina(), QStringLiteral("EAB"));
+    const qint64 gelezen = eabGelezen() - vooraf;
+
+    const int nota = o.fx.dm.Get_IntValue(QStringLiteral("select EAB from ORDERS_ITEMS where ORDERNUMMER = 1 and ITEM = 1"));
+    ASSERT_GT(nota, 1099);
+    // Making the note reads and writes it a few times; the list of a hundred is not read again.
+    EXPECT_LT(gelezen, 50);
+    const platform::Dataset &lijst = *eab.overzicht().cdsEABInfo;
+    EXPECT_EQ(lijst.recordCount(), 101);
+    EXPECT_EQ(lijst.valueAt(0, lijst.fieldByName(QStringLiteral("NUMMER")).index()).toInt(), nota);
+    EXPECT_EQ(lijst.lookup(QStringLiteral("NUMMER"), nota, QStringLiteral("PRODUCTEN")).toString(), QStringLiteral("Cymbidium"));
+}
+
 // The editor opened from the page reaches the orders' selection through the
 // windows the page installed on the shell: "Bestelling" offers the lines of
 // the note's buyer and the chosen line becomes a lot of the note.

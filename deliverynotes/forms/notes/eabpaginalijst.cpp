@@ -490,8 +490,8 @@ void TfrmEABPagina::acEAB_VerwijderenExecute()
     if (eigenEKT && m_dialogs.ask(QStringLiteral("De bijbehorende EKT wordt ook verwijderd! Doorgaan ?"), Buttons::YesNo) != Answer::Yes)
         return;
     const int rij = ds->recNo();
+    // The delete names its note: the list takes that row out, and reads nothing else.
     VerwijderEABMetKoppelingen(m_dm.sqlConn(), eab, eigenEKT);
-    m_eab.overzicht().FilterEABOverzicht(EABFilterCode());
     if (ds->recordCount() >= rij)
         ds->setRecNo(rij);
     TotalenBijwerken();
@@ -546,8 +546,8 @@ void TfrmEABPagina::acEAB_NogmaalsVersturenExecute()
     }
     const OpgeslagenNota nota = huidigeNota(m_eab, eab);
     const platform::ItemUitkomst regel = NogmaalsVersturen(m_dm, m_eab, core::MailInstellingenUitAlginst(m_dm), nota, Nogmaals::Geselecteerd);
+    // The mark names its note: the list and its totals read that one again.
     toonUitkomst(m_dialogs, regel, QStringLiteral("De EAB is nogmaals verzonden naar ") + nota.adres);
-    FilterEABOverzicht();
 }
 
 void TfrmEABPagina::acNogmaalsSturenExecute()

@@ -461,6 +461,11 @@ void TfrmOrderPagina::opRegelZetten(int order, int item, int rijnummer)
 
 void TfrmOrderPagina::acVerversExecute()
 {
+    verversen(true);
+}
+
+void TfrmOrderPagina::verversen(bool notasOokLezen)
+{
     QElapsedTimer klok;
     klok.start();
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -472,7 +477,8 @@ void TfrmOrderPagina::acVerversExecute()
     }
     QApplication::restoreOverrideCursor();
     // Another workstation may have changed the notes too: their open lists re-read.
-    platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Notas);
+    if (notasOokLezen)
+        platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Notas);
     // A shared database: other workstations may have changed the master data.
     if (core::DataMapUitIni)
         core::StamgegevensVerversen(m_dm);
@@ -645,7 +651,8 @@ void TfrmOrderPagina::acEAB_ItemNaarEABExecute()
         return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, m_modules, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true, .zojuistGemaakt = true},
                                                                  m_shell.ordervensters(), m_shell.beeldbankvensters());
     });
-    acVerversExecute();
+    // The note, and what the editor kept of it or took away, named itself to the note list.
+    verversen(false);
 }
 
 QList<int> TfrmOrderPagina::overzichtOrders() const

@@ -98,6 +98,9 @@ protected:
 
 private:
     void lijstGeopend();
+    // "Verversen", with or without the note list: a change that names the
+    // notes it wrote leaves the rest of that list unread.
+    void verversen(bool notasOokLezen);
     // The overview opened again and put back on the same order line.
     void overzichtHerladen();
     void opRegelZetten(int order, int item, int rijnummer);
