@@ -11,6 +11,7 @@
 #include "platform/forms/databinder.h"
 #include "platform/dataset/datasetmodel.h"
 #include "platform/actions/dialogs.h"
+#include "platform/database/sqlopdracht.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -182,15 +183,29 @@ bool TfrmNAWBeheer::bewaren()
                 return false;
             }
             m_dm.cdsNAW->post();
-            // A new or changed grower number is offered at once.
-            m_alg.VulEigenKwekernummers();
+        } else if (m_dm.cdsNAW->changeCount() == 0) {
+            return true;
+        } else if (!m_dm.ApplyUpdates(m_dm.cdsNAW)) {
+            // Input kept after a save the database did not take (its
+            // connection was lost) is written now, or refused and told again:
+            // OK never closes over it unsaved.
+            return false;
         }
+        // A new or changed grower number is offered at once.
+        m_alg.VulEigenKwekernummers();
         return true;
     } catch (const platform::SilentAbort &) {
         // Refused and told (another workstation changed the row): the grower chose.
         return false;
     } catch (const platform::ActieGestopt &gestopt) {
         platform::toon(gestopt, m_dialogs);
+        return false;
+    } catch (const platform::VerbindingVerbroken &fout) {
+        // Nothing stored; the input stays in the window for the next OK.
+        m_dialogs.warning(fout.reden());
+        return false;
+    } catch (const platform::GegevensBezet &fout) {
+        m_dialogs.warning(fout.reden());
         return false;
     } catch (const std::exception &fout) {
         m_dialogs.warningWithDetail(QStringLiteral("Onbekende fout bij het bewaren. Controleer de gegevens"),
@@ -217,6 +232,12 @@ void TfrmNAWBeheer::done(int resultaat)
         default:
             return;
         }
+    }
+    // Input kept after a save the database did not take goes with the
+    // window: the list shows what is stored.
+    if (resultaat != QDialog::Accepted && naw->changeCount() > 0) {
+        naw->cancelUpdates();
+        platform::voerBewaaktUit([naw] { TDM::DatasetVerversen(naw); });
     }
     QDialog::done(resultaat);
 }

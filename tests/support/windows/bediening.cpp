@@ -306,7 +306,12 @@ void typHier(const QString &tekst, Qt::Key afsluiten)
             ADD_FAILURE() << "geen veld heeft de focus voor " << naam(tekst);
             return;
         }
-        QTest::keyClicks(veld, QString(teken));
+        // A character beyond Latin-1 ("ł", "€") has no key code of its own:
+        // it comes as the text of a key event, as a compose key or AltGr gives it.
+        if (teken.unicode() > 0xff)
+            QTest::sendKeyEvent(QTest::Click, veld, Qt::Key_unknown, QString(teken), Qt::NoModifier);
+        else
+            QTest::keyClicks(veld, QString(teken));
     }
     if (afsluiten != Qt::Key_unknown)
         toets(afsluiten);
