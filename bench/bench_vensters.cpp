@@ -15,7 +15,9 @@
 // figure is the fastest and the median of three runs (five for the storing),
 // with the resident memory at the step's peak and after it (from
 // /proc/self/status); both databases have forced writes on, as a grower's has.
-//   bench_vensters [dagen]     days of data (default 30; five years is about 1250)
+//   bench_vensters [dagen] [stap]   days of data (default 30; five years is
+//                                   about 1250); with `stap`, only the steps
+//                                   whose name contains it
 // The database is built once per size by the program's own readers, stores
 // and data modules for a grower with his number, an auction ticked and VAT
 // rates (a day: generated files of sale results of 165 lots, a day statement
@@ -56,7 +58,9 @@
 #include "platform/actions/dialogs.h"
 #include "platform/forms/qtdialogs.h"
 #include "platform/dataset/field.h"
+#include "platform/database/firebird.h"
 #include "platform/database/indexstatistieken.h"
+#include "platform/system/processrunner.h"
 #include "platform/system/logging.h"
 #include "platform/system/registrystate.h"
 #include "tests/support/database/templatedatabase.h"
@@ -348,6 +352,19 @@ Venstertijden vensters(const QString &database, const std::vector<int> &notas)
     return uit;
 }
 
+// The steps a run measures: every one, or those whose printed name contains
+// the text given.
+class Stappen {
+public:
+    explicit Stappen(QString deel) : m_deel(std::move(deel)) {}
+    bool gekozen(const QString &naam) const { return m_deel.isEmpty() || naam.contains(m_deel); }
+    // A group of steps whose names begin with `begin` (their ends known only as they run).
+    bool groep(const QString &begin) const { return gekozen(begin) || m_deel.startsWith(begin); }
+
+private:
+    QString m_deel;
+};
+
 struct Regel {
     QString naam;
     Tijd programma;
@@ -382,6 +399,24 @@ void schrijf(QTextStream &out, const Regel &r)
                {getal(r.programma.min), getal(r.programma.mediaan), getal(r.rauw.min), getal(r.rauw.mediaan),
                 r.rauw.min < 0 ? QStringLiteral("-") : QString::number(r.programma.min / std::max(r.rauw.min, 1e-6), 'f', 2),
                 getal(r.oud.min), mb(r.programma.geheugen.piek), mb(r.programma.geheugen.na), mb(r.rauw.geheugen.piek)});
+}
+
+// Firebird keeps the old version of an updated row until a reader or a sweep
+// removes it. The builder's last updates (every order line, every clock
+// transaction) left one behind for each row, and the first query that reads
+// such a table whole pays for removing them, page writes waiting for the
+// disk included: the window or its raw SQL, whichever comes first. In a
+// grower's database the old versions go day by day as his lists read them;
+// here one sweep removes them before anything is timed.
+void vegen(const QString &database)
+{
+    platform::ProcessRequest request;
+    request.program = platform::findTool(QStringLiteral("gfix"));
+    request.arguments = {QStringLiteral("-sweep"), database};
+    request.extraEnvironment = platform::loginEnvironment({});
+    const platform::ProcessResult result = platform::runProcess(request);
+    if (!result.ok())
+        throw std::runtime_error("gfix -sweep failed: " + result.output.toStdString());
 }
 
 // A database kept from an earlier build is brought to this build by the
@@ -430,6 +465,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QTextStream out(stdout);
     const int dagen = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 30;
+    const Stappen stappen(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
     platform::Log::setMinimumLevel(platform::LogLevel::Warning);
     QTemporaryDir map;
 
@@ -440,6 +476,7 @@ int main(int argc, char **argv)
         QFile::remove(db.path());
         QFile::copy(bewaard, db.path());
         out << "database of " << dagen << " days: " << bewaard << " (kept from an earlier run)\n";
+        vegen(db.path());
         testsupport::setForcedWrites(db.path(), true);
     } else {
         QElapsedTimer t;
@@ -480,6 +517,7 @@ int main(int argc, char **argv)
                                   .arg(kOpenKloktransacties));
             platform::IndexStatistiekenBijwerken(opbouw.dm.sqlConn());
         }
+        vegen(db.path());
         // A grower's database waits for the disk at every commit; the test template does not.
         testsupport::setForcedWrites(db.path(), true);
         QFile::copy(db.path(), bewaard);
@@ -500,7 +538,11 @@ int main(int argc, char **argv)
     }
     out.flush();
 
+    const QString opstartNaam = QStringLiteral("start-up of the program to the main window");
+    const QString koudeOpstartNaam = QStringLiteral("start-up, page cache emptied");
     const auto [opstart, koudeOpstart] = [&] {
+        if (!stappen.gekozen(opstartNaam) && !stappen.gekozen(koudeOpstartNaam))
+            return std::pair{Tijd{}, Tijd{}};
         bench::Programmastart programma(db.path());
         const auto drie = [&](bool koud) {
             return bench::uitRuns(std::array{programma.start(koud), programma.start(koud), programma.start(koud)});
@@ -508,7 +550,10 @@ int main(int argc, char **argv)
         const Tijd warm = drie(false);
         return std::pair{warm, bench::Programmastart::paginacacheLegen() ? drie(true) : Tijd{}};
     }();
-    const Venstertijden vensterTijden = vensters(db.path(), editorNotas);
+    const QString eerstePaintNaam = QStringLiteral("start in this process to the first paint");
+    const bool vensterStappen =
+        stappen.gekozen(eerstePaintNaam) || stappen.groep(QStringLiteral("hoofdvenster: ")) || stappen.groep(QStringLiteral("nota-editor ("));
+    const Venstertijden vensterTijden = vensterStappen ? vensters(db.path(), editorNotas) : Venstertijden{};
 
     // The windows, each on the large database; the data modules close before the storing below.
     QDate laatsteDag;
@@ -623,32 +668,44 @@ int main(int argc, char **argv)
                             "not in (select PRODUCT from PTYVWD where PRODUCT is not null) order by 1")},
         };
         schrijfKop(out);
-        schrijf(out, {QStringLiteral("start-up of the program to the main window"), opstart, {}, {}});
-        if (koudeOpstart.min < 0)
-            out << "start-up with the page cache emptied: not measured (only root can empty it); the start-up above is warm\n";
-        else
-            schrijf(out, {QStringLiteral("start-up, page cache emptied"), koudeOpstart, {}, {}});
-        schrijf(out, {QStringLiteral("start in this process to the first paint"), vensterTijden.hoofdvenster.getekend, {}, {}});
+        if (stappen.gekozen(opstartNaam))
+            schrijf(out, {opstartNaam, opstart, {}, {}});
+        if (stappen.gekozen(koudeOpstartNaam)) {
+            if (koudeOpstart.min < 0)
+                out << "start-up with the page cache emptied: not measured (only root can empty it); the start-up above is warm\n";
+            else
+                schrijf(out, {koudeOpstartNaam, koudeOpstart, {}, {}});
+        }
+        if (stappen.gekozen(eerstePaintNaam))
+            schrijf(out, {eerstePaintNaam, vensterTijden.hoofdvenster.getekend, {}, {}});
         for (const bench::Paginatijd &pagina : vensterTijden.hoofdvenster.paginas) {
-            if (pagina.eerste.min >= 0)
-                schrijf(out, {QStringLiteral("hoofdvenster: %1, eerste keer").arg(pagina.naam), pagina.eerste, {}, {}});
-            schrijf(out, {QStringLiteral("hoofdvenster: %1, terug").arg(pagina.naam), pagina.terug, {}, {}});
+            const QString eerste = QStringLiteral("hoofdvenster: %1, eerste keer").arg(pagina.naam);
+            const QString terug = QStringLiteral("hoofdvenster: %1, terug").arg(pagina.naam);
+            if (pagina.eerste.min >= 0 && stappen.gekozen(eerste))
+                schrijf(out, {eerste, pagina.eerste, {}, {}});
+            if (stappen.gekozen(terug))
+                schrijf(out, {terug, pagina.terug, {}, {}});
         }
         // The editor against its note and lots fetched raw; its close
         // without a change against the note's own row, the most it needs.
-        for (std::size_t i = 0; i < editorNotas.size(); ++i) {
+        for (std::size_t i = 0; i < vensterTijden.editor.size(); ++i) {
             const QVariantList nota{editorNotas[i]};
             const int partijen = fx.dm.Get_IntValue(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = %1").arg(editorNotas[i]));
-            const Tijd notaRauw = tijd([&] { ruw(fx.dm, {QStringLiteral("select * from EAB where NUMMER = ?"), nota}); });
-            schrijf(out, {QStringLiteral("nota-editor (%1 partijen) openen").arg(partijen), vensterTijden.editor[i].openen, tijd([&] {
-                              ruw(fx.dm, {QStringLiteral("select * from EAB where NUMMER = ?"), nota});
-                              ruw(fx.dm, {QStringLiteral("select * from EAB_PARTIJEN where EAB = ? order by VOLGNUMMER"), nota});
-                          }),
-                          {}});
-            schrijf(out, {QStringLiteral("nota-editor (%1 partijen) sluiten, \"Nee\"").arg(partijen), vensterTijden.editor[i].sluiten,
-                          notaRauw, {}});
+            const QString openen = QStringLiteral("nota-editor (%1 partijen) openen").arg(partijen);
+            const QString sluiten = QStringLiteral("nota-editor (%1 partijen) sluiten, \"Nee\"").arg(partijen);
+            if (stappen.gekozen(openen))
+                schrijf(out, {openen, vensterTijden.editor[i].openen, tijd([&] {
+                                  ruw(fx.dm, {QStringLiteral("select * from EAB where NUMMER = ?"), nota});
+                                  ruw(fx.dm, {QStringLiteral("select * from EAB_PARTIJEN where EAB = ? order by VOLGNUMMER"), nota});
+                              }),
+                              {}});
+            if (stappen.gekozen(sluiten))
+                schrijf(out, {sluiten, vensterTijden.editor[i].sluiten,
+                              tijd([&] { ruw(fx.dm, {QStringLiteral("select * from EAB where NUMMER = ?"), nota}); }), {}});
         }
         for (const Geval &g : gevallen) {
+            if (!stappen.gekozen(QString::fromUtf8(g.naam)))
+                continue;
             const Tijd venster = tijd(g.venster);
             const Tijd rauw = tijd([&] { ruw(fx.dm, g.sql); });
             const Tijd oud = g.oudeSql.isEmpty() ? Tijd{} : tijd([&] { ruw(fx.dm, g.oudeSql); });
@@ -664,16 +721,23 @@ int main(int argc, char **argv)
                                                          {"Geen (alle)", &orders::TfrmOverzichten::rbPeriode_Geen},
                                                          {"Vrije invoer", &orders::TfrmOverzichten::rbPeriode_Vrij}};
         for (const auto &[keuzeNaam, knop] : keuzes) {
+            const QString keuze = QString::fromUtf8(keuzeNaam);
+            const QString geopend = QStringLiteral("\"Overzichten\" opened on \"%1\"").arg(keuze);
+            const QString maak = QStringLiteral("overzicht op \"%1\": Maak Overzicht").arg(keuze);
+            const QString tabTransacties = QStringLiteral("overzicht op \"%1\": tab transacties, eerste keer").arg(keuze);
+            if (!stappen.gekozen(geopend) && !stappen.gekozen(maak) && !stappen.gekozen(tabTransacties))
+                continue;
             {
                 orders::TfrmOverzichten frm(modules);
                 (frm.*knop)->setChecked(true);
                 frm.accept(); // remembered as the window closes
             }
-            const Tijd overzichten = tijd([&] {
+            const Tijd overzichten = stappen.gekozen(geopend) ? tijd([&] {
                 orders::TfrmOverzichten frm(modules);
                 frm.show();
                 QApplication::processEvents();
-            });
+            })
+                                                              : Tijd{};
             std::vector<orders::SqlDeel> opening;
             orders::OverzichtSelectie selectie;
             {
@@ -681,17 +745,18 @@ int main(int argc, char **argv)
                 selectie = frm.Selectie();
                 opening = orders::OpeningSQL(selectie);
             }
-            const Tijd overzichtenRauw = opening.empty() ? Tijd{} : tijd([&] {
+            if (stappen.gekozen(geopend)) {
+                const Tijd overzichtenRauw = opening.empty() ? Tijd{} : tijd([&] {
+                    for (const orders::SqlDeel &opdracht : opening)
+                        ruw(fx.dm, opdracht);
+                });
+                schrijf(out, {geopend, overzichten, overzichtenRauw, {}});
+                // Its opening queries one by one, raw, to show which ones the opening waits on.
                 for (const orders::SqlDeel &opdracht : opening)
-                    ruw(fx.dm, opdracht);
-            });
-            schrijf(out, {QStringLiteral("\"Overzichten\" opened on \"%1\"").arg(QString::fromUtf8(keuzeNaam)), overzichten,
-                          overzichtenRauw, {}});
-            // Its opening queries one by one, raw, to show which ones the opening waits on.
-            for (const orders::SqlDeel &opdracht : opening)
-                out << QStringLiteral("  %1 s  %2\n")
-                           .arg(tijd([&] { ruw(fx.dm, opdracht); }).min, 0, 'f', 4)
-                           .arg(opdracht.sql.simplified().left(110));
+                    out << QStringLiteral("  %1 s  %2\n")
+                               .arg(tijd([&] { ruw(fx.dm, opdracht); }).min, 0, 'f', 4)
+                               .arg(opdracht.sql.simplified().left(110));
+            }
             if (selectie.periode != orders::Periode::Geen)
                 continue;
             std::unique_ptr<orders::TfrmOverzichten> frm;
@@ -700,20 +765,21 @@ int main(int argc, char **argv)
                 frm->show();
                 QApplication::processEvents();
             };
-            schrijf(out, {QStringLiteral("overzicht op \"%1\": Maak Overzicht").arg(QString::fromUtf8(keuzeNaam)),
-                          tijd([&] { frm->acMaak_Overzicht->trigger(); }, open), tijd([&] {
-                              ruw(fx.dm, orders::PartijTotalenSQL(selectie));
-                              ruw(fx.dm, orders::PartijSelectieSQL(selectie));
-                          }),
-                          {}});
-            schrijf(out, {QStringLiteral("overzicht op \"%1\": tab transacties, eerste keer").arg(QString::fromUtf8(keuzeNaam)),
-                          tijd(
-                              [&] {
-                                  frm->pcOpbrengsten->setCurrentIndex(2);
-                                  QApplication::processEvents();
-                              },
-                              open),
-                          tijd([&] { ruw(fx.dm, orders::TransactieSelectieSQL(selectie)); }), {}});
+            if (stappen.gekozen(maak))
+                schrijf(out, {maak, tijd([&] { frm->acMaak_Overzicht->trigger(); }, open), tijd([&] {
+                                  ruw(fx.dm, orders::PartijTotalenSQL(selectie));
+                                  ruw(fx.dm, orders::PartijSelectieSQL(selectie));
+                              }),
+                              {}});
+            if (stappen.gekozen(tabTransacties))
+                schrijf(out, {tabTransacties,
+                              tijd(
+                                  [&] {
+                                      frm->pcOpbrengsten->setCurrentIndex(2);
+                                      QApplication::processEvents();
+                                  },
+                                  open),
+                              tijd([&] { ruw(fx.dm, orders::TransactieSelectieSQL(selectie)); }), {}});
             frm.reset();
         }
         // The window opens on "Vandaag" again for what follows.
@@ -725,7 +791,11 @@ int main(int argc, char **argv)
 
         // Its transaction tabs as the grower turns to them, on the last day's
         // lots: the first time each tab is shown, and turning back to one.
-        {
+        const QString tabNamen[] = {QStringLiteral("overzicht: tab transacties, eerste keer"),
+                                    QStringLiteral("overzicht: tab details, eerste keer"),
+                                    QStringLiteral("overzicht: terug naar tab transacties"),
+                                    QStringLiteral("overzicht: terug naar tab details")};
+        if (std::any_of(std::begin(tabNamen), std::end(tabNamen), [&](const QString &naam) { return stappen.gekozen(naam); })) {
             std::unique_ptr<orders::TfrmOverzichten> frm;
             const auto openOpDag = [&] {
                 frm = std::make_unique<orders::TfrmOverzichten>(modules);
@@ -745,58 +815,80 @@ int main(int argc, char **argv)
                                                                        "and DATUM_TRANSACTIE < '%2' order by DATUM_DAGAFSCHRIFT desc, BARCODE desc")
                                                             .arg(laatsteDag.toString(Qt::ISODate), laatsteDag.addDays(1).toString(Qt::ISODate)));
             const orders::SqlDeel partijTransacties = orders::PartijTransactiesSQL(dag, eerstePartij);
-            schrijf(out, {QStringLiteral("overzicht: tab transacties, eerste keer"), tijd([&] { naarTab(2); }, openOpDag),
-                          tijd([&] { ruw(fx.dm, dagTransacties); }), {}});
-            schrijf(out, {QStringLiteral("overzicht: tab details, eerste keer"), tijd([&] { naarTab(1); }, openOpDag),
-                          tijd([&] { ruw(fx.dm, partijTransacties); }), {}});
-            schrijf(out, {QStringLiteral("overzicht: terug naar tab transacties"), tijd([&] { naarTab(2); }, [&] { naarTab(1); }), {}, {}});
-            schrijf(out, {QStringLiteral("overzicht: terug naar tab details"), tijd([&] { naarTab(1); }, [&] { naarTab(2); }), {}, {}});
+            if (stappen.gekozen(tabNamen[0]))
+                schrijf(out, {tabNamen[0], tijd([&] { naarTab(2); }, openOpDag), tijd([&] { ruw(fx.dm, dagTransacties); }), {}});
+            if (stappen.gekozen(tabNamen[1]))
+                schrijf(out, {tabNamen[1], tijd([&] { naarTab(1); }, openOpDag), tijd([&] { ruw(fx.dm, partijTransacties); }), {}});
+            // Turning back needs both tabs shown once.
+            if (!frm) {
+                openOpDag();
+                naarTab(2);
+                naarTab(1);
+            }
+            if (stappen.gekozen(tabNamen[2]))
+                schrijf(out, {tabNamen[2], tijd([&] { naarTab(2); }, [&] { naarTab(1); }), {}, {}});
+            if (stappen.gekozen(tabNamen[3]))
+                schrijf(out, {tabNamen[3], tijd([&] { naarTab(1); }, [&] { naarTab(2); }), {}, {}});
             frm.reset();
         }
 
         // A new note as the note button makes it, on today.
-        schrijf(out, {QStringLiteral("nieuwe nota maken"), tijd([&] {
-                          deliverynotes::MaakNieuweEAB(platform::dialogs(), fx.dm, eab, bench::klokNota(), QDate::currentDate());
-                          eab.SluitDatasets();
-                      }),
-                      {}, {}});
+        const QString nieuweNota = QStringLiteral("nieuwe nota maken");
+        if (stappen.gekozen(nieuweNota))
+            schrijf(out, {nieuweNota, tijd([&] {
+                              deliverynotes::MaakNieuweEAB(platform::dialogs(), fx.dm, eab, bench::klokNota(), QDate::currentDate());
+                              eab.SluitDatasets();
+                          }),
+                          {}, {}});
 
         // Making an invoice as the invoicing window does, each run of transactions
         // on no invoice yet, marked as the main window marks them.
-        schrijf(out, {QStringLiteral("factuur maken (%1 transacties)").arg(kKloktransactiesPerDag),
-                      tijd([&] { orders::Facturering(platform::dialogs(), ekt, bench::kKweker, true, 0).Vastleggen(); },
-                           [&] { orders::MarkeerVoorFactuur(fx.dm, bench::openTransacties(fx.dm, kKloktransactiesPerDag)); }),
-                      {}, {}});
+        const QString factuurMaken = QStringLiteral("factuur maken (%1 transacties)").arg(kKloktransactiesPerDag);
+        if (stappen.gekozen(factuurMaken))
+            schrijf(out, {factuurMaken,
+                          tijd([&] { orders::Facturering(platform::dialogs(), ekt, bench::kKweker, true, 0).Vastleggen(); },
+                               [&] { orders::MarkeerVoorFactuur(fx.dm, bench::openTransacties(fx.dm, kKloktransactiesPerDag)); }),
+                          {}, {}});
 
     }
 
     // A note and an invoice printed to PDF, on this database and an empty one in turn.
-    const bench::Afdrukvergelijking afdruk = bench::afdrukkenVergelijken(db, [&](core::TDM &dm, masterdata::TDM_VBN &vbn, int nummer) {
-        lezenEnOpslaan(dm, vbn, map, QStringLiteral("KT%1.edi").arg(nummer),
-                       bench::kloktransacties(laatsteDag, "KT" + QByteArray::number(nummer), kKloktransactiesPerDag,
-                                              nummer * kKloktransactiesPerDag));
-    });
-    for (const auto &[naam, tijden] : {std::pair{QString(), afdruk.groot}, std::pair{QStringLiteral(", lege database"), afdruk.leeg}}) {
-        schrijf(out, {QStringLiteral("nota (%1 partijen) naar PDF%2").arg(bench::kPartijenNieuweNota).arg(naam), tijden.nota, {}, {}});
-        schrijf(out, {QStringLiteral("factuur (%1 transacties) naar PDF%2").arg(bench::kTransactiesAfgedrukteFactuur).arg(naam),
-                      tijden.factuur, {}, {}});
+    std::vector<QString> afdrukNamen;
+    for (const QString &naam : {QString(), QStringLiteral(", lege database")})
+        afdrukNamen.insert(afdrukNamen.end(),
+                           {QStringLiteral("nota (%1 partijen) naar PDF%2").arg(bench::kPartijenNieuweNota).arg(naam),
+                            QStringLiteral("factuur (%1 transacties) naar PDF%2").arg(bench::kTransactiesAfgedrukteFactuur).arg(naam)});
+    if (std::any_of(afdrukNamen.begin(), afdrukNamen.end(), [&](const QString &naam) { return stappen.gekozen(naam); })) {
+        const bench::Afdrukvergelijking afdruk = bench::afdrukkenVergelijken(db, [&](core::TDM &dm, masterdata::TDM_VBN &vbn, int nummer) {
+            lezenEnOpslaan(dm, vbn, map, QStringLiteral("KT%1.edi").arg(nummer),
+                           bench::kloktransacties(laatsteDag, "KT" + QByteArray::number(nummer), kKloktransactiesPerDag,
+                                                  nummer * kKloktransactiesPerDag));
+        });
+        const bench::Afdruktijden *tijden[] = {&afdruk.groot, &afdruk.groot, &afdruk.leeg, &afdruk.leeg};
+        for (std::size_t i = 0; i < afdrukNamen.size(); ++i)
+            if (stappen.gekozen(afdrukNamen[i]))
+                schrijf(out, {afdrukNamen[i], i % 2 == 0 ? tijden[i]->nota : tijden[i]->factuur, {}, {}});
     }
 
-    const Opslagvergelijking opslag = opslagVergelijken(db, laatsteDag.addDays(1), map);
     const QString soorten[] = {QStringLiteral("results (%1 lots)").arg(kPartijenPerDag),
                                QStringLiteral("day statement (%1 products)").arg(kDagstaatProductenPerDag),
                                QStringLiteral("clock transactions (%1)").arg(kKloktransactiesPerDag),
                                QStringLiteral("orders (%1 files)").arg(kOrdersPerDag)};
+    const auto opslagNaam = [](const QString &soort) { return QStringLiteral("storing one day's %1").arg(soort); };
+    if (std::none_of(std::begin(soorten), std::end(soorten), [&](const QString &soort) { return stappen.gekozen(opslagNaam(soort)); }))
+        return 0;
+    const Opslagvergelijking opslag = opslagVergelijken(db, laatsteDag.addDays(1), map);
     for (std::size_t k = 0; k < 4; ++k)
-        out << QStringLiteral("storing one day's %1, %2 days in turn: empty database %3 s (median %4), this one %5 s (median %6); "
-                              "ratio %7 (medians %8; goal <= 2)\n")
-                   .arg(soorten[k])
-                   .arg(kOpslagRuns)
-                   .arg(opslag.leeg[k].min, 0, 'f', 4)
-                   .arg(opslag.leeg[k].mediaan, 0, 'f', 4)
-                   .arg(opslag.vol[k].min, 0, 'f', 4)
-                   .arg(opslag.vol[k].mediaan, 0, 'f', 4)
-                   .arg(opslag.vol[k].min / opslag.leeg[k].min, 0, 'f', 2)
-                   .arg(opslag.vol[k].mediaan / opslag.leeg[k].mediaan, 0, 'f', 2);
+        if (stappen.gekozen(opslagNaam(soorten[k])))
+            out << QStringLiteral("%1, %2 days in turn: empty database %3 s (median %4), this one %5 s (median %6); "
+                                  "ratio %7 (medians %8; goal <= 2)\n")
+                       .arg(opslagNaam(soorten[k]))
+                       .arg(kOpslagRuns)
+                       .arg(opslag.leeg[k].min, 0, 'f', 4)
+                       .arg(opslag.leeg[k].mediaan, 0, 'f', 4)
+                       .arg(opslag.vol[k].min, 0, 'f', 4)
+                       .arg(opslag.vol[k].mediaan, 0, 'f', 4)
+                       .arg(opslag.vol[k].min / opslag.leeg[k].min, 0, 'f', 2)
+                       .arg(opslag.vol[k].mediaan / opslag.leeg[k].mediaan, 0, 'f', 2);
     return 0;
 }

@@ -12,6 +12,7 @@
 // an exception thrown from a before-event aborts the operation. Item models and
 // binders follow the dataset through its Qt signals.
 #include "platform/dataset/dataseterror.h"
+#include "platform/dataset/decodedrow.h"
 #include "platform/dataset/field.h"
 #include "platform/dataset/fieldlist.h"
 #include "platform/dataset/filterexpression.h"
@@ -379,6 +380,7 @@ private:
     std::vector<int> m_view;
     quint64 m_viewStamp = 0; // changes whenever the view is rebuilt (lookups search it)
     mutable KeptCalculations m_kept;
+    mutable DecodedRow m_decodedRow; // the stored row last read cell by cell
     std::vector<QPointer<const Dataset>> m_calcExtraSources; // further datasets the calculations read
     int m_pos = -1;
     bool m_bof = true;

@@ -53,6 +53,7 @@ void Dataset::detach()
     std::erase(m_store->cursors, this);
     // The kept values go before the rows: a large store hands back both.
     forgetCalculations();
+    m_decodedRow.forget();
     m_store.reset();
 }
 

@@ -27,10 +27,9 @@ int Dataset::viewPositionOf(int rowId) const
 QVariant Dataset::cellValue(int rowId, int fieldIndex) const
 {
     if (fieldIndex < m_dataFieldCount) {
-        const int column = m_fields[std::size_t(fieldIndex)]->m_column;
-        const char *cell = m_store->cell(rowId, column);
-        return cell ? rowcodec::decodeCell(m_store->layout.kinds[std::size_t(column)], cell)
-                    : rowcodec::nullOf(m_store->metaTypes[std::size_t(column)]);
+        // A row whose calculations are not kept will be needed whole for them.
+        const bool calculationFollows = hasComputedFields() && !m_kept.kept(*m_store, rowId);
+        return m_decodedRow.cell(*m_store, rowId, m_fields[std::size_t(fieldIndex)]->m_column, calculationFollows);
     }
     if (const QVariant *kept = keptCalculatedValue(rowId, fieldIndex))
         return *kept;
@@ -40,7 +39,7 @@ QVariant Dataset::cellValue(int rowId, int fieldIndex) const
 QVector<QVariant> Dataset::rowValues(int rowId) const
 {
     QVector<QVariant> values(fieldCount());
-    rowcodec::decodeRow(m_store->layout, m_store->metaTypes, m_store->row(rowId), values.data());
+    m_decodedRow.takeRow(*m_store, rowId, values.data());
     for (int i = m_dataFieldCount; i < fieldCount(); ++i)
         values[i] = rowcodec::nullOf(m_fields[std::size_t(i)]->dataType());
     if (!hasComputedFields() || cachedCalculation(rowId, values))

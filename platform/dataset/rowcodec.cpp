@@ -286,6 +286,19 @@ const char *cellPointer(const Layout &layout, const char *row, int column)
     return p;
 }
 
+void cellOffsets(const Layout &layout, const char *row, std::uint32_t *out)
+{
+    const char *p = row + layout.bitmapBytes;
+    for (int c = 0; c < layout.columnCount(); ++c) {
+        if (isNullBit(row, c)) {
+            out[c] = kNullCell;
+            continue;
+        }
+        out[c] = std::uint32_t(p - row);
+        p += cellSize(layout.kinds[std::size_t(c)], p);
+    }
+}
+
 std::size_t rowSize(const Layout &layout, const char *row)
 {
     const char *p = row + layout.bitmapBytes;

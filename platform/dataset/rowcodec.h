@@ -14,6 +14,7 @@
 #include <QVariant>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,11 @@ private:
 
 // Pointer to the payload of cell `column` in `row`, or nullptr when it is null.
 const char *cellPointer(const Layout &layout, const char *row, int column);
+// The offset of every cell's payload from the start of `row` (kNullCell for a
+// null cell), into out[0..columnCount): one step over the row finds them all,
+// and they hold when the row's bytes move.
+constexpr std::uint32_t kNullCell = UINT32_MAX;
+void cellOffsets(const Layout &layout, const char *row, std::uint32_t *out);
 // Byte size of the payload at `cell`.
 std::size_t cellSize(CellKind kind, const char *cell);
 // Byte size of a whole row.

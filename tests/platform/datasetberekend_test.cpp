@@ -126,6 +126,69 @@ TEST_F(DatasetTest, CalculatedFieldsAreComputedOncePerRowUntilTheRowChanges)
     EXPECT_EQ(berekend.size(), 3); // the current row was computed when the refresh loaded it
 }
 
+// A grid reads a row cell by cell, and its calculation needs the row whole:
+// what a cursor read of a row never outlives a change of it, nor the arena's
+// compaction moving its bytes while the cursor is halfway through it.
+TEST_F(DatasetTest, ARowReadCellByCellFollowsItsChangesAndItsBytesMoving)
+{
+    Dataset cds(QStringLiteral("cdsKopers"));
+    Field &dubbel = cds.addCalculatedField(QStringLiteral("DUBBEL"), QMetaType::Double);
+    cds.onCalcFields = [](Dataset &d) {
+        d.fieldByName(QStringLiteral("DUBBEL")).setAsFloat(d.fieldByName(QStringLiteral("BEDRAG")).asFloat() * 2);
+    };
+    openKopers(cds);
+    const int naam = cds.fieldByName(QStringLiteral("NAAM")).index();
+    const int bedrag = cds.fieldByName(QStringLiteral("BEDRAG")).index();
+    const int datum = cds.fieldByName(QStringLiteral("DATUM")).index();
+    const auto rij = [&](int r) {
+        QVariantList cellen;
+        for (int kolom = 0; kolom < cds.fieldCount(); ++kolom)
+            cellen.append(cds.valueAt(r, kolom));
+        return cellen;
+    };
+    // Row 3 (not the current one), cell by cell, the calculation last.
+    const QVariantList derde = rij(2);
+    EXPECT_EQ(derde.at(naam).toString(), QStringLiteral("Café Ëlla"));
+    EXPECT_EQ(derde.at(dubbel.index()).toDouble(), 6.5);
+    EXPECT_EQ(derde, rij(2)) << "read again, the same";
+
+    // Its data cells read, then the row changed through a clone: the cells
+    // and the calculation show the change.
+    EXPECT_EQ(cds.valueAt(2, bedrag).toDouble(), 3.25);
+    Dataset kloon;
+    kloon.cloneCursor(cds);
+    ASSERT_TRUE(kloon.locate(QStringLiteral("NUMMER"), 3));
+    kloon.edit();
+    kloon.fieldByName(QStringLiteral("NAAM")).setAsString(QStringLiteral("Tuinderij Ås"));
+    kloon.fieldByName(QStringLiteral("BEDRAG")).setAsFloat(4);
+    kloon.fieldByName(QStringLiteral("DATUM")).clear();
+    kloon.post();
+    EXPECT_EQ(cds.valueAt(2, bedrag).toDouble(), 4.0);
+    EXPECT_EQ(cds.valueAt(2, naam).toString(), QStringLiteral("Tuinderij Ås"));
+    EXPECT_TRUE(cds.valueAt(2, datum).isNull());
+    EXPECT_EQ(cds.valueAt(2, dubbel.index()).toDouble(), 8.0);
+
+    // Halfway through row 2, another row is rewritten until the arena is
+    // compacted and every row's bytes move; row 2 reads on as it is.
+    const QVariantList tweede = rij(1);
+    EXPECT_EQ(tweede.at(naam).toString(), QStringLiteral("Anemoon"));
+    cds.valueAt(1, 0);
+    ASSERT_TRUE(kloon.locate(QStringLiteral("NUMMER"), 5));
+    // Each rewrite leaves the row's old bytes behind; the arena shrinks
+    // when they are copied away.
+    bool verplaatst = false;
+    for (int i = 0; i < 100000 && !verplaatst; ++i) {
+        const std::size_t voor = cds.rowMemory();
+        kloon.edit();
+        kloon.fieldByName(QStringLiteral("BEDRAG")).setAsFloat(i);
+        kloon.post();
+        verplaatst = cds.rowMemory() < voor;
+    }
+    ASSERT_TRUE(verplaatst);
+    EXPECT_EQ(rij(1), tweede);
+    EXPECT_EQ(rij(4).at(naam).toString(), QStringLiteral("anemoon"));
+}
+
 // A lookup field follows its source: a changed source row shows at once.
 TEST_F(DatasetTest, LookupFieldsFollowTheirSource)
 {
