@@ -1,5 +1,6 @@
 #include "tests/support/database/templatedatabase.h"
 
+#include "core/database/databaselogin.h"
 #include "platform/database/firebird.h"
 #include "platform/system/processrunner.h"
 #include "tests/support/database/testdatabase.h"
@@ -11,6 +12,7 @@
 #include <QLockFile>
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 
 namespace testsupport {
@@ -25,13 +27,23 @@ QString contentHash(const QString &path)
     return QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex().left(16));
 }
 
+// How a template is made from its script, at a path given.
+using Bouw = std::function<void(const QString &path, const QString &script)>;
+
 // Builds the template under a temporary name and renames it when complete, so
 // that no process ever copies half a database.
-void build(const QString &path, const QString &script)
+void build(const QString &path, const QString &script, const Bouw &bouw)
 {
     ensureFirebirdRoot();
     const QString partial = path + QStringLiteral(".partial");
     QFile::remove(partial); // left behind by a run that was killed
+    bouw(partial, script);
+    std::filesystem::rename(partial.toStdString(), path.toStdString());
+}
+
+// A database for tests: forced writes off, the script run by isql.
+void testTemplate(const QString &partial, const QString &script)
+{
     if (const auto error = platform::createDatabase(partial, {}))
         throw std::runtime_error("cannot create " + partial.toStdString() + ": " + error->toStdString());
     setForcedWrites(partial, false);
@@ -41,7 +53,13 @@ void build(const QString &path, const QString &script)
         throw std::runtime_error("cannot build the template from " + script.toStdString() + ": "
                                  + run.output.toStdString());
     }
-    std::filesystem::rename(partial.toStdString(), path.toStdString());
+}
+
+// The file a new installation starts from, made as the program makes it.
+void installationTemplate(const QString &partial, const QString &script)
+{
+    if (const auto error = platform::createDatabaseFromScript(partial, script, core::DatabaseLogin()))
+        throw std::runtime_error("cannot make a new database from " + script.toStdString() + ": " + error->toStdString());
 }
 
 // Templates of earlier versions of the script are of no further use.
@@ -68,10 +86,13 @@ void setForcedWrites(const QString &path, bool on)
         throw std::runtime_error("gfix -write " + mode.toStdString() + " failed: " + result.output.toStdString());
 }
 
-QString templateDatabase(const QString &scriptName)
+namespace {
+
+// The template `prefix`-<script>-<hash> made by `bouw` from schema/<scriptName>.
+QString templateFile(const QString &prefix, const QString &scriptName, const Bouw &bouw)
 {
     const QString script = schemaScript(scriptName);
-    const QString base = QFileInfo(scriptName).completeBaseName();
+    const QString base = prefix + QFileInfo(scriptName).completeBaseName();
     const QDir folder(QStringLiteral(TULVERMARK_TEMPLATE_DIR));
     const QString path = folder.filePath(QStringLiteral("%1-%2.fdb").arg(base, contentHash(script)));
     if (QFileInfo::exists(path))
@@ -85,10 +106,22 @@ QString templateDatabase(const QString &scriptName)
     if (!lock.lock())
         throw std::runtime_error("cannot lock the template folder " + folder.path().toStdString());
     if (!QFileInfo::exists(path)) {
-        build(path, script);
+        build(path, script, bouw);
         removeOlderTemplates(folder, base, path);
     }
     return path;
+}
+
+} // namespace
+
+QString templateDatabase(const QString &scriptName)
+{
+    return templateFile(QString(), scriptName, testTemplate);
+}
+
+QString newInstallationTemplate(const QString &scriptName)
+{
+    return templateFile(QStringLiteral("nieuw-"), scriptName, installationTemplate);
 }
 
 } // namespace testsupport

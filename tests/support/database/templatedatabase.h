@@ -20,4 +20,9 @@ void setForcedWrites(const QString &path, bool on);
 // Throws when it cannot be built.
 QString templateDatabase(const QString &scriptName);
 
+// The file core::MaakNieuweDatabase's first step makes from schema/<scriptName>
+// (forced writes on, as a grower's new database has them), made once per
+// build and script like the templates above.
+QString newInstallationTemplate(const QString &scriptName);
+
 } // namespace testsupport
