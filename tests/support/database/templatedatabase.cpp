@@ -19,26 +19,12 @@ namespace testsupport {
 
 namespace {
 
-QString contentHash(const QString &path)
+QByteArray fileContent(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("cannot read " + path.toStdString());
-    return QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex().left(16));
-}
-
-// How a template is made from its script, at a path given.
-using Bouw = std::function<void(const QString &path, const QString &script)>;
-
-// Builds the template under a temporary name and renames it when complete, so
-// that no process ever copies half a database.
-void build(const QString &path, const QString &script, const Bouw &bouw)
-{
-    ensureFirebirdRoot();
-    const QString partial = path + QStringLiteral(".partial");
-    QFile::remove(partial); // left behind by a run that was killed
-    bouw(partial, script);
-    std::filesystem::rename(partial.toStdString(), path.toStdString());
+    return file.readAll();
 }
 
 // A database for tests: forced writes off, the script run by isql.
@@ -86,15 +72,11 @@ void setForcedWrites(const QString &path, bool on)
         throw std::runtime_error("gfix -write " + mode.toStdString() + " failed: " + result.output.toStdString());
 }
 
-namespace {
-
-// The template `prefix`-<script>-<hash> made by `bouw` from schema/<scriptName>.
-QString templateFile(const QString &prefix, const QString &scriptName, const Bouw &bouw)
+QString buildTemplate(const QString &base, const QByteArray &content, const std::function<void(const QString &path)> &make)
 {
-    const QString script = schemaScript(scriptName);
-    const QString base = prefix + QFileInfo(scriptName).completeBaseName();
     const QDir folder(QStringLiteral(TULVERMARK_TEMPLATE_DIR));
-    const QString path = folder.filePath(QStringLiteral("%1-%2.fdb").arg(base, contentHash(script)));
+    const QString hash = QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex().left(16));
+    const QString path = folder.filePath(QStringLiteral("%1-%2.fdb").arg(base, hash));
     if (QFileInfo::exists(path))
         return path;
 
@@ -106,22 +88,30 @@ QString templateFile(const QString &prefix, const QString &scriptName, const Bou
     if (!lock.lock())
         throw std::runtime_error("cannot lock the template folder " + folder.path().toStdString());
     if (!QFileInfo::exists(path)) {
-        build(path, script, bouw);
+        // Made under a temporary name and renamed when complete, so that no
+        // process ever copies half a database.
+        ensureFirebirdRoot();
+        const QString partial = path + QStringLiteral(".partial");
+        QFile::remove(partial); // left behind by a run that was killed
+        make(partial);
+        std::filesystem::rename(partial.toStdString(), path.toStdString());
         removeOlderTemplates(folder, base, path);
     }
     return path;
 }
 
-} // namespace
-
 QString templateDatabase(const QString &scriptName)
 {
-    return templateFile(QString(), scriptName, testTemplate);
+    const QString script = schemaScript(scriptName);
+    return buildTemplate(QFileInfo(scriptName).completeBaseName(), fileContent(script),
+                         [&script](const QString &path) { testTemplate(path, script); });
 }
 
 QString newInstallationTemplate(const QString &scriptName)
 {
-    return templateFile(QStringLiteral("nieuw-"), scriptName, installationTemplate);
+    const QString script = schemaScript(scriptName);
+    return buildTemplate(QStringLiteral("nieuw-") + QFileInfo(scriptName).completeBaseName(), fileContent(script),
+                         [&script](const QString &path) { installationTemplate(path, script); });
 }
 
 } // namespace testsupport

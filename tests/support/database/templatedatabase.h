@@ -8,13 +8,21 @@
 // the file appears under its final name only when complete. The templates
 // have forced writes off: a test's copy is thrown away, so waiting for the
 // disk at every commit buys nothing.
+#include <QByteArray>
 #include <QString>
+
+#include <functional>
 
 namespace testsupport {
 
 // Forced writes of the database file at `path` on (as a grower's database
 // has them: every commit waits for the disk) or off. Throws on failure.
 void setForcedWrites(const QString &path, bool on);
+
+// The template `base`-<hash of `content`>.fdb of the build, which `make`
+// writes at the path it is given when it is missing (the others wait).
+// `content` is what the file is made from: another content, another file.
+QString buildTemplate(const QString &base, const QByteArray &content, const std::function<void(const QString &path)> &make);
 
 // The template made from schema/<scriptName>; builds it when it is missing.
 // Throws when it cannot be built.
