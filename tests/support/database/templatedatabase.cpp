@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QTemporaryDir>
 
 #include <filesystem>
 #include <functional>
@@ -41,11 +42,18 @@ void testTemplate(const QString &partial, const QString &script)
     }
 }
 
-// The file a new installation starts from, made as the program makes it.
+// The file a new installation starts from, made as the program makes it. Its
+// forced writes are on: it is made in the tests' temporary folder (in memory)
+// and copied, so that its commits do not wait for the build folder's disk
+// while the other test processes wait for it.
 void installationTemplate(const QString &partial, const QString &script)
 {
-    if (const auto error = platform::createDatabaseFromScript(partial, script, core::DatabaseLogin()))
+    const QTemporaryDir map;
+    const QString gemaakt = map.filePath(QStringLiteral("nieuw.fdb"));
+    if (const auto error = platform::createDatabaseFromScript(gemaakt, script, core::DatabaseLogin()))
         throw std::runtime_error("cannot make a new database from " + script.toStdString() + ": " + error->toStdString());
+    if (!QFile::copy(gemaakt, partial))
+        throw std::runtime_error("cannot copy the new database to " + partial.toStdString());
 }
 
 // Templates of earlier versions of the script are of no further use.
