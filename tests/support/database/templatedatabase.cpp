@@ -29,31 +29,21 @@ QByteArray fileContent(const QString &path)
 }
 
 // A database for tests: forced writes off, the script run by isql.
-void testTemplate(const QString &partial, const QString &script)
+void testTemplate(const QString &path, const QString &script)
 {
-    if (const auto error = platform::createDatabase(partial, {}))
-        throw std::runtime_error("cannot create " + partial.toStdString() + ": " + error->toStdString());
-    setForcedWrites(partial, false);
-    const platform::ProcessResult run = platform::runIsqlScript(partial, script, {});
-    if (!run.ok()) {
-        QFile::remove(partial);
-        throw std::runtime_error("cannot build the template from " + script.toStdString() + ": "
-                                 + run.output.toStdString());
-    }
+    if (const auto error = platform::createDatabase(path, {}))
+        throw std::runtime_error("cannot create " + path.toStdString() + ": " + error->toStdString());
+    setForcedWrites(path, false);
+    const platform::ProcessResult run = platform::runIsqlScript(path, script, {});
+    if (!run.ok())
+        throw std::runtime_error("cannot build the template from " + script.toStdString() + ": " + run.output.toStdString());
 }
 
-// The file a new installation starts from, made as the program makes it. Its
-// forced writes are on: it is made in the tests' temporary folder (in memory)
-// and copied, so that its commits do not wait for the build folder's disk
-// while the other test processes wait for it.
-void installationTemplate(const QString &partial, const QString &script)
+// The file a new installation starts from, made as the program makes it.
+void installationTemplate(const QString &path, const QString &script)
 {
-    const QTemporaryDir map;
-    const QString gemaakt = map.filePath(QStringLiteral("nieuw.fdb"));
-    if (const auto error = platform::createDatabaseFromScript(gemaakt, script, core::DatabaseLogin()))
+    if (const auto error = platform::createDatabaseFromScript(path, script, core::DatabaseLogin()))
         throw std::runtime_error("cannot make a new database from " + script.toStdString() + ": " + error->toStdString());
-    if (!QFile::copy(gemaakt, partial))
-        throw std::runtime_error("cannot copy the new database to " + partial.toStdString());
 }
 
 // Templates of earlier versions of the script are of no further use.
@@ -96,12 +86,18 @@ QString buildTemplate(const QString &base, const QByteArray &content, const std:
     if (!lock.lock())
         throw std::runtime_error("cannot lock the template folder " + folder.path().toStdString());
     if (!QFileInfo::exists(path)) {
-        // Made under a temporary name and renamed when complete, so that no
-        // process ever copies half a database.
+        // Made in the tests' temporary folder (in memory), so that its forced
+        // writes do not wait for the build folder's disk while the other
+        // processes wait for it; copied under a temporary name and renamed
+        // when complete, so that no process ever copies half a database.
         ensureFirebirdRoot();
+        const QTemporaryDir werk;
+        const QString gemaakt = werk.filePath(QStringLiteral("sjabloon.fdb"));
+        make(gemaakt);
         const QString partial = path + QStringLiteral(".partial");
         QFile::remove(partial); // left behind by a run that was killed
-        make(partial);
+        if (!QFile::copy(gemaakt, partial))
+            throw std::runtime_error("cannot copy the template to " + partial.toStdString());
         std::filesystem::rename(partial.toStdString(), path.toStdString());
         removeOlderTemplates(folder, base, path);
     }
