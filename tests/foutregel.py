@@ -54,12 +54,23 @@ def is_digit_separator(text, i):
     return j < i and text[j].isdigit() and i + 1 < len(text) and text[i + 1].isalnum()
 
 
+MAY_OPEN = re.compile(r'[/"\'R]')
+
+
 def blank_comments_and_strings(text):
     """`text` with comments, string and character literals turned into spaces
     (line breaks kept), so that braces and words in them count for nothing."""
     out = []
     i, n = 0, len(text)
     while i < n:
+        # Plain code up to the next character that may open a comment or a literal.
+        m = MAY_OPEN.search(text, i)
+        if m is None:
+            out.append(text[i:])
+            break
+        if m.start() > i:
+            out.append(text[i:m.start()])
+            i = m.start()
         c = text[i]
         if text.startswith('//', i):
             end = text.find('\n', i)
@@ -150,6 +161,7 @@ class Function:
 LAMBDA_HEAD = re.compile(
     r'\]\s*(?:\((?:[^()]|\([^()]*\))*\))?\s*(?:(?:mutable|constexpr|noexcept)\s*)*(?:->\s*[\w:<>,&*\s]+?)?\s*$')
 SCOPE_HEAD = re.compile(r'\b(namespace|class|struct|union|extern)\b')
+BRACE_OR_STOP = re.compile(r'[{};]')
 
 
 def functions(code, show_call):
@@ -158,8 +170,10 @@ def functions(code, show_call):
     found = []
     stack = []  # (kind, Function or None)
     last_stop = 0
-    i = 0
-    while i < len(code):
+    ends = {}
+    # Only braces and semicolons move the scan: the code between them is skipped whole.
+    for mark in BRACE_OR_STOP.finditer(code):
+        i = mark.start()
         c = code[i]
         if c == '{':
             head = code[last_stop:i]
@@ -183,28 +197,18 @@ def functions(code, show_call):
             last_stop = i + 1
         elif c == '}':
             if stack:
-                stack.pop()
+                _, closed = stack.pop()
+                if closed is not None:
+                    ends[id(closed)] = i
             last_stop = i + 1
-        elif c == ';':
+        else:
             last_stop = i + 1
-        i += 1
+    for f in found:
+        ends.setdefault(id(f), len(code))
 
     # Attribute each shown message and failure return to the innermost body
     # around it: a message also to every body around that one.
     bodies = sorted(found, key=lambda f: f.start)
-    ends = {}
-    for f in bodies:
-        depth = 0
-        for j in range(f.start, len(code)):
-            if code[j] == '{':
-                depth += 1
-            elif code[j] == '}':
-                depth -= 1
-                if depth == 0:
-                    ends[id(f)] = j
-                    break
-        else:
-            ends[id(f)] = len(code)
 
     def innermost(pos):
         best = None

@@ -64,7 +64,16 @@ endfunction()
 # or, where root may not mount, the program runs without the power to pass
 # over the folder's permissions.
 # The engine's lock folder is this run's only, as every test has its own.
+# The data folder may lie anywhere: here it lies in memory where the machine
+# has /dev/shm, as every test's databases do, so that the forced writes of
+# making them do not wait seconds for a busy disk; it goes after the run.
 set(data ${PREFIX}/data)
+if(IS_DIRECTORY /dev/shm)
+  string(SHA1 eigen ${PREFIX})
+  string(SUBSTRING ${eigen} 0 12 eigen)
+  set(data /dev/shm/tulvermark-installatie-${eigen})
+endif()
+file(REMOVE_RECURSE ${data})
 file(MAKE_DIRECTORY ${data})
 foreach(database QXData QX_VBN)
   set(script "")
@@ -122,3 +131,4 @@ foreach(keer eerste tweede)
   endif()
 endforeach()
 execute_process(COMMAND chmod -R u+w ${map})
+file(REMOVE_RECURSE ${data})

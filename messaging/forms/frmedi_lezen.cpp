@@ -222,9 +222,7 @@ void TfrmEDI_Lezen::ToonBestand()
         return;
     }
     // The beginning of the file, and a line saying so when there is more.
-    const Bestandsvoorbeeld voorbeeld = LeesVoorbeeld(item->text());
-    const QString ingekort = IngekortTekst(voorbeeld);
-    Memo2->setPlainText(ingekort.isEmpty() ? voorbeeld.tekst : ingekort + u'\n' + voorbeeld.tekst);
+    Memo2->setPlainText(Weergave(LeesVoorbeeld(item->text())));
 }
 
 void TfrmEDI_Lezen::BestandenInlezenClick()

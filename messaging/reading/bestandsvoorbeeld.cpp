@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace messaging {
 
 Bestandsvoorbeeld LeesVoorbeeld(const QString &pad, qint64 grens)
@@ -31,6 +33,34 @@ QString IngekortTekst(const Bestandsvoorbeeld &voorbeeld, qint64 grens)
     return QStringLiteral("[Alleen de eerste %1 van de %2 worden getoond; ingelezen wordt het hele bestand.]")
         .arg(nl.formattedDataSize(grens, 0, QLocale::DataSizeTraditionalFormat),
              nl.formattedDataSize(voorbeeld.grootte, 1, QLocale::DataSizeTraditionalFormat));
+}
+
+QString Weergave(const Bestandsvoorbeeld &voorbeeld, qsizetype regel)
+{
+    const QString ingekort = IngekortTekst(voorbeeld);
+    QString weergave = ingekort.isEmpty() ? QString() : ingekort + u'\n';
+    weergave.reserve(weergave.size() + voorbeeld.tekst.size() + voorbeeld.tekst.size() / regel + 1);
+    const QStringView tekst(voorbeeld.tekst);
+    qsizetype begin = 0;
+    while (begin < tekst.size()) {
+        qsizetype einde = tekst.indexOf(u'\n', begin);
+        if (einde < 0)
+            einde = tekst.size();
+        for (qsizetype stuk = begin; stuk < einde;) {
+            qsizetype lengte = std::min(regel, einde - stuk);
+            // A character of two halves stays on one line.
+            if (stuk + lengte < einde && tekst.at(stuk + lengte - 1).isHighSurrogate())
+                lengte = lengte > 1 ? lengte - 1 : lengte + 1;
+            weergave += tekst.mid(stuk, lengte);
+            stuk += lengte;
+            if (stuk < einde)
+                weergave += u'\n';
+        }
+        if (einde < tekst.size())
+            weergave += u'\n';
+        begin = einde + 1;
+    }
+    return weergave;
 }
 
 } // namespace messaging

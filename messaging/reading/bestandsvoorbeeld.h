@@ -23,4 +23,15 @@ Bestandsvoorbeeld LeesVoorbeeld(const QString &pad, qint64 grens = kVoorbeeldGre
 // 4 MB van de 1,0 GB worden getoond").
 QString IngekortTekst(const Bestandsvoorbeeld &voorbeeld, qint64 grens = kVoorbeeldGrens);
 
+// The longest line a viewer lays out in one piece. A text view lays out a
+// line whole, and a line of megabytes (a file without line breaks, or the
+// NULs where a file has a hole) takes seconds; a longer line goes on on the
+// next one, as a wrapped line would.
+inline constexpr qsizetype kWeergaveRegel = 1000;
+
+// What a viewer shows of `voorbeeld`: the line of IngekortTekst when the file
+// is larger, then the text, no line longer than `regel` characters. Only for
+// showing: the text itself stays as read.
+QString Weergave(const Bestandsvoorbeeld &voorbeeld, qsizetype regel = kWeergaveRegel);
+
 } // namespace messaging

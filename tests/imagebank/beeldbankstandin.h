@@ -47,7 +47,7 @@ struct BeeldbankStandIn {
         Storing storing = Storing::Geen;
     };
     std::mutex slot;
-    std::condition_variable vrijgeven; // a silent answer waits for it
+    std::condition_variable vrijgeven; // a silent or slow answer waits for it
     bool stoppen = false;
     std::vector<Verzoek> verzoeken;
     Antwoord getImage;
@@ -78,7 +78,14 @@ struct BeeldbankStandIn {
             }
             if (bijVerzoek)
                 bijVerzoek(req.get_header_value("SOAPAction"));
-            std::this_thread::sleep_for(std::chrono::milliseconds(wachtenMs.load()));
+            // A slow bank answers after `wachtenMs`; once the test is over
+            // it answers no more, so that no test waits out a call its
+            // client has long given up.
+            {
+                std::unique_lock lock(slot);
+                if (vrijgeven.wait_for(lock, std::chrono::milliseconds(wachtenMs.load()), [this] { return stoppen; }))
+                    return;
+            }
             if (antwoord.storing == Storing::Stil) {
                 std::unique_lock lock(slot);
                 vrijgeven.wait(lock, [this] { return stoppen; });

@@ -1,6 +1,7 @@
 // The reading window, its progress and the acknowledgement window, headless.
 #include "bench/dagberichten.h"
 #include "bench/uitslag.h"
+#include "messaging/reading/bestandsvoorbeeld.h"
 #include "messaging/reading/edilezer.h"
 #include "messaging/forms/frmaperak.h"
 #include "messaging/forms/frmedi_lezen.h"
@@ -31,6 +32,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace messaging;
 
@@ -319,6 +322,11 @@ TEST(EdiLezenVenster, BrowsingAGigabyteFileShowsItsBeginningOnly)
         EXPECT_TRUE(getoond.startsWith(QStringLiteral("[Alleen de eerste 4 MB van de 1,0 GB worden getoond; ingelezen wordt het hele "
                                                       "bestand.]\nUNB+")))
             << getoond.left(200).toStdString();
+        // The hole's NULs too come in lines the view lays out at once.
+        qsizetype langste = 0;
+        for (const QStringView regel : QStringView(getoond).split(u'\n'))
+            langste = std::max(langste, regel.size());
+        EXPECT_LE(langste, messaging::kWeergaveRegel);
         EXPECT_EQ(b.bestanden(post), QStringList{QStringLiteral("groot.edi")});
         EXPECT_TRUE(b.fx.dialogs.texts().isEmpty()) << b.fx.dialogs.texts().join(u'|').toStdString();
     }

@@ -14,7 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstddef>
 #include <functional>
+#include <iterator>
+#include <string>
 
 using namespace testsupport;
 
@@ -165,37 +169,47 @@ const Weg wegen[] = {
 
 } // namespace
 
-TEST(VolleSchijf, NothingIsToldAsDoneNothingHalfStaysAndWithRoomItWorks)
-{
-    for (const Weg &weg : wegen) {
-        SCOPED_TRACE(weg.naam);
-        VolleSchijf schijf;
-        if (!schijf.nietBeschikbaar().isEmpty())
-            GTEST_SKIP() << schijf.nietBeschikbaar().toStdString();
-        const QString vol = schijf.map(QStringLiteral("tulvermark"));
-        Kwekerij k;
-        Hoofdvenster hoofd(k.fx.dm, k.vbn, k.eab, k.alg);
-        weg.voorbereiden(k, hoofd);
-        weg.naarVolleSchijf(k, vol);
-        k.fx.dialogs.clear();
+// One test per road: each drives the whole program twice, so the roads
+// spread over the test processes instead of queueing in one.
+class VolleSchijfOp : public ::testing::TestWithParam<std::size_t> {};
 
-        weg.rijden(k, hoofd, vol, [&] {
-            const QString gezien = alles(k);
-            EXPECT_TRUE(gezien.contains(QStringLiteral("schijf vol (") + QDir::toNativeSeparators(QDir::cleanPath(vol))))
-                << gezien.toStdString();
-            if (!weg.gelukt.isEmpty()) {
-                EXPECT_FALSE(gezien.contains(weg.gelukt)) << gezien.toStdString();
-            }
-            EXPECT_FALSE(weg.gedaan(k, vol));
-            EXPECT_EQ(schijf.achtergelaten(), QStringList{});
-            if (!QApplication::activeModalWidget()) { // a window of the road may still be open
-                EXPECT_FALSE(hoofd.frm.Bezig());
-            }
-            // Room again: the same road does its work.
-            schijf.ruimOp();
-            k.fx.dialogs.clear();
-        });
-        EXPECT_TRUE(weg.gedaan(k, vol)) << alles(k).toStdString();
+INSTANTIATE_TEST_SUITE_P(Weg, VolleSchijfOp, ::testing::Range(std::size_t{0}, std::size(wegen)),
+                         [](const ::testing::TestParamInfo<std::size_t> &info) {
+                             std::string naam;
+                             for (const char teken : std::string(wegen[info.param].naam))
+                                 naam += std::isalnum(static_cast<unsigned char>(teken)) ? teken : '_';
+                             return naam;
+                         });
+
+TEST_P(VolleSchijfOp, NothingIsToldAsDoneNothingHalfStaysAndWithRoomItWorks)
+{
+    const Weg &weg = wegen[GetParam()];
+    VolleSchijf schijf;
+    if (!schijf.nietBeschikbaar().isEmpty())
+        GTEST_SKIP() << schijf.nietBeschikbaar().toStdString();
+    const QString vol = schijf.map(QStringLiteral("tulvermark"));
+    Kwekerij k;
+    Hoofdvenster hoofd(k.fx.dm, k.vbn, k.eab, k.alg);
+    weg.voorbereiden(k, hoofd);
+    weg.naarVolleSchijf(k, vol);
+    k.fx.dialogs.clear();
+
+    weg.rijden(k, hoofd, vol, [&] {
+        const QString gezien = alles(k);
+        EXPECT_TRUE(gezien.contains(QStringLiteral("schijf vol (") + QDir::toNativeSeparators(QDir::cleanPath(vol))))
+            << gezien.toStdString();
+        if (!weg.gelukt.isEmpty()) {
+            EXPECT_FALSE(gezien.contains(weg.gelukt)) << gezien.toStdString();
+        }
+        EXPECT_FALSE(weg.gedaan(k, vol));
+        EXPECT_EQ(schijf.achtergelaten(), QStringList{});
+        if (!QApplication::activeModalWidget()) { // a window of the road may still be open
+            EXPECT_FALSE(hoofd.frm.Bezig());
+        }
+        // Room again: the same road does its work.
+        schijf.ruimOp();
         k.fx.dialogs.clear();
-    }
+    });
+    EXPECT_TRUE(weg.gedaan(k, vol)) << alles(k).toStdString();
+    k.fx.dialogs.clear();
 }

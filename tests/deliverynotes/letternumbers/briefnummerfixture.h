@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -28,6 +29,8 @@ struct BriefnummerDienstStandIn {
     std::string antwoord;
     std::chrono::milliseconds wachten{0}; // before answering
     std::mutex slot;
+    std::condition_variable gestopt; // ends the wait when the test is over
+    bool stoppen = false;
     std::vector<Verzoek> verzoeken;
     httplib::Server server;
     std::thread draad;
@@ -40,7 +43,13 @@ struct BriefnummerDienstStandIn {
                 std::lock_guard lock(slot);
                 verzoeken.push_back({req.get_header_value("SOAPAction"), req.body});
             }
-            std::this_thread::sleep_for(wachten);
+            // Once the test is over a slow answer comes no more: no test
+            // waits out a call its client has long given up.
+            {
+                std::unique_lock lock(slot);
+                if (gestopt.wait_for(lock, wachten, [this] { return stoppen; }))
+                    return;
+            }
             res.status = status;
             res.set_content(antwoord, "text/xml; charset=utf-8");
         });
@@ -51,6 +60,11 @@ struct BriefnummerDienstStandIn {
     }
     ~BriefnummerDienstStandIn()
     {
+        {
+            std::lock_guard lock(slot);
+            stoppen = true;
+        }
+        gestopt.notify_all();
         server.stop();
         draad.join();
     }

@@ -1,5 +1,6 @@
 #include "tests/support/database/templatedatabase.h"
 
+#include "core/database/databaselogin.h"
 #include "platform/database/firebird.h"
 #include "platform/system/processrunner.h"
 #include "tests/support/database/testdatabase.h"
@@ -9,39 +10,40 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QTemporaryDir>
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 
 namespace testsupport {
 
 namespace {
 
-QString contentHash(const QString &path)
+QByteArray fileContent(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("cannot read " + path.toStdString());
-    return QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex().left(16));
+    return file.readAll();
 }
 
-// Builds the template under a temporary name and renames it when complete, so
-// that no process ever copies half a database.
-void build(const QString &path, const QString &script)
+// A database for tests: forced writes off, the script run by isql.
+void testTemplate(const QString &path, const QString &script)
 {
-    ensureFirebirdRoot();
-    const QString partial = path + QStringLiteral(".partial");
-    QFile::remove(partial); // left behind by a run that was killed
-    if (const auto error = platform::createDatabase(partial, {}))
-        throw std::runtime_error("cannot create " + partial.toStdString() + ": " + error->toStdString());
-    setForcedWrites(partial, false);
-    const platform::ProcessResult run = platform::runIsqlScript(partial, script, {});
-    if (!run.ok()) {
-        QFile::remove(partial);
-        throw std::runtime_error("cannot build the template from " + script.toStdString() + ": "
-                                 + run.output.toStdString());
-    }
-    std::filesystem::rename(partial.toStdString(), path.toStdString());
+    if (const auto error = platform::createDatabase(path, {}))
+        throw std::runtime_error("cannot create " + path.toStdString() + ": " + error->toStdString());
+    setForcedWrites(path, false);
+    const platform::ProcessResult run = platform::runIsqlScript(path, script, {});
+    if (!run.ok())
+        throw std::runtime_error("cannot build the template from " + script.toStdString() + ": " + run.output.toStdString());
+}
+
+// The file a new installation starts from, made as the program makes it.
+void installationTemplate(const QString &path, const QString &script)
+{
+    if (const auto error = platform::createDatabaseFromScript(path, script, core::DatabaseLogin()))
+        throw std::runtime_error("cannot make a new database from " + script.toStdString() + ": " + error->toStdString());
 }
 
 // Templates of earlier versions of the script are of no further use.
@@ -68,12 +70,11 @@ void setForcedWrites(const QString &path, bool on)
         throw std::runtime_error("gfix -write " + mode.toStdString() + " failed: " + result.output.toStdString());
 }
 
-QString templateDatabase(const QString &scriptName)
+QString buildTemplate(const QString &base, const QByteArray &content, const std::function<void(const QString &path)> &make)
 {
-    const QString script = schemaScript(scriptName);
-    const QString base = QFileInfo(scriptName).completeBaseName();
     const QDir folder(QStringLiteral(TULVERMARK_TEMPLATE_DIR));
-    const QString path = folder.filePath(QStringLiteral("%1-%2.fdb").arg(base, contentHash(script)));
+    const QString hash = QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex().left(16));
+    const QString path = folder.filePath(QStringLiteral("%1-%2.fdb").arg(base, hash));
     if (QFileInfo::exists(path))
         return path;
 
@@ -85,10 +86,36 @@ QString templateDatabase(const QString &scriptName)
     if (!lock.lock())
         throw std::runtime_error("cannot lock the template folder " + folder.path().toStdString());
     if (!QFileInfo::exists(path)) {
-        build(path, script);
+        // Made in the tests' temporary folder (in memory), so that its forced
+        // writes do not wait for the build folder's disk while the other
+        // processes wait for it; copied under a temporary name and renamed
+        // when complete, so that no process ever copies half a database.
+        ensureFirebirdRoot();
+        const QTemporaryDir werk;
+        const QString gemaakt = werk.filePath(QStringLiteral("sjabloon.fdb"));
+        make(gemaakt);
+        const QString partial = path + QStringLiteral(".partial");
+        QFile::remove(partial); // left behind by a run that was killed
+        if (!QFile::copy(gemaakt, partial))
+            throw std::runtime_error("cannot copy the template to " + partial.toStdString());
+        std::filesystem::rename(partial.toStdString(), path.toStdString());
         removeOlderTemplates(folder, base, path);
     }
     return path;
+}
+
+QString templateDatabase(const QString &scriptName)
+{
+    const QString script = schemaScript(scriptName);
+    return buildTemplate(QFileInfo(scriptName).completeBaseName(), fileContent(script),
+                         [&script](const QString &path) { testTemplate(path, script); });
+}
+
+QString newInstallationTemplate(const QString &scriptName)
+{
+    const QString script = schemaScript(scriptName);
+    return buildTemplate(QStringLiteral("nieuw-") + QFileInfo(scriptName).completeBaseName(), fileContent(script),
+                         [&script](const QString &path) { installationTemplate(path, script); });
 }
 
 } // namespace testsupport

@@ -4,13 +4,12 @@
 #include "core/database/nieuwedatabase.h"
 #include "platform/database/firebird.h"
 #include "platform/system/registrystate.h"
+#include "tests/support/database/templatedatabase.h"
 #include "tests/support/database/testdatabase.h"
 #include "tests/support/database/testthuis.h"
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -43,19 +42,11 @@ namespace {
 
 // What core::MaakNieuweDatabase makes at `pad` from schema/<script>. Its first
 // step (the file from the script, about a second of isql) runs once per
-// process and script; every installation gets a copy of that file and the
+// build and script; every installation gets a copy of that file and the
 // routine's second step in its own data folder.
 std::optional<QString> maakNieuweDatabase(const QString &pad, const QString &script)
 {
-    static QTemporaryDir map;
-    static QHash<QString, QString> gemaakt;
-    if (!gemaakt.contains(script)) {
-        const QString bron = map.filePath(script + QStringLiteral(".fdb"));
-        if (auto fout = platform::createDatabaseFromScript(bron, schemaScript(script), core::DatabaseLogin()))
-            return fout;
-        gemaakt.insert(script, bron);
-    }
-    if (!QFile::copy(gemaakt.value(script), pad))
+    if (!QFile::copy(newInstallationTemplate(script), pad))
         return QStringLiteral("cannot copy the new database to ") + pad;
     return core::NieuweDatabaseMappenInstellen(pad, core::DatabaseLogin());
 }

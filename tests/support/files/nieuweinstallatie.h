@@ -1,7 +1,7 @@
 #pragma once
 // A program folder as a new user has it: a data folder with a new database
 // and the sample code lists, both made by the program's own new-database
-// routine (its script step once per process, then copied), and private
+// routine (its script step once per build, then copied), and private
 // per-user settings; and a Firebird cache of the test's own for the
 // start-up, which gives itself its engine root under the user's cache folder
 // and works in the program folder.

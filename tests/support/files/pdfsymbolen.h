@@ -1,7 +1,7 @@
 #pragma once
 // Reads back the codes printed in a PDF: the first page is rendered at
-// 200 dpi (pdftoppm, once for each content of the file) and zbarimg reads the
-// symbols of one kind.
+// 200 dpi in grey (pdftoppm, once for each content of the file) and zbarimg
+// reads the symbols of one kind.
 #include <QByteArray>
 #include <QList>
 #include <QString>

@@ -3,11 +3,12 @@
 #include "platform/database/firebird.h"
 #include "platform/system/processrunner.h"
 #include "tests/support/servers/serverproces.h"
+#include "tests/support/database/templatedatabase.h"
 #include "tests/support/database/testdatabase.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QTcpServer>
@@ -36,18 +37,16 @@ void schrijf(const QString &pad, const QByteArray &inhoud)
 
 // Puts the security database with SYSDBA's password at `pad`, the path the
 // server's configuration names (isql's "create user" writes to that one).
-// It is made with isql once per test process and password (two runs, about
-// half a second of engine work) and copied for every later server: a server
-// only reads it.
+// It is made with isql once per build and password (two runs, about half a
+// second of engine work) and copied for every later server: a server only
+// reads it.
 void maakSecurityDatabase(const QString &pad, const QString &sysdbaWachtwoord, const QProcessEnvironment &serverEnv)
 {
-    static QTemporaryDir map;
-    static QHash<QString, QString> gemaakt;
-    if (const auto al = gemaakt.constFind(sysdbaWachtwoord); al != gemaakt.cend()) {
-        if (!QFile::copy(*al, pad))
-            throw std::runtime_error("cannot copy the security database to " + pad.toStdString());
-        return;
-    }
+    QFile securitySql(QStringLiteral("/usr/share/firebird/3.0/security.sql"));
+    if (!securitySql.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + securitySql.fileName().toStdString());
+    const QByteArray schema = securitySql.readAll();
+    const QTemporaryDir map;
     const auto isql = [&](const QString &script, const QStringList &extra) {
         const QString scriptPad = map.filePath(QStringLiteral("stap.sql"));
         schrijf(scriptPad, script.toUtf8());
@@ -59,16 +58,19 @@ void maakSecurityDatabase(const QString &pad, const QString &sysdbaWachtwoord, c
         if (!r.ok())
             throw std::runtime_error("isql for the test server: " + r.output.toStdString());
     };
-    isql(QStringLiteral("create database '%1' user 'SYSDBA';\n").arg(pad), {});
-    QFile securitySql(QStringLiteral("/usr/share/firebird/3.0/security.sql"));
-    securitySql.open(QIODevice::ReadOnly);
-    isql(QString::fromUtf8(securitySql.readAll())
-             + QStringLiteral("\ncreate or alter user SYSDBA password '%1';\ncommit;\n").arg(sysdbaWachtwoord),
-         {QStringLiteral("-user"), QStringLiteral("SYSDBA"), pad});
-    const QString kopie = map.filePath(QStringLiteral("security3-%1.fdb").arg(gemaakt.size()));
-    if (!QFile::copy(pad, kopie))
-        throw std::runtime_error("cannot keep a copy of the security database");
-    gemaakt.insert(sysdbaWachtwoord, kopie);
+    bool hierGemaakt = false;
+    // One template per password, so that servers of other passwords keep theirs.
+    const QString soort = QString::fromLatin1(QCryptographicHash::hash(sysdbaWachtwoord.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+    const QString sjabloon = buildTemplate(QStringLiteral("security3-") + soort, schema + sysdbaWachtwoord.toUtf8(), [&](const QString &doel) {
+        isql(QStringLiteral("create database '%1' user 'SYSDBA';\n").arg(pad), {});
+        isql(QString::fromUtf8(schema) + QStringLiteral("\ncreate or alter user SYSDBA password '%1';\ncommit;\n").arg(sysdbaWachtwoord),
+             {QStringLiteral("-user"), QStringLiteral("SYSDBA"), pad});
+        if (!QFile::copy(pad, doel))
+            throw std::runtime_error("cannot keep a copy of the security database");
+        hierGemaakt = true;
+    });
+    if (!hierGemaakt && !QFile::copy(sjabloon, pad))
+        throw std::runtime_error("cannot copy the security database to " + pad.toStdString());
 }
 
 } // namespace
