@@ -16,6 +16,7 @@
 #include "orders/installatie.h"
 #include "orders/ordermodules.h"
 #include "imagebank/installatie.h"
+#include "imagebank/storage/beeldbank.h"
 #include "masterdata/products/productvbn.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/actiebewaking.h"
@@ -94,6 +95,7 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     // grower rows, so it is made second; its creation handler still runs
     // first, before the main database is opened.
     p->dm = std::make_unique<core::TDM>(platform::installedDialogs());
+    p->beeldbank = std::make_unique<imagebank::Beeldbank>(*p->dm);
     p->dmVbn = std::make_unique<masterdata::TDM_VBN>(*p->dm);
     maakModule([&] { p->dmVbn->DataModuleCreate(core::Get_VBNDatabasePad(), platform::dialogs()); });
     core::UpgradeInVenster upgradevenster{platform::installedDialogs()};

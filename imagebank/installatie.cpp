@@ -1,4 +1,5 @@
 #include "imagebank/installatie.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "core/shell/shell.h"
@@ -19,7 +20,7 @@ void installeer(core::Shell &shell, const Modules &modules, Partijvensters *part
     // as long as the shell.
     const Modules context = modules;
     shell.menuActie(QStringLiteral("beheer.beeldbankaccounts"), [&shell, &dm, context] {
-        shell.ToonForm([context](QWidget *eigenaar) { return std::make_unique<TfrmBBAccounts>(context, eigenaar); }, dm.cdsBBAccounts);
+        shell.ToonForm([context](QWidget *eigenaar) { return std::make_unique<TfrmBBAccounts>(context, eigenaar); }, &imagebank::BeeldbankVan(dm).accounts());
     });
     // The menu's check is of the first account; the image-bank windows check
     // the account they work with.
@@ -36,7 +37,7 @@ void installeer(core::Shell &shell, const Modules &modules, Partijvensters *part
         const int bank = fotoboek.second;
         shell.menuActie(QString::fromLatin1(fotoboek.first), [&shell, &dm, context, bank] {
             shell.ToonForm([context, bank](QWidget *eigenaar) { return std::make_unique<TfrmQXBeeldbank2>(context, eigenaar, bank); },
-                           dm.cdsBeelden);
+                           &imagebank::BeeldbankVan(dm).beelden());
         });
     }
 }

@@ -1,5 +1,6 @@
 // Reading a letter's QR values from the delivery-note module.
 #include "deliverynotes/printing/uqr.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "core/auctions/vestiginggln.h"
@@ -58,7 +59,7 @@ QRPartij partijVan(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &m, int briefs
     m.FilterPartijBeelden();
     const QString beeldcode = m.cdsPartij_Beelden->isEmpty() ? QString() : m.cdsPartij_Beelden->text("BEELDCODE");
     if (!beeldcode.trimmed().isEmpty()) {
-        const QString code = (dm.beeldbank().Get_BeeldbankAccountEAN(m.naw().GetBeeldbankAccount()) + beeldcode).trimmed();
+        const QString code = (imagebank::BeeldbankVan(dm).Get_BeeldbankAccountEAN(m.naw().GetBeeldbankAccount()) + beeldcode).trimmed();
         if (code.size() <= MaxQRFotocodeLengte)
             partij.fotocode = code;
         else

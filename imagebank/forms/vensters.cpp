@@ -1,4 +1,5 @@
 #include "imagebank/forms/vensters.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "imagebank/service/beeldbankservice.h"
@@ -49,7 +50,7 @@ std::optional<int> Vensters::BeeldStatus(const QString &beeldId, int account)
 
 void Vensters::BeeldbankAccounts(QWidget *eigenaar)
 {
-    m_dm.beeldbank().BeeldbankAccountsVerversen();
+    imagebank::BeeldbankVan(m_dm).BeeldbankAccountsVerversen();
     TfrmBBAccounts lijst(m_modules, eigenaar);
     lijst.exec();
 }

@@ -1,4 +1,5 @@
 #include "imagebank/photobook/fotoboek.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "imagebank/service/wsroutines.h"
@@ -71,7 +72,7 @@ int Opschonen(core::TDM &dm, const Opschoonopties &opties, const QDate &vandaag,
                                               .arg(QDir::toNativeSeparators(map.path())));
         }
     }
-    Dataset *beelden = dm.cdsBeelden;
+    Dataset *beelden = &imagebank::BeeldbankVan(dm).beelden();
     QList<int> nummers;
     QStringList codes;
     // A one-time picture may live on another share: its file counts as
@@ -95,7 +96,7 @@ int Opschonen(core::TDM &dm, const Opschoonopties &opties, const QDate &vandaag,
     for (beelden->first(); !beelden->eof(); beelden->next()) {
         const int status = beelden->fieldByName(QStringLiteral("STATUS")).asInteger();
         if ((opties.verlopen && IsVerlopen(geldigTM(beelden), vandaag))
-            || (opties.zonderBestand && bestandOntbreekt(dm.beeldbank().Get_BeeldBestand(-1)))
+            || (opties.zonderBestand && bestandOntbreekt(imagebank::BeeldbankVan(dm).Get_BeeldBestand(-1)))
             || (opties.statusError && status == 5) || (opties.idOnbekend && status == 4)) {
             nummers.append(beelden->fieldByName(QStringLiteral("NUMMER")).asInteger());
             codes.append(beelden->fieldByName(QStringLiteral("BEELDID")).asString().trimmed());
@@ -127,7 +128,7 @@ void NieuweFotosMapOnthouden(core::TDM &dm, const QString &bestand)
 
 bool HuidigBeeldVerwijderen(core::TDM &dm, platform::Dialogs &vragen)
 {
-    Dataset *beelden = dm.cdsBeelden;
+    Dataset *beelden = &imagebank::BeeldbankVan(dm).beelden();
     if (!beelden->active() || beelden->isEmpty() || beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() < 1)
         platform::stopMetMelding(QStringLiteral("Geen beeld geselecteerd om te verwijderen"));
     const QString vraag = QStringLiteral("Beeld met \"%1\" BeeldID \"%2\" verwijderen ?")
@@ -141,8 +142,8 @@ bool HuidigBeeldVerwijderen(core::TDM &dm, platform::Dialogs &vragen)
 
 void NieuwBeeldRegistreren(core::TDM &dm, const NieuwBeeld &beeld, int account, const QDateTime &nu, platform::Dialogs &vragen)
 {
-    Dataset *beelden = dm.cdsBeelden;
-    const core::TBeeldbank bank = dm.beeldbank().Get_BeeldbankVanAccount(account);
+    Dataset *beelden = &imagebank::BeeldbankVan(dm).beelden();
+    const core::TBeeldbank bank = imagebank::BeeldbankVan(dm).Get_BeeldbankVanAccount(account);
     beelden->append();
     const auto zet = [beelden](const char *veld, const QVariant &waarde) { beelden->fieldByName(QLatin1String(veld)).setValue(waarde); };
     zet("NUMMER", dm.NextNumber(QStringLiteral("BEELDEN")));
@@ -165,7 +166,7 @@ void NieuwBeeldRegistreren(core::TDM &dm, const NieuwBeeld &beeld, int account, 
 
 void GeldigheidVerlengen(core::TDM &dm, const QString &site, const QDateTime &nu, platform::Dialogs &vragen)
 {
-    Dataset *beelden = dm.cdsBeelden;
+    Dataset *beelden = &imagebank::BeeldbankVan(dm).beelden();
     if (IsVerlopen(geldigTM(beelden), nu.date())) {
         vragen.showMessage(
             QStringLiteral("Dit beeld is al verlopen: geldigheidsdatum aanpassen kan alleen nog in de beeldbank zelf, en niet meer vanuit Tulvermark.\n"

@@ -1,7 +1,7 @@
 #pragma once
-// The rules of the photo book (table BEELDEN through TDM::cdsBeelden): the
-// colours of its list, registering a new picture, the clean-up of rows and
-// the extension of a picture's validity.
+// The rules of the photo book (table BEELDEN through the storage's
+// cdsBeelden): the colours of its list, registering a new picture, the
+// clean-up of rows and the extension of a picture's validity.
 //
 // Plain logic: questions and messages go to the answerer the caller passes.
 #include <QColor>

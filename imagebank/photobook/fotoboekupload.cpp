@@ -1,4 +1,5 @@
 #include "imagebank/photobook/fotoboekupload.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "imagebank/service/wsroutines.h"
@@ -17,9 +18,9 @@ struct HuidigBeeld {
     int account = 0;
 };
 
-HuidigBeeld huidig(const core::TDM &dm)
+HuidigBeeld huidig(core::TDM &dm)
 {
-    const platform::Dataset *beelden = dm.cdsBeelden;
+    const platform::Dataset *beelden = &imagebank::BeeldbankVan(dm).beelden();
     if (!beelden->active() || beelden->isEmpty())
         return {};
     return {beelden->fieldByName(QStringLiteral("NUMMER")).asInteger(), beelden->fieldByName(QStringLiteral("BEELDID")).asString().trimmed(),
@@ -40,14 +41,14 @@ QString geenAntwoord(const TWebservice_Response *antwoord)
 
 BeeldUpload BeeldUploaden(core::TDM &dm, Dienstvenster &venster, bool openLaten, platform::Dialogs &vragen)
 {
-    platform::Dataset *beelden = dm.cdsBeelden;
+    platform::Dataset *beelden = &imagebank::BeeldbankVan(dm).beelden();
     const HuidigBeeld beeld = huidig(dm);
     const auto mislukt = [](const QString &tekst) { return BeeldUpload{BeeldUpload::Mislukt, tekst}; };
     if (beeld.nummer == 0)
         return mislukt(QStringLiteral("Upload niet mogelijk: Geen foto geselecteerd"));
     if (beelden->fieldByName(QStringLiteral("BESTAND")).asString().trimmed().isEmpty())
         return mislukt(QStringLiteral("Upload niet mogelijk: Geen foto-bestand opgegeven."));
-    const QString bestand = dm.beeldbank().Get_BeeldBestand(-1);
+    const QString bestand = imagebank::BeeldbankVan(dm).Get_BeeldBestand(-1);
     if (!QFileInfo::exists(bestand))
         return mislukt(QStringLiteral("Upload niet mogelijk: bestand bestaat niet: \n") + bestand);
     if (!beelden->fieldByName(QStringLiteral("UPLOADED")).isNull()
@@ -80,7 +81,7 @@ BeeldUpload BeeldUploaden(core::TDM &dm, Dienstvenster &venster, bool openLaten,
     if (!achteraf || !achteraf->Beantwoord)
         return mislukt(QStringLiteral("Controle op upload niet uitgevoerd. Controleer of de foto in de beeldbank staat\n")
                        + geenAntwoord(achteraf.get()));
-    if (achteraf->BeeldbankID.trimmed() != dm.beeldbank().Get_BeeldbankAccountEAN(beeld.account) + beeld.beeldId)
+    if (achteraf->BeeldbankID.trimmed() != imagebank::BeeldbankVan(dm).Get_BeeldbankAccountEAN(beeld.account) + beeld.beeldId)
         return mislukt(QStringLiteral("Upload NIET uitgevoerd. Zie foutcoden voor oorzaak.\n") + upload->FoutTekst());
     achteraf->BeeldenBijwerken(dm, beeld.account);
     return {BeeldUpload::MetWaarschuwingen, QStringLiteral("Upload uitgevoerd met waarschuwingen....") + upload->FoutTekst()};
@@ -101,7 +102,7 @@ std::unique_ptr<TWebservice_Response> BeeldControleren(core::TDM &dm, Dienstvens
     if (beeld.nummer <= 0)
         return nullptr;
     std::unique_ptr<TWebservice_Response> antwoord = WS_Check_Image(dm, beeld.beeldId, beeld.account, vragen, venster);
-    platform::Dataset *beelden = dm.cdsBeelden;
+    platform::Dataset *beelden = &imagebank::BeeldbankVan(dm).beelden();
     // The call may have moved through the photo book.
     if (beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() != beeld.nummer && !beelden->locate(QStringLiteral("NUMMER"), beeld.nummer))
         return antwoord;
@@ -119,7 +120,7 @@ QString BeeldControlerenInPas(core::TDM &dm, QSet<int> &stilleBanken, platform::
     const HuidigBeeld beeld = huidig(dm);
     if (beeld.nummer <= 0)
         return {};
-    const core::TBeeldbank bank = dm.beeldbank().Get_BeeldbankVanAccount(beeld.account);
+    const core::TBeeldbank bank = imagebank::BeeldbankVan(dm).Get_BeeldbankVanAccount(beeld.account);
     const QString naam = core::BeeldbankToNaam(bank, {});
     if (stilleBanken.contains(int(bank)))
         return QStringLiteral("niet gecontroleerd: beeldbank %1 gaf eerder in deze controle geen antwoord").arg(naam);

@@ -31,8 +31,8 @@ struct BeeldUpload {
     QString tekst;
 };
 
-// Uploads the current row of TDM::cdsBeelden, with the checks before and
-// after; a check after an upload the bank did not accept as such is shown in
+// Uploads the photo book's current row, with the checks before and after; a
+// check after an upload the bank did not accept as such is shown in
 // `venster`. With `openLaten` the upload is shown too and its window stays
 // open for the user; a pass over many pictures leaves none behind and tells
 // its outcomes once. `vragen` is asked whether to send a picture sent before.

@@ -1,5 +1,6 @@
 // The photo-ID check of unsent delivery notes (see fotocodecontrole.h).
 #include "imagebank/photobook/fotocodecontrole.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "core/helpers/utype.h"
@@ -92,8 +93,8 @@ void FotoCodeControle::LijstVullen()
         rij.Beeldnummer = g.nummer;
         rij.Accountnummer = g.account;
         if (g.account > 0)
-            rij.Account = m_dm.beeldbank().Get_BeeldbankAccountOmschrijving(g.account);
-        rij.Bestand = m_dm.beeldbank().Get_BeeldBestandVanBeeldID(g.code);
+            rij.Account = imagebank::BeeldbankVan(m_dm).Get_BeeldbankAccountOmschrijving(g.account);
+        rij.Bestand = imagebank::BeeldbankVan(m_dm).Get_BeeldBestandVanBeeldID(g.code);
         rij.Bank = !g.bank.isEmpty() ? g.bank
                    : core::VeilingnummerToVeiling(g.veiling) == core::TVeiling::Plantion ? QStringLiteral("P")
                                                                                          : QStringLiteral("F");
@@ -283,7 +284,7 @@ void FotoCodeControle::OntbrekendeUploaden()
                     rij.Foutcoden = GeenOordeelTekst(*nogmaals);
                     rij.kleurInfo = 4;
                     AllesGoed = false;
-                } else if (nogmaals->BeeldbankID != m_dm.beeldbank().Get_BeeldbankAccountEAN(account) + rij.FOTOID) {
+                } else if (nogmaals->BeeldbankID != imagebank::BeeldbankVan(m_dm).Get_BeeldbankAccountEAN(account) + rij.FOTOID) {
                     AllesGoed = false;
                     rij.info = QStringLiteral("Upload NIET uitgevoerd. Zie foutcoden voor oorzaak");
                     rij.KleurUploaded = 4;

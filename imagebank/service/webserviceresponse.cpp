@@ -1,5 +1,6 @@
 // The response of the image web service (see webserviceresponse.h).
 #include "imagebank/service/webserviceresponse.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/settings/datafolders.h"
 #include "core/database/dm.h"
@@ -87,11 +88,11 @@ QString codeTekst(int code, WsBewerking bewerking)
 bool beeldenVerversen(core::TDM &dm, int account)
 {
     try {
-        dm.DatasetVerversen(dm.cdsBeelden);
+        dm.DatasetVerversen(&imagebank::BeeldbankVan(dm).beelden());
         return true;
     } catch (const std::exception &fout) {
         platform::Log::warning(platform::LogChannel::ImageBank, QStringLiteral("Fotoboek niet ververst: ") + QString::fromUtf8(fout.what()));
-        dm.beeldbank().BeeldenOpenen(dm.beeldbank().BeeldenHergebruikFilter, account);
+        imagebank::BeeldbankVan(dm).BeeldenOpenen(imagebank::BeeldbankVan(dm).BeeldenHergebruikFilter, account);
         return false;
     }
 }
@@ -272,8 +273,8 @@ bool TWebservice_Response::BeeldenBijwerken(core::TDM &dm, int account)
         const TBeeldbankResponse staat = BeeldbankResponse();
         if (staat != TBeeldbankResponse::bbrOK && staat != TBeeldbankResponse::bbrWaarschuwing)
             return false;
-        if (ZoekBeeldID(dm.cdsBeelden, VerzondenBeeldID, account)) {
-            dm.SetFieldValue(dm.cdsBeelden->fieldByName(QStringLiteral("UPLOADED")), QDateTime::currentDateTime(), true);
+        if (ZoekBeeldID(&imagebank::BeeldbankVan(dm).beelden(), VerzondenBeeldID, account)) {
+            dm.SetFieldValue(imagebank::BeeldbankVan(dm).beelden().fieldByName(QStringLiteral("UPLOADED")), QDateTime::currentDateTime(), true);
             return true;
         }
         platform::voerUit(dm.sqlConn(), QStringLiteral("update BEELDEN set UPLOADED = ? where BEELDID = ? and ACCOUNT = ?"),
@@ -285,8 +286,8 @@ bool TWebservice_Response::BeeldenBijwerken(core::TDM &dm, int account)
         if (!GeldigTM.isValid())
             return false;
         const QString code = BeeldbankID.size() > 13 ? BeeldbankID.mid(13) : BeeldbankID;
-        if (ZoekBeeldID(dm.cdsBeelden, code, account)) {
-            platform::Dataset *beelden = dm.cdsBeelden;
+        if (ZoekBeeldID(&imagebank::BeeldbankVan(dm).beelden(), code, account)) {
+            platform::Dataset *beelden = &imagebank::BeeldbankVan(dm).beelden();
             beelden->edit();
             beelden->fieldByName(QStringLiteral("GELDIG_TOTENMET")).setValue(GeldigTM);
             if (GeldigVanaf.isValid())

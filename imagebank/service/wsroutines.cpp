@@ -1,5 +1,6 @@
 // The image web service's routines (see wsroutines.h).
 #include "imagebank/service/wsroutines.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "imagebank/service/beeldbankclient.h"
@@ -60,7 +61,7 @@ std::unique_ptr<TWebservice_Response> WS_Put_Image(core::TDM &dm, int beeldNumme
                                                    Dienstvenster *venster)
 {
     return roep(dm, vragen, account, venster, Zichtbaar::BlijftOpen, [&](BeeldbankClient &client) -> std::unique_ptr<TWebservice_Response> {
-        platform::Dataset *beelden = dm.cdsBeelden;
+        platform::Dataset *beelden = &imagebank::BeeldbankVan(dm).beelden();
         if (!beelden->active())
             beelden->open();
         if (beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() != beeldNummer
@@ -89,7 +90,7 @@ std::optional<QString> WS_UpdateDatum(core::TDM &dm, const QString &beeldId, int
 
 void WS_StatusOpslaan(core::TDM &dm, const TWebservice_Response &response, int beeldNummer)
 {
-    platform::Dataset *beelden = dm.cdsBeelden;
+    platform::Dataset *beelden = &imagebank::BeeldbankVan(dm).beelden();
     const int status = response.ImageStatus();
     const bool actief = beelden->active() && !beelden->isEmpty();
     const int nummer = beeldNummer == -1 && actief ? beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() : beeldNummer;

@@ -2,6 +2,7 @@
 // what it sends, what it makes of answers, faults, a refused login and a
 // service that does not answer in time, and what reaches the photo book.
 #include "beeldbankstandin.h"
+#include "imagebank/storage/beeldbank.h"
 #include "tests/imagebank/beeldbankcontext.h"
 #include "masterdata/codelists/dmvbn.h"
 
@@ -253,7 +254,7 @@ TEST(BeeldbankClient, OphalenZonderGeldigheidHoudtDeDatums)
     const QStringList voor = f.fx.kolom(datums);
     for (const bool inFotoboek : {true, false}) {
         if (!inFotoboek)
-            f.fx.dm.cdsBeelden->close(); // the row is written by SQL then
+            f.fx.beeldbank.beelden().close(); // the row is written by SQL then
         const auto r = WS_Check_Image(f.fx.dm, QStringLiteral("2345674130301"), 1, f.fx.dialogs);
         EXPECT_TRUE(r->Beantwoord);
         EXPECT_FALSE(r->BeeldenBijwerken(f.fx.dm, 1));
@@ -375,22 +376,22 @@ TEST(BeeldbankClient, EenCodeInTweeAccountsRaaktAlleenDeEigenRij)
     BeeldbankFixture f;
     f.fx.dm.ExecSQL(QStringLiteral("insert into BEELDBANK_ACCOUNTS (NUMMER, OMSCHRIJVING, BEELDBANK, EAN, LOGIN, WACHTWOORD) "
                                    "values (3, 'Tweede bedrijf', 'F', '8712345000028', 'kweker', 'geheim!')"));
-    f.fx.dm.cdsBBAccounts->refresh();
+    f.fx.beeldbank.accounts().refresh();
     f.beeld(1, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)), kleineJpeg());
     f.fx.dm.ExecSQL(QStringLiteral("insert into BEELDEN (NUMMER, BEELDID, BESTAND, ACCOUNT, BEELDBANK, GELDIG_TOTENMET) "
                                    "values (2, '2345674130301', 'x.jpg', 3, 'F', '2030-01-01')"));
     for (const bool inFotoboek : {true, false}) {
         SCOPED_TRACE(inFotoboek);
         f.fx.dm.ExecSQL(QStringLiteral("update BEELDEN set UPLOADED = null, GELDIG_TOTENMET = '2030-01-01'"));
-        f.fx.dm.beeldbank().BeeldenOpenen(false, 0);
+        f.fx.beeldbank.BeeldenOpenen(false, 0);
         if (!inFotoboek)
-            f.fx.dm.cdsBeelden->close(); // the rows are written by SQL then
+            f.fx.beeldbank.beelden().close(); // the rows are written by SQL then
         f.dienst.getImage.body = BeeldbankStandIn::imageLine("87123450000282345674130301", "2031-01-01T00:00:00Z");
         ASSERT_TRUE(WS_Check_Image(f.fx.dm, QStringLiteral("2345674130301"), 3, f.fx.dialogs)->BeeldenBijwerken(f.fx.dm, 3));
         const auto upload = WS_Put_Image(f.fx.dm, 1, 1, f.fx.dialogs);
         ASSERT_TRUE(upload && upload->Gelukt);
         if (!inFotoboek)
-            f.fx.dm.cdsBeelden->close();
+            f.fx.beeldbank.beelden().close();
         ASSERT_TRUE(upload->BeeldenBijwerken(f.fx.dm, 1));
         EXPECT_EQ(f.fx.kolom(QStringLiteral("select NUMMER || ':' || extract(year from GELDIG_TOTENMET) || ':' || "
                                             "iif(UPLOADED is null, '-', 'J') from BEELDEN order by NUMMER")),

@@ -1,4 +1,5 @@
 #include "imagebank/photobook/fotoboek.h"
+#include "imagebank/storage/beeldbank.h"
 #include "imagebank/service/webserviceresponse.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/database/sqlopdracht.h"
@@ -83,7 +84,7 @@ TEST(Fotoboek, OpschonenVerwijdertWatEenGekozenToetsTreft)
         f.beeld(5, QStringLiteral("E"), 1, QStringLiteral("N"), 30, 5);
         f.beeld(6, QStringLiteral("F"), 1, QStringLiteral("N"), 30, 1, bestand);
         f.sql(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (7, 4, 'J', 1)"));
-        f.fx.dm.beeldbank().BeeldenOpenen(false, 0);
+        f.fx.beeldbank.BeeldenOpenen(false, 0);
         // "Nee" deletes nothing; the question names what would go.
         f.fx.dialogs.answerNo();
         EXPECT_EQ(Opschonen(f.fx.dm, g.opties, QDate::currentDate(), f.fx.dialogs), 0);
@@ -101,7 +102,7 @@ TEST(Fotoboek, OpschonenZonderBestandWeigertBijEenLegeOfOntbrekendeFotomap)
 {
     FotoboekFixture f;
     f.beeld(1, QStringLiteral("A"), 1, QStringLiteral("J"), 30, 0, QStringLiteral("a.jpg"));
-    f.fx.dm.beeldbank().BeeldenOpenen(false, 0);
+    f.fx.beeldbank.BeeldenOpenen(false, 0);
     QDir(f.fotoMap()).removeRecursively();
     EXPECT_FALSE(platform::voerBewaaktUit([&] { Opschonen(f.fx.dm, {true, false, false, false}, QDate::currentDate(), f.fx.dialogs); }));
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BEELDEN")), 1);
@@ -115,7 +116,7 @@ TEST(Fotoboek, OpschonenZonderTreffersZegtHetEenKeer)
 {
     FotoboekFixture f;
     f.beeld(1, QStringLiteral("A"), 1, QStringLiteral("N"), 30);
-    f.fx.dm.beeldbank().BeeldenOpenen(false, 0);
+    f.fx.beeldbank.BeeldenOpenen(false, 0);
     f.fx.dialogs.clear();
     EXPECT_FALSE(platform::voerBewaaktUit([&] { Opschonen(f.fx.dm, {false, true, false, false}, QDate::currentDate(), f.fx.dialogs); }));
     EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Er zijn geen regels die aan de gekozen opties voldoen. Er is niets verwijderd.")});
@@ -138,7 +139,7 @@ TEST(Fotoboek, OpschonenLaatFotosOpEenNietAangekoppeldeShareStaan)
     f.beeld(2, QStringLiteral("B"), 1, QStringLiteral("N"), 30, 0, leeg + QStringLiteral("/b.jpg"));
     f.beeld(3, QStringLiteral("C"), 1, QStringLiteral("N"), 30, 0, f.map.path() + QStringLiteral("/weg.jpg"));
     f.beeld(4, QStringLiteral("D"), 1, QStringLiteral("N"), 30, 0, echt);
-    f.fx.dm.beeldbank().BeeldenOpenen(false, 0);
+    f.fx.beeldbank.BeeldenOpenen(false, 0);
     f.fx.dialogs.answerYes();
     EXPECT_EQ(Opschonen(f.fx.dm, {true, false, false, false}, QDate::currentDate(), f.fx.dialogs), 1);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select NUMMER from BEELDEN order by NUMMER")), (QStringList{"1", "2", "4"}));
@@ -152,7 +153,7 @@ TEST(Fotoboek, VerwijderenVraagtEerst)
 {
     FotoboekFixture f;
     f.beeld(1, QStringLiteral("A"), 1);
-    f.fx.dm.beeldbank().BeeldenOpenen(false, 0);
+    f.fx.beeldbank.BeeldenOpenen(false, 0);
     f.fx.dialogs.answerCancel();
     EXPECT_FALSE(HuidigBeeldVerwijderen(f.fx.dm, f.fx.dialogs));
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BEELDEN")), 1);
@@ -202,10 +203,10 @@ TEST(Fotoboek, GeldigheidVerlengen)
     const QDateTime nu = QDateTime::currentDateTime();
     f.beeld(1, QStringLiteral("VERLOPEN"), 1, QStringLiteral("J"), std::nullopt);
     f.beeld(2, QStringLiteral("GELDIG"), 1, QStringLiteral("J"), 3);
-    f.fx.dm.beeldbank().BeeldenOpenen(false, 0);
+    f.fx.beeldbank.BeeldenOpenen(false, 0);
 
     // Empty counts as expired: refused, nothing asked.
-    f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
+    f.fx.beeldbank.beelden().locate(QStringLiteral("NUMMER"), 1);
     GeldigheidVerlengen(f.fx.dm, QStringLiteral("https://site"), nu, f.fx.dialogs);
     ASSERT_EQ(f.fx.dialogs.texts().size(), 1);
     EXPECT_TRUE(f.fx.dialogs.texts().first().startsWith(QStringLiteral("Dit beeld is al verlopen")));
@@ -213,7 +214,7 @@ TEST(Fotoboek, GeldigheidVerlengen)
 
     // A wrong number, then 0 ask again; 10 days confirmed and accepted by the bank.
     f.fx.dialogs.clear();
-    f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 2);
+    f.fx.beeldbank.beelden().locate(QStringLiteral("NUMMER"), 2);
     f.fx.dialogs.answerText(QStringLiteral("tien")).answerText(QStringLiteral("0")).answerText(QStringLiteral("10")).answerOk();
     GeldigheidVerlengen(f.fx.dm, QStringLiteral("https://site"), nu, f.fx.dialogs);
     // The bank got the code with its new end of validity.

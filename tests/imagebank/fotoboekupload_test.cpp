@@ -1,5 +1,6 @@
 // The photo book's upload and check against the stand-in of the image service.
 #include "imagebank/forms/service/frmbvwsfhic.h"
+#include "imagebank/storage/beeldbank.h"
 #include "imagebank/forms/lots/frmdlgfotocodecontrole.h"
 #include "imagebank/forms/photobook/frmqxbeeldbank2.h"
 #include "imagebank/photobook/fotoboekupload.h"
@@ -60,7 +61,7 @@ TEST(FotoboekUpload, UploadNaEenVrijeCode)
     BeeldbankFixture f;
     f.beeld(1, QStringLiteral("2345674130301"), QDateTime(QDate::currentDate().addDays(60), QTime(0, 0)), jpeg);
     f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Onbekend ID"}})};
-    f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
+    f.fx.beeldbank.beelden().locate(QStringLiteral("NUMMER"), 1);
     const Beeldbankcontext c{f.fx};
     Dienstscherm scherm(c.modules, nullptr);
     HuidigBeeldUploaden(f.fx.dm, scherm, f.fx.dialogs);
@@ -95,7 +96,7 @@ TEST(FotoboekUpload, GeenUploadVanEenBekendeCodeOfZonderDienst)
             f.dienst.getImage = {200, BeeldbankStandIn::imageLine("87123450000112345674130301", "2027-12-31T00:00:00Z")};
         if (g.aanmeldingFout)
             f.dienst.login = "iemand anders";
-        f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
+        f.fx.beeldbank.beelden().locate(QStringLiteral("NUMMER"), 1);
         const Beeldbankcontext c{f.fx};
         Dienstscherm scherm(c.modules, nullptr);
     HuidigBeeldUploaden(f.fx.dm, scherm, f.fx.dialogs);
@@ -111,9 +112,9 @@ TEST(FotoboekUpload, ControleZonderDienstZetDeStatusOpNul)
     const QDateTime eind(QDate::currentDate().addDays(60), QTime(0, 0));
     f.beeld(1, QStringLiteral("2345674130301"), eind, jpeg);
     f.fx.dm.ExecSQL(QStringLiteral("update BEELDEN set STATUS = 1 where NUMMER = 1"));
-    f.fx.dm.beeldbank().BeeldenOpenen(false, 0);
+    f.fx.beeldbank.BeeldenOpenen(false, 0);
     f.dienst.login = "iemand anders";
-    f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
+    f.fx.beeldbank.beelden().locate(QStringLiteral("NUMMER"), 1);
     BeeldControleren(f.fx.dm, nullptr, f.fx.dialogs);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select STATUS from BEELDEN where NUMMER = 1")), QStringList{QStringLiteral("0")});
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select cast(GELDIG_TOTENMET as date) from BEELDEN where NUMMER = 1")),
@@ -147,7 +148,7 @@ TEST(FotoboekUpload, EenAntwoordOverEenAnderBeeldTeltNiet)
                                      .arg(QString::fromLatin1(ander));
 
         for (int keer = 0; keer < 2; ++keer) {
-            f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
+            f.fx.beeldbank.beelden().locate(QStringLiteral("NUMMER"), 1);
             const auto check = BeeldControleren(f.fx.dm, nullptr, f.fx.dialogs);
             ASSERT_TRUE(check);
             EXPECT_FALSE(check->Gelukt);
@@ -158,7 +159,7 @@ TEST(FotoboekUpload, EenAntwoordOverEenAnderBeeldTeltNiet)
         }
 
         // The fetch in the service window: its Info names both, no picture is stored.
-        f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
+        f.fx.beeldbank.beelden().locate(QStringLiteral("NUMMER"), 1);
         const Beeldbankcontext c{f.fx};
         Dienstscherm scherm(c.modules, nullptr);
         BeeldTonenEnControleren(f.fx.dm, scherm);
@@ -175,7 +176,7 @@ TEST(FotoboekUpload, EenAntwoordOverEenAnderBeeldTeltNiet)
         sluitVensters();
 
         // The upload: the check before it fails, nothing is sent.
-        f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
+        f.fx.beeldbank.beelden().locate(QStringLiteral("NUMMER"), 1);
         const std::size_t eerder = f.dienst.ontvangen().size();
         HuidigBeeldUploaden(f.fx.dm, scherm, f.fx.dialogs);
         EXPECT_EQ(f.dienst.ontvangen().size(), eerder + 1); // only the check
@@ -197,7 +198,7 @@ TEST(FotoboekUpload, UploadOntbrekendeSlaatGeuploadeOver)
         const Beeldbankcontext c{f.fx};
         TfrmQXBeeldbank2 boek(c.modules, nullptr, 0);
         boek.findChild<QRadioButton *>(QStringLiteral("rbAlleFotos"))->setChecked(true);
-        ASSERT_EQ(f.fx.dm.cdsBeelden->recordCount(), 2);
+        ASSERT_EQ(f.fx.beeldbank.beelden().recordCount(), 2);
         boek.findChild<QAction *>(QStringLiteral("acUploadMissing"))->trigger();
         EXPECT_FALSE(boek.findChild<QAction *>(QStringLiteral("tbSTOP"))->isEnabled());
     }
@@ -326,7 +327,7 @@ TEST(FotoboekUpload, EenMisluktUploadZegtWatErGebeurde)
         f.beeld(1, QStringLiteral("2345674130301"), QDateTime(QDate::currentDate().addDays(60), QTime(0, 0)), echteJpeg());
         f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Onbekend ID"}})};
         f.dienst.putImage = {200, BeeldbankStandIn::putImagesResponse(true), g.storing};
-        f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
+        f.fx.beeldbank.beelden().locate(QStringLiteral("NUMMER"), 1);
         const Beeldbankcontext c{f.fx};
         Dienstscherm scherm(c.modules, nullptr);
         f.fx.dialogs.clear();

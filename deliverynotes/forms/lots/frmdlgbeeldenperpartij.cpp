@@ -1,4 +1,5 @@
 #include "deliverynotes/forms/lots/frmdlgbeeldenperpartij.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "deliverynotes/lots/boekbeeldrij.h"
@@ -103,22 +104,22 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const Modules &modules, QWidget
         m_omschrijving = partijRij->omschrijving;
     }
     try {
-        m_dm.beeldbank().ProductBeeldenOpenen(m_product, m_account);
+        imagebank::BeeldbankVan(m_dm).ProductBeeldenOpenen(m_product, m_account);
     } catch (const std::exception &) {
-        m_dm.beeldbank().ProductBeeldenOpenen(m_product, 0);
+        imagebank::BeeldbankVan(m_dm).ProductBeeldenOpenen(m_product, 0);
     }
-    m_dm.beeldbank().ProductBeeldenOpVolgnummer();
+    imagebank::BeeldbankVan(m_dm).ProductBeeldenOpVolgnummer();
     m_productcodes = std::make_unique<platform::Dataset>(QStringLiteral("cdsProductcodeBeelden"));
     m_productcodes->setConnectionName(m_dm.verbinding());
     m_productcodes->setReadOnly(true);
     productcodesVullen();
-    m_eigenCode = m_dm.beeldbank().ProductEigenCode(m_product);
+    m_eigenCode = imagebank::BeeldbankVan(m_dm).ProductEigenCode(m_product);
 
     // Page 0: the pictures linked to the lot's product.
     m_paginas = new QTabWidget(this);
     m_paginas->setObjectName(QStringLiteral("pcBeelden"));
     auto *productPagina = new QWidget;
-    platform::Dataset *productBeelden = &m_dm.beeldbank().productBeelden();
+    platform::Dataset *productBeelden = &imagebank::BeeldbankVan(m_dm).productBeelden();
     m_productGrid = imagebank::MaakBeeldenGrid(productBeelden,
                                     {{"VOLGNR", 5, "n"}, {"STANDAARD", 15, "Standaard in EAB"}, {"CODE", 20, "Beeldcode"},
                                      {"BESCHRIJVING", 35, "Beschrijving"}, {"BESTAND", 25, "bestand"}},
@@ -128,7 +129,7 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const Modules &modules, QWidget
         auto *navigator = masterdata::MaakNavigatorBalk(
             masterdata::BewegingsKnoppen(productBeelden)
                 << masterdata::NavigatorKnop{"navDelete", "\u2212", "Verwijderen", [this] { WissenProduct(); }}
-                << masterdata::NavigatorKnop{"navRefresh", "\u21BB", "Verversen", [this] { m_dm.beeldbank().ProductBeeldenVerversen(); }},
+                << masterdata::NavigatorKnop{"navRefresh", "\u21BB", "Verversen", [this] { imagebank::BeeldbankVan(m_dm).ProductBeeldenVerversen(); }},
             productPagina, [this](const std::function<void()> &actie) { bewaakt(actie); });
         auto *l = new QGridLayout(productPagina);
         l->addWidget(m_productGrid, 0, 0);
@@ -219,14 +220,14 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const Modules &modules, QWidget
     connect(lijst, &platform::Dataset::recordChanged, this, [this] {
         QString bestand = tekst(m_beelden.Lijst(), "BESTAND").trimmed();
         if (bestand.isEmpty() && !m_beelden.Lijst()->isEmpty())
-            bestand = m_dm.beeldbank().OpgeslagenBestandVanBeeldID(tekst(m_beelden.Lijst(), "BEELDCODE").trimmed());
+            bestand = imagebank::BeeldbankVan(m_dm).OpgeslagenBestandVanBeeldID(tekst(m_beelden.Lijst(), "BEELDCODE").trimmed());
         voorbeeldTonen(m_lijstVoorbeeld, bestand, false);
     });
     connect(productBeelden, &platform::Dataset::recordChanged, this, [this] {
-        const core::ProductBeeld huidig = m_dm.beeldbank().HuidigProductBeeld().value_or(core::ProductBeeld{});
+        const core::ProductBeeld huidig = imagebank::BeeldbankVan(m_dm).HuidigProductBeeld().value_or(core::ProductBeeld{});
         const QString bestand = huidig.bestand.trimmed();
         voorbeeldTonen(m_productVoorbeeld,
-                       QFileInfo::exists(bestand) && huidig.beeld > 0 ? m_dm.beeldbank().Get_BeeldBestand(huidig.beeld) : bestand, false);
+                       QFileInfo::exists(bestand) && huidig.beeld > 0 ? imagebank::BeeldbankVan(m_dm).Get_BeeldBestand(huidig.beeld) : bestand, false);
     });
     connect(m_productcodes.get(), &platform::Dataset::recordChanged, this,
             [this] { voorbeeldTonen(m_codeVoorbeeld, boekBeeld().bestand.trimmed(), true); });
@@ -275,9 +276,9 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const Modules &modules, QWidget
 TfrmDlgBeeldenPerPartij::~TfrmDlgBeeldenPerPartij()
 {
     platform::voerBewaaktUit([this] {
-        m_dm.beeldbank().BeeldenFilterOpheffen();
-        m_dm.beeldbank().BeeldenVerversen();
-        m_dm.beeldbank().ProductBeeldenOpenen(m_product, 0);
+        imagebank::BeeldbankVan(m_dm).BeeldenFilterOpheffen();
+        imagebank::BeeldbankVan(m_dm).BeeldenVerversen();
+        imagebank::BeeldbankVan(m_dm).ProductBeeldenOpenen(m_product, 0);
         m_eab.PartijBeeldenFilterHerstellen(m_vorigFilter);
     });
 }
@@ -290,12 +291,12 @@ void TfrmDlgBeeldenPerPartij::bewaakt(const std::function<void()> &actie)
 void TfrmDlgBeeldenPerPartij::SetAccount(int account)
 {
     m_account = account;
-    m_accountLabel->setText(QStringLiteral("Account: ") + m_dm.beeldbank().Get_BeeldbankAccountOmschrijving(account));
+    m_accountLabel->setText(QStringLiteral("Account: ") + imagebank::BeeldbankVan(m_dm).Get_BeeldbankAccountOmschrijving(account));
 }
 
 void TfrmDlgBeeldenPerPartij::productcodesVullen()
 {
-    m_dm.beeldbank().ProductcodeBeeldenOpenen(*m_productcodes, m_vbnCode);
+    imagebank::BeeldbankVan(m_dm).ProductcodeBeeldenOpenen(*m_productcodes, m_vbnCode);
 }
 
 void TfrmDlgBeeldenPerPartij::voorbeeldTonen(QLabel *plaats, const QString &bestand, bool verbergen)
@@ -324,7 +325,7 @@ BoekBeeld TfrmDlgBeeldenPerPartij::boekBeeld() const
 void TfrmDlgBeeldenPerPartij::Selecteren()
 {
     if (m_paginas->currentIndex() == 0) {
-        const core::ProductBeeld huidig = m_dm.beeldbank().HuidigProductBeeld().value_or(core::ProductBeeld{});
+        const core::ProductBeeld huidig = imagebank::BeeldbankVan(m_dm).HuidigProductBeeld().value_or(core::ProductBeeld{});
         const QString code = huidig.code.trimmed();
         if (code.isEmpty()) {
             m_dialogs.showMessage(QStringLiteral("Geen foto geselecteerd..."));
@@ -362,7 +363,7 @@ void TfrmDlgBeeldenPerPartij::ToevoegenEnKoppelen()
         return;
     }
     m_dialogs.showMessage(QStringLiteral("Beeld is gekoppeld aan de produkt-regel"));
-    m_dm.beeldbank().ProductBeeldenVerversen();
+    imagebank::BeeldbankVan(m_dm).ProductBeeldenVerversen();
 }
 
 void TfrmDlgBeeldenPerPartij::CodeToevoegen()
@@ -375,8 +376,8 @@ void TfrmDlgBeeldenPerPartij::CodeToevoegen()
     }
     if (m_bewaren->isChecked()) {
         BeeldcodeOpslaan(m_dialogs, m_dm, m_eab, code, m_omschrijving, m_product, m_beelden.Lijst()->recNo() > 0 ? m_beelden.Lijst()->recNo() : 1);
-        m_dm.beeldbank().BeeldenVerversen();
-        m_dm.beeldbank().ProductBeeldenVerversen();
+        imagebank::BeeldbankVan(m_dm).BeeldenVerversen();
+        imagebank::BeeldbankVan(m_dm).ProductBeeldenVerversen();
     }
     BeeldBijPartij(m_code->text(), QString());
 }
@@ -396,14 +397,14 @@ void TfrmDlgBeeldenPerPartij::WissenPartij()
 void TfrmDlgBeeldenPerPartij::WissenProduct()
 {
     if (m_paginas->currentIndex() == 0) {
-        const std::optional<core::ProductBeeld> huidig = m_dm.beeldbank().HuidigProductBeeld();
+        const std::optional<core::ProductBeeld> huidig = imagebank::BeeldbankVan(m_dm).HuidigProductBeeld();
         if (!huidig)
             return;
         if (m_dialogs.ask(QStringLiteral("Beeld %1 niet meer standaard meegeven bij dit product?").arg(huidig->code.trimmed()),
                           platform::Buttons::YesNo)
             != platform::Answer::Yes)
             return;
-        m_dm.beeldbank().ProductBeeldOntkoppelen(m_product, huidig->beeld);
+        imagebank::BeeldbankVan(m_dm).ProductBeeldOntkoppelen(m_product, huidig->beeld);
         return;
     }
     const BoekBeeld beeld = boekBeeld();
@@ -421,7 +422,7 @@ void TfrmDlgBeeldenPerPartij::WissenProduct()
                       platform::Buttons::YesNo)
         != platform::Answer::Yes)
         return;
-    m_dm.beeldbank().BeeldMetKoppelingenVerwijderen(nummer);
+    imagebank::BeeldbankVan(m_dm).BeeldMetKoppelingenVerwijderen(nummer);
     productcodesVullen();
 }
 

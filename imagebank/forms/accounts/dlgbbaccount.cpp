@@ -1,5 +1,6 @@
 // The login test of an image-bank account (see dlgbbaccount.h).
 #include "imagebank/forms/accounts/dlgbbaccount.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "imagebank/forms/accounts/accountvelden.h"
@@ -23,7 +24,7 @@ TdlgBBAccount::TdlgBBAccount(const Modules &modules, QWidget *eigenaar)
     : QDialog(eigenaar)
     , m_dm(modules.dm)
     , m_dialogs(modules.dialogs)
-    , m_binder(new platform::DataBinder(&m_dm.beeldbank().accounts(), this))
+    , m_binder(new platform::DataBinder(&imagebank::BeeldbankVan(m_dm).accounts(), this))
 {
     setObjectName(QStringLiteral("dlgBBAccount"));
     setWindowTitle(QStringLiteral("Controle van Beeldbank account"));
@@ -58,7 +59,7 @@ TdlgBBAccount::TdlgBBAccount(const Modules &modules, QWidget *eigenaar)
 void TdlgBBAccount::postAlsBewerkt()
 {
     m_binder->updateRecord();
-    m_dm.beeldbank().BeeldbankAccountBewaren();
+    imagebank::BeeldbankVan(m_dm).BeeldbankAccountBewaren();
 }
 
 void TdlgBBAccount::ControleerInstellingen()
@@ -71,7 +72,7 @@ void TdlgBBAccount::ControleerInstellingen()
                        "Het heeft geen zin om het in het hiernavolgende scherm op te geven!"));
     // The entered login and password are what the test uses.
     m_binder->updateRecord();
-    const std::optional<core::BeeldbankAccount> huidig = m_dm.beeldbank().HuidigBeeldbankAccount();
+    const std::optional<core::BeeldbankAccount> huidig = imagebank::BeeldbankVan(m_dm).HuidigBeeldbankAccount();
     const int account = huidig ? huidig->nummer : 0;
     const auto response = WS_Check_Image(m_dm, QStringLiteral("123"), account, m_dialogs, nullptr, WsBewerking::Aanmelding);
     // The test code is unknown at the bank: that answer (2003) proves the
@@ -101,7 +102,7 @@ void TdlgBBAccount::BewaarEnSluiten()
 
 bool TestBeeldbankAccount(const Modules &modules, int account)
 {
-    modules.dm.beeldbank().ZoekBeeldbankAccount(account);
+    imagebank::BeeldbankVan(modules.dm).ZoekBeeldbankAccount(account);
     TdlgBBAccount venster(modules, QApplication::activeWindow());
     venster.exec();
     return venster.VerbindingGelukt;

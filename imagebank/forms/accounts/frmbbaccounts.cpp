@@ -1,5 +1,6 @@
 // The list of image-bank accounts (see frmbbaccounts.h).
 #include "imagebank/forms/accounts/frmbbaccounts.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "core/forms/gridhelpers.h"
@@ -27,7 +28,7 @@ TfrmBBAccounts::TfrmBBAccounts(const Modules &modules, QWidget *eigenaar)
 {
     setObjectName(QStringLiteral("frmBBAccounts"));
     setWindowTitle(QStringLiteral("Beeldbank Acocunts Beheer"));
-    core::Beeldbank &beeldbank = m_dm.beeldbank();
+    imagebank::Beeldbank &beeldbank = imagebank::BeeldbankVan(m_dm);
     beeldbank.BeeldbankAccountsOpNummer();
 
     m_grid = new QTableView(this);
@@ -93,7 +94,7 @@ void TfrmBBAccounts::VoegToe()
 
 void TfrmBBAccounts::Wijzigen()
 {
-    if (!m_dm.beeldbank().HuidigBeeldbankAccount())
+    if (!imagebank::BeeldbankVan(m_dm).HuidigBeeldbankAccount())
         return;
     TfrmInvBBAccount editor(m_dm, this);
     editor.setWindowTitle(QStringLiteral("Beeldbankaccount wijzigen"));
@@ -103,7 +104,7 @@ void TfrmBBAccounts::Wijzigen()
 
 void TfrmBBAccounts::Verwijder()
 {
-    const std::optional<core::BeeldbankAccount> huidig = m_dm.beeldbank().HuidigBeeldbankAccount();
+    const std::optional<core::BeeldbankAccount> huidig = imagebank::BeeldbankVan(m_dm).HuidigBeeldbankAccount();
     if (!huidig)
         return;
     // An account that pictures of the photo book still use stays.
@@ -113,10 +114,10 @@ void TfrmBBAccounts::Verwijder()
     if (gekozen.size() < 2)
         gekozen = {huidig->nummer};
     for (const int nummer : gekozen) {
-        const int inGebruik = m_dm.beeldbank().AantalBeeldenVanAccount(nummer);
+        const int inGebruik = imagebank::BeeldbankVan(m_dm).AantalBeeldenVanAccount(nummer);
         if (inGebruik > 0) {
             m_dialogs.warning(QStringLiteral("Account %1 wordt gebruikt door %2 beeld(en) in het fotoboek en kan niet worden verwijderd.")
-                                  .arg(m_dm.beeldbank().Get_BeeldbankAccountOmschrijving(nummer))
+                                  .arg(imagebank::BeeldbankVan(m_dm).Get_BeeldbankAccountOmschrijving(nummer))
                                   .arg(inGebruik));
             return;
         }
@@ -127,7 +128,7 @@ void TfrmBBAccounts::Verwijder()
     }
     const QString vraag = QStringLiteral("Account ") + huidig->omschrijving + QStringLiteral(" verwijderen ?");
     if (m_dialogs.ask(vraag, platform::Buttons::YesNo) == platform::Answer::Yes)
-        m_dm.beeldbank().BeeldbankAccountVerwijderen();
+        imagebank::BeeldbankVan(m_dm).BeeldbankAccountVerwijderen();
 }
 
 void TfrmBBAccounts::Reset()
@@ -137,7 +138,7 @@ void TfrmBBAccounts::Reset()
                       platform::Buttons::YesCancel)
         != platform::Answer::Yes)
         return;
-    m_dm.beeldbank().BeeldbankAccountsResetten(m_dialogs);
+    imagebank::BeeldbankVan(m_dm).BeeldbankAccountsResetten(m_dialogs);
     m_dialogs.showMessage(QStringLiteral("Standaard waarden zjin hersteld. controleer de accounts en de eventuele koppeling "
                                          "met de naw-gegevens"));
 }

@@ -1,5 +1,6 @@
 // The editor of one image-bank account (see frminvbbaccount.h).
 #include "imagebank/forms/accounts/frminvbbaccount.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "imagebank/forms/accounts/accountvelden.h"
@@ -20,7 +21,7 @@ namespace imagebank {
 TfrmInvBBAccount::TfrmInvBBAccount(core::TDM &dm, QWidget *eigenaar)
     : QDialog(eigenaar)
     , m_dm(dm)
-    , m_binder(new platform::DataBinder(&m_dm.beeldbank().accounts(), this))
+    , m_binder(new platform::DataBinder(&imagebank::BeeldbankVan(m_dm).accounts(), this))
 {
     setObjectName(QStringLiteral("frmInvBBAccount"));
     setWindowTitle(QStringLiteral("Beeldbank Account"));
@@ -41,7 +42,7 @@ TfrmInvBBAccount::TfrmInvBBAccount(core::TDM &dm, QWidget *eigenaar)
     connect(m_beeldbankKeuze, &QButtonGroup::idClicked, this, [this](int gekozen) {
         platform::voerBewaaktUit([this, gekozen] {
             const QString letter = m_beeldbankKeuze->button(gekozen)->property("waarde").toString();
-            m_dm.beeldbank().BeeldbankAccountBankKiezen(letter);
+            imagebank::BeeldbankVan(m_dm).BeeldbankAccountBankKiezen(letter);
         });
     });
 
@@ -70,7 +71,7 @@ void TfrmInvBBAccount::SetWijzigen()
 int TfrmInvBBAccount::exec()
 {
     Resultaat = false;
-    core::Beeldbank &beeldbank = m_dm.beeldbank();
+    imagebank::Beeldbank &beeldbank = imagebank::BeeldbankVan(m_dm);
     if (m_nieuw)
         beeldbank.NieuwBeeldbankAccount(m_dm.NextNumber(QStringLiteral("BEELDBANK_ACCOUNTS")));
     else
@@ -86,7 +87,7 @@ int TfrmInvBBAccount::exec()
 
 void TfrmInvBBAccount::toonBeeldbank()
 {
-    const std::optional<core::BeeldbankAccount> huidig = m_dm.beeldbank().HuidigBeeldbankAccount();
+    const std::optional<core::BeeldbankAccount> huidig = imagebank::BeeldbankVan(m_dm).HuidigBeeldbankAccount();
     const QString letter = huidig ? huidig->beeldbank.trimmed() : QString();
     for (QAbstractButton *knop : m_beeldbankKeuze->buttons())
         knop->setChecked(knop->property("waarde").toString() == letter);
@@ -95,14 +96,14 @@ void TfrmInvBBAccount::toonBeeldbank()
 void TfrmInvBBAccount::ok()
 {
     m_binder->updateRecord();
-    m_dm.beeldbank().BeeldbankAccountBewaren();
+    imagebank::BeeldbankVan(m_dm).BeeldbankAccountBewaren();
     Resultaat = true;
     accept();
 }
 
 void TfrmInvBBAccount::annuleren()
 {
-    m_dm.beeldbank().BeeldbankAccountAnnuleren();
+    imagebank::BeeldbankVan(m_dm).BeeldbankAccountAnnuleren();
     reject();
 }
 

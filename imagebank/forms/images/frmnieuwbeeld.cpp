@@ -1,4 +1,5 @@
 #include "imagebank/forms/images/frmnieuwbeeld.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/settings/datafolders.h"
 #include "core/database/dm.h"
@@ -78,7 +79,7 @@ TfrmNieuwBeeld::TfrmNieuwBeeld(const Modules &modules, QWidget *owner, int accou
     , m_startBestand(bestand)
 {
     setObjectName(QStringLiteral("frmNieuwBeeld"));
-    m_bank = m_dm.beeldbank().Get_BeeldbankVanAccount(m_account);
+    m_bank = imagebank::BeeldbankVan(m_dm).Get_BeeldbankVanAccount(m_account);
 
     m_id = codeVeld("edID", 13, this);
     m_productcode = codeVeld("edProductcode", 7, this);
@@ -147,7 +148,7 @@ TfrmNieuwBeeld::TfrmNieuwBeeld(const Modules &modules, QWidget *owner, int accou
     m_grootte->setObjectName(QStringLiteral("lbGrootte"));
     m_grootteOrigineel = new QLabel(this);
     m_grootteOrigineel->setObjectName(QStringLiteral("pnlGrootteOrigineel"));
-    auto *ean = new QLabel(m_dm.beeldbank().Get_BeeldbankAccountEAN(m_account), this);
+    auto *ean = new QLabel(imagebank::BeeldbankVan(m_dm).Get_BeeldbankAccountEAN(m_account), this);
     ean->setObjectName(QStringLiteral("lbEAN"));
     auto *draaien = new QPushButton(QStringLiteral("\u21BA"), this);
     draaien->setObjectName(QStringLiteral("imDraaien"));
@@ -255,7 +256,7 @@ TfrmNieuwBeeld::TfrmNieuwBeeld(const Modules &modules, QWidget *owner, int accou
     geldigheidTonen();
 
     const QString bank = core::BeeldbankToNaam(m_bank, {});
-    const QString omschrijving = m_dm.beeldbank().Get_BeeldbankAccountOmschrijving(m_account);
+    const QString omschrijving = imagebank::BeeldbankVan(m_dm).Get_BeeldbankAccountOmschrijving(m_account);
     m_id->clear();
     setWindowTitle(QStringLiteral("Nieuw beeld %1 (Beeldbank %2) ").arg(omschrijving, bank));
     m_productcodeBijStart = m_productcode->text();
@@ -275,7 +276,7 @@ TfrmNieuwBeeld::TfrmNieuwBeeld(const Modules &modules, QWidget *owner, int accou
     if (partij)
         PartijregelOvernemen(*partij);
     const QString bank = core::BeeldbankToNaam(m_bank, {});
-    const QString omschrijving = m_dm.beeldbank().Get_BeeldbankAccountOmschrijving(m_account);
+    const QString omschrijving = imagebank::BeeldbankVan(m_dm).Get_BeeldbankAccountOmschrijving(m_account);
     setWindowTitle(QStringLiteral("Nieuw beeld bij Partijregel - Account %1 (Beeldbank %2) ").arg(omschrijving, bank));
     m_productcode->setEnabled(false);
     m_productcodeBijStart = m_productcode->text();

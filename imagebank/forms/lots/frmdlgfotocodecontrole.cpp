@@ -1,5 +1,6 @@
 // The photo-ID check window (see frmdlgfotocodecontrole.h).
 #include "imagebank/forms/lots/frmdlgfotocodecontrole.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "imagebank/forms/accounts/dlgbbaccount.h"
@@ -210,7 +211,7 @@ void TfrmDlgFotoCodeControle::CheckGeselecteerdeFoto()
     const FotoCodeRij &rij = m_controle.rijen[std::size_t(i)];
     Dienstscherm venster(m_modules, this);
     const auto antwoord = WS_Get_Image(rij.FOTOID, m_controle.RijAccount(rij), venster);
-    if (m_dm.beeldbank().ZoekBeeld(rij.Beeldnummer))
+    if (imagebank::BeeldbankVan(m_dm).ZoekBeeld(rij.Beeldnummer))
         WS_StatusOpslaan(m_dm, *antwoord, rij.Beeldnummer);
 }
 

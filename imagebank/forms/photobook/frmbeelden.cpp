@@ -1,4 +1,5 @@
 #include "imagebank/forms/photobook/frmbeelden.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "imagebank/forms/photobook/beeldengrid.h"
@@ -74,8 +75,8 @@ TfrmBeelden::TfrmBeelden(const Modules &modules, QWidget *owner, int account)
 {
     setObjectName(QStringLiteral("frmBeelden"));
     resize(900, 480);
-    platform::Dataset *beelden = &m_dm.beeldbank().beelden();
-    m_beeldbank = m_dm.beeldbank().Get_BeeldbankVanAccount(account);
+    platform::Dataset *beelden = &imagebank::BeeldbankVan(m_dm).beelden();
+    m_beeldbank = imagebank::BeeldbankVan(m_dm).Get_BeeldbankVanAccount(account);
     SetAccount(account);
 
     m_grid = MaakBeeldenGrid(beelden, lijstKolommen, "dbgBeelden", this, m_dialogs);
@@ -125,12 +126,12 @@ TfrmBeelden::TfrmBeelden(const Modules &modules, QWidget *owner, int account)
 
     // The preview follows every move through the set.
     m_volgen = connect(beelden, &platform::Dataset::recordChanged, this, &TfrmBeelden::ToonBeeld);
-    if (m_dm.beeldbank().HuidigBeeldNummer() <= 0)
+    if (imagebank::BeeldbankVan(m_dm).HuidigBeeldNummer() <= 0)
         m_dialogs.showMessage(
             QStringLiteral("Er zijn nog geen beelden ingevoerd. Kies in het volgende scherm voor \"Toevoegen\" om fotocodes toe te voegen.\n"
                            "Deze kunt u vervolgens later selecteren bij de productgegevens."));
 
-    for (const core::BeeldbankAccount &a : m_dm.beeldbank().BeeldbankAccounts())
+    for (const core::BeeldbankAccount &a : imagebank::BeeldbankVan(m_dm).BeeldbankAccounts())
         m_accountKeuze->addItem(a.omschrijving, a.nummer);
     m_accountKeuze->setCurrentIndex(m_accountKeuze->findData(account));
     connect(m_accountKeuze, &QComboBox::currentIndexChanged, this,
@@ -157,13 +158,13 @@ void TfrmBeelden::SelectieModus()
 void TfrmBeelden::SetAccount(int account)
 {
     m_account = account;
-    setWindowTitle(titelVan(m_dm.beeldbank().Get_BeeldbankVanAccount(account)) + m_dm.beeldbank().Get_BeeldbankAccountOmschrijving(account));
-    m_dm.beeldbank().BeeldenOpenen(true, account);
+    setWindowTitle(titelVan(imagebank::BeeldbankVan(m_dm).Get_BeeldbankVanAccount(account)) + imagebank::BeeldbankVan(m_dm).Get_BeeldbankAccountOmschrijving(account));
+    imagebank::BeeldbankVan(m_dm).BeeldenOpenen(true, account);
 }
 
 void TfrmBeelden::ToonBeeld()
 {
-    const QString bestand = m_dm.beeldbank().HuidigBeeldBestand();
+    const QString bestand = imagebank::BeeldbankVan(m_dm).HuidigBeeldBestand();
     m_beeld->clear();
     if (!QFileInfo::exists(bestand)) {
         m_beeld->setVisible(false);
@@ -188,13 +189,13 @@ void TfrmBeelden::ToonBeeld()
 
 void TfrmBeelden::BeeldToevoegen()
 {
-    m_dm.beeldbank().NieuwBeeld(m_dm.NextNumber(QStringLiteral("BEELDEN")), BankLetter(m_beeldbank, m_dialogs), m_account);
+    imagebank::BeeldbankVan(m_dm).NieuwBeeld(m_dm.NextNumber(QStringLiteral("BEELDEN")), BankLetter(m_beeldbank, m_dialogs), m_account);
     BeeldInvoeren();
 }
 
 void TfrmBeelden::BeeldInvoeren()
 {
-    core::Beeldbank &beeldbank = m_dm.beeldbank();
+    imagebank::Beeldbank &beeldbank = imagebank::BeeldbankVan(m_dm);
     {
         TfrmInvulBeeld invoer(m_dm, this, m_beeldbank, m_account);
         if (invoer.exec() == QDialog::Accepted) {
@@ -222,7 +223,7 @@ bool KiesBeeld(const Modules &modules, QWidget *owner, int account)
     lijst.SelectieModus();
     if (lijst.exec() != QDialog::Accepted)
         return false;
-    if (modules.dm.beeldbank().HuidigBeeldNummer() <= 0) {
+    if (imagebank::BeeldbankVan(modules.dm).HuidigBeeldNummer() <= 0) {
         modules.dialogs.showMessage(QStringLiteral("Er zijn nog geen beelden ingevoerd om te selecteren."));
         return false;
     }

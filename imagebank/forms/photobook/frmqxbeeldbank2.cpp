@@ -1,4 +1,5 @@
 #include "imagebank/forms/photobook/frmqxbeeldbank2.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "imagebank/photobook/beeldbankadressen.h"
@@ -78,13 +79,13 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(const Modules &modules, QWidget *owner, int b
     setObjectName(QStringLiteral("frmQXBeeldbank2"));
     setWindowTitle(QStringLiteral("Tulvermark Beeldveilen"));
     setWindowState(windowState() | Qt::WindowMaximized);
-    platform::Dataset *beelden = &m_dm.beeldbank().beelden();
+    platform::Dataset *beelden = &imagebank::BeeldbankVan(m_dm).beelden();
 
     auto *balk = new QToolBar(this);
     balk->setObjectName(QStringLiteral("ToolBar1"));
     balk->setToolButtonStyle(Qt::ToolButtonTextOnly);
     QAction *sluiten = actie("acSluiten", QStringLiteral("Afsluiten"), [this] {
-        m_dm.beeldbank().BeeldBewaren();
+        imagebank::BeeldbankVan(m_dm).BeeldBewaren();
         accept();
     });
     QAction *nieuw = actie("acNieuwBeeld", QStringLiteral("Nieuwe foto"), [this] {
@@ -97,7 +98,7 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(const Modules &modules, QWidget *owner, int b
     QAction *opschonen = actie("ToolButton4", QStringLiteral("Opschonen"), [this] { Opschonen(); });
     QAction *datum = actie("acDatumBijwerken", QStringLiteral("Geldigheidsdatum..."),
                            [this] { GeldigheidVerlengen(m_dm, BeeldbankWebsite(), QDateTime::currentDateTime(), m_dialogs); });
-    m_voorbeeld = actie("tbVoorbeeld", QStringLiteral("Toon Voorbeeld"), [this] { ToonVoorbeeld(m_dm.beeldbank().HuidigBeeldBestand()); });
+    m_voorbeeld = actie("tbVoorbeeld", QStringLiteral("Toon Voorbeeld"), [this] { ToonVoorbeeld(imagebank::BeeldbankVan(m_dm).HuidigBeeldBestand()); });
     m_voorbeeld->setCheckable(true);
     QAction *check = actie("acCheckGeselecteerd", QStringLiteral("Check geselecteerde foto "), [this] { Dienstscherm venster(m_modules, this); BeeldTonenEnControleren(m_dm, venster); });
     QAction *checkAlle = actie("acCheckAlleBeelden", QStringLiteral("Controleer alle foto's "), [this] { ControleerAlle(); });
@@ -152,7 +153,7 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(const Modules &modules, QWidget *owner, int b
     accountLayout->setContentsMargins(0, 0, 0, 0);
     accountLayout->addWidget(new QLabel(QStringLiteral("Account"), accountPaneel));
     accountLayout->addWidget(m_account, 1);
-    accountPaneel->setVisible(m_dm.beeldbank().MeerdereBeeldbanken());
+    accountPaneel->setVisible(core::MeerdereBeeldbanken());
     bovenPaneel->addWidget(accountPaneel, 1);
 
     m_grid = MaakBeeldenGrid(beelden, fotoboekKolommen, "wwDBGrid1", this, m_dialogs, {QStringLiteral("BESCHRIJVING"), QStringLiteral("GUID")});
@@ -163,7 +164,7 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(const Modules &modules, QWidget *owner, int b
         const QString veld = QString::fromLatin1(fotoboekKolommen.at(kolom).veld);
         bewaakt([&] {
             try {
-                m_dm.beeldbank().BeeldenSorteren(veld);
+                imagebank::BeeldbankVan(m_dm).BeeldenSorteren(veld);
             } catch (const std::exception &) {
                 m_dialogs.showMessage(QStringLiteral("sorteren op dit veld is niet mogelijk"));
             }
@@ -179,10 +180,10 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(const Modules &modules, QWidget *owner, int b
     layout->addWidget(navigator);
 
     // The accounts in use, after "[alle]".
-    if (m_dm.beeldbank().MeerdereBeeldbanken())
+    if (core::MeerdereBeeldbanken())
         m_account->addItem(QStringLiteral("[alle]"), 0);
-    m_dm.beeldbank().BeeldbankAccountsVerversen();
-    for (const core::BeeldbankAccount &a : m_dm.beeldbank().BeeldbankAccounts()) {
+    imagebank::BeeldbankVan(m_dm).BeeldbankAccountsVerversen();
+    for (const core::BeeldbankAccount &a : imagebank::BeeldbankVan(m_dm).BeeldbankAccounts()) {
         if (a.InGebruik())
             m_account->addItem(a.omschrijving, a.nummer);
     }
@@ -193,7 +194,7 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(const Modules &modules, QWidget *owner, int b
     connect(beelden, &platform::Dataset::recordChanged, this, [this] {
         bijwerken();
         if (m_voorbeeld->isChecked())
-            bewaakt([this] { ToonVoorbeeld(m_dm.beeldbank().HuidigBeeldBestand()); });
+            bewaakt([this] { ToonVoorbeeld(imagebank::BeeldbankVan(m_dm).HuidigBeeldBestand()); });
     });
     connect(beelden, &platform::Dataset::stateChanged, this, [this] { bijwerken(); });
     LijstOpenen();
@@ -203,7 +204,7 @@ TfrmQXBeeldbank2::~TfrmQXBeeldbank2()
 {
     SluitGedeeldVoorbeeld();
     // The rest of the program sees every picture again.
-    platform::voerBewaaktUit([this] { m_dm.beeldbank().BeeldenOpenen(false, 0); });
+    platform::voerBewaaktUit([this] { imagebank::BeeldbankVan(m_dm).BeeldenOpenen(false, 0); });
 }
 
 void TfrmQXBeeldbank2::bewaakt(const std::function<void()> &actie)
@@ -222,7 +223,7 @@ QAction *TfrmQXBeeldbank2::actie(const char *naam, const QString &tekst, std::fu
 
 void TfrmQXBeeldbank2::bijwerken()
 {
-    const bool metRij = m_dm.beeldbank().HuidigBeeldNummer() > 0;
+    const bool metRij = imagebank::BeeldbankVan(m_dm).HuidigBeeldNummer() > 0;
     for (QAction *a : std::as_const(m_metRij))
         a->setEnabled(metRij);
 }
@@ -234,13 +235,13 @@ int TfrmQXBeeldbank2::GekozenAccount() const
 
 void TfrmQXBeeldbank2::LijstOpenen()
 {
-    m_dm.beeldbank().BeeldenOpenen(!m_alleFotos->isChecked(), GekozenAccount());
+    imagebank::BeeldbankVan(m_dm).BeeldenOpenen(!m_alleFotos->isChecked(), GekozenAccount());
     bijwerken();
 }
 
 void TfrmQXBeeldbank2::NieuweBeelden()
 {
-    core::Beeldbank &beeldbank = m_dm.beeldbank();
+    imagebank::Beeldbank &beeldbank = imagebank::BeeldbankVan(m_dm);
     const int vorige = beeldbank.HuidigBeeldNummer();
     int laatste = 0;
     const QStringList bestanden = kiesBestanden(this, m_dm.mappen().Get_NieuweFotosMap());
@@ -264,7 +265,7 @@ void TfrmQXBeeldbank2::UploadAlle(bool alleenOntbrekend)
     platform::Uitkomsten uitkomsten;
     Dienstscherm venster(m_modules, this);
     doorloop(alleenOntbrekend ? QStringLiteral("Upload Ontbrekende") : QStringLiteral("Upload alle foto's"), [&](const QString &beeldId) {
-        if (alleenOntbrekend && !m_dm.beeldbank().HuidigBeeld()->uploaded.isNull())
+        if (alleenOntbrekend && !imagebank::BeeldbankVan(m_dm).HuidigBeeld()->uploaded.isNull())
             return;
         const BeeldUpload upload = BeeldUploaden(m_dm, venster, false, m_dialogs);
         switch (upload.uitslag) {
@@ -308,7 +309,7 @@ void TfrmQXBeeldbank2::ControleerAlle()
 void TfrmQXBeeldbank2::doorloop(const QString &titel, const std::function<void(const QString &beeldId)> &perBeeld,
                                 platform::Uitkomsten &uitkomsten)
 {
-    core::Beeldbank &beeldbank = m_dm.beeldbank();
+    imagebank::Beeldbank &beeldbank = imagebank::BeeldbankVan(m_dm);
     platform::Voortgang voortgang(this, titel, beeldbank.AantalBeelden());
     m_stop->setEnabled(true);
     struct Einde {

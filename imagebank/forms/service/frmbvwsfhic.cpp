@@ -1,5 +1,6 @@
 // The image web service's window (see frmbvwsfhic.h).
 #include "imagebank/forms/service/frmbvwsfhic.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "imagebank/photobook/fotoboek.h"
@@ -204,7 +205,7 @@ void TfrmBV_WS_FHIC::schermWissen()
 
 void TfrmBV_WS_FHIC::toonFotoboekBeeld()
 {
-    const core::FotoboekBeeld b = m_dm.beeldbank().HuidigBeeld().value_or(core::FotoboekBeeld{});
+    const imagebank::FotoboekBeeld b = imagebank::BeeldbankVan(m_dm).HuidigBeeld().value_or(imagebank::FotoboekBeeld{});
     Zijde &z = *m_fotoboek;
     z.omschrijving->setText(b.beschrijving.trimmed());
     z.productcode->setText(b.productcode.trimmed());
@@ -218,7 +219,7 @@ void TfrmBV_WS_FHIC::toonFotoboekBeeld()
     z.geldigTm->setText(datumTekst(b.geldigTotEnMet));
     kleur(z.geldigTm, geldigKleur(b.geldigTotEnMet, IsVerlopen(b.geldigTotEnMet, QDate::currentDate())));
     z.soort->setText(b.soort.trimmed());
-    const QString bestand = m_dm.beeldbank().Get_BeeldBestand(-1);
+    const QString bestand = imagebank::BeeldbankVan(m_dm).Get_BeeldBestand(-1);
     z.bestand->setText(bestand);
     if (QFileInfo::exists(bestand)) {
         kleur(z.bestand, "lime");

@@ -2,6 +2,7 @@
 // interchange comes back with its reference and letter numbers; nothing is
 // written or stored (the print road stores them together).
 #include "deliverynotes/interchange/makeeabfile.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "core/database/dmalg.h"
@@ -62,7 +63,7 @@ protected:
     MakeEabFileTest()
     {
         sql(fx, QStringLiteral("update BEELDBANK_ACCOUNTS set EAN = '8712345000001'"));
-        fx.dm.DatasetVerversen(fx.dm.cdsBBAccounts);
+        fx.dm.DatasetVerversen(&fx.beeldbank.accounts());
     }
 
     testsupport::TestDM fx;
