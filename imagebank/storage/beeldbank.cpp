@@ -12,8 +12,6 @@
 #include "platform/database/transactions.h"
 #include "platform/system/logging.h"
 
-#include <stdexcept>
-
 namespace imagebank {
 
 using core::BewaarWijzigingen;
