@@ -271,7 +271,7 @@ QString Aanvoerbrief::Titel() const
     // With more than one image bank the grower sees which account the
     // note's photo codes are checked and sent with.
     if (core::MeerdereBeeldbanken())
-        titel += QStringLiteral(" (beeldbank account %1)").arg(imagebank::BeeldbankVan(m_dm).Get_BeeldbankAccountOmschrijving(m_eab.naw().GetBeeldbankAccount()));
+        titel += QStringLiteral(" (beeldbank account %1)").arg(m_eab.beeldbank().Get_BeeldbankAccountOmschrijving(m_eab.naw().GetBeeldbankAccount()));
     return titel;
 }
 

@@ -64,7 +64,7 @@ core::TBeeldbank EABNaw::KiesBeeldbankAccount()
 {
     const int account = GetBeeldbankAccount();
     if (account >= 1)
-        return imagebank::BeeldbankVan(m_dm).Get_BeeldbankVanAccount(account);
+        return m_nota.beeldbank().Get_BeeldbankVanAccount(account);
     return m_nota.soorten().GetVeiling() == TVeiling::Plantion ? core::TBeeldbank::bbPlantion : core::TBeeldbank::bbFloraHolland;
 }
 

@@ -149,11 +149,6 @@ Beeldbank::~Beeldbank()
     m_dm.setBeeldbankopslag(nullptr);
 }
 
-Beeldbank &BeeldbankVan(TDM &dm)
-{
-    return static_cast<Beeldbank &>(dm.beeldbankopslag());
-}
-
 void Beeldbank::bindBeeldbankEvents()
 {
     cdsBBAccounts->beforeDelete = [this](Dataset &) {

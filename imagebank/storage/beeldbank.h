@@ -167,7 +167,4 @@ private:
     int m_teVerwijderenBeeld = 0; // the photo book's picture being deleted
 };
 
-// The storage the program made on `dm`.
-Beeldbank &BeeldbankVan(core::TDM &dm);
-
 } // namespace imagebank

@@ -17,7 +17,7 @@ struct FotoboekFixture : EABFixture {
     QTemporaryDir map;
     // What the windows are handed, as the program makes it.
     core::TDMAlg alg{fx.dm};
-    const deliverynotes::Modules modules{{{fx.dm, alg, fx.dialogs}, vbn}, eab};
+    const deliverynotes::Modules modules{{{{fx.dm, alg, fx.dialogs}, vbn}, fx.beeldbank}, eab};
 
     FotoboekFixture()
     {

@@ -17,7 +17,7 @@ namespace {
 
 struct VerzendFotoFixture : BeeldbankFixture {
     masterdata::TDM_VBN vbn{fx.dm};
-    deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
+    deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.beeldbank, fx.dialogs};
     QTemporaryDir verzonden;
     testsupport::SmtpServer smtp;
 

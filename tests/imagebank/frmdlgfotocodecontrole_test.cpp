@@ -223,7 +223,7 @@ TEST(FotoCodeControle, OnleesbaarAntwoordIsGeenBekendeCode)
         f.brief(1, {QStringLiteral("2345674130301")});
         f.dienst.getImage = slecht.antwoord;
 
-        FotoCodeControle controle(f.fx.dm, f.fx.dialogs);
+        FotoCodeControle controle(f.fx.dm, f.fx.beeldbank, f.fx.dialogs);
         controle.LijstVullen();
         ASSERT_EQ(controle.rijen.size(), 1u);
         controle.OntbrekendeUploaden();

@@ -252,7 +252,7 @@ TEST(Fotoboek, ElkeMenukeuzeOpentHetFotoboek)
     FotoboekFixture f;
     core::TDMAlg alg{f.fx.dm};
     testsupport::TestShell shell;
-    installeer(shell, {f.fx.dm, alg, platform::installedDialogs(), f.vbn}, nullptr);
+    installeer(shell, {f.fx.dm, alg, platform::installedDialogs(), f.vbn, f.fx.beeldbank}, nullptr);
     for (const char *id : {"beheer.fotoboek", "beheer.fotoboek.beeldid", "beheer.fotoboek.plantion"}) {
         ASSERT_TRUE(shell.acties.contains(QString::fromLatin1(id))) << id;
         shell.acties.value(QString::fromLatin1(id))();

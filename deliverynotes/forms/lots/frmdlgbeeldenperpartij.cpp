@@ -60,6 +60,7 @@ QLabel *voorbeeld(const char *naam, QWidget *ouder)
 TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const Modules &modules, QWidget *owner, int partij, int account)
     : QDialog(owner)
     , m_dm(modules.dm)
+    , m_opslag(modules.beeldbank)
     , m_dialogs(modules.dialogs)
     , m_eab(modules.eab)
     , m_beelden(modules.eab, partij)
@@ -104,22 +105,22 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const Modules &modules, QWidget
         m_omschrijving = partijRij->omschrijving;
     }
     try {
-        imagebank::BeeldbankVan(m_dm).ProductBeeldenOpenen(m_product, m_account);
+        m_opslag.ProductBeeldenOpenen(m_product, m_account);
     } catch (const std::exception &) {
-        imagebank::BeeldbankVan(m_dm).ProductBeeldenOpenen(m_product, 0);
+        m_opslag.ProductBeeldenOpenen(m_product, 0);
     }
-    imagebank::BeeldbankVan(m_dm).ProductBeeldenOpVolgnummer();
+    m_opslag.ProductBeeldenOpVolgnummer();
     m_productcodes = std::make_unique<platform::Dataset>(QStringLiteral("cdsProductcodeBeelden"));
     m_productcodes->setConnectionName(m_dm.verbinding());
     m_productcodes->setReadOnly(true);
     productcodesVullen();
-    m_eigenCode = imagebank::BeeldbankVan(m_dm).ProductEigenCode(m_product);
+    m_eigenCode = m_opslag.ProductEigenCode(m_product);
 
     // Page 0: the pictures linked to the lot's product.
     m_paginas = new QTabWidget(this);
     m_paginas->setObjectName(QStringLiteral("pcBeelden"));
     auto *productPagina = new QWidget;
-    platform::Dataset *productBeelden = &imagebank::BeeldbankVan(m_dm).productBeelden();
+    platform::Dataset *productBeelden = &m_opslag.productBeelden();
     m_productGrid = imagebank::MaakBeeldenGrid(productBeelden,
                                     {{"VOLGNR", 5, "n"}, {"STANDAARD", 15, "Standaard in EAB"}, {"CODE", 20, "Beeldcode"},
                                      {"BESCHRIJVING", 35, "Beschrijving"}, {"BESTAND", 25, "bestand"}},
@@ -129,7 +130,7 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const Modules &modules, QWidget
         auto *navigator = masterdata::MaakNavigatorBalk(
             masterdata::BewegingsKnoppen(productBeelden)
                 << masterdata::NavigatorKnop{"navDelete", "\u2212", "Verwijderen", [this] { WissenProduct(); }}
-                << masterdata::NavigatorKnop{"navRefresh", "\u21BB", "Verversen", [this] { imagebank::BeeldbankVan(m_dm).ProductBeeldenVerversen(); }},
+                << masterdata::NavigatorKnop{"navRefresh", "\u21BB", "Verversen", [this] { m_opslag.ProductBeeldenVerversen(); }},
             productPagina, [this](const std::function<void()> &actie) { bewaakt(actie); });
         auto *l = new QGridLayout(productPagina);
         l->addWidget(m_productGrid, 0, 0);
@@ -220,14 +221,14 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const Modules &modules, QWidget
     connect(lijst, &platform::Dataset::recordChanged, this, [this] {
         QString bestand = tekst(m_beelden.Lijst(), "BESTAND").trimmed();
         if (bestand.isEmpty() && !m_beelden.Lijst()->isEmpty())
-            bestand = imagebank::BeeldbankVan(m_dm).OpgeslagenBestandVanBeeldID(tekst(m_beelden.Lijst(), "BEELDCODE").trimmed());
+            bestand = m_opslag.OpgeslagenBestandVanBeeldID(tekst(m_beelden.Lijst(), "BEELDCODE").trimmed());
         voorbeeldTonen(m_lijstVoorbeeld, bestand, false);
     });
     connect(productBeelden, &platform::Dataset::recordChanged, this, [this] {
-        const core::ProductBeeld huidig = imagebank::BeeldbankVan(m_dm).HuidigProductBeeld().value_or(core::ProductBeeld{});
+        const core::ProductBeeld huidig = m_opslag.HuidigProductBeeld().value_or(core::ProductBeeld{});
         const QString bestand = huidig.bestand.trimmed();
         voorbeeldTonen(m_productVoorbeeld,
-                       QFileInfo::exists(bestand) && huidig.beeld > 0 ? imagebank::BeeldbankVan(m_dm).Get_BeeldBestand(huidig.beeld) : bestand, false);
+                       QFileInfo::exists(bestand) && huidig.beeld > 0 ? m_opslag.Get_BeeldBestand(huidig.beeld) : bestand, false);
     });
     connect(m_productcodes.get(), &platform::Dataset::recordChanged, this,
             [this] { voorbeeldTonen(m_codeVoorbeeld, boekBeeld().bestand.trimmed(), true); });
@@ -276,9 +277,9 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const Modules &modules, QWidget
 TfrmDlgBeeldenPerPartij::~TfrmDlgBeeldenPerPartij()
 {
     platform::voerBewaaktUit([this] {
-        imagebank::BeeldbankVan(m_dm).BeeldenFilterOpheffen();
-        imagebank::BeeldbankVan(m_dm).BeeldenVerversen();
-        imagebank::BeeldbankVan(m_dm).ProductBeeldenOpenen(m_product, 0);
+        m_opslag.BeeldenFilterOpheffen();
+        m_opslag.BeeldenVerversen();
+        m_opslag.ProductBeeldenOpenen(m_product, 0);
         m_eab.PartijBeeldenFilterHerstellen(m_vorigFilter);
     });
 }
@@ -291,12 +292,12 @@ void TfrmDlgBeeldenPerPartij::bewaakt(const std::function<void()> &actie)
 void TfrmDlgBeeldenPerPartij::SetAccount(int account)
 {
     m_account = account;
-    m_accountLabel->setText(QStringLiteral("Account: ") + imagebank::BeeldbankVan(m_dm).Get_BeeldbankAccountOmschrijving(account));
+    m_accountLabel->setText(QStringLiteral("Account: ") + m_opslag.Get_BeeldbankAccountOmschrijving(account));
 }
 
 void TfrmDlgBeeldenPerPartij::productcodesVullen()
 {
-    imagebank::BeeldbankVan(m_dm).ProductcodeBeeldenOpenen(*m_productcodes, m_vbnCode);
+    m_opslag.ProductcodeBeeldenOpenen(*m_productcodes, m_vbnCode);
 }
 
 void TfrmDlgBeeldenPerPartij::voorbeeldTonen(QLabel *plaats, const QString &bestand, bool verbergen)
@@ -325,7 +326,7 @@ BoekBeeld TfrmDlgBeeldenPerPartij::boekBeeld() const
 void TfrmDlgBeeldenPerPartij::Selecteren()
 {
     if (m_paginas->currentIndex() == 0) {
-        const core::ProductBeeld huidig = imagebank::BeeldbankVan(m_dm).HuidigProductBeeld().value_or(core::ProductBeeld{});
+        const core::ProductBeeld huidig = m_opslag.HuidigProductBeeld().value_or(core::ProductBeeld{});
         const QString code = huidig.code.trimmed();
         if (code.isEmpty()) {
             m_dialogs.showMessage(QStringLiteral("Geen foto geselecteerd..."));
@@ -340,7 +341,7 @@ void TfrmDlgBeeldenPerPartij::Selecteren()
     QString code = beeld.beeldId;
     if (beeld.account != m_account) {
         // The lot gets the code under which the grower's account knows the picture.
-        code = Overnemen(m_dialogs, m_dm, beeld, m_account, QDateTime::currentDateTime());
+        code = Overnemen(m_dialogs, m_dm, m_opslag, beeld, m_account, QDateTime::currentDateTime());
         const QString huidig = beeld.beeldId;
         productcodesVullen();
         m_productcodes->locate(QStringLiteral("BEELDID"), huidig);
@@ -358,12 +359,12 @@ void TfrmDlgBeeldenPerPartij::ToevoegenEnKoppelen()
     }
     if (beeld.nummer <= 0)
         return;
-    if (!BeeldAanProductKoppelen(m_dm, beeld.nummer, m_product)) {
+    if (!BeeldAanProductKoppelen(m_dm, m_opslag, beeld.nummer, m_product)) {
         m_dialogs.showMessage(QStringLiteral("Dit beeld is al gekoppeld aan deze product-regel (") + m_eigenCode + QStringLiteral(")."));
         return;
     }
     m_dialogs.showMessage(QStringLiteral("Beeld is gekoppeld aan de produkt-regel"));
-    imagebank::BeeldbankVan(m_dm).ProductBeeldenVerversen();
+    m_opslag.ProductBeeldenVerversen();
 }
 
 void TfrmDlgBeeldenPerPartij::CodeToevoegen()
@@ -376,8 +377,8 @@ void TfrmDlgBeeldenPerPartij::CodeToevoegen()
     }
     if (m_bewaren->isChecked()) {
         BeeldcodeOpslaan(m_dialogs, m_dm, m_eab, code, m_omschrijving, m_product, m_beelden.Lijst()->recNo() > 0 ? m_beelden.Lijst()->recNo() : 1);
-        imagebank::BeeldbankVan(m_dm).BeeldenVerversen();
-        imagebank::BeeldbankVan(m_dm).ProductBeeldenVerversen();
+        m_opslag.BeeldenVerversen();
+        m_opslag.ProductBeeldenVerversen();
     }
     BeeldBijPartij(m_code->text(), QString());
 }
@@ -397,14 +398,14 @@ void TfrmDlgBeeldenPerPartij::WissenPartij()
 void TfrmDlgBeeldenPerPartij::WissenProduct()
 {
     if (m_paginas->currentIndex() == 0) {
-        const std::optional<core::ProductBeeld> huidig = imagebank::BeeldbankVan(m_dm).HuidigProductBeeld();
+        const std::optional<core::ProductBeeld> huidig = m_opslag.HuidigProductBeeld();
         if (!huidig)
             return;
         if (m_dialogs.ask(QStringLiteral("Beeld %1 niet meer standaard meegeven bij dit product?").arg(huidig->code.trimmed()),
                           platform::Buttons::YesNo)
             != platform::Answer::Yes)
             return;
-        imagebank::BeeldbankVan(m_dm).ProductBeeldOntkoppelen(m_product, huidig->beeld);
+        m_opslag.ProductBeeldOntkoppelen(m_product, huidig->beeld);
         return;
     }
     const BoekBeeld beeld = boekBeeld();
@@ -422,7 +423,7 @@ void TfrmDlgBeeldenPerPartij::WissenProduct()
                       platform::Buttons::YesNo)
         != platform::Answer::Yes)
         return;
-    imagebank::BeeldbankVan(m_dm).BeeldMetKoppelingenVerwijderen(nummer);
+    m_opslag.BeeldMetKoppelingenVerwijderen(nummer);
     productcodesVullen();
 }
 

@@ -30,7 +30,7 @@ void Partijbeeldvensters::NieuweBeeldenBijPartij(QWidget *eigenaar, int partij)
     core::TDM &dm = m_modules.dm;
     TDM_EAB &eab = m_modules.eab;
     platform::Dialogs &dialogs = m_modules.dialogs;
-    const QStringList codes = imagebank::BeeldbankVan(dm).PartijBeeldcodes(partij);
+    const QStringList codes = m_modules.beeldbank.PartijBeeldcodes(partij);
     NieuwePlaats plaats = NieuwePlaats::Hoofdfoto;
     if (!codes.isEmpty()) {
         const platform::Answer vervangen = dialogs.ask(

@@ -19,9 +19,10 @@
 namespace imagebank {
 
 
-TfrmInvulBeeld::TfrmInvulBeeld(core::TDM &dm, QWidget *owner, core::TBeeldbank bank, int account)
+TfrmInvulBeeld::TfrmInvulBeeld(core::TDM &dm, Beeldbank &opslag, QWidget *owner, core::TBeeldbank bank, int account)
     : QDialog(owner)
     , m_dm(dm)
+    , m_opslag(opslag)
     , m_account(account)
 {
     setObjectName(QStringLiteral("frmInvulBeeld"));
@@ -31,11 +32,11 @@ TfrmInvulBeeld::TfrmInvulBeeld(core::TDM &dm, QWidget *owner, core::TBeeldbank b
     auto *beschrijving = new QLineEdit(this);
     beschrijving->setObjectName(QStringLiteral("edBeschrijving"));
     beschrijving->setMaxLength(200);
-    m_binder = new platform::DataBinder(&imagebank::BeeldbankVan(m_dm).beelden(), this);
+    m_binder = new platform::DataBinder(&m_opslag.beelden(), this);
     m_binder->bind(m_id, QStringLiteral("BEELDID"));
     m_binder->bind(beschrijving, QStringLiteral("BESCHRIJVING"));
 
-    const std::optional<imagebank::FotoboekBeeld> huidig = imagebank::BeeldbankVan(m_dm).HuidigBeeld();
+    const std::optional<imagebank::FotoboekBeeld> huidig = m_opslag.HuidigBeeld();
     auto *bankLabel = new QLabel(QStringLiteral("Bank : ") + (huidig ? huidig->beeldbank : QString()), this);
     bankLabel->setObjectName(QStringLiteral("lbBank"));
     auto *logo = new QLabel(this);
@@ -68,7 +69,7 @@ bool TfrmInvulBeeld::idIsUniek()
 {
     // The guard tells once when it is not.
     return platform::voerBewaaktUit([this] {
-        ControleerBeeldIDUniek(m_dm.sqlConn(), m_id->text().trimmed(), m_account, imagebank::BeeldbankVan(m_dm).HuidigBeeldNummer());
+        ControleerBeeldIDUniek(m_dm.sqlConn(), m_id->text().trimmed(), m_account, m_opslag.HuidigBeeldNummer());
     });
 }
 

@@ -316,7 +316,7 @@ TEST(DMEAB, HandlersTellTheAnswererTheOwnerPassed)
 {
     EABFixture f;
     testsupport::ScriptedDialogs eigen;
-    TDM_EAB eab{f.fx.dm, f.vbn, eigen};
+    TDM_EAB eab{f.fx.dm, f.vbn, f.fx.beeldbank, eigen};
     f.nota(1, QStringLiteral("KWEKERNUMMER, EINDVESTIGING, AANVOERTYPE, BERICHTTYPE, WIJZIGVERSIE"), QStringLiteral("123, 2, '2', 'X', 0"));
     eab.OpenEAB(1);
     using Kind = testsupport::ScriptedDialogs::Kind;

@@ -550,7 +550,7 @@ TEST(Afdrukroute, AKillAtAnyStepLeavesNoCodeThatAnotherNoteCanTake)
         testsupport::TestDatabase overgebleven(kind.database());
         testsupport::TestDM fx(overgebleven);
         masterdata::TDM_VBN vbn{fx.dm};
-        TDM_EAB eab{fx.dm, vbn, fx.dialogs};
+        TDM_EAB eab{fx.dm, vbn, fx.beeldbank, fx.dialogs};
         QTemporaryDir map;
         const auto drukAf = [&](Aanvoerbrief &brief, NotaKarren &karren) {
             brief.NaOpslaan = [&] { karren.Bewaren(); };
