@@ -16,6 +16,7 @@
 #include "orders/installatie.h"
 #include "orders/ordermodules.h"
 #include "imagebank/installatie.h"
+#include "imagebank/storage/beeldbank.h"
 #include "masterdata/products/productvbn.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/actiebewaking.h"
@@ -94,6 +95,7 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     // grower rows, so it is made second; its creation handler still runs
     // first, before the main database is opened.
     p->dm = std::make_unique<core::TDM>(platform::installedDialogs());
+    p->beeldbank = std::make_unique<imagebank::Beeldbank>(*p->dm);
     p->dmVbn = std::make_unique<masterdata::TDM_VBN>(*p->dm);
     maakModule([&] { p->dmVbn->DataModuleCreate(core::Get_VBNDatabasePad(), platform::dialogs()); });
     core::UpgradeInVenster upgradevenster{platform::installedDialogs()};
@@ -114,11 +116,11 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     p->dmOrders = std::make_unique<orders::TDM_ORDERS>(*p->dm, *p->dmVbn, platform::installedDialogs());
     p->dmOrderRespons = std::make_unique<orders::TDM_OrderRespons>(*p->dm, *p->dmVbn, *p->dmOrders);
     masterdata::KoppelProduktAanVBN(*p->dm, *p->dmVbn, platform::installedDialogs());
-    p->dmEab = std::make_unique<deliverynotes::TDM_EAB>(*p->dm, *p->dmVbn, platform::installedDialogs());
+    p->dmEab = std::make_unique<deliverynotes::TDM_EAB>(*p->dm, *p->dmVbn, *p->beeldbank, platform::installedDialogs());
     p->dmEkt = std::make_unique<orders::TDM_EKT>(*p->dm, *p->dmVbn, platform::installedDialogs());
     maakModule([&] { p->dmEkt->DataModuleCreate(); });
     p->modules = std::make_unique<orders::OrderModules>(orders::OrderModules{
-        *p->dm, *p->dmAlg, platform::installedDialogs(), *p->dmVbn, *p->dmEab, *p->dmOrders, *p->dmOrderRespons, *p->dmEkt});
+        *p->dm, *p->dmAlg, platform::installedDialogs(), *p->dmVbn, *p->beeldbank, *p->dmEab, *p->dmOrders, *p->dmOrderRespons, *p->dmEkt});
     const orders::OrderModules &modules = *p->modules;
 
     // The main window takes over the splash when it is first shown; each

@@ -22,6 +22,9 @@
 namespace core {
 class TDM;
 }
+namespace imagebank {
+class Beeldbank;
+}
 namespace masterdata {
 class TDM_VBN;
 }
@@ -31,6 +34,8 @@ namespace app {
 struct Programma {
     std::unique_ptr<core::TDMCodesite> logging;
     std::unique_ptr<core::TDM> dm;
+    // The image bank's storage, made on the central module before it opens.
+    std::unique_ptr<imagebank::Beeldbank> beeldbank;
     std::unique_ptr<masterdata::TDM_VBN> dmVbn;
     std::unique_ptr<core::TDMAlg> dmAlg;
     std::unique_ptr<core::TDM_QX2Floriday> dmQx2Floriday;

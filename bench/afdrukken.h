@@ -88,7 +88,7 @@ struct Werkplek {
     testsupport::TestDM fx;
     masterdata::TDM_VBN vbn{fx.dm};
     core::TDMAlg alg{fx.dm}; // the program's id in the note's message
-    deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
+    deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.beeldbank, fx.dialogs};
     orders::TDM_EKT ekt{fx.dm, vbn, fx.dialogs};
 };
 

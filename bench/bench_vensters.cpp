@@ -488,7 +488,7 @@ int main(int argc, char **argv)
             testsupport::TestVbnDatabase vbnDatabase;
             masterdata::TDM_VBN vbn{opbouw.dm};
             vbn.DataModuleCreate(vbnDatabase.path(), opbouw.dialogs);
-            deliverynotes::TDM_EAB eab{opbouw.dm, vbn, opbouw.dialogs};
+            deliverynotes::TDM_EAB eab{opbouw.dm, vbn, opbouw.beeldbank, opbouw.dialogs};
             orders::TDM_EKT ekt{opbouw.dm, vbn, opbouw.dialogs};
             bench::kwekerInstellen(opbouw.dm);
             const QDate eersteDag = QDate::currentDate().addDays(1 - dagen);
@@ -532,7 +532,7 @@ int main(int argc, char **argv)
         testsupport::TestVbnDatabase vbnDatabase;
         masterdata::TDM_VBN vbn{fx.dm};
         vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
-        deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
+        deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.beeldbank, fx.dialogs};
         editorNotas.push_back(fx.dm.Get_IntValue(QStringLiteral("select max(EAB) from EAB_PARTIJEN")));
         editorNotas.push_back(bench::groteNota(fx.dm, eab, kPartijenGroteNota));
     }
@@ -573,13 +573,13 @@ int main(int argc, char **argv)
         product.product = 100007;
         const int nota = fx.dm.Get_IntValue(QStringLiteral("select max(EAB) from PTYVWD")) / 2;
 
-        deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
+        deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.beeldbank, fx.dialogs};
         orders::TDM_ORDERS bestellingen{fx.dm, vbn, platform::dialogs()};
         orders::TDM_EKT ekt{fx.dm, vbn, fx.dialogs};
         orders::TDM_OrderRespons respons{fx.dm, vbn, bestellingen};
         core::TDMAlg alg{fx.dm};
         // As the program makes them, handed to the windows.
-        const orders::OrderModules modules{fx.dm, alg, platform::installedDialogs(), vbn, eab, bestellingen, respons, ekt};
+        const orders::OrderModules modules{fx.dm, alg, platform::installedDialogs(), vbn, fx.beeldbank, eab, bestellingen, respons, ekt};
         struct Geval {
             const char *naam;
             std::function<void()> venster;

@@ -1,8 +1,7 @@
 #include "imagebank/installatie.h"
+#include "imagebank/storage/beeldbank.h"
 
-#include "core/database/dm.h"
 #include "core/shell/shell.h"
-#include "imagebank/modules.h"
 #include "imagebank/forms/accounts/dlgbbaccount.h"
 #include "imagebank/forms/accounts/frmbbaccounts.h"
 #include "imagebank/forms/service/frmbvwsfhic.h"
@@ -14,12 +13,12 @@ namespace imagebank {
 
 void installeer(core::Shell &shell, const Modules &modules, Partijvensters *partijen)
 {
-    core::TDM &dm = modules.dm;
+    Beeldbank &beeldbank = modules.beeldbank;
     // A copy for the menu actions: it holds only references to what lives
     // as long as the shell.
     const Modules context = modules;
-    shell.menuActie(QStringLiteral("beheer.beeldbankaccounts"), [&shell, &dm, context] {
-        shell.ToonForm([context](QWidget *eigenaar) { return std::make_unique<TfrmBBAccounts>(context, eigenaar); }, dm.cdsBBAccounts);
+    shell.menuActie(QStringLiteral("beheer.beeldbankaccounts"), [&shell, &beeldbank, context] {
+        shell.ToonForm([context](QWidget *eigenaar) { return std::make_unique<TfrmBBAccounts>(context, eigenaar); }, &beeldbank.accounts());
     });
     // The menu's check is of the first account; the image-bank windows check
     // the account they work with.
@@ -34,9 +33,9 @@ void installeer(core::Shell &shell, const Modules &modules, Partijvensters *part
         {"beheer.fotoboek", 0}, {"beheer.fotoboek.beeldid", 1}, {"beheer.fotoboek.plantion", 2}};
     for (const auto &fotoboek : fotoboeken) {
         const int bank = fotoboek.second;
-        shell.menuActie(QString::fromLatin1(fotoboek.first), [&shell, &dm, context, bank] {
+        shell.menuActie(QString::fromLatin1(fotoboek.first), [&shell, &beeldbank, context, bank] {
             shell.ToonForm([context, bank](QWidget *eigenaar) { return std::make_unique<TfrmQXBeeldbank2>(context, eigenaar, bank); },
-                           dm.cdsBeelden);
+                           &beeldbank.beelden());
         });
     }
 }

@@ -5,17 +5,15 @@
 namespace core {
 class Shell;
 }
-namespace masterdata {
-struct Modules;
-}
 
 namespace imagebank {
 
+struct Modules;
 class Partijvensters;
 
-// The windows work on the photo book of `dm` of `modules` and name products
+// The windows work on the storage `beeldbank` of `modules` and name products
 // from the code lists of `vbn`; those on a lot of a delivery note are
 // `partijen` (none: they open nothing).
-void installeer(core::Shell &shell, const masterdata::Modules &modules, Partijvensters *partijen);
+void installeer(core::Shell &shell, const Modules &modules, Partijvensters *partijen);
 
 } // namespace imagebank

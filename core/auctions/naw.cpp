@@ -19,7 +19,7 @@ bool meerNAW(TDM &dm)
 // number, and also the image-bank account per grower.
 bool nawRijenGelden(TDM &dm)
 {
-    return meerNAW(dm) || dm.beeldbank().MeerdereBeeldbanken();
+    return meerNAW(dm) || MeerdereBeeldbanken();
 }
 
 platform::Dataset *nawRijen(TDM &dm)

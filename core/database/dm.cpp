@@ -75,12 +75,9 @@ TDM::TDM(platform::Dialogs &dialogs, QObject *parent)
     cdsEindvestiging = maak("cdsEindvestiging", QStringLiteral("select * from eindvestiging"), WriteBack::Both);
     cdsTRansport = maak("cdsTRansport", QStringLiteral("select * from transport"), WriteBack::Both);
     cdsBeladingsdichtheid = maak("cdsBeladingsdichtheid", QStringLiteral("select * from beladingsdichtheid"), WriteBack::Both);
-    cdsBeelden = maak("cdsBeelden", QStringLiteral("select * from beelden"), WriteBack::Both);
-    cdsProduct_Beelden = maak("cdsProduct_Beelden", {}, WriteBack::None);
     cdsPOS3 = maak("cdsPOS3", QStringLiteral("select * from POS3"), WriteBack::Both);
     cdsIncoterms = maak("cdsIncoterms", QStringLiteral("select * from IncoTerms"), WriteBack::Both);
     cdsISO_Countrycodes = maak("cdsISO_Countrycodes", QStringLiteral("select * from ISO_Countrycodes"), WriteBack::Both);
-    cdsBBAccounts = maak("cdsBBAccounts", QStringLiteral("select * from BEELDBANK_ACCOUNTS"), WriteBack::Both);
     cdsproductlijst = maak("cdsproductlijst", {}, WriteBack::None);
     cdsVeilkalender = maak("cdsVeilkalender", QStringLiteral("select * from VEILKALENDER where dag > CURRENT_DATE"), WriteBack::Both);
     cdsFD_Belading = maak("cdsFD_Belading", QStringLiteral("select * from FD_Belading"), WriteBack::Both);
@@ -104,8 +101,6 @@ TDM::TDM(platform::Dialogs &dialogs, QObject *parent)
     cdsVeilkalender->setIndexName(QStringLiteral("ixDag"));
     cdsFD_Belading->setIndexFieldNames(QStringLiteral("OMSCHRIJVING"));
     m_mappen = std::make_unique<Mappen>(*cdsAlginst, m_dialogs);
-    m_beeldbank = std::make_unique<Beeldbank>(*cdsBBAccounts, *cdsBeelden, *cdsProduct_Beelden, *cdsAlginst, *cdsNAW,
-                                              *m_mappen, m_dialogs);
     m_veilingadressen = std::make_unique<Veilingadressen>(*cdsAlginst, m_dialogs);
     m_versie = std::make_unique<DatabaseVersie>(*this);
     bindAlginstEvents();
@@ -329,7 +324,15 @@ void TDM::OpenAlleDatasets(platform::Dialogs &dialogs)
             dialogs.error(QStringLiteral("Aanvullingen bij het openen van de gegevens zijn niet opgeslagen: ")
                           + sqlConn().lastError().databaseText());
     }
-    m_beeldbank->BeeldbankAccountsAanvullenAlsLeeg(dialogs);
+    if (m_beeldbankopslag)
+        m_beeldbankopslag->BeeldbankAccountsAanvullenAlsLeeg(dialogs);
+}
+
+Beeldbankopslag &TDM::beeldbankopslag()
+{
+    if (!m_beeldbankopslag)
+        throw std::logic_error("no image-bank storage was made on the central module");
+    return *m_beeldbankopslag;
 }
 
 void TDM::zorgVoorVerbinding(const QString &melding)

@@ -3,7 +3,7 @@
 // datasets the windows bind to (one per table they edit, written back after
 // every post and delete), two scratch datasets, and the SQL, value, key and
 // counter routines that every part of the program calls.
-#include "core/database/beeldbank.h"
+#include "core/database/beeldbankopslag.h"
 #include "core/database/databaseproblemen.h"
 #include "core/database/databaseversie.h"
 #include "core/database/mappen.h"
@@ -134,8 +134,19 @@ public:
     // The folders of messages, photos and documents (from the settings row).
     Mappen &mappen() { return *m_mappen; }
     const Mappen &mappen() const { return *m_mappen; }
-    // The image-bank accounts and the photo book.
-    Beeldbank &beeldbank() { return *m_beeldbank; }
+    // The image bank's storage made on this module, as core and master data
+    // use it (the accounts, a product's pictures); it hands itself here when
+    // it is made and takes itself back when it ends. Asked for while there is
+    // none, the action stops (a program error).
+    Beeldbankopslag &beeldbankopslag();
+    void setBeeldbankopslag(Beeldbankopslag *opslag) { m_beeldbankopslag = opslag; }
+
+    // A dataset of this module's, also one another subsystem keeps on its
+    // connection (made before the database is opened): opened, checked for
+    // its table and closed with the module's own. `WriteBack` says when its
+    // changes are written: never by itself, or after every post and delete.
+    enum class WriteBack { None, AfterPost, Both };
+    platform::Dataset *maak(const char *naam, const QString &sql, WriteBack writeBack);
     // Sale results (PTYVWD) and their delivery notes; acknowledgements.
     Resultaten &resultaten() { return m_resultaten; }
     // The current product, its sort and photo codes, and the loading.
@@ -184,12 +195,9 @@ public:
     platform::Dataset *cdsEindvestiging;
     platform::Dataset *cdsTRansport;
     platform::Dataset *cdsBeladingsdichtheid;
-    platform::Dataset *cdsBeelden;
-    platform::Dataset *cdsProduct_Beelden;
     platform::Dataset *cdsPOS3;
     platform::Dataset *cdsIncoterms;
     platform::Dataset *cdsISO_Countrycodes;
-    platform::Dataset *cdsBBAccounts;
     platform::Dataset *cdsproductlijst;
     platform::Dataset *cdsVeilkalender;
     platform::Dataset *cdsFD_Belading;
@@ -203,8 +211,6 @@ private:
     QString m_beschadigd; // the engine's reason when a table could not be read
     QStringList m_nietGeopend; // the datasets start-up could not open, with the engine's reason
 
-    enum class WriteBack { None, AfterPost, Both };
-    platform::Dataset *maak(const char *naam, const QString &sql, WriteBack writeBack);
     void bindAlginstEvents();
     // Reopens a closed connection; when that cannot be done, the action stops
     // with `melding` (a plain message) before any statement is tried. One
@@ -221,7 +227,7 @@ private:
     std::vector<platform::Dataset *> m_datasets;
     int m_teller = -1; // -1: not read from the registry yet
     std::unique_ptr<Mappen> m_mappen;
-    std::unique_ptr<Beeldbank> m_beeldbank;
+    Beeldbankopslag *m_beeldbankopslag = nullptr;
     std::unique_ptr<DatabaseVersie> m_versie;
     std::unique_ptr<Producten> m_producten;
     std::unique_ptr<Veilingadressen> m_veilingadressen;

@@ -57,8 +57,6 @@ void TDM::bindBerekendeVelden()
     };
 
     cdsNAW->addCalculatedField(QStringLiteral("PC_PLAATS"), QMetaType::QString, 121);
-    cdsNAW->addLookupField(QStringLiteral("Beeldbankaccount_omschrijving"), QMetaType::QString, 50, QStringLiteral("BEELDBANKACCOUNT"),
-                           cdsBBAccounts, QStringLiteral("NUMMER"), QStringLiteral("OMSCHRIJVING"));
     cdsNAW->onCalcFields = [](Dataset &ds) {
         ds.field("PC_PLAATS").setAsString((ds.field("PC").asString() + QLatin1Char(' ') + ds.field("PLAATS").asString()).trimmed());
     };

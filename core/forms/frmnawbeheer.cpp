@@ -246,9 +246,9 @@ void TfrmNAWBeheer::accountsVullen()
 {
     const QSignalBlocker stil(cbBeeldbankAccount);
     cbBeeldbankAccount->clear();
-    if (m_dm.beeldbank().accounts().active()) {
+    if (m_dm.beeldbankopslag().accounts().active()) {
         // The description shown, the number as the item's value (as the binder keeps it).
-        for (const BeeldbankAccount &account : m_dm.beeldbank().BeeldbankAccounts())
+        for (const BeeldbankAccount &account : m_dm.beeldbankopslag().BeeldbankAccounts())
             cbBeeldbankAccount->addItem(account.omschrijving, QString::number(account.nummer));
     }
     m_binder->refresh();

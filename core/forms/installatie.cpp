@@ -77,7 +77,7 @@ void installeer(Shell &shell, const Modules &modules)
         if (s->dialogs().confirm(QStringLiteral("Weet u zeker dat u alle opbrengstgegevens wilt verwijderen?")))
             d->resultaten().OpbrengstenWissen();
     });
-    shell.menuActie(QStringLiteral("test.resetbeeldbank"), [s, d] { d->beeldbank().BeeldbankAccountsResetten(s->dialogs()); });
+    shell.menuActie(QStringLiteral("test.resetbeeldbank"), [s, d] { d->beeldbankopslag().BeeldbankAccountsResetten(s->dialogs()); });
     shell.menuActie(QStringLiteral("test.fustenbelading"), [d] { d->producten().FustdichtheidBepalen(); });
     shell.menuActie(QStringLiteral("test.eabopbrengsten"), [s, d] {
         const platform::Answer antwoord = s->dialogs().ask(QStringLiteral("Alle records bijwerken? (kan lang duren)"),

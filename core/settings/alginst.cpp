@@ -114,7 +114,7 @@ QString PlantionStandaardWachtwoord()
 
 BeeldbankVelden BeeldbankAccountsOpenen(TDM &dm, platform::Dialogs &dialogs)
 {
-    platform::Dataset *acc = dm.cdsBBAccounts;
+    platform::Dataset *acc = &dm.beeldbankopslag().accounts();
     const auto zoek = [acc](int nummer) { return acc->locate(QStringLiteral("NUMMER"), nummer); };
     const auto isFloraHolland = [acc] { return acc->trimmedText("BEELDBANK") == QStringLiteral("F"); };
 
@@ -122,7 +122,7 @@ BeeldbankVelden BeeldbankAccountsOpenen(TDM &dm, platform::Dialogs &dialogs)
         dialogs.warning((zoek(1) ? QStringLiteral("De configuratie van de Beelbank-accounts is niet correct.")
                                  : QStringLiteral("De configuratie van de Beelbank-accounts is niet volledig."))
                         + kHerstelEinde);
-        dm.beeldbank().BeeldbankAccountsResetten(dialogs);
+        dm.beeldbankopslag().BeeldbankAccountsResetten(dialogs);
     }
     BeeldbankVelden velden;
     if (!zoek(1)) {
@@ -157,7 +157,7 @@ BeeldbankVelden BeeldbankAccountsOpenen(TDM &dm, platform::Dialogs &dialogs)
 
 void BeeldbankAccountsBewaren(TDM &dm, const BeeldbankVelden &velden, platform::Dialogs &dialogs)
 {
-    platform::Dataset *acc = dm.cdsBBAccounts;
+    platform::Dataset *acc = &dm.beeldbankopslag().accounts();
     if (acc->locate(QStringLiteral("NUMMER"), 1)) {
         acc->edit();
         acc->fieldByName(QStringLiteral("EAN")).setValue(velden.ean1);

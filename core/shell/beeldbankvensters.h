@@ -17,7 +17,7 @@ public:
     virtual ~Beeldbankvensters() = default;
 
     // The photo book of account `account` in selection mode. True when the
-    // user chose a picture; it is then the current row of TDM::cdsBeelden.
+    // user chose a picture; it is then the photo book's current row.
     virtual bool KiesBeeld(QWidget *eigenaar, int account) = 0;
 
     // The one preview window of the program: shows `bestand` (created when

@@ -1,4 +1,5 @@
 #include "deliverynotes/editor/aanvoerbrief.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/auctions/briefnummers.h"
 #include "core/database/dm.h"
@@ -269,8 +270,8 @@ QString Aanvoerbrief::Titel() const
         titel += QStringLiteral(" | A4-printen");
     // With more than one image bank the grower sees which account the
     // note's photo codes are checked and sent with.
-    if (m_dm.beeldbank().MeerdereBeeldbanken())
-        titel += QStringLiteral(" (beeldbank account %1)").arg(m_dm.beeldbank().Get_BeeldbankAccountOmschrijving(m_eab.naw().GetBeeldbankAccount()));
+    if (core::MeerdereBeeldbanken())
+        titel += QStringLiteral(" (beeldbank account %1)").arg(m_eab.beeldbank().Get_BeeldbankAccountOmschrijving(m_eab.naw().GetBeeldbankAccount()));
     return titel;
 }
 

@@ -1,5 +1,6 @@
 // Loading a delivery note for the EAB writer, with bound parameters only.
 #include "deliverynotes/interchange/eabnotitieladen.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "core/settings/instellingen.h"
@@ -177,7 +178,7 @@ std::optional<EabAfleverlocatie> leesAfleverlocatie(const QSqlDatabase &db, int 
 
 } // namespace
 
-std::optional<EabNotitie> LaadEabNotitie(core::TDM &dm, int nummer, int beeldbankAccount)
+std::optional<EabNotitie> LaadEabNotitie(core::TDM &dm, imagebank::Beeldbank &beeldbank, int nummer, int beeldbankAccount)
 {
     EabNotitie n;
     {
@@ -194,7 +195,7 @@ std::optional<EabNotitie> LaadEabNotitie(core::TDM &dm, int nummer, int beeldban
     if (n.eanAfleverlocatie == AFLEVERPUNT_MET_ADRES)
         n.afleverlocatie = leesAfleverlocatie(dm.sqlConn(), n.afleverlocatieNummer);
     n.landkode = dm.instellingen().landkode();
-    n.beeldbankEan = dm.beeldbank().Get_BeeldbankAccountEAN(beeldbankAccount);
+    n.beeldbankEan = beeldbank.Get_BeeldbankAccountEAN(beeldbankAccount);
     return n;
 }
 

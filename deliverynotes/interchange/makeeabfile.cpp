@@ -25,13 +25,13 @@ namespace {
 
 } // namespace
 
-EabBericht MakeEabFile(core::TDM &dm, int nummer, bool a4, int bestandsSoort, int beeldbankAccount)
+EabBericht MakeEabFile(core::TDM &dm, imagebank::Beeldbank &beeldbank, int nummer, bool a4, int bestandsSoort, int beeldbankAccount)
 {
     platform::LogScope scope(LogChannel::Edi, "MakeEabFile");
     if (bestandsSoort != BESTANDSSOORT_EAB)
         stop(QStringLiteral("error 23/6/15 : Ongeldig Bestandstype"));
     try {
-        const std::optional<EabNotitie> notitie = LaadEabNotitie(dm, nummer, beeldbankAccount);
+        const std::optional<EabNotitie> notitie = LaadEabNotitie(dm, beeldbank, nummer, beeldbankAccount);
         if (!notitie)
             stop(QStringLiteral("EAB niet gemaakt: aanvoerbrief %1 niet gevonden.").arg(nummer));
         const EabResultaat resultaat = ComposeEabMessage(

@@ -1,7 +1,8 @@
 #pragma once
 // The current row of a list of the photo book's pictures with one product
-// code (as core::Beeldbank::ProductcodeBeeldenOpenen fills it) as a picture
+// code (as imagebank::Beeldbank::ProductcodeBeeldenOpenen fills it) as a picture
 // that can go with a lot.
+#include "imagebank/storage/beeldbank.h"
 #include "deliverynotes/lots/partijbeelden.h"
 
 namespace platform {

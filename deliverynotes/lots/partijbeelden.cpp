@@ -1,4 +1,5 @@
 #include "deliverynotes/lots/partijbeelden.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "deliverynotes/notes/dmeab.h"
@@ -109,7 +110,7 @@ QDate OvernameGeldigTotEnMet(const QDate &geldigTotEnMet, const QDate &vandaag)
     return geldigTotEnMet.isValid() && geldigTotEnMet >= overEenJaar ? geldigTotEnMet : overEenJaar;
 }
 
-QString Overnemen(platform::Dialogs &dlg, core::TDM &dm, const BoekBeeld &beeld, int account, const QDateTime &nu)
+QString Overnemen(platform::Dialogs &dlg, core::TDM &dm, imagebank::Beeldbank &beeldbank, const BoekBeeld &beeld, int account, const QDateTime &nu)
 {
     const auto inAccount = [&dm, account](const QString &code) {
         return platform::leesWaarde(dm.sqlConn(), QStringLiteral("select count(*) from BEELDEN where BEELDID = ? and ACCOUNT = ?"), {code, account}).toInt() > 0;
@@ -121,7 +122,7 @@ QString Overnemen(platform::Dialogs &dlg, core::TDM &dm, const BoekBeeld &beeld,
             platform::stopMetMelding(QStringLiteral("Deze fotocode bestaat al in deze account. Overnemen niet mogelijk"));
         dlg.showMessage(QStringLiteral("De fotocode is niet uniek. ER is een nieuwe FotoID gegenereerd: ") + code);
     }
-    platform::Dataset *beelden = dm.cdsBeelden;
+    platform::Dataset *beelden = &beeldbank.beelden();
     const QDate vandaag = nu.date();
     beelden->append();
     const auto zet = [beelden](const char *veld, const QVariant &waarde) { beelden->fieldByName(QLatin1String(veld)).setValue(waarde); };
@@ -136,13 +137,13 @@ QString Overnemen(platform::Dialogs &dlg, core::TDM &dm, const BoekBeeld &beeld,
     zet("TIJDSTEMPEL", nu);
     zet("GELDIG_VANAF", QDateTime(vandaag, QTime(0, 0)));
     zet("GELDIG_TOTENMET", QDateTime(OvernameGeldigTotEnMet(beeld.geldigTotEnMet.date(), vandaag), QTime(0, 0)));
-    zet("BEELDBANK", BankLetter(dm.beeldbank().Get_BeeldbankVanAccount(account), dlg));
+    zet("BEELDBANK", BankLetter(beeldbank.Get_BeeldbankVanAccount(account), dlg));
     zet("ACCOUNT", account);
     beelden->post();
     if (!beelden->lastApplyError().isEmpty()) {
         if (beelden->editing())
             beelden->cancel();
-        platform::stopMetMelding(QStringLiteral("Fout bij bewaren van beeld in account ") + dm.beeldbank().Get_BeeldbankAccountOmschrijving(account));
+        platform::stopMetMelding(QStringLiteral("Fout bij bewaren van beeld in account ") + beeldbank.Get_BeeldbankAccountOmschrijving(account));
     }
     return code;
 }
@@ -181,9 +182,9 @@ void BeeldcodeOpslaan(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab, const
     }
 }
 
-bool BeeldAanProductKoppelen(core::TDM &dm, int beeld, int product)
+bool BeeldAanProductKoppelen(core::TDM &dm, imagebank::Beeldbank &beeldbank, int beeld, int product)
 {
-    if (dm.beeldbank().BeeldGekoppeldAanProduct(beeld, product))
+    if (beeldbank.BeeldGekoppeldAanProduct(beeld, product))
         return false;
     platform::voerUit(dm.sqlConn(), QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (?, ?, 'J', "
                                                  "(select coalesce(max(VOLGNR) + 1, 1) from PRODUCT_BEELDEN where PRODUCT = ?))"),

@@ -19,6 +19,9 @@ class Dataset;
 namespace core {
 class TDM;
 }
+namespace imagebank {
+class Beeldbank;
+}
 
 namespace deliverynotes {
 
@@ -70,7 +73,7 @@ struct BoekBeeld {
 // The code under which the account now knows the picture. When nothing can
 // be taken over (no free code, the photo book refused it) the action stops
 // with the reason.
-QString Overnemen(platform::Dialogs &dlg, core::TDM &dm, const BoekBeeld &beeld, int account, const QDateTime &nu);
+QString Overnemen(platform::Dialogs &dlg, core::TDM &dm, imagebank::Beeldbank &beeldbank, const BoekBeeld &beeld, int account, const QDateTime &nu);
 
 // A typed code kept in the photo book (a reusable picture of the note's
 // account, described after lot `omschrijving`) and linked to `product` at
@@ -79,7 +82,7 @@ void BeeldcodeOpslaan(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab, const
 
 // Links picture `beeld` to `product` as a standard picture after its others;
 // false when it was linked already.
-bool BeeldAanProductKoppelen(core::TDM &dm, int beeld, int product);
+bool BeeldAanProductKoppelen(core::TDM &dm, imagebank::Beeldbank &beeldbank, int beeld, int product);
 
 // The end of validity of a picture taken over from another account: its own
 // when that lies a year or more ahead, else a year from today.

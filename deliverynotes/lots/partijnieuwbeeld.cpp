@@ -1,4 +1,5 @@
 #include "deliverynotes/lots/partijnieuwbeeld.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "deliverynotes/notes/dmeab.h"
@@ -113,7 +114,7 @@ QString PartijBeeldRegistreren(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &e
             platform::voerUit(dm.sqlConn(), QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE, BESTAND) values (?, ?, ?, ?)"),
                             {partij, plek, beeld.beeldId, platform::tekstOfNull(doel)});
     });
-    dm.beeldbank().ProductBeeldenVerversen();
+    eab.beeldbank().ProductBeeldenVerversen();
     if (eab.cdsPartij_Beelden->active())
         eab.cdsPartij_Beelden->refresh();
     return beeld.beeldId;

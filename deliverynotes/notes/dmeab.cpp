@@ -31,10 +31,11 @@ const QString parEAB = QStringLiteral("EAB");
 
 } // namespace
 
-TDM_EAB::TDM_EAB(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dialogs, QObject *parent)
+TDM_EAB::TDM_EAB(core::TDM &dm, masterdata::TDM_VBN &vbn, imagebank::Beeldbank &beeldbank, platform::Dialogs &dialogs, QObject *parent)
     : QObject(parent)
     , m_dm(dm)
     , m_vbn(vbn)
+    , m_beeldbank(beeldbank)
     , m_dialogs(dialogs)
     , m_barcodes(dm, *this)
     , m_bestellingen(dm, vbn, *this)

@@ -43,6 +43,9 @@
 namespace core {
 class TDM;
 }
+namespace imagebank {
+class Beeldbank;
+}
 namespace masterdata {
 class TDM_VBN;
 }
@@ -58,10 +61,12 @@ signals:
 
 public:
     // Binds every dataset to the central module's connection; the code lists
-    // name the lots' sort codes. `dialogs` answers for whoever owns the
+    // name the lots' sort codes; the image bank's storage holds the pictures
+    // and accounts of the lots. `dialogs` answers for whoever owns the
     // module: what its dataset event handlers and its widely used getters
     // have to tell or ask goes there.
-    TDM_EAB(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dialogs, QObject *parent = nullptr);
+    TDM_EAB(core::TDM &dm, masterdata::TDM_VBN &vbn, imagebank::Beeldbank &beeldbank, platform::Dialogs &dialogs,
+            QObject *parent = nullptr);
     ~TDM_EAB() override;
 
     // The connection of the central module the notes are read and written on,
@@ -110,6 +115,8 @@ public:
 
     // ---- Grower records of the note ----------------------------------------
     EABNaw &naw() { return m_naw; }
+    // The image bank's storage the lots' pictures and accounts are in.
+    imagebank::Beeldbank &beeldbank() const { return m_beeldbank; }
 
     // ---- Trolleys and letters ------------------------------------------------
     EABKarren &karren() { return m_karren; }
@@ -199,6 +206,7 @@ public:
 private:
     core::TDM &m_dm;
     masterdata::TDM_VBN &m_vbn;
+    imagebank::Beeldbank &m_beeldbank;
     platform::Dialogs &m_dialogs;
     EABBarcodes m_barcodes;
     EABBestellingen m_bestellingen;

@@ -1,6 +1,7 @@
 // The grower record (NAW) of the note's grower number at the note's auction,
 // and what the note takes from it.
 #include "deliverynotes/notes/dmeabnaw.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "core/auctions/naw.h"
@@ -63,7 +64,7 @@ core::TBeeldbank EABNaw::KiesBeeldbankAccount()
 {
     const int account = GetBeeldbankAccount();
     if (account >= 1)
-        return m_dm.beeldbank().Get_BeeldbankVanAccount(account);
+        return m_nota.beeldbank().Get_BeeldbankVanAccount(account);
     return m_nota.soorten().GetVeiling() == TVeiling::Plantion ? core::TBeeldbank::bbPlantion : core::TBeeldbank::bbFloraHolland;
 }
 

@@ -336,7 +336,7 @@ bool Afdrukroute::EABMaken(platform::Dialogs &dlg, bool a4)
                != Answer::Ok)
         return false;
 
-    const EabBericht bericht = MakeEabFile(m_dm, nota, a4, BESTANDSSOORT_EAB, eab.naw().GetBeeldbankAccount());
+    const EabBericht bericht = MakeEabFile(m_dm, eab.beeldbank(), nota, a4, BESTANDSSOORT_EAB, eab.naw().GetBeeldbankAccount());
     for (const QString &melding : bericht.meldingen)
         dlg.warning(melding);
 

@@ -149,7 +149,7 @@ void TfrmPrint_Basis::vulBrief(platform::Dialogs &dlg, const QString &barcode, i
         QImage beeld(core::QRBeeldGrootte, core::QRBeeldGrootte, QImage::Format_RGB32);
         beeld.fill(Qt::white);
         // A letter without its QR code is not printed: the print stops (told why).
-        TekenQRCode(dlg, beeld, m_dm, m, m.HuidigeEAB(), briefNummer, positie);
+        TekenQRCode(dlg, beeld, m, m.HuidigeEAB(), briefNummer, positie);
         r.setAfbeelding(QStringLiteral("imQR"), beeld);
         r.setZichtbaar(QStringLiteral("QRAchtergrond"), true);
         r.setZichtbaar(QStringLiteral("imQR"), true);

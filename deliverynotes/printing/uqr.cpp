@@ -1,5 +1,6 @@
 // Reading a letter's QR values from the delivery-note module.
 #include "deliverynotes/printing/uqr.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "core/auctions/vestiginggln.h"
@@ -36,7 +37,7 @@ void referenties(TDM_EAB &m, int briefsoort, QRBrief &brief)
         brief.monsterbrief = m.karren().GetMonsterbriefBarcode(-1);
 }
 
-QRPartij partijVan(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &m, int briefsoort, bool grotePartij, int karVanBrief)
+QRPartij partijVan(platform::Dialogs &dlg, TDM_EAB &m, int briefsoort, bool grotePartij, int karVanBrief)
 {
     Dataset *p = m.cdsPartijen;
     QRPartij partij;
@@ -58,7 +59,7 @@ QRPartij partijVan(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &m, int briefs
     m.FilterPartijBeelden();
     const QString beeldcode = m.cdsPartij_Beelden->isEmpty() ? QString() : m.cdsPartij_Beelden->text("BEELDCODE");
     if (!beeldcode.trimmed().isEmpty()) {
-        const QString code = (dm.beeldbank().Get_BeeldbankAccountEAN(m.naw().GetBeeldbankAccount()) + beeldcode).trimmed();
+        const QString code = (m.beeldbank().Get_BeeldbankAccountEAN(m.naw().GetBeeldbankAccount()) + beeldcode).trimmed();
         if (code.size() <= MaxQRFotocodeLengte)
             partij.fotocode = code;
         else
@@ -87,7 +88,7 @@ QRPartij partijVan(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &m, int briefs
 
 } // namespace
 
-QString MaakQRTekst(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &m, int eab, int briefNummer, int positie)
+QString MaakQRTekst(platform::Dialogs &dlg, TDM_EAB &m, int eab, int briefNummer, int positie)
 {
     if (m.HuidigeEAB() != eab)
         platform::stopMetMelding(QStringLiteral("EAB staat niet goed"));
@@ -140,7 +141,7 @@ QString MaakQRTekst(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &m, int eab, 
     const QString barcode = brief.barcode;
     for (m.cdsPartijen->first(); !m.cdsPartijen->eof(); m.cdsPartijen->next())
         if (grotePartij || m.cdsPartijen->text("BARCODE_IN_GRID") == barcode)
-            brief.partijen << partijVan(dlg, dm, m, briefsoort, grotePartij, karVanBrief);
+            brief.partijen << partijVan(dlg, m, briefsoort, grotePartij, karVanBrief);
     m.cdsPartijen->first();
 
     return MaakQRTekstUit(brief, [&dlg](const QString &code, const QString &waarde) {
@@ -149,9 +150,9 @@ QString MaakQRTekst(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &m, int eab, 
     });
 }
 
-void TekenQRCode(platform::Dialogs &dlg, QImage &beeld, core::TDM &dm, TDM_EAB &module, int eab, int brief, int positie)
+void TekenQRCode(platform::Dialogs &dlg, QImage &beeld, TDM_EAB &module, int eab, int brief, int positie)
 {
-    const QString tekst = MaakQRTekst(dlg, dm, module, eab, brief, positie);
+    const QString tekst = MaakQRTekst(dlg, module, eab, brief, positie);
     // The code holds Latin-1; another character would silently become "?".
     // The grower is told the whole character (an emoji is two UTF-16 units).
     const QList<uint> tekens = tekst.toUcs4();

@@ -7,10 +7,6 @@
 #include <QImage>
 #include <QString>
 
-namespace core {
-class TDM;
-}
-
 namespace deliverynotes {
 
 class TDM_EAB;
@@ -20,12 +16,12 @@ class TDM_EAB;
 // letter's trolley. Moves `cdsBrieven` to the letter and leaves `cdsPartijen`
 // on the first lot. A wrong note, a missing letter or a site without a QR
 // location code stops the print run with its message (platform::ActieGestopt).
-QString MaakQRTekst(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &module, int eab, int brief, int positie);
+QString MaakQRTekst(platform::Dialogs &dlg, TDM_EAB &module, int eab, int brief, int positie);
 
 // Draws the letter's symbol into `beeld`, a square picture made by the caller
 // (core::QRBeeldGrootte). When the payload holds a character outside
 // Latin-1 or the barcode library refuses it, the print run stops with the
 // reason as an error (a letter is never printed without its code).
-void TekenQRCode(platform::Dialogs &dlg, QImage &beeld, core::TDM &dm, TDM_EAB &module, int eab, int brief, int positie);
+void TekenQRCode(platform::Dialogs &dlg, QImage &beeld, TDM_EAB &module, int eab, int brief, int positie);
 
 } // namespace deliverynotes

@@ -71,7 +71,7 @@ Verzonden BerichtenVerzenden::VerstuurEABs(platform::Dialogs &dlg, core::Verzend
 {
     Verzonden verzonden;
     // Photos first: a note never names a photo code the image bank has not received.
-    const QHash<QString, QString> nietGeupload = FotosVoorafUploaden(m_dm, dlg, ronde);
+    const QHash<QString, QString> nietGeupload = FotosVoorafUploaden(m_dm, m_eab.beeldbank(), dlg, ronde);
     QList<int> wachtend;
     for (auto q = openQuery(m_dm.sqlConn(), QStringLiteral("select nummer from EAB where EAB.Verzonden is null and EAB.BERICHT is not null"));
          q.next();)

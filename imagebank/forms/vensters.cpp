@@ -1,4 +1,5 @@
 #include "imagebank/forms/vensters.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "imagebank/service/beeldbankservice.h"
@@ -44,12 +45,12 @@ std::optional<int> Vensters::BeeldStatus(const QString &beeldId, int account)
 {
     // Its window shows the call only while it runs: nothing is left open to own.
     Dienstscherm venster(m_modules, nullptr);
-    return BeeldStatusOpvragen(m_dm, beeldId, account, venster, m_dialogs);
+    return BeeldStatusOpvragen(m_dm, m_opslag, beeldId, account, venster, m_dialogs);
 }
 
 void Vensters::BeeldbankAccounts(QWidget *eigenaar)
 {
-    m_dm.beeldbank().BeeldbankAccountsVerversen();
+    m_opslag.BeeldbankAccountsVerversen();
     TfrmBBAccounts lijst(m_modules, eigenaar);
     lijst.exec();
 }

@@ -17,6 +17,7 @@ public:
         : QObject(parent)
         , m_modules(modules)
         , m_dm(modules.dm)
+        , m_opslag(modules.beeldbank)
         , m_dialogs(modules.dialogs)
         , m_partijen(partijen)
     {
@@ -35,6 +36,7 @@ public:
 private:
     const Modules m_modules; // handed on to the windows it opens
     core::TDM &m_dm;
+    Beeldbank &m_opslag; // the image bank's storage
     platform::Dialogs &m_dialogs;
     Partijvensters *m_partijen;
 };

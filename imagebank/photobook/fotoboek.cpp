@@ -1,4 +1,5 @@
 #include "imagebank/photobook/fotoboek.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "imagebank/service/wsroutines.h"
@@ -59,7 +60,7 @@ std::optional<QColor> StatusKleur(int status)
     }
 }
 
-int Opschonen(core::TDM &dm, const Opschoonopties &opties, const QDate &vandaag, platform::Dialogs &vragen)
+int Opschonen(core::TDM &dm, Beeldbank &beeldbank, const Opschoonopties &opties, const QDate &vandaag, platform::Dialogs &vragen)
 {
     // A photo folder that is not there (a share not mounted) or empty would
     // make every row look as if its file were missing.
@@ -71,7 +72,7 @@ int Opschonen(core::TDM &dm, const Opschoonopties &opties, const QDate &vandaag,
                                               .arg(QDir::toNativeSeparators(map.path())));
         }
     }
-    Dataset *beelden = dm.cdsBeelden;
+    Dataset *beelden = &beeldbank.beelden();
     QList<int> nummers;
     QStringList codes;
     // A one-time picture may live on another share: its file counts as
@@ -95,7 +96,7 @@ int Opschonen(core::TDM &dm, const Opschoonopties &opties, const QDate &vandaag,
     for (beelden->first(); !beelden->eof(); beelden->next()) {
         const int status = beelden->fieldByName(QStringLiteral("STATUS")).asInteger();
         if ((opties.verlopen && IsVerlopen(geldigTM(beelden), vandaag))
-            || (opties.zonderBestand && bestandOntbreekt(dm.beeldbank().Get_BeeldBestand(-1)))
+            || (opties.zonderBestand && bestandOntbreekt(beeldbank.Get_BeeldBestand(-1)))
             || (opties.statusError && status == 5) || (opties.idOnbekend && status == 4)) {
             nummers.append(beelden->fieldByName(QStringLiteral("NUMMER")).asInteger());
             codes.append(beelden->fieldByName(QStringLiteral("BEELDID")).asString().trimmed());
@@ -125,9 +126,9 @@ void NieuweFotosMapOnthouden(core::TDM &dm, const QString &bestand)
                      QFileInfo(bestand).absolutePath() + QLatin1Char('/'), true);
 }
 
-bool HuidigBeeldVerwijderen(core::TDM &dm, platform::Dialogs &vragen)
+bool HuidigBeeldVerwijderen(Beeldbank &beeldbank, platform::Dialogs &vragen)
 {
-    Dataset *beelden = dm.cdsBeelden;
+    Dataset *beelden = &beeldbank.beelden();
     if (!beelden->active() || beelden->isEmpty() || beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() < 1)
         platform::stopMetMelding(QStringLiteral("Geen beeld geselecteerd om te verwijderen"));
     const QString vraag = QStringLiteral("Beeld met \"%1\" BeeldID \"%2\" verwijderen ?")
@@ -139,10 +140,10 @@ bool HuidigBeeldVerwijderen(core::TDM &dm, platform::Dialogs &vragen)
     return true;
 }
 
-void NieuwBeeldRegistreren(core::TDM &dm, const NieuwBeeld &beeld, int account, const QDateTime &nu, platform::Dialogs &vragen)
+void NieuwBeeldRegistreren(core::TDM &dm, Beeldbank &beeldbank, const NieuwBeeld &beeld, int account, const QDateTime &nu, platform::Dialogs &vragen)
 {
-    Dataset *beelden = dm.cdsBeelden;
-    const core::TBeeldbank bank = dm.beeldbank().Get_BeeldbankVanAccount(account);
+    Dataset *beelden = &beeldbank.beelden();
+    const core::TBeeldbank bank = beeldbank.Get_BeeldbankVanAccount(account);
     beelden->append();
     const auto zet = [beelden](const char *veld, const QVariant &waarde) { beelden->fieldByName(QLatin1String(veld)).setValue(waarde); };
     zet("NUMMER", dm.NextNumber(QStringLiteral("BEELDEN")));
@@ -163,9 +164,9 @@ void NieuwBeeldRegistreren(core::TDM &dm, const NieuwBeeld &beeld, int account, 
     beelden->post();
 }
 
-void GeldigheidVerlengen(core::TDM &dm, const QString &site, const QDateTime &nu, platform::Dialogs &vragen)
+void GeldigheidVerlengen(core::TDM &dm, Beeldbank &beeldbank, const QString &site, const QDateTime &nu, platform::Dialogs &vragen)
 {
-    Dataset *beelden = dm.cdsBeelden;
+    Dataset *beelden = &beeldbank.beelden();
     if (IsVerlopen(geldigTM(beelden), nu.date())) {
         vragen.showMessage(
             QStringLiteral("Dit beeld is al verlopen: geldigheidsdatum aanpassen kan alleen nog in de beeldbank zelf, en niet meer vanuit Tulvermark.\n"
@@ -194,7 +195,7 @@ void GeldigheidVerlengen(core::TDM &dm, const QString &site, const QDateTime &nu
     const QString code = beelden->fieldByName(QStringLiteral("BEELDID")).asString().trimmed();
     const int account = beelden->fieldByName(QStringLiteral("ACCOUNT")).asInteger();
     // The bank and the photo book keep one and the same end, to the second.
-    if (const std::optional<QString> melding = WS_UpdateDatum(dm, code, account, nieuw, vragen)) {
+    if (const std::optional<QString> melding = WS_UpdateDatum(dm, beeldbank, code, account, nieuw, vragen)) {
         vragen.warning(QStringLiteral("Datum is niet bijgewerkt.") + (melding->isEmpty() ? QString() : QLatin1Char('\n') + *melding));
         return;
     }

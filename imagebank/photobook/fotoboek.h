@@ -1,7 +1,7 @@
 #pragma once
-// The rules of the photo book (table BEELDEN through TDM::cdsBeelden): the
-// colours of its list, registering a new picture, the clean-up of rows and
-// the extension of a picture's validity.
+// The rules of the photo book (table BEELDEN through the storage's
+// cdsBeelden): the colours of its list, registering a new picture, the
+// clean-up of rows and the extension of a picture's validity.
 //
 // Plain logic: questions and messages go to the answerer the caller passes.
 #include <QColor>
@@ -23,6 +23,8 @@ class Dialogs;
 }
 
 namespace imagebank {
+
+class Beeldbank;
 
 // The letter of `bank` ("F", "P"); an unknown bank is told to `vragen` and gives "".
 QString BankLetter(core::TBeeldbank bank, platform::Dialogs &vragen);
@@ -47,7 +49,7 @@ struct Opschoonopties {
 // the number deleted. When no picture matches, the action stops with that
 // message. The test for a missing file stops the action (a warning, nothing
 // deleted) while the photo folder is missing or empty.
-int Opschonen(core::TDM &dm, const Opschoonopties &opties, const QDate &vandaag, platform::Dialogs &vragen);
+int Opschonen(core::TDM &dm, Beeldbank &beeldbank, const Opschoonopties &opties, const QDate &vandaag, platform::Dialogs &vragen);
 
 // Keeps the folder of a chosen new photo as the one offered next time
 // (ALGINST.dir_NieuweFotos_LaatsGeopend, with a trailing "/").
@@ -56,7 +58,7 @@ void NieuweFotosMapOnthouden(core::TDM &dm, const QString &bestand);
 // "Verwijderen": the photo book's current picture, after asking with its
 // description and code; false when the grower declined. Without a current
 // picture the action stops with a message.
-bool HuidigBeeldVerwijderen(core::TDM &dm, platform::Dialogs &vragen);
+bool HuidigBeeldVerwijderen(Beeldbank &beeldbank, platform::Dialogs &vragen);
 
 // What the new-image dialog hands over for one picture.
 struct NieuwBeeld {
@@ -72,11 +74,11 @@ struct NieuwBeeld {
 // Inserts and posts the picture into the photo book for `account`; a
 // reusable picture is stored by its file name in the photo folder. An
 // account of an unknown bank is told to `vragen`.
-void NieuwBeeldRegistreren(core::TDM &dm, const NieuwBeeld &beeld, int account, const QDateTime &nu, platform::Dialogs &vragen);
+void NieuwBeeldRegistreren(core::TDM &dm, Beeldbank &beeldbank, const NieuwBeeld &beeld, int account, const QDateTime &nu, platform::Dialogs &vragen);
 
 // "Geldigheidsdatum...": refuses an expired picture, asks the days, confirms
 // the date, asks the image bank and then stores the date. `site` is the
 // auction's website named in the refusal.
-void GeldigheidVerlengen(core::TDM &dm, const QString &site, const QDateTime &nu, platform::Dialogs &vragen);
+void GeldigheidVerlengen(core::TDM &dm, Beeldbank &beeldbank, const QString &site, const QDateTime &nu, platform::Dialogs &vragen);
 
 } // namespace imagebank

@@ -1,4 +1,5 @@
 #include "imagebank/photobook/fotoboekupload.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "imagebank/service/wsroutines.h"
@@ -17,9 +18,9 @@ struct HuidigBeeld {
     int account = 0;
 };
 
-HuidigBeeld huidig(const core::TDM &dm)
+HuidigBeeld huidig(Beeldbank &beeldbank)
 {
-    const platform::Dataset *beelden = dm.cdsBeelden;
+    const platform::Dataset *beelden = &beeldbank.beelden();
     if (!beelden->active() || beelden->isEmpty())
         return {};
     return {beelden->fieldByName(QStringLiteral("NUMMER")).asInteger(), beelden->fieldByName(QStringLiteral("BEELDID")).asString().trimmed(),
@@ -38,16 +39,16 @@ QString geenAntwoord(const TWebservice_Response *antwoord)
 
 } // namespace
 
-BeeldUpload BeeldUploaden(core::TDM &dm, Dienstvenster &venster, bool openLaten, platform::Dialogs &vragen)
+BeeldUpload BeeldUploaden(core::TDM &dm, Beeldbank &beeldbank, Dienstvenster &venster, bool openLaten, platform::Dialogs &vragen)
 {
-    platform::Dataset *beelden = dm.cdsBeelden;
-    const HuidigBeeld beeld = huidig(dm);
+    platform::Dataset *beelden = &beeldbank.beelden();
+    const HuidigBeeld beeld = huidig(beeldbank);
     const auto mislukt = [](const QString &tekst) { return BeeldUpload{BeeldUpload::Mislukt, tekst}; };
     if (beeld.nummer == 0)
         return mislukt(QStringLiteral("Upload niet mogelijk: Geen foto geselecteerd"));
     if (beelden->fieldByName(QStringLiteral("BESTAND")).asString().trimmed().isEmpty())
         return mislukt(QStringLiteral("Upload niet mogelijk: Geen foto-bestand opgegeven."));
-    const QString bestand = dm.beeldbank().Get_BeeldBestand(-1);
+    const QString bestand = beeldbank.Get_BeeldBestand(-1);
     if (!QFileInfo::exists(bestand))
         return mislukt(QStringLiteral("Upload niet mogelijk: bestand bestaat niet: \n") + bestand);
     if (!beelden->fieldByName(QStringLiteral("UPLOADED")).isNull()
@@ -56,7 +57,7 @@ BeeldUpload BeeldUploaden(core::TDM &dm, Dienstvenster &venster, bool openLaten,
                != platform::Answer::Yes)
         return {};
 
-    const std::unique_ptr<TWebservice_Response> vooraf = WS_Check_Image(dm, beeld.beeldId, beeld.account, vragen);
+    const std::unique_ptr<TWebservice_Response> vooraf = WS_Check_Image(dm, beeldbank, beeld.beeldId, beeld.account, vragen);
     if (!vooraf || !vooraf->Beantwoord)
         return mislukt(geenAntwoord(vooraf.get()));
     if (!vooraf->IsIDOnbekend() && vooraf->AantalFouten > 0)
@@ -64,44 +65,44 @@ BeeldUpload BeeldUploaden(core::TDM &dm, Dienstvenster &venster, bool openLaten,
     if (!vooraf->IsIDOnbekend())
         return mislukt(QStringLiteral("Deze foto-ID bestaat al in de beeldbank. Gebruikte ID's mogen pas een jaar na de vervaldatum her-gebruikt worden"));
 
-    const std::unique_ptr<TWebservice_Response> upload = WS_Put_Image(dm, beeld.nummer, beeld.account, vragen, openLaten ? &venster : nullptr);
+    const std::unique_ptr<TWebservice_Response> upload = WS_Put_Image(dm, beeldbank, beeld.nummer, beeld.account, vragen, openLaten ? &venster : nullptr);
     if (!upload)
         return mislukt(QStringLiteral("Upload mislukt (Onbekend beeldnummer:%1)").arg(beeld.nummer));
     if (!upload->Beantwoord)
         return mislukt(QStringLiteral("UPload niet mogelijk:\n") + geenAntwoord(upload.get()));
     if (upload->Gelukt) {
-        if (!upload->BeeldenBijwerken(dm, beeld.account))
+        if (!upload->BeeldenBijwerken(dm, beeldbank, beeld.account))
             return mislukt(QStringLiteral("upload succesvol uitgevoerd, maar bijwerken gegevens in Tulvermark mislukt. Controleer de gegevens"));
         dm.DatasetVerversen(beelden);
         return {BeeldUpload::Gelukt, QStringLiteral("Upload succesvol uitgevoerd.")};
     }
     // Not accepted as such: the bank may hold the picture all the same.
-    const std::unique_ptr<TWebservice_Response> achteraf = WS_Check_Image(dm, beeld.beeldId, beeld.account, vragen, &venster);
+    const std::unique_ptr<TWebservice_Response> achteraf = WS_Check_Image(dm, beeldbank, beeld.beeldId, beeld.account, vragen, &venster);
     if (!achteraf || !achteraf->Beantwoord)
         return mislukt(QStringLiteral("Controle op upload niet uitgevoerd. Controleer of de foto in de beeldbank staat\n")
                        + geenAntwoord(achteraf.get()));
-    if (achteraf->BeeldbankID.trimmed() != dm.beeldbank().Get_BeeldbankAccountEAN(beeld.account) + beeld.beeldId)
+    if (achteraf->BeeldbankID.trimmed() != beeldbank.Get_BeeldbankAccountEAN(beeld.account) + beeld.beeldId)
         return mislukt(QStringLiteral("Upload NIET uitgevoerd. Zie foutcoden voor oorzaak.\n") + upload->FoutTekst());
-    achteraf->BeeldenBijwerken(dm, beeld.account);
+    achteraf->BeeldenBijwerken(dm, beeldbank, beeld.account);
     return {BeeldUpload::MetWaarschuwingen, QStringLiteral("Upload uitgevoerd met waarschuwingen....") + upload->FoutTekst()};
 }
 
-void HuidigBeeldUploaden(core::TDM &dm, Dienstvenster &venster, platform::Dialogs &vragen)
+void HuidigBeeldUploaden(core::TDM &dm, Beeldbank &beeldbank, Dienstvenster &venster, platform::Dialogs &vragen)
 {
-    const BeeldUpload upload = BeeldUploaden(dm, venster, true, vragen);
+    const BeeldUpload upload = BeeldUploaden(dm, beeldbank, venster, true, vragen);
     if (upload.uitslag == BeeldUpload::Mislukt)
         vragen.warning(upload.tekst);
     else if (upload.uitslag != BeeldUpload::NietVerstuurd)
         vragen.showMessage(upload.tekst);
 }
 
-std::unique_ptr<TWebservice_Response> BeeldControleren(core::TDM &dm, Dienstvenster *venster, platform::Dialogs &vragen)
+std::unique_ptr<TWebservice_Response> BeeldControleren(core::TDM &dm, Beeldbank &beeldbank, Dienstvenster *venster, platform::Dialogs &vragen)
 {
-    const HuidigBeeld beeld = huidig(dm);
+    const HuidigBeeld beeld = huidig(beeldbank);
     if (beeld.nummer <= 0)
         return nullptr;
-    std::unique_ptr<TWebservice_Response> antwoord = WS_Check_Image(dm, beeld.beeldId, beeld.account, vragen, venster);
-    platform::Dataset *beelden = dm.cdsBeelden;
+    std::unique_ptr<TWebservice_Response> antwoord = WS_Check_Image(dm, beeldbank, beeld.beeldId, beeld.account, vragen, venster);
+    platform::Dataset *beelden = &beeldbank.beelden();
     // The call may have moved through the photo book.
     if (beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() != beeld.nummer && !beelden->locate(QStringLiteral("NUMMER"), beeld.nummer))
         return antwoord;
@@ -114,16 +115,16 @@ std::unique_ptr<TWebservice_Response> BeeldControleren(core::TDM &dm, Dienstvens
     return antwoord;
 }
 
-QString BeeldControlerenInPas(core::TDM &dm, QSet<int> &stilleBanken, platform::Dialogs &vragen)
+QString BeeldControlerenInPas(core::TDM &dm, Beeldbank &beeldbank, QSet<int> &stilleBanken, platform::Dialogs &vragen)
 {
-    const HuidigBeeld beeld = huidig(dm);
+    const HuidigBeeld beeld = huidig(beeldbank);
     if (beeld.nummer <= 0)
         return {};
-    const core::TBeeldbank bank = dm.beeldbank().Get_BeeldbankVanAccount(beeld.account);
+    const core::TBeeldbank bank = beeldbank.Get_BeeldbankVanAccount(beeld.account);
     const QString naam = core::BeeldbankToNaam(bank, {});
     if (stilleBanken.contains(int(bank)))
         return QStringLiteral("niet gecontroleerd: beeldbank %1 gaf eerder in deze controle geen antwoord").arg(naam);
-    const std::unique_ptr<TWebservice_Response> antwoord = BeeldControleren(dm, nullptr, vragen);
+    const std::unique_ptr<TWebservice_Response> antwoord = BeeldControleren(dm, beeldbank, nullptr, vragen);
     if (!antwoord || antwoord->Beantwoord)
         return {};
     if (antwoord->TijdVerstreken)
@@ -131,13 +132,13 @@ QString BeeldControlerenInPas(core::TDM &dm, QSet<int> &stilleBanken, platform::
     return geenAntwoord(antwoord.get());
 }
 
-void BeeldTonenEnControleren(core::TDM &dm, Dienstvenster &venster)
+void BeeldTonenEnControleren(core::TDM &dm, Beeldbank &beeldbank, Dienstvenster &venster)
 {
-    const HuidigBeeld beeld = huidig(dm);
+    const HuidigBeeld beeld = huidig(beeldbank);
     if (beeld.nummer <= 0)
         return;
     if (const std::unique_ptr<TWebservice_Response> antwoord = WS_Get_Image(beeld.beeldId, beeld.account, venster))
-        WS_StatusOpslaan(dm, *antwoord, -1);
+        WS_StatusOpslaan(dm, beeldbank, *antwoord, -1);
 }
 
 } // namespace imagebank

@@ -1,5 +1,6 @@
 // The photo-ID check of unsent delivery notes (see fotocodecontrole.h).
 #include "imagebank/photobook/fotocodecontrole.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "core/helpers/utype.h"
@@ -32,8 +33,9 @@ QString geenOordeelInfo(const TWebservice_Response &antwoord, const QString &gev
 
 } // namespace
 
-FotoCodeControle::FotoCodeControle(core::TDM &dm, platform::Dialogs &vragen)
+FotoCodeControle::FotoCodeControle(core::TDM &dm, Beeldbank &beeldbank, platform::Dialogs &vragen)
     : m_dm(dm)
+    , m_beeldbank(beeldbank)
     , m_vragen(vragen)
 {
 }
@@ -92,8 +94,8 @@ void FotoCodeControle::LijstVullen()
         rij.Beeldnummer = g.nummer;
         rij.Accountnummer = g.account;
         if (g.account > 0)
-            rij.Account = m_dm.beeldbank().Get_BeeldbankAccountOmschrijving(g.account);
-        rij.Bestand = m_dm.beeldbank().Get_BeeldBestandVanBeeldID(g.code);
+            rij.Account = m_beeldbank.Get_BeeldbankAccountOmschrijving(g.account);
+        rij.Bestand = m_beeldbank.Get_BeeldBestandVanBeeldID(g.code);
         rij.Bank = !g.bank.isEmpty() ? g.bank
                    : core::VeilingnummerToVeiling(g.veiling) == core::TVeiling::Plantion ? QStringLiteral("P")
                                                                                          : QStringLiteral("F");
@@ -129,7 +131,7 @@ void FotoCodeControle::AllesControleren()
         if (!rij.Bestand.isEmpty())
             rij.kleurBestand = QFileInfo::exists(rij.Bestand) ? 3 : 255;
         try {
-            const auto antwoord = WS_Check_Image(m_dm, rij.FOTOID, RijAccount(rij), m_vragen);
+            const auto antwoord = WS_Check_Image(m_dm, m_beeldbank, rij.FOTOID, RijAccount(rij), m_vragen);
             ContactGehad = ContactGehad || antwoord->Beantwoord;
             if (!antwoord->Beantwoord && StopGevraagd) {
                 gestopt(i);
@@ -211,7 +213,7 @@ void FotoCodeControle::OntbrekendeUploaden()
         rij.kleurID = 1;
         bijgewerkt(i);
         const int account = RijAccount(rij);
-        const auto controle = WS_Check_Image(m_dm, rij.FOTOID, account, m_vragen);
+        const auto controle = WS_Check_Image(m_dm, m_beeldbank, rij.FOTOID, account, m_vragen);
         if (!controle->Beantwoord && StopGevraagd) {
             gestopt(i);
             break;
@@ -234,7 +236,7 @@ void FotoCodeControle::OntbrekendeUploaden()
         } else if (!controle->IsIDOnbekend()) {
             rij.info = QStringLiteral("Upload NIET uitgevoerd. ID al aanwezig in Beeldbank");
             rij.KleurUploaded = 8;
-            controle->BeeldenBijwerken(m_dm, account);
+            controle->BeeldenBijwerken(m_dm, m_beeldbank, account);
             rij.Uploaded = QStringLiteral("J");
         } else if (rij.Bestand.isEmpty()) {
             AllesGoed = false;
@@ -249,7 +251,7 @@ void FotoCodeControle::OntbrekendeUploaden()
         } else {
             rij.info = QStringLiteral("Bezig met beeld versturen..");
             bijgewerkt(i);
-            const auto upload = WS_Put_Image(m_dm, rij.Beeldnummer, account, m_vragen);
+            const auto upload = WS_Put_Image(m_dm, m_beeldbank, rij.Beeldnummer, account, m_vragen);
             if (!upload) { // the picture number was not found: said on the row, and the run has not gone well
                 AllesGoed = false;
                 rij.info = QStringLiteral("Upload mislukt (Onbekend beeldnummer:%1)").arg(rij.Beeldnummer);
@@ -269,13 +271,13 @@ void FotoCodeControle::OntbrekendeUploaden()
             } else if (upload->Gelukt) {
                 rij.Uploaded = QStringLiteral("J");
                 rij.info = QStringLiteral("upload succesvol uitgevoerd");
-                if (!upload->BeeldenBijwerken(m_dm, account))
+                if (!upload->BeeldenBijwerken(m_dm, m_beeldbank, account))
                     rij.info = QStringLiteral("upload succesvol uitgevoerd. Fout bij opslaan in Database (!) ");
             } else {
                 rij.info = QStringLiteral("Upload controleren....");
                 rij.kleurInfo = 7;
                 bijgewerkt(i);
-                const auto nogmaals = WS_Check_Image(m_dm, rij.FOTOID, account, m_vragen);
+                const auto nogmaals = WS_Check_Image(m_dm, m_beeldbank, rij.FOTOID, account, m_vragen);
                 if (!nogmaals->Beantwoord) {
                     rij.info = nogmaals->LoginGeweigerd || nogmaals->Onleesbaar
                                    ? geenOordeelInfo(*nogmaals, QStringLiteral("Upload niet uitgevoerd"))
@@ -283,14 +285,14 @@ void FotoCodeControle::OntbrekendeUploaden()
                     rij.Foutcoden = GeenOordeelTekst(*nogmaals);
                     rij.kleurInfo = 4;
                     AllesGoed = false;
-                } else if (nogmaals->BeeldbankID != m_dm.beeldbank().Get_BeeldbankAccountEAN(account) + rij.FOTOID) {
+                } else if (nogmaals->BeeldbankID != m_beeldbank.Get_BeeldbankAccountEAN(account) + rij.FOTOID) {
                     AllesGoed = false;
                     rij.info = QStringLiteral("Upload NIET uitgevoerd. Zie foutcoden voor oorzaak");
                     rij.KleurUploaded = 4;
                     rij.Foutcoden = upload->FoutTekst();
                 } else {
                     rij.info = QStringLiteral("Foto ID aanwezig:  Upload uitgevoerd met waarschuwingen....");
-                    nogmaals->BeeldenBijwerken(m_dm, account);
+                    nogmaals->BeeldenBijwerken(m_dm, m_beeldbank, account);
                     rij.Uploaded = QStringLiteral("J");
                     rij.Foutcoden = upload->FoutTekst();
                     rij.kleurInfo = 3;
@@ -302,9 +304,9 @@ void FotoCodeControle::OntbrekendeUploaden()
     Bezig = false;
 }
 
-QList<FotoUploadRegel> UploadVoorVerzenden(core::TDM &dm, platform::Dialogs &vragen)
+QList<FotoUploadRegel> UploadVoorVerzenden(core::TDM &dm, Beeldbank &beeldbank, platform::Dialogs &vragen)
 {
-    FotoCodeControle controle(dm, vragen);
+    FotoCodeControle controle(dm, beeldbank, vragen);
     controle.AlleWachtendeNotas = true;
     controle.LijstVullen();
     QStringList nieuw;

@@ -19,6 +19,8 @@ class Dialogs;
 
 namespace imagebank {
 
+class Beeldbank;
+
 struct FotoCodeRij {
     QString FOTOID;
     QString Uploaded; // "J" or "N"
@@ -41,7 +43,7 @@ struct FotoCodeRij {
 class FotoCodeControle {
 public:
     // `vragen` hears the warnings of a pass and answers its questions.
-    FotoCodeControle(core::TDM &dm, platform::Dialogs &vragen);
+    FotoCodeControle(core::TDM &dm, Beeldbank &beeldbank, platform::Dialogs &vragen);
 
     std::vector<FotoCodeRij> rijen;
     bool AllesGoed = true;
@@ -73,6 +75,7 @@ private:
     void bijgewerkt(int rij);
     void gestopt(int rij);
     core::TDM &m_dm;
+    Beeldbank &m_beeldbank;
     platform::Dialogs &m_vragen;
 };
 
@@ -90,6 +93,6 @@ struct FotoUploadRegel {
 // where it ended, and one the bank holds but the photo book still lacks an
 // upload date for counts as not uploaded. What the pass asks or tells goes
 // to `vragen`.
-QList<FotoUploadRegel> UploadVoorVerzenden(core::TDM &dm, platform::Dialogs &vragen);
+QList<FotoUploadRegel> UploadVoorVerzenden(core::TDM &dm, Beeldbank &beeldbank, platform::Dialogs &vragen);
 
 } // namespace imagebank

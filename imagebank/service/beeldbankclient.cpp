@@ -1,5 +1,6 @@
 // The image web service's client (see beeldbankclient.h).
 #include "imagebank/service/beeldbankclient.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/settings/datafolders.h"
 #include "core/database/dm.h"
@@ -50,15 +51,16 @@ QString BeeldIdAlsBestandsnaam(const QString &beeldId)
     return naam;
 }
 
-BeeldbankClient::BeeldbankClient(core::TDM &dm, int account, platform::Dialogs &vragen)
+BeeldbankClient::BeeldbankClient(core::TDM &dm, Beeldbank &beeldbank, int account, platform::Dialogs &vragen)
     : m_dm(dm)
+    , m_beeldbank(beeldbank)
     , m_account(account)
 {
-    m_bank = dm.beeldbank().Get_BeeldbankVanAccount(account);
+    m_bank = beeldbank.Get_BeeldbankVanAccount(account);
     // A bank that cannot be determined is served as FloraHolland's.
     if (m_bank == core::TBeeldbank::bbOnbepaald)
         m_bank = core::TBeeldbank::bbFloraHolland;
-    m_caption = QStringLiteral("ImageCenter Webservice - ACCOUNT ") + dm.beeldbank().Get_BeeldbankAccountOmschrijving(account);
+    m_caption = QStringLiteral("ImageCenter Webservice - ACCOUNT ") + beeldbank.Get_BeeldbankAccountOmschrijving(account);
 
     // Only a bank without a fixed address takes it from the service
     // description; its absence is told once, not at every call.
@@ -75,9 +77,9 @@ BeeldbankClient::BeeldbankClient(core::TDM &dm, int account, platform::Dialogs &
     }
     m_dienst = LeesBeeldbankDienst();
 
-    m_login = dm.beeldbank().Get_BeeldbankAccountLogin(account);
-    m_wachtwoord = dm.beeldbank().Get_BeeldbankAccountWachtwoord(account);
-    m_gln = dm.beeldbank().Get_BeeldbankAccountEAN(account);
+    m_login = beeldbank.Get_BeeldbankAccountLogin(account);
+    m_wachtwoord = beeldbank.Get_BeeldbankAccountWachtwoord(account);
+    m_gln = beeldbank.Get_BeeldbankAccountEAN(account);
 }
 
 void BeeldbankClient::infoRegel(const QString &regel)
@@ -97,7 +99,7 @@ void BeeldbankClient::wissen()
 
 bool BeeldbankClient::fotoboekBeeldZoeken(const QString &beeldId)
 {
-    const bool gevonden = ZoekBeeldID(m_dm.cdsBeelden, beeldId, m_account);
+    const bool gevonden = ZoekBeeldID(&m_beeldbank.beelden(), beeldId, m_account);
     if (gevonden && weergave.fotoboekTonen)
         weergave.fotoboekTonen();
     return gevonden;
@@ -151,7 +153,7 @@ AntwoordUitslag BeeldbankClient::antwoordBeoordelen(const SoapAntwoord &antwoord
     response.TijdVerstreken = antwoord.tijdVerstreken;
     if (!response.Beantwoord) {
         const QString melding = QStringLiteral("Beeldbank %1, account \"%2\": %3")
-                                    .arg(core::BeeldbankToNaam(m_bank, {}), m_dm.beeldbank().Get_BeeldbankAccountOmschrijving(m_account), oordeel.reden);
+                                    .arg(core::BeeldbankToNaam(m_bank, {}), m_beeldbank.Get_BeeldbankAccountOmschrijving(m_account), oordeel.reden);
         Log::warning(LogChannel::ImageBank, melding);
         response.MeldingToevoegen(melding);
         return oordeel.uitslag;
@@ -232,7 +234,7 @@ std::unique_ptr<TWebservice_Response> BeeldbankClient::Get_Image(const QString &
 
 std::unique_ptr<TWebservice_Response> BeeldbankClient::Put_ImageII(int beeldNummer, platform::Dialogs &vragen)
 {
-    platform::Dataset *beelden = m_dm.cdsBeelden;
+    platform::Dataset *beelden = &m_beeldbank.beelden();
     auto response = std::make_unique<TWebservice_Response>();
     response->RequestType = TWebserviceRequestType::wsrtUpload;
     wissen();
@@ -274,7 +276,7 @@ std::unique_ptr<TWebservice_Response> BeeldbankClient::Put_ImageII(int beeldNumm
         beeld.geldigTotEnMet = nieuw;
     }
 
-    const QString bestand = m_dm.beeldbank().Get_BeeldBestand(beeldNummer);
+    const QString bestand = m_beeldbank.Get_BeeldBestand(beeldNummer);
     try {
         beeld.bytes = BestandNaarBytes(bestand);
     } catch (const std::exception &fout) {
@@ -302,8 +304,8 @@ std::unique_ptr<TWebservice_Response> BeeldbankClient::UpdateDatum(const QString
     response->RequestType = TWebserviceRequestType::wsrtDatumupdate;
     response->Bewerking = WsBewerking::Geldigheid;
     wissen();
-    const QString gln = m_dm.beeldbank().Get_BeeldbankAccountEAN(account);
-    core::TBeeldbank bank = m_dm.beeldbank().Get_BeeldbankVanAccount(account);
+    const QString gln = m_beeldbank.Get_BeeldbankAccountEAN(account);
+    core::TBeeldbank bank = m_beeldbank.Get_BeeldbankVanAccount(account);
     if (bank == core::TBeeldbank::bbOnbepaald)
         bank = core::TBeeldbank::bbFloraHolland;
     const SoapAntwoord antwoord = roep(OperatiePutImage, PutImageDatumVerzoek(bank, gln, beeldId, geldigTotEnMet, nu()));

@@ -29,6 +29,8 @@ class Dialogs;
 
 namespace imagebank {
 
+class Beeldbank;
+
 // What the window does at the client's steps; every hook may be left empty.
 struct ClientWeergave {
     std::function<void()> bijgewerkt;     // a text changed: repaint, let waiting messages through
@@ -43,7 +45,7 @@ public:
     // Reads the account (an unknown account is told and aborts the action);
     // for a bank without a fixed address it reads the service description
     // file, and warns `vragen` once per run when that is missing.
-    BeeldbankClient(core::TDM &dm, int account, platform::Dialogs &vragen);
+    BeeldbankClient(core::TDM &dm, Beeldbank &beeldbank, int account, platform::Dialogs &vragen);
 
     // `bewerking` says what the fetch is for (a check, the login test), for the words of a failure.
     std::unique_ptr<TWebservice_Response> Get_Image(const QString &beeldId, WsBewerking bewerking = WsBewerking::Ophalen);
@@ -87,6 +89,7 @@ private:
     void beeldOpslaan(const QByteArray &bytes, const QString &beeldId, TWebservice_Response &response);
 
     core::TDM &m_dm;
+    Beeldbank &m_beeldbank;
     int m_account = 0;
     core::TBeeldbank m_bank = core::TBeeldbank::bbFloraHolland;
     QString m_caption;

@@ -6,9 +6,9 @@
 
 namespace imagebank {
 
-int BeeldStatusOpvragen(core::TDM &dm, const QString &beeldId, int account, Dienstvenster &venster, platform::Dialogs &vragen)
+int BeeldStatusOpvragen(core::TDM &dm, Beeldbank &beeldbank, const QString &beeldId, int account, Dienstvenster &venster, platform::Dialogs &vragen)
 {
-    const auto antwoord = WS_Check_Image(dm, beeldId, account, vragen, &venster);
+    const auto antwoord = WS_Check_Image(dm, beeldbank, beeldId, account, vragen, &venster);
     if (!antwoord->Beantwoord)
         platform::stopMetWaarschuwing(GeenOordeelTekst(*antwoord));
     return antwoord->ImageStatus();

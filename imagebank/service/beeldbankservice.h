@@ -11,11 +11,12 @@ class Dialogs;
 
 namespace imagebank {
 
+class Beeldbank;
 class Dienstvenster;
 
 // Picture `beeldId` fetched from the image bank of `account` in the service
 // window `venster`, its image status for the photo book. When the service
 // gave no answer the action stops with a warning that says why.
-int BeeldStatusOpvragen(core::TDM &dm, const QString &beeldId, int account, Dienstvenster &venster, platform::Dialogs &vragen);
+int BeeldStatusOpvragen(core::TDM &dm, Beeldbank &beeldbank, const QString &beeldId, int account, Dienstvenster &venster, platform::Dialogs &vragen);
 
 } // namespace imagebank

@@ -1,5 +1,6 @@
 // The response of the image web service (see webserviceresponse.h).
 #include "imagebank/service/webserviceresponse.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/settings/datafolders.h"
 #include "core/database/dm.h"
@@ -84,14 +85,14 @@ QString codeTekst(int code, WsBewerking bewerking)
 
 // Refreshes the photo book after an SQL update; when that fails, it is
 // reopened with its last choice for the account.
-bool beeldenVerversen(core::TDM &dm, int account)
+bool beeldenVerversen(core::TDM &dm, Beeldbank &beeldbank, int account)
 {
     try {
-        dm.DatasetVerversen(dm.cdsBeelden);
+        dm.DatasetVerversen(&beeldbank.beelden());
         return true;
     } catch (const std::exception &fout) {
         platform::Log::warning(platform::LogChannel::ImageBank, QStringLiteral("Fotoboek niet ververst: ") + QString::fromUtf8(fout.what()));
-        dm.beeldbank().BeeldenOpenen(dm.beeldbank().BeeldenHergebruikFilter, account);
+        beeldbank.BeeldenOpenen(beeldbank.BeeldenHergebruikFilter, account);
         return false;
     }
 }
@@ -263,7 +264,7 @@ void TWebservice_Response::ImageLineOvernemen(const ImageLijn &lijn)
     }
 }
 
-bool TWebservice_Response::BeeldenBijwerken(core::TDM &dm, int account)
+bool TWebservice_Response::BeeldenBijwerken(core::TDM &dm, Beeldbank &beeldbank, int account)
 {
     if (!Beantwoord)
         return false;
@@ -272,21 +273,21 @@ bool TWebservice_Response::BeeldenBijwerken(core::TDM &dm, int account)
         const TBeeldbankResponse staat = BeeldbankResponse();
         if (staat != TBeeldbankResponse::bbrOK && staat != TBeeldbankResponse::bbrWaarschuwing)
             return false;
-        if (ZoekBeeldID(dm.cdsBeelden, VerzondenBeeldID, account)) {
-            dm.SetFieldValue(dm.cdsBeelden->fieldByName(QStringLiteral("UPLOADED")), QDateTime::currentDateTime(), true);
+        if (ZoekBeeldID(&beeldbank.beelden(), VerzondenBeeldID, account)) {
+            dm.SetFieldValue(beeldbank.beelden().fieldByName(QStringLiteral("UPLOADED")), QDateTime::currentDateTime(), true);
             return true;
         }
         platform::voerUit(dm.sqlConn(), QStringLiteral("update BEELDEN set UPLOADED = ? where BEELDID = ? and ACCOUNT = ?"),
                           {QDateTime::currentDateTime(), VerzondenBeeldID, account});
-        return beeldenVerversen(dm, account);
+        return beeldenVerversen(dm, beeldbank, account);
     }
     case TWebserviceRequestType::wsrtDownload: {
         // An answer without a validity period leaves the stored dates alone.
         if (!GeldigTM.isValid())
             return false;
         const QString code = BeeldbankID.size() > 13 ? BeeldbankID.mid(13) : BeeldbankID;
-        if (ZoekBeeldID(dm.cdsBeelden, code, account)) {
-            platform::Dataset *beelden = dm.cdsBeelden;
+        if (ZoekBeeldID(&beeldbank.beelden(), code, account)) {
+            platform::Dataset *beelden = &beeldbank.beelden();
             beelden->edit();
             beelden->fieldByName(QStringLiteral("GELDIG_TOTENMET")).setValue(GeldigTM);
             if (GeldigVanaf.isValid())
@@ -301,7 +302,7 @@ bool TWebservice_Response::BeeldenBijwerken(core::TDM &dm, int account)
             platform::voerUit(dm.sqlConn(), QStringLiteral("update BEELDEN set GELDIG_VANAF = ? where BEELDID = ? and ACCOUNT = ?"), {GeldigVanaf, code, account});
         platform::voerUit(dm.sqlConn(), QStringLiteral("update BEELDEN set UPLOADED = 'TODAY' where BEELDID = ? and ACCOUNT = ? and UPLOADED is null"),
                           {code, account});
-        beeldenVerversen(dm, account);
+        beeldenVerversen(dm, beeldbank, account);
         return true;
     }
     case TWebserviceRequestType::wsrtDatumupdate:

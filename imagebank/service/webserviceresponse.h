@@ -23,6 +23,8 @@ class Dataset;
 
 namespace imagebank {
 
+class Beeldbank;
+
 // What a call was for: the text of code -1 (a failure the bank gave no code
 // for) names it, so the grower reads which operation failed.
 enum class WsBewerking { Upload, Controle, Ophalen, Geldigheid, Aanmelding };
@@ -93,7 +95,7 @@ public:
     // std::runtime_error when the line has no validity end.
     void ImageLineOvernemen(const ImageLijn &lijn);
     // Writes the outcome of an upload or a fetch into the picture's BEELDEN row.
-    bool BeeldenBijwerken(core::TDM &dm, int account);
+    bool BeeldenBijwerken(core::TDM &dm, Beeldbank &beeldbank, int account);
     int ImageStatus() const;
     bool IsVervallen() const;
 };

@@ -1,5 +1,6 @@
 // The image web service's routines (see wsroutines.h).
 #include "imagebank/service/wsroutines.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "imagebank/service/beeldbankclient.h"
@@ -29,22 +30,22 @@ std::unique_ptr<TWebservice_Response> inVenster(int account, Dienstvenster &vens
 
 // Runs `oproep` unseen, or in `venster` when there is one. Unseen, what the
 // client must tell goes to `vragen`.
-std::unique_ptr<TWebservice_Response> roep(core::TDM &dm, platform::Dialogs &vragen, int account, Dienstvenster *venster,
+std::unique_ptr<TWebservice_Response> roep(core::TDM &dm, Beeldbank &beeldbank, platform::Dialogs &vragen, int account, Dienstvenster *venster,
                                            Zichtbaar zichtbaar, const Dienstvenster::Oproep &oproep)
 {
     if (venster)
         return inVenster(account, *venster, zichtbaar, oproep);
     Zandloper zandloper;
-    BeeldbankClient client(dm, account, vragen);
+    BeeldbankClient client(dm, beeldbank, account, vragen);
     return oproep(client);
 }
 
 } // namespace
 
-std::unique_ptr<TWebservice_Response> WS_Check_Image(core::TDM &dm, const QString &beeldId, int account, platform::Dialogs &vragen,
+std::unique_ptr<TWebservice_Response> WS_Check_Image(core::TDM &dm, Beeldbank &beeldbank, const QString &beeldId, int account, platform::Dialogs &vragen,
                                                      Dienstvenster *venster, WsBewerking bewerking, std::optional<int> tijdslimietSeconden)
 {
-    return roep(dm, vragen, account, venster, Zichtbaar::TijdensOproep, [&](BeeldbankClient &client) {
+    return roep(dm, beeldbank, vragen, account, venster, Zichtbaar::TijdensOproep, [&](BeeldbankClient &client) {
         if (tijdslimietSeconden)
             client.TijdslimietBeperken(*tijdslimietSeconden);
         return client.Get_Image(beeldId, bewerking);
@@ -56,11 +57,11 @@ std::unique_ptr<TWebservice_Response> WS_Get_Image(const QString &beeldId, int a
     return inVenster(account, venster, Zichtbaar::BlijftBovenop, [&](BeeldbankClient &client) { return client.Get_Image(beeldId); });
 }
 
-std::unique_ptr<TWebservice_Response> WS_Put_Image(core::TDM &dm, int beeldNummer, int account, platform::Dialogs &vragen,
+std::unique_ptr<TWebservice_Response> WS_Put_Image(core::TDM &dm, Beeldbank &beeldbank, int beeldNummer, int account, platform::Dialogs &vragen,
                                                    Dienstvenster *venster)
 {
-    return roep(dm, vragen, account, venster, Zichtbaar::BlijftOpen, [&](BeeldbankClient &client) -> std::unique_ptr<TWebservice_Response> {
-        platform::Dataset *beelden = dm.cdsBeelden;
+    return roep(dm, beeldbank, vragen, account, venster, Zichtbaar::BlijftOpen, [&](BeeldbankClient &client) -> std::unique_ptr<TWebservice_Response> {
+        platform::Dataset *beelden = &beeldbank.beelden();
         if (!beelden->active())
             beelden->open();
         if (beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() != beeldNummer
@@ -70,11 +71,11 @@ std::unique_ptr<TWebservice_Response> WS_Put_Image(core::TDM &dm, int beeldNumme
     });
 }
 
-std::optional<QString> WS_UpdateDatum(core::TDM &dm, const QString &beeldId, int account, const QDateTime &geldigTotEnMet,
+std::optional<QString> WS_UpdateDatum(core::TDM &dm, Beeldbank &beeldbank, const QString &beeldId, int account, const QDateTime &geldigTotEnMet,
                                       platform::Dialogs &vragen)
 {
     Zandloper zandloper;
-    BeeldbankClient client(dm, account, vragen);
+    BeeldbankClient client(dm, beeldbank, account, vragen);
     client.OntvangenLegen();
     const auto response = client.UpdateDatum(beeldId, account, geldigTotEnMet);
     if (response->Gelukt)
@@ -87,9 +88,9 @@ std::optional<QString> WS_UpdateDatum(core::TDM &dm, const QString &beeldId, int
                               : fouten + QStringLiteral("\r") + QStringLiteral("Probeer de datum eventueel in de beeldbank aan te passen.");
 }
 
-void WS_StatusOpslaan(core::TDM &dm, const TWebservice_Response &response, int beeldNummer)
+void WS_StatusOpslaan(core::TDM &dm, Beeldbank &beeldbank, const TWebservice_Response &response, int beeldNummer)
 {
-    platform::Dataset *beelden = dm.cdsBeelden;
+    platform::Dataset *beelden = &beeldbank.beelden();
     const int status = response.ImageStatus();
     const bool actief = beelden->active() && !beelden->isEmpty();
     const int nummer = beeldNummer == -1 && actief ? beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() : beeldNummer;

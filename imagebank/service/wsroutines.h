@@ -21,12 +21,13 @@ class Dialogs;
 
 namespace imagebank {
 
+class Beeldbank;
 class Dienstvenster;
 
 // Fetches picture `beeldId` to check it (the login test: to check the
 // account); `venster` shows the exchange while it runs. With
 // `tijdslimietSeconden` the call waits no longer than that for an answer.
-std::unique_ptr<TWebservice_Response> WS_Check_Image(core::TDM &dm, const QString &beeldId, int account, platform::Dialogs &vragen,
+std::unique_ptr<TWebservice_Response> WS_Check_Image(core::TDM &dm, Beeldbank &beeldbank, const QString &beeldId, int account, platform::Dialogs &vragen,
                                                      Dienstvenster *venster = nullptr, WsBewerking bewerking = WsBewerking::Controle,
                                                      std::optional<int> tijdslimietSeconden = std::nullopt);
 // Fetches the picture in a service window that stays open on top for the user.
@@ -35,12 +36,12 @@ std::unique_ptr<TWebservice_Response> WS_Get_Image(const QString &beeldId, int a
 // not there (the caller says so). A validity end moved on the way is told to
 // `vragen`.
 // `venster` shows the exchange and stays open.
-std::unique_ptr<TWebservice_Response> WS_Put_Image(core::TDM &dm, int beeldNummer, int account, platform::Dialogs &vragen,
+std::unique_ptr<TWebservice_Response> WS_Put_Image(core::TDM &dm, Beeldbank &beeldbank, int beeldNummer, int account, platform::Dialogs &vragen,
                                                    Dienstvenster *venster = nullptr);
 // Moves the validity end; when the bank did not, the text for the user.
-[[nodiscard]] std::optional<QString> WS_UpdateDatum(core::TDM &dm, const QString &beeldId, int account, const QDateTime &geldigTotEnMet,
+[[nodiscard]] std::optional<QString> WS_UpdateDatum(core::TDM &dm, Beeldbank &beeldbank, const QString &beeldId, int account, const QDateTime &geldigTotEnMet,
                                                     platform::Dialogs &vragen);
 // Stores the response's image status in BEELDEN.STATUS (-1: the photo book's current picture).
-void WS_StatusOpslaan(core::TDM &dm, const TWebservice_Response &response, int beeldNummer);
+void WS_StatusOpslaan(core::TDM &dm, Beeldbank &beeldbank, const TWebservice_Response &response, int beeldNummer);
 
 } // namespace imagebank

@@ -32,7 +32,7 @@ QList<int> ProductBeelden(core::TDM &dm, int product)
 
 BeeldKoppeling BeeldToevoegen(core::TDM &dm, int product, int beeld)
 {
-    if (dm.beeldbank().BeeldGekoppeldAanProduct(beeld, product))
+    if (dm.beeldbankopslag().BeeldGekoppeldAanProduct(beeld, product))
         return BeeldKoppeling::AlGekoppeld;
     platform::TransactionScope transactie(dm.verbinding());
     const int volgnr = platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select coalesce(max(VOLGNR) + 1, 1) from PRODUCT_BEELDEN "
@@ -49,7 +49,7 @@ BeeldKoppeling BeeldToevoegen(core::TDM &dm, int product, int beeld)
 
 BeeldKoppeling BeeldVervangen(core::TDM &dm, int product, int beeld, int volgnr, int nieuwBeeld)
 {
-    if (dm.beeldbank().BeeldGekoppeldAanProduct(nieuwBeeld, product))
+    if (dm.beeldbankopslag().BeeldGekoppeldAanProduct(nieuwBeeld, product))
         return BeeldKoppeling::AlGekoppeld;
     platform::TransactionScope transactie(dm.verbinding());
     platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("update PRODUCT_BEELDEN set BEELD = ? where PRODUCT = ? and BEELD = ? and VOLGNR = ?"))

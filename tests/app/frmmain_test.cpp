@@ -79,7 +79,7 @@ public:
     testsupport::TestDM fx;
     TDMAlg alg{fx.dm};
     masterdata::TDM_VBN vbn{fx.dm};
-    deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
+    deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.beeldbank, fx.dialogs};
 };
 
 template <typename W>
@@ -132,7 +132,7 @@ TEST(TfrmMain, PagesAndTheirCaptions)
 {
     Hoofdvenster h(QStringLiteral("FH_01 = 'J', VBA_01 = 'J', AI2_02 = 'J', VES_NW = 'J', VES_BW = 'J', DC = 'S'"));
     TfrmMain frm{h.modules()};
-    deliverynotes::installeerEABPagina(frm, {h.fx.dm, h.alg, platform::installedDialogs(), h.vbn, h.eab});
+    deliverynotes::installeerEABPagina(frm, {h.fx.dm, h.alg, platform::installedDialogs(), h.vbn, h.fx.beeldbank, h.eab});
     frm.show();
     const auto *pcMain = kind<QTabWidget>(frm, "pcMain");
     EXPECT_EQ(zichtbareTabs(pcMain), (QStringList{QStringLiteral("EKT"), QStringLiteral("Factuurarchief"), QStringLiteral("Orders"),
@@ -211,7 +211,7 @@ TEST(TfrmMain, TestModeSecondPanelOnTheOrdersPage)
     h.fx.dm.ExecSQL(QStringLiteral("insert into ORDERS (NUMMER, BERICHT_ID, TIJDSTEMPEL, STATUS) values (1, 'B1', current_timestamp, 0)"));
     regel(1);
     TfrmMain frm{h.modules()};
-    orders::installeerOrderPagina(frm, {h.fx.dm, h.alg, platform::installedDialogs(), vbn, h.eab, dmOrders, respons, ekt});
+    orders::installeerOrderPagina(frm, {h.fx.dm, h.alg, platform::installedDialogs(), vbn, h.fx.beeldbank, h.eab, dmOrders, respons, ekt});
     frm.setGeometry(QRect(QPoint(0, 0), testsupport::KleinScherm));
     frm.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
@@ -265,7 +265,7 @@ TEST(TfrmMain, NoSwitchOnLeavesNoDeliveryNotePage)
 {
     Hoofdvenster h(QStringLiteral("FH_01 = 'N', FH_02 = null, FH_03 = 'J'"));
     TfrmMain frm{h.modules()};
-    deliverynotes::installeerEABPagina(frm, {h.fx.dm, h.alg, platform::installedDialogs(), h.vbn, h.eab});
+    deliverynotes::installeerEABPagina(frm, {h.fx.dm, h.alg, platform::installedDialogs(), h.vbn, h.fx.beeldbank, h.eab});
     EXPECT_TRUE(zichtbareTabs(kind<QTabWidget>(frm, "pcEAB")).isEmpty());
     // A check box the settings hide is unchecked as well.
     EXPECT_FALSE(kind<QCheckBox>(frm, "cbFH_IB")->isVisibleTo(&frm));
@@ -275,7 +275,7 @@ TEST(TfrmMain, TransportGroupsFollowTheLetterAndThePage)
 {
     Hoofdvenster h(QStringLiteral("FH_01 = 'J', VBA_01 = 'J', AI2_01 = 'J', DC = 'a', VBA_DC = 'N', AI2_DC = 'S'"));
     TfrmMain frm{h.modules()};
-    deliverynotes::installeerEABPagina(frm, {h.fx.dm, h.alg, platform::installedDialogs(), h.vbn, h.eab});
+    deliverynotes::installeerEABPagina(frm, {h.fx.dm, h.alg, platform::installedDialogs(), h.vbn, h.fx.beeldbank, h.eab});
     frm.show();
     auto *pcEAB = kind<QTabWidget>(frm, "pcEAB");
     const auto zichtbaar = [&](const char *groep) { return kind<QGroupBox>(frm, groep)->isVisible(); };
@@ -301,7 +301,7 @@ TEST(TfrmMain, GrowerNumberPanelsShowWithTwoNumbersOnTheirAuctionsPages)
 {
     Hoofdvenster h(QStringLiteral("FH_01 = 'J', VBA_01 = 'J'"));
     TfrmMain frm{h.modules()};
-    deliverynotes::installeerEABPagina(frm, {h.fx.dm, h.alg, platform::installedDialogs(), h.vbn, h.eab});
+    deliverynotes::installeerEABPagina(frm, {h.fx.dm, h.alg, platform::installedDialogs(), h.vbn, h.fx.beeldbank, h.eab});
     frm.show();
     auto *pcEAB = kind<QTabWidget>(frm, "pcEAB");
     const auto *fh = kind<QComboBox>(frm, "cbKwekernummer_FH");
@@ -323,7 +323,7 @@ TEST(TfrmMain, SavedStatesComeBackAfterARestart)
     Hoofdvenster h(QStringLiteral("FH_01 = 'J', FH_02 = 'J', FH_IB = 'J', VBA_03 = 'J', VBA_DC = 'S', VES_NW = 'J', VES_RBG = 'J'"));
     {
         TfrmMain frm{h.modules()};
-        deliverynotes::installeerEABPagina(frm, {h.fx.dm, h.alg, platform::installedDialogs(), h.vbn, h.eab});
+        deliverynotes::installeerEABPagina(frm, {h.fx.dm, h.alg, platform::installedDialogs(), h.vbn, h.fx.beeldbank, h.eab});
         frm.show();
         kind<QTabWidget>(frm, "pcEAB")->setCurrentIndex(3);
         kind<QRadioButton>(frm, "rbVBA_BDO")->setChecked(true);
@@ -338,7 +338,7 @@ TEST(TfrmMain, SavedStatesComeBackAfterARestart)
         EXPECT_EQ(h.fx.dialogs.texts(), QStringList{QStringLiteral("Tulvermark Afsluiten?")});
     }
     TfrmMain frm{h.modules()};
-    deliverynotes::installeerEABPagina(frm, {h.fx.dm, h.alg, platform::installedDialogs(), h.vbn, h.eab});
+    deliverynotes::installeerEABPagina(frm, {h.fx.dm, h.alg, platform::installedDialogs(), h.vbn, h.fx.beeldbank, h.eab});
     frm.show();
     EXPECT_EQ(kind<QTabWidget>(frm, "pcEAB")->currentIndex(), 3);
     EXPECT_TRUE(kind<QRadioButton>(frm, "rbVBA_BDO")->isChecked());
@@ -602,7 +602,7 @@ TEST(TfrmMain, MaintenanceItemsOfTheTestMenu)
 {
     Hoofdvenster h;
     TfrmMain frm{h.modules()};
-    const deliverynotes::Modules modules{h.fx.dm, h.alg, platform::installedDialogs(), h.vbn, h.eab};
+    const deliverynotes::Modules modules{h.fx.dm, h.alg, platform::installedDialogs(), h.vbn, h.fx.beeldbank, h.eab};
     core::installeer(frm, modules);
     deliverynotes::installeer(frm, modules);
     h.fx.dm.ExecSQL(QStringLiteral("update ALGINST set VERSIENUMM = 1"));
@@ -639,7 +639,7 @@ TEST(TfrmMain, CommandLineScriptRunsFromTheProgramFolderAndOffersTheVersionUpdat
     upgradetest::schrijf(script, upgradetest::logScript(205, true));
 
     masterdata::TDM_VBN vbn{o.fx.dm};
-    deliverynotes::TDM_EAB eab{o.fx.dm, vbn, o.fx.dialogs}; // the main window's note list
+    deliverynotes::TDM_EAB eab{o.fx.dm, vbn, o.fx.beeldbank, o.fx.dialogs}; // the main window's note list
     TDMAlg alg{o.fx.dm};
     TfrmMain frm{core::Modules{o.fx.dm, alg, platform::installedDialogs()}};
     o.fx.dialogs.answerYes().answerYes().answerYes();

@@ -77,14 +77,14 @@ struct Postvakvenster {
     explicit Postvakvenster(const QString &algemeen = {})
         : ingesteld(instellen(algemeen))
     {
-        messaging::installeer(frm, {b.fx.dm, alg, platform::installedDialogs(), b.vbn, eab});
+        messaging::installeer(frm, {b.fx.dm, alg, platform::installedDialogs(), b.vbn, b.fx.beeldbank, eab});
     }
 
     Pop3Server server;
     Berichten b;
     const bool ingesteld; // the mailbox is set before the modules are made, as at start-up
     core::TDMAlg alg{b.fx.dm};
-    deliverynotes::TDM_EAB eab{b.fx.dm, b.vbn, b.fx.dialogs};
+    deliverynotes::TDM_EAB eab{b.fx.dm, b.vbn, b.fx.beeldbank, b.fx.dialogs};
     orders::TDM_ORDERS dmOrders{b.fx.dm, b.vbn, b.fx.dialogs};
     orders::TDM_OrderRespons respons{b.fx.dm, b.vbn, dmOrders};
     TfrmMain frm{core::Modules{b.fx.dm, alg, platform::installedDialogs()}};
@@ -237,7 +237,7 @@ TEST(TfrmMainMail, ANewOrderAppearsInTheOrdersList)
 {
     Postvakvenster v;
     orders::TDM_EKT ekt{v.b.fx.dm, v.b.vbn, v.b.fx.dialogs};
-    orders::installeerOrderPagina(v.frm, {v.b.fx.dm, v.alg, platform::installedDialogs(), v.b.vbn, v.eab, v.dmOrders, v.respons, ekt});
+    orders::installeerOrderPagina(v.frm, {v.b.fx.dm, v.alg, platform::installedDialogs(), v.b.vbn, v.b.fx.beeldbank, v.eab, v.dmOrders, v.respons, ekt});
     v.frm.show();
     auto *pagina = v.frm.findChild<orders::TfrmOrderPagina *>();
     ASSERT_TRUE(pagina);

@@ -11,7 +11,7 @@ struct AanvoerbriefFixture : EABFixture {
     core::TDMAlg alg{fx.dm}; // the program's id in a note's message
     // The modules as the program hands them to the windows a test opens;
     // they ask whatever answerer is installed at the moment of asking.
-    const deliverynotes::Modules modules{fx.dm, alg, platform::installedDialogs(), vbn, eab};
+    const deliverynotes::Modules modules{fx.dm, alg, platform::installedDialogs(), vbn, fx.beeldbank, eab};
 
     AanvoerbriefFixture()
     {

@@ -13,7 +13,7 @@
 struct EABFixture {
     testsupport::TestDM fx;
     masterdata::TDM_VBN vbn{fx.dm};
-    deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
+    deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.beeldbank, fx.dialogs};
 
     void sql(const QString &tekst) { fx.dm.ExecSQL(tekst); }
     int getal(const QString &tekst) { return fx.dm.Get_IntValue(tekst); }

@@ -2,6 +2,7 @@
 // what it sends, what it makes of answers, faults, a refused login and a
 // service that does not answer in time, and what reaches the photo book.
 #include "beeldbankstandin.h"
+#include "imagebank/storage/beeldbank.h"
 #include "tests/imagebank/beeldbankcontext.h"
 #include "masterdata/codelists/dmvbn.h"
 
@@ -47,7 +48,7 @@ TEST(BeeldbankClient, OphalenSlaatHetBeeldOpEnNeemtDeRegelOver)
     f.beeld(1, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)));
     f.dienst.getImage.body = BeeldbankStandIn::imageLine("87123450000112345674130301", "2031-01-01T00:00:00Z",
                                                          kleineJpeg().toBase64().toStdString());
-    const auto r = WS_Check_Image(f.fx.dm, QStringLiteral("2345674130301"), 1, f.fx.dialogs);
+    const auto r = WS_Check_Image(f.fx.dm, f.fx.beeldbank, QStringLiteral("2345674130301"), 1, f.fx.dialogs);
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->Beantwoord);
     EXPECT_TRUE(r->Gelukt);
@@ -69,7 +70,7 @@ TEST(BeeldbankClient, OphalenSlaatHetBeeldOpEnNeemtDeRegelOver)
     EXPECT_FALSE(request.contains(QStringLiteral("geheim!")));
 
     // The fetch is stored in the photo book.
-    ASSERT_TRUE(r->BeeldenBijwerken(f.fx.dm, 1));
+    ASSERT_TRUE(r->BeeldenBijwerken(f.fx.dm, f.fx.beeldbank, 1));
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select extract(year from GELDIG_TOTENMET) from BEELDEN where NUMMER = 1")), QStringList{"2031"});
 }
 
@@ -77,7 +78,7 @@ TEST(BeeldbankClient, FoutcodenUitEenSoapFout)
 {
     BeeldbankFixture f;
     f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Image not found"}})};
-    BeeldbankClient client(f.fx.dm, 1, f.fx.dialogs);
+    BeeldbankClient client(f.fx.dm, f.fx.beeldbank, 1, f.fx.dialogs);
     const auto r = client.Get_Image(QStringLiteral("9999999999999"));
     EXPECT_TRUE(r->Beantwoord);
     EXPECT_FALSE(r->Gelukt);
@@ -95,15 +96,15 @@ TEST(BeeldbankClient, GeenAntwoordBijEenGeweigerdeAanmeldingOfTijdslimiet)
     BeeldbankFixture f(1);
     f.dienst.getImage.body = BeeldbankStandIn::imageLine("8712345000011123", "2031-01-01T00:00:00Z");
     f.dienst.wachtwoord = "anders";
-    const auto geweigerd = WS_Check_Image(f.fx.dm, QStringLiteral("123"), 1, f.fx.dialogs);
+    const auto geweigerd = WS_Check_Image(f.fx.dm, f.fx.beeldbank, QStringLiteral("123"), 1, f.fx.dialogs);
     EXPECT_FALSE(geweigerd->Beantwoord);
     EXPECT_EQ(geweigerd->BeeldbankResponse(), core::TBeeldbankResponse::bbrOnbepaald);
     EXPECT_EQ(geweigerd->ImageStatus(), core::BV_IMAGESTATUS_ONBEPAALD);
-    EXPECT_FALSE(geweigerd->BeeldenBijwerken(f.fx.dm, 1));
+    EXPECT_FALSE(geweigerd->BeeldenBijwerken(f.fx.dm, f.fx.beeldbank, 1));
 
     f.dienst.wachtwoord = "geheim!";
     f.dienst.wachtenMs = 2500;
-    const auto teLaat = WS_Check_Image(f.fx.dm, QStringLiteral("123"), 1, f.fx.dialogs);
+    const auto teLaat = WS_Check_Image(f.fx.dm, f.fx.beeldbank, QStringLiteral("123"), 1, f.fx.dialogs);
     EXPECT_FALSE(teLaat->Beantwoord);
     EXPECT_EQ(teLaat->BeeldbankResponse(), core::TBeeldbankResponse::bbrOnbepaald);
 }
@@ -113,7 +114,7 @@ TEST(BeeldbankClient, UploadVanEenVerlopenBeeldVerlengtEerstDeGeldigheid)
     BeeldbankFixture f;
     const QByteArray jpeg = kleineJpeg();
     f.beeld(4, QStringLiteral("2345674130301"), QDateTime(QDate(2020, 1, 1), QTime(0, 0)), jpeg);
-    const auto r = WS_Put_Image(f.fx.dm, 4, 1, f.fx.dialogs);
+    const auto r = WS_Put_Image(f.fx.dm, f.fx.beeldbank, 4, 1, f.fx.dialogs);
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->Beantwoord);
     EXPECT_TRUE(r->Gelukt);
@@ -131,10 +132,10 @@ TEST(BeeldbankClient, UploadVanEenVerlopenBeeldVerlengtEerstDeGeldigheid)
     EXPECT_NE(verzoeken[0].body.find("fileName=\"2345674130301.jpg\""), std::string::npos);
     EXPECT_NE(verzoeken[0].body.find("<fram:SubjectCode>Bunch</fram:SubjectCode>"), std::string::npos);
 
-    ASSERT_TRUE(r->BeeldenBijwerken(f.fx.dm, 1));
+    ASSERT_TRUE(r->BeeldenBijwerken(f.fx.dm, f.fx.beeldbank, 1));
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from BEELDEN where NUMMER = 4 and UPLOADED is not null")), QStringList{"1"});
 
-    WS_StatusOpslaan(f.fx.dm, *r, 4);
+    WS_StatusOpslaan(f.fx.dm, f.fx.beeldbank, *r, 4);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select STATUS from BEELDEN where NUMMER = 4")), QStringList{"1"});
 }
 
@@ -142,13 +143,13 @@ TEST(BeeldbankClient, UploadZonderVerbindingOfMetOnbekendNummer)
 {
     BeeldbankFixture f;
     f.beeld(4, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)), kleineJpeg());
-    EXPECT_FALSE(WS_Put_Image(f.fx.dm, 77, 1, f.fx.dialogs));
+    EXPECT_FALSE(WS_Put_Image(f.fx.dm, f.fx.beeldbank, 77, 1, f.fx.dialogs));
     EXPECT_TRUE(f.fx.dialogs.texts().isEmpty()); // the caller says why, once
 
     QSettings ini(f.programmamap.filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat);
     ini.setValue(QStringLiteral("Beeldbank/FloraHollandAdres"), QStringLiteral("http://127.0.0.1:1"));
     ini.sync();
-    const auto r = WS_Put_Image(f.fx.dm, 4, 1, f.fx.dialogs);
+    const auto r = WS_Put_Image(f.fx.dm, f.fx.beeldbank, 4, 1, f.fx.dialogs);
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->Beantwoord);
     EXPECT_FALSE(r->Gelukt);
@@ -161,20 +162,20 @@ TEST(BeeldbankClient, GeldigheidsdatumBijDeBeeldbank)
     BeeldbankFixture f;
     const QDateTime datum(QDate(2025, 6, 30), QTime(0, 0));
     QString melding;
-    EXPECT_EQ(WS_UpdateDatum(f.fx.dm, QStringLiteral("2345674130301"), 1, datum, f.fx.dialogs), std::nullopt);
+    EXPECT_EQ(WS_UpdateDatum(f.fx.dm, f.fx.beeldbank, QStringLiteral("2345674130301"), 1, datum, f.fx.dialogs), std::nullopt);
     const auto verzoeken = f.dienst.ontvangen();
     ASSERT_EQ(verzoeken.size(), 1u);
     EXPECT_EQ(verzoeken[0].soapActie, "\"http://www.florecom.org/commercial/Supplier/PutImage\"");
     EXPECT_NE(verzoeken[0].body.find("<fram:DocumentStatusCode>36</fram:DocumentStatusCode>"), std::string::npos);
 
     f.dienst.putImage = {500, BeeldbankStandIn::fout({{"2014", "Update niet mogelijk: foto verlopen"}})};
-    melding = WS_UpdateDatum(f.fx.dm, QStringLiteral("2345674130301"), 1, datum, f.fx.dialogs).value_or(QString());
+    melding = WS_UpdateDatum(f.fx.dm, f.fx.beeldbank, QStringLiteral("2345674130301"), 1, datum, f.fx.dialogs).value_or(QString());
     EXPECT_FALSE(melding.isEmpty()); // not moved, with the reason
     EXPECT_EQ(melding, QStringLiteral("Deze foto is reeds verlopen: de datum kan niet meer op deze manier worden aangepast. \r\n"
                                                "Probeer de datum eventueel in de beeldbank aan te passen."));
 
     f.dienst.putImage = {500, BeeldbankStandIn::fout({{"2000", "Agent"}})};
-    melding = WS_UpdateDatum(f.fx.dm, QStringLiteral("2345674130301"), 1, datum, f.fx.dialogs).value_or(QString());
+    melding = WS_UpdateDatum(f.fx.dm, f.fx.beeldbank, QStringLiteral("2345674130301"), 1, datum, f.fx.dialogs).value_or(QString());
     EXPECT_FALSE(melding.isEmpty()); // not moved, with the reason
     EXPECT_EQ(melding, QStringLiteral("Ongeldige agent FloraHolland beeldbank,:agent\r\rProbeer de datum eventueel in de beeldbank aan te passen."));
 }
@@ -185,31 +186,31 @@ TEST(BeeldbankClient, HttpOkMetFoutcodenIsGeenSucces)
     BeeldbankFixture f;
     f.beeld(4, QStringLiteral("2345674130301"), QDateTime(QDate(2020, 1, 1), QTime(0, 0)), kleineJpeg());
     f.dienst.putImage = {200, BeeldbankStandIn::putImagesResponse(false, {{"2008", "Invalid VBN code"}})};
-    const auto upload = WS_Put_Image(f.fx.dm, 4, 1, f.fx.dialogs);
+    const auto upload = WS_Put_Image(f.fx.dm, f.fx.beeldbank, 4, 1, f.fx.dialogs);
     ASSERT_TRUE(upload);
     EXPECT_TRUE(upload->Beantwoord);
     EXPECT_FALSE(upload->Gelukt);
     EXPECT_EQ(upload->FoutTekst(), QStringLiteral("Ongeldige VBN product code,:invalid vbn code\r"));
     EXPECT_EQ(upload->ImageStatus(), core::BV_IMAGESTATUS_ERROR_OVERIGE);
-    EXPECT_FALSE(upload->BeeldenBijwerken(f.fx.dm, 1));
+    EXPECT_FALSE(upload->BeeldenBijwerken(f.fx.dm, f.fx.beeldbank, 1));
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from BEELDEN where NUMMER = 4 and UPLOADED is null")), QStringList{"1"});
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select extract(year from GELDIG_TOTENMET) from BEELDEN where NUMMER = 4")), QStringList{"2020"});
 
     // Without codes, an acknowledgement that is not "true" still fails, with a reason.
     f.dienst.putImage = {200, BeeldbankStandIn::putImagesResponse(false)};
-    const auto zonderCode = WS_Put_Image(f.fx.dm, 4, 1, f.fx.dialogs);
+    const auto zonderCode = WS_Put_Image(f.fx.dm, f.fx.beeldbank, 4, 1, f.fx.dialogs);
     EXPECT_FALSE(zonderCode->Gelukt);
     EXPECT_TRUE(zonderCode->FoutTekst().contains(QStringLiteral("ImageResult")));
 
     // Validity update: 2014 in an HTTP 200 answer, with the bank's reason.
     f.dienst.putImage = {200, BeeldbankStandIn::putImagesResponse(false, {{"2014", "Validity already expired"}})};
-    const QString melding = WS_UpdateDatum(f.fx.dm, QStringLiteral("2345674130301"), 1, QDateTime(QDate(2031, 6, 30), QTime(0, 0)), f.fx.dialogs).value_or(QString());
+    const QString melding = WS_UpdateDatum(f.fx.dm, f.fx.beeldbank, QStringLiteral("2345674130301"), 1, QDateTime(QDate(2031, 6, 30), QTime(0, 0)), f.fx.dialogs).value_or(QString());
     EXPECT_FALSE(melding.isEmpty()); // not moved, with the reason
     EXPECT_TRUE(melding.contains(QStringLiteral("validity already expired")));
 
     // Fetch: refused with 2023 in an HTTP 200 answer.
     f.dienst.getImage = {200, BeeldbankStandIn::fout({{"2023", "Not authorised"}})};
-    const auto check = WS_Check_Image(f.fx.dm, QStringLiteral("2345674130301"), 1, f.fx.dialogs);
+    const auto check = WS_Check_Image(f.fx.dm, f.fx.beeldbank, QStringLiteral("2345674130301"), 1, f.fx.dialogs);
     EXPECT_TRUE(check->Beantwoord);
     EXPECT_FALSE(check->Gelukt);
     EXPECT_EQ(check->BeeldbankResponse(), core::TBeeldbankResponse::bbrErr_Overig);
@@ -220,7 +221,7 @@ TEST(BeeldbankClient, GeweigerdeAanmeldingIsGeenOnbereikbareDienst)
     BeeldbankFixture f;
     f.beeld(4, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)), kleineJpeg());
     f.dienst.wachtwoord = "anders";
-    const auto geweigerd = WS_Put_Image(f.fx.dm, 4, 1, f.fx.dialogs);
+    const auto geweigerd = WS_Put_Image(f.fx.dm, f.fx.beeldbank, 4, 1, f.fx.dialogs);
     EXPECT_FALSE(geweigerd->Beantwoord);
     EXPECT_TRUE(geweigerd->LoginGeweigerd);
     EXPECT_FALSE(geweigerd->Gelukt);
@@ -229,7 +230,7 @@ TEST(BeeldbankClient, GeweigerdeAanmeldingIsGeenOnbereikbareDienst)
     QSettings ini(f.programmamap.filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat);
     ini.setValue(QStringLiteral("Beeldbank/FloraHollandAdres"), QStringLiteral("http://127.0.0.1:1"));
     ini.sync();
-    const auto onbereikbaar = WS_Check_Image(f.fx.dm, QStringLiteral("2345674130301"), 1, f.fx.dialogs);
+    const auto onbereikbaar = WS_Check_Image(f.fx.dm, f.fx.beeldbank, QStringLiteral("2345674130301"), 1, f.fx.dialogs);
     EXPECT_FALSE(onbereikbaar->Beantwoord);
     EXPECT_FALSE(onbereikbaar->LoginGeweigerd);
 
@@ -237,7 +238,7 @@ TEST(BeeldbankClient, GeweigerdeAanmeldingIsGeenOnbereikbareDienst)
     ini.setValue(QStringLiteral("Beeldbank/FloraHollandAdres"), QStringLiteral("http://beeldbank.example"));
     ini.sync();
     const std::size_t eerder = f.dienst.ontvangen().size();
-    const auto onveilig = WS_Check_Image(f.fx.dm, QStringLiteral("2345674130301"), 1, f.fx.dialogs);
+    const auto onveilig = WS_Check_Image(f.fx.dm, f.fx.beeldbank, QStringLiteral("2345674130301"), 1, f.fx.dialogs);
     EXPECT_FALSE(onveilig->Beantwoord);
     EXPECT_TRUE(onveilig->Meldingen.startsWith(QStringLiteral("Beeldbank Royal Flora Holland, account \"FloraHolland\": Onveilig adres http://beeldbank.example/ccxcbb/")));
     EXPECT_EQ(f.dienst.ontvangen().size(), eerder);
@@ -253,10 +254,10 @@ TEST(BeeldbankClient, OphalenZonderGeldigheidHoudtDeDatums)
     const QStringList voor = f.fx.kolom(datums);
     for (const bool inFotoboek : {true, false}) {
         if (!inFotoboek)
-            f.fx.dm.cdsBeelden->close(); // the row is written by SQL then
-        const auto r = WS_Check_Image(f.fx.dm, QStringLiteral("2345674130301"), 1, f.fx.dialogs);
+            f.fx.beeldbank.beelden().close(); // the row is written by SQL then
+        const auto r = WS_Check_Image(f.fx.dm, f.fx.beeldbank, QStringLiteral("2345674130301"), 1, f.fx.dialogs);
         EXPECT_TRUE(r->Beantwoord);
-        EXPECT_FALSE(r->BeeldenBijwerken(f.fx.dm, 1));
+        EXPECT_FALSE(r->BeeldenBijwerken(f.fx.dm, f.fx.beeldbank, 1));
         EXPECT_EQ(f.fx.kolom(datums), voor) << inFotoboek;
     }
 }
@@ -300,31 +301,31 @@ TEST(BeeldbankClient, OnleesbareAntwoordenZijnNooitEenSucces)
         };
 
         // The check and the fetch: no picture, no status, no file.
-        const auto check = WS_Check_Image(f.fx.dm, QStringLiteral("2345674130301"), 1, f.fx.dialogs);
+        const auto check = WS_Check_Image(f.fx.dm, f.fx.beeldbank, QStringLiteral("2345674130301"), 1, f.fx.dialogs);
         EXPECT_FALSE(check->Beantwoord);
         EXPECT_FALSE(check->Gelukt);
         EXPECT_TRUE(check->Onleesbaar);
         EXPECT_FALSE(check->BeeldOntvangen);
         EXPECT_EQ(check->ImageStatus(), core::BV_IMAGESTATUS_ONBEPAALD);
         EXPECT_EQ(check->BeeldbankResponse(), core::TBeeldbankResponse::bbrOnbepaald);
-        EXPECT_FALSE(check->BeeldenBijwerken(f.fx.dm, 1));
+        EXPECT_FALSE(check->BeeldenBijwerken(f.fx.dm, f.fx.beeldbank, 1));
         verwacht(GeenOordeelTekst(*check));
         EXPECT_FALSE(GeenOordeelTekst(*check).startsWith(QStringLiteral("Service niet bereikbaar")));
 
         // The upload: not marked uploaded, the expired date not moved; the
         // service window's Info gives the reason the message gives.
-        BeeldbankClient client(f.fx.dm, 1, f.fx.dialogs);
+        BeeldbankClient client(f.fx.dm, f.fx.beeldbank, 1, f.fx.dialogs);
         const auto upload = client.Put_ImageII(4, f.fx.dialogs);
         ASSERT_TRUE(upload);
         EXPECT_FALSE(upload->Beantwoord);
         EXPECT_FALSE(upload->Gelukt);
-        EXPECT_FALSE(upload->BeeldenBijwerken(f.fx.dm, 1));
+        EXPECT_FALSE(upload->BeeldenBijwerken(f.fx.dm, f.fx.beeldbank, 1));
         verwacht(upload->Meldingen);
         EXPECT_TRUE(client.Info().contains(QStringLiteral("ERROR: ") + GeenOordeelTekst(*upload))) << client.Info().toStdString();
         EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from BEELDEN where NUMMER = 4 and UPLOADED is null")), QStringList{"1"});
 
         // The validity update.
-        const QString melding = WS_UpdateDatum(f.fx.dm, QStringLiteral("2345674130301"), 1, QDateTime(QDate(2031, 6, 30), QTime(0, 0)), f.fx.dialogs).value_or(QString());
+        const QString melding = WS_UpdateDatum(f.fx.dm, f.fx.beeldbank, QStringLiteral("2345674130301"), 1, QDateTime(QDate(2031, 6, 30), QTime(0, 0)), f.fx.dialogs).value_or(QString());
         EXPECT_FALSE(melding.isEmpty()); // not moved, with the reason
         verwacht(melding);
         EXPECT_TRUE(melding.endsWith(QStringLiteral("Probeer de datum eventueel in de beeldbank aan te passen.")));
@@ -337,7 +338,7 @@ TEST(BeeldbankClient, EenZwijgendeBeeldbankInHetNederlands)
 {
     BeeldbankFixture f(1);
     f.dienst.wachtenMs = 1500;
-    const auto r = WS_Check_Image(f.fx.dm, QStringLiteral("123"), 1, f.fx.dialogs);
+    const auto r = WS_Check_Image(f.fx.dm, f.fx.beeldbank, QStringLiteral("123"), 1, f.fx.dialogs);
     EXPECT_FALSE(r->Beantwoord);
     EXPECT_TRUE(r->TijdVerstreken);
     EXPECT_TRUE(r->Meldingen.startsWith(QStringLiteral("Beeldbank Royal Flora Holland, account \"FloraHolland\": geen antwoord binnen 1 seconden")))
@@ -360,7 +361,7 @@ TEST(BeeldbankClient, OphalenLaatHetEigenBestandVanDeKwekerStaan)
     f.dienst.getImage.body = BeeldbankStandIn::imageLine("87123450000112345674130301", "2031-01-01T00:00:00Z",
                                                          kleineJpeg().toBase64().toStdString());
     for (int keer = 0; keer < 2; ++keer) {
-        const auto r = WS_Check_Image(f.fx.dm, QStringLiteral("2345674130301"), 1, f.fx.dialogs);
+        const auto r = WS_Check_Image(f.fx.dm, f.fx.beeldbank, QStringLiteral("2345674130301"), 1, f.fx.dialogs);
         EXPECT_TRUE(r->BeeldOntvangen);
         EXPECT_EQ(r->BeeldBestand, f.programmamap.filePath(QStringLiteral("Fotoboek/Beeldbank/2345674130301.jpg")));
     }
@@ -375,23 +376,23 @@ TEST(BeeldbankClient, EenCodeInTweeAccountsRaaktAlleenDeEigenRij)
     BeeldbankFixture f;
     f.fx.dm.ExecSQL(QStringLiteral("insert into BEELDBANK_ACCOUNTS (NUMMER, OMSCHRIJVING, BEELDBANK, EAN, LOGIN, WACHTWOORD) "
                                    "values (3, 'Tweede bedrijf', 'F', '8712345000028', 'kweker', 'geheim!')"));
-    f.fx.dm.cdsBBAccounts->refresh();
+    f.fx.beeldbank.accounts().refresh();
     f.beeld(1, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)), kleineJpeg());
     f.fx.dm.ExecSQL(QStringLiteral("insert into BEELDEN (NUMMER, BEELDID, BESTAND, ACCOUNT, BEELDBANK, GELDIG_TOTENMET) "
                                    "values (2, '2345674130301', 'x.jpg', 3, 'F', '2030-01-01')"));
     for (const bool inFotoboek : {true, false}) {
         SCOPED_TRACE(inFotoboek);
         f.fx.dm.ExecSQL(QStringLiteral("update BEELDEN set UPLOADED = null, GELDIG_TOTENMET = '2030-01-01'"));
-        f.fx.dm.beeldbank().BeeldenOpenen(false, 0);
+        f.fx.beeldbank.BeeldenOpenen(false, 0);
         if (!inFotoboek)
-            f.fx.dm.cdsBeelden->close(); // the rows are written by SQL then
+            f.fx.beeldbank.beelden().close(); // the rows are written by SQL then
         f.dienst.getImage.body = BeeldbankStandIn::imageLine("87123450000282345674130301", "2031-01-01T00:00:00Z");
-        ASSERT_TRUE(WS_Check_Image(f.fx.dm, QStringLiteral("2345674130301"), 3, f.fx.dialogs)->BeeldenBijwerken(f.fx.dm, 3));
-        const auto upload = WS_Put_Image(f.fx.dm, 1, 1, f.fx.dialogs);
+        ASSERT_TRUE(WS_Check_Image(f.fx.dm, f.fx.beeldbank, QStringLiteral("2345674130301"), 3, f.fx.dialogs)->BeeldenBijwerken(f.fx.dm, f.fx.beeldbank, 3));
+        const auto upload = WS_Put_Image(f.fx.dm, f.fx.beeldbank, 1, 1, f.fx.dialogs);
         ASSERT_TRUE(upload && upload->Gelukt);
         if (!inFotoboek)
-            f.fx.dm.cdsBeelden->close();
-        ASSERT_TRUE(upload->BeeldenBijwerken(f.fx.dm, 1));
+            f.fx.beeldbank.beelden().close();
+        ASSERT_TRUE(upload->BeeldenBijwerken(f.fx.dm, f.fx.beeldbank, 1));
         EXPECT_EQ(f.fx.kolom(QStringLiteral("select NUMMER || ':' || extract(year from GELDIG_TOTENMET) || ':' || "
                                             "iif(UPLOADED is null, '-', 'J') from BEELDEN order by NUMMER")),
                   (QStringList{QStringLiteral("1:2030:J"), QStringLiteral("2:2031:J")}));
@@ -413,18 +414,18 @@ TEST(BeeldbankClient, EenFoutZonderCodeHeetNaarDeBewerking)
         const char *begin;
     };
     const Geval gevallen[] = {
-        {"controle", [&] { return WS_Check_Image(f.fx.dm, id, 1, f.fx.dialogs)->FoutTekst(); },
+        {"controle", [&] { return WS_Check_Image(f.fx.dm, f.fx.beeldbank, id, 1, f.fx.dialogs)->FoutTekst(); },
          "Er is een fout opgetreden bij de controle van het beeld."},
-        {"ophalen", [&] { return BeeldbankClient(f.fx.dm, 1, f.fx.dialogs).Get_Image(id)->FoutTekst(); },
+        {"ophalen", [&] { return BeeldbankClient(f.fx.dm, f.fx.beeldbank, 1, f.fx.dialogs).Get_Image(id)->FoutTekst(); },
          "Er is een fout opgetreden bij het ophalen van het beeld."},
         {"geldigheid",
          [&] {
-             const QString melding = WS_UpdateDatum(f.fx.dm, id, 1, QDateTime(QDate(2031, 6, 30), QTime(0, 0)), f.fx.dialogs).value_or(QString());
+             const QString melding = WS_UpdateDatum(f.fx.dm, f.fx.beeldbank, id, 1, QDateTime(QDate(2031, 6, 30), QTime(0, 0)), f.fx.dialogs).value_or(QString());
              EXPECT_FALSE(melding.isEmpty()); // not moved, with the reason
              return melding;
          },
          "Er is een fout opgetreden bij het aanpassen van de geldigheidsdatum."},
-        {"upload", [&] { return WS_Put_Image(f.fx.dm, 4, 1, f.fx.dialogs)->FoutTekst(); },
+        {"upload", [&] { return WS_Put_Image(f.fx.dm, f.fx.beeldbank, 4, 1, f.fx.dialogs)->FoutTekst(); },
          "Er is een fout opgetreden bij het uploaden van het beeld."},
     };
     for (const Geval &g : gevallen) {

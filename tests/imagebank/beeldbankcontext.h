@@ -12,8 +12,8 @@ struct Beeldbankcontext {
     explicit Beeldbankcontext(testsupport::TestDM &fx)
         : vbn(fx.dm)
         , alg(fx.dm)
-        , eab(fx.dm, vbn, fx.dialogs)
-        , modules{{{fx.dm, alg, fx.dialogs}, vbn}, eab}
+        , eab(fx.dm, vbn, fx.beeldbank, fx.dialogs)
+        , modules{{{{fx.dm, alg, fx.dialogs}, vbn}, fx.beeldbank}, eab}
     {
     }
     masterdata::TDM_VBN vbn;

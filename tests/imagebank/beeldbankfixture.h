@@ -2,6 +2,7 @@
 // The photo book on a fresh test database: a photo folder of its own, a
 // delivery note with two lots of product 7 (VBN 1234567), and helpers to
 // put pictures into BEELDEN and make small JPEG files.
+#include "imagebank/storage/beeldbank.h"
 #include "core/database/dmalg.h"
 #include "deliverynotes/modules.h"
 #include "masterdata/codelists/dmvbn.h"
@@ -16,7 +17,7 @@ struct FotoboekFixture : EABFixture {
     QTemporaryDir map;
     // What the windows are handed, as the program makes it.
     core::TDMAlg alg{fx.dm};
-    const deliverynotes::Modules modules{{{fx.dm, alg, fx.dialogs}, vbn}, eab};
+    const deliverynotes::Modules modules{{{{fx.dm, alg, fx.dialogs}, vbn}, fx.beeldbank}, eab};
 
     FotoboekFixture()
     {
@@ -29,7 +30,7 @@ struct FotoboekFixture : EABFixture {
         sql(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER, VOLGLETTER, PRODUCTNUMMER, PRODUCTCODE, OMSCHRIJVING) "
                            "values (502, 50, 2, 'B', 7, '1234567', 'Tulp Purple')"));
         eab.OpenEAB(50);
-        fx.dm.beeldbank().BeeldenOpenen(false, 0);
+        fx.beeldbank.BeeldenOpenen(false, 0);
     }
 
     QString fotoMap() const { return map.path() + QStringLiteral("/Fotoboek/"); }

@@ -4,6 +4,7 @@
 // request with its login, and can wait before answering (to let the client's
 // time-out pass). Beside it, a fresh test database with account 1 set up for
 // it and a program folder whose settings point at it.
+#include "imagebank/storage/beeldbank.h"
 #include "core/settings/datafolders.h"
 #include "core/database/dm.h"
 #include "core/database/sqlliteral.h"
@@ -139,7 +140,7 @@ struct BeeldbankStandIn {
         wsdl.write("<definitions/>");
         wsdl.close();
         dm.ExecSQL(QStringLiteral("update BEELDBANK_ACCOUNTS set EAN='8712345000011', LOGIN='kweker', WACHTWOORD='geheim!' where NUMMER=1"));
-        dm.cdsBBAccounts->refresh();
+        dm.beeldbankopslag().accounts().refresh();
     }
 
     std::vector<Verzoek> ontvangen()
@@ -267,6 +268,6 @@ struct BeeldbankFixture {
         q.addBindValue(soort);
         q.addBindValue(geldigTot);
         EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
-        fx.dm.beeldbank().BeeldenOpenen(false, 0);
+        fx.beeldbank.BeeldenOpenen(false, 0);
     }
 };

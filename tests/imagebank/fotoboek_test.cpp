@@ -1,4 +1,5 @@
 #include "imagebank/photobook/fotoboek.h"
+#include "imagebank/storage/beeldbank.h"
 #include "imagebank/service/webserviceresponse.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/database/sqlopdracht.h"
@@ -83,14 +84,14 @@ TEST(Fotoboek, OpschonenVerwijdertWatEenGekozenToetsTreft)
         f.beeld(5, QStringLiteral("E"), 1, QStringLiteral("N"), 30, 5);
         f.beeld(6, QStringLiteral("F"), 1, QStringLiteral("N"), 30, 1, bestand);
         f.sql(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (7, 4, 'J', 1)"));
-        f.fx.dm.beeldbank().BeeldenOpenen(false, 0);
+        f.fx.beeldbank.BeeldenOpenen(false, 0);
         // "Nee" deletes nothing; the question names what would go.
         f.fx.dialogs.answerNo();
-        EXPECT_EQ(Opschonen(f.fx.dm, g.opties, QDate::currentDate(), f.fx.dialogs), 0);
+        EXPECT_EQ(Opschonen(f.fx.dm, f.fx.beeldbank, g.opties, QDate::currentDate(), f.fx.dialogs), 0);
         EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BEELDEN")), 6) << g.naam;
         EXPECT_TRUE(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Ask).last().contains(QStringLiteral("BeeldID's: ")));
         f.fx.dialogs.answerYes();
-        EXPECT_EQ(Opschonen(f.fx.dm, g.opties, QDate::currentDate(), f.fx.dialogs), 6 - g.over.size());
+        EXPECT_EQ(Opschonen(f.fx.dm, f.fx.beeldbank, g.opties, QDate::currentDate(), f.fx.dialogs), 6 - g.over.size());
         EXPECT_EQ(f.fx.kolom(QStringLiteral("select NUMMER from BEELDEN order by NUMMER")), g.over) << g.naam;
         // A deleted picture takes its product links along.
         EXPECT_EQ(f.getal(QStringLiteral("select count(*) from PRODUCT_BEELDEN where BEELD not in (select NUMMER from BEELDEN)")), 0) << g.naam;
@@ -101,9 +102,9 @@ TEST(Fotoboek, OpschonenZonderBestandWeigertBijEenLegeOfOntbrekendeFotomap)
 {
     FotoboekFixture f;
     f.beeld(1, QStringLiteral("A"), 1, QStringLiteral("J"), 30, 0, QStringLiteral("a.jpg"));
-    f.fx.dm.beeldbank().BeeldenOpenen(false, 0);
+    f.fx.beeldbank.BeeldenOpenen(false, 0);
     QDir(f.fotoMap()).removeRecursively();
-    EXPECT_FALSE(platform::voerBewaaktUit([&] { Opschonen(f.fx.dm, {true, false, false, false}, QDate::currentDate(), f.fx.dialogs); }));
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { Opschonen(f.fx.dm, f.fx.beeldbank, {true, false, false, false}, QDate::currentDate(), f.fx.dialogs); }));
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BEELDEN")), 1);
     ASSERT_EQ(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning).size(), 1);
     EXPECT_TRUE(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning).first().startsWith(QStringLiteral("De fotomap ")));
@@ -115,9 +116,9 @@ TEST(Fotoboek, OpschonenZonderTreffersZegtHetEenKeer)
 {
     FotoboekFixture f;
     f.beeld(1, QStringLiteral("A"), 1, QStringLiteral("N"), 30);
-    f.fx.dm.beeldbank().BeeldenOpenen(false, 0);
+    f.fx.beeldbank.BeeldenOpenen(false, 0);
     f.fx.dialogs.clear();
-    EXPECT_FALSE(platform::voerBewaaktUit([&] { Opschonen(f.fx.dm, {false, true, false, false}, QDate::currentDate(), f.fx.dialogs); }));
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { Opschonen(f.fx.dm, f.fx.beeldbank, {false, true, false, false}, QDate::currentDate(), f.fx.dialogs); }));
     EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Er zijn geen regels die aan de gekozen opties voldoen. Er is niets verwijderd.")});
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BEELDEN")), 1);
 }
@@ -138,9 +139,9 @@ TEST(Fotoboek, OpschonenLaatFotosOpEenNietAangekoppeldeShareStaan)
     f.beeld(2, QStringLiteral("B"), 1, QStringLiteral("N"), 30, 0, leeg + QStringLiteral("/b.jpg"));
     f.beeld(3, QStringLiteral("C"), 1, QStringLiteral("N"), 30, 0, f.map.path() + QStringLiteral("/weg.jpg"));
     f.beeld(4, QStringLiteral("D"), 1, QStringLiteral("N"), 30, 0, echt);
-    f.fx.dm.beeldbank().BeeldenOpenen(false, 0);
+    f.fx.beeldbank.BeeldenOpenen(false, 0);
     f.fx.dialogs.answerYes();
-    EXPECT_EQ(Opschonen(f.fx.dm, {true, false, false, false}, QDate::currentDate(), f.fx.dialogs), 1);
+    EXPECT_EQ(Opschonen(f.fx.dm, f.fx.beeldbank, {true, false, false, false}, QDate::currentDate(), f.fx.dialogs), 1);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select NUMMER from BEELDEN order by NUMMER")), (QStringList{"1", "2", "4"}));
     const QString vraag = f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Ask).last();
     EXPECT_TRUE(vraag.contains(QStringLiteral("BeeldID's: C"))) << vraag.toStdString();
@@ -152,12 +153,12 @@ TEST(Fotoboek, VerwijderenVraagtEerst)
 {
     FotoboekFixture f;
     f.beeld(1, QStringLiteral("A"), 1);
-    f.fx.dm.beeldbank().BeeldenOpenen(false, 0);
+    f.fx.beeldbank.BeeldenOpenen(false, 0);
     f.fx.dialogs.answerCancel();
-    EXPECT_FALSE(HuidigBeeldVerwijderen(f.fx.dm, f.fx.dialogs));
+    EXPECT_FALSE(HuidigBeeldVerwijderen(f.fx.beeldbank, f.fx.dialogs));
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BEELDEN")), 1);
     f.fx.dialogs.answerYes();
-    EXPECT_TRUE(HuidigBeeldVerwijderen(f.fx.dm, f.fx.dialogs));
+    EXPECT_TRUE(HuidigBeeldVerwijderen(f.fx.beeldbank, f.fx.dialogs));
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BEELDEN")), 0);
     EXPECT_EQ(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Ask).first(), QStringLiteral("Beeld met \"\" BeeldID \"A\" verwijderen ?"));
 }
@@ -179,7 +180,7 @@ TEST(Fotoboek, NieuwBeeldRegistreren)
     int nummer = 0;
     for (const Geval &g : gevallen) {
         const QString werk = g.standaard ? f.fotoMap() + QStringLiteral("a.jpg") : QStringLiteral("/pad/naar/b.jpg");
-        NieuwBeeldRegistreren(f.fx.dm, {QStringLiteral("ID%1").arg(++nummer), QStringLiteral("1234567"), QStringLiteral("Tulp"), 3, g.standaard,
+        NieuwBeeldRegistreren(f.fx.dm, f.fx.beeldbank, {QStringLiteral("ID%1").arg(++nummer), QStringLiteral("1234567"), QStringLiteral("Tulp"), 3, g.standaard,
                                         QDate(2027, 1, 5), werk},
                               g.account, nu, f.fx.dialogs);
         const QString waar = QStringLiteral(" from BEELDEN where BEELDID = 'ID%1'").arg(nummer);
@@ -202,20 +203,20 @@ TEST(Fotoboek, GeldigheidVerlengen)
     const QDateTime nu = QDateTime::currentDateTime();
     f.beeld(1, QStringLiteral("VERLOPEN"), 1, QStringLiteral("J"), std::nullopt);
     f.beeld(2, QStringLiteral("GELDIG"), 1, QStringLiteral("J"), 3);
-    f.fx.dm.beeldbank().BeeldenOpenen(false, 0);
+    f.fx.beeldbank.BeeldenOpenen(false, 0);
 
     // Empty counts as expired: refused, nothing asked.
-    f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
-    GeldigheidVerlengen(f.fx.dm, QStringLiteral("https://site"), nu, f.fx.dialogs);
+    f.fx.beeldbank.beelden().locate(QStringLiteral("NUMMER"), 1);
+    GeldigheidVerlengen(f.fx.dm, f.fx.beeldbank, QStringLiteral("https://site"), nu, f.fx.dialogs);
     ASSERT_EQ(f.fx.dialogs.texts().size(), 1);
     EXPECT_TRUE(f.fx.dialogs.texts().first().startsWith(QStringLiteral("Dit beeld is al verlopen")));
     EXPECT_TRUE(bank.ontvangen().empty());
 
     // A wrong number, then 0 ask again; 10 days confirmed and accepted by the bank.
     f.fx.dialogs.clear();
-    f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 2);
+    f.fx.beeldbank.beelden().locate(QStringLiteral("NUMMER"), 2);
     f.fx.dialogs.answerText(QStringLiteral("tien")).answerText(QStringLiteral("0")).answerText(QStringLiteral("10")).answerOk();
-    GeldigheidVerlengen(f.fx.dm, QStringLiteral("https://site"), nu, f.fx.dialogs);
+    GeldigheidVerlengen(f.fx.dm, f.fx.beeldbank, QStringLiteral("https://site"), nu, f.fx.dialogs);
     // The bank got the code with its new end of validity.
     ASSERT_EQ(bank.ontvangen().size(), 1u);
     EXPECT_NE(bank.ontvangen()[0].body.find("GELDIG"), std::string::npos);
@@ -239,7 +240,7 @@ TEST(Fotoboek, GeldigheidVerlengen)
     f.fx.dialogs.clear();
     bank.putImage = {200, BeeldbankStandIn::putImagesResponse(false, {{"2014", "Validity already expired"}})};
     f.fx.dialogs.answerText(QStringLiteral("20")).answerOk();
-    GeldigheidVerlengen(f.fx.dm, QStringLiteral("https://site"), nu, f.fx.dialogs);
+    GeldigheidVerlengen(f.fx.dm, f.fx.beeldbank, QStringLiteral("https://site"), nu, f.fx.dialogs);
     EXPECT_TRUE(f.fx.dialogs.texts().last().startsWith(QStringLiteral("Datum is niet bijgewerkt.\n")));
     EXPECT_TRUE(f.fx.dialogs.texts().last().contains(QStringLiteral("validity already expired")));
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select cast(GELDIG_TOTENMET as date) from BEELDEN where NUMMER = 2")),

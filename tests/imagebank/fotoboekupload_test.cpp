@@ -1,5 +1,6 @@
 // The photo book's upload and check against the stand-in of the image service.
 #include "imagebank/forms/service/frmbvwsfhic.h"
+#include "imagebank/storage/beeldbank.h"
 #include "imagebank/forms/lots/frmdlgfotocodecontrole.h"
 #include "imagebank/forms/photobook/frmqxbeeldbank2.h"
 #include "imagebank/photobook/fotoboekupload.h"
@@ -60,10 +61,10 @@ TEST(FotoboekUpload, UploadNaEenVrijeCode)
     BeeldbankFixture f;
     f.beeld(1, QStringLiteral("2345674130301"), QDateTime(QDate::currentDate().addDays(60), QTime(0, 0)), jpeg);
     f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Onbekend ID"}})};
-    f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
+    f.fx.beeldbank.beelden().locate(QStringLiteral("NUMMER"), 1);
     const Beeldbankcontext c{f.fx};
     Dienstscherm scherm(c.modules, nullptr);
-    HuidigBeeldUploaden(f.fx.dm, scherm, f.fx.dialogs);
+    HuidigBeeldUploaden(f.fx.dm, f.fx.beeldbank, scherm, f.fx.dialogs);
     const auto verzoeken = f.dienst.ontvangen();
     ASSERT_EQ(verzoeken.size(), 2u);
     EXPECT_NE(verzoeken[0].soapActie.find("GetImage"), std::string::npos);
@@ -95,10 +96,10 @@ TEST(FotoboekUpload, GeenUploadVanEenBekendeCodeOfZonderDienst)
             f.dienst.getImage = {200, BeeldbankStandIn::imageLine("87123450000112345674130301", "2027-12-31T00:00:00Z")};
         if (g.aanmeldingFout)
             f.dienst.login = "iemand anders";
-        f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
+        f.fx.beeldbank.beelden().locate(QStringLiteral("NUMMER"), 1);
         const Beeldbankcontext c{f.fx};
         Dienstscherm scherm(c.modules, nullptr);
-    HuidigBeeldUploaden(f.fx.dm, scherm, f.fx.dialogs);
+    HuidigBeeldUploaden(f.fx.dm, f.fx.beeldbank, scherm, f.fx.dialogs);
         EXPECT_EQ(f.dienst.ontvangen().size(), 1u) << g.naam; // only the check
         EXPECT_EQ(f.fx.dialogs.texts().last(), QString::fromUtf8(g.melding)) << g.naam;
         EXPECT_EQ(f.fx.kolom(QStringLiteral("select UPLOADED from BEELDEN where NUMMER = 1")), QStringList{QStringLiteral("NULL")}) << g.naam;
@@ -111,10 +112,10 @@ TEST(FotoboekUpload, ControleZonderDienstZetDeStatusOpNul)
     const QDateTime eind(QDate::currentDate().addDays(60), QTime(0, 0));
     f.beeld(1, QStringLiteral("2345674130301"), eind, jpeg);
     f.fx.dm.ExecSQL(QStringLiteral("update BEELDEN set STATUS = 1 where NUMMER = 1"));
-    f.fx.dm.beeldbank().BeeldenOpenen(false, 0);
+    f.fx.beeldbank.BeeldenOpenen(false, 0);
     f.dienst.login = "iemand anders";
-    f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
-    BeeldControleren(f.fx.dm, nullptr, f.fx.dialogs);
+    f.fx.beeldbank.beelden().locate(QStringLiteral("NUMMER"), 1);
+    BeeldControleren(f.fx.dm, f.fx.beeldbank, nullptr, f.fx.dialogs);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select STATUS from BEELDEN where NUMMER = 1")), QStringList{QStringLiteral("0")});
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select cast(GELDIG_TOTENMET as date) from BEELDEN where NUMMER = 1")),
               QStringList{eind.date().toString(Qt::ISODate)});
@@ -122,7 +123,7 @@ TEST(FotoboekUpload, ControleZonderDienstZetDeStatusOpNul)
     // Answered: the bank's status and end of validity are stored.
     f.dienst.login = "kweker";
     f.dienst.getImage = {200, BeeldbankStandIn::imageLine("87123450000112345674130301", "2028-06-30T00:00:00Z")};
-    BeeldControleren(f.fx.dm, nullptr, f.fx.dialogs);
+    BeeldControleren(f.fx.dm, f.fx.beeldbank, nullptr, f.fx.dialogs);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select STATUS || ' ' || cast(GELDIG_TOTENMET as date) from BEELDEN where NUMMER = 1")),
               QStringList{QStringLiteral("1 2028-06-30")});
 }
@@ -147,8 +148,8 @@ TEST(FotoboekUpload, EenAntwoordOverEenAnderBeeldTeltNiet)
                                      .arg(QString::fromLatin1(ander));
 
         for (int keer = 0; keer < 2; ++keer) {
-            f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
-            const auto check = BeeldControleren(f.fx.dm, nullptr, f.fx.dialogs);
+            f.fx.beeldbank.beelden().locate(QStringLiteral("NUMMER"), 1);
+            const auto check = BeeldControleren(f.fx.dm, f.fx.beeldbank, nullptr, f.fx.dialogs);
             ASSERT_TRUE(check);
             EXPECT_FALSE(check->Gelukt);
             EXPECT_TRUE(check->FoutTekst().startsWith(QStringLiteral("Er is een fout opgetreden bij de controle van het beeld."))) << check->FoutTekst().toStdString();
@@ -158,10 +159,10 @@ TEST(FotoboekUpload, EenAntwoordOverEenAnderBeeldTeltNiet)
         }
 
         // The fetch in the service window: its Info names both, no picture is stored.
-        f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
+        f.fx.beeldbank.beelden().locate(QStringLiteral("NUMMER"), 1);
         const Beeldbankcontext c{f.fx};
         Dienstscherm scherm(c.modules, nullptr);
-        BeeldTonenEnControleren(f.fx.dm, scherm);
+        BeeldTonenEnControleren(f.fx.dm, f.fx.beeldbank, scherm);
         TfrmBV_WS_FHIC *venster = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *v = qobject_cast<TfrmBV_WS_FHIC *>(w); v && v->isVisible())
@@ -175,9 +176,9 @@ TEST(FotoboekUpload, EenAntwoordOverEenAnderBeeldTeltNiet)
         sluitVensters();
 
         // The upload: the check before it fails, nothing is sent.
-        f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
+        f.fx.beeldbank.beelden().locate(QStringLiteral("NUMMER"), 1);
         const std::size_t eerder = f.dienst.ontvangen().size();
-        HuidigBeeldUploaden(f.fx.dm, scherm, f.fx.dialogs);
+        HuidigBeeldUploaden(f.fx.dm, f.fx.beeldbank, scherm, f.fx.dialogs);
         EXPECT_EQ(f.dienst.ontvangen().size(), eerder + 1); // only the check
         EXPECT_TRUE(f.fx.dialogs.texts().last().startsWith(QStringLiteral("Controle van de foto-ID mislukt: upload niet uitgevoerd.")));
         EXPECT_TRUE(f.fx.dialogs.texts().last().contains(beideIds));
@@ -197,7 +198,7 @@ TEST(FotoboekUpload, UploadOntbrekendeSlaatGeuploadeOver)
         const Beeldbankcontext c{f.fx};
         TfrmQXBeeldbank2 boek(c.modules, nullptr, 0);
         boek.findChild<QRadioButton *>(QStringLiteral("rbAlleFotos"))->setChecked(true);
-        ASSERT_EQ(f.fx.dm.cdsBeelden->recordCount(), 2);
+        ASSERT_EQ(f.fx.beeldbank.beelden().recordCount(), 2);
         boek.findChild<QAction *>(QStringLiteral("acUploadMissing"))->trigger();
         EXPECT_FALSE(boek.findChild<QAction *>(QStringLiteral("tbSTOP"))->isEnabled());
     }
@@ -326,11 +327,11 @@ TEST(FotoboekUpload, EenMisluktUploadZegtWatErGebeurde)
         f.beeld(1, QStringLiteral("2345674130301"), QDateTime(QDate::currentDate().addDays(60), QTime(0, 0)), echteJpeg());
         f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Onbekend ID"}})};
         f.dienst.putImage = {200, BeeldbankStandIn::putImagesResponse(true), g.storing};
-        f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
+        f.fx.beeldbank.beelden().locate(QStringLiteral("NUMMER"), 1);
         const Beeldbankcontext c{f.fx};
         Dienstscherm scherm(c.modules, nullptr);
         f.fx.dialogs.clear();
-        HuidigBeeldUploaden(f.fx.dm, scherm, f.fx.dialogs);
+        HuidigBeeldUploaden(f.fx.dm, f.fx.beeldbank, scherm, f.fx.dialogs);
         sluitVensters();
 
         ASSERT_EQ(f.fx.dialogs.texts().size(), 1) << f.fx.dialogs.texts().join(u'|').toStdString();
@@ -346,7 +347,7 @@ TEST(FotoboekUpload, EenMisluktUploadZegtWatErGebeurde)
         f.fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT, BERICHT, VEILING) values (1, current_timestamp, 'UNB+...', 2)"));
         f.fx.dm.ExecSQL(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER) values (1, 1, 1)"));
         f.fx.dm.ExecSQL(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (1, 1, '2345674130301')"));
-        FotoCodeControle controle(f.fx.dm, f.fx.dialogs);
+        FotoCodeControle controle(f.fx.dm, f.fx.beeldbank, f.fx.dialogs);
         controle.LijstVullen();
         controle.OntbrekendeUploaden();
         ASSERT_EQ(controle.rijen.size(), 1u);

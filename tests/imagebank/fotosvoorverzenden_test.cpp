@@ -2,6 +2,7 @@
 // SMTP server on 127.0.0.1: new photos go to the image bank before the notes
 // that name them, and a note whose photo could not be uploaded is held back.
 #include "beeldbankstandin.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "deliverynotes/sending/berichtenverzenden.h"
 #include "deliverynotes/notes/dmeab.h"
@@ -16,7 +17,7 @@ namespace {
 
 struct VerzendFotoFixture : BeeldbankFixture {
     masterdata::TDM_VBN vbn{fx.dm};
-    deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
+    deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.beeldbank, fx.dialogs};
     QTemporaryDir verzonden;
     testsupport::SmtpServer smtp;
 
@@ -161,7 +162,7 @@ TEST(FotosVoorVerzenden, EenCodeInTweeAccountsHoudtDeNotaNietVast)
     VerzendFotoFixture f;
     f.fx.dm.ExecSQL(QStringLiteral("insert into BEELDBANK_ACCOUNTS (NUMMER, OMSCHRIJVING, BEELDBANK, EAN, LOGIN, WACHTWOORD) "
                                    "values (3, 'Tweede bedrijf', 'F', '8712345000028', 'kweker', 'geheim!')"));
-    f.fx.dm.cdsBBAccounts->refresh();
+    f.fx.beeldbank.accounts().refresh();
     f.beeld(7, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)), QByteArray("\xff\xd8\xff\xe0", 4));
     // The other account's row, newer and already at the bank.
     f.fx.dm.ExecSQL(QStringLiteral("insert into BEELDEN (NUMMER, BEELDID, BESTAND, ACCOUNT, BEELDBANK, GELDIG_TOTENMET, UPLOADED) "

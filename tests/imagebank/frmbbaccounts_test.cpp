@@ -1,6 +1,7 @@
 // The image-bank account windows: adding, the locked bank of the standard
 // accounts, deleting one or several, and the login test against the stand-in.
 #include "beeldbankstandin.h"
+#include "imagebank/storage/beeldbank.h"
 #include "tests/imagebank/beeldbankcontext.h"
 #include "masterdata/codelists/dmvbn.h"
 
@@ -67,7 +68,7 @@ TEST(BBAccounts, ToevoegenAnnulerenHoudtDeNieuweAccount)
               (QStringList{QStringLiteral("1 FloraHolland F"), QStringLiteral("2 Plantion P"), QStringLiteral("3 Nieuwe Beeldbank Account F")}));
 
     // Account 1 keeps its bank; a changed description is saved with OK.
-    ASSERT_TRUE(f.fx.dm.cdsBBAccounts->locate(QStringLiteral("NUMMER"), 1));
+    ASSERT_TRUE(f.fx.beeldbank.accounts().locate(QStringLiteral("NUMMER"), 1));
     bijEditor([&](TfrmInvBBAccount &e) {
         vergrendeld = !e.findChild<QGroupBox *>(QStringLiteral("rgBeeldbank"))->isEnabled();
         typ(e.findChild<QLineEdit *>(QStringLiteral("edOmschrijving")), QStringLiteral("Naaldwijk"));
@@ -81,21 +82,21 @@ TEST(BBAccounts, VerwijderenVanEenOfMeerRijen)
 {
     BeeldbankFixture f;
     f.fx.dm.ExecSQL(QStringLiteral("insert into BEELDBANK_ACCOUNTS (NUMMER, OMSCHRIJVING, BEELDBANK) values (3, 'Zuid', 'F')"));
-    f.fx.dm.cdsBBAccounts->refresh();
+    f.fx.beeldbank.accounts().refresh();
     const Beeldbankcontext c{f.fx};
     TfrmBBAccounts lijst(c.modules);
     lijst.show();
     // In use by a picture: refused, nothing asked.
     f.beeld(9, QStringLiteral("ZUID1"), QVariant());
     f.fx.dm.ExecSQL(QStringLiteral("update BEELDEN set ACCOUNT = 3 where NUMMER = 9"));
-    ASSERT_TRUE(f.fx.dm.cdsBBAccounts->locate(QStringLiteral("NUMMER"), 3));
+    ASSERT_TRUE(f.fx.beeldbank.accounts().locate(QStringLiteral("NUMMER"), 3));
     platform::voerBewaaktUit([&] { lijst.Verwijder(); });
     EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Account Zuid wordt gebruikt door 1 beeld(en) in het fotoboek en kan niet worden verwijderd.")});
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from BEELDBANK_ACCOUNTS")), QStringList{"3"});
     f.fx.dm.ExecSQL(QStringLiteral("delete from BEELDEN"));
 
     f.fx.dialogs.clear();
-    ASSERT_TRUE(f.fx.dm.cdsBBAccounts->locate(QStringLiteral("NUMMER"), 3));
+    ASSERT_TRUE(f.fx.beeldbank.accounts().locate(QStringLiteral("NUMMER"), 3));
     f.fx.dialogs.answerYes();
     platform::voerBewaaktUit([&] { lijst.Verwijder(); });
     EXPECT_EQ(f.fx.dialogs.texts().last(), QStringLiteral("Account Zuid verwijderen ?"));
@@ -115,7 +116,7 @@ TEST(BBAccounts, AanmeldtestMetHetIngevoerdeWachtwoord)
 {
     BeeldbankFixture f;
     f.dienst.getImage.body = BeeldbankStandIn::imageLine("8712345000011123", "2031-01-01T00:00:00Z");
-    f.fx.dm.beeldbank().ZoekBeeldbankAccount(1);
+    f.fx.beeldbank.ZoekBeeldbankAccount(1);
     const Beeldbankcontext c{f.fx};
     TdlgBBAccount test(c.modules);
     auto *wachtwoord = test.findChild<QLineEdit *>(QStringLiteral("edWachtwoord"));
@@ -161,7 +162,7 @@ TEST(BBAccounts, AanmeldtestOpDeGevraagdeAccount)
     BeeldbankFixture f;
     int getoond = 0;
     vensterhulp::metDialoog([&](QWidget *d) {
-        getoond = f.fx.dm.cdsBBAccounts->fieldByName(QStringLiteral("NUMMER")).asInteger();
+        getoond = f.fx.beeldbank.accounts().fieldByName(QStringLiteral("NUMMER")).asInteger();
         d->findChild<QPushButton *>(QStringLiteral("btnBewaar"))->click();
     });
     const Beeldbankcontext c{f.fx};
@@ -186,7 +187,7 @@ TEST(BBAccounts, KnopNaastDeAccountVanDeKwekerOpentDeLijst)
     int rijen = 0;
     vensterhulp::metDialoog([&](QWidget *d) {
         EXPECT_NE(qobject_cast<TfrmBBAccounts *>(d), nullptr);
-        rijen = f.fx.dm.cdsBBAccounts->recordCount();
+        rijen = f.fx.beeldbank.accounts().recordCount();
         qobject_cast<QDialog *>(d)->reject();
     });
     naw.findChild<QPushButton *>(QStringLiteral("btnBeeldbankAccounts"))->click();
@@ -210,7 +211,7 @@ TEST(BBAccounts, AanmeldtestSlaagtNietOpEenOnleesbaarAntwoord)
         SCOPED_TRACE(slecht.naam);
         BeeldbankFixture f;
         f.dienst.getImage = slecht.antwoord;
-        f.fx.dm.beeldbank().ZoekBeeldbankAccount(1);
+        f.fx.beeldbank.ZoekBeeldbankAccount(1);
         const Beeldbankcontext c{f.fx};
         TdlgBBAccount test(c.modules);
         test.ControleerInstellingen();

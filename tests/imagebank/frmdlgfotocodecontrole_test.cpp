@@ -2,6 +2,7 @@
 // the unsent notes of the last two days, a code the bank does not know, an
 // upload of the missing picture, and the check of codes the bank knows.
 #include "beeldbankstandin.h"
+#include "imagebank/storage/beeldbank.h"
 #include "tests/imagebank/beeldbankcontext.h"
 
 #include "imagebank/forms/lots/frmdlgfotocodecontrole.h"
@@ -158,7 +159,7 @@ TEST(FotoCodeControle, EenCodeInTweeAccountsGaatMetDeEigenAanmelding)
     FotoCodeFixture f;
     f.fx.dm.ExecSQL(QStringLiteral("update BEELDBANK_ACCOUNTS set BEELDBANK='F', EAN='8712345000028', LOGIN='tweede', WACHTWOORD='ook' "
                                    "where NUMMER=2"));
-    f.fx.dm.cdsBBAccounts->refresh();
+    f.fx.beeldbank.accounts().refresh();
     f.dienst.andereLogin = "tweede:ook";
     // The same code in account 1 (older) and in account 2 (newest, with the file).
     f.beeld(7, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)));
@@ -222,7 +223,7 @@ TEST(FotoCodeControle, OnleesbaarAntwoordIsGeenBekendeCode)
         f.brief(1, {QStringLiteral("2345674130301")});
         f.dienst.getImage = slecht.antwoord;
 
-        FotoCodeControle controle(f.fx.dm, f.fx.dialogs);
+        FotoCodeControle controle(f.fx.dm, f.fx.beeldbank, f.fx.dialogs);
         controle.LijstVullen();
         ASSERT_EQ(controle.rijen.size(), 1u);
         controle.OntbrekendeUploaden();

@@ -95,14 +95,14 @@ TEST(PartijBeelden, OvernemenUitEenAndereAccount)
     f.beeld(10, beeld.beeldId, 2);
 
     // A free code is kept, the picture copied into account 1 with its validity.
-    EXPECT_EQ(Overnemen(f.fx.dialogs, f.fx.dm, beeld, 1, nu), QStringLiteral("ANDER1"));
+    EXPECT_EQ(Overnemen(f.fx.dialogs, f.fx.dm, f.fx.beeldbank, beeld, 1, nu), QStringLiteral("ANDER1"));
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select ACCOUNT || BEELDBANK || FOTOTYPE || BESTAND || cast(GELDIG_TOTENMET as date) from BEELDEN "
                                         "where BEELDID = 'ANDER1' and ACCOUNT = 1")),
               QStringList{QStringLiteral("1F6t.jpg") + nu.date().addDays(800).toString(Qt::ISODate)});
 
     // Taken in account 1 now: a new code from the product code.
     f.fx.dialogs.clear();
-    const QString nieuw = Overnemen(f.fx.dialogs, f.fx.dm, beeld, 1, nu);
+    const QString nieuw = Overnemen(f.fx.dialogs, f.fx.dm, f.fx.beeldbank, beeld, 1, nu);
     EXPECT_EQ(nieuw, imagebank::NieuwBeeldID(f.fx.dm.sqlConn(), QStringLiteral("1234567"), nu.date()).left(11) + QStringLiteral("01"));
     EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("De fotocode is niet uniek. ER is een nieuwe FotoID gegenereerd: ") + nieuw});
 }

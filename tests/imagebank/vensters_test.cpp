@@ -1,5 +1,6 @@
 // The image bank's windows, offscreen.
 #include "imagebank/images/beeldhulp.h"
+#include "imagebank/storage/beeldbank.h"
 #include "imagebank/forms/photobook/frmbeelden.h"
 #include "deliverynotes/forms/lots/partijbeeldvensters.h"
 #include "imagebank/forms/images/frmimage.h"
@@ -79,24 +80,24 @@ TEST(Fotolijst, SelectiemodusGeeftHetGekozenBeeld)
         ASSERT_NE(lijst, nullptr);
         EXPECT_FALSE(kind<QPushButton>(d, "btnAfsluiten")->isVisibleTo(d));
         // Only the account's reusable pictures; every account to choose from.
-        EXPECT_EQ(f.fx.dm.cdsBeelden->recordCount(), 2);
+        EXPECT_EQ(f.fx.beeldbank.beelden().recordCount(), 2);
         EXPECT_EQ(kind<QComboBox>(d, "cbAccount")->count(), 2);
         EXPECT_EQ(kind<QComboBox>(d, "cbAccount")->currentText(), QStringLiteral("FloraHolland"));
-        f.fx.dm.cdsBeelden->locate(QStringLiteral("BEELDID"), QStringLiteral("TWEEDE"));
+        f.fx.beeldbank.beelden().locate(QStringLiteral("BEELDID"), QStringLiteral("TWEEDE"));
         klik(d, "btnSelecteren");
     });
     EXPECT_TRUE(KiesBeeld(f.modules, nullptr, 1));
-    EXPECT_EQ(f.fx.dm.cdsBeelden->fieldByName(QStringLiteral("NUMMER")).asInteger(), 2);
+    EXPECT_EQ(f.fx.beeldbank.beelden().fieldByName(QStringLiteral("NUMMER")).asInteger(), 2);
 
     // Another account chosen in the list: its pictures can be chosen too.
     vensterhulp::metDialoog([&](QWidget *d) {
         auto *account = kind<QComboBox>(d, "cbAccount");
         account->setCurrentIndex(account->findData(2));
-        EXPECT_EQ(f.fx.dm.cdsBeelden->recordCount(), 1);
+        EXPECT_EQ(f.fx.beeldbank.beelden().recordCount(), 1);
         klik(d, "btnSelecteren");
     });
     EXPECT_TRUE(KiesBeeld(f.modules, nullptr, 1));
-    EXPECT_EQ(f.fx.dm.cdsBeelden->fieldByName(QStringLiteral("NUMMER")).asInteger(), 4);
+    EXPECT_EQ(f.fx.beeldbank.beelden().fieldByName(QStringLiteral("NUMMER")).asInteger(), 4);
 }
 
 TEST(Fotolijst, LegeLijstEnToevoegenEnVerwijderen)
@@ -145,7 +146,7 @@ TEST(Fotoboek, NieuweFotoUitEenJpeg)
     f.beeld(3, QStringLiteral("2345676151203"), 2, QStringLiteral("J"), 90, 2);
     TfrmQXBeeldbank2 boek(f.modules, nullptr, 0);
     boek.kiesBestanden = [&](QWidget *, const QString &) { return QStringList{jpeg}; };
-    EXPECT_EQ(f.fx.dm.cdsBeelden->recordCount(), 3);
+    EXPECT_EQ(f.fx.beeldbank.beelden().recordCount(), 3);
 
     // With "[alle]" only a hint.
     boek.findChild<QAction *>(QStringLiteral("acNieuwBeeld"))->trigger();
@@ -171,7 +172,7 @@ TEST(Fotoboek, NieuweFotoUitEenJpeg)
                                         "ACCOUNT || BEELDBANK || SOORT from BEELDEN where NUMMER > 3")),
               QStringList{QStringLiteral("KAS1|kas.jpg|1234567|6|J1FS")});
     EXPECT_TRUE(QFileInfo::exists(f.fotoMap() + QStringLiteral("kas.jpg")));
-    EXPECT_EQ(f.fx.dm.cdsBeelden->fieldByName(QStringLiteral("BEELDID")).asString().trimmed(), QStringLiteral("KAS1"));
+    EXPECT_EQ(f.fx.beeldbank.beelden().fieldByName(QStringLiteral("BEELDID")).asString().trimmed(), QStringLiteral("KAS1"));
 
     kind<QRadioButton>(&boek, "rbAlleFotos")->setChecked(true);
     boek.resize(1400, 360);
@@ -251,7 +252,7 @@ TEST(Fotoboek, ElkeMenukeuzeOpentHetFotoboek)
     FotoboekFixture f;
     core::TDMAlg alg{f.fx.dm};
     testsupport::TestShell shell;
-    installeer(shell, {f.fx.dm, alg, platform::installedDialogs(), f.vbn}, nullptr);
+    installeer(shell, {f.fx.dm, alg, platform::installedDialogs(), f.vbn, f.fx.beeldbank}, nullptr);
     for (const char *id : {"beheer.fotoboek", "beheer.fotoboek.beeldid", "beheer.fotoboek.plantion"}) {
         ASSERT_TRUE(shell.acties.contains(QString::fromLatin1(id))) << id;
         shell.acties.value(QString::fromLatin1(id))();

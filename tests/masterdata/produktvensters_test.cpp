@@ -2,6 +2,7 @@
 // pick, filled in, saved, found in the list and opened again; the sort-code
 // frame's colours; the product-info window; a duplicate own code refused.
 #include "core/database/dm.h"
+#include "imagebank/storage/beeldbank.h"
 #include "core/database/fotocodes.h"
 #include "core/shell/beeldbankvensters.h"
 #include "core/shell/shell.h"
@@ -447,12 +448,12 @@ TEST(TFinvulProdukten2, ShowsTheVbnStateOfARealLookingProductAndKeepsItsPhotosIn
     EXPECT_EQ(m.hoofd.dialogs.texts(), QStringList{QStringLiteral("Afwijkende sorteerkode (2):  moet S05 zijn volgens VBN data , VERPLICHT")});
 
     // The second photo moved up: the places and the summary follow.
-    dm.cdsProduct_Beelden->setRecNo(2);
+    dm.beeldbankopslag().productBeelden().setRecNo(2);
     klik(form.fotos(), "btnOmhoog");
     EXPECT_EQ(m.waarde(QStringLiteral("select FOTOCODES from PRODUKT where NUMMER = 1")),
               QStringLiteral("871234500000110000000000AK,871234500000110000000000AV"));
-    EXPECT_EQ(dm.cdsProduct_Beelden->fieldByName(QStringLiteral("BEELD")).asInteger(), 2);
-    EXPECT_EQ(dm.cdsProduct_Beelden->recNo(), 1);
+    EXPECT_EQ(dm.beeldbankopslag().productBeelden().fieldByName(QStringLiteral("BEELD")).asInteger(), 2);
+    EXPECT_EQ(dm.beeldbankopslag().productBeelden().recNo(), 1);
     actie(&form, "tbAnnuleren");
 }
 
@@ -500,12 +501,12 @@ TEST(TProduktFotos, CheckGoesThroughTheImageBankWindowsItWasGiven)
 TEST(TProduktFotos, APhotoThatDoesNotFitTheSummaryIsToldOnce)
 {
     struct Vensters : core::Beeldbankvensters {
-        core::TDM *dm = nullptr;
+        imagebank::Beeldbank *beeldbank = nullptr;
         bool KiesBeeld(QWidget *, int) override
         {
-            dm->cdsBeelden->close();
-            dm->cdsBeelden->open();
-            return dm->cdsBeelden->locate(QStringLiteral("NUMMER"), 6);
+            beeldbank->beelden().close();
+            beeldbank->beelden().open();
+            return beeldbank->beelden().locate(QStringLiteral("NUMMER"), 6);
         }
         void ToonVoorbeeld(const QString &, QWidget *) override {}
         void SluitVoorbeeld() override {}
@@ -518,7 +519,7 @@ TEST(TProduktFotos, APhotoThatDoesNotFitTheSummaryIsToldOnce)
     } vensters;
     ProduktModules m;
     core::TDM &dm = m.hoofd.dm;
-    vensters.dm = &dm;
+    vensters.beeldbank = &m.hoofd.beeldbank;
     dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTNAA) values (1, 'AVA60', 'Rosa grootbloemig Avalanche+')"));
     for (int b = 1; b <= 6; ++b)
         dm.ExecSQL(QStringLiteral("insert into BEELDEN (NUMMER, BEELDID, ACCOUNT) values (%1, '%2', 1)").arg(b).arg(QString(26, QLatin1Char('A' + b))));

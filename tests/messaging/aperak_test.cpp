@@ -201,10 +201,10 @@ TEST(Aperak, ResetAperaksReadsTheArchiveAgainAndSaysKlaar)
     for (const char *fixture : {"aperak_bevestigd.edi", "aperak_waarschuwingen.edi", "aperak_afgekeurd.edi",
                                 "aperak_barcode.edi"})
         ASSERT_TRUE(lees(b, lezer, QString::fromLatin1(fixture)));
-    deliverynotes::TDM_EAB eab{b.fx.dm, b.vbn, b.fx.dialogs};
+    deliverynotes::TDM_EAB eab{b.fx.dm, b.vbn, b.fx.beeldbank, b.fx.dialogs};
     core::TDMAlg alg{b.fx.dm};
     testsupport::TestShell shell;
-    messaging::installeer(shell, {b.fx.dm, alg, platform::installedDialogs(), b.vbn, eab});
+    messaging::installeer(shell, {b.fx.dm, alg, platform::installedDialogs(), b.vbn, b.fx.beeldbank, eab});
     const auto resetAperaks = [&] {
         b.sql(QStringLiteral("update EAB set APERAK_STATUS = NULL"));
         b.fx.dialogs.clear();

@@ -65,8 +65,8 @@ public:
 struct Berichtcontext {
     explicit Berichtcontext(Berichten &b)
         : alg(b.fx.dm)
-        , eab(b.fx.dm, b.vbn, b.fx.dialogs)
-        , modules{{{b.fx.dm, alg, b.fx.dialogs}, b.vbn}, eab}
+        , eab(b.fx.dm, b.vbn, b.fx.beeldbank, b.fx.dialogs)
+        , modules{{{{b.fx.dm, alg, b.fx.dialogs}, b.vbn}, b.fx.beeldbank}, eab}
     {
     }
     core::TDMAlg alg;

@@ -183,7 +183,7 @@ TEST(FlowavLezerVenster, OpentHetBerichtVanDeNotaEnVindtZijnPartijen)
     EABFixture f;
     testsupport::ScriptedDialogs &dialogs = testsupport::ScriptedDialogs::install();
     core::TDMAlg alg{f.fx.dm};
-    const deliverynotes::Modules modules{{{f.fx.dm, alg, dialogs}, f.vbn}, f.eab};
+    const deliverynotes::Modules modules{{{{f.fx.dm, alg, dialogs}, f.vbn}, f.fx.beeldbank}, f.eab};
     QTemporaryDir werkmap;
     const QString vorige = QDir::currentPath();
     QDir::setCurrent(werkmap.path());

@@ -83,8 +83,8 @@ struct Postvakpagina {
     testsupport::TestDM fx;
     masterdata::TDM_VBN vbn{fx.dm};
     core::TDMAlg alg{fx.dm};
-    deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
-    const deliverynotes::Modules modules{{{fx.dm, alg, fx.dialogs}, vbn}, eab};
+    deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.beeldbank, fx.dialogs};
+    const deliverynotes::Modules modules{{{{fx.dm, alg, fx.dialogs}, vbn}, fx.beeldbank}, eab};
     testsupport::TestShell shell;
     TfrmPostvakPagina *pagina = nullptr;
     QTableView *grid = nullptr;

@@ -335,14 +335,14 @@ TEST(EdiLezenVenster, BrowsingAGigabyteFileShowsItsBeginningOnly)
 TEST(EdiLezenVenster, ReadingResultsRefreshesTheOpenDeliveryNoteList)
 {
     Berichten b;
-    deliverynotes::TDM_EAB eab{b.fx.dm, b.vbn, b.fx.dialogs};
+    deliverynotes::TDM_EAB eab{b.fx.dm, b.vbn, b.fx.beeldbank, b.fx.dialogs};
     b.sql(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT) values (42, 'NOW')"));
     b.sql(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, BARCODE_IN_GRID) values (1, 42, 'ABC123')"));
     // The note list open on the main window.
     testsupport::TestShell shell;
     core::TDMAlg alg{b.fx.dm};
-    deliverynotes::installeerEABPagina(shell, {b.fx.dm, alg, platform::installedDialogs(), b.vbn, eab}).show();
-    const deliverynotes::Modules modules{{{b.fx.dm, alg, b.fx.dialogs}, b.vbn}, eab};
+    deliverynotes::installeerEABPagina(shell, {b.fx.dm, alg, platform::installedDialogs(), b.vbn, b.fx.beeldbank, eab}).show();
+    const deliverynotes::Modules modules{{{{b.fx.dm, alg, b.fx.dialogs}, b.vbn}, b.fx.beeldbank}, eab};
     ASSERT_TRUE(eab.overzicht().cdsEABInfo->locate(QStringLiteral("NUMMER"), 42));
     EXPECT_TRUE(eab.overzicht().cdsEABInfo->fieldByName(QStringLiteral("FUSTEN_GEVEILD")).isNull());
 
@@ -472,11 +472,11 @@ TEST(AperakVenster, TheNoteListShowsANotesAcknowledgementOrTheListOnRequest)
     b.sql(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT) values (43, 'NOW')"));
     b.sql(QStringLiteral("update APERAK set EAB = 42 where MAIL_ID = 'aperak_waarschuwingen.edi'"));
 
-    deliverynotes::TDM_EAB eab{b.fx.dm, b.vbn, b.fx.dialogs};
+    deliverynotes::TDM_EAB eab{b.fx.dm, b.vbn, b.fx.beeldbank, b.fx.dialogs};
     testsupport::TestShell shell;
     core::TDMAlg alg{b.fx.dm};
-    deliverynotes::TfrmEABPagina &pagina = deliverynotes::installeerEABPagina(shell, {b.fx.dm, alg, platform::installedDialogs(), b.vbn, eab});
-    messaging::installeer(shell, {b.fx.dm, alg, platform::installedDialogs(), b.vbn, eab});
+    deliverynotes::TfrmEABPagina &pagina = deliverynotes::installeerEABPagina(shell, {b.fx.dm, alg, platform::installedDialogs(), b.vbn, b.fx.beeldbank, eab});
+    messaging::installeer(shell, {b.fx.dm, alg, platform::installedDialogs(), b.vbn, b.fx.beeldbank, eab});
     pagina.show();
     auto *notas = pagina.findChild<QTableView *>(QStringLiteral("dbgEABinfo"));
     ASSERT_NE(notas, nullptr);

@@ -63,12 +63,12 @@ protected:
     testsupport::TestVbnDatabase vbnDatabase;
     masterdata::TDM_VBN vbn{fx.dm};
     TDM_EKT ekt{fx.dm, vbn, fx.dialogs};
-    deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
+    deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.beeldbank, fx.dialogs};
     TDM_ORDERS bestellingen{fx.dm, vbn, fx.dialogs};
     TDM_OrderRespons respons{fx.dm, vbn, bestellingen};
     core::TDMAlg alg{fx.dm};
     // As the program makes them, handed to the windows.
-    const OrderModules modules{fx.dm, alg, platform::installedDialogs(), vbn, eab, bestellingen, respons, ekt};
+    const OrderModules modules{fx.dm, alg, platform::installedDialogs(), vbn, fx.beeldbank, eab, bestellingen, respons, ekt};
 };
 
 // Types `tekst` into the edit named `naam` as a user does, and leaves it.

@@ -44,7 +44,7 @@ TEST(BerichtenVerzenden, EKTPageSendsTheTransactionsOfItsNote)
     orders::TDM_OrderRespons respons{v.f.fx.dm, vbn, bestellingen};
     core::TDMAlg alg{v.f.fx.dm};
     testsupport::TestShell shell;
-    orders::installeerEKTPagina(shell, {v.f.fx.dm, alg, platform::installedDialogs(), vbn, v.f.eab, bestellingen, respons, ekt});
+    orders::installeerEKTPagina(shell, {v.f.fx.dm, alg, platform::installedDialogs(), vbn, v.f.fx.beeldbank, v.f.eab, bestellingen, respons, ekt});
     auto *pagina = static_cast<orders::TfrmEKTPagina *>(shell.paginas.value(QStringLiteral("tsEKT")));
     ASSERT_NE(pagina, nullptr);
     ASSERT_TRUE(pagina->tbEKTVersturen->isEnabled());
@@ -107,7 +107,7 @@ TEST(BerichtenVerzenden, ANotesClockTransactionsJoinTheEKTPageWhenItIsShown)
     orders::TDM_OrderRespons respons{v.f.fx.dm, vbn, bestellingen};
     core::TDMAlg alg{v.f.fx.dm};
     testsupport::TestShell shell;
-    orders::installeerEKTPagina(shell, {v.f.fx.dm, alg, platform::installedDialogs(), vbn, v.f.eab, bestellingen, respons, ekt});
+    orders::installeerEKTPagina(shell, {v.f.fx.dm, alg, platform::installedDialogs(), vbn, v.f.fx.beeldbank, v.f.eab, bestellingen, respons, ekt});
     auto *pagina = static_cast<orders::TfrmEKTPagina *>(shell.paginas.value(QStringLiteral("tsEKT")));
     ASSERT_NE(pagina, nullptr);
     pagina->show();

@@ -107,7 +107,7 @@ protected:
     }
 
     // As the program makes them, on the clock-transaction module made last.
-    OrderModules modules() { return {fx.dm, alg, platform::installedDialogs(), vbn, eab, bestellingen, respons, *ekt}; }
+    OrderModules modules() { return {fx.dm, alg, platform::installedDialogs(), vbn, fx.beeldbank, eab, bestellingen, respons, *ekt}; }
 
     QString kop(const char *veld) { return ekt->cdsFactuur->fieldByName(QString::fromLatin1(veld)).asString(); }
 
@@ -128,7 +128,7 @@ protected:
     testsupport::TestVbnDatabase vbnDatabase;
     masterdata::TDM_VBN vbn{fx.dm};
     std::unique_ptr<TDM_EKT> ekt;
-    deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
+    deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.beeldbank, fx.dialogs};
     TDM_ORDERS bestellingen{fx.dm, vbn, fx.dialogs};
     TDM_OrderRespons respons{fx.dm, vbn, bestellingen};
     core::TDMAlg alg{fx.dm};

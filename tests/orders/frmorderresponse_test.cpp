@@ -58,11 +58,11 @@ struct ResponsVenster : Orders {
     {
         return fx.kolom(QStringLiteral("select RESP_STATUS from ORDERS_ITEMS where ORDERNUMMER = 1 order by ITEM"));
     }
-    deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
+    deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.beeldbank, fx.dialogs};
     orders::TDM_EKT ekt{fx.dm, vbn, fx.dialogs};
     core::TDMAlg alg{fx.dm};
     // As the program makes them, handed to the window.
-    const orders::OrderModules modules{fx.dm, alg, platform::installedDialogs(), vbn, eab, dmOrders, respons, ekt};
+    const orders::OrderModules modules{fx.dm, alg, platform::installedDialogs(), vbn, fx.beeldbank, eab, dmOrders, respons, ekt};
 };
 
 bool geel(QWidget *w)

@@ -422,7 +422,7 @@ TEST_F(OrderPaginaMetNota, VerversenLeestOokDeOpenNotalijst)
     pagina().resize(1000, 700);
     pagina().show();
     core::TDMAlg alg{o.fx.dm};
-    deliverynotes::installeerEABPagina(shell, {o.fx.dm, alg, platform::installedDialogs(), o.vbn, eab}).show();
+    deliverynotes::installeerEABPagina(shell, {o.fx.dm, alg, platform::installedDialogs(), o.vbn, o.fx.beeldbank, eab}).show();
     eab.overzicht().FilterEABOverzicht(0);
     for (const int nota : {901, 902}) {
         o.fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT, SOORT) values (%1, 'NOW', '9')").arg(nota));
@@ -444,7 +444,7 @@ TEST_F(OrderPaginaMetNota, EenNotaUitEenOrderregelLeestAlleenDieNotaInDeNotalijs
     pagina().resize(1000, 700);
     pagina().show();
     core::TDMAlg alg{o.fx.dm};
-    deliverynotes::installeerEABPagina(shell, {o.fx.dm, alg, platform::installedDialogs(), o.vbn, eab}).show();
+    deliverynotes::installeerEABPagina(shell, {o.fx.dm, alg, platform::installedDialogs(), o.vbn, o.fx.beeldbank, eab}).show();
     eab.overzicht().FilterEABOverzicht(0);
     ASSERT_EQ(eab.overzicht().cdsEABInfo->recordCount(), 100);
     const auto eabGelezen = [this] {

@@ -149,7 +149,7 @@ TEST_F(Queryplannen, DeVenstersLezenGeenGroteTabelHelemaal)
     testsupport::TestVbnDatabase vbnDatabase;
     masterdata::TDM_VBN vbn{fx.dm};
     vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
-    deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
+    deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.beeldbank, fx.dialogs};
     eab.overzicht().FilterEABOverzicht(11, vandaag); // "Alleen vandaag"
     orders::TDM_EKT ekt{fx.dm, vbn, fx.dialogs}; // opens on the open clock transactions
     platform::Dataset orderregels;

@@ -88,7 +88,7 @@ struct Facturatie : Kwekerij {
         // The order modules too: the subsystem installs all its pages, as at start-up.
         bestellingen = std::make_unique<orders::TDM_ORDERS>(fx.dm, vbn, fx.dialogs);
         responsen = std::make_unique<orders::TDM_OrderRespons>(fx.dm, vbn, *bestellingen);
-        orders::installeer(hoofd.frm, {fx.dm, alg, platform::installedDialogs(), vbn, eab, *bestellingen, *responsen, *ekt});
+        orders::installeer(hoofd.frm, {fx.dm, alg, platform::installedDialogs(), vbn, fx.beeldbank, eab, *bestellingen, *responsen, *ekt});
         // The invoicing rates of this grower's business, typed into the
         // maintenance windows of the menu: VAT 9 % on flowers and 21 % on
         // the charges; a start costs 10,00 and a sale 0,50.

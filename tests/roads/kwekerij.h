@@ -62,7 +62,7 @@ struct Hoofdvenster {
     Hoofdvenster(core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::TDM_EAB &eab, core::TDMAlg &alg)
         : frm(core::Modules{dm, alg, platform::installedDialogs()})
     {
-        const deliverynotes::Modules modules{dm, alg, platform::installedDialogs(), vbn, eab};
+        const deliverynotes::Modules modules{dm, alg, platform::installedDialogs(), vbn, eab.beeldbank(), eab};
         core::installeer(frm, modules);
         messaging::installeer(frm, modules);
         deliverynotes::installeer(frm, modules);

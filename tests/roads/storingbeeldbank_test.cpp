@@ -28,7 +28,7 @@ TEST(Storingen, AnUploadTheImageBankRefusesIsToldAndNothingIsMarkedUploaded)
     ASSERT_TRUE(grids.open(QIODevice::WriteOnly));
     grids.close();
     masterdata::TDM_VBN vbn{f.fx.dm};
-    deliverynotes::TDM_EAB eab{f.fx.dm, vbn, f.fx.dialogs};
+    deliverynotes::TDM_EAB eab{f.fx.dm, vbn, f.fx.beeldbank, f.fx.dialogs};
     core::TDMAlg alg{f.fx.dm};
     // A new picture, and a prepared note of today whose lot carries its code.
     QByteArray jpeg;
@@ -43,7 +43,7 @@ TEST(Storingen, AnUploadTheImageBankRefusesIsToldAndNothingIsMarkedUploaded)
     f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Unknown image"}})};
     f.dienst.putImage = {200, BeeldbankStandIn::putImagesResponse(false, {{"3012", "Afbeelding te klein"}})};
 
-    const deliverynotes::Modules modules{f.fx.dm, alg, platform::installedDialogs(), vbn, eab};
+    const deliverynotes::Modules modules{f.fx.dm, alg, platform::installedDialogs(), vbn, f.fx.beeldbank, eab};
     app::TfrmMain frm{modules};
     imagebank::installeer(frm, modules, new deliverynotes::Partijbeeldvensters(modules, &frm));
     deliverynotes::installeer(frm, modules);

@@ -1,4 +1,5 @@
 #include "deliverynotes/forms/lots/frmdlgbeeldenperpartij.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "deliverynotes/lots/boekbeeldrij.h"
@@ -59,6 +60,7 @@ QLabel *voorbeeld(const char *naam, QWidget *ouder)
 TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const Modules &modules, QWidget *owner, int partij, int account)
     : QDialog(owner)
     , m_dm(modules.dm)
+    , m_opslag(modules.beeldbank)
     , m_dialogs(modules.dialogs)
     , m_eab(modules.eab)
     , m_beelden(modules.eab, partij)
@@ -103,22 +105,22 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const Modules &modules, QWidget
         m_omschrijving = partijRij->omschrijving;
     }
     try {
-        m_dm.beeldbank().ProductBeeldenOpenen(m_product, m_account);
+        m_opslag.ProductBeeldenOpenen(m_product, m_account);
     } catch (const std::exception &) {
-        m_dm.beeldbank().ProductBeeldenOpenen(m_product, 0);
+        m_opslag.ProductBeeldenOpenen(m_product, 0);
     }
-    m_dm.beeldbank().ProductBeeldenOpVolgnummer();
+    m_opslag.ProductBeeldenOpVolgnummer();
     m_productcodes = std::make_unique<platform::Dataset>(QStringLiteral("cdsProductcodeBeelden"));
     m_productcodes->setConnectionName(m_dm.verbinding());
     m_productcodes->setReadOnly(true);
     productcodesVullen();
-    m_eigenCode = m_dm.beeldbank().ProductEigenCode(m_product);
+    m_eigenCode = m_opslag.ProductEigenCode(m_product);
 
     // Page 0: the pictures linked to the lot's product.
     m_paginas = new QTabWidget(this);
     m_paginas->setObjectName(QStringLiteral("pcBeelden"));
     auto *productPagina = new QWidget;
-    platform::Dataset *productBeelden = &m_dm.beeldbank().productBeelden();
+    platform::Dataset *productBeelden = &m_opslag.productBeelden();
     m_productGrid = imagebank::MaakBeeldenGrid(productBeelden,
                                     {{"VOLGNR", 5, "n"}, {"STANDAARD", 15, "Standaard in EAB"}, {"CODE", 20, "Beeldcode"},
                                      {"BESCHRIJVING", 35, "Beschrijving"}, {"BESTAND", 25, "bestand"}},
@@ -128,7 +130,7 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const Modules &modules, QWidget
         auto *navigator = masterdata::MaakNavigatorBalk(
             masterdata::BewegingsKnoppen(productBeelden)
                 << masterdata::NavigatorKnop{"navDelete", "\u2212", "Verwijderen", [this] { WissenProduct(); }}
-                << masterdata::NavigatorKnop{"navRefresh", "\u21BB", "Verversen", [this] { m_dm.beeldbank().ProductBeeldenVerversen(); }},
+                << masterdata::NavigatorKnop{"navRefresh", "\u21BB", "Verversen", [this] { m_opslag.ProductBeeldenVerversen(); }},
             productPagina, [this](const std::function<void()> &actie) { bewaakt(actie); });
         auto *l = new QGridLayout(productPagina);
         l->addWidget(m_productGrid, 0, 0);
@@ -219,14 +221,14 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const Modules &modules, QWidget
     connect(lijst, &platform::Dataset::recordChanged, this, [this] {
         QString bestand = tekst(m_beelden.Lijst(), "BESTAND").trimmed();
         if (bestand.isEmpty() && !m_beelden.Lijst()->isEmpty())
-            bestand = m_dm.beeldbank().OpgeslagenBestandVanBeeldID(tekst(m_beelden.Lijst(), "BEELDCODE").trimmed());
+            bestand = m_opslag.OpgeslagenBestandVanBeeldID(tekst(m_beelden.Lijst(), "BEELDCODE").trimmed());
         voorbeeldTonen(m_lijstVoorbeeld, bestand, false);
     });
     connect(productBeelden, &platform::Dataset::recordChanged, this, [this] {
-        const core::ProductBeeld huidig = m_dm.beeldbank().HuidigProductBeeld().value_or(core::ProductBeeld{});
+        const core::ProductBeeld huidig = m_opslag.HuidigProductBeeld().value_or(core::ProductBeeld{});
         const QString bestand = huidig.bestand.trimmed();
         voorbeeldTonen(m_productVoorbeeld,
-                       QFileInfo::exists(bestand) && huidig.beeld > 0 ? m_dm.beeldbank().Get_BeeldBestand(huidig.beeld) : bestand, false);
+                       QFileInfo::exists(bestand) && huidig.beeld > 0 ? m_opslag.Get_BeeldBestand(huidig.beeld) : bestand, false);
     });
     connect(m_productcodes.get(), &platform::Dataset::recordChanged, this,
             [this] { voorbeeldTonen(m_codeVoorbeeld, boekBeeld().bestand.trimmed(), true); });
@@ -275,9 +277,9 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const Modules &modules, QWidget
 TfrmDlgBeeldenPerPartij::~TfrmDlgBeeldenPerPartij()
 {
     platform::voerBewaaktUit([this] {
-        m_dm.beeldbank().BeeldenFilterOpheffen();
-        m_dm.beeldbank().BeeldenVerversen();
-        m_dm.beeldbank().ProductBeeldenOpenen(m_product, 0);
+        m_opslag.BeeldenFilterOpheffen();
+        m_opslag.BeeldenVerversen();
+        m_opslag.ProductBeeldenOpenen(m_product, 0);
         m_eab.PartijBeeldenFilterHerstellen(m_vorigFilter);
     });
 }
@@ -290,12 +292,12 @@ void TfrmDlgBeeldenPerPartij::bewaakt(const std::function<void()> &actie)
 void TfrmDlgBeeldenPerPartij::SetAccount(int account)
 {
     m_account = account;
-    m_accountLabel->setText(QStringLiteral("Account: ") + m_dm.beeldbank().Get_BeeldbankAccountOmschrijving(account));
+    m_accountLabel->setText(QStringLiteral("Account: ") + m_opslag.Get_BeeldbankAccountOmschrijving(account));
 }
 
 void TfrmDlgBeeldenPerPartij::productcodesVullen()
 {
-    m_dm.beeldbank().ProductcodeBeeldenOpenen(*m_productcodes, m_vbnCode);
+    m_opslag.ProductcodeBeeldenOpenen(*m_productcodes, m_vbnCode);
 }
 
 void TfrmDlgBeeldenPerPartij::voorbeeldTonen(QLabel *plaats, const QString &bestand, bool verbergen)
@@ -324,7 +326,7 @@ BoekBeeld TfrmDlgBeeldenPerPartij::boekBeeld() const
 void TfrmDlgBeeldenPerPartij::Selecteren()
 {
     if (m_paginas->currentIndex() == 0) {
-        const core::ProductBeeld huidig = m_dm.beeldbank().HuidigProductBeeld().value_or(core::ProductBeeld{});
+        const core::ProductBeeld huidig = m_opslag.HuidigProductBeeld().value_or(core::ProductBeeld{});
         const QString code = huidig.code.trimmed();
         if (code.isEmpty()) {
             m_dialogs.showMessage(QStringLiteral("Geen foto geselecteerd..."));
@@ -339,7 +341,7 @@ void TfrmDlgBeeldenPerPartij::Selecteren()
     QString code = beeld.beeldId;
     if (beeld.account != m_account) {
         // The lot gets the code under which the grower's account knows the picture.
-        code = Overnemen(m_dialogs, m_dm, beeld, m_account, QDateTime::currentDateTime());
+        code = Overnemen(m_dialogs, m_dm, m_opslag, beeld, m_account, QDateTime::currentDateTime());
         const QString huidig = beeld.beeldId;
         productcodesVullen();
         m_productcodes->locate(QStringLiteral("BEELDID"), huidig);
@@ -357,12 +359,12 @@ void TfrmDlgBeeldenPerPartij::ToevoegenEnKoppelen()
     }
     if (beeld.nummer <= 0)
         return;
-    if (!BeeldAanProductKoppelen(m_dm, beeld.nummer, m_product)) {
+    if (!BeeldAanProductKoppelen(m_dm, m_opslag, beeld.nummer, m_product)) {
         m_dialogs.showMessage(QStringLiteral("Dit beeld is al gekoppeld aan deze product-regel (") + m_eigenCode + QStringLiteral(")."));
         return;
     }
     m_dialogs.showMessage(QStringLiteral("Beeld is gekoppeld aan de produkt-regel"));
-    m_dm.beeldbank().ProductBeeldenVerversen();
+    m_opslag.ProductBeeldenVerversen();
 }
 
 void TfrmDlgBeeldenPerPartij::CodeToevoegen()
@@ -375,8 +377,8 @@ void TfrmDlgBeeldenPerPartij::CodeToevoegen()
     }
     if (m_bewaren->isChecked()) {
         BeeldcodeOpslaan(m_dialogs, m_dm, m_eab, code, m_omschrijving, m_product, m_beelden.Lijst()->recNo() > 0 ? m_beelden.Lijst()->recNo() : 1);
-        m_dm.beeldbank().BeeldenVerversen();
-        m_dm.beeldbank().ProductBeeldenVerversen();
+        m_opslag.BeeldenVerversen();
+        m_opslag.ProductBeeldenVerversen();
     }
     BeeldBijPartij(m_code->text(), QString());
 }
@@ -396,14 +398,14 @@ void TfrmDlgBeeldenPerPartij::WissenPartij()
 void TfrmDlgBeeldenPerPartij::WissenProduct()
 {
     if (m_paginas->currentIndex() == 0) {
-        const std::optional<core::ProductBeeld> huidig = m_dm.beeldbank().HuidigProductBeeld();
+        const std::optional<core::ProductBeeld> huidig = m_opslag.HuidigProductBeeld();
         if (!huidig)
             return;
         if (m_dialogs.ask(QStringLiteral("Beeld %1 niet meer standaard meegeven bij dit product?").arg(huidig->code.trimmed()),
                           platform::Buttons::YesNo)
             != platform::Answer::Yes)
             return;
-        m_dm.beeldbank().ProductBeeldOntkoppelen(m_product, huidig->beeld);
+        m_opslag.ProductBeeldOntkoppelen(m_product, huidig->beeld);
         return;
     }
     const BoekBeeld beeld = boekBeeld();
@@ -421,7 +423,7 @@ void TfrmDlgBeeldenPerPartij::WissenProduct()
                       platform::Buttons::YesNo)
         != platform::Answer::Yes)
         return;
-    m_dm.beeldbank().BeeldMetKoppelingenVerwijderen(nummer);
+    m_opslag.BeeldMetKoppelingenVerwijderen(nummer);
     productcodesVullen();
 }
 

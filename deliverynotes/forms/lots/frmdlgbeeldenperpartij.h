@@ -26,6 +26,7 @@ namespace deliverynotes {
 class TfrmDlgBeeldenPerPartij : public QDialog {
     Q_OBJECT
     core::TDM &m_dm;
+    imagebank::Beeldbank &m_opslag; // the image bank's storage
     platform::Dialogs &m_dialogs;
 
 public:

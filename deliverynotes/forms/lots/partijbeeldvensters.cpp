@@ -1,4 +1,5 @@
 #include "deliverynotes/forms/lots/partijbeeldvensters.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "deliverynotes/forms/lots/frmdlgbeeldenperpartij.h"
@@ -29,7 +30,7 @@ void Partijbeeldvensters::NieuweBeeldenBijPartij(QWidget *eigenaar, int partij)
     core::TDM &dm = m_modules.dm;
     TDM_EAB &eab = m_modules.eab;
     platform::Dialogs &dialogs = m_modules.dialogs;
-    const QStringList codes = dm.beeldbank().PartijBeeldcodes(partij);
+    const QStringList codes = m_modules.beeldbank.PartijBeeldcodes(partij);
     NieuwePlaats plaats = NieuwePlaats::Hoofdfoto;
     if (!codes.isEmpty()) {
         const platform::Answer vervangen = dialogs.ask(

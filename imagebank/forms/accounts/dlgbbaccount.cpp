@@ -1,5 +1,6 @@
 // The login test of an image-bank account (see dlgbbaccount.h).
 #include "imagebank/forms/accounts/dlgbbaccount.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "imagebank/forms/accounts/accountvelden.h"
@@ -22,8 +23,9 @@ namespace imagebank {
 TdlgBBAccount::TdlgBBAccount(const Modules &modules, QWidget *eigenaar)
     : QDialog(eigenaar)
     , m_dm(modules.dm)
+    , m_opslag(modules.beeldbank)
     , m_dialogs(modules.dialogs)
-    , m_binder(new platform::DataBinder(&m_dm.beeldbank().accounts(), this))
+    , m_binder(new platform::DataBinder(&m_opslag.accounts(), this))
 {
     setObjectName(QStringLiteral("dlgBBAccount"));
     setWindowTitle(QStringLiteral("Controle van Beeldbank account"));
@@ -58,7 +60,7 @@ TdlgBBAccount::TdlgBBAccount(const Modules &modules, QWidget *eigenaar)
 void TdlgBBAccount::postAlsBewerkt()
 {
     m_binder->updateRecord();
-    m_dm.beeldbank().BeeldbankAccountBewaren();
+    m_opslag.BeeldbankAccountBewaren();
 }
 
 void TdlgBBAccount::ControleerInstellingen()
@@ -71,9 +73,9 @@ void TdlgBBAccount::ControleerInstellingen()
                        "Het heeft geen zin om het in het hiernavolgende scherm op te geven!"));
     // The entered login and password are what the test uses.
     m_binder->updateRecord();
-    const std::optional<core::BeeldbankAccount> huidig = m_dm.beeldbank().HuidigBeeldbankAccount();
+    const std::optional<core::BeeldbankAccount> huidig = m_opslag.HuidigBeeldbankAccount();
     const int account = huidig ? huidig->nummer : 0;
-    const auto response = WS_Check_Image(m_dm, QStringLiteral("123"), account, m_dialogs, nullptr, WsBewerking::Aanmelding);
+    const auto response = WS_Check_Image(m_dm, m_opslag, QStringLiteral("123"), account, m_dialogs, nullptr, WsBewerking::Aanmelding);
     // The test code is unknown at the bank: that answer (2003) proves the
     // login; another error code of the bank is the bank refusing this
     // account. A failure it gave no code for (-1) proves nothing either way.
@@ -101,7 +103,7 @@ void TdlgBBAccount::BewaarEnSluiten()
 
 bool TestBeeldbankAccount(const Modules &modules, int account)
 {
-    modules.dm.beeldbank().ZoekBeeldbankAccount(account);
+    modules.beeldbank.ZoekBeeldbankAccount(account);
     TdlgBBAccount venster(modules, QApplication::activeWindow());
     venster.exec();
     return venster.VerbindingGelukt;

@@ -16,6 +16,7 @@ namespace imagebank {
 class TdlgBBAccount : public QDialog {
     Q_OBJECT
     core::TDM &m_dm;
+    Beeldbank &m_opslag; // the image bank's storage
     platform::Dialogs &m_dialogs;
 
 public:

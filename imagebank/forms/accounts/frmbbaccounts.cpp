@@ -1,5 +1,6 @@
 // The list of image-bank accounts (see frmbbaccounts.h).
 #include "imagebank/forms/accounts/frmbbaccounts.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "core/forms/gridhelpers.h"
@@ -23,17 +24,17 @@ namespace imagebank {
 TfrmBBAccounts::TfrmBBAccounts(const Modules &modules, QWidget *eigenaar)
     : QDialog(eigenaar)
     , m_dm(modules.dm)
+    , m_opslag(modules.beeldbank)
     , m_dialogs(modules.dialogs)
 {
     setObjectName(QStringLiteral("frmBBAccounts"));
     setWindowTitle(QStringLiteral("Beeldbank Acocunts Beheer"));
-    core::Beeldbank &beeldbank = m_dm.beeldbank();
-    beeldbank.BeeldbankAccountsOpNummer();
+    m_opslag.BeeldbankAccountsOpNummer();
 
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("dbgAccounts"));
-    auto *model = new platform::DatasetModel(&beeldbank.accounts(), m_grid);
-    model->setColumns(beeldbank.AccountlijstKolommen());
+    auto *model = new platform::DatasetModel(&m_opslag.accounts(), m_grid);
+    model->setColumns(m_opslag.AccountlijstKolommen());
     platform::DataBinder::attachTable(m_grid, model);
     m_grid->setColumnHidden(0, true);
     m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -44,7 +45,7 @@ TfrmBBAccounts::TfrmBBAccounts(const Modules &modules, QWidget *eigenaar)
     connect(m_grid, &QTableView::doubleClicked, this, [this] { platform::voerBewaaktUit([this] { Wijzigen(); }); });
 
     auto bewaakt = [](const std::function<void()> &actie) { platform::voerBewaaktUit(actie); };
-    QList<masterdata::NavigatorKnop> navigatie = masterdata::BewegingsKnoppen(&beeldbank.accounts());
+    QList<masterdata::NavigatorKnop> navigatie = masterdata::BewegingsKnoppen(&m_opslag.accounts());
     navigatie += {{"navNieuw", "+", "Nieuwe rij", [this] { VoegToe(); }},
                   {"navVerwijderen", "\u2212", "Verwijderen", [this] { Verwijder(); }},
                   {"navWijzigen", "\u25B2", "Wijzigen", [this] { Wijzigen(); }}};
@@ -85,7 +86,7 @@ bool TfrmBBAccounts::eventFilter(QObject *object, QEvent *event)
 
 void TfrmBBAccounts::VoegToe()
 {
-    TfrmInvBBAccount editor(m_dm, this);
+    TfrmInvBBAccount editor(m_dm, m_opslag, this);
     editor.setWindowTitle(QStringLiteral("Nieuwe Beeldbankaccount toevoegen"));
     editor.SetNieuw();
     editor.exec();
@@ -93,9 +94,9 @@ void TfrmBBAccounts::VoegToe()
 
 void TfrmBBAccounts::Wijzigen()
 {
-    if (!m_dm.beeldbank().HuidigBeeldbankAccount())
+    if (!m_opslag.HuidigBeeldbankAccount())
         return;
-    TfrmInvBBAccount editor(m_dm, this);
+    TfrmInvBBAccount editor(m_dm, m_opslag, this);
     editor.setWindowTitle(QStringLiteral("Beeldbankaccount wijzigen"));
     editor.SetWijzigen();
     editor.exec();
@@ -103,7 +104,7 @@ void TfrmBBAccounts::Wijzigen()
 
 void TfrmBBAccounts::Verwijder()
 {
-    const std::optional<core::BeeldbankAccount> huidig = m_dm.beeldbank().HuidigBeeldbankAccount();
+    const std::optional<core::BeeldbankAccount> huidig = m_opslag.HuidigBeeldbankAccount();
     if (!huidig)
         return;
     // An account that pictures of the photo book still use stays.
@@ -113,10 +114,10 @@ void TfrmBBAccounts::Verwijder()
     if (gekozen.size() < 2)
         gekozen = {huidig->nummer};
     for (const int nummer : gekozen) {
-        const int inGebruik = m_dm.beeldbank().AantalBeeldenVanAccount(nummer);
+        const int inGebruik = m_opslag.AantalBeeldenVanAccount(nummer);
         if (inGebruik > 0) {
             m_dialogs.warning(QStringLiteral("Account %1 wordt gebruikt door %2 beeld(en) in het fotoboek en kan niet worden verwijderd.")
-                                  .arg(m_dm.beeldbank().Get_BeeldbankAccountOmschrijving(nummer))
+                                  .arg(m_opslag.Get_BeeldbankAccountOmschrijving(nummer))
                                   .arg(inGebruik));
             return;
         }
@@ -127,7 +128,7 @@ void TfrmBBAccounts::Verwijder()
     }
     const QString vraag = QStringLiteral("Account ") + huidig->omschrijving + QStringLiteral(" verwijderen ?");
     if (m_dialogs.ask(vraag, platform::Buttons::YesNo) == platform::Answer::Yes)
-        m_dm.beeldbank().BeeldbankAccountVerwijderen();
+        m_opslag.BeeldbankAccountVerwijderen();
 }
 
 void TfrmBBAccounts::Reset()
@@ -137,7 +138,7 @@ void TfrmBBAccounts::Reset()
                       platform::Buttons::YesCancel)
         != platform::Answer::Yes)
         return;
-    m_dm.beeldbank().BeeldbankAccountsResetten(m_dialogs);
+    m_opslag.BeeldbankAccountsResetten(m_dialogs);
     m_dialogs.showMessage(QStringLiteral("Standaard waarden zjin hersteld. controleer de accounts en de eventuele koppeling "
                                          "met de naw-gegevens"));
 }

@@ -1,5 +1,6 @@
 // The editor of one image-bank account (see frminvbbaccount.h).
 #include "imagebank/forms/accounts/frminvbbaccount.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "imagebank/forms/accounts/accountvelden.h"
@@ -17,10 +18,11 @@
 
 namespace imagebank {
 
-TfrmInvBBAccount::TfrmInvBBAccount(core::TDM &dm, QWidget *eigenaar)
+TfrmInvBBAccount::TfrmInvBBAccount(core::TDM &dm, Beeldbank &opslag, QWidget *eigenaar)
     : QDialog(eigenaar)
     , m_dm(dm)
-    , m_binder(new platform::DataBinder(&m_dm.beeldbank().accounts(), this))
+    , m_opslag(opslag)
+    , m_binder(new platform::DataBinder(&m_opslag.accounts(), this))
 {
     setObjectName(QStringLiteral("frmInvBBAccount"));
     setWindowTitle(QStringLiteral("Beeldbank Account"));
@@ -41,7 +43,7 @@ TfrmInvBBAccount::TfrmInvBBAccount(core::TDM &dm, QWidget *eigenaar)
     connect(m_beeldbankKeuze, &QButtonGroup::idClicked, this, [this](int gekozen) {
         platform::voerBewaaktUit([this, gekozen] {
             const QString letter = m_beeldbankKeuze->button(gekozen)->property("waarde").toString();
-            m_dm.beeldbank().BeeldbankAccountBankKiezen(letter);
+            m_opslag.BeeldbankAccountBankKiezen(letter);
         });
     });
 
@@ -70,15 +72,14 @@ void TfrmInvBBAccount::SetWijzigen()
 int TfrmInvBBAccount::exec()
 {
     Resultaat = false;
-    core::Beeldbank &beeldbank = m_dm.beeldbank();
     if (m_nieuw)
-        beeldbank.NieuwBeeldbankAccount(m_dm.NextNumber(QStringLiteral("BEELDBANK_ACCOUNTS")));
+        m_opslag.NieuwBeeldbankAccount(m_dm.NextNumber(QStringLiteral("BEELDBANK_ACCOUNTS")));
     else
-        beeldbank.BeeldbankAccountWijzigen();
+        m_opslag.BeeldbankAccountWijzigen();
     m_binder->refresh();
     toonBeeldbank();
     // The standard accounts keep their bank.
-    const std::optional<core::BeeldbankAccount> huidig = beeldbank.HuidigBeeldbankAccount();
+    const std::optional<core::BeeldbankAccount> huidig = m_opslag.HuidigBeeldbankAccount();
     m_beeldbank->setEnabled(huidig && !huidig->IsStandaard());
     findChild<QLineEdit *>(QStringLiteral("edOmschrijving"))->setFocus();
     return QDialog::exec();
@@ -86,7 +87,7 @@ int TfrmInvBBAccount::exec()
 
 void TfrmInvBBAccount::toonBeeldbank()
 {
-    const std::optional<core::BeeldbankAccount> huidig = m_dm.beeldbank().HuidigBeeldbankAccount();
+    const std::optional<core::BeeldbankAccount> huidig = m_opslag.HuidigBeeldbankAccount();
     const QString letter = huidig ? huidig->beeldbank.trimmed() : QString();
     for (QAbstractButton *knop : m_beeldbankKeuze->buttons())
         knop->setChecked(knop->property("waarde").toString() == letter);
@@ -95,14 +96,14 @@ void TfrmInvBBAccount::toonBeeldbank()
 void TfrmInvBBAccount::ok()
 {
     m_binder->updateRecord();
-    m_dm.beeldbank().BeeldbankAccountBewaren();
+    m_opslag.BeeldbankAccountBewaren();
     Resultaat = true;
     accept();
 }
 
 void TfrmInvBBAccount::annuleren()
 {
-    m_dm.beeldbank().BeeldbankAccountAnnuleren();
+    m_opslag.BeeldbankAccountAnnuleren();
     reject();
 }
 

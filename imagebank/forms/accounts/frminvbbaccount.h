@@ -17,12 +17,15 @@ class TDM;
 
 namespace imagebank {
 
+class Beeldbank;
+
 class TfrmInvBBAccount : public QDialog {
     Q_OBJECT
     core::TDM &m_dm;
+    Beeldbank &m_opslag; // the image bank's storage
 
 public:
-    explicit TfrmInvBBAccount(core::TDM &dm, QWidget *eigenaar = nullptr);
+    explicit TfrmInvBBAccount(core::TDM &dm, Beeldbank &opslag, QWidget *eigenaar = nullptr);
 
     void SetNieuw();
     void SetWijzigen();

@@ -1,4 +1,5 @@
 #include "imagebank/forms/images/frmnieuwbeeld.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/settings/datafolders.h"
 #include "core/database/dm.h"
@@ -72,13 +73,14 @@ TfrmNieuwBeeld::TfrmNieuwBeeld(const Modules &modules, QWidget *owner, int accou
     : QDialog(owner)
     , m_modules(modules)
     , m_dm(modules.dm)
+    , m_opslag(modules.beeldbank)
     , m_vbn(modules.vbn)
     , m_dialogs(modules.dialogs)
     , m_account(account == 0 ? 1 : account)
     , m_startBestand(bestand)
 {
     setObjectName(QStringLiteral("frmNieuwBeeld"));
-    m_bank = m_dm.beeldbank().Get_BeeldbankVanAccount(m_account);
+    m_bank = m_opslag.Get_BeeldbankVanAccount(m_account);
 
     m_id = codeVeld("edID", 13, this);
     m_productcode = codeVeld("edProductcode", 7, this);
@@ -147,7 +149,7 @@ TfrmNieuwBeeld::TfrmNieuwBeeld(const Modules &modules, QWidget *owner, int accou
     m_grootte->setObjectName(QStringLiteral("lbGrootte"));
     m_grootteOrigineel = new QLabel(this);
     m_grootteOrigineel->setObjectName(QStringLiteral("pnlGrootteOrigineel"));
-    auto *ean = new QLabel(m_dm.beeldbank().Get_BeeldbankAccountEAN(m_account), this);
+    auto *ean = new QLabel(m_opslag.Get_BeeldbankAccountEAN(m_account), this);
     ean->setObjectName(QStringLiteral("lbEAN"));
     auto *draaien = new QPushButton(QStringLiteral("\u21BA"), this);
     draaien->setObjectName(QStringLiteral("imDraaien"));
@@ -255,7 +257,7 @@ TfrmNieuwBeeld::TfrmNieuwBeeld(const Modules &modules, QWidget *owner, int accou
     geldigheidTonen();
 
     const QString bank = core::BeeldbankToNaam(m_bank, {});
-    const QString omschrijving = m_dm.beeldbank().Get_BeeldbankAccountOmschrijving(m_account);
+    const QString omschrijving = m_opslag.Get_BeeldbankAccountOmschrijving(m_account);
     m_id->clear();
     setWindowTitle(QStringLiteral("Nieuw beeld %1 (Beeldbank %2) ").arg(omschrijving, bank));
     m_productcodeBijStart = m_productcode->text();
@@ -275,7 +277,7 @@ TfrmNieuwBeeld::TfrmNieuwBeeld(const Modules &modules, QWidget *owner, int accou
     if (partij)
         PartijregelOvernemen(*partij);
     const QString bank = core::BeeldbankToNaam(m_bank, {});
-    const QString omschrijving = m_dm.beeldbank().Get_BeeldbankAccountOmschrijving(m_account);
+    const QString omschrijving = m_opslag.Get_BeeldbankAccountOmschrijving(m_account);
     setWindowTitle(QStringLiteral("Nieuw beeld bij Partijregel - Account %1 (Beeldbank %2) ").arg(omschrijving, bank));
     m_productcode->setEnabled(false);
     m_productcodeBijStart = m_productcode->text();
@@ -507,7 +509,7 @@ void TfrmNieuwBeeld::Controleren()
     // The check waits no longer than the dialog's own time-out; a bank that
     // stays silent that long ends the dialog.
     const std::unique_ptr<TWebservice_Response> antwoord =
-        WS_Check_Image(m_dm, id, m_account, m_dialogs, nullptr, WsBewerking::Controle, LeesBeeldbankDienst().controleTijdslimietSeconden);
+        WS_Check_Image(m_dm, m_opslag, id, m_account, m_dialogs, nullptr, WsBewerking::Controle, LeesBeeldbankDienst().controleTijdslimietSeconden);
     if (antwoord && antwoord->Beantwoord)
         m_wachtOpBeeldbank = false;
     if (m_wachtOpBeeldbank && antwoord && antwoord->TijdVerstreken) {

@@ -35,6 +35,7 @@ class TfrmNieuwBeeld : public QDialog {
     Q_OBJECT
     const Modules m_modules; // handed on to the account test
     core::TDM &m_dm;
+    Beeldbank &m_opslag; // the image bank's storage
     masterdata::TDM_VBN &m_vbn;
     platform::Dialogs &m_dialogs;
 

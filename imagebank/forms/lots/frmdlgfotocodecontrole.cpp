@@ -1,5 +1,6 @@
 // The photo-ID check window (see frmdlgfotocodecontrole.h).
 #include "imagebank/forms/lots/frmdlgfotocodecontrole.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "imagebank/forms/accounts/dlgbbaccount.h"
@@ -47,8 +48,9 @@ TfrmDlgFotoCodeControle::TfrmDlgFotoCodeControle(const Modules &modules, QWidget
     : QDialog(eigenaar)
     , m_modules(modules)
     , m_dm(modules.dm)
+    , m_opslag(modules.beeldbank)
     , m_dialogs(modules.dialogs)
-    , m_controle(m_dm, m_dialogs)
+    , m_controle(m_dm, m_opslag, m_dialogs)
 {
     setObjectName(QStringLiteral("frmDlgFotoCodeControle"));
     setWindowTitle(QStringLiteral("Foto Codes Controle"));
@@ -210,8 +212,8 @@ void TfrmDlgFotoCodeControle::CheckGeselecteerdeFoto()
     const FotoCodeRij &rij = m_controle.rijen[std::size_t(i)];
     Dienstscherm venster(m_modules, this);
     const auto antwoord = WS_Get_Image(rij.FOTOID, m_controle.RijAccount(rij), venster);
-    if (m_dm.beeldbank().ZoekBeeld(rij.Beeldnummer))
-        WS_StatusOpslaan(m_dm, *antwoord, rij.Beeldnummer);
+    if (m_opslag.ZoekBeeld(rij.Beeldnummer))
+        WS_StatusOpslaan(m_dm, m_opslag, *antwoord, rij.Beeldnummer);
 }
 
 int TfrmDlgFotoCodeControle::GeselecteerdAccount()

@@ -19,6 +19,7 @@ class TfrmDlgFotoCodeControle : public QDialog {
     Q_OBJECT
     const Modules m_modules; // handed on to the account test and the service window
     core::TDM &m_dm;
+    Beeldbank &m_opslag; // the image bank's storage
     platform::Dialogs &m_dialogs;
 
 public:

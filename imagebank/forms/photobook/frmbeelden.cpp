@@ -1,4 +1,5 @@
 #include "imagebank/forms/photobook/frmbeelden.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "imagebank/forms/photobook/beeldengrid.h"
@@ -70,12 +71,13 @@ QPushButton *knop(const QString &tekst, const char *naam, QWidget *ouder)
 TfrmBeelden::TfrmBeelden(const Modules &modules, QWidget *owner, int account)
     : QDialog(owner)
     , m_dm(modules.dm)
+    , m_opslag(modules.beeldbank)
     , m_dialogs(modules.dialogs)
 {
     setObjectName(QStringLiteral("frmBeelden"));
     resize(900, 480);
-    platform::Dataset *beelden = &m_dm.beeldbank().beelden();
-    m_beeldbank = m_dm.beeldbank().Get_BeeldbankVanAccount(account);
+    platform::Dataset *beelden = &m_opslag.beelden();
+    m_beeldbank = m_opslag.Get_BeeldbankVanAccount(account);
     SetAccount(account);
 
     m_grid = MaakBeeldenGrid(beelden, lijstKolommen, "dbgBeelden", this, m_dialogs);
@@ -125,12 +127,12 @@ TfrmBeelden::TfrmBeelden(const Modules &modules, QWidget *owner, int account)
 
     // The preview follows every move through the set.
     m_volgen = connect(beelden, &platform::Dataset::recordChanged, this, &TfrmBeelden::ToonBeeld);
-    if (m_dm.beeldbank().HuidigBeeldNummer() <= 0)
+    if (m_opslag.HuidigBeeldNummer() <= 0)
         m_dialogs.showMessage(
             QStringLiteral("Er zijn nog geen beelden ingevoerd. Kies in het volgende scherm voor \"Toevoegen\" om fotocodes toe te voegen.\n"
                            "Deze kunt u vervolgens later selecteren bij de productgegevens."));
 
-    for (const core::BeeldbankAccount &a : m_dm.beeldbank().BeeldbankAccounts())
+    for (const core::BeeldbankAccount &a : m_opslag.BeeldbankAccounts())
         m_accountKeuze->addItem(a.omschrijving, a.nummer);
     m_accountKeuze->setCurrentIndex(m_accountKeuze->findData(account));
     connect(m_accountKeuze, &QComboBox::currentIndexChanged, this,
@@ -157,13 +159,13 @@ void TfrmBeelden::SelectieModus()
 void TfrmBeelden::SetAccount(int account)
 {
     m_account = account;
-    setWindowTitle(titelVan(m_dm.beeldbank().Get_BeeldbankVanAccount(account)) + m_dm.beeldbank().Get_BeeldbankAccountOmschrijving(account));
-    m_dm.beeldbank().BeeldenOpenen(true, account);
+    setWindowTitle(titelVan(m_opslag.Get_BeeldbankVanAccount(account)) + m_opslag.Get_BeeldbankAccountOmschrijving(account));
+    m_opslag.BeeldenOpenen(true, account);
 }
 
 void TfrmBeelden::ToonBeeld()
 {
-    const QString bestand = m_dm.beeldbank().HuidigBeeldBestand();
+    const QString bestand = m_opslag.HuidigBeeldBestand();
     m_beeld->clear();
     if (!QFileInfo::exists(bestand)) {
         m_beeld->setVisible(false);
@@ -188,32 +190,31 @@ void TfrmBeelden::ToonBeeld()
 
 void TfrmBeelden::BeeldToevoegen()
 {
-    m_dm.beeldbank().NieuwBeeld(m_dm.NextNumber(QStringLiteral("BEELDEN")), BankLetter(m_beeldbank, m_dialogs), m_account);
+    m_opslag.NieuwBeeld(m_dm.NextNumber(QStringLiteral("BEELDEN")), BankLetter(m_beeldbank, m_dialogs), m_account);
     BeeldInvoeren();
 }
 
 void TfrmBeelden::BeeldInvoeren()
 {
-    core::Beeldbank &beeldbank = m_dm.beeldbank();
     {
-        TfrmInvulBeeld invoer(m_dm, this, m_beeldbank, m_account);
+        TfrmInvulBeeld invoer(m_dm, m_opslag, this, m_beeldbank, m_account);
         if (invoer.exec() == QDialog::Accepted) {
-            if (!beeldbank.BeeldBewaren())
+            if (!m_opslag.BeeldBewaren())
                 m_dialogs.warning(QStringLiteral("Fout bij bewaren van beeldcode. COntroleer de gegevens"));
         } else {
-            beeldbank.BeeldAnnuleren();
+            m_opslag.BeeldAnnuleren();
         }
     }
     try {
-        beeldbank.BeeldenHerlezen();
+        m_opslag.BeeldenHerlezen();
     } catch (const std::exception &) {
-        beeldbank.BeeldenOpenen(true, m_account);
+        m_opslag.BeeldenOpenen(true, m_account);
     }
 }
 
 void TfrmBeelden::BeeldVerwijderen()
 {
-    HuidigBeeldVerwijderen(m_dm, m_dialogs);
+    HuidigBeeldVerwijderen(m_opslag, m_dialogs);
 }
 
 bool KiesBeeld(const Modules &modules, QWidget *owner, int account)
@@ -222,7 +223,7 @@ bool KiesBeeld(const Modules &modules, QWidget *owner, int account)
     lijst.SelectieModus();
     if (lijst.exec() != QDialog::Accepted)
         return false;
-    if (modules.dm.beeldbank().HuidigBeeldNummer() <= 0) {
+    if (modules.beeldbank.HuidigBeeldNummer() <= 0) {
         modules.dialogs.showMessage(QStringLiteral("Er zijn nog geen beelden ingevoerd om te selecteren."));
         return false;
     }

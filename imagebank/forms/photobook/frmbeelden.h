@@ -20,6 +20,7 @@ namespace imagebank {
 class TfrmBeelden : public QDialog {
     Q_OBJECT
     core::TDM &m_dm;
+    Beeldbank &m_opslag; // the image bank's storage
     platform::Dialogs &m_dialogs;
 
 public:

@@ -1,4 +1,5 @@
 #include "imagebank/forms/photobook/frminvulbeeld.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "imagebank/forms/photobook/beeldbanklogo.h"
@@ -18,9 +19,10 @@
 namespace imagebank {
 
 
-TfrmInvulBeeld::TfrmInvulBeeld(core::TDM &dm, QWidget *owner, core::TBeeldbank bank, int account)
+TfrmInvulBeeld::TfrmInvulBeeld(core::TDM &dm, Beeldbank &opslag, QWidget *owner, core::TBeeldbank bank, int account)
     : QDialog(owner)
     , m_dm(dm)
+    , m_opslag(opslag)
     , m_account(account)
 {
     setObjectName(QStringLiteral("frmInvulBeeld"));
@@ -30,11 +32,11 @@ TfrmInvulBeeld::TfrmInvulBeeld(core::TDM &dm, QWidget *owner, core::TBeeldbank b
     auto *beschrijving = new QLineEdit(this);
     beschrijving->setObjectName(QStringLiteral("edBeschrijving"));
     beschrijving->setMaxLength(200);
-    m_binder = new platform::DataBinder(&m_dm.beeldbank().beelden(), this);
+    m_binder = new platform::DataBinder(&m_opslag.beelden(), this);
     m_binder->bind(m_id, QStringLiteral("BEELDID"));
     m_binder->bind(beschrijving, QStringLiteral("BESCHRIJVING"));
 
-    const std::optional<core::FotoboekBeeld> huidig = m_dm.beeldbank().HuidigBeeld();
+    const std::optional<imagebank::FotoboekBeeld> huidig = m_opslag.HuidigBeeld();
     auto *bankLabel = new QLabel(QStringLiteral("Bank : ") + (huidig ? huidig->beeldbank : QString()), this);
     bankLabel->setObjectName(QStringLiteral("lbBank"));
     auto *logo = new QLabel(this);
@@ -67,7 +69,7 @@ bool TfrmInvulBeeld::idIsUniek()
 {
     // The guard tells once when it is not.
     return platform::voerBewaaktUit([this] {
-        ControleerBeeldIDUniek(m_dm.sqlConn(), m_id->text().trimmed(), m_account, m_dm.beeldbank().HuidigBeeldNummer());
+        ControleerBeeldIDUniek(m_dm.sqlConn(), m_id->text().trimmed(), m_account, m_opslag.HuidigBeeldNummer());
     });
 }
 

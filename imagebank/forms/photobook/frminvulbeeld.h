@@ -19,12 +19,15 @@ class TDM;
 
 namespace imagebank {
 
+class Beeldbank;
+
 class TfrmInvulBeeld : public QDialog {
     Q_OBJECT
     core::TDM &m_dm;
+    Beeldbank &m_opslag; // the image bank's storage
 
 public:
-    TfrmInvulBeeld(core::TDM &dm, QWidget *owner, core::TBeeldbank bank, int account);
+    TfrmInvulBeeld(core::TDM &dm, Beeldbank &opslag, QWidget *owner, core::TBeeldbank bank, int account);
 
     void done(int resultaat) override;
 

@@ -1,4 +1,5 @@
 #include "imagebank/forms/photobook/frmqxbeeldbank2.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "imagebank/photobook/beeldbankadressen.h"
@@ -71,6 +72,7 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(const Modules &modules, QWidget *owner, int b
     : QDialog(owner)
     , m_modules(modules)
     , m_dm(modules.dm)
+    , m_opslag(modules.beeldbank)
     , m_dialogs(modules.dialogs)
     , kiesBestanden(&bestandenKiezen)
 {
@@ -78,13 +80,13 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(const Modules &modules, QWidget *owner, int b
     setObjectName(QStringLiteral("frmQXBeeldbank2"));
     setWindowTitle(QStringLiteral("Tulvermark Beeldveilen"));
     setWindowState(windowState() | Qt::WindowMaximized);
-    platform::Dataset *beelden = &m_dm.beeldbank().beelden();
+    platform::Dataset *beelden = &m_opslag.beelden();
 
     auto *balk = new QToolBar(this);
     balk->setObjectName(QStringLiteral("ToolBar1"));
     balk->setToolButtonStyle(Qt::ToolButtonTextOnly);
     QAction *sluiten = actie("acSluiten", QStringLiteral("Afsluiten"), [this] {
-        m_dm.beeldbank().BeeldBewaren();
+        m_opslag.BeeldBewaren();
         accept();
     });
     QAction *nieuw = actie("acNieuwBeeld", QStringLiteral("Nieuwe foto"), [this] {
@@ -93,15 +95,15 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(const Modules &modules, QWidget *owner, int b
         else
             NieuweBeelden();
     });
-    QAction *verwijderen = actie("acVerwijderen", QStringLiteral("Verwijderen"), [this] { HuidigBeeldVerwijderen(m_dm, m_dialogs); });
+    QAction *verwijderen = actie("acVerwijderen", QStringLiteral("Verwijderen"), [this] { HuidigBeeldVerwijderen(m_opslag, m_dialogs); });
     QAction *opschonen = actie("ToolButton4", QStringLiteral("Opschonen"), [this] { Opschonen(); });
     QAction *datum = actie("acDatumBijwerken", QStringLiteral("Geldigheidsdatum..."),
-                           [this] { GeldigheidVerlengen(m_dm, BeeldbankWebsite(), QDateTime::currentDateTime(), m_dialogs); });
-    m_voorbeeld = actie("tbVoorbeeld", QStringLiteral("Toon Voorbeeld"), [this] { ToonVoorbeeld(m_dm.beeldbank().HuidigBeeldBestand()); });
+                           [this] { GeldigheidVerlengen(m_dm, m_opslag, BeeldbankWebsite(), QDateTime::currentDateTime(), m_dialogs); });
+    m_voorbeeld = actie("tbVoorbeeld", QStringLiteral("Toon Voorbeeld"), [this] { ToonVoorbeeld(m_opslag.HuidigBeeldBestand()); });
     m_voorbeeld->setCheckable(true);
-    QAction *check = actie("acCheckGeselecteerd", QStringLiteral("Check geselecteerde foto "), [this] { Dienstscherm venster(m_modules, this); BeeldTonenEnControleren(m_dm, venster); });
+    QAction *check = actie("acCheckGeselecteerd", QStringLiteral("Check geselecteerde foto "), [this] { Dienstscherm venster(m_modules, this); BeeldTonenEnControleren(m_dm, m_opslag, venster); });
     QAction *checkAlle = actie("acCheckAlleBeelden", QStringLiteral("Controleer alle foto's "), [this] { ControleerAlle(); });
-    QAction *upload = actie("acUploadSelected", QStringLiteral("Upload geselecteede foto"), [this] { Dienstscherm venster(m_modules, this); HuidigBeeldUploaden(m_dm, venster, m_dialogs); });
+    QAction *upload = actie("acUploadSelected", QStringLiteral("Upload geselecteede foto"), [this] { Dienstscherm venster(m_modules, this); HuidigBeeldUploaden(m_dm, m_opslag, venster, m_dialogs); });
     QAction *ontbrekend = actie("acUploadMissing", QStringLiteral("Upload Ontbrekende"), [this] { UploadAlle(true); });
     QAction *alle = actie("acUploadAlleBeelden", QStringLiteral("Upload alle foto's"), [this] { UploadAlle(false); });
     m_stop = actie("tbSTOP", QStringLiteral("STOP"), [] {
@@ -152,7 +154,7 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(const Modules &modules, QWidget *owner, int b
     accountLayout->setContentsMargins(0, 0, 0, 0);
     accountLayout->addWidget(new QLabel(QStringLiteral("Account"), accountPaneel));
     accountLayout->addWidget(m_account, 1);
-    accountPaneel->setVisible(m_dm.beeldbank().MeerdereBeeldbanken());
+    accountPaneel->setVisible(core::MeerdereBeeldbanken());
     bovenPaneel->addWidget(accountPaneel, 1);
 
     m_grid = MaakBeeldenGrid(beelden, fotoboekKolommen, "wwDBGrid1", this, m_dialogs, {QStringLiteral("BESCHRIJVING"), QStringLiteral("GUID")});
@@ -163,7 +165,7 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(const Modules &modules, QWidget *owner, int b
         const QString veld = QString::fromLatin1(fotoboekKolommen.at(kolom).veld);
         bewaakt([&] {
             try {
-                m_dm.beeldbank().BeeldenSorteren(veld);
+                m_opslag.BeeldenSorteren(veld);
             } catch (const std::exception &) {
                 m_dialogs.showMessage(QStringLiteral("sorteren op dit veld is niet mogelijk"));
             }
@@ -179,10 +181,10 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(const Modules &modules, QWidget *owner, int b
     layout->addWidget(navigator);
 
     // The accounts in use, after "[alle]".
-    if (m_dm.beeldbank().MeerdereBeeldbanken())
+    if (core::MeerdereBeeldbanken())
         m_account->addItem(QStringLiteral("[alle]"), 0);
-    m_dm.beeldbank().BeeldbankAccountsVerversen();
-    for (const core::BeeldbankAccount &a : m_dm.beeldbank().BeeldbankAccounts()) {
+    m_opslag.BeeldbankAccountsVerversen();
+    for (const core::BeeldbankAccount &a : m_opslag.BeeldbankAccounts()) {
         if (a.InGebruik())
             m_account->addItem(a.omschrijving, a.nummer);
     }
@@ -193,7 +195,7 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(const Modules &modules, QWidget *owner, int b
     connect(beelden, &platform::Dataset::recordChanged, this, [this] {
         bijwerken();
         if (m_voorbeeld->isChecked())
-            bewaakt([this] { ToonVoorbeeld(m_dm.beeldbank().HuidigBeeldBestand()); });
+            bewaakt([this] { ToonVoorbeeld(m_opslag.HuidigBeeldBestand()); });
     });
     connect(beelden, &platform::Dataset::stateChanged, this, [this] { bijwerken(); });
     LijstOpenen();
@@ -203,7 +205,7 @@ TfrmQXBeeldbank2::~TfrmQXBeeldbank2()
 {
     SluitGedeeldVoorbeeld();
     // The rest of the program sees every picture again.
-    platform::voerBewaaktUit([this] { m_dm.beeldbank().BeeldenOpenen(false, 0); });
+    platform::voerBewaaktUit([this] { m_opslag.BeeldenOpenen(false, 0); });
 }
 
 void TfrmQXBeeldbank2::bewaakt(const std::function<void()> &actie)
@@ -222,7 +224,7 @@ QAction *TfrmQXBeeldbank2::actie(const char *naam, const QString &tekst, std::fu
 
 void TfrmQXBeeldbank2::bijwerken()
 {
-    const bool metRij = m_dm.beeldbank().HuidigBeeldNummer() > 0;
+    const bool metRij = m_opslag.HuidigBeeldNummer() > 0;
     for (QAction *a : std::as_const(m_metRij))
         a->setEnabled(metRij);
 }
@@ -234,14 +236,13 @@ int TfrmQXBeeldbank2::GekozenAccount() const
 
 void TfrmQXBeeldbank2::LijstOpenen()
 {
-    m_dm.beeldbank().BeeldenOpenen(!m_alleFotos->isChecked(), GekozenAccount());
+    m_opslag.BeeldenOpenen(!m_alleFotos->isChecked(), GekozenAccount());
     bijwerken();
 }
 
 void TfrmQXBeeldbank2::NieuweBeelden()
 {
-    core::Beeldbank &beeldbank = m_dm.beeldbank();
-    const int vorige = beeldbank.HuidigBeeldNummer();
+    const int vorige = m_opslag.HuidigBeeldNummer();
     int laatste = 0;
     const QStringList bestanden = kiesBestanden(this, m_dm.mappen().Get_NieuweFotosMap());
     if (!bestanden.isEmpty())
@@ -250,13 +251,13 @@ void TfrmQXBeeldbank2::NieuweBeelden()
         TfrmNieuwBeeld dialoog(m_modules, this, GekozenAccount(), bestand);
         if (dialoog.exec() != QDialog::Accepted)
             continue;
-        NieuwBeeldRegistreren(m_dm, dialoog.Gegevens(), GekozenAccount(), QDateTime::currentDateTime(), m_dialogs);
-        laatste = beeldbank.HuidigBeeldNummer();
+        NieuwBeeldRegistreren(m_dm, m_opslag, dialoog.Gegevens(), GekozenAccount(), QDateTime::currentDateTime(), m_dialogs);
+        laatste = m_opslag.HuidigBeeldNummer();
     }
     if (!bestanden.isEmpty())
         LijstOpenen();
     if (const int doel = laatste > 0 ? laatste : vorige; doel > 0)
-        beeldbank.ZoekBeeld(doel);
+        m_opslag.ZoekBeeld(doel);
 }
 
 void TfrmQXBeeldbank2::UploadAlle(bool alleenOntbrekend)
@@ -264,9 +265,9 @@ void TfrmQXBeeldbank2::UploadAlle(bool alleenOntbrekend)
     platform::Uitkomsten uitkomsten;
     Dienstscherm venster(m_modules, this);
     doorloop(alleenOntbrekend ? QStringLiteral("Upload Ontbrekende") : QStringLiteral("Upload alle foto's"), [&](const QString &beeldId) {
-        if (alleenOntbrekend && !m_dm.beeldbank().HuidigBeeld()->uploaded.isNull())
+        if (alleenOntbrekend && !m_opslag.HuidigBeeld()->uploaded.isNull())
             return;
-        const BeeldUpload upload = BeeldUploaden(m_dm, venster, false, m_dialogs);
+        const BeeldUpload upload = BeeldUploaden(m_dm, m_opslag, venster, false, m_dialogs);
         switch (upload.uitslag) {
         case BeeldUpload::NietVerstuurd: // not sent again, as the grower chose
             break;
@@ -294,7 +295,7 @@ void TfrmQXBeeldbank2::ControleerAlle()
     platform::Uitkomsten uitkomsten;
     QSet<int> stilleBanken;
     doorloop(QStringLiteral("Controleer alle foto's"), [&](const QString &beeldId) {
-        if (const QString reden = BeeldControlerenInPas(m_dm, stilleBanken, m_dialogs); !reden.isEmpty())
+        if (const QString reden = BeeldControlerenInPas(m_dm, m_opslag, stilleBanken, m_dialogs); !reden.isEmpty())
             uitkomsten.mislukt(beeldId, reden);
         else
             uitkomsten.gelukt(beeldId);
@@ -308,14 +309,13 @@ void TfrmQXBeeldbank2::ControleerAlle()
 void TfrmQXBeeldbank2::doorloop(const QString &titel, const std::function<void(const QString &beeldId)> &perBeeld,
                                 platform::Uitkomsten &uitkomsten)
 {
-    core::Beeldbank &beeldbank = m_dm.beeldbank();
-    platform::Voortgang voortgang(this, titel, beeldbank.AantalBeelden());
+    platform::Voortgang voortgang(this, titel, m_opslag.AantalBeelden());
     m_stop->setEnabled(true);
     struct Einde {
         QAction *stop;
         ~Einde() { stop->setEnabled(false); }
     } einde{m_stop};
-    const int gedaan = beeldbank.BeeldenDoorlopen([&](const QString &beeldId, int eerder) {
+    const int gedaan = m_opslag.BeeldenDoorlopen([&](const QString &beeldId, int eerder) {
         if (voortgang.gestopt())
             return false;
         voortgang.toon(eerder, beeldId);
@@ -323,7 +323,7 @@ void TfrmQXBeeldbank2::doorloop(const QString &titel, const std::function<void(c
         return true;
     });
     if (voortgang.gestopt())
-        uitkomsten.afgebroken(QStringLiteral("gestopt na %1 van %2 foto's").arg(gedaan).arg(beeldbank.AantalBeelden()));
+        uitkomsten.afgebroken(QStringLiteral("gestopt na %1 van %2 foto's").arg(gedaan).arg(m_opslag.AantalBeelden()));
 }
 
 void TfrmQXBeeldbank2::Opschonen()
@@ -331,7 +331,7 @@ void TfrmQXBeeldbank2::Opschonen()
     TfrmBV_Opschoonopties opties(this);
     if (opties.exec() != QDialog::Accepted || !opties.Opties().iets())
         return;
-    imagebank::Opschonen(m_dm, opties.Opties(), QDate::currentDate(), m_dialogs);
+    imagebank::Opschonen(m_dm, m_opslag, opties.Opties(), QDate::currentDate(), m_dialogs);
 }
 
 void TfrmQXBeeldbank2::ToonVoorbeeld(const QString &bestand)

@@ -24,6 +24,7 @@ class TfrmQXBeeldbank2 : public QDialog {
     Q_OBJECT
     const Modules m_modules; // handed on to the new-picture dialog and the service window
     core::TDM &m_dm;
+    Beeldbank &m_opslag; // the image bank's storage
     platform::Dialogs &m_dialogs;
 
 public:

@@ -1,5 +1,6 @@
 // The image web service's window (see frmbvwsfhic.h).
 #include "imagebank/forms/service/frmbvwsfhic.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "imagebank/photobook/fotoboek.h"
@@ -64,8 +65,9 @@ struct TfrmBV_WS_FHIC::Zijde {
 TfrmBV_WS_FHIC::TfrmBV_WS_FHIC(const Modules &modules, int account, QWidget *eigenaar)
     : QDialog(eigenaar)
     , m_dm(modules.dm)
+    , m_opslag(modules.beeldbank)
     , m_dialogs(modules.dialogs)
-    , m_client(std::make_unique<BeeldbankClient>(m_dm, account, m_dialogs))
+    , m_client(std::make_unique<BeeldbankClient>(m_dm, m_opslag, account, m_dialogs))
     , m_fotoboek(std::make_unique<Zijde>())
     , m_beeldbank(std::make_unique<Zijde>())
 {
@@ -204,7 +206,7 @@ void TfrmBV_WS_FHIC::schermWissen()
 
 void TfrmBV_WS_FHIC::toonFotoboekBeeld()
 {
-    const core::FotoboekBeeld b = m_dm.beeldbank().HuidigBeeld().value_or(core::FotoboekBeeld{});
+    const imagebank::FotoboekBeeld b = m_opslag.HuidigBeeld().value_or(imagebank::FotoboekBeeld{});
     Zijde &z = *m_fotoboek;
     z.omschrijving->setText(b.beschrijving.trimmed());
     z.productcode->setText(b.productcode.trimmed());
@@ -218,7 +220,7 @@ void TfrmBV_WS_FHIC::toonFotoboekBeeld()
     z.geldigTm->setText(datumTekst(b.geldigTotEnMet));
     kleur(z.geldigTm, geldigKleur(b.geldigTotEnMet, IsVerlopen(b.geldigTotEnMet, QDate::currentDate())));
     z.soort->setText(b.soort.trimmed());
-    const QString bestand = m_dm.beeldbank().Get_BeeldBestand(-1);
+    const QString bestand = m_opslag.Get_BeeldBestand(-1);
     z.bestand->setText(bestand);
     if (QFileInfo::exists(bestand)) {
         kleur(z.bestand, "lime");

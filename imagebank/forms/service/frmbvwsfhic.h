@@ -40,6 +40,7 @@ private:
     void toonResultaat(const TWebservice_Response &response);
 
     core::TDM &m_dm;
+    Beeldbank &m_opslag; // the image bank's storage
     platform::Dialogs &m_dialogs;
     std::unique_ptr<BeeldbankClient> m_client;
     std::unique_ptr<Zijde> m_fotoboek;

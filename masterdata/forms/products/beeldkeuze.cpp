@@ -9,7 +9,7 @@ int KiesBeeld(core::TDM &dm, core::Beeldbankvensters *vensters, QWidget *owner, 
 {
     if (!vensters || !vensters->KiesBeeld(owner, account))
         return 0;
-    return dm.beeldbank().HuidigBeeldNummer();
+    return dm.beeldbankopslag().HuidigBeeldNummer();
 }
 
 void ToonBeeldVoorbeeld(core::Beeldbankvensters *vensters, const QString &bestand, QWidget *terug)

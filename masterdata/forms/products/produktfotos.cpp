@@ -71,7 +71,7 @@ TProduktFotos::TProduktFotos(const Modules &modules, core::Beeldbankvensters *be
     setObjectName(QStringLiteral("gbFotocodes"));
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("wwDBGrid2"));
-    platform::DataBinder::attachTable(m_grid, new FotoModel(&m_dm.beeldbank().productBeelden(), m_grid));
+    platform::DataBinder::attachTable(m_grid, new FotoModel(&m_dm.beeldbankopslag().productBeelden(), m_grid));
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 4);
@@ -123,7 +123,7 @@ TProduktFotos::TProduktFotos(const Modules &modules, core::Beeldbankvensters *be
     connect(m_standaard, &QButtonGroup::idClicked, this, [this](int id) {
         voerUit([this, id] {
             BeeldStandaardZetten(m_dm, m_product, huidig().beeld, id == 1);
-            naWijziging(m_dm.beeldbank().ProductBeeldPositie());
+            naWijziging(m_dm.beeldbankopslag().ProductBeeldPositie());
         });
     });
     connect(m_grid, &QTableView::doubleClicked, this, [this] { voerUit([this] { Vervangen(); }); });
@@ -133,7 +133,7 @@ TProduktFotos::TProduktFotos(const Modules &modules, core::Beeldbankvensters *be
         else
             SluitBeeldVoorbeeld(m_beeldbank);
     });
-    connect(&m_dm.beeldbank().productBeelden(), &platform::Dataset::recordChanged, this, &TProduktFotos::rijGewijzigd);
+    connect(&m_dm.beeldbankopslag().productBeelden(), &platform::Dataset::recordChanged, this, &TProduktFotos::rijGewijzigd);
     m_check->setEnabled(m_beeldbank != nullptr);
 }
 
@@ -144,15 +144,15 @@ void TProduktFotos::voerUit(const std::function<void()> &actie)
 
 core::ProductBeeld TProduktFotos::huidig() const
 {
-    return m_dm.beeldbank().HuidigProductBeeld().value_or(core::ProductBeeld{});
+    return m_dm.beeldbankopslag().HuidigProductBeeld().value_or(core::ProductBeeld{});
 }
 
 void TProduktFotos::BeeldenVerversen(int product)
 {
     m_product = product;
-    m_dm.beeldbank().ProductBeeldenOpenen(product, 0);
-    m_dm.beeldbank().ProductBeeldenOpVolgnummer();
-    m_dm.beeldbank().NaarEersteProductBeeld();
+    m_dm.beeldbankopslag().ProductBeeldenOpenen(product, 0);
+    m_dm.beeldbankopslag().ProductBeeldenOpVolgnummer();
+    m_dm.beeldbankopslag().NaarEersteProductBeeld();
     rijGewijzigd();
 }
 
@@ -160,7 +160,7 @@ void TProduktFotos::naWijziging(int rij)
 {
     BeeldenVerversen(m_product);
     if (rij > 0)
-        m_dm.beeldbank().NaarProductBeeldPositie(rij);
+        m_dm.beeldbankopslag().NaarProductBeeldPositie(rij);
     m_dm.producten().ProductlijstVerversen();
 }
 
@@ -173,7 +173,7 @@ void TProduktFotos::rijGewijzigd()
         b->setChecked(true);
     if (!m_voorbeeld->isChecked() || rij.beeld <= 0 || !rij.inFotoboek)
         return;
-    ToonBeeldVoorbeeld(m_beeldbank, m_dm.beeldbank().Get_BeeldBestandVanBeeldID(rij.code.trimmed()), window());
+    ToonBeeldVoorbeeld(m_beeldbank, m_dm.beeldbankopslag().Get_BeeldBestandVanBeeldID(rij.code.trimmed()), window());
 }
 
 void TProduktFotos::meldKoppeling(BeeldKoppeling koppeling)
@@ -186,7 +186,7 @@ void TProduktFotos::meldKoppeling(BeeldKoppeling koppeling)
 
 void TProduktFotos::Toevoegen()
 {
-    const int rij = m_dm.beeldbank().ProductBeeldPositie();
+    const int rij = m_dm.beeldbankopslag().ProductBeeldPositie();
     const int beeld = KiesBeeld(m_dm, m_beeldbank, this, 1);
     if (beeld > 0)
         meldKoppeling(BeeldToevoegen(m_dm, m_product, beeld));
@@ -200,7 +200,7 @@ void TProduktFotos::Vervangen()
         m_dialogs.showMessage(QStringLiteral("Geen beeld geselecteerd"));
         return;
     }
-    const int rij = m_dm.beeldbank().ProductBeeldPositie();
+    const int rij = m_dm.beeldbankopslag().ProductBeeldPositie();
     const core::ProductBeeld oud = huidig();
     const int beeld = KiesBeeld(m_dm, m_beeldbank, this, 1);
     if (beeld > 0)
@@ -213,7 +213,7 @@ void TProduktFotos::Verwijderen()
 {
     if (huidig().volgnr <= 0)
         return;
-    const int rij = m_dm.beeldbank().ProductBeeldPositie();
+    const int rij = m_dm.beeldbankopslag().ProductBeeldPositie();
     BeeldVerwijderen(m_dm, m_product, huidig().beeld);
     naWijziging(rij);
 }

@@ -4,6 +4,7 @@
 #include "core/database/databaselogin.h"
 #include "core/database/databaseproblemen.h"
 #include "core/database/dm.h"
+#include "imagebank/storage/beeldbank.h"
 #include "core/forms/frmupgrade.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/database/firebird.h"
@@ -101,6 +102,7 @@ TEST(DatabaseOpenen, AFileThatIsNotOursStopsStartUpWithItsOwnMessageAndStaysUnto
         auto &dialogs = ScriptedDialogs::install();
         {
             core::TDM dm{dialogs};
+            imagebank::Beeldbank beeldbank{dm};
             EXPECT_FALSE(platform::voerBewaaktUit([&] { dm.DataModuleCreate(pad, upgradevenster, dialogs); }));
             EXPECT_FALSE(dm.sqlConn().isOpen());
             EXPECT_FALSE(dm.cdsAlginst->active());
@@ -215,6 +217,7 @@ TEST(DatabaseOpenen, DataThatCannotBeReadIsToldAndWithoutTheSettingsTheStartStop
         }
         auto &dialogs = ScriptedDialogs::install();
         core::TDM dm{dialogs};
+        imagebank::Beeldbank beeldbank{dm};
         EXPECT_EQ(platform::voerBewaaktUit([&] { dm.DataModuleCreate(db.path(), upgradevenster, dialogs); }), g.gestart);
         EXPECT_EQ(dm.sqlConn().isOpen(), g.gestart);
         // (Beside the warnings about the test database's empty message folders.)

@@ -1,4 +1,5 @@
 #include "core/database/dm.h"
+#include "imagebank/storage/beeldbank.h"
 #include "core/forms/frmupgrade.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/actiebewaking.h"
@@ -310,6 +311,7 @@ TEST(TDM, DatabaseThatCannotBeOpenedStopsWithTheMessage)
     testsupport::ensureFirebirdRoot();
     auto &dialogs = ScriptedDialogs::install();
     TDM dm{dialogs};
+    imagebank::Beeldbank beeldbank{dm};
     EXPECT_FALSE(platform::voerBewaaktUit([&] { dm.DataModuleCreate(QStringLiteral("/no/such/folder/QXData.fdb"), upgradevenster, dialogs); }));
     // A missing file is said to be missing (the other reasons: databaseopenen_test).
     ASSERT_EQ(dialogs.texts().size(), 1);
@@ -327,6 +329,7 @@ TEST(TDM, DatabaseOpeningProblemStopsWithItsWarning)
     auto &programmabreed = ScriptedDialogs::install();
     ScriptedDialogs doorgegeven;
     TDM dm{programmabreed};
+    imagebank::Beeldbank beeldbank{dm};
     try {
         dm.DataModuleCreate(QStringLiteral("/no/such/folder/QXData.fdb"), upgradevenster, doorgegeven);
         ADD_FAILURE() << "the missing database opened";

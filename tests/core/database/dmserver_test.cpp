@@ -3,6 +3,7 @@
 // and a wrong password gets the message that stops the program.
 #include "core/database/databaselogin.h"
 #include "core/database/dm.h"
+#include "imagebank/storage/beeldbank.h"
 #include "core/forms/frmupgrade.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/database/firebird.h"
@@ -93,6 +94,7 @@ TEST(TDMOnServer, OpensWithThePasswordSettingAndRefusesAWrongOne)
     core::SetDatabaseWachtwoord(QStringLiteral("bloesem42"));
     {
         core::TDM dm{dialogs};
+        imagebank::Beeldbank beeldbank{dm};
         ASSERT_TRUE(platform::voerBewaaktUit([&] { dm.DataModuleCreate(naam, upgradevenster, dialogs); }));
         EXPECT_EQ(dm.Get_StrValue(QStringLiteral("select VERSIENUMM from ALGINST")), QString::number(TULVERMARK_BUILD));
         EXPECT_TRUE(dm.cdsAlginst->active());
@@ -101,6 +103,7 @@ TEST(TDMOnServer, OpensWithThePasswordSettingAndRefusesAWrongOne)
 
     core::SetDatabaseWachtwoord(QStringLiteral("verkeerd"));
     core::TDM dm{dialogs};
+    imagebank::Beeldbank beeldbank{dm};
     EXPECT_FALSE(platform::voerBewaaktUit([&] { dm.DataModuleCreate(naam, upgradevenster, dialogs); }));
     EXPECT_TRUE(dialogs.texts(ScriptedDialogs::Kind::Warning)
                     .value(0)
@@ -122,6 +125,7 @@ TEST(TDMOnServer, ASaveAfterTheServerCameBackIsStored)
     auto &dialogs = ScriptedDialogs::install();
     core::SetDatabaseWachtwoord(QStringLiteral("bloesem42"));
     core::TDM dm{dialogs};
+    imagebank::Beeldbank beeldbank{dm};
     ASSERT_TRUE(platform::voerBewaaktUit([&] { dm.DataModuleCreate(naam, upgradevenster, dialogs); }));
     QSqlDatabase codelijsten = platform::addConnection(QStringLiteral("codelijsten"), naam, {QStringLiteral("SYSDBA"), QStringLiteral("bloesem42")});
     ASSERT_TRUE(codelijsten.open());
@@ -192,6 +196,7 @@ TEST(TDMOnServer, ATimerTellsALostConnectionOncePerOutage)
     auto &dialogs = ScriptedDialogs::install();
     core::SetDatabaseWachtwoord(QStringLiteral("bloesem42"));
     core::TDM dm{dialogs};
+    imagebank::Beeldbank beeldbank{dm};
     ASSERT_TRUE(platform::voerBewaaktUit([&] { dm.DataModuleCreate(naam, upgradevenster, dialogs); }));
 
     int tikken = 0;

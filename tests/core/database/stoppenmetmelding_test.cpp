@@ -2,6 +2,7 @@
 // the action with its message, which the grower reads once, in its kind of
 // box, after what the action had started in the database was rolled back.
 #include "core/database/dm.h"
+#include "imagebank/storage/beeldbank.h"
 #include "core/database/dmalg.h"
 #include "core/forms/fmail.h"
 #include "core/helpers/bestandenopdatum.h"
@@ -65,11 +66,11 @@ TEST(StoppenMetMelding, DeGrowerLeestDeMeldingInZijnSoortVakEnHetBegonneneIsTeru
          QStringLiteral("De map voor uitgaande berichten bestaat (nog) niet (). Controleer de algemene instellingen.")},
         {"standaard account verwijderen",
          [&] {
-             fx.dm.cdsBBAccounts->locate(QStringLiteral("NUMMER"), 1);
-             fx.dm.cdsBBAccounts->del();
+             fx.beeldbank.accounts().locate(QStringLiteral("NUMMER"), 1);
+             fx.beeldbank.accounts().del();
          },
          K::Message, QStringLiteral("De standaard accounts kunnen niet verwijderd worden")},
-        {"onbekend beeldbankaccount", [&] { fx.dm.beeldbank().ZoekBeeldbankAccount(9); }, K::Message,
+        {"onbekend beeldbankaccount", [&] { fx.beeldbank.ZoekBeeldbankAccount(9); }, K::Message,
          QStringLiteral("Onbekende Beeldbank Account : 9")},
         {"postbus onbereikbaar", [&] { mail.VerstuurClick(); }, K::Error,
          QStringLiteral("kan geen verbinding maken met uw postbus, Controleer de instellingen")},

@@ -7,6 +7,7 @@
 
 #include "core/database/databaselogin.h"
 #include "core/database/dm.h"
+#include "imagebank/storage/beeldbank.h"
 #include "core/forms/frmupgrade.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/database/firebird.h"
@@ -302,6 +303,7 @@ TEST(DatabaseVersieGate, OnAServerThePasswordReachesIsqlThroughItsEnvironment)
 
     auto &dialogs = ScriptedDialogs::install();
     TDM dm{dialogs};
+    imagebank::Beeldbank beeldbank{dm};
     ASSERT_TRUE(platform::voerBewaaktUit([&] { dm.DataModuleCreate(Get_DatabasePad(), upgradevenster, dialogs); }));
     dialogs.clear(); // what the module says of its message folders
     dm.ExecSQL(QStringLiteral("update ALGINST set VERSIENUMM = '200'")); // the test's script follows build 200

@@ -1,6 +1,7 @@
 // The general settings form: the converted plain controls (carrier letters,
 // image-bank accounts, folders) on a real settings row.
 #include "core/settings/alginst.h"
+#include "imagebank/storage/beeldbank.h"
 #include "core/settings/datafolders.h"
 #include "core/database/dmalg.h"
 #include "core/forms/falginst.h"
@@ -134,7 +135,7 @@ TEST(AlgInstVenster, AMissingPlantionAccountIsMadeFromTheSettings)
         zetAlginst(fx, QStringLiteral("EAN"), QStringLiteral("8799999000019"));
         zetAlginst(fx, QStringLiteral("EAN_PLANTION"), QString::fromLatin1(g.eanPlantion));
         fx.dm.ExecSQL(QStringLiteral("delete from BEELDBANK_ACCOUNTS where NUMMER = 2"));
-        fx.dm.DatasetVerversen(fx.dm.cdsBBAccounts);
+        fx.dm.DatasetVerversen(&fx.beeldbank.accounts());
         {
             TFAlgInst venster({fx.dm, alg, platform::installedDialogs()});
             EXPECT_EQ(venster.edBBEan2->text(), QString::fromLatin1(g.verwacht));

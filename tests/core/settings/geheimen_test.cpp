@@ -3,6 +3,7 @@
 // still read and encrypted on the next save, and a key that does not belong
 // to the database refused with its reason.
 #include "core/settings/datafolders.h"
+#include "imagebank/storage/beeldbank.h"
 #include "core/database/dmalg.h"
 #include "core/forms/falginst.h"
 #include "core/settings/geheimen.h"
@@ -110,16 +111,16 @@ TEST(Geheimen, EenOudWachtwoordInKlareTekstWordtVersleuteldBijHetVolgendeBewaren
     fx.dm.ExecSQL(QStringLiteral("update ALGINST set EM_PASSW = 'oud-wachtwoord'"));
     fx.dm.ExecSQL(QStringLiteral("update BEELDBANK_ACCOUNTS set WACHTWOORD = 'bb-oud' where NUMMER = 1"));
     fx.dm.DatasetVerversen(fx.dm.cdsAlginst);
-    fx.dm.DatasetVerversen(fx.dm.cdsBBAccounts);
+    fx.dm.DatasetVerversen(&fx.beeldbank.accounts());
     EXPECT_EQ(MailInstellingenUitAlginst(fx.dm).pop3Wachtwoord, QStringLiteral("oud-wachtwoord"));
-    EXPECT_EQ(fx.dm.beeldbank().Get_BeeldbankAccountWachtwoord(1), QStringLiteral("bb-oud"));
+    EXPECT_EQ(fx.beeldbank.Get_BeeldbankAccountWachtwoord(1), QStringLiteral("bb-oud"));
 
     // Another column of the row saved: the password goes along, encrypted.
     platform::Dataset *alginst = fx.dm.cdsAlginst;
     alginst->edit();
     alginst->fieldByName(QStringLiteral("NAAM")).setValue(QStringLiteral("Kwekerij"));
     alginst->post();
-    platform::Dataset *accounts = fx.dm.cdsBBAccounts;
+    platform::Dataset *accounts = &fx.beeldbank.accounts();
     ASSERT_TRUE(accounts->locate(QStringLiteral("NUMMER"), 1));
     accounts->edit();
     accounts->fieldByName(QStringLiteral("LOGIN")).setValue(QStringLiteral("kweker"));

@@ -2,6 +2,7 @@
 // interchange comes back with its reference and letter numbers; nothing is
 // written or stored (the print road stores them together).
 #include "deliverynotes/interchange/makeeabfile.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "core/database/dmalg.h"
@@ -62,7 +63,7 @@ protected:
     MakeEabFileTest()
     {
         sql(fx, QStringLiteral("update BEELDBANK_ACCOUNTS set EAN = '8712345000001'"));
-        fx.dm.DatasetVerversen(fx.dm.cdsBBAccounts);
+        fx.dm.DatasetVerversen(&fx.beeldbank.accounts());
     }
 
     testsupport::TestDM fx;
@@ -75,7 +76,7 @@ TEST_F(MakeEabFileTest, GeeftTekstReferentieEnBriefnummersZonderIetsVastTeLeggen
 {
     maakNotitie(fx, 7, true);
     std::optional<deliverynotes::EabBericht> bericht;
-    ASSERT_TRUE(platform::voerBewaaktUit([&] { bericht = deliverynotes::MakeEabFile(fx.dm, 7, false, deliverynotes::BESTANDSSOORT_EAB, 1); }));
+    ASSERT_TRUE(platform::voerBewaaktUit([&] { bericht = deliverynotes::MakeEabFile(fx.dm, fx.beeldbank, 7, false, deliverynotes::BESTANDSSOORT_EAB, 1); }));
 
     ASSERT_TRUE(bericht) << fx.dialogs.texts().join(u'\n').toStdString();
     EXPECT_TRUE(bericht->meldingen.isEmpty()) << bericht->meldingen.join(u'\n').toStdString();
@@ -116,12 +117,12 @@ TEST_F(MakeEabFileTest, GeeftTekstReferentieEnBriefnummersZonderIetsVastTeLeggen
 TEST_F(MakeEabFileTest, EenGeweigerdeNotitieStoptMetZijnReden)
 {
     maakNotitie(fx, 9, false);
-    EXPECT_FALSE(platform::voerBewaaktUit([this] { deliverynotes::MakeEabFile(fx.dm, 9, false, deliverynotes::BESTANDSSOORT_EAB, 1); }));
+    EXPECT_FALSE(platform::voerBewaaktUit([this] { deliverynotes::MakeEabFile(fx.dm, fx.beeldbank, 9, false, deliverynotes::BESTANDSSOORT_EAB, 1); }));
     EXPECT_EQ(fx.dialogs.texts(), QStringList({QStringLiteral("EAB niet gemaakt: de aanvoerbrief heeft geen karren.")}));
     EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Error).size(), 1);
 
     fx.dialogs.clear();
-    EXPECT_FALSE(platform::voerBewaaktUit([this] { deliverynotes::MakeEabFile(fx.dm, 9, false, 2, 1); }));
+    EXPECT_FALSE(platform::voerBewaaktUit([this] { deliverynotes::MakeEabFile(fx.dm, fx.beeldbank, 9, false, 2, 1); }));
     EXPECT_EQ(fx.dialogs.texts(), QStringList({QStringLiteral("error 23/6/15 : Ongeldig Bestandstype")}));
 }
 
@@ -131,7 +132,7 @@ TEST_F(MakeEabFileTest, EenGeweigerdeNotitieStoptMetZijnReden)
 TEST_F(MakeEabFileTest, EenOnbekendBeeldbankaccountStoptDeActieNaDeMelding)
 {
     maakNotitie(fx, 7, true);
-    EXPECT_FALSE(platform::voerBewaaktUit([this] { deliverynotes::MakeEabFile(fx.dm, 7, false, deliverynotes::BESTANDSSOORT_EAB, 9); }));
+    EXPECT_FALSE(platform::voerBewaaktUit([this] { deliverynotes::MakeEabFile(fx.dm, fx.beeldbank, 7, false, deliverynotes::BESTANDSSOORT_EAB, 9); }));
     EXPECT_EQ(fx.dialogs.texts(), QStringList{QStringLiteral("Onbekende Beeldbank Account : 9")});
     EXPECT_EQ(waarde(fx, QStringLiteral("select DOCUMENT_ID from EAB where NUMMER = 7")), QString());
 }
@@ -147,7 +148,7 @@ TEST_F(MakeEabFileTest, BlanksAroundStoredValuesDoNotReachTheInterchange)
     sql(fx, QStringLiteral("update EAB_PARTIJEN set SK1_WAARDE = '60', KWALITEIT = 'A1', SERVICECODE = 'K1' where NUMMER = 7"));
     const auto segmenten = [this] {
         std::optional<deliverynotes::EabBericht> bericht;
-        EXPECT_TRUE(platform::voerBewaaktUit([&] { bericht = deliverynotes::MakeEabFile(fx.dm, 7, false, deliverynotes::BESTANDSSOORT_EAB, 1); }));
+        EXPECT_TRUE(platform::voerBewaaktUit([&] { bericht = deliverynotes::MakeEabFile(fx.dm, fx.beeldbank, 7, false, deliverynotes::BESTANDSSOORT_EAB, 1); }));
         // The envelope carries the moment of making; everything between is the note.
         QStringList regels = bericht ? bericht->tekst.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts) : QStringList();
         regels.removeIf([](const QString &r) { return r.startsWith(QStringLiteral("UNB+")) || r.startsWith(QStringLiteral("UNZ+")); });

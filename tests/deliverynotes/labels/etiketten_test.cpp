@@ -205,7 +205,7 @@ TEST(Etiketten, TheMenuItemOpensTheFormWithTheGrowerAndAChosenProductFillsIt)
     core::TDMAlg alg{f.fx.dm};
     alg.VulEigenKwekernummers();
     testsupport::TestShell shell;
-    installeer(shell, {f.fx.dm, alg, platform::installedDialogs(), f.vbn, f.eab});
+    installeer(shell, {f.fx.dm, alg, platform::installedDialogs(), f.vbn, f.fx.beeldbank, f.eab});
     EtiketTeksten teksten;
     shell.toonForm = [&](QDialog &venster) {
         auto &frm = dynamic_cast<TFEtiketten &>(venster);

@@ -23,9 +23,9 @@ namespace {
 struct VensterFixture : BriefnummerFixture {
     core::TDMAlg alg{fx.dm};
     masterdata::TDM_VBN vbn{fx.dm};
-    TDM_EAB eab{fx.dm, vbn, fx.dialogs};
+    TDM_EAB eab{fx.dm, vbn, fx.beeldbank, fx.dialogs};
     // As the program makes them, for the window.
-    const Modules modules{fx.dm, alg, platform::installedDialogs(), vbn, eab};
+    const Modules modules{fx.dm, alg, platform::installedDialogs(), vbn, fx.beeldbank, eab};
     BriefnummerDienstStandIn standIn;
     VensterFixture()
     {

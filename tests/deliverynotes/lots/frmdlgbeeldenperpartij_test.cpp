@@ -1,6 +1,7 @@
 // "Beelden bij Partij": the photo codes of one lot chosen from its product's
 // pictures, from the photo book by VBN product code, or typed.
 #include "deliverynotes/forms/lots/frmdlgbeeldenperpartij.h"
+#include "imagebank/storage/beeldbank.h"
 #include "tests/imagebank/beeldbankfixture.h"
 #include "tests/masterdata/vensterhulp.h"
 
@@ -85,7 +86,7 @@ TEST(BeeldenPerPartij, WissenOntkoppeltOfHaaltUitHetFotoboek)
     f.fx.dialogs.answerYes();
     klik(&dialoog, "btnWissenProduct");
     EXPECT_EQ(koppelingen(), QStringList{QStringLiteral("8-1")});
-    EXPECT_EQ(f.fx.dm.beeldbank().productBeelden().recordCount(), 0);
+    EXPECT_EQ(f.fx.beeldbank.productBeelden().recordCount(), 0);
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BEELDEN")), 2);
 
     paginas->setCurrentIndex(1);
@@ -124,6 +125,6 @@ TEST(BeeldenPerPartij, PartijNietGevondenToontGeenAnderProduct)
     deliverynotes::TfrmDlgBeeldenPerPartij dialoog(f.modules, nullptr, 999, 1);
     EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Partij niet gevonden")});
     EXPECT_EQ(dialoog.ProductcodeSet()->recordCount(), 0);
-    EXPECT_EQ(f.fx.dm.cdsProduct_Beelden->recordCount(), 0);
+    EXPECT_EQ(f.fx.beeldbank.productBeelden().recordCount(), 0);
     EXPECT_EQ(kind<QTabWidget>(&dialoog, "pcBeelden")->tabText(0), QStringLiteral("Beelden bij Product (?)"));
 }

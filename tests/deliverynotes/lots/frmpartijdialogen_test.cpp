@@ -38,7 +38,7 @@ struct VensterFixture : AanvoerbriefFixture {
     QTemporaryDir programmamap;
     VbnModule vbn{fx.dm, fx.dialogs};
     // As the program makes them, with these code lists.
-    const deliverynotes::Modules metCodelijsten{fx.dm, alg, platform::installedDialogs(), vbn.dm, eab};
+    const deliverynotes::Modules metCodelijsten{fx.dm, alg, platform::installedDialogs(), vbn.dm, fx.beeldbank, eab};
     VensterFixture()
     {
         core::ProgrammaMap = programmamap.path() + QLatin1Char('/');

@@ -2,6 +2,7 @@
 // datasets, the kind questions on stored notes, trolleys and letters, the
 // grower records, lot photos, letter barcodes, and deleting lots and notes.
 #include "deliverynotes/notes/dmeab.h"
+#include "imagebank/storage/beeldbank.h"
 #include "platform/actions/abort.h"
 #include "tests/deliverynotes/eabfixture.h"
 #include "tests/support/scripteddialogs.h"
@@ -213,7 +214,7 @@ TEST(DMEAB, GrowerRecordsOfTheNote)
                          "values (5, 456, '03', 7, 'NL', '12345')"));
     f.sql(QStringLiteral("insert into BEELDBANK_ACCOUNTS (NUMMER, OMSCHRIJVING, BEELDBANK) values (7, 'Eigen', 'P')"));
     f.fx.dm.cdsNAW->refresh();
-    f.fx.dm.cdsBBAccounts->refresh();
+    f.fx.beeldbank.accounts().refresh();
 
     f.eab.OpenEAB(1);
     EXPECT_EQ(f.eab.naw().GetBeeldbankAccount(), 2);
@@ -315,7 +316,7 @@ TEST(DMEAB, HandlersTellTheAnswererTheOwnerPassed)
 {
     EABFixture f;
     testsupport::ScriptedDialogs eigen;
-    TDM_EAB eab{f.fx.dm, f.vbn, eigen};
+    TDM_EAB eab{f.fx.dm, f.vbn, f.fx.beeldbank, eigen};
     f.nota(1, QStringLiteral("KWEKERNUMMER, EINDVESTIGING, AANVOERTYPE, BERICHTTYPE, WIJZIGVERSIE"), QStringLiteral("123, 2, '2', 'X', 0"));
     eab.OpenEAB(1);
     using Kind = testsupport::ScriptedDialogs::Kind;

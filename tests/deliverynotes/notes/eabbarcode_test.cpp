@@ -157,7 +157,7 @@ TEST(EABBarcode, AWorkstationStartedEarlierDrawsTheCodeAnotherTookLast)
         // The second workstation: its own connection and modules, started now.
         testsupport::TestDM bfx(a.fx.db);
         masterdata::TDM_VBN bvbn{bfx.dm};
-        TDM_EAB b{bfx.dm, bvbn, a.fx.dialogs};
+        TDM_EAB b{bfx.dm, bvbn, bfx.beeldbank, a.fx.dialogs};
         // A letter of `nota` printed with `code` and its codes taken, as the print road does.
         const auto afdrukken = [&](TDM_EAB &werkplek, int nota, const QString &code) {
             werkplek.OpenEAB(nota);

@@ -233,7 +233,7 @@ TEST(NotaUitOrders, EenRegelToevoegenAanEenNotaDieEenAnderIntussenWijzigdeWordtG
     const int nota = MaakEABUitOrders(f.fx.dialogs, f.eab, f.regels(1), {}, false);
     ASSERT_GT(nota, 0);
     f.eab.OpenEAB(nota);
-    TDM_EAB ander(f.fx.dm, f.vbn, f.fx.dialogs);
+    TDM_EAB ander(f.fx.dm, f.vbn, f.fx.beeldbank, f.fx.dialogs);
     ander.versie().Werkplek = QStringLiteral("kweker B (pc-b)");
     ander.OpenEAB(nota);
     ander.cdsEAB->edit();

@@ -32,8 +32,8 @@ struct Kopie {
     Aanvoerbrief brief;
     NotaKarren karren;
 
-    Kopie(core::TDM &dm, masterdata::TDM_VBN &vbn, const QString &werkplek)
-        : eab(dm, vbn, platform::dialogs())
+    Kopie(core::TDM &dm, masterdata::TDM_VBN &vbn, imagebank::Beeldbank &beeldbank, const QString &werkplek)
+        : eab(dm, vbn, beeldbank, platform::dialogs())
         , brief(dm, vbn, eab, platform::dialogs())
         , karren(dm, platform::dialogs(), brief)
     {
@@ -69,7 +69,7 @@ struct TweeKopieenFixture : AanvoerbriefFixture {
     // A clock note at Naaldwijk with two lots, its message made.
     TweeKopieenFixture()
     {
-        Kopie maker(fx.dm, vbn, QStringLiteral("kweker A (pc-a)"));
+        Kopie maker(fx.dm, vbn, fx.beeldbank, QStringLiteral("kweker A (pc-a)"));
         maker.brief.Nieuw(klokBloemen());
         EXPECT_TRUE(maker.brief.PartijToevoegen(QStringLiteral("TULP1")));
         EXPECT_TRUE(maker.brief.PartijToevoegen(QStringLiteral("TULP2")));
@@ -114,8 +114,8 @@ struct TweeKopieenFixture : AanvoerbriefFixture {
 TEST(TweeKopieen, ALotWrittenOverAnotherCopysChangeIsRefusedUntilTheGrowerReadsTheNoteAgain)
 {
     TweeKopieenFixture f;
-    Kopie a(f.fx.dm, f.vbn, QStringLiteral("kweker A (pc-a)"));
-    Kopie b(f.fx.dm, f.vbn, QStringLiteral("kweker B (pc-b)"));
+    Kopie a(f.fx.dm, f.vbn, f.fx.beeldbank, QStringLiteral("kweker A (pc-a)"));
+    Kopie b(f.fx.dm, f.vbn, f.fx.beeldbank, QStringLiteral("kweker B (pc-b)"));
     a.openen(f.nota, false);
     b.openen(f.nota, false);
 
@@ -163,8 +163,8 @@ TEST(TweeKopieen, ALotDeleteOverAnotherCopysChangeIsRefusedAndKeepsTheLotAndItsO
     f.fx.dm.ExecSQL(QStringLiteral("insert into ORDERS (NUMMER) values (7)"));
     f.fx.dm.ExecSQL(QStringLiteral("insert into ORDERS_ITEMS (ORDERNUMMER, ITEM, EAB) values (7, 1, %1)").arg(f.nota));
     f.fx.dm.ExecSQL(QStringLiteral("update EAB_PARTIJEN set INTERN_ORDERNUMMER = 7, ITEM = 1 where EAB = %1 and VOLGNUMMER = 1").arg(f.nota));
-    Kopie a(f.fx.dm, f.vbn, QStringLiteral("kweker A (pc-a)"));
-    Kopie b(f.fx.dm, f.vbn, QStringLiteral("kweker B (pc-b)"));
+    Kopie a(f.fx.dm, f.vbn, f.fx.beeldbank, QStringLiteral("kweker A (pc-a)"));
+    Kopie b(f.fx.dm, f.vbn, f.fx.beeldbank, QStringLiteral("kweker B (pc-b)"));
     a.openen(f.nota, false);
     b.openen(f.nota, false);
     a.fustenVanPartij1(77);
@@ -187,8 +187,8 @@ TEST(TweeKopieen, ALotDeleteOverAnotherCopysChangeIsRefusedAndKeepsTheLotAndItsO
 TEST(TweeKopieen, TwoCorrectionsOfOneNoteEndWithTheLotsTheTotalAndTheMessageOfTheLastOne)
 {
     TweeKopieenFixture f;
-    Kopie a(f.fx.dm, f.vbn, QStringLiteral("kweker A (pc-a)"));
-    Kopie b(f.fx.dm, f.vbn, QStringLiteral("kweker B (pc-b)"));
+    Kopie a(f.fx.dm, f.vbn, f.fx.beeldbank, QStringLiteral("kweker A (pc-a)"));
+    Kopie b(f.fx.dm, f.vbn, f.fx.beeldbank, QStringLiteral("kweker B (pc-b)"));
     a.openen(f.nota, true);
     b.openen(f.nota, true);
     const auto maakEAB = [&f](Kopie &k) {

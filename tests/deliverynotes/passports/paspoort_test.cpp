@@ -82,7 +82,7 @@ struct PaspoortFixture : EABFixture {
     ScriptedDialogs &dialogs = ScriptedDialogs::install();
     core::TDMAlg alg{fx.dm};
     // As the program makes them, for the windows a test opens.
-    const deliverynotes::Modules modules{fx.dm, alg, platform::installedDialogs(), vbn, eab};
+    const deliverynotes::Modules modules{fx.dm, alg, platform::installedDialogs(), vbn, fx.beeldbank, eab};
 };
 
 QString sk(const Paspoort &p, int positie)
@@ -472,7 +472,7 @@ TEST(PlantenpaspoortVenster, VanuitDeProductlijstViaDeShell)
     f.fx.dm.DatasetVerversen(f.fx.dm.cdsproductlijst);
     core::TDMAlg alg{f.fx.dm};
     testsupport::TestShell shell;
-    installeer(shell, {f.fx.dm, alg, platform::installedDialogs(), f.vbn, f.eab});
+    installeer(shell, {f.fx.dm, alg, platform::installedDialogs(), f.vbn, f.fx.beeldbank, f.eab});
     ASSERT_NE(shell.paspoortvensters(), nullptr);
     const masterdata::Modules modules{{f.fx.dm, alg, f.fx.dialogs}, f.vbn};
     masterdata::TFProdukten lijst(nullptr, modules, shell.paspoortvensters(), nullptr);

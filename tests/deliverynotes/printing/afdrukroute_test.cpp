@@ -3,6 +3,7 @@
 // order lines linked and the letter-number counter moved on; and every way
 // the road stops without pretending success.
 #include "core/auctions/briefnummers.h"
+#include "imagebank/storage/beeldbank.h"
 #include "core/database/dmalg.h"
 #include "deliverynotes/editor/aanvoerbrief.h"
 #include "deliverynotes/forms/printing/afdrukoordeel.h"
@@ -141,7 +142,7 @@ TEST(Afdrukroute, APreviewOrAFailedOrDeclinedPrintStoresNothing)
             f.writerLaatFalen();
             // A known image-bank account: the refusal is the only thing to tell.
             f.sql(QStringLiteral("update BEELDBANK_ACCOUNTS set EAN = '8712345000001'"));
-            f.fx.dm.DatasetVerversen(f.fx.dm.cdsBBAccounts);
+            f.fx.dm.DatasetVerversen(&f.fx.beeldbank.accounts());
         }
         f.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
         // The checks ask first (a clock lot without photos): the road goes on.
@@ -549,7 +550,7 @@ TEST(Afdrukroute, AKillAtAnyStepLeavesNoCodeThatAnotherNoteCanTake)
         testsupport::TestDatabase overgebleven(kind.database());
         testsupport::TestDM fx(overgebleven);
         masterdata::TDM_VBN vbn{fx.dm};
-        TDM_EAB eab{fx.dm, vbn, fx.dialogs};
+        TDM_EAB eab{fx.dm, vbn, fx.beeldbank, fx.dialogs};
         QTemporaryDir map;
         const auto drukAf = [&](Aanvoerbrief &brief, NotaKarren &karren) {
             brief.NaOpslaan = [&] { karren.Bewaren(); };

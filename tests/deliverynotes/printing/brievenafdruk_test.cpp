@@ -62,7 +62,7 @@ TEST(BrievenCodes, EachAuctionPrintsItsLetterAsAPdfWhoseCodesReadBack)
         EXPECT_TRUE(form->GebruikteLayout().endsWith(QLatin1String(g.layout))) << g.naam << ": " << form->GebruikteLayout().toStdString();
         const QString pdf = f.map.filePath(QStringLiteral("QXAanvoerbrief_4711_1.pdf"));
         ASSERT_EQ(form->PDFBestanden(), QStringList{pdf}) << g.naam;
-        EXPECT_EQ(f.leesSymbolen(pdf, "qrcode").value(0), MaakQRTekst(f.fx.dialogs, f.fx.dm, f.eab, 1, 20, 1).toLatin1()) << g.naam;
+        EXPECT_EQ(f.leesSymbolen(pdf, "qrcode").value(0), MaakQRTekst(f.fx.dialogs, f.eab, 1, 20, 1).toLatin1()) << g.naam;
         if (g.symbologie) {
             const QList<QByteArray> codes = f.leesSymbolen(pdf, g.symbologie);
             ASSERT_FALSE(codes.isEmpty()) << g.naam;
@@ -95,7 +95,7 @@ TEST(BrievenCodes, AFloraHollandLetterCodeWithLettersReadsBackFromTheA4Pdf)
         ASSERT_FALSE(codes.isEmpty()) << code.toStdString();
         for (const QByteArray &gelezen : codes)
             EXPECT_EQ(gelezen, code.toLatin1());
-        EXPECT_EQ(f.leesSymbolen(pdf, "qrcode").value(0), MaakQRTekst(f.fx.dialogs, f.fx.dm, f.eab, 1, 20, 1).toLatin1()) << code.toStdString();
+        EXPECT_EQ(f.leesSymbolen(pdf, "qrcode").value(0), MaakQRTekst(f.fx.dialogs, f.eab, 1, 20, 1).toLatin1()) << code.toStdString();
     }
 }
 
@@ -105,7 +105,7 @@ TEST(Brieven, QRPayloadOfAStoredNote)
     f.eenvoudigeNota(2);
     f.eab.OpenEAB(1);
     f.eab.cdsKarren->first();
-    QString payload = MaakQRTekst(f.fx.dialogs, f.fx.dm, f.eab, 1, 20, 1);
+    QString payload = MaakQRTekst(f.fx.dialogs, f.eab, 1, 20, 1);
     EXPECT_EQ(payload.replace(QR_GS, QLatin1Char('|')),
               QStringLiteral("2538713783855386001|901002|902001|9104711|903102|9191234|4108713783479070|9111|9124711|916A12|"
                              "12260309|9221|9236|10A|2401234|925566|3050|3711|251S1|917NL-123|93K01002P01010|93S20060"));
@@ -128,7 +128,7 @@ TEST(Brieven, QRPayloadStopsOnAWrongNoteLetterOrSite)
         BriefFixture f;
         f.eenvoudigeNota(g.veilingnummer);
         f.eab.OpenEAB(1);
-        EXPECT_FALSE(platform::voerBewaaktUit([&] { MaakQRTekst(f.fx.dialogs, f.fx.dm, f.eab, g.eab, g.brief, 1); })) << g.melding;
+        EXPECT_FALSE(platform::voerBewaaktUit([&] { MaakQRTekst(f.fx.dialogs, f.eab, g.eab, g.brief, 1); })) << g.melding;
         EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QString::fromLatin1(g.melding)});
         EXPECT_EQ(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Message), QStringList{QString::fromLatin1(g.melding)});
     }

@@ -500,7 +500,7 @@ TEST(BerichtenVerzenden, AKillAfterTheMailLeftAsksBeforeTheNoteGoesAgain)
     testsupport::TestDatabase overgebleven(kind.database());
     testsupport::TestDM fx(overgebleven);
     masterdata::TDM_VBN vbn{fx.dm};
-    deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs};
+    deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.beeldbank, fx.dialogs};
     const auto getal = [&](const char *sql) { return fx.dm.Get_IntValue(QString::fromLatin1(sql)); };
     EXPECT_EQ(getal("select count(*) from EAB where VERZONDEN is not null"), 0);
     EXPECT_EQ(getal("select count(*) from EAB where NUMMER = 1 and VERZENDPOGING is not null"), 1);

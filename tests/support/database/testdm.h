@@ -2,6 +2,7 @@
 // The central data module on a fresh test database, with scripted dialogs and
 // private per-user settings, in one line: `testsupport::TestDM fx;`.
 #include "core/database/dm.h"
+#include "imagebank/storage/beeldbank.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/database/testdatabase.h"
 
@@ -44,6 +45,8 @@ public:
     TestDatabase &db;
     ScriptedDialogs &dialogs;
     core::TDM dm{dialogs};
+    // The image bank's storage on it, made as the program makes it.
+    imagebank::Beeldbank beeldbank{dm};
 
     // The first column of every row of `sql`, trimmed, "NULL" for a null; a
     // query that fails fails the test.

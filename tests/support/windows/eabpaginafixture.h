@@ -40,7 +40,7 @@ struct Hoofdvenster {
     Hoofdvenster(core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::TDM_EAB &eab, core::TDMAlg &alg)
         : frm(core::Modules{dm, alg, platform::installedDialogs()})
     {
-        deliverynotes::installeerEABPagina(frm, {dm, alg, platform::installedDialogs(), vbn, eab});
+        deliverynotes::installeerEABPagina(frm, {dm, alg, platform::installedDialogs(), vbn, eab.beeldbank(), eab});
     }
     deliverynotes::TfrmEABPagina &pagina() { return *frm.findChild<deliverynotes::TfrmEABPagina *>(); }
     app::TfrmMain frm;

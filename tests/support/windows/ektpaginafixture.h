@@ -65,7 +65,7 @@ protected:
     }
 
     // As the program makes them, handed to the page and the windows it opens.
-    orders::OrderModules modules() { return {fx.dm, alg, platform::installedDialogs(), vbn, eab, bestellingen, respons, *ekt}; }
+    orders::OrderModules modules() { return {fx.dm, alg, platform::installedDialogs(), vbn, fx.beeldbank, eab, bestellingen, respons, *ekt}; }
 
     int tel(const QString &sql) { return fx.kolom(sql).value(0).toInt(); }
 
@@ -79,7 +79,7 @@ protected:
     testsupport::TestDM fx;
     testsupport::TestVbnDatabase vbnDatabase;
     masterdata::TDM_VBN vbn{fx.dm};
-    deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.dialogs}; // the notes the page makes and sends for
+    deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.beeldbank, fx.dialogs}; // the notes the page makes and sends for
     std::unique_ptr<orders::TDM_EKT> ekt;
     orders::TDM_ORDERS bestellingen{fx.dm, vbn, fx.dialogs};
     orders::TDM_OrderRespons respons{fx.dm, vbn, bestellingen};

@@ -63,11 +63,11 @@ protected:
     }
 
     Orders o;
-    deliverynotes::TDM_EAB eab{o.fx.dm, o.vbn, o.fx.dialogs}; // the notes the page makes
+    deliverynotes::TDM_EAB eab{o.fx.dm, o.vbn, o.fx.beeldbank, o.fx.dialogs}; // the notes the page makes
     orders::TDM_EKT ekt{o.fx.dm, o.vbn, o.fx.dialogs}; // the clock transactions the page's windows show
     core::TDMAlg alg{o.fx.dm};
     // As the program makes them, handed to the page.
-    const orders::OrderModules modules{o.fx.dm, alg, platform::installedDialogs(), o.vbn, eab, o.dmOrders, o.respons, ekt};
+    const orders::OrderModules modules{o.fx.dm, alg, platform::installedDialogs(), o.vbn, o.fx.beeldbank, eab, o.dmOrders, o.respons, ekt};
     testsupport::TestShell shell;
     orders::TfrmOrderPagina *m_pagina = nullptr;
 };

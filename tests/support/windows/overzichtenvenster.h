@@ -25,12 +25,12 @@
 // and code lists `vbn`; the result windows read only those two.
 struct OverzichtModules {
     OverzichtModules(testsupport::TestDM &fx, masterdata::TDM_VBN &vbn)
-        : eab(fx.dm, vbn, fx.dialogs)
+        : eab(fx.dm, vbn, fx.beeldbank, fx.dialogs)
         , bestellingen(fx.dm, vbn, fx.dialogs)
         , respons(fx.dm, vbn, bestellingen)
         , ekt(fx.dm, vbn, fx.dialogs)
         , alg(fx.dm)
-        , modules{fx.dm, alg, platform::installedDialogs(), vbn, eab, bestellingen, respons, ekt}
+        , modules{fx.dm, alg, platform::installedDialogs(), vbn, fx.beeldbank, eab, bestellingen, respons, ekt}
     {
     }
 

@@ -1,4 +1,4 @@
-#include "core/database/beeldbank.h"
+#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
 #include "core/database/dmcdsindex.h"
@@ -12,9 +12,14 @@
 #include "platform/database/transactions.h"
 #include "platform/system/logging.h"
 
+namespace imagebank {
 
-namespace core {
-
+using core::BewaarWijzigingen;
+using core::BewarenOfStoppen;
+using core::Leesbaar;
+using core::TBeeldbank;
+using core::TDM;
+using core::TdmCdsIndex;
 using platform::Dataset;
 using platform::Field;
 using platform::Log;
@@ -123,17 +128,25 @@ bool heeftRij(const Dataset &ds)
 
 } // namespace
 
-Beeldbank::Beeldbank(Dataset &accounts, Dataset &beelden, Dataset &productBeelden, Dataset &alginst, Dataset &naw,
-                     Mappen &mappen, platform::Dialogs &dialogs)
-    : cdsBBAccounts(&accounts)
-    , cdsBeelden(&beelden)
-    , cdsProduct_Beelden(&productBeelden)
-    , cdsAlginst(&alginst)
-    , cdsNAW(&naw)
-    , m_mappen(mappen)
-    , m_dialogs(dialogs)
+Beeldbank::Beeldbank(TDM &dm)
+    : m_dm(dm)
+    , cdsBeelden(dm.maak("cdsBeelden", QStringLiteral("select * from beelden"), TDM::WriteBack::Both))
+    , cdsProduct_Beelden(dm.maak("cdsProduct_Beelden", {}, TDM::WriteBack::None))
+    , cdsBBAccounts(dm.maak("cdsBBAccounts", QStringLiteral("select * from BEELDBANK_ACCOUNTS"), TDM::WriteBack::Both))
+    , cdsAlginst(dm.cdsAlginst)
+    , cdsNAW(dm.cdsNAW)
+    , m_mappen(dm.mappen())
+    , m_dialogs(dm.dialogs())
 {
     bindBeeldbankEvents();
+    cdsNAW->addLookupField(QStringLiteral("Beeldbankaccount_omschrijving"), QMetaType::QString, 50, QStringLiteral("BEELDBANKACCOUNT"),
+                           cdsBBAccounts, QStringLiteral("NUMMER"), QStringLiteral("OMSCHRIJVING"));
+    dm.setBeeldbankopslag(this);
+}
+
+Beeldbank::~Beeldbank()
+{
+    m_dm.setBeeldbankopslag(nullptr);
 }
 
 void Beeldbank::bindBeeldbankEvents()
@@ -356,13 +369,13 @@ void Beeldbank::BeeldbankAccountsAanvullenAlsLeeg(platform::Dialogs &dialogs)
 void Beeldbank::BeeldbankAccountsResetten(platform::Dialogs &dialogs)
 {
     const QString vraag = QStringLiteral(
-        "Beeldbankaccounts RESET: Beeldbankaccounts worden opnieuw aangemaakt op basis van de algemene instellingen: "
+        "Beeldbankopslag RESET: Beeldbankopslag worden opnieuw aangemaakt op basis van de algemene instellingen: "
         "één voor Floraholland, en één voor Plantion.\n"
         "Mochten er meerdere accounts zijn ingevoerd en gekoppeld aan foto's, dan worden deze opnieuw aangemaakt. "
         "De koppeling met foto's blijft bestaan.\nWilt u doorgaan ? ");
     if (dialogs.ask(vraag, platform::Buttons::YesNo, platform::DialogIcon::Warning) != platform::Answer::Yes)
         return;
-    Log::info(LogChannel::ImageBank, QStringLiteral("Beeldbankaccounts RESET"));
+    Log::info(LogChannel::ImageBank, QStringLiteral("Beeldbankopslag RESET"));
 
     // Deleting and rebuilding is one transaction: a failure halfway leaves the
     // accounts, the growers' accounts and the pictures' accounts as they were,
@@ -374,9 +387,9 @@ void Beeldbank::BeeldbankAccountsResetten(platform::Dialogs &dialogs)
         accountsOpnieuwAanmaken(meldingen);
         // The grower asked for the reset: a refused commit reaches him with
         // the database's reason, also at start-up.
-        platform::Vastleggen(transactie, QStringLiteral("Beeldbankaccounts RESET niet opgeslagen"));
+        platform::Vastleggen(transactie, QStringLiteral("Beeldbankopslag RESET niet opgeslagen"));
     } catch (...) {
-        Log::error(LogChannel::ImageBank, QStringLiteral("Beeldbankaccounts RESET teruggedraaid"));
+        Log::error(LogChannel::ImageBank, QStringLiteral("Beeldbankopslag RESET teruggedraaid"));
         cdsAlginst->cancelUpdates();
         for (Dataset *ds : {cdsBBAccounts, cdsNAW, cdsBeelden}) {
             ds->close();
@@ -704,4 +717,4 @@ int Beeldbank::AantalBeeldenNietGeupload()
         "AND  BEELDCODE  in (select B.BEELDID from BEELDEN B where  B.UPLOADED is null) ")).toInt();
 }
 
-} // namespace core
+} // namespace imagebank

@@ -1,6 +1,7 @@
-// Image-bank accounts and their reset, the photo book and the pictures of a
+// The image bank's storage: accounts and their reset, the photo book and the pictures of a
 // product, on a fresh main database.
 #include "core/database/dm.h"
+#include "imagebank/storage/beeldbank.h"
 #include "core/settings/geheimen.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/actiebewaking.h"
@@ -55,7 +56,7 @@ QString accountRij(testsupport::TestDM &fx, int nummer)
 }
 
 const QString resetVraag = QStringLiteral(
-    "Beeldbankaccounts RESET: Beeldbankaccounts worden opnieuw aangemaakt op basis van de algemene instellingen: "
+    "Beeldbankopslag RESET: Beeldbankopslag worden opnieuw aangemaakt op basis van de algemene instellingen: "
     "één voor Floraholland, en één voor Plantion.\n"
     "Mochten er meerdere accounts zijn ingevoerd en gekoppeld aan foto's, dan worden deze opnieuw aangemaakt. "
     "De koppeling met foto's blijft bestaan.\nWilt u doorgaan ? ");
@@ -89,12 +90,12 @@ TEST(DMBeelden, AccountResetRebuildsTheAccountsAndKeepsThePhotoLinks)
     for (const Foto &f : fotos)
         beeld(fx, f.nummer, QStringLiteral("B%1").arg(f.nummer), QStringLiteral("BEELDBANK, ACCOUNT"),
               QStringLiteral("'%1', %2").arg(QString::fromLatin1(f.beeldbank), QString::fromLatin1(f.account)));
-    fx.dm.cdsBBAccounts->refresh();
+    fx.beeldbank.accounts().refresh();
     fx.dialogs.clear();
 
     platform::LogRecorder log;
     fx.dialogs.answerYes();
-    fx.dm.beeldbank().BeeldbankAccountsResetten(fx.dialogs);
+    fx.beeldbank.BeeldbankAccountsResetten(fx.dialogs);
 
     EXPECT_TRUE(log.texts().filter(QStringLiteral("geheim")).isEmpty()); // the password is copied, never logged
     for (const Foto &f : fotos)
@@ -108,7 +109,7 @@ TEST(DMBeelden, AccountResetRebuildsTheAccountsAndKeepsThePhotoLinks)
     EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select BEELDBANKACCOUNT from NAW where NUMMER = 1")), 1);
     EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select BEELDBANKACCOUNT from NAW where NUMMER = 2")), 2);
     EXPECT_EQ(fx.dm.Get_StrValue(QStringLiteral("select BEELDBANK_FH || '/' || BEELDBANK_PLANTION from ALGINST")), QStringLiteral("1/2"));
-    EXPECT_TRUE(fx.dm.cdsBeelden->active());
+    EXPECT_TRUE(fx.beeldbank.beelden().active());
     EXPECT_EQ(fx.dialogs.texts(),
               (QStringList{resetVraag,
                            QStringLiteral("Er zijn 2 nieuwe beeldbank accounts aangemaakt: één voor FloraHolland (8712345000011) en één voor Plantion (8712345000011)"),
@@ -129,7 +130,7 @@ TEST(DMBeelden, AccountResetTakesThePlantionGlnUnlessItIsMissing)
                            Geval{"", "8712345000011"}}) {
         zetInstelling(fx, "EAN_PLANTION", QString::fromLatin1(g.eanPlantion));
         fx.dialogs.answerYes();
-        fx.dm.beeldbank().BeeldbankAccountsResetten(fx.dialogs);
+        fx.beeldbank.BeeldbankAccountsResetten(fx.dialogs);
         EXPECT_EQ(fx.dm.Get_StrValue(QStringLiteral("select EAN from BEELDBANK_ACCOUNTS where NUMMER = 2")),
                   QString::fromLatin1(g.verwacht))
             << g.eanPlantion;
@@ -141,7 +142,7 @@ TEST(DMBeelden, AccountResetAnsweredNoChangesNothing)
     testsupport::TestDM fx;
     fx.dm.ExecSQL(QStringLiteral("update BEELDBANK_ACCOUNTS set LOGIN = 'eigen' where NUMMER = 1"));
     fx.dialogs.answerNo();
-    fx.dm.beeldbank().BeeldbankAccountsResetten(fx.dialogs);
+    fx.beeldbank.BeeldbankAccountsResetten(fx.dialogs);
     EXPECT_EQ(accountRij(fx, 1), QStringLiteral("FloraHolland|F|-|eigen|-"));
     EXPECT_EQ(fx.dialogs.texts(), QStringList{resetVraag});
 }
@@ -149,31 +150,31 @@ TEST(DMBeelden, AccountResetAnsweredNoChangesNothing)
 TEST(DMBeelden, AnEmptyAccountTableIsResetWhenTheDatasetsOpen)
 {
     testsupport::TestDM fx;
-    fx.dm.cdsBBAccounts->close();
+    fx.beeldbank.accounts().close();
     fx.dm.ExecSQL(QStringLiteral("delete from BEELDBANK_ACCOUNTS"));
     fx.dialogs.answerYes();
     fx.dm.OpenAlleDatasets(fx.dialogs);
     EXPECT_EQ(fx.dialogs.texts().value(0), resetVraag);
-    EXPECT_EQ(fx.dm.cdsBBAccounts->recordCount(), 2);
+    EXPECT_EQ(fx.beeldbank.accounts().recordCount(), 2);
 }
 
 TEST(DMBeelden, OnlyFurtherAccountsCanBeDeleted)
 {
     testsupport::TestDM fx;
     fx.dm.ExecSQL(QStringLiteral("insert into BEELDBANK_ACCOUNTS (NUMMER, OMSCHRIJVING) values (3, 'Zuid')"));
-    fx.dm.cdsBBAccounts->refresh();
+    fx.beeldbank.accounts().refresh();
     struct Geval {
         int account;
         bool verwijderd;
     };
     for (const Geval &g : {Geval{2, false}, Geval{3, true}}) {
         fx.dialogs.clear();
-        ASSERT_TRUE(fx.dm.cdsBBAccounts->locate(QStringLiteral("NUMMER"), g.account));
+        ASSERT_TRUE(fx.beeldbank.accounts().locate(QStringLiteral("NUMMER"), g.account));
         if (g.verwijderd) {
-            fx.dm.cdsBBAccounts->del();
+            fx.beeldbank.accounts().del();
             EXPECT_TRUE(fx.dialogs.texts().isEmpty());
         } else {
-            EXPECT_FALSE(platform::voerBewaaktUit([&] { fx.dm.cdsBBAccounts->del(); }));
+            EXPECT_FALSE(platform::voerBewaaktUit([&] { fx.beeldbank.accounts().del(); }));
             EXPECT_EQ(fx.dialogs.texts(), QStringList{QStringLiteral("De standaard accounts kunnen niet verwijderd worden")});
         }
         EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select count(*) from BEELDBANK_ACCOUNTS where NUMMER = %1").arg(g.account)),
@@ -185,7 +186,7 @@ TEST(DMBeelden, AccountLookups)
 {
     testsupport::TestDM fx;
     fx.dm.ExecSQL(QStringLiteral("insert into BEELDBANK_ACCOUNTS (NUMMER, OMSCHRIJVING, LOGIN, WACHTWOORD) values (4, 'Oud', 'wim', 'w8')"));
-    fx.dm.cdsBBAccounts->refresh();
+    fx.beeldbank.accounts().refresh();
     struct Geval {
         int account;
         TBeeldbank beeldbank;
@@ -195,19 +196,19 @@ TEST(DMBeelden, AccountLookups)
                            Geval{2, TBeeldbank::bbPlantion, false}, Geval{4, TBeeldbank::bbOnbepaald, true},
                            Geval{9, TBeeldbank::bbOnbepaald, true}}) {
         fx.dialogs.clear();
-        EXPECT_EQ(fx.dm.beeldbank().Get_BeeldbankVanAccount(g.account), g.beeldbank) << g.account;
+        EXPECT_EQ(fx.beeldbank.Get_BeeldbankVanAccount(g.account), g.beeldbank) << g.account;
         EXPECT_EQ(fx.dialogs.texts(), g.melding ? QStringList{QStringLiteral("Beeldbank Onbepaald. Controleer de gegevens !")} : QStringList{});
     }
 
-    EXPECT_EQ(fx.dm.beeldbank().Get_BeeldbankAccountOmschrijving(4), QStringLiteral("Oud"));
-    EXPECT_EQ(fx.dm.beeldbank().Get_BeeldbankAccountLogin(4), QStringLiteral("wim"));
-    EXPECT_EQ(fx.dm.beeldbank().Get_BeeldbankAccountWachtwoord(4), QStringLiteral("w8"));
-    EXPECT_FALSE(fx.dm.beeldbank().BeeldbankAccountInGebruik());
-    EXPECT_EQ(fx.dm.beeldbank().Get_BeeldbankAccountOmschrijving(2), QStringLiteral("Plantion"));
-    EXPECT_TRUE(fx.dm.beeldbank().BeeldbankAccountInGebruik());
+    EXPECT_EQ(fx.beeldbank.Get_BeeldbankAccountOmschrijving(4), QStringLiteral("Oud"));
+    EXPECT_EQ(fx.beeldbank.Get_BeeldbankAccountLogin(4), QStringLiteral("wim"));
+    EXPECT_EQ(fx.beeldbank.Get_BeeldbankAccountWachtwoord(4), QStringLiteral("w8"));
+    EXPECT_FALSE(fx.beeldbank.BeeldbankAccountInGebruik());
+    EXPECT_EQ(fx.beeldbank.Get_BeeldbankAccountOmschrijving(2), QStringLiteral("Plantion"));
+    EXPECT_TRUE(fx.beeldbank.BeeldbankAccountInGebruik());
 
     fx.dialogs.clear();
-    EXPECT_FALSE(platform::voerBewaaktUit([&] { fx.dm.beeldbank().Get_BeeldbankAccountLogin(9); }));
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { fx.beeldbank.Get_BeeldbankAccountLogin(9); }));
     EXPECT_EQ(fx.dialogs.texts(), QStringList{QStringLiteral("Onbekende Beeldbank Account : 9")});
 }
 
@@ -220,13 +221,13 @@ TEST(DMBeelden, WhatTheGettersTellReachesTheModuleOwnersAnswererNotTheInstalledO
     // An unknown account stops the action: its message goes with the stop, to
     // whoever runs the action, and nowhere on the way.
     try {
-        fx.dm.beeldbank().Get_BeeldbankAccountLogin(9);
+        fx.beeldbank.Get_BeeldbankAccountLogin(9);
         ADD_FAILURE() << "geen stop";
     } catch (const platform::ActieGestopt &stop) {
         EXPECT_EQ(stop.soort(), platform::ActieGestopt::Soort::Melding);
         EXPECT_EQ(stop.melding(), QStringLiteral("Onbekende Beeldbank Account : 9"));
     }
-    fx.dm.beeldbank().Get_BeeldbankVanAccount(9);
+    fx.beeldbank.Get_BeeldbankVanAccount(9);
     EXPECT_EQ(fx.dialogs.texts(), QStringList{QStringLiteral("Beeldbank Onbepaald. Controleer de gegevens !")});
     EXPECT_TRUE(ander.questions().empty());
     platform::setDialogs(std::move(vorige));
@@ -257,11 +258,11 @@ TEST(DMBeelden, AccountGlnComesFromTheSettingsWhenEmpty)
         zetInstelling(fx, "EAN", QString::fromLatin1(g.ean));
         zetInstelling(fx, "EAN_PLANTION", QString::fromLatin1(g.eanPlantion));
         fx.dm.ExecSQL(QStringLiteral("update BEELDBANK_ACCOUNTS set EAN = '%1' where NUMMER = %2").arg(QString::fromLatin1(g.eigen)).arg(g.account));
-        fx.dm.cdsBBAccounts->refresh();
+        fx.beeldbank.accounts().refresh();
         fx.dialogs.clear();
 
         const QString verwacht = QString::fromLatin1(g.verwacht);
-        EXPECT_EQ(fx.dm.beeldbank().Get_BeeldbankAccountEAN(g.account), verwacht) << g.account << " " << g.eigen << " " << g.ean;
+        EXPECT_EQ(fx.beeldbank.Get_BeeldbankAccountEAN(g.account), verwacht) << g.account << " " << g.eigen << " " << g.ean;
         EXPECT_EQ(fx.dm.Get_StrValue(QStringLiteral("select EAN from BEELDBANK_ACCOUNTS where NUMMER = %1").arg(g.account)), verwacht);
         EXPECT_EQ(fx.dialogs.texts(), verwacht.size() == 13 ? QStringList{} : QStringList{teKort.arg(verwacht)});
     }
@@ -286,10 +287,10 @@ TEST(DMBeelden, PhotoBookOpensPerAccountAndRemembersTheReuseChoice)
         {true, 2, {"B"}},
     };
     for (const Geval &g : gevallen) {
-        fx.dm.cdsBeelden->setIndexFieldNames(QStringLiteral("NUMMER"));
-        fx.dm.beeldbank().BeeldenOpenen(g.hergebruiken, g.account);
-        EXPECT_EQ(beeldIds(fx.dm.cdsBeelden), g.ids) << g.hergebruiken << " " << g.account;
-        EXPECT_EQ(fx.dm.beeldbank().BeeldenHergebruikFilter, g.hergebruiken);
+        fx.beeldbank.beelden().setIndexFieldNames(QStringLiteral("NUMMER"));
+        fx.beeldbank.BeeldenOpenen(g.hergebruiken, g.account);
+        EXPECT_EQ(beeldIds(&fx.beeldbank.beelden()), g.ids) << g.hergebruiken << " " << g.account;
+        EXPECT_EQ(fx.beeldbank.BeeldenHergebruikFilter, g.hergebruiken);
     }
     EXPECT_TRUE(fx.dialogs.texts().isEmpty());
 }
@@ -317,12 +318,12 @@ TEST(DMBeelden, PhotoBookShowsItsCodesAsTexts)
         beeld(fx, nummer, QStringLiteral("ID%1").arg(nummer), QStringLiteral("FOTOTYPE, SOORT, STATUS"),
               QStringLiteral("%1, %2, %3").arg(QString::fromLatin1(g.fotoType), QString::fromUtf8(g.soort), QString::fromLatin1(g.status)));
     }
-    fx.dm.beeldbank().BeeldenOpenen(false, 0);
+    fx.beeldbank.BeeldenOpenen(false, 0);
     for (int i = 0; i < nummer; ++i) {
-        ASSERT_TRUE(fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), i + 1));
+        ASSERT_TRUE(fx.beeldbank.beelden().locate(QStringLiteral("NUMMER"), i + 1));
         QStringList teksten;
         for (const char *veld : {"FOTOTYPE", "SOORT", "STATUS"})
-            teksten << fx.dm.cdsBeelden->fieldByName(QString::fromLatin1(veld)).displayText();
+            teksten << fx.beeldbank.beelden().fieldByName(QString::fromLatin1(veld)).displayText();
         EXPECT_EQ(teksten.join(u'|'), QString::fromUtf8(gevallen[i].teksten));
     }
 }
@@ -352,9 +353,9 @@ TEST(DMBeelden, ProductPicturesWithTheirFullFileNames)
         {11, 0, {QStringLiteral("IRIS|Plantion|") + fotoMap + QStringLiteral("iris.png")}},
         {12, 0, {}},
     };
-    platform::Dataset *ds = fx.dm.cdsProduct_Beelden;
+    platform::Dataset *ds = &fx.beeldbank.productBeelden();
     for (const Geval &g : gevallen) {
-        fx.dm.beeldbank().ProductBeeldenOpenen(g.product, g.account);
+        fx.beeldbank.ProductBeeldenOpenen(g.product, g.account);
         ds->setIndexFieldNames(QStringLiteral("VOLGNR"));
         QStringList rijen;
         for (ds->first(); !ds->eof(); ds->next()) {
@@ -367,12 +368,12 @@ TEST(DMBeelden, ProductPicturesWithTheirFullFileNames)
     }
 
     // The photo book gives the same paths, also for a picture it has to look for.
-    fx.dm.beeldbank().BeeldenOpenen(false, 1);
-    EXPECT_EQ(fx.dm.beeldbank().Get_BeeldBestand(1), fotoMap + QStringLiteral("roos.jpg"));
-    EXPECT_EQ(fx.dm.beeldbank().Get_BeeldBestand(2), QString());
-    EXPECT_EQ(fx.dm.beeldbank().Get_BeeldBestandVanBeeldID(QStringLiteral("TULP")), QStringLiteral("/data/partij/tulp.jpg"));
-    EXPECT_EQ(fx.dm.beeldbank().Get_BeeldBestand(-1), QStringLiteral("/data/partij/tulp.jpg"));
-    EXPECT_EQ(fx.dm.beeldbank().Get_BeeldBestandVanBeeldID(QStringLiteral("GEEN")), QString());
+    fx.beeldbank.BeeldenOpenen(false, 1);
+    EXPECT_EQ(fx.beeldbank.Get_BeeldBestand(1), fotoMap + QStringLiteral("roos.jpg"));
+    EXPECT_EQ(fx.beeldbank.Get_BeeldBestand(2), QString());
+    EXPECT_EQ(fx.beeldbank.Get_BeeldBestandVanBeeldID(QStringLiteral("TULP")), QStringLiteral("/data/partij/tulp.jpg"));
+    EXPECT_EQ(fx.beeldbank.Get_BeeldBestand(-1), QStringLiteral("/data/partij/tulp.jpg"));
+    EXPECT_EQ(fx.beeldbank.Get_BeeldBestandVanBeeldID(QStringLiteral("GEEN")), QString());
 }
 
 TEST(DMBeelden, DeletingAPictureRemovesItsProductLinks)
@@ -382,17 +383,17 @@ TEST(DMBeelden, DeletingAPictureRemovesItsProductLinks)
     beeld(fx, 2, QStringLiteral("TULP"));
     for (int beeldNummer : {1, 2})
         fx.dm.ExecSQL(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (10, %1, 'N', %1)").arg(beeldNummer));
-    fx.dm.beeldbank().ProductBeeldenOpenen(10, 0);
-    fx.dm.beeldbank().BeeldenOpenen(false, 0);
-    EXPECT_TRUE(fx.dm.beeldbank().BeeldGekoppeldAanProduct(1, 10));
+    fx.beeldbank.ProductBeeldenOpenen(10, 0);
+    fx.beeldbank.BeeldenOpenen(false, 0);
+    EXPECT_TRUE(fx.beeldbank.BeeldGekoppeldAanProduct(1, 10));
 
-    ASSERT_TRUE(fx.dm.cdsBeelden->locate(QStringLiteral("BEELDID"), QStringLiteral("ROOS")));
-    fx.dm.cdsBeelden->del();
+    ASSERT_TRUE(fx.beeldbank.beelden().locate(QStringLiteral("BEELDID"), QStringLiteral("ROOS")));
+    fx.beeldbank.beelden().del();
 
-    EXPECT_FALSE(fx.dm.beeldbank().BeeldGekoppeldAanProduct(1, 10));
-    EXPECT_TRUE(fx.dm.beeldbank().BeeldGekoppeldAanProduct(2, 10));
+    EXPECT_FALSE(fx.beeldbank.BeeldGekoppeldAanProduct(1, 10));
+    EXPECT_TRUE(fx.beeldbank.BeeldGekoppeldAanProduct(2, 10));
     EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select count(*) from BEELDEN where NUMMER = 1")), 0);
-    EXPECT_EQ(fx.dm.cdsProduct_Beelden->recordCount(), 1);
+    EXPECT_EQ(fx.beeldbank.productBeelden().recordCount(), 1);
 }
 
 TEST(DMBeelden, TheStandardFlagOfAProductPictureIsStoredWithThePost)
@@ -400,8 +401,8 @@ TEST(DMBeelden, TheStandardFlagOfAProductPictureIsStoredWithThePost)
     testsupport::TestDM fx;
     beeld(fx, 1, QStringLiteral("ROOS"));
     fx.dm.ExecSQL(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (10, 1, 'N', 3)"));
-    fx.dm.beeldbank().ProductBeeldenOpenen(10, 0);
-    platform::Dataset *ds = fx.dm.cdsProduct_Beelden;
+    fx.beeldbank.ProductBeeldenOpenen(10, 0);
+    platform::Dataset *ds = &fx.beeldbank.productBeelden();
     const QString opgeslagen = QStringLiteral("select STANDAARD from PRODUCT_BEELDEN where PRODUCT = 10 and VOLGNR = 3");
 
     // A cancelled change leaves the database as it was.
@@ -418,7 +419,7 @@ TEST(DMBeelden, TheStandardFlagOfAProductPictureIsStoredWithThePost)
     ds->post();
     EXPECT_EQ(fx.dm.Get_StrValue(opgeslagen), QStringLiteral("J"));
     EXPECT_EQ(ds->changeCount(), 0);
-    fx.dm.beeldbank().ProductBeeldenVerversen();
+    fx.beeldbank.ProductBeeldenVerversen();
     EXPECT_EQ(ds->fieldByName(QStringLiteral("STANDAARD")).asString(), QStringLiteral("J"));
 }
 
@@ -434,8 +435,8 @@ TEST(DMBeelden, TheFullFileNameOnlyComputes)
     fx.dm.ExecSQL(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (10, 1, 'J', 1)"));
     fx.dialogs.clear();
 
-    fx.dm.beeldbank().ProductBeeldenOpenen(10, 0);
-    EXPECT_EQ(fx.dm.cdsProduct_Beelden->fieldByName(QStringLiteral("Volledigebestandsnaam")).asString(),
+    fx.beeldbank.ProductBeeldenOpenen(10, 0);
+    EXPECT_EQ(fx.beeldbank.productBeelden().fieldByName(QStringLiteral("Volledigebestandsnaam")).asString(),
               fotoMap + QStringLiteral("/roos.jpg"));
     EXPECT_FALSE(QFileInfo::exists(fotoMap));
     EXPECT_TRUE(fx.dialogs.texts().isEmpty());
@@ -452,21 +453,21 @@ TEST(DMBeelden, AFailedAccountResetLeavesEverythingAsItWas)
     fx.dm.ExecSQL(QStringLiteral("create exception GEEN_PLANTION 'Plantion geweigerd'"));
     fx.dm.ExecSQL(QStringLiteral("create trigger WEIGER_PLANTION for BEELDBANK_ACCOUNTS before insert as begin "
                                  "if (new.NUMMER = 2) then exception GEEN_PLANTION; end"));
-    fx.dm.cdsBBAccounts->refresh();
+    fx.beeldbank.accounts().refresh();
     fx.dm.cdsNAW->refresh();
     fx.dialogs.answerYes();
 
-    platform::voerBewaaktUit([&] { fx.dm.beeldbank().BeeldbankAccountsResetten(fx.dialogs); });
+    platform::voerBewaaktUit([&] { fx.beeldbank.BeeldbankAccountsResetten(fx.dialogs); });
 
     EXPECT_EQ(accountRij(fx, 1), QStringLiteral("FloraHolland|F|-|eigen|-"));
     EXPECT_EQ(accountRij(fx, 4), QStringLiteral("Zuid|-|-|-|-"));
     EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select count(*) from BEELDBANK_ACCOUNTS")), 3);
     EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select BEELDBANKACCOUNT from NAW where NUMMER = 1")), 4);
     // The datasets show the stored state again, with nothing pending.
-    EXPECT_EQ(fx.dm.cdsBBAccounts->recordCount(), 3);
-    EXPECT_EQ(fx.dm.cdsBBAccounts->changeCount(), 0);
+    EXPECT_EQ(fx.beeldbank.accounts().recordCount(), 3);
+    EXPECT_EQ(fx.beeldbank.accounts().changeCount(), 0);
     EXPECT_EQ(fx.dm.cdsAlginst->changeCount(), 0);
-    EXPECT_TRUE(fx.dm.cdsBeelden->active());
+    EXPECT_TRUE(fx.beeldbank.beelden().active());
     // The refused save was reported once, after the rollback, with the
     // database's reason; nothing after it claims accounts were made.
     std::vector<ScriptedDialogs::Question> meldingen;
@@ -490,18 +491,18 @@ TEST(DMBeelden, ARefusedCommitOfTheAccountResetIsToldWithItsReason)
     fx.dm.ExecSQL(QStringLiteral("create trigger WEIGER_RESET on transaction commit as begin "
                                  "if (exists(select 1 from BEELDBANK_ACCOUNTS where NUMMER = 1 and LOGIN is distinct from "
                                  "'eigen')) then exception GEEN_RESET; end"));
-    fx.dm.cdsBBAccounts->refresh();
+    fx.beeldbank.accounts().refresh();
     fx.dialogs.answerYes();
 
-    platform::voerBewaaktUit([&] { fx.dm.beeldbank().BeeldbankAccountsResetten(fx.dialogs); });
+    platform::voerBewaaktUit([&] { fx.beeldbank.BeeldbankAccountsResetten(fx.dialogs); });
 
     const QStringList fouten = fx.dialogs.texts(ScriptedDialogs::Kind::Error);
     ASSERT_EQ(fouten.size(), 1) << fx.dialogs.texts().join(u'|').toStdString();
-    EXPECT_TRUE(fouten.first().startsWith(QStringLiteral("Databaseopdracht mislukt: Beeldbankaccounts RESET niet opgeslagen: ")))
+    EXPECT_TRUE(fouten.first().startsWith(QStringLiteral("Databaseopdracht mislukt: Beeldbankopslag RESET niet opgeslagen: ")))
         << fouten.first().toStdString();
     EXPECT_TRUE(fouten.first().contains(QStringLiteral("Reset geweigerd"))) << fouten.first().toStdString();
     EXPECT_EQ(accountRij(fx, 1).section(u'|', 3, 3), QStringLiteral("eigen"));
-    EXPECT_EQ(fx.dm.cdsBBAccounts->changeCount(), 0);
+    EXPECT_EQ(fx.beeldbank.accounts().changeCount(), 0);
 }
 
 TEST(DMBeelden, PicturesNotUploadedOfRecentUnsentNotes)
@@ -526,5 +527,5 @@ TEST(DMBeelden, PicturesNotUploadedOfRecentUnsentNotes)
     beeld(fx, 1, QStringLiteral("NIEUW"));
     beeld(fx, 2, QStringLiteral("KLAAR"), QStringLiteral("UPLOADED"), QStringLiteral("CURRENT_TIMESTAMP"));
     // Notes 1 and 2: unsent, with a message, made within the last two days.
-    EXPECT_EQ(fx.dm.beeldbank().AantalBeeldenNietGeupload(), 2);
+    EXPECT_EQ(fx.beeldbank.AantalBeeldenNietGeupload(), 2);
 }

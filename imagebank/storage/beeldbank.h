@@ -1,10 +1,14 @@
 #pragma once
-// The image-bank side of the main database: the accounts at the auctions'
-// image banks (cdsBBAccounts), the photo book of pictures (cdsBeelden,
-// reopened per account, with its display texts) and the pictures linked to one
-// product with the full path of their files (cdsProduct_Beelden). Windows
-// read and change their current rows through the methods here; the sets
-// themselves they only get to bind a grid, an editor or a navigator to.
+// The image bank's storage in the main database: the accounts at the
+// auctions' image banks (cdsBBAccounts), the photo book of pictures
+// (cdsBeelden, reopened per account, with its display texts) and the pictures
+// linked to one product with the full path of their files
+// (cdsProduct_Beelden). The sets are made on the central module's connection
+// and opened, checked and closed with its own; the storage hands its accounts
+// to the central module (core/database/beeldbankopslag.h). Windows read and
+// change the current rows through the methods here; the sets themselves they
+// only get to bind a grid, an editor or a navigator to.
+#include "core/database/beeldbankopslag.h"
 #include "core/helpers/utype.h"
 
 #include <QDateTime>
@@ -21,20 +25,14 @@ class Dialogs;
 } // namespace platform
 
 namespace core {
-
 class Mappen;
+class TDM;
+} // namespace core
 
-// One image-bank account as the windows show it (the password stays out).
-struct BeeldbankAccount {
-    int nummer = 0;
-    QString omschrijving;
-    QString beeldbank; // "F" (FloraHolland) or "P" (Plantion)
-    QString ean;
-    QString login;
-    // Accounts 1 and 2 are made from the settings and keep their bank.
-    bool IsStandaard() const { return nummer < 3; }
-    bool InGebruik() const { return beeldbank == QStringLiteral("F") || beeldbank == QStringLiteral("P"); }
-};
+namespace imagebank {
+
+using core::BeeldbankAccount;
+using core::ProductBeeld;
 
 // The photo book's current picture; texts as stored, null moments when empty.
 struct FotoboekBeeld {
@@ -51,44 +49,31 @@ struct FotoboekBeeld {
     QDateTime geldigTotEnMet;
 };
 
-// One link of the product's pictures.
-struct ProductBeeld {
-    int volgnr = 0;
-    int beeld = 0;
-    int product = 0;
-    QString code; // the picture's BEELDID
-    QString bestand;
-    bool standaard = false;
-    bool inFotoboek = false; // false: the linked picture left the photo book
-};
-
-class Beeldbank {
+class Beeldbank final : public core::Beeldbankopslag {
 public:
-    // The datasets are the central module's; `naw` and `alginst` take the
-    // accounts a reset makes. `dialogs` is the answerer of the module's owner:
-    // what the event handlers and the getters have to tell goes there.
-    Beeldbank(platform::Dataset &accounts, platform::Dataset &beelden, platform::Dataset &productBeelden,
-              platform::Dataset &alginst, platform::Dataset &naw, Mappen &mappen, platform::Dialogs &dialogs);
-    Beeldbank(const Beeldbank &) = delete;
-    Beeldbank &operator=(const Beeldbank &) = delete;
+    // Made once on the central module, before it opens its database: the
+    // sets are the module's to open and close; the grower rows and the
+    // settings take the accounts a reset makes. The module's answerer hears
+    // what the event handlers and the getters have to tell.
+    explicit Beeldbank(core::TDM &dm);
+    ~Beeldbank() override;
 
     // The account getters first make the account the current row: an unknown
     // account stops the action with a message; 0 and below leave the current row
     // as it is.
     void ZoekBeeldbankAccount(int account);
-    TBeeldbank Get_BeeldbankVanAccount(int account);
+    core::TBeeldbank Get_BeeldbankVanAccount(int account);
     QString Get_BeeldbankAccountOmschrijving(int account);
     QString Get_BeeldbankAccountLogin(int account);
     QString Get_BeeldbankAccountWachtwoord(int account); // a credential: never logged
     // Filled from the settings when empty; warns when it is not 13 characters.
     QString Get_BeeldbankAccountEAN(int account);
-    bool MeerdereBeeldbanken() const { return true; }
     bool BeeldbankAccountInGebruik() const;
     // The current account; none when the set is empty.
     std::optional<BeeldbankAccount> HuidigBeeldbankAccount() const;
     // Every account in the set's order. It walks the set as a list does, so
     // the last account is the current one afterwards.
-    QList<BeeldbankAccount> BeeldbankAccounts();
+    QList<BeeldbankAccount> BeeldbankAccounts() override;
     void BeeldbankAccountsVerversen();
     void BeeldbankAccountsOpNummer();
     // The columns of the account list, in order: NUMMER (the list hides it),
@@ -103,20 +88,17 @@ public:
     void BeeldbankAccountBewaren();
     void BeeldbankAccountAnnuleren();
     void BeeldbankAccountVerwijderen();
-    // After confirmation: accounts 1 (FloraHolland) and 2 (Plantion) anew from
-    // the settings; other accounts that pictures use come back without data.
-    void BeeldbankAccountsResetten(platform::Dialogs &dialogs);
-    // The same without asking, when the accounts opened empty.
-    void BeeldbankAccountsAanvullenAlsLeeg(platform::Dialogs &dialogs);
+    void BeeldbankAccountsResetten(platform::Dialogs &dialogs) override;
+    void BeeldbankAccountsAanvullenAlsLeeg(platform::Dialogs &dialogs) override;
 
     // The photo book (cdsBeelden) and the pictures of one product.
     void BeeldenOpenen(bool alleenHergebruiken, int account);
     bool BeeldenHergebruikFilter = false; // the choice of the last BeeldenOpenen
-    void ProductBeeldenOpenen(int product, int account);
+    void ProductBeeldenOpenen(int product, int account) override;
     void ProductBeeldenVerversen();
-    bool BeeldGekoppeldAanProduct(int beeld, int product);
+    bool BeeldGekoppeldAanProduct(int beeld, int product) override;
     QString Get_BeeldBestand(int beeld); // -1: the photo book's current picture
-    QString Get_BeeldBestandVanBeeldID(const QString &beeldId);
+    QString Get_BeeldBestandVanBeeldID(const QString &beeldId) override;
     int AantalBeeldenNietGeupload();
     // The photo book's pictures that belong to `account`.
     int AantalBeeldenVanAccount(int account);
@@ -139,7 +121,7 @@ public:
 
     // The photo book's current picture, for the windows over it.
     std::optional<FotoboekBeeld> HuidigBeeld() const;
-    int HuidigBeeldNummer() const; // 0 when there is none
+    int HuidigBeeldNummer() const override; // 0 when there is none
     QString HuidigBeeldBestand();  // empty when there is none
     bool ZoekBeeld(int beeld);     // makes picture `beeld` current when it is shown
     int AantalBeelden() const;
@@ -159,29 +141,30 @@ public:
     // Returns the number done.
     int BeeldenDoorlopen(const std::function<bool(const QString &beeldId, int gedaan)> &perBeeld);
 
-    std::optional<ProductBeeld> HuidigProductBeeld() const; // none when the set is empty
-    void ProductBeeldenOpVolgnummer();
-    int ProductBeeldPositie() const;
-    void NaarProductBeeldPositie(int positie); // the last one when beyond the end
-    void NaarEersteProductBeeld();
+    std::optional<ProductBeeld> HuidigProductBeeld() const override; // none when the set is empty
+    void ProductBeeldenOpVolgnummer() override;
+    int ProductBeeldPositie() const override;
+    void NaarProductBeeldPositie(int positie) override; // the last one when beyond the end
+    void NaarEersteProductBeeld() override;
 
     // The sets themselves, only for binding a grid, an editor or a navigator.
-    platform::Dataset &accounts() { return *cdsBBAccounts; }
+    platform::Dataset &accounts() override { return *cdsBBAccounts; }
     platform::Dataset &beelden() { return *cdsBeelden; }
-    platform::Dataset &productBeelden() { return *cdsProduct_Beelden; }
+    platform::Dataset &productBeelden() override { return *cdsProduct_Beelden; }
 
 private:
     void bindBeeldbankEvents();
     void accountsOpnieuwAanmaken(platform::Dialogs &dialogs);
 
-    platform::Dataset *cdsBBAccounts;
+    core::TDM &m_dm;
     platform::Dataset *cdsBeelden;
     platform::Dataset *cdsProduct_Beelden;
+    platform::Dataset *cdsBBAccounts;
     platform::Dataset *cdsAlginst;
     platform::Dataset *cdsNAW;
-    Mappen &m_mappen;
+    core::Mappen &m_mappen;
     platform::Dialogs &m_dialogs;
     int m_teVerwijderenBeeld = 0; // the photo book's picture being deleted
 };
 
-} // namespace core
+} // namespace imagebank
