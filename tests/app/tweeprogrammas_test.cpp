@@ -336,9 +336,7 @@ struct Installatie {
         server = std::make_unique<testsupport::FirebirdServer>(wachtwoord);
         database = server->naamVan(database);
         login.password = wachtwoord;
-        QFile ini(nieuw.programma.filePath(QStringLiteral("Tulvermark_DB.ini")));
-        EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(QFile::encodeName(server->naamVan(nieuw.data)) + '\n');
+        EXPECT_TRUE(nieuw.dataOpServer(server->naamVan(nieuw.data)));
         QSettings standaard(nieuw.programma.filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat);
         standaard.setValue(QStringLiteral("Database/Wachtwoord"), wachtwoord);
         standaard.sync();

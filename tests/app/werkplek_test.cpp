@@ -60,11 +60,7 @@ TEST(NieuweWerkplek, StartsWithoutTheKeyTellsWhyWorksAndBacksUpThroughTheWindow)
     ScriptedDialogs &dialogs = eerste.dialogs;
     eerste.installeerProgrammabestanden();
     core::SetDatabaseWachtwoord(kWachtwoord);
-    {
-        QFile ini(eerste.programma.filePath(QStringLiteral("Tulvermark_DB.ini")));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(QFile::encodeName(server.naamVan(eerste.data)) + '\n');
-    }
+    ASSERT_TRUE(eerste.dataOpServer(server.naamVan(eerste.data)));
     // The first workstation stores the mailbox password (encrypted, with its key).
     QString versleuteld;
     {

@@ -60,11 +60,7 @@ TEST(Herstart, TheServerRestartsTwiceUnderTheRunningProgramAndEverySaveThroughTh
     ScriptedDialogs &dialogs = nieuw.dialogs;
     nieuw.installeerProgrammabestanden();
     core::SetDatabaseWachtwoord(kWachtwoord);
-    {
-        QFile ini(nieuw.programma.filePath(QStringLiteral("Tulvermark_DB.ini")));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(QFile::encodeName(server.naamVan(nieuw.data)) + '\n');
-    }
+    ASSERT_TRUE(nieuw.dataOpServer(server.naamVan(nieuw.data)));
     const QString database = server.naamVan(nieuw.data + QStringLiteral("QXData.fdb"));
     EigenCachemap cache;
     auto programma = app::Opstarten(nieuw.programma.path(), {});

@@ -8,6 +8,7 @@
 #include "core/database/dm.h"
 #include "tests/support/files/nieuweinstallatie.h"
 #include "tests/support/database/testdatabase.h"
+#include "tests/roads/orderinlezen.h"
 #include "tests/support/windows/bediening.h"
 
 #include <QDate>
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 using namespace testsupport;
+using namespace wegen;
 
 TEST(NotaUitOrder, NeeTakesTheNoteAwayAndFreesTheLineTwiceOverAndJaKeepsIt)
 {
@@ -40,18 +42,10 @@ TEST(NotaUitOrder, NeeTakesTheNoteAwayAndFreesTheLineTwiceOverAndJaKeepsIt)
         QFile bron(QStringLiteral(TULVERMARK_MESSAGING_FIXTURES "/order_tweeregels.edi"));
         QFile order(QDir(bestellingen).filePath(QStringLiteral("order.edi")));
         ASSERT_TRUE(bron.open(QIODevice::ReadOnly) && order.open(QIODevice::WriteOnly));
-        order.write(bron.readAll()
-                        .replace("202612141030", QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toLatin1() + "0730")
-                        .replace("202612161200", QDate::currentDate().addDays(1).toString(QStringLiteral("yyyyMMdd")).toLatin1() + "1200"));
+        order.write(OrderVanVandaag(bron.readAll(), 1));
     }
     antwoord(dialogs, QStringLiteral("Ja")); // the order's company code becomes his
-    const auto inlezen = bijVenster(QStringLiteral("Bestanden inlezen"), [&](QDialog &v) {
-        typ(v, QStringLiteral("Map"), bestellingen);
-        klik(v, QStringLiteral("Hele map inlezen"));
-        klik(v, QStringLiteral("Sluiten"));
-    });
-    menu(hoofd, {QStringLiteral("Orders"), QStringLiteral("Bestand inlezen...")});
-    ASSERT_TRUE(*inlezen);
+    ASSERT_TRUE(OrdersInlezen(hoofd, bestellingen));
     klik(hoofd, QStringLiteral("Orders"));
     auto *regels = hoofd.findChild<QTableView *>(QStringLiteral("dbgOrderRegelInfo"));
     ASSERT_TRUE(regels);

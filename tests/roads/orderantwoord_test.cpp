@@ -12,6 +12,7 @@
 // nothing and leaves nothing, and once there is room the same button sends.
 #include "app/opstart.h"
 #include "core/database/dm.h"
+#include "tests/roads/orderinlezen.h"
 #include "tests/roads/verzonden.h"
 #include "tests/support/database/testdatabase.h"
 #include "tests/support/files/nieuweinstallatie.h"
@@ -31,6 +32,7 @@
 #include <gtest/gtest.h>
 
 using namespace testsupport;
+using namespace wegen;
 
 namespace {
 
@@ -138,23 +140,15 @@ TEST(OrderAntwoord, TwoOrdersWithUndatedSecondLinesAreAnsweredWithTheOrdersDateA
         {
             QFile order(QDir(bestellingen).filePath(QStringLiteral("order%1.edi").arg(keer)));
             ASSERT_TRUE(order.open(QIODevice::WriteOnly));
-            order.write(QByteArray(voorbeeld)
-                            .replace("202612141030", QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toLatin1() + "0730")
-                            .replace("202612161200", dag + "1200")
+            order.write(OrderVanVandaag(voorbeeld, keer)
                             .replace("ORD0001", "ORD000" + QByteArray::number(keer))
                             .replace("ORD-4711", "ORD-471" + QByteArray::number(keer)));
         }
         dialogs.clear();
         if (keer == 1)
             antwoord(dialogs, QStringLiteral("Ja")); // the order's company code becomes his
-        const auto inlezen = bijVenster(QStringLiteral("Bestanden inlezen"), [&](QDialog &v) {
-            // Read files move to the archive: the folder holds the new order only.
-            typ(v, QStringLiteral("Map"), bestellingen);
-            klik(v, QStringLiteral("Hele map inlezen"));
-            klik(v, QStringLiteral("Sluiten"));
-        });
-        menu(hoofd, {QStringLiteral("Orders"), QStringLiteral("Bestand inlezen...")});
-        ASSERT_TRUE(*inlezen);
+        // Read files move to the archive: the folder holds the new order only.
+        ASSERT_TRUE(OrdersInlezen(hoofd, bestellingen));
         klik(hoofd, QStringLiteral("Orders"));
         auto *regels = hoofd.findChild<QTableView *>(QStringLiteral("dbgOrderRegelInfo"));
         ASSERT_TRUE(regels);

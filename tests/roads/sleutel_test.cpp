@@ -83,11 +83,7 @@ TEST(Sleutel, ASecondWorkstationWithoutTheKeyRefusesANewPasswordTwiceAndMakesNoK
     ScriptedDialogs &dialogs = eerste.dialogs;
     eerste.installeerProgrammabestanden();
     core::SetDatabaseWachtwoord(kWachtwoord);
-    {
-        QFile ini(eerste.programma.filePath(QStringLiteral("Tulvermark_DB.ini")));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(QFile::encodeName(server.naamVan(eerste.data)) + '\n');
-    }
+    ASSERT_TRUE(eerste.dataOpServer(server.naamVan(eerste.data)));
     // The stored passwords as the database holds them.
     const auto opgeslagen = [](app::Programma &p) {
         return kolom(p.dm->sqlConn(), QStringLiteral("select coalesce(EM_PASSW, '-') || ' ' || coalesce(AUTH_WW, '-') from ALGINST")).value(0);

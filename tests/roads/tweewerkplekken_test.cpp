@@ -12,6 +12,7 @@
 #include "tests/support/database/testthuis.h"
 #include "tests/support/files/nieuweinstallatie.h"
 #include "tests/support/kindproces.h"
+#include "tests/roads/orderinlezen.h"
 #include "tests/support/windows/bediening.h"
 
 #include <QDate>
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 using namespace testsupport;
+using namespace wegen;
 
 namespace {
 
@@ -151,18 +153,10 @@ TEST(TweeWerkplekken, AnAnswerOverALineAnsweredElsewhereIsRefusedAndToldAndTheFi
         QFile bron(QStringLiteral(TULVERMARK_MESSAGING_FIXTURES "/order_tweeregels.edi"));
         QFile order(QDir(bestellingen).filePath(QStringLiteral("order.edi")));
         ASSERT_TRUE(bron.open(QIODevice::ReadOnly) && order.open(QIODevice::WriteOnly));
-        order.write(bron.readAll()
-                        .replace("202612141030", QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toLatin1() + "0730")
-                        .replace("202612161200", QDate::currentDate().addDays(1).toString(QStringLiteral("yyyyMMdd")).toLatin1() + "1200"));
+        order.write(OrderVanVandaag(bron.readAll(), 1));
     }
     antwoord(dialogs, QStringLiteral("Ja")); // the order's company code becomes his
-    const auto inlezen = bijVenster(QStringLiteral("Bestanden inlezen"), [&](QDialog &v) {
-        typ(v, QStringLiteral("Map"), bestellingen);
-        klik(v, QStringLiteral("Hele map inlezen"));
-        klik(v, QStringLiteral("Sluiten"));
-    });
-    menu(hoofd, {QStringLiteral("Orders"), QStringLiteral("Bestand inlezen...")});
-    ASSERT_TRUE(*inlezen);
+    ASSERT_TRUE(OrdersInlezen(hoofd, bestellingen));
     int zichtbaar = 0;
     QTableView *regels = orderregels(hoofd, zichtbaar);
     ASSERT_TRUE(regels) << dialogs.texts().join(u'|').toStdString();

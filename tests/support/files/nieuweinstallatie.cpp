@@ -83,4 +83,10 @@ void NieuweInstallatie::installeerProgrammabestanden() const
     }
 }
 
+bool NieuweInstallatie::dataOpServer(const QString &serverMap) const
+{
+    QFile ini(programma.filePath(QStringLiteral("Tulvermark_DB.ini")));
+    return ini.open(QIODevice::WriteOnly) && ini.write(QFile::encodeName(serverMap) + '\n') > 0 && ini.flush();
+}
+
 } // namespace testsupport

@@ -34,6 +34,10 @@ struct NieuweInstallatie {
     // The files the installation puts beside the program (the standard
     // settings and the grid layouts), as shipped.
     void installeerProgrammabestanden() const;
+    // The data folder on a database server (`serverMap`, as the server names
+    // this installation's data folder) in "Tulvermark_DB.ini", as a
+    // workstation of that server is set up; false when it cannot be written.
+    bool dataOpServer(const QString &serverMap) const;
 
     QTemporaryDir programma;
     QTemporaryDir instellingen;
