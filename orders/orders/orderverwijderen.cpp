@@ -23,8 +23,8 @@ void OrdersVerwijderen(core::TDM &dm, std::optional<int> nummer)
     for (const QString &tabel : core::OrderregelTabellen())
         verwijder(tabel, QStringLiteral("ORDERNUMMER"));
     verwijder(QStringLiteral("ORDERS"), QStringLiteral("NUMMER"));
-    // The order lists read again once it is kept; the note list shows nothing
-    // of an order, and a note made from one keeps its lots.
+    // Announced as orders, not as notes: the note list shows nothing of an
+    // order, and a note made from one keeps its lots.
     platform::Wijzigingen::meld(dm.verbinding(), platform::Gegevens::Orders);
     platform::Vastleggen(transactie);
 }

@@ -698,8 +698,8 @@ void TfrmOrderPagina::OrderVerwijderen()
                       platform::DialogIcon::Information)
         != platform::Answer::Yes)
         return;
-    // The list follows the deletion's announcement; the notes are not read again.
     OrdersVerwijderen(m_dm, order);
+    verversen(false);
 }
 
 void TfrmOrderPagina::AlleOrdersVerwijderen()
@@ -708,6 +708,7 @@ void TfrmOrderPagina::AlleOrdersVerwijderen()
         != platform::Answer::Yes)
         return;
     OrdersVerwijderen(m_dm, std::nullopt);
+    verversen(false);
 }
 
 void TfrmOrderPagina::MaakRespons()
