@@ -9,6 +9,7 @@
 
 #include <QSqlRecord>
 
+#include <set>
 #include <vector>
 
 namespace core {
@@ -57,6 +58,7 @@ void Resultaten::PTYVWD_KoppelenAanEAB(bool alle, const QString &eabNummer)
                           {nota});
     };
     int vorigeNota = 0;
+    std::set<int> notas; // the notes whose auctioned packages this run counts anew
     platform::SqlOpdracht eab(db(), QStringLiteral("update PTYVWD set EAB = ? where NUMMER = ?"));
     EABZoeker zoeker(QSqlDatabase::database(m_verbinding, false));
     for (const QSqlRecord &r : platform::leesRijen(db(), sql, waarden)) {
@@ -69,10 +71,15 @@ void Resultaten::PTYVWD_KoppelenAanEAB(bool alle, const QString &eabNummer)
         if (nota != vorigeNota && vorigeNota > 0)
             fustenGeveildBijwerken(vorigeNota);
         vorigeNota = nota;
+        if (nota > 0)
+            notas.insert(nota);
     }
     if (vorigeNota > 0)
         fustenGeveildBijwerken(vorigeNota);
     platform::Wijzigingen::meld(m_verbinding, platform::Gegevens::Resultaten);
+    // The note lists read only the notes whose total changed.
+    if (!notas.empty())
+        platform::Wijzigingen::meld(m_verbinding, platform::Gegevens::Notas, QList<int>(notas.begin(), notas.end()));
 }
 
 void Resultaten::PTYVWD_SorteerkodenBijwerken(const QString &bericht)

@@ -546,10 +546,17 @@ void Beeldbank::BeeldMetKoppelingenVerwijderen(int beeld)
 {
     {
         platform::TransactionScope transactie(cdsBBAccounts->connectionName());
+        // The notes whose lots show this photo read again once it is kept, and no other.
+        QList<int> notas;
+        for (const QSqlRecord &r : platform::leesRijen(cdsBBAccounts->database(), QStringLiteral(
+                 "select distinct P.EAB from EAB_PARTIJ_BEELDEN PB join EAB_PARTIJEN P on P.NUMMER = PB.PARTIJ "
+                 "where PB.BEELDCODE = (select B.BEELDID from BEELDEN B where B.NUMMER = ?) and P.EAB is not null"),
+                 {beeld}))
+            notas << r.value(0).toInt();
         platform::voerUit(cdsBBAccounts->database(), QStringLiteral("delete from PRODUCT_BEELDEN where BEELD = ?"), {beeld});
         platform::voerUit(cdsBBAccounts->database(), QStringLiteral("delete from BEELDEN where NUMMER = ?"), {beeld});
-        // The lots' picture lists, which show the photo book's files, read again once it is kept.
-        platform::Wijzigingen::meld(cdsBBAccounts->connectionName(), platform::Gegevens::Notas);
+        if (!notas.isEmpty())
+            platform::Wijzigingen::meld(cdsBBAccounts->connectionName(), platform::Gegevens::Notas, notas);
         platform::Vastleggen(transactie, QStringLiteral("Transactie niet vastgelegd"));
     }
     ProductBeeldenVerversen();

@@ -11,12 +11,14 @@
 #include "messaging/reading/kolomlengtes.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
+#include "platform/actions/wijzigingen.h"
 #include "platform/system/logging.h"
 #include "platform/database/transactions.h"
 
 #include <QScopeGuard>
 
 #include <functional>
+#include <set>
 
 namespace messaging {
 
@@ -211,6 +213,7 @@ bool TEDIBericht::AperakOpslaan()
     });
     // The whole file or nothing: a file that cannot be stored stays to be read again.
     platform::TransactionScope transactie(m_dm.verbinding());
+    std::set<int> notas; // the notes whose acknowledgement status the file sets
     for (const TAperakBLok &blok : m_aperakBlokken) {
         const QVariant datum = dag(blok.DATUM);
         // Reading the same acknowledgement again replaces it with its error lines, under its own
@@ -249,11 +252,13 @@ bool TEDIBericht::AperakOpslaan()
                         .arg(kolommen.join(QStringLiteral(", "))),
                     waarden);
             // The note follows its newest acknowledgement (by its own date, then its number).
-            if (eab > 0)
+            if (eab > 0) {
+                notas.insert(eab);
                 platform::voerUit(m_dm.sqlConn(), QStringLiteral("update EAB set APERAK_STATUS = ? where NUMMER = ? and not exists (select 1 from "
                                        "APERAK A where A.EAB = ? and A.NUMMER <> ? and (A.DATUM > ? or "
                                        "(A.DATUM is not distinct from ? and A.NUMMER > ?)))"),
                         {status, eab, eab, nummer, datum, datum, nummer});
+            }
         } catch (const std::exception &fout) {
             // A confirmation without error lines (severity -1) is told as information too.
             opslagfout = [this, ernst = std::max(blok.Ernst, 0), tekst = QString::fromUtf8(fout.what()) + u'\n' + blok.TEKST] {
@@ -283,6 +288,9 @@ bool TEDIBericht::AperakOpslaan()
             }
         }
     }
+    // The note lists read those notes again once the file is kept, and no other.
+    if (!notas.empty())
+        platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Notas, QList<int>(notas.begin(), notas.end()));
     platform::Vastleggen(transactie, QStringLiteral("APERAK: vastleggen mislukt"));
     return true;
 }

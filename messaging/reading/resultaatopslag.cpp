@@ -8,6 +8,7 @@
 #include "messaging/reading/kolomlengtes.h"
 #include "platform/database/sqlopdracht.h"
 #include "platform/actions/abort.h"
+#include "platform/actions/wijzigingen.h"
 #include "platform/system/logging.h"
 #include "platform/database/transactions.h"
 
@@ -155,6 +156,9 @@ public:
                 return QStringLiteral("update EAB set FUSTEN_GEVEILD = (select sum(P.AANTAL_FUSTEN) from PTYVWD P "
                                       "where P.EAB = EAB.NUMMER) where NUMMER = ?");
             }).voerUit({nota});
+        // The note lists read those notes again once the file is kept, and no other.
+        if (!m_notas.isEmpty())
+            platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Notas, QList<int>(m_notas.begin(), m_notas.end()));
         // Rows an earlier run left unlinked.
         m_dm.resultaten().PTYVWD_KoppelenAanEAB(false, QStringLiteral("-2"));
     }

@@ -74,6 +74,8 @@ void AlleFacturenVerwijderen(core::TDM &dm)
                   QStringLiteral("update EKT set FACTUUR  = NULL "), QStringLiteral("update EKT set EAB      = NULL "),
                   QStringLiteral("update EKT set VERWERKT = 'N' "), QStringLiteral("update EAB set EKT      = NULL ")},
                  "Alle facturen verwijderen");
+    // Every note loses its clock-transaction mark: the note lists read everything.
+    platform::Wijzigingen::meld(dm.verbinding(), platform::Gegevens::Notas);
 }
 
 bool FactuurBestandToegestaan(const QString &bestand, const QString &factuurMap)

@@ -2,8 +2,9 @@
 
 #include "core/database/dm.h"
 #include "core/database/ordertabellen.h"
+#include "platform/actions/wijzigingen.h"
 #include "platform/database/sqlopdracht.h"
-#include "deliverynotes/notes/transactie.h"
+#include "platform/database/transactions.h"
 
 #include <QString>
 
@@ -18,11 +19,14 @@ void OrdersVerwijderen(core::TDM &dm, std::optional<int> nummer)
         else
             platform::voerUit(db, QStringLiteral("delete from %1").arg(tabel));
     };
-    deliverynotes::InEenTransactie(db, [&] {
-        for (const QString &tabel : core::OrderregelTabellen())
-            verwijder(tabel, QStringLiteral("ORDERNUMMER"));
-        verwijder(QStringLiteral("ORDERS"), QStringLiteral("NUMMER"));
-    });
+    platform::TransactionScope transactie(dm.verbinding());
+    for (const QString &tabel : core::OrderregelTabellen())
+        verwijder(tabel, QStringLiteral("ORDERNUMMER"));
+    verwijder(QStringLiteral("ORDERS"), QStringLiteral("NUMMER"));
+    // Announced as orders, not as notes: the note list shows nothing of an
+    // order, and a note made from one keeps its lots.
+    platform::Wijzigingen::meld(dm.verbinding(), platform::Gegevens::Orders);
+    platform::Vastleggen(transactie);
 }
 
 } // namespace orders

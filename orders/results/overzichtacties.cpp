@@ -32,7 +32,8 @@ void alles(core::TDM &dm, const QString &wat, const std::function<void()> &werk)
 }
 
 // As `alles`, for an action that changes the stored results: once they are
-// kept, every open list of results and notes reads them again.
+// kept, every open list of results reads them again (a note whose total the
+// action counts anew is announced by its number where it is written).
 void resultatenWijzigen(core::TDM &dm, const QString &wat, const std::function<void()> &werk)
 {
     alles(dm, wat, werk);
@@ -172,10 +173,12 @@ void eenKopieVerwijderen(core::TDM &dm, const Dubbel &d)
                                          "TRANSACTIE_VEILING is not distinct from ?"),
                           {weg.value(1), weg.value(2), d.barcode, nummer, d.dag, d.veiling});
     partijMetRegelsVerwijderen(dm, nummer);
-    if (const int eab = weg.value(3).toInt(); eab > 0)
+    if (const int eab = weg.value(3).toInt(); eab > 0) {
         platform::voerUit(dm.sqlConn(), QStringLiteral("update EAB set FUSTEN_GEVEILD = (select sum(P.AANTAL_FUSTEN) from PTYVWD P "
                                          "where P.EAB = EAB.NUMMER) where NUMMER = ?"),
                           {eab});
+        platform::Wijzigingen::meld(dm.verbinding(), platform::Gegevens::Notas, {eab});
+    }
 }
 
 } // namespace

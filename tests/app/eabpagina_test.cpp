@@ -14,6 +14,9 @@
 #include "deliverynotes/sending/berichtenverzenden.h"
 #include "deliverynotes/forms/notes/eabpagina.h"
 #include "deliverynotes/forms/editor/frmaanvoerbrief.h"
+#include "imagebank/storage/beeldbank.h"
+#include "messaging/reading/edilezer.h"
+#include "orders/orders/orderverwijderen.h"
 #include "deliverynotes/forms/stroombalk.h"
 #include "platform/dataset/datasetmodel.h"
 #include "tests/support/windows/bediening.h"
@@ -27,6 +30,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -578,6 +582,166 @@ TEST(TfrmMainEAB, EveryRoadThatChangesNotesReadsThoseNotesAlone)
         const QStringList naDeWeg = getoond(f);
         f.eab.overzicht().cdsEABInfo->refresh();
         EXPECT_EQ(naDeWeg, getoond(f));
+    }
+}
+
+namespace {
+
+// An interchange as a sender makes it: its own reference, its messages
+// numbered from 1, each closed with its own segment count.
+QByteArray uitwisseling(const QString &kop, const QString &referentie, const QStringList &berichten)
+{
+    QString tekst = kop.arg(referentie);
+    for (qsizetype i = 0; i < berichten.size(); ++i) {
+        const QString nummer = QString::number(i + 1);
+        const QString inhoud = berichten[i].arg(nummer);
+        tekst += inhoud + QStringLiteral("UNT+%1+%2'\n").arg(inhoud.count(u'\n') + 1).arg(nummer);
+    }
+    return (tekst + QStringLiteral("UNZ+%1+%2'\n").arg(berichten.size()).arg(referentie)).toUtf8();
+}
+
+// One sold lot of a FloraHolland result message.
+QString verkochtePartij(const char *barcode, int fusten)
+{
+    return QStringLiteral("PGI+5+C:::%1'\nNAD+AV+2'\nDTM+35:20261214:102'\nLIN+1+++0'\nPIA+5+104935:CC:161:6'\n"
+                          "LIN+2+++1'\nQTY+66:%2'\nDTM+7:202612140812:203'\nNAD+BY+1234::8++BLOEMEN BV'\n"
+                          "FTX+AAB++1:75:ZZZ+Verkocht'\nPRI+INV:0.25:CA::1:1'\n")
+        .arg(QLatin1String(barcode))
+        .arg(fusten);
+}
+
+// A confirmation of the interchange `document`, for its lot `partij`.
+QString bevestiging(const char *document, const char *partij)
+{
+    return QStringLiteral("UNH+%1+APERAK:D:96A:UN:EAB001'\nBGM+962::9+") + QLatin1String(document)
+        + QStringLiteral("'\nDTM+137:202612141000:203'\nDOC+351:::EAB'\nRFF+ACL:") + QLatin1String(partij)
+        + QStringLiteral(":1'\nDTM+171:20261214:102'\nNAD+MF+4711::9'\n");
+}
+
+} // namespace
+
+// Every road that stores what comes back or deletes what hangs on a note
+// names the notes it changed: the list of a hundred reads those alone (a
+// whole read is a hundred EAB rows at least), shows their new state, and
+// leaves out a note it changed that the list does not select (note 900, of
+// years ago). A road that changes no note the list shows reads none.
+TEST(TfrmMainEAB, EveryAnswerRoadReadsOnlyTheNotesItChanges)
+{
+    const auto lees = [](EABPagina &f, const QString &naam, const QByteArray &inhoud) {
+        QDir().mkpath(f.programmamap.filePath(QStringLiteral("post")));
+        const QString bestand = f.programmamap.filePath(QStringLiteral("post/") + naam);
+        QFile uit(bestand);
+        ASSERT_TRUE(uit.open(QIODevice::WriteOnly));
+        uit.write(inhoud);
+        uit.close();
+        messaging::EdiLezer lezer(f.fx.dm, f.vbn, platform::dialogs());
+        QStringList fouten;
+        lezer.Fout = [&fouten](const QString &regel) { fouten << regel; };
+        core::TBestandsType soort;
+        QString referentie;
+        EXPECT_TRUE(lezer.LeesBestand(bestand, QStringLiteral("veiling@example.nl"), QStringLiteral("mail-") + naam, soort, referentie))
+            << fouten.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(fouten, QStringList());
+    };
+    const auto inDeLijst = [](EABPagina &f, int nummer, const char *veld) {
+        return f.eab.overzicht().cdsEABInfo->lookup(QStringLiteral("NUMMER"), nummer, QString::fromLatin1(veld));
+    };
+    struct Geval {
+        const char *weg;
+        std::function<void(EABPagina &)> lopen;
+        std::function<void(EABPagina &)> toont;
+        // EAB rows the road may read: its own notes a few times.
+        int hoogstens;
+    };
+    const Geval gevallen[] = {
+        {"a result file read in",
+         [&lees](EABPagina &f) {
+             lees(f, QStringLiteral("uitslag.edi"),
+                  uitwisseling(QStringLiteral("UNB+UNOC:3+8713783000006:14+8712345678901:14+20261214:1030+%1'\n"), QStringLiteral("26121410300042"),
+                               {QStringLiteral("UNH+%1+PTYVWD:003:002:EF'\nBGM+PVW+X'\nDTM+137:20261214:102'\nNAD+MF+4711::9'\nCUX+2:EUR'\n")
+                                + verkochtePartij("AB1000", 3) + verkochtePartij("XY0900", 2)}));
+         },
+         [&](EABPagina &f) {
+             EXPECT_EQ(f.getal(QStringLiteral("select FUSTEN_GEVEILD from EAB where NUMMER = 900")), 2);
+             EXPECT_EQ(inDeLijst(f, 1050, "FUSTEN_GEVEILD").toInt(), 3);
+         },
+         50},
+        {"an acknowledgement read in",
+         [&lees](EABPagina &f) {
+             lees(f, QStringLiteral("aperak.edi"),
+                  uitwisseling(QStringLiteral("UNA:+.? '\nUNB+UNOA:2+8713783000006:14+8712345678901:14+261214:1000+%1'\n"),
+                               QStringLiteral("APK26121410"),
+                               {bevestiging("26121409300007", "AB1000A"), bevestiging("20010109300001", "XY0900A")}));
+         },
+         [&](EABPagina &f) {
+             EXPECT_EQ(f.getal(QStringLiteral("select APERAK_STATUS from EAB where NUMMER = 900")), core::APERAKSTATUS_BEVESTIGD);
+             EXPECT_EQ(inDeLijst(f, 1050, "APERAK_STATUS").toInt(), core::APERAKSTATUS_BEVESTIGD);
+         },
+         50},
+        {"an order deleted",
+         [](EABPagina &f) {
+             f.sql(QStringLiteral("insert into ORDERS (NUMMER, GLN_COMPANYCODE_SENDER) values (7, '8712345000005')"));
+             f.sql(QStringLiteral("insert into ORDERS_ITEMS (ORDERNUMMER, ITEM, PRODUCTCODE, RESP_STATUS, EAB) values (7, 1, 1001, 5, 1050)"));
+             orders::OrdersVerwijderen(f.fx.dm, 7);
+             EXPECT_EQ(f.getal(QStringLiteral("select count(*) from ORDERS_ITEMS")), 0);
+         },
+         [&](EABPagina &f) { EXPECT_EQ(inDeLijst(f, 1050, "PRODUCTEN").toString(), QStringLiteral("Tulp")); },
+         // The note made from the order keeps its lots: no note is read.
+         1},
+        {"a photo deleted from the photo book",
+         [](EABPagina &f) {
+             f.sql(QStringLiteral("insert into BEELDEN (NUMMER, BEELDID, ACCOUNT) values (5, 'FOTO1050', 1)"));
+             f.sql(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (1, 1, 'FOTO1050')"));
+             f.eab.beeldbank().BeeldMetKoppelingenVerwijderen(5);
+             EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BEELDEN")), 0);
+         },
+         [&](EABPagina &f) { EXPECT_EQ(inDeLijst(f, 1050, "PRODUCTEN").toString(), QStringLiteral("Tulp")); },
+         20},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.weg);
+        EABPagina f;
+        for (int n = 1000; n < 1100; ++n)
+            f.nota(n, QStringLiteral("AANGEMAAKT, SOORT, EINDVESTIGING, VEILING"), QStringLiteral("'NOW', '9', 2, 2"));
+        f.nota(900, QStringLiteral("AANGEMAAKT, AANVOERDATUM, SOORT, EINDVESTIGING, VEILING, DOCUMENT_ID, VERZONDEN"),
+               QStringLiteral("'2001-01-09', '2001-01-09', '9', 2, 2, '20010109300001', '2001-01-09 09:30'"));
+        f.sql(QStringLiteral("update EAB set DOCUMENT_ID = '26121409300007', VERZONDEN = 'YESTERDAY', AANVOERDATUM = 'YESTERDAY' "
+                             "where NUMMER = 1050"));
+        f.sql(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER, OMSCHRIJVING, PRODUCTCODE, BARCODE_IN_GRID) "
+                             "values (1, 1050, 1, 'Tulp', '1001', 'AB1000')"));
+        f.sql(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER, OMSCHRIJVING, PRODUCTCODE, BARCODE_IN_GRID) "
+                             "values (2, 900, 1, 'Roos', '1001', 'XY0900')"));
+        Hoofdvenster h(f.fx.dm, f.vbn, f.eab, f.alg);
+        TfrmMain &frm = h.frm;
+        frm.show();
+        kiesVestiging(frm);
+        ASSERT_EQ(rijen(frm), 100); // note 900 is not selected
+        f.fx.dialogs.clear();
+
+        const qint64 vooraf = eabRijenGelezen(f);
+        g.lopen(f);
+        const qint64 gelezen = eabRijenGelezen(f) - vooraf;
+
+        EXPECT_LT(gelezen, g.hoogstens) << f.fx.dialogs.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(rijen(frm), 100);
+        EXPECT_FALSE(f.eab.overzicht().cdsEABInfo->locate(QStringLiteral("NUMMER"), 900));
+        g.toont(f);
+        EXPECT_FALSE(frm.Bezig());
+        // Row for row what a whole read of the list shows.
+        platform::Dataset &ds = *f.eab.overzicht().cdsEABInfo;
+        const auto getoond = [&ds] {
+            QStringList uit;
+            for (int rij = 0; rij < ds.viewRowCount(); ++rij) {
+                QStringList cellen;
+                for (const char *veld : {"NUMMER", "FUSTEN_GEVEILD", "APERAK_STATUS", "PRODUCTEN"})
+                    cellen << ds.valueAt(rij, ds.fieldByName(QString::fromLatin1(veld)).index()).toString();
+                uit << cellen.join(QLatin1Char('|'));
+            }
+            return uit;
+        };
+        const QStringList naDeWeg = getoond();
+        ds.refresh();
+        EXPECT_EQ(naDeWeg, getoond());
     }
 }
 

@@ -234,11 +234,14 @@ TfrmEABPagina::TfrmEABPagina(core::Shell &shell, const Modules &modules)
         LijstKolommenInrichten();
     });
     platform::voerBewaaktUit([this] { BriefnummerVoorraadTonen(); });
-    // The list follows what the program stored: notes, their lots, their
-    // acknowledgements and sale results; the result panel follows the results.
+    // The list follows the notes and their lots. A road that stores
+    // acknowledgements or sale results announces the notes whose status or
+    // auctioned packages it set as notes, so that the list reads those alone
+    // (and nothing for results of lots on no note); the result panel follows
+    // the results.
     using platform::Gegevens;
     new platform::Wijzigingsvolger(
-        this, {Gegevens::Notas, Gegevens::Partijen, Gegevens::Aperaks, Gegevens::Resultaten},
+        this, {Gegevens::Notas, Gegevens::Partijen},
         [this] { return lijstenVerversen({m_eab.overzicht().cdsEABInfo}); },
         [this](const QList<int> &notas) { return notasVerversen(*m_eab.overzicht().cdsEABInfo, notas); });
     new platform::Wijzigingsvolger(this, {Gegevens::Resultaten}, [this] {

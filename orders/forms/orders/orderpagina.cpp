@@ -699,7 +699,7 @@ void TfrmOrderPagina::OrderVerwijderen()
         != platform::Answer::Yes)
         return;
     OrdersVerwijderen(m_dm, order);
-    acVerversExecute();
+    verversen(false);
 }
 
 void TfrmOrderPagina::AlleOrdersVerwijderen()
@@ -708,7 +708,7 @@ void TfrmOrderPagina::AlleOrdersVerwijderen()
         != platform::Answer::Yes)
         return;
     OrdersVerwijderen(m_dm, std::nullopt);
-    acVerversExecute();
+    verversen(false);
 }
 
 void TfrmOrderPagina::MaakRespons()
