@@ -1,12 +1,12 @@
 #pragma once
-// The times of the Orders overview, for one load of it: when a line came in
-// ("HH:mm" today, "dd-MM HH:mm" this year, "dd-MM-yyyy HH:mm" before) and
-// until when it may be answered (half an hour later; "(verlopen)" after that
-// moment unless the line is dealt with). The overview has a row per order
-// line and these texts were the costliest part of it, so they are written
-// digit by digit and compared in milliseconds since the epoch. Local time is
-// read as QDateTime reads it: on a day whose clocks change the deadline is
-// taken through QDateTime itself.
+// The times of the Orders overview, for one load of it: when a line came
+// in ("HH:mm" today, "dd-MM HH:mm" this year, "dd-MM-yyyy HH:mm" in another
+// year) and until when it may be answered (half an hour later; "(verlopen)"
+// after that moment unless the line is dealt with). The overview has a row
+// per order line and these texts were the costliest part of it, so they are
+// written digit by digit and compared in milliseconds since the epoch. Local
+// time is read as QDateTime reads it: on a day whose clocks change the
+// deadline is taken through QDateTime itself.
 #include <QDateTime>
 #include <QHash>
 #include <QString>
