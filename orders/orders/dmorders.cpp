@@ -29,7 +29,6 @@ TDM_ORDERS::TDM_ORDERS(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialog
     , m_dlg(dlg)
 {
     setObjectName(QStringLiteral("DM_ORDERS"));
-    m_huidigJaar = QDate::currentDate().year();
 
     cdsOrders = maak("cdsOrders", QStringLiteral("NUMMER"), false);
     cdsOrders->setCommandText(QStringLiteral("select * from orders where nummer = :nummer"));

@@ -14,6 +14,7 @@
 //
 // Every edit of an editable dataset is written back after its post or
 // delete; a failure is told to the user and the change stays pending.
+#include "orders/orders/overzichttijden.h"
 #include "platform/dataset/dataset.h"
 
 #include <QDateTime>
@@ -22,6 +23,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -84,6 +86,8 @@ public:
     // Attaches (`aan`) or detaches the overview's calculated-field handler
     // (a test switch: rows read while detached leave those fields empty).
     void OverzichtBerekenen(bool aan);
+    // The clock the overview's times are compared with, read at each load; tests set it.
+    std::function<QDateTime()> klok = [] { return QDateTime::currentDateTime(); };
 
     // The current line of cdsOrders_Items: whether there is one, whether its
     // response went out (its answer may no longer change), and its
@@ -234,11 +238,10 @@ private:
     // The datasets of the current order, its lines and their details.
     std::vector<platform::Dataset *> m_orderDatasets;
     bool m_detailsGeladen = false;
-    int m_huidigJaar = 0;
     // Read once per load of the overview: the offer bank's GLN setting and
     // the moment its times are compared with.
     QString m_aanbodsbankGLN;
-    QDateTime m_nu;
+    OverzichtTijden m_tijden;
     platform::Dataset::Event m_overzichtBerekening;
     // The overview's fields, found once per open.
     std::unique_ptr<OverzichtVelden> m_overzichtVelden;

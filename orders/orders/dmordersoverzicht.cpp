@@ -4,14 +4,12 @@
 #include "orders/orders/eerstevansoort.h"
 #include "orders/orders/koperbijean.h"
 #include "orders/orders/ordertekst.h"
+#include "orders/orders/overzichttijden.h"
 #include "orders/orders/overzichtvelden.h"
 #include "platform/actions/dialogs.h"
 #include "platform/system/logging.h"
 
-#include <QDate>
-#include <QFileInfo>
-
-#include <cstdio>
+#include <algorithm>
 #include <functional>
 
 // The overview of order lines of the main window's Orders tab: its statement
@@ -25,27 +23,11 @@ using platform::LogChannel;
 
 namespace {
 
-// "HH:mm", "dd-MM" and "dd-MM-yyyy", written directly: parsing a date
-// format for every row of the overview costs more than the row's other texts.
-QString uurMinuut(QTime t)
+// The file's name without its folder; '/' and '\\' both end a folder, as
+// the senders' paths may come from either kind of system.
+QString bestandZonderMap(const QString &pad)
 {
-    char tekst[32];
-    std::snprintf(tekst, sizeof tekst, "%02d:%02d", t.hour(), t.minute());
-    return QString::fromLatin1(tekst);
-}
-
-QString dagMaand(QDate d)
-{
-    char tekst[32];
-    std::snprintf(tekst, sizeof tekst, "%02d-%02d", d.day(), d.month());
-    return QString::fromLatin1(tekst);
-}
-
-QString dagMaandJaar(QDate d)
-{
-    char tekst[48];
-    std::snprintf(tekst, sizeof tekst, "%02d-%02d-%04d", d.day(), d.month(), d.year());
-    return QString::fromLatin1(tekst);
+    return pad.mid(std::max(pad.lastIndexOf(u'/'), pad.lastIndexOf(u'\\')) + 1);
 }
 
 // The text kept in `bewaard` for `gln`, made by `maak` the first time.
@@ -147,7 +129,7 @@ void TDM_ORDERS::OpenOrderEnRegelInfo(platform::Dialogs &dlg, int periode, int s
     m_koperTeksten.clear();
     m_afkomstTeksten.clear();
     m_aanbodsbankGLN = AanbodsbankGLN();
-    m_nu = QDateTime::currentDateTime();
+    m_tijden = OverzichtTijden(klok());
     Vul_ClientDataset(cdsOrderEnRegelInfo, sql);
     // The first row's order becomes current (or none); its details wait until something reads them.
     SetOrdernummer(cdsOrderEnRegelInfo->isEmpty() ? 0 : cdsOrderEnRegelInfo->integer("ORDERNUMMER"));
@@ -170,8 +152,8 @@ void TDM_ORDERS::zetOverzichtVelden()
             m_overzichtVelden = std::make_unique<OverzichtVelden>(d);
         const OverzichtVelden &v = *m_overzichtVelden;
         const bool aanbodsbank = IsAanbodsbank(v.glnAfzender->asString(), m_aanbodsbankGLN);
-        const QVariant status = v.respStatus->value();
-        const int st = status.toInt();
+        const bool zonderStatus = v.respStatus->isNull();
+        const int st = v.respStatus->asInteger();
         v.aanbodsbank->setValue(aanbodsbank);
 
         const QString koperEan = v.koperEan->asString().trimmed();
@@ -181,10 +163,10 @@ void TDM_ORDERS::zetOverzichtVelden()
         const QString antwoordAdres = v.mailResponse->asString().trimmed();
         v.deelnemerEmail->setValue(antwoordAdres.isEmpty() ? QStringLiteral("Afzender onbepaald.") : antwoordAdres);
         v.documentVnr->setValue(v.documentId->asString() + QStringLiteral(" /") + v.documentVnrNummer->asString());
-        v.bestelling->setValue(QStringLiteral("%1 %2").arg(v.aantalBesteld->asInteger()).arg(BesteleenheidTekst(v.besteleenheid->asString())));
+        v.bestelling->setValue(QString::number(v.aantalBesteld->asInteger()) + u' ' + BesteleenheidTekst(v.besteleenheid->asString()));
         v.productomschrijving->setValue(v.omschrijving->asString());
         v.product->setValue(v.productcode->asString());
-        v.bestand->setValue(QFileInfo(v.bestandsnaam->asString().replace(u'\\', u'/')).fileName());
+        v.bestand->setValue(bestandZonderMap(v.bestandsnaam->asString()));
         QString product = v.omschrijvingUitgebreid->asString();
         if (product.trimmed() == u"()")
             product = QStringLiteral("(VBN :) ") + m_vbn.producten().GetProductnaam(v.productcode->asInteger());
@@ -211,26 +193,15 @@ void TDM_ORDERS::zetOverzichtVelden()
         }
         v.calcStatus->setValue(statustekst);
         v.statusnummer->setValue(statusnummer);
-        v.calcResponseStatus->setValue(aanbodsbank ? QStringLiteral("nvt") : ResponsOverzichtTekst(status));
-        v.calcRespStatus->setValue(aanbodsbank ? QVariant(5) : status);
+        v.calcResponseStatus->setValue(aanbodsbank ? QStringLiteral("nvt") : ResponsOverzichtTekst(st));
+        v.calcRespStatus->setValue(aanbodsbank ? QVariant(5) : zonderStatus ? QVariant() : QVariant(st));
 
-        const QDateTime aangemaakt = v.tijdstempel->asDateTime();
-        QString aangemaaktTekst;
-        if (aangemaakt.isValid()) {
-            const QDate dag = aangemaakt.date();
-            const QString uur = uurMinuut(aangemaakt.time());
-            aangemaaktTekst = dag == m_nu.date()         ? uur
-                            : dag.year() == m_huidigJaar ? dagMaand(dag) + u' ' + uur
-                                                         : dagMaandJaar(dag) + u' ' + uur;
-        }
-        v.calcAangemaakt->setValue(aangemaaktTekst);
+        const OverzichtTijden::Tijden tijden = m_tijden.bereken(v.tijdstempel->asDateTime(), statusnummer.toInt() == 2);
+        v.calcAangemaakt->setValue(tijden.aangemaakt);
         v.calcBelading->setValue(BeladingTekst(v.aantalTableaus->asInteger(), v.tmAantal->asInteger(), v.fustinhoud->asInteger()));
         v.calcEAB->setValue(v.eab->asInteger() > 0);
-        const QDateTime deadline = aangemaakt.addSecs(30 * 60);
-        const bool teLaat = aangemaakt.isValid() && m_nu > deadline && statusnummer.toInt() != 2;
-        v.calcTeLaat->setValue(teLaat);
-        const QString tijd = aangemaakt.isValid() ? uurMinuut(deadline.time()) : QString();
-        v.calcAntwoordenVoor->setValue(teLaat ? tijd + QStringLiteral("(verlopen)") : tijd);
+        v.calcTeLaat->setValue(tijden.teLaat);
+        v.calcAntwoordenVoor->setValue(tijden.antwoordenVoor);
     };
     // Each open may bring other field objects.
     const Dataset::Event logOpen = o->beforeOpen;

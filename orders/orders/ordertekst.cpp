@@ -72,7 +72,7 @@ QString BeladingTekst(int aantalTableaus, int tmAantal, int fustinhoud)
 {
     const int n = fustinhoud > 1 ? tmAantal / fustinhoud : tmAantal;
     if (aantalTableaus > 0)
-        return QStringLiteral("%1 x %2").arg(aantalTableaus).arg(n / aantalTableaus);
+        return QString::number(aantalTableaus) + QStringLiteral(" x ") + QString::number(n / aantalTableaus);
     return QString::number(n);
 }
 

@@ -8,6 +8,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -114,9 +115,15 @@ void Field::setValue(const QVariant &value)
     m_dataset->setFieldValue(*this, value);
 }
 
+const QVariant &Field::current() const
+{
+    m_dataset->checkActive();
+    return std::as_const(m_dataset->m_buffer)[m_index];
+}
+
 bool Field::isNull() const
 {
-    const QVariant v = value();
+    const QVariant &v = current();
     return !v.isValid() || v.isNull();
 }
 
@@ -152,40 +159,43 @@ QString Field::textOf(const QVariant &v) const
 
 QString Field::asString() const
 {
-    return textOf(value());
+    return textOf(current());
 }
 
 namespace {
 
+// The value as T: straight from the variant when it already holds a T (a
+// column read as its own type, as most are), else converted.
 template <typename T>
-T convertedOr(const Field &field, int type, T fallback, T (*extract)(const QVariant &))
+T convertedOr(const Field &field, const QVariant &v, int type, T fallback)
 {
-    const QVariant v = field.value();
     if (!v.isValid() || v.isNull())
         return fallback;
+    if (v.userType() == type)
+        return v.value<T>();
     const std::optional<QVariant> c = values::convert(v, type);
     if (!c)
         throw DatasetError(QStringLiteral("'%1' is geen geldige waarde voor veld '%2'").arg(v.toString(), field.fieldName()));
     if (c->isNull())
         return fallback;
-    return extract(*c);
+    return c->value<T>();
 }
 
 } // namespace
 
 int Field::asInteger() const
 {
-    return convertedOr<int>(*this, QMetaType::Int, 0, [](const QVariant &v) { return v.toInt(); });
+    return convertedOr<int>(*this, current(), QMetaType::Int, 0);
 }
 
 qint64 Field::asLargeInt() const
 {
-    return convertedOr<qint64>(*this, QMetaType::LongLong, 0, [](const QVariant &v) { return qint64(v.toLongLong()); });
+    return convertedOr<qint64>(*this, current(), QMetaType::LongLong, 0);
 }
 
 double Field::asFloat() const
 {
-    return convertedOr<double>(*this, QMetaType::Double, 0.0, [](const QVariant &v) { return v.toDouble(); });
+    return convertedOr<double>(*this, current(), QMetaType::Double, 0.0);
 }
 
 Decimal Field::asDecimal() const
@@ -202,17 +212,17 @@ Decimal Field::asDecimal() const
 
 QDateTime Field::asDateTime() const
 {
-    return convertedOr<QDateTime>(*this, QMetaType::QDateTime, QDateTime(), [](const QVariant &v) { return v.toDateTime(); });
+    return convertedOr<QDateTime>(*this, current(), QMetaType::QDateTime, QDateTime());
 }
 
 QDate Field::asDate() const
 {
-    return convertedOr<QDate>(*this, QMetaType::QDate, QDate(), [](const QVariant &v) { return v.toDate(); });
+    return convertedOr<QDate>(*this, current(), QMetaType::QDate, QDate());
 }
 
 bool Field::asBoolean() const
 {
-    return convertedOr<bool>(*this, QMetaType::Bool, false, [](const QVariant &v) { return v.toBool(); });
+    return convertedOr<bool>(*this, current(), QMetaType::Bool, false);
 }
 
 void Field::setAsString(const QString &text)

@@ -121,6 +121,8 @@ private:
     friend class Dataset;
     friend class FieldList;
     Field(Dataset *dataset, const QString &name, Kind kind, int dataType, int size);
+    // The current record's value in place: the typed reads need no copy of it.
+    const QVariant &current() const;
 
     Dataset *m_dataset;
     QString m_name;

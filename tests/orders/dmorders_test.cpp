@@ -429,6 +429,103 @@ TEST_F(OrderModule, OverviewNamesABuyerOutsideTheParticipantList)
     EXPECT_TRUE(o.fx.dialogs.texts().isEmpty());
 }
 
+// The overview's times, deadlines and file names, in the growers' time zone,
+// half past ten on a Monday: a line may be answered until half an hour after
+// it came in; a sent line or one of the offer bank is never late; the file
+// shows without its folder, whichever way its path is written.
+TEST_F(OrderModule, OverviewTimesAndFileNames)
+{
+    const QByteArray vorigeZone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Amsterdam");
+    const struct ZoneTerug {
+        QByteArray zone;
+        ~ZoneTerug() { qputenv("TZ", zone); }
+    } zoneTerug{vorigeZone};
+    o.dmOrders.klok = [] { return QDateTime(QDate(2026, 12, 14), QTime(10, 30)); };
+
+    const struct {
+        const char *tijdstempel;
+        const char *bestandsnaam;
+        const char *status;
+        const char *regelwijziging; // extra "set" of the line, or ""
+        // calcAangemaakt, calcAntwoordenVoor, calcTeLaat, bestand, calcStatus, Statusnummer,
+        // calcResponseStatus, calcResp_Status, Aanbodsbank, calcEAB, calcBelading
+        QStringList verwacht;
+    } gevallen[] = {
+        {"'2026-12-14 00:00:00'", "'C:\\Orders\\in\\ord1.edi'", "0", "",
+         {"00:00", "00:30(verlopen)", "Ja", "ord1.edi", "Openstaand", "0", "openstaand", "0", "Nee", "Nee", "40"}},
+        {"'2026-12-14 09:59:59'", "'/var/orders/ord 2.edi'", "5", "",
+         {"09:59", "10:29(verlopen)", "Ja", "ord 2.edi", "Klaar voor verzenden", "1", "geaccepteerd", "5", "Nee", "Nee", "40"}},
+        {"'2026-12-14 10:00:00'", "'ord3.edi'", "null", "",
+         {"10:00", "10:30", "Nee", "ord3.edi", "Openstaand", "0", "openstaand", "", "Nee", "Nee", "40"}},
+        {"'2026-12-14 10:00:01'", "'a\\b/c.edi'", "6", "AANTAL_TABLEAUS = 4",
+         {"10:00", "10:30", "Nee", "c.edi", "Klaar voor verzenden", "1", "tegenvoorstel", "6", "Nee", "Nee", "4 x 10"}},
+        {"'2026-12-14 23:59:00'", "'orders/'", "7", "",
+         {"23:59", "00:29", "Nee", "", "Klaar voor verzenden", "1", "afgewezen", "7", "Nee", "Nee", "40"}},
+        {"'2026-12-13 23:59:00'", "null", "24", "",
+         {"13-12 23:59", "00:29(verlopen)", "Ja", "", "Klaar voor verzenden", "1", "OK na overleg", "24", "Nee", "Nee", "40"}},
+        {"'2026-12-15 00:10:00'", "'ord7.edi'", "0", "",
+         {"15-12 00:10", "00:40", "Nee", "ord7.edi", "Openstaand", "0", "openstaand", "0", "Nee", "Nee", "40"}},
+        {"'2025-06-01 23:45:00'", "'ord8.edi'", "0", "",
+         {"01-06-2025 23:45", "00:15(verlopen)", "Ja", "ord8.edi", "Openstaand", "0", "openstaand", "0", "Nee", "Nee", "40"}},
+        {"null", "'ord9.edi'", "0", "",
+         {"", "", "Nee", "ord9.edi", "Openstaand", "0", "openstaand", "0", "Nee", "Nee", "40"}},
+        // The offer bank's line: its own status texts, and never late.
+        {"'2026-12-14 08:00:00'", "'ord10.edi'", "0", "GLN_COMPANYCODE_SENDER = '8713783248188', EAB = 3",
+         {"08:00", "08:30", "Nee", "ord10.edi", "LAB", "2", "nvt", "5", "Ja", "Ja", "40"}},
+        {"'2026-12-14 07:00:00'", "'ord11.edi'", "5", "RESPONSE_VERSTUURD = 'J'",
+         {"07:00", "07:30", "Nee", "ord11.edi", "Verstuurd", "2", "geaccepteerd", "5", "Nee", "Nee", "40"}},
+        // Half an hour of real time across the nights the clocks change; an
+        // hour that comes twice counts as its first time.
+        {"'2026-10-25 01:45:00'", "'ord12.edi'", "0", "",
+         {"25-10 01:45", "02:15(verlopen)", "Ja", "ord12.edi", "Openstaand", "0", "openstaand", "0", "Nee", "Nee", "40"}},
+        {"'2026-10-25 02:45:00'", "'ord13.edi'", "0", "",
+         {"25-10 02:45", "02:15(verlopen)", "Ja", "ord13.edi", "Openstaand", "0", "openstaand", "0", "Nee", "Nee", "40"}},
+        {"'2026-10-24 23:45:00'", "'ord14.edi'", "0", "",
+         {"24-10 23:45", "00:15(verlopen)", "Ja", "ord14.edi", "Openstaand", "0", "openstaand", "0", "Nee", "Nee", "40"}},
+        {"'2026-03-29 01:45:00'", "'ord15.edi'", "0", "",
+         {"29-03 01:45", "03:15(verlopen)", "Ja", "ord15.edi", "Openstaand", "0", "openstaand", "0", "Nee", "Nee", "40"}},
+    };
+    o.sql(QStringLiteral("insert into KOPERS (NUMMER, NAAM, EAN_CODE, FH_ADM_NR, ZICHTBAAR) values (91, 'Bloemenhandel Wit', "
+                         "'8712345000003', 4711, 'J')"));
+    int nummer = 0;
+    for (const auto &g : gevallen) {
+        o.order(++nummer);
+        o.partij(nummer, 1, 0, QStringLiteral("BY"), QStringLiteral("8712345000003"));
+        o.partij(nummer, 1, 1, QStringLiteral("SR"), QStringLiteral("8713783000007"));
+        o.regel(nummer, 1, QLatin1String(g.status), QStringLiteral(", TIJDSTEMPEL"), QStringLiteral(", ") + QLatin1String(g.tijdstempel));
+        o.sql(QStringLiteral("update ORDERS set BESTANDSNAAM = %1 where NUMMER = %2").arg(QLatin1String(g.bestandsnaam)).arg(nummer));
+        if (*g.regelwijziging)
+            o.sql(QStringLiteral("update ORDERS_ITEMS set %1 where ORDERNUMMER = %2").arg(QLatin1String(g.regelwijziging)).arg(nummer));
+    }
+
+    o.dmOrders.OpenOrderEnRegelInfo(o.fx.dialogs, 2, 0);
+    platform::Dataset &overzicht = *o.dmOrders.cdsOrderEnRegelInfo;
+    const auto teksten = [&overzicht](std::initializer_list<const char *> velden) {
+        QStringList uit;
+        for (const char *veld : velden)
+            uit << overzicht.fieldByName(QString::fromLatin1(veld)).displayText();
+        return uit;
+    };
+    bool bekend = false;
+    const QString veiling = o.vbn.relaties().GetDeelnemerNaam(QStringLiteral("8713783000007"), bekend);
+    nummer = 0;
+    for (const auto &g : gevallen) {
+        ASSERT_TRUE(overzicht.locate(QStringLiteral("ORDERNUMMER"), ++nummer));
+        EXPECT_EQ(teksten({"calcAangemaakt", "calcAntwoordenVoor", "calcTeLaat", "bestand", "calcStatus", "Statusnummer",
+                           "calcResponseStatus", "calcResp_Status", "Aanbodsbank", "calcEAB", "calcBelading"}),
+                  g.verwacht)
+            << g.tijdstempel;
+        EXPECT_EQ(teksten({"Koper", "Deelnemer_email", "Document /vnr", "Bestelling", "Productomschrijving", "Product",
+                           "calcProductOmschrijving", "Afkomst_EAN", "Afkomst_info"}),
+                  (QStringList{"4711 Bloemenhandel Wit (8712345000003 komt niet voor in deelnemerslijst) ",
+                               "koper@veiling.example", QStringLiteral("DOC%1 /3").arg(nummer), "40 fust", "Cymbidium",
+                               "105560", "Cymbidium", "8713783000007", veiling}))
+            << g.tijdstempel;
+    }
+    EXPECT_TRUE(o.fx.dialogs.texts().isEmpty());
+}
+
 // The report lines describe their unit and product both ways.
 TEST_F(OrderModule, ReportLinesDescribeUnitAndProduct)
 {

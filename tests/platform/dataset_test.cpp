@@ -386,3 +386,55 @@ TEST_F(DatasetTest, OtherColumnTypesRoundTrip)
     EXPECT_EQ(cds.fieldByName(QStringLiteral("MEMO")).asString(), QStringLiteral("Regel één\nRegel twee"));
     EXPECT_EQ(cds.fieldByName(QStringLiteral("KLEIN")).asInteger(), -7);
 }
+
+// A typed read of a column of its own type takes the value as it is; of any
+// other type it converts, refuses what is no such value with its reason, and
+// reads a null as the type's default.
+TEST_F(DatasetTest, TypedReadsOfOwnAndOtherTypes)
+{
+    Dataset cds;
+    openKopers(cds, QStringLiteral("select cast(-7 as integer) GETAL, cast(1234567890123 as bigint) GROOT, "
+                                   "cast(2.5 as double precision) KOMMA, cast('2024-06-01' as date) DAG, "
+                                   "cast('2024-06-01 13:45:10' as timestamp) MOMENT, cast(' 42 ' as varchar(9)) TEKST, "
+                                   "cast('J' as char(3)) VLAG, cast('twee' as varchar(9)) WOORD, "
+                                   "cast(null as timestamp) LEEG from RDB$DATABASE"));
+    const auto veld = [&cds](const char *naam) -> Field & { return cds.fieldByName(QString::fromLatin1(naam)); };
+    const QDate dag(2024, 6, 1);
+    const struct {
+        const char *veld;
+        QVariant (*lees)(const Field &);
+        QVariant verwacht;
+    } gevallen[] = {
+        {"GETAL", [](const Field &f) { return QVariant(f.asInteger()); }, -7},
+        {"GETAL", [](const Field &f) { return QVariant(qlonglong(f.asLargeInt())); }, qlonglong(-7)},
+        {"GETAL", [](const Field &f) { return QVariant(f.asFloat()); }, -7.0},
+        {"GETAL", [](const Field &f) { return QVariant(f.asBoolean()); }, true},
+        {"GROOT", [](const Field &f) { return QVariant(qlonglong(f.asLargeInt())); }, qlonglong(1234567890123LL)},
+        {"KOMMA", [](const Field &f) { return QVariant(f.asFloat()); }, 2.5},
+        {"KOMMA", [](const Field &f) { return QVariant(f.asInteger()); }, 3},
+        {"DAG", [](const Field &f) { return QVariant(f.asDate()); }, dag},
+        {"DAG", [](const Field &f) { return QVariant(f.asDateTime()); }, QDateTime(dag, QTime(0, 0))},
+        {"MOMENT", [](const Field &f) { return QVariant(f.asDateTime()); }, QDateTime(dag, QTime(13, 45, 10))},
+        {"MOMENT", [](const Field &f) { return QVariant(f.asDate()); }, dag},
+        {"TEKST", [](const Field &f) { return QVariant(f.asInteger()); }, 42},
+        {"TEKST", [](const Field &f) { return QVariant(f.asFloat()); }, 42.0},
+        {"VLAG", [](const Field &f) { return QVariant(f.asBoolean()); }, true},
+        {"LEEG", [](const Field &f) { return QVariant(f.asDateTime().isValid()); }, false},
+        {"LEEG", [](const Field &f) { return QVariant(f.asInteger()); }, 0},
+        {"LEEG", [](const Field &f) { return QVariant(f.isNull()); }, true},
+        {"LEEG", [](const Field &f) { return QVariant(f.asString()); }, QString()},
+    };
+    for (const auto &g : gevallen) {
+        const QVariant gelezen = g.lees(veld(g.veld));
+        EXPECT_EQ(gelezen.userType(), g.verwacht.userType()) << g.veld;
+        EXPECT_EQ(gelezen, g.verwacht) << g.veld << " " << gelezen.toString().toStdString();
+    }
+    try {
+        veld("WOORD").asInteger();
+        ADD_FAILURE();
+    } catch (const DatasetError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("'twee' is geen geldige waarde voor veld 'WOORD'"));
+    }
+    cds.close();
+    EXPECT_THROW(veld("GETAL").asInteger(), DatasetError);
+}
