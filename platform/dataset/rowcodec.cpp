@@ -61,11 +61,14 @@ bool isNullBit(const char *row, int column)
 }
 
 // True for well-formed UTF-8 (no overlong forms, no surrogates, nothing past
-// U+10FFFF): exactly the bytes that QString::fromUtf8 takes as they are.
+// U+10FFFF) that does not begin with a byte order mark: exactly the bytes
+// that QString::fromUtf8 takes as they are.
 bool isUtf8(const char *text, std::size_t size)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(text);
     const unsigned char *end = p + size;
+    if (size >= 3 && p[0] == 0xef && p[1] == 0xbb && p[2] == 0xbf)
+        return false;
     while (p < end) {
         const unsigned char c = *p;
         if (c < 0x80) {
