@@ -1,5 +1,7 @@
 #include "platform/database/firebird.h"
 
+#include "platform/database/firebirdstatus.h"
+
 #include "platform/system/logging.h"
 #include "platform/system/stopsignalen.h"
 
@@ -29,19 +31,6 @@ namespace {
 const char *const kSystemConf = "/etc/firebird/3.0/firebird.conf";
 const char *const kSystemPlugins = "/etc/firebird/3.0/plugins.conf";
 const char *const kSystemLibDir = "/usr/lib/x86_64-linux-gnu/firebird/3.0";
-
-QString statusText(const ISC_STATUS *status)
-{
-    QString text;
-    char buffer[512];
-    const ISC_STATUS *vector = status;
-    while (fb_interpret(buffer, sizeof buffer, &vector) > 0) {
-        if (!text.isEmpty())
-            text += QLatin1Char('\n');
-        text += QString::fromLocal8Bit(buffer);
-    }
-    return text;
-}
 
 // Another copy of the program may read the root while this one starts: a
 // link that is already right stays, and a new one replaces the old in one

@@ -2,6 +2,7 @@
 #include "platform/dataset/fetchrows.h"
 
 #include "platform/database/inlezen.h"
+#include "platform/dataset/firebirdrijen.h"
 #include "platform/dataset/kolomcodering.h"
 #include "platform/dataset/rowstore.h"
 #include "platform/database/sqltext.h"
@@ -53,12 +54,14 @@ std::shared_ptr<RowStore> fetchRows(const QSqlDatabase &db, const QString &comma
         query.bindValue(i, params.value(names[i]));
     }
     Inlezen::begint();
-    if (!Inlezen::voerUitTotEersteRij(query, verbinding)) {
+    const auto fout = [&](const QSqlError &error) {
         // A lost connection is told in the grower's words, not with the statement.
-        if (isVerbindingVerloren(query.lastError()))
-            gooiDatabasefout(verbinding, query.lastError());
-        return mislukt(QStringLiteral("%1\n%2").arg(query.lastError().text(), commandText));
-    }
+        if (isVerbindingVerloren(error))
+            gooiDatabasefout(verbinding, error);
+        return mislukt(QStringLiteral("%1\n%2").arg(error.text(), commandText));
+    };
+    if (!Inlezen::voerUitTotEersteRij(query, verbinding))
+        return fout(query.lastError());
 
     const bool firebird = db.driverName() == QLatin1String("QIBASE");
     const QSqlRecord record = query.record();
@@ -89,20 +92,35 @@ std::shared_ptr<RowStore> fetchRows(const QSqlDatabase &db, const QString &comma
     std::vector<const Kolomcodering *> coderingen;
     for (const FieldDef &c : store->columns)
         coderingen.push_back(kolomcodering(c.originTable, c.name));
-    for (bool rij = query.isValid(); rij; rij = query.next()) {
+    const auto bewaar = [&] {
+        const int id = store->appendFetched(writer.data(), writer.size());
+        if (Inlezen::actief() && (id + 1) % 2000 == 0)
+            Inlezen::gelezen(id + 1);
+    };
+    const auto leesRijVanQuery = [&] {
         writer.begin();
         for (int i = 0; i < count; ++i) {
             const Kolomcodering *codering = coderingen[std::size_t(i)];
             writer.add(codering ? codering->lezen(query.value(i)) : query.value(i));
         }
-        const int id = store->appendFetched(writer.data(), writer.size());
-        if (Inlezen::actief() && (id + 1) % 2000 == 0)
-            Inlezen::gelezen(id + 1);
+        bewaar();
+    };
+    if (query.isValid()) {
+        // The driver has read the first row; on Firebird the engine hands
+        // over the rest straight into the rows, without a QVariant per cell.
+        leesRijVanQuery();
+        if (const auto direct = firebird ? FirebirdRijen::voor(query, store->layout, coderingen) : nullptr) {
+            while (direct->volgende(writer))
+                bewaar();
+            if (direct->mislukt())
+                return fout(direct->fout());
+        } else {
+            while (query.next())
+                leesRijVanQuery();
+        }
     }
-    if (isVerbindingVerloren(query.lastError()))
-        gooiDatabasefout(verbinding, query.lastError());
     if (query.lastError().type() != QSqlError::NoError)
-        return mislukt(QStringLiteral("%1\n%2").arg(query.lastError().text(), commandText));
+        return fout(query.lastError());
     store->rows.shrink_to_fit();
     store->flags.shrink_to_fit();
     store->order.shrink_to_fit();

@@ -2,7 +2,8 @@
 // Running a dataset's query and reading its rows: the parameters bound by
 // name, the columns as the database describes them (exact scales, text
 // lengths in characters, coded columns read in their plain form), the rows
-// encoded into a new row store.
+// encoded into a new row store. On Firebird the rows after the first come
+// straight from the engine (FirebirdRijen) unless the statement has a blob.
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>

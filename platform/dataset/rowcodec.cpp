@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace platform::rowcodec {
 
@@ -57,6 +58,62 @@ std::size_t readVarint(const char *p, std::size_t *value)
 bool isNullBit(const char *row, int column)
 {
     return (static_cast<unsigned char>(row[column >> 3]) >> (column & 7)) & 1;
+}
+
+// True for well-formed UTF-8 (no overlong forms, no surrogates, nothing past
+// U+10FFFF) that does not begin with a byte order mark: exactly the bytes
+// that QString::fromUtf8 takes as they are.
+bool isUtf8(const char *text, std::size_t size)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(text);
+    const unsigned char *end = p + size;
+    if (size >= 3 && p[0] == 0xef && p[1] == 0xbb && p[2] == 0xbf)
+        return false;
+    while (p < end) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int follow = 0;
+        unsigned char low = 0x80, high = 0xbf; // the range of the second byte
+        if (c >= 0xc2 && c <= 0xdf) {
+            follow = 1;
+        } else if (c >= 0xe0 && c <= 0xef) {
+            follow = 2;
+            if (c == 0xe0)
+                low = 0xa0;
+            else if (c == 0xed)
+                high = 0x9f;
+        } else if (c >= 0xf0 && c <= 0xf4) {
+            follow = 3;
+            if (c == 0xf0)
+                low = 0x90;
+            else if (c == 0xf4)
+                high = 0x8f;
+        } else {
+            return false;
+        }
+        if (end - p <= follow || p[1] < low || p[1] > high)
+            return false;
+        for (int i = 2; i <= follow; ++i) {
+            if ((p[i] & 0xc0) != 0x80)
+                return false;
+        }
+        p += follow + 1;
+    }
+    return true;
+}
+
+// `units` times 10^shift; nothing when it does not fit.
+std::optional<qint64> scaledUp(qint64 units, int shift)
+{
+    qint64 result = units;
+    for (int i = 0; i < shift; ++i) {
+        if (__builtin_mul_overflow(result, qint64(10), &result))
+            return std::nullopt;
+    }
+    return result;
 }
 
 QStringView withoutTrailingBlanks(QStringView text)
@@ -141,17 +198,16 @@ void RowWriter::add(const QVariant &value)
         addNull();
         return;
     }
-    const CellKind kind = m_layout.kinds[std::size_t(m_column)];
-    switch (kind) {
+    switch (m_layout.kinds[std::size_t(m_column)]) {
     case CellKind::Int32:
-        appendRaw<qint32>(m_bytes, value.toInt());
-        break;
+        addInt32(value.toInt());
+        return;
     case CellKind::Int64:
-        appendRaw<qint64>(m_bytes, value.toLongLong());
-        break;
+        addInt64(value.toLongLong());
+        return;
     case CellKind::Double:
-        appendRaw<double>(m_bytes, value.toDouble());
-        break;
+        addDouble(value.toDouble());
+        return;
     case CellKind::Decimal: {
         const int scale = m_layout.scales[std::size_t(m_column)];
         std::optional<Decimal> exact;
@@ -163,63 +219,45 @@ void RowWriter::add(const QVariant &value)
             if (ok && std::isfinite(d) && std::fabs(d) < 9.2e18 / std::pow(10.0, scale))
                 exact = Decimal::fromDouble(d, scale);
         }
-        if (!exact) {
+        if (exact)
+            addDecimal(exact->units(), exact->scale());
+        else
             addNull();
-            return;
-        }
-        m_bytes.push_back(char(scale));
-        appendRaw<qint64>(m_bytes, exact->units());
-        break;
+        return;
     }
     case CellKind::Bool:
-        m_bytes.push_back(value.toBool() ? '\1' : '\0');
-        break;
+        addBool(value.toBool());
+        return;
     case CellKind::Date: {
         const QDate date = value.toDate();
-        if (!date.isValid()) {
+        if (date.isValid())
+            addDate(qint32(date.toJulianDay()));
+        else
             addNull();
-            return;
-        }
-        appendRaw<qint32>(m_bytes, qint32(date.toJulianDay()));
-        break;
+        return;
     }
     case CellKind::Time: {
         const QTime time = value.toTime();
-        if (!time.isValid()) {
+        if (time.isValid())
+            addTime(time.msecsSinceStartOfDay());
+        else
             addNull();
-            return;
-        }
-        appendRaw<qint32>(m_bytes, time.msecsSinceStartOfDay());
-        break;
+        return;
     }
     case CellKind::DateTime: {
         const QDateTime dateTime = value.toDateTime();
-        if (!dateTime.isValid()) {
+        if (dateTime.isValid())
+            addDateTime(qint32(dateTime.date().toJulianDay()), dateTime.time().msecsSinceStartOfDay());
+        else
             addNull();
-            return;
-        }
-        appendRaw<qint32>(m_bytes, qint32(dateTime.date().toJulianDay()));
-        appendRaw<qint32>(m_bytes, dateTime.time().msecsSinceStartOfDay());
-        break;
+        return;
     }
-    case CellKind::Text: {
-        QString converted;
-        QStringView text;
-        if (value.userType() == QMetaType::QString) {
-            text = *static_cast<const QString *>(value.constData());
-        } else {
-            converted = value.toString();
-            text = converted;
-        }
-        if (m_layout.trimTrailingBlanks[std::size_t(m_column)])
-            text = withoutTrailingBlanks(text);
-        const std::size_t length = utf8Length(text);
-        appendVarint(m_bytes, length);
-        const std::size_t at = m_bytes.size();
-        m_bytes.resize(at + length);
-        writeUtf8(text, m_bytes.data() + at);
-        break;
-    }
+    case CellKind::Text:
+        if (value.userType() == QMetaType::QString)
+            addText(QStringView(*static_cast<const QString *>(value.constData())));
+        else
+            addText(QStringView(value.toString()));
+        return;
     case CellKind::Bytes: {
         const QByteArray bytes = value.toByteArray();
         appendVarint(m_bytes, std::size_t(bytes.size()));
@@ -235,6 +273,99 @@ void RowWriter::add(const QVariant &value)
         break;
     }
     }
+    ++m_column;
+}
+
+void RowWriter::addInt32(qint32 value)
+{
+    appendRaw<qint32>(m_bytes, value);
+    ++m_column;
+}
+
+void RowWriter::addInt64(qint64 value)
+{
+    appendRaw<qint64>(m_bytes, value);
+    ++m_column;
+}
+
+void RowWriter::addDouble(double value)
+{
+    appendRaw<double>(m_bytes, value);
+    ++m_column;
+}
+
+void RowWriter::addDecimal(qint64 units, int scale)
+{
+    const int columnScale = m_layout.scales[std::size_t(m_column)];
+    if (scale > columnScale) {
+        units = Decimal(units, scale).rescaled(columnScale).units();
+    } else if (scale < columnScale) {
+        const std::optional<qint64> scaled = scaledUp(units, columnScale - scale);
+        if (!scaled) {
+            addNull();
+            return;
+        }
+        units = *scaled;
+    }
+    m_bytes.push_back(char(columnScale));
+    appendRaw<qint64>(m_bytes, units);
+    ++m_column;
+}
+
+void RowWriter::addBool(bool value)
+{
+    m_bytes.push_back(value ? '\1' : '\0');
+    ++m_column;
+}
+
+void RowWriter::addDate(qint32 julianDay)
+{
+    appendRaw<qint32>(m_bytes, julianDay);
+    ++m_column;
+}
+
+void RowWriter::addTime(qint32 msecsSinceMidnight)
+{
+    appendRaw<qint32>(m_bytes, msecsSinceMidnight);
+    ++m_column;
+}
+
+void RowWriter::addDateTime(qint32 julianDay, qint32 msecsSinceMidnight)
+{
+    appendRaw<qint32>(m_bytes, julianDay);
+    appendRaw<qint32>(m_bytes, msecsSinceMidnight);
+    ++m_column;
+}
+
+void RowWriter::addText(const char *utf8, std::size_t size)
+{
+    if (!isUtf8(utf8, size)) {
+        addText(QStringView(QString::fromUtf8(utf8, qsizetype(size))));
+        return;
+    }
+    if (m_layout.trimTrailingBlanks[std::size_t(m_column)]) {
+        while (size > 0 && utf8[size - 1] == ' ')
+            --size;
+    }
+    appendText(utf8, size);
+}
+
+void RowWriter::addText(QStringView text)
+{
+    if (m_layout.trimTrailingBlanks[std::size_t(m_column)])
+        text = withoutTrailingBlanks(text);
+    const std::size_t length = utf8Length(text);
+    appendVarint(m_bytes, length);
+    const std::size_t at = m_bytes.size();
+    m_bytes.resize(at + length);
+    writeUtf8(text, m_bytes.data() + at);
+    ++m_column;
+}
+
+void RowWriter::appendText(const char *utf8, std::size_t size)
+{
+    appendVarint(m_bytes, size);
+    m_bytes.append(utf8, size);
     ++m_column;
 }
 

@@ -46,6 +46,23 @@ public:
     // Null or unconvertible values become null; decimals are rounded half
     // away from zero to the column's scale.
     void add(const QVariant &value);
+    // The next cell from a value already in its column's form, as a reader
+    // that gets the engine's own values writes it: each for the kind its
+    // name says.
+    void addInt32(qint32 value);
+    void addInt64(qint64 value);
+    void addDouble(double value);
+    // `units` of 10^-scale, rescaled to the column's scale (rounded half away
+    // from zero); null when it does not fit.
+    void addDecimal(qint64 units, int scale);
+    void addBool(bool value);
+    void addDate(qint32 julianDay);
+    void addTime(qint32 msecsSinceMidnight);
+    void addDateTime(qint32 julianDay, qint32 msecsSinceMidnight);
+    // UTF-8 bytes; a CHAR column's padding is dropped. Bytes that are not
+    // UTF-8 are read as QString::fromUtf8 reads them.
+    void addText(const char *utf8, std::size_t size);
+    void addText(QStringView text);
     // Copies an already encoded cell (p from cellPointer, nullptr for null).
     void addEncoded(const char *cell);
     const char *data() const { return m_bytes.data(); }
@@ -54,6 +71,7 @@ public:
 
 private:
     void setNullBit();
+    void appendText(const char *utf8, std::size_t size);
     const Layout &m_layout;
     std::string m_bytes;
     int m_column = 0;

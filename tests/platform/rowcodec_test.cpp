@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -111,6 +113,54 @@ TEST(RowCodec, UnusableValuesBecomeNull)
     const QByteArray row = writer.toByteArray();
     for (int column = 0; column < 4; ++column)
         EXPECT_EQ(rowcodec::cellPointer(layout, row.constData(), column), nullptr) << column;
+}
+
+// Text bytes as the engine hands them encode as the driver's QString of
+// them does, broken UTF-8 included; scaled units come to the column's scale.
+TEST(RowCodec, TypedAddsEncodeAsTheirQVariants)
+{
+    const struct {
+        const char *bytes;
+        bool fixedChar;
+    } texts[] = {
+        {"Caf\xc3\xa9 \xf0\x9f\x8c\xb7", false},
+        {"J   ", true},
+        {"  ", true},
+        {"\xef\xbb\xbf BOM", false},
+        {"kapot \xc3", false},
+        {"\xc0\xaf overlong", false},
+        {"\xed\xa0\x80 surrogaat", false},
+        {"\xf4\x90\x80\x80 te groot", true},
+        {"\xe2\x82 half \xe2\x82\xac   ", true},
+    };
+    for (const auto &t : texts) {
+        const rowcodec::Layout layout = layoutOf({{QMetaType::QString, 0, t.fixedChar}});
+        rowcodec::RowWriter typed(layout);
+        typed.begin();
+        typed.addText(t.bytes, std::strlen(t.bytes));
+        rowcodec::RowWriter viaVariant(layout);
+        viaVariant.begin();
+        viaVariant.add(QString::fromUtf8(t.bytes));
+        EXPECT_EQ(typed.toByteArray(), viaVariant.toByteArray()) << t.bytes;
+    }
+
+    const struct {
+        qint64 units;
+        int scale;
+        int columnScale;
+        const char *out; // empty: null
+    } decimals[] = {
+        {12345, 2, 2, "123.45"},  {12345, 2, 4, "123.4500"}, {12345, 3, 2, "12.35"},
+        {-12345, 3, 2, "-12.35"}, {-12344, 3, 2, "-12.34"},  {922337203685477580, 0, 2, ""},
+    };
+    for (const auto &d : decimals) {
+        const rowcodec::Layout layout = layoutOf({{QMetaType::Double, d.columnScale, false}});
+        rowcodec::RowWriter writer(layout);
+        writer.begin();
+        writer.addDecimal(d.units, d.scale);
+        const char *cell = rowcodec::cellPointer(layout, writer.data(), 0);
+        EXPECT_EQ(cell ? rowcodec::decodeDecimal(cell).toString() : QString(), QLatin1String(d.out)) << d.units;
+    }
 }
 
 TEST(RowCodec, CellsCompareByValueWithNullsFirst)

@@ -1,0 +1,54 @@
+#pragma once
+// The rows of a Firebird query read straight from the engine: after the
+// driver has run the statement and read its first row, the rest is fetched
+// with the client API into buffers of our own and written cell by cell into
+// the row codec, without a QVariant per cell. Each cell is encoded exactly as
+// the driver's value would be.
+#include "platform/dataset/rowcodec.h"
+
+#include <QSqlError>
+
+#include <memory>
+#include <vector>
+
+class QSqlQuery;
+
+namespace platform {
+
+class Kolomcodering;
+
+class FirebirdRijen {
+public:
+    // A reader for the rows after the current one of `query` (a QIBASE query
+    // on a row), whose columns are laid out as `layout` and decoded by
+    // `coderingen` (nullptr for a column without a coding). Null when a
+    // column cannot be read exactly this way (blobs, arrays, a coded column
+    // that is not text, a type the layout does not expect): the caller then
+    // reads on through the query.
+    static std::unique_ptr<FirebirdRijen> voor(const QSqlQuery &query, const rowcodec::Layout &layout,
+                                               const std::vector<const Kolomcodering *> &coderingen);
+    ~FirebirdRijen();
+    FirebirdRijen(const FirebirdRijen &) = delete;
+    FirebirdRijen &operator=(const FirebirdRijen &) = delete;
+
+    // Fetches the next row and writes it into `writer` (from begin() on).
+    // False after the last row, and when the fetch failed: fout() then
+    // holds the engine's reason.
+    bool volgende(rowcodec::RowWriter &writer);
+    bool mislukt() const { return m_fout.type() != QSqlError::NoError; }
+    const QSqlError &fout() const { return m_fout; }
+
+private:
+    struct Kolom;
+    FirebirdRijen() = default;
+    void schrijf(const Kolom &kolom, rowcodec::RowWriter &writer) const;
+
+    unsigned int m_statement = 0; // the driver's isc_stmt_handle
+    std::unique_ptr<char[]> m_beschrijving; // the XSQLDA of the output columns
+    std::vector<char> m_buffer;             // every column's value, as the engine writes it
+    std::vector<short> m_nulls;             // every column's null indicator
+    std::vector<Kolom> m_kolommen;
+    QSqlError m_fout;
+};
+
+} // namespace platform
