@@ -63,7 +63,11 @@ DatabaseVersie::DatabaseVersie(TDM &dm)
 
 void DatabaseVersie::ControleerDatabaseVersie(platform::Dialogs &dialogs, int programmaBuild, Upgradevenster &upgradevenster)
 {
-    const int versie = Get_DatabaseVersie();
+    ControleerDatabaseVersie(dialogs, programmaBuild, upgradevenster, Get_DatabaseVersie());
+}
+
+void DatabaseVersie::ControleerDatabaseVersie(platform::Dialogs &dialogs, int programmaBuild, Upgradevenster &upgradevenster, int versie)
+{
     Log::note(LogChannel::General, QStringLiteral("BUILDNR : %1 ; VORIGE VERSIE : %2").arg(programmaBuild).arg(versie));
 
     // Build 163 added EKT.BESTAND outside the scripts; only where it is missing.

@@ -43,6 +43,9 @@ public:
     // is made when the marker file "maakSnelkoppeling" asks for one.
     // The outcome of an upgrade is told through `dialogs`.
     void ControleerDatabaseVersie(platform::Dialogs &dialogs, int programmaBuild, Upgradevenster &upgradevenster);
+    // The same with the database's build `versie` already read (as the
+    // start-up checks read it, Get_DatabaseVersie's value).
+    void ControleerDatabaseVersie(platform::Dialogs &dialogs, int programmaBuild, Upgradevenster &upgradevenster, int versie);
     // The build in ALGINST.VERSIENUMM; 0 when it cannot be read as a number.
     // Stops the action when the connection cannot be reopened.
     int Get_DatabaseVersie();

@@ -24,9 +24,6 @@
 #include <QSqlRecord>
 #include <QTime>
 
-#include <algorithm>
-#include <array>
-
 namespace core {
 
 using platform::Dataset;
@@ -175,22 +172,30 @@ void TDM::DataModuleCreate(const QString &databasePad, Upgradevenster &upgradeve
         const QString pad = databasePad.isEmpty() ? DataMap.database(QStringLiteral("QXData.fdb")) : databasePad;
         platform::stopMetWaarschuwing(DatabaseMelding(probleem->probleem, pad, probleem->reden));
     }
-    ControleerBruikbaar(databasePad);
+    const Startgegevens start = ControleerBruikbaar(databasePad);
 
     // The passwords of this database are kept encrypted with its own key.
     RegistreerGeheimen(databasePad, verbinding());
-    // Before the product statements read the columns: an upgrade may change them.
-    m_versie->ControleerDatabaseVersie(dialogs, Get_BuildNummer(), upgradevenster);
+    m_versie->ControleerDatabaseVersie(dialogs, Get_BuildNummer(), upgradevenster, start.versie);
 
+    // An upgrade may have changed the product's columns: after one they are read again.
+    const QStringList produktKolommen = start.versie < Get_BuildNummer() ? kolommenVan(QStringLiteral("PRODUKT")) : start.produktKolommen;
+    const auto behalve = [&produktKolommen](const QStringList &weglaten) {
+        QStringList kolommen;
+        for (const QString &kolom : produktKolommen)
+            if (!weglaten.contains(kolom))
+                kolommen << kolom;
+        return kolommen;
+    };
     cdsProdukt->setCommandText(QStringLiteral("select %1 from PRODUKT where NUMMER = :nummer")
-                                   .arg(kolommenBehalve(QStringLiteral("PRODUKT"), {QStringLiteral("OVERIGESORTEERKODEN"), QStringLiteral("FOTOCODES")})));
+                                   .arg(behalve({QStringLiteral("OVERIGESORTEERKODEN"), QStringLiteral("FOTOCODES")}).join(QStringLiteral(", "))));
     QString afgeleid;
     for (int pos = 1; pos <= 4; ++pos) {
         const QString rij = QStringLiteral("from EAB_PRODUKT_SORTEERKODE s where s.PRODUKT = p.NUMMER and s.BRIEFPOS = %1").arg(pos);
         afgeleid += QStringLiteral(", (select first 1 cast(s.WAARDE as varchar(3)) %1) as SK%2_WAARDE").arg(rij).arg(pos);
         afgeleid += QStringLiteral(", (select first 1 s.SORTEERKOD %1) as SORTEERKD%2").arg(rij).arg(pos);
     }
-    QStringList lijstKolommen = kolommenBehalve(QStringLiteral("PRODUKT"), {QStringLiteral("BELADING")}).split(QStringLiteral(", "));
+    QStringList lijstKolommen = behalve({QStringLiteral("BELADING")});
     for (QString &kolom : lijstKolommen)
         kolom.prepend(QStringLiteral("p."));
     cdsproductlijst->setCommandText(QStringLiteral("select %1%2 from PRODUKT p order by p.NUMMER").arg(lijstKolommen.join(QStringLiteral(", ")), afgeleid));
@@ -240,23 +245,38 @@ void TDM::SluitAlleDatasetsZonderBewaren()
         ds->close();
 }
 
-void TDM::ControleerBruikbaar(const QString &pad)
+TDM::Startgegevens TDM::ControleerBruikbaar(const QString &pad)
 {
-    const auto weiger = [&](const QString &reden) {
-        stopMet(IsBeschadigd(reden) ? DatabaseProbleem::Beschadigd : DatabaseProbleem::Vreemd, pad, reden);
+    Startgegevens gegevens;
+    std::optional<ProbleemEnReden> probleem;
+    {
+        // Every check reads in the one transaction: one of its own per
+        // statement costs the engine two forced page writes each. Nothing is
+        // written in it; it is rolled back as it ends.
+        platform::TransactionScope lezen(m_verbinding);
+        probleem = LeesStartgegevens(gegevens);
+    }
+    if (probleem)
+        stopMet(probleem->probleem, pad, probleem->reden);
+    return gegevens;
+}
+
+std::optional<ProbleemEnReden> TDM::LeesStartgegevens(Startgegevens &gegevens)
+{
+    const auto geweigerd = [](const QString &reden) {
+        return ProbleemEnReden{IsBeschadigd(reden) ? DatabaseProbleem::Beschadigd : DatabaseProbleem::Vreemd, reden};
     };
     QSet<QString> tabellen;
     try {
         if (platform::SqlOpdracht(sqlConn(), QStringLiteral("select MON$READ_ONLY from MON$DATABASE")).eersteWaarde().toInt() == 1)
-            stopMet(DatabaseProbleem::AlleenLezen, pad, QStringLiteral("de database staat op alleen-lezen"));
-        // The tables in one read: a statement of its own per table costs the
-        // engine a transaction each, with two forced page writes.
+            return ProbleemEnReden{DatabaseProbleem::AlleenLezen, QStringLiteral("de database staat op alleen-lezen")};
+        // The tables in one read, not a statement per table.
         platform::SqlOpdracht lijst(sqlConn(), QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$RELATIONS"));
         auto &q = lijst.open();
         while (q.next())
             tabellen.insert(q.value(0).toString());
     } catch (const platform::SqlFout &fout) {
-        weiger(fout.reden());
+        return geweigerd(fout.reden());
     }
     QStringList ontbrekend;
     for (const Dataset *ds : m_datasets) {
@@ -264,23 +284,24 @@ void TDM::ControleerBruikbaar(const QString &pad)
             ontbrekend << tabelVan(ds->commandText());
     }
     if (!ontbrekend.isEmpty())
-        stopMet(DatabaseProbleem::Vreemd, pad, QStringLiteral("tabellen ontbreken: ") + ontbrekend.join(QStringLiteral(", ")));
-    if (const auto versie = m_versie->LeesDatabaseVersie(); !versie.build)
-        weiger(versie.reden);
+        return ProbleemEnReden{DatabaseProbleem::Vreemd, QStringLiteral("tabellen ontbreken: ") + ontbrekend.join(QStringLiteral(", "))};
+    const auto versie = m_versie->LeesDatabaseVersie();
+    if (!versie.build)
+        return geweigerd(versie.reden);
+    gegevens.versie = *versie.build;
+    gegevens.produktKolommen = kolommenVan(QStringLiteral("PRODUKT"));
+    return std::nullopt;
 }
 
-QString TDM::kolommenBehalve(const QString &tabel, const QStringList &weglaten)
+QStringList TDM::kolommenVan(const QString &tabel)
 {
     platform::SqlOpdracht opdracht(sqlConn(), QStringLiteral("select trim(rdb$field_name) from rdb$relation_fields "
                                                              "where rdb$relation_name = ? order by rdb$field_position"));
     auto &q = opdracht.open({tabel});
     QStringList kolommen;
-    while (q.next()) {
-        const QString kolom = q.value(0).toString();
-        if (!weglaten.contains(kolom))
-            kolommen << kolom;
-    }
-    return kolommen.join(QStringLiteral(", "));
+    while (q.next())
+        kolommen << q.value(0).toString();
+    return kolommen;
 }
 
 void TDM::OpenAlleDatasets(platform::Dialogs &dialogs)
@@ -291,13 +312,13 @@ void TDM::OpenAlleDatasets(platform::Dialogs &dialogs)
                                             + QString::fromUtf8(fout.what()));
         m_nietGeopend << QString::fromUtf8(fout.what()); // the dataset's name and the engine's reason
     };
-    const std::array<Dataset *, 2> eersten{cdsAlginst, cdsBriefnummers};
-    for (Dataset *eerst : eersten) {
-        try {
-            eerst->open();
-        } catch (const std::exception &fout) {
-            nietGeopend(eerst, fout);
-        }
+    // The settings row first, on its own: opening it may ask the grower
+    // something and write the row, and no question waits while a
+    // transaction holds rows.
+    try {
+        cdsAlginst->open();
+    } catch (const std::exception &fout) {
+        nietGeopend(cdsAlginst, fout);
     }
     {
         // One transaction for all of them: a transaction of its own per dataset
@@ -305,8 +326,8 @@ void TDM::OpenAlleDatasets(platform::Dialogs &dialogs)
         platform::TransactionScope transactie(m_verbinding);
         for (Dataset *ds : m_datasets) {
             // Datasets without a statement of their own are opened by their
-            // routines; those tried above are not tried (and told) twice.
-            if (ds->commandText().isEmpty() || ds->active() || std::find(eersten.begin(), eersten.end(), ds) != eersten.end())
+            // routines; the settings row tried above is not tried (and told) twice.
+            if (ds->commandText().isEmpty() || ds->active() || ds == cdsAlginst)
                 continue;
             try {
                 ds->open();

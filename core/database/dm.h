@@ -203,9 +203,16 @@ public:
     platform::Dataset *cdsFD_Belading;
 
 private:
+    // What start-up reads of the database before it opens the datasets.
+    struct Startgegevens {
+        int versie = 0;               // the build in the settings row
+        QStringList produktKolommen;  // PRODUKT's columns in their order
+    };
     // Read-only, missing tables, an unreadable settings row: the file is not
     // a database this program can work in. Closes the connection and stops with why.
-    void ControleerBruikbaar(const QString &pad);
+    // All of it is read in one transaction, with what start-up needs next.
+    Startgegevens ControleerBruikbaar(const QString &pad);
+    std::optional<ProbleemEnReden> LeesStartgegevens(Startgegevens &gegevens);
     [[noreturn]] void stopMet(DatabaseProbleem probleem, const QString &pad, const QString &reden);
     void SluitAlleDatasetsZonderBewaren();
     QString m_beschadigd; // the engine's reason when a table could not be read
@@ -219,7 +226,7 @@ private:
     void zorgVoorVerbinding(const QString &melding);
     // Reopens the connection after the upgrade closed it.
     friend class DatabaseVersie;
-    QString kolommenBehalve(const QString &tabel, const QStringList &weglaten);
+    QStringList kolommenVan(const QString &tabel);
 
     platform::Dialogs &m_dialogs;
     const QString m_verbinding;

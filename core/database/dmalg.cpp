@@ -8,6 +8,7 @@
 #include "core/maintenance/programmaversie.h"
 #include "platform/system/logging.h"
 #include "platform/database/sqlopdracht.h"
+#include "platform/database/transactions.h"
 
 #include <QDir>
 
@@ -44,6 +45,10 @@ void TDMAlg::DataModuleCreate(Updatevenster &venster, platform::Dialogs &dialogs
         platform::Log::warning(platform::LogChannel::Ftp, QStringLiteral("Update check mislukt: ") + QString::fromUtf8(fout.what()));
     }
     QDir::setCurrent(ProgrammaMap);
+    // One transaction for the reads: one of its own per statement costs the
+    // engine two forced page writes. Nothing is written in it; it is rolled
+    // back as it ends.
+    const platform::TransactionScope lezen(m_dm.verbinding());
     platform::Dataset *naw = m_dm.cdsNAW;
     if (naw->active())
         naw->refresh();

@@ -254,6 +254,10 @@ void TDM_EKT::zetBerekendeVelden()
 
 void TDM_EKT::DataModuleCreate()
 {
+    // One transaction for the reads: one of its own per dataset costs the
+    // engine two forced page writes. Nothing is written in it; it is rolled
+    // back as it ends.
+    const platform::TransactionScope lezen(m_dm.verbinding());
     cdsFactuuritems->open();
     BTWTarievenLaden();
     cdsBTW->open();

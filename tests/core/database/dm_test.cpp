@@ -10,6 +10,7 @@
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/database/testdatabase.h"
 #include "tests/support/database/testdm.h"
+#include "tests/support/database/testthuis.h"
 
 #include <QScopeGuard>
 #include <QSqlQuery>
@@ -304,6 +305,29 @@ TEST(TDM, FhLayoutOnlyZeroOrNinetyNine)
         EXPECT_EQ(fx.dm.cdsAlginst->fieldByName(QStringLiteral("FH_LAYOUT")).asInteger(), verwacht) << opgeslagen;
         EXPECT_EQ(waardeUit(db.connection(), QStringLiteral("select FH_LAYOUT from ALGINST")).toInt(), verwacht);
     }
+}
+
+// Every transaction costs the engine two forced page writes (its start and
+// its end): opening reads its checks and its data in a few transactions, not
+// one per check or dataset. Counted by the transaction numbers another
+// attachment sees before and after a second module opens the database.
+TEST(TDM, OpeningReadsInAFewTransactions)
+{
+    testsupport::TestDM fx;
+    QSqlDatabase ander = fx.db.connection();
+    const auto transactienummer = [&] { return waardeUit(ander, QStringLiteral("select CURRENT_TRANSACTION from RDB$DATABASE")).toLongLong(); };
+    TDM tweede{fx.dialogs};
+    imagebank::Beeldbank beeldbank{tweede};
+
+    const qint64 voor = transactienummer();
+    tweede.DataModuleCreate(testsupport::DatabaseNaamVoor(fx.db.path()), upgradevenster, fx.dialogs);
+    const qint64 gestart = transactienummer() - voor - 1;
+
+    EXPECT_TRUE(fx.dialogs.questions().empty()) << fx.dialogs.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(tweede.cdsBriefnummers->active());
+    EXPECT_FALSE(tweede.cdsProdukt->commandText().contains(QStringLiteral("FOTOCODES")));
+    EXPECT_GE(gestart, 1);
+    EXPECT_LE(gestart, 3);
 }
 
 TEST(TDM, DatabaseThatCannotBeOpenedStopsWithTheMessage)
