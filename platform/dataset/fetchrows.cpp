@@ -109,7 +109,7 @@ std::shared_ptr<RowStore> fetchRows(const QSqlDatabase &db, const QString &comma
         // The driver has read the first row; on Firebird the engine hands
         // over the rest straight into the rows, without a QVariant per cell.
         leesRijVanQuery();
-        if (const auto direct = firebird ? FirebirdRijen::voor(query, store->layout, coderingen) : nullptr) {
+        if (const auto direct = firebird ? FirebirdRijen::voor(verbinding, query, store->layout, coderingen) : nullptr) {
             while (direct->volgende(writer))
                 bewaar();
             if (direct->mislukt())
