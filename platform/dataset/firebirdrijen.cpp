@@ -146,6 +146,8 @@ std::unique_ptr<FirebirdRijen> FirebirdRijen::voor(const QSqlDatabase &db, const
             verwacht = CellKind::Bool;
             break;
         case SQL_BLOB: // text or binary: the driver gives the stored bytes of either
+            if (var.relname_length == 0) // made by the statement
+                return nullptr;
             k.soort = Kolom::Blob;
             verwacht = CellKind::Bytes;
             blobs = true;
@@ -217,8 +219,14 @@ bool FirebirdRijen::volgende(rowcodec::RowWriter &writer)
 
 bool FirebirdRijen::leesBlob(const Kolom &kolom)
 {
-    ISC_STATUS_ARRAY status{};
     auto id = lees<ISC_QUAD>(m_buffer.data() + kolom.plek);
+    // A stored blob's ID begins with its table's number; one the statement
+    // made has none, and only the driver's transaction can open it.
+    if (id.gds_quad_high == 0) {
+        m_alleenViaDriver = true;
+        return false;
+    }
+    ISC_STATUS_ARRAY status{};
     isc_blob_handle blob = 0;
     if (isc_open_blob2(status, &m_database, &m_transactie, &blob, &id, 0, nullptr)) {
         m_fout = engineFout(status);

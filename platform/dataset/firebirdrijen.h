@@ -10,7 +10,11 @@
 // own that has written nothing, so the reader starts a read-only snapshot of
 // its own on the connection and reads every row's blob by its ID in that;
 // inside an explicit transaction the rows go the driver's way, which reads
-// them in the transaction that may have written them.
+// them in the transaction that may have written them. A blob the statement
+// makes itself (LIST, a blob expression) lives only in the driver's
+// transaction: such a column goes the driver's way too, and where one shows up
+// only among the rows (a union, a view), the read stops for the caller to
+// read it again through the driver.
 #include "platform/dataset/rowcodec.h"
 
 #include <QSqlError>
@@ -41,16 +45,19 @@ public:
     FirebirdRijen &operator=(const FirebirdRijen &) = delete;
 
     // Fetches the next row and writes it into `writer` (from begin() on).
-    // False after the last row, and when the fetch failed: fout() then
-    // holds the engine's reason.
+    // False after the last row, when the fetch failed (fout() then holds the
+    // engine's reason), and at a blob only the driver can read
+    // (alleenViaDriver()).
     bool volgende(rowcodec::RowWriter &writer);
+    bool alleenViaDriver() const { return m_alleenViaDriver; }
     bool mislukt() const { return m_fout.type() != QSqlError::NoError; }
     const QSqlError &fout() const { return m_fout; }
 
 private:
     struct Kolom;
     FirebirdRijen() = default;
-    // False when a blob could not be read: m_fout then holds the reason.
+    // False when a blob could not be read: m_fout then holds the reason, or
+    // m_alleenViaDriver is set.
     bool schrijf(const Kolom &kolom, rowcodec::RowWriter &writer);
     bool leesBlob(const Kolom &kolom);
 
@@ -62,6 +69,7 @@ private:
     std::vector<short> m_nulls;             // every column's null indicator
     std::vector<char> m_blob;               // the current blob's contents, reused row after row
     std::size_t m_blobLengte = 0;
+    bool m_alleenViaDriver = false;
     std::vector<Kolom> m_kolommen;
     QSqlError m_fout;
 };

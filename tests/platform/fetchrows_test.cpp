@@ -164,9 +164,9 @@ TEST(FetchRowsTest, EveryTypeReadsAsTheQueryReadsIt)
 
 // Inside an explicit transaction a blob may be uncommitted work of that
 // transaction, which only the driver reads: a statement with blobs goes the
-// driver's way there, and so does one with an array everywhere; the rest
-// straight to the engine. The reader's own transaction ends with the reader,
-// read to the end or not.
+// driver's way there, and so does one with an array, or with a blob the
+// statement makes, everywhere; the rest straight to the engine. The reader's
+// own transaction ends with the reader, read to the end or not.
 TEST(FetchRowsTest, OnlyStatementsWithoutBlobsGoStraightToTheEngine)
 {
     datasettest::DatasetDatabase db;
@@ -174,13 +174,14 @@ TEST(FetchRowsTest, OnlyStatementsWithoutBlobsGoStraightToTheEngine)
     db.exec(QStringLiteral("create table REEKSEN (NUMMER integer not null primary key, REEKS integer[3])"));
     db.exec(QStringLiteral("insert into REEKSEN values (1, null)"));
     const QString metReeks = QStringLiteral("select * from REEKSEN");
+    const QString gemaakt = QStringLiteral("select NUMMER, NOTITIE || '' from SOORTEN");
     const int open = openTransacties(db);
     const struct {
         QString sql;
         bool binnenTransactie;
         bool direct;
     } gevallen[] = {
-        {kZonderBlob, false, true}, {kMetBlob, false, true}, {metReeks, false, false},
+        {kZonderBlob, false, true}, {kMetBlob, false, true}, {metReeks, false, false}, {gemaakt, false, false},
         {kZonderBlob, true, true},  {kMetBlob, true, false},
     };
     for (const auto &geval : gevallen) {
@@ -203,6 +204,27 @@ TEST(FetchRowsTest, OnlyStatementsWithoutBlobsGoStraightToTheEngine)
         }
         EXPECT_EQ(openTransacties(db), open);
     }
+}
+
+// A blob the statement makes that shows up only among the rows, after stored
+// ones: the read starts on the engine's road and is done again through the
+// driver, every row once and as the driver reads it.
+TEST(FetchRowsTest, ABlobTheStatementMakesAmongTheRowsIsReadThroughTheDriver)
+{
+    datasettest::DatasetDatabase db;
+    maakSoorten(db, 2);
+    const QString sql = QStringLiteral(
+        "select NUMMER, NOTITIE from SOORTEN union all select -NUMMER, NOTITIE || '' from SOORTEN order by 1 desc");
+    const int open = openTransacties(db);
+    QString failure;
+    const std::shared_ptr<RowStore> store = fetchRows(db.db(), sql, {}, failure);
+    ASSERT_TRUE(store) << failure.toStdString();
+    const std::vector<QByteArray> verwacht = viaQuery(db, sql, store->layout);
+    ASSERT_EQ(verwacht.size(), 4u);
+    ASSERT_EQ(store->rows.size(), 4u);
+    for (int id = 0; id < 4; ++id)
+        EXPECT_EQ(rij(*store, id), verwacht[std::size_t(id)]) << "rij " << id + 1;
+    EXPECT_EQ(openTransacties(db), open);
 }
 
 // NUMERIC(18,4) beyond what a double holds exactly stays exact.
