@@ -60,67 +60,75 @@ std::shared_ptr<RowStore> fetchRows(const QSqlDatabase &db, const QString &comma
             gooiDatabasefout(verbinding, error);
         return mislukt(QStringLiteral("%1\n%2").arg(error.text(), commandText));
     };
-    if (!Inlezen::voerUitTotEersteRij(query, verbinding))
-        return fout(query.lastError());
-
     const bool firebird = db.driverName() == QLatin1String("QIBASE");
-    const QSqlRecord record = query.record();
-    std::vector<FieldDef> columns;
-    for (int i = 0; i < record.count(); ++i) {
-        const QSqlField f = record.field(i);
-        FieldDef c;
-        c.name = f.name();
-        c.dataType = f.metaType().id();
-        if (c.dataType == QMetaType::UnknownType)
-            c.dataType = QMetaType::QString;
-        c.originTable = f.tableName();
-        c.notNull = f.requiredStatus() == QSqlField::Required;
-        if (firebird && c.dataType == QMetaType::Double && isScaledIntegerColumn(f.typeID()))
-            c.scale = f.precision(); // the driver's name for the column's scale
-        if (c.dataType == QMetaType::QString) {
-            // Firebird reports text lengths in bytes of the UTF8 connection.
-            c.size = firebird && isTextColumn(f.typeID()) ? int(f.length() / 4) : std::max(0, int(f.length()));
-            c.fixedChar = firebird && (f.typeID() & ~1) == 452;
-        }
-        columns.push_back(c);
-    }
-    auto store = std::make_shared<RowStore>();
-    store->setColumns(std::move(columns));
+    std::shared_ptr<RowStore> store;
+    // A row with a blob the statement made itself, which only the driver's
+    // transaction holds, sends the whole read through the driver once more.
+    for (bool viaEngine = firebird;; viaEngine = false) {
+        if (!Inlezen::voerUitTotEersteRij(query, verbinding))
+            return fout(query.lastError());
 
-    rowcodec::RowWriter writer(store->layout);
-    const int count = store->columnCount();
-    std::vector<const Kolomcodering *> coderingen;
-    for (const FieldDef &c : store->columns)
-        coderingen.push_back(kolomcodering(c.originTable, c.name));
-    const auto bewaar = [&] {
-        const int id = store->appendFetched(writer.data(), writer.size());
-        if (Inlezen::actief() && (id + 1) % 2000 == 0)
-            Inlezen::gelezen(id + 1);
-    };
-    const auto leesRijVanQuery = [&] {
-        writer.begin();
-        for (int i = 0; i < count; ++i) {
-            const Kolomcodering *codering = coderingen[std::size_t(i)];
-            writer.add(codering ? codering->lezen(query.value(i)) : query.value(i));
+        const QSqlRecord record = query.record();
+        std::vector<FieldDef> columns;
+        for (int i = 0; i < record.count(); ++i) {
+            const QSqlField f = record.field(i);
+            FieldDef c;
+            c.name = f.name();
+            c.dataType = f.metaType().id();
+            if (c.dataType == QMetaType::UnknownType)
+                c.dataType = QMetaType::QString;
+            c.originTable = f.tableName();
+            c.notNull = f.requiredStatus() == QSqlField::Required;
+            if (firebird && c.dataType == QMetaType::Double && isScaledIntegerColumn(f.typeID()))
+                c.scale = f.precision(); // the driver's name for the column's scale
+            if (c.dataType == QMetaType::QString) {
+                // Firebird reports text lengths in bytes of the UTF8 connection.
+                c.size = firebird && isTextColumn(f.typeID()) ? int(f.length() / 4) : std::max(0, int(f.length()));
+                c.fixedChar = firebird && (f.typeID() & ~1) == 452;
+            }
+            columns.push_back(c);
         }
-        bewaar();
-    };
-    if (query.isValid()) {
-        // The driver has read the first row; on Firebird the engine hands
-        // over the rest straight into the rows, without a QVariant per cell.
-        leesRijVanQuery();
-        if (const auto direct = firebird ? FirebirdRijen::voor(query, store->layout, coderingen) : nullptr) {
-            while (direct->volgende(writer))
-                bewaar();
-            if (direct->mislukt())
-                return fout(direct->fout());
-        } else {
-            while (query.next())
-                leesRijVanQuery();
+        store = std::make_shared<RowStore>();
+        store->setColumns(std::move(columns));
+
+        rowcodec::RowWriter writer(store->layout);
+        const int count = store->columnCount();
+        std::vector<const Kolomcodering *> coderingen;
+        for (const FieldDef &c : store->columns)
+            coderingen.push_back(kolomcodering(c.originTable, c.name));
+        const auto bewaar = [&] {
+            const int id = store->appendFetched(writer.data(), writer.size());
+            if (Inlezen::actief() && (id + 1) % 2000 == 0)
+                Inlezen::gelezen(id + 1);
+        };
+        const auto leesRijVanQuery = [&] {
+            writer.begin();
+            for (int i = 0; i < count; ++i) {
+                const Kolomcodering *codering = coderingen[std::size_t(i)];
+                writer.add(codering ? codering->lezen(query.value(i)) : query.value(i));
+            }
+            bewaar();
+        };
+        if (query.isValid()) {
+            // The driver has read the first row; on Firebird the engine hands
+            // over the rest straight into the rows, without a QVariant per cell.
+            leesRijVanQuery();
+            if (const auto direct = viaEngine ? FirebirdRijen::voor(verbinding, query, store->layout, coderingen) : nullptr) {
+                while (direct->volgende(writer))
+                    bewaar();
+                if (direct->mislukt())
+                    return fout(direct->fout());
+                if (direct->alleenViaDriver())
+                    continue;
+            } else {
+                while (query.next())
+                    leesRijVanQuery();
+            }
         }
+        if (query.lastError().type() != QSqlError::NoError)
+            return fout(query.lastError());
+        break;
     }
-    if (query.lastError().type() != QSqlError::NoError)
-        return fout(query.lastError());
     store->rows.shrink_to_fit();
     store->flags.shrink_to_fit();
     store->order.shrink_to_fit();

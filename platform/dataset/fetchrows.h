@@ -3,7 +3,8 @@
 // name, the columns as the database describes them (exact scales, text
 // lengths in characters, coded columns read in their plain form), the rows
 // encoded into a new row store. On Firebird the rows after the first come
-// straight from the engine (FirebirdRijen) unless the statement has a blob.
+// straight from the engine (FirebirdRijen), except an array's, and a blob's
+// inside an explicit transaction.
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>

@@ -2,9 +2,12 @@
 // first come straight from the engine, and every cell must be encoded exactly
 // as the driver's value read through QSqlQuery would be, for every column
 // type, with nulls, with 0, 1, 2 and many rows, none lost or read twice.
+// Blobs are read in a transaction of the reader's own, outside an explicit
+// transaction only.
 #include "platform/dataset/fetchrows.h"
 
 #include "platform/actions/lopendepas.h"
+#include "platform/database/transactions.h"
 #include "platform/dataset/firebirdrijen.h"
 #include "platform/dataset/kolomcodering.h"
 #include "platform/dataset/rowstore.h"
@@ -34,14 +37,19 @@ public:
 // Every column type a list reads. Row i leaves column (i mod 17) null, so
 // that each column has nulls among many rows; the texts fill their columns
 // with characters of two, three and four UTF-8 bytes, and some begin with a
-// byte order mark (which the driver drops).
+// byte order mark (which the driver drops). The text blob NOTITIE is empty,
+// short, non-ASCII (with a byte order mark, which the driver keeps), 100,000
+// characters in many segments (rows 3, 1003, ...), or 12,000 characters in
+// one segment longer than the reader asks for at once (rows 8, 1008, ...);
+// the binary blob BIJLAGE is empty, bytes that are no UTF-8, or 70,000 bytes
+// (rows 2, 602, ...).
 void maakSoorten(const datasettest::DatasetDatabase &db, int aantal)
 {
     db.exec(QStringLiteral(
         "create table SOORTEN (NUMMER integer not null primary key, KLEIN smallint, GEHEEL integer, "
         "GROOT bigint, TIENDEN numeric(4,1), BEDRAG numeric(9,2), PRIJS numeric(15,2), FRACTIE numeric(18,4), "
         "DUBBEL double precision, ENKEL float, DATUM date, TIJD time, TIJDSTIP timestamp, CODE char(5), "
-        "NAAM varchar(12), NOTITIE blob sub_type text, ACTIEF boolean)"));
+        "NAAM varchar(12), NOTITIE blob sub_type text, ACTIEF boolean, BIJLAGE blob sub_type binary)"));
     db.exec(QStringLiteral(
         "execute block as declare i integer = 1; begin while (i <= %1) do begin "
         "insert into SOORTEN values (:i, "
@@ -60,8 +68,12 @@ void maakSoorten(const datasettest::DatasetDatabase &db, int aantal)
         "iif(mod(:i, 17) = 13, null, iif(mod(:i, 3) = 0, 'é', iif(mod(:i, 3) = 1, '\uFEFFK', 'K') || mod(:i, 97))), "
         "iif(mod(:i, 17) = 14, null, decode(mod(:i, 4), 0, 'Tulpenbollé€', 1, "
         "'🌷🌷🌷🌷🌷🌷🌷🌷🌷🌷🌷🌷', 2, '', 'Roos ' || :i)), "
-        "iif(mod(:i, 17) = 15, null, 'notitie ' || :i), "
-        "iif(mod(:i, 17) = 16, null, mod(:i, 2) = 0)); "
+        "iif(mod(:i, 17) = 15, null, decode(mod(:i, 5), 0, '', 1, 'notitie ' || :i, 2, '\uFEFFBollé€🌷 ' || :i, "
+        "3, iif(mod(:i, 1000) = 3, lpad(cast('' as blob sub_type text), 100000, 'é🌷x'), "
+        "iif(mod(:i, 1000) = 8, cast(lpad('', 12000, 'é🌷x') as blob sub_type text), 'Roos')), 'tulp')), "
+        "iif(mod(:i, 17) = 16, null, mod(:i, 2) = 0), "
+        "iif(mod(:i, 17) = 0, null, decode(mod(:i, 3), 0, '', 1, x'EFBBBF00FF80C0', "
+        "lpad(cast('' as blob sub_type binary), iif(mod(:i, 600) = 2, 70000, mod(:i, 97)), x'00FF80')))); "
         "i = i + 1; end end")
                 .arg(aantal));
 }
@@ -96,21 +108,45 @@ const QString kZonderBlob = QStringLiteral(
     "TIJDSTIP, CODE, NAAM, ACTIEF from SOORTEN order by NUMMER");
 const QString kMetBlob = QStringLiteral("select * from SOORTEN order by NUMMER");
 
+// The number of transactions open on the connection (the one this count
+// runs in included).
+int openTransacties(const datasettest::DatasetDatabase &db)
+{
+    QSqlQuery q(db.db());
+    if (!q.exec(QStringLiteral("select count(*) from MON$TRANSACTIONS where MON$ATTACHMENT_ID = current_connection"))
+        || !q.next())
+        throw std::runtime_error(q.lastError().text().toStdString());
+    return q.value(0).toInt();
+}
+
 } // namespace
 
+// Outside a transaction the rows come straight from the engine, blobs too;
+// inside one the blobs' rows come through the driver: both as the driver reads.
 TEST(FetchRowsTest, EveryTypeReadsAsTheQueryReadsIt)
 {
     for (const int aantal : {0, 1, 2, 5000}) {
         datasettest::DatasetDatabase db;
         maakSoorten(db, aantal);
-        for (const QString &sql : {kZonderBlob, kMetBlob}) {
-            SCOPED_TRACE(QStringLiteral("%1 rijen: %2").arg(aantal).arg(sql).toStdString());
+        for (const auto &[sql, binnenTransactie] :
+             {std::pair{kZonderBlob, false}, std::pair{kMetBlob, false}, std::pair{kMetBlob, true}}) {
+            SCOPED_TRACE(QStringLiteral("%1 rijen%2: %3")
+                             .arg(aantal)
+                             .arg(binnenTransactie ? QStringLiteral(" in een transactie") : QString())
+                             .arg(sql)
+                             .toStdString());
             TellendePas pas;
             QString failure;
             std::shared_ptr<RowStore> store;
+            if (binnenTransactie) {
+                ASSERT_TRUE(Transactions::begin(db.name()));
+            }
             {
                 Inlezen inlezen(pas);
                 store = fetchRows(db.db(), sql, {}, failure);
+            }
+            if (binnenTransactie) {
+                ASSERT_TRUE(Transactions::rollback(db.name()));
             }
             ASSERT_TRUE(store) << failure.toStdString();
             const std::vector<QByteArray> verwacht = viaQuery(db, sql, store->layout);
@@ -126,22 +162,69 @@ TEST(FetchRowsTest, EveryTypeReadsAsTheQueryReadsIt)
     }
 }
 
-// Blobs need the driver's transaction to be read: such a statement goes the
-// driver's way; every other type the engine's.
+// Inside an explicit transaction a blob may be uncommitted work of that
+// transaction, which only the driver reads: a statement with blobs goes the
+// driver's way there, and so does one with an array, or with a blob the
+// statement makes, everywhere; the rest straight to the engine. The reader's
+// own transaction ends with the reader, read to the end or not.
 TEST(FetchRowsTest, OnlyStatementsWithoutBlobsGoStraightToTheEngine)
 {
     datasettest::DatasetDatabase db;
     maakSoorten(db, 2);
-    for (const auto &[sql, direct] : {std::pair{kZonderBlob, true}, std::pair{kMetBlob, false}}) {
+    db.exec(QStringLiteral("create table REEKSEN (NUMMER integer not null primary key, REEKS integer[3])"));
+    db.exec(QStringLiteral("insert into REEKSEN values (1, null)"));
+    const QString metReeks = QStringLiteral("select * from REEKSEN");
+    const QString gemaakt = QStringLiteral("select NUMMER, NOTITIE || '' from SOORTEN");
+    const int open = openTransacties(db);
+    const struct {
+        QString sql;
+        bool binnenTransactie;
+        bool direct;
+    } gevallen[] = {
+        {kZonderBlob, false, true}, {kMetBlob, false, true}, {metReeks, false, false}, {gemaakt, false, false},
+        {kZonderBlob, true, true},  {kMetBlob, true, false},
+    };
+    for (const auto &geval : gevallen) {
+        SCOPED_TRACE(QStringLiteral("%1%2").arg(geval.binnenTransactie ? "in een transactie: " : "", geval.sql).toStdString());
         QString failure;
-        const std::shared_ptr<RowStore> store = fetchRows(db.db(), sql, {}, failure);
+        const std::shared_ptr<RowStore> store = fetchRows(db.db(), geval.sql, {}, failure);
         ASSERT_TRUE(store) << failure.toStdString();
-        QSqlQuery q(db.db());
-        q.setForwardOnly(true);
-        ASSERT_TRUE(q.exec(sql) && q.next());
-        std::vector<const Kolomcodering *> geen(store->columns.size(), nullptr);
-        EXPECT_EQ(FirebirdRijen::voor(q, store->layout, geen) != nullptr, direct) << sql.toStdString();
+        if (geval.binnenTransactie) {
+            ASSERT_TRUE(Transactions::begin(db.name()));
+        }
+        {
+            QSqlQuery q(db.db());
+            q.setForwardOnly(true);
+            ASSERT_TRUE(q.exec(geval.sql) && q.next());
+            std::vector<const Kolomcodering *> geen(store->columns.size(), nullptr);
+            EXPECT_EQ(FirebirdRijen::voor(db.db(), q, store->layout, geen) != nullptr, geval.direct);
+        }
+        if (geval.binnenTransactie) {
+            ASSERT_TRUE(Transactions::rollback(db.name()));
+        }
+        EXPECT_EQ(openTransacties(db), open);
     }
+}
+
+// A blob the statement makes that shows up only among the rows, after stored
+// ones: the read starts on the engine's road and is done again through the
+// driver, every row once and as the driver reads it.
+TEST(FetchRowsTest, ABlobTheStatementMakesAmongTheRowsIsReadThroughTheDriver)
+{
+    datasettest::DatasetDatabase db;
+    maakSoorten(db, 2);
+    const QString sql = QStringLiteral(
+        "select NUMMER, NOTITIE from SOORTEN union all select -NUMMER, NOTITIE || '' from SOORTEN order by 1 desc");
+    const int open = openTransacties(db);
+    QString failure;
+    const std::shared_ptr<RowStore> store = fetchRows(db.db(), sql, {}, failure);
+    ASSERT_TRUE(store) << failure.toStdString();
+    const std::vector<QByteArray> verwacht = viaQuery(db, sql, store->layout);
+    ASSERT_EQ(verwacht.size(), 4u);
+    ASSERT_EQ(store->rows.size(), 4u);
+    for (int id = 0; id < 4; ++id)
+        EXPECT_EQ(rij(*store, id), verwacht[std::size_t(id)]) << "rij " << id + 1;
+    EXPECT_EQ(openTransacties(db), open);
 }
 
 // NUMERIC(18,4) beyond what a double holds exactly stays exact.
