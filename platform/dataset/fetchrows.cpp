@@ -32,6 +32,32 @@ bool isScaledIntegerColumn(int typeId)
     return base == 496 || base == 500 || base == 580; // INTEGER, SMALLINT, BIGINT
 }
 
+// The columns as the database describes them: exact scales, text lengths in
+// characters.
+std::vector<FieldDef> kolommen(const QSqlRecord &record, bool firebird)
+{
+    std::vector<FieldDef> columns;
+    for (int i = 0; i < record.count(); ++i) {
+        const QSqlField f = record.field(i);
+        FieldDef c;
+        c.name = f.name();
+        c.dataType = f.metaType().id();
+        if (c.dataType == QMetaType::UnknownType)
+            c.dataType = QMetaType::QString;
+        c.originTable = f.tableName();
+        c.notNull = f.requiredStatus() == QSqlField::Required;
+        if (firebird && c.dataType == QMetaType::Double && isScaledIntegerColumn(f.typeID()))
+            c.scale = f.precision(); // the driver's name for the column's scale
+        if (c.dataType == QMetaType::QString) {
+            // Firebird reports text lengths in bytes of the UTF8 connection.
+            c.size = firebird && isTextColumn(f.typeID()) ? int(f.length() / 4) : std::max(0, int(f.length()));
+            c.fixedChar = firebird && (f.typeID() & ~1) == 452;
+        }
+        columns.push_back(c);
+    }
+    return columns;
+}
+
 } // namespace
 
 std::shared_ptr<RowStore> fetchRows(const QSqlDatabase &db, const QString &commandText,
@@ -68,28 +94,8 @@ std::shared_ptr<RowStore> fetchRows(const QSqlDatabase &db, const QString &comma
         if (!Inlezen::voerUitTotEersteRij(query, verbinding))
             return fout(query.lastError());
 
-        const QSqlRecord record = query.record();
-        std::vector<FieldDef> columns;
-        for (int i = 0; i < record.count(); ++i) {
-            const QSqlField f = record.field(i);
-            FieldDef c;
-            c.name = f.name();
-            c.dataType = f.metaType().id();
-            if (c.dataType == QMetaType::UnknownType)
-                c.dataType = QMetaType::QString;
-            c.originTable = f.tableName();
-            c.notNull = f.requiredStatus() == QSqlField::Required;
-            if (firebird && c.dataType == QMetaType::Double && isScaledIntegerColumn(f.typeID()))
-                c.scale = f.precision(); // the driver's name for the column's scale
-            if (c.dataType == QMetaType::QString) {
-                // Firebird reports text lengths in bytes of the UTF8 connection.
-                c.size = firebird && isTextColumn(f.typeID()) ? int(f.length() / 4) : std::max(0, int(f.length()));
-                c.fixedChar = firebird && (f.typeID() & ~1) == 452;
-            }
-            columns.push_back(c);
-        }
         store = std::make_shared<RowStore>();
-        store->setColumns(std::move(columns));
+        store->setColumns(kolommen(query.record(), firebird));
 
         rowcodec::RowWriter writer(store->layout);
         const int count = store->columnCount();
