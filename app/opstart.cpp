@@ -1,6 +1,7 @@
 #include "app/opstart.h"
 
 #include "core/settings/datafolders.h"
+#include "core/database/databaselogin.h"
 #include "core/database/dm.h"
 #include "core/forms/frmsplash.h"
 #include "core/forms/frmupdatecheck.h"
@@ -21,6 +22,7 @@
 #include "platform/actions/abort.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/actions/dialogs.h"
+#include "platform/database/enginewarmup.h"
 #include "platform/database/firebird.h"
 #include "platform/system/logging.h"
 #include "platform/system/stopsignalen.h"
@@ -75,28 +77,33 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
 {
     auto *splash = new core::TfrmSplash;
     splash->show();
-    splash->Infaden();
-    splash->repaint();
 
-    QApplication::setApplicationDisplayName(QStringLiteral("Tulvermark Proffessional"));
+    // The data folders and the engine's folder are known before the splash
+    // fades in, so that the engine starts up on a thread of its own during
+    // the fade instead of after it.
     core::BepaalDataMappen(programmaMap);
-    splash->setDatabaseRegel(QStringLiteral("data: ") + core::Get_DatabasePad().trimmed());
-    QApplication::processEvents();
-
     auto p = std::make_unique<Programma>();
     p->logging = std::make_unique<core::TDMCodesite>(core::ProgrammaMap, platform::dialogs());
-
     if (const auto fout = platform::prepareFirebirdRoot(platform::defaultFirebirdRoot())) {
         delete splash;
         platform::dialogs().warning(*fout);
         return nullptr;
     }
+    platform::EngineWarmUp engine(core::Get_VBNDatabasePad(), core::DatabaseLogin());
+
+    splash->Infaden();
+    splash->repaint();
+
+    QApplication::setApplicationDisplayName(QStringLiteral("Tulvermark Proffessional"));
+    splash->setDatabaseRegel(QStringLiteral("data: ") + core::Get_DatabasePad().trimmed());
+    QApplication::processEvents();
     // The code-list module answers with the central module's buyers and
     // grower rows, so it is made second; its creation handler still runs
     // first, before the main database is opened.
     p->dm = std::make_unique<core::TDM>(platform::installedDialogs());
     p->beeldbank = std::make_unique<imagebank::Beeldbank>(*p->dm);
     p->dmVbn = std::make_unique<masterdata::TDM_VBN>(*p->dm);
+    engine.finish();
     maakModule([&] { p->dmVbn->DataModuleCreate(core::Get_VBNDatabasePad(), platform::dialogs()); });
     core::UpgradeInVenster upgradevenster{platform::installedDialogs()};
     maakModule([&] { p->dm->DataModuleCreate(core::Get_DatabasePad(), upgradevenster, platform::dialogs()); });

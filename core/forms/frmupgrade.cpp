@@ -33,12 +33,14 @@ void voegScriptToe(QListWidget *lijst, const QString &bestand)
 
 } // namespace
 
-TfrmUpgrade::TfrmUpgrade(platform::Dialogs &dialogs, QWidget *parent, int databaseBuild, bool automatisch, int programmaBuild)
+TfrmUpgrade::TfrmUpgrade(platform::Dialogs &dialogs, QWidget *parent, int databaseBuild, bool automatisch, int programmaBuild,
+                         UpgradePauzes pauzes)
     : QDialog(parent)
     , m_dialogs(dialogs)
     , m_automatisch(automatisch)
     , m_databaseBuild(databaseBuild)
     , m_programmaBuild(programmaBuild)
+    , m_pauzes(pauzes)
 {
     setObjectName(QStringLiteral("frmUpgrade"));
     setWindowTitle(QStringLiteral("Tulvermark Script"));
@@ -73,7 +75,7 @@ TfrmUpgrade::TfrmUpgrade(platform::Dialogs &dialogs, QWidget *parent, int databa
     sbInfo->addWidget(m_stap, 1);
 
     Timer1 = new QTimer(this);
-    Timer1->setInterval(1000);
+    Timer1->setInterval(m_pauzes.voorStart);
     connect(Timer1, &QTimer::timeout, this, &TfrmUpgrade::Timer1Timer);
 
     auto *layout = new QVBoxLayout(this);
@@ -122,10 +124,10 @@ std::optional<QString> TfrmUpgrade::UitvoerenScripts()
     voortgang.uitvoer = [this](const QString &deel) { Memo1->appendPlainText(deel.trimmed()); };
     voortgang.afbreken = &platform::stopGevraagd;
     // Leaves "klaar" in sight for a moment before the next script.
-    voortgang.naScript = [] {
-        QThread::sleep(1);
+    voortgang.naScript = [pauze = m_pauzes.naScript] {
+        QThread::msleep(static_cast<unsigned long>(pauze.count()));
         QCoreApplication::processEvents();
-        QThread::sleep(1);
+        QThread::msleep(static_cast<unsigned long>(pauze.count()));
     };
     m_bezig = true;
     const struct Klaar {
@@ -158,7 +160,7 @@ void TfrmUpgrade::ToonScriptKnop() const
 
 void UpgradeInVenster::Upgraden(int databaseBuild, int programmaBuild)
 {
-    TfrmUpgrade venster(m_dialogs, nullptr, databaseBuild, true, programmaBuild);
+    TfrmUpgrade venster(m_dialogs, nullptr, databaseBuild, true, programmaBuild, m_pauzes);
     venster.exec();
 }
 

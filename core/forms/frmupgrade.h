@@ -9,6 +9,7 @@
 
 #include <QDialog>
 
+#include <chrono>
 #include <optional>
 
 class QLabel;
@@ -24,13 +25,21 @@ class Dialogs;
 
 namespace core {
 
+// How long the window lets the grower read along: from showing to an
+// automatic run, and twice after each script, with "klaar" in sight
+// (events handled in between).
+struct UpgradePauzes {
+    std::chrono::milliseconds voorStart{1000};
+    std::chrono::milliseconds naScript{1000};
+};
+
 class TfrmUpgrade : public QDialog {
     Q_OBJECT
 public:
-    // With `automatisch` the ticked scripts run a second after the window
-    // shows, and the window closes when they are done.
+    // With `automatisch` the ticked scripts run `pauzes.voorStart` after the
+    // window shows, and the window closes when they are done.
     TfrmUpgrade(platform::Dialogs &dialogs, QWidget *parent, int databaseBuild, bool automatisch,
-                int programmaBuild = Get_BuildNummer());
+                int programmaBuild = Get_BuildNummer(), UpgradePauzes pauzes = {});
 
     // Runs exactly that script and tells the user the outcome, a failure with
     // its reason (true: it ran without error).
@@ -64,20 +73,23 @@ private:
     bool m_bezig = false; // a script runs
     int m_databaseBuild;
     int m_programmaBuild;
+    UpgradePauzes m_pauzes;
 };
 
 // The window as the data module opens it while it opens an older database:
 // modally, running the listed scripts a second after it shows.
 class UpgradeInVenster final : public Upgradevenster {
 public:
-    explicit UpgradeInVenster(platform::Dialogs &dialogs)
+    explicit UpgradeInVenster(platform::Dialogs &dialogs, UpgradePauzes pauzes = {})
         : m_dialogs(dialogs)
+        , m_pauzes(pauzes)
     {
     }
     void Upgraden(int databaseBuild, int programmaBuild) override;
 
 private:
     platform::Dialogs &m_dialogs;
+    UpgradePauzes m_pauzes;
 };
 
 } // namespace core

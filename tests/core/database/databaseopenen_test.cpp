@@ -6,6 +6,7 @@
 #include "core/database/dm.h"
 #include "imagebank/storage/beeldbank.h"
 #include "core/forms/frmupgrade.h"
+#include "tests/support/windows/upgradezonderpauzes.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/database/firebird.h"
 #include "platform/system/processrunner.h"
@@ -29,7 +30,7 @@ using testsupport::ScriptedDialogs;
 namespace {
 
 // The upgrade window the program hands the data module.
-core::UpgradeInVenster upgradevenster{platform::installedDialogs()};
+core::UpgradeInVenster upgradevenster{platform::installedDialogs(), testsupport::kUpgradeZonderPauzes};
 
 QByteArray vingerafdruk(const QString &pad)
 {

@@ -1,6 +1,7 @@
 #include "core/database/dm.h"
 #include "imagebank/storage/beeldbank.h"
 #include "core/forms/frmupgrade.h"
+#include "tests/support/windows/upgradezonderpauzes.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/system/logging.h"
@@ -23,7 +24,7 @@ using testsupport::ScriptedDialogs;
 namespace {
 
 // The upgrade window the program hands the data module.
-core::UpgradeInVenster upgradevenster{platform::installedDialogs()};
+core::UpgradeInVenster upgradevenster{platform::installedDialogs(), testsupport::kUpgradeZonderPauzes};
 
 QVariant waardeUit(QSqlDatabase db, const QString &sql)
 {

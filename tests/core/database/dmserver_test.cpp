@@ -5,6 +5,7 @@
 #include "core/database/dm.h"
 #include "imagebank/storage/beeldbank.h"
 #include "core/forms/frmupgrade.h"
+#include "tests/support/windows/upgradezonderpauzes.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/database/firebird.h"
 #include "platform/system/registrystate.h"
@@ -31,7 +32,7 @@ using testsupport::ScriptedDialogs;
 namespace {
 
 // The upgrade window the program hands the data module.
-core::UpgradeInVenster upgradevenster{platform::installedDialogs()};
+core::UpgradeInVenster upgradevenster{platform::installedDialogs(), testsupport::kUpgradeZonderPauzes};
 
 // A main database on `server` with the message folders set in `instellingen`,
 // as an installed program has it (an empty one is warned about at start).

@@ -1,6 +1,7 @@
 // The upgrade window offscreen: the scripts it finds, the automatic run after
 // it shows (caption, commands, steps) and the run of one given script.
 #include "core/forms/frmupgrade.h"
+#include "tests/support/windows/upgradezonderpauzes.h"
 #include "tests/core/maintenance/upgradeomgeving.h"
 
 #include <QLabel>
@@ -36,7 +37,7 @@ TEST(TfrmUpgrade, ListsTheScriptsFoundAndRunsThemOnceShown)
     o.script(191, logScript(191));
     o.script(192, logScript(192));
 
-    TfrmUpgrade frm(o.fx.dialogs, nullptr, 188, true, 191);
+    TfrmUpgrade frm(o.fx.dialogs, nullptr, 188, true, 191, testsupport::kUpgradeZonderPauzes);
     const auto *lijst = frm.findChild<QListWidget *>(QStringLiteral("lbScripts"));
     ASSERT_NE(lijst, nullptr);
     EXPECT_EQ(lijst->count(), 2);
@@ -78,7 +79,7 @@ TEST(TfrmUpgrade, VoerScriptUitRunsJustThatScriptAndSaysHowItWent)
         const QString pad = elders.filePath(QStringLiteral("mijn script.sql"));
         schrijf(pad, g.script);
 
-        TfrmUpgrade frm(o.fx.dialogs, nullptr, 999, false);
+        TfrmUpgrade frm(o.fx.dialogs, nullptr, 999, false, Get_BuildNummer(), testsupport::kUpgradeZonderPauzes);
         const auto *lijst = frm.findChild<QListWidget *>(QStringLiteral("lbScripts"));
         EXPECT_EQ(lijst->count(), 0);
         EXPECT_EQ(frm.VoerScriptUit(pad), g.gelukt);
@@ -100,7 +101,7 @@ TEST(TfrmUpgrade, EscapeWhileAScriptRunsDoesNotLeaveItRunningBehindTheWindow)
 {
     Omgeving o;
     o.script(201, logScript(201, true));
-    TfrmUpgrade frm(o.fx.dialogs, nullptr, 999, false);
+    TfrmUpgrade frm(o.fx.dialogs, nullptr, 999, false, Get_BuildNummer(), testsupport::kUpgradeZonderPauzes);
     int afgewezen = 0;
     QObject::connect(&frm, &QDialog::rejected, [&] { ++afgewezen; });
     // Escape arrives once the run has begun (the run first lets waiting events through).

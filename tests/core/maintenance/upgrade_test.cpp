@@ -9,6 +9,7 @@
 #include "core/database/dm.h"
 #include "imagebank/storage/beeldbank.h"
 #include "core/forms/frmupgrade.h"
+#include "tests/support/windows/upgradezonderpauzes.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/database/firebird.h"
 #include "platform/system/registrystate.h"
@@ -30,7 +31,7 @@ using testsupport::ScriptedDialogs;
 namespace {
 
 // The upgrade window the program hands the data module.
-UpgradeInVenster upgradevenster{platform::installedDialogs()};
+UpgradeInVenster upgradevenster{platform::installedDialogs(), testsupport::kUpgradeZonderPauzes};
 
 class Omgevingsvariabele {
 public:
