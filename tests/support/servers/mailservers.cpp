@@ -206,6 +206,8 @@ Pop3Server::Pop3Server()
     schrijf(map + QStringLiteral("/passwd"), (gebruiker() + QStringLiteral(":{PLAIN}") + wachtwoord() + u'\n').toUtf8());
     // Ports are picked free but not held: another test may take one before
     // dovecot listens; then it starts again on fresh ports.
+    // One login process serves every connection of the test, the readiness
+    // probes included, instead of a new one per connection.
     for (int poging = 1;; ++poging) {
         const QString conf = QStringLiteral(R"(base_dir = %1/run
 state_dir = %1/state
@@ -232,6 +234,7 @@ mail_location = maildir:~/Maildir
 pop3_uidl_format = %%08Xu%%08Xv
 service pop3-login {
   chroot =
+  service_count = 0
   inet_listener pop3 {
     port = %8
   }
