@@ -50,6 +50,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 
 using app::TfrmMain;
 using deliverynotes::TfrmEABPagina;
@@ -68,6 +69,19 @@ W *kind(const QWidget &venster, const char *naam)
 int rijen(const TfrmMain &frm)
 {
     return kind<QTableView>(frm, "dbgEABinfo")->model()->rowCount();
+}
+
+// What the note list shows, row by row, of the columns `velden`.
+QStringList getoondeRijen(const platform::Dataset &ds, std::initializer_list<const char *> velden)
+{
+    QStringList uit;
+    for (int rij = 0; rij < ds.viewRowCount(); ++rij) {
+        QStringList cellen;
+        for (const char *veld : velden)
+            cellen << ds.valueAt(rij, ds.fieldByName(QString::fromLatin1(veld)).index()).toString();
+        uit << cellen.join(QLatin1Char('|'));
+    }
+    return uit;
 }
 
 // Selects the list row of note `nummer`.
@@ -418,15 +432,7 @@ TEST(TfrmMainEAB, EveryRoadThatChangesNotesReadsThoseNotesAlone)
     };
     // What the list shows, row by row, of the columns the roads change.
     const auto getoond = [](EABPagina &f) {
-        const platform::Dataset &ds = *f.eab.overzicht().cdsEABInfo;
-        QStringList uit;
-        for (int rij = 0; rij < ds.viewRowCount(); ++rij) {
-            QStringList cellen;
-            for (const char *veld : {"NUMMER", "SOORT", "VERZONDEN", "PRODUCTEN"})
-                cellen << ds.valueAt(rij, ds.fieldByName(QString::fromLatin1(veld)).index()).toString();
-            uit << cellen.join(QLatin1Char('|'));
-        }
-        return uit;
+        return getoondeRijen(*f.eab.overzicht().cdsEABInfo, {"NUMMER", "SOORT", "VERZONDEN", "PRODUCTEN"});
     };
     const auto inDeLijst = [](EABPagina &f, int nummer, const char *veld) {
         return f.eab.overzicht().cdsEABInfo->lookup(QStringLiteral("NUMMER"), nummer, QString::fromLatin1(veld));
@@ -729,16 +735,7 @@ TEST(TfrmMainEAB, EveryAnswerRoadReadsOnlyTheNotesItChanges)
         EXPECT_FALSE(frm.Bezig());
         // Row for row what a whole read of the list shows.
         platform::Dataset &ds = *f.eab.overzicht().cdsEABInfo;
-        const auto getoond = [&ds] {
-            QStringList uit;
-            for (int rij = 0; rij < ds.viewRowCount(); ++rij) {
-                QStringList cellen;
-                for (const char *veld : {"NUMMER", "FUSTEN_GEVEILD", "APERAK_STATUS", "PRODUCTEN"})
-                    cellen << ds.valueAt(rij, ds.fieldByName(QString::fromLatin1(veld)).index()).toString();
-                uit << cellen.join(QLatin1Char('|'));
-            }
-            return uit;
-        };
+        const auto getoond = [&ds] { return getoondeRijen(ds, {"NUMMER", "FUSTEN_GEVEILD", "APERAK_STATUS", "PRODUCTEN"}); };
         const QStringList naDeWeg = getoond();
         ds.refresh();
         EXPECT_EQ(naDeWeg, getoond());
