@@ -16,7 +16,6 @@
 
 namespace deliverynotes {
 
-using imagebank::BankLetter;
 using imagebank::NieuwBeeldID;
 
 PartijBeelden::PartijBeelden(TDM_EAB &eab, int partij)
@@ -112,6 +111,7 @@ QDate OvernameGeldigTotEnMet(const QDate &geldigTotEnMet, const QDate &vandaag)
 
 QString Overnemen(platform::Dialogs &dlg, core::TDM &dm, imagebank::Beeldbank &beeldbank, const BoekBeeld &beeld, int account, const QDateTime &nu)
 {
+    const QString bank = beeldbank.BankLetterVanAccount(account);
     const auto inAccount = [&dm, account](const QString &code) {
         return platform::leesWaarde(dm.sqlConn(), QStringLiteral("select count(*) from BEELDEN where BEELDID = ? and ACCOUNT = ?"), {code, account}).toInt() > 0;
     };
@@ -137,7 +137,7 @@ QString Overnemen(platform::Dialogs &dlg, core::TDM &dm, imagebank::Beeldbank &b
     zet("TIJDSTEMPEL", nu);
     zet("GELDIG_VANAF", QDateTime(vandaag, QTime(0, 0)));
     zet("GELDIG_TOTENMET", QDateTime(OvernameGeldigTotEnMet(beeld.geldigTotEnMet.date(), vandaag), QTime(0, 0)));
-    zet("BEELDBANK", BankLetter(beeldbank.Get_BeeldbankVanAccount(account), dlg));
+    zet("BEELDBANK", bank);
     zet("ACCOUNT", account);
     beelden->post();
     if (!beelden->lastApplyError().isEmpty()) {
@@ -156,13 +156,16 @@ void BeeldcodeOpslaan(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab, const
     try {
         nummer = nummerVan();
         if (nummer <= 0) {
+            const int account = eab.naw().GetBeeldbankAccount();
+            const QString bank = eab.beeldbank().BankLetterVanAccount(account);
             const int nieuw = dm.NextNumber(QStringLiteral("BEELDEN"));
             platform::voerUit(dm.sqlConn(), QStringLiteral("insert into BEELDEN (NUMMER, BEELDID, BESCHRIJVING, BEELDBANK, HERGEBRUIKEN, ACCOUNT) "
                                                          "values (?, ?, ?, ?, 'J', ?)"),
-                            {nieuw, beeldId, QStringLiteral("Toegevoegd bij ") + omschrijving, BankLetter(eab.naw().KiesBeeldbankAccount(), dlg),
-                             eab.naw().GetBeeldbankAccount()});
+                            {nieuw, beeldId, QStringLiteral("Toegevoegd bij ") + omschrijving, bank, account});
             nummer = nummerVan();
         }
+    } catch (const platform::ActieGestopt &) {
+        throw; // already says what to do
     } catch (const std::exception &fout) {
         platform::Log::error(platform::LogChannel::ImageBank, QString::fromUtf8(fout.what()));
         dlg.error(QStringLiteral("Fout bij toevoegen van Beeldcode in tabel Beelden. U kunt wel gewoon verder werken."));

@@ -14,7 +14,6 @@
 
 namespace deliverynotes {
 
-using imagebank::BankLetter;
 using imagebank::KopieerNaarVrijeNaam;
 using imagebank::NieuwBeeld;
 using imagebank::NieuwBeeldID;
@@ -22,6 +21,9 @@ using imagebank::NieuwBeeldID;
 QString PartijBeeldRegistreren(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab, int partij, NieuwBeeld beeld, const QDate &gemaakt,
                                NieuwePlaats plaats, const QDateTime &nu)
 {
+    // An account without a known bank stops here, before a file is copied.
+    const int account = eab.naw().GetBeeldbankAccount();
+    const QString bank = eab.beeldbank().BankLetterVanAccount(account);
     // The picture's file in the photo folder: the working copy when it is
     // there already, else a copy under a name no other picture uses.
     const QString fotoMap = dm.mappen().Get_FotoMap();
@@ -43,8 +45,6 @@ QString PartijBeeldRegistreren(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &e
         dm.sqlConn(), QStringLiteral("select PRODUCTNUMMER, OMSCHRIJVING, SK1, SK2, SK3, SK4, SK1_WAARDE, SK2_WAARDE, SK3_WAARDE, SK4_WAARDE "
                                      "from EAB_PARTIJEN where NUMMER = ?"),
         {partij});
-    const int account = eab.naw().GetBeeldbankAccount();
-    const QString bank = BankLetter(eab.naw().KiesBeeldbankAccount(), dlg);
     const int nummer = dm.NextNumber(QStringLiteral("BEELDEN"));
     const int product = lot.empty() ? 0 : lot.front().value(0).toInt();
 

@@ -2,9 +2,9 @@
 
 namespace imagebank {
 
-bool IsVerlopen(const QDateTime &geldigTotEnMet, const QDate &vandaag)
+bool IsVerlopen(const QDateTime &geldigTotEnMet, const QDateTime &nu)
 {
-    return !geldigTotEnMet.isValid() || QDateTime(vandaag, QTime(0, 0)) >= geldigTotEnMet;
+    return !geldigTotEnMet.isValid() || geldigTotEnMet < nu;
 }
 
 } // namespace imagebank

@@ -1,14 +1,13 @@
 #pragma once
-// The one rule for an expired picture, shared by the photo book and the
-// image bank's answers.
-#include <QDate>
+// The one rule for an expired picture, shared by the upload, the extension,
+// the photo-code checks before sending and the colours of the lists.
 #include <QDateTime>
 
 namespace imagebank {
 
-// A picture has expired when its end of validity lies at or before the start
-// of `vandaag` (an end of today at midnight has expired, one later today has
-// not). An empty end counts as day zero: expired.
-bool IsVerlopen(const QDateTime &geldigTotEnMet, const QDate &vandaag);
+// A picture has expired once its end of validity lies before `nu`, to the
+// second: an end ten minutes ago has expired, one a second from now has not.
+// An empty end counts as day zero: expired.
+bool IsVerlopen(const QDateTime &geldigTotEnMet, const QDateTime &nu);
 
 } // namespace imagebank

@@ -29,17 +29,11 @@ QString zonderMap(const QString &pad)
 
 } // namespace
 
-QString BankLetter(core::TBeeldbank bank, platform::Dialogs &vragen)
+QColor GeldigheidKleur(const QDateTime &geldigTotEnMet, const QDateTime &nu)
 {
-    return core::BeeldbankToString(bank, [&vragen](const QString &tekst) { vragen.showMessage(tekst); });
-}
-
-QColor GeldigheidKleur(const QDateTime &geldigTotEnMet, const QDate &vandaag)
-{
-    const QDate datum = geldigTotEnMet.isValid() ? geldigTotEnMet.date() : QDate();
-    if (!datum.isValid() || datum <= vandaag)
+    if (IsVerlopen(geldigTotEnMet, nu))
         return Qt::red;
-    if (datum > vandaag.addDays(7))
+    if (geldigTotEnMet.date() > nu.date().addDays(7))
         return Qt::darkGreen;
     return QColor(255, 128, 0);
 }
@@ -60,7 +54,7 @@ std::optional<QColor> StatusKleur(int status)
     }
 }
 
-int Opschonen(core::TDM &dm, Beeldbank &beeldbank, const Opschoonopties &opties, const QDate &vandaag, platform::Dialogs &vragen)
+int Opschonen(core::TDM &dm, Beeldbank &beeldbank, const Opschoonopties &opties, const QDateTime &nu, platform::Dialogs &vragen)
 {
     // A photo folder that is not there (a share not mounted) or empty would
     // make every row look as if its file were missing.
@@ -95,7 +89,7 @@ int Opschonen(core::TDM &dm, Beeldbank &beeldbank, const Opschoonopties &opties,
     };
     for (beelden->first(); !beelden->eof(); beelden->next()) {
         const int status = beelden->fieldByName(QStringLiteral("STATUS")).asInteger();
-        if ((opties.verlopen && IsVerlopen(geldigTM(beelden), vandaag))
+        if ((opties.verlopen && IsVerlopen(geldigTM(beelden), nu))
             || (opties.zonderBestand && bestandOntbreekt(beeldbank.Get_BeeldBestand(-1)))
             || (opties.statusError && status == 5) || (opties.idOnbekend && status == 4)) {
             nummers.append(beelden->fieldByName(QStringLiteral("NUMMER")).asInteger());
@@ -140,10 +134,10 @@ bool HuidigBeeldVerwijderen(Beeldbank &beeldbank, platform::Dialogs &vragen)
     return true;
 }
 
-void NieuwBeeldRegistreren(core::TDM &dm, Beeldbank &beeldbank, const NieuwBeeld &beeld, int account, const QDateTime &nu, platform::Dialogs &vragen)
+void NieuwBeeldRegistreren(core::TDM &dm, Beeldbank &beeldbank, const NieuwBeeld &beeld, int account, const QDateTime &nu)
 {
     Dataset *beelden = &beeldbank.beelden();
-    const core::TBeeldbank bank = beeldbank.Get_BeeldbankVanAccount(account);
+    const QString bank = beeldbank.BankLetterVanAccount(account);
     beelden->append();
     const auto zet = [beelden](const char *veld, const QVariant &waarde) { beelden->fieldByName(QLatin1String(veld)).setValue(waarde); };
     zet("NUMMER", dm.NextNumber(QStringLiteral("BEELDEN")));
@@ -159,7 +153,7 @@ void NieuwBeeldRegistreren(core::TDM &dm, Beeldbank &beeldbank, const NieuwBeeld
     zet("GELDIG_VANAF", QDateTime(nu.date(), QTime(0, 0)));
     zet("GELDIG_TOTENMET", QDateTime(beeld.geldigTotEnMet, QTime(0, 0)));
     zet("FOTOTYPE", beeld.fotoType);
-    zet("BEELDBANK", BankLetter(bank, vragen));
+    zet("BEELDBANK", bank);
     zet("ACCOUNT", account);
     beelden->post();
 }
@@ -167,7 +161,7 @@ void NieuwBeeldRegistreren(core::TDM &dm, Beeldbank &beeldbank, const NieuwBeeld
 void GeldigheidVerlengen(core::TDM &dm, Beeldbank &beeldbank, const QString &site, const QDateTime &nu, platform::Dialogs &vragen)
 {
     Dataset *beelden = &beeldbank.beelden();
-    if (IsVerlopen(geldigTM(beelden), nu.date())) {
+    if (IsVerlopen(geldigTM(beelden), nu)) {
         vragen.showMessage(
             QStringLiteral("Dit beeld is al verlopen: geldigheidsdatum aanpassen kan alleen nog in de beeldbank zelf, en niet meer vanuit Tulvermark.\n"
                            "Ga naar de beeldbank op ")

@@ -26,12 +26,9 @@ namespace imagebank {
 
 class Beeldbank;
 
-// The letter of `bank` ("F", "P"); an unknown bank is told to `vragen` and gives "".
-QString BankLetter(core::TBeeldbank bank, platform::Dialogs &vragen);
-
 // The font colour of a "Datum geldig t/m" cell: green more than a week
-// ahead, orange within the week, red from the day itself (and when empty).
-QColor GeldigheidKleur(const QDateTime &geldigTotEnMet, const QDate &vandaag);
+// ahead, orange within the week, red once expired (and when empty).
+QColor GeldigheidKleur(const QDateTime &geldigTotEnMet, const QDateTime &nu);
 // The background of a "Tulvermark Status" cell; none for status 0 and unknown values.
 std::optional<QColor> StatusKleur(int status);
 
@@ -49,7 +46,7 @@ struct Opschoonopties {
 // the number deleted. When no picture matches, the action stops with that
 // message. The test for a missing file stops the action (a warning, nothing
 // deleted) while the photo folder is missing or empty.
-int Opschonen(core::TDM &dm, Beeldbank &beeldbank, const Opschoonopties &opties, const QDate &vandaag, platform::Dialogs &vragen);
+int Opschonen(core::TDM &dm, Beeldbank &beeldbank, const Opschoonopties &opties, const QDateTime &nu, platform::Dialogs &vragen);
 
 // Keeps the folder of a chosen new photo as the one offered next time
 // (ALGINST.dir_NieuweFotos_LaatsGeopend, with a trailing "/").
@@ -73,8 +70,8 @@ struct NieuwBeeld {
 
 // Inserts and posts the picture into the photo book for `account`; a
 // reusable picture is stored by its file name in the photo folder. An
-// account of an unknown bank is told to `vragen`.
-void NieuwBeeldRegistreren(core::TDM &dm, Beeldbank &beeldbank, const NieuwBeeld &beeld, int account, const QDateTime &nu, platform::Dialogs &vragen);
+// account without a known bank stops the action and nothing is stored.
+void NieuwBeeldRegistreren(core::TDM &dm, Beeldbank &beeldbank, const NieuwBeeld &beeld, int account, const QDateTime &nu);
 
 // "Geldigheidsdatum...": refuses an expired picture, asks the days, confirms
 // the date, asks the image bank and then stores the date. `site` is the

@@ -131,7 +131,8 @@ void FotoCodeControle::AllesControleren()
         if (!rij.Bestand.isEmpty())
             rij.kleurBestand = QFileInfo::exists(rij.Bestand) ? 3 : 255;
         try {
-            const auto antwoord = WS_Check_Image(m_dm, m_beeldbank, rij.FOTOID, RijAccount(rij), m_vragen);
+            const auto antwoord =
+                WS_Check_Image(m_dm, m_beeldbank, rij.FOTOID, RijAccount(rij), m_vragen, nullptr, WsBewerking::Controle, controleTijdslimietSeconden);
             ContactGehad = ContactGehad || antwoord->Beantwoord;
             if (!antwoord->Beantwoord && StopGevraagd) {
                 gestopt(i);

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace core {
@@ -53,6 +54,9 @@ public:
     bool Bezig = true;
     // A check of the last pass got an answer of the bank.
     bool ContactGehad = false;
+    // How long each check of a pass waits for the bank, when that is shorter
+    // than the service's own time-out (the automatic check's 30 seconds).
+    std::optional<int> controleTijdslimietSeconden;
     // The list covers every unsent note, whatever its date (the send run),
     // instead of those of the last two days.
     bool AlleWachtendeNotas = false;

@@ -200,10 +200,17 @@ void BeeldbankClient::beeldOpslaan(const QByteArray &bytes, const QString &beeld
     }
 }
 
-std::unique_ptr<TWebservice_Response> BeeldbankClient::Get_Image(const QString &beeldId, WsBewerking bewerking)
+std::unique_ptr<TWebservice_Response> BeeldbankClient::nieuweResponse(TWebserviceRequestType soort) const
 {
     auto response = std::make_unique<TWebservice_Response>();
-    response->RequestType = TWebserviceRequestType::wsrtDownload;
+    response->RequestType = soort;
+    response->Nu = nu(); // the answer judges expiry by the client's clock
+    return response;
+}
+
+std::unique_ptr<TWebservice_Response> BeeldbankClient::Get_Image(const QString &beeldId, WsBewerking bewerking)
+{
+    auto response = nieuweResponse(TWebserviceRequestType::wsrtDownload);
     response->Bewerking = bewerking;
     wissen();
     if (!fotoboekBeeldZoeken(beeldId))
@@ -235,8 +242,7 @@ std::unique_ptr<TWebservice_Response> BeeldbankClient::Get_Image(const QString &
 std::unique_ptr<TWebservice_Response> BeeldbankClient::Put_ImageII(int beeldNummer, platform::Dialogs &vragen)
 {
     platform::Dataset *beelden = &m_beeldbank.beelden();
-    auto response = std::make_unique<TWebservice_Response>();
-    response->RequestType = TWebserviceRequestType::wsrtUpload;
+    auto response = nieuweResponse(TWebserviceRequestType::wsrtUpload);
     wissen();
     if (!beelden->active())
         beelden->open();
@@ -267,7 +273,7 @@ std::unique_ptr<TWebservice_Response> BeeldbankClient::Put_ImageII(int beeldNumm
     const QDateTime moment = nu();
     platform::Field &geldig = beelden->fieldByName(QStringLiteral("GELDIG_TOTENMET"));
     beeld.geldigTotEnMet = geldig.isNull() ? QDateTime() : geldig.asDateTime();
-    const bool verlengen = IsVerlopen(beeld.geldigTotEnMet, moment.date());
+    const bool verlengen = IsVerlopen(beeld.geldigTotEnMet, moment);
     if (verlengen) {
         const QDateTime nieuw = moment.addDays(365);
         vragen.warning(QStringLiteral("Geldigheidsdatum aangepast (was verstreken) Controleer de gegevens\rOude datum : ")
@@ -300,8 +306,7 @@ std::unique_ptr<TWebservice_Response> BeeldbankClient::Put_ImageII(int beeldNumm
 
 std::unique_ptr<TWebservice_Response> BeeldbankClient::UpdateDatum(const QString &beeldId, int account, const QDateTime &geldigTotEnMet)
 {
-    auto response = std::make_unique<TWebservice_Response>();
-    response->RequestType = TWebserviceRequestType::wsrtDatumupdate;
+    auto response = nieuweResponse(TWebserviceRequestType::wsrtDatumupdate);
     response->Bewerking = WsBewerking::Geldigheid;
     wissen();
     const QString gln = m_beeldbank.Get_BeeldbankAccountEAN(account);

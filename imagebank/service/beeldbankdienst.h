@@ -7,8 +7,8 @@
 //                                     (https://...; the paths are fixed)
 //   SoapActieBasis                    the publisher's base URI of the SOAP actions
 //   Tijdslimiet                       the receive time-out in seconds (120)
-//   ControleTijdslimiet               how long the new-image dialog's "Check"
-//                                     of a photo ID waits, in seconds (30)
+//   ControleTijdslimiet               how long a photo ID's check waits: the new-image dialog's "Check"
+//                                     and the automatic photo-ID check, in seconds (30)
 //   PortaalNaam, PortaalAdres         the grower portal named in messages
 // The login and password are never logged and never written to a file.
 #include "core/helpers/utype.h"

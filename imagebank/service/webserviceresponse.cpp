@@ -333,7 +333,7 @@ int TWebservice_Response::ImageStatus() const
 bool TWebservice_Response::IsVervallen() const
 {
     // A date the bank did not give (day zero) is no expiry.
-    return Beantwoord && GeldigTM.isValid() && GeldigTM > QDateTime(QDate(1899, 12, 30), QTime(0, 0)) && IsVerlopen(GeldigTM, Vandaag);
+    return Beantwoord && GeldigTM.isValid() && GeldigTM > QDateTime(QDate(1899, 12, 30), QTime(0, 0)) && IsVerlopen(GeldigTM, Nu);
 }
 
 void FoutenUitResponse(const QString &antwoord, TWebservice_Response &response)

@@ -74,8 +74,8 @@ public:
     core::TBVBeeldSoort BeeldSoort = core::TBVBeeldSoort::bvbsOnbekend;
     bool BeeldOntvangen = false;
     QString BeeldBestand;
-    // The day the expiry is judged on; today unless a test sets another.
-    QDate Vandaag = QDate::currentDate();
+    // The moment the expiry is judged against; now unless the client or a test sets another.
+    QDateTime Nu = QDateTime::currentDateTime();
 
     int AantalCodes() const { return int(Codes.size()); }
     void OmschrijvingToevoegen(const QString &tekst);

@@ -230,6 +230,30 @@ void Beeldbank::ZoekBeeldbankAccount(int account)
 
 TBeeldbank Beeldbank::Get_BeeldbankVanAccount(int account)
 {
+    const TBeeldbank bank = bankVanAccount(account);
+    if (bank == TBeeldbank::bbOnbepaald)
+        m_dialogs.showMessage(QStringLiteral("Beeldbank Onbepaald. Controleer de gegevens !"));
+    return bank;
+}
+
+QString Beeldbank::BankLetterVanAccount(int account)
+{
+    const TBeeldbank bank = bankVanAccount(account);
+    if (bank == TBeeldbank::bbFloraHolland || bank == TBeeldbank::bbPlantion)
+        return core::BeeldbankToString(bank, {});
+    const QString omschrijving = account > 0 ? platform::leesWaarde(cdsBBAccounts->database(),
+                                                                    QStringLiteral("select OMSCHRIJVING from BEELDBANK_ACCOUNTS where NUMMER = ?"), {account})
+                                                   .toString()
+                                                   .trimmed()
+                                             : QString();
+    platform::stopMetMelding(QStringLiteral("Beeldbank account %1 (nummer %2) heeft geen beeldbank. Kies bij Beeldbank Accounts de beeldbank van deze "
+                                            "account (Royal FLora Holland of Plantion) en probeer het dan opnieuw. Er is niets bewaard.")
+                                 .arg(omschrijving.isEmpty() ? QStringLiteral("?") : QStringLiteral("\"%1\"").arg(omschrijving))
+                                 .arg(account));
+}
+
+TBeeldbank Beeldbank::bankVanAccount(int account) const
+{
     if (account == 0)
         return TBeeldbank::bbAlle;
     const bool isHuidige = cdsBBAccounts->active() && cdsBBAccounts->fieldByName(QStringLiteral("NUMMER")).asInteger() == account;
@@ -240,7 +264,6 @@ TBeeldbank Beeldbank::Get_BeeldbankVanAccount(int account)
         return TBeeldbank::bbFloraHolland;
     if (beeldbank.startsWith(u'P'))
         return TBeeldbank::bbPlantion;
-    m_dialogs.showMessage(QStringLiteral("Beeldbank Onbepaald. Controleer de gegevens !"));
     return TBeeldbank::bbOnbepaald;
 }
 
@@ -369,13 +392,13 @@ void Beeldbank::BeeldbankAccountsAanvullenAlsLeeg(platform::Dialogs &dialogs)
 void Beeldbank::BeeldbankAccountsResetten(platform::Dialogs &dialogs)
 {
     const QString vraag = QStringLiteral(
-        "Beeldbankopslag RESET: Beeldbankopslag worden opnieuw aangemaakt op basis van de algemene instellingen: "
-        "één voor Floraholland, en één voor Plantion.\n"
+        "Beeldbankaccounts RESET: Beeldbankaccounts worden opnieuw aangemaakt op basis van de algemene instellingen: "
+        "één voor Floraholland, en één voor Plantion.\r\n"
         "Mochten er meerdere accounts zijn ingevoerd en gekoppeld aan foto's, dan worden deze opnieuw aangemaakt. "
-        "De koppeling met foto's blijft bestaan.\nWilt u doorgaan ? ");
+        "De koppeling met foto's blijft bestaan.\r\nWilt u doorgaan ? ");
     if (dialogs.ask(vraag, platform::Buttons::YesNo, platform::DialogIcon::Warning) != platform::Answer::Yes)
         return;
-    Log::info(LogChannel::ImageBank, QStringLiteral("Beeldbankopslag RESET"));
+    Log::info(LogChannel::ImageBank, QStringLiteral("Beeldbankaccounts RESET"));
 
     // Deleting and rebuilding is one transaction: a failure halfway leaves the
     // accounts, the growers' accounts and the pictures' accounts as they were,
@@ -387,9 +410,9 @@ void Beeldbank::BeeldbankAccountsResetten(platform::Dialogs &dialogs)
         accountsOpnieuwAanmaken(meldingen);
         // The grower asked for the reset: a refused commit reaches him with
         // the database's reason, also at start-up.
-        platform::Vastleggen(transactie, QStringLiteral("Beeldbankopslag RESET niet opgeslagen"));
+        platform::Vastleggen(transactie, QStringLiteral("Beeldbankaccounts RESET niet opgeslagen"));
     } catch (...) {
-        Log::error(LogChannel::ImageBank, QStringLiteral("Beeldbankopslag RESET teruggedraaid"));
+        Log::error(LogChannel::ImageBank, QStringLiteral("Beeldbankaccounts RESET teruggedraaid"));
         cdsAlginst->cancelUpdates();
         for (Dataset *ds : {cdsBBAccounts, cdsNAW, cdsBeelden}) {
             ds->close();
@@ -437,7 +460,7 @@ void Beeldbank::accountsOpnieuwAanmaken(platform::Dialogs &dialogs)
             const int aantal = platform::leesWaarde(cdsBBAccounts->database(), QStringLiteral("Select count(distinct account) from beelden where account > 2 ")).toInt();
             if (aantal > 0) {
                 dialogs.showMessage(
-                    QStringLiteral("Er zijn nog %1 andere accounts in gebruik (fotos zijn foto's gekoppeld) \n"
+                    QStringLiteral("Er zijn nog %1 andere accounts in gebruik (fotos zijn foto's gekoppeld) \r\n"
                                    "Deze worden alsnog toegevoegd, maar ZONDER EAN-nummer (!!). "
                                    "Vul de gegevens van deze accounts straks aan!")
                         .arg(aantal));

@@ -63,6 +63,10 @@ public:
     // as it is.
     void ZoekBeeldbankAccount(int account);
     core::TBeeldbank Get_BeeldbankVanAccount(int account);
+    // The bank letter a picture of the account is stored with. An account
+    // without a known bank (a reset makes such accounts) stops the action,
+    // telling which account and what to set, before anything is stored.
+    QString BankLetterVanAccount(int account);
     QString Get_BeeldbankAccountOmschrijving(int account);
     QString Get_BeeldbankAccountLogin(int account);
     QString Get_BeeldbankAccountWachtwoord(int account); // a credential: never logged
@@ -153,6 +157,8 @@ public:
     platform::Dataset &productBeelden() override { return *cdsProduct_Beelden; }
 
 private:
+    // The account's bank, read without a word.
+    core::TBeeldbank bankVanAccount(int account) const;
     void bindBeeldbankEvents();
     void accountsOpnieuwAanmaken(platform::Dialogs &dialogs);
 

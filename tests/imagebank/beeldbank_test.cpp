@@ -56,10 +56,10 @@ QString accountRij(testsupport::TestDM &fx, int nummer)
 }
 
 const QString resetVraag = QStringLiteral(
-    "Beeldbankopslag RESET: Beeldbankopslag worden opnieuw aangemaakt op basis van de algemene instellingen: "
-    "één voor Floraholland, en één voor Plantion.\n"
+    "Beeldbankaccounts RESET: Beeldbankaccounts worden opnieuw aangemaakt op basis van de algemene instellingen: "
+    "één voor Floraholland, en één voor Plantion.\r\n"
     "Mochten er meerdere accounts zijn ingevoerd en gekoppeld aan foto's, dan worden deze opnieuw aangemaakt. "
-    "De koppeling met foto's blijft bestaan.\nWilt u doorgaan ? ");
+    "De koppeling met foto's blijft bestaan.\r\nWilt u doorgaan ? ");
 
 } // namespace
 
@@ -113,7 +113,7 @@ TEST(DMBeelden, AccountResetRebuildsTheAccountsAndKeepsThePhotoLinks)
     EXPECT_EQ(fx.dialogs.texts(),
               (QStringList{resetVraag,
                            QStringLiteral("Er zijn 2 nieuwe beeldbank accounts aangemaakt: één voor FloraHolland (8712345000011) en één voor Plantion (8712345000011)"),
-                           QStringLiteral("Er zijn nog 2 andere accounts in gebruik (fotos zijn foto's gekoppeld) \n"
+                           QStringLiteral("Er zijn nog 2 andere accounts in gebruik (fotos zijn foto's gekoppeld) \r\n"
                                           "Deze worden alsnog toegevoegd, maar ZONDER EAN-nummer (!!). Vul de gegevens van deze accounts straks aan!"),
                            QStringLiteral("Controleer de accounts, en voer de juiste EAN nummers in ! ")}));
 }
@@ -498,7 +498,7 @@ TEST(DMBeelden, ARefusedCommitOfTheAccountResetIsToldWithItsReason)
 
     const QStringList fouten = fx.dialogs.texts(ScriptedDialogs::Kind::Error);
     ASSERT_EQ(fouten.size(), 1) << fx.dialogs.texts().join(u'|').toStdString();
-    EXPECT_TRUE(fouten.first().startsWith(QStringLiteral("Databaseopdracht mislukt: Beeldbankopslag RESET niet opgeslagen: ")))
+    EXPECT_TRUE(fouten.first().startsWith(QStringLiteral("Databaseopdracht mislukt: Beeldbankaccounts RESET niet opgeslagen: ")))
         << fouten.first().toStdString();
     EXPECT_TRUE(fouten.first().contains(QStringLiteral("Reset geweigerd"))) << fouten.first().toStdString();
     EXPECT_EQ(accountRij(fx, 1).section(u'|', 3, 3), QStringLiteral("eigen"));

@@ -10,6 +10,9 @@
 #include "imagebank/service/beeldbankclient.h"
 #include "imagebank/forms/vensters.h"
 #include "imagebank/service/wsroutines.h"
+#include "imagebank/images/geldigheid.h"
+#include "imagebank/photobook/fotoboek.h"
+#include "imagebank/service/wsbericht.h"
 #include "masterdata/products/beeldcontrole.h"
 #include "platform/actions/actiebewaking.h"
 #include "masterdata/codelists/dmvbn.h"
@@ -137,6 +140,70 @@ TEST(BeeldbankClient, UploadVanEenVerlopenBeeldVerlengtEerstDeGeldigheid)
 
     WS_StatusOpslaan(f.fx.dm, f.fx.beeldbank, *r, 4);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select STATUS from BEELDEN where NUMMER = 4")), QStringList{"1"});
+}
+
+// One expiry rule, to the second, on a picture's last day: the upload moves
+// an end that has passed, the extension refuses it, the check of a code
+// before sending and the list's colour call it expired; a second earlier none
+// of them does.
+TEST(BeeldbankClient, EenVerlopenBeeldTotOpDeSeconde)
+{
+    const QDateTime eind(QDate(2026, 12, 15), QTime(15, 0));
+    struct Geval {
+        const char *naam;
+        QDateTime nu;
+        QVariant geldigTot;
+        bool verlopen;
+    };
+    const Geval gevallen[] = {
+        {"a second before the end", eind.addSecs(-1), eind, false},
+        {"at the end itself", eind, eind, false},
+        {"a second after the end", eind.addSecs(1), eind, true},
+        {"ten minutes after the end", eind.addSecs(600), eind, true},
+        {"no end", eind, QVariant(QMetaType(QMetaType::QDateTime)), true},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        BeeldbankFixture f;
+        const QByteArray jpeg = kleineJpeg();
+        f.beeld(4, QStringLiteral("2345674130301"), g.geldigTot, jpeg);
+        const QDateTime einde = g.geldigTot.toDateTime();
+        EXPECT_EQ(IsVerlopen(einde, g.nu), g.verlopen);
+        EXPECT_EQ(GeldigheidKleur(einde, g.nu) == QColor(Qt::red), g.verlopen);
+
+        // The check of a code: the bank's answer with this end.
+        if (einde.isValid()) {
+            f.dienst.getImage.body =
+                BeeldbankStandIn::imageLine("87123450000112345674130301", einde.toUTC().toString(Qt::ISODate).toStdString());
+            BeeldbankClient controle(f.fx.dm, f.fx.beeldbank, 1, f.fx.dialogs);
+            controle.nu = [&] { return g.nu; };
+            const auto c = controle.Get_Image(QStringLiteral("2345674130301"));
+            EXPECT_EQ(c->IsVervallen(), g.verlopen);
+            EXPECT_EQ(c->BeeldbankResponse(), g.verlopen ? core::TBeeldbankResponse::bbrWaarschuwing : core::TBeeldbankResponse::bbrOK);
+        }
+
+        // The extension: refused when expired, else it asks for the days (cancelled here).
+        f.fx.dialogs.clear();
+        f.fx.beeldbank.beelden().locate(QStringLiteral("NUMMER"), 4);
+        f.fx.dialogs.answerCancel();
+        GeldigheidVerlengen(f.fx.dm, f.fx.beeldbank, QStringLiteral("https://site"), g.nu, f.fx.dialogs);
+        ASSERT_EQ(f.fx.dialogs.texts().size(), 1);
+        EXPECT_EQ(f.fx.dialogs.texts().first().startsWith(QStringLiteral("Dit beeld is al verlopen")), g.verlopen);
+
+        // The upload: an end that has passed is moved a year on and told.
+        f.fx.dialogs.clear();
+        BeeldbankClient upload(f.fx.dm, f.fx.beeldbank, 1, f.fx.dialogs);
+        upload.nu = [&] { return g.nu; };
+        const auto r = upload.Put_ImageII(4, f.fx.dialogs);
+        EXPECT_TRUE(r->Gelukt);
+        const QStringList waarschuwingen = f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning);
+        EXPECT_EQ(waarschuwingen.size(), g.verlopen ? 1 : 0);
+        const QDateTime verzonden = g.verlopen ? g.nu.addDays(365) : einde;
+        const std::string verzoek = f.dienst.ontvangen().back().body;
+        EXPECT_NE(verzoek.find("EndDateTime>" + WsDatumTijd(verzonden).toStdString() + "<"), std::string::npos) << verzoek;
+        EXPECT_EQ(platform::leesWaarde(f.fx.dm.sqlConn(), QStringLiteral("select GELDIG_TOTENMET from BEELDEN where NUMMER = 4"), {}).toDateTime(),
+                  verzonden);
+    }
 }
 
 TEST(BeeldbankClient, UploadZonderVerbindingOfMetOnbekendNummer)

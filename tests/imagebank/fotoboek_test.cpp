@@ -15,7 +15,7 @@ using namespace imagebank;
 
 TEST(Fotoboek, KleurVanDeGeldigheid)
 {
-    const QDate vandaag(2026, 12, 15);
+    const QDateTime nu(QDate(2026, 12, 15), QTime(12, 0));
     struct Geval {
         QDateTime datum;
         QColor kleur;
@@ -23,30 +23,13 @@ TEST(Fotoboek, KleurVanDeGeldigheid)
         {QDateTime(QDate(2026, 12, 23), QTime(0, 0)), Qt::darkGreen}, // more than a week ahead
         {QDateTime(QDate(2026, 12, 22), QTime(23, 0)), QColor(255, 128, 0)},
         {QDateTime(QDate(2026, 12, 16), QTime(0, 0)), QColor(255, 128, 0)},
-        {QDateTime(QDate(2026, 12, 15), QTime(23, 59)), Qt::red}, // the day itself
+        {QDateTime(QDate(2026, 12, 15), QTime(23, 59)), QColor(255, 128, 0)}, // later on the day itself
+        {QDateTime(QDate(2026, 12, 15), QTime(11, 59)), Qt::red},             // earlier on the day itself
         {QDateTime(QDate(2025, 1, 1), QTime(0, 0)), Qt::red},
         {QDateTime(), Qt::red}, // empty: day zero
     };
     for (const Geval &g : gevallen)
-        EXPECT_EQ(GeldigheidKleur(g.datum, vandaag), g.kleur) << g.datum.toString().toStdString();
-}
-
-TEST(Fotoboek, EenRegelVoorVerlopen)
-{
-    const QDate vandaag(2026, 12, 15);
-    EXPECT_TRUE(IsVerlopen(QDateTime(), vandaag)); // empty: day zero
-    EXPECT_TRUE(IsVerlopen(QDateTime(QDate(2026, 12, 14), QTime(23, 59)), vandaag));
-    EXPECT_TRUE(IsVerlopen(QDateTime(vandaag, QTime(0, 0)), vandaag));
-    EXPECT_FALSE(IsVerlopen(QDateTime(vandaag, QTime(0, 1)), vandaag));
-    EXPECT_FALSE(IsVerlopen(QDateTime(QDate(2026, 12, 16), QTime(0, 0)), vandaag));
-    // The response of the bank follows the same rule, except for a date it did not give.
-    TWebservice_Response r;
-    r.Beantwoord = true;
-    r.Vandaag = vandaag;
-    for (const QDateTime &eind : {QDateTime(vandaag, QTime(0, 0)), QDateTime(vandaag, QTime(0, 1))}) {
-        r.GeldigTM = eind;
-        EXPECT_EQ(r.IsVervallen(), IsVerlopen(eind, vandaag));
-    }
+        EXPECT_EQ(GeldigheidKleur(g.datum, nu), g.kleur) << g.datum.toString().toStdString();
 }
 
 TEST(Fotoboek, KleurVanDeStatus)
@@ -182,7 +165,7 @@ TEST(Fotoboek, NieuwBeeldRegistreren)
         const QString werk = g.standaard ? f.fotoMap() + QStringLiteral("a.jpg") : QStringLiteral("/pad/naar/b.jpg");
         NieuwBeeldRegistreren(f.fx.dm, f.fx.beeldbank, {QStringLiteral("ID%1").arg(++nummer), QStringLiteral("1234567"), QStringLiteral("Tulp"), 3, g.standaard,
                                         QDate(2027, 1, 5), werk},
-                              g.account, nu, f.fx.dialogs);
+                              g.account, nu);
         const QString waar = QStringLiteral(" from BEELDEN where BEELDID = 'ID%1'").arg(nummer);
         EXPECT_EQ(f.tekst(QStringLiteral("select BESTAND") + waar), QString::fromLatin1(g.bestand));
         EXPECT_EQ(f.tekst(QStringLiteral("select trim(HERGEBRUIKEN)") + waar), QString::fromLatin1(g.hergebruiken));

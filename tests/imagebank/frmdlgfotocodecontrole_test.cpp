@@ -7,8 +7,12 @@
 
 #include "imagebank/forms/lots/frmdlgfotocodecontrole.h"
 #include "platform/forms/voortgang.h"
+#include "tests/support/servers/ftpserver.h"
+#include "tests/support/windows/bediening.h"
 
+#include <QElapsedTimer>
 #include <QPushButton>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -17,6 +21,8 @@ using namespace imagebank;
 namespace {
 
 struct FotoCodeFixture : BeeldbankFixture {
+    explicit FotoCodeFixture(int tijdslimiet = 10) : BeeldbankFixture(tijdslimiet) {}
+
     // A prepared, unsent note of today with one lot carrying `codes`.
     void brief(int nummer, const QStringList &codes, const QString &verzonden = QStringLiteral("NULL"), int dagenOud = 0)
     {
@@ -241,5 +247,41 @@ TEST(FotoCodeControle, OnleesbaarAntwoordIsGeenBekendeCode)
         EXPECT_FALSE(controle.AllesGoed);
         EXPECT_EQ(controle.rijen[0].info, QStringLiteral("ONLEESBAAR ANTWOORD"));
         EXPECT_EQ(controle.rijen[0].kleurID, 4);
+    }
+}
+
+// The check that opens with the window, against a bank that stays silent:
+// it waits the check's own time-out (one second here; 30 as installed), not
+// the service's 60 seconds, then says once that there is no contact and
+// offers the account's settings. Twice, as a grower tries again.
+TEST(FotoCodeControle, AutomatischeControleWachtDeControletijd)
+{
+    FotoCodeFixture f(60);
+    testsupport::StilleServer stil;
+    QSettings ini(f.programmamap.filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("Beeldbank/FloraHollandAdres"), QStringLiteral("http://127.0.0.1:%1").arg(stil.port()));
+    ini.setValue(QStringLiteral("Beeldbank/ControleTijdslimiet"), 1);
+    ini.sync();
+    f.brief(1, {QStringLiteral("2345674130301")});
+    const Beeldbankcontext c{f.fx};
+    for (int keer = 1; keer <= 2; ++keer) {
+        SCOPED_TRACE(keer);
+        f.fx.dialogs.clear();
+        TfrmDlgFotoCodeControle venster(c.modules);
+        const auto accounttest = testsupport::bijVenster(QStringLiteral("Controle van Beeldbank account"), [](QDialog &d) { d.reject(); });
+        QTimer sluiter;
+        QObject::connect(&sluiter, &QTimer::timeout, [&] {
+            if (*accounttest)
+                venster.reject();
+        });
+        sluiter.start(10);
+        QElapsedTimer klok;
+        klok.start();
+        venster.exec();
+        EXPECT_LT(klok.elapsed(), 30000);
+        EXPECT_TRUE(*accounttest);
+        EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Geen contact met beeldbank. Controleer de settings")});
+        EXPECT_EQ(f.cel(venster.grid(), 0, 2), QStringLiteral("NIET BEREIKBAAR"));
+        EXPECT_FALSE(venster.AllesGoed());
     }
 }

@@ -86,7 +86,7 @@ TEST(WebserviceResponse, AntwoordStaatEnBeeldStatus)
     };
     for (const Geval &g : gevallen) {
         TWebservice_Response r;
-        r.Vandaag = vandaag;
+        r.Nu = QDateTime(vandaag, QTime(12, 0));
         r.Beantwoord = g.beantwoord;
         r.Gelukt = g.gelukt;
         r.GeldigTM = g.geldigTm;
@@ -97,16 +97,12 @@ TEST(WebserviceResponse, AntwoordStaatEnBeeldStatus)
     }
 }
 
-TEST(WebserviceResponse, VervallenOpDeDagZelfOmMiddernacht)
+TEST(WebserviceResponse, ZonderAntwoordOfDatumNooitVervallen)
 {
     TWebservice_Response r;
-    r.Vandaag = QDate(2024, 3, 13);
+    r.Nu = QDateTime(QDate(2024, 3, 13), QTime(12, 0));
     r.Beantwoord = true;
     EXPECT_FALSE(r.IsVervallen()); // no date: never expired
-    r.GeldigTM = QDateTime(QDate(2024, 3, 13), QTime(0, 0));
-    EXPECT_TRUE(r.IsVervallen());
-    r.GeldigTM = QDateTime(QDate(2024, 3, 13), QTime(0, 1));
-    EXPECT_FALSE(r.IsVervallen());
     r.Beantwoord = false;
     r.GeldigTM = QDateTime(QDate(2020, 1, 1), QTime(0, 0));
     EXPECT_FALSE(r.IsVervallen());
@@ -115,7 +111,7 @@ TEST(WebserviceResponse, VervallenOpDeDagZelfOmMiddernacht)
 TEST(WebserviceResponse, OvernameVanEenVerlopenBeeldVoegt2013Toe)
 {
     TWebservice_Response r;
-    r.Vandaag = QDate(2024, 3, 13);
+    r.Nu = QDateTime(QDate(2024, 3, 13), QTime(12, 0));
     r.Beantwoord = true;
     r.Gelukt = true;
     ImageLijn lijn;

@@ -30,6 +30,8 @@ void Partijbeeldvensters::NieuweBeeldenBijPartij(QWidget *eigenaar, int partij)
     core::TDM &dm = m_modules.dm;
     TDM_EAB &eab = m_modules.eab;
     platform::Dialogs &dialogs = m_modules.dialogs;
+    // An account without a known bank is told before anything is asked.
+    m_modules.beeldbank.BankLetterVanAccount(eab.naw().GetBeeldbankAccount());
     const QStringList codes = m_modules.beeldbank.PartijBeeldcodes(partij);
     NieuwePlaats plaats = NieuwePlaats::Hoofdfoto;
     if (!codes.isEmpty()) {

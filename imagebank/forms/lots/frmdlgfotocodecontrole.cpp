@@ -5,6 +5,7 @@
 #include "core/database/dm.h"
 #include "imagebank/forms/accounts/dlgbbaccount.h"
 #include "imagebank/forms/service/frmbvwsfhic.h"
+#include "imagebank/service/beeldbankdienst.h"
 #include "imagebank/service/wsroutines.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/actions/dialogs.h"
@@ -153,14 +154,20 @@ void TfrmDlgFotoCodeControle::rijTonen(int i)
     knoppenBijwerken();
 }
 
-// Each call waits at most its own time-out (the [Beeldbank] Tijdslimiet);
-// a pass in which not one check got an answer means no contact at all.
+// Each check waits at most the check's time-out ([Beeldbank]
+// ControleTijdslimiet, 30 seconds); a pass in which not one check got an
+// answer means no contact at all.
 void TfrmDlgFotoCodeControle::automatischeControle()
 {
     AutoControle = true;
+    m_controle.controleTijdslimietSeconden = LeesBeeldbankDienst().controleTijdslimietSeconden;
     struct Einde {
         TfrmDlgFotoCodeControle *d;
-        ~Einde() { d->AutoControle = false; }
+        ~Einde()
+        {
+            d->AutoControle = false;
+            d->m_controle.controleTijdslimietSeconden.reset();
+        }
     } einde{this};
     AllesControleren();
     if (m_controle.ContactGehad || m_controle.StopGevraagd || m_controle.rijen.empty())

@@ -34,7 +34,7 @@ QVariant BeeldenModel::data(const QModelIndex &index, int role) const
         const QVariant waarde = dataset()->valueAt(index.row(), veld->index());
         const QString naam = veld->fieldName().toUpper();
         if (role == Qt::ForegroundRole && naam == QLatin1String("GELDIG_TOTENMET"))
-            return GeldigheidKleur(waarde.toDateTime(), vandaag());
+            return GeldigheidKleur(waarde.toDateTime(), nu());
         if (role == Qt::BackgroundRole && naam == QLatin1String("STATUS")) {
             if (const std::optional<QColor> kleur = StatusKleur(waarde.toInt()))
                 return *kleur;

@@ -29,8 +29,8 @@ public:
     BeeldenModel(platform::Dataset *ds, const QList<BeeldKolom> &kolommen, const QSet<QString> &bewerkbaar, QObject *ouder);
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
-    // The day the validity colours count from.
-    std::function<QDate()> vandaag = &QDate::currentDate;
+    // The moment the validity colours count from.
+    std::function<QDateTime()> nu = &QDateTime::currentDateTime;
     // A file cell drawn red when this says its file is missing (none: no colour).
     QString bestandsVeld;
     std::function<bool(const QString &bestand)> bestandOntbreekt;

@@ -190,7 +190,7 @@ void TfrmBeelden::ToonBeeld()
 
 void TfrmBeelden::BeeldToevoegen()
 {
-    m_opslag.NieuwBeeld(m_dm.NextNumber(QStringLiteral("BEELDEN")), BankLetter(m_beeldbank, m_dialogs), m_account);
+    m_opslag.NieuwBeeld(m_dm.NextNumber(QStringLiteral("BEELDEN")), m_opslag.BankLetterVanAccount(m_account), m_account);
     BeeldInvoeren();
 }
 

@@ -242,6 +242,8 @@ void TfrmQXBeeldbank2::LijstOpenen()
 
 void TfrmQXBeeldbank2::NieuweBeelden()
 {
+    // An account without a known bank is told before a file is chosen.
+    m_opslag.BankLetterVanAccount(GekozenAccount());
     const int vorige = m_opslag.HuidigBeeldNummer();
     int laatste = 0;
     const QStringList bestanden = kiesBestanden(this, m_dm.mappen().Get_NieuweFotosMap());
@@ -251,7 +253,7 @@ void TfrmQXBeeldbank2::NieuweBeelden()
         TfrmNieuwBeeld dialoog(m_modules, this, GekozenAccount(), bestand);
         if (dialoog.exec() != QDialog::Accepted)
             continue;
-        NieuwBeeldRegistreren(m_dm, m_opslag, dialoog.Gegevens(), GekozenAccount(), QDateTime::currentDateTime(), m_dialogs);
+        NieuwBeeldRegistreren(m_dm, m_opslag, dialoog.Gegevens(), GekozenAccount(), QDateTime::currentDateTime());
         laatste = m_opslag.HuidigBeeldNummer();
     }
     if (!bestanden.isEmpty())
@@ -331,7 +333,7 @@ void TfrmQXBeeldbank2::Opschonen()
     TfrmBV_Opschoonopties opties(this);
     if (opties.exec() != QDialog::Accepted || !opties.Opties().iets())
         return;
-    imagebank::Opschonen(m_dm, m_opslag, opties.Opties(), QDate::currentDate(), m_dialogs);
+    imagebank::Opschonen(m_dm, m_opslag, opties.Opties(), QDateTime::currentDateTime(), m_dialogs);
 }
 
 void TfrmQXBeeldbank2::ToonVoorbeeld(const QString &bestand)

@@ -35,12 +35,12 @@ QString datumTekst(const QDateTime &moment)
     return moment.isValid() ? QLocale().toString(moment, QLocale::ShortFormat) : QString();
 }
 
-// Red after the day, yellow on the day itself, lime before.
+// Red once expired, yellow on its last day, lime before.
 const char *geldigKleur(const QDateTime &geldigTotEnMet, bool vervallen)
 {
     if (vervallen)
         return "red";
-    if (geldigTotEnMet == QDateTime(QDate::currentDate(), QTime(0, 0)))
+    if (geldigTotEnMet.date() == QDate::currentDate())
         return "yellow";
     return "lime";
 }
@@ -218,7 +218,7 @@ void TfrmBV_WS_FHIC::toonFotoboekBeeld()
     z.uploaded->setText(datumTekst(b.uploaded));
     z.geldigVanaf->setText(datumTekst(b.geldigVanaf));
     z.geldigTm->setText(datumTekst(b.geldigTotEnMet));
-    kleur(z.geldigTm, geldigKleur(b.geldigTotEnMet, IsVerlopen(b.geldigTotEnMet, QDate::currentDate())));
+    kleur(z.geldigTm, geldigKleur(b.geldigTotEnMet, IsVerlopen(b.geldigTotEnMet, QDateTime::currentDateTime())));
     z.soort->setText(b.soort.trimmed());
     const QString bestand = m_opslag.Get_BeeldBestand(-1);
     z.bestand->setText(bestand);
