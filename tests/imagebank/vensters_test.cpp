@@ -466,7 +466,9 @@ TEST(NieuwBeeld, CheckBijEenZwijgendeBeeldbankSluitNaDeTijdslimiet)
         EXPECT_LT(klok.elapsed(), 30000); // the dialog's time-out, not the service's 60 seconds
         EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral(
                                             "Geen verbinding met beeldbank. Controleer de instellingen en probeer het dan nogmaals !")});
-        EXPECT_TRUE(QFileInfo::exists(werkkopie)) << werkkopie.toStdString();
+        // Nothing registered, and no working copy left for a retry to add to.
+        EXPECT_FALSE(QFileInfo::exists(werkkopie)) << werkkopie.toStdString();
+        EXPECT_EQ(QDir(QFileInfo(werkkopie).absolutePath()).entryList(QDir::Files), QStringList());
         EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from BEELDEN")), QStringList{QStringLiteral("0")});
     }
     // The photo type chosen before the time-out is the next dialog's too.

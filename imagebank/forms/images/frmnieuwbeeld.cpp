@@ -514,7 +514,6 @@ void TfrmNieuwBeeld::Controleren()
         m_wachtOpBeeldbank = false;
     if (m_wachtOpBeeldbank && antwoord && antwoord->TijdVerstreken) {
         m_wachtOpBeeldbank = false;
-        m_tijdVerstreken = true;
         m_dialogs.warning(QStringLiteral("Geen verbinding met beeldbank. Controleer de instellingen en probeer het dan nogmaals !"));
         reject();
         return;
@@ -619,9 +618,9 @@ void TfrmNieuwBeeld::done(int resultaat)
         platform::RegSave_ComboBox(m_fotoType);
         platform::RegSave_RadioGroup(m_soort);
         platform::RegSave_CheckBox(m_altijdLogo);
-        // Nothing was registered: the dialog's own working copy goes, unless
-        // the dialog closed on the time-out, which the grower did not choose.
-        if (!m_werkBestand.isEmpty() && !m_tijdVerstreken) {
+        // Nothing is registered: the dialog's own working copy goes, also
+        // when the dialog closed on the time-out, so a retry starts clean.
+        if (!m_werkBestand.isEmpty()) {
             QFile::remove(m_werkBestand);
             m_werkBestand.clear();
         }

@@ -115,7 +115,6 @@ private:
     BeeldBewerking m_bewerking;
     bool m_logosBeschikbaar = false;
     bool m_wachtOpBeeldbank = false;
-    bool m_tijdVerstreken = false; // closed because the bank did not answer the check in time
 
     QLineEdit *m_id;
     QLineEdit *m_productcode;
