@@ -49,6 +49,10 @@ bool meldtFouten(const Json &json)
 
 QString ApiAntwoord::tekst() const
 {
+    if (teGroot)
+        return (uitslag == Gelukt ? QStringLiteral("Gelukt, maar het antwoord van het platform is niet gelezen: ")
+                                  : QStringLiteral("Antwoord van het platform niet gelezen: "))
+            + TeGrootTekst();
     switch (uitslag) {
     case Gelukt:
         return {};
@@ -67,6 +71,11 @@ ApiAntwoord LeesApiAntwoord(const HttpAntwoord &http)
     ApiAntwoord a;
     const Json json = Json::parse(body.constData(), body.constData() + body.size(), nullptr, false);
     const bool succesStatus = status >= 200 && status <= 299;
+    if (http.teGroot) {
+        a.teGroot = true;
+        a.uitslag = succesStatus ? ApiAntwoord::Gelukt : ApiAntwoord::Onleesbaar;
+        return a;
+    }
     if (!json.is_object()) {
         a.begin = QStringLiteral("HTTP %1, ").arg(status) + core::AntwoordBegin(body);
         return a;

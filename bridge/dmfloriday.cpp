@@ -114,7 +114,7 @@ bool TDM_Floriday::uploadFoto(const QString &APIKey, const QString &CLIENT_ID, c
     const HttpAntwoord http = IdHTTP1.postBestand(apiBaseUrl() + QStringLiteral("/apps/media/"), QStringLiteral("image"), Bestand, mediaType);
     const ApiAntwoord antwoord = LeesApiAntwoord(http);
     geenFoutstatus(http, antwoord);
-    Response = QString::fromUtf8(http.body);
+    Response = antwoord.teGroot ? antwoord.tekst() : QString::fromUtf8(http.body);
     // Only a reply that names the stored picture counts; anything else leaves the GUID as it was.
     const QString mediaId = antwoord.gelukt() ? tekstVeld(antwoord.json, "mediaId") : QString();
     if (mediaId.isEmpty())
@@ -147,7 +147,7 @@ bool TDM_Floriday::uploadTradeitem(const QString &APIKEY, const QString &CLIENT_
     const HttpAntwoord http = IdHTTP1.post(apiBaseUrl() + QStringLiteral("/apps/trade-items/"), body.toUtf8(), QStringLiteral("application/json"));
     const ApiAntwoord antwoord = LeesApiAntwoord(http);
     geenFoutstatus(http, antwoord);
-    Response = QString::fromUtf8(http.body);
+    Response = antwoord.teGroot ? antwoord.tekst() : QString::fromUtf8(http.body);
     // A success status is the platform taking the item, whatever its reply
     // holds (201 "Created", 204, a page): a caller that read it as a failure
     // would send the item a second time. The id is the one the reply names,

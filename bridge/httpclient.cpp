@@ -59,6 +59,11 @@ struct MimeDeleter {
 
 } // namespace
 
+QString TeGrootTekst()
+{
+    return QStringLiteral("groter dan %1 MB").arg(MaxAntwoordBytes / (1024 * 1024));
+}
+
 HttpClient::HttpClient()
     : curl(curl_easy_init())
 {
@@ -148,11 +153,17 @@ HttpAntwoord HttpClient::voerUit(const QString &url, const QString &contentType)
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, static_cast<curl_slist *>(nullptr));
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, static_cast<char *>(nullptr));
     curl_easy_setopt(c, CURLOPT_WRITEDATA, static_cast<void *>(nullptr));
-    if (ontvangst.teGroot || resultaat == CURLE_FILESIZE_EXCEEDED)
-        throw MisluktVerzoek(adres + ": antwoord groter dan " + std::to_string(MaxAntwoordBytes / (1024 * 1024)) + " MB, ontvangst afgebroken");
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &antwoord.status);
+    if (ontvangst.teGroot || resultaat == CURLE_FILESIZE_EXCEEDED) {
+        // The status line came; only the body is too large to read.
+        if (antwoord.status == 0)
+            throw MisluktVerzoek(adres + ": antwoord niet gelezen, " + TeGrootTekst().toStdString());
+        antwoord.body.clear();
+        antwoord.teGroot = true;
+        return antwoord;
+    }
     if (resultaat != CURLE_OK)
         throw MisluktVerzoek(adres + ": " + (fout[0] ? fout : curl_easy_strerror(resultaat)));
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &antwoord.status);
     return antwoord;
 }
 

@@ -6,11 +6,12 @@
 // certificates are always verified; redirects are not followed.
 //
 // A request that cannot be completed throws MisluktVerzoek: no connection,
-// no TLS, a time-out, an address that is not safe (see core/net/veiligadres.h), a
-// header value with a line break, or a reply larger than MaxAntwoordBytes
-// (its transfer is broken off there, so memory stays bounded). Its text names the address and the cause,
-// never a header or body (they hold secrets). Every HTTP answer comes back
-// with its status, for the caller to read (apiantwoord.h).
+// no TLS, a time-out, an address that is not safe (see core/net/veiligadres.h),
+// or a header value with a line break. Its text names the address and the
+// cause, never a header or body (they hold secrets). Every HTTP answer comes
+// back with its status, for the caller to read (apiantwoord.h); one larger
+// than MaxAntwoordBytes is broken off there, so memory stays bounded, and
+// comes back with its status but without its body.
 #include <QByteArray>
 #include <QString>
 
@@ -31,7 +32,11 @@ inline constexpr qsizetype MaxAntwoordBytes = 4 * 1024 * 1024;
 struct HttpAntwoord {
     long status = 0;
     QByteArray body;
+    bool teGroot = false; // larger than MaxAntwoordBytes: the body was not read (empty)
 };
+
+// Why the body of a reply marked teGroot was not read ("groter dan 4 MB").
+QString TeGrootTekst();
 
 class HttpClient {
 public:

@@ -390,29 +390,34 @@ TEST_F(Exports, TradeItemMetEenSuccesstatusIsGenomenWatHetAntwoordOokZegt)
     }
 }
 
-// What real platforms answer besides a success status: a problem reply, a
-// service out of order, a reply far too large (announced or streamed). None
-// is a success, no id comes back that the platform never took, and Response
-// holds why the exchange failed.
-TEST_F(Exports, TradeItemMisluktBijEenFoutstatusOfEenAfgebrokenAntwoord)
+// A reply is judged by its status. A problem reply or a service out of order
+// is no success: no id comes back that the platform never took, and Response
+// holds why. A success whose reply is far too large to read (announced or
+// streamed) is still the platform taking the item, told as such, so that a
+// caller does not send it a second time; too large with an error status is
+// a failure.
+TEST_F(Exports, TradeItemNaarDeStatusOokBijEenTeGrootAntwoord)
 {
     struct Geval {
         const char *naam;
         int status;
         std::string antwoord;
+        bool gelukt;
         QString response; // the start of what Response holds afterwards
         std::size_t grootte = 0;
         bool gestreamd = false;
     };
     const std::string probleem = R"({"type":"https://api.example/problems/validation","title":"VALIDATION_ERROR",)"
                                  R"("status":400,"detail":"vbnProductCode onbekend"})";
+    const QString succesNietGelezen = QStringLiteral("Gelukt, maar het antwoord van het platform is niet gelezen: groter dan 4 MB");
     const Geval gevallen[] = {
-        {"probleem 400", 400, probleem, QStringLiteral("HTTP 400: Geweigerd door het platform (VALIDATION_ERROR): vbnProductCode onbekend")},
-        {"503", 503, "<html>Service Unavailable</html>", QStringLiteral("HTTP 503: Onleesbaar antwoord van het platform")},
-        {"te groot", 200, "", QStringLiteral("%1/apps/trade-items/: antwoord groter dan 4 MB, ontvangst afgebroken").arg(standIn.apiUrl()),
-         20u * 1024 * 1024, false},
-        {"te groot gestreamd", 200, "", QStringLiteral("%1/apps/trade-items/: antwoord groter dan 4 MB, ontvangst afgebroken").arg(standIn.apiUrl()),
-         20u * 1024 * 1024, true},
+        {"probleem 400", 400, probleem, false, QStringLiteral("HTTP 400: Geweigerd door het platform (VALIDATION_ERROR): vbnProductCode onbekend")},
+        {"503", 503, "<html>Service Unavailable</html>", false, QStringLiteral("HTTP 503: Onleesbaar antwoord van het platform")},
+        {"200 te groot", 200, "", true, succesNietGelezen, 20u * 1024 * 1024, false},
+        {"201 te groot gestreamd", 201, "", true, succesNietGelezen, 20u * 1024 * 1024, true},
+        {"500 te groot", 500, "", false, QStringLiteral("HTTP 500: Antwoord van het platform niet gelezen: groter dan 4 MB"), 20u * 1024 * 1024, false},
+        {"500 te groot gestreamd", 500, "", false, QStringLiteral("HTTP 500: Antwoord van het platform niet gelezen: groter dan 4 MB"), 20u * 1024 * 1024,
+         true},
     };
     for (const auto &g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -422,8 +427,12 @@ TEST_F(Exports, TradeItemMisluktBijEenFoutstatusOfEenAfgebrokenAntwoord)
         standIn.tradeGestreamd = g.gestreamd;
         Artikel a;
         const Uitkomst u = uploadTradeitem(a, MEDIA_ID);
-        EXPECT_FALSE(u.gelukt);
-        EXPECT_EQ(u.tradeitemId, QStringLiteral("oud-id"));
+        EXPECT_EQ(u.gelukt, g.gelukt);
+        if (g.gelukt) // the id the item was sent with
+            EXPECT_EQ(u.tradeitemId,
+                      QJsonDocument::fromJson(QByteArray::fromStdString(standIn.verzoeken().back().body)).object().value(QStringLiteral("tradeItemId")).toString());
+        else
+            EXPECT_EQ(u.tradeitemId, QStringLiteral("oud-id"));
         EXPECT_TRUE(u.response.startsWith(g.response)) << u.response.left(200).toStdString();
     }
 }
