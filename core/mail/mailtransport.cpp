@@ -1,6 +1,7 @@
 // SMTP and POP3 through libcurl (see mailtransport.h).
 #include "core/mail/mailtransport.h"
 
+#include "core/net/curlreden.h"
 #include "core/net/curlstart.h"
 #include "core/mail/mailopmaak.h"
 #include "platform/actions/dialogs.h"
@@ -73,9 +74,16 @@ void basisOpties(CURL *c, const MailInstellingen &m, const QByteArray &gebruiker
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, foutBuffer);
 }
 
+// Why a transfer failed, in Dutch; libcurl's own words go to the log.
 QString reden(CURLcode code, const char *foutBuffer)
 {
-    return QString::fromUtf8(foutBuffer[0] ? foutBuffer : curl_easy_strerror(code));
+    Log::warning(LogChannel::Mail, QString::fromUtf8(foutBuffer[0] ? foutBuffer : curl_easy_strerror(code)));
+    QString tekst = core::CurlReden(code);
+    // A self-signed server is trusted by its own certificate: say where that is named.
+    if (code == CURLE_PEER_FAILED_VERIFICATION)
+        tekst += QStringLiteral(" (een zelfondertekende mailserver wordt vertrouwd als zijn eigen certificaat (PEM-bestand) genoemd is bij "
+                                "ZelfOndertekendToestaan in de groep [Mail] van Standaardinstellingen.ini)");
+    return tekst;
 }
 
 // Keeps the server's last refusal (a 4xx or 5xx reply line; never what the

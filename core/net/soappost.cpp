@@ -1,7 +1,12 @@
 #include "core/net/soappost.h"
 
+#include "core/net/curlreden.h"
 #include "core/net/curlstart.h"
 #include "core/net/veiligadres.h"
+
+#include "platform/system/logging.h"
+
+#include <QUrl>
 
 #include <curl/curl.h>
 
@@ -111,11 +116,15 @@ SoapPostUitkomst SoapPost(const SoapVerzoek &verzoek)
         return uitkomst;
     }
     if (code != CURLE_OK) {
-        // libcurl's own words only inside a sentence of ours.
+        // libcurl's own words go to the log; the reason is ours.
+        platform::Log::warning(platform::LogChannel::General, QStringLiteral("SOAP %1: %2")
+                                                                  .arg(QUrl(verzoek.url).toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery),
+                                                                       QString::fromUtf8(curlFout[0] ? curlFout : curl_easy_strerror(code))));
         uitkomst.tijdVerstreken = code == CURLE_OPERATION_TIMEDOUT;
-        uitkomst.transportfout = uitkomst.tijdVerstreken
-                                     ? QStringLiteral("geen antwoord binnen %1 seconden").arg(verzoek.tijdslimietSeconden)
-                                     : QStringLiteral("geen verbinding (%1)").arg(QString::fromUtf8(curlFout[0] ? curlFout : curl_easy_strerror(code)));
+        uitkomst.afgebroken = code == CURLE_PARTIAL_FILE || code == CURLE_RECV_ERROR;
+        uitkomst.transportfout = uitkomst.tijdVerstreken ? QStringLiteral("geen antwoord binnen %1 seconden").arg(verzoek.tijdslimietSeconden)
+                                 : uitkomst.afgebroken   ? CurlReden(code)
+                                                         : QStringLiteral("geen verbinding: %1").arg(CurlReden(code));
         return uitkomst;
     }
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &uitkomst.status);

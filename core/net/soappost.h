@@ -31,6 +31,7 @@ struct SoapVerzoek {
 struct SoapPostUitkomst {
     QString transportfout; // no (usable) HTTP answer came back: why, in Dutch
     bool tijdVerstreken = false; // ... because the time limit passed
+    bool afgebroken = false;     // ... because the connection closed halfway through the answer
     long status = 0;       // the answer's HTTP status
     QByteArray inhoud;     // the answer's body
 };

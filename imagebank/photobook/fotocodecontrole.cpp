@@ -31,6 +31,16 @@ QString geenOordeelInfo(const TWebservice_Response &antwoord, const QString &gev
     return wat + QStringLiteral(": ") + gevolg;
 }
 
+// An upload row whose call got no verdict of the bank: its info, and the
+// whole reason in its codes.
+void zonderOordeel(FotoCodeRij &rij, const QString &info, const TWebservice_Response &antwoord)
+{
+    rij.info = info;
+    rij.Foutcoden = GeenOordeelTekst(antwoord);
+    rij.ZonderOordeel = true;
+    rij.kleurInfo = 4;
+}
+
 } // namespace
 
 FotoCodeControle::FotoCodeControle(core::TDM &dm, Beeldbank &beeldbank, platform::Dialogs &vragen)
@@ -221,9 +231,7 @@ void FotoCodeControle::OntbrekendeUploaden()
         }
         if (!controle->Beantwoord) {
             AllesGoed = false;
-            rij.info = geenOordeelInfo(*controle, QStringLiteral("Upload niet uitgevoerd"));
-            rij.kleurInfo = 4;
-            rij.Foutcoden = GeenOordeelTekst(*controle);
+            zonderOordeel(rij, geenOordeelInfo(*controle, QStringLiteral("Upload niet uitgevoerd")), *controle);
             bijgewerkt(i);
             break;
         }
@@ -265,9 +273,7 @@ void FotoCodeControle::OntbrekendeUploaden()
                 break;
             }
             if (!upload->Beantwoord) {
-                rij.info = geenOordeelInfo(*upload, QStringLiteral("Upload niet uitgevoerd"));
-                rij.Foutcoden = GeenOordeelTekst(*upload);
-                rij.kleurInfo = 4;
+                zonderOordeel(rij, geenOordeelInfo(*upload, QStringLiteral("Upload niet uitgevoerd")), *upload);
                 AllesGoed = false;
             } else if (upload->Gelukt) {
                 rij.Uploaded = QStringLiteral("J");
@@ -280,11 +286,11 @@ void FotoCodeControle::OntbrekendeUploaden()
                 bijgewerkt(i);
                 const auto nogmaals = WS_Check_Image(m_dm, m_beeldbank, rij.FOTOID, account, m_vragen);
                 if (!nogmaals->Beantwoord) {
-                    rij.info = nogmaals->LoginGeweigerd || nogmaals->Onleesbaar
-                                   ? geenOordeelInfo(*nogmaals, QStringLiteral("Upload niet uitgevoerd"))
-                                   : QStringLiteral("Service niet bereikbaar: Oorzaak onbekend. (Upload niet uitgevoerd)");
-                    rij.Foutcoden = GeenOordeelTekst(*nogmaals);
-                    rij.kleurInfo = 4;
+                    zonderOordeel(rij,
+                                  nogmaals->LoginGeweigerd || nogmaals->Onleesbaar
+                                      ? geenOordeelInfo(*nogmaals, QStringLiteral("Upload niet uitgevoerd"))
+                                      : QStringLiteral("Service niet bereikbaar: Oorzaak onbekend. (Upload niet uitgevoerd)"),
+                                  *nogmaals);
                     AllesGoed = false;
                 } else if (nogmaals->BeeldbankID != m_beeldbank.Get_BeeldbankAccountEAN(account) + rij.FOTOID) {
                     AllesGoed = false;
@@ -331,7 +337,11 @@ QList<FotoUploadRegel> UploadVoorVerzenden(core::TDM &dm, Beeldbank &beeldbank, 
             reden = !rij.info.isEmpty() ? rij.info
                     : stopplek.isEmpty() ? QStringLiteral("niet geüpload naar de beeldbank")
                                          : QStringLiteral("niet geüpload naar de beeldbank: de upload stopte eerder (bij %1)").arg(stopplek);
-            if (!rij.Foutcoden.trimmed().isEmpty())
+            // Without the bank's verdict the codes hold the whole reason, its
+            // cause included: said once.
+            if (rij.ZonderOordeel)
+                reden = rij.Foutcoden.trimmed() + QStringLiteral(" (upload niet uitgevoerd)");
+            else if (!rij.Foutcoden.trimmed().isEmpty())
                 reden += QStringLiteral(" (") + rij.Foutcoden.trimmed() + QLatin1Char(')');
         } else if (platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select count(*) from BEELDEN where BEELDID = ? and UPLOADED is null"))
                        .eersteWaarde({rij.FOTOID})

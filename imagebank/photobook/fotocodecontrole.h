@@ -28,6 +28,8 @@ struct FotoCodeRij {
     QString info;
     QString Bank; // "F" or "P"
     QString Foutcoden;
+    // The upload's call got no verdict of the bank: Foutcoden holds the whole reason.
+    bool ZonderOordeel = false;
     QString Bestand;
     QString Account;
     int Beeldnummer = 0;

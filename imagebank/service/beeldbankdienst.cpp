@@ -23,22 +23,6 @@ QString zonderSlash(QString adres)
     return adres;
 }
 
-// An exchange whose answer had begun when the connection closed: libcurl
-// tells it as "transfer closed with ... remaining" (or "partial file"),
-// inside the transport error of the post.
-bool afgebrokenAntwoord(const QString &transportfout)
-{
-    return transportfout.contains(QLatin1String("transfer closed"), Qt::CaseInsensitive)
-           || transportfout.contains(QLatin1String("partial file"), Qt::CaseInsensitive);
-}
-
-// libcurl's own words of a transport error, as " (...)"; empty when it has none.
-QString tussenHaakjes(const QString &transportfout)
-{
-    const qsizetype begin = transportfout.indexOf(QLatin1Char('('));
-    return begin < 0 ? QString() : QLatin1Char(' ') + transportfout.mid(begin);
-}
-
 } // namespace
 
 BeeldbankDienst LeesBeeldbankDienst()
@@ -103,9 +87,8 @@ SoapAntwoord PostSoap(const QString &url, const QString &soapActie, const QByteA
     antwoord.inhoud = post.inhoud;
     if (!post.transportfout.isEmpty()) {
         antwoord.tijdVerstreken = post.tijdVerstreken;
-        antwoord.afgebroken = afgebrokenAntwoord(post.transportfout);
-        antwoord.fout = antwoord.afgebroken ? QStringLiteral("het antwoord van de beeldbank is halverwege afgebroken") + tussenHaakjes(post.transportfout)
-                                            : post.transportfout;
+        antwoord.afgebroken = post.afgebroken;
+        antwoord.fout = antwoord.afgebroken ? QStringLiteral("het antwoord van de beeldbank is halverwege afgebroken") : post.transportfout;
         Log::error(LogChannel::ImageBank, QStringLiteral("%1 mislukt: %2").arg(soapActie, antwoord.fout));
         return antwoord;
     }

@@ -309,17 +309,19 @@ TEST(FotoboekUpload, EenMisluktUploadZegtWatErGebeurde)
         QString melding;    // the start of the grower's message
         QString rijInfo;    // what the photo-ID check's row says
         const char *zonder; // what the message must not say
+        QString oorzaak;    // said once in the send run's reason
     } gevallen[] = {
         {"aanmelding geweigerd", BeeldbankStandIn::Storing::AanmeldingGeweigerd,
          QStringLiteral("UPload niet mogelijk:\n") + bank
              + QStringLiteral("Aanmelding geweigerd door de beeldbank: controleer login en wachtwoord van het account (HTTP-status 401)"),
-         QStringLiteral("Aanmelding geweigerd door de beeldbank: Upload niet uitgevoerd"), "niet bereikbaar"},
+         QStringLiteral("Aanmelding geweigerd door de beeldbank: Upload niet uitgevoerd"), "niet bereikbaar",
+         QStringLiteral("Aanmelding geweigerd door de beeldbank")},
         {"afgebroken antwoord", BeeldbankStandIn::Storing::Afgebroken,
-         QStringLiteral("UPload niet mogelijk:\n") + bank + QStringLiteral("het antwoord van de beeldbank is halverwege afgebroken (transfer closed with "),
-         QStringLiteral("Onleesbaar antwoord van de beeldbank: Upload niet uitgevoerd"), "geen verbinding"},
+         QStringLiteral("UPload niet mogelijk:\n") + bank + QStringLiteral("het antwoord van de beeldbank is halverwege afgebroken"),
+         QStringLiteral("Onleesbaar antwoord van de beeldbank: Upload niet uitgevoerd"), "transfer closed", QStringLiteral("afgebroken")},
         {"geen antwoord", BeeldbankStandIn::Storing::Stil,
          QStringLiteral("UPload niet mogelijk:\n") + onbereikbaar + QLatin1Char('\n') + bank + QStringLiteral("geen antwoord binnen 1 seconden"),
-         QStringLiteral("Service niet bereikbaar: Upload niet uitgevoerd"), "afgebroken"},
+         QStringLiteral("Service niet bereikbaar: Upload niet uitgevoerd"), "afgebroken", QStringLiteral("Service niet bereikbaar")},
     };
     for (const Geval &g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -354,6 +356,12 @@ TEST(FotoboekUpload, EenMisluktUploadZegtWatErGebeurde)
         EXPECT_EQ(controle.rijen[0].info, g.rijInfo);
         EXPECT_EQ(QStringLiteral("UPload niet mogelijk:\n") + controle.rijen[0].Foutcoden, melding);
         EXPECT_FALSE(controle.AllesGoed);
+
+        // And in the send run's line for the photo: its cause once.
+        const QList<FotoUploadRegel> regels = UploadVoorVerzenden(f.fx.dm, f.fx.beeldbank, f.fx.dialogs);
+        ASSERT_EQ(regels.size(), 1);
+        EXPECT_FALSE(regels[0].geupload);
+        EXPECT_EQ(regels[0].reden.count(g.oorzaak), 1) << regels[0].reden.toStdString();
     }
 }
 

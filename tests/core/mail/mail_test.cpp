@@ -184,13 +184,16 @@ TEST(MailTransport, StartTlsWithLoginChecksCertificateAndPassword)
         QString zelfOndertekend;
         QString wachtwoord;
         bool verstuurd;
+        const char *reden = nullptr; // what the refusal says, in Dutch
     };
+    const char *zelfOndertekendToestaan = "een zelfondertekende mailserver wordt vertrouwd als zijn eigen certificaat (PEM-bestand) genoemd is "
+                                          "bij ZelfOndertekendToestaan in de groep [Mail] van Standaardinstellingen.ini";
     const Geval gevallen[] = {
         {"authority given", true, true, {}, server.wachtwoord(), true},
-        {"unknown authority", true, false, {}, server.wachtwoord(), false},
+        {"unknown authority", true, false, {}, server.wachtwoord(), false, zelfOndertekendToestaan},
         {"self-signed, its own certificate named", true, false, server.certificaat(), server.wachtwoord(), true},
-        {"self-signed, another certificate named", true, false, ander, server.wachtwoord(), false},
-        {"self-signed, another certificate beside the right authority", true, true, ander, server.wachtwoord(), false},
+        {"self-signed, another certificate named", true, false, ander, server.wachtwoord(), false, zelfOndertekendToestaan},
+        {"self-signed, another certificate beside the right authority", true, true, ander, server.wachtwoord(), false, zelfOndertekendToestaan},
         {"wrong password", true, true, {}, QStringLiteral("fout"), false},
         {"no TLS while the server requires it", false, true, {}, server.wachtwoord(), false},
     };
@@ -207,8 +210,19 @@ TEST(MailTransport, StartTlsWithLoginChecksCertificateAndPassword)
             EXPECT_NO_THROW(MailBestandVersturen(m, bestand, QStringLiteral("edi@veiling.nl"), QStringLiteral("CLOCKT;QUB"))) << g.naam;
             ++verstuurd;
         } else {
-            EXPECT_THROW(MailBestandVersturen(m, bestand, QStringLiteral("edi@veiling.nl"), QStringLiteral("CLOCKT;QUB")), MailFout)
-                << g.naam;
+            try {
+                MailBestandVersturen(m, bestand, QStringLiteral("edi@veiling.nl"), QStringLiteral("CLOCKT;QUB"));
+                ADD_FAILURE() << g.naam << ": sent";
+            } catch (const MailFout &fout) {
+                const QString tekst = QString::fromUtf8(fout.what());
+                // The refused certificate names the setting that trusts a
+                // self-signed server; libcurl's English stays in the log.
+                if (g.reden) {
+                    EXPECT_TRUE(tekst.contains(QString::fromUtf8(g.reden))) << g.naam << ": " << tekst.toStdString();
+                    for (const char *engels : {"SSL", "certificate", "failed", "verify"})
+                        EXPECT_FALSE(tekst.contains(QLatin1String(engels), Qt::CaseInsensitive)) << g.naam << ": " << tekst.toStdString();
+                }
+            }
         }
         EXPECT_EQ(server.mails().size(), verstuurd) << g.naam;
     }
