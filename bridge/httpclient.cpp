@@ -1,6 +1,7 @@
 #include "bridge/httpclient.h"
 
 #include "bridge/eindpunten.h"
+#include "core/net/curlreden.h"
 #include "core/net/veiligadres.h"
 
 #include <QFile>
@@ -132,7 +133,6 @@ HttpAntwoord HttpClient::voerUit(const QString &url, const QString &contentType)
     headers.voegToe(QStringLiteral("Expect:"));
 
     HttpAntwoord antwoord;
-    char fout[CURL_ERROR_SIZE] = {};
     const QByteArray urlBytes = url.toUtf8();
     curl_easy_setopt(c, CURLOPT_URL, urlBytes.constData());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -142,7 +142,6 @@ HttpAntwoord HttpClient::voerUit(const QString &url, const QString &contentType)
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(tijdslimietMs()));
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, fout);
     Ontvangst ontvangst{&antwoord.body};
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &schrijfNaarBuffer);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, static_cast<void *>(&ontvangst));
@@ -151,7 +150,6 @@ HttpAntwoord HttpClient::voerUit(const QString &url, const QString &contentType)
 
     const CURLcode resultaat = curl_easy_perform(c);
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, static_cast<curl_slist *>(nullptr));
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, static_cast<char *>(nullptr));
     curl_easy_setopt(c, CURLOPT_WRITEDATA, static_cast<void *>(nullptr));
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &antwoord.status);
     if (ontvangst.teGroot || resultaat == CURLE_FILESIZE_EXCEEDED) {
@@ -163,7 +161,7 @@ HttpAntwoord HttpClient::voerUit(const QString &url, const QString &contentType)
         return antwoord;
     }
     if (resultaat != CURLE_OK)
-        throw MisluktVerzoek(adres + ": " + (fout[0] ? fout : curl_easy_strerror(resultaat)));
+        throw MisluktVerzoek(adres + ": " + core::CurlReden(resultaat).toStdString());
     return antwoord;
 }
 

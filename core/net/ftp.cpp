@@ -1,6 +1,7 @@
 // FTP download of one file through libcurl (see ftp.h).
 #include "core/net/ftp.h"
 
+#include "core/net/curlreden.h"
 #include "core/net/curlstart.h"
 #include "platform/system/logging.h"
 
@@ -111,7 +112,9 @@ FtpResultaat DownloadFtpBestand(const FtpVerzoek &verzoek, const QString &doelPa
     // Zero until the network connection to the server stands.
     curl_off_t verbindtijd = 0;
     curl_easy_getinfo(c, CURLINFO_CONNECT_TIME_T, &verbindtijd);
-    const QString reden = QString::fromUtf8(curlFout[0] ? curlFout : curl_easy_strerror(code));
+    // libcurl's own words go to the log; the grower reads ours.
+    Log::warning(LogChannel::Ftp, QString::fromUtf8(curlFout[0] ? curlFout : curl_easy_strerror(code)));
+    const QString reden = CurlReden(code);
     return mislukt(verbindtijd > 0 ? FtpStatus::Mislukt : FtpStatus::GeenVerbinding,
                    QStringLiteral("Ophalen van %1 van %2 mislukt: %3").arg(verzoek.bestand, verzoek.host, reden));
 }

@@ -1,5 +1,6 @@
 #include "core/net/sms.h"
 
+#include "core/net/curlreden.h"
 #include "core/net/curlstart.h"
 #include "core/settings/datafolders.h"
 #include "core/database/dm.h"
@@ -107,8 +108,9 @@ SmsUitkomst SendSms(const QString &adres, const SmsAccount &account, const QStri
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     const CURLcode code = curl_easy_perform(c);
     if (code != CURLE_OK) {
-        const QString waarom = QStringLiteral("De SMS-dienst is niet bereikt: ") + QString::fromUtf8(curl_easy_strerror(code));
-        platform::Log::warning(platform::LogChannel::General, QStringLiteral("SMS niet verstuurd: ") + waarom);
+        const QString waarom = QStringLiteral("De SMS-dienst is niet bereikt: ") + core::CurlReden(code);
+        platform::Log::warning(platform::LogChannel::General,
+                               QStringLiteral("SMS niet verstuurd: %1 (%2)").arg(waarom, QString::fromUtf8(curl_easy_strerror(code))));
         return uitkomst(-1, waarom);
     }
     const int resultaat = SmsResultaat(QString::fromUtf8(antwoord));

@@ -3,6 +3,7 @@
 #include "bridge/apiantwoord.h"
 #include "bridge/dmfloriday.h"
 #include "bridge/eindpunten.h"
+#include "bridge/httpclient.h"
 #include "core/net/veiligadres.h"
 #include "bridge/strtoarray.h"
 
@@ -211,5 +212,17 @@ TEST(ApiAntwoord, SuccesWeigeringMetCodeOfOnleesbaar)
                 << a.tekst().toStdString();
             EXPECT_TRUE(a.tekst().contains(QString::fromUtf8(g.body).left(10).isEmpty() ? QStringLiteral("(leeg)") : QString::fromUtf8(g.body).left(10)));
         }
+    }
+}
+
+// A platform that cannot be reached is told in Dutch, without libcurl's English.
+TEST(HttpClient, EenGeweigerdeVerbindingInHetNederlands)
+{
+    bridge::HttpClient client;
+    try {
+        client.post(QStringLiteral("http://127.0.0.1:1/apps/trade-items/"), "{}", QStringLiteral("application/json"));
+        ADD_FAILURE() << "no failure";
+    } catch (const bridge::MisluktVerzoek &fout) {
+        EXPECT_EQ(QString::fromUtf8(fout.what()), QStringLiteral("http://127.0.0.1:1/apps/trade-items/: de server is niet bereikbaar"));
     }
 }
