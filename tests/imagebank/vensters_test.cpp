@@ -40,6 +40,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 using namespace imagebank;
 using vensterhulp::kind;
 using vensterhulp::klik;
@@ -177,6 +180,38 @@ TEST(Fotoboek, NieuweFotoUitEenJpeg)
     kind<QRadioButton>(&boek, "rbAlleFotos")->setChecked(true);
     boek.resize(1400, 360);
     vensterhulp::foto(&boek, QStringLiteral("fotoboek"));
+}
+
+// The moments of a picture are shown whole, with their time, in both
+// picture grids: the photo book and the photo list.
+TEST(Fotoboek, DatumsTonenHunTijdHeel)
+{
+    FotoboekFixture f;
+    f.beeld(1, QStringLiteral("2345676151201"), 1);
+    f.sql(QStringLiteral("update BEELDEN set GELDIG_TOTENMET = '2027-01-05 15:30:45', GELDIG_VANAF = '2026-12-14 09:05:07', "
+                         "UPLOADED = '2026-12-14 10:11:12' where NUMMER = 1"));
+    f.fx.beeldbank.BeeldenOpenen(false, 0);
+    struct Geval {
+        const char *naam;
+        std::function<std::unique_ptr<QWidget>()> venster;
+    };
+    const Geval gevallen[] = {
+        {"fotoboek", [&] { return std::unique_ptr<QWidget>(new TfrmQXBeeldbank2(f.modules, nullptr, 0)); }},
+        {"fotolijst", [&] { return std::unique_ptr<QWidget>(new TfrmBeelden(f.modules, nullptr, 1)); }},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const std::unique_ptr<QWidget> venster = g.venster();
+        venster->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(venster.get()));
+        auto *grid = venster->findChild<QTableView *>();
+        ASSERT_NE(grid, nullptr);
+        for (const char *moment : {"05-01-2027 15:30:45", "14-12-2026 09:05:07", "14-12-2026 10:11:12"}) {
+            const QModelIndex cel = testsupport::celMet(grid, QString::fromLatin1(moment));
+            ASSERT_TRUE(cel.isValid()) << moment;
+            EXPECT_LE(grid->sizeHintForColumn(cel.column()), grid->columnWidth(cel.column())) << moment;
+        }
+    }
 }
 
 TEST(NieuwBeeld, OkVraagtProductcodeEnFototype)

@@ -82,7 +82,9 @@ QTableView *MaakBeeldenGrid(platform::Dataset *ds, const QList<BeeldKolom> &kolo
     grid->setEditTriggers(bewerkbaar.isEmpty() ? QAbstractItemView::NoEditTriggers : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     grid->verticalHeader()->setVisible(false);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
-    const int teken = grid->fontMetrics().averageCharWidth();
+    // A character of a width counts as a digit, the widest a date, a time or
+    // a code holds: a date with its time fits in its column.
+    const int teken = grid->fontMetrics().horizontalAdvance(QLatin1Char('0'));
     for (int i = 0; i < kolommen.size(); ++i) {
         // At least as wide as the longest line of the title.
         int breedte = kolommen.at(i).breedte;
