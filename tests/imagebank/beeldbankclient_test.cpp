@@ -15,6 +15,7 @@
 #include "imagebank/service/wsbericht.h"
 #include "masterdata/products/beeldcontrole.h"
 #include "platform/actions/actiebewaking.h"
+#include "platform/database/sqlopdracht.h"
 #include "masterdata/codelists/dmvbn.h"
 
 #include <QBuffer>

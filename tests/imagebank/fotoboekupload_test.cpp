@@ -5,6 +5,7 @@
 #include "imagebank/forms/photobook/frmqxbeeldbank2.h"
 #include "imagebank/photobook/fotoboekupload.h"
 #include "imagebank/photobook/fotocodecontrole.h"
+#include "platform/database/sqlopdracht.h"
 #include "platform/forms/voortgang.h"
 #include "tests/imagebank/beeldbankcontext.h"
 #include "tests/imagebank/beeldbankstandin.h"
@@ -56,22 +57,49 @@ void sluitVensters()
 
 } // namespace
 
+// The grower's upload of a picture whose code is free at the bank; one whose
+// validity ended ten minutes ago goes with a new end a year on, and he is told.
 TEST(FotoboekUpload, UploadNaEenVrijeCode)
 {
-    BeeldbankFixture f;
-    f.beeld(1, QStringLiteral("2345674130301"), QDateTime(QDate::currentDate().addDays(60), QTime(0, 0)), jpeg);
-    f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Onbekend ID"}})};
-    f.fx.beeldbank.beelden().locate(QStringLiteral("NUMMER"), 1);
-    const Beeldbankcontext c{f.fx};
-    Dienstscherm scherm(c.modules, nullptr);
-    HuidigBeeldUploaden(f.fx.dm, f.fx.beeldbank, scherm, f.fx.dialogs);
-    const auto verzoeken = f.dienst.ontvangen();
-    ASSERT_EQ(verzoeken.size(), 2u);
-    EXPECT_NE(verzoeken[0].soapActie.find("GetImage"), std::string::npos);
-    EXPECT_NE(verzoeken[1].soapActie.find("PutImage"), std::string::npos);
-    EXPECT_EQ(f.fx.dialogs.texts().last(), QStringLiteral("Upload succesvol uitgevoerd."));
-    EXPECT_FALSE(f.fx.kolom(QStringLiteral("select UPLOADED from BEELDEN where NUMMER = 1")).contains(QStringLiteral("NULL")));
-    sluitVensters();
+    const QDateTime begin = QDateTime::currentDateTime();
+    struct Geval {
+        const char *naam;
+        QDateTime geldigTot;
+        bool verlopen;
+    };
+    const Geval gevallen[] = {
+        {"geldig", QDateTime(QDate::currentDate().addDays(60), QTime(0, 0)), false},
+        {"tien minuten verlopen", begin.addSecs(-600), true},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        BeeldbankFixture f;
+        f.beeld(1, QStringLiteral("2345674130301"), g.geldigTot, jpeg);
+        f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Onbekend ID"}})};
+        f.fx.beeldbank.beelden().locate(QStringLiteral("NUMMER"), 1);
+        const Beeldbankcontext c{f.fx};
+        Dienstscherm scherm(c.modules, nullptr);
+        HuidigBeeldUploaden(f.fx.dm, f.fx.beeldbank, scherm, f.fx.dialogs);
+        const auto verzoeken = f.dienst.ontvangen();
+        ASSERT_EQ(verzoeken.size(), 2u);
+        EXPECT_NE(verzoeken[0].soapActie.find("GetImage"), std::string::npos);
+        EXPECT_NE(verzoeken[1].soapActie.find("PutImage"), std::string::npos);
+        const QStringList waarschuwingen = f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning);
+        EXPECT_EQ(waarschuwingen.size(), g.verlopen ? 1 : 0) << waarschuwingen.join(u'|').toStdString();
+        if (g.verlopen)
+            EXPECT_TRUE(waarschuwingen.value(0).startsWith(QStringLiteral("Geldigheidsdatum aangepast (was verstreken) Controleer de gegevens\rOude datum : ")));
+        EXPECT_EQ(f.fx.dialogs.texts().last(), QStringLiteral("Upload succesvol uitgevoerd."));
+        EXPECT_FALSE(f.fx.kolom(QStringLiteral("select UPLOADED from BEELDEN where NUMMER = 1")).contains(QStringLiteral("NULL")));
+        const QDateTime eind =
+            platform::leesWaarde(f.fx.dm.sqlConn(), QStringLiteral("select GELDIG_TOTENMET from BEELDEN where NUMMER = 1"), {}).toDateTime();
+        if (g.verlopen) {
+            EXPECT_GE(eind, begin.addDays(365).addSecs(-1));
+            EXPECT_LE(eind, QDateTime::currentDateTime().addDays(365));
+        } else {
+            EXPECT_EQ(eind, g.geldigTot);
+        }
+        sluitVensters();
+    }
 }
 
 TEST(FotoboekUpload, GeenUploadVanEenBekendeCodeOfZonderDienst)
