@@ -2,11 +2,15 @@
 #include "deliverynotes/lots/partijbeelden.h"
 #include "deliverynotes/lots/partijnieuwbeeld.h"
 #include "tests/imagebank/beeldbankfixture.h"
+#include "imagebank/photobook/fotoboek.h"
+#include "platform/actions/actiebewaking.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace imagebank;
 using namespace deliverynotes;
@@ -186,4 +190,63 @@ TEST(PartijBeelden, EenGelijknamigBestandVanEenAnderBeeldBlijftStaan)
 
     // A copy that cannot be made is told, not passed over.
     EXPECT_THROW(KopieerNaarVrijeNaam(f.map.path() + QStringLiteral("/bestaat-niet.jpg"), f.fotoMap()), BeeldFout);
+}
+
+// An account without a known bank, as the account reset makes it: every road
+// that stores a picture for it tells once which account and what to set,
+// and stores nothing (no row, no copy in the photo folder).
+TEST(PartijBeelden, EenAccountZonderBeeldbankBewaartNiets)
+{
+    const QString melding = QStringLiteral("Beeldbank account \"ACCOUNT 3\" (nummer 3) heeft geen beeldbank. Kies bij Beeldbank Accounts de beeldbank "
+                                           "van deze account (Royal FLora Holland of Plantion) en probeer het dan opnieuw. Er is niets bewaard.");
+    const QDateTime nu = QDateTime::currentDateTime();
+    struct Geval {
+        const char *naam;
+        std::function<void(FotoboekFixture &)> weg;
+    };
+    const Geval gevallen[] = {
+        {"fotoboek",
+         [&](FotoboekFixture &f) {
+             NieuwBeeldRegistreren(f.fx.dm, f.fx.beeldbank,
+                                   {QStringLiteral("NIEUW"), QStringLiteral("1234567"), QStringLiteral("Tulp"), 2, true, QDate(2027, 2, 1),
+                                    f.jpeg(QStringLiteral("a.jpg"))},
+                                   3, nu);
+         }},
+        {"nieuwe foto bij een partij",
+         [&](FotoboekFixture &f) {
+             PartijBeeldRegistreren(f.fx.dialogs, f.fx.dm, f.eab, 501,
+                                    {QStringLiteral("NIEUW"), QStringLiteral("1234567"), QStringLiteral("Tulp"), 2, true, QDate(2027, 2, 1),
+                                     f.jpeg(QStringLiteral("a.jpg"))},
+                                    QDate(2026, 12, 1), NieuwePlaats::Achteraan, nu);
+         }},
+        {"foto uit een andere account",
+         [&](FotoboekFixture &f) {
+             Overnemen(f.fx.dialogs, f.fx.dm, f.fx.beeldbank,
+                       {10, QStringLiteral("ANDER1"), QStringLiteral("Tulp"), QStringLiteral("1234567"), QStringLiteral("S"), QStringLiteral("J"),
+                        QStringLiteral("t.jpg"), 6, QDateTime(nu.date().addDays(800), QTime(0, 0)), 1},
+                       3, nu);
+         }},
+        {"beeldcode bij een partij",
+         [&](FotoboekFixture &f) { BeeldcodeOpslaan(f.fx.dialogs, f.fx.dm, f.eab, QStringLiteral("TYP1"), QStringLiteral("Tulp"), 7, 1); }},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        FotoboekFixture f;
+        // The grower of the note keeps his pictures in account 3, which has no bank yet.
+        f.sql(QStringLiteral("insert into BEELDBANK_ACCOUNTS (NUMMER, OMSCHRIJVING) values (3, 'ACCOUNT 3 ')"));
+        f.sql(QStringLiteral("update EAB set KWEKERNUMMER = 456 where NUMMER = 50"));
+        f.sql(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE, BEELDBANKACCOUNT) values (5, 456, '03', 3)"));
+        f.fx.dm.cdsNAW->refresh();
+        f.fx.beeldbank.accounts().refresh();
+        f.eab.OpenEAB(50);
+        f.beeld(10, QStringLiteral("ANDER1"), 1);
+        f.fx.dialogs.clear();
+
+        EXPECT_FALSE(platform::voerBewaaktUit([&] { g.weg(f); }));
+
+        EXPECT_EQ(f.fx.dialogs.texts(), QStringList{melding});
+        EXPECT_EQ(f.fx.kolom(QStringLiteral("select NUMMER from BEELDEN")), QStringList{QStringLiteral("10")});
+        EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from PRODUCT_BEELDEN")), QStringList{QStringLiteral("0")});
+        EXPECT_EQ(QDir(f.fotoMap()).entryList(QDir::Files), QStringList());
+    }
 }
