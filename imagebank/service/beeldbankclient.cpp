@@ -200,7 +200,7 @@ void BeeldbankClient::beeldOpslaan(const QByteArray &bytes, const QString &beeld
     }
 }
 
-std::unique_ptr<TWebservice_Response> BeeldbankClient::nieuweResponse(TWebserviceRequestType soort) const
+std::unique_ptr<TWebservice_Response> BeeldbankClient::nieuweResponse(core::TWebserviceRequestType soort) const
 {
     auto response = std::make_unique<TWebservice_Response>();
     response->RequestType = soort;
@@ -210,7 +210,7 @@ std::unique_ptr<TWebservice_Response> BeeldbankClient::nieuweResponse(TWebservic
 
 std::unique_ptr<TWebservice_Response> BeeldbankClient::Get_Image(const QString &beeldId, WsBewerking bewerking)
 {
-    auto response = nieuweResponse(TWebserviceRequestType::wsrtDownload);
+    auto response = nieuweResponse(core::TWebserviceRequestType::wsrtDownload);
     response->Bewerking = bewerking;
     wissen();
     if (!fotoboekBeeldZoeken(beeldId))
@@ -242,7 +242,7 @@ std::unique_ptr<TWebservice_Response> BeeldbankClient::Get_Image(const QString &
 std::unique_ptr<TWebservice_Response> BeeldbankClient::Put_ImageII(int beeldNummer, platform::Dialogs &vragen)
 {
     platform::Dataset *beelden = &m_beeldbank.beelden();
-    auto response = nieuweResponse(TWebserviceRequestType::wsrtUpload);
+    auto response = nieuweResponse(core::TWebserviceRequestType::wsrtUpload);
     wissen();
     if (!beelden->active())
         beelden->open();
@@ -306,7 +306,7 @@ std::unique_ptr<TWebservice_Response> BeeldbankClient::Put_ImageII(int beeldNumm
 
 std::unique_ptr<TWebservice_Response> BeeldbankClient::UpdateDatum(const QString &beeldId, int account, const QDateTime &geldigTotEnMet)
 {
-    auto response = nieuweResponse(TWebserviceRequestType::wsrtDatumupdate);
+    auto response = nieuweResponse(core::TWebserviceRequestType::wsrtDatumupdate);
     response->Bewerking = WsBewerking::Geldigheid;
     wissen();
     const QString gln = m_beeldbank.Get_BeeldbankAccountEAN(account);

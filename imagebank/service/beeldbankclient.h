@@ -71,7 +71,7 @@ public:
     std::function<QDateTime()> nu = [] { return QDateTime::currentDateTime(); };
 
 private:
-    std::unique_ptr<TWebservice_Response> nieuweResponse(TWebserviceRequestType soort) const;
+    std::unique_ptr<TWebservice_Response> nieuweResponse(core::TWebserviceRequestType soort) const;
     void infoRegel(const QString &regel);
     void wissen();
     // Shows the picture with the code in the photo book; false when it is not there.

@@ -70,11 +70,11 @@ TEST(Fotoboek, OpschonenVerwijdertWatEenGekozenToetsTreft)
         f.fx.beeldbank.BeeldenOpenen(false, 0);
         // "Nee" deletes nothing; the question names what would go.
         f.fx.dialogs.answerNo();
-        EXPECT_EQ(Opschonen(f.fx.dm, f.fx.beeldbank, g.opties, QDate::currentDate(), f.fx.dialogs), 0);
+        EXPECT_EQ(Opschonen(f.fx.dm, f.fx.beeldbank, g.opties, QDateTime::currentDateTime(), f.fx.dialogs), 0);
         EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BEELDEN")), 6) << g.naam;
         EXPECT_TRUE(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Ask).last().contains(QStringLiteral("BeeldID's: ")));
         f.fx.dialogs.answerYes();
-        EXPECT_EQ(Opschonen(f.fx.dm, f.fx.beeldbank, g.opties, QDate::currentDate(), f.fx.dialogs), 6 - g.over.size());
+        EXPECT_EQ(Opschonen(f.fx.dm, f.fx.beeldbank, g.opties, QDateTime::currentDateTime(), f.fx.dialogs), 6 - g.over.size());
         EXPECT_EQ(f.fx.kolom(QStringLiteral("select NUMMER from BEELDEN order by NUMMER")), g.over) << g.naam;
         // A deleted picture takes its product links along.
         EXPECT_EQ(f.getal(QStringLiteral("select count(*) from PRODUCT_BEELDEN where BEELD not in (select NUMMER from BEELDEN)")), 0) << g.naam;
@@ -87,7 +87,7 @@ TEST(Fotoboek, OpschonenZonderBestandWeigertBijEenLegeOfOntbrekendeFotomap)
     f.beeld(1, QStringLiteral("A"), 1, QStringLiteral("J"), 30, 0, QStringLiteral("a.jpg"));
     f.fx.beeldbank.BeeldenOpenen(false, 0);
     QDir(f.fotoMap()).removeRecursively();
-    EXPECT_FALSE(platform::voerBewaaktUit([&] { Opschonen(f.fx.dm, f.fx.beeldbank, {true, false, false, false}, QDate::currentDate(), f.fx.dialogs); }));
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { Opschonen(f.fx.dm, f.fx.beeldbank, {true, false, false, false}, QDateTime::currentDateTime(), f.fx.dialogs); }));
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BEELDEN")), 1);
     ASSERT_EQ(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning).size(), 1);
     EXPECT_TRUE(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning).first().startsWith(QStringLiteral("De fotomap ")));
@@ -101,7 +101,7 @@ TEST(Fotoboek, OpschonenZonderTreffersZegtHetEenKeer)
     f.beeld(1, QStringLiteral("A"), 1, QStringLiteral("N"), 30);
     f.fx.beeldbank.BeeldenOpenen(false, 0);
     f.fx.dialogs.clear();
-    EXPECT_FALSE(platform::voerBewaaktUit([&] { Opschonen(f.fx.dm, f.fx.beeldbank, {false, true, false, false}, QDate::currentDate(), f.fx.dialogs); }));
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { Opschonen(f.fx.dm, f.fx.beeldbank, {false, true, false, false}, QDateTime::currentDateTime(), f.fx.dialogs); }));
     EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Er zijn geen regels die aan de gekozen opties voldoen. Er is niets verwijderd.")});
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BEELDEN")), 1);
 }
@@ -124,7 +124,7 @@ TEST(Fotoboek, OpschonenLaatFotosOpEenNietAangekoppeldeShareStaan)
     f.beeld(4, QStringLiteral("D"), 1, QStringLiteral("N"), 30, 0, echt);
     f.fx.beeldbank.BeeldenOpenen(false, 0);
     f.fx.dialogs.answerYes();
-    EXPECT_EQ(Opschonen(f.fx.dm, f.fx.beeldbank, {true, false, false, false}, QDate::currentDate(), f.fx.dialogs), 1);
+    EXPECT_EQ(Opschonen(f.fx.dm, f.fx.beeldbank, {true, false, false, false}, QDateTime::currentDateTime(), f.fx.dialogs), 1);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select NUMMER from BEELDEN order by NUMMER")), (QStringList{"1", "2", "4"}));
     const QString vraag = f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Ask).last();
     EXPECT_TRUE(vraag.contains(QStringLiteral("BeeldID's: C"))) << vraag.toStdString();
