@@ -428,11 +428,10 @@ TEST_F(Exports, TradeItemNaarDeStatusOokBijEenTeGrootAntwoord)
         Artikel a;
         const Uitkomst u = uploadTradeitem(a, MEDIA_ID);
         EXPECT_EQ(u.gelukt, g.gelukt);
-        if (g.gelukt) // the id the item was sent with
-            EXPECT_EQ(u.tradeitemId,
-                      QJsonDocument::fromJson(QByteArray::fromStdString(standIn.verzoeken().back().body)).object().value(QStringLiteral("tradeItemId")).toString());
-        else
-            EXPECT_EQ(u.tradeitemId, QStringLiteral("oud-id"));
+        // A success has the id the item was sent with; a failure keeps the old one.
+        const QString verzondenId =
+            QJsonDocument::fromJson(QByteArray::fromStdString(standIn.verzoeken().back().body)).object().value(QStringLiteral("tradeItemId")).toString();
+        EXPECT_EQ(u.tradeitemId, g.gelukt ? verzondenId : QStringLiteral("oud-id"));
         EXPECT_TRUE(u.response.startsWith(g.response)) << u.response.left(200).toStdString();
     }
 }

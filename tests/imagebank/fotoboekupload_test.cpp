@@ -86,8 +86,9 @@ TEST(FotoboekUpload, UploadNaEenVrijeCode)
         EXPECT_NE(verzoeken[1].soapActie.find("PutImage"), std::string::npos);
         const QStringList waarschuwingen = f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning);
         EXPECT_EQ(waarschuwingen.size(), g.verlopen ? 1 : 0) << waarschuwingen.join(u'|').toStdString();
-        if (g.verlopen)
+        if (g.verlopen) {
             EXPECT_TRUE(waarschuwingen.value(0).startsWith(QStringLiteral("Geldigheidsdatum aangepast (was verstreken) Controleer de gegevens\rOude datum : ")));
+        }
         EXPECT_EQ(f.fx.dialogs.texts().last(), QStringLiteral("Upload succesvol uitgevoerd."));
         EXPECT_FALSE(f.fx.kolom(QStringLiteral("select UPLOADED from BEELDEN where NUMMER = 1")).contains(QStringLiteral("NULL")));
         const QDateTime eind =
@@ -386,10 +387,10 @@ TEST(FotoboekUpload, EenMisluktUploadZegtWatErGebeurde)
         EXPECT_FALSE(controle.AllesGoed);
 
         // And in the send run's line for the photo: its cause once.
-        const QList<FotoUploadRegel> regels = UploadVoorVerzenden(f.fx.dm, f.fx.beeldbank, f.fx.dialogs);
-        ASSERT_EQ(regels.size(), 1);
-        EXPECT_FALSE(regels[0].geupload);
-        EXPECT_EQ(regels[0].reden.count(g.oorzaak), 1) << regels[0].reden.toStdString();
+        const QList<FotoUploadRegel> verzendregels = UploadVoorVerzenden(f.fx.dm, f.fx.beeldbank, f.fx.dialogs);
+        ASSERT_EQ(verzendregels.size(), 1);
+        EXPECT_FALSE(verzendregels[0].geupload);
+        EXPECT_EQ(verzendregels[0].reden.count(g.oorzaak), 1) << verzendregels[0].reden.toStdString();
     }
 }
 
