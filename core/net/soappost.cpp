@@ -124,7 +124,7 @@ SoapPostUitkomst SoapPost(const SoapVerzoek &verzoek)
         uitkomst.afgebroken = code == CURLE_PARTIAL_FILE || code == CURLE_RECV_ERROR;
         uitkomst.transportfout = uitkomst.tijdVerstreken ? QStringLiteral("geen antwoord binnen %1 seconden").arg(verzoek.tijdslimietSeconden)
                                  : uitkomst.afgebroken   ? CurlReden(code)
-                                                         : QStringLiteral("geen verbinding met %1: %2").arg(QUrl(verzoek.url).authority(QUrl::RemoveUserInfo), CurlReden(code));
+                                                         : QStringLiteral("geen verbinding met %1: %2").arg(QUrl(verzoek.url).adjusted(QUrl::RemoveUserInfo).authority(), CurlReden(code));
         return uitkomst;
     }
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &uitkomst.status);

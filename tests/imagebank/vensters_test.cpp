@@ -209,7 +209,9 @@ TEST(Fotoboek, DatumsTonenHunTijdHeel)
         for (const char *moment : {"05-01-2027 15:30:45", "14-12-2026 09:05:07", "14-12-2026 10:11:12"}) {
             const QModelIndex cel = testsupport::celMet(grid, QString::fromLatin1(moment));
             ASSERT_TRUE(cel.isValid()) << moment;
-            EXPECT_LE(grid->sizeHintForColumn(cel.column()), grid->columnWidth(cel.column())) << moment;
+            // The width the cells of the column ask for, as the view measures it.
+            const int nodig = static_cast<QAbstractItemView *>(grid)->sizeHintForColumn(cel.column());
+            EXPECT_LE(nodig, grid->columnWidth(cel.column())) << moment;
         }
     }
 }
