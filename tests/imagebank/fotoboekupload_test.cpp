@@ -74,7 +74,7 @@ TEST(FotoboekUpload, UploadNaEenVrijeCode)
     for (const Geval &g : gevallen) {
         SCOPED_TRACE(g.naam);
         BeeldbankFixture f;
-        f.beeld(1, QStringLiteral("2345674130301"), g.geldigTot, jpeg);
+        f.beeld(1, QStringLiteral("2345674130301"), g.geldigTot, echteJpeg());
         f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Onbekend ID"}})};
         f.fx.beeldbank.beelden().locate(QStringLiteral("NUMMER"), 1);
         const Beeldbankcontext c{f.fx};
