@@ -100,20 +100,10 @@ void Aanvoerbrief::Openen(int eab, const AanvoerbriefOpties &opties)
             code = code.trimmed();
     }
     na_openen();
-    // A note built from orders or clock transactions, or a copy, has lots
-    // without letter codes: they get theirs now, from the counter.
-    if (!AlleenInzien() && !CodeVast() && lotZonderCode())
+    // The lots take the codes of the sheets the stack shows now (or the
+    // codes the note reuses), whatever codes they were saved with.
+    if (!AlleenInzien() && !CodeVast())
         BarcodesBepalen(false);
-}
-
-bool Aanvoerbrief::lotZonderCode() const
-{
-    Dataset *p = m_eab.cdsPartijen;
-    const int codeVeld = p->field("BARCODE_IN_GRID").index();
-    for (int rij = 0; rij < p->viewRowCount(); ++rij)
-        if (p->valueAt(rij, codeVeld).toString().trimmed().isEmpty())
-            return true;
-    return false;
 }
 
 void Aanvoerbrief::KolomKeuzeBijwerken()
