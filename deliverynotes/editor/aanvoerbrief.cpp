@@ -79,6 +79,11 @@ void Aanvoerbrief::Nieuw(const NieuweEABKeuze &keuze, const QDate &vandaag)
     m_nieuw = true;
     m_doorEditorGemaakt = true;
     m_opties = {};
+    // An auction without a first letter code yet (a first run) asks for it
+    // before the note exists: no empty note shows in the lists meanwhile,
+    // and a cancel leaves none behind.
+    if (const TVeiling veiling = core::VestigingToVeiling(keuze.vestiging); veiling != TVeiling::Onbepaald)
+        m_eab.barcodes().BrievenVoorbereiden(m_dlg, veiling);
     m_nummer = MaakNieuweEAB(m_dlg, m_dm, m_eab, keuze, vandaag);
     m_caac = keuze.vestiging == core::TVestiging::vesAalsmeer
              && m_dm.instellingen().caac();

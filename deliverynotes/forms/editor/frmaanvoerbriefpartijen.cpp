@@ -265,6 +265,8 @@ void TfrmAanvoerbrief::acPartijToevoegenExecute()
         return;
     }
     m_brief.TotalenBijwerken();
+    // The code is the lot's now: the next code the grower types starts afresh.
+    lucbProducten->clear();
     const int rij = m_brief.HuidigePartij();
     tgPartijregels->setCurrentIndex(m_model->index(rij, m_model->kolomVan(4)));
     Verversen();
