@@ -10,8 +10,6 @@
 #include "deliverynotes/printing/afdrukroute.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
-#include "platform/database/sqlopdracht.h"
-
 
 #include <algorithm>
 #include <stdexcept>
