@@ -211,8 +211,9 @@ TEST_P(Briefcodevolgorde, TheCodeOnPaperIsTheSheetsStoredAndSent)
         // the other way round.
         EXPECT_EQ(f.a4(), QLatin1String(soort.anderPapier) != QLatin1String("N"));
         f.eenCode(a, nieuwVel);
-        if (soort.veiling == TVeiling::FloraHolland)
+        if (soort.veiling == TVeiling::FloraHolland) {
             EXPECT_NE(nieuwVel, opgeslagen);
+        }
         break;
     }
     case Weg::NeeNaTrekking: {
@@ -243,12 +244,17 @@ TEST_P(Briefcodevolgorde, TheCodeOnPaperIsTheSheetsStoredAndSent)
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select BARCODE from BRIEVEN group by BARCODE having count(distinct EAB) > 1")), QStringList());
 }
 
+using Geval = std::tuple<Lettersoort, Weg>;
+
+static std::string GevalNaam(const testing::TestParamInfo<Geval> &info)
+{
+    static const char *wegen[] = {"OpgeslagenNaAndere", "CorrectieMetHergebruik", "CorrectieZonderHergebruik",
+                                  "PapierInInstellingen", "PapierInEditor", "NeeNaTrekking"};
+    return std::string(std::get<0>(info.param).naam) + '_' + wegen[int(std::get<1>(info.param))];
+}
+
 INSTANTIATE_TEST_SUITE_P(Soorten, Briefcodevolgorde,
                          testing::Combine(testing::ValuesIn(soorten),
                                           testing::Values(Weg::OpgeslagenNaAndere, Weg::CorrectieMetHergebruik, Weg::CorrectieZonderHergebruik,
                                                           Weg::PapierInInstellingen, Weg::PapierInEditor, Weg::NeeNaTrekking)),
-                         [](const testing::TestParamInfo<std::tuple<Lettersoort, Weg>> &info) {
-                             static const char *wegen[] = {"OpgeslagenNaAndere", "CorrectieMetHergebruik", "CorrectieZonderHergebruik",
-                                                           "PapierInInstellingen", "PapierInEditor", "NeeNaTrekking"};
-                             return std::string(std::get<0>(info.param).naam) + '_' + wegen[int(std::get<1>(info.param))];
-                         });
+                         GevalNaam);
