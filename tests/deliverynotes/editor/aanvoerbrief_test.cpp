@@ -450,8 +450,8 @@ TEST(Aanvoerbrief, TheLetterCodeFieldOfACorrectionShowsTheNotesOwnCode)
     } gevallen[] = {
         {"correctie", {true, true, false, true}, "AB1000"},
         {"inzien", {true, false, true, false}, ""},
-        // The code its letter is printed and sent with, not the counter's next.
-        {"bewerken", {}, "AB1000"},
+        // Opened to edit, it goes on the sheet on top of the stack.
+        {"bewerken", {}, "AB1001"},
     };
     for (const auto &g : gevallen) {
         Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
@@ -517,7 +517,7 @@ TEST(Aanvoerbrief, ClosingACorrectionOffersToMakeTheEAB)
 
 // A corrected note that needs one letter more than it had takes the code
 // after its last one (here the counter still stands on its code); when a
-// letter of any other note already carries that code, printed or not, the
+// printed letter of any other note already carries that code, the
 // user is warned (a note long before it included).
 TEST(Aanvoerbrief, ANewCodeOfACorrectionIsCheckedAgainstTheLettersOfEveryOtherNote)
 {
@@ -529,7 +529,8 @@ TEST(Aanvoerbrief, ANewCodeOfACorrectionIsCheckedAgainstTheLettersOfEveryOtherNo
         bool gewaarschuwd;
     } gevallen[] = {
         {"later, afgedrukt", 1, "J", true},
-        {"later, niet afgedrukt", 1, "N", true},
+        // A letter saved but never printed holds no sheet.
+        {"later, niet afgedrukt", 1, "N", false},
         {"50 eerder, afgedrukt", -50, "J", true},
         {"150 eerder, afgedrukt", -150, "J", true},
     };
