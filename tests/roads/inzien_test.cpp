@@ -50,6 +50,17 @@ QStringList kiesbaar(QWidget &venster, const QString &knop)
     return *items;
 }
 
+// The list row whose "Barcoden" reads `barcodes` (empty for the one note not made).
+QModelIndex rijMet(QTableView *lijst, const QString &barcodes)
+{
+    const int kolom = kolomVan(lijst, QStringLiteral("Barcoden"));
+    for (int rij = 0; rij < lijst->model()->rowCount(); ++rij)
+        if (lijst->model()->index(rij, kolom).data().toString() == barcodes)
+            return lijst->model()->index(rij, kolom);
+    ADD_FAILURE() << "geen rij met \"" << barcodes.toStdString() << '"';
+    return {};
+}
+
 // What the database holds of note `nota` and of the letter counters.
 QStringList stand(Kwekerij &k, int nota)
 {
@@ -72,6 +83,8 @@ QStringList stand(Kwekerij &k, int nota)
 TEST(Inzien, ANoteOnlyLookedAtIsNeitherChangedNorPrintedNorMadeNorSent)
 {
     Kwekerij k;
+    // His stack of pre-printed letters starts apart from the auction's A4 numbers.
+    k.alginst(QStringLiteral("FHBARKODE"), QStringLiteral("20000A"));
     Hoofdvenster hoofd(k.fx.dm, k.vbn, k.eab, k.alg);
     int verzonden = 0;
     k.notaInvoeren(hoofd, verzonden);
@@ -98,15 +111,15 @@ TEST(Inzien, ANoteOnlyLookedAtIsNeitherChangedNorPrintedNorMadeNorSent)
     for (const auto &g : gevallen) {
         SCOPED_TRACE(g.naam);
         const QStringList voor = stand(k, g.nota);
-        const QString eerste = k.tekst(QStringLiteral("select first 1 BARCODE from BRIEVEN where EAB = %1 order by NUMMER").arg(g.nota));
-        ASSERT_FALSE(eerste.isEmpty());
+        // A note not made shows no code in the list.
+        const QString eerste = g.nota == opgeslagen ? QString() : k.tekst(QStringLiteral("select EERSTE_BARCODE from EAB where NUMMER = %1").arg(g.nota));
         k.fx.dialogs.clear();
         // Whatever is asked is answered "Ja": nothing may come of it.
         k.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
         klik(hoofd.frm, QStringLiteral("EAB's"));
         auto *lijst = hoofd.frm.findChild<QTableView *>(QStringLiteral("dbgEABinfo"));
         ASSERT_TRUE(lijst);
-        ASSERT_TRUE(klikOpCel(lijst, celMet(lijst, eerste)));
+        ASSERT_TRUE(klikOpCel(lijst, rijMet(lijst, eerste)));
         const auto gezien = bijVenster(QString(), [&](QDialog &frm) {
             const QStringList knoppen = klikbaar(frm);
             for (const char *verboden : {"PDF", "Afdrukken", "Handgeschreven", "Maak EAB", "Partij toevoegen", "partij", "Partijdetails",

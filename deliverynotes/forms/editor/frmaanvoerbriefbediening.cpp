@@ -25,6 +25,7 @@
 #include <QSet>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 
 namespace deliverynotes {
 
@@ -84,8 +85,10 @@ void TfrmAanvoerbrief::alleenInzienToepassen()
     QSet<const QAction *> menus;
     for (const QMenu *m : findChildren<QMenu *>())
         menus.insert(m->menuAction());
+    // A widget on the tool bar (the menus' buttons, the letter text) is
+    // decided by what it holds, not by the action that places it.
     for (QAction *a : findChildren<QAction *>())
-        if (!menus.contains(a) && !inzien.contains(a->objectName()))
+        if (!menus.contains(a) && !qobject_cast<QWidgetAction *>(a) && !inzien.contains(a->objectName()))
             a->setEnabled(false);
     if (auto *tekst = findChild<QLineEdit *>(QStringLiteral("edVeilingTekst")))
         tekst->setEnabled(false);
