@@ -79,6 +79,11 @@ void Aanvoerbrief::Nieuw(const NieuweEABKeuze &keuze, const QDate &vandaag)
     m_nieuw = true;
     m_doorEditorGemaakt = true;
     m_opties = {};
+    // An auction without a first letter code yet (a first run) asks for it
+    // before the note exists: no empty note shows in the lists meanwhile,
+    // and a cancel leaves none behind.
+    if (const TVeiling veiling = core::VestigingToVeiling(keuze.vestiging); veiling != TVeiling::Onbepaald)
+        m_eab.barcodes().BrievenVoorbereiden(m_dlg, veiling);
     m_nummer = MaakNieuweEAB(m_dlg, m_dm, m_eab, keuze, vandaag);
     m_caac = keuze.vestiging == core::TVestiging::vesAalsmeer
              && m_dm.instellingen().caac();
@@ -100,20 +105,10 @@ void Aanvoerbrief::Openen(int eab, const AanvoerbriefOpties &opties)
             code = code.trimmed();
     }
     na_openen();
-    // A note built from orders or clock transactions, or a copy, has lots
-    // without letter codes: they get theirs now, from the counter.
-    if (!AlleenInzien() && !CodeVast() && lotZonderCode())
+    // The lots take the codes of the sheets the stack shows now (or the
+    // codes the note reuses), whatever codes they were saved with.
+    if (!AlleenInzien() && !CodeVast())
         BarcodesBepalen(false);
-}
-
-bool Aanvoerbrief::lotZonderCode() const
-{
-    Dataset *p = m_eab.cdsPartijen;
-    const int codeVeld = p->field("BARCODE_IN_GRID").index();
-    for (int rij = 0; rij < p->viewRowCount(); ++rij)
-        if (p->valueAt(rij, codeVeld).toString().trimmed().isEmpty())
-            return true;
-    return false;
 }
 
 void Aanvoerbrief::KolomKeuzeBijwerken()

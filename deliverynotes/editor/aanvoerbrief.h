@@ -150,13 +150,10 @@ public:
     bool ProductcodeIngevoerd(const QString &kode);
 
     // Letter codes and follow letters of all lots (briefcodes.cpp); with `reset` the
-    // new-letter marks are cleared first. The codes of the note's stored
-    // letters are the note's own (taken when the letters were stored): its
-    // letters keep them, and only letters beyond them draw from the counter.
+    // new-letter marks are cleared first. A note that reuses its codes keeps
+    // them (letters beyond them draw on); any other note takes the counter's
+    // code as it stands now and the codes after it.
     void BarcodesBepalen(bool reset);
-    // The same, every code drawn from the counter as it stands now: after the
-    // grower set the counter, or after paper with the own codes was spoilt.
-    void BarcodesVanTellerBepalen(bool reset);
 
     // A new stack of pre-printed letters: lot row `rij` (0-based view row)
     // starts a letter with `code`, and the letters after it follow that code.
@@ -262,9 +259,7 @@ private:
     void na_openen();
     bool partijVanProduct(int produkt);
     QString veld(const char *naam) const;
-    QStringList letterCodes(int aantal, int stapelBrief, bool vanTeller);
-    void barcodesBepalen(bool reset, bool vanTeller);
-    bool lotZonderCode() const;
+    QStringList letterCodes(int aantal, int stapelBrief);
     const masterdata::VBNSorteerkoden *vbnRegels(int productcode);
     QVariant waardeOp(int rij, const QString &veld) const;
     // Code and value of sort-code position `positie` (1-6) of the lot at view row `rij`.
@@ -282,7 +277,7 @@ private:
     bool m_eabGemaakt = false;
     NotaKolomKeuze m_kolomKeuze;
     AanvoerbriefOpties m_opties;
-    QStringList m_eigenBarcodes; // this note's letter codes, reused in view and correction
+    QStringList m_eigenBarcodes; // this note's letter codes, reused in view and correction with reuse
     QString m_kwaliteit;
     bool m_caac = false;
     void kwaliteitVanProduct(const QString &productKwaliteit);

@@ -1,8 +1,6 @@
 // The letters of a note: which lots start a letter, their follow letters and
-// the letter codes, the note's own codes first and then the counter's.
+// the letter codes: the codes the note reuses, else the counter's.
 #include "deliverynotes/editor/aanvoerbrief.h"
-
-#include "core/database/dm.h"
 
 #include "core/auctions/briefnummers.h"
 #include "core/database/dm.h"
@@ -12,9 +10,6 @@
 #include "deliverynotes/printing/afdrukroute.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
-#include "platform/database/sqlopdracht.h"
-
-#include <QSqlRecord>
 
 #include <algorithm>
 #include <stdexcept>
@@ -25,21 +20,17 @@ using core::TVeiling;
 using platform::Dataset;
 
 // `stapelBrief`: the letter that starts the new stack (-1: none).
-QStringList Aanvoerbrief::letterCodes(int aantal, int stapelBrief, bool vanTeller)
+QStringList Aanvoerbrief::letterCodes(int aantal, int stapelBrief)
 {
     QStringList codes;
     const bool hergebruik = m_opties.alleenInzien || m_opties.hergebruikBarcodes;
-    // A code stored on one of this note's letters was taken with it: the
-    // note keeps it, and no other note can draw it. Drawing the note's codes
-    // from the counter again would spend new codes (and A4 letter numbers of
-    // the auction's stock) at every save.
-    QStringList eigen = m_eigenBarcodes;
-    if (!hergebruik && !vanTeller) {
-        for (const QSqlRecord &brief : platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select trim(BARCODE) from BRIEVEN where EAB = ? and "
-                                                                                          "coalesce(trim(BARCODE), '') <> '' order by NUMMER"),
-                                                           {m_nummer}))
-            eigen << brief.value(0).toString();
-    }
+    // Only a note that reuses its codes (a correction sent with them) keeps
+    // them. Any other note goes on the sheets the stack shows now: its first
+    // letter takes the counter's code and the letters after it the codes
+    // after that, whenever the note was saved; the counter moves only once
+    // the note is made, so a note saved in the morning and printed after
+    // another takes the sheet it is printed on.
+    const QStringList eigen = hergebruik ? m_eigenBarcodes : QStringList();
     const TVeiling veiling = m_eab.soorten().GetVeiling();
     bool gewaarschuwd = false;
     for (int k = 0; k < aantal; ++k) {
@@ -80,16 +71,6 @@ QStringList Aanvoerbrief::letterCodes(int aantal, int stapelBrief, bool vanTelle
 
 void Aanvoerbrief::BarcodesBepalen(bool reset)
 {
-    barcodesBepalen(reset, false);
-}
-
-void Aanvoerbrief::BarcodesVanTellerBepalen(bool reset)
-{
-    barcodesBepalen(reset, true);
-}
-
-void Aanvoerbrief::barcodesBepalen(bool reset, bool vanTeller)
-{
     Dataset *p = m_eab.cdsPartijen;
     if (p->state() != platform::DatasetState::Browse)
         p->post();
@@ -106,7 +87,7 @@ void Aanvoerbrief::barcodesBepalen(bool reset, bool vanTeller)
         markeringen[std::size_t(m_stapelRij)] = true;
     EABSoorten &soort = m_eab.soorten();
     const std::vector<PartijBrief> indeling = BrievenIndelen(markeringen, BriefRegelsVan(soort.GetVeiling(), soort.IsGrotePartij()));
-    const QStringList codes = letterCodes(indeling.back().code + 1, stapel ? indeling[std::size_t(m_stapelRij)].code : -1, vanTeller);
+    const QStringList codes = letterCodes(indeling.back().code + 1, stapel ? indeling[std::size_t(m_stapelRij)].code : -1);
     // A letter number too long for the lot's barcode (from a stock read in
     // earlier) would be cut short on the letter: refused with its reason.
     for (const QString &code : codes) {

@@ -202,12 +202,6 @@ void EABBarcodes::BarcodesInnemen(platform::Dialogs &dlg, int eab, bool a4)
         codes << brief.value(0).toString();
     if (!doelTeller || codes.isEmpty())
         return;
-    if (veiling == TVeiling::FloraHolland && a4) {
-        platform::SqlOpdracht gebruikt(m_dm.sqlConn(), QStringLiteral("update BRIEFNUMMERS set GEBRUIKT = 'J' where BRIEFNR = ?"));
-        for (const QString &nummer : std::as_const(codes))
-            gebruikt.voerUit({nummer});
-        return;
-    }
     // The counter still stands on one of the note's codes: it moves past the
     // note. A counter elsewhere was moved on already, or set by the grower.
     if (codes.contains(teller(doelTeller->kolom))) {

@@ -33,11 +33,9 @@ public:
     // Stores the next barcode of the current note's auction in the settings
     // row; an A4 number that is not higher than the stored one is refused.
     void Set_BarcodeInDB(platform::Dialogs &dlg, const QString &code);
-    // The codes on the stored letters of note `eab` are taken for good: A4
-    // numbers of FloraHolland's stock are marked used, and an auction counter
-    // that stands on one of them moves past the note. Runs in the
-    // transaction that stores the letters, so a letter on file never holds a
-    // code that another note can still draw.
+    // Once note `eab` is made: an auction counter that still stands on one of
+    // the codes of its stored letters moves past the note. A counter
+    // elsewhere was moved on already, or set by the grower.
     void BarcodesInnemen(platform::Dialogs &dlg, int eab, bool a4);
 
 private:

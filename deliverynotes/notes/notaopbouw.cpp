@@ -214,9 +214,6 @@ void VervangKarrenEnBrieven(platform::UitgesteldeMeldingen &meldingen, core::TDM
         if (!stock)
             neem(core::Get_VolgendeBarcode(dm.sqlConn(), meldingen, eab, veiling, code, a4, true, 0));
     }
-    // The codes are the note's from now on: opening and printing it keep
-    // them, and the next note draws past them.
-    module.barcodes().BarcodesInnemen(meldingen, eab, a4);
     platform::voerUit(dm.sqlConn(), QStringLiteral("update EAB set AANTALKARREN = ?, AANTALPLATEN = ?, FUSTENTOTAAL = ? where NUMMER = ?"),
                     {int(karren.size()), platen, fustenTotaal, eab});
 }

@@ -92,8 +92,8 @@ QString BepaalSnijbloemen(platform::Dialogs &dlg, core::TDM &dm, masterdata::TDM
 // ended): one trolley per
 // entry of `fustenPerKar`, and `brieven` letters on the first trolley, or one
 // letter per trolley with `briefPerKar`. The letters take the auction's next
-// barcodes; stock numbers of A4 FloraHolland letters are marked used, the
-// settings' counter moves only when the note is made. Stores AANTALKARREN,
+// barcodes; the counter and the stock of A4 FloraHolland letter numbers
+// move only when the note is made. Stores AANTALKARREN,
 // AANTALPLATEN and FUSTENTOTAAL.
 void VervangKarrenEnBrieven(platform::UitgesteldeMeldingen &meldingen, core::TDM &dm, TDM_EAB &module, int eab, bool a4, const std::vector<int> &fustenPerKar, int brieven,
                             bool briefPerKar, int platen, int fustenTotaal);

@@ -50,10 +50,6 @@ void A4KeuzeToepassen(core::TDM &dm, Aanvoerbrief &brief, NotaKarren &karren, co
 {
     A4KeuzeBewaren(dm, brief, waarde);
     BriefcodesOpnieuw(brief, karren, false);
-    // A note saved before (a preview) keeps the codes of its stored letters
-    // at every later save and print: stored now, the new paper's codes are
-    // the ones printed and sent.
-    brief.Opslaan();
 }
 
 bool NAWAfdrukkenVanInstelling(core::TDM &dm, TVeiling veiling)

@@ -27,9 +27,8 @@ QString A4NaBlanco(bool blanco, bool a4Aan);
 // A4 mode again; an auction without such a choice stops the action with its message.
 void A4KeuzeBewaren(core::TDM &dm, Aanvoerbrief &brief, const QString &waarde);
 // "A4 printen" or "Blanco A4-papier  (Aalsmeer)" chosen: the choice stored
-// (A4KeuzeBewaren), the letter codes drawn again for the other paper and
-// the note saved with them, so that the paper, its barcodes and the message
-// carry the code the editor shows.
+// (A4KeuzeBewaren) and the letter codes drawn again for the other paper: the
+// code the editor shows is the one the print puts on paper and in the message.
 void A4KeuzeToepassen(core::TDM &dm, Aanvoerbrief &brief, NotaKarren &karren, const QString &waarde);
 
 // "NAW afdrukken" when a note opens: ALGINST.NAW_PRNT3 for Aalsmeer, NAW_PRINTE elsewhere.

@@ -200,7 +200,7 @@ bool Afdrukroute::controlesVoorAfdrukken(platform::Dialogs &dlg)
                                .toInt()
                            > 0;
     const AfdrukControle controle = ControleerVoorAfdrukken(w, m_brief.PartijregelsControleren());
-    if (controle.iedereKarEenBriefZetten) {
+    if (controle.iedereKarEenBriefZetten && !m_brief.AlleenInzien()) {
         m_brief.ZetVeld(QStringLiteral("IEDERE_KAR_EEN_BRIEF"), QStringLiteral("J"));
         if (eab.cdsEAB->state() != platform::DatasetState::Browse)
             eab.cdsEAB->post();
@@ -239,10 +239,10 @@ bool BarcodeOpAndereEAB(const QSqlDatabase &db, const QString &code, int nota)
 {
     if (code.trimmed().isEmpty())
         return false;
-    // Every letter counts, printed or not: a code stored on a letter was
-    // taken with it (EABBarcodes::BarcodesInnemen), and paper with it may exist
-    // even when its print was never confirmed (a kill at the question).
-    return platform::leesWaarde(db, QStringLiteral("select count(*) from BRIEVEN where BARCODE = ? and EAB <> ?"),
+    // Only a printed letter holds its code: a note saved but not made takes
+    // the sheets the stack shows when it is printed, and the one it was
+    // saved with may go to another note first.
+    return platform::leesWaarde(db, QStringLiteral("select count(*) from BRIEVEN where BARCODE = ? and EAB <> ? and AFGEDRUKT = 'J'"),
                         {code.trimmed(), nota})
                .toInt()
            > 0;
@@ -259,12 +259,10 @@ Afdrukroute::Uitkomst Afdrukroute::Afdrukken(platform::Dialogs &dlg, AfdrukModus
                                    Buttons::OkCancel, DialogIcon::Warning, Answer::Ok)
                != Answer::Ok)
         return Uitkomst::Gestopt;
-    // Letters the note has no code for yet (lots added since the last save)
-    // draw theirs from the counter; the codes of its stored letters are its
-    // own. Saving writes the trolleys and letters and takes their codes for
-    // good in the same transaction (Aanvoerbrief::NaOpslaan), before anything
-    // reaches the paper: a kill or a stop from here on leaves no code that
-    // another note can draw.
+    // The letters go on the sheets the stack shows now: the counter's code
+    // as it stands at this moment (another note may have been made since the
+    // editor opened), or the codes the note reuses. Saving writes them to
+    // the letters; the counter moves once the note is made.
     if (!m_brief.AlleenInzien() && !m_brief.CodeVast())
         m_brief.BarcodesBepalen(false);
     // The lots' codes are checked before anything is saved: a correction
@@ -274,7 +272,9 @@ Afdrukroute::Uitkomst Afdrukroute::Afdrukken(platform::Dialogs &dlg, AfdrukModus
     for (int rij = 0; rij < partijen->viewRowCount(); ++rij)
         codes << partijen->valueAt(rij, partijen->fieldByName(QStringLiteral("BARCODE_IN_GRID")).index()).toString();
     codesControleren(codes);
-    m_brief.Opslaan();
+    // A note only looked at is previewed as it is stored: nothing is written.
+    if (!m_brief.AlleenInzien())
+        m_brief.Opslaan();
     if (!controlesVoorAfdrukken(dlg))
         return Uitkomst::Gestopt;
     // The letters (one per trolley too) as they were stored.
@@ -309,12 +309,11 @@ Afdrukroute::Uitkomst Afdrukroute::AfdrukGoed(platform::Dialogs &dlg)
 
 Afdrukroute::Uitkomst Afdrukroute::AfdrukFout(platform::Dialogs &dlg, bool ophogen)
 {
-    // The wrong paper carries the codes, which stay this note's whatever the
-    // answer. Moving on gives the note fresh codes from the counter, taken at
-    // once; otherwise the reprint carries the same codes.
+    // Moving on past the spoilt sheets gives the note the sheets after them;
+    // otherwise the reprint goes on the same sheets, with the same codes.
     if (ophogen) {
         BarcodeOphogen(dlg, m_a4);
-        m_brief.BarcodesVanTellerBepalen(false);
+        m_brief.BarcodesBepalen(false);
         m_brief.Opslaan();
     }
     TDM_EAB &eab = m_brief.module();
@@ -407,9 +406,8 @@ void Afdrukroute::BarcodeOphogen(platform::Dialogs &dlg, bool a4)
             m_dm.cdsBriefnummers->refresh();
         return;
     }
-    // Only a counter that still stands on one of the note's codes moves: a
-    // note saved after this one took the codes after it, and the counter
-    // must never go back to them.
+    // Only a counter that still stands on one of the note's codes moves: one
+    // that another workstation moved on past them never goes back.
     eab.barcodes().BarcodesInnemen(dlg, m_brief.Nummer(), a4);
 }
 

@@ -81,8 +81,7 @@ AfdrukControle ControleerVoorAfdrukken(const AfdrukControleWaarden &waarden, con
 std::optional<QString> DubbeleSorteerkode(QStringList codes);
 QString DubbeleSorteerkodeMelding(const QString &code, int partij);
 
-// Whether `code` is on a letter of a note other than `nota`, printed or
-// not, whichever note that is.
+// Whether `code` is on a printed letter of a note other than `nota`.
 bool BarcodeOpAndereEAB(const QSqlDatabase &db, const QString &code, int nota);
 
 // The grower's verdict on the paper, asked by the window once the road has
@@ -102,10 +101,11 @@ public:
         NietCorrect,    // the print was declared wrong
     };
 
-    // `acAfdrukkenExecute` up to the paper. Letters without a code of their
-    // own draw one from the counter; every code is taken for good when the
-    // letters are saved, before the print. The road stops, before saving,
-    // when a code is on a letter of another note. Hand-written letters need
+    // `acAfdrukkenExecute` up to the paper. The letters take the codes of
+    // the sheets the stack shows now (or the codes the note reuses) and are
+    // saved with them; the counter moves only once the note is made. The
+    // road stops, before saving, when a code is on a printed letter of
+    // another note. Hand-written letters need
     // no verdict: their message is made at once (as AfdrukGoed). A refusal or
     // failure stops the action (platform::ActieGestopt) with its one message
     // for the guard; Gestopt means the grower stopped at a question.
@@ -114,8 +114,8 @@ public:
     // Gestopt at its question. A correction that is made is told to the note
     // (`Aanvoerbrief::EABGemaakt`).
     Uitkomst AfdrukGoed(platform::Dialogs &dlg);
-    // The paper came out wrong. Its codes stay this note's; with `ophogen`
-    // the counter moves on and the note takes fresh codes for the reprint.
+    // The paper came out wrong. With `ophogen` the counter moves past the
+    // spoilt sheets and the note takes the next ones for the reprint.
     Uitkomst AfdrukFout(platform::Dialogs &dlg, bool ophogen);
 
     // Makes and stores the note's EAB message; false when the grower stopped

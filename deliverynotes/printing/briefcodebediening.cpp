@@ -20,7 +20,7 @@ core::Briefcode ActueleCodeStap(platform::Dialogs &dlg, const Aanvoerbrief &brie
 
 void BriefcodesOpnieuw(Aanvoerbrief &brief, NotaKarren &karren, bool reset)
 {
-    brief.BarcodesVanTellerBepalen(reset);
+    brief.BarcodesBepalen(reset);
     karren.BarcodesBepalen();
     karren.MarkeerGewijzigd();
 }

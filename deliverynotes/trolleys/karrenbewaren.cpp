@@ -11,7 +11,7 @@
 namespace deliverynotes {
 
 void KarrenEnBrievenBewaren(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab, int nota, const std::vector<KarKolom> &karren,
-                            const std::vector<PartijRegel> &partijen, const BriefKeuze &keuze, bool a4)
+                            const std::vector<PartijRegel> &partijen, const BriefKeuze &keuze)
 {
     const BrievenIndeling indeling = BrievenVanKarren(karren, partijen, keuze);
     for (const QString &waarschuwing : indeling.waarschuwingen)
@@ -51,7 +51,6 @@ void KarrenEnBrievenBewaren(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab,
             for (const int partij : brief.partijen)
                 eab.karren().KoppelPartijBrief(partij, nummer);
         }
-        eab.barcodes().BarcodesInnemen(dlg, nota, a4);
     });
     for (platform::Dataset *ds : {eab.cdsKarren, eab.cdsBrieven, eab.cdsPartij_Brief})
         if (ds->active())

@@ -399,7 +399,7 @@ void NotaKarren::Bewaren()
     keuze.monsterkarren = telling.monsterkarren;
     keuze.eersteVolgnummer = eersteKarvolgnummer;
     keuze.verzamelbrief = verzamelbrief;
-    KarrenEnBrievenBewaren(m_dlg, m_dm, eab, nota, m_kolommen, partijen, keuze, a4);
+    KarrenEnBrievenBewaren(m_dlg, m_dm, eab, nota, m_kolommen, partijen, keuze);
     m_gewijzigd = false;
 }
 

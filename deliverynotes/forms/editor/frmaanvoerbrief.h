@@ -170,6 +170,9 @@ public:
 private:
     // Shows, enables and names the controls that depend on the note's state.
     void bedieningToepassen();
+    // A note opened only to look at: every command that changes, prints,
+    // makes or sends is off.
+    void alleenInzienToepassen();
     void vestigingGekozen(const QVariant &veilingnummer);
     void aanvoertypeGekozen(const QVariant &code);
     void weergaveInstalleren();

@@ -22,8 +22,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 
 namespace deliverynotes {
 
@@ -63,6 +65,33 @@ void TfrmAanvoerbrief::bedieningToepassen()
     }
     if (auto *info = findChild<QPlainTextEdit *>(QStringLiteral("mmEABInfo")))
         info->setPlainText(m_brief.module().Bericht());
+    if (!bewerkbaar)
+        alleenInzienToepassen();
+}
+
+void TfrmAanvoerbrief::alleenInzienToepassen()
+{
+    // What a note only looked at still offers: the preview, the window's
+    // and the grid's views, what goes on the preview's paper, product
+    // information, support, and leaving. Every other command changes,
+    // prints, makes or sends something: off, with its menu item and its key.
+    static const QSet<QString> inzien{
+        QStringLiteral("acVoorbeeld"), QStringLiteral("acSluiten"), QStringLiteral("acAnnuleren"),
+        QStringLiteral("miToonKnoppenbalk"), QStringLiteral("miToonEABInfo"), QStringLiteral("miToonVolledigeProductlijst"),
+        QStringLiteral("miBewaarLayout"), QStringLiteral("miLaadLayout"), QStringLiteral("miLaadDefault"), QStringLiteral("miKolomvolgorde"),
+        QStringLiteral("NAWafdrukken1"), QStringLiteral("Prijsafdrukken1"), QStringLiteral("AanvullendeProductInfoAfdrukken1"),
+        QStringLiteral("KoperOrdernummerAfdrukken1"), QStringLiteral("A4Kopie1"), QStringLiteral("acBloemistenklok"),
+        QStringLiteral("acVBN_Productinfo"), QStringLiteral("acF4"), QStringLiteral("acF5")};
+    QSet<const QAction *> menus;
+    for (const QMenu *m : findChildren<QMenu *>())
+        menus.insert(m->menuAction());
+    // A widget on the tool bar (the menus' buttons, the letter text) is
+    // decided by what it holds, not by the action that places it.
+    for (QAction *a : findChildren<QAction *>())
+        if (!menus.contains(a) && !qobject_cast<QWidgetAction *>(a) && !inzien.contains(a->objectName()))
+            a->setEnabled(false);
+    if (auto *tekst = findChild<QLineEdit *>(QStringLiteral("edVeilingTekst")))
+        tekst->setEnabled(false);
 }
 
 void TfrmAanvoerbrief::vestigingGekozen(const QVariant &veilingnummer)

@@ -118,20 +118,24 @@ void TfrmAanvoerbrief::partijActiesInstalleren()
     balk->insertWidget(sluiten, support);
 
     const QString beeldbank = QStringLiteral("komt met de beeldbank; in deze versie nog niet beschikbaar");
-    const auto knop = [this](int nummer, KolomKnop *delegate) {
+    const auto knop = [this](int nummer, const QString &tekst, const QString &uitleg) {
+        // A note only looked at has no buttons in its cells: each starts a change.
+        if (m_brief.AlleenInzien())
+            return;
+        auto *delegate = new KolomKnop(tekst, uitleg, this);
         tgPartijregels->setItemDelegateForColumn(m_model->kolomVan(nummer), delegate);
         connect(delegate, &KolomKnop::geklikt, this, [this, nummer](const QModelIndex &index) {
             bewaakt([&] { tgPartijregelsButtonClick(nummer, index.row()); });
         });
     };
-    knop(27, new KolomKnop(QStringLiteral("..."), QString(), this));
-    knop(28, new KolomKnop(QStringLiteral("Foto"), QStringLiteral("Nieuwe foto voor deze partij: ") + beeldbank, this));
-    knop(29, new KolomKnop(QStringLiteral("..."), QStringLiteral("Foto's van deze partij: ") + beeldbank, this));
-    knop(33, new KolomKnop(QStringLiteral("..."), QString(), this));
+    knop(27, QStringLiteral("..."), QString());
+    knop(28, QStringLiteral("Foto"), QStringLiteral("Nieuwe foto voor deze partij: ") + beeldbank);
+    knop(29, QStringLiteral("..."), QStringLiteral("Foto's van deze partij: ") + beeldbank);
+    knop(33, QStringLiteral("..."), QString());
     // With the image bank installed, columns 28 and 29 open its windows.
     if (m_beeldbank) {
-        knop(28, new KolomKnop(QStringLiteral("Foto"), QStringLiteral("Nieuwe foto voor deze partij"), this));
-        knop(29, new KolomKnop(QStringLiteral("..."), QStringLiteral("Foto's van deze partij"), this));
+        knop(28, QStringLiteral("Foto"), QStringLiteral("Nieuwe foto voor deze partij"));
+        knop(29, QStringLiteral("..."), QStringLiteral("Foto's van deze partij"));
     }
     connect(m_model, &PartijGridModel::partijTekstIngevoerd, this,
             [this](int nummer, int rij, const QString &oud, const QString &nieuw) {
@@ -261,6 +265,8 @@ void TfrmAanvoerbrief::acPartijToevoegenExecute()
         return;
     }
     m_brief.TotalenBijwerken();
+    // The code is the lot's now: the next code the grower types starts afresh.
+    lucbProducten->clear();
     const int rij = m_brief.HuidigePartij();
     tgPartijregels->setCurrentIndex(m_model->index(rij, m_model->kolomVan(4)));
     Verversen();

@@ -8,6 +8,8 @@
 #include "deliverynotes/trolleys/notakarren.h"
 #include "platform/actions/actiebewaking.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QColor>
 #include <QFont>
@@ -277,6 +279,14 @@ void KarverdelingGrid::Verversen()
     // The row names ("Aantal legborden op kar") and the trolleys' titles read whole.
     tgKarverdeling->resizeColumnToContents(0);
     core::TitelsLeesbaar(tgKarverdeling);
+    // A note only looked at takes no value here: the counts and the cells
+    // are shown, nothing of them can be changed.
+    if (m_karren.brief().AlleenInzien()) {
+        for (QWidget *w : findChildren<QWidget *>())
+            if (qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w))
+                w->setEnabled(false);
+        tgKarverdeling->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    }
     m_vullen = false;
 }
 

@@ -450,8 +450,8 @@ TEST(Aanvoerbrief, TheLetterCodeFieldOfACorrectionShowsTheNotesOwnCode)
     } gevallen[] = {
         {"correctie", {true, true, false, true}, "AB1000"},
         {"inzien", {true, false, true, false}, ""},
-        // The code its letter is printed and sent with, not the counter's next.
-        {"bewerken", {}, "AB1000"},
+        // Opened to edit, it goes on the sheet on top of the stack.
+        {"bewerken", {}, "AB1001"},
     };
     for (const auto &g : gevallen) {
         Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
@@ -517,7 +517,7 @@ TEST(Aanvoerbrief, ClosingACorrectionOffersToMakeTheEAB)
 
 // A corrected note that needs one letter more than it had takes the code
 // after its last one (here the counter still stands on its code); when a
-// letter of any other note already carries that code, printed or not, the
+// printed letter of any other note already carries that code, the
 // user is warned (a note long before it included).
 TEST(Aanvoerbrief, ANewCodeOfACorrectionIsCheckedAgainstTheLettersOfEveryOtherNote)
 {
@@ -529,7 +529,8 @@ TEST(Aanvoerbrief, ANewCodeOfACorrectionIsCheckedAgainstTheLettersOfEveryOtherNo
         bool gewaarschuwd;
     } gevallen[] = {
         {"later, afgedrukt", 1, "J", true},
-        {"later, niet afgedrukt", 1, "N", true},
+        // A letter saved but never printed holds no sheet.
+        {"later, niet afgedrukt", 1, "N", false},
         {"50 eerder, afgedrukt", -50, "J", true},
         {"150 eerder, afgedrukt", -150, "J", true},
     };
@@ -614,16 +615,15 @@ TEST(Aanvoerbrief, ANoteWithALetteredAuctionGroupTakesLots)
     brief.Afsluiten();
 }
 
-// A code stored on a letter is the note's: saving takes it from the counter,
-// the next note never draws it (printed or not), and the note keeps it when
-// its codes are assigned again.
-TEST(Aanvoerbrief, ACodeOnAStoredLetterIsTheNotesForGood)
+// A code stored on a letter of a note not made yet is not the note's for
+// good: saving takes nothing from the counter, so the notes saved one after
+// another all show the sheet on top of the stack, no other note is refused
+// that code, and a note opened again after the counter moved takes the
+// sheet the stack shows then.
+TEST(Aanvoerbrief, ASavedNoteTakesTheSheetOnTopOfTheStackWhenOpenedAgain)
 {
     AanvoerbriefFixture f;
-    const auto codes = [&](int nota) {
-        return f.fx.kolom(QStringLiteral("select distinct BARCODE from BRIEVEN where EAB = %1").arg(nota));
-    };
-    QStringList gezien;
+    const QString teller = f.tekst(QStringLiteral("select FHBARKODE from ALGINST"));
     int eerste = 0;
     for (int i = 0; i < 3; ++i) {
         Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
@@ -632,25 +632,25 @@ TEST(Aanvoerbrief, ACodeOnAStoredLetterIsTheNotesForGood)
             f.sql(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (%1, %1, '%2', 'N')")
                       .arg(brief.Nummer())
                       .arg(f.eab.cdsEAB->trimmedText("EERSTE_BARCODE")));
-            f.eab.barcodes().BarcodesInnemen(f.fx.dialogs, brief.Nummer(), false);
         };
         brief.Nieuw(AanvoerbriefFixture::klokBloemen());
         ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));
         brief.Opslaan();
         if (i == 0)
             eerste = brief.Nummer();
-        const QStringList eigen = codes(brief.Nummer());
-        ASSERT_EQ(eigen.size(), 1);
-        EXPECT_FALSE(gezien.contains(eigen.first())) << eigen.first().toStdString();
-        gezien << eigen.first();
-        EXPECT_TRUE(BarcodeOpAndereEAB(f.fx.dm.sqlConn(), eigen.first(), brief.Nummer() + 1000));
+        EXPECT_EQ(f.fx.kolom(QStringLiteral("select BARCODE from BRIEVEN where EAB = %1").arg(brief.Nummer())), QStringList{teller});
+        EXPECT_EQ(f.tekst(QStringLiteral("select FHBARKODE from ALGINST")), teller);
+        EXPECT_FALSE(BarcodeOpAndereEAB(f.fx.dm.sqlConn(), teller, brief.Nummer() + 1000));
         brief.NaOpslaan = nullptr;
         brief.Afsluiten();
     }
-    // The first note, opened again, keeps its code.
+    // Another note was made on the top sheet: the first note, opened again,
+    // goes on the next one.
+    const QString volgende = core::Get_VolgendeBarcode(f.fx.dm.sqlConn(), f.fx.dialogs, 0, core::TVeiling::FloraHolland, teller, false, true, 0).code;
+    f.alginst(QStringLiteral("FHBARKODE"), volgende);
     Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
     brief.Openen(eerste, {});
-    brief.BarcodesBepalen(false);
-    EXPECT_EQ(f.eab.cdsPartijen->trimmedText("BARCODE_IN_GRID"), gezien.first());
+    EXPECT_EQ(f.eab.cdsPartijen->trimmedText("BARCODE_IN_GRID"), volgende);
+    EXPECT_EQ(brief.Briefcode(), volgende);
     brief.Afsluiten();
 }

@@ -110,23 +110,24 @@ struct MaakFixture : AanvoerbriefFixture {
 TEST(EABMaken, EveryWayOfMakingANoteDrawsCodesNoOtherNoteCarriesAndPutsEveryLotOnItsLetter)
 {
     enum class Weg { Nieuw, Heropend, Kopie, UitOrders, UitTransacties, Correctie };
-    // A code is taken when the letter carrying it is stored: the first saved
-    // note holds AB1000, the other AB1001 (made), and every later road draws
-    // from AB1002 on.
+    // A code is taken when the note is made: both saved notes show the top
+    // sheet AB1000, the other is made on it, and every later road goes on
+    // the next sheet, AB1001, the note saved first too.
     const struct {
         const char *naam;
         Weg weg;
         const char *codes;  // the made note's letter codes
         const char *teller; // the counter afterwards
     } gevallen[] = {
-        {"nieuw", Weg::Nieuw, "AB1002", "AB1003"},
-        // Saved with AB1000 before the other note was made: it keeps it.
-        {"heropend", Weg::Heropend, "AB1000", "AB1002"},
-        {"kopie", Weg::Kopie, "AB1002", "AB1003"},
-        {"uit orders", Weg::UitOrders, "AB1002", "AB1003"},
-        {"uit transacties", Weg::UitTransacties, "AB1002", "AB1003"},
+        {"nieuw", Weg::Nieuw, "AB1001", "AB1002"},
+        // Saved with AB1000 before the other note was made on it: printed
+        // now, it goes on the sheet on top of the stack.
+        {"heropend", Weg::Heropend, "AB1001", "AB1002"},
+        {"kopie", Weg::Kopie, "AB1001", "AB1002"},
+        {"uit orders", Weg::UitOrders, "AB1001", "AB1002"},
+        {"uit transacties", Weg::UitTransacties, "AB1001", "AB1002"},
         // A correction keeps the codes of its own printed letters.
-        {"correctie", Weg::Correctie, "AB1001", "AB1002"},
+        {"correctie", Weg::Correctie, "AB1000", "AB1001"},
     };
     for (const auto &g : gevallen) {
         MaakFixture f;
@@ -134,8 +135,8 @@ TEST(EABMaken, EveryWayOfMakingANoteDrawsCodesNoOtherNoteCarriesAndPutsEveryLotO
         const int andere = f.bewaardeNota();
         ASSERT_EQ(f.maak(andere), Afdrukroute::Uitkomst::Gemaakt) << g.naam << f.fx.dialogs.texts().join('|').toStdString();
         ASSERT_EQ(f.barcodes(heropend), QStringLiteral("AB1000")) << g.naam;
-        ASSERT_EQ(f.barcodes(andere), QStringLiteral("AB1001")) << g.naam;
-        ASSERT_EQ(f.tekst(QStringLiteral("select FHBARKODE from ALGINST")), QStringLiteral("AB1002")) << g.naam;
+        ASSERT_EQ(f.barcodes(andere), QStringLiteral("AB1000")) << g.naam;
+        ASSERT_EQ(f.tekst(QStringLiteral("select FHBARKODE from ALGINST")), QStringLiteral("AB1001")) << g.naam;
 
         int nota = 0;
         AanvoerbriefOpties opties;
@@ -198,7 +199,7 @@ TEST(EABMaken, ACodeOnAnotherNotesPrintedLetterStopsTheMake)
     EXPECT_TRUE(f.fx.dialogs.texts().contains(
         QStringLiteral("LET OP! Deze barcode is al gebruikt in een andere EAB ! Corrigeer de brief op een andere wijze !!")));
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB where NUMMER = %1 and BERICHT is null").arg(nota)), 1);
-    EXPECT_EQ(f.tekst(QStringLiteral("select FHBARKODE from ALGINST")), QStringLiteral("AB1001"));
+    EXPECT_EQ(f.tekst(QStringLiteral("select FHBARKODE from ALGINST")), QStringLiteral("AB1000"));
 }
 
 // Six FloraHolland lots, the sixth without containers: the sixth starts the

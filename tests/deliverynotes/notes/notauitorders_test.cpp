@@ -94,7 +94,8 @@ TEST(KarrenEnBrieven, UitBeladingsdichtheden)
         << brieven.join(u' ').toStdString();
     EXPECT_EQ(brieven[0].mid(2), teller);
     EXPECT_NE(brieven[0].mid(2), brieven[1].mid(2));
-    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BRIEVEN where BARCODE = (select FHBARKODE from ALGINST)")), 0);
+    // The counter moves once the note is made, not when its letters are computed.
+    EXPECT_EQ(f.tekst(QStringLiteral("select FHBARKODE from ALGINST")), teller);
 
     // Computing again replaces the trolleys and letters.
     f.eab.bestellingen().BerekenKarrenEnBrieven(f.fx.dialogs, 2, 1);
@@ -312,7 +313,8 @@ TEST(NotaUitEKT, EenFloraHollandA4NotaNeemtEenBriefnummerPerBrief)
         brief.Openen(nota, {});
         EXPECT_EQ(f.fx.kolom(QStringLiteral("select distinct BARCODE_IN_GRID from EAB_PARTIJEN where EAB = %1").arg(nota)),
                   QStringList{QStringLiteral("A4N1")});
-        EXPECT_EQ(f.fx.kolom(QStringLiteral("select BRIEFNR from BRIEFNUMMERS where GEBRUIKT = 'J'")), QStringList{QStringLiteral("A4N1")});
+        // The stock's number is used once the note is made, not when it is built.
+        EXPECT_EQ(f.fx.kolom(QStringLiteral("select BRIEFNR from BRIEFNUMMERS where GEBRUIKT = 'J'")), QStringList());
         f.fx.dialogs.answerNo();
         brief.MagSluiten();
     }

@@ -166,9 +166,9 @@ TEST(Afdrukroute, APreviewOrAFailedOrDeclinedPrintStoresNothing)
         EXPECT_EQ(f.notaTekst("DOCUMENT_ID"), QString()) << g.naam;
         EXPECT_EQ(f.gebruikt(), QStringLiteral("N")) << g.naam;
         EXPECT_EQ(f.afgedrukt(), QStringLiteral("N")) << g.naam;
-        // The saved letter's code is the note's whatever came after: the
-        // counter has moved past it, and the note keeps it for the next print.
-        EXPECT_EQ(f.teller(), core::Get_VolgendeBarcode(f.fx.dm.sqlConn(), f.fx.dialogs, f.brief.Nummer(), core::TVeiling::FloraHolland, voor, false, true, 0).code) << g.naam;
+        // Nothing was made: the counter still stands on the sheet the note
+        // was saved with, and the next note (or this one) goes on it.
+        EXPECT_EQ(f.teller(), voor) << g.naam;
         EXPECT_EQ(f.notaTekst("coalesce(EERSTE_BARCODE, '') || '-' || coalesce(LAATSTE_BARCODE, '')"), g.grenzen) << g.naam;
         EXPECT_EQ(f.tekst(QStringLiteral("select coalesce(EAB, 0) || '/' || RESP_STATUS from ORDERS_ITEMS where ORDERNUMMER = 7")),
                   QStringLiteral("0/0")) << g.naam;

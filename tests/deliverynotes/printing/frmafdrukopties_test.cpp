@@ -148,9 +148,9 @@ TEST(FrmAfdrukOpties, NogmaalsPrintenPrintsAgain)
         EXPECT_GT(QFileInfo(f.uitvoer.bestand).size(), 0) << keer;
         EXPECT_TRUE(f.fx.dialogs.texts().contains(QStringLiteral("Is de brief correct afgedrukt ? ")));
     }
-    // The note keeps AB1000, taken when its letter was first saved: the
-    // counter stands after it, and both prints carried the same code.
-    EXPECT_EQ(f.tekst(QStringLiteral("select FHBARKODE from ALGINST")), QStringLiteral("AB1001"));
+    // Nothing was made: the counter still stands on AB1000, the sheet both
+    // prints went on.
+    EXPECT_EQ(f.tekst(QStringLiteral("select FHBARKODE from ALGINST")), QStringLiteral("AB1000"));
     EXPECT_EQ(f.tekst(QStringLiteral("select list(distinct BARCODE) from BRIEVEN")), QStringLiteral("AB1000"));
 }
 

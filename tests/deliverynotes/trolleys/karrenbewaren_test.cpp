@@ -55,7 +55,7 @@ TEST(KarrenEnBrievenBewaren, OneTrolleyWithTwoLettersKeepsThePrintedLetterPrinte
     KarKolom kar = kolom(u'D', "4711", 23);
     kar.karnummer = 17;
     kar.rfid = QStringLiteral("RF'1; drop table KARREN");
-    KarrenEnBrievenBewaren(f.fx.dialogs, f.fx.dm, f.eab, 1, {kar}, {{30, "4711", true}, {31, "4712", true}}, {.eersteVolgnummer = 3}, false);
+    KarrenEnBrievenBewaren(f.fx.dialogs, f.fx.dm, f.eab, 1, {kar}, {{30, "4711", true}, {31, "4712", true}}, {.eersteVolgnummer = 3});
 
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from KARREN where NUMMER = 10")), 0);
     EXPECT_EQ(f.tekst(QStringLiteral("select VOLGNUMMER || SOORT || KARNUMMER || '/' || AANTALFUSTEN || '/' || TEVERREKENEN || '/' || RFID "
@@ -72,7 +72,7 @@ TEST(KarrenEnBrievenBewaren, SeveralTrolleysWithALetterEach)
 {
     KarrenFixture f;
     KarrenEnBrievenBewaren(f.fx.dialogs, f.fx.dm, f.eab, 1, {kolom(u'G', "4711", 20), kolom(u'g', "4712", 20), kolom(u'r', "4713", 5)}, {{30, "4711", true}},
-                           {.eersteVolgnummer = 5}, false);
+                           {.eersteVolgnummer = 5});
     EXPECT_EQ(f.tekst(QStringLiteral("select list(VOLGNUMMER || SOORT || AANTALFUSTEN, ' ') from (select * from KARREN where EAB = 1 order by NUMMER)")),
               QStringLiteral("5G20 6g20 7r5"));
     EXPECT_EQ(f.brieven(), QStringLiteral("4711:20:J:2026-03-01 10:00:00.0000 4712:21:N:- 4713:21:N:-"));
@@ -87,7 +87,7 @@ TEST(KarrenEnBrievenBewaren, AFailureLeavesTheStoredRowsAsTheyWere)
     KarrenFixture f;
     KarKolom kar = kolom(u'E', "4711", 12);
     kar.rfid = QString(40, QLatin1Char('X')); // longer than the column
-    EXPECT_THROW(KarrenEnBrievenBewaren(f.fx.dialogs, f.fx.dm, f.eab, 1, {kar}, {{30, "4711", true}}, {}, false), std::exception);
+    EXPECT_THROW(KarrenEnBrievenBewaren(f.fx.dialogs, f.fx.dm, f.eab, 1, {kar}, {{30, "4711", true}}, {}), std::exception);
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from KARREN where EAB = 1 and NUMMER = 10")), 1);
     EXPECT_EQ(f.brieven(), QStringLiteral("4711:1:J:2026-03-01 10:00:00.0000"));
     EXPECT_EQ(f.partijLinks(), QStringLiteral("30>4711 31>4711"));

@@ -1,0 +1,159 @@
+// "Inzien" shows a note and nothing more: a note only saved, one made and
+// one made and sent, each opened from the note list with "Inzien". Every
+// command that changes, prints, makes or sends is out of reach (its button,
+// its menu item, its key), the grid and the trolleys take no value, and the
+// preview the grower may still ask for writes nothing: the note, its
+// letters, its message and the letter counters are as they were.
+#include "tests/roads/kwekerij.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMenu>
+#include <QTableView>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace testsupport;
+
+// The buttons of `venster` the grower sees and can click, by their text.
+QStringList klikbaar(QWidget &venster)
+{
+    QStringList teksten;
+    for (const QAbstractButton *b : venster.findChildren<QAbstractButton *>())
+        if (b->isVisible() && b->isEnabled() && !b->text().isEmpty())
+            teksten << b->text().remove(QLatin1Char('&'));
+    return teksten;
+}
+
+// The items the grower can choose in the menu of button `knop`.
+QStringList kiesbaar(QWidget &venster, const QString &knop)
+{
+    auto items = std::make_shared<QStringList>();
+    auto *wacht = new QTimer(&venster);
+    wacht->setInterval(20);
+    QObject::connect(wacht, &QTimer::timeout, [wacht, items] {
+        auto *open = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!open)
+            return;
+        wacht->stop();
+        for (const QAction *a : open->actions())
+            if (a->isVisible() && a->isEnabled() && !a->isSeparator())
+                *items << a->text().remove(QLatin1Char('&'));
+        open->close();
+    });
+    wacht->start();
+    klik(venster, knop);
+    delete wacht;
+    return *items;
+}
+
+// The list row whose "Barcoden" reads `barcodes` (empty for the one note not made).
+QModelIndex rijMet(QTableView *lijst, const QString &barcodes)
+{
+    const int kolom = kolomVan(lijst, QStringLiteral("Barcoden"));
+    for (int rij = 0; rij < lijst->model()->rowCount(); ++rij)
+        if (lijst->model()->index(rij, kolom).data().toString() == barcodes)
+            return lijst->model()->index(rij, kolom);
+    ADD_FAILURE() << "geen rij met \"" << barcodes.toStdString() << '"';
+    return {};
+}
+
+// What the database holds of note `nota` and of the letter counters.
+QStringList stand(Kwekerij &k, int nota)
+{
+    QStringList s;
+    for (const char *kolom : {"BERICHT", "DOCUMENT_ID", "VERZONDEN", "AANGEMAAKT", "SOORT", "FUSTENTOTAAL", "EERSTE_BARCODE", "LAATSTE_BARCODE",
+                              "AANTAL_PARTIJEN", "IEDERE_KAR_EEN_BRIEF"})
+        s << k.tekst(QStringLiteral("select %1 from EAB where NUMMER = %2").arg(QLatin1String(kolom)).arg(nota));
+    s << k.tekst(QStringLiteral("select list(BARCODE || AFGEDRUKT, ' ') from BRIEVEN where EAB = %1").arg(nota))
+      << k.tekst(QStringLiteral("select list(BARCODE_IN_GRID || VOLGLETTER || FUST_AANTAL || coalesce(KWALITEIT, '-'), ' ') from EAB_PARTIJEN "
+                                "where EAB = %1").arg(nota))
+      << k.tekst(QStringLiteral("select list(VOLGNUMMER || AANTALFUSTEN, ' ') from KARREN where EAB = %1").arg(nota))
+      << k.tekst(QStringLiteral("select FHBARKODE || FH_A4 from ALGINST"))
+      << k.tekst(QStringLiteral("select list(BRIEFNR || coalesce(GEBRUIKT, '-'), ' ') from BRIEFNUMMERS"))
+      << k.tekst(QStringLiteral("select count(*) from EAB"));
+    return s;
+}
+
+} // namespace
+
+TEST(Inzien, ANoteOnlyLookedAtIsNeitherChangedNorPrintedNorMadeNorSent)
+{
+    Kwekerij k;
+    // His stack of pre-printed letters starts apart from the auction's A4 numbers.
+    k.alginst(QStringLiteral("FHBARKODE"), QStringLiteral("20000A"));
+    Hoofdvenster hoofd(k.fx.dm, k.vbn, k.eab, k.alg);
+    int verzonden = 0;
+    k.notaInvoeren(hoofd, verzonden);
+    menu(hoofd.frm, {QStringLiteral("Mailfuncties"), QStringLiteral("Verzend/Ontvang")});
+    ASSERT_EQ(k.smtp.mails().size(), 1) << k.fx.dialogs.texts().join(u'|').toStdString();
+    int gemaakt = 0;
+    k.notaInvoeren(hoofd, gemaakt);
+    // A note typed and kept at "Sluiten", not printed.
+    k.fx.dialogs.clear();
+    const auto bewaard = bijVenster(QStringLiteral("NIEUWE EAB"), [&](QDialog &frm) {
+        k.notaTypen(frm);
+        antwoord(k.fx.dialogs, QStringLiteral("Ja")); // "Wilt u de gegevens wel bewaren ? "
+        klik(frm, QStringLiteral("Sluiten"));
+    });
+    klik(hoofd.frm, QStringLiteral("kleine partij(en) bloemen"));
+    ASSERT_TRUE(*bewaard);
+    const int opgeslagen = k.getal(QStringLiteral("select max(NUMMER) from EAB"));
+    ASSERT_TRUE(k.tekst(QStringLiteral("select BERICHT from EAB where NUMMER = %1").arg(opgeslagen)).isEmpty());
+
+    const struct {
+        const char *naam;
+        int nota;
+    } gevallen[] = {{"opgeslagen", opgeslagen}, {"gemaakt", gemaakt}, {"verzonden", verzonden}};
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const QStringList voor = stand(k, g.nota);
+        // A note not made shows no code in the list.
+        const QString eerste = g.nota == opgeslagen ? QString() : k.tekst(QStringLiteral("select EERSTE_BARCODE from EAB where NUMMER = %1").arg(g.nota));
+        k.fx.dialogs.clear();
+        // Whatever is asked is answered "Ja": nothing may come of it.
+        k.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
+        klik(hoofd.frm, QStringLiteral("EAB's"));
+        auto *lijst = hoofd.frm.findChild<QTableView *>(QStringLiteral("dbgEABinfo"));
+        ASSERT_TRUE(lijst);
+        ASSERT_TRUE(klikOpCel(lijst, rijMet(lijst, eerste)));
+        const auto gezien = bijVenster(QString(), [&](QDialog &frm) {
+            const QStringList knoppen = klikbaar(frm);
+            for (const char *verboden : {"PDF", "Afdrukken", "Handgeschreven", "Maak EAB", "Partij toevoegen", "partij", "Partijdetails",
+                                         "Extra Sorteerkenmerken", "Partijregel opslaan", "Bestelling", "marges...", "paspoort", "CAAC"})
+                EXPECT_FALSE(knoppen.contains(QLatin1String(verboden))) << verboden;
+            for (const char *toegestaan : {"Voorbeeld", "Sluiten", "Annuleren"})
+                EXPECT_TRUE(knoppen.contains(QLatin1String(toegestaan))) << toegestaan;
+            const QStringList items = kiesbaar(frm, QStringLiteral("instellingen"));
+            for (const char *verboden : {"A4 printen", "Blanco A4-papier  (Aalsmeer)", "Nieuwe stapel : briefnummer invoer...", "Nogmaals printen",
+                                         "Barcode Herbepalen", "Schone lei (koper/transport gegevens leegmaken bij volgende brief) ",
+                                         "Deze brief opschonen (schone lei / Reset)"})
+                EXPECT_FALSE(items.contains(QLatin1String(verboden))) << verboden;
+            // The keys of "PDF" mode and of deleting a lot do nothing.
+            auto *grid = frm.findChild<QTableView *>(QStringLiteral("tgPartijregels"));
+            ASSERT_TRUE(grid);
+            klikOpCel(grid, grid->model()->index(0, 0));
+            toets(Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
+            toets(Qt::Key_Delete, Qt::ControlModifier);
+            // A lot's cell takes no typing; Insert adds no lot.
+            toets(Qt::Key_Insert);
+            typHier(QStringLiteral("99"), Qt::Key_Return);
+            EXPECT_EQ(k.fx.dialogs.texts(), QStringList());
+            EXPECT_FALSE(afleesbaar(frm, QStringLiteral("aantal karren"))->isEnabled());
+            // The preview still shows the note.
+            klik(frm, QStringLiteral("Voorbeeld"));
+            klik(frm, QStringLiteral("Sluiten"));
+            EXPECT_FALSE(frm.isVisible()) << k.fx.dialogs.texts().join(u'|').toStdString();
+        });
+        klik(hoofd.frm, QStringLiteral("Inzien"));
+        ASSERT_TRUE(*gezien);
+        EXPECT_FALSE(k.fx.dialogs.texts().contains(QStringLiteral("Is de brief correct afgedrukt ? ")));
+        EXPECT_EQ(stand(k, g.nota), voor);
+    }
+    // Nothing became due to be sent again.
+    menu(hoofd.frm, {QStringLiteral("Mailfuncties"), QStringLiteral("Verzend/Ontvang")});
+    EXPECT_EQ(k.smtp.mails().size(), 2) << k.fx.dialogs.texts().join(u'|').toStdString();
+}
