@@ -1,7 +1,6 @@
 // Writing pending changes back (see updatewriter.h).
 #include "platform/dataset/updatewriter.h"
 
-#include "platform/actions/abort.h"
 #include "platform/dataset/kolomcodering.h"
 #include "platform/dataset/rowstore.h"
 #include "platform/database/sqlopdracht.h"
@@ -62,26 +61,6 @@ QVariant UpdateWriter::waardeOf(const char *row, int column) const
 {
     const Kolomcodering *codering = m_coderingen[std::size_t(column)];
     return codering ? codering->schrijven(cellOf(row, column)) : cellOf(row, column);
-}
-
-QString UpdateWriter::teLangeTekst(const char *row) const
-{
-    for (int c : m_writable) {
-        const FieldDef &kolom = m_store->columns[std::size_t(c)];
-        if (kolom.size <= 0 || !rowcodec::cellPointer(m_store->layout, row, c))
-            continue;
-        const QVariant waarde = waardeOf(row, c);
-        if (waarde.typeId() != QMetaType::QString)
-            continue;
-        const qsizetype lengte = kolom.fixedChar ? waarde.toString().trimmed().size() : waarde.toString().size();
-        if (lengte > kolom.size)
-            return QStringLiteral("De tekst in veld %1 is te lang: er passen %2 tekens in, er zijn er %3 ingevuld. "
-                                  "Er is niets bewaard; maak de tekst korter en bewaar opnieuw.")
-                .arg(kolom.name)
-                .arg(kolom.size)
-                .arg(lengte);
-    }
-    return {};
 }
 
 QString UpdateWriter::whereOf(const char *row, QVariantList &binds) const
@@ -301,18 +280,6 @@ int UpdateWriter::write(int maxErrors)
             failure = QStringLiteral("Record niet gevonden of gewijzigd door een andere gebruiker");
             if (m_refusedRow < 0)
                 m_refusedRow = id;
-        }
-        if (failure.isEmpty() && change.kind != RowChange::Deleted) {
-            // A text longer than its column: the engine would refuse it in
-            // words the grower never sees; he reads which field, and nothing
-            // of the save is stored, so he can shorten it and save again.
-            if (const QString teLang = teLangeTekst(m_store->row(id)); !teLang.isEmpty()) {
-                prepared.clear();
-                if (ownTransaction)
-                    Transactions::rollback(connectionName);
-                Log::warning(LogChannel::Sql, m_table + QStringLiteral(": ") + teLang);
-                stopMetWaarschuwing(teLang);
-            }
         }
         if (failure.isEmpty()) {
             std::shared_ptr<QSqlQuery> &query = prepared[statement.sql];

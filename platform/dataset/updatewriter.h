@@ -68,9 +68,6 @@ private:
     QVariant cellOf(const char *row, int column) const;
     QVariant waardeOf(const char *row, int column) const;
     QString whereOf(const char *row, QVariantList &binds) const;
-    // Why `row` cannot be written: a text longer than its column, with the
-    // field named; empty when every text fits.
-    QString teLangeTekst(const char *row) const;
     bool comparable(int column) const;
     QString unchangedOf(const char *row, const std::vector<int> &columns, QVariantList &binds) const;
     std::vector<int> checkedColumns(const std::vector<int> &changed) const;

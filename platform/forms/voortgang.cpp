@@ -56,7 +56,7 @@ void Voortgang::toon(int gedaan, const QString &actie)
 
 bool Voortgang::gestopt() const
 {
-    return m_gestopt || stopGevraagd();
+    return m_gestopt || ::platform::stopGevraagd(); // the session's, not the window's signal
 }
 
 void Voortgang::reject()
@@ -91,7 +91,7 @@ void Voortgang::wacht(const std::function<void(const std::atomic_bool &gestopt)>
         lus.exec();
     // The session's stop ends every event loop, this one too: the call is
     // asked to end as by "Stoppen", so the program need not wait for it.
-    if (!klaar && stopGevraagd())
+    if (!klaar && ::platform::stopGevraagd())
         stoppen();
     draad.join();
     if (fout)

@@ -1,7 +1,6 @@
 // The dataset against a real Firebird file: opening and navigating, fields,
 // parameters, and editing and writing back.
 #include "platform/actions/abort.h"
-#include "platform/actions/actiebewaking.h"
 #include "platform/dataset/dataset.h"
 #include "platform/database/sqlopdracht.h"
 #include "tests/platform/datasettest.h"
@@ -10,8 +9,6 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 using namespace platform;
 using datasettest::DatasetTest;
@@ -304,66 +301,6 @@ TEST_F(DatasetTest, NotNullViolationAndVanishedRowAreErrors)
     EXPECT_THROW(cds.applyUpdates(0), SilentAbort);
     EXPECT_EQ(cds.lastApplyError(), QStringLiteral("Record niet gevonden of gewijzigd door een andere gebruiker"));
     EXPECT_EQ(cds.changeCount(), 1);
-}
-
-// A text longer than its column, typed in a new row or in a stored one, is
-// refused before the engine sees it: the grower reads which field and how
-// long it may be, nothing of the save is stored (not the rows that did fit
-// either), and his input stays so that he can shorten it and save again.
-TEST_F(DatasetTest, ATextTooLongForItsColumnIsRefusedNamingItsField)
-{
-    auto &dialogs = testsupport::ScriptedDialogs::install();
-    const QString teLang(41, u'x');
-    const struct {
-        const char *naam;
-        std::function<void(Dataset &)> invoer;
-    } gevallen[] = {
-        {"a new row",
-         [&](Dataset &cds) {
-             cds.append();
-             cds.fieldByName(QStringLiteral("NUMMER")).setAsInteger(9);
-             cds.fieldByName(QStringLiteral("NAAM")).setAsString(teLang);
-             cds.post();
-         }},
-        {"a stored row",
-         [&](Dataset &cds) {
-             ASSERT_TRUE(cds.locate(QStringLiteral("NUMMER"), 2));
-             cds.edit();
-             cds.fieldByName(QStringLiteral("NAAM")).setAsString(teLang);
-             cds.post();
-         }},
-    };
-    const QStringList voor = fixture.rows(QStringLiteral("select * from KOPERS order by NUMMER"));
-    for (const auto &g : gevallen) {
-        SCOPED_TRACE(g.naam);
-        dialogs.clear();
-        Dataset cds;
-        openKopers(cds);
-        // A change that fits comes first: it is not stored alone either.
-        ASSERT_TRUE(cds.locate(QStringLiteral("NUMMER"), 1));
-        cds.edit();
-        cds.fieldByName(QStringLiteral("NAAM")).setAsString(QStringLiteral("Past"));
-        cds.post();
-        g.invoer(cds);
-
-        EXPECT_FALSE(platform::voerBewaaktUit([&] { cds.applyUpdates(0); }));
-        ASSERT_EQ(dialogs.texts().size(), 1);
-        EXPECT_EQ(dialogs.texts().first(), QStringLiteral("De tekst in veld NAAM is te lang: er passen 40 tekens in, er zijn er 41 "
-                                                          "ingevuld. Er is niets bewaard; maak de tekst korter en bewaar opnieuw."));
-        EXPECT_EQ(fixture.rows(QStringLiteral("select * from KOPERS order by NUMMER")), voor);
-        EXPECT_EQ(cds.changeCount(), 2);
-
-        // Shortened, the same save goes through.
-        ASSERT_TRUE(cds.locate(QStringLiteral("NAAM"), teLang));
-        cds.edit();
-        cds.fieldByName(QStringLiteral("NAAM")).setAsString(teLang.left(40));
-        cds.post();
-        EXPECT_EQ(cds.applyUpdates(0), 0) << cds.lastApplyError().toStdString();
-        EXPECT_EQ(fixture.rows(QStringLiteral("select count(*) from KOPERS where NAAM = '%1'").arg(teLang.left(40))), QStringList{QStringLiteral("1")});
-        fixture.exec(QStringLiteral("delete from KOPERS where NUMMER = 9"));
-        fixture.exec(QStringLiteral("update KOPERS set NAAM = 'Bloemen BV' where NUMMER = 1"));
-        fixture.exec(QStringLiteral("update KOPERS set NAAM = 'Anemoon' where NUMMER = 2"));
-    }
 }
 
 TEST_F(DatasetTest, WithoutAPrimaryKeyRowsAreFoundByAllTheirValues)
