@@ -128,7 +128,7 @@ TEST(DataFolders, AServersFolderNamesDatabasesButIsNoLocalFolder)
 
     QTemporaryDir prog;
     writeFile(prog.filePath(QStringLiteral("Tulvermark_DB.ini")), "server/3051:/srv/data\n");
-    BepaalDataMappen(prog.path());
+    EXPECT_EQ(BepaalDataMappen(prog.path()), QString());
     EXPECT_TRUE(DataMap.opServer());
     EXPECT_EQ(LokaleMap, LokaleMapVoor(DataMap));
     EXPECT_EQ(Get_DatabasePad(), QStringLiteral("server/3051:/srv/data/QXData.fdb"));
