@@ -20,6 +20,8 @@
 #include <cstdio>
 #include <functional>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 const char *const kActieOmgeving = "TULVERMARK_KIND_LANGEACTIE";
