@@ -30,15 +30,17 @@ constexpr int kProducten = 30000;
 struct LangeActie {
     const char *naam;
     std::function<void(core::TDM &, masterdata::TDM_VBN &)> uitvoeren;
+    bool eenTransactie; // what it wrote is rolled back as a whole
 };
 
 const LangeActie kActies[] = {
     {"sorteerkenmerken",
-     [](core::TDM &dm, masterdata::TDM_VBN &vbn) { masterdata::SorteerkodenOmzetten(dm, vbn, platform::dialogs(), true); }},
+     [](core::TDM &dm, masterdata::TDM_VBN &vbn) { masterdata::SorteerkodenOmzetten(dm, vbn, platform::dialogs(), true); }, true},
     {"productkenmerken",
      [](core::TDM &dm, masterdata::TDM_VBN &vbn) {
          masterdata::AlleProdukten_VBNCodelijst_Toepassen(dm, vbn, QString(), QDate(2024, 6, 1), platform::dialogs());
-     }},
+     },
+     false},
 };
 
 } // namespace
@@ -95,7 +97,8 @@ TEST(LangeActieStop, ASignalDuringAPassOverEveryProductEndsItInTime)
         // Stopped on the way, not run to its end.
         EXPECT_TRUE(uitvoer.contains(QStringLiteral("KLAAR 0\n"))) << uitvoer.toStdString();
         EXPECT_TRUE(uitvoer.contains(QStringLiteral("EINDE 0\n"))) << uitvoer.toStdString();
-        if (QLatin1String(actie.naam) == QLatin1String("sorteerkenmerken"))
+        if (actie.eenTransactie) {
             EXPECT_TRUE(uitvoer.contains(QStringLiteral("ONGEWIJZIGD 1\n"))) << uitvoer.toStdString();
+        }
     }
 }
