@@ -81,9 +81,15 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     // The data folders and the engine's folder are known before the splash
     // fades in, so that the engine starts up on a thread of its own during
     // the fade instead of after it.
-    core::BepaalDataMappen(programmaMap);
+    const QString iniFout = core::BepaalDataMappen(programmaMap);
     auto p = std::make_unique<Programma>();
     p->logging = std::make_unique<core::TDMCodesite>(core::ProgrammaMap, platform::dialogs());
+    if (!iniFout.isEmpty()) {
+        delete splash;
+        platform::Log::error(platform::LogChannel::General, iniFout);
+        platform::dialogs().warning(iniFout);
+        return nullptr;
+    }
     if (const auto fout = platform::prepareFirebirdRoot(platform::defaultFirebirdRoot())) {
         delete splash;
         platform::dialogs().warning(*fout);

@@ -5,6 +5,7 @@
 
 #include "core/database/fotocodes.h"
 #include "core/helpers/getallen.h"
+#include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
 #include "platform/system/logging.h"
 #include "platform/database/sqlopdracht.h"
@@ -206,6 +207,7 @@ void Producten::FustdichtheidBepalen()
     const platform::Bookmark plek = ds->bookmark();
     const platform::DisabledControls stil(*ds);
     for (ds->first(); !ds->eof(); ds->next()) {
+        platform::stopAlsAfsluitenGevraagd(QStringLiteral("Fustdichtheid bepalen"));
         if (!ds->field("FUSTDICHTHEID").isNull())
             continue;
         const int platen = ds->field("AANTAL_TABLEAUS_OP_KAR").asInteger();

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace core {
 
 QString ProgrammaMap;
@@ -106,18 +108,45 @@ DataFolders dataMappenUitRegels(const QString &programmaMap, QStringList regels)
     return mappen;
 }
 
-void BepaalDataMappen(const QString &programmaMap)
+QString iniRegelsFout(const QStringList &regels)
+{
+    // PATH_MAX: no folder on this machine has a longer name.
+    constexpr qsizetype langsteMap = 4096;
+    // Only the first two lines name folders.
+    for (qsizetype r = 0; r < std::min<qsizetype>(regels.size(), 2); ++r) {
+        const QString &regel = regels.at(r);
+        if (regel.size() > langsteMap)
+            return QStringLiteral("regel %1 is langer dan een mapnaam kan zijn").arg(r + 1);
+        const bool geenTekst = std::any_of(regel.begin(), regel.end(), [](QChar c) {
+            return (c.unicode() < 0x20 && c != u'\t') || c == QChar::ReplacementCharacter || c.unicode() == 0x7f;
+        });
+        if (geenTekst)
+            return QStringLiteral("regel %1 bevat tekens die in geen mapnaam staan").arg(r + 1);
+    }
+    return {};
+}
+
+QString BepaalDataMappen(const QString &programmaMap)
 {
     ProgrammaMap = metSlash(programmaMap);
     QStringList regels;
-    QFile ini(ProgrammaMap + QStringLiteral("Tulvermark_DB.ini"));
+    const QString pad = ProgrammaMap + QStringLiteral("Tulvermark_DB.ini");
+    QFile ini(pad);
     if (ini.open(QIODevice::ReadOnly))
         regels = iniRegels(ini.readAll());
+    QString fout = iniRegelsFout(regels);
+    if (!fout.isEmpty()) {
+        fout = QStringLiteral("Het bestand %1 is beschadigd: %2. Zet in de eerste regel de map van de gegevens "
+                              "(en eventueel in de tweede de map van de VBN-codelijsten) en start het programma opnieuw.")
+                   .arg(QDir::toNativeSeparators(pad), fout);
+        regels.clear();
+    }
     const DataFolders mappen = dataMappenUitRegels(ProgrammaMap, regels);
     DataMap = mappen.dataMap;
     VBNDataMap = mappen.vbnDataMap;
     DataMapUitIni = mappen.uitIni;
     LokaleMap = LokaleMapVoor(DataMap);
+    return fout;
 }
 
 QString databasePadIn(const DataLocatie &locatie, const QString &naam, const QString &oudeNaam, bool uitIni)

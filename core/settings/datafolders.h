@@ -68,8 +68,16 @@ QStringList iniRegels(const QByteArray &content);
 // is taken from the program folder.
 DataFolders dataMappenUitRegels(const QString &programmaMap, QStringList regels);
 
+// Why the lines of a data-folder file name no folder at all (bytes that are
+// no text, characters no folder name holds, a line longer than any path);
+// empty when they can be used.
+QString iniRegelsFout(const QStringList &regels);
+
 // Reads "Tulvermark_DB.ini" in the program folder and sets the four globals.
-void BepaalDataMappen(const QString &programmaMap);
+// Returns why the file cannot be used, naming it (empty when it can, or when
+// there is none): the program must not look for its databases in a folder
+// made of damaged bytes.
+[[nodiscard]] QString BepaalDataMappen(const QString &programmaMap);
 
 // Path of a database file in `map`: the current name when the data folders
 // come from the ini file or the file exists; otherwise a legacy file is moved

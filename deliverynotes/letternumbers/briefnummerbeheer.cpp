@@ -8,6 +8,7 @@
 #include "platform/dataset/dataset.h"
 #include "platform/actions/dialogs.h"
 #include "platform/system/logging.h"
+#include "platform/system/bestandschrijven.h"
 #include "platform/database/sqlopdracht.h"
 #include "platform/database/transactions.h"
 
@@ -204,7 +205,7 @@ QString Briefnummerbeheer::WriteLetterNumberLog(int rij, int aantalRijen, const 
 
     const QString pad = m_logMap + VolgendLogBestand(m_logMap);
     QFile bestand(pad);
-    if (!bestand.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Text)) {
+    if (!bestand.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Text, platform::EigenBestandsrechten)) {
         Log::error(LogChannel::DeliveryNote, QStringLiteral("Kan %1 niet schrijven: %2").arg(pad, bestand.errorString()));
         return {};
     }

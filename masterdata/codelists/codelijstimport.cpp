@@ -254,6 +254,13 @@ bool CodelijstImport::uitpakkenEnVervangen(platform::Dialogs &vragen)
     } catch (const platform::ZipException &fout) {
         beschadigd(QString::fromUtf8(fout.what()));
     }
+    if (zip.SchijfVol()) {
+        Log::error(LogChannel::General, QStringLiteral("%1: %2").arg(VBNZipBestand, zip.FoutReden()));
+        platform::stopMetWaarschuwing(
+            QStringLiteral("Het gedownloade codelijstbestand kan niet worden uitgepakt: schijf vol. De huidige codelijsten blijven; "
+                           "maak ruimte vrij en probeer het opnieuw.\n")
+            + zip.FoutReden());
+    }
     const QString nieuw = uitgepakt.filePath(QFileInfo(VBNDatabaseBestand).fileName());
     if (fouten > 0 || !QFileInfo(nieuw).isFile())
         beschadigd(QStringLiteral("%1 bestanden niet uitgepakt; de database ontbreekt of is niet volledig").arg(fouten));

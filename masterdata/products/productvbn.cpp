@@ -188,6 +188,7 @@ int AlleProdukten_VBNCodelijst_Toepassen(core::TDM &dm, TDM_VBN &vbn, const QStr
     QDate dag = datum;
     int totaal = 0;
     for (const QString &kode : kodes) {
+        platform::stopAlsAfsluitenGevraagd(QStringLiteral("VBN-codelijst toepassen"));
         if (kode.trimmed().isEmpty())
             continue; // a product without VBN code has no VBN columns to refresh
         try {
@@ -320,6 +321,7 @@ void SorteerkodenOmzetten(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &vragen
                                                      .arg(bestaandeVervangen ? QStringLiteral("update or insert") : QStringLiteral("insert"),
                                                           bestaandeVervangen ? QStringLiteral(" matching (PRODUKT, BRIEFPOS)") : QString()));
     for (const QSqlRecord &rij : produkten) {
+        platform::stopAlsAfsluitenGevraagd(QStringLiteral("Sorteerkenmerken Conversie"));
         const int nummer = rij.value(QStringLiteral("NUMMER")).toInt();
         const int vbnKode = rij.value(QStringLiteral("PRODUKTKOD")).toString().trimmed().toInt();
         for (int n = 1; n <= 4; ++n) {

@@ -4,6 +4,7 @@
 #include "platform/actions/dialogs.h"
 #include "platform/forms/formstate.h"
 #include "platform/forms/voortgang.h"
+#include "platform/system/bestandschrijven.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -204,7 +205,7 @@ void TfrmEDI_Lezen::BestandenGekozen(const QStringList &bestanden)
     if (!voorbeeld.geopend || !voorbeeld.eenRegel || voorbeeld.ingekort)
         return;
     QFile gesplitst(bestand + QStringLiteral(".qx"));
-    if (!gesplitst.open(QIODevice::WriteOnly))
+    if (!gesplitst.open(QIODevice::WriteOnly, platform::EigenBestandsrechten))
         return;
     for (const QString &regel : voorbeeld.tekst.split(u'\n'))
         gesplitst.write(regel.toUtf8() + "\r\n");

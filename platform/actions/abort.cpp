@@ -2,12 +2,19 @@
 #include "platform/actions/abort.h"
 
 #include "platform/actions/dialogs.h"
+#include "platform/system/stopsignalen.h"
 
 namespace platform {
 
 void abortSilently(const QString &reason)
 {
     throw SilentAbort(reason);
+}
+
+void stopAlsAfsluitenGevraagd(const QString &wat)
+{
+    if (stopGevraagd())
+        abortSilently(wat + QStringLiteral(" gestopt: het programma wordt afgesloten"));
 }
 
 ActieGestopt::ActieGestopt(Soort soort, const QString &melding, const QString &detail)

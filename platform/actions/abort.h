@@ -36,6 +36,14 @@ private:
 
 [[noreturn]] void abortSilently(const QString &reason = {});
 
+// Asked by a long action before each of its steps (each product, note or
+// row of a pass over a table): once the session asks the program to end
+// (log-out, SIGTERM), the action ends silently here, its transaction rolled
+// back by the action's guard, so the program closes well within its
+// watchdog's time instead of finishing the pass first. `wat` names the
+// action in the log.
+void stopAlsAfsluitenGevraagd(const QString &wat);
+
 class ActieGestopt : public std::runtime_error {
 public:
     // The box the message is shown in: a plain message, a warning, an error.

@@ -47,6 +47,17 @@ GegevensBezet::GegevensBezet(const QString &detail)
 {
 }
 
+GelijktijdigGewijzigd::GelijktijdigGewijzigd(const QString &detail)
+    : SqlFout(melding(), detail)
+{
+}
+
+QString GelijktijdigGewijzigd::melding()
+{
+    return QStringLiteral("Een andere werkplek was op hetzelfde moment met deze gegevens bezig. Wat u net deed is niet "
+                          "uitgevoerd: lees de gegevens opnieuw in en probeer het nog een keer.");
+}
+
 bool SqlRijen::next()
 {
     if (m_query.next())

@@ -63,10 +63,15 @@ public:
 
 // Another transaction changed the row this statement writes and committed
 // after this statement's transaction began (an update conflict, without the
-// long wait of GegevensBezet). Its reason is the database's own, as SqlFout's.
+// long wait of GegevensBezet): two workstations printed or sent the same
+// thing at the same moment. The grower reads melding(); the engine's own
+// text is the detail, for the log.
 class GelijktijdigGewijzigd : public SqlFout {
 public:
-    using SqlFout::SqlFout;
+    explicit GelijktijdigGewijzigd(const QString &detail);
+    // The one text for a write another workstation made at the same moment,
+    // wherever such a refusal reaches the grower.
+    static QString melding();
 };
 
 // The rows of a SELECT that ran, read one at a time. A row the database

@@ -131,7 +131,7 @@ void gooiDatabasefout(QSqlDatabase &db, const QSqlError &fout, const qint64 gewa
     if (isBezet(fout, gewachtMs))
         throw GegevensBezet(fout.databaseText());
     if (isGelijktijdigGewijzigd(fout))
-        throw GelijktijdigGewijzigd(fout.text());
+        throw GelijktijdigGewijzigd(fout.databaseText());
     throw SqlFout(fout.text());
 }
 

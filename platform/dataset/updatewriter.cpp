@@ -3,10 +3,12 @@
 
 #include "platform/dataset/kolomcodering.h"
 #include "platform/dataset/rowstore.h"
+#include "platform/database/sqlopdracht.h"
 #include "platform/database/sqltext.h"
 #include "platform/database/transactions.h"
 #include "platform/database/verbindingsherstel.h"
 #include "platform/database/vergrendeling.h"
+#include "platform/system/logging.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -295,11 +297,14 @@ int UpdateWriter::write(int maxErrors)
                 QElapsedTimer gewacht;
                 gewacht.start();
                 if (!query->exec()) {
-                    stopBijVerbindingOfBezet(query->lastError(), gewacht.elapsed());
-                    failure = query->lastError().text();
+                    const QSqlError fout = query->lastError();
+                    stopBijVerbindingOfBezet(fout, gewacht.elapsed());
                     // Another transaction changed the row after this one
                     // began: the engine refuses to write over it.
-                    refused = failure.contains(QLatin1String("concurrent update"), Qt::CaseInsensitive);
+                    refused = isGelijktijdigGewijzigd(fout);
+                    failure = refused ? GelijktijdigGewijzigd::melding() : fout.text();
+                    if (refused)
+                        Log::warning(LogChannel::Sql, statement.sql + QStringLiteral(" : ") + fout.text());
                 } else if (m_store->changes.at(id).kind != RowChange::Inserted && query->numRowsAffected() == 0) {
                     failure = QStringLiteral("Record niet gevonden of gewijzigd door een andere gebruiker");
                     refused = true;

@@ -69,6 +69,30 @@ QString withLineBreaks(QString text)
     return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
 }
 
+// How much of a text a box shows itself. A longer text (a list of thousands
+// of warnings, a line of a megabyte) would make the box taller or wider than
+// the screen and put its buttons out of reach; the box shows its beginning and
+// the whole text in its details, which scroll.
+constexpr int kZichtbareRegels = 15;
+constexpr int kRegelbreedte = 100;
+constexpr int kZichtbareTekens = 1200;
+
+QString beginVan(const QString &tekst)
+{
+    QStringList begin;
+    qsizetype tekens = 0;
+    const QStringList regels = tekst.split(u'\n');
+    for (const QString &regel : regels) {
+        if (begin.size() == kZichtbareRegels || tekens >= kZichtbareTekens)
+            break;
+        begin << (regel.size() > kRegelbreedte ? regel.left(kRegelbreedte) + QStringLiteral("…") : regel);
+        tekens += begin.last().size();
+    }
+    if (begin.size() < regels.size())
+        begin << QStringLiteral("…");
+    return begin.join(u'\n');
+}
+
 } // namespace
 
 std::unique_ptr<QMessageBox> QtDialogs::messageBox(const QString &text, Buttons buttons, DialogIcon icon,
@@ -77,8 +101,12 @@ std::unique_ptr<QMessageBox> QtDialogs::messageBox(const QString &text, Buttons 
     auto box = std::make_unique<QMessageBox>(QApplication::activeWindow());
     box->setWindowTitle(QGuiApplication::applicationDisplayName());
     box->setIcon(boxIcon(icon));
-    box->setText(withLineBreaks(text));
+    const QString volledig = withLineBreaks(text);
+    const QString begin = beginVan(volledig);
     box->setTextFormat(Qt::PlainText);
+    box->setText(begin);
+    if (begin != volledig)
+        box->setDetailedText(volledig);
     const std::vector<Answer> answers = answersOf(buttons);
     for (Answer a : answers)
         box->addButton(standardButton(a))->setText(buttonText(a));
@@ -131,7 +159,7 @@ void QtDialogs::warning(const QString &text)
 void QtDialogs::warningWithDetail(const QString &text, const QString &detail)
 {
     const auto box = messageBox(text, Buttons::Ok, DialogIcon::Warning, Answer::Ok);
-    box->setDetailedText(detail);
+    box->setDetailedText(box->detailedText().isEmpty() ? detail : box->detailedText() + QStringLiteral("\n\n") + detail);
     if (!stopGevraagd())
         box->exec();
 }

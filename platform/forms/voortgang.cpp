@@ -1,5 +1,6 @@
 #include "platform/forms/voortgang.h"
 
+#include "platform/system/stopsignalen.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -53,6 +54,11 @@ void Voortgang::toon(int gedaan, const QString &actie)
     QCoreApplication::processEvents();
 }
 
+bool Voortgang::gestopt() const
+{
+    return m_gestopt || ::platform::stopGevraagd(); // the session's, not the window's signal
+}
+
 void Voortgang::reject()
 {
     stoppen(); // the close box and Escape stop the pass; the pass closes the window
@@ -83,6 +89,10 @@ void Voortgang::wacht(const std::function<void(const std::atomic_bool &gestopt)>
     emit wachtBegonnen();
     if (!klaar)
         lus.exec();
+    // The session's stop ends every event loop, this one too: the call is
+    // asked to end as by "Stoppen", so the program need not wait for it.
+    if (!klaar && ::platform::stopGevraagd())
+        stoppen();
     draad.join();
     if (fout)
         std::rethrow_exception(fout);

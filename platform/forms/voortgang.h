@@ -32,7 +32,9 @@ public:
     // Item `gedaan` + 1 is under way: the bar shows `gedaan` items done and
     // the text what happens now; lets the window repaint and "Stoppen" through.
     void toon(int gedaan, const QString &actie) override;
-    bool gestopt() const override { return m_gestopt; }
+    // "Stoppen" was pressed, or the session asks the program to end: the
+    // pass ends before its next item either way.
+    bool gestopt() const override;
     // What "Stoppen" does: the call in progress is asked to end, the pass ends
     // before its next item.
     void stoppen();

@@ -14,10 +14,15 @@
 
 namespace platform {
 
+bool IsSchijfVol(const int fout)
+{
+    return fout == ENOSPC || fout == EFBIG || fout == EDQUOT;
+}
+
 QString SchrijfFoutTekst(const QString &pad, int fout)
 {
     const QString naam = QDir::toNativeSeparators(pad);
-    if (fout == ENOSPC || fout == EFBIG || fout == EDQUOT)
+    if (IsSchijfVol(fout))
         return QStringLiteral("%1 niet geschreven: schijf vol (%2)")
             .arg(naam, QDir::toNativeSeparators(QFileInfo(pad).absolutePath()));
     return QStringLiteral("%1 niet geschreven: %2").arg(naam, QString::fromLocal8Bit(std::strerror(fout)));
@@ -29,7 +34,7 @@ GeheelBestand::GeheelBestand(const QString &pad)
     const QFileInfo doel(m_pad);
     m_klad = QFile::encodeName(doel.absolutePath() + QStringLiteral("/.") + doel.fileName()
                                + QStringLiteral(".%1.schrijven").arg(::getpid()));
-    m_fd = ::open(m_klad.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    m_fd = ::open(m_klad.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR | S_IRGRP);
     if (m_fd < 0)
         mislukt(errno);
 }
@@ -45,6 +50,7 @@ GeheelBestand::~GeheelBestand()
 QString GeheelBestand::mislukt(int fout)
 {
     if (m_fout.isEmpty()) {
+        m_foutnummer = fout;
         m_fout = SchrijfFoutTekst(m_pad, fout);
         Log::error(LogChannel::General, m_fout);
     }

@@ -7,9 +7,22 @@
 // full disk is told as such, with the folder, so the grower knows where to
 // make room.
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 namespace platform {
+
+// What the grower's business is written with (messages sent and received,
+// attachments, reports, exports, the log): the owner and the owner's group
+// only, as the backups are, never the other users of the machine, whatever
+// the session's umask. Every file written here gets it; a file opened by
+// hand is created with it (QFile::open(mode, EigenBestandsrechten)).
+inline constexpr QFileDevice::Permissions EigenBestandsrechten =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+
+// The system's error `fout` (errno) says the disk, the quota or the size a
+// process may write is full.
+bool IsSchijfVol(int fout);
 
 // A file written in parts (a copy, an unpacked entry). Until `afronden`
 // succeeds the target is as it was; a writer dropped before that removes
@@ -25,6 +38,8 @@ public:
     [[nodiscard]] QString schrijf(const char *data, qint64 lengte);
     // Syncs, closes and gives the file its name; empty when done, else the reason.
     [[nodiscard]] QString afronden();
+    // The write failed because the disk (or the size allowed) was full.
+    bool schijfVol() const { return IsSchijfVol(m_foutnummer); }
 
 private:
     QString mislukt(int fout);
@@ -34,6 +49,7 @@ private:
     int m_fd = -1;
     qint64 m_geschreven = 0;
     QString m_fout;
+    int m_foutnummer = 0;
 };
 
 // Writes `inhoud` to `pad` (in a folder that exists) in one go; empty when

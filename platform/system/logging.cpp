@@ -1,6 +1,8 @@
 // The program's log: filters, secret masking, the daily file and the sinks.
 #include "platform/system/logging.h"
 
+#include "platform/system/bestandschrijven.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -259,7 +261,7 @@ void Log::write(LogChannel channel, LogLevel level, const QString &text)
             s.file.setFileName(path);
             s.openPath = path;
             // A log that cannot be written must never stop the program.
-            (void)s.file.open(QIODevice::WriteOnly | QIODevice::Append);
+            (void)s.file.open(QIODevice::WriteOnly | QIODevice::Append, EigenBestandsrechten);
         }
         if (s.file.isOpen()) {
             s.file.write((formatLogLine(entry) + u'\n').toUtf8());

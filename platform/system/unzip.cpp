@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -63,26 +64,55 @@ bool binnenDoel(const QString &map, const QString &doel)
     return !echt.isEmpty() && (echt == doel || echt.startsWith(doel + QLatin1Char('/')));
 }
 
+QString teGroot(const QString &archief, const qint64 grens)
+{
+    return QStringLiteral("\"%1\"\npakt uit tot meer dan %2 MB en is niet uitgepakt.").arg(archief).arg(grens / (1024 * 1024));
+}
+
+// Why an entry was not written.
+struct NietGeschreven {
+    QString reden;
+    bool schijfVol = false;
+};
+
 // Writes the entry's data to `pad` through a temporary file, so that a broken
-// entry (CRC error, unreadable data) leaves nothing behind. The reason when
-// it failed, nothing when the entry was written.
-std::optional<QString> schrijfEntry(zip_t *za, zip_uint64_t index, const QString &pad)
+// entry (CRC error, unreadable data) leaves nothing behind. `ruimte` is what
+// the archive may still unpack to; data beyond it throw ZipException with
+// `grensTekst`. Nothing when the entry was written.
+std::optional<NietGeschreven> schrijfEntry(zip_t *za, zip_uint64_t index, const QString &pad, qint64 &ruimte,
+                                           const QString &grensTekst)
 {
     std::unique_ptr<zip_file_t, decltype(&zip_fclose)> bron(zip_fopen_index(za, index, 0), &zip_fclose);
     if (!bron)
-        return QString::fromUtf8(zip_strerror(za));
+        return NietGeschreven{QString::fromUtf8(zip_strerror(za))};
     GeheelBestand doel(pad);
     char buffer[64 * 1024];
     zip_int64_t gelezen = 0;
     while ((gelezen = zip_fread(bron.get(), buffer, sizeof buffer)) > 0) {
+        ruimte -= gelezen;
+        if (ruimte < 0)
+            throw ZipException(grensTekst.toStdString());
         if (QString reden = doel.schrijf(buffer, gelezen); !reden.isEmpty())
-            return reden;
+            return NietGeschreven{reden, doel.schijfVol()};
     }
     if (gelezen < 0 || zip_fclose(bron.release()) != 0)
-        return QString::fromUtf8(zip_strerror(za));
+        return NietGeschreven{QString::fromUtf8(zip_strerror(za))};
     if (QString reden = doel.afronden(); !reden.isEmpty())
-        return reden;
+        return NietGeschreven{reden, doel.schijfVol()};
     return std::nullopt;
+}
+
+// The bytes the entries announce they unpack to.
+qint64 aangekondigdeGrootte(zip_t *za)
+{
+    qint64 totaal = 0;
+    const zip_int64_t aantal = zip_get_num_entries(za, 0);
+    for (zip_int64_t i = 0; i < aantal; ++i) {
+        zip_stat_t st;
+        if (zip_stat_index(za, zip_uint64_t(i), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE))
+            totaal += qint64(std::min<zip_uint64_t>(st.size, zip_uint64_t(1) << 62));
+    }
+    return totaal;
 }
 
 } // namespace
@@ -108,6 +138,8 @@ void TZip::setArchiveName(const QString &pad)
 int TZip::Extract()
 {
     m_mislukt = 0;
+    m_schijfVol = false;
+    m_reden.clear();
     if (m_aantal == 0)
         return 0;
     const QString doelMap = ExtractFolder.isEmpty() ? QFileInfo(m_archief).absolutePath() : ExtractFolder;
@@ -120,10 +152,18 @@ int TZip::Extract()
     const Archief za = openArchief(m_archief, fout);
     if (!za)
         throw ZipException(QStringLiteral("\"%1\"\nis not a valid Zip file.").arg(m_archief).toStdString());
+    const QString grensTekst = teGroot(m_archief, MaxUitgepakt);
+    if (aangekondigdeGrootte(za.get()) > MaxUitgepakt) {
+        Log::error(LogChannel::General, grensTekst);
+        throw ZipException(grensTekst.toStdString());
+    }
 
     int uitgepakt = 0;
+    qint64 ruimte = MaxUitgepakt;
     const auto mislukt = [&](const QString &naam, const QString &reden) {
         Log::warning(LogChannel::General, QStringLiteral("Niet uitgepakt: %1 (%2)").arg(naam, reden));
+        if (m_reden.isEmpty())
+            m_reden = reden;
         ++m_mislukt;
     };
     const zip_int64_t aantal = zip_get_num_entries(za.get(), 0);
@@ -166,8 +206,14 @@ int TZip::Extract()
             Log::info(LogChannel::General, QStringLiteral("Niet vervangen (even oud of nieuwer): %1").arg(pad));
             continue;
         }
-        if (const auto reden = schrijfEntry(za.get(), zip_uint64_t(i), pad)) {
-            mislukt(naam, *reden);
+        if (const auto niet = schrijfEntry(za.get(), zip_uint64_t(i), pad, ruimte, grensTekst)) {
+            mislukt(naam, niet->reden);
+            // What follows would not fit either.
+            if (niet->schijfVol) {
+                m_schijfVol = true;
+                m_reden = niet->reden;
+                break;
+            }
             continue;
         }
         if (heeftTijd) {

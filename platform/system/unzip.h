@@ -4,7 +4,9 @@
 // target folder (an absolute path, a ".." step, a way through a symbolic link)
 // or that is itself a symbolic link is refused and counted as failed, so an
 // archive from outside can never write anywhere else. An entry whose data do
-// not match their CRC leaves no file behind and counts as failed.
+// not match their CRC leaves no file behind and counts as failed. What an
+// archive unpacks to is bounded: an archive that would unpack to more is
+// refused as a whole, so a small download can never fill the disk.
 #include <QString>
 
 #include <stdexcept>
@@ -38,17 +40,32 @@ public:
     // The target folder; empty means the archive's own folder.
     QString ExtractFolder;
     int ExtractOptions = AlleenOudereVervangen;
+    // The most bytes the entries together may unpack to. The code-list
+    // database the archive carries stays far below it; an archive of a few
+    // megabytes that unpacks to gigabytes (a zip bomb) does not.
+    qint64 MaxUitgepakt = qint64(1) << 30;
 
     // Extracts every entry and returns the number of files written. Returns 0
     // (logged) when there are no entries or the target folder does not exist.
+    // Throws ZipException, before anything is written, when the entries
+    // announce more than MaxUitgepakt, and at that point when their data run
+    // past it (that entry leaves nothing behind). A full disk stops
+    // the extraction at the entry that did not fit (SchijfVol()).
     int Extract();
     // The entries of the last extraction that could not be written.
     int FailedCount() const { return m_mislukt; }
+    // The last extraction stopped because the disk (or the folder's quota)
+    // was full; FoutReden() says where.
+    bool SchijfVol() const { return m_schijfVol; }
+    // Why the first entry of the last extraction that failed was not written.
+    QString FoutReden() const { return m_reden; }
 
 private:
     QString m_archief;
     int m_aantal = 0;
     int m_mislukt = 0;
+    bool m_schijfVol = false;
+    QString m_reden;
 };
 
 } // namespace platform

@@ -18,6 +18,7 @@
 #include "tests/support/servers/firebirdserver.h"
 #include "tests/support/servers/ftpserver.h"
 #include "tests/support/database/testdm.h"
+#include "tests/support/files/grootstebestand.h"
 #include "tests/support/files/zipbouwer.h"
 
 #include <QDir>
@@ -36,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 using masterdata::CodelijstImport;
 using testsupport::ZipEntry;
@@ -287,6 +289,9 @@ TEST(CodelijstImportMislukt, EveryFailureLeavesTheOldDatabaseInPlaceAndOpen)
         std::function<QByteArray()> archief; // empty: nothing on the server
         bool beschadigd = false; // the grower is told the download is damaged
         bool afbreken = false;
+        // The disk fills while the database is unpacked: the grower is told
+        // "schijf vol", not that the download is damaged.
+        bool schijfVol = false;
     };
     const QByteArray goed = codelijstBestand(kNieuw);
     const Geval gevallen[] = {
@@ -299,6 +304,8 @@ TEST(CodelijstImportMislukt, EveryFailureLeavesTheOldDatabaseInPlaceAndOpen)
         {"archief zonder database", [] { return zipVan({{QStringLiteral("ander.fdb"), "x"}}); }, true},
         {"database buiten de doelmap", [&] { return zipVan({{QStringLiteral("../QX_VBN.fdb"), goed}}); }, true},
         {"afgebroken download", [&] { return zipVan({{QStringLiteral("QX_VBN.fdb"), goed}}); }, false, true},
+        {"volle schijf bij het uitpakken",
+         [&] { return zipVan({ZipEntry(QStringLiteral("QX_VBN.fdb"), goed, {}, ZipEntry::Soort::Bestand, true)}); }, false, false, true},
     };
     for (const Geval &g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -311,7 +318,14 @@ TEST(CodelijstImportMislukt, EveryFailureLeavesTheOldDatabaseInPlaceAndOpen)
         auto import = o.maakImport();
         if (g.afbreken)
             import->voortgang = [](qint64 ontvangen, qint64) { return ontvangen == 0; };
-        import->acImportExecute(o.hoofd.dialogs);
+        {
+            // No file may grow past half the new database: the packed
+            // download fits, the unpacked database does not.
+            std::optional<testsupport::GrootsteBestand> vol;
+            if (g.schijfVol)
+                vol.emplace(goed.size() / 2);
+            import->acImportExecute(o.hoofd.dialogs);
+        }
 
         EXPECT_FALSE(import->gelukt());
         EXPECT_EQ(o.eersteGroep(), kOud);
@@ -323,6 +337,9 @@ TEST(CodelijstImportMislukt, EveryFailureLeavesTheOldDatabaseInPlaceAndOpen)
         const QStringList beschadigd =
             o.hoofd.dialogs.texts().filter(QStringLiteral("Het gedownloade codelijstbestand is beschadigd en is niet gebruikt"));
         EXPECT_EQ(beschadigd.size(), g.beschadigd ? 1 : 0) << o.hoofd.dialogs.texts().join(u'|').toStdString();
+        const QStringList schijfVol = o.hoofd.dialogs.texts().filter(
+            QStringLiteral("Het gedownloade codelijstbestand kan niet worden uitgepakt: schijf vol. De huidige codelijsten blijven"));
+        EXPECT_EQ(schijfVol.size(), g.schijfVol ? 1 : 0) << o.hoofd.dialogs.texts().join(u'|').toStdString();
     }
 }
 

@@ -1,12 +1,21 @@
 // A file written for someone else on a full disk: the reason names the disk
-// and the folder, nothing of it is left, and a file that was there stays as it was.
+// and the folder, nothing of it is left, and a file that was there stays as it
+// was. And what is written is kept from the other users of the machine.
 #include "platform/system/bestandschrijven.h"
+#include "platform/system/logging.h"
 #include "tests/support/files/volleschijf.h"
 
 #include <QDir>
+#include <QDate>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include <sys/stat.h>
 
 using platform::GeheelBestand;
 using platform::SchrijfGeheel;
@@ -57,4 +66,49 @@ TEST(GeheelSchrijven, EenVolleSchijfLaatNietsHalfsAchterEnHetOudeBestandStaan)
     QFile nieuw(bestaand);
     ASSERT_TRUE(nieuw.open(QIODevice::ReadOnly));
     EXPECT_EQ(nieuw.readAll(), QByteArray("nieuw"));
+}
+
+// What the program writes with the grower's business (a message sent or
+// received, an attachment, a report, the log) is the owner's and the
+// group's only, also in a session whose umask would let every user read it.
+TEST(GeheelSchrijven, WatHetProgrammaSchrijftBlijftBijEigenaarEnGroep)
+{
+    QTemporaryDir map;
+    const struct {
+        const char *naam;
+        std::function<QString()> schrijf; // the path of the file written
+    } schrijvers[] = {
+        {"een bericht in een keer",
+         [&] {
+             const QString pad = map.filePath(QStringLiteral("INVOIC.edi"));
+             EXPECT_EQ(SchrijfGeheel(pad, "UNA:+.? '"), QString());
+             return pad;
+         }},
+        {"een kopie in delen",
+         [&] {
+             const QString pad = map.filePath(QStringLiteral("bijlage.xml"));
+             GeheelBestand bestand(pad);
+             EXPECT_EQ(bestand.schrijf("<a/>", 4), QString());
+             EXPECT_EQ(bestand.afronden(), QString());
+             return pad;
+         }},
+        {"het logboek",
+         [&] {
+             platform::Log::setFolder(map.filePath(QStringLiteral("Log")));
+             platform::Log::error(platform::LogChannel::General, QStringLiteral("nota 12 van Bloemen BV"));
+             platform::Log::setFolder({});
+             return QDir(map.filePath(QStringLiteral("Log"))).filePath(platform::Log::fileName(QDate::currentDate()));
+         }},
+    };
+    const mode_t oud = ::umask(0);
+    for (const auto &s : schrijvers) {
+        SCOPED_TRACE(s.naam);
+        const QString pad = s.schrijf();
+        ASSERT_TRUE(QFileInfo::exists(pad)) << pad.toStdString();
+        const QFileDevice::Permissions rechten = QFile::permissions(pad);
+        EXPECT_EQ(rechten & (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther), QFileDevice::Permissions());
+        EXPECT_EQ(rechten & (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup),
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    }
+    ::umask(oud);
 }

@@ -11,8 +11,11 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace platform;
 using testsupport::ScriptedDialogs;
@@ -160,6 +163,54 @@ TEST(QtDialogs, ReturnTheAnswerOfThePressedButton)
     });
     EXPECT_EQ(d.inputText(QStringLiteral("Versienummer"), QStringLiteral("nummer"), QStringLiteral("1"), false),
               std::optional<QString>(QStringLiteral("2026.12.14.200")));
+}
+
+// A list of 20,000 warnings, or one line of a megabyte, in any box: the box
+// stays within the screen, its button is there to press, and the whole text
+// can be read in its details.
+TEST(QtDialogs, ALongTextKeepsTheBoxOnTheScreenWithItsButtonReachable)
+{
+    QStringList regels;
+    for (int i = 1; i <= 20000; ++i)
+        regels << QStringLiteral("Regel %1: product ROOS%1 heeft geen VBN-code").arg(i);
+    const QString lijst = regels.join(u'\n');
+    const QString langeRegel(1 << 20, u'x');
+    QtDialogs d;
+    const struct {
+        const char *naam;
+        QString tekst;
+        std::function<void(const QString &)> toon;
+        const char *knop;
+    } gevallen[] = {
+        {"een melding", lijst, [&](const QString &t) { d.showMessage(t); }, "OK"},
+        {"een waarschuwing", lijst, [&](const QString &t) { d.warning(t); }, "OK"},
+        {"een fout", langeRegel, [&](const QString &t) { d.error(t); }, "OK"},
+        {"een waarschuwing met details", lijst, [&](const QString &t) { d.warningWithDetail(t, QStringLiteral("reden")); }, "OK"},
+        {"een vraag", lijst, [&](const QString &t) { EXPECT_TRUE(d.confirm(t)); }, "Ja"},
+    };
+    const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        bool gedrukt = false;
+        whenModal([&](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            ASSERT_NE(box, nullptr);
+            EXPECT_LE(box->frameGeometry().height(), scherm.height());
+            EXPECT_LE(box->frameGeometry().width(), scherm.width());
+            EXPECT_TRUE(box->detailedText().startsWith(g.tekst));
+            for (QAbstractButton *knop : box->buttons()) {
+                if (knop->text() == QLatin1String(g.knop) && knop->isVisible() && knop->isEnabled()
+                    && scherm.contains(QRect(knop->mapToGlobal(QPoint(0, 0)), knop->size()))) {
+                    gedrukt = true;
+                    knop->click();
+                    return;
+                }
+            }
+            box->reject();
+        });
+        g.toon(g.tekst);
+        EXPECT_TRUE(gedrukt);
+    }
 }
 
 // The answerer of a run nobody watches: each question is answered at once

@@ -345,11 +345,67 @@ TEST_F(TransactionsTest, TheProgramsOwnWriteMeetingTheSameWriteOfAnotherGoesOnWi
             EXPECT_TRUE(dialogs.questions().empty()) << dialogs.texts().join(u'\n').toStdString();
             EXPECT_EQ(geschreven, 0);
         } else {
-            ASSERT_EQ(dialogs.texts().size(), 1);
-            EXPECT_TRUE(dialogs.texts().first().contains(QLatin1String("update conflicts with concurrent update"))) << dialogs.texts().first().toStdString();
+            // In the grower's words, never the engine's English.
+            EXPECT_EQ(dialogs.texts(), QStringList{GelijktijdigGewijzigd::melding()});
         }
         EXPECT_FALSE(Transactions::inTransaction(fixture.name()));
         EXPECT_EQ(eersteNaam(), QStringList{QStringLiteral("Zelfde")});
+    }
+}
+
+// Two workstations print or send the same thing at the same moment: the one
+// that comes second meets an update conflict, on whichever road its write
+// takes. The grower reads one Dutch text that says another workstation was
+// busy and what to do, never the engine's English; nothing of the write stays.
+TEST_F(TransactionsTest, AnUpdateConflictIsToldInDutchOnEveryRoad)
+{
+    testsupport::AndereVerbinding ander(fixture.db().databaseName());
+    auto &dialogs = testsupport::ScriptedDialogs::install();
+    // The dataset asks what to do with a row written elsewhere: not now.
+    testsupport::ScriptedDialogs vragen;
+    vragen.answerCancel();
+    kopers.setAnswerer(vragen);
+    struct Weg {
+        const char *naam;
+        // Writes row 1 inside `transactie`, after the other workstation wrote
+        // it; what the grower is shown of the refusal.
+        std::function<QString(TransactionScope &)> schrijf;
+    };
+    const Weg wegen[] = {
+        {"a statement under the action's guard",
+         [&](TransactionScope &transactie) {
+             voerBewaaktUit([&] {
+                 leesWaarde(fixture.db(), QStringLiteral("select NAAM from KOPERS where NUMMER = 1"));
+                 ander.Schrijf(QStringLiteral("update KOPERS set NAAM = 'Ander' where NUMMER = 1"));
+                 voerUit(fixture.db(), QStringLiteral("update KOPERS set NAAM = 'Ik' where NUMMER = 1"));
+                 Vastleggen(transactie);
+             });
+             return dialogs.texts().join(u'\n');
+         }},
+        {"a dataset's save",
+         [&](TransactionScope &) {
+             kopers.close();
+             kopers.open();
+             ander.Schrijf(QStringLiteral("update KOPERS set NAAM = 'Ander' where NUMMER = 1"));
+             hernoemEersteKoper(QStringLiteral("Ik"));
+             EXPECT_ANY_THROW(kopers.applyUpdates(0));
+             kopers.cancelUpdates();
+             return kopers.lastApplyError();
+         }},
+    };
+    for (const Weg &weg : wegen) {
+        SCOPED_TRACE(weg.naam);
+        fixture.exec(QStringLiteral("update KOPERS set NAAM = 'Bloemen BV' where NUMMER = 1"));
+        dialogs.clear();
+        QString getoond;
+        {
+            TransactionScope transactie(fixture.name());
+            getoond = weg.schrijf(transactie);
+        }
+        EXPECT_EQ(getoond, GelijktijdigGewijzigd::melding());
+        EXPECT_FALSE(getoond.contains(QLatin1String("update"), Qt::CaseInsensitive)) << getoond.toStdString();
+        EXPECT_FALSE(Transactions::inTransaction(fixture.name()));
+        EXPECT_EQ(eersteNaam(), QStringList{QStringLiteral("Ander")});
     }
 }
 

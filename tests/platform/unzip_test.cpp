@@ -1,4 +1,5 @@
 #include "platform/system/unzip.h"
+#include "tests/support/files/volleschijf.h"
 #include "tests/support/files/zipbouwer.h"
 
 #include <QDir>
@@ -7,6 +8,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using platform::TZip;
 using testsupport::ZipEntry;
@@ -151,4 +154,73 @@ TEST(Unzip, NoZipFileRaisesAndAMissingArchiveHasNoEntries)
     EXPECT_EQ(zip.aantalEntries(), 0);
     EXPECT_EQ(zip.Extract(), 0);
     EXPECT_FALSE(QFileInfo::exists(werk.filePath(QStringLiteral("ontbreekt.zip"))));
+}
+
+// An archive of a few kilobytes that unpacks to far more than it may (a zip
+// bomb, packed as a sender packs it) is refused before anything is written;
+// a full disk stops the extraction with "schijf vol" and leaves no half file,
+// and once there is room the same archive unpacks.
+TEST(Unzip, WhatAnArchiveUnpacksToIsBoundedAndAFullDiskIsToldAsSuch)
+{
+    const qint64 mb = 1024 * 1024;
+    const auto nullen = [](qint64 n) { return QByteArray(qsizetype(n), '\0'); };
+    const auto gepakt = [](const QString &naam, const QByteArray &inhoud) {
+        return ZipEntry(naam, inhoud, {}, ZipEntry::Soort::Bestand, true);
+    };
+    struct Geval {
+        const char *naam;
+        std::vector<ZipEntry> entries;
+        qint64 grens;
+        bool volleSchijf;
+        bool geweigerd; // ZipException: more than the bound
+    };
+    const Geval gevallen[] = {
+        {"one entry past the bound", {gepakt(QStringLiteral("QX_VBN.fdb"), nullen(12 * mb))}, 4 * mb, false, true},
+        {"entries together past the bound",
+         {gepakt(QStringLiteral("a.fdb"), nullen(3 * mb)), gepakt(QStringLiteral("b.fdb"), nullen(3 * mb))}, 4 * mb, false, true},
+        {"within the bound", {gepakt(QStringLiteral("QX_VBN.fdb"), nullen(3 * mb))}, 4 * mb, false, false},
+        {"a full disk", {gepakt(QStringLiteral("lees mij.txt"), "x"), gepakt(QStringLiteral("QX_VBN.fdb"), nullen(300 * 1024))},
+         TZip().MaxUitgepakt, true, false},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        std::optional<testsupport::VolleSchijf> schijf;
+        if (g.volleSchijf && !schijf.emplace().nietBeschikbaar().isEmpty())
+            GTEST_SKIP() << schijf->nietBeschikbaar().toStdString();
+        Uitpakken u;
+        if (schijf) {
+            u.doel = schijf->map(QStringLiteral("doel"));
+            ASSERT_TRUE(QDir().mkpath(u.doel));
+        }
+        testsupport::MaakZip(u.archief, g.entries);
+        ASSERT_LT(QFileInfo(u.archief).size(), mb);
+        u.zip.setArchiveName(u.archief);
+        u.zip.ExtractFolder = u.doel;
+        u.zip.MaxUitgepakt = g.grens;
+        if (g.geweigerd) {
+            try {
+                u.zip.Extract();
+                ADD_FAILURE() << "unpacked past the bound";
+            } catch (const platform::ZipException &fout) {
+                EXPECT_TRUE(QString::fromUtf8(fout.what()).contains(QStringLiteral("pakt uit tot meer dan 4 MB"))) << fout.what();
+            }
+            EXPECT_TRUE(QDir(u.doel).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+            continue;
+        }
+        const int uitgepakt = u.zip.Extract();
+        EXPECT_EQ(u.zip.SchijfVol(), g.volleSchijf);
+        if (!g.volleSchijf) {
+            EXPECT_EQ(uitgepakt, int(g.entries.size()));
+            EXPECT_EQ(QFileInfo(u.doel + QStringLiteral("/QX_VBN.fdb")).size(), 3 * mb);
+            continue;
+        }
+        EXPECT_TRUE(u.zip.FoutReden().contains(QStringLiteral("schijf vol"))) << u.zip.FoutReden().toStdString();
+        EXPECT_GT(u.zip.FailedCount(), 0);
+        EXPECT_FALSE(QFileInfo::exists(u.doel + QStringLiteral("QX_VBN.fdb")));
+        EXPECT_TRUE(schijf->achtergelaten().isEmpty()) << schijf->achtergelaten().join(u',').toStdString();
+        schijf->ruimOp();
+        EXPECT_EQ(u.zip.Extract(), int(g.entries.size()));
+        EXPECT_FALSE(u.zip.SchijfVol());
+        EXPECT_EQ(QFileInfo(u.doel + QStringLiteral("QX_VBN.fdb")).size(), 300 * 1024);
+    }
 }

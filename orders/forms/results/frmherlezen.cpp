@@ -10,6 +10,7 @@
 #include "platform/actions/actiebewaking.h"
 #include "platform/actions/dialogs.h"
 #include "platform/actions/uitkomsten.h"
+#include "platform/system/stopsignalen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -163,7 +164,8 @@ void TfrmHerlezen::BestandenOphalen()
                     .arg(m_bestanden.at(i), QString::fromUtf8(fout.what())));
         }
         wachtendeBerichten();
-        if (m_stop)
+        // "Stop", or the session asks the program to end.
+        if (m_stop || platform::stopGevraagd())
             return;
         pbVoortgang->setValue(pbVoortgang->value() + 1);
     }
@@ -215,7 +217,7 @@ void TfrmHerlezen::btnInlezenClick()
         try {
             for (int regel = 0; regel < clbBestanden->count(); ++regel) {
                 wachtendeBerichten();
-                if (m_stop) {
+                if (m_stop || platform::stopGevraagd()) {
                     gestopt = true;
                     break;
                 }

@@ -51,7 +51,7 @@ TEST(DataFolders, IniFileLines)
         QTemporaryDir prog;
         if (c.content)
             writeFile(prog.filePath(QStringLiteral("Tulvermark_DB.ini")), c.content);
-        BepaalDataMappen(prog.path());
+        EXPECT_EQ(BepaalDataMappen(prog.path()), QString());
         // "/prog/" stands for the program folder, "/up/" for the folder above it.
         const auto verwacht = [&prog](const char *map) {
             return QString::fromUtf8(map)
@@ -128,8 +128,38 @@ TEST(DataFolders, AServersFolderNamesDatabasesButIsNoLocalFolder)
 
     QTemporaryDir prog;
     writeFile(prog.filePath(QStringLiteral("Tulvermark_DB.ini")), "server/3051:/srv/data\n");
-    BepaalDataMappen(prog.path());
+    EXPECT_EQ(BepaalDataMappen(prog.path()), QString());
     EXPECT_TRUE(DataMap.opServer());
     EXPECT_EQ(LokaleMap, LokaleMapVoor(DataMap));
     EXPECT_EQ(Get_DatabasePad(), QStringLiteral("server/3051:/srv/data/QXData.fdb"));
+}
+
+// A data-folder file of random bytes, or with a line of a megabyte, names no
+// folder: start-up names the file and why, instead of looking for the
+// databases in a folder made of its bytes.
+TEST(DataFolders, ABrokenIniFileIsNamedAsSuch)
+{
+    QByteArray willekeurig;
+    for (int i = 0; i < 4096; ++i)
+        willekeurig.append(char((i * 7919 + 13) % 256));
+    const struct {
+        const char *naam;
+        QByteArray inhoud;
+        const char *reden;
+    } gevallen[] = {
+        {"willekeurige bytes", willekeurig, "bevat tekens die in geen mapnaam staan"},
+        {"een regel van een megabyte", QByteArray(1 << 20, 'a'), "regel 1 is langer dan een mapnaam kan zijn"},
+        {"een tweede regel van een megabyte", "/data\n" + QByteArray(1 << 20, 'v'), "regel 2 is langer dan een mapnaam kan zijn"},
+        {"een NUL in de map", QByteArray("/data\0/x\n", 9), "regel 1 bevat tekens die in geen mapnaam staan"},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QTemporaryDir prog;
+        const QString ini = prog.filePath(QStringLiteral("Tulvermark_DB.ini"));
+        writeFile(ini, g.inhoud);
+        const QString fout = BepaalDataMappen(prog.path());
+        EXPECT_TRUE(fout.startsWith(QStringLiteral("Het bestand %1 is beschadigd: ").arg(ini))) << fout.toStdString();
+        EXPECT_TRUE(fout.contains(QString::fromUtf8(g.reden))) << fout.toStdString();
+        EXPECT_FALSE(fout.contains(QStringLiteral("VBN-database"))) << fout.toStdString();
+    }
 }

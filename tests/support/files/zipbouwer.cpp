@@ -30,7 +30,9 @@ void MaakZip(const QString &pad, const std::vector<ZipEntry> &entries)
             data.push_back(e.inhoud);
             zip_source_t *bron = zip_source_buffer(za, data.back().constData(), zip_uint64_t(data.back().size()), 0);
             index = zip_file_add(za, naam.constData(), bron, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
-            zip_set_file_compression(za, zip_uint64_t(index), ZIP_CM_STORE, 0);
+            if (index >= 0)
+                zip_set_file_compression(za, zip_uint64_t(index), e.gecomprimeerd ? ZIP_CM_DEFLATE : ZIP_CM_STORE,
+                                         e.gecomprimeerd ? 9 : 0);
         }
         if (index < 0)
             throw std::runtime_error(zip_strerror(za));

@@ -1,7 +1,8 @@
 #pragma once
 // Zip archives built by the tests themselves with libzip: plain files,
 // folders, symbolic links and names that try to leave the target folder.
-// Entries are stored uncompressed, so a test can damage an entry's data.
+// Entries are stored uncompressed, so a test can damage an entry's data, or
+// deflated as senders pack them (a small archive of a large file).
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -13,8 +14,9 @@ namespace testsupport {
 
 struct ZipEntry {
     enum class Soort { Bestand, Map, SymbolischeLink };
-    ZipEntry(QString naam, QByteArray inhoud = {}, QDateTime tijd = {}, Soort soort = Soort::Bestand)
-        : naam(std::move(naam)), inhoud(std::move(inhoud)), tijd(std::move(tijd)), soort(soort)
+    ZipEntry(QString naam, QByteArray inhoud = {}, QDateTime tijd = {}, Soort soort = Soort::Bestand,
+             bool gecomprimeerd = false)
+        : naam(std::move(naam)), inhoud(std::move(inhoud)), tijd(std::move(tijd)), soort(soort), gecomprimeerd(gecomprimeerd)
     {
     }
     QString naam;
@@ -22,6 +24,7 @@ struct ZipEntry {
     // Null: the moment of building.
     QDateTime tijd;
     Soort soort;
+    bool gecomprimeerd;
 };
 
 // Writes the archive to `pad` (replacing it); throws when libzip refuses.
