@@ -340,7 +340,7 @@ TEST(Resultaten, AFailingStoreLeavesNothingOfTheFile)
                                             uitslag(QStringLiteral("PV240315A"), partijen)));
     EXPECT_FALSE(g.opgeslagen);
     // The summary names the value and its column.
-    EXPECT_TRUE(g.fouten.contains(QStringLiteral("Niet opgeslagen: Waarde \"%1\" is te lang voor "
+    EXPECT_TRUE(g.fouten.join(u'\n').contains(QStringLiteral("Fout bij het opslaan van de gegevens: Waarde \"%1\" is te lang voor "
                                                  "PTYVWD.PTYVWD_PRODUCTOMSCHRIJVING (ten hoogste 160 tekens)").arg(lang)))
         << g.fouten.join(u'|').toStdString();
     EXPECT_EQ(b.getal(QStringLiteral("select count(*) from PTYVWD where BERICHT = 'PV240315A'")), 3);
