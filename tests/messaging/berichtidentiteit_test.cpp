@@ -82,6 +82,8 @@ QStringList stand(Berichten &b)
         "coalesce(AANTAL_FUSTEN, -9) || '|' || coalesce(TOTAALBEDRAG, -9) || '|' || coalesce(VEILING_VERKOCHT, -9) || '|' || "
         "coalesce(VEILING_GEMPRIJS, -9) || '|' || (select list(L.AANTAL || 'x' || L.PRIJS) from PTYVWD_LIN L where L.PTYVWD = P.NUMMER) "
         "from PTYVWD P union all "
+        "select 'PTYVWD_CORR|' || coalesce(BARCODE, '-') || '|' || TRANSACTIE_VEILING || '|' || PRODUCT || '|' || "
+        "(select list(L.AANTAL || 'x' || L.PRIJS) from PTYVWD_CORR_LIN L where L.PTYVWD = P.NUMMER) from PTYVWD_CORR P union all "
         "select 'PVWEDI|' || coalesce(BARCODE, '-') || '|' || TRANSACTIE_VEILING || '|' || PRODUCT || '|' || "
         "(select list(L.AANTAL || 'x' || L.PRIJS) from PVWEDI_LIN L where L.PTYVWD = P.NUMMER) from PVWEDI P union all "
         "select 'DAGSTAAT|' || cast(DATUM as date) || '|' || VEILING || '|' || PRO_KODE || '|' || AANTALVERK || '|' || GEMPRIJS "
@@ -345,6 +347,49 @@ TEST(BerichtIdentiteitTweeProgrammas, TwoProgramsReadingOneFileStoreItOnce)
             if (uitvoer.contains(QStringLiteral("GELEZEN 0"))) {
                 EXPECT_TRUE(uitvoer.contains(QStringLiteral("dit bericht is al ingelezen op een andere werkplek"))) << uitvoer.toStdString();
             }
+        }
+    }
+}
+
+// A value that cannot be stored as sent refuses the whole file with its reason, and nothing of it
+// is stored as 0 or blank; a negative figure is kept only in a correction, where a sender means
+// it, and told.
+TEST(BerichtIdentiteitWaarden, AValueThatCannotBeStoredAsSentRefusesTheFile)
+{
+    struct Geval {
+        const char *naam;
+        const char *van;
+        const char *naar;
+        const char *gemeld;
+        bool opgeslagen;
+    };
+    const Geval gevallen[] = {
+        {"aantal te groot voor zijn kolom", "QTY+66:3", "QTY+66:99999999999", "is te groot", false},
+        {"29-02-2023", "DTM+35:20240315:102", "DTM+35:20230229:102", "bestaat niet", false},
+        {"uur 30", "DTM+7:202403150712:203", "DTM+7:202403153012:203", "bestaat niet", false},
+        {"negatief aantal bij een verkoop", "QTY+66:3", "QTY+66:-3", "negatief aantal of negatieve prijs bij een verkoop", false},
+        {"negatieve prijs bij een verkoop", "PRI+INV:0.25", "PRI+INV:-0.25", "negatief aantal of negatieve prijs bij een verkoop", false},
+        {"negatief aantal in een correctie", "QTY+66:3'\nDTM+7:202403150712:203'\nNAD+BY+1234::8++BLOEMEN BV'\nFTX+AAB++1:",
+         "QTY+66:-3'\nDTM+7:202403150712:203'\nNAD+BY+1234::8++BLOEMEN BV'\nFTX+AAB++3:", "Correctie met een negatief aantal", true},
+    };
+    for (const bool server : {false, true}) {
+        for (const Geval &g : gevallen) {
+            SCOPED_TRACE(std::string(g.naam) + (server ? " op de server" : " in het bestand"));
+            const Thuis thuis(server);
+            const QByteArray inhoud = uitslag("PTYVWD", "A1", "0730", {{metBarcode}}).replace(g.van, g.naar);
+            ASSERT_TRUE(inhoud.contains(g.naar));
+            Berichten b;
+            const Berichtcontext c{b};
+            TfrmEDI_Lezen venster(c.modules);
+            const QString pad = b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("bericht.edi"), inhoud);
+            core::TBestandsType soort;
+            QString referentie;
+            const bool gelezen = venster.LeesBestand(pad, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie);
+            const QString gezegd = venster.memInfo->toPlainText() + venster.memError->toPlainText();
+            EXPECT_EQ(gelezen, g.opgeslagen) << gezegd.toStdString();
+            EXPECT_TRUE(gezegd.contains(QLatin1String(g.gemeld))) << gezegd.toStdString();
+            EXPECT_EQ(stand(b).isEmpty(), !g.opgeslagen) << stand(b).join(u'\n').toStdString();
+            EXPECT_EQ(QFile::exists(pad), !g.opgeslagen);
         }
     }
 }
