@@ -28,7 +28,6 @@ QString ResultaatInhoud(const TPartij &p, bool correctieRij, bool tussentijds)
     const QString bericht = p.BERICHT.startsWith(u'_') ? QStringLiteral("1") : p.BERICHT;
     QStringList d{tussentijds ? QStringLiteral("PVWEDI") : correctieRij ? QStringLiteral("CORR") : QStringLiteral("PTYVWD"),
                   bericht,
-                  tijd(p.DATUM_DAGAFSCHRIFT),
                   p.PARTY_ID,
                   p.BARCODE,
                   QString::number(p.PRODUCT),
@@ -58,7 +57,7 @@ QString DagstaatInhoud(const std::vector<const TPartij *> &regels)
 {
     QStringList d{QStringLiteral("DAGSTAAT")};
     for (const TPartij *p : regels)
-        d << tijd(p->DATUM_DAGAFSCHRIFT) << tijd(p->DATUM_TRANSACTIE) << QString::number(p->TRANSACTIE_VEILING)
+        d << tijd(p->DATUM_TRANSACTIE) << QString::number(p->TRANSACTIE_VEILING)
           << QString::number(p->PRODUCT) << QString::number(p->VEILING_VERKOCHT) << p->VEILING_GEMPRIJS.alsTekst();
     return vingerafdruk(d);
 }
