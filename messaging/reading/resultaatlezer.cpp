@@ -443,9 +443,16 @@ private:
     // A date or time the line gives that does not exist (29-02-2023, hour 30) refuses the file.
     QDateTime bestaandeDatum(QStringView regel)
     {
-        const QDateTime moment = m_bericht.LeesDatum(regel);
+        const QString reden = QStringLiteral("de datum of tijd in regel \"%1\" bestaat niet").arg(regel);
+        QDateTime moment;
+        try {
+            moment = m_bericht.LeesDatum(regel);
+        } catch (const std::exception &) {
+            m_bericht.Weiger(reden);
+            throw; // the line is told as faulty as well
+        }
         if (!moment.isValid())
-            m_bericht.Weiger(QStringLiteral("de datum of tijd in regel \"%1\" bestaat niet").arg(regel));
+            m_bericht.Weiger(reden);
         return moment;
     }
 

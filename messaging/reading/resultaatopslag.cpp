@@ -679,77 +679,94 @@ void meldDagstaat(TEDIBericht &bericht, const QString &tekst)
 
 } // namespace
 
+namespace {
+
+void schrijfDagstaat(core::TDM &dm, TEDIBericht &bericht)
+{
+    QSqlDatabase db = dm.sqlConn();
+    // The day a row is about: its sale day, else its message's date. The lots of that day take the
+    // figures of its newest statement now, and results read later take them by the same rule.
+    const auto dagVan = [](const TPartij &p) {
+        const QVariant verkoopdag = datum(p.DATUM_TRANSACTIE);
+        return verkoopdag.isNull() ? datum(p.DATUM_DAGAFSCHRIFT) : verkoopdag;
+    };
+    std::vector<Dagstaatdeel> delen;
+    for (const TPartij &p : bericht.Partijen) {
+        const QVariant dag = dagVan(p);
+        auto deel = std::find_if(delen.begin(), delen.end(), [&](const Dagstaatdeel &d) {
+            return d.bericht == p.BERICHT && d.dag == dag && d.veiling == p.TRANSACTIE_VEILING;
+        });
+        if (deel == delen.end())
+            deel = delen.insert(delen.end(), Dagstaatdeel{p.BERICHT, dag, p.TRANSACTIE_VEILING, {}, {}});
+        deel->regels.push_back(&p);
+    }
+    QHash<QString, int> gezien;
+    for (Dagstaatdeel &deel : delen) {
+        const QString inhoud = DagstaatInhoud(deel.regels);
+        deel.inhoud = inhoud + u':' + QString::number(++gezien[inhoud]) + u':';
+    }
+    // The same statement read again, or resent in another interchange, replaces its own rows; rows
+    // stored before statements kept their identity go by message, day and auction as they did.
+    platform::SqlOpdracht verwijderen(db, QStringLiteral("delete from DAGSTAAT where INHOUD starting with ? or (INHOUD is null "
+                                                         "and BERICHT = ? and DATUM is not distinct from ? and VEILING is not distinct from ?)"));
+    platform::SqlOpdracht invoegen(db, QStringLiteral("insert into DAGSTAAT (BERICHT, VOLGNUMMER, DATUM, GEMPRIJS, AANTALVERK, "
+                                                      "PRO_KODE, VEILING, INHOUD, DATUM_DAGAFSCHRIFT, ONTVANGEN) "
+                                                      "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    platform::SqlOpdracht hoogste(db, QStringLiteral("select coalesce(max(VOLGNUMMER), 0) from DAGSTAAT where BERICHT = ?"));
+    DagstaatKoppeling koppeling(db);
+    for (const Dagstaatdeel &deel : delen) {
+        const QHash<int, Geldend> voor = geldendeCijfers(db, deel);
+        // Rows of this very statement: read again or resent, it changes nothing and tells nothing.
+        const bool opnieuw = verwijderen.voerUit({deel.inhoud, deel.bericht, deel.dag, deel.veiling}) > 0;
+        qint64 volgnummer = hoogste.eersteWaarde({deel.bericht}).toLongLong();
+        int regel = 0;
+        for (const TPartij *p : deel.regels) {
+            // The price keeps its decimals: the text of the exact value, not a double.
+            invoegen.voerUit({p->BERICHT, ++volgnummer, deel.dag, p->VEILING_GEMPRIJS.alsTekst(), p->VEILING_VERKOCHT,
+                              p->PRODUCT, p->TRANSACTIE_VEILING, deel.inhoud + QString::number(++regel),
+                              datum(p->DATUM_DAGAFSCHRIFT), datum(bericht.UNBDatumTijd)});
+        }
+        koppeling.koppelOpgeslagen(QStringLiteral("where ") + DagstaatKoppeling::ZelfdeDag, {deel.veiling, deel.dag, deel.dag});
+        if (opnieuw)
+            continue;
+        // Another statement of the day: the grower hears which figures hold now, or that an older
+        // statement came late and the newer figures stay.
+        const QHash<int, Geldend> na = geldendeCijfers(db, deel);
+        QSet<int> gemeld;
+        for (const TPartij *p : deel.regels) {
+            const Geldend nu = na.value(p->PRODUCT);
+            if (gemeld.contains(p->PRODUCT) || (!voor.contains(p->PRODUCT) && nu.inhoud.startsWith(deel.inhoud)))
+                continue;
+            gemeld.insert(p->PRODUCT);
+            const QString wat = QStringLiteral("Dagstaat %1 van %2, veiling %3, product %4: ")
+                                    .arg(deel.bericht, deel.dag.toDate().toString(QStringLiteral("dd-MM-yyyy")))
+                                    .arg(deel.veiling)
+                                    .arg(p->PRODUCT);
+            if (!nu.inhoud.startsWith(deel.inhoud))
+                meldDagstaat(bericht, wat + cijfers(p->VEILING_VERKOCHT, p->VEILING_GEMPRIJS.alsTekst())
+                                          + QStringLiteral(" is ouder dan een opgeslagen dagstaat; die blijft gelden (")
+                                          + nu.cijfers + u')');
+            else if (voor.value(p->PRODUCT).cijfers != nu.cijfers)
+                meldDagstaat(bericht, wat + voor.value(p->PRODUCT).cijfers + QStringLiteral(" wordt ") + nu.cijfers);
+        }
+    }
+}
+
+} // namespace
+
 bool DagstaatOpslaan(core::TDM &dm, TEDIBericht &bericht)
 {
-    return inEenTransactie(dm, bericht, "DagstaatOpslaan", [&] {
-        QSqlDatabase db = dm.sqlConn();
-        // The day a row is about: its sale day, else its message's date. The lots of that day take the
-        // figures of its newest statement now, and results read later take them by the same rule.
-        const auto dagVan = [](const TPartij &p) {
-            const QVariant verkoopdag = datum(p.DATUM_TRANSACTIE);
-            return verkoopdag.isNull() ? datum(p.DATUM_DAGAFSCHRIFT) : verkoopdag;
-        };
-        std::vector<Dagstaatdeel> delen;
-        for (const TPartij &p : bericht.Partijen) {
-            const QVariant dag = dagVan(p);
-            auto deel = std::find_if(delen.begin(), delen.end(), [&](const Dagstaatdeel &d) {
-                return d.bericht == p.BERICHT && d.dag == dag && d.veiling == p.TRANSACTIE_VEILING;
-            });
-            if (deel == delen.end())
-                deel = delen.insert(delen.end(), Dagstaatdeel{p.BERICHT, dag, p.TRANSACTIE_VEILING, {}, {}});
-            deel->regels.push_back(&p);
-        }
-        QHash<QString, int> gezien;
-        for (Dagstaatdeel &deel : delen) {
-            const QString inhoud = DagstaatInhoud(deel.regels);
-            deel.inhoud = inhoud + u':' + QString::number(++gezien[inhoud]) + u':';
-        }
-        // The same statement read again, or resent in another interchange, replaces its own rows; rows
-        // stored before statements kept their identity go by message, day and auction as they did.
-        platform::SqlOpdracht verwijderen(db, QStringLiteral("delete from DAGSTAAT where INHOUD starting with ? or (INHOUD is null "
-                                                             "and BERICHT = ? and DATUM is not distinct from ? and VEILING is not distinct from ?)"));
-        platform::SqlOpdracht invoegen(db, QStringLiteral("insert into DAGSTAAT (BERICHT, VOLGNUMMER, DATUM, GEMPRIJS, AANTALVERK, "
-                                                          "PRO_KODE, VEILING, INHOUD, DATUM_DAGAFSCHRIFT, ONTVANGEN) "
-                                                          "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        platform::SqlOpdracht hoogste(db, QStringLiteral("select coalesce(max(VOLGNUMMER), 0) from DAGSTAAT where BERICHT = ?"));
-        DagstaatKoppeling koppeling(db);
-        for (const Dagstaatdeel &deel : delen) {
-            const QHash<int, Geldend> voor = geldendeCijfers(db, deel);
-            // Rows of this very statement: read again or resent, it changes nothing and tells nothing.
-            const bool opnieuw = verwijderen.voerUit({deel.inhoud, deel.bericht, deel.dag, deel.veiling}) > 0;
-            qint64 volgnummer = hoogste.eersteWaarde({deel.bericht}).toLongLong();
-            int regel = 0;
-            for (const TPartij *p : deel.regels) {
-                // The price keeps its decimals: the text of the exact value, not a double.
-                invoegen.voerUit({p->BERICHT, ++volgnummer, deel.dag, p->VEILING_GEMPRIJS.alsTekst(), p->VEILING_VERKOCHT,
-                                  p->PRODUCT, p->TRANSACTIE_VEILING, deel.inhoud + QString::number(++regel),
-                                  datum(p->DATUM_DAGAFSCHRIFT), datum(bericht.UNBDatumTijd)});
-            }
-            koppeling.koppelOpgeslagen(QStringLiteral("where ") + DagstaatKoppeling::ZelfdeDag, {deel.veiling, deel.dag, deel.dag});
-            if (opnieuw)
-                continue;
-            // Another statement of the day: the grower hears which figures hold now, or that an older
-            // statement came late and the newer figures stay.
-            const QHash<int, Geldend> na = geldendeCijfers(db, deel);
-            QSet<int> gemeld;
-            for (const TPartij *p : deel.regels) {
-                const Geldend nu = na.value(p->PRODUCT);
-                if (gemeld.contains(p->PRODUCT) || (!voor.contains(p->PRODUCT) && nu.inhoud.startsWith(deel.inhoud)))
-                    continue;
-                gemeld.insert(p->PRODUCT);
-                const QString wat = QStringLiteral("Dagstaat %1 van %2, veiling %3, product %4: ")
-                                        .arg(deel.bericht, deel.dag.toDate().toString(QStringLiteral("dd-MM-yyyy")))
-                                        .arg(deel.veiling)
-                                        .arg(p->PRODUCT);
-                if (!nu.inhoud.startsWith(deel.inhoud))
-                    meldDagstaat(bericht, wat + cijfers(p->VEILING_VERKOCHT, p->VEILING_GEMPRIJS.alsTekst())
-                                              + QStringLiteral(" is ouder dan een opgeslagen dagstaat; die blijft gelden (")
-                                              + nu.cijfers + u')');
-                else if (voor.value(p->PRODUCT).cijfers != nu.cijfers)
-                    meldDagstaat(bericht, wat + voor.value(p->PRODUCT).cijfers + QStringLiteral(" wordt ") + nu.cijfers);
-            }
-        }
-    });
+    try {
+        return inEenTransactie(dm, bericht, "DagstaatOpslaan", [&] { schrijfDagstaat(dm, bericht); });
+    } catch (const std::exception &fout) {
+        // Another workstation stored a statement numbered alike at the same moment: its rows are
+        // committed now, and this statement's row numbers follow them (or replace them, when it is
+        // the same statement).
+        if (!QString::fromUtf8(fout.what()).contains(QLatin1String("PK_DAGSTAAT")))
+            throw;
+        return inEenTransactie(dm, bericht, "DagstaatOpslaan", [&] { schrijfDagstaat(dm, bericht); });
+    }
 }
+
 
 } // namespace messaging

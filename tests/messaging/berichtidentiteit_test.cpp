@@ -74,10 +74,10 @@ QByteArray dagstaat(const QByteArray &referentie, const QByteArray &tijd, const 
     return envelop(referentie, tijd, bericht, 1);
 }
 
-// What the grower sees of results and day statements, without row numbers or message numbers.
+// What the grower sees of results and day statements, without row numbers or message numbers, in order.
 QStringList stand(Berichten &b)
 {
-    return b.fx.kolom(QStringLiteral(
+    QStringList rijen = b.fx.kolom(QStringLiteral(
         "select 'PTYVWD|' || coalesce(BARCODE, '-') || '|' || TRANSACTIE_VEILING || '|' || PRODUCT || '|' || "
         "coalesce(AANTAL_FUSTEN, -9) || '|' || coalesce(TOTAALBEDRAG, -9) || '|' || coalesce(VEILING_VERKOCHT, -9) || '|' || "
         "coalesce(VEILING_GEMPRIJS, -9) || '|' || (select list(L.AANTAL || 'x' || L.PRIJS) from PTYVWD_LIN L where L.PTYVWD = P.NUMMER) "
@@ -87,7 +87,9 @@ QStringList stand(Berichten &b)
         "select 'PVWEDI|' || coalesce(BARCODE, '-') || '|' || TRANSACTIE_VEILING || '|' || PRODUCT || '|' || "
         "(select list(L.AANTAL || 'x' || L.PRIJS) from PVWEDI_LIN L where L.PTYVWD = P.NUMMER) from PVWEDI P union all "
         "select 'DAGSTAAT|' || cast(DATUM as date) || '|' || VEILING || '|' || PRO_KODE || '|' || AANTALVERK || '|' || GEMPRIJS "
-        "from DAGSTAAT order by 1"));
+        "from DAGSTAAT"));
+    std::sort(rijen.begin(), rijen.end());
+    return rijen;
 }
 
 // The data's home for one row: the file, or the same file through a Firebird server.
@@ -163,6 +165,11 @@ struct Geval {
     Soort soort;
     bool server;
 };
+
+void PrintTo(const Geval &g, std::ostream *uit)
+{
+    *uit << g.soort.naam << (g.server ? " op de server" : " in het bestand");
+}
 
 class BerichtIdentiteit : public ::testing::TestWithParam<Geval> {};
 
