@@ -22,12 +22,19 @@ QString vingerafdruk(const QStringList &delen)
 
 } // namespace
 
-QString ResultaatInhoud(const TPartij &p, bool correctieRij, bool tussentijds)
+// The statement date a message gives itself; one it took from its interchange is no part of it.
+QString eigenDatum(const TPartij &p, const QDateTime &uitwisseling)
+{
+    return p.DATUM_DAGAFSCHRIFT == uitwisseling ? QString() : tijd(p.DATUM_DAGAFSCHRIFT);
+}
+
+QString ResultaatInhoud(const TPartij &p, bool correctieRij, bool tussentijds, const QDateTime &uitwisseling)
 {
     // A message numbered 1 is stored under its interchange time; its content is the number as sent.
     const QString bericht = p.BERICHT.startsWith(u'_') ? QStringLiteral("1") : p.BERICHT;
     QStringList d{tussentijds ? QStringLiteral("PVWEDI") : correctieRij ? QStringLiteral("CORR") : QStringLiteral("PTYVWD"),
                   bericht,
+                  eigenDatum(p, uitwisseling),
                   p.PARTY_ID,
                   p.BARCODE,
                   QString::number(p.PRODUCT),
@@ -53,11 +60,11 @@ QString ResultaatInhoud(const TPartij &p, bool correctieRij, bool tussentijds)
     return vingerafdruk(d);
 }
 
-QString DagstaatInhoud(const std::vector<const TPartij *> &regels)
+QString DagstaatInhoud(const std::vector<const TPartij *> &regels, const QDateTime &uitwisseling)
 {
     QStringList d{QStringLiteral("DAGSTAAT")};
     for (const TPartij *p : regels)
-        d << tijd(p->DATUM_TRANSACTIE) << QString::number(p->TRANSACTIE_VEILING)
+        d << eigenDatum(*p, uitwisseling) << tijd(p->DATUM_TRANSACTIE) << QString::number(p->TRANSACTIE_VEILING)
           << QString::number(p->PRODUCT) << QString::number(p->VEILING_VERKOCHT) << p->VEILING_GEMPRIJS.alsTekst();
     return vingerafdruk(d);
 }

@@ -179,7 +179,8 @@ private:
         const auto geteld = [&](const QString &inhoud) { return inhoud + u':' + QString::number(++gezien[inhoud]); };
         m_inhoud.clear();
         for (const TPartij &p : m_bericht.Partijen)
-            m_inhoud.push_back({geteld(ResultaatInhoud(p, false, m_pvwedi)), geteld(ResultaatInhoud(p, true, m_pvwedi))});
+            m_inhoud.push_back({geteld(ResultaatInhoud(p, false, m_pvwedi, m_bericht.UNBDatumTijd)),
+                                geteld(ResultaatInhoud(p, true, m_pvwedi, m_bericht.UNBDatumTijd))});
     }
 
     // The rows an earlier read stored for this very result (the file read again, or resent in
@@ -702,7 +703,7 @@ void schrijfDagstaat(core::TDM &dm, TEDIBericht &bericht)
     }
     QHash<QString, int> gezien;
     for (Dagstaatdeel &deel : delen) {
-        const QString inhoud = DagstaatInhoud(deel.regels);
+        const QString inhoud = DagstaatInhoud(deel.regels, bericht.UNBDatumTijd);
         deel.inhoud = inhoud + u':' + QString::number(++gezien[inhoud]) + u':';
     }
     // The same statement read again, or resent in another interchange, replaces its own rows; rows
