@@ -112,6 +112,15 @@ public:
     // Why the store kept nothing, when it knows (the database's own reason);
     // the reader tells it with the file's outcome.
     QString Opslagfout() const { return m_opslagfout; }
+    // A value the file holds that cannot be stored as sent (a date that does
+    // not exist, a quantity too large for its column): the file is refused
+    // whole with the first such reason, rather than stored with a blank or 0.
+    void Weiger(const QString &reden)
+    {
+        if (m_weigering.isEmpty())
+            m_weigering = reden;
+    }
+    QString Weigering() const { return m_weigering; }
     // A kind that is only set aside in its archive folder: nothing is stored.
     bool HeeftOpslag() const;
 
@@ -196,6 +205,7 @@ private:
     QString m_referentie;
     QString m_mededeling;
     QString m_opslagfout;
+    QString m_weigering;
     std::vector<TAperakBLok> m_aperakBlokken;
     VoortgangEvent m_onVoortgang;
     QString m_gemeldeFase;

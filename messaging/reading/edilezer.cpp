@@ -245,6 +245,10 @@ bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, c
         if (bericht.Gestopt())
             return gestopt();
         referentie = bericht.Referentie();
+        if (const QString reden = bericht.Weigering(); !reden.isEmpty()) {
+            fout(QStringLiteral("%1 : Bestand niet ingelezen: %2. Het bestand blijft staan.").arg(bestand, reden));
+            return false;
+        }
         if (!bericht.Mededeling().isEmpty())
             info(QStringLiteral("Mededeling [%1]: %2").arg(bestand, bericht.Mededeling()));
         // The file leaves its folder only once the store has committed.

@@ -213,7 +213,7 @@ private:
         } else if (!heeftPartij) {
             meld(m_bericht.OnOnbekendeRegel, regel);
         } else if (begint(regel, "DTM+35")) {
-            partij().DATUM_TRANSACTIE = m_bericht.LeesDatum(regel);
+            partij().DATUM_TRANSACTIE = bestaandeDatum(regel);
         } else if (begint(regel, "FTX+AAO")) {
             partij().BI_TEKST = QStringLiteral("BI mutaties: %1 ==> %2")
                                     .arg(ElementNaMasker(regel, u"++++", u':'), ElementNaMasker(regel, u"++++:", u'\''));
@@ -440,13 +440,44 @@ private:
         }
     }
 
+    // A date or time the line gives that does not exist (29-02-2023, hour 30) refuses the file.
+    QDateTime bestaandeDatum(QStringView regel)
+    {
+        const QString reden = QStringLiteral("de datum of tijd in regel \"%1\" bestaat niet").arg(regel);
+        QDateTime moment;
+        try {
+            moment = m_bericht.LeesDatum(regel);
+        } catch (const std::exception &) {
+            m_bericht.Weiger(reden);
+            throw; // the line is told as faulty as well
+        }
+        if (!moment.isValid())
+            m_bericht.Weiger(reden);
+        return moment;
+    }
+
+    // A quantity too large for its column refuses the file.
+    int aantalVanafPositie(QStringView regel, int positie)
+    {
+        const QStringView cijfers = regel.mid(positie - 1);
+        const qsizetype teken = cijfers.startsWith(u'-') ? 1 : 0;
+        qsizetype lengte = teken;
+        while (lengte < cijfers.size() && cijfers[lengte].isDigit())
+            ++lengte;
+        bool past = false;
+        const int aantal = cijfers.left(lengte).toInt(&past);
+        if (!past && lengte > teken)
+            m_bericht.Weiger(QStringLiteral("het aantal in regel \"%1\" is te groot").arg(regel));
+        return past && aantal == GetalVanafPositie(regel, positie) ? aantal : 0;
+    }
+
     void leesTransactieRegel(TPartij &p, QStringView regel)
     {
         TPTYVWD_LIN_Transacties &t = p.LINRegels.back();
         if (begint(regel, "QTY")) {
-            t.AANTAL = GetalVanafPositie(regel, 8);
+            t.AANTAL = aantalVanafPositie(regel, 8);
         } else if (begint(regel, "DTM")) {
-            t.Veiltijd = m_bericht.LeesDatum(regel);
+            t.Veiltijd = bestaandeDatum(regel);
             t.Correctiedatum = t.Veiltijd;
         } else if (begint(regel, "NAD+BY")) {
             t.KOPERNR = GetalVanafPositie(regel, 8);
@@ -505,6 +536,18 @@ private:
 void Lees_PRICATBericht(TEDIBericht &bericht)
 {
     ResultaatLezer(bericht).lees();
+    // A negative quantity or price is a sender's correction, kept and told; on a sale it cannot be meant.
+    for (const TPartij &p : bericht.Partijen) {
+        for (const TPTYVWD_LIN_Transacties &t : p.LINRegels) {
+            if (t.AANTAL >= 0 && t.PRIJS >= Bedrag())
+                continue;
+            const QString wat = QStringLiteral("partij %1: aantal %2, prijs %3").arg(p.BARCODE).arg(t.AANTAL).arg(t.PRIJS.alsTekst());
+            if (!t.Correctie)
+                bericht.Weiger(QStringLiteral("negatief aantal of negatieve prijs bij een verkoop (%1)").arg(wat));
+            else if (bericht.OnMelding)
+                bericht.OnMelding(bericht, QStringLiteral("Correctie met een negatief aantal of een negatieve prijs opgeslagen: ") + wat);
+        }
+    }
     // A message without a reference of its own is kept under its interchange time.
     const bool dagstaat = bericht.Bestandstype() == TBestandsType::btDagstaat;
     const QString zonderReferentie = u'_' + bericht.UNBDatumTijd.toString(QStringLiteral("ddMMyy-hh:mm"));

@@ -4,6 +4,7 @@
 #include "core/auctions/eabzoeker.h"
 #include "core/database/sleutels.h"
 #include "masterdata/codelists/dmvbn.h"
+#include "messaging/reading/berichtidentiteit.h"
 #include "messaging/reading/edibericht.h"
 #include "messaging/reading/kolomlengtes.h"
 #include "platform/database/sqlopdracht.h"
@@ -21,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 namespace messaging {
 
@@ -80,7 +82,7 @@ QString partijKolommen()
     }
     for (int n = 1; n <= 4; ++n)
         kolommen << QStringLiteral("S%1").arg(n) << QStringLiteral("S%1_WAARDE").arg(n);
-    kolommen << QStringLiteral("EAB") << QStringLiteral("MAIL_ID");
+    kolommen << QStringLiteral("EAB") << QStringLiteral("MAIL_ID") << QStringLiteral("INHOUD");
     return kolommen.join(u',');
 }
 
@@ -106,16 +108,20 @@ struct Totalen {
     Bedrag bedrag;
 };
 
-// Which stored rows are the same result of the same lot as one being
-// written: the same kind (table), the same lot at the auction (barcode and
-// party id, auction, sale day), the same statement date and the same message.
-// A message number alone says nothing (senders restart at 1 in every file);
-// a message numbered 1 is stored under its interchange time ("_ddMMyy-hh:mm"),
-// so every row stored that way counts as message 1 again.
+// Which stored rows are the same result as one being written: the same
+// content (ResultaatInhoud). Rows stored before the content was kept are
+// found as they were then: the same lot, statement date and message.
 const QString zelfdePartij = QStringLiteral(
-    "P.BARCODE is not distinct from ? and P.PARTY_ID is not distinct from ? and P.TRANSACTIE_VEILING is not distinct from ? "
-    "and P.DATUM_TRANSACTIE is not distinct from ? and P.DATUM_DAGAFSCHRIFT is not distinct from ? "
-    "and (P.BERICHT = ? or (cast(? as integer) = 1 and P.BERICHT starting with '_'))");
+    "P.INHOUD = ? or (P.INHOUD is null and P.BARCODE is not distinct from ? and P.PARTY_ID is not distinct from ? "
+    "and P.TRANSACTIE_VEILING is not distinct from ? and P.DATUM_TRANSACTIE is not distinct from ? "
+    "and P.DATUM_DAGAFSCHRIFT is not distinct from ? "
+    "and (P.BERICHT = ? or (cast(? as integer) = 1 and P.BERICHT starting with '_')))");
+
+// The content identities of one lot's rows.
+struct Inhoud {
+    QString gewoon;
+    QString correctie;
+};
 
 // The rows one read wrote into a table: a block of numbers that is its alone.
 struct Nummerblok {
@@ -135,12 +141,13 @@ public:
 
     void schrijf()
     {
-        for (const TPartij &p : m_bericht.Partijen)
-            verwijderEerdereLezing(p);
+        bepaalInhoud();
+        for (size_t i = 0; i < m_bericht.Partijen.size(); ++i)
+            verwijderEerdereLezing(m_bericht.Partijen[i], m_inhoud[i]);
         reserveerNummers();
         const qsizetype aantal = qsizetype(m_bericht.Partijen.size());
         for (qsizetype i = 0; i < aantal; ++i) {
-            schrijfPartij(m_bericht.Partijen[size_t(i)]);
+            schrijfPartij(m_bericht.Partijen[size_t(i)], m_inhoud[size_t(i)]);
             // A stop asked for while the lots are written undoes the whole file.
             if (m_bericht.OpslagBereikt(i, aantal))
                 throw platform::SilentAbort(QStringLiteral("opslaan gestopt"));
@@ -164,14 +171,27 @@ public:
     }
 
 private:
+    // Each row's content identity; a lot that comes twice alike in one file is counted, so that both
+    // copies are stored and the file read again meets each of them once.
+    void bepaalInhoud()
+    {
+        QHash<QString, int> gezien;
+        const auto geteld = [&](const QString &inhoud) { return inhoud + u':' + QString::number(++gezien[inhoud]); };
+        m_inhoud.clear();
+        for (const TPartij &p : m_bericht.Partijen)
+            m_inhoud.push_back({geteld(ResultaatInhoud(p, false, m_pvwedi, m_bericht.UNBDatumTijd)),
+                                geteld(ResultaatInhoud(p, true, m_pvwedi, m_bericht.UNBDatumTijd))});
+    }
+
     // The rows an earlier read stored for this very result (the file read again, or resent in
     // another interchange), with their features and lines: this read replaces them. Rows of other
-    // lots, of another kind or from another message stay, whatever their message numbers.
-    void verwijderEerdereLezing(const TPartij &p)
+    // lots, of another kind or with another result stay, whatever their message numbers.
+    void verwijderEerdereLezing(const TPartij &p, const Inhoud &inhoud)
     {
-        const QVariantList sleutel{p.BARCODE, p.PARTY_ID, p.TRANSACTIE_VEILING, datum(p.DATUM_TRANSACTIE),
-                                   datum(p.DATUM_DAGAFSCHRIFT), p.BERICHT, p.BERICHT.startsWith(u'_') ? 1 : 0};
-        const auto verwijder = [&](const Tabel &tabel) {
+        const QVariantList eerderSleutel{p.BARCODE, p.PARTY_ID, p.TRANSACTIE_VEILING, datum(p.DATUM_TRANSACTIE),
+                                         datum(p.DATUM_DAGAFSCHRIFT), p.BERICHT, p.BERICHT.startsWith(u'_') ? 1 : 0};
+        const auto verwijder = [&](const Tabel &tabel, const QString &eigen) {
+            const QVariantList sleutel = QVariantList{eigen} + eerderSleutel;
             const bool eindafrekening = &tabel == &tabelPTYVWD;
             const std::vector<QSqlRecord> eerder = opdracht(QStringLiteral("eerder ") + tabel.naam, [&] {
                 return QStringLiteral("select NUMMER%1 from %2 P where %3")
@@ -193,9 +213,9 @@ private:
             }
         };
         if (heeftCorrectieRij(p))
-            verwijder(tabelCorrectie);
+            verwijder(tabelCorrectie, inhoud.correctie);
         if (heeftGewoneRij(p))
-            verwijder(m_pvwedi ? tabelPVWEDI : tabelPTYVWD);
+            verwijder(m_pvwedi ? tabelPVWEDI : tabelPTYVWD, inhoud.gewoon);
     }
 
     // A lot is known by its barcode, auction and sale day.
@@ -238,32 +258,25 @@ private:
     }
 
     // The day statements already stored for the message's lots: their figures as if the statement
-    // came after the results, by the rule the statement's own read applies, in the order of the
-    // maintenance action (a later statement of a day overrules an earlier one).
+    // came after the results, by the rule the statement's own read applies.
     void neemDagstaatOver()
     {
-        const std::vector<QSqlRecord> dagstaat = platform::SqlOpdracht(
-            m_db, QStringLiteral("select D.AANTALVERK, cast(D.GEMPRIJS as varchar(32)), D.PRO_KODE, D.DATUM, D.VEILING "
-                                 "from (select distinct P.PRODUCT, P.TRANSACTIE_VEILING, cast(P.DATUM_TRANSACTIE as date) as DAG "
-                                 "from PTYVWD P where P.NUMMER between ? and ? and P.DATUM_TRANSACTIE is not null) L "
-                                 "join DAGSTAAT D on D.DATUM >= L.DAG and D.DATUM < dateadd(1 day to L.DAG) "
-                                 "and D.PRO_KODE = L.PRODUCT and D.VEILING is not distinct from L.TRANSACTIE_VEILING "
-                                 "order by D.BERICHT, D.VOLGNUMMER"))
-                                                  .rijen(m_gewoon.grenzen());
-        if (dagstaat.empty())
-            return;
-        DagstaatKoppeling koppeling(m_db);
-        for (const QSqlRecord &d : dagstaat)
-            koppeling.koppel(d.value(0), d.value(1), d.value(2), d.value(3), d.value(4));
+        DagstaatKoppeling(m_db).koppelOpgeslagen(
+            QStringLiteral("join (select distinct P.PRODUCT, P.TRANSACTIE_VEILING, cast(P.DATUM_TRANSACTIE as date) as DAG "
+                           "from PTYVWD P where P.NUMMER between ? and ? and P.DATUM_TRANSACTIE is not null) L "
+                           "on D.DATUM >= L.DAG and D.DATUM < dateadd(1 day to L.DAG) "
+                           "and D.PRO_KODE = L.PRODUCT and D.VEILING is not distinct from L.TRANSACTIE_VEILING"),
+            m_gewoon.grenzen());
     }
 
-    // Lots of this read that another message already gave results (the same barcode, auction
-    // and sale day) are both kept, as they came; the grower hears which, and how to remove one.
+    // Lots of this read that another message already gave other results (the same barcode, auction
+    // and sale day) are both kept, as they came; the grower hears which, and how to remove one. A lot
+    // without a barcode of its own is no lot another message can name.
     void meldDubbelePartijen()
     {
         const std::vector<QSqlRecord> dubbel = platform::SqlOpdracht(
             m_db, QStringLiteral("select distinct P.BARCODE, O.BERICHT, O.DATUM_DAGAFSCHRIFT from PTYVWD P join PTYVWD O "
-                                 "on O.BARCODE = P.BARCODE and O.TRANSACTIE_VEILING is not distinct from P.TRANSACTIE_VEILING "
+                                 "on O.BARCODE = P.BARCODE and P.BARCODE not in ('', 'onbepaald') and O.TRANSACTIE_VEILING is not distinct from P.TRANSACTIE_VEILING "
                                  "and cast(O.DATUM_TRANSACTIE as date) is not distinct from cast(P.DATUM_TRANSACTIE as date) "
                                  "and O.NUMMER not between ? and ? where P.NUMMER between ? and ? order by 1, 2"))
                                                 .rijen(m_gewoon.grenzen() + m_gewoon.grenzen());
@@ -349,7 +362,7 @@ private:
     }
 
 
-    void schrijfPartij(const TPartij &p)
+    void schrijfPartij(const TPartij &p, const Inhoud &inhoud)
     {
         const Sorteerkoden koden = sorteerkoden(p);
         // A final lot, also one with sales and corrections (both its rows), is linked as it is written:
@@ -362,7 +375,7 @@ private:
         std::optional<qint64> gewoonNummer;
         if (heeftCorrectieRij(p)) {
             correctieNummer = m_correctie.eerste + m_correctiesGeschreven++;
-            schrijfRij(tabelCorrectie, *correctieNummer, p, koden, eab, {});
+            schrijfRij(tabelCorrectie, *correctieNummer, p, koden, eab, {}, inhoud.correctie);
         }
         const Tabel &gewoneTabel = m_pvwedi ? tabelPVWEDI : tabelPTYVWD;
         if (heeftGewoneRij(p)) {
@@ -379,7 +392,7 @@ private:
                 totalen.stuks = totalen.fusten * p.FUSTINHOUD;
                 totalen.bedrag = totalen.bedrag * p.FUSTINHOUD;
             }
-            schrijfRij(gewoneTabel, *gewoonNummer, p, koden, eabGewoon, totalen);
+            schrijfRij(gewoneTabel, *gewoonNummer, p, koden, eabGewoon, totalen, inhoud.gewoon);
         }
         // Lines: corrections with the correction row, sales with the ordinary row.
         int volgnummer = 0;
@@ -413,7 +426,7 @@ private:
     }
 
     void schrijfRij(const Tabel &tabel, qint64 nummer, const TPartij &p, const Sorteerkoden &koden,
-                    const QVariant &eab, const std::optional<Totalen> &totalen)
+                    const QVariant &eab, const std::optional<Totalen> &totalen, const QString &inhoud)
     {
         QVariantList w;
         w.reserve(64);
@@ -447,7 +460,7 @@ private:
         }
         for (int n = 0; n < 4; ++n)
             w << platform::tekstOfNull(koden.kenmerk[n]) << platform::tekstOfNull(koden.waarde[n]);
-        w << eab << m_bericht.MailID();
+        w << eab << m_bericht.MailID() << inhoud;
 
         static const QStringList kolomnamen = partijKolommen().split(u',');
         m_lengtes.Controleer(tabel.naam, kolomnamen, w);
@@ -538,6 +551,7 @@ private:
     Nummerblok m_correctie; // and of its correction rows
     qint64 m_gewoneGeschreven = 0;
     qint64 m_correctiesGeschreven = 0;
+    std::vector<Inhoud> m_inhoud; // of each lot of the file, in order
     std::map<QString, std::unique_ptr<platform::SqlOpdracht>> m_opdrachten;
     QHash<int, std::array<QString, 4>> m_soorten;
     QSet<int> m_notas;
@@ -546,15 +560,12 @@ private:
     KolomLengtes m_lengtes;
 };
 
-// Runs `schrijf` in one transaction on the main connection; false (nothing
-// kept) when any step fails, with the reason in the reading summary.
+// Runs `schrijf` in one transaction on the main connection. A failure keeps
+// nothing of the file and goes on to the reader with its reason: the reader
+// tells it once and leaves the file, and the mail it came in, to be read
+// again. False only when the grower stopped the read.
 bool inEenTransactie(core::TDM &dm, TEDIBericht &bericht, const char *naam, const std::function<void()> &schrijf)
 {
-    const auto meld = [&](const QString &reden) {
-        Log::error(LogChannel::Edi, QStringLiteral("%1: %2").arg(QLatin1String(naam), reden));
-        if (bericht.OnFouteRegel)
-            bericht.OnFouteRegel(bericht, QStringLiteral("Niet opgeslagen: ") + reden);
-    };
     try {
         platform::TransactionScope transactie(dm.verbinding());
         schrijf();
@@ -562,9 +573,14 @@ bool inEenTransactie(core::TDM &dm, TEDIBericht &bericht, const char *naam, cons
         return true;
     } catch (const std::exception &fout) {
         // A stop the grower asked for is no failure: the reader tells it.
-        if (!bericht.Gestopt())
-            meld(QString::fromUtf8(fout.what()));
-        return false;
+        if (bericht.Gestopt())
+            return false;
+        const QString reden = QString::fromUtf8(fout.what());
+        Log::error(LogChannel::Edi, QStringLiteral("%1: %2").arg(QLatin1String(naam), reden));
+        // Another workstation that stored the same message first holds its identity: nothing doubles.
+        if (IsAlIngelezen(reden))
+            throw std::runtime_error("dit bericht is al ingelezen op een andere werkplek");
+        throw;
     }
 }
 
@@ -588,9 +604,15 @@ qint64 ResultaatRijen(const TEDIBericht &bericht)
     return rijen;
 }
 
+// Statements of before their dates were kept come first; a message number orders as a number ("9" before "10").
+const QString DagstaatKoppeling::Volgorde = QStringLiteral(
+    "D.DATUM_DAGAFSCHRIFT nulls first, D.ONTVANGEN nulls first, char_length(D.BERICHT), D.BERICHT, D.VOLGNUMMER");
+const QString DagstaatKoppeling::ZelfdeDag = QStringLiteral(
+    "D.VEILING is not distinct from ? and D.DATUM >= cast(? as date) and D.DATUM < dateadd(1 day to cast(? as date))");
+
 // Only the lots of the statement's own auction, product and day take its figures.
 DagstaatKoppeling::DagstaatKoppeling(const QSqlDatabase &db)
-    : m_bijwerken(db, QStringLiteral("update PTYVWD set VEILING_VERKOCHT = ?, VEILING_GEMPRIJS = ? where PRODUCT = ? and "
+    : m_db(db), m_bijwerken(db, QStringLiteral("update PTYVWD set VEILING_VERKOCHT = ?, VEILING_GEMPRIJS = ? where PRODUCT = ? and "
                                      "DATUM_TRANSACTIE >= ? and DATUM_TRANSACTIE < dateadd(1 day to cast(? as date)) and "
                                      "TRANSACTIE_VEILING is not distinct from ?"))
 {
@@ -603,46 +625,149 @@ int DagstaatKoppeling::koppel(const QVariant &verkocht, const QVariant &gemprijs
     return m_bijwerken.voerUit({verkocht, gemprijs, product, dag, dag, veiling});
 }
 
+DagstaatKoppeling::Gekoppeld DagstaatKoppeling::koppelOpgeslagen(const QString &bijDagstaat, const QVariantList &waarden)
+{
+    const std::vector<QSqlRecord> dagstaat = platform::SqlOpdracht(
+        m_db,
+        QStringLiteral("select D.AANTALVERK, cast(D.GEMPRIJS as varchar(32)), D.PRO_KODE, D.DATUM, D.VEILING from DAGSTAAT D ")
+            + bijDagstaat + QStringLiteral(" order by ") + Volgorde)
+                                                  .rijen(waarden);
+    Gekoppeld gekoppeld;
+    for (const QSqlRecord &d : dagstaat)
+        ++(koppel(d.value(0), d.value(1), d.value(2), d.value(3), d.value(4)) > 0 ? gekoppeld.rijen : gekoppeld.zonderPartij);
+    return gekoppeld;
+}
+
+namespace {
+
+// One statement's rows for one auction and sale day: what DAGSTAAT knows as one thing.
+struct Dagstaatdeel {
+    QString bericht;
+    QVariant dag;
+    int veiling = 0;
+    std::vector<const TPartij *> regels;
+    QString inhoud; // its identity, counted when the file holds it twice
+};
+
+QString cijfers(const QVariant &verkocht, const QString &gemprijs)
+{
+    return QStringLiteral("%1 verkocht, gemiddeld %2").arg(verkocht.toString(), gemprijs);
+}
+
+// The figures that hold for a product of one auction and day: those of its newest statement.
+struct Geldend {
+    QString cijfers;
+    QString inhoud; // of the row they come from
+};
+
+QHash<int, Geldend> geldendeCijfers(const QSqlDatabase &db, const Dagstaatdeel &deel)
+{
+    QHash<int, Geldend> geldend;
+    const std::vector<QSqlRecord> rijen = platform::SqlOpdracht(
+        db, QStringLiteral("select D.PRO_KODE, D.AANTALVERK, cast(D.GEMPRIJS as varchar(32)), D.INHOUD from DAGSTAAT D where ")
+                + DagstaatKoppeling::ZelfdeDag + QStringLiteral(" order by ") + DagstaatKoppeling::Volgorde)
+                                            .rijen({deel.veiling, deel.dag, deel.dag});
+    for (const QSqlRecord &r : rijen)
+        geldend.insert(r.value(0).toInt(), {cijfers(r.value(1), r.value(2).toString()), r.value(3).toString()});
+    return geldend;
+}
+
+void meldDagstaat(TEDIBericht &bericht, const QString &tekst)
+{
+    if (bericht.OnMelding)
+        bericht.OnMelding(bericht, tekst);
+}
+
+} // namespace
+
+namespace {
+
+void schrijfDagstaat(core::TDM &dm, TEDIBericht &bericht)
+{
+    QSqlDatabase db = dm.sqlConn();
+    // The day a row is about: its sale day, else its message's date. The lots of that day take the
+    // figures of its newest statement now, and results read later take them by the same rule.
+    const auto dagVan = [](const TPartij &p) {
+        const QVariant verkoopdag = datum(p.DATUM_TRANSACTIE);
+        return verkoopdag.isNull() ? datum(p.DATUM_DAGAFSCHRIFT) : verkoopdag;
+    };
+    std::vector<Dagstaatdeel> delen;
+    for (const TPartij &p : bericht.Partijen) {
+        const QVariant dag = dagVan(p);
+        auto deel = std::find_if(delen.begin(), delen.end(), [&](const Dagstaatdeel &d) {
+            return d.bericht == p.BERICHT && d.dag == dag && d.veiling == p.TRANSACTIE_VEILING;
+        });
+        if (deel == delen.end())
+            deel = delen.insert(delen.end(), Dagstaatdeel{p.BERICHT, dag, p.TRANSACTIE_VEILING, {}, {}});
+        deel->regels.push_back(&p);
+    }
+    QHash<QString, int> gezien;
+    for (Dagstaatdeel &deel : delen) {
+        const QString inhoud = DagstaatInhoud(deel.regels, bericht.UNBDatumTijd);
+        deel.inhoud = inhoud + u':' + QString::number(++gezien[inhoud]) + u':';
+    }
+    // The same statement read again, or resent in another interchange, replaces its own rows; rows
+    // stored before statements kept their identity go by message, day and auction as they did.
+    platform::SqlOpdracht verwijderen(db, QStringLiteral("delete from DAGSTAAT where INHOUD starting with ? or (INHOUD is null "
+                                                         "and BERICHT = ? and DATUM is not distinct from ? and VEILING is not distinct from ?)"));
+    platform::SqlOpdracht invoegen(db, QStringLiteral("insert into DAGSTAAT (BERICHT, VOLGNUMMER, DATUM, GEMPRIJS, AANTALVERK, "
+                                                      "PRO_KODE, VEILING, INHOUD, DATUM_DAGAFSCHRIFT, ONTVANGEN) "
+                                                      "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    platform::SqlOpdracht hoogste(db, QStringLiteral("select coalesce(max(VOLGNUMMER), 0) from DAGSTAAT where BERICHT = ?"));
+    DagstaatKoppeling koppeling(db);
+    for (const Dagstaatdeel &deel : delen) {
+        const QHash<int, Geldend> voor = geldendeCijfers(db, deel);
+        // Rows of this very statement: read again or resent, it changes nothing and tells nothing.
+        const bool opnieuw = verwijderen.voerUit({deel.inhoud, deel.bericht, deel.dag, deel.veiling}) > 0;
+        qint64 volgnummer = hoogste.eersteWaarde({deel.bericht}).toLongLong();
+        int regel = 0;
+        for (const TPartij *p : deel.regels) {
+            // The price keeps its decimals: the text of the exact value, not a double.
+            invoegen.voerUit({p->BERICHT, ++volgnummer, deel.dag, p->VEILING_GEMPRIJS.alsTekst(), p->VEILING_VERKOCHT,
+                              p->PRODUCT, p->TRANSACTIE_VEILING, deel.inhoud + QString::number(++regel),
+                              datum(p->DATUM_DAGAFSCHRIFT), datum(bericht.UNBDatumTijd)});
+        }
+        koppeling.koppelOpgeslagen(QStringLiteral("where ") + DagstaatKoppeling::ZelfdeDag, {deel.veiling, deel.dag, deel.dag});
+        if (opnieuw)
+            continue;
+        // Another statement of the day: the grower hears which figures hold now, or that an older
+        // statement came late and the newer figures stay.
+        const QHash<int, Geldend> na = geldendeCijfers(db, deel);
+        QSet<int> gemeld;
+        for (const TPartij *p : deel.regels) {
+            const Geldend nu = na.value(p->PRODUCT);
+            if (gemeld.contains(p->PRODUCT) || (!voor.contains(p->PRODUCT) && nu.inhoud.startsWith(deel.inhoud)))
+                continue;
+            gemeld.insert(p->PRODUCT);
+            const QString wat = QStringLiteral("Dagstaat %1 van %2, veiling %3, product %4: ")
+                                    .arg(deel.bericht, deel.dag.toDate().toString(QStringLiteral("dd-MM-yyyy")))
+                                    .arg(deel.veiling)
+                                    .arg(p->PRODUCT);
+            if (!nu.inhoud.startsWith(deel.inhoud))
+                meldDagstaat(bericht, wat + cijfers(p->VEILING_VERKOCHT, p->VEILING_GEMPRIJS.alsTekst())
+                                          + QStringLiteral(" is ouder dan een opgeslagen dagstaat; die blijft gelden (")
+                                          + nu.cijfers + u')');
+            else if (voor.value(p->PRODUCT).cijfers != nu.cijfers)
+                meldDagstaat(bericht, wat + voor.value(p->PRODUCT).cijfers + QStringLiteral(" wordt ") + nu.cijfers);
+        }
+    }
+}
+
+} // namespace
+
 bool DagstaatOpslaan(core::TDM &dm, TEDIBericht &bericht)
 {
-    return inEenTransactie(dm, bericht, "DagstaatOpslaan", [&] {
-        QSqlDatabase db = dm.sqlConn();
-        // A statement row is known by its message (reference), the sale day it gives the figures of
-        // and its auction. The rows of an earlier read of the message go first, all at once: two lots
-        // of one product and auction then both stay, and the statement read again, or resent in
-        // another interchange, is numbered as the first time.
-        platform::SqlOpdracht verwijderen(db, QStringLiteral("delete from DAGSTAAT where BERICHT = ? and DATUM is not distinct from ? "
-                                                         "and VEILING is not distinct from ?"));
-        platform::SqlOpdracht invoegen(db, QStringLiteral("insert into DAGSTAAT (BERICHT, VOLGNUMMER, DATUM, GEMPRIJS, "
-                                                     "AANTALVERK, PRO_KODE, VEILING) values (?, ?, ?, ?, ?, ?, ?)"));
-        platform::SqlOpdracht hoogste(db, QStringLiteral("select coalesce(max(VOLGNUMMER), 0) from DAGSTAAT where BERICHT = ?"));
-        DagstaatKoppeling koppeling(db);
-        // The day a row is about: its sale day, else its message's date. The lots of that day take its
-        // figures now, and results read later take them from this row by the same rule.
-        const auto dagVan = [](const TPartij &p) {
-            const QVariant verkoopdag = datum(p.DATUM_TRANSACTIE);
-            return verkoopdag.isNull() ? datum(p.DATUM_DAGAFSCHRIFT) : verkoopdag;
-        };
-        QSet<QString> verwijderd;
-        for (const TPartij &p : bericht.Partijen) {
-            const QVariant dag = dagVan(p);
-            const QString sleutel = p.BERICHT + u'|' + dag.toString() + u'|' + QString::number(p.TRANSACTIE_VEILING);
-            if (!verwijderd.contains(sleutel)) {
-                verwijderen.voerUit({p.BERICHT, dag, p.TRANSACTIE_VEILING});
-                verwijderd.insert(sleutel);
-            }
-        }
-        QHash<QString, qint64> volgnummers;
-        for (const TPartij &p : bericht.Partijen) {
-            auto volgnummer = volgnummers.find(p.BERICHT);
-            if (volgnummer == volgnummers.end())
-                volgnummer = volgnummers.insert(p.BERICHT, hoogste.eersteWaarde({p.BERICHT}).toLongLong());
-            // The price keeps its decimals: the text of the exact value, not a double.
-            invoegen.voerUit({p.BERICHT, ++*volgnummer, dagVan(p), p.VEILING_GEMPRIJS.alsTekst(), p.VEILING_VERKOCHT,
-                              p.PRODUCT, p.TRANSACTIE_VEILING});
-            koppeling.koppel(p.VEILING_VERKOCHT, p.VEILING_GEMPRIJS.alsTekst(), p.PRODUCT, dagVan(p), p.TRANSACTIE_VEILING);
-        }
-    });
+    try {
+        return inEenTransactie(dm, bericht, "DagstaatOpslaan", [&] { schrijfDagstaat(dm, bericht); });
+    } catch (const std::exception &fout) {
+        // Another workstation stored a statement numbered alike at the same moment: its rows are
+        // committed now, and this statement's row numbers follow them (or replace them, when it is
+        // the same statement).
+        if (!QString::fromUtf8(fout.what()).contains(QLatin1String("PK_DAGSTAAT")))
+            throw;
+        return inEenTransactie(dm, bericht, "DagstaatOpslaan", [&] { schrijfDagstaat(dm, bericht); });
+    }
 }
+
 
 } // namespace messaging

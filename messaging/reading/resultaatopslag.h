@@ -17,14 +17,17 @@
 // told (OnMelding).
 //
 // DagstaatOpslaan writes a DAGSTA message into DAGSTAAT and gives the final
-// lots of that product, day and auction the sold quantity and average price.
+// lots of that product, day and auction the sold quantity and average price
+// of the newest statement of that day. Each kind's identity is written down
+// in berichtidentiteit.h.
 //
 // DagstaatKoppeling is the one rule that gives lots the figures of a day
 // statement; the reader and the maintenance action both use it.
 //
 // Both write one file in one transaction: a failure leaves nothing of the
-// file behind (false). Reading a file again first removes what its earlier
-// read wrote, so no figure doubles. Amounts are exact decimals from the file.
+// file behind and throws its reason (false: the grower stopped the read).
+// Reading a file again first removes what its earlier read wrote, so no
+// figure doubles. Amounts are exact decimals from the file.
 #include "platform/database/sqlopdracht.h"
 
 #include <QVariant>
@@ -51,7 +54,21 @@ public:
     int koppel(const QVariant &verkocht, const QVariant &gemprijs, const QVariant &product, const QVariant &datum,
                const QVariant &veiling);
 
+    struct Gekoppeld {
+        int rijen = 0;        // statement rows that reached a lot
+        int zonderPartij = 0; // and rows no lot took
+    };
+    // Applies the stored statement rows that `bijDagstaat` picks (joins or a condition on DAGSTAAT D,
+    // with its `waarden`), oldest statement first, so that the newest figures of a day hold.
+    Gekoppeld koppelOpgeslagen(const QString &bijDagstaat, const QVariantList &waarden);
+
+    // The order in which the statements of a day apply: oldest statement date, then interchange.
+    static const QString Volgorde;
+    // The rows of one auction (?) and sale day (? twice).
+    static const QString ZelfdeDag;
+
 private:
+    QSqlDatabase m_db;
     platform::SqlOpdracht m_bijwerken;
 };
 

@@ -87,14 +87,10 @@ bool DagstaatKoppelen(core::TDM &dm, platform::Dialogs &dlg)
     int gekoppeld = 0;
     int zonderPartij = 0;
     alles(dm, QStringLiteral("Dagstaat koppelen"), [&] {
-        // The price as the text of its exact value; later statements of a day overrule earlier ones.
-        const std::vector<QSqlRecord> dagstaat = platform::leesRijen(dm.sqlConn(), QStringLiteral(
-            "select AANTALVERK, cast(GEMPRIJS as varchar(32)), PRO_KODE, DATUM, VEILING from DAGSTAAT "
-            "order by BERICHT, VOLGNUMMER"));
-        messaging::DagstaatKoppeling koppeling(dm.sqlConn());
-        // A row counts as linked only when a lot took its figures.
-        for (const QSqlRecord &d : dagstaat)
-            ++(koppeling.koppel(d.value(0), d.value(1), d.value(2), d.value(3), d.value(4)) > 0 ? gekoppeld : zonderPartij);
+        // Every statement, the newest of a day last; a row counts as linked only when a lot took its figures.
+        const messaging::DagstaatKoppeling::Gekoppeld uitkomst = messaging::DagstaatKoppeling(dm.sqlConn()).koppelOpgeslagen({}, {});
+        gekoppeld = uitkomst.rijen;
+        zonderPartij = uitkomst.zonderPartij;
     });
     QString melding = QStringLiteral("%1 dagstaatregels gekoppeld.\r").arg(gekoppeld);
     if (zonderPartij > 0)

@@ -455,3 +455,39 @@ TEST(Postvak, ResultMailsAreShownAsTheyWereRead)
         EXPECT_EQ(tweede.infoRegels.filter(melding).size(), 1) << tweede.infoRegels.join(u'\n').toStdString();
     }
 }
+
+// A results or day-statement mail whose store the database refuses half-way
+// stays on the server: the round says why, once, and the next check reads it
+// again although the mailbox did not change; then it is stored, once.
+TEST(Postvak, AMailWhoseStoreFailedIsReadAgainByTheNextCheck)
+{
+    struct Geval {
+        const char *onderwerp;
+        const char *fixture;
+        const char *tabel;
+        const char *kolom;
+    };
+    for (const Geval &g : {Geval{"PTYVWD", "ptyvwd_fh.edi", "PTYVWD", "PRODUCT"}, Geval{"DAGSTA", "dagsta.edi", "DAGSTAAT", "PRO_KODE"}}) {
+        SCOPED_TRACE(g.onderwerp);
+        Postvakfixture p;
+        p.server.zetMail(mail(QStringLiteral("<uitslag@veiling.nl>"), QLatin1String(g.onderwerp), QDate::currentDate(), fixture(g.fixture)));
+        p.b.sql(QStringLiteral("alter table %1 add constraint CK_TIJDELIJK check (%2 < 0)").arg(QLatin1String(g.tabel), QLatin1String(g.kolom)));
+        const QString rijen = QStringLiteral("select %1 from %2 order by 1").arg(QLatin1String(g.kolom), QLatin1String(g.tabel));
+        int aantal = 0;
+        ASSERT_TRUE(p.postvak.MailControleren(aantal));
+        const messaging::MailUitkomst mislukt = p.postvak.MailOphalen(platform::dialogs());
+        ASSERT_EQ(mislukt.nietOpgeslagen.size(), 1) << mislukt.nietOpgeslagen.join(u'\n').toStdString();
+        EXPECT_TRUE(mislukt.nietOpgeslagen.first().contains(QStringLiteral("CK_TIJDELIJK"))) << mislukt.nietOpgeslagen.first().toStdString();
+        EXPECT_TRUE(p.b.fx.kolom(rijen).isEmpty());
+        EXPECT_EQ(p.server.aantalMails(), 1);
+
+        p.b.sql(QStringLiteral("alter table %1 drop constraint CK_TIJDELIJK").arg(QLatin1String(g.tabel)));
+        ASSERT_TRUE(p.postvak.MailControleren(aantal));
+        const messaging::MailUitkomst gelukt = p.postvak.MailOphalen(platform::dialogs());
+        EXPECT_TRUE(gelukt.nietOpgeslagen.isEmpty()) << gelukt.nietOpgeslagen.join(u'\n').toStdString();
+        const QStringList opgeslagen = p.b.fx.kolom(rijen);
+        EXPECT_FALSE(opgeslagen.isEmpty());
+        p.postvak.MailOphalen(platform::dialogs());
+        EXPECT_EQ(p.b.fx.kolom(rijen), opgeslagen);
+    }
+}

@@ -35,7 +35,12 @@ Gelezen leesBestand(Berichten &b, const QString &bestand, const QString &mailId 
     bericht.OnOnbekendeRegel = [&](TEDIBericht &, const QString &regel) { uit.onbekend << regel; };
     bericht.Inlezen();
     uit.referentie = bericht.Referentie();
-    uit.opgeslagen = bericht.Opslaan();
+    // A store that fails gives its reason, as the reading window tells it.
+    try {
+        uit.opgeslagen = bericht.Opslaan();
+    } catch (const std::exception &fout) {
+        uit.fouten << QString::fromUtf8(fout.what());
+    }
     uit.partijen = bericht.Partijen;
     return uit;
 }
@@ -340,7 +345,7 @@ TEST(Resultaten, AFailingStoreLeavesNothingOfTheFile)
                                             uitslag(QStringLiteral("PV240315A"), partijen)));
     EXPECT_FALSE(g.opgeslagen);
     // The summary names the value and its column.
-    EXPECT_TRUE(g.fouten.contains(QStringLiteral("Niet opgeslagen: Waarde \"%1\" is te lang voor "
+    EXPECT_TRUE(g.fouten.contains(QStringLiteral("Waarde \"%1\" is te lang voor "
                                                  "PTYVWD.PTYVWD_PRODUCTOMSCHRIJVING (ten hoogste 160 tekens)").arg(lang)))
         << g.fouten.join(u'|').toStdString();
     EXPECT_EQ(b.getal(QStringLiteral("select count(*) from PTYVWD where BERICHT = 'PV240315A'")), 3);

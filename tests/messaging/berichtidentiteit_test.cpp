@@ -1,0 +1,402 @@
+// Every stored incoming kind known by what it is, never by its message
+// number: interchanges made as senders make them (every file numbers its
+// messages from 1, several files of one date and minute), read in both
+// orders, resent, corrected, read again from the archive, on a database file
+// and on a Firebird server. What the grower sees of the results and day
+// statements (without row numbers) is compared with what each file leaves on
+// a database of its own; the reading window's list says what it must tell.
+#include "core/database/databaselogin.h"
+#include "core/maintenance/upgradevenster.h"
+#include "messaging/forms/frmedi_lezen.h"
+#include "messaging/reading/edilezer.h"
+#include "platform/system/registrystate.h"
+#include "tests/support/database/testthuis.h"
+#include "tests/support/kindproces.h"
+#include "tests/messaging/berichtfixture.h"
+
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <stdexcept>
+
+using namespace messaging;
+
+namespace {
+
+// A lot as a sender writes it: its PGI, auction, product and one sale.
+struct Kavel {
+    QByteArray pgi;
+    int veiling = 2;
+    int product = 104935;
+    int aantal = 3;
+    QByteArray prijs = "0.25";
+};
+
+QByteArray envelop(const QByteArray &referentie, const QByteArray &tijd, const QByteArray &berichten, int aantal)
+{
+    return "UNB+UNOC:3+8713783000006:14+8712345678901:14+20240315:" + tijd + '+' + referentie + "'\n" + berichten + "UNZ+"
+        + QByteArray::number(aantal) + '+' + referentie + "'\n";
+}
+
+// One result interchange of one message numbered 1 (PTYVWD or PVWEDI).
+QByteArray uitslag(const char *soort, const QByteArray &referentie, const QByteArray &tijd, const std::vector<Kavel> &kavels)
+{
+    QByteArray bericht = "UNH+1+" + QByteArray(soort) + ":003:002:EF'\nBGM+PVW+PVW1'\nDTM+137:20240315:102'\nNAD+MF+12345::9'\nCUX+2:EUR'\n";
+    int segmenten = 5;
+    for (const Kavel &k : kavels) {
+        bericht += k.pgi + "'\nNAD+AV+" + QByteArray::number(k.veiling)
+            + "'\nDTM+35:20240315:102'\nPAC+7+2+560'\nMEA+PD+AAJ+10'\nLIN+1+++0'\nPIA+5+" + QByteArray::number(k.product)
+            + ":CC:161:6'\nLIN+2+++1'\nQTY+66:" + QByteArray::number(k.aantal)
+            + "'\nDTM+7:202403150712:203'\nNAD+BY+1234::8++BLOEMEN BV'\nFTX+AAB++1:75:ZZZ+Verkocht'\nPRI+INV:" + k.prijs
+            + ":CA::1:1'\n";
+        segmenten += 13;
+    }
+    bericht += "UNT+" + QByteArray::number(segmenten + 1) + "+1'\n";
+    return envelop(referentie, tijd, bericht, 1);
+}
+
+// One day-statement interchange of one message numbered 1 of statement date `datum`.
+QByteArray dagstaat(const QByteArray &referentie, const QByteArray &tijd, const QByteArray &datum, const std::vector<Kavel> &kavels)
+{
+    QByteArray bericht = "UNH+1+DAGSTA:001:001:EF'\nBGM+DAG+1'\nDTM+137:" + datum + ":102'\n";
+    int segmenten = 3;
+    for (const Kavel &k : kavels) {
+        bericht += "PGI+5'\nNAD+AV+" + QByteArray::number(k.veiling) + "'\nDTM+35:20240315:102'\nPRI+AAA:" + k.prijs + ":::"
+            + QByteArray::number(k.aantal) + ":1'\nLIN+1+++0'\nPIA+5+" + QByteArray::number(k.product) + ":CC:161:6'\n";
+        segmenten += 6;
+    }
+    bericht += "UNT+" + QByteArray::number(segmenten + 1) + "+1'\n";
+    return envelop(referentie, tijd, bericht, 1);
+}
+
+// What the grower sees of results and day statements, without row numbers or message numbers, in order.
+QStringList stand(Berichten &b)
+{
+    QStringList rijen = b.fx.kolom(QStringLiteral(
+        "select 'PTYVWD|' || coalesce(BARCODE, '-') || '|' || TRANSACTIE_VEILING || '|' || PRODUCT || '|' || "
+        "coalesce(AANTAL_FUSTEN, -9) || '|' || coalesce(TOTAALBEDRAG, -9) || '|' || coalesce(VEILING_VERKOCHT, -9) || '|' || "
+        "coalesce(VEILING_GEMPRIJS, -9) || '|' || (select list(L.AANTAL || 'x' || L.PRIJS) from PTYVWD_LIN L where L.PTYVWD = P.NUMMER) "
+        "from PTYVWD P union all "
+        "select 'PTYVWD_CORR|' || coalesce(BARCODE, '-') || '|' || TRANSACTIE_VEILING || '|' || PRODUCT || '|' || "
+        "(select list(L.AANTAL || 'x' || L.PRIJS) from PTYVWD_CORR_LIN L where L.PTYVWD = P.NUMMER) from PTYVWD_CORR P union all "
+        "select 'PVWEDI|' || coalesce(BARCODE, '-') || '|' || TRANSACTIE_VEILING || '|' || PRODUCT || '|' || "
+        "(select list(L.AANTAL || 'x' || L.PRIJS) from PVWEDI_LIN L where L.PTYVWD = P.NUMMER) from PVWEDI P union all "
+        "select 'DAGSTAAT|' || cast(DATUM as date) || '|' || VEILING || '|' || PRO_KODE || '|' || AANTALVERK || '|' || GEMPRIJS "
+        "from DAGSTAAT"));
+    std::sort(rijen.begin(), rijen.end());
+    return rijen;
+}
+
+// The data's home for one row: the file, or the same file through a Firebird server.
+class Thuis {
+public:
+    explicit Thuis(bool server) : m_eerder(qgetenv("TULVERMARK_TEST_THUIS"))
+    {
+        if (server)
+            qputenv("TULVERMARK_TEST_THUIS", "server");
+        else
+            qunsetenv("TULVERMARK_TEST_THUIS");
+    }
+    ~Thuis()
+    {
+        if (m_eerder.isEmpty())
+            qunsetenv("TULVERMARK_TEST_THUIS");
+        else
+            qputenv("TULVERMARK_TEST_THUIS", m_eerder);
+    }
+    Thuis(const Thuis &) = delete;
+    Thuis &operator=(const Thuis &) = delete;
+
+private:
+    QByteArray m_eerder;
+};
+
+struct Lezing {
+    QStringList stand;
+    QString info;
+};
+
+// Reads the files in order through the reading window, as chosen files, then (when asked) the
+// whole archive again through its folder road.
+Lezing lees(const std::vector<QByteArray> &bestanden, bool archiefOpnieuw = false)
+{
+    Berichten b;
+    const Berichtcontext c{b};
+    TfrmEDI_Lezen venster(c.modules);
+    int n = 0;
+    for (const QByteArray &inhoud : bestanden) {
+        const QString pad = b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("bericht%1.edi").arg(++n), inhoud);
+        core::TBestandsType soort;
+        QString referentie;
+        EXPECT_TRUE(venster.LeesBestand(pad, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie))
+            << venster.memError->toPlainText().toStdString();
+    }
+    if (archiefOpnieuw) {
+        for (const core::TBestandsType soort : {core::TBestandsType::btPVWEDI, core::TBestandsType::btDagstaat, core::TBestandsType::btPTYVWD}) {
+            const QString archief = b.fx.dm.mappen().Get_GelezenMap(soort);
+            if (!b.bestanden(archief).isEmpty())
+                venster.MapInlezen(archief);
+        }
+    }
+    return {stand(b), venster.memInfo->toPlainText() + venster.memError->toPlainText()};
+}
+
+const QByteArray metBarcode = "PGI+5+C:::AAA111";
+const QByteArray zonderDubbelePunten = "PGI+5";
+
+// One incoming kind: a first file, another file of the same date and minute numbering its message 1
+// as well (other lots, or for day statements other products), and a second result for the first
+// file's lots (a correction or another statement of a later date).
+struct Soort {
+    const char *naam;
+    QByteArray eerste;
+    QByteArray ander;
+    QByteArray tweedeResultaat;
+    const char *gemeld; // what the second result tells, empty for nothing
+    std::vector<QByteArray> vooraf; // results the day statements give their figures to
+};
+
+struct Geval {
+    Soort soort;
+    bool server;
+};
+
+void PrintTo(const Geval &g, std::ostream *uit)
+{
+    *uit << g.soort.naam << (g.server ? " op de server" : " in het bestand");
+}
+
+class BerichtIdentiteit : public ::testing::TestWithParam<Geval> {};
+
+std::vector<Geval> gevallen()
+{
+    const auto uitslagen = [](const char *soort, Kavel a, Kavel b) {
+        Kavel ander = b;
+        Kavel gecorrigeerd = a;
+        gecorrigeerd.aantal = 10;
+        gecorrigeerd.prijs = "0.45";
+        return std::array<QByteArray, 3>{uitslag(soort, "A1", "0730", {a}), uitslag(soort, "B1", "0730", {ander}),
+                                         uitslag(soort, "C1", "0730", {gecorrigeerd})};
+    };
+    std::vector<Soort> soorten;
+    const auto voegToe = [&](const char *naam, const char *soort, Kavel a, Kavel b, const char *gemeld) {
+        const auto u = uitslagen(soort, a, b);
+        soorten.push_back({naam, u[0], u[1], u[2], gemeld, {}});
+    };
+    voegToe("eindafrekening met barcode", "PTYVWD", {metBarcode}, {"PGI+5+C:::BBB222", 2, 114437, 4, "0.30"},
+            "Partij AAA111C heeft al opbrengsten uit bericht");
+    voegToe("eindafrekening Ai2 zonder barcode", "PTYVWD", {metBarcode, 25}, {metBarcode, 25, 114437, 4, "0.30"}, "");
+    voegToe("eindafrekening onbekende veiling", "PTYVWD", {metBarcode, 77}, {metBarcode, 77, 114437, 4, "0.30"}, "");
+    voegToe("eindafrekening PGI zonder :::", "PTYVWD", {zonderDubbelePunten}, {zonderDubbelePunten, 2, 114437, 4, "0.30"}, "");
+    voegToe("tussentijds met barcode", "PVWEDI", {metBarcode}, {"PGI+5+C:::BBB222", 2, 114437, 4, "0.30"}, "");
+    voegToe("tussentijds zonder barcode", "PVWEDI", {zonderDubbelePunten}, {zonderDubbelePunten, 2, 114437, 4, "0.30"}, "");
+    soorten.push_back({"dagstaat",
+                       dagstaat("D1", "2200", "20240315", {{{}, 2, 104935, 1000, "0.321"}}),
+                       dagstaat("D2", "2200", "20240315", {{{}, 2, 114437, 200, "0.5"}}),
+                       dagstaat("D3", "2200", "20240316", {{{}, 2, 104935, 900, "0.3"}}),
+                       "1000 verkocht, gemiddeld 0.3210",
+                       {uitslag("PTYVWD", "R1", "0730", {{metBarcode}, {"PGI+5+C:::BBB222", 2, 114437, 4, "0.30"}})}});
+    std::vector<Geval> uit;
+    for (const bool server : {false, true})
+        for (const Soort &s : soorten)
+            uit.push_back({s, server});
+    return uit;
+}
+
+std::vector<QByteArray> met(const Soort &s, std::vector<QByteArray> bestanden)
+{
+    bestanden.insert(bestanden.begin(), s.vooraf.begin(), s.vooraf.end());
+    return bestanden;
+}
+
+std::vector<QByteArray> omgekeerd(std::vector<QByteArray> bestanden)
+{
+    std::reverse(bestanden.begin(), bestanden.end());
+    return bestanden;
+}
+
+} // namespace
+
+TEST_P(BerichtIdentiteit, KnownByWhatItIsNeverByItsNumber)
+{
+    const Soort &s = GetParam().soort;
+    const Thuis thuis(GetParam().server);
+    const std::vector<QByteArray> beide = met(s, {s.eerste, s.ander});
+    {
+        SCOPED_TRACE("twee bestanden van dezelfde minuut, elk met bericht 1, in beide volgordes");
+        const Lezing heen = lees(beide);
+        const Lezing terug = lees(omgekeerd(beide));
+        EXPECT_EQ(heen.stand, terug.stand);
+        for (const QString &rij : lees({s.ander}).stand)
+            EXPECT_TRUE(heen.stand.contains(rij)) << rij.toStdString() << '\n' << heen.stand.join(u'\n').toStdString();
+        for (const QString &rij : lees({s.eerste}).stand)
+            EXPECT_TRUE(heen.stand.contains(rij)) << rij.toStdString() << '\n' << heen.stand.join(u'\n').toStdString();
+        EXPECT_FALSE(heen.info.contains(QStringLiteral("heeft al opbrengsten"))) << heen.info.toStdString();
+    }
+    {
+        SCOPED_TRACE("opnieuw verzonden, en het archief opnieuw ingelezen");
+        const Lezing eens = lees(beide);
+        const Lezing nogmaals = lees(met(s, {s.eerste, s.ander, opnieuwVerzonden(s.eerste), opnieuwVerzonden(s.ander)}), true);
+        EXPECT_EQ(nogmaals.stand, eens.stand);
+        EXPECT_FALSE(nogmaals.info.contains(QStringLiteral("heeft al opbrengsten"))) << nogmaals.info.toStdString();
+        EXPECT_FALSE(nogmaals.info.contains(QStringLiteral(" wordt "))) << nogmaals.info.toStdString();
+        EXPECT_FALSE(nogmaals.info.contains(QStringLiteral("Niet opgeslagen"))) << nogmaals.info.toStdString();
+    }
+    {
+        SCOPED_TRACE("een ander resultaat met hetzelfde nummer en dezelfde datum, in beide volgordes");
+        const Lezing heen = lees(met(s, {s.eerste, s.tweedeResultaat}));
+        const Lezing terug = lees(omgekeerd(met(s, {s.eerste, s.tweedeResultaat})));
+        EXPECT_EQ(heen.stand, terug.stand);
+        for (const QString &rij : lees(met(s, {s.tweedeResultaat})).stand)
+            EXPECT_TRUE(heen.stand.contains(rij)) << rij.toStdString() << '\n' << heen.stand.join(u'\n').toStdString();
+        if (*s.gemeld) {
+            EXPECT_TRUE(heen.info.contains(QLatin1String(s.gemeld))) << heen.info.toStdString();
+            EXPECT_TRUE(terug.info.contains(QLatin1String(s.gemeld)) || terug.info.contains(QStringLiteral("is ouder")))
+                << terug.info.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SoortenEnThuizen, BerichtIdentiteit, ::testing::ValuesIn(gevallen()),
+                         [](const ::testing::TestParamInfo<Geval> &info) {
+                             std::string naam = std::string(info.param.soort.naam) + (info.param.server ? "_server" : "_bestand");
+                             for (char &c : naam)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return naam;
+                         });
+
+namespace {
+
+class GeenUpgrade final : public core::Upgradevenster {
+public:
+    void Upgraden(int, int) override { throw std::runtime_error("de database van de test is ouder dan het programma"); }
+};
+
+QString kindWaarde(const char *naam)
+{
+    return qEnvironmentVariable((QByteArray("TULVERMARK_KIND_") + naam).constData());
+}
+
+} // namespace
+
+// The child of the test below: another copy of the program on the parent's database, which reads
+// its copy of the file as soon as the parent says go.
+TEST(BerichtIdentiteitKind, ReadsItsCopyOfTheFile)
+{
+    if (kindWaarde("DATABASE").isEmpty())
+        GTEST_SKIP() << "alleen als kindproces van de test met twee programma's";
+    QTemporaryDir instellingen;
+    platform::RegistryState::setFilePath(instellingen.filePath(QStringLiteral("registry.ini")));
+    core::setWachtwoordBestand(instellingen.filePath(QStringLiteral("database.ini")));
+    if (testsupport::DataOpServer())
+        core::SetDatabaseWachtwoord(testsupport::ServerWachtwoord());
+    testsupport::ScriptedDialogs &dialogs = testsupport::ScriptedDialogs::install();
+    core::TDM dm{dialogs};
+    GeenUpgrade geenUpgrade;
+    dm.DataModuleCreate(kindWaarde("DATABASE"), geenUpgrade, dialogs);
+    masterdata::TDM_VBN vbn{dm};
+    vbn.DataModuleCreate(kindWaarde("VBN"), dialogs);
+    EdiLezer lezer(dm, vbn, dialogs);
+    lezer.Fout = [](const QString &regel) { std::printf("FOUT %s\n", qPrintable(regel)); };
+    std::printf("KLAAR\n");
+    std::fflush(stdout);
+    while (!QFile::exists(kindWaarde("START")))
+        QThread::yieldCurrentThread();
+    core::TBestandsType soort;
+    QString referentie;
+    const bool gelezen = lezer.LeesBestand(kindWaarde("BESTAND"), QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie);
+    std::printf("GELEZEN %d\n", int(gelezen));
+    std::fflush(stdout);
+}
+
+// Two copies of the program read one file at once on one database (two workstations fetching the same
+// mail): it is stored once, and a copy that lost the race is told it was read already.
+TEST(BerichtIdentiteitTweeProgrammas, TwoProgramsReadingOneFileStoreItOnce)
+{
+    const std::vector<std::pair<const char *, QByteArray>> bestanden{
+        {"eindafrekening met barcode", uitslag("PTYVWD", "A1", "0730", {{metBarcode}, {"PGI+5+C:::BBB222", 2, 114437, 4, "0.30"}})},
+        {"eindafrekening zonder barcode", uitslag("PTYVWD", "A1", "0730", {{zonderDubbelePunten}, {zonderDubbelePunten, 2, 114437, 4, "0.30"}})},
+        {"tussentijds", uitslag("PVWEDI", "A1", "0730", {{metBarcode}, {zonderDubbelePunten, 2, 114437, 4, "0.30"}})},
+        {"dagstaat", dagstaat("D1", "2200", "20240315", {{{}, 2, 104935, 1000, "0.321"}, {{}, 2, 114437, 200, "0.5"}})},
+    };
+    for (const bool server : {false, true}) {
+        for (const auto &[naam, inhoud] : bestanden) {
+            SCOPED_TRACE(std::string(naam) + (server ? " op de server" : " in het bestand"));
+            const Thuis thuis(server);
+            const QStringList eens = lees({inhoud}).stand;
+            Berichten b;
+            QTemporaryDir post;
+            const QString start = post.filePath(QStringLiteral("start"));
+            const auto omgeving = [&](const QString &kopie) {
+                QProcessEnvironment o;
+                o.insert(QStringLiteral("TULVERMARK_KIND_DATABASE"), testsupport::DatabaseNaamVoor(b.fx.db.path()));
+                o.insert(QStringLiteral("TULVERMARK_KIND_VBN"), b.vbnDatabase.path());
+                o.insert(QStringLiteral("TULVERMARK_KIND_START"), start);
+                o.insert(QStringLiteral("TULVERMARK_KIND_BESTAND"), b.schrijf(post.path(), kopie, inhoud));
+                return o;
+            };
+            testsupport::Kindproces een(QStringLiteral("BerichtIdentiteitKind.*"), omgeving(QStringLiteral("een.edi")));
+            testsupport::Kindproces ander(QStringLiteral("BerichtIdentiteitKind.*"), omgeving(QStringLiteral("ander.edi")));
+            for (testsupport::Kindproces *kind : {&een, &ander})
+                ASSERT_TRUE(kind->wachtTot([kind] { return kind->uitvoer().contains(QStringLiteral("KLAAR")); })) << kind->uitvoer().toStdString();
+            b.schrijf(post.path(), QStringLiteral("start"), "ga");
+            ASSERT_TRUE(een.wachtOpEinde());
+            ASSERT_TRUE(ander.wachtOpEinde());
+            const QString uitvoer = een.uitvoer() + ander.uitvoer();
+            EXPECT_EQ(stand(b), eens) << uitvoer.toStdString();
+            EXPECT_TRUE(uitvoer.contains(QStringLiteral("GELEZEN 1"))) << uitvoer.toStdString();
+            if (uitvoer.contains(QStringLiteral("GELEZEN 0"))) {
+                EXPECT_TRUE(uitvoer.contains(QStringLiteral("dit bericht is al ingelezen op een andere werkplek"))) << uitvoer.toStdString();
+            }
+        }
+    }
+}
+
+// A value that cannot be stored as sent refuses the whole file with its reason, and nothing of it
+// is stored as 0 or blank; a negative figure is kept only in a correction, where a sender means
+// it, and told.
+TEST(BerichtIdentiteitWaarden, AValueThatCannotBeStoredAsSentRefusesTheFile)
+{
+    struct Geval {
+        const char *naam;
+        const char *van;
+        const char *naar;
+        const char *gemeld;
+        bool opgeslagen;
+    };
+    const Geval gevallen[] = {
+        {"aantal te groot voor zijn kolom", "QTY+66:3", "QTY+66:99999999999", "is te groot", false},
+        {"29-02-2023", "DTM+35:20240315:102", "DTM+35:20230229:102", "bestaat niet", false},
+        {"uur 30", "DTM+7:202403150712:203", "DTM+7:202403153012:203", "bestaat niet", false},
+        {"negatief aantal bij een verkoop", "QTY+66:3", "QTY+66:-3", "negatief aantal of negatieve prijs bij een verkoop", false},
+        {"negatieve prijs bij een verkoop", "PRI+INV:0.25", "PRI+INV:-0.25", "negatief aantal of negatieve prijs bij een verkoop", false},
+        {"negatief aantal in een correctie", "QTY+66:3'\nDTM+7:202403150712:203'\nNAD+BY+1234::8++BLOEMEN BV'\nFTX+AAB++1:",
+         "QTY+66:-3'\nDTM+7:202403150712:203'\nNAD+BY+1234::8++BLOEMEN BV'\nFTX+AAB++3:", "Correctie met een negatief aantal", true},
+    };
+    for (const bool server : {false, true}) {
+        for (const Geval &g : gevallen) {
+            SCOPED_TRACE(std::string(g.naam) + (server ? " op de server" : " in het bestand"));
+            const Thuis thuis(server);
+            const QByteArray inhoud = uitslag("PTYVWD", "A1", "0730", {{metBarcode}}).replace(g.van, g.naar);
+            ASSERT_TRUE(inhoud.contains(g.naar));
+            Berichten b;
+            const Berichtcontext c{b};
+            TfrmEDI_Lezen venster(c.modules);
+            const QString pad = b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("bericht.edi"), inhoud);
+            core::TBestandsType soort;
+            QString referentie;
+            const bool gelezen = venster.LeesBestand(pad, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie);
+            const QString gezegd = venster.memInfo->toPlainText() + venster.memError->toPlainText();
+            EXPECT_EQ(gelezen, g.opgeslagen) << gezegd.toStdString();
+            EXPECT_TRUE(gezegd.contains(QLatin1String(g.gemeld))) << gezegd.toStdString();
+            EXPECT_EQ(stand(b).isEmpty(), !g.opgeslagen) << stand(b).join(u'\n').toStdString();
+            EXPECT_EQ(QFile::exists(pad), !g.opgeslagen);
+        }
+    }
+}
