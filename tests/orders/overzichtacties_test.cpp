@@ -93,6 +93,7 @@ TEST(OverzichtActies, LotsWithoutABarcodeAreNoDuplicates)
         SCOPED_TRACE(g.naam);
         Opbrengsten o;
         o.leesDriePartijen();
+        o.fx.dialogs.clear();
         o.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
         const int eerste = o.getal(QStringLiteral("select min(NUMMER) from PTYVWD where BARCODE = 'DEF456D'"));
         for (const int plus : {100, 200})
