@@ -241,8 +241,10 @@ QWidget *TfrmMain::maakBanner()
     pnlINfo = new QPushButton;
     pnlINfo->setObjectName(QStringLiteral("pnlINfo"));
     pnlINfo->setFlat(true);
-    pnlINfo->setAutoFillBackground(true);
-    pnlINfo->setStyleSheet(QStringLiteral("QPushButton { background: blue; color: white; font-weight: bold; padding: 6px; }"));
+    // A style sheet paints a button's background only once it draws the
+    // border too: without one a flat button stays the window's grey.
+    pnlINfo->setStyleSheet(
+        QStringLiteral("QPushButton { background: blue; color: white; border: none; font-weight: bold; padding: 6px; }"));
     pnlINfo->hide();
     connect(pnlINfo, &QPushButton::clicked, this, [this] {
         pnlINfo->hide();

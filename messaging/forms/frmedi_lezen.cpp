@@ -228,24 +228,26 @@ void TfrmEDI_Lezen::ToonBestand()
 
 void TfrmEDI_Lezen::BestandenInlezenClick()
 {
-    int gelezen = 0;
     const int aantal = lbBestanden->count();
     m_lezer.Verplaatst.clear();
     // The chosen files show the progress window of a folder read: a large
-    // file tells how far it is, and "Stoppen" ends the read.
+    // file tells how far it is, and "Stoppen" ends the read. What the reading
+    // tells of each file comes in the one box after the read, as a folder's.
     m_lezer.VoortgangBegin(aantal);
     const auto sluiten = qScopeGuard([this] { m_lezer.VoortgangEinde(); });
+    platform::Uitkomsten uitkomsten;
     for (int i = 0; i < aantal && !m_lezer.MoetStoppen(); ++i) {
         const QString bestand = lbBestanden->item(i)->text();
         m_lezer.VoortgangActie(QStringLiteral("Inlezen ") + QFileInfo(bestand).fileName());
         core::TBestandsType soort;
         QString referentie;
-        if (LeesBestand(bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie))
-            ++gelezen;
+        LeesBestand(bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie, uitkomsten);
         m_lezer.VoortgangStap();
     }
     m_lezer.VoortgangEinde();
-    m_dialogs.showMessage(metVerplaatst(QStringLiteral("%1 van de %2 bestanden zijn ingelezen ").arg(gelezen).arg(aantal)));
+    const QString tekst = QStringLiteral("%1 van de %2 bestanden zijn ingelezen ").arg(uitkomsten.aantalGelukt()).arg(aantal);
+    const QString details = platform::samenvatting(uitkomsten);
+    m_dialogs.showMessage(metVerplaatst(details.isEmpty() ? tekst : tekst + QStringLiteral("\n\n") + details));
 }
 
 void TfrmEDI_Lezen::HeleMapInlezenClick()

@@ -4,6 +4,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -332,6 +333,16 @@ QString TekstUitBytes(QByteArrayView inhoud)
 QStringList LeesSegmenten(QByteArrayView inhoud)
 {
     return SegmentenUitTekst(TekstUitBytes(inhoud));
+}
+
+bool IsServicesegment(QStringView regel)
+{
+    // The tag is the segment's first three characters, ended by an element
+    // separator or the terminator (the UNA by its own service characters).
+    static constexpr std::array<QStringView, 8> tags{u"UNA", u"UNB", u"UNG", u"UNH", u"UNS", u"UNT", u"UNE", u"UNZ"};
+    if (regel.size() < 3 || std::find(tags.begin(), tags.end(), regel.first(3)) == tags.end())
+        return false;
+    return regel.size() == 3 || regel.startsWith(u"UNA") || regel[3] == u'+' || regel[3] == u'\'';
 }
 
 } // namespace messaging

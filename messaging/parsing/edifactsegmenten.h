@@ -76,4 +76,9 @@ QString TekstUitBytes(QByteArrayView inhoud);
 // TekstUitBytes, then SegmentenUitTekst.
 QStringList LeesSegmenten(QByteArrayView inhoud);
 
+// A service segment of the envelope every message comes in (UNA, UNB, UNG,
+// UNH, UNS, UNT, UNE, UNZ): the envelope's to check, never a line a
+// message reader does not know.
+bool IsServicesegment(QStringView regel);
+
 } // namespace messaging

@@ -196,6 +196,12 @@ void TEDIBericht::meld(const RegelEvent &event, const QString &regel)
         event(*this, regel);
 }
 
+void TEDIBericht::MeldOnbekendeRegel(QStringView regel)
+{
+    if (!IsServicesegment(regel))
+        meld(OnOnbekendeRegel, regel.toString());
+}
+
 void TEDIBericht::LeesBerichtRegel(const QString &regel)
 {
     if (regel.startsWith(QStringLiteral("UNB"))) {
@@ -225,8 +231,8 @@ void TEDIBericht::LeesBerichtRegel(const QString &regel)
             Kopernummer = GetalVanafPositie(regel, 8);
         } else if (regel.startsWith(QStringLiteral("CUX+"))) {
             Valuta = ElementNaMasker(regel, u"+:", u'\'');
-        } else if (!regel.startsWith(QStringLiteral("UNT"))) {
-            meld(OnOnbekendeRegel, regel);
+        } else {
+            MeldOnbekendeRegel(regel);
         }
     } catch (const std::exception &) {
         meld(OnFouteRegel, regel);

@@ -89,6 +89,9 @@ public:
     RegelEvent OnOnbekendeRegel; // a segment the reader does not handle
     RegelEvent OnFouteRegel;     // a segment whose reading failed
     RegelEvent OnMelding;        // what the grower should know about what was stored
+    // Every reader tells a segment it does not handle through here: a
+    // service segment of the envelope is never one.
+    void MeldOnbekendeRegel(QStringView regel);
     // The grower stopped the read while the file was loaded or parsed: what
     // was parsed is a part of the file and must not be stored.
     bool Gestopt() const { return m_gestopt; }

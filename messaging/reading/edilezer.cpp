@@ -134,14 +134,26 @@ void EdiLezer::fout(const QString &regel)
         Fout(regel);
 }
 
+QStringList EdiLezer::bestandsmeldingen(bool gelezen, QStringList meldingen) const
+{
+    // A file not read has its reason, which its information lines (its kind) only repeat.
+    if (gelezen)
+        meldingen << m_informatie;
+    for (const QString &regel : m_fouten) {
+        if (gelezen || regel != m_laatsteFout)
+            meldingen << regel;
+    }
+    return meldingen;
+}
+
 bool EdiLezer::LeesBestand(const QString &bestand, const QString &afzender, const QString &mailId,
                            TBestandsType &soort, QString &referentie)
 {
-    QStringList meldingen;
-    const bool gelezen = leesEnVerzamel(bestand, afzender, mailId, soort, referentie, meldingen);
+    QStringList verzameld;
+    const bool gelezen = leesEnVerzamel(bestand, afzender, mailId, soort, referentie, verzameld);
     if (NaBestand)
         NaBestand();
-    if (!meldingen.isEmpty())
+    if (const QStringList meldingen = bestandsmeldingen(gelezen, verzameld); !meldingen.isEmpty())
         m_vragen->warning(QStringLiteral("Meldingen bij het inlezen van %1:\n").arg(QFileInfo(bestand).fileName())
                           + meldingen.join(QLatin1Char('\n')));
     return gelezen;
@@ -150,19 +162,12 @@ bool EdiLezer::LeesBestand(const QString &bestand, const QString &afzender, cons
 bool EdiLezer::LeesBestand(const QString &bestand, const QString &afzender, const QString &mailId,
                            TBestandsType &soort, QString &referentie, platform::Uitkomsten &uitkomsten)
 {
-    QStringList meldingen;
-    const bool gelezen = leesEnVerzamel(bestand, afzender, mailId, soort, referentie, meldingen);
+    QStringList verzameld;
+    const bool gelezen = leesEnVerzamel(bestand, afzender, mailId, soort, referentie, verzameld);
     if (NaBestand)
         NaBestand();
     const QString naam = QFileInfo(bestand).fileName();
-    // A file not read has its reason, which its information lines (its kind) only repeat.
-    if (gelezen)
-        meldingen << m_informatie;
-    for (const QString &regel : std::as_const(m_fouten)) {
-        if (gelezen || regel != m_laatsteFout)
-            meldingen << regel;
-    }
-    for (const QString &melding : std::as_const(meldingen))
+    for (const QString &melding : bestandsmeldingen(gelezen, verzameld))
         uitkomsten.melding(naam + QStringLiteral(": ") + melding);
     if (gelezen)
         uitkomsten.gelukt(naam);
@@ -449,21 +454,26 @@ bool EdiLezer::ParameterBestandInlezen(const QString &bestand)
         VoortgangBegin(1);
     if (VoortgangActie)
         VoortgangActie(QStringLiteral("Inlezen ") + QFileInfo(bestand).fileName());
-    const bool gelezen = LeesBestand(bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie);
+    platform::Uitkomsten uitkomsten;
+    const bool gelezen = LeesBestand(bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie, uitkomsten);
     if (VoortgangEinde)
         VoortgangEinde();
     const QString tekst = BestandstypeTekst(soort);
+    // What the reading told of the file, as a folder read tells it, in the one box.
+    const QString meldingen = uitkomsten.meldingen().isEmpty()
+        ? QString()
+        : QStringLiteral("\n\nMeldingen:\n") + uitkomsten.meldingen().join(QLatin1Char('\n'));
     if (gelezen) {
-        m_vragen->showMessage(QStringLiteral("Bestand is ingelezen\nBestandstype : ") + tekst);
+        m_vragen->showMessage(QStringLiteral("Bestand is ingelezen\nBestandstype : ") + tekst + meldingen);
     } else if (soort == TBestandsType::btOnbekend) {
         // Refused before its kind was known (too large, stopped): the reason.
         m_vragen->warning(QStringLiteral("Bestand is niet ingelezen\n\n")
-                          + (m_laatsteFout.isEmpty() ? QStringLiteral("Bestandstype is onbekend.") : m_laatsteFout));
+                          + (m_laatsteFout.isEmpty() ? QStringLiteral("Bestandstype is onbekend.") : m_laatsteFout) + meldingen);
     } else {
         // The reason the reader gave, when it gave one.
         const QString reden =
             m_laatsteFout.isEmpty() ? QStringLiteral("Er is een onbekende fout opgetreden bij het inlezen.") : m_laatsteFout;
-        m_vragen->warning(QStringLiteral("Bestand is niet ingelezen\n\nBestandstype : ") + tekst + u'\n' + reden);
+        m_vragen->warning(QStringLiteral("Bestand is niet ingelezen\n\nBestandstype : ") + tekst + u'\n' + reden + meldingen);
     }
     return gelezen;
 }

@@ -97,10 +97,10 @@ public:
     // tell what the file was. The file is read as it is (segments on one line
     // or one a line) and never rewritten; it moves into the archive only once
     // its store committed. A file cut short, or one that cannot be archived or
-    // stored, is told and stays where it was, to be offered again. The
-    // messages the parser gives on the way are collected and shown once after
-    // the file (one warning), so that no box stops a read halfway; within a
-    // folder read they go into its outcome.
+    // stored, is told and stays where it was, to be offered again. What the
+    // reading tells of the file (as a folder read lists it) is shown once
+    // after the file (one warning), so that no box stops a read halfway; the
+    // reason a file was not read is the caller's to tell.
     bool LeesBestand(const QString &bestand, const QString &afzender, const QString &mailId,
                      core::TBestandsType &soort, QString &referentie);
     // One file as a folder read takes it, for a caller that tells the grower
@@ -133,6 +133,11 @@ public:
     QString LaatsteReden() const;
 
 private:
+    // What the file just read tells besides whether it was read, the same on
+    // every road: the parser's messages (`verzameld`), the information lines
+    // (a lot stored before, a notice of the auction, a line not read) and the
+    // error lines besides the reason a file was not read.
+    QStringList bestandsmeldingen(bool gelezen, QStringList verzameld) const;
     bool leesEnVerzamel(const QString &bestand, const QString &afzender, const QString &mailId,
                         core::TBestandsType &soort, QString &referentie, QStringList &meldingen);
     void info(const QString &regel);

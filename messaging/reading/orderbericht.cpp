@@ -122,11 +122,6 @@ private:
     void leesArtikelnummers(const QString &regel, TOrder_Item &it);
     void leesNAD(const QString &regel, TOrder_Item &it);
     void leesLabel(const QString &regel, TOrder_Item &it);
-    void meldOnbekend(const QString &regel)
-    {
-        if (b.OnOnbekendeRegel)
-            b.OnOnbekendeRegel(b, regel);
-    }
 
     core::TDM &m_dm;
     masterdata::TDM_VBN &m_vbn;
@@ -212,7 +207,7 @@ void OrderLezer::Lees_OrderinfoRegel(const QString &regel)
     } else if (begint(regel, "DTM+137")) {
         order.Orderdatum = DatumTijdVanafPositie(regel, 9);
     } else {
-        meldOnbekend(regel);
+        b.MeldOnbekendeRegel(regel);
     }
     Log::exitMethod(LogChannel::Edi, QStringLiteral("Lees_OrderinfoRegel"));
 }
@@ -354,7 +349,7 @@ void OrderLezer::LeesOrderitemRegel(const QString &regel)
                 it.NADs.back().Contacten.back().CONTACT_FAX = ElementNaMasker(regel, u"+", u':');
             }
         } else {
-            meldOnbekend(regel);
+            b.MeldOnbekendeRegel(regel);
         }
     } catch (const std::exception &) {
         if (b.OnFouteRegel)
@@ -419,13 +414,16 @@ void OrderLezer::LeesBeladingRegel(const QString &regel)
 
 // A buyer often dates only the first line, or the order as a whole: a line
 // without a date of its own takes the order's date, else that of the first
-// line that carries one, so that every line read can be answered.
+// line that carries one, so that every line read can be answered. What the
+// buyer sent for the line is kept beside it.
 void LeverdatumAanvullen(TOrderBericht &order)
 {
     QDateTime datum = order.Leverdatum;
-    for (const TOrder_Item &it : order.Items)
+    for (TOrder_Item &it : order.Items) {
+        it.OntvangenLeverdatum = it.LEVERDATUM.isValid() ? it.LEVERDATUM : order.Leverdatum;
         if (!datum.isValid())
             datum = it.LEVERDATUM;
+    }
     if (!datum.isValid())
         return;
     for (TOrder_Item &it : order.Items)

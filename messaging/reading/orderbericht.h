@@ -65,7 +65,13 @@ struct TOrder_Item {
     QString PRIJS_SPECIFICATIE;
     QString KOERS;
     QString BETALING;
+    // The date the line is shown and answered with: its own, else the one
+    // the order gives all its lines, else that of the first dated line.
     QDateTime LEVERDATUM;
+    // The date the buyer sent for this line (its own or the order's); invalid
+    // when he sent none. The copy as received keeps this one: a date taken
+    // over from another line is no change the buyer has to agree to.
+    QDateTime OntvangenLeverdatum;
     // Packing level 2: the container.
     int FUSTCODE = 0;
     int FUSTSOORT = 0;

@@ -147,7 +147,9 @@ bool TEDIBericht::OrderOpslaan()
                 omschrijving = m_vbn.producten().GetProductnaam(it.PRODUCTCODE);
             const Sorteerkoden sk = sorteerkodenVan(m_vbn, it.PRODUCTCODE);
             const int belading = BeladingBepalen(m_dm, it);
-            inBeide(m_dm.sqlConn(), QStringLiteral("insert into %1ORDERS_ITEMS (ORDERNUMMER, ITEM, PRODUCTCODE, OMSCHRIJVING, AANTAL_BESTELD, "
+            // The line as the buyer sent it differs from the working line only
+            // in a delivery date taken over from another line.
+            const QString regelInsert = QStringLiteral("insert into %1ORDERS_ITEMS (ORDERNUMMER, ITEM, PRODUCTCODE, OMSCHRIJVING, AANTAL_BESTELD, "
                                    "AANTAL_BESTELD_EENHEID, TEKST, TEKST2, PRIJS, PRIJS_SPECIFICATIE, VERKOOPPRIJS, KOERS, "
                                    "VERPAKKING, TRANSPORTMIDDEL, TM_AANTAL, AANTAL_TABLEAUS, BELADINGSINSTRUCTIES, FUSTCODE, "
                                    "FUSTSOORT, FUSTINHOUD, FUSTINHOUD_EENHEID, RESP_STATUS, LABEL_WAARDE, LABEL_TYPE, "
@@ -155,16 +157,20 @@ bool TEDIBericht::OrderOpslaan()
                                    "TIJDSTEMPEL, LEVERDATUM, BETALING, MAX_KARREN, MAIL_AFZENDER, MAX_KARREN_EENHEID, STATUS, "
                                    "RESPONSE_VERSTUURD, MAIL_ID, GLN_COMPANYCODE_SENDER, GLN_COMPANYCODE_RECEIVER) "
                                    "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, 1, "
-                                   "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'N', ?, ?, ?)"),
-                   QVariantList{nummer, it.ITEM, it.PRODUCTCODE, omschrijving, it.AANTAL_BESTELD,
+                                   "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'N', ?, ?, ?)");
+            const auto regelwaarden = [&](const QDateTime &leverdatum) {
+                return QVariantList{nummer, it.ITEM, it.PRODUCTCODE, omschrijving, it.AANTAL_BESTELD,
                                 it.AANTAL_BESTELD_EENHEID, it.TEKST, it.TEKST2, it.PRIJS, it.PRIJS_SPECIFICATIE,
                                 it.VERKOOPPRIJS, it.KOERS, it.TRANSPORTMIDDEL, it.TM_AANTAL, platform::getalOfNull(it.AANTAL_TABLEAUS),
                                 platform::tekstOfNull(it.BELADINGSINSTRUCTIES), platform::getalOfNull(it.FUSTCODE), platform::getalOfNull(it.FUSTSOORT),
                                 it.FUSTINHOUD, it.FUSTINHOUD_EENHEID, it.LABEL_WAARDE, it.LABEL_TYPE}
                        + sk.kenmerken + sk.typen
-                       + QVariantList{belading, opMinuut(o.Orderdatum), opMinuut(it.LEVERDATUM), it.BETALING,
+                       + QVariantList{belading, opMinuut(o.Orderdatum), opMinuut(leverdatum), it.BETALING,
                                       platform::getalOfNull(it.MAX_KARREN), m_afzender, platform::tekstOfNull(it.MAX_KARREN_EENHEID), it.STATUS,
-                                      m_mailId, o.AfzenderGLN, o.OntvangerGLN});
+                                      m_mailId, o.AfzenderGLN, o.OntvangerGLN};
+            };
+            platform::voerUit(m_dm.sqlConn(), regelInsert.arg(QString()), regelwaarden(it.LEVERDATUM));
+            platform::voerUit(m_dm.sqlConn(), regelInsert.arg(QStringLiteral("ORG_")), regelwaarden(it.OntvangenLeverdatum));
 
             for (int i = 0; i < it.Documenten.size(); ++i)
                 platform::voerUit(m_dm.sqlConn(), QStringLiteral("insert into ORDERITEM_DOCUMENT (ORDERNUMMER, ITEM, VOLGNUMMER, DOCUMENT, RESPONSE) "

@@ -4,6 +4,7 @@
 #include "messaging/reading/edibericht.h"
 #include "messaging/parsing/edidatum.h"
 #include "messaging/parsing/edielementen.h"
+#include "messaging/parsing/edifactsegmenten.h"
 #include "platform/actions/dialogs.h"
 #include "platform/system/grotepaginas.h"
 #include "platform/system/logging.h"
@@ -106,7 +107,8 @@ public:
         m_einde = begint(m_regels[0], "UNZ");
         while (!m_einde) {
             const QStringView regel = huidige();
-            if (begint(regel, "UNA")) { // the characters of the interchange, nothing to keep
+            // The characters of the interchange, the sections of a message: nothing to keep.
+            if (IsServicesegment(regel) && !begintMetEen(regel, "UNB", "UNH", "UNT")) {
                 volgende();
                 continue;
             }
@@ -180,7 +182,7 @@ private:
                && begintMetEen(huidige(), "PGI", "DTM", "FTX", "PRI", "TAX", "ALC", "NAD", "PAT", "PAC", "MEA", "LIN+")) {
             if (begint(huidige(), "LIN")) {
                 if (m_bericht.Partijen.empty()) {
-                    meld(m_bericht.OnOnbekendeRegel, huidige());
+                    m_bericht.MeldOnbekendeRegel(huidige());
                     volgende();
                 } else {
                     LeesLIN_Blok();
@@ -211,7 +213,7 @@ private:
             PartijToevoegen();
             leesPGI(regel);
         } else if (!heeftPartij) {
-            meld(m_bericht.OnOnbekendeRegel, regel);
+            m_bericht.MeldOnbekendeRegel(regel);
         } else if (begint(regel, "DTM+35")) {
             partij().DATUM_TRANSACTIE = bestaandeDatum(regel);
         } else if (begint(regel, "FTX+AAO")) {
@@ -238,7 +240,7 @@ private:
         } else if (begint(regel, "PAC")) {
             leesVerpakking(regel);
         } else {
-            meld(m_bericht.OnOnbekendeRegel, regel);
+            m_bericht.MeldOnbekendeRegel(regel);
         }
     }
 

@@ -87,9 +87,9 @@ int TDM_OrderRespons::WriteOrderResponse(platform::Dialogs &dlg, int order, cons
         platform::stopMetMelding(nietsTeVersturen);
     for (const ResponsRegel &r : regels) {
         if (r.moetLeverdatumHebben() && !r.leverdatum.isValid())
-            platform::stopMetFout(QStringLiteral("Bestelregel %1 heeft geen leverdatum. Het responsebestand is niet aangemaakt.\r"
-                                                 "Kies de leverdatum bij de bestelregel in \"Open order\".")
-                                      .arg(r.item));
+            platform::stopMetFout(QStringLiteral("Bestelregel %1 heeft geen leverdatum. Het responsebestand is niet aangemaakt.\r")
+                                      .arg(r.item)
+                                  + LeverdatumKiezenTekst());
     }
 
     const int nummer = NextResponseNumber();
@@ -164,7 +164,7 @@ QString TDM_OrderRespons::ValidateOrderLine(int order, int item)
         melding += QStringLiteral("%1 Transportmiddel niet opgegeven.\r").arg(prefix);
     // A line without a delivery date cannot be answered.
     if (regel->isNull(QStringLiteral("LEVERDATUM")))
-        melding += QStringLiteral("%1 Leverdatum niet opgegeven.\r").arg(prefix);
+        melding += QStringLiteral("%1 Leverdatum niet opgegeven. ").arg(prefix) + LeverdatumKiezenTekst() + u'\r';
     if (regel->value(QStringLiteral("RESP_STATUS")).toInt() == RespAkkoord && gewijzigd)
         melding += QStringLiteral("%1 :Er zijn wijzigingen: response \"akkoord\" niet mogelijk.\r").arg(prefix);
     return melding;

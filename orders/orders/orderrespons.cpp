@@ -188,6 +188,11 @@ void DetectFieldChange(bool &gewijzigd, const QString &kolom, const QVariant &hu
         gewijzigd = true;
 }
 
+QString LeverdatumKiezenTekst()
+{
+    return QStringLiteral("Kies de leverdatum bij de bestelregel in \"Open order\".");
+}
+
 QString ResponsReferentie(int responsnummer)
 {
     return core::IntToStrNullen(responsnummer, 10);

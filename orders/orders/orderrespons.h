@@ -37,6 +37,10 @@ void DetectFieldChange(bool &gewijzigd, const QString &kolom, const QVariant &hu
 // The interchange reference: the response number padded to 10 digits.
 QString ResponsReferentie(int responsnummer);
 
+// Where the grower picks the delivery date of a line that has none: every
+// refusal of such a line says it.
+QString LeverdatumKiezenTekst();
+
 // What one line of a response carries, read per line (see orderresponsgegevens.h).
 // Article numbers, parties (with their references and contacts) and
 // conditions are the order reader's own types: the stored rows hold what

@@ -128,12 +128,13 @@ struct Dubbel {
 
 // A barcode counts as duplicated when it is stored more than once for the
 // same day and auction: the auctions hand the same barcode out again on
-// other days.
+// other days. Lots without a barcode are different lots, never copies of
+// one another.
 std::vector<Dubbel> dubbeleBarcodes(core::TDM &dm)
 {
     std::vector<Dubbel> dubbel;
     for (const QSqlRecord &r : platform::leesRijen(dm.sqlConn(), QStringLiteral(
-             "select BARCODE, cast(DATUM_TRANSACTIE as date), TRANSACTIE_VEILING from PTYVWD "
+             "select BARCODE, cast(DATUM_TRANSACTIE as date), TRANSACTIE_VEILING from PTYVWD where trim(BARCODE) <> '' "
              "group by BARCODE, cast(DATUM_TRANSACTIE as date), TRANSACTIE_VEILING having count(*) > 1 "
              "order by count(*) desc, BARCODE")))
         dubbel.push_back({r.value(0).toString(), r.value(1), r.value(2)});
@@ -151,8 +152,8 @@ QString metKomma(const std::vector<Dubbel> &dubbel)
 // Removes the oldest copy of a duplicated lot. A correction read between the
 // copies points at the oldest only: the copies that stay without one take it
 // over, so that the correction keeps its lot. The note of the removed copy
-// counts its auctioned packages anew.
-void eenKopieVerwijderen(core::TDM &dm, const Dubbel &d)
+// counts its auctioned packages anew. False when no copy was left to remove.
+bool eenKopieVerwijderen(core::TDM &dm, const Dubbel &d)
 {
     const std::vector<QSqlRecord> kopieen = platform::leesRijen(dm.sqlConn(),
         QStringLiteral("select NUMMER, CORRECTIE, GECORRIGEERD, EAB from PTYVWD where BARCODE = ? and "
@@ -160,7 +161,7 @@ void eenKopieVerwijderen(core::TDM &dm, const Dubbel &d)
                        "order by NUMMER"),
         {d.barcode, d.dag, d.veiling});
     if (kopieen.size() < 2)
-        return;
+        return false;
     const QSqlRecord &weg = kopieen.front();
     const int nummer = weg.value(0).toInt();
     if (!weg.value(1).isNull())
@@ -175,6 +176,7 @@ void eenKopieVerwijderen(core::TDM &dm, const Dubbel &d)
                           {eab});
         platform::Wijzigingen::meld(dm.verbinding(), platform::Gegevens::Notas, {eab});
     }
+    return true;
 }
 
 } // namespace
@@ -189,12 +191,16 @@ QString DubbeleBarcodesCorrigeren(core::TDM &dm, platform::Dialogs &dlg)
                 Buttons::YesCancel)
         != Answer::Yes)
         return {};
+    // Told is what was removed: another workstation may have removed a copy since the question.
     std::vector<Dubbel> verwijderd;
     resultatenWijzigen(dm, QStringLiteral("Dubbele barcode corrigeren"), [&] {
-        verwijderd = dubbeleBarcodes(dm);
-        for (const Dubbel &d : verwijderd)
-            eenKopieVerwijderen(dm, d);
+        verwijderd.clear();
+        for (const Dubbel &d : dubbeleBarcodes(dm))
+            if (eenKopieVerwijderen(dm, d))
+                verwijderd.push_back(d);
     });
+    if (verwijderd.empty())
+        return QStringLiteral("Er zijn geen dubbele partijen gevonden.");
     return QStringLiteral("Opbrengstgegevens zijn gecorrigeerd. De volgende %1 partijgegevens zijn verwijderd: %2 ")
         .arg(verwijderd.size())
         .arg(metKomma(verwijderd));

@@ -24,9 +24,11 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QColor>
 #include <QDate>
 #include <QDialog>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -248,9 +250,18 @@ TEST(TfrmMainMail, ANewOrderAppearsInTheOrdersList)
     v.frm.MailRonde();
 
     ASSERT_GT(v.b.getal(QStringLiteral("select count(*) from ORDERS_ITEMS")), 0);
-    const auto *banner = v.frm.findChild<QPushButton *>(QStringLiteral("pnlINfo"));
+    auto *banner = v.frm.findChild<QPushButton *>(QStringLiteral("pnlINfo"));
     EXPECT_EQ(banner->text(), QStringLiteral("Er is een nieuwe order \n(klik hier om deze melding te sluiten)"));
     EXPECT_TRUE(banner->isVisible());
+    // White on blue as the grower sees it: the background itself is painted, the text on it white.
+    const QImage beeld = banner->grab().toImage();
+    EXPECT_EQ(beeld.pixelColor(2, 2), QColor(Qt::blue));
+    EXPECT_EQ(beeld.pixelColor(beeld.width() - 3, beeld.height() - 3), QColor(Qt::blue));
+    bool witteTekst = false;
+    for (int y = 0; y < beeld.height() && !witteTekst; ++y)
+        for (int x = 0; x < beeld.width() && !witteTekst; ++x)
+            witteTekst = beeld.pixelColor(x, y) == QColor(Qt::white);
+    EXPECT_TRUE(witteTekst);
     testsupport::klik(v.frm, QStringLiteral("Orders"));
     EXPECT_EQ(pagina->dbgOrderRegelInfo->model()->rowCount(), v.b.getal(QStringLiteral("select count(*) from ORDERS_ITEMS")));
 }

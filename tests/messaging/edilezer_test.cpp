@@ -517,3 +517,61 @@ TEST(EdiLezer, ARefusedCommitLeavesTheFileUnreadWithTheEnginesReason)
         EXPECT_FALSE(QFileInfo::exists(bestand)) << g.fixture;
     }
 }
+
+// The service segments of the envelope (UNA, UNS between a message's
+// sections, UNT) belong to every message kind: no reader tells one as a line
+// it does not know. Each kind's file as its sender writes it, with the
+// service string advice in front and a section separator before the
+// message's trailer (counted in it).
+TEST(EdiLezer, EnvelopeSegmentsAreNoUnknownLineOfAnyKind)
+{
+    const auto metEnvelop = [](QByteArray inhoud) {
+        QByteArray uit = inhoud.startsWith("UNA") ? QByteArray() : QByteArray("UNA:+.? '\n");
+        for (const QByteArray &segment : inhoud.split('\n')) {
+            if (segment.startsWith("UNT+")) {
+                const QList<QByteArray> delen = segment.split('+');
+                if (!inhoud.contains("\nUNS+"))
+                    uit += "UNS+S'\n";
+                uit += "UNT+" + QByteArray::number(delen[1].toInt() + (inhoud.contains("\nUNS+") ? 0 : 1)) + '+' + delen[2] + '\n';
+            } else if (!segment.isEmpty()) {
+                uit += segment + '\n';
+            }
+        }
+        return uit;
+    };
+    struct Geval {
+        const char *fixture;
+        TBestandsType soort;
+        QByteArray van, naar; // the fixture made into another kind
+    };
+    const Geval gevallen[] = {
+        {"ptyvwd_fh.edi", TBestandsType::btPTYVWD, {}, {}},
+        {"dagsta.edi", TBestandsType::btDagstaat, {}, {}},
+        {"pvwedi.edi", TBestandsType::btPVWEDI, {}, {}},
+        {"aperak_bevestigd.edi", TBestandsType::btAperak, {}, {}},
+        {"clockt_zelfdeseconde.edi", TBestandsType::btEKT, {}, {}},
+        {"order_tweeregels.edi", TBestandsType::btOrder, {}, {}},
+        {"order_tweeregels.edi", TBestandsType::btOrderRsp, "BGM+220", "BGM+231"},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(std::string(g.fixture) + ' ' + core::BestandsTypeToString(g.soort).toStdString());
+        Berichten b;
+        // The order is addressed to this grower.
+        b.fx.dm.SetFieldValue(b.fx.dm.cdsAlginst->fieldByName(QStringLiteral("MEER_NAW")), QStringLiteral("N"), true);
+        b.fx.dm.SetFieldValue(b.fx.dm.cdsAlginst->fieldByName(QStringLiteral("EAN")), QStringLiteral("8720015000001"), true);
+        QByteArray inhoud = fixture(g.fixture);
+        if (!g.van.isEmpty())
+            inhoud.replace(g.van, g.naar);
+        const QString bestand = b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("bericht.edi"), metEnvelop(inhoud));
+        EdiLezer lezer(b.fx.dm, b.vbn, platform::dialogs());
+        platform::Uitkomsten uitkomsten;
+        TBestandsType soort;
+        QString referentie;
+        EXPECT_TRUE(lezer.LeesBestand(bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie, uitkomsten))
+            << platform::samenvatting(uitkomsten).toStdString();
+        EXPECT_EQ(soort, g.soort);
+        const QString verteld = platform::samenvatting(uitkomsten) + b.fx.dialogs.texts().join(u'\n');
+        for (const char *tag : {"UNA", "UNB", "UNH", "UNS", "UNT", "UNZ"})
+            EXPECT_FALSE(verteld.contains(QStringLiteral("Onbekende regel: ") + QLatin1String(tag))) << verteld.toStdString();
+    }
+}

@@ -203,7 +203,9 @@ TEST_F(OrderLezen, EenHerhaaldeTekstBlijftBewaard)
 }
 
 // Buyers date the order as a whole or only its first line: every line read
-// has a delivery date, its own when it carries one.
+// has a delivery date, its own when it carries one. The copy as received
+// keeps what the buyer sent: a line he left without a date has none there,
+// so that the date it took over is no change he must agree to.
 TEST_F(OrderLezen, EenRegelZonderEigenLeverdatumKrijgtDieVanDeOrder)
 {
     const QByteArray tweeRegels = QByteArray("UNB+UNOA:3+8712043000009:14+8720015000001:14+261214:1030+O1'\n"
@@ -211,16 +213,20 @@ TEST_F(OrderLezen, EenRegelZonderEigenLeverdatumKrijgtDieVanDeOrder)
     const struct {
         const char *naam;
         QByteArray segmenten; // after the header
-        QStringList data;     // LEVERDATUM of line 1 and 2
+        QStringList werk;      // LEVERDATUM of line 1 and 2
+        QStringList ontvangen; // the same in the copy as received
     } gevallen[] = {
         {"eerste-regel.edi", "LIN+1++113250:VBN'\nDTM+2:202612161200:203'\nLIN+2++113250:VBN'\n",
-         {"2026-12-16 12:00", "2026-12-16 12:00"}},
+         {"2026-12-16 12:00", "2026-12-16 12:00"}, {"2026-12-16 12:00", "-"}},
+        // A date before the first line is the buyer's for every line.
         {"order.edi", "DTM+2:202612181000:203'\nLIN+1++113250:VBN'\nLIN+2++113250:VBN'\nDTM+17:202612191000:203'\n",
-         {"2026-12-18 10:00", "2026-12-19 10:00"}},
+         {"2026-12-18 10:00", "2026-12-19 10:00"}, {"2026-12-18 10:00", "2026-12-19 10:00"}},
         {"order-en-regel.edi", "DTM+2:202612181000:203'\nLIN+1++113250:VBN'\nDTM+2:202612161200:203'\nLIN+2++113250:VBN'\n",
-         {"2026-12-16 12:00", "2026-12-18 10:00"}},
+         {"2026-12-16 12:00", "2026-12-18 10:00"}, {"2026-12-16 12:00", "2026-12-18 10:00"}},
+        {"tweede-regel.edi", "LIN+1++113250:VBN'\nLIN+2++113250:VBN'\nDTM+17:202612191000:203'\n",
+         {"2026-12-19 10:00", "2026-12-19 10:00"}, {"-", "2026-12-19 10:00"}},
         // No date anywhere: the grower picks one when answering.
-        {"geen.edi", "LIN+1++113250:VBN'\nLIN+2++113250:VBN'\n", {"-", "-"}},
+        {"geen.edi", "LIN+1++113250:VBN'\nLIN+2++113250:VBN'\n", {"-", "-"}, {"-", "-"}},
     };
     for (const auto &g : gevallen) {
         b.sql(QStringLiteral("delete from ORDERS_ITEMS"));
@@ -232,12 +238,13 @@ TEST_F(OrderLezen, EenRegelZonderEigenLeverdatumKrijgtDieVanDeOrder)
         QString referentie;
         ASSERT_TRUE(EdiLezer(b.fx.dm, b.vbn, platform::dialogs()).LeesBestand(bestand, QString(), QString(), soort, referentie))
             << g.naam << ": " << b.fx.dialogs.texts().join(u'|').toStdString();
-        for (const char *tabel : {"ORDERS_ITEMS", "ORG_ORDERS_ITEMS"})
-            EXPECT_EQ(b.fx.kolom(QStringLiteral("select coalesce(substring(cast(LEVERDATUM as varchar(24)) from 1 for 16), '-') "
-                                                "from %1 order by ITEM")
-                                     .arg(QLatin1StringView(tabel))),
-                      g.data)
-                << g.naam << ' ' << tabel;
+        const auto data = [&](const char *tabel) {
+            return b.fx.kolom(QStringLiteral("select coalesce(substring(cast(LEVERDATUM as varchar(24)) from 1 for 16), '-') "
+                                             "from %1 order by ITEM")
+                                  .arg(QLatin1StringView(tabel)));
+        };
+        EXPECT_EQ(data("ORDERS_ITEMS"), g.werk) << g.naam;
+        EXPECT_EQ(data("ORG_ORDERS_ITEMS"), g.ontvangen) << g.naam;
     }
 }
 

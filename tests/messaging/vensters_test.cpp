@@ -235,7 +235,10 @@ TEST(EdiLezenVenster, TheStopButtonWorksWithinALargeChosenFile)
         grower.start();
         venster.BestandenInlezenClick();
         grower.stop();
-        EXPECT_EQ(b.fx.dialogs.texts(), QStringList{QStringLiteral("0 van de 1 bestanden zijn ingelezen ")});
+        // The box says why the file was not read, as a folder read's does.
+        EXPECT_EQ(b.fx.dialogs.texts(),
+                  QStringList{QStringLiteral("0 van de 1 bestanden zijn ingelezen \n\nNiet gelukt:\ngroot.edi: ") + bestand
+                              + QStringLiteral(" : Inlezen gestopt, er is niets opgeslagen. Het bestand blijft staan.")});
         EXPECT_TRUE(acties.contains(QStringLiteral("Actie: Inlezen groot.edi"))) << acties.join(u'|').toStdString();
         EXPECT_GT(acties.filter(QStringLiteral("groot.edi: ") + QLatin1String(fase)).size(), 0) << acties.join(u'|').toStdString();
         if (QLatin1String(fase) != QLatin1String("laden ")) {

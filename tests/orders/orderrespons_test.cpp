@@ -3,6 +3,7 @@
 // amendment rules, the checks before sending, and what a failed or empty
 // write leaves behind.
 #include "messaging/reading/edibericht.h"
+#include "messaging/reading/edilezer.h"
 #include "orders/orders/orderrespons.h"
 #include "platform/actions/abort.h"
 #include "platform/database/sqlopdracht.h"
@@ -230,7 +231,52 @@ TEST_F(Respons, LineWithoutDeliveryDateIsRefused)
     EXPECT_EQ(stop->melding(), QStringLiteral("Bestelregel 2 heeft geen leverdatum. Het responsebestand is niet aangemaakt.\r"
                                               "Kies de leverdatum bij de bestelregel in \"Open order\"."));
     EXPECT_TRUE(o.fx.dialogs.texts().isEmpty());
-    EXPECT_EQ(o.respons.ValidateOrderLine(1, 2), QStringLiteral("ordernummer 1 ; bestelling 2 Leverdatum niet opgegeven.\r"));
+    // The Orders page's refusal says the same: where to pick the date.
+    EXPECT_EQ(o.respons.ValidateOrderLine(1, 2), QStringLiteral("ordernummer 1 ; bestelling 2 Leverdatum niet opgegeven. "
+                                                                "Kies de leverdatum bij de bestelregel in \"Open order\".\r"));
+}
+
+// An order read as the buyer sent it: line 1 with its own delivery date,
+// line 2 without one, which takes line 1's. Accepting line 2 with that date,
+// or with one the grower picks, changes nothing the buyer sent; a date the
+// buyer did send is his, and changing it is an amendment.
+TEST_F(Respons, ADateTheBuyerDidNotSendIsNoChange)
+{
+    // The order is addressed to this grower.
+    for (const auto &[veld, waarde] : {std::pair{"MEER_NAW", "N"}, std::pair{"EAN", "8720015000001"}})
+        o.fx.dm.SetFieldValue(o.fx.dm.cdsAlginst->fieldByName(QLatin1String(veld)), QString::fromLatin1(waarde), true);
+    core::TBestandsType soort;
+    QString referentie;
+    const QString map = o.uit() + QStringLiteral("/post/");
+    QDir().mkpath(map);
+    const QString bestand = map + QStringLiteral("order.edi");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TULVERMARK_MESSAGING_FIXTURES "/order_tweeregels.edi"), bestand));
+    ASSERT_TRUE(messaging::EdiLezer(o.fx.dm, o.vbn, o.fx.dialogs)
+                    .LeesBestand(bestand, QStringLiteral("koper@example.nl"), QStringLiteral("mail-1"), soort, referentie));
+    const int order = o.fx.dm.Get_IntValue(QStringLiteral("select max(NUMMER) from ORDERS"));
+    o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set RESP_STATUS = 5"));
+    const QString akkoordGeweigerd = QStringLiteral("ordernummer %1 ; bestelling 1 :Er zijn wijzigingen: response \"akkoord\" "
+                                                    "niet mogelijk.\r")
+                                         .arg(order);
+    const struct {
+        int item;
+        const char *leverdatum; // set on the working line; nullptr: as read
+        QString melding;
+    } gevallen[] = {
+        {2, nullptr, QString()},
+        {2, "2026-12-20 08:00", QString()},
+        {1, nullptr, QString()},
+        {1, "2026-12-20 08:00", akkoordGeweigerd},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(std::to_string(g.item) + (g.leverdatum ? g.leverdatum : " as read"));
+        o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set LEVERDATUM = (select LEVERDATUM from ORDERS_ITEMS where ITEM = 1)"));
+        if (g.leverdatum)
+            o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set LEVERDATUM = '%1' where ITEM = %2")
+                                .arg(QLatin1String(g.leverdatum))
+                                .arg(g.item));
+        EXPECT_EQ(o.respons.ValidateOrderLine(order, g.item), g.melding);
+    }
 }
 
 // A cancelled line promises nothing: it goes out without a date of its own,

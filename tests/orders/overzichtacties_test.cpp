@@ -1,5 +1,8 @@
 // The maintenance actions of the result overviews, the lot correction window
 // and the re-read dialog, on results stored by the real reader.
+#include "core/mail/mailbericht.h"
+#include "messaging/forms/frmedi_lezen.h"
+#include "messaging/inbox/postvak.h"
 #include "orders/results/dmoverzichten.h"
 #include "orders/forms/results/frmcorrigeerpartij.h"
 #include "orders/forms/results/frmherlezen.h"
@@ -13,6 +16,9 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -64,6 +70,53 @@ TEST(OverzichtActies, DuplicatedBarcodesGoOneAtATimePerDayAndAuction)
     o.fx.dialogs.clear();
     EXPECT_EQ(DubbeleBarcodesCorrigeren(o.fx.dm, o.fx.dialogs), QStringLiteral("Er zijn geen dubbele partijen gevonden."));
     EXPECT_TRUE(o.fx.dialogs.questions().empty());
+}
+
+// Lots without a barcode (an auction that gives none, an auction number the
+// program does not know) are different lots, never copies of one another:
+// the action leaves them alone and tells only what it removed.
+TEST(OverzichtActies, LotsWithoutABarcodeAreNoDuplicates)
+{
+    const struct {
+        const char *naam;
+        const char *barcode; // of the two lots of one day and auction; nullptr: NULL
+        bool echteKopie;     // besides them a second copy of lot DEF456D
+        QString melding;
+    } gevallen[] = {
+        {"zonder barcode", nullptr, false, QStringLiteral("Er zijn geen dubbele partijen gevonden.")},
+        {"lege barcode", "", false, QStringLiteral("Er zijn geen dubbele partijen gevonden.")},
+        {"blanco barcode", "   ", false, QStringLiteral("Er zijn geen dubbele partijen gevonden.")},
+        {"naast een echte kopie", nullptr, true,
+         QStringLiteral("Opbrengstgegevens zijn gecorrigeerd. De volgende 1 partijgegevens zijn verwijderd: DEF456D, ")},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Opbrengsten o;
+        o.leesDriePartijen();
+        o.fx.dialogs.clear();
+        o.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
+        const int eerste = o.getal(QStringLiteral("select min(NUMMER) from PTYVWD where BARCODE = 'DEF456D'"));
+        for (const int plus : {100, 200})
+            o.sql(QStringLiteral("insert into PTYVWD (NUMMER, BARCODE, PRODUCT, DATUM_TRANSACTIE, TRANSACTIE_VEILING) "
+                                 "select NUMMER + %1, %2, PRODUCT, DATUM_TRANSACTIE, TRANSACTIE_VEILING from PTYVWD where NUMMER = %3")
+                      .arg(plus)
+                      .arg(g.barcode ? QStringLiteral("'%1'").arg(QLatin1String(g.barcode)) : QStringLiteral("null"))
+                      .arg(eerste));
+        if (g.echteKopie)
+            o.sql(QStringLiteral("insert into PTYVWD (NUMMER, BARCODE, PRODUCT, DATUM_TRANSACTIE, TRANSACTIE_VEILING) "
+                                 "select NUMMER + 300, BARCODE, PRODUCT, DATUM_TRANSACTIE, TRANSACTIE_VEILING from PTYVWD where NUMMER = %1")
+                      .arg(eerste));
+        const QString zonder = QStringLiteral("select NUMMER - %1 from PTYVWD where NUMMER in (%2, %3) order by 1")
+                                   .arg(eerste)
+                                   .arg(eerste + 100)
+                                   .arg(eerste + 200);
+
+        EXPECT_EQ(DubbeleBarcodesCorrigeren(o.fx.dm, o.fx.dialogs), g.melding);
+        EXPECT_EQ(o.kolom(zonder), (QStringList{"100", "200"}));
+        EXPECT_EQ(o.getal(QStringLiteral("select count(*) from PTYVWD where BARCODE = 'DEF456D'")), 1);
+        // Nothing to remove is nothing to ask about.
+        EXPECT_EQ(o.fx.dialogs.questions().empty(), !g.echteKopie);
+    }
 }
 
 // The same lot read twice with a correction read in between: only the
@@ -426,6 +479,105 @@ TEST(Herlezen, WhatTheReadingToldComesInTheSummary)
     EXPECT_EQ(melding.count(QStringLiteral(": Partij AAA111C heeft al opbrengsten uit bericht ")), 2) << melding.toStdString();
     EXPECT_EQ(melding.count(QStringLiteral("heeft al opbrengsten")), 2) << melding.toStdString();
     EXPECT_EQ(o.getal(QStringLiteral("select count(*) from PTYVWD where BARCODE = 'AAA111C'")), 2);
+}
+
+// A file holding a second result for a lot that another message already gave
+// results is told the same on every road it comes by: in the one box after
+// the read (the reading window's chosen files and folder, the command line,
+// the overviews' waiting files, the re-read dialog), and on the row of a
+// fetched mail.
+TEST(Leeswegen, EveryRoadTellsALotThatHasResultsAlready)
+{
+    // The one box the grower saw after the read.
+    const auto eenBox = [](Opbrengsten &o) {
+        EXPECT_EQ(o.fx.dialogs.texts().size(), 1) << o.fx.dialogs.texts().join(u'|').toStdString();
+        return o.fx.dialogs.texts().join(u'\n');
+    };
+    const struct Weg {
+        const char *naam;
+        std::function<QString(Opbrengsten &, const QString &bestand)> lees; // what the grower was told
+    } wegen[] = {
+        {"gekozen bestanden",
+         [&](Opbrengsten &o, const QString &bestand) {
+             const OverzichtModules m{o.fx, o.vbn};
+             messaging::TfrmEDI_Lezen venster(m.modules);
+             venster.show();
+             venster.BestandenGekozen({bestand}); // as the file dialog hands them
+             testsupport::klik(venster, QStringLiteral("Bestanden inlezen"));
+             return eenBox(o);
+         }},
+        {"hele map",
+         [&](Opbrengsten &o, const QString &bestand) {
+             const OverzichtModules m{o.fx, o.vbn};
+             messaging::TfrmEDI_Lezen venster(m.modules);
+             venster.show();
+             testsupport::typ(venster, QStringLiteral("Map"), QFileInfo(bestand).absolutePath());
+             testsupport::klik(venster, QStringLiteral("Hele map inlezen"));
+             return eenBox(o);
+         }},
+        {"opdrachtregel",
+         [&](Opbrengsten &o, const QString &bestand) {
+             const OverzichtModules m{o.fx, o.vbn};
+             messaging::TfrmEDI_Lezen(m.modules).ParameterBestandInlezen(bestand);
+             return eenBox(o);
+         }},
+        {"klaargezette berichten",
+         [&](Opbrengsten &o, const QString &) {
+             metOverzichten(o.fx, o.vbn, [](TfrmOverzichten &v) {
+                 v.show();
+                 testsupport::menu(v, {QStringLiteral("Acties"), QStringLiteral("Klaargezette berichten inlezen")});
+             });
+             return eenBox(o);
+         }},
+        {"opnieuw inlezen",
+         [&](Opbrengsten &o, const QString &bestand) {
+             core::TBestandsType soort;
+             QString referentie;
+             EXPECT_TRUE(messaging::EdiLezer(o.fx.dm, o.vbn, o.fx.dialogs)
+                             .LeesBestand(bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie));
+             o.fx.dialogs.clear();
+             metOverzichten(o.fx, o.vbn, [](TfrmOverzichten &v) {
+                 v.show();
+                 testsupport::bijVenster(QStringLiteral("Gelezen berichten opnieuw inlezen"), [](QDialog &d) {
+                     testsupport::klik(d, QStringLiteral("Gegevens verwerken met aanmaakdatum bestand vanaf"));
+                     testsupport::klik(d, QStringLiteral("Haal Bestanden"));
+                     testsupport::klik(d, QStringLiteral("Herlezen"));
+                 });
+                 testsupport::menu(v, {QStringLiteral("Acties"), QStringLiteral("Gelezen berichten opnieuw inlezen")});
+             });
+             return eenBox(o);
+         }},
+        {"mail",
+         [](Opbrengsten &o, const QString &bestand) {
+             QFile f(bestand);
+             EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+             core::MailBericht mail;
+             mail.afzenderAdres = QStringLiteral("edi@veiling.nl");
+             mail.messageId = QStringLiteral("<middag-1@veiling.nl>");
+             mail.onderwerp = QStringLiteral("PTYVWD");
+             mail.heeftDelen = true;
+             mail.bijlagen = {f.readAll()};
+             f.close();
+             // Told on the mail's row in the inbox.
+             return messaging::EdiMailLezer(o.fx.dm, o.vbn)(mail, o.fx.dialogs).meldingen.join(u'\n');
+         }},
+    };
+    for (const Weg &w : wegen) {
+        SCOPED_TRACE(w.naam);
+        Opbrengsten o;
+        o.leesFixture(QStringLiteral("ptyvwd_ochtend.edi"));
+        // Waiting in the incoming folder, as a file the grower saved there.
+        const QString bestand = QDir(o.map.filePath(QStringLiteral("in"))).filePath(QStringLiteral("middag.edi"));
+        {
+            QFile f(bestand);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(Opbrengsten::MiddagMetOchtendpartij());
+        }
+        o.fx.dialogs.clear();
+        const QString verteld = w.lees(o, bestand);
+        EXPECT_TRUE(verteld.contains(QStringLiteral("AAA111C heeft al opbrengsten uit bericht"))) << verteld.toStdString();
+        EXPECT_EQ(o.getal(QStringLiteral("select count(*) from PTYVWD where BARCODE = 'AAA111C'")), 2);
+    }
 }
 
 TEST(Herlezen, StopEndsTheReadingWithoutTheSummary)
