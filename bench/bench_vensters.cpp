@@ -771,8 +771,7 @@ int main(int argc, char **argv)
             }
             const Tijd overzichten = stappen.gekozen(geopend) ? tijd([&] {
                 orders::TfrmOverzichten frm(modules);
-                frm.show();
-                QApplication::processEvents();
+                bench::toonGeverfd(frm);
             })
                                                               : Tijd{};
             std::vector<orders::SqlDeel> opening;
@@ -799,8 +798,7 @@ int main(int argc, char **argv)
             std::unique_ptr<orders::TfrmOverzichten> frm;
             const auto open = [&] {
                 frm = std::make_unique<orders::TfrmOverzichten>(modules);
-                frm->show();
-                QApplication::processEvents();
+                bench::toonGeverfd(*frm);
             };
             if (stappen.gekozen(maak))
                 schrijf(out, {maak, tijd([&] { frm->acMaak_Overzicht->trigger(); }, open), anker([&](Weg weg) {
