@@ -502,6 +502,13 @@ int main(int argc, char **argv)
             throw std::runtime_error("cannot make an engine lock folder in the temporary folder");
         qputenv("FIREBIRD_LOCK", QFile::encodeName(vergrendeling.path()));
     }
+    // Qt's runtime folder, where the session has none, goes with the run too.
+    QTemporaryDir looptijd;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        if (!looptijd.isValid() || ::chmod(QFile::encodeName(looptijd.path()).constData(), 0700) != 0)
+            throw std::runtime_error("cannot make a runtime folder in the temporary folder");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(looptijd.path()));
+    }
     // Windows paint on a virtual screen, unless the caller names a platform of his own.
     std::optional<bench::Scherm> scherm;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -566,6 +573,16 @@ int main(int argc, char **argv)
         testsupport::setForcedWrites(db.path(), true);
         QFile::copy(db.path(), bewaard);
         out << "database of " << dagen << " days built in " << t.elapsed() / 1000.0 << " s: " << bewaard << "\n";
+    }
+    {
+        // The messages and photos in this run's own folder, which goes with
+        // it: a kept database names the folders of the run that built it.
+        QSqlQuery mappen(db.connection());
+        mappen.prepare(QStringLiteral("update ALGINST set DIR1 = ?, DIR2 = ?, DIR3 = ?, DIR4 = ?"));
+        for (const char *sub : {"Berichten/Uitgaand/", "Fotoboek/", "Berichten/Opgehaald/", "Nieuwe fotos/"})
+            mappen.addBindValue(map.filePath(QString::fromLatin1(sub)));
+        if (!mappen.exec())
+            throw std::runtime_error("cannot set the message folders: " + mappen.lastError().text().toStdString());
     }
     // The editor's notes: one the grower made on the last day, and one of
     // ten times its lots.

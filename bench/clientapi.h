@@ -77,6 +77,30 @@ inline std::string blob(ISC_STATUS *status, isc_db_handle &db, isc_tr_handle &tr
     return inhoud;
 }
 
+// `sql` with its named parameters (":NAAM", bound in order as the driver
+// binds them) as the engine's own "?"; quoted text stays as it is.
+inline QByteArray alsVraagtekens(const QString &sql)
+{
+    QString uit;
+    QChar aanhalingsteken;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (!aanhalingsteken.isNull()) {
+            if (c == aanhalingsteken)
+                aanhalingsteken = QChar();
+        } else if (c == u'\'' || c == u'"') {
+            aanhalingsteken = c;
+        } else if (c == u':' && i + 1 < sql.size() && (sql[i + 1].isLetter() || sql[i + 1] == u'_')) {
+            while (i + 1 < sql.size() && (sql[i + 1].isLetterOrNumber() || sql[i + 1] == u'_'))
+                ++i;
+            uit += u'?';
+            continue;
+        }
+        uit += c;
+    }
+    return uit.toUtf8();
+}
+
 } // namespace clientapi
 
 // Runs `sql` with `waarden` bound on `db`'s connection through the client
@@ -112,7 +136,7 @@ inline std::vector<std::vector<Waarde>> viaClientApi(const QSqlDatabase &db, con
             isc_dsql_free_statement(s, &stmt, DSQL_drop);
         }
     } vrij{stmt};
-    const QByteArray tekst = sql.toUtf8();
+    const QByteArray tekst = alsVraagtekens(sql);
     auto uit = beschrijving(1);
     if (isc_dsql_prepare(status, &tr, &stmt, 0, tekst.constData(), SQL_DIALECT_V6, als(uit)))
         controleer(status, sql);
