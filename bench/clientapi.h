@@ -46,6 +46,15 @@ inline std::unique_ptr<char[]> beschrijving(short aantal)
 
 inline XSQLDA *als(const std::unique_ptr<char[]> &da) { return reinterpret_cast<XSQLDA *>(da.get()); }
 
+// A value of type T as the engine wrote it at `p`.
+template <typename T>
+T gelezen(const char *p)
+{
+    T waarde;
+    std::memcpy(&waarde, p, sizeof waarde);
+    return waarde;
+}
+
 // A parameter as the engine reads it from text: it converts to the column's type.
 inline std::string alsTekst(const QVariant &waarde)
 {
@@ -200,39 +209,24 @@ inline std::vector<std::vector<Waarde>> viaClientApi(const QSqlDatabase &db, con
             case SQL_BOOLEAN:
                 w = std::int64_t(*p != 0);
                 break;
-            case SQL_SHORT: {
-                std::int16_t v;
-                std::memcpy(&v, p, sizeof v);
-                w = std::int64_t(v);
+            case SQL_SHORT:
+                w = std::int64_t(gelezen<std::int16_t>(p));
                 break;
-            }
             case SQL_LONG:
             case SQL_TYPE_DATE:
-            case SQL_TYPE_TIME: {
-                std::int32_t v;
-                std::memcpy(&v, p, sizeof v);
-                w = std::int64_t(v);
+            case SQL_TYPE_TIME:
+                w = std::int64_t(gelezen<std::int32_t>(p));
                 break;
-            }
             case SQL_INT64:
-            case SQL_TIMESTAMP: {
-                std::int64_t v;
-                std::memcpy(&v, p, sizeof v);
-                w = v;
+            case SQL_TIMESTAMP:
+                w = gelezen<std::int64_t>(p);
                 break;
-            }
-            case SQL_FLOAT: {
-                float v;
-                std::memcpy(&v, p, sizeof v);
-                w = double(v);
+            case SQL_FLOAT:
+                w = double(gelezen<float>(p));
                 break;
-            }
-            case SQL_DOUBLE: {
-                double v;
-                std::memcpy(&v, p, sizeof v);
-                w = v;
+            case SQL_DOUBLE:
+                w = gelezen<double>(p);
                 break;
-            }
             case SQL_TEXT: {
                 std::size_t n = std::size_t(var.sqllen);
                 while (n > 0 && p[n - 1] == ' ')
@@ -240,18 +234,12 @@ inline std::vector<std::vector<Waarde>> viaClientApi(const QSqlDatabase &db, con
                 w = std::string(p, n);
                 break;
             }
-            case SQL_VARYING: {
-                unsigned short n;
-                std::memcpy(&n, p, sizeof n);
-                w = std::string(p + sizeof n, n);
+            case SQL_VARYING:
+                w = std::string(p + sizeof(unsigned short), gelezen<unsigned short>(p));
                 break;
-            }
-            case SQL_BLOB: {
-                ISC_QUAD id;
-                std::memcpy(&id, p, sizeof id);
-                w = blob(status, database, tr, id);
+            case SQL_BLOB:
+                w = blob(status, database, tr, gelezen<ISC_QUAD>(p));
                 break;
-            }
             default:
                 throw std::runtime_error("a column type the yardstick does not read: " + sql.toStdString());
             }
