@@ -1,6 +1,7 @@
-// The windows a grower waits on, on a large database, against the raw SQL of
-// the same work and, where the query was rewritten, against the query as it
-// was; the start-up of the program itself to its main window, warm and with
+// The windows a grower waits on, on a large database, against the same SQL
+// fetched raw through the Firebird client API into plain values (the
+// yardstick every ratio is taken against), with Qt's driver beside it, and,
+// where the query was rewritten, against the query as it was; the start-up of the program itself to its main window, warm and with
 // the page cache emptied (as root); the start in this process to the main
 // window's first paint; each page of the main window and each tab in a page
 // the first time and turning back to it; the note editor opened and closed
@@ -30,10 +31,12 @@
 #include "app/opstart.h"
 #include "bench/administratie.h"
 #include "bench/afdrukken.h"
+#include "bench/clientapi.h"
 #include "bench/dagberichten.h"
 #include "bench/hoofdvenster.h"
 #include "bench/notaeditor.h"
 #include "bench/programmastart.h"
+#include "bench/scherm.h"
 #include "bench/tijd.h"
 #include "bench/uitslag.h"
 #include "core/database/databaselogin.h"
@@ -86,7 +89,10 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -252,9 +258,16 @@ QString kloktransactiesMetSubselects()
         " where ((E.volgnummer is null) or (E.volgnummer = 1))  order by E.NUMMER desc");
 }
 
-// Every value of every row of `opdracht`, fetched, through the driver alone.
-void ruw(core::TDM &dm, const orders::SqlDeel &opdracht)
+// The roads a raw fetch takes: the client API alone, the yardstick, or Qt's driver beside it.
+enum class Weg { ClientApi, Driver };
+
+// Every value of every row of `opdracht`, fetched raw by `weg`.
+void ruw(core::TDM &dm, const orders::SqlDeel &opdracht, Weg weg)
 {
+    if (weg == Weg::ClientApi) {
+        bench::viaClientApi(dm.sqlConn(), opdracht.sql, opdracht.waarden);
+        return;
+    }
     QSqlQuery q(dm.sqlConn());
     q.setForwardOnly(true);
     q.prepare(opdracht.sql);
@@ -266,6 +279,24 @@ void ruw(core::TDM &dm, const orders::SqlDeel &opdracht)
     while (q.next())
         for (int c = 0; c < kolommen; ++c)
             q.value(c);
+}
+
+// A window's raw counterpart through the client API (the anchor every ratio
+// is taken against) and through the driver, their runs taken in turn so
+// that both meet the same load.
+struct Anker {
+    Tijd api;    // negative: no raw counterpart
+    Tijd driver;
+};
+
+Anker anker(const std::function<void(Weg)> &werk)
+{
+    std::array<bench::Meting, 3> api{}, driver{};
+    for (std::size_t run = 0; run < api.size(); ++run) {
+        api[run] = bench::meet([&] { werk(Weg::ClientApi); });
+        driver[run] = bench::meet([&] { werk(Weg::Driver); });
+    }
+    return {bench::uitRuns(api), bench::uitRuns(driver)};
 }
 
 // Every field of every row, as a grid that shows them all reads them.
@@ -368,14 +399,14 @@ private:
 struct Regel {
     QString naam;
     Tijd programma;
-    Tijd rauw; // negative: no raw counterpart
-    Tijd oud;  // negative: no earlier query
+    Anker rauw;
+    Tijd oud; // through the client API; negative: no earlier query
 };
 
 // One line of the table: the window's name, then its figures in columns.
-void tabelregel(QTextStream &out, const QString &naam, const std::array<QString, 9> &cellen)
+void tabelregel(QTextStream &out, const QString &naam, const std::array<QString, 11> &cellen)
 {
-    constexpr std::array<int, 9> breedte{10, 10, 10, 10, 9, 10, 8, 8, 8};
+    constexpr std::array<int, 11> breedte{10, 10, 10, 10, 9, 10, 9, 10, 8, 8, 8};
     QString regel = naam.leftJustified(44);
     for (std::size_t i = 0; i < cellen.size(); ++i)
         regel += QLatin1Char(' ') + cellen[i].rightJustified(breedte[i]);
@@ -386,19 +417,21 @@ void tabelregel(QTextStream &out, const QString &naam, const std::array<QString,
 void schrijfKop(QTextStream &out)
 {
     tabelregel(out, QStringLiteral("window"),
-               {QStringLiteral("prog min"), QStringLiteral("prog med"), QStringLiteral("raw min"), QStringLiteral("raw med"),
-                QStringLiteral("prog/raw"), QStringLiteral("old SQL s"), QStringLiteral("peak MB"), QStringLiteral("after MB"),
-                QStringLiteral("raw peak")});
+               {QStringLiteral("prog min"), QStringLiteral("prog med"), QStringLiteral("api min"), QStringLiteral("api med"),
+                QStringLiteral("prog/api"), QStringLiteral("Qt min"), QStringLiteral("Qt/api"), QStringLiteral("old SQL s"),
+                QStringLiteral("peak MB"), QStringLiteral("after MB"), QStringLiteral("api peak")});
 }
 
 void schrijf(QTextStream &out, const Regel &r)
 {
     const auto getal = [](double s) { return s < 0 ? QStringLiteral("-") : QString::number(s, 'f', 4); };
     const auto mb = [](double m) { return m < 0 ? QStringLiteral("-") : QString::number(m, 'f', 0); };
+    const auto deel = [](double a, double b) { return a < 0 || b < 0 ? QStringLiteral("-") : QString::number(a / std::max(b, 1e-6), 'f', 2); };
+    const Tijd &api = r.rauw.api;
     tabelregel(out, r.naam,
-               {getal(r.programma.min), getal(r.programma.mediaan), getal(r.rauw.min), getal(r.rauw.mediaan),
-                r.rauw.min < 0 ? QStringLiteral("-") : QString::number(r.programma.min / std::max(r.rauw.min, 1e-6), 'f', 2),
-                getal(r.oud.min), mb(r.programma.geheugen.piek), mb(r.programma.geheugen.na), mb(r.rauw.geheugen.piek)});
+               {getal(r.programma.min), getal(r.programma.mediaan), getal(api.min), getal(api.mediaan), deel(r.programma.min, api.min),
+                getal(r.rauw.driver.min), deel(r.rauw.driver.min, api.min), getal(r.oud.min), mb(r.programma.geheugen.piek),
+                mb(r.programma.geheugen.na), mb(api.geheugen.piek)});
 }
 
 // Firebird keeps the old version of an updated row until a reader or a sweep
@@ -460,8 +493,26 @@ void bijwerken(const QString &bewaard, QTextStream &out)
 int main(int argc, char **argv)
 {
     platform::TijdzoneEenmaalLezen();
+    // The benchmark's engines, and the program it starts, share a lock folder
+    // of their own, thrown away with the rest of its files: the machine's
+    // folder is the growers' programs'.
+    QTemporaryDir vergrendeling;
+    if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK")) {
+        if (!vergrendeling.isValid() || ::chmod(QFile::encodeName(vergrendeling.path()).constData(), 01777) != 0)
+            throw std::runtime_error("cannot make an engine lock folder in the temporary folder");
+        qputenv("FIREBIRD_LOCK", QFile::encodeName(vergrendeling.path()));
+    }
+    // Qt's runtime folder, where the session has none, goes with the run too.
+    QTemporaryDir looptijd;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        if (!looptijd.isValid() || ::chmod(QFile::encodeName(looptijd.path()).constData(), 0700) != 0)
+            throw std::runtime_error("cannot make a runtime folder in the temporary folder");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(looptijd.path()));
+    }
+    // Windows paint on a virtual screen, unless the caller names a platform of his own.
+    std::optional<bench::Scherm> scherm;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        scherm.emplace();
     QApplication app(argc, argv);
     QTextStream out(stdout);
     const int dagen = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 30;
@@ -522,6 +573,16 @@ int main(int argc, char **argv)
         testsupport::setForcedWrites(db.path(), true);
         QFile::copy(db.path(), bewaard);
         out << "database of " << dagen << " days built in " << t.elapsed() / 1000.0 << " s: " << bewaard << "\n";
+    }
+    {
+        // The messages and photos in this run's own folder, which goes with
+        // it: a kept database names the folders of the run that built it.
+        QSqlQuery mappen(db.connection());
+        mappen.prepare(QStringLiteral("update ALGINST set DIR1 = ?, DIR2 = ?, DIR3 = ?, DIR4 = ?"));
+        for (const char *sub : {"Berichten/Uitgaand/", "Fotoboek/", "Berichten/Opgehaald/", "Nieuwe fotos/"})
+            mappen.addBindValue(map.filePath(QString::fromLatin1(sub)));
+        if (!mappen.exec())
+            throw std::runtime_error("cannot set the message folders: " + mappen.lastError().text().toStdString());
     }
     // The editor's notes: one the grower made on the last day, and one of
     // ten times its lots.
@@ -589,6 +650,20 @@ int main(int argc, char **argv)
         const QString notaTransacties = QStringLiteral("select L.VEILTIJD, L.PRODUCTCODE, L.PRIJS, L.AANTAL, L.KOPER from PTYVWD P "
                                                        "join PTYVWD_LIN L on L.PTYVWD = P.NUMMER where P.EAB = %1")
                                             .arg(nota);
+        // The clock-transaction list on `filter` as its page opens it, and its statement.
+        const auto kloktransactieLijst = [&ekt](int filter) -> std::function<void()> {
+            return [&ekt, filter] {
+                ekt.cdsEKT->close();
+                ekt.EKTFilterZetten(filter);
+                ekt.cdsEKT->open();
+                allesLezen(*ekt.cdsEKT);
+            };
+        };
+        const auto kloktransactieSql = [&ekt](int filter) {
+            ekt.cdsEKT->close();
+            ekt.EKTFilterZetten(filter);
+            return ekt.cdsEKT->commandText();
+        };
         const std::vector<Geval> gevallen{
             {"opbrengsten van een nota", [&] { eab.overzicht().OpenOpbrengstInfo(nota); }, notaTransacties,
              QStringLiteral("select VEILTIJD, PRODUCTCODE, PRIJS, AANTAL, KOPER from PTYVWD_LIN "
@@ -632,32 +707,11 @@ int main(int argc, char **argv)
                  return eab.overzicht().cdsEABInfo->commandText();
              }(),
              notasMetGegroepeerdePartijen()},
-            {"kloktransacties: open",
-             [&] {
-                 ekt.cdsEKT->close();
-                 ekt.EKTFilterZetten(0);
-                 ekt.cdsEKT->open();
-                 allesLezen(*ekt.cdsEKT);
-             },
-             [&] {
-                 ekt.cdsEKT->close();
-                 ekt.EKTFilterZetten(0);
-                 return ekt.cdsEKT->commandText();
-             }(),
-             {}},
-            {"kloktransacties: alle",
-             [&] {
-                 ekt.cdsEKT->close();
-                 ekt.EKTFilterZetten(1);
-                 ekt.cdsEKT->open();
-                 allesLezen(*ekt.cdsEKT);
-             },
-             [&] {
-                 ekt.cdsEKT->close();
-                 ekt.EKTFilterZetten(1);
-                 return ekt.cdsEKT->commandText();
-             }(),
-             kloktransactiesMetSubselects()},
+            {"kloktransacties: open", kloktransactieLijst(0), kloktransactieSql(0), {}},
+            {"kloktransacties: alle", kloktransactieLijst(1), kloktransactieSql(1), kloktransactiesMetSubselects()},
+            // Back to the open ones after "alle": its "after MB" shows
+            // whether the memory of every transaction went back.
+            {"kloktransacties: open, na alle", kloktransactieLijst(0), kloktransactieSql(0), {}},
             {"overzicht: een dag", [&] { programma(fx.dm, orders::PartijSelectieSQL(dag)); }, orders::PartijSelectieSQL(dag), {}},
             {"overzicht: een product", [&] { programma(fx.dm, orders::PartijSelectieSQL(product)); }, orders::PartijSelectieSQL(product), {}},
             {"overzicht: kopers van een dag", [&] { programma(fx.dm, orders::KopersSQL(dag)); }, orders::KopersSQL(dag), {}},
@@ -694,21 +748,21 @@ int main(int argc, char **argv)
             const QString openen = QStringLiteral("nota-editor (%1 partijen) openen").arg(partijen);
             const QString sluiten = QStringLiteral("nota-editor (%1 partijen) sluiten, \"Nee\"").arg(partijen);
             if (stappen.gekozen(openen))
-                schrijf(out, {openen, vensterTijden.editor[i].openen, tijd([&] {
-                                  ruw(fx.dm, {QStringLiteral("select * from EAB where NUMMER = ?"), nota});
-                                  ruw(fx.dm, {QStringLiteral("select * from EAB_PARTIJEN where EAB = ? order by VOLGNUMMER"), nota});
+                schrijf(out, {openen, vensterTijden.editor[i].openen, anker([&](Weg weg) {
+                                  ruw(fx.dm, {QStringLiteral("select * from EAB where NUMMER = ?"), nota}, weg);
+                                  ruw(fx.dm, {QStringLiteral("select * from EAB_PARTIJEN where EAB = ? order by VOLGNUMMER"), nota}, weg);
                               }),
                               {}});
             if (stappen.gekozen(sluiten))
                 schrijf(out, {sluiten, vensterTijden.editor[i].sluiten,
-                              tijd([&] { ruw(fx.dm, {QStringLiteral("select * from EAB where NUMMER = ?"), nota}); }), {}});
+                              anker([&](Weg weg) { ruw(fx.dm, {QStringLiteral("select * from EAB where NUMMER = ?"), nota}, weg); }), {}});
         }
         for (const Geval &g : gevallen) {
             if (!stappen.gekozen(QString::fromUtf8(g.naam)))
                 continue;
             const Tijd venster = tijd(g.venster);
-            const Tijd rauw = tijd([&] { ruw(fx.dm, g.sql); });
-            const Tijd oud = g.oudeSql.isEmpty() ? Tijd{} : tijd([&] { ruw(fx.dm, g.oudeSql); });
+            const Anker rauw = anker([&](Weg weg) { ruw(fx.dm, g.sql, weg); });
+            const Tijd oud = g.oudeSql.isEmpty() ? Tijd{} : tijd([&] { ruw(fx.dm, g.oudeSql, Weg::ClientApi); });
             schrijf(out, {QString::fromUtf8(g.naam), venster, rauw, oud});
         }
         // The whole window as the grower opens it on each period it can
@@ -734,8 +788,7 @@ int main(int argc, char **argv)
             }
             const Tijd overzichten = stappen.gekozen(geopend) ? tijd([&] {
                 orders::TfrmOverzichten frm(modules);
-                frm.show();
-                QApplication::processEvents();
+                bench::toonGeverfd(frm);
             })
                                                               : Tijd{};
             std::vector<orders::SqlDeel> opening;
@@ -746,15 +799,15 @@ int main(int argc, char **argv)
                 opening = orders::OpeningSQL(selectie);
             }
             if (stappen.gekozen(geopend)) {
-                const Tijd overzichtenRauw = opening.empty() ? Tijd{} : tijd([&] {
+                const Anker overzichtenRauw = opening.empty() ? Anker{} : anker([&](Weg weg) {
                     for (const orders::SqlDeel &opdracht : opening)
-                        ruw(fx.dm, opdracht);
+                        ruw(fx.dm, opdracht, weg);
                 });
                 schrijf(out, {geopend, overzichten, overzichtenRauw, {}});
                 // Its opening queries one by one, raw, to show which ones the opening waits on.
                 for (const orders::SqlDeel &opdracht : opening)
                     out << QStringLiteral("  %1 s  %2\n")
-                               .arg(tijd([&] { ruw(fx.dm, opdracht); }).min, 0, 'f', 4)
+                               .arg(tijd([&] { ruw(fx.dm, opdracht, Weg::ClientApi); }).min, 0, 'f', 4)
                                .arg(opdracht.sql.simplified().left(110));
             }
             if (selectie.periode != orders::Periode::Geen)
@@ -762,13 +815,12 @@ int main(int argc, char **argv)
             std::unique_ptr<orders::TfrmOverzichten> frm;
             const auto open = [&] {
                 frm = std::make_unique<orders::TfrmOverzichten>(modules);
-                frm->show();
-                QApplication::processEvents();
+                bench::toonGeverfd(*frm);
             };
             if (stappen.gekozen(maak))
-                schrijf(out, {maak, tijd([&] { frm->acMaak_Overzicht->trigger(); }, open), tijd([&] {
-                                  ruw(fx.dm, orders::PartijTotalenSQL(selectie));
-                                  ruw(fx.dm, orders::PartijSelectieSQL(selectie));
+                schrijf(out, {maak, tijd([&] { frm->acMaak_Overzicht->trigger(); }, open), anker([&](Weg weg) {
+                                  ruw(fx.dm, orders::PartijTotalenSQL(selectie), weg);
+                                  ruw(fx.dm, orders::PartijSelectieSQL(selectie), weg);
                               }),
                               {}});
             if (stappen.gekozen(tabTransacties))
@@ -779,7 +831,7 @@ int main(int argc, char **argv)
                                       QApplication::processEvents();
                                   },
                                   open),
-                              tijd([&] { ruw(fx.dm, orders::TransactieSelectieSQL(selectie)); }), {}});
+                              anker([&](Weg weg) { ruw(fx.dm, orders::TransactieSelectieSQL(selectie), weg); }), {}});
             frm.reset();
         }
         // The window opens on "Vandaag" again for what follows.
@@ -816,9 +868,9 @@ int main(int argc, char **argv)
                                                             .arg(laatsteDag.toString(Qt::ISODate), laatsteDag.addDays(1).toString(Qt::ISODate)));
             const orders::SqlDeel partijTransacties = orders::PartijTransactiesSQL(dag, eerstePartij);
             if (stappen.gekozen(tabNamen[0]))
-                schrijf(out, {tabNamen[0], tijd([&] { naarTab(2); }, openOpDag), tijd([&] { ruw(fx.dm, dagTransacties); }), {}});
+                schrijf(out, {tabNamen[0], tijd([&] { naarTab(2); }, openOpDag), anker([&](Weg weg) { ruw(fx.dm, dagTransacties, weg); }), {}});
             if (stappen.gekozen(tabNamen[1]))
-                schrijf(out, {tabNamen[1], tijd([&] { naarTab(1); }, openOpDag), tijd([&] { ruw(fx.dm, partijTransacties); }), {}});
+                schrijf(out, {tabNamen[1], tijd([&] { naarTab(1); }, openOpDag), anker([&](Weg weg) { ruw(fx.dm, partijTransacties, weg); }), {}});
             // Turning back needs both tabs shown once.
             if (!frm) {
                 openOpDag();

@@ -28,32 +28,52 @@ struct Hoofdvenstertijden {
     std::vector<Paginatijd> paginas;
 };
 
-// Notes whether a main window has painted.
+// Notes whether a window that `is` picks has painted, from its making on.
 class Verfwacht : public QObject {
 public:
-    bool geverfd = false;
+    explicit Verfwacht(std::function<bool(const QWidget &venster)> is) : m_is(std::move(is))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~Verfwacht() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    // Handles the events until such a window has painted and the round of
+    // events in which it painted is done.
+    void wacht()
+    {
+        while (!m_geverfd)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    bool geverfd() const { return m_geverfd; }
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && object->isWidgetType()
-            && qobject_cast<QMainWindow *>(static_cast<QWidget *>(object)->window()))
-            geverfd = true;
+        if (event->type() == QEvent::Paint && object->isWidgetType() && m_is(*static_cast<QWidget *>(object)->window()))
+            m_geverfd = true;
         return false;
     }
+
+private:
+    std::function<bool(const QWidget &)> m_is;
+    bool m_geverfd = false;
 };
 
-// The main window `start` gives, once it has painted: the events are
-// handled until the paint's round is done.
+// The main window `start` gives, once it has painted.
 inline QMainWindow &totGeverfd(const std::function<QMainWindow &()> &start)
 {
-    Verfwacht wacht;
-    QCoreApplication::instance()->installEventFilter(&wacht);
+    Verfwacht wacht([](const QWidget &venster) { return qobject_cast<const QMainWindow *>(&venster) != nullptr; });
     QMainWindow &venster = start();
-    while (!wacht.geverfd)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QCoreApplication::instance()->removeEventFilter(&wacht);
+    wacht.wacht();
     return venster;
+}
+
+// `venster` shown, once it has painted on the screen.
+inline void toonGeverfd(QWidget &venster)
+{
+    Verfwacht wacht([&venster](const QWidget &w) { return &w == &venster; });
+    venster.show();
+    wacht.wacht();
 }
 
 inline void toon(QTabWidget &tabs, int tab)

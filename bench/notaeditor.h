@@ -5,6 +5,7 @@
 // "Nee" to keeping the data. Opening counts from the double click to the
 // editor shown and painted; closing from the grower's close to the page
 // usable again (the list as it is then shown).
+#include "bench/hoofdvenster.h"
 #include "bench/tijd.h"
 #include "platform/dataset/dataset.h"
 
@@ -46,6 +47,9 @@ inline std::pair<Meting, Meting> openEnSluit(QTableView &lijst)
     std::optional<Meter> meter;
     std::optional<Meting> geopend;
     QString fout;
+    // Open once the editor has painted on the screen, the round of events
+    // in which it painted done.
+    const Verfwacht verf([](const QWidget &venster) { return venster.objectName() == QLatin1String("frmAanvoerbrief"); });
     // The editor runs its own event loop: this watches it from inside,
     // as the grower's eyes and hands would.
     QTimer hand;
@@ -69,9 +73,8 @@ inline std::pair<Meting, Meting> openEnSluit(QTableView &lijst)
             return;
         }
         auto *dialoog = qobject_cast<QDialog *>(modaal);
-        if (geopend || !dialoog || !dialoog->isVisible())
+        if (geopend || !dialoog || !dialoog->isVisible() || !verf.geverfd())
             return;
-        QApplication::processEvents(); // its first paint
         geopend = meter->stop();
         meter->begin();
         // Posted, so that this hand is free to answer the question closing asks.

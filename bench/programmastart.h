@@ -2,8 +2,9 @@
 // The start-up of the built program itself, as a grower starts it: a copy of
 // the executable in a program folder of its own whose "Tulvermark_DB.ini"
 // names a data folder with a copy of the benchmark's database and the sample
-// code lists, a home folder and an engine lock folder of its own. A start
-// counts from launching the process to the log's "Hoofdvenster getoond",
+// code lists, a home folder and an engine lock folder of its own, on the
+// benchmark's screen. A start counts from launching the process to the log's
+// "Hoofdvenster getoond" (written once the main window has painted),
 // with the program's resident memory then; the program is then stopped with
 // SIGTERM, as at logging out. A cold start first empties the machine's page
 // cache, so that the program, its libraries and its database come from disk.
@@ -65,7 +66,6 @@ public:
         const qint64 eerder = QFileInfo(log).size();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), m_thuis.path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("FIREBIRD_LOCK"), m_lock.path());
         for (const char *weg : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "FIREBIRD"})
             env.remove(QString::fromLatin1(weg));

@@ -416,13 +416,22 @@ void TfrmMain::GrootteHerstellen()
 void TfrmMain::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    // The moment the grower has the program in front of him: how long a
-    // start-up took can be read from the log.
-    Log::info(LogChannel::General, QStringLiteral("Hoofdvenster getoond"));
     SetBezig(false);
     m_tickGemist = false;
     delete m_splash;
     m_splash = nullptr;
+}
+
+void TfrmMain::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    if (m_getekend)
+        return;
+    m_getekend = true;
+    // The moment the grower has the program in front of him, once the round
+    // of events that paints it is done: how long a start-up took can be read
+    // from the log.
+    QTimer::singleShot(0, this, [] { Log::info(LogChannel::General, QStringLiteral("Hoofdvenster getoond")); });
 }
 
 void TfrmMain::closeEvent(QCloseEvent *event)

@@ -101,6 +101,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -128,6 +129,7 @@ private:
     std::vector<std::function<void(core::VerzendRonde &)>> m_verzendstappen;
     bool m_bezig = false;
     bool m_tickGemist = false;
+    bool m_getekend = false;
     bool m_testModus = false;
     std::vector<std::function<void(bool)>> m_testModusVolgers;
     std::vector<std::function<void()>> m_instellingenVolgers;
