@@ -3,6 +3,7 @@
 #include "core/database/dm.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "platform/actions/dialogs.h"
+#include "platform/actions/uitgesteldemeldingen.h"
 #include "platform/database/sqlopdracht.h"
 
 #include <QDateTime>
@@ -17,6 +18,8 @@ void KarrenEnBrievenBewaren(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab,
     for (const QString &waarschuwing : indeling.waarschuwingen)
         dlg.warning(waarschuwing);
 
+    // What taking the letters' codes finds is told once the note's rows are free again.
+    platform::UitgesteldeMeldingen meldingen(dlg);
     eab.versie().NotaSchrijven([&] {
         QHash<QString, QVariant> afgedrukt; // barcode -> print date
         auto oud = platform::openQuery(dm.sqlConn(), QStringLiteral("select BARCODE, AFDRUKDATUM from BRIEVEN where EAB = ? and AFGEDRUKT = 'J'"), {nota});
@@ -51,8 +54,9 @@ void KarrenEnBrievenBewaren(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab,
             for (const int partij : brief.partijen)
                 eab.karren().KoppelPartijBrief(partij, nummer);
         }
-        eab.barcodes().BarcodesInnemen(dlg, nota, a4);
+        eab.barcodes().BarcodesInnemen(meldingen, nota, a4);
     });
+    meldingen.vertel();
     for (platform::Dataset *ds : {eab.cdsKarren, eab.cdsBrieven, eab.cdsPartij_Brief})
         if (ds->active())
             ds->refresh();

@@ -18,8 +18,9 @@ class TDM_EAB;
 
 // The warnings of the letter division ("Ongeldige SoortKar…") go to `dlg` and
 // the writing goes on. The letters' codes are taken for good in the same
-// transaction (`EABBarcodes::BarcodesInnemen`, `a4` the note's A4 mode). The
-// module's trolley and letter datasets are refreshed.
+// transaction (`EABBarcodes::BarcodesInnemen`, `a4` the note's A4 mode); what
+// that finds is told after the transaction. The module's trolley and letter
+// datasets are refreshed.
 void KarrenEnBrievenBewaren(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab, int nota, const std::vector<KarKolom> &karren,
                             const std::vector<PartijRegel> &partijen, const BriefKeuze &keuze, bool a4);
 
