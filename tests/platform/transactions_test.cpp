@@ -211,6 +211,18 @@ public:
     }
 };
 
+// KOPERS.NAAM with that coding for as long as this lives.
+class MetCodering {
+public:
+    MetCodering() { zetKolomcodering(QStringLiteral("KOPERS"), QStringLiteral("NAAM"), &m_codering); }
+    ~MetCodering() { zetKolomcodering(QStringLiteral("KOPERS"), QStringLiteral("NAAM"), nullptr); }
+    MetCodering(const MetCodering &) = delete;
+    MetCodering &operator=(const MetCodering &) = delete;
+
+private:
+    WeigertOnbewaarbaar m_codering;
+};
+
 // The server, when the case has one, is there before the database it serves.
 struct Thuis {
     explicit Thuis(bool opServer)
@@ -242,18 +254,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(AfgebrokenSchrijven, TheTransactionEndsAndTheConnectionReadsAndSavesAfresh)
 {
     const AfgebrokenGeval &geval = GetParam();
+    if (geval.waar == Afgebroken::Vastleggen)
+        weigerGeweigerd(fixture);
     testsupport::AndereVerbinding ander(fixture.db().databaseName(), fixture.login());
-    WeigertOnbewaarbaar codering;
-    zetKolomcodering(QStringLiteral("KOPERS"), QStringLiteral("NAAM"), &codering);
-    kopers.close();
-    kopers.open();
     QString naam = QStringLiteral("Onbewaarbaar");
     if (geval.waar == Afgebroken::Uitvoeren) {
         naam = QStringLiteral("Mijn naam");
         ander.HoudVast(wijzigEersteKoper);
     } else if (geval.waar == Afgebroken::Vastleggen) {
         naam = QStringLiteral("Geweigerd");
-        weigerGeweigerd(fixture);
     }
     // A change of another row first, so that the broken-off write holds one.
     kopers.last();
@@ -263,13 +272,15 @@ TEST_P(AfgebrokenSchrijven, TheTransactionEndsAndTheConnectionReadsAndSavesAfres
     hernoemEersteKoper(naam);
 
     QString reden;
-    try {
-        if (kopers.applyUpdates(0) > 0)
-            reden = kopers.lastApplyError();
-    } catch (const std::exception &fout) {
-        reden = QString::fromUtf8(fout.what());
+    {
+        const MetCodering codering;
+        try {
+            if (kopers.applyUpdates(0) > 0)
+                reden = kopers.lastApplyError();
+        } catch (const std::exception &fout) {
+            reden = QString::fromUtf8(fout.what());
+        }
     }
-    zetKolomcodering(QStringLiteral("KOPERS"), QStringLiteral("NAAM"), nullptr);
     EXPECT_FALSE(reden.isEmpty());
     EXPECT_FALSE(Transactions::inTransaction(fixture.name()));
     EXPECT_EQ(eersteNaam(), QStringList{QStringLiteral("Bloemen BV")});
