@@ -34,7 +34,8 @@ public:
             throw std::runtime_error("cannot copy the empty dataset database");
         if (server)
             m_login.password = server->wachtwoord();
-        QSqlDatabase db = platform::addConnection(m_name, server ? server->naamVan(path) : path, m_login);
+        m_databaseName = server ? server->naamVan(path) : path;
+        QSqlDatabase db = platform::addConnection(m_name, m_databaseName, m_login);
         if (!db.open())
             throw std::runtime_error(db.lastError().text().toStdString());
     }
@@ -47,6 +48,8 @@ public:
     DatasetDatabase &operator=(const DatasetDatabase &) = delete;
 
     QString name() const { return m_name; }
+    // The name another connection opens the same database by, and its login.
+    const QString &databaseName() const { return m_databaseName; }
     const platform::DatabaseLogin &login() const { return m_login; }
     QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
 
@@ -140,6 +143,7 @@ private:
 
     QTemporaryDir m_dir;
     QString m_name;
+    QString m_databaseName;
     platform::DatabaseLogin m_login;
 };
 

@@ -256,7 +256,7 @@ TEST_P(AfgebrokenSchrijven, TheTransactionEndsAndTheConnectionReadsAndSavesAfres
     const AfgebrokenGeval &geval = GetParam();
     if (geval.waar == Afgebroken::Vastleggen)
         weigerGeweigerd(fixture);
-    testsupport::AndereVerbinding ander(fixture.db().databaseName(), fixture.login());
+    testsupport::AndereVerbinding ander(fixture.databaseName(), fixture.login());
     QString naam = QStringLiteral("Onbewaarbaar");
     if (geval.waar == Afgebroken::Uitvoeren) {
         naam = QStringLiteral("Mijn naam");
