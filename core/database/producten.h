@@ -45,10 +45,12 @@ public:
     // Whether a product has been loaded (the row may be missing).
     bool ProduktGeladen() const;
     ProduktGegevens HuidigProdukt() const;
+    // Being edited, or holding input a refused save kept on screen.
     bool ProduktInBewerking() const;
     // A new product being inserted, not yet written.
     bool ProduktNieuw() const;
-    // Being edited with a change not yet written.
+    // Being edited with a change not yet written, or holding input a
+    // refused save kept on screen.
     bool ProduktGewijzigd() const;
     // Puts the product in edit state when needed and sets SNIJBLOEME to J or N.
     void ZetSoort(bool snijbloemen);
@@ -59,10 +61,14 @@ public:
     void FHFustkodeHerstellen();
     // An edit that changed nothing is no change: it is dropped, nothing written.
     void OngewijzigdeBewerkingLaten();
-    // Writes the edited product; false when the write was refused (and told),
-    // the product still being edited.
+    // Writes the edited product, or the input a refused save kept. A write
+    // that fails stops the action with its reason (platform::ActieGestopt);
+    // a row another workstation changed or deleted is refused with the
+    // grower's choice (Dataset::applyUpdates). False when the product is
+    // still being edited (its checks refused the post).
     bool ProduktBewaren();
-    // Drops the edit of the current product, if any.
+    // Drops the edit of the current product and the input a refused save
+    // kept, if any.
     void ProduktAnnuleren();
 
     // The product list (cdsproductlijst), in the order of the own codes. The

@@ -38,7 +38,8 @@ Producten::ProduktGegevens Producten::HuidigProdukt() const
 
 bool Producten::ProduktInBewerking() const
 {
-    return m_dm.cdsProdukt->editing();
+    // Input kept on screen after a refused save is not stored yet either.
+    return m_dm.cdsProdukt->editing() || m_dm.cdsProdukt->changeCount() > 0;
 }
 
 bool Producten::ProduktNieuw() const
@@ -48,7 +49,7 @@ bool Producten::ProduktNieuw() const
 
 bool Producten::ProduktGewijzigd() const
 {
-    return m_dm.cdsProdukt->editing() && m_dm.cdsProdukt->modified();
+    return (m_dm.cdsProdukt->editing() && m_dm.cdsProdukt->modified()) || m_dm.cdsProdukt->changeCount() > 0;
 }
 
 void Producten::ZetSoort(bool snijbloemen)
@@ -80,14 +81,24 @@ void Producten::OngewijzigdeBewerkingLaten()
 
 bool Producten::ProduktBewaren()
 {
-    m_dm.cdsProdukt->post();
-    return !m_dm.cdsProdukt->editing();
+    Dataset &produkt = *m_dm.cdsProdukt;
+    {
+        // Written below: a write that fails stops the save with its reason
+        // instead of being told and passing for stored.
+        const platform::AfterPostUitgesteld zelfSchrijven(produkt);
+        if (produkt.editing())
+            produkt.post();
+    }
+    BewarenOfStoppen(produkt);
+    return !produkt.editing();
 }
 
 void Producten::ProduktAnnuleren()
 {
     if (m_dm.cdsProdukt->editing())
         m_dm.cdsProdukt->cancel();
+    if (m_dm.cdsProdukt->changeCount() > 0)
+        m_dm.cdsProdukt->cancelUpdates();
 }
 
 Dataset *Producten::Productlijst()

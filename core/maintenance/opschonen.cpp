@@ -7,6 +7,12 @@
 #include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
 #include "platform/actions/wijzigingen.h"
+#include "platform/database/sqlopdracht.h"
+#include "platform/database/transactions.h"
+
+#include <QSqlRecord>
+
+#include <vector>
 
 namespace core {
 
@@ -53,22 +59,63 @@ DataOpschonen::Aantallen DataOpschonen::AantallenTellen(const Keuze &keuze)
     return aantallen;
 }
 
-QStringList DataOpschonen::Opdrachten(const Keuze &keuze, const Aantallen &aantallen)
+int DataOpschonen::Verwijderen(const Keuze &keuze, const Aantallen &aantallen)
 {
-    QStringList sql;
+    int mislukt = 0;
     if (keuze.eab && aantallen.eab > 0) {
-        // The old notes with every row that hangs on them, as any deletion of a note.
-        sql << EABVerwijderOpdrachten(QStringLiteral("in (select NUMMER from EAB where AANVOERDATUM < '%1')")
-                                          .arg(DatumToStr(keuze.eabDatum)))
-            << QStringLiteral("delete from APERAK where EAB not in (select nummer from EAB)")
-            << QStringLiteral("delete from APERAK_FOUTREGELS where APERAK not in (select nummer from APERAK)");
+        // Every old note with every row that hangs on it, as any deletion of a note.
+        mislukt += PerRecord(QStringLiteral("select NUMMER from EAB where AANVOERDATUM < '%1' order by NUMMER").arg(DatumToStr(keuze.eabDatum)),
+                             EABVerwijderOpdrachten(QStringLiteral("= ?")));
+        // The acknowledgements of notes that are gone, each with its error lines.
+        mislukt += PerRecord(QStringLiteral("select NUMMER from APERAK where EAB not in (select NUMMER from EAB)"),
+                             {QStringLiteral("delete from APERAK_FOUTREGELS where APERAK = ?"), QStringLiteral("delete from APERAK where NUMMER = ?")});
+        mislukt += VoerUit(QStringLiteral("delete from APERAK_FOUTREGELS where APERAK not in (select nummer from APERAK)")) ? 0 : 1;
     }
     if (keuze.orders && aantallen.orders > 0) {
-        sql << QStringLiteral("delete from ORDERS where TIJDSTEMPEL < '%1' ").arg(DatumToStr(keuze.orderDatum));
+        QStringList opdrachten;
         for (const QString &tabel : OrderregelTabellen())
-            sql << QStringLiteral("Delete from ") + tabel + QStringLiteral(" where ordernummer not in ( select nummer from orders )");
+            opdrachten << QStringLiteral("Delete from ") + tabel + QStringLiteral(" where ordernummer = ?");
+        opdrachten << QStringLiteral("delete from ORDERS where NUMMER = ?");
+        mislukt += PerRecord(QStringLiteral("select NUMMER from ORDERS where TIJDSTEMPEL < '%1' order by NUMMER").arg(DatumToStr(keuze.orderDatum)),
+                             opdrachten);
+        // Lines an earlier deletion of their order left behind.
+        for (const QString &tabel : OrderregelTabellen())
+            mislukt += VoerUit(QStringLiteral("Delete from ") + tabel + QStringLiteral(" where ordernummer not in ( select nummer from orders )")) ? 0 : 1;
     }
-    return sql;
+    return mislukt;
+}
+
+int DataOpschonen::PerRecord(const QString &sleutels, const QStringList &opdrachten)
+{
+    m_log.prepend(QStringLiteral("uitvoeren : ") + sleutels);
+    const std::vector<QSqlRecord> records = platform::SqlOpdracht(m_dm.sqlConn(), sleutels).rijen();
+    m_log.first() = QStringLiteral("UITGEVOERD: %1 [%2]").arg(sleutels).arg(records.size());
+    std::vector<int> rijen(std::size_t(opdrachten.size()), 0);
+    int mislukt = 0;
+    for (const QSqlRecord &record : records) {
+        const QVariant sleutel = record.value(0);
+        std::vector<int> ditRecord(rijen.size(), 0);
+        qsizetype bezig = 0;
+        try {
+            platform::TransactionScope transactie(m_dm.verbinding());
+            for (; bezig < opdrachten.size(); ++bezig)
+                ditRecord[std::size_t(bezig)] = platform::SqlOpdracht(m_dm.sqlConn(), opdrachten[bezig]).voerUit({sleutel});
+            platform::Vastleggen(transactie, QStringLiteral("Niet verwijderd"));
+        } catch (const platform::VerbindingVerbroken &) {
+            // Without the database nothing more goes: what went, went whole.
+            throw;
+        } catch (const platform::SqlFout &fout) {
+            // This record stays whole; the next one follows.
+            ++mislukt;
+            m_log.prepend(QStringLiteral("ERROR: %1 (%2) ").arg(opdrachten.value(bezig, sleutels), sleutel.toString()) + fout.reden());
+            continue;
+        }
+        for (std::size_t i = 0; i < rijen.size(); ++i)
+            rijen[i] += ditRecord[i];
+    }
+    for (qsizetype i = 0; i < opdrachten.size(); ++i)
+        m_log.prepend(QStringLiteral("UITGEVOERD: %1 [%2]").arg(opdrachten[i]).arg(rijen[std::size_t(i)]));
+    return mislukt;
 }
 
 bool DataOpschonen::Opschonen(const Keuze &keuze, platform::Dialogs &dialogs)
@@ -87,9 +134,7 @@ bool DataOpschonen::Opschonen(const Keuze &keuze, platform::Dialogs &dialogs)
     if (dialogs.ask(vraag + einde, platform::Buttons::YesNo, platform::DialogIcon::Warning) != platform::Answer::Yes)
         return false;
 
-    int mislukt = 0;
-    for (const QString &sql : Opdrachten(keuze, aantallen))
-        mislukt += VoerUit(sql) ? 0 : 1;
+    const int mislukt = Verwijderen(keuze, aantallen);
     // Open lists show what is left.
     if (aantallen.eab > 0) {
         platform::Wijzigingen::meld(m_dm.verbinding(), platform::Gegevens::Notas);

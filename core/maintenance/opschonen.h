@@ -41,9 +41,6 @@ public:
     // The rows strictly older than the chosen dates; 0 for an unticked box.
     Aantallen AantallenTellen(const Keuze &keuze);
 
-    // The statements of a clean-up, in the order they run.
-    static QStringList Opdrachten(const Keuze &keuze, const Aantallen &aantallen);
-
     // Asks, then deletes and tells, through `dialogs`; false when the answer
     // was No. With nothing chosen the action stops with how to choose.
     bool Opschonen(const Keuze &keuze, platform::Dialogs &dialogs);
@@ -57,6 +54,16 @@ public:
     const QStringList &log() const { return m_log; }
 
 private:
+    // Deletes what `keuze` chose; the number of failures.
+    int Verwijderen(const Keuze &keuze, const Aantallen &aantallen);
+    // Deletes each record the SELECT `sleutels` finds, with `opdrachten`
+    // (their one parameter the record's key) in one transaction per record:
+    // a clean-up broken off at any moment (killed, the connection lost)
+    // leaves every record whole or gone. A record a statement fails on stays
+    // whole, its reason goes into the log and the next record follows; the
+    // number of such records is returned.
+    int PerRecord(const QString &sleutels, const QStringList &opdrachten);
+
     TDM &m_dm;
     int m_totaalEAB = 0;
     int m_totaalOrders = 0;

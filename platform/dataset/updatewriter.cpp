@@ -251,7 +251,12 @@ int UpdateWriter::write(int maxErrors)
         return outerTransaction != 0 && it != m_store->writtenInTransaction.end() && it->second.sequence == sequence;
     };
 
-    const bool ownTransaction = Transactions::begin(connectionName);
+    // Every way out of this call ends the transaction it began: a throw
+    // anywhere (a value that cannot be stored, a lost connection, a row
+    // another workstation holds) rolls it back, so that the connection never
+    // stays in an old snapshot. The statements go before it does.
+    TransactionScope transactie(connectionName);
+    const bool ownTransaction = transactie.ownsTransaction();
     QHash<QString, std::shared_ptr<QSqlQuery>> prepared;
     // A lost connection or a row another workstation holds is no failure of
     // one row: nothing of the save is stored, and the grower reads why in his
@@ -260,8 +265,6 @@ int UpdateWriter::write(int maxErrors)
         if (!isVerbindingVerloren(fout) && !isBezet(fout, gewachtMs))
             return;
         prepared.clear();
-        if (ownTransaction)
-            Transactions::rollback(connectionName);
         gooiDatabasefout(m_db, fout, gewachtMs);
     };
     int errors = 0;
@@ -328,13 +331,11 @@ int UpdateWriter::write(int maxErrors)
         m_lastError = failure;
         if (maxErrors >= 0 && errors > maxErrors) {
             prepared.clear();
-            if (ownTransaction)
-                Transactions::rollback(connectionName);
             return errors;
         }
     }
     prepared.clear();
-    if (ownTransaction && !Transactions::commit(connectionName)) {
+    if (!transactie.commit()) {
         if (isVerbindingVerloren(m_db.lastError()))
             gooiDatabasefout(m_db, m_db.lastError());
         m_lastError = m_db.lastError().text();

@@ -782,29 +782,63 @@ TEST(TFinvulProdukten2, ADuplicateCodeSavedStraightFromTypingIsToldOnce)
 
 // A save over a product another workstation changed since the form read it
 // is refused with one question, and nothing else is said about it.
+// A save over another workstation's change, or of a product another
+// workstation deleted, is told once; after "Annuleren" the input stays on
+// screen and nothing says it was stored: "Bewaar" again is refused again,
+// and closing the window asks about the input that was not stored.
 TEST(TFinvulProdukten2, ASaveOverAnotherWorkstationsChangeIsToldOnce)
 {
-    ProduktModules m;
-    m.hoofd.dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTNAA, PRODUKTKOD, AANTALFUST, ZICHTBAAR) "
-                                      "values (1, 'ROOS1', 'Roos', '104935', 10, 'J')"));
-    m.hoofd.dm.cdsproductlijst->refresh();
-    masterdata::TFinvulProdukten2 form(m.modules);
-    form.setHuidigProductWijzigen(true);
-    form.show();
-    QApplication::setActiveWindow(&form);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    m.hoofd.dm.ExecSQL(QStringLiteral("update PRODUKT set AANTALFUST = 30 where NUMMER = 1"));
-    auto *naam = kind<QLineEdit>(&form, "dbOmschrijving");
-    naam->setFocus();
-    naam->selectAll();
-    QTest::keyClicks(naam, QStringLiteral("Roos B"));
-    m.hoofd.dialogs.clear();
-    m.hoofd.dialogs.answerCancel();
-    testsupport::klik(form, QStringLiteral("Bewaar"));
-    ASSERT_EQ(m.hoofd.dialogs.texts().size(), 1) << m.hoofd.dialogs.texts().join(u'|').toStdString();
-    EXPECT_TRUE(m.hoofd.dialogs.texts().first().startsWith(QStringLiteral("Het record PRODUKT (NUMMER 1) is intussen door een ander gewijzigd")))
-        << m.hoofd.dialogs.texts().first().toStdString();
-    EXPECT_EQ(m.waarde(QStringLiteral("select PRODUKTNAA || '|' || AANTALFUST from PRODUKT where NUMMER = 1")), QStringLiteral("Roos|30"));
-    actie(&form, "tbAnnuleren");
-    EXPECT_FALSE(form.isVisible());
+    struct Geval {
+        const char *naam;
+        const char *ander;
+        QString melding;
+        QString opgeslagen; // the product as stored afterwards
+        bool annuleren;     // left with "Annuleren", else closed as a window is
+    };
+    const Geval gevallen[] = {
+        {"gewijzigd", "update PRODUKT set AANTALFUST = 30 where NUMMER = 1",
+         QStringLiteral("Het record PRODUKT (NUMMER 1) is intussen door een ander gewijzigd"), QStringLiteral("Roos|30"), true},
+        {"verwijderd", "delete from PRODUKT where NUMMER = 1", QStringLiteral("Het record PRODUKT (NUMMER 1) is intussen door een ander verwijderd"),
+         QString(), false},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        ProduktModules m;
+        m.hoofd.dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTNAA, PRODUKTKOD, AANTALFUST, ZICHTBAAR) "
+                                          "values (1, 'ROOS1', 'Roos', '104935', 10, 'J')"));
+        m.hoofd.dm.cdsproductlijst->refresh();
+        masterdata::TFinvulProdukten2 form(m.modules);
+        form.setHuidigProductWijzigen(true);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        m.hoofd.dm.ExecSQL(QString::fromLatin1(g.ander));
+        auto *naam = kind<QLineEdit>(&form, "dbOmschrijving");
+        naam->setFocus();
+        naam->selectAll();
+        QTest::keyClicks(naam, QStringLiteral("Roos B"));
+        const auto *status = kind<QStatusBar>(&form, "sbStatus");
+        for (int keer = 1; keer <= 2; ++keer) {
+            SCOPED_TRACE(keer);
+            m.hoofd.dialogs.clear();
+            m.hoofd.dialogs.answerCancel();
+            testsupport::klik(form, QStringLiteral("Bewaar"));
+            ASSERT_EQ(m.hoofd.dialogs.texts().size(), 1) << m.hoofd.dialogs.texts().join(u'|').toStdString();
+            EXPECT_TRUE(m.hoofd.dialogs.texts().first().startsWith(g.melding)) << m.hoofd.dialogs.texts().first().toStdString();
+            EXPECT_FALSE(status->currentMessage().contains(QStringLiteral("bewaard"))) << status->currentMessage().toStdString();
+            EXPECT_EQ(naam->text(), QStringLiteral("Roos B"));
+            EXPECT_EQ(m.waarde(QStringLiteral("select PRODUKTNAA || '|' || AANTALFUST from PRODUKT where NUMMER = 1")), g.opgeslagen);
+        }
+        // "Annuleren" drops the input; a window closed with input that was
+        // not stored asks, and No leaves it.
+        m.hoofd.dialogs.clear();
+        m.hoofd.dialogs.answerNo();
+        if (g.annuleren)
+            actie(&form, "tbAnnuleren");
+        else
+            form.close();
+        EXPECT_EQ(m.hoofd.dialogs.texts(), g.annuleren ? QStringList{} : QStringList{QStringLiteral("Wijzigingen opslaan ?")});
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(m.waarde(QStringLiteral("select PRODUKTNAA || '|' || AANTALFUST from PRODUKT where NUMMER = 1")), g.opgeslagen);
+    }
 }

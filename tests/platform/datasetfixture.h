@@ -5,6 +5,7 @@
 #include "platform/database/firebird.h"
 #include "tests/support/database/templatedatabase.h"
 #include "tests/support/database/testdatabase.h"
+#include "tests/support/servers/firebirdserver.h"
 
 #include <QDate>
 #include <QFile>
@@ -23,14 +24,18 @@ namespace datasettest {
 
 class DatasetDatabase {
 public:
-    DatasetDatabase()
+    // Opened by the embedded engine, or through `server` when one is given.
+    explicit DatasetDatabase(const testsupport::FirebirdServer *server = nullptr)
         : m_name(QUuid::createUuid().toString())
     {
         testsupport::ensureFirebirdRoot();
         const QString path = m_dir.filePath(QStringLiteral("dataset.fdb"));
         if (!QFile::copy(leegBestand(), path) || !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner))
             throw std::runtime_error("cannot copy the empty dataset database");
-        QSqlDatabase db = platform::addConnection(m_name, path, {});
+        if (server)
+            m_login.password = server->wachtwoord();
+        m_databaseName = server ? server->naamVan(path) : path;
+        QSqlDatabase db = platform::addConnection(m_name, m_databaseName, m_login);
         if (!db.open())
             throw std::runtime_error(db.lastError().text().toStdString());
     }
@@ -43,6 +48,9 @@ public:
     DatasetDatabase &operator=(const DatasetDatabase &) = delete;
 
     QString name() const { return m_name; }
+    // The name another connection opens the same database by, and its login.
+    const QString &databaseName() const { return m_databaseName; }
+    const platform::DatabaseLogin &login() const { return m_login; }
     QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
 
     void exec(const QString &sql, const QVariantList &binds = {}) const
@@ -135,6 +143,8 @@ private:
 
     QTemporaryDir m_dir;
     QString m_name;
+    QString m_databaseName;
+    platform::DatabaseLogin m_login;
 };
 
 } // namespace datasettest

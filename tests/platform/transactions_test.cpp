@@ -2,12 +2,14 @@
 // rows count as stored only when that transaction commits.
 #include "platform/actions/actiebewaking.h"
 #include "platform/dataset/dataset.h"
+#include "platform/dataset/kolomcodering.h"
 #include "platform/database/sqlopdracht.h"
 #include "platform/database/transactions.h"
 #include "platform/database/vergrendeling.h"
 #include "tests/platform/datasetfixture.h"
 #include "tests/support/database/andereverbinding.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/servers/firebirdserver.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -27,7 +30,8 @@ namespace {
 
 class TransactionsTest : public ::testing::Test {
 protected:
-    TransactionsTest()
+    explicit TransactionsTest(const testsupport::FirebirdServer *server = nullptr)
+        : fixture(server)
     {
         fixture.createKopers();
         kopers.setConnectionName(fixture.name());
@@ -179,6 +183,118 @@ TEST_F(TransactionsTest, ARefusedCommitEndsItsTransaction)
     }
     EXPECT_EQ(eersteNaam(), QStringList{QStringLiteral("Tulp")});
     EXPECT_FALSE(fixture.db().lastError().isValid());
+}
+
+// However a write-back is broken off, the transaction it began ends with it:
+// while its statement is built (a value this workstation cannot store, as a
+// password without the key), while it runs (a row another workstation
+// holds), or at the commit (refused by the database). Nothing of it is
+// stored, the connection then reads what another workstation stored since,
+// holds no row, and the next save goes through. On a file and on a server.
+enum class Afgebroken { Opbouwen, Uitvoeren, Vastleggen };
+
+struct AfgebrokenGeval {
+    const char *naam;
+    Afgebroken waar;
+    bool opServer;
+};
+
+// A coding that cannot store one value: it refuses it while the statement is built.
+class WeigertOnbewaarbaar : public Kolomcodering {
+public:
+    QVariant lezen(const QVariant &opgeslagen) const override { return opgeslagen; }
+    QVariant schrijven(const QVariant &waarde) const override
+    {
+        if (waarde.toString() == QLatin1String("Onbewaarbaar"))
+            throw std::runtime_error("Onbewaarbaar kan hier niet bewaard worden");
+        return waarde;
+    }
+};
+
+// KOPERS.NAAM with that coding for as long as this lives.
+class MetCodering {
+public:
+    MetCodering() { zetKolomcodering(QStringLiteral("KOPERS"), QStringLiteral("NAAM"), &m_codering); }
+    ~MetCodering() { zetKolomcodering(QStringLiteral("KOPERS"), QStringLiteral("NAAM"), nullptr); }
+    MetCodering(const MetCodering &) = delete;
+    MetCodering &operator=(const MetCodering &) = delete;
+
+private:
+    WeigertOnbewaarbaar m_codering;
+};
+
+// The server, when the case has one, is there before the database it serves.
+struct Thuis {
+    explicit Thuis(bool opServer)
+        : server(opServer ? std::make_unique<testsupport::FirebirdServer>(QStringLiteral("afgebroken5")) : nullptr)
+    {
+    }
+    std::unique_ptr<testsupport::FirebirdServer> server;
+};
+
+class AfgebrokenSchrijven : private Thuis, public TransactionsTest, public ::testing::WithParamInterface<AfgebrokenGeval> {
+protected:
+    AfgebrokenSchrijven()
+        : Thuis(GetParam().opServer)
+        , TransactionsTest(server.get())
+    {
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Schrijven, AfgebrokenSchrijven,
+    ::testing::Values(AfgebrokenGeval{"OpbouwenOpBestand", Afgebroken::Opbouwen, false},
+                      AfgebrokenGeval{"UitvoerenOpBestand", Afgebroken::Uitvoeren, false},
+                      AfgebrokenGeval{"VastleggenOpBestand", Afgebroken::Vastleggen, false},
+                      AfgebrokenGeval{"OpbouwenOpServer", Afgebroken::Opbouwen, true},
+                      AfgebrokenGeval{"UitvoerenOpServer", Afgebroken::Uitvoeren, true},
+                      AfgebrokenGeval{"VastleggenOpServer", Afgebroken::Vastleggen, true}),
+    [](const ::testing::TestParamInfo<AfgebrokenGeval> &info) { return std::string(info.param.naam); });
+
+TEST_P(AfgebrokenSchrijven, TheTransactionEndsAndTheConnectionReadsAndSavesAfresh)
+{
+    const AfgebrokenGeval &geval = GetParam();
+    if (geval.waar == Afgebroken::Vastleggen)
+        weigerGeweigerd(fixture);
+    testsupport::AndereVerbinding ander(fixture.databaseName(), fixture.login());
+    QString naam = QStringLiteral("Onbewaarbaar");
+    if (geval.waar == Afgebroken::Uitvoeren) {
+        naam = QStringLiteral("Mijn naam");
+        ander.HoudVast(wijzigEersteKoper);
+    } else if (geval.waar == Afgebroken::Vastleggen) {
+        naam = QStringLiteral("Geweigerd");
+    }
+    // A change of another row first, so that the broken-off write holds one.
+    kopers.last();
+    kopers.edit();
+    kopers.fieldByName(QStringLiteral("NAAM")).setAsString(QStringLiteral("Eerder"));
+    kopers.post();
+    hernoemEersteKoper(naam);
+
+    QString reden;
+    {
+        const MetCodering codering;
+        try {
+            if (kopers.applyUpdates(0) > 0)
+                reden = kopers.lastApplyError();
+        } catch (const std::exception &fout) {
+            reden = QString::fromUtf8(fout.what());
+        }
+    }
+    EXPECT_FALSE(reden.isEmpty());
+    EXPECT_FALSE(Transactions::inTransaction(fixture.name()));
+    EXPECT_EQ(eersteNaam(), QStringList{QStringLiteral("Bloemen BV")});
+    EXPECT_EQ(fixture.rows(QStringLiteral("select NAAM from KOPERS where NUMMER = 5")), QStringList{QStringLiteral("anemoon")});
+    ander.HoudVrij();
+    EXPECT_EQ(ander.SchrijfZonderWachten(QStringLiteral("update KOPERS set NAAM = 'Vrij' where NUMMER = 5")), QString());
+
+    ander.Schrijf(QStringLiteral("update KOPERS set NAAM = 'Elders' where NUMMER = 2"));
+    EXPECT_EQ(fixture.rows(QStringLiteral("select NAAM from KOPERS where NUMMER = 2")), QStringList{QStringLiteral("Elders")});
+    kopers.cancelUpdates();
+    hernoemEersteKoper(QStringLiteral("Tulp"));
+    EXPECT_EQ(kopers.applyUpdates(0), 0) << kopers.lastApplyError().toStdString();
+    EXPECT_EQ(eersteNaam(), QStringList{QStringLiteral("Tulp")});
+    EXPECT_FALSE(Transactions::inTransaction(fixture.name()));
 }
 
 // A connection lost before the commit (here the database ends the

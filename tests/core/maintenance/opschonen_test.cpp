@@ -6,14 +6,23 @@
 #include "platform/actions/wijzigingen.h"
 #include "platform/actions/dialogs.h"
 #include "core/database/dmalg.h"
+#include "platform/database/firebird.h"
+#include "tests/support/database/testdatabase.h"
 #include "tests/support/database/testdm.h"
+#include "tests/support/kindproces.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <optional>
+#include <stdexcept>
 
 using namespace core;
 
@@ -167,6 +176,157 @@ TEST(Opschonen, AFailedStatementIsToldAsAnError)
               QStringList{QStringLiteral("De gegevens zijn niet volledig opgeschoond: 1 opdracht(en) mislukt. "
                                          "De redenen staan in het logboek van dit venster.")});
     EXPECT_FALSE(fx.dialogs.texts().contains(QStringLiteral("De gegevens zijn opgeschoond")));
+    // The refused note stays whole, with its lot, trolley and letter.
+    for (const char *sql : {"select EAB from EAB_PARTIJEN where NUMMER = 101", "select EAB from KARREN where NUMMER = 201",
+                            "select EAB from BRIEVEN where NUMMER = 301"})
+        EXPECT_EQ(fx.kolom(QString::fromLatin1(sql)), QStringList{QStringLiteral("1")}) << sql;
+}
+
+namespace {
+
+const char *const kOpschonenOmgeving = "TULVERMARK_KIND_OPSCHONEN";
+constexpr int kOudeRecords = 600;
+
+// Old notes 1000.. (delivered in 2024), each with a lot (its picture, sort
+// code and letter link), a trolley, a letter, the link between them and a
+// sample photo, and old orders 1000.. (2024), each with a line, an original
+// line and a feature; note 1 and order 1 are new (2026).
+void vulVeel(testsupport::TestDM &fx)
+{
+    const QString blok = QStringLiteral(
+        "execute block as declare n integer = 999; declare datum date; begin "
+        "while (n < %1) do begin "
+        "  datum = iif(n = 999, '2026-03-01', '2024-03-01'); "
+        "  insert into EAB (NUMMER, AANVOERDATUM) values (iif(:n = 999, 1, :n), :datum); "
+        "  insert into EAB_PARTIJEN (NUMMER, EAB) values (:n, iif(:n = 999, 1, :n)); "
+        "  insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER) values (:n, 1); "
+        "  insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER) values (:n, 1); "
+        "  insert into EAB_PARTIJ_BRIEF (PARTIJ, BRIEF) values (:n, :n); "
+        "  insert into KARREN (NUMMER, EAB) values (:n, iif(:n = 999, 1, :n)); "
+        "  insert into BRIEVEN (NUMMER, EAB) values (:n, iif(:n = 999, 1, :n)); "
+        "  insert into EAB_KAR_BRIEF (KAR, BRIEF) values (:n, :n); "
+        "  insert into EAB_MONSTERKAR_BEELDEN (EAB, VOLGNUMMER) values (iif(:n = 999, 1, :n), 1); "
+        "  insert into ORDERS (NUMMER, TIJDSTEMPEL) values (iif(:n = 999, 1, :n), :datum); "
+        "  insert into ORDERS_ITEMS (ORDERNUMMER, ITEM) values (iif(:n = 999, 1, :n), 1); "
+        "  insert into ORG_ORDERS_ITEMS (ORDERNUMMER, ITEM) values (iif(:n = 999, 1, :n), 1); "
+        "  insert into ORDERITEM_KENMERKEN (ORDERNUMMER, ITEM, KENMERK) values (iif(:n = 999, 1, :n), 1, 'S20'); "
+        "  n = n + 1; "
+        "end end").arg(1000 + kOudeRecords);
+    // As written: the block's :variables are no placeholders.
+    QSqlQuery q(fx.dm.sqlConn());
+    ASSERT_TRUE(q.exec(blok)) << q.lastError().text().toStdString();
+}
+
+// What is not whole: a note or order without one of its rows, a row
+// without its note or order. Empty when every record is whole.
+QStringList nietHeel(testsupport::TestDM &fx)
+{
+    const char *const controles[] = {
+        "select NUMMER from EAB E where not exists (select 1 from EAB_PARTIJEN P where P.EAB = E.NUMMER)",
+        "select NUMMER from EAB E where not exists (select 1 from KARREN K where K.EAB = E.NUMMER)",
+        "select NUMMER from EAB E where not exists (select 1 from BRIEVEN B where B.EAB = E.NUMMER)",
+        "select NUMMER from EAB E where not exists (select 1 from EAB_MONSTERKAR_BEELDEN M where M.EAB = E.NUMMER)",
+        "select NUMMER from EAB_PARTIJEN P where not exists (select 1 from EAB_PARTIJ_BEELDEN B where B.PARTIJ = P.NUMMER)",
+        "select NUMMER from EAB_PARTIJEN P where not exists (select 1 from EAB_PARTIJ_SORTEERKODEN S where S.PARTIJ = P.NUMMER)",
+        "select NUMMER from EAB_PARTIJEN P where not exists (select 1 from EAB_PARTIJ_BRIEF B where B.PARTIJ = P.NUMMER)",
+        "select NUMMER from KARREN K where not exists (select 1 from EAB_KAR_BRIEF B where B.KAR = K.NUMMER)",
+        "select NUMMER from EAB_PARTIJEN where EAB not in (select NUMMER from EAB)",
+        "select NUMMER from KARREN where EAB not in (select NUMMER from EAB)",
+        "select NUMMER from BRIEVEN where EAB not in (select NUMMER from EAB)",
+        "select EAB from EAB_MONSTERKAR_BEELDEN where EAB not in (select NUMMER from EAB)",
+        "select PARTIJ from EAB_PARTIJ_BEELDEN where PARTIJ not in (select NUMMER from EAB_PARTIJEN)",
+        "select PARTIJ from EAB_PARTIJ_SORTEERKODEN where PARTIJ not in (select NUMMER from EAB_PARTIJEN)",
+        "select PARTIJ from EAB_PARTIJ_BRIEF where BRIEF not in (select NUMMER from BRIEVEN)",
+        "select KAR from EAB_KAR_BRIEF where KAR not in (select NUMMER from KARREN) or BRIEF not in (select NUMMER from BRIEVEN)",
+        "select NUMMER from ORDERS O where not exists (select 1 from ORDERS_ITEMS I where I.ORDERNUMMER = O.NUMMER)",
+        "select NUMMER from ORDERS O where not exists (select 1 from ORG_ORDERS_ITEMS I where I.ORDERNUMMER = O.NUMMER)",
+        "select NUMMER from ORDERS O where not exists (select 1 from ORDERITEM_KENMERKEN K where K.ORDERNUMMER = O.NUMMER)",
+        "select ORDERNUMMER from ORDERS_ITEMS where ORDERNUMMER not in (select NUMMER from ORDERS)",
+        "select ORDERNUMMER from ORG_ORDERS_ITEMS where ORDERNUMMER not in (select NUMMER from ORDERS)",
+        "select ORDERNUMMER from ORDERITEM_KENMERKEN where ORDERNUMMER not in (select NUMMER from ORDERS)",
+    };
+    QStringList gevonden;
+    for (const char *sql : controles)
+        if (const QStringList rijen = fx.kolom(QString::fromLatin1(sql)); !rijen.isEmpty())
+            gevonden << QString::fromLatin1(sql) + QStringLiteral(": ") + rijen.mid(0, 5).join(u',');
+    return gevonden;
+}
+
+DataOpschonen::Keuze oudeKeuze(bool eab)
+{
+    return {eab, QDate(2025, 1, 1), !eab, QDate(2025, 1, 1)};
+}
+
+} // namespace
+
+// The child of the test below: cleans up the old notes ("eab") or orders
+// ("orders") of a database of its own until it is killed.
+TEST(OpschonenKind, CleansUpUntilKilled)
+{
+    const QString soort = qEnvironmentVariable(kOpschonenOmgeving);
+    if (soort.isEmpty())
+        GTEST_SKIP() << "alleen als kindproces van de afbreektest";
+    testsupport::TestDM fx;
+    vulVeel(fx);
+    testsupport::MeldDatabase(fx.db.path());
+    std::printf("GEVULD\n");
+    std::fflush(stdout);
+    DataOpschonen opschonen(fx.dm);
+    fx.dialogs.answerYes();
+    opschonen.Opschonen(oudeKeuze(soort == QLatin1String("eab")), fx.dialogs);
+    std::printf("KLAAR\n");
+    std::fflush(stdout);
+}
+
+// A clean-up killed halfway leaves every note with its lots, trolleys,
+// letters and sort codes, and every order with its lines, or none of it; the
+// next clean-up finishes the work and tells it done.
+TEST(Opschonen, AKillHalfwayLeavesEveryNoteAndOrderWhole)
+{
+    struct Geval {
+        const char *soort;
+        const char *tabel;
+    };
+    for (const Geval &g : {Geval{"eab", "EAB"}, Geval{"orders", "ORDERS"}}) {
+        SCOPED_TRACE(g.soort);
+        QProcessEnvironment omgeving;
+        omgeving.insert(QString::fromLatin1(kOpschonenOmgeving), QString::fromLatin1(g.soort));
+        testsupport::Kindproces kind(QStringLiteral("OpschonenKind.*"), omgeving);
+        const QString tellen = QStringLiteral("select count(*) from %1").arg(QLatin1String(g.tabel));
+        {
+            const QString kijker = QStringLiteral("kijker-") + QString::fromLatin1(g.soort);
+            std::optional<QSqlDatabase> db;
+            ASSERT_TRUE(kind.doodZodra([&] {
+                if (!kind.uitvoer().contains(QStringLiteral("GEVULD\n")))
+                    return false;
+                if (!db) {
+                    db = platform::addConnection(kijker, kind.database(), {});
+                    if (!db->open())
+                        throw std::runtime_error(db->lastError().text().toStdString());
+                }
+                QSqlQuery q(*db);
+                return q.exec(tellen) && q.next() && q.value(0).toInt() <= kOudeRecords / 2;
+            })) << kind.uitvoer().toStdString();
+            db.reset();
+            QSqlDatabase::removeDatabase(kijker);
+        }
+        EXPECT_FALSE(kind.uitvoer().contains(QStringLiteral("KLAAR"))) << kind.uitvoer().toStdString();
+
+        testsupport::TestDatabase overgebleven(kind.database());
+        testsupport::TestDM fx(overgebleven);
+        EXPECT_EQ(nietHeel(fx), QStringList{});
+        // Killed halfway: old ones went, old ones stayed.
+        const int over = fx.dm.Get_IntValue(tellen);
+        EXPECT_LT(over, kOudeRecords + 1);
+        EXPECT_GT(over, 1);
+
+        DataOpschonen opschonen(fx.dm);
+        fx.dialogs.answerYes();
+        EXPECT_TRUE(opschonen.Opschonen(oudeKeuze(QLatin1String(g.soort) == QLatin1String("eab")), fx.dialogs));
+        EXPECT_EQ(fx.dialogs.texts().value(1), QStringLiteral("De gegevens zijn opgeschoond"));
+        EXPECT_EQ(nietHeel(fx), QStringList{});
+        EXPECT_EQ(fx.kolom(QStringLiteral("select NUMMER from %1").arg(QLatin1String(g.tabel))), QStringList{QStringLiteral("1")});
+    }
 }
 
 TEST(OpschonenVenster, StartsAtTheOldestRowsAndCountsPerChoice)

@@ -1,9 +1,13 @@
 // Writing a note's trolleys, letters and links on a real database.
 #include "deliverynotes/trolleys/karrenbewaren.h"
 #include "platform/actions/abort.h"
+#include "platform/database/transactions.h"
 #include "tests/deliverynotes/printing/brieffixture.h"
+#include "tests/support/database/andereverbinding.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace deliverynotes;
 
@@ -12,9 +16,9 @@ namespace {
 struct KarrenFixture : BriefFixture {
     // Note 1 as printed before: trolley 10 with letter 20 (4711, printed on
     // 1 March) holding lots 30 and 31.
-    KarrenFixture()
+    explicit KarrenFixture(int veilingnummer = 2)
     {
-        klokNota(1, 2);
+        klokNota(1, veilingnummer);
         kar(10, 1, 1);
         brief(20, 1, 10, QStringLiteral("4711"));
         sql(QStringLiteral("update BRIEVEN set AFGEDRUKT = 'J', AFDRUKDATUM = '2026-03-01 10:00:00' where NUMMER = 20"));
@@ -91,4 +95,52 @@ TEST(KarrenEnBrievenBewaren, AFailureLeavesTheStoredRowsAsTheyWere)
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from KARREN where EAB = 1 and NUMMER = 10")), 1);
     EXPECT_EQ(f.brieven(), QStringLiteral("4711:1:J:2026-03-01 10:00:00.0000"));
     EXPECT_EQ(f.partijLinks(), QStringLiteral("30>4711 31>4711"));
+}
+
+// What taking the letters' codes finds on an Aalsmeer A4 note (a counter
+// that would go back round, a number an earlier note used, a code without
+// digits) is told once the trolley save has ended: while the box is open no
+// write transaction holds the note, its letters or the settings row, and
+// another workstation writes them without waiting.
+TEST(KarrenEnBrievenBewaren, WhatTheLetterCodesTellComesAfterTheTransaction)
+{
+    struct Geval {
+        const char *code; // the letter's code, on which the counter stands
+        QString melding;
+    };
+    const Geval gevallen[] = {
+        {"99999", QStringLiteral("VBA A4 Briefnummers kunnen alleen opgehoogd worden. Controleer het Briefnummer (!)")},
+        {"00041", QStringLiteral("LET OP! Dit VBA A4 BRIEFNUMMER (42) is al eerder gebruikt")},
+        {"0010A", QStringLiteral("Oude VBA barcode is geen cijfer (!) ")},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.code);
+        KarrenFixture f(1);
+        f.alginst(QStringLiteral("VBA_A4"), QStringLiteral("J"));
+        f.alginst(QStringLiteral("LAATSTEBA3"), QString::fromLatin1(g.code));
+        // An earlier Aalsmeer note printed letters 40 to 45.
+        f.nota(9, QStringLiteral("VEILING, BERICHT, EERSTE_BARCODE, LAATSTE_BARCODE, AANGEMAAKT"),
+               QStringLiteral("1, 'UNB+', '00040', '00045', '01.03.2024 10:00:00'"));
+        f.eab.OpenEAB(1);
+        f.fx.dialogs.clear();
+        const testsupport::AndereVerbinding ander(f.fx.dm.sqlConn().databaseName());
+        QStringList binnen, geweigerd;
+        f.fx.dialogs.whileOpen = [&] {
+            if (platform::Transactions::inTransaction(f.fx.dm.verbinding()))
+                binnen << f.fx.dialogs.questions().back().text;
+            for (const char *sql : {"update EAB set KOPER_NAAM = KOPER_NAAM where NUMMER = 1", "update BRIEVEN set AFGEDRUKT = AFGEDRUKT where EAB = 1",
+                                    "update ALGINST set LAATSTEBA3 = LAATSTEBA3"})
+                if (const QString reden = ander.SchrijfZonderWachten(QString::fromLatin1(sql)); !reden.isEmpty())
+                    geweigerd << QString::fromLatin1(sql) + QStringLiteral(": ") + reden;
+        };
+        KarrenEnBrievenBewaren(f.fx.dialogs, f.fx.dm, f.eab, 1, {kolom(u'E', g.code, 12)}, {{30, g.code, true}, {31, g.code, true}}, {}, true);
+        f.fx.dialogs.whileOpen = nullptr;
+        EXPECT_TRUE(binnen.isEmpty()) << binnen.join(u'|').toStdString();
+        EXPECT_TRUE(geweigerd.isEmpty()) << geweigerd.join(u'|').toStdString();
+        const QStringList gezegd = f.fx.dialogs.texts();
+        EXPECT_EQ(std::count_if(gezegd.begin(), gezegd.end(), [&](const QString &t) { return t.startsWith(g.melding); }), 1)
+            << gezegd.join(u'|').toStdString();
+        // The trolley and its letter are stored.
+        EXPECT_EQ(f.tekst(QStringLiteral("select list(BARCODE, ' ') from BRIEVEN where EAB = 1")), QString::fromLatin1(g.code));
+    }
 }

@@ -15,10 +15,10 @@
 
 namespace testsupport {
 
-AndereVerbinding::AndereVerbinding(const QString &database)
+AndereVerbinding::AndereVerbinding(const QString &database, const platform::DatabaseLogin &login)
     : m_naam(QStringLiteral("ander-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
-    QSqlDatabase db = platform::addConnection(m_naam, database, {});
+    QSqlDatabase db = platform::addConnection(m_naam, database, login);
     if (!db.open())
         throw std::runtime_error(db.lastError().text().toStdString());
 }

@@ -4,6 +4,8 @@
 // holds in an open transaction shows as refused at once instead of as a hang;
 // it holds rows itself, commits its own writes, and ends another attachment
 // as a server restart does.
+#include "platform/database/firebird.h"
+
 #include <QString>
 
 namespace testsupport {
@@ -11,7 +13,7 @@ namespace testsupport {
 class AndereVerbinding {
 public:
     // Opens a connection of its own on the database file `database`.
-    explicit AndereVerbinding(const QString &database);
+    explicit AndereVerbinding(const QString &database, const platform::DatabaseLogin &login = {});
     ~AndereVerbinding();
     AndereVerbinding(const AndereVerbinding &) = delete;
     AndereVerbinding &operator=(const AndereVerbinding &) = delete;

@@ -26,6 +26,7 @@ public:
     // "localhost/<port>:<pad>": the server's name for any file of this machine.
     QString naamVan(const QString &pad) const;
     int port() const { return m_port; }
+    const QString &wachtwoord() const { return m_wachtwoord; }
 
 private:
     QTemporaryDir m_root;
