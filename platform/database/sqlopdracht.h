@@ -63,10 +63,11 @@ public:
 
 // Another transaction changed the row this statement writes and committed
 // after this statement's transaction began (an update conflict, without the
-// long wait of GegevensBezet). Its reason is the database's own, as SqlFout's.
+// long wait of GegevensBezet). Told in the grower's words; the engine's own
+// text is the detail.
 class GelijktijdigGewijzigd : public SqlFout {
 public:
-    using SqlFout::SqlFout;
+    explicit GelijktijdigGewijzigd(const QString &detail);
 };
 
 // The rows of a SELECT that ran, read one at a time. A row the database

@@ -309,7 +309,7 @@ TEST_P(VasteRij, AWriteOnAHeldRowEndsWithTheBusyMessage)
 // Two workstations make the same write by themselves at the same moment (a
 // start-up that fills in what is missing): the other's commits while this
 // one's statement already has its transaction. As an ordinary statement this
-// one is refused with the engine's update conflict; as the program's own
+// one is refused, told as another workstation's change; as the program's own
 // write it goes on without a word and finds nothing left to write. Inside a
 // transaction of the caller it is refused still: that transaction's snapshot
 // cannot see the other's write, and its work is not run again.
@@ -346,7 +346,10 @@ TEST_F(TransactionsTest, TheProgramsOwnWriteMeetingTheSameWriteOfAnotherGoesOnWi
             EXPECT_EQ(geschreven, 0);
         } else {
             ASSERT_EQ(dialogs.texts().size(), 1);
-            EXPECT_TRUE(dialogs.texts().first().contains(QLatin1String("update conflicts with concurrent update"))) << dialogs.texts().first().toStdString();
+            // In the grower's words: another workstation, and what to do.
+            EXPECT_TRUE(dialogs.texts().first().startsWith(QStringLiteral("Een andere werkplek heeft deze gegevens intussen gewijzigd. ")))
+                << dialogs.texts().first().toStdString();
+            EXPECT_FALSE(dialogs.texts().first().contains(QLatin1String("concurrent"))) << dialogs.texts().first().toStdString();
         }
         EXPECT_FALSE(Transactions::inTransaction(fixture.name()));
         EXPECT_EQ(eersteNaam(), QStringList{QStringLiteral("Zelfde")});
