@@ -80,6 +80,14 @@ bool runGuarded(const std::function<bool()> &dispatch, const Aanleiding aanleidi
             gemeldeStoring = e.storing();
         dialogs().warning(e.reden());
         return false;
+    } catch (const GelijktijdigGewijzigd &e) {
+        // Another workstation changed the row after this write began: told
+        // in the grower's words with what to do; the engine's text goes to the log.
+        rollBackOpenedSince(openBefore);
+        Log::warning(LogChannel::General, QStringLiteral("Gelijktijdig gewijzigd: ") + e.reden());
+        dialogs().warning(QStringLiteral("Een andere werkplek heeft deze gegevens intussen gewijzigd. Wat u net deed is niet bewaard: "
+                                         "lees de gegevens opnieuw in en doe het nog een keer."));
+        return false;
     } catch (const SqlFout &e) {
         if (!e.detail().isEmpty()) {
             // Already in the grower's words (a row another workstation

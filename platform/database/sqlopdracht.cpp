@@ -47,13 +47,6 @@ GegevensBezet::GegevensBezet(const QString &detail)
 {
 }
 
-GelijktijdigGewijzigd::GelijktijdigGewijzigd(const QString &detail)
-    : SqlFout(QStringLiteral("Een andere werkplek heeft deze gegevens intussen gewijzigd. Wat u net deed is niet bewaard: "
-                             "lees de gegevens opnieuw in en doe het nog een keer."),
-              detail)
-{
-}
-
 bool SqlRijen::next()
 {
     if (m_query.next())

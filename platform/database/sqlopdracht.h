@@ -63,11 +63,10 @@ public:
 
 // Another transaction changed the row this statement writes and committed
 // after this statement's transaction began (an update conflict, without the
-// long wait of GegevensBezet). Told in the grower's words; the engine's own
-// text is the detail.
+// long wait of GegevensBezet). Its reason is the database's own, as SqlFout's.
 class GelijktijdigGewijzigd : public SqlFout {
 public:
-    explicit GelijktijdigGewijzigd(const QString &detail);
+    using SqlFout::SqlFout;
 };
 
 // The rows of a SELECT that ran, read one at a time. A row the database
