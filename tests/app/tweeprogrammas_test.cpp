@@ -250,7 +250,9 @@ QStringList sorteerkodeVenster(app::Programma &p, const Waarden &invoer, const W
             };
             verslag << bewaren();
             for (const auto &[veld, w] : scherm)
-                verslag << QStringLiteral("SCHERM %1=%2").arg(QString::fromLatin1(veld), waarde->currentText().trimmed());
+                // The value's code, as the list shows it after its text: "80 cm (080)".
+                verslag << QStringLiteral("SCHERM %1=%2").arg(QString::fromLatin1(veld), waarde->isEditable() ? waarde->currentText().trimmed()
+                                                                                                             : waarde->currentData().toString());
             if (verslag.front() != QLatin1String("bewaard") && geweigerd) {
                 geweigerd(verslag);
                 const QString opnieuw = bewaren(); // asked again: "Ja", read again
