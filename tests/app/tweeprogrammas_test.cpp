@@ -359,7 +359,7 @@ const std::vector<Geval> &gevallen()
          {{"NAAM", QStringLiteral("Kweker A")}},
          {{"NAAM", QStringLiteral("Kweker B")}, {"PLAATS", QStringLiteral("Rijnsburg")}},
          "Het record NAW (NUMMER 1) is intussen door een ander gewijzigd"},
-        {"opstelblok", {QStringLiteral("insert into OPSTELBLOK (NUMMER, OPSTELBLOK, VOLGLETTER, PRODUKTEN) values (1, 12, 'A', 'Rozen')")},
+        {"opstelblok", {QStringLiteral("insert into OPSTELBLOK (NUMMER, OPSTELBLOK, VOLGLETTER, PRODUKTEN, VESTIGING) values (1, 12, 'A', 'Rozen', 4)")},
          "OPSTELBLOK", "NUMMER = 1",
          viaDataset([](app::Programma &p) -> platform::Dataset & { return opRij(*p.dm->cdsOpstelblok, "NUMMER", 1); }),
          {{"PRODUKTEN", QStringLiteral("Rozen A")}},
