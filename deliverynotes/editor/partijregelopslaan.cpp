@@ -44,6 +44,7 @@ QList<masterdata::SorteerkodeInvoer> sorteerkodenVanPartij(const QSqlDatabase &d
         invoer.waarde = waarde.trimmed();
         // Nothing counts as loaded: a filled position replaces the product's
         // row, an empty one leaves it alone.
+        invoer.vervangt = true;
         if (!invoer.kode.isEmpty()) {
             const QString tekst = vbn.producten().GetKenmerktypeOmschrijving(invoer.kode);
             invoer.omschrijving = tekst.isEmpty() ? invoer.kode : tekst;

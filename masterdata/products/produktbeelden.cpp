@@ -4,6 +4,7 @@
 #include "core/database/fotocodes.h"
 #include "platform/database/transactions.h"
 #include "platform/database/sqlopdracht.h"
+#include "platform/dataset/gewijzigdelders.h"
 #include "platform/dataset/dataset.h"
 
 namespace masterdata {
@@ -52,8 +53,11 @@ BeeldKoppeling BeeldVervangen(core::TDM &dm, int product, int beeld, int volgnr,
     if (dm.beeldbankopslag().BeeldGekoppeldAanProduct(nieuwBeeld, product))
         return BeeldKoppeling::AlGekoppeld;
     platform::TransactionScope transactie(dm.verbinding());
-    platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("update PRODUCT_BEELDEN set BEELD = ? where PRODUCT = ? and BEELD = ? and VOLGNR = ?"))
-        .voerUit({nieuwBeeld, product, beeld, volgnr});
+    if (platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("update PRODUCT_BEELDEN set BEELD = ? where PRODUCT = ? and BEELD = ? and VOLGNR = ?"))
+            .voerUit({nieuwBeeld, product, beeld, volgnr})
+        == 0)
+        platform::weigerRijGewijzigdElders(dm.sqlConn(), QStringLiteral("PRODUCT_BEELDEN"), {{QStringLiteral("PRODUCT"), product}, {QStringLiteral("VOLGNR"), volgnr}},
+                                           {{QStringLiteral("BEELD"), beeld, nieuwBeeld}}, false);
     if (!dm.producten().FotocodesBijwerken(product))
         return BeeldKoppeling::PastNiet;
     platform::Vastleggen(transactie);
@@ -90,8 +94,12 @@ int BeeldVerplaatsen(core::TDM &dm, int product, int beeld, int richting)
 
 void BeeldStandaardZetten(core::TDM &dm, int product, int beeld, bool standaard)
 {
-    platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("update PRODUCT_BEELDEN set STANDAARD = ? where PRODUCT = ? and BEELD = ?"))
-        .voerUit({standaard ? QStringLiteral("J") : QStringLiteral("N"), product, beeld});
+    const QString waarde = standaard ? QStringLiteral("J") : QStringLiteral("N");
+    if (platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("update PRODUCT_BEELDEN set STANDAARD = ? where PRODUCT = ? and BEELD = ?"))
+            .voerUit({waarde, product, beeld})
+        == 0)
+        platform::weigerRijGewijzigdElders(dm.sqlConn(), QStringLiteral("PRODUCT_BEELDEN"), {{QStringLiteral("PRODUCT"), product}, {QStringLiteral("BEELD"), beeld}},
+                                           {{QStringLiteral("STANDAARD"), standaard ? QStringLiteral("N") : QStringLiteral("J"), waarde}}, false);
 }
 
 std::optional<int> VerdwenenBeeld(const platform::Dataset &koppelingen, int rij)

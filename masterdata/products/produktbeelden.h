@@ -24,7 +24,9 @@ enum class BeeldKoppeling {
 
 // Links picture `beeld` to the product at the end, as a default picture.
 BeeldKoppeling BeeldToevoegen(core::TDM &dm, int product, int beeld);
-// The link at place `volgnr` takes picture `nieuwBeeld` instead of `beeld`.
+// The link at place `volgnr` takes picture `nieuwBeeld` instead of `beeld`;
+// a link another workstation changed or removed since is refused
+// (platform::RijGewijzigdElders).
 BeeldKoppeling BeeldVervangen(core::TDM &dm, int product, int beeld, int volgnr, int nieuwBeeld);
 // Removes the link and numbers the others 1..n in their order.
 void BeeldVerwijderen(core::TDM &dm, int product, int beeld);
@@ -33,7 +35,8 @@ void BeeldVerwijderen(core::TDM &dm, int product, int beeld);
 // Returns the picture's place afterwards.
 int BeeldVerplaatsen(core::TDM &dm, int product, int beeld, int richting);
 
-// Whether the linked picture is added by default to a new delivery note.
+// Whether the linked picture is added by default to a new delivery note; a
+// link another workstation removed since is refused (platform::RijGewijzigdElders).
 void BeeldStandaardZetten(core::TDM &dm, int product, int beeld, bool standaard);
 
 // The pictures of the product's links in place order.

@@ -4,6 +4,7 @@
 #include "masterdata/codelists/dmvbn.h"
 #include "platform/database/transactions.h"
 #include "platform/dataset/dataset.h"
+#include "platform/dataset/gewijzigdelders.h"
 #include "platform/database/sqlopdracht.h"
 
 namespace masterdata {
@@ -27,6 +28,88 @@ void opgeslagenRijen(Sorteerkoderijen &rijen, const std::vector<QSqlRecord> &opg
         rij.leeg = false;
     }
 }
+
+// A table of sort codes by position: a product's, or a lot's further ones.
+struct Sorteerkodetabel {
+    QString tabel;
+    QString eigenaar;     // the product or lot the rows belong to
+    QString positie;
+    QString kode;
+    QString omschrijving; // empty where the table keeps none
+};
+
+const Sorteerkodetabel kProduktkoden{QStringLiteral("EAB_PRODUKT_SORTEERKODE"), QStringLiteral("PRODUKT"), QStringLiteral("BRIEFPOS"),
+                                     QStringLiteral("SORTEERKOD"), QStringLiteral("OMSCHRIJVI")};
+const Sorteerkodetabel kPartijkoden{QStringLiteral("EAB_PARTIJ_SORTEERKODEN"), QStringLiteral("PARTIJ"), QStringLiteral("VOLGNUMMER"),
+                                    QStringLiteral("SORTEERKODE"), {}};
+
+// Writes a position only over the type and value the grower read there:
+// when another workstation changed, filled or cleared it since, the write
+// is refused with what is stored now, never written over. Made inside the
+// write's transaction, so that its statements run in it.
+class PositieSchrijver {
+public:
+    PositieSchrijver(const QSqlDatabase &db, const Sorteerkodetabel &t)
+        : m_db(db)
+        , m_t(t)
+        , m_verwijderGelezen(m_db, QStringLiteral("delete from %1 where %2 = ? and %3 = ? and %4").arg(t.tabel, t.eigenaar, t.positie, zoalsGelezen()))
+        , m_verwijder(m_db, QStringLiteral("delete from %1 where %2 = ? and %3 = ?").arg(t.tabel, t.eigenaar, t.positie))
+        , m_waardeZetten(m_db, QStringLiteral("update %1 set WAARDE = ? where %2 = ? and %3 = ? and %4").arg(t.tabel, t.eigenaar, t.positie, zoalsGelezen()))
+        , m_invoegen(m_db, QStringLiteral("insert into %1 (%2, %3, %4, WAARDE, REGULATION_TYPE_ID%5) "
+                                          "select cast(? as integer), cast(? as integer), cast(? as varchar(50)), cast(? as varchar(50)), "
+                                          "cast(? as integer)%6 from RDB$DATABASE where not exists (select 1 from %1 where %2 = ? and %3 = ?)")
+                                .arg(t.tabel, t.eigenaar, t.positie, t.kode, t.omschrijving.isEmpty() ? QString() : QStringLiteral(", ") + t.omschrijving,
+                                     t.omschrijving.isEmpty() ? QString() : QStringLiteral(", cast(? as varchar(50))")))
+    {
+    }
+
+    void schrijf(int eigenaar, const SorteerkodeInvoer &rij)
+    {
+        const QString gelezenKode = rij.geladenKode.trimmed();
+        const QString gelezenWaarde = rij.geladenWaarde.trimmed();
+        const bool gelezenLeeg = gelezenKode.isEmpty() || rij.vervangt;
+        const QVariantList gelezen{gelezenKode, gelezenWaarde};
+        const auto geweigerd = [&](int rijen) {
+            if (rijen == 0)
+                platform::weigerRijGewijzigdElders(m_db, m_t.tabel, {{m_t.eigenaar, eigenaar}, {m_t.positie, rij.positie}},
+                                                   {{m_t.kode, gelezenKode, rij.kode}, {QStringLiteral("WAARDE"), gelezenWaarde, rij.waarde}},
+                                                   rij.kode.isEmpty());
+        };
+        if (rij.kode.isEmpty()) {
+            if (!gelezenLeeg)
+                geweigerd(m_verwijderGelezen.voerUit(QVariantList{eigenaar, rij.positie} + gelezen));
+            return;
+        }
+        if (!gelezenLeeg && rij.kode.compare(gelezenKode, Qt::CaseInsensitive) == 0) {
+            // Only the value changed: the row keeps its type and description,
+            // also when the lists do not know the type.
+            geweigerd(m_waardeZetten.voerUit(QVariantList{waardeOfNull(rij.waarde), eigenaar, rij.positie} + gelezen));
+            return;
+        }
+        if (rij.vervangt)
+            m_verwijder.voerUit({eigenaar, rij.positie});
+        else if (!gelezenLeeg)
+            geweigerd(m_verwijderGelezen.voerUit(QVariantList{eigenaar, rij.positie} + gelezen));
+        QVariantList waarden{eigenaar, rij.positie, rij.kode.toUpper(), waardeOfNull(rij.waarde), rij.voorschrift};
+        if (!m_t.omschrijving.isEmpty())
+            waarden << platform::tekstOfNull(rij.omschrijving.left(50));
+        geweigerd(m_invoegen.voerUit(waarden + QVariantList{eigenaar, rij.positie}));
+    }
+
+private:
+    // The type and value as read; a blank value is stored as NULL.
+    QString zoalsGelezen() const
+    {
+        return QStringLiteral("upper(trim(%1)) = upper(?) and coalesce(trim(WAARDE), '') = ?").arg(m_t.kode);
+    }
+
+    QSqlDatabase m_db;
+    const Sorteerkodetabel &m_t;
+    platform::SqlOpdracht m_verwijderGelezen;
+    platform::SqlOpdracht m_verwijder;
+    platform::SqlOpdracht m_waardeZetten;
+    platform::SqlOpdracht m_invoegen;
+};
 
 } // namespace
 
@@ -86,27 +169,11 @@ bool ProduktSorteerkodenBewaren(core::TDM &dm, int produkt, const QList<Sorteerk
 {
     bool gewijzigd = false;
     platform::TransactionScope transactie(dm.verbinding());
-    // Prepared inside the transaction, so that they run in it.
-    platform::SqlOpdracht verwijder(dm.sqlConn(), QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE where PRODUKT = ? and BRIEFPOS = ?"));
-    platform::SqlOpdracht waardeZetten(dm.sqlConn(),
-                                       QStringLiteral("update EAB_PRODUKT_SORTEERKODE set WAARDE = ? where PRODUKT = ? and BRIEFPOS = ?"));
-    platform::SqlOpdracht invoegen(dm.sqlConn(), QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE "
-                                                                "(PRODUKT, SORTEERKOD, OMSCHRIJVI, WAARDE, BRIEFPOS, REGULATION_TYPE_ID) "
-                                                                "values (?, ?, ?, ?, ?, ?)"));
+    PositieSchrijver schrijver(dm.sqlConn(), kProduktkoden);
     for (const SorteerkodeInvoer &rij : rijen) {
         if (!rij.gewijzigd())
             continue;
-        if (rij.kode.isEmpty()) {
-            verwijder.voerUit({produkt, rij.positie});
-        } else if (rij.kode.compare(rij.geladenKode, Qt::CaseInsensitive) == 0) {
-            // Only the value changed: the row keeps its type and description,
-            // also when the lists do not know the type.
-            waardeZetten.voerUit({waardeOfNull(rij.waarde), produkt, rij.positie});
-        } else {
-            verwijder.voerUit({produkt, rij.positie});
-            invoegen.voerUit({produkt, rij.kode.toUpper(), platform::tekstOfNull(rij.omschrijving.left(50)), waardeOfNull(rij.waarde),
-                              rij.positie, rij.voorschrift});
-        }
+        schrijver.schrijf(produkt, rij);
         gewijzigd = true;
     }
     if (!gewijzigd)
@@ -122,11 +189,7 @@ bool PartijSorteerkodenBewaren(core::TDM &dm, platform::Dataset &partij, int par
 {
     bool gewijzigd = false;
     platform::TransactionScope transactie(dm.verbinding());
-    // Prepared inside the transaction, so that they run in it.
-    platform::SqlOpdracht verwijder(dm.sqlConn(), QStringLiteral("delete from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? and VOLGNUMMER = ?"));
-    platform::SqlOpdracht bewaren(dm.sqlConn(), QStringLiteral("update or insert into EAB_PARTIJ_SORTEERKODEN "
-                                                               "(PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE, REGULATION_TYPE_ID) "
-                                                               "values (?, ?, ?, ?, ?) matching (PARTIJ, VOLGNUMMER)"));
+    PositieSchrijver schrijver(dm.sqlConn(), kPartijkoden);
     for (const SorteerkodeInvoer &rij : rijen) {
         if (!rij.gewijzigd())
             continue;
@@ -144,10 +207,7 @@ bool PartijSorteerkodenBewaren(core::TDM &dm, platform::Dataset &partij, int par
             }
             continue;
         }
-        if (rij.kode.isEmpty())
-            verwijder.voerUit({partijNummer, rij.positie});
-        else
-            bewaren.voerUit({partijNummer, rij.positie, rij.kode.toUpper(), waardeOfNull(rij.waarde), rij.voorschrift});
+        schrijver.schrijf(partijNummer, rij);
         gewijzigd = true;
     }
     platform::Vastleggen(transactie);

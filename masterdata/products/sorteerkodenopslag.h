@@ -49,6 +49,7 @@ struct SorteerkodeInvoer {
     int voorschrift = 0;
     QString geladenKode;   // what the position held when it was loaded
     QString geladenWaarde;
+    bool vervangt = false; // replaces whatever the position holds now
     bool gewijzigd() const
     {
         return kode.trimmed().compare(geladenKode.trimmed(), Qt::CaseInsensitive) != 0 || waarde.trimmed() != geladenWaarde.trimmed();
@@ -58,15 +59,18 @@ struct SorteerkodeInvoer {
 // Writes the rows the grower changed, nothing else: a new type replaces the
 // position's row, a changed value of the same type is updated in place (also
 // for a type the code lists do not know), a cleared position loses its row.
-// When anything was written the other-codes summary of the product is
-// rebuilt in the same transaction. True when any row was written or deleted.
+// Each only over what the position held when it was loaded: a position
+// another workstation changed since stops the whole save, rolled back, with
+// platform::RijGewijzigdElders. When anything was written the other-codes
+// summary of the product is rebuilt in the same transaction. True when any
+// row was written or deleted.
 bool ProduktSorteerkodenBewaren(core::TDM &dm, int produkt, const QList<SorteerkodeInvoer> &rijen);
 
 // Writes a lot's changed rows: positions 1-4 into SK1-SK4 and
 // SK1_WAARDE-SK4_WAARDE of the lot row `partij` (put in edit state only for a
 // change, left for its owner to post), positions 5 and up into
-// EAB_PARTIJ_SORTEERKODEN. True when a row of that table was written or
-// deleted.
+// EAB_PARTIJ_SORTEERKODEN, over what they held when loaded as a product's
+// are. True when a row of that table was written or deleted.
 bool PartijSorteerkodenBewaren(core::TDM &dm, platform::Dataset &partij, int partijNummer,
                                const QList<SorteerkodeInvoer> &rijen);
 

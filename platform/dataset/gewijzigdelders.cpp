@@ -67,7 +67,101 @@ QString leesbaar(const QVariant &waarde)
     return tekst.size() > 80 ? tekst.left(80) + QStringLiteral("…") : tekst;
 }
 
+const QString kInvoerBlijft = QStringLiteral("\n\nUw invoer blijft staan. Lees de gegevens opnieuw in om verder te gaan.");
+
+// What happened to the row `wat` (`bekend`: found by its key), and what
+// became of the grower's write.
+QString kopregel(const QString &wat, bool bekend, bool nogOpgeslagen, const QString &wie, bool eigenVerwijdering)
+{
+    QString tekst;
+    if (!bekend)
+        tekst = wat + QStringLiteral(" is intussen door een ander gewijzigd of verwijderd.");
+    else if (!nogOpgeslagen)
+        tekst = wat + QStringLiteral(" is intussen door een ander verwijderd.");
+    else if (wie.isEmpty())
+        tekst = wat + QStringLiteral(" is intussen door een ander gewijzigd.");
+    else
+        tekst = wat + QStringLiteral(" is intussen door een ander gewijzigd (%1).").arg(wie);
+    return tekst + (eigenVerwijdering ? QStringLiteral(" Het is niet verwijderd.") : QStringLiteral(" Uw wijziging is niet opgeslagen."));
+}
+
+// A column stored now beside what the grower typed, where he changed it, or
+// beside what he read, where the other changed it; empty when neither.
+QString kolomregel(const QString &kolom, const QVariant &nu, const QVariant &gelezen, const QVariant &invoer, bool eigenVerwijdering,
+                   bool doorProgramma)
+{
+    const QString opgeslagen = leesbaar(nu);
+    const QString was = leesbaar(gelezen);
+    const QString eigen = leesbaar(invoer);
+    if (!eigenVerwijdering && eigen != was)
+        return QStringLiteral("%1: %2 (uw invoer: %3)").arg(kolom, opgeslagen, eigen);
+    if (opgeslagen != was && !doorProgramma)
+        return QStringLiteral("%1: %2 (was: %3)").arg(kolom, opgeslagen, was);
+    return {};
+}
+
+QString nuOpgeslagen(QStringList regels)
+{
+    regels.removeAll(QString());
+    return regels.isEmpty() ? QString() : QStringLiteral("\n\nNu opgeslagen:\n") + regels.join(u'\n');
+}
+
+// True when the grower chose to read the rows again.
+bool kiestOpnieuwInlezen(Dialogs &vragen, QString tekst, bool eigenVerwijdering)
+{
+    tekst += eigenVerwijdering
+                 ? QStringLiteral("\n\nJa: opnieuw inlezen (het verwijderen vervalt).\n"
+                                  "Annuleren: het record blijft uit de lijst. Opslaan kan pas na opnieuw inlezen.")
+                 : QStringLiteral("\n\nJa: opnieuw inlezen (uw wijziging vervalt).\n"
+                                  "Annuleren: uw invoer blijft staan, zodat u die kunt overnemen. Opslaan kan pas na opnieuw inlezen.");
+    return vragen.ask(tekst, Buttons::YesCancel, DialogIcon::Warning, Answer::Cancel) == Answer::Yes;
+}
+
 } // namespace
+
+RijGewijzigdElders::RijGewijzigdElders(const QString &tekst, bool verwijdering)
+    : ActieGestopt(Soort::Waarschuwing, tekst + kInvoerBlijft)
+    , m_tekst(tekst)
+    , m_verwijdering(verwijdering)
+{
+}
+
+void weigerRijGewijzigdElders(const QSqlDatabase &db, const QString &tabel, const std::vector<std::pair<QString, QVariant>> &sleutel,
+                              const std::vector<Kolominvoer> &kolommen, bool verwijdering)
+{
+    QStringList namen;
+    QStringList voorwaarden;
+    QVariantList waarden;
+    for (const auto &[kolom, waarde] : sleutel) {
+        namen.append(kolom + u' ' + leesbaar(waarde));
+        voorwaarden.append(sqltext::quotedName(kolom) + QStringLiteral(" = ?"));
+        waarden.append(waarde);
+    }
+    QStringList gevraagd;
+    for (const Kolominvoer &k : kolommen)
+        gevraagd.append(sqltext::quotedName(k.kolom));
+    const QString wat = QStringLiteral("Het record %1 (%2)").arg(tabel, namen.join(QStringLiteral(", ")));
+    Log::warning(LogChannel::Sql, QStringLiteral("%1 niet opgeslagen, intussen door een ander gewijzigd").arg(wat));
+    const std::vector<QSqlRecord> nu =
+        SqlOpdracht(db, QStringLiteral("select %1 from %2 where %3")
+                            .arg(gevraagd.join(QStringLiteral(", ")), sqltext::quotedName(tabel), voorwaarden.join(QStringLiteral(" and "))))
+            .rijen(waarden);
+    QString tekst = kopregel(wat, true, !nu.empty(), {}, verwijdering);
+    if (!nu.empty()) {
+        QStringList regels;
+        for (const Kolominvoer &k : kolommen)
+            regels.append(kolomregel(k.kolom, nu.front().value(k.kolom), k.gelezen, k.invoer, verwijdering, false));
+        tekst += nuOpgeslagen(regels);
+    }
+    throw RijGewijzigdElders(tekst, verwijdering);
+}
+
+void vraagOpnieuwInlezen(Dialogs &vragen, const RijGewijzigdElders &geweigerd, const std::function<void()> &opnieuwInlezen)
+{
+    if (kiestOpnieuwInlezen(vragen, geweigerd.tekst(), geweigerd.verwijdering()))
+        opnieuwInlezen();
+    throw GewijzigdElders(geweigerd.tekst());
+}
 
 void weigerGewijzigdElders(Dataset &dataset, const RowStore &store, const QSqlDatabase &db, int rowId,
                            const TableInfo &info, const std::vector<int> &keyColumns, const std::vector<int> &writable,
@@ -123,16 +217,7 @@ void weigerGewijzigdElders(Dataset &dataset, const RowStore &store, const QSqlDa
     QString wie;
     if (nu && nu->contains(kDoor) && !nu->value(kDoor).toString().trimmed().isEmpty())
         wie = QStringLiteral("door %1 op %2").arg(nu->value(kDoor).toString().trimmed(), leesbaar(nu->value(kOp)));
-    QString tekst;
-    if (!keyFound)
-        tekst = wat + QStringLiteral(" is intussen door een ander gewijzigd of verwijderd.");
-    else if (!nu)
-        tekst = wat + QStringLiteral(" is intussen door een ander verwijderd.");
-    else if (wie.isEmpty())
-        tekst = wat + QStringLiteral(" is intussen door een ander gewijzigd.");
-    else
-        tekst = wat + QStringLiteral(" is intussen door een ander gewijzigd (%1).").arg(wie);
-    tekst += eigenVerwijdering ? QStringLiteral(" Het is niet verwijderd.") : QStringLiteral(" Uw wijziging is niet opgeslagen.");
+    QString tekst = kopregel(wat, keyFound, nu.has_value(), wie, eigenVerwijdering);
 
     // The values stored now beside the grower's own: of the columns he
     // changed, and of every column the other changed.
@@ -142,30 +227,18 @@ void weigerGewijzigdElders(Dataset &dataset, const RowStore &store, const QSqlDa
             // A coded column (a password) is shown neither stored nor typed.
             if (kolomcodering(info.table, naam(c)))
                 continue;
-            const QString opgeslagen = leesbaar(nu->value(naam(c)));
-            const QString was = leesbaar(celwaarde(store, gelezen, c));
-            const QString eigen = leesbaar(celwaarde(store, invoer, c));
             const bool doorProgramma = std::find(programMoved.begin(), programMoved.end(), c) != programMoved.end();
-            if (!eigenVerwijdering && eigen != was)
-                regels.append(QStringLiteral("%1: %2 (uw invoer: %3)").arg(naam(c), opgeslagen, eigen));
-            else if (opgeslagen != was && !doorProgramma)
-                regels.append(QStringLiteral("%1: %2 (was: %3)").arg(naam(c), opgeslagen, was));
+            regels.append(kolomregel(naam(c), nu->value(naam(c)), celwaarde(store, gelezen, c), celwaarde(store, invoer, c),
+                                     eigenVerwijdering, doorProgramma));
         }
-        if (!regels.isEmpty())
-            tekst += QStringLiteral("\n\nNu opgeslagen:\n") + regels.join(u'\n');
+        tekst += nuOpgeslagen(regels);
     }
     // Nobody handed the dataset an answerer to choose with: the action stops
     // with what is stored now, and the grower's input stays.
     Dialogs *vragen = dataset.answerer();
     if (!vragen)
-        stopMetWaarschuwing(tekst + QStringLiteral("\n\nUw invoer blijft staan. Lees de gegevens opnieuw in om verder te gaan."));
-    tekst += eigenVerwijdering
-                 ? QStringLiteral("\n\nJa: opnieuw inlezen (het verwijderen vervalt).\n"
-                                  "Annuleren: het record blijft uit de lijst. Opslaan kan pas na opnieuw inlezen.")
-                 : QStringLiteral("\n\nJa: opnieuw inlezen (uw wijziging vervalt).\n"
-                                  "Annuleren: uw invoer blijft staan, zodat u die kunt overnemen. Opslaan kan pas na opnieuw inlezen.");
-    const Answer keuze = vragen->ask(tekst, Buttons::YesCancel, DialogIcon::Warning, Answer::Cancel);
-    if (keuze == Answer::Yes) {
+        stopMetWaarschuwing(tekst + kInvoerBlijft);
+    if (kiestOpnieuwInlezen(*vragen, tekst, eigenVerwijdering)) {
         // Read again once the write that asked has unwound: a dataset is
         // never reopened inside its own post.
         QMetaObject::invokeMethod(

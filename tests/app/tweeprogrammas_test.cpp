@@ -27,9 +27,11 @@
 #include "tests/support/servers/firebirdserver.h"
 #include "tests/support/windows/bediening.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QHash>
 #include <QSaveFile>
 #include <QSettings>
@@ -37,7 +39,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QUuid>
 
@@ -78,7 +82,37 @@ struct Geval {
     const char *vraag;        // how the second copy's question begins
     bool invoerOpScherm = true; // the second copy's input stays on his screen to copy
     bool tweedeOK = false;      // the second copy presses OK again after the refusal
+    bool openTotSluiten = false; // each copy, saved, keeps its window open until "<copy>.sluiten"
 };
+
+// Whole or not at all: the other side polls for the file and reads it as
+// soon as it exists, so it must never see it half written.
+void schrijf(const QString &pad, const QString &inhoud)
+{
+    QSaveFile bestand(pad);
+    ASSERT_TRUE(bestand.open(QIODevice::WriteOnly)) << pad.toStdString();
+    bestand.write(inhoud.toUtf8());
+    ASSERT_TRUE(bestand.commit()) << pad.toStdString();
+}
+
+QString lees(const QString &pad)
+{
+    QFile bestand(pad);
+    return bestand.open(QIODevice::ReadOnly) ? QString::fromUtf8(bestand.readAll()) : QString();
+}
+
+// A file of this copy in the folder where it meets the test.
+QString eigenBestand(const char *wat)
+{
+    return QDir(qEnvironmentVariable("TULVERMARK_AFSPRAAK")).filePath(qEnvironmentVariable("TULVERMARK_WERKPLEK") + QLatin1String(wat));
+}
+
+bool wachtOp(const QString &pad)
+{
+    for (int gewacht = 0; !QFile::exists(pad) && gewacht < 120000; gewacht += 20)
+        QThread::msleep(20);
+    return QFile::exists(pad);
+}
 
 platform::Dataset &opRij(platform::Dataset &ds, const char *veld, int waarde)
 {
@@ -183,6 +217,61 @@ QStringList instellingenVenster(app::Programma &p, const Waarden &invoer, const 
     return verslag;
 }
 
+// The product's sort code at position 1 through the product form, opened
+// from the product list as the grower opens it: its value typed and saved
+// with "Bewaar". Saved, the copy tells the test ("<copy>.bewaard") and keeps
+// the form open until the test lets it close it with "Sluiten".
+QStringList sorteerkodeVenster(app::Programma &p, const Waarden &invoer, const Waarden &scherm, const std::function<void()> &gelezen,
+                               const Geweigerd &geweigerd)
+{
+    QStringList verslag;
+    const auto lijst = testsupport::bijVenster(QStringLiteral("Produkten"), [&](QDialog &producten) {
+        const auto form = testsupport::bijVenster(QStringLiteral("Produktgegevens"), [&](QDialog &v) {
+            gelezen();
+            auto *groep = testsupport::bediening<QGroupBox>(v, QStringLiteral("5 Sorteerkenmerken / Keurkodes"));
+            ASSERT_TRUE(groep);
+            auto *kenmerk = testsupport::bediening<QComboBox>(*groep, QStringLiteral("1"));
+            ASSERT_TRUE(kenmerk);
+            auto *waarde = qobject_cast<QComboBox *>(testsupport::ernaast(kenmerk));
+            auto *status = v.findChild<QStatusBar *>();
+            ASSERT_TRUE(waarde && status);
+            const auto bewaren = [&] {
+                const QString tekst = invoer.front().second.toString();
+                if (waarde->isEditable()) {
+                    waarde->lineEdit()->setFocus();
+                    waarde->lineEdit()->selectAll();
+                    QTest::keyClicks(waarde->lineEdit(), tekst);
+                } else {
+                    testsupport::kies(waarde, tekst);
+                }
+                status->clearMessage();
+                testsupport::klik(v, QStringLiteral("Bewaar"));
+                return status->currentMessage().contains(QStringLiteral(" bewaard ")) ? QStringLiteral("bewaard") : QStringLiteral("gestopt");
+            };
+            verslag << bewaren();
+            for (const auto &[veld, w] : scherm)
+                // The value's code, as the list shows it after its text: "80 cm (080)".
+                verslag << QStringLiteral("SCHERM %1=%2").arg(QString::fromLatin1(veld), waarde->isEditable() ? waarde->currentText().trimmed()
+                                                                                                             : waarde->currentData().toString());
+            if (verslag.front() != QLatin1String("bewaard") && geweigerd) {
+                geweigerd(verslag);
+                const QString opnieuw = bewaren(); // asked again: "Ja", read again
+                verslag = QStringList{opnieuw, bewaren()};
+            }
+            schrijf(eigenBestand(".bewaard"), verslag.join(u'\n'));
+            EXPECT_TRUE(wachtOp(eigenBestand(".sluiten")));
+            testsupport::klik(v, QStringLiteral("Sluiten"));
+            verslag << (v.isVisible() ? QStringLiteral("NA SLUITEN open") : QStringLiteral("NA SLUITEN dicht"));
+        });
+        testsupport::klik(producten, QStringLiteral("Wijzigen"));
+        EXPECT_TRUE(*form);
+        testsupport::klik(producten, QStringLiteral("Afsluiten"));
+    });
+    testsupport::menu(*p.frmMain, {QStringLiteral("Gegevensbeheer"), QStringLiteral("Producten")});
+    EXPECT_TRUE(*lijst);
+    return verslag;
+}
+
 const std::vector<Geval> &gevallen()
 {
     static const std::vector<Geval> lijst = {
@@ -265,6 +354,32 @@ const std::vector<Geval> &gevallen()
          {{"RESP_STATUS", orders::RespAkkoord}},
          {{"RESP_STATUS", orders::RespAnnuleren}},
          "Deze regel is intussen op een andere werkplek beantwoord.", false},
+        {"kweker", {QStringLiteral("insert into NAW (NUMMER, KWEKER, NAAM, PLAATS) values (1, 1234, 'Kweker', 'Aalsmeer')")}, "NAW", "NUMMER = 1",
+         viaDataset([](app::Programma &p) -> platform::Dataset & { return opRij(*p.dm->cdsNAW, "NUMMER", 1); }),
+         {{"NAAM", QStringLiteral("Kweker A")}},
+         {{"NAAM", QStringLiteral("Kweker B")}, {"PLAATS", QStringLiteral("Rijnsburg")}},
+         "Het record NAW (NUMMER 1) is intussen door een ander gewijzigd"},
+        {"opstelblok", {QStringLiteral("insert into OPSTELBLOK (NUMMER, OPSTELBLOK, VOLGLETTER, PRODUKTEN, VESTIGING) values (1, 12, 'A', 'Rozen', 4)")},
+         "OPSTELBLOK", "NUMMER = 1",
+         viaDataset([](app::Programma &p) -> platform::Dataset & { return opRij(*p.dm->cdsOpstelblok, "NUMMER", 1); }),
+         {{"PRODUKTEN", QStringLiteral("Rozen A")}},
+         {{"PRODUKTEN", QStringLiteral("Rozen B")}, {"VOLGLETTER", QStringLiteral("B")}},
+         "Het record OPSTELBLOK (NUMMER 1) is intussen door een ander gewijzigd"},
+        {"fust", {QStringLiteral("insert into FUSTEN (NUMMER, KODE, AANTAL, OMSCHRIJV) values (1, '575', 10, 'Emmer')")}, "FUSTEN", "NUMMER = 1",
+         viaDataset([](app::Programma &p) -> platform::Dataset & { return opRij(*p.dm->cdsFusten, "NUMMER", 1); }),
+         {{"OMSCHRIJV", QStringLiteral("Emmer A")}},
+         {{"OMSCHRIJV", QStringLiteral("Emmer B")}, {"AANTAL", 20}},
+         "Het record FUSTEN (NUMMER 1) is intussen door een ander gewijzigd"},
+        // The sort code is stored beside the product: a save over another
+        // copy's value is refused as the product's own row is, and the first
+        // copy's "Sluiten" after its save writes nothing back.
+        {"sorteerkode",
+         {QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTNAA, AANTALFUST, INHOUDFUST, ZICHTBAAR) values (1, 'ROOS1', 'Roos', 10, 50, 'J')"),
+          QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, OMSCHRIJVI, WAARDE, BRIEFPOS) values (1, 'S20', 'Lengte', '060', 1)")},
+         "EAB_PRODUKT_SORTEERKODE", "PRODUKT = 1 and BRIEFPOS = 1", sorteerkodeVenster,
+         {{"WAARDE", QStringLiteral("070")}},
+         {{"WAARDE", QStringLiteral("080")}},
+         "Het record EAB_PRODUKT_SORTEERKODE (PRODUKT 1, BRIEFPOS 1) is intussen door een ander gewijzigd", true, false, true},
     };
     return lijst;
 }
@@ -277,22 +392,6 @@ QStringList kolommen(const Geval &g)
             if (!namen.contains(QString::fromLatin1(veld)))
                 namen << QString::fromLatin1(veld);
     return namen;
-}
-
-// Whole or not at all: the other side polls for the file and reads it as
-// soon as it exists, so it must never see it half written.
-void schrijf(const QString &pad, const QString &inhoud)
-{
-    QSaveFile bestand(pad);
-    ASSERT_TRUE(bestand.open(QIODevice::WriteOnly)) << pad.toStdString();
-    bestand.write(inhoud.toUtf8());
-    ASSERT_TRUE(bestand.commit()) << pad.toStdString();
-}
-
-QString lees(const QString &pad)
-{
-    QFile bestand(pad);
-    return bestand.open(QIODevice::ReadOnly) ? QString::fromUtf8(bestand.readAll()) : QString();
 }
 
 // The row's columns as one line, "<null>" for a null, as this test reads them.
@@ -455,10 +554,7 @@ TEST(TweeProgrammasWerkplek, LeestEnBewaart)
     // Saves when the test says so.
     const auto gelezen = [&] {
         schrijf(map.filePath(naam + QStringLiteral(".gelezen")), {});
-        const QString bewaar = map.filePath(naam + QStringLiteral(".bewaar"));
-        for (int gewacht = 0; !QFile::exists(bewaar) && gewacht < 120000; gewacht += 20)
-            QThread::msleep(20);
-        EXPECT_TRUE(QFile::exists(bewaar));
+        EXPECT_TRUE(wachtOp(map.filePath(naam + QStringLiteral(".bewaar"))));
         dialogs.clear();
     };
     const auto metVragen = [&dialogs](QStringList verslag) {
@@ -472,10 +568,7 @@ TEST(TweeProgrammasWerkplek, LeestEnBewaart)
     const Geweigerd geweigerd = [&](const QStringList &verslag) {
         tweeKeer = true;
         schrijf(map.filePath(naam + QStringLiteral(".uitkomst")), metVragen(verslag));
-        const QString verder = map.filePath(naam + QStringLiteral(".opnieuw"));
-        for (int gewacht = 0; !QFile::exists(verder) && gewacht < 120000; gewacht += 20)
-            QThread::msleep(20);
-        EXPECT_TRUE(QFile::exists(verder));
+        EXPECT_TRUE(wachtOp(map.filePath(naam + QStringLiteral(".opnieuw"))));
         dialogs.clear();
         dialogs.answerYes();
     };
@@ -509,9 +602,17 @@ TEST_P(TweeProgrammas, TheSecondSaveIsRefusedAndToldNothingIsMergedAndTheFirstWr
     ASSERT_TRUE(b.wachtTot(bestaat("B.gelezen"))) << b.uitvoer().toStdString();
     installatie.metDatabase([&](QSqlDatabase db) { voor = rij(db, g); });
 
+    // Saved; a window kept open is closed at the end, after the second saved.
+    const auto opgeslagen = [&](testsupport::Kindproces &kopie, const QString &naam) {
+        const QString bewaard = afspraak.filePath(naam + QStringLiteral(".bewaard"));
+        if (!g.openTotSluiten)
+            return kopie.wachtOpEinde() ? afspraak.filePath(naam + QStringLiteral(".uitkomst")) : QString();
+        return kopie.wachtTot([&] { return QFile::exists(bewaard); }) ? bewaard : QString();
+    };
     schrijf(afspraak.filePath(QStringLiteral("A.bewaar")), {});
-    ASSERT_TRUE(a.wachtOpEinde()) << a.uitvoer().toStdString();
-    const QStringList eerste = lees(afspraak.filePath(QStringLiteral("A.uitkomst"))).split(u'\n');
+    const QString eersteUitkomst = opgeslagen(a, QStringLiteral("A"));
+    ASSERT_FALSE(eersteUitkomst.isEmpty()) << a.uitvoer().toStdString();
+    const QStringList eerste = lees(eersteUitkomst).split(u'\n');
     EXPECT_EQ(eerste.value(0), QStringLiteral("bewaard")) << a.uitvoer().toStdString();
     EXPECT_FALSE(eerste.join(u'\n').contains(QStringLiteral("VRAAG"))) << eerste.join(u'\n').toStdString();
 
@@ -537,6 +638,10 @@ TEST_P(TweeProgrammas, TheSecondSaveIsRefusedAndToldNothingIsMergedAndTheFirstWr
     // Saving again asks again; he reads the row again, types his input
     // again and saves: now it is stored, over the first writer's row.
     schrijf(afspraak.filePath(QStringLiteral("B.opnieuw")), {});
+    if (g.openTotSluiten) {
+        ASSERT_FALSE(opgeslagen(b, QStringLiteral("B")).isEmpty()) << b.uitvoer().toStdString();
+        schrijf(afspraak.filePath(QStringLiteral("B.sluiten")), {});
+    }
     ASSERT_TRUE(b.wachtOpEinde()) << b.uitvoer().toStdString();
     // The settings window was closed after the refusal (see instellingenVenster).
     if (g.tweedeOK)
@@ -545,6 +650,17 @@ TEST_P(TweeProgrammas, TheSecondSaveIsRefusedAndToldNothingIsMergedAndTheFirstWr
     const QStringList opnieuw = lees(afspraak.filePath(QStringLiteral("B.opnieuw-uitkomst"))).split(u'\n');
     EXPECT_EQ(opnieuw.mid(0, 2), (QStringList{QStringLiteral("gestopt"), QStringLiteral("bewaard")})) << opnieuw.join(u'\n').toStdString();
     EXPECT_TRUE(opnieuw.join(u'\n').contains(QStringLiteral("VRAAG ") + QString::fromLatin1(g.vraag))) << opnieuw.join(u'\n').toStdString();
+    installatie.metDatabase([&](QSqlDatabase db) { EXPECT_EQ(rij(db, g), met(met(voor, g, g.eerste), g, g.tweede)); });
+    if (!g.openTotSluiten)
+        return;
+
+    // The first copy closes its window, saved before the second stored:
+    // closing asks nothing and writes nothing of its own back.
+    schrijf(afspraak.filePath(QStringLiteral("A.sluiten")), {});
+    ASSERT_TRUE(a.wachtOpEinde()) << a.uitvoer().toStdString();
+    const QString gesloten = lees(afspraak.filePath(QStringLiteral("A.uitkomst")));
+    EXPECT_TRUE(gesloten.contains(QStringLiteral("NA SLUITEN dicht"))) << gesloten.toStdString();
+    EXPECT_FALSE(gesloten.contains(QStringLiteral("VRAAG"))) << gesloten.toStdString();
     installatie.metDatabase([&](QSqlDatabase db) { EXPECT_EQ(rij(db, g), met(met(voor, g, g.eerste), g, g.tweede)); });
 }
 

@@ -9,6 +9,7 @@
 #include "platform/actions/abort.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/database/sqlopdracht.h"
+#include "platform/dataset/gewijzigdelders.h"
 #include "tests/masterdata/vbnfixture.h"
 #include "tests/support/database/testdm.h"
 
@@ -16,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
+#include <string>
+#include <vector>
 
 using namespace masterdata;
 
@@ -341,6 +345,116 @@ TEST(ProduktBeelden, RemovingRenumbersAndMovesStopAtTheEnds)
     EXPECT_EQ(BeeldVervangen(p.dm, 1, 2, 2, 3), BeeldKoppeling::Gedaan);
     EXPECT_EQ(p.links(1), QStringLiteral("1:1 3:2"));
 }
+
+namespace {
+
+// A write of rows the grower read, after another workstation changed them:
+// refused with what is stored now beside what he typed, rolled back, asking
+// nothing inside the write, and the other's rows stay.
+struct AndereWerkplek {
+    const char *naam;
+    const char *ander;   // the other workstation's change, committed after the rows were read
+    std::function<void(Producten &)> schrijven;
+    const char *melding; // the refusal as the grower reads it, up to what is stored now
+    const char *regel;   // what is stored now beside his input ("": nothing stored)
+    std::function<QString(Producten &)> opgeslagen;
+    const char *blijft;
+};
+
+QString produktkoden(Producten &p) { return p.sorteerkoden(1); }
+QString partijkoden(Producten &p)
+{
+    return p.dm.Get_StrValue(QStringLiteral("select list(VOLGNUMMER || ':' || SORTEERKODE || '=' || WAARDE) from EAB_PARTIJ_SORTEERKODEN where PARTIJ = 7"));
+}
+QString beelden(Producten &p) { return p.links(1) + QLatin1Char('|') + p.dm.Get_StrValue(QStringLiteral("select list(STANDAARD) from PRODUCT_BEELDEN")); }
+
+std::function<void(Producten &)> produktBewaren(SorteerkodeInvoer rij)
+{
+    return [rij](Producten &p) { ProduktSorteerkodenBewaren(p.dm, 1, {rij}); };
+}
+
+const std::vector<AndereWerkplek> &andereWerkplekken()
+{
+    static const std::vector<AndereWerkplek> lijst = {
+        {"waarde", "update EAB_PRODUKT_SORTEERKODE set WAARDE = '080' where PRODUKT = 1 and BRIEFPOS = 1", produktBewaren(invoer(1, "S20", "070", "S20", "060")),
+         "Het record EAB_PRODUKT_SORTEERKODE (PRODUKT 1, BRIEFPOS 1) is intussen door een ander gewijzigd. Uw wijziging is niet opgeslagen.",
+         "WAARDE: 080 (uw invoer: 070)", produktkoden, "1:S20=080 2:S05=002"},
+        {"ander type", "update EAB_PRODUKT_SORTEERKODE set SORTEERKOD = 'S62', WAARDE = 'R' where PRODUKT = 1 and BRIEFPOS = 1",
+         produktBewaren(invoer(1, "S20", "070", "S20", "060")),
+         "Het record EAB_PRODUKT_SORTEERKODE (PRODUKT 1, BRIEFPOS 1) is intussen door een ander gewijzigd. Uw wijziging is niet opgeslagen.",
+         "SORTEERKOD: S62 (was: S20)\nWAARDE: R (uw invoer: 070)", produktkoden, "1:S62=R 2:S05=002"},
+        {"verwijderd", "delete from EAB_PRODUKT_SORTEERKODE where PRODUKT = 1 and BRIEFPOS = 1", produktBewaren(invoer(1, "S20", "070", "S20", "060")),
+         "Het record EAB_PRODUKT_SORTEERKODE (PRODUKT 1, BRIEFPOS 1) is intussen door een ander verwijderd. Uw wijziging is niet opgeslagen.", "",
+         produktkoden, "2:S05=002"},
+        {"intussen gevuld", "insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, WAARDE, BRIEFPOS) values (1, 'S62', 'R', 3)",
+         produktBewaren(invoer(3, "S62", "K")),
+         "Het record EAB_PRODUKT_SORTEERKODE (PRODUKT 1, BRIEFPOS 3) is intussen door een ander gewijzigd. Uw wijziging is niet opgeslagen.",
+         "SORTEERKOD: S62 (uw invoer: S62)\nWAARDE: R (uw invoer: K)", produktkoden, "1:S20=060 2:S05=002 3:S62=R"},
+        {"gewist over een wijziging", "update EAB_PRODUKT_SORTEERKODE set WAARDE = '003' where PRODUKT = 1 and BRIEFPOS = 2",
+         produktBewaren(invoer(2, "", "", "S05", "002")),
+         "Het record EAB_PRODUKT_SORTEERKODE (PRODUKT 1, BRIEFPOS 2) is intussen door een ander gewijzigd. Het is niet verwijderd.",
+         "WAARDE: 003 (was: 002)", produktkoden, "1:S20=060 2:S05=003"},
+        {"partij", "update EAB_PARTIJ_SORTEERKODEN set WAARDE = 'S' where PARTIJ = 7 and VOLGNUMMER = 6",
+         [](Producten &p) {
+             platform::Dataset partij;
+             partij.setConnectionName(p.hoofd.dm.verbinding());
+             partij.setCommandText(QStringLiteral("select * from EAB_PARTIJEN where NUMMER = 7"));
+             partij.open();
+             PartijSorteerkodenBewaren(p.dm, partij, 7, {invoer(6, "S62", "T", "S62", "R")});
+         },
+         "Het record EAB_PARTIJ_SORTEERKODEN (PARTIJ 7, VOLGNUMMER 6) is intussen door een ander gewijzigd. Uw wijziging is niet opgeslagen.",
+         "WAARDE: S (uw invoer: T)", partijkoden, "6:S62=S"},
+        {"beeld vervangen", "update PRODUCT_BEELDEN set BEELD = 2 where PRODUCT = 1 and VOLGNR = 1",
+         [](Producten &p) { BeeldVervangen(p.dm, 1, 1, 1, 3); },
+         "Het record PRODUCT_BEELDEN (PRODUCT 1, VOLGNR 1) is intussen door een ander gewijzigd. Uw wijziging is niet opgeslagen.",
+         "BEELD: 2 (uw invoer: 3)", beelden, "2:1|J"},
+        {"standaard van een verwijderd beeld", "delete from PRODUCT_BEELDEN where PRODUCT = 1 and BEELD = 1",
+         [](Producten &p) { BeeldStandaardZetten(p.dm, 1, 1, false); },
+         "Het record PRODUCT_BEELDEN (PRODUCT 1, BEELD 1) is intussen door een ander verwijderd. Uw wijziging is niet opgeslagen.", "", beelden,
+         "|"},
+    };
+    return lijst;
+}
+
+class AndereWerkplekTest : public ::testing::TestWithParam<std::size_t> {};
+
+} // namespace
+
+TEST_P(AndereWerkplekTest, AWriteOverRowsAnotherWorkstationChangedIsRefusedWithWhatIsStoredAndRolledBack)
+{
+    const AndereWerkplek &g = andereWerkplekken()[GetParam()];
+    Producten p;
+    p.produkt(1, "ROOS", "104935");
+    p.sorteerkode(1, "S20", "060", 1);
+    p.sorteerkode(1, "S05", "002", 2);
+    p.exec(QStringLiteral("insert into EAB_PARTIJEN (NUMMER) values (7)"));
+    p.exec(QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE) values (7, 6, 'S62', 'R')"));
+    for (int b : {1, 2, 3})
+        p.beeld(b);
+    p.link(1, 1, 1);
+    p.exec(QString::fromLatin1(g.ander));
+    p.hoofd.dialogs.clear();
+
+    try {
+        g.schrijven(p);
+        ADD_FAILURE() << "bewaard over de wijziging van een ander";
+    } catch (const platform::RijGewijzigdElders &geweigerd) {
+        const QString verwacht = QString::fromLatin1(g.melding) + (*g.regel ? QStringLiteral("\n\nNu opgeslagen:\n") + QString::fromLatin1(g.regel) : QString());
+        EXPECT_EQ(geweigerd.tekst(), verwacht);
+        EXPECT_TRUE(geweigerd.melding().startsWith(verwacht + QStringLiteral("\n\nUw invoer blijft staan."))) << geweigerd.melding().toStdString();
+    }
+    EXPECT_FALSE(platform::Transactions::inTransaction(p.dm.verbinding()));
+    EXPECT_TRUE(p.hoofd.dialogs.texts().isEmpty()) << p.hoofd.dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(g.opgeslagen(p), QString::fromLatin1(g.blijft));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rijen, AndereWerkplekTest, ::testing::Range(std::size_t{0}, andereWerkplekken().size()),
+                         [](const ::testing::TestParamInfo<std::size_t> &info) {
+                             std::string naam;
+                             for (const char teken : std::string(andereWerkplekken()[info.param].naam))
+                                 naam += std::isalnum(static_cast<unsigned char>(teken)) ? teken : '_';
+                             return naam;
+                         });
 
 TEST(ProduktBeelden, GapsAreClosedBeforeAMove)
 {

@@ -425,7 +425,7 @@ TEST_P(VasteRij, AWriteOnAHeldRowEndsWithTheBusyMessage)
 // Two workstations make the same write by themselves at the same moment (a
 // start-up that fills in what is missing): the other's commits while this
 // one's statement already has its transaction. As an ordinary statement this
-// one is refused with the engine's update conflict; as the program's own
+// one is refused, told as another workstation's change; as the program's own
 // write it goes on without a word and finds nothing left to write. Inside a
 // transaction of the caller it is refused still: that transaction's snapshot
 // cannot see the other's write, and its work is not run again.

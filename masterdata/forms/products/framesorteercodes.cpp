@@ -7,6 +7,7 @@
 #include "masterdata/forms/products/kenmerkwaardencombo.h"
 #include "masterdata/forms/products/verticaalscrollen.h"
 #include "platform/dataset/dataset.h"
+#include "platform/dataset/gewijzigdelders.h"
 #include "platform/actions/dialogs.h"
 
 #include <QComboBox>
@@ -352,14 +353,23 @@ QList<SorteerkodeInvoer> TframeSorteercodes::invoer()
 
 bool TframeSorteercodes::Bewaar()
 {
-    if (m_partijModus) {
-        if (!m_partijen)
-            return false;
-        return PartijSorteerkodenBewaren(m_dm, *m_partijen, m_partij, invoer());
-    }
-    if (m_produkt <= 0)
+    if (m_partijModus ? !m_partijen : m_produkt <= 0)
         return false;
-    return ProduktSorteerkodenBewaren(m_dm, m_produkt, invoer());
+    bool geschreven = false;
+    try {
+        geschreven = m_partijModus ? PartijSorteerkodenBewaren(m_dm, *m_partijen, m_partij, invoer())
+                                   : ProduktSorteerkodenBewaren(m_dm, m_produkt, invoer());
+    } catch (const platform::RijGewijzigdElders &geweigerd) {
+        // Asked once the save has rolled back.
+        platform::vraagOpnieuwInlezen(m_dialogs, geweigerd, [this] { Laad(); });
+    }
+    // What was saved now counts as read: a later save or closing writes
+    // only what the grower changes after this one.
+    for (TSorteerkode &sk : m_rijen.rijen()) {
+        sk.opgeslagenKode = sk.ingevuld;
+        sk.opgeslagenWaarde = sk.waarde;
+    }
+    return geschreven;
 }
 
 bool TframeSorteercodes::Gewijzigd()

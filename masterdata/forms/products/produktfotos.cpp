@@ -8,6 +8,7 @@
 #include "masterdata/products/produktbeelden.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/forms/databinder.h"
+#include "platform/dataset/gewijzigdelders.h"
 #include "platform/actions/dialogs.h"
 
 #include <QButtonGroup>
@@ -139,7 +140,14 @@ TProduktFotos::TProduktFotos(const Modules &modules, core::Beeldbankvensters *be
 
 void TProduktFotos::voerUit(const std::function<void()> &actie)
 {
-    platform::voerBewaaktUit(actie);
+    platform::voerBewaaktUit([&] {
+        try {
+            actie();
+        } catch (const platform::RijGewijzigdElders &geweigerd) {
+            // Asked once the write has rolled back.
+            platform::vraagOpnieuwInlezen(m_dialogs, geweigerd, [this] { BeeldenVerversen(m_product); });
+        }
+    });
 }
 
 core::ProductBeeld TProduktFotos::huidig() const
