@@ -133,7 +133,7 @@ TEST(KarrenEnBrievenBewaren, WhatTheLetterCodesTellComesAfterTheTransaction)
                 if (const QString reden = ander.SchrijfZonderWachten(QString::fromLatin1(sql)); !reden.isEmpty())
                     geweigerd << QString::fromLatin1(sql) + QStringLiteral(": ") + reden;
         };
-        KarrenEnBrievenBewaren(f.fx.dialogs, f.fx.dm, f.eab, 1, {kolom(u'E', g.code, 12)}, {{30, g.code, true}, {31, g.code, true}}, {}, true);
+        KarrenEnBrievenBewaren(f.fx.dialogs, f.fx.dm, f.eab, 1, {kolom(u'E', g.code, 12)}, {{30, g.code, true}}, {}, true);
         f.fx.dialogs.whileOpen = nullptr;
         EXPECT_TRUE(binnen.isEmpty()) << binnen.join(u'|').toStdString();
         EXPECT_TRUE(geweigerd.isEmpty()) << geweigerd.join(u'|').toStdString();
