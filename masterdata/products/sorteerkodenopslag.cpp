@@ -97,10 +97,11 @@ public:
     }
 
 private:
-    // The type and value as read; a blank value is stored as NULL.
+    // The type and value as read; a blank value is stored as NULL, and an
+    // empty text may reach the database as NULL too.
     QString zoalsGelezen() const
     {
-        return QStringLiteral("upper(trim(%1)) = upper(?) and coalesce(trim(WAARDE), '') = ?").arg(m_t.kode);
+        return QStringLiteral("upper(trim(%1)) = upper(?) and coalesce(trim(WAARDE), '') = coalesce(cast(? as varchar(50)), '')").arg(m_t.kode);
     }
 
     QSqlDatabase m_db;

@@ -116,6 +116,11 @@ TEST(ProduktSorteerkoden, OnlyChangedRowsAreWrittenClearedRowsDeletedUnknownType
     EXPECT_EQ(p.sorteerkoden(1), QStringLiteral("1:S20=70 5:S50= 6:XQZ=Q"));
     EXPECT_EQ(p.kolom(1, "OVERIGESORTEERKODEN"), QStringLiteral("onaangeroerd"));
 
+    // A value on a position read blank (stored as NULL): written, not taken for another's change.
+    EXPECT_TRUE(ProduktSorteerkodenBewaren(p.dm, 1, {invoer(5, "S50", "B", "S50", "")}));
+    EXPECT_EQ(p.sorteerkoden(1), QStringLiteral("1:S20=70 5:S50=B 6:XQZ=Q"));
+    EXPECT_TRUE(ProduktSorteerkodenBewaren(p.dm, 1, {invoer(5, "S50", "", "S50", "B")}));
+
     // A new value of an unknown type: updated in place, type and description kept.
     EXPECT_TRUE(ProduktSorteerkodenBewaren(p.dm, 1, {invoer(6, "XQZ", "R", "XQZ", "Q")}));
     EXPECT_EQ(p.sorteerkoden(1), QStringLiteral("1:S20=70 5:S50= 6:XQZ=R"));

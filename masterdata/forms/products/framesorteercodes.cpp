@@ -363,12 +363,10 @@ bool TframeSorteercodes::Bewaar()
         // Asked once the save has rolled back.
         platform::vraagOpnieuwInlezen(m_dialogs, geweigerd, [this] { Laad(); });
     }
-    // What was saved now counts as read: a later save or closing writes
-    // only what the grower changes after this one.
-    for (TSorteerkode &sk : m_rijen.rijen()) {
-        sk.opgeslagenKode = sk.ingevuld;
-        sk.opgeslagenWaarde = sk.waarde;
-    }
+    // What is stored now counts as read (also what the product's own save
+    // wrote): a later save or closing writes only what the grower changes
+    // after this one.
+    Laad();
     return geschreven;
 }
 
