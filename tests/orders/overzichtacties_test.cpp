@@ -75,7 +75,7 @@ TEST(OverzichtActies, DuplicatedBarcodesGoOneAtATimePerDayAndAuction)
 // Lots without a barcode (an auction that gives none, an auction number the
 // program does not know) are different lots, never copies of one another:
 // the action leaves them alone and tells only what it removed.
-TEST(OverzichtActies, LotsWithoutABarcodeAreNoDuplicates)
+TEST(OverzichtActies, LotsWithoutABarcodeAreNoCopiesOfOneAnother)
 {
     const struct {
         const char *naam;
