@@ -99,9 +99,10 @@ TEST(KarrenEnBrievenBewaren, AFailureLeavesTheStoredRowsAsTheyWere)
 
 // What taking the letters' codes finds on an Aalsmeer A4 note (a counter
 // that would go back round, a number an earlier note used, a code without
-// digits) is told once the trolley save has ended: while the box is open no
-// write transaction holds the note, its letters or the settings row, and
-// another workstation writes them without waiting.
+// digits) is told outside every write: the trolley save takes no code, and
+// while the make's box is open no write transaction holds the note, its
+// letters or the settings row, so another workstation writes them without
+// waiting.
 TEST(KarrenEnBrievenBewaren, WhatTheLetterCodesTellComesAfterTheTransaction)
 {
     struct Geval {
@@ -133,7 +134,9 @@ TEST(KarrenEnBrievenBewaren, WhatTheLetterCodesTellComesAfterTheTransaction)
                 if (const QString reden = ander.SchrijfZonderWachten(QString::fromLatin1(sql)); !reden.isEmpty())
                     geweigerd << QString::fromLatin1(sql) + QStringLiteral(": ") + reden;
         };
-        KarrenEnBrievenBewaren(f.fx.dialogs, f.fx.dm, f.eab, 1, {kolom(u'E', g.code, 12)}, {{30, g.code, true}}, {}, true);
+        KarrenEnBrievenBewaren(f.fx.dialogs, f.fx.dm, f.eab, 1, {kolom(u'E', g.code, 12)}, {{30, g.code, true}}, {});
+        // The save itself takes no code; the make takes them afterwards, as here.
+        f.eab.barcodes().BarcodesInnemen(f.fx.dialogs, 1, true);
         f.fx.dialogs.whileOpen = nullptr;
         EXPECT_TRUE(binnen.isEmpty()) << binnen.join(u'|').toStdString();
         EXPECT_TRUE(geweigerd.isEmpty()) << geweigerd.join(u'|').toStdString();
