@@ -166,7 +166,7 @@ TEST(TfrmMainMail, TheToolbarRunTellsARefusedLogin)
 
     v.frm.MenuActie(QStringLiteral("mail.verzendontvang"))->trigger();
 
-    EXPECT_EQ(v.f.fx.dialogs.texts(), QStringList{QStringLiteral("EAB 1 niet verzonden: Versturen via 127.0.0.1 mislukt: Login denied "
+    EXPECT_EQ(v.f.fx.dialogs.texts(), QStringList{QStringLiteral("EAB 1 niet verzonden: Versturen via 127.0.0.1 mislukt: aanmelding geweigerd "
                                                                  "(535 5.7.8 Authentication credentials invalid)")});
     EXPECT_TRUE(server.mails().isEmpty());
     EXPECT_EQ(v.nietVerzonden(), 1);

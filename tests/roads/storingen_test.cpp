@@ -56,9 +56,9 @@ TEST(Storingen, ARefusedMailboxLoginIsToldAndNothingIsFetched)
     const auto *infoVeld = hoofd.frm.findChild<QPlainTextEdit *>(QStringLiteral("memInfo"));
     ASSERT_TRUE(infoVeld && bruikbaar(infoVeld, QStringLiteral("info"), false));
     const QString info = infoVeld->toPlainText();
-    // The grower reads that the login failed and the server's reason.
+    // The grower reads, in Dutch, that the login failed.
     EXPECT_TRUE(info.contains(QStringLiteral("ERROR: Controleer instellingen."))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QStringLiteral("Login denied"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("aanmelding geweigerd"))) << info.toStdString();
     EXPECT_EQ(hoofd.frm.findChild<QTableView *>(QStringLiteral("dbgPostvakIn"))->model()->rowCount(), 0);
     EXPECT_EQ(k.pop3.aantalMails(), 1);
     EXPECT_FALSE(hoofd.frm.Bezig());
