@@ -361,7 +361,7 @@ def main():
     # A macro whose text names the global answerer, with or without its
     # namespace, called or not.
     hides = re.compile(r'(?:' + spelled + r'|(?<![\w.>:]))' + ANSWERER + r'\b(?!\s*(?:\.|->))')
-    macros = {m.group(1): f for f in files for m in MACRO.finditer(bare[f]) if hides.search(m.group(2))}
+    macros = {m.group(1) for f in files for m in MACRO.finditer(bare[f]) if hides.search(m.group(2))}
     macro_use = re.compile(r'\b(' + '|'.join(sorted(macros)) + r')\b') if macros else None
 
     global_answerer = []
