@@ -53,8 +53,7 @@ void installeer(core::Shell &shell, const Modules &modules)
             VerwijderEABs(dm.sqlConn(), QStringLiteral("is not null")); // with every row of each note
     });
     shell.menuActie(QStringLiteral("test.eabsnietverzonden"), [&shell, &dm] {
-        dm.ExecSQL(QStringLiteral("update EAB set AANGEMAAKT=NULL, VERZONDEN=NULL, AFGEDRUKT = 'N' , APERAK_STATUS= -1, "
-                          "BERICHT = NULL, DOCUMENT_ID=NULL"));
+        AlleEABsNietVerzonden(dm);
         shell.dialogs().showMessage(QStringLiteral("Alle EAB's als niet verzonden..."));
     });
 }

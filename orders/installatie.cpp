@@ -11,6 +11,7 @@
 #include "orders/forms/orders/orderpagina.h"
 #include "orders/clocktransactions/dmekt.h"
 #include "orders/ordermodules.h"
+#include "orders/orders/orderverwijderen.h"
 #include "orders/forms/clocktransactions/frmbtwtarieven.h"
 #include "orders/forms/clocktransactions/frmekttarieven.h"
 #include "orders/forms/clocktransactions/frmkwekers.h"
@@ -48,7 +49,7 @@ void installeer(core::Shell &shell, const OrderModules &modules)
     installeerOverzichten(shell, modules);
     installeerLayouts(shell);
     shell.menuActie(QStringLiteral("test.legeref"),
-                    [&dm] { dm.ExecSQL(QStringLiteral("select * from ORDERITEM_ORDERNUMMERS where REFERENTIE = '' ")); });
+                    [&dm] { LegeReferentiesZoeken(dm); });
 }
 
 // The order layouts open in the layout editor; one not yet in the program

@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
-"""foutregel.py finds a planted function that shows a message and then returns
-a failure, however the dialogs object is reached, and lets the sound forms
-pass: a function that only shows, one that only returns its reason, a lambda
-whose return is its own, and a window. Usage: foutregel_test.py <foutregel.py>.
+"""foutregel.py finds a planted function that shows a message and then reports
+a failure (a failure value, a result struct, a stop thrown or returned),
+however the message is shown (the dialogs object however reached, an `auto`
+alias, a helper, a callback), and lets the sound forms pass: a function that
+only shows, one that only returns its reason, a lambda whose return is its
+own, a helper that shows only on some paths, a progress callback, and a
+window. Usage: foutregel_test.py <foutregel.py>.
 """
 import os
 import subprocess
@@ -17,11 +20,14 @@ public:
     virtual void showMessage(const QString &text) = 0;
 };
 class Verzamelaar : public Dialogs {};
+class ActieGestopt : public std::runtime_error {};
+class RijGewijzigdElders : public ActieGestopt {};
 }
 '''
 
 MODULE_H = '''#pragma once
 #include "platform/actions/dialogs.h"
+using Melder = std::function<void(const QString &tekst)>;
 class Module {
 public:
     platform::Dialogs &dialogs() const { return m_dialogs; }
@@ -75,6 +81,76 @@ int Tel(platform::Dialogs &dlg)
     return -1;
 }
 ''', ['plant.cpp:4: Tel']),
+    ('a stop thrown or returned after a message', '''
+void Bewaar(platform::Dialogs &dlg)
+{
+    dlg.warning("let op");
+    throw platform::RijGewijzigdElders();
+}
+std::optional<platform::ActieGestopt> Voorbereiden(platform::Dialogs &dlg, bool al)
+{
+    dlg.warning("afwijkend transportmiddel");
+    if (al)
+        return platform::ActieGestopt(Soort::Melding, "reeds toegevoegd");
+    return std::nullopt;
+}
+''', ['plant.cpp:4: Bewaar', 'plant.cpp:9: Voorbereiden']),
+    ('return 0, a failure word outside the old list and a result struct', '''
+int Zoek(platform::Dialogs &dlg)
+{
+    dlg.showMessage("niet gevonden");
+    return 0;
+}
+TVeiling Veiling(platform::Dialogs &dlg)
+{
+    dlg.warning("onbekend");
+    return TVeiling::Onbepaald;
+}
+ItemUitkomst Verstuur(platform::Dialogs &dlg, const QString &wat)
+{
+    dlg.warning("niet verzonden");
+    return ItemUitkomst{wat, false, QStringLiteral("geen verbinding")};
+}
+''', ['plant.cpp:4: Zoek', 'plant.cpp:9: Veiling', 'plant.cpp:14: Verstuur']),
+    ('an auto alias of the answerer', '''
+#include "deliverynotes/notes/module.h"
+bool Module::Bewaar(int nummer)
+{
+    auto &vragen = dialogs();
+    vragen.warning("niet bewaard");
+    return false;
+}
+''', ['plant.cpp:6: Module::Bewaar']),
+    ('a message through a helper, a helper of a helper, or a callback', '''
+#include "deliverynotes/notes/module.h"
+namespace {
+void meldFout(platform::Dialogs &dlg, const QString &tekst)
+{
+    Log::error(tekst);
+    dlg.warning(tekst);
+}
+void meldOnbekend(platform::Dialogs &dlg)
+{
+    meldFout(dlg, "onbekend");
+}
+}
+bool Lees(platform::Dialogs &dlg)
+{
+    meldFout(dlg, "kan niet lezen");
+    return false;
+}
+bool Herlees(platform::Dialogs &dlg)
+{
+    meldOnbekend(dlg);
+    return false;
+}
+QString Code(int soort, const core::Melder &melder)
+{
+    if (melder)
+        melder(QStringLiteral("BerichtType onbekend"));
+    return {};
+}
+''', ['plant.cpp:16: Lees', 'plant.cpp:21: Herlees', 'plant.cpp:27: Code']),
     ('sound forms pass', '''
 bool AlleenReden(platform::Dialogs &dlg, int n)
 {
@@ -117,6 +193,25 @@ bool MeldingOpEenAnderPad(platform::Dialogs &dlg, int n)
         return false;
     }
     return true;
+}
+void MisschienMelden(platform::Dialogs &dlg, bool fout)
+{
+    if (fout)
+        dlg.warning("fout");
+}
+bool NaEenHelperDieNietAltijdMeldt(platform::Dialogs &dlg)
+{
+    MisschienMelden(dlg, false);
+    return false;
+}
+ItemUitkomst Gelukt(const QString &wat)
+{
+    return ItemUitkomst{wat, true, {}};
+}
+std::optional<QString> Voortgang(const std::function<void(const QString &)> &stap)
+{
+    stap("Uitvoeren");
+    return std::nullopt;
 }
 ''', []),
 ]

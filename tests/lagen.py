@@ -1,22 +1,39 @@
 #!/usr/bin/env python3
 """The layers hold:
 - no file of a library includes a header of a library that its own library
-  does not link (directly or through what those link): the subsystems'
-  libraries (`tulvermark_library`) and the bridge's, which links only what it
-  shares with the program;
+  does not link (directly or through what those link): every library the
+  CMake lists make, the subsystems' and the plain ones (`edifact`,
+  `corebase`, the bridge's);
 - no include circle, of any length: neither between files nor between the
   subsystem folders (a folder that includes another is never included back,
   however many folders lie between);
 - nothing but the keeper of the global answerer, the guard and the
-  composition root asks through it, whether spelled with its namespace or
-  without it after the namespace is opened: the dataset layer, windows and
-  logic are handed theirs;
-- no window holds SQL: no statement text and no statement primitive in a
-  window file (a `forms/` folder, or a window library's `*form*`/`*dialog*`/
-  `frm*`/`dlg*` file);
-- no window reaches another subsystem's dataset (a `cds...` member that only
-  another subsystem's headers declare as a dataset of their own): it asks
-  that subsystem's typed calls.
+  composition root asks through it: spelled with its namespace, with another
+  name for the namespace (`namespace pf = platform;`), without it after the
+  namespace is opened, or through a macro whose text names it (the macro's
+  uses and its definition count): the dataset layer, windows and logic are
+  handed theirs;
+- no window and no installer (a subsystem's `installatie` file) holds SQL: no
+  statement text (in a string literal, adjacent literals joined, or a raw
+  string) and no statement primitive (`SqlOpdracht`, `QSqlQuery`, and the
+  platform's `voerUit`, `voerUitEigenWijziging` and `leesWaarde`, whatever
+  holds their text);
+- no window reaches another subsystem's dataset member (a `cds...` member
+  that only another subsystem's headers declare as a dataset of their own),
+  and no window or logic of a subsystem reaches another subsystem's dataset
+  through an accessor (a method without arguments that returns `Dataset &`
+  or `Dataset *`, const or not, declared only in another subsystem's headers;
+  a pure virtual one in an interface owns nothing, and names the dataset
+  layer itself declares are its own): it asks that subsystem's typed calls.
+
+What it cannot see: a global answerer reached through a function pointer or
+reference taken from it, or a macro built by token pasting; an unqualified
+`voerUit`/`leesWaarde` in a file inside the platform namespace (there the
+name may be the file's own); an accessor with arguments, one reached through
+a name another subsystem also declares, a dataset handed over as a parameter
+or a model by a subsystem's own method (`DatasetModel` made from it), and a
+`cds...` member reached from logic; SQL put together in logic and run by a
+window through a logic call.
 
 Which library a file belongs to and what each library links are read from the
 CMake lists (`tulvermark_library(name SOURCES ... LIBS ...)`, `add_library`
@@ -31,24 +48,21 @@ import sys
 # across the layers.
 CODE_FOLDERS = ('platform', 'edifact', 'core', 'masterdata', 'imagebank', 'deliverynotes', 'messaging', 'orders',
                 'bridge', 'app')
-# Folders whose every library is held to what it links, not only those made
-# by `tulvermark_library`: the bridge is a library for other programs and
-# carries only what it links.
-CHECKED_FOLDERS = ('bridge',)
 SOURCE_ENDINGS = ('.cpp', '.h')
 LINK_KEYWORDS = {'PUBLIC', 'PRIVATE', 'INTERFACE'}
 
 # The global answerer: the installed dialogs, reached without being handed in.
-GLOBAL_ANSWERER_QUALIFIED = re.compile(r'(?<![\w.>])(?:::\s*)?platform\s*::\s*(dialogs|installedDialogs)\s*\(\s*\)')
+ANSWERER = r'(?:dialogs|installedDialogs)'
 # Unqualified, where the namespace is open: a call, not a member call (`.`,
 # `->`, a class's `::`) and not a declaration (`Dialogs &dialogs()`).
-GLOBAL_ANSWERER_NAME = re.compile(r'\b(dialogs|installedDialogs)\s*\(\s*\)')
+GLOBAL_ANSWERER_NAME = re.compile(r'\b' + ANSWERER + r'\s*\(\s*\)')
 # What comes before a member call, a declaration (`Dialogs &dialogs()`,
 # `Dialogs *dialogs()`), or a definition in a class (`Shell::dialogs()`).
 BEFORE_NO_FREE_CALL = re.compile(r'(\.|->|::|(?P<word>\w+)\s*[&*]?)\s*$')
 KEYWORDS_BEFORE_A_CALL = {'return', 'co_return', 'throw', 'case', 'else', 'do'}
-PLATFORM_OPEN = re.compile(r'\busing\s+namespace\s+(?:::)?platform\s*;|\busing\s+(?:::)?platform\s*::\s*(?:dialogs|installedDialogs)\s*;'
-                           r'|\bnamespace\s+platform\s*\{')
+NAMESPACE_ALIAS = re.compile(r'\bnamespace\s+(\w+)\s*=\s*(?:::)?platform\s*;')
+# A macro and its text, continuation lines included.
+MACRO = re.compile(r'^[ \t]*#[ \t]*define[ \t]+(\w+)((?:\\\n|[^\n])*)', re.M)
 # Where the installed answerer may be reached as a global: the file that keeps
 # it, the guard at the action boundary (it shows what stopped any action, and
 # no action hands it anything), and the start-up that installs it and makes
@@ -59,7 +73,11 @@ GLOBAL_ANSWERER_ALLOWED = ('platform/actions/dialogs.cpp', 'platform/actions/act
 # Statement text in a string literal, and the statement primitives.
 SQL_TEXT = re.compile(r'\bselect\b.*\bfrom\b|\binsert\s+into\b|\bupdate\s+\w+\s+set\b|\bdelete\s+from\b'
                       r'|\bexecute\s+(?:procedure|block)\b', re.I | re.S)
-SQL_PRIMITIVE = re.compile(r'\b(SqlOpdracht|QSqlQuery)\b')
+# The statement class and query, and the platform's one-statement functions
+# (with the namespace, or by name where it is opened or they are named in a
+# using declaration).
+STATEMENT_FUNCTIONS = r'voerUit|voerUitEigenWijziging|leesWaarde'
+USING_STATEMENT_FUNCTION = re.compile(r'\busing\s+(?:::)?platform\s*::\s*(?:' + STATEMENT_FUNCTIONS + r')\s*;')
 WINDOW_NAME = re.compile(r'form|dialog|^frm|^dlg', re.I)
 WIDGETS = 'Qt6::Widgets'
 
@@ -67,6 +85,46 @@ WIDGETS = 'Qt6::Widgets'
 # pointer is not owning it).
 OWNED_DATASET = re.compile(r'(\bconst\s+)?(?:\bplatform\s*::\s*)?\bDataset\s*(?:\*\s*)?(cds\w+)\s*[;={]')
 DATASET_USE = re.compile(r'(?:->|\.)\s*(cds\w+)\b')
+# A method that hands out a dataset it holds, to change or only to read:
+# `Dataset &beelden()`, `const Dataset &Fustenlijst() const` (one that takes
+# arguments makes a new one).
+# A pure virtual one in an interface owns nothing (group 2).
+DATASET_ACCESSOR = re.compile(r'(?:\bconst\s+)?(?:\bplatform\s*::\s*)?\bDataset\s*[&*]\s*(\w+)\s*\(\s*\)'
+                              r'\s*(?:const\s*)?(?:override\s*)?(=\s*0)?')
+# The places that reach another subsystem's dataset through an accessor on
+# the day the check learned to see accessors, each as (file, accessor). Remove
+# an entry when its place asks typed calls instead.
+ACCESSORS_BEING_REMOVED = {
+    # The image bank's own sets, handed out through its accessors and core's
+    # image bank interface; the image bank is taking them back behind typed
+    # calls.
+    ('core/forms/frmnawbeheer.cpp', 'accounts'),
+    ('core/settings/alginst.cpp', 'accounts'),
+    ('deliverynotes/forms/lots/frmdlgbeeldenperpartij.cpp', 'productBeelden'),
+    ('deliverynotes/lots/partijbeelden.cpp', 'beelden'),
+    ('masterdata/forms/products/produktfotos.cpp', 'productBeelden'),
+    # Core's product lists and settings row, reached by master data's product
+    # windows and sort codes and by delivery notes' labels and margins.
+    ('deliverynotes/forms/printing/frmdlgfhmarges.cpp', 'rij'),
+    ('deliverynotes/labels/etiketbronnen.cpp', 'Productlijst'),
+    ('deliverynotes/labels/etiketbronnen.cpp', 'ProduktDataset'),
+    ('deliverynotes/labels/etiketbronnen.cpp', 'rij'),
+    ('masterdata/forms/products/finvulprodukten2.cpp', 'ProduktDataset'),
+    ('masterdata/forms/products/fprodukten.cpp', 'Productlijst'),
+    ('masterdata/forms/products/framesorteercodes.cpp', 'rij'),
+    ('masterdata/forms/products/produktfusten.cpp', 'Fustenlijst'),
+    ('masterdata/forms/products/produktkeurcodes.cpp', 'Infokodes'),
+    ('masterdata/forms/products/produktkeurcodes.cpp', 'Pos3Keurcodes'),
+    ('masterdata/forms/products/produktopstelblokken.cpp', 'Opstelblokken'),
+    ('masterdata/products/sorteerkodenopslag.cpp', 'rij'),
+    ('masterdata/products/sorteerregels.cpp', 'rij'),
+    # Delivery notes' note list and error lines, shown by messaging's windows.
+    ('messaging/forms/frmaperak.cpp', 'FoutregelLijst'),
+    ('messaging/forms/frmflowavreader.cpp', 'NotaLijst'),
+}
+# Folders that are no subsystem with data of their own: the dataset layer,
+# the bridge and the composition root.
+NOT_SUBSYSTEMS = ('platform', 'bridge', 'app')
 
 
 
@@ -78,11 +136,10 @@ def cmake_lists(root):
 
 
 def read_libraries(root):
-    """The library of each source file (relative to `root`), the libraries each
-    library links, and the libraries held to what they link."""
+    """The library of each source file (relative to `root`) and the libraries
+    each library links."""
     library_of = {}
     links = {}
-    checked_libraries = set()
 
     def add_sources(folder, name, words):
         for word in words:
@@ -91,23 +148,19 @@ def read_libraries(root):
 
     for lists in cmake_lists(root):
         folder = os.path.dirname(lists)
-        checked_folder = os.path.relpath(folder, root).split(os.sep)[0] in CHECKED_FOLDERS
         with open(lists, encoding='utf-8') as f:
             text = re.sub(r'#.*', '', f.read())
         for m in re.finditer(r'tulvermark_library\(\s*([\w-]+)(.*?)\)', text, re.S):
             name, words = m.group(1), m.group(2).split()
-            checked_libraries.add(name)
             sources = words[words.index('SOURCES') + 1:words.index('LIBS')] if 'LIBS' in words else words[1:]
             add_sources(folder, name, sources)
             links.setdefault(name, set()).update(words[words.index('LIBS') + 1:] if 'LIBS' in words else ())
         for m in re.finditer(r'add_library\(\s*([\w-]+)(.*?)\)', text, re.S):
             add_sources(folder, m.group(1), m.group(2).split())
             links.setdefault(m.group(1), set())
-            if checked_folder:
-                checked_libraries.add(m.group(1))
         for m in re.finditer(r'target_link_libraries\(\s*([\w-]+)(.*?)\)', text, re.S):
             links.setdefault(m.group(1), set()).update(w for w in m.group(2).split() if w not in LINK_KEYWORDS)
-    return library_of, links, checked_libraries
+    return library_of, links
 
 
 def reachable(library, links):
@@ -122,6 +175,10 @@ def reachable(library, links):
     return seen
 
 
+# A raw string literal, R"(...)" or R"tag(...)tag", which may span lines.
+RAW_LITERAL = r'(?<![\w])(?:u8|[uUL])?R"(?P<tag>[^(\s"]*)\((?P<raw_text>.*?)\)(?P=tag)"'
+
+
 def without_comments(text):
     """The source with its comments blanked (string literals kept), lines kept in place."""
     def blank(m):
@@ -129,18 +186,22 @@ def without_comments(text):
         if s.startswith('/'):
             return re.sub(r'[^\n]', ' ', s)
         return s
-    return re.sub(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', blank, text, flags=re.S)
+    return re.sub(RAW_LITERAL + r'|//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', blank, text,
+                  flags=re.S)
 
 
 def without_literals(code):
     """The code (comments already blanked) with its string and character literals emptied."""
-    return re.sub(r'"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', '""', code)
+    return re.sub(RAW_LITERAL + r'|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'',
+                  lambda m: '""' + '\n' * m.group(0).count('\n'), code, flags=re.S)
 
 
 def literals(code):
     """The string literals of the code, each with its line number; adjacent
     literals (a statement written over several lines) joined into one."""
-    found = []
+    found = [(code.count('\n', 0, m.start()) + 1, m.group('raw_text'))
+             for m in re.finditer(RAW_LITERAL, code, re.S)]
+    code = re.sub(RAW_LITERAL, lambda m: '\n' * m.group(0).count('\n'), code, flags=re.S)
     for m in re.finditer(r'"(?:\\.|[^"\\\n])*"(?:\s*"(?:\\.|[^"\\\n])*")*', code):
         parts = re.findall(r'"((?:\\.|[^"\\\n])*)"', m.group(0))
         found.append((code.count('\n', 0, m.start()) + 1, ''.join(parts)))
@@ -244,6 +305,11 @@ def subsystem(path):
     return path.split(os.sep)[0]
 
 
+def is_installer(path):
+    """The file through which a subsystem hands the shell its pages and menu actions."""
+    return os.path.splitext(os.path.basename(path))[0] == 'installatie'
+
+
 def is_window(path, library, links):
     if 'forms' in path.split(os.sep)[:-1]:
         return True
@@ -253,7 +319,7 @@ def is_window(path, library, links):
 
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else '.'
-    library_of, links, checked_libraries = read_libraries(root)
+    library_of, links = read_libraries(root)
     files = sorted(os.path.relpath(os.path.join(path, name), root)
                    for folder in CODE_FOLDERS
                    for path, _, names in os.walk(os.path.join(root, folder))
@@ -267,7 +333,7 @@ def main():
     upward = []
     for f in files:
         library = library_of.get(f)
-        if library not in checked_libraries:
+        if library is None:
             continue
         allowed = reachable(library, links)
         for target in sorted(included[f]):
@@ -285,45 +351,84 @@ def main():
     circles += [' -> '.join(circle_in(part, folders)) + ': subsystem folders that include each other'
                 for part in cycles(folders)]
 
+    bare = {f: without_literals(code[f]) for f in files}
+    # Other names for the platform namespace (`namespace pf = platform;`).
+    platform_names = ['platform'] + sorted({m.group(1) for f in files for m in NAMESPACE_ALIAS.finditer(bare[f])})
+    spelled = r'(?:(?<![\w.>:])(?:::\s*)?(?:' + '|'.join(platform_names) + r')\s*::\s*)'
+    qualified_call = re.compile(spelled + ANSWERER + r'\s*\(\s*\)')
+    platform_open = re.compile(r'\busing\s+namespace\s+(?:::)?(?:' + '|'.join(platform_names) + r')\s*;'
+                               r'|\busing\s+' + spelled + ANSWERER + r'\s*;|\bnamespace\s+platform\s*\{')
+    # A macro whose text names the global answerer, with or without its
+    # namespace, called or not.
+    hides = re.compile(r'(?:' + spelled + r'|(?<![\w.>:]))' + ANSWERER + r'\b(?!\s*(?:\.|->))')
+    macros = {m.group(1) for f in files for m in MACRO.finditer(bare[f]) if hides.search(m.group(2))}
+    macro_use = re.compile(r'\b(' + '|'.join(sorted(macros)) + r')\b') if macros else None
+
     global_answerer = []
     for f in files:
         if f in GLOBAL_ANSWERER_ALLOWED:
             continue
-        bare = without_literals(code[f])
-        platform_open = bool(PLATFORM_OPEN.search(bare))
-        for n, line in enumerate(bare.split('\n'), 1):
-            if GLOBAL_ANSWERER_QUALIFIED.search(line) or (platform_open and unqualified_call(line)):
+        opened = bool(platform_open.search(bare[f]))
+        for n, line in enumerate(bare[f].split('\n'), 1):
+            if qualified_call.search(line) or (opened and unqualified_call(line)):
                 global_answerer.append(f'{f}:{n} asks through the global answerer')
+            elif macro_use and macro_use.search(line):
+                global_answerer.append(f'{f}:{n} asks through the global answerer (macro {macro_use.search(line).group(1)})')
 
     owners = {}
+    accessor_owners = {}
+    platform_accessors = set()
     for f in files:
         if f.endswith('.h'):
-            for m in OWNED_DATASET.finditer(without_literals(code[f])):
+            for m in OWNED_DATASET.finditer(bare[f]):
                 if not m.group(1):
                     owners.setdefault(m.group(2), set()).add(subsystem(f))
+            for m in DATASET_ACCESSOR.finditer(bare[f]):
+                if subsystem(f) == 'platform':
+                    platform_accessors.add(m.group(1))
+                elif not m.group(2):
+                    accessor_owners.setdefault(m.group(1), set()).add(subsystem(f))
+    for name in platform_accessors:
+        accessor_owners.pop(name, None)
+    accessor_use = re.compile(r'(?:->|\.)\s*(' + '|'.join(sorted(accessor_owners)) + r')\s*\(') \
+        if accessor_owners else None
+    sql_primitive = re.compile(r'\b(SqlOpdracht|QSqlQuery)\b|' + spelled + r'(' + STATEMENT_FUNCTIONS + r')\s*\(')
+    using_platform = re.compile(r'\busing\s+namespace\s+(?:::)?(?:' + '|'.join(platform_names) + r')\s*;')
+    sql_by_name = re.compile(r'(?<![\w.>:])(' + STATEMENT_FUNCTIONS + r')\s*\(')
+
     sql_in_windows = []
     reaches = []
     for f in files:
-        if not is_window(f, library_of.get(f), links):
+        window = is_window(f, library_of.get(f), links)
+        where = 'a window' if window else 'an installer' if is_installer(f) else None
+        if where:
+            for n, text in literals(code[f]):
+                if SQL_TEXT.search(text):
+                    sql_in_windows.append(f'{f}:{n} holds statement text in {where}')
+            opened = bool(using_platform.search(bare[f]) or USING_STATEMENT_FUNCTION.search(bare[f]))
+            for n, line in enumerate(bare[f].split('\n'), 1):
+                m = sql_primitive.search(line) or (sql_by_name.search(line) if opened else None)
+                if m:
+                    sql_in_windows.append(f'{f}:{n} runs statements in {where} ({next(g for g in m.groups() if g)})')
+        if subsystem(f) in NOT_SUBSYSTEMS:
             continue
-        for n, text in literals(code[f]):
-            if SQL_TEXT.search(text):
-                sql_in_windows.append(f'{f}:{n} holds statement text in a window')
-        bare = without_literals(code[f])
-        for n, line in enumerate(bare.split('\n'), 1):
-            m = SQL_PRIMITIVE.search(line)
-            if m:
-                sql_in_windows.append(f'{f}:{n} runs statements in a window ({m.group(1)})')
-            for use in DATASET_USE.finditer(line):
-                owned_by = owners.get(use.group(1))
-                if owned_by and subsystem(f) not in owned_by:
-                    reaches.append(f'{f}:{n} reaches {use.group(1)}, a dataset of {", ".join(sorted(owned_by))}')
+        for n, line in enumerate(bare[f].split('\n'), 1):
+            if window:
+                for use in DATASET_USE.finditer(line):
+                    owned_by = owners.get(use.group(1))
+                    if owned_by and subsystem(f) not in owned_by:
+                        reaches.append(f'{f}:{n} reaches {use.group(1)}, a dataset of {", ".join(sorted(owned_by))}')
+            for use in accessor_use.finditer(line) if accessor_use else ():
+                owned_by = accessor_owners[use.group(1)]
+                if subsystem(f) not in owned_by and (f, use.group(1)) not in ACCESSORS_BEING_REMOVED:
+                    reaches.append(f'{f}:{n} reaches {use.group(1)}(), a dataset of {", ".join(sorted(owned_by))}, '
+                                   f'through an accessor')
 
     offences = upward + circles + global_answerer + sql_in_windows + reaches
     for line in offences:
         print(line)
     print(f'includes of an unlinked library: {len(upward)}, include circles: {len(circles)}, '
-          f'uses of the global answerer: {len(global_answerer)}, SQL in windows: {len(sql_in_windows)}, '
+          f'uses of the global answerer: {len(global_answerer)}, SQL in windows and installers: {len(sql_in_windows)}, '
           f'reaches into another subsystem\'s dataset: {len(reaches)}')
     return 1 if offences else 0
 

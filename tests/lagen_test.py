@@ -21,12 +21,14 @@ tulvermark_library(platform_gui SOURCES forms/qtdialogs.cpp LIBS platform Qt6::W
     'platform/actions/dialogs.h': 'namespace platform {\nclass Dialogs;\nDialogs &dialogs();\n}\n',
     'platform/actions/dialogs.cpp': '#include "platform/actions/dialogs.h"\nnamespace platform {\n'
                                     'void f() { dialogs(); }\n}\n',
-    'platform/dataset/dataset.h': 'namespace platform {\nclass Dataset {\npublic:\n    Dialogs &dialogs();\n};\n}\n',
+    'platform/dataset/dataset.h': 'namespace platform {\nclass Dataset {\npublic:\n    Dialogs &dialogs();\n};\n'
+                                  'class DatasetModel {\npublic:\n    Dataset &dataset();\n};\n}\n',
     'platform/dataset/datasetmodel.cpp': '#include "platform/dataset/dataset.h"\nnamespace platform {\n'
                                          'void f(Dataset &ds) { ds.dialogs().warning(); }\n}\n',
     'platform/forms/qtdialogs.cpp': '#include <platform/actions/dialogs.h>\n',
     'core/CMakeLists.txt': '''
 add_library(corebase STATIC helpers/utype.cpp helpers/utype.h)
+target_link_libraries(corebase PUBLIC Qt6::Core)
 tulvermark_library(core SOURCES database/dm.cpp database/dm.h helpers/tekst.h LIBS corebase platform)
 tulvermark_library(core_gui SOURCES forms/frmsql.cpp LIBS core platform_gui Qt6::Widgets)
 ''',
@@ -34,26 +36,40 @@ tulvermark_library(core_gui SOURCES forms/frmsql.cpp LIBS core platform_gui Qt6:
     'core/helpers/utype.cpp': '#include "core/helpers/utype.h"\n',
     'core/helpers/tekst.h': '',
     'core/database/dm.h': '#include "platform/dataset/dataset.h"\nnamespace core {\nclass TDM {\npublic:\n'
-                          '    platform::Dataset *cdsPOS3;\n    platform::Dataset &Pos3();\n};\n}\n',
+                          '    platform::Dataset *cdsPOS3;\n    platform::Dataset &Pos3();\n'
+                          '    const platform::Dataset *Lijst() const;\n'
+                          '    platform::Dataset *maak(const char *naam);\n};\n}\n',
     'core/database/dm.cpp': '#include "core/database/dm.h"\n#include "core/helpers/tekst.h"\n'
                             'void TDM::f() { SqlOpdracht q(db, QStringLiteral("select * from POS3")); }\n',
     'core/forms/frmsql.cpp': '#include "core/database/dm.h"\n#include <platform/actions/dialogs.h>\n'
                              '// Not platform::dialogs(): the window is handed its answerer.\n'
                              'void f(core::TDM &dm, Shell *s) { s->dialogs().showMessage(QStringLiteral("Selecteer een rij")); '
-                             'dm.cdsPOS3->open(); }\n',
+                             'dm.cdsPOS3->open(); }\n'
+                             # Its own `voerUit`: the namespace is opened only to declare.
+                             'namespace platform {\nclass Dataset;\n}\nbool voerUit(int opdracht);\n'
+                             'bool g() { return voerUit(1); }\n',
     'masterdata/CMakeLists.txt': '''
 tulvermark_library(masterdata SOURCES codelists/dmvbn.cpp codelists/dmvbn.h codelists/vbnproducten.h LIBS core)
-tulvermark_library(masterdata_gui SOURCES forms/frmpos3.cpp forms/frmpos3.h LIBS masterdata core_gui Qt6::Widgets)
+tulvermark_library(masterdata_gui SOURCES forms/frmpos3.cpp forms/frmpos3.h installatie.cpp
+  LIBS masterdata core_gui Qt6::Widgets)
 ''',
     'masterdata/codelists/dmvbn.h': '#include "core/database/dm.h"\nclass TDM_VBN {\n'
-                                    '    platform::Dataset *cdsPOS1;\n};\n',
-    'masterdata/codelists/dmvbn.cpp': '#include "masterdata/codelists/dmvbn.h"\n',
+                                    '    platform::Dataset *cdsPOS1;\n    platform::Dataset &Pos1();\n};\n',
+    # Core's dataset factory makes master data a set of its own.
+    'masterdata/codelists/dmvbn.cpp': '#include "masterdata/codelists/dmvbn.h"\n'
+                                      'void f(core::TDM &dm) { dm.maak("POS1"); }\n',
+    'masterdata/installatie.cpp': '#include "masterdata/forms/frmpos3.h"\n'
+                                  'void installeer(Shell &shell) { shell.menuActie("pos3", [] {}); }\n',
     # A view of core's list through a const pointer owns nothing.
     'masterdata/codelists/vbnproducten.h': 'struct Lijsten {\n    const platform::Dataset *cdsPOS3;\n};\n',
-    'masterdata/forms/frmpos3.h': '#include "masterdata/codelists/dmvbn.h"\n',
+    # Its own subsystem's sets, the dataset layer's accessor, a raw string
+    # without a statement and a macro over a member call.
+    'masterdata/forms/frmpos3.h': '#include "masterdata/codelists/dmvbn.h"\nnamespace platform {\nclass Dataset;\n}\n'
+                                  '#define TOON(x) (x).dialogs().warning()\n',
     'masterdata/forms/frmpos3.cpp': '#include "masterdata/forms/frmpos3.h"\nusing namespace platform;\n'
-                                    'void f(core::TDM &dm, TDM_VBN &vbn, Modules &m) { dm.Pos3().open(); '
-                                    'vbn.cdsPOS1->open(); m.dialogs.warning(); }\n',
+                                    'void f(TDM_VBN &vbn, Modules &m, DatasetModel &model) { vbn.Pos1().open(); '
+                                    'vbn.cdsPOS1->open(); m.dialogs.warning(); model.dataset().open(); '
+                                    'TOON(m); zoek(R"(^\\d+;\\d+$)"); }\n',
     'bridge/CMakeLists.txt': '''
 add_library(dravelinkclient STATIC strtoarray.cpp strtoarray.h)
 target_link_libraries(dravelinkclient PUBLIC corebase Qt6::Core)
@@ -117,6 +133,47 @@ PLANTED = {
         {'masterdata/forms/frmpos3.cpp': '#include "masterdata/forms/frmpos3.h"\nvoid f(core::TDM &dm) {\n'
                                          '    dm.cdsPOS3->append();\n}\n'},
         'masterdata/forms/frmpos3.cpp:3 reaches cdsPOS3, a dataset of core'),
+    'a call through a namespace alias': (
+        {'masterdata/codelists/dmvbn.cpp': '#include "masterdata/codelists/dmvbn.h"\nnamespace pf = platform;\n'
+                                           'void f() { pf::dialogs().warning(); }\n'},
+        'masterdata/codelists/dmvbn.cpp:3 asks through the global answerer'),
+    'a macro that hides the global answerer': (
+        {'core/helpers/tekst.h': '#define VRAGEN platform::dialogs\n',
+         'core/database/dm.cpp': '#include "core/database/dm.h"\n#include "core/helpers/tekst.h"\n'
+                                 'void f() { VRAGEN().warning(); }\n'},
+        'core/database/dm.cpp:3 asks through the global answerer (macro VRAGEN)'),
+    'an include from corebase of a library it does not link': (
+        {'core/helpers/utype.cpp': '#include "core/helpers/utype.h"\n#include "core/database/dm.h"\n'},
+        'core/helpers/utype.cpp (corebase) includes core/database/dm.h (core), which corebase does not link'),
+    'an include from the EDIFACT library of a library it does not link': (
+        {'edifact/CMakeLists.txt': 'add_library(edifact STATIC edifacttekst.cpp)\n'
+                                   'target_link_libraries(edifact PUBLIC Qt6::Core)\n',
+         'edifact/edifacttekst.cpp': '#include "platform/dataset/dataset.h"\n'},
+        'edifact/edifacttekst.cpp (edifact) includes platform/dataset/dataset.h (platform), which edifact does not link'),
+    'a statement function in a window with its text in a variable': (
+        {'masterdata/forms/frmpos3.cpp': '#include "masterdata/forms/frmpos3.h"\nvoid f(core::TDM &dm, const QString &sql) {\n'
+                                         '    platform::voerUit(dm.sqlConn(), sql);\n}\n'},
+        'masterdata/forms/frmpos3.cpp:3 runs statements in a window (voerUit)'),
+    'a statement function named in a using declaration': (
+        {'core/forms/frmsql.cpp': '#include "core/database/dm.h"\nusing platform::leesWaarde;\n'
+                                  'int f(QSqlDatabase db) {\n    return leesWaarde(db, tekst).toInt();\n}\n'},
+        'core/forms/frmsql.cpp:4 runs statements in a window (leesWaarde)'),
+    'statement text in a raw string': (
+        {'masterdata/forms/frmpos3.cpp': '#include "masterdata/forms/frmpos3.h"\nvoid f(core::TDM &dm) {\n'
+                                         '    dm.ExecSQL(R"sql(update POS3\n        set OMSCHRIJVI = ?)sql");\n}\n'},
+        'masterdata/forms/frmpos3.cpp:3 holds statement text in a window'),
+    'statement text in an installer': (
+        {'masterdata/installatie.cpp': '#include "masterdata/forms/frmpos3.h"\nvoid installeer(Shell &shell, core::TDM &dm) {\n'
+                                       '    shell.menuActie("leeg", [&dm] { dm.ExecSQL(QStringLiteral("delete from POS1")); });\n}\n'},
+        'masterdata/installatie.cpp:3 holds statement text in an installer'),
+    'logic reaching another subsystem\'s dataset through an accessor': (
+        {'masterdata/codelists/dmvbn.cpp': '#include "masterdata/codelists/dmvbn.h"\nvoid f(core::TDM &dm) {\n'
+                                           '    dm.Pos3().append();\n}\n'},
+        'masterdata/codelists/dmvbn.cpp:3 reaches Pos3(), a dataset of core, through an accessor'),
+    'a window binding another subsystem\'s dataset through a const accessor': (
+        {'masterdata/forms/frmpos3.cpp': '#include "masterdata/forms/frmpos3.h"\nvoid f(core::TDM *dm) {\n'
+                                         '    m_grid->setModel(new DatasetModel(dm->Lijst()));\n}\n'},
+        'masterdata/forms/frmpos3.cpp:3 reaches Lijst(), a dataset of core, through an accessor'),
     'a bridge header that includes a library the bridge does not link': (
         {'bridge/strtoarray.h': '#include "core/helpers/tekst.h"\n'},
         'bridge/strtoarray.h (dravelinkclient) includes core/helpers/tekst.h (core), which dravelinkclient does not link'),

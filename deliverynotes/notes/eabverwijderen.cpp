@@ -1,5 +1,6 @@
 #include "deliverynotes/notes/eabverwijderen.h"
 
+#include "core/database/dm.h"
 #include "core/database/eabtabellen.h"
 #include "deliverynotes/notes/transactie.h"
 #include "platform/actions/wijzigingen.h"
@@ -24,6 +25,12 @@ void voerUitMet(const QSqlDatabase &db, const QStringList &opdrachten, const QVa
 void VerwijderEABs(const QSqlDatabase &db, const QString &eabVoorwaarde)
 {
     InEenTransactie(db, [&] { voerUitMet(db, core::EABVerwijderOpdrachten(eabVoorwaarde)); });
+}
+
+void AlleEABsNietVerzonden(core::TDM &dm)
+{
+    dm.ExecSQL(QStringLiteral("update EAB set AANGEMAAKT=NULL, VERZONDEN=NULL, AFGEDRUKT = 'N' , APERAK_STATUS= -1, "
+                              "BERICHT = NULL, DOCUMENT_ID=NULL"));
 }
 
 void VerwijderEAB(const QSqlDatabase &db, int eab)

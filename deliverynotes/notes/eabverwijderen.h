@@ -2,12 +2,20 @@
 #include <QSqlDatabase>
 #include <QString>
 
+namespace core {
+class TDM;
+}
+
 // Deleting a delivery note or one of its lots together with every row that
 // hangs on it, in one transaction, so that no lot, sort code, picture,
 // trolley, letter or link is left behind without its note or lot. The tables
 // have no foreign keys: the program keeps them whole itself.
 
 namespace deliverynotes {
+
+// The test menu's reset: every note as not yet made, sent or printed, without
+// its message, document number and answer.
+void AlleEABsNietVerzonden(core::TDM &dm);
 
 // The note and its lots (with their sort codes, pictures and letter links),
 // trolleys, letters, trolley-letter links and sample-trolley pictures.

@@ -29,4 +29,9 @@ void OrdersVerwijderen(core::TDM &dm, std::optional<int> nummer)
     platform::Vastleggen(transactie);
 }
 
+void LegeReferentiesZoeken(core::TDM &dm)
+{
+    dm.ExecSQL(QStringLiteral("select * from ORDERITEM_ORDERNUMMERS where REFERENTIE = '' "));
+}
+
 } // namespace orders

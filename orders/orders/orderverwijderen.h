@@ -15,4 +15,8 @@ namespace orders {
 // Order `nummer`, or every order when none is given, in the database of `dm`.
 void OrdersVerwijderen(core::TDM &dm, std::optional<int> nummer);
 
+// The test menu's "verwijder lege ref": it reads the order numbers with an
+// empty reference and changes nothing.
+void LegeReferentiesZoeken(core::TDM &dm);
+
 } // namespace orders
