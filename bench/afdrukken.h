@@ -119,7 +119,7 @@ inline double notaAfdrukken(Werkplek &w, const QString &map)
     QElapsedTimer t;
     t.start();
     const Afdrukroute::Uitkomst uitkomst
-        = AfdrukOordeelVragen(w.fx.dialogs, route, route.Afdrukken(w.fx.dialogs, AfdrukModus::Afdrukken, instellingen, bestemming));
+        = AfdrukrouteVolgen(w.fx.dialogs, route, AfdrukModus::Afdrukken, instellingen, bestemming);
     const double seconden = t.nsecsElapsed() / 1e9;
     brief.NaOpslaan = nullptr;
     if (uitkomst != Afdrukroute::Uitkomst::Gemaakt || bestanden.isEmpty())

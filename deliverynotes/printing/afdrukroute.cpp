@@ -178,7 +178,7 @@ void Afdrukroute::codesControleren(const QStringList &codes) const
     }
 }
 
-bool Afdrukroute::controlesVoorAfdrukken(platform::Dialogs &dlg)
+QStringList Afdrukroute::controlesVoorAfdrukken()
 {
     TDM_EAB &eab = m_brief.module();
     const int nota = m_brief.Nummer();
@@ -207,13 +207,12 @@ bool Afdrukroute::controlesVoorAfdrukken(platform::Dialogs &dlg)
     }
     if (!controle.fouten.isEmpty())
         platform::stopMetMelding(QStringLiteral("Controleer de volgende gegevens: \r") + controle.fouten.join(QString()));
-    if (!controle.waarschuwingen.isEmpty()
-        && dlg.ask(QStringLiteral("Let op ! \r") + controle.waarschuwingen.join(QString())
-                                       + QStringLiteral("\rWeet u zeker dat dit correct is?"),
-                                   Buttons::YesCancel, DialogIcon::Warning, Answer::Cancel)
-               != Answer::Yes)
-        return false;
+    return controle.waarschuwingen;
+}
 
+void Afdrukroute::sorteerkodenControleren() const
+{
+    const int nota = m_brief.Nummer();
     // Feature codes with a value, of the lot row and of its extra sort codes.
     auto lots = platform::openQuery(m_dm.sqlConn(), QStringLiteral("select NUMMER, VOLGNUMMER, SK1, SK1_WAARDE, SK2, SK2_WAARDE, SK3, SK3_WAARDE, SK4, SK4_WAARDE "
                                                               "from EAB_PARTIJEN where EAB = ? order by VOLGNUMMER"),
@@ -232,7 +231,6 @@ bool Afdrukroute::controlesVoorAfdrukken(platform::Dialogs &dlg)
         if (const auto dubbel = DubbeleSorteerkode(codes))
             platform::stopMetFout(DubbeleSorteerkodeMelding(*dubbel, lots.value(1).toInt()));
     }
-    return true;
 }
 
 bool BarcodeOpAndereEAB(const QSqlDatabase &db, const QString &code, int nota)
@@ -248,17 +246,19 @@ bool BarcodeOpAndereEAB(const QSqlDatabase &db, const QString &code, int nota)
            > 0;
 }
 
-Afdrukroute::Uitkomst Afdrukroute::Afdrukken(platform::Dialogs &dlg, AfdrukModus modus, const AfdrukInstellingen &instellingen,
-                                             const BriefBestemming &bestemming)
+std::optional<AfdrukVraag> Afdrukroute::Voorbereiden()
+{
+    m_wasVerzonden = !notaVeld(m_brief.module(), "VERZONDEN").isNull();
+    if (!m_wasVerzonden)
+        return std::nullopt;
+    return AfdrukVraag{QStringLiteral("LET OP! Deze Brief/EAB is al een keer verzonden. Controleer de barcoden, en vergeet niet "
+                                      "de EAB nogmaals te verzenden bij wijzigingen."),
+                       Buttons::OkCancel, DialogIcon::Warning, Answer::Ok, Answer::Ok};
+}
+
+std::optional<AfdrukVraag> Afdrukroute::Controleren()
 {
     TDM_EAB &eab = m_brief.module();
-    m_wasVerzonden = !notaVeld(eab, "VERZONDEN").isNull();
-    if (m_wasVerzonden
-        && dlg.ask(QStringLiteral("LET OP! Deze Brief/EAB is al een keer verzonden. Controleer de barcoden, en vergeet niet "
-                                                  "de EAB nogmaals te verzenden bij wijzigingen."),
-                                   Buttons::OkCancel, DialogIcon::Warning, Answer::Ok)
-               != Answer::Ok)
-        return Uitkomst::Gestopt;
     // The letters go on the sheets the stack shows now: the counter's code
     // as it stands at this moment (another note may have been made since the
     // editor opened), or the codes the note reuses. Saving writes them to
@@ -275,17 +275,27 @@ Afdrukroute::Uitkomst Afdrukroute::Afdrukken(platform::Dialogs &dlg, AfdrukModus
     // A note only looked at is previewed as it is stored: nothing is written.
     if (!m_brief.AlleenInzien())
         m_brief.Opslaan();
-    if (!controlesVoorAfdrukken(dlg))
-        return Uitkomst::Gestopt;
+    const QStringList waarschuwingen = controlesVoorAfdrukken();
+    if (waarschuwingen.isEmpty())
+        return std::nullopt;
+    return AfdrukVraag{QStringLiteral("Let op ! \r") + waarschuwingen.join(QString()) + QStringLiteral("\rWeet u zeker dat dit correct is?"),
+                       Buttons::YesCancel, DialogIcon::Warning, Answer::Cancel, Answer::Yes};
+}
+
+Afdrukroute::Uitkomst Afdrukroute::Afdrukken(platform::Dialogs &dlg, AfdrukModus modus, const AfdrukInstellingen &instellingen,
+                                             const BriefBestemming &bestemming)
+{
+    sorteerkodenControleren();
     // The letters (one per trolley too) as they were stored.
-    codes.clear();
+    QStringList codes;
     for (const QSqlRecord &brief : platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select BARCODE from BRIEVEN where EAB = ? order by NUMMER"), {m_brief.Nummer()}))
         codes << brief.value(0).toString();
     codesControleren(codes);
 
     m_a4 = m_brief.A4();
     if (modus == AfdrukModus::Handgeschreven)
-        return AfdrukGoed(dlg);
+        return Uitkomst::Handgeschreven;
+    TDM_EAB &eab = m_brief.module();
     EABSoorten &soort = eab.soorten();
     const int kopieen = A4Kopieen(instellingen.a4Kopie,
                                   A4KopieenVanInstelling(soort.GetEindvestiging(), soort.IsKlok(), A4KopieInstellingenUitAlginst(m_dm)));
@@ -294,10 +304,17 @@ Afdrukroute::Uitkomst Afdrukroute::Afdrukken(platform::Dialogs &dlg, AfdrukModus
     return modus == AfdrukModus::Voorbeeld ? Uitkomst::Voorbeeld : Uitkomst::Afgedrukt;
 }
 
+std::optional<AfdrukVraag> Afdrukroute::VoorMaken() const
+{
+    if (notaVeld(m_brief.module(), "VERZONDEN").isNull())
+        return std::nullopt;
+    return AfdrukVraag{QStringLiteral("De eerder verzonden EAB zal worden vervangen door de nu aangemaakte EAB."), Buttons::OkCancel,
+                       DialogIcon::Information, Answer::Ok, Answer::Ok};
+}
+
 Afdrukroute::Uitkomst Afdrukroute::AfdrukGoed(platform::Dialogs &dlg)
 {
-    if (!EABMaken(dlg, m_a4))
-        return Uitkomst::Gestopt;
+    EABMaken(dlg, m_a4);
     if (m_brief.Opties().correctie) {
         if (m_wasVerzonden)
             dlg.showMessage(QStringLiteral("Er is een nieuwe EAB gemaakt op basis van de (eventuele) correctie(s). "
@@ -324,17 +341,11 @@ Afdrukroute::Uitkomst Afdrukroute::AfdrukFout(platform::Dialogs &dlg, bool ophog
     return Uitkomst::NietCorrect;
 }
 
-bool Afdrukroute::EABMaken(platform::Dialogs &dlg, bool a4)
+void Afdrukroute::EABMaken(platform::Dialogs &dlg, bool a4)
 {
     TDM_EAB &eab = m_brief.module();
     const int nota = m_brief.Nummer();
     const bool wasVerzonden = !notaVeld(eab, "VERZONDEN").isNull();
-    if (wasVerzonden
-        && dlg.ask(QStringLiteral("De eerder verzonden EAB zal worden vervangen door de nu aangemaakte EAB."),
-                                   Buttons::OkCancel, DialogIcon::Information, Answer::Ok)
-               != Answer::Ok)
-        return false;
-
     const EabBericht bericht = MakeEabFile(m_dm, eab.beeldbank(), nota, a4, BESTANDSSOORT_EAB, eab.naw().GetBeeldbankAccount());
     for (const QString &melding : bericht.meldingen)
         dlg.warning(melding);
@@ -389,7 +400,6 @@ bool Afdrukroute::EABMaken(platform::Dialogs &dlg, bool a4)
 
     if (!m_brief.AlleenInzien() && !m_brief.CodeVast())
         BarcodeOphogen(dlg, a4);
-    return true;
 }
 
 void Afdrukroute::BarcodeOphogen(platform::Dialogs &dlg, bool a4)

@@ -7,6 +7,10 @@
 // marked printed and the auction's letter-number counter moved on. Every
 // failing step stops the action with its reason, told once by the guard; the
 // note then keeps no new message.
+//
+// The road asks nothing itself. It goes in steps, and a step that needs the
+// grower's word returns its question; the window asks it and goes on to the
+// next step only when the grower does (AfdrukrouteVolgen).
 #include "core/helpers/utype.h"
 #include "deliverynotes/printing/briefafdruk.h"
 #include "deliverynotes/lots/partijcontrole.h"
@@ -84,6 +88,16 @@ QString DubbeleSorteerkodeMelding(const QString &code, int partij);
 // Whether `code` is on a printed letter of a note other than `nota`.
 bool BarcodeOpAndereEAB(const QSqlDatabase &db, const QString &code, int nota);
 
+// A question the road needs answered before its next step, as the window
+// asks it. The road goes on only when the grower answers `doorgaan`.
+struct AfdrukVraag {
+    QString tekst{};
+    platform::Buttons knoppen = platform::Buttons::OkCancel;
+    platform::DialogIcon icoon = platform::DialogIcon::Warning;
+    platform::Answer standaard = platform::Answer::Ok;
+    platform::Answer doorgaan = platform::Answer::Ok;
+};
+
 // The grower's verdict on the paper, asked by the window once the road has
 // printed, and whether the counter moves on after a wrong print.
 inline const QString VraagCorrectAfgedrukt = QStringLiteral("Is de brief correct afgedrukt ? ");
@@ -94,40 +108,53 @@ public:
     Afdrukroute(core::TDM &dm, masterdata::TDM_VBN &vbn, Aanvoerbrief &brief);
 
     enum class Uitkomst {
-        Gestopt,        // a question, a check or a failure stopped the road
+        Gestopt,        // the grower stopped at a question, or a check or a failure stopped the road
         Voorbeeld,      // previewed; nothing changed
         Afgedrukt,      // on paper: AfdrukGoed or AfdrukFout follows the grower's verdict
+        Handgeschreven, // no paper: AfdrukGoed follows at once
         Gemaakt,        // confirmed: the message is stored, the letters printed
         NietCorrect,    // the print was declared wrong
     };
 
-    // `acAfdrukkenExecute` up to the paper. The letters take the codes of
-    // the sheets the stack shows now (or the codes the note reuses) and are
-    // saved with them; the counter moves only once the note is made. The
-    // road stops, before saving, when a code is on a printed letter of
-    // another note. Hand-written letters need
-    // no verdict: their message is made at once (as AfdrukGoed). A refusal or
-    // failure stops the action (platform::ActieGestopt) with its one message
-    // for the guard; Gestopt means the grower stopped at a question.
+    // The steps in their order; each one that returns a question goes on to
+    // the next only when the grower answers it to go on.
+    //
+    // As the print finds the note: a note sent already is printed only once
+    // the grower has been reminded to check its codes and send it again.
+    std::optional<AfdrukVraag> Voorbereiden();
+    // The letters take the codes of the sheets the stack shows now (or the
+    // codes the note reuses) and are saved with them; the counter moves only
+    // once the note is made. Stops, before saving, when a code is on a
+    // printed letter of another note, and after it at a missing entry.
+    // Returns the warnings of the checks, to be confirmed.
+    std::optional<AfdrukVraag> Controleren();
+    // `acAfdrukkenExecute` up to the paper, once the checks are confirmed.
+    // Hand-written letters need no paper and no verdict: their message is
+    // made next (AfdrukGoed). A refusal or failure stops the action
+    // (platform::ActieGestopt) with its one message for the guard.
     Uitkomst Afdrukken(platform::Dialogs &dlg, AfdrukModus modus, const AfdrukInstellingen &instellingen, const BriefBestemming &bestemming);
-    // The paper came out right: makes and stores the message (Gemaakt), or
-    // Gestopt at its question. A correction that is made is told to the note
-    // (`Aanvoerbrief::EABGemaakt`).
+    // Before the message is made: a note sent already has its sent message
+    // replaced by the new one.
+    std::optional<AfdrukVraag> VoorMaken() const;
+    // The paper came out right: makes and stores the message (Gemaakt). A
+    // correction that is made is told to the note (`Aanvoerbrief::EABGemaakt`).
+    // A failure stops the action (platform::ActieGestopt) with its reason,
+    // which the guard shows once.
     Uitkomst AfdrukGoed(platform::Dialogs &dlg);
     // The paper came out wrong. With `ophogen` the counter moves past the
     // spoilt sheets and the note takes the next ones for the reprint.
     Uitkomst AfdrukFout(platform::Dialogs &dlg, bool ophogen);
 
-    // Makes and stores the note's EAB message; false when the grower stopped
-    // at the question. A failure stops the action (platform::ActieGestopt)
-    // with its reason, which the guard shows once.
-    bool EABMaken(platform::Dialogs &dlg, bool a4);
     // Moves the auction's letter-number counter past the note (when it still
     // stands on one of the note's codes).
     void BarcodeOphogen(platform::Dialogs &dlg, bool a4);
 
 private:
-    bool controlesVoorAfdrukken(platform::Dialogs &dlg);
+    // The checks that stop the print; returns the warnings to confirm.
+    QStringList controlesVoorAfdrukken();
+    // Stops the action when a lot carries one feature code twice.
+    void sorteerkodenControleren() const;
+    void EABMaken(platform::Dialogs &dlg, bool a4);
     // Stops the action when a code cannot go on paper.
     void codesControleren(const QStringList &codes) const;
 

@@ -61,7 +61,7 @@ Afdrukroute::Uitkomst TfrmAanvoerbrief::Afdrukken(AfdrukModus modus)
     // The window shows the note as it is after the road, also when it stopped.
     try {
         const Afdrukroute::Uitkomst uitkomst
-            = AfdrukOordeelVragen(m_dialogs, route, route.Afdrukken(m_dialogs, modus, instellingen, bestemming));
+            = AfdrukrouteVolgen(m_dialogs, route, modus, instellingen, bestemming);
         Verversen();
         m_karverdeling->Verversen();
         return uitkomst;

@@ -1,6 +1,7 @@
 #pragma once
-// The grower's verdict on the paper of the print road: asked by the window
-// once the road has printed, after it, and handed back to the road.
+// The print road as the window walks it: the questions the road returns and
+// the grower's verdict on the paper are asked here, each answer deciding
+// whether the road goes on.
 #include "deliverynotes/printing/afdrukroute.h"
 
 namespace platform {
@@ -9,10 +10,11 @@ class Dialogs;
 
 namespace deliverynotes {
 
-// `uitkomst` is what Afdrukroute::Afdrukken returned. After a print
-// (Afgedrukt) asks "Is de brief correct afgedrukt ?" and, when it is not,
-// "Barcode ophogen ?", and returns what the road then did; any other
-// outcome is returned as it is.
-Afdrukroute::Uitkomst AfdrukOordeelVragen(platform::Dialogs &dlg, Afdrukroute &route, Afdrukroute::Uitkomst uitkomst);
+// Walks `route` in `modus`: asks each question its steps return, prints,
+// and after a print (Afgedrukt) asks "Is de brief correct afgedrukt ?" and,
+// when it is not, "Barcode ophogen ?". Returns what the road did; Gestopt
+// when the grower stopped at a question.
+Afdrukroute::Uitkomst AfdrukrouteVolgen(platform::Dialogs &dlg, Afdrukroute &route, AfdrukModus modus,
+                                        const AfdrukInstellingen &instellingen, const BriefBestemming &bestemming);
 
 } // namespace deliverynotes

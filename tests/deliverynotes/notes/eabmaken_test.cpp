@@ -5,6 +5,7 @@
 // one letter with its own code, and the counter has moved past the note.
 #include "core/database/dmalg.h"
 #include "deliverynotes/editor/aanvoerbrief.h"
+#include "deliverynotes/forms/printing/afdrukoordeel.h"
 #include "deliverynotes/printing/afdrukroute.h"
 #include "deliverynotes/clocktransactions/eabuitekt.h"
 #include "deliverynotes/notes/eabuitorders.h"
@@ -75,7 +76,7 @@ struct MaakFixture : AanvoerbriefFixture {
         Afdrukroute route(fx.dm, vbn, brief);
         // Under the guard, as the editor runs it: a stop's message is shown once.
         Afdrukroute::Uitkomst uitkomst = Afdrukroute::Uitkomst::Gestopt;
-        platform::voerBewaaktUit([&] { uitkomst = route.Afdrukken(fx.dialogs, AfdrukModus::Handgeschreven, {}, {true, {}, map.path()}); });
+        platform::voerBewaaktUit([&] { uitkomst = AfdrukrouteVolgen(fx.dialogs, route, AfdrukModus::Handgeschreven, {}, {true, {}, map.path()}); });
         meldingen = fx.dialogs.texts();
         if (correctieGesloten) {
             fx.dialogs.clear();

@@ -6,6 +6,7 @@
 // tests/app/tweeprogrammas_test.cpp.
 #include "core/database/dmalg.h"
 #include "deliverynotes/editor/aanvoerbrief.h"
+#include "deliverynotes/forms/printing/afdrukoordeel.h"
 #include "deliverynotes/printing/afdrukroute.h"
 #include "deliverynotes/trolleys/notakarren.h"
 #include "platform/actions/abort.h"
@@ -76,7 +77,8 @@ struct TweeKopieenFixture : AanvoerbriefFixture {
         maker.brief.ZetVeld(QStringLiteral("OPSTELBLOK"), QStringLiteral("A12"));
         maker.karren.Nieuw();
         fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
-        EXPECT_EQ(Afdrukroute(fx.dm, vbn, maker.brief).Afdrukken(fx.dialogs, AfdrukModus::Handgeschreven, {}, {true, {}, map.path()}),
+        Afdrukroute route(fx.dm, vbn, maker.brief);
+        EXPECT_EQ(AfdrukrouteVolgen(fx.dialogs, route, AfdrukModus::Handgeschreven, {}, {true, {}, map.path()}),
                   Afdrukroute::Uitkomst::Gemaakt)
             << fx.dialogs.texts().join('|').toStdString();
         nota = maker.brief.Nummer();
@@ -193,7 +195,8 @@ TEST(TweeKopieen, TwoCorrectionsOfOneNoteEndWithTheLotsTheTotalAndTheMessageOfTh
     b.openen(f.nota, true);
     const auto maakEAB = [&f](Kopie &k) {
         return [&f, &k] {
-            return Afdrukroute(f.fx.dm, f.vbn, k.brief).Afdrukken(f.fx.dialogs, AfdrukModus::Handgeschreven, {}, {true, {}, f.map.path()})
+            Afdrukroute route(f.fx.dm, f.vbn, k.brief);
+            return AfdrukrouteVolgen(f.fx.dialogs, route, AfdrukModus::Handgeschreven, {}, {true, {}, f.map.path()})
                    == Afdrukroute::Uitkomst::Gemaakt;
         };
     };

@@ -58,7 +58,7 @@ struct RouteFixture : AanvoerbriefFixture {
     {
         Afdrukroute::Uitkomst uitkomst = Afdrukroute::Uitkomst::Gestopt;
         platform::voerBewaaktUit([&] {
-            uitkomst = AfdrukOordeelVragen(fx.dialogs, route, route.Afdrukken(fx.dialogs, modus, {}, {true, {}, map.path()}));
+            uitkomst = AfdrukrouteVolgen(fx.dialogs, route, modus, {}, {true, {}, map.path()});
         });
         return uitkomst;
     }
@@ -237,7 +237,7 @@ TEST(Afdrukroute, AFirstRunPlantionLetterAsksForItsCodeBeforeAnyPaper)
             brief.Nieuw(keuze);
             brief.PartijToevoegen(QStringLiteral("TULP1"));
             karren.Nieuw();
-            uitkomst = AfdrukOordeelVragen(f.fx.dialogs, route, route.Afdrukken(f.fx.dialogs, AfdrukModus::Afdrukken, {}, {true, {}, map.path()}));
+            uitkomst = AfdrukrouteVolgen(f.fx.dialogs, route, AfdrukModus::Afdrukken, {}, {true, {}, map.path()});
         });
         const QStringList vragen = f.fx.dialogs.texts(Kind::Input);
         ASSERT_FALSE(vragen.isEmpty());
@@ -459,7 +459,7 @@ TEST(Afdrukroute, AnAalsmeerA4LetterWithoutItsEANIsRefusedWithTheReason)
         Afdrukroute route{f.fx.dm, f.vbn, brief};
         f.fx.dialogs.clear();
         f.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
-        EXPECT_FALSE(platform::voerBewaaktUit([&] { route.Afdrukken(f.fx.dialogs, AfdrukModus::Afdrukken, {}, {true, {}, map.path()}); }));
+        EXPECT_FALSE(platform::voerBewaaktUit([&] { AfdrukrouteVolgen(f.fx.dialogs, route, AfdrukModus::Afdrukken, {}, {true, {}, map.path()}); }));
         EXPECT_EQ(f.fx.dialogs.texts(Kind::Error),
                   QStringList{QStringLiteral("Ongeldige Briefcode: (%1)  . \rBriefcoden van FloraHolland Aalsmeer bestaan uit 5 cijfers.")
                                   .arg(QLatin1String(code))})
@@ -529,7 +529,7 @@ TEST(AfdrukrouteKind, PrintsUntilItIsKilled)
     f.fx.dialogs.answerYes(); // the checks' warning: go on
     f.fx.dialogs.answerNo();  // "Is de brief correct afgedrukt ? "
     platform::setDialogs(std::make_unique<SterfBijVraag>(platform::setDialogs(nullptr), stap));
-    AfdrukOordeelVragen(platform::dialogs(), f.route, f.route.Afdrukken(platform::dialogs(), AfdrukModus::Afdrukken, {}, {true, {}, f.map.path()}));
+    AfdrukrouteVolgen(platform::dialogs(), f.route, AfdrukModus::Afdrukken, {}, {true, {}, f.map.path()});
     ADD_FAILURE() << "niet gestopt bij " << stap.toStdString();
 }
 
@@ -556,7 +556,7 @@ TEST(Afdrukroute, AKillAtAnyStepLeavesNoCodeThatAnotherNoteCanTake)
             brief.NaOpslaan = [&] { karren.Bewaren(); };
             Afdrukroute route{fx.dm, vbn, brief};
             fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
-            EXPECT_EQ(AfdrukOordeelVragen(fx.dialogs, route, route.Afdrukken(fx.dialogs, AfdrukModus::Afdrukken, {}, {true, {}, map.path()})),
+            EXPECT_EQ(AfdrukrouteVolgen(fx.dialogs, route, AfdrukModus::Afdrukken, {}, {true, {}, map.path()}),
                       Afdrukroute::Uitkomst::Gemaakt)
                 << fx.dialogs.texts().join('|').toStdString();
             brief.NaOpslaan = nullptr;
@@ -582,5 +582,81 @@ TEST(Afdrukroute, AKillAtAnyStepLeavesNoCodeThatAnotherNoteCanTake)
         }
         EXPECT_EQ(fx.kolom(QStringLiteral("select BARCODE from BRIEVEN group by BARCODE having count(distinct EAB) > 1")), QStringList());
         EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select count(*) from EAB where BERICHT is not null")), 2);
+    }
+}
+
+// The road asks nothing itself: each step returns its question and the
+// window asks it where the step stands. A note sent already reminds the
+// grower before anything is saved and asks, once the letters are right,
+// before its sent message is replaced; the checks' warnings are confirmed
+// in between. An answer that does not go on stops the road there, and the
+// sent note keeps its message.
+TEST(Afdrukroute, EachQuestionOfTheRoadIsAskedInItsPlaceAndItsAnswerDecides)
+{
+    using platform::Answer;
+    using platform::Buttons;
+    using Uitkomst = Afdrukroute::Uitkomst;
+    struct Vraag {
+        QString tekst; // the checks' warnings by their opening
+        Buttons knoppen;
+        Answer standaard;
+    };
+    const Vraag verzonden{QStringLiteral("LET OP! Deze Brief/EAB is al een keer verzonden. Controleer de barcoden, en vergeet niet "
+                                         "de EAB nogmaals te verzenden bij wijzigingen."),
+                          Buttons::OkCancel, Answer::Ok};
+    const Vraag waarschuwingen{QStringLiteral("Let op ! \r"), Buttons::YesCancel, Answer::Cancel};
+    const Vraag vervangen{QStringLiteral("De eerder verzonden EAB zal worden vervangen door de nu aangemaakte EAB."), Buttons::OkCancel,
+                          Answer::Ok};
+    const Vraag oordeel{correct, Buttons::YesNo, Answer::Yes};
+    const struct {
+        const char *naam;
+        bool verzonden;
+        AfdrukModus modus;
+        std::vector<Answer> antwoorden;
+        std::vector<Vraag> vragen; // in the order asked
+        Uitkomst uitkomst;
+    } gevallen[] = {
+        {"nieuw", false, AfdrukModus::Handgeschreven, {Answer::Yes}, {waarschuwingen}, Uitkomst::Gemaakt},
+        {"verzonden, gestopt bij de herinnering", true, AfdrukModus::Handgeschreven, {Answer::Cancel}, {verzonden}, Uitkomst::Gestopt},
+        {"verzonden, gestopt bij de waarschuwingen", true, AfdrukModus::Handgeschreven, {Answer::Ok, Answer::Cancel},
+         {verzonden, waarschuwingen}, Uitkomst::Gestopt},
+        {"verzonden, niet vervangen", true, AfdrukModus::Handgeschreven, {Answer::Ok, Answer::Yes, Answer::Cancel},
+         {verzonden, waarschuwingen, vervangen}, Uitkomst::Gestopt},
+        {"verzonden, vervangen", true, AfdrukModus::Handgeschreven, {Answer::Ok, Answer::Yes, Answer::Ok},
+         {verzonden, waarschuwingen, vervangen}, Uitkomst::Gemaakt},
+        {"verzonden, afgedrukt en vervangen", true, AfdrukModus::Afdrukken, {Answer::Ok, Answer::Yes, Answer::Yes, Answer::Ok},
+         {verzonden, waarschuwingen, oordeel, vervangen}, Uitkomst::Gemaakt},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        RouteFixture f;
+        if (g.verzonden) {
+            f.fx.dialogs.setDefaultAnswer(Answer::Yes);
+            ASSERT_EQ(f.afdrukken(AfdrukModus::Handgeschreven), Uitkomst::Gemaakt) << f.fx.dialogs.texts().join('|').toStdString();
+            f.sql(QStringLiteral("update EAB set VERZONDEN = current_timestamp where NUMMER = %1").arg(f.brief.Nummer()));
+            f.eab.cdsEAB->refresh();
+            f.fx.dialogs.clear();
+        }
+        f.fx.dialogs.setDefaultAnswer(Answer::None);
+        for (const Answer a : g.antwoorden)
+            f.fx.dialogs.answer(a);
+
+        EXPECT_EQ(f.afdrukken(g.modus), g.uitkomst) << f.fx.dialogs.texts().join('|').toStdString();
+        std::vector<Vraag> gevraagd;
+        for (const auto &v : f.fx.dialogs.questions())
+            if (v.kind == Kind::Ask)
+                gevraagd.push_back({v.text, v.buttons, v.defaultAnswer});
+        ASSERT_EQ(gevraagd.size(), g.vragen.size()) << f.fx.dialogs.texts().join('|').toStdString();
+        for (std::size_t i = 0; i < gevraagd.size(); ++i) {
+            EXPECT_TRUE(gevraagd[i].tekst.startsWith(g.vragen[i].tekst)) << gevraagd[i].tekst.toStdString();
+            EXPECT_EQ(gevraagd[i].knoppen, g.vragen[i].knoppen) << gevraagd[i].tekst.toStdString();
+            EXPECT_EQ(gevraagd[i].standaard, g.vragen[i].standaard) << gevraagd[i].tekst.toStdString();
+        }
+        EXPECT_EQ(f.fx.dialogs.remainingAnswers(), 0);
+        // A stopped road leaves a sent note sent, with its message; a made one
+        // replaces it and waits to be sent again.
+        const bool gemaakt = g.uitkomst == Uitkomst::Gemaakt;
+        EXPECT_EQ(f.notaTekst("BERICHT").isEmpty(), !g.verzonden && !gemaakt);
+        EXPECT_EQ(f.notaTekst("VERZONDEN").isEmpty(), !g.verzonden || gemaakt);
     }
 }

@@ -110,7 +110,7 @@ struct Fixture : AanvoerbriefFixture {
             brief.ZetKwaliteit(QStringLiteral("A1"));
             if (voor)
                 voor(brief, karren);
-            uitkomst = AfdrukOordeelVragen(fx.dialogs, route, route.Afdrukken(fx.dialogs, AfdrukModus::Afdrukken, {}, {true, {}, map.path()}));
+            uitkomst = AfdrukrouteVolgen(fx.dialogs, route, AfdrukModus::Afdrukken, {}, {true, {}, map.path()});
         })) << fx.dialogs.texts().join('|').toStdString();
         EXPECT_EQ(uitkomst, Afdrukroute::Uitkomst::Gemaakt) << fx.dialogs.texts().join('|').toStdString();
         brief.NaOpslaan = nullptr;
