@@ -124,8 +124,8 @@ TEST_F(EKTStamgegevens, LijstenBewarenViaHunDialoog)
         QString sql;
         QString verwacht;
     };
-    TfrmKwekers kwekers(modules);
-    TfrmEKTTarieven tarieven(modules);
+    TfrmKwekers kwekers(modules.ekt, modules.dialogs);
+    TfrmEKTTarieven tarieven(modules.ekt, modules.dialogs);
     const std::vector<Geval> gevallen{
         {"nieuwe kweker", [&] { kwekers.Toevoegen(); },
          [](QDialog *d) {

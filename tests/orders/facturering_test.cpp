@@ -709,7 +709,7 @@ TEST_F(Facturen, NaarAndereKwekerZonderBTW)
     EXPECT_EQ(regels(QStringLiteral("BTW;BTW_PERCENTAGE_OMZET")).value(0), QStringLiteral("x|0"));
 
     // The grower list refuses "OK" on a grower without a number.
-    TfrmKwekers lijst(modules());
+    TfrmKwekers lijst(*ekt, platform::installedDialogs());
     lijst.SetSelectiemodus(true);
     ekt->cdsKwekers->append();
     fx.dialogs.clear();
@@ -778,7 +778,7 @@ TEST_F(Facturen, MailMetPdfNaarKwekerEnBlindeKopie)
         EXPECT_EQ(regel.reden, "Factuur niet gevonden :" + bijlage);
     }
     mail.bijlage = pdf;
-    TfrmMailFactuur venster(nullptr, modules(), pdf, 61234);
+    TfrmMailFactuur venster(nullptr, fx.dm, *ekt, platform::installedDialogs(), pdf, 61234);
     fx.dialogs.clear();
     venster.Versturen();
     EXPECT_FALSE(venster.Verzonden());

@@ -446,7 +446,7 @@ void TfrmFactureren::FactuurAfdrukken(bool voorbeeld, bool mail, bool pdf)
     }
     if (mail) {
         if (QFileInfo::exists(bestand)) {
-            TfrmMailFactuur venster(this, m_modules, bestand, f.FactuurKweker());
+            TfrmMailFactuur venster(this, m_modules.dm, m_modules.ekt, m_modules.dialogs, bestand, f.FactuurKweker());
             venster.exec();
             if (venster.Verzonden()) {
                 f.Verwerkt(bestand);
@@ -479,7 +479,7 @@ void TfrmFactureren::TariefAanpassen()
 
 void TfrmFactureren::KwekerWijzigen()
 {
-    TfrmKwekers lijst(m_modules, this);
+    TfrmKwekers lijst(m_modules.ekt, m_modules.dialogs, this);
     lijst.SetSelectiemodus(true);
     lijst.exec();
     const int gekozen = lijst.Geselecteerd() ? m_ekt.HuidigeKweker() : 0;
