@@ -261,7 +261,7 @@ TEST_F(EKTStamgegevens, VerwijderenStaatMeteenInDeDatabase)
         EXPECT_EQ(fx.kolom(QStringLiteral("select OMSCHRIJVING from BTW order by NUMMER")), QStringList{"Hoog"});
     }
     {
-        TfrmFactureren factuur(nullptr, modules, 40817, true, 0, 0);
+        TfrmFactureren factuur(nullptr, modules.dm, modules.ekt, modules.dialogs, 40817, true, 0, 0);
         factuur.show();
         testsupport::klik(factuur, QStringLiteral("Factuuritems"));
         const auto geopend = testsupport::bijVenster(QStringLiteral("Gegevensbeheer Factuuritem"), [](QDialog &d) {

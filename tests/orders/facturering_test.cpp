@@ -370,7 +370,7 @@ TEST_F(Facturen, DeHistorieVanHetVensterVolgtVerwerkteFacturen)
 {
     transacties(61234);
     fx.dialogs.clear();
-    TfrmFactureren venster(nullptr, modules(), 61234, true, 0);
+    TfrmFactureren venster(nullptr, fx.dm, *ekt, platform::installedDialogs(), 61234, true, 0);
     venster.show();
     venster.tabs->setCurrentIndex(1);
     ASSERT_EQ(venster.gridArchief->model()->rowCount(), 0);
@@ -387,7 +387,7 @@ TEST_F(Facturen, FustInfoToontBedragenAlsGeld)
 {
     transacties(61234);
     fx.dm.ExecSQL(QStringLiteral("update EKT set FUST_HUUR = 0.6 where NUMMER = 1"));
-    TfrmFactureren venster(nullptr, modules(), 61234, true, 0);
+    TfrmFactureren venster(nullptr, fx.dm, *ekt, platform::installedDialogs(), 61234, true, 0);
     venster.show();
     auto *grid = venster.findChild<QTableView *>(QStringLiteral("gridFusten"));
     ASSERT_NE(grid, nullptr);
