@@ -35,10 +35,10 @@ void installeer(core::Shell &shell, const OrderModules &modules)
     TDM_EKT &ekt = modules.ekt;
     core::TDM &dm = modules.dm;
     shell.menuActie(QStringLiteral("beheer.ekt.kwekers"), [&shell, modules] {
-        shell.ToonForm([&modules](QWidget *eigenaar) { return std::make_unique<TfrmKwekers>(modules, eigenaar); }, modules.ekt.cdsKwekers);
+        shell.ToonForm([&modules](QWidget *eigenaar) { return std::make_unique<TfrmKwekers>(modules.ekt, modules.dialogs, eigenaar); }, modules.ekt.cdsKwekers);
     });
     shell.menuActie(QStringLiteral("beheer.ekt.tarieven"), [&shell, modules] {
-        shell.ToonForm([&modules](QWidget *eigenaar) { return std::make_unique<TfrmEKTTarieven>(modules, eigenaar); }, modules.ekt.cdsTarieven);
+        shell.ToonForm([&modules](QWidget *eigenaar) { return std::make_unique<TfrmEKTTarieven>(modules.ekt, modules.dialogs, eigenaar); }, modules.ekt.cdsTarieven);
     });
     shell.menuActie(QStringLiteral("beheer.ekt.btw"), [&shell, &ekt] {
         shell.ToonForm([&ekt](QWidget *eigenaar) { return std::make_unique<TfrmBTWTarieven>(ekt, eigenaar); }, ekt.cdsBTW);

@@ -65,6 +65,8 @@ TDM_ORDERS::TDM_ORDERS(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialog
                        cdsItm_Voorwaarden, cdsOrders_Items};
     cdsOrders_Items->setIndexFieldNames(QStringLiteral("ITEM"));
     _cdsOrders_Items->setIndexFieldNames(QStringLiteral("ITEM"));
+    connect(cdsOrder_Items_lean, &Dataset::recordChanged, this, &TDM_ORDERS::LijstregelGekozen);
+    connect(cdsItm_Kenmerken, &Dataset::recordChanged, this, &TDM_ORDERS::KenmerkGekozen);
 
     // A line that went out in a mailed response keeps its answer.
     cdsOrders_Items->beforePost = [this](Dataset &d) {

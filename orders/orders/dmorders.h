@@ -14,6 +14,7 @@
 //
 // Every edit of an editable dataset is written back after its post or
 // delete; a failure is told to the user and the change stays pending.
+#include "orders/orders/orderresponsverschillen.h"
 #include "orders/orders/overzichttijden.h"
 #include "platform/dataset/dataset.h"
 
@@ -172,6 +173,47 @@ public:
     void KenmerkVerwijderen(const Kenmerk &k);
     // ITEM of the line list's current row; none when the list is closed or empty.
     std::optional<int> HuidigLijstItem() const;
+    // The line list of the order-response window: its number of lines, the
+    // line `item` made current (the first when the list has no such line),
+    // its sort on `veld` (then ITEM), the sort it has, and reading it again.
+    int AantalLijstregels() const;
+    void KiesLijstregel(int item);
+    void SorteerLijst(const QString &veld);
+    QString LijstSortering() const;
+    void LijstVernieuwen();
+
+    // The current line's delivery date was picked but not yet kept.
+    bool HuidigeLeverdatumGewijzigd() const;
+    // Keeps the current line's edit, then reads the line again when nothing
+    // of it is still pending (a refused write stays to be seen).
+    void HuidigeRegelBewaren();
+    // Reads the current line again when nothing of it is pending.
+    void HuidigeRegelVernieuwen();
+    // Keeps whatever is being edited of the line and its details.
+    void RegelBewerkingenBewaren();
+    // Keeps the current feature when it is being edited.
+    void KenmerkBewaren();
+    // Whether the current line has features.
+    bool HeeftKenmerken() const;
+
+    // The heading values of the current line; empty without a line.
+    struct Regelkop {
+        QString item;
+        QString betaling;
+    };
+    Regelkop HuidigeRegelkop() const;
+    // The conditions of the current line, in their order.
+    struct Voorwaarde {
+        QString omschrijving; // the feature's description, or its code without one
+        QString waarde;
+        QString tekst;
+    };
+    QList<Voorwaarde> HuidigeVoorwaarden();
+    // Whether the current line can be held against its received copy, and
+    // the comparison of `velden` and the features with that copy.
+    bool KanVergelijken() const;
+    RegelVerschillen VergelijkHuidigeRegel(const QStringList &velden) const;
+
     // The response file of line `item` of `order`; empty when none.
     QString ResponseBestand(int order, int item);
     // The GLN of the company that sent `order`.
@@ -179,16 +221,30 @@ public:
 
     const std::vector<platform::Dataset *> &datasets() const { return m_datasets; }
 
-    // The current order and its lines.
-    platform::Dataset *cdsOrders;
+    // What the order-response window binds its controls and grids to: the
+    // current line and the details it edits, and its line list.
     platform::Dataset *cdsOrders_Items;
-    // The details of the order, narrowed to the current line.
     platform::Dataset *cdsItm_Kenmerken;
     platform::Dataset *cdsItm_Artikelnummers;
-    platform::Dataset *cdsItm_NAD;
-    platform::Dataset *cdsItm_NAD_Contacten;
     platform::Dataset *cdsItm_Ordernummers;
     platform::Dataset *cdsItm_Voorwaarden;
+    platform::Dataset *cdsOrder_Items_lean;
+    // The overview of the Orders tab.
+    platform::Dataset *cdsOrderEnRegelInfo;
+
+signals:
+    // The details and the received copies now stand on the current line;
+    // the order-response window listens while it is shown.
+    void RegelGesynchroniseerd();
+    // Another line of the line list, or another feature, is current.
+    void LijstregelGekozen();
+    void KenmerkGekozen();
+
+private:
+    // The current order; the details of its lines nobody binds to.
+    platform::Dataset *cdsOrders;
+    platform::Dataset *cdsItm_NAD;
+    platform::Dataset *cdsItm_NAD_Contacten;
     platform::Dataset *cdsItm_Documenten;
     // The received copies, read-only.
     platform::Dataset *_cdsOrders_Items;
@@ -198,20 +254,10 @@ public:
     platform::Dataset *_cdsItm_NAD_Contacten;
     platform::Dataset *_cdsItm_Ordernummers;
     platform::Dataset *_cdsItm_Voorwaarden;
-    // The overview of the Orders tab.
-    platform::Dataset *cdsOrderEnRegelInfo;
-    // The report lines (filled by the report form) and their scratch copy.
+    // The report lines and their scratch copy.
     platform::Dataset *cdsRepOrder;
     platform::Dataset *cdsRepOrderTmp_;
-    // The line list of the order-response window.
-    platform::Dataset *cdsOrder_Items_lean;
 
-signals:
-    // The details and the received copies now stand on the current line;
-    // the order-response window listens while it is shown.
-    void RegelGesynchroniseerd();
-
-private:
     core::TDM &m_dm;
     masterdata::TDM_VBN &m_vbn;
     platform::Dialogs &m_dlg;

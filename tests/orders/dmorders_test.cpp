@@ -18,9 +18,21 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <stdexcept>
+#include <string>
+
 using namespace orders;
 
 namespace {
+
+// A dataset the module keeps to itself, found by its name to check what it read.
+platform::Dataset &eigenDataset(const TDM_ORDERS &module, const char *naam)
+{
+    for (platform::Dataset *ds : module.datasets())
+        if (ds->objectName() == QLatin1String(naam))
+            return *ds;
+    throw std::runtime_error(std::string("geen dataset ") + naam);
+}
 
 class OrderModule : public ::testing::Test {
 protected:
@@ -64,10 +76,10 @@ TEST_F(OrderModule, GettersFollowTheCurrentLine)
     EXPECT_EQ(o.dmOrders.Get_NAD_EAN(QStringLiteral("BY")), QStringLiteral("8712345000003"));
     EXPECT_EQ(o.dmOrders.Get_Referentie(QStringLiteral("ON")), QStringLiteral("PO-2"));
     EXPECT_EQ(o.dmOrders.Get_Artikelnummer(QStringLiteral("CC")), QStringLiteral("A200"));
-    EXPECT_EQ(o.dmOrders._cdsOrders_Items->fieldByName(QStringLiteral("ITEM")).asInteger(), 2);
+    EXPECT_EQ(eigenDataset(o.dmOrders, "_cdsOrders_Items").fieldByName(QStringLiteral("ITEM")).asInteger(), 2);
     // Going to (and calculating) the other line moves no details.
     regels.first();
-    EXPECT_EQ(o.dmOrders.cdsItm_NAD->fieldByName(QStringLiteral("ORDERITEM")).asInteger(), 2);
+    EXPECT_EQ(eigenDataset(o.dmOrders, "cdsItm_NAD").fieldByName(QStringLiteral("ORDERITEM")).asInteger(), 2);
     EXPECT_TRUE(o.fx.dialogs.texts().isEmpty());
 }
 
@@ -143,7 +155,7 @@ TEST_F(OrderModule, OverviewLoadLeavesTheCurrentOrderUnread)
     o.dmOrders.OpenOrderEnRegelInfo(o.fx.dialogs, 2, 0);
     o.dmOrders.OpenOrderEnRegelInfo(o.fx.dialogs, 2, 0);
     EXPECT_EQ(geopend(), QStringList(2, QStringLiteral("Open SQLQuery: cdsOrderEnRegelInfo")));
-    EXPECT_FALSE(o.dmOrders.cdsOrders->active());
+    EXPECT_FALSE(eigenDataset(o.dmOrders, "cdsOrders").active());
     const int eerste = o.dmOrders.cdsOrderEnRegelInfo->fieldByName(QStringLiteral("ORDERNUMMER")).asInteger();
     EXPECT_EQ(o.dmOrders.Ordernummer, eerste);
 
@@ -163,9 +175,9 @@ TEST_F(OrderModule, OverviewLoadLeavesTheCurrentOrderUnread)
 
     const int ander = eerste == 1 ? 2 : 1;
     o.dmOrders.SetOrdernummer(ander);
-    EXPECT_FALSE(o.dmOrders.cdsItm_NAD->active());
+    EXPECT_FALSE(eigenDataset(o.dmOrders, "cdsItm_NAD").active());
     EXPECT_EQ(o.dmOrders.Get_NAD_EAN(QStringLiteral("BY")), koper.value(ander));
-    EXPECT_EQ(o.dmOrders.cdsOrders->fieldByName(QStringLiteral("NUMMER")).asInteger(), ander);
+    EXPECT_EQ(eigenDataset(o.dmOrders, "cdsOrders").fieldByName(QStringLiteral("NUMMER")).asInteger(), ander);
     EXPECT_TRUE(o.fx.dialogs.texts().isEmpty());
 }
 
@@ -366,7 +378,7 @@ TEST_F(OrderModule, DetailsDescribeTheirCodes)
     o.dmOrders.Sync_Orderitems(false);
 
     const auto tekst = [](platform::Dataset *ds, const char *veld) { return ds->fieldByName(QLatin1String(veld)).asString(); };
-    for (platform::Dataset *kenmerken : {o.dmOrders.cdsItm_Kenmerken, o.dmOrders._cdsItm_Kenmerken}) {
+    for (platform::Dataset *kenmerken : {o.dmOrders.cdsItm_Kenmerken, &eigenDataset(o.dmOrders, "_cdsItm_Kenmerken")}) {
         EXPECT_EQ(tekst(kenmerken, "Kenmerkomschrijving"), QStringLiteral("Potmaat (cm)")) << kenmerken->objectName().toStdString();
         EXPECT_EQ(tekst(kenmerken, "Waardeomschrijving"), QStringLiteral("10 cm"));
     }
@@ -378,9 +390,9 @@ TEST_F(OrderModule, DetailsDescribeTheirCodes)
                                         QStringLiteral("Minimum steellengte (cm); zo lang mogelijk")}));
     EXPECT_EQ(tekst(o.dmOrders.cdsItm_Artikelnummers, "Typeomschrijving"), QStringLiteral("VBN-code"));
     EXPECT_EQ(tekst(o.dmOrders.cdsItm_Ordernummers, "soort"), QStringLiteral("Koper (Ordernummer koper)"));
-    EXPECT_TRUE(tekst(o.dmOrders.cdsItm_Documenten, "Documentomschrijving").startsWith(QStringLiteral("Fytosanitair certificaat")));
-    EXPECT_EQ(tekst(o.dmOrders.cdsOrders, "document"), QStringLiteral("DOC1 /3"));
-    EXPECT_FALSE(o.dmOrders.cdsOrders->fieldByName(QStringLiteral("Aanbodsbank")).asBoolean());
+    EXPECT_TRUE(tekst(&eigenDataset(o.dmOrders, "cdsItm_Documenten"), "Documentomschrijving").startsWith(QStringLiteral("Fytosanitair certificaat")));
+    EXPECT_EQ(tekst(&eigenDataset(o.dmOrders, "cdsOrders"), "document"), QStringLiteral("DOC1 /3"));
+    EXPECT_FALSE(eigenDataset(o.dmOrders, "cdsOrders").fieldByName(QStringLiteral("Aanbodsbank")).asBoolean());
 }
 
 // A line's container comes from the code lists: its description in the
@@ -531,7 +543,7 @@ TEST_F(OrderModule, ReportLinesDescribeUnitAndProduct)
 {
     vulOrder();
     o.sql(QStringLiteral("update ORDERS_ITEMS set OMSCHRIJVING = 'Cymbidium wit' where ITEM = 2"));
-    platform::Dataset &rapport = *o.dmOrders.cdsRepOrder;
+    platform::Dataset &rapport = eigenDataset(o.dmOrders, "cdsRepOrder");
     rapport.setDatabase(o.fx.dm.sqlConn());
     rapport.setCommandText(QStringLiteral("select * from ORDERS_ITEMS where ORDERNUMMER = 1 and ITEM = 2"));
     rapport.open();

@@ -289,7 +289,7 @@ TEST_F(EKTPagina, DeKwekerlijstWordtAlleenGelezenAlsZeGetoondWordt)
     EXPECT_EQ(kwekersGelezen.count(), 0);
 
     {
-        TfrmKwekers kwekers(modules(), pagina);
+        TfrmKwekers kwekers(*ekt, platform::installedDialogs(), pagina);
         kwekers.show();
         EXPECT_EQ(kwekersGelezen.count(), 1);
         EXPECT_TRUE(testsupport::celMet(kwekers.grid, QStringLiteral("70002")).isValid());

@@ -124,8 +124,8 @@ TEST_F(EKTStamgegevens, LijstenBewarenViaHunDialoog)
         QString sql;
         QString verwacht;
     };
-    TfrmKwekers kwekers(modules);
-    TfrmEKTTarieven tarieven(modules);
+    TfrmKwekers kwekers(modules.ekt, modules.dialogs);
+    TfrmEKTTarieven tarieven(modules.ekt, modules.dialogs);
     const std::vector<Geval> gevallen{
         {"nieuwe kweker", [&] { kwekers.Toevoegen(); },
          [](QDialog *d) {
@@ -261,7 +261,7 @@ TEST_F(EKTStamgegevens, VerwijderenStaatMeteenInDeDatabase)
         EXPECT_EQ(fx.kolom(QStringLiteral("select OMSCHRIJVING from BTW order by NUMMER")), QStringList{"Hoog"});
     }
     {
-        TfrmFactureren factuur(nullptr, modules, 40817, true, 0, 0);
+        TfrmFactureren factuur(nullptr, modules.dm, modules.ekt, modules.dialogs, 40817, true, 0, 0);
         factuur.show();
         testsupport::klik(factuur, QStringLiteral("Factuuritems"));
         const auto geopend = testsupport::bijVenster(QStringLiteral("Gegevensbeheer Factuuritem"), [](QDialog &d) {

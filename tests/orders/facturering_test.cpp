@@ -370,7 +370,7 @@ TEST_F(Facturen, DeHistorieVanHetVensterVolgtVerwerkteFacturen)
 {
     transacties(61234);
     fx.dialogs.clear();
-    TfrmFactureren venster(nullptr, modules(), 61234, true, 0);
+    TfrmFactureren venster(nullptr, fx.dm, *ekt, platform::installedDialogs(), 61234, true, 0);
     venster.show();
     venster.tabs->setCurrentIndex(1);
     ASSERT_EQ(venster.gridArchief->model()->rowCount(), 0);
@@ -387,7 +387,7 @@ TEST_F(Facturen, FustInfoToontBedragenAlsGeld)
 {
     transacties(61234);
     fx.dm.ExecSQL(QStringLiteral("update EKT set FUST_HUUR = 0.6 where NUMMER = 1"));
-    TfrmFactureren venster(nullptr, modules(), 61234, true, 0);
+    TfrmFactureren venster(nullptr, fx.dm, *ekt, platform::installedDialogs(), 61234, true, 0);
     venster.show();
     auto *grid = venster.findChild<QTableView *>(QStringLiteral("gridFusten"));
     ASSERT_NE(grid, nullptr);
@@ -709,7 +709,7 @@ TEST_F(Facturen, NaarAndereKwekerZonderBTW)
     EXPECT_EQ(regels(QStringLiteral("BTW;BTW_PERCENTAGE_OMZET")).value(0), QStringLiteral("x|0"));
 
     // The grower list refuses "OK" on a grower without a number.
-    TfrmKwekers lijst(modules());
+    TfrmKwekers lijst(*ekt, platform::installedDialogs());
     lijst.SetSelectiemodus(true);
     ekt->cdsKwekers->append();
     fx.dialogs.clear();
@@ -778,7 +778,7 @@ TEST_F(Facturen, MailMetPdfNaarKwekerEnBlindeKopie)
         EXPECT_EQ(regel.reden, "Factuur niet gevonden :" + bijlage);
     }
     mail.bijlage = pdf;
-    TfrmMailFactuur venster(nullptr, modules(), pdf, 61234);
+    TfrmMailFactuur venster(nullptr, fx.dm, *ekt, platform::installedDialogs(), pdf, 61234);
     fx.dialogs.clear();
     venster.Versturen();
     EXPECT_FALSE(venster.Verzonden());

@@ -53,10 +53,10 @@ inline Openen toonZelf(const orders::OrderModules &modules)
             venster.exec();
             ekt.BTWTarievenLaden();
         } else if (item == QStringLiteral("Tarieven")) {
-            orders::TfrmEKTTarieven venster(modules);
+            orders::TfrmEKTTarieven venster(ekt, modules.dialogs);
             venster.exec();
         } else {
-            orders::TfrmKwekers venster(modules);
+            orders::TfrmKwekers venster(ekt, modules.dialogs);
             venster.exec();
         }
     };

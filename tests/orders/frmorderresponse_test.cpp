@@ -1,13 +1,9 @@
 // The order-response window on a real order: the difference check against the
 // order as received, "Alles Akkoord", the lock on a sent line, read-only
 // offer-bank orders, a send with nothing to send, and a picture of it.
-#include "core/database/dmalg.h"
-#include "deliverynotes/notes/dmeab.h"
-#include "orders/clocktransactions/dmekt.h"
 #include "orders/orders/dmorderrespons.h"
 #include "orders/orders/dmorders.h"
 #include "orders/forms/orders/frmorderresponse.h"
-#include "orders/ordermodules.h"
 #include "messaging/reading/edilezer.h"
 #include "platform/actions/dialogs.h"
 #include "tests/orders/orderfixture.h"
@@ -58,11 +54,8 @@ struct ResponsVenster : Orders {
     {
         return fx.kolom(QStringLiteral("select RESP_STATUS from ORDERS_ITEMS where ORDERNUMMER = 1 order by ITEM"));
     }
-    deliverynotes::TDM_EAB eab{fx.dm, vbn, fx.beeldbank, fx.dialogs};
-    orders::TDM_EKT ekt{fx.dm, vbn, fx.dialogs};
-    core::TDMAlg alg{fx.dm};
-    // As the program makes them, handed to the window.
-    const orders::OrderModules modules{fx.dm, alg, platform::installedDialogs(), vbn, fx.beeldbank, eab, dmOrders, respons, ekt};
+    // What the window is handed.
+    const orders::OrderresponsContext context{fx.dm, vbn, dmOrders, respons, platform::installedDialogs()};
 };
 
 bool geel(QWidget *w)
@@ -80,7 +73,7 @@ TEST(FrmOrderresponse, DifferencesAgainstTheOrderAsReceived)
     f.sql(QStringLiteral("update ORDERITEM_KENMERKEN set WAARDE = '011' where ITEM = 1 and KENMERK = 'S01'"));
     f.sql(QStringLiteral("delete from ORDERITEM_KENMERKEN where ITEM = 1 and KENMERK = 'S20'"));
 
-    TfrmOrderresponse venster(nullptr, f.modules, 1, 1, false);
+    TfrmOrderresponse venster(nullptr, f.context, 1, 1, false);
     EXPECT_EQ(venster.findChild<QLabel *>(QStringLiteral("lbBestelling"))->text(), QStringLiteral("BESTELLING 1"));
     EXPECT_EQ(venster.findChild<QLabel *>(QStringLiteral("lbBestellingen"))->text(), QStringLiteral("BESTELLINGEN (2)"));
     EXPECT_EQ(venster.findChild<QTableView *>(QStringLiteral("dbgLean"))->model()->columnCount(), 18);
@@ -114,7 +107,7 @@ TEST(FrmOrderresponse, TheRemarksKeepTheBuyersText)
     f.vul({"0"});
     const QString tekst = QStringLiteral("Graag vóór 10 uur leveren, anders bellen naar de inkoper op het nummer in de order. Dank!");
     f.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set TEKST = '%1'").arg(tekst));
-    TfrmOrderresponse venster(nullptr, f.modules, 1, 1, false);
+    TfrmOrderresponse venster(nullptr, f.context, 1, 1, false);
     auto *memo = venster.findChild<QPlainTextEdit *>(QStringLiteral("memOpmerkingen"));
     ASSERT_TRUE(memo);
     EXPECT_EQ(memo->toPlainText(), tekst);
@@ -126,7 +119,7 @@ TEST(FrmOrderresponse, AFeatureIsRemovedOrTheReasonShown)
 {
     ResponsVenster f;
     f.vul({"0"});
-    TfrmOrderresponse venster(nullptr, f.modules, 1, 1, false);
+    TfrmOrderresponse venster(nullptr, f.context, 1, 1, false);
     const QString aantal = QStringLiteral("select count(*) from ORDERITEM_KENMERKEN where ORDERNUMMER = 1 and ITEM = 1");
     ASSERT_EQ(f.fx.kolom(aantal), QStringList{"2"});
     f.fx.dialogs.answerYes();
@@ -147,7 +140,7 @@ TEST(FrmOrderresponse, AllesAkkoordAnswersOpenLinesOnly)
 {
     ResponsVenster f;
     f.vul({"0", "NULL", "6", "7"});
-    TfrmOrderresponse venster(nullptr, f.modules, 1, 3, false);
+    TfrmOrderresponse venster(nullptr, f.context, 1, 3, false);
     EXPECT_EQ(venster.findChild<QLabel *>(QStringLiteral("lbBestelling"))->text(), QStringLiteral("BESTELLING 3"));
     f.fx.dialogs.answerYes();
     venster.acAllesAkkoord->trigger();
@@ -160,7 +153,7 @@ TEST(FrmOrderresponse, AnswersSetTheLinesStatus)
 {
     ResponsVenster f;
     f.vul({"0", "0", "0", "0"});
-    TfrmOrderresponse venster(nullptr, f.modules, 1, 1, false);
+    TfrmOrderresponse venster(nullptr, f.context, 1, 1, false);
     venster.acAkkoord->trigger();
     EXPECT_EQ(f.statussen().value(0), QStringLiteral("5"));
     f.fx.dialogs.clear();
@@ -179,7 +172,7 @@ TEST(FrmOrderresponse, SentLineKeepsItsAnswer)
     ResponsVenster f;
     f.vul({"0", "5"});
     f.sql(QStringLiteral("update ORDERS_ITEMS set RESPONSE_VERSTUURD = 'J' where ITEM = 2"));
-    TfrmOrderresponse venster(nullptr, f.modules, 1, 2, false);
+    TfrmOrderresponse venster(nullptr, f.context, 1, 2, false);
     EXPECT_EQ(venster.windowTitle(), QStringLiteral("Order Response - Responsebericht reeds verstuurt. Wijzigen is niet meer mogelijk."));
     for (QAction *a : {venster.acAkkoord, venster.acAfwijzen, venster.acAllesAkkoord, venster.acAkkoordNaOverleg,
                        venster.acTegenvoorstel, venster.acKenmerkToevoegen})
@@ -193,7 +186,7 @@ TEST(FrmOrderresponse, OfferBankOrderOpensReadOnly)
 {
     ResponsVenster f;
     f.vul({"0"}, QStringLiteral("8713783248188"));
-    TfrmOrderresponse venster(nullptr, f.modules, 1, 1, true);
+    TfrmOrderresponse venster(nullptr, f.context, 1, 1, true);
     for (QAction *a : {venster.acAkkoord, venster.acAfwijzen, venster.acAkkoordNaOverleg, venster.acTegenvoorstel,
                        venster.acCheckVerschillen, venster.acVerzenden, venster.acKenmerkWijzigen,
                        venster.acKenmerkToevoegen, venster.acKenmerkVerwijderen})
@@ -210,7 +203,7 @@ TEST(FrmOrderresponse, NothingToSendDrawsNoNumber)
     ResponsVenster f;
     f.vul({"0", "NULL"});
     const int voor = f.getal(QStringLiteral("select gen_id(GEN_RESPONSENUMMER, 0) from RDB$DATABASE"));
-    TfrmOrderresponse venster(nullptr, f.modules, 1, 1, false);
+    TfrmOrderresponse venster(nullptr, f.context, 1, 1, false);
     f.fx.dialogs.clear();
     venster.acVerzenden->trigger();
     EXPECT_EQ(f.fx.dialogs.texts(),
@@ -224,7 +217,7 @@ TEST(FrmOrderresponse, FitsASmallScreenWithEveryFieldWhole)
 {
     ResponsVenster f;
     f.vul({"5", "0"});
-    TfrmOrderresponse venster(nullptr, f.modules, 1, 1, false);
+    TfrmOrderresponse venster(nullptr, f.context, 1, 1, false);
     venster.show();
     testsupport::pastOpScherm(venster);
     venster.resize(venster.width(), std::min(venster.height(), testsupport::KleinScherm.height() - 60));
@@ -245,7 +238,7 @@ TEST(FrmOrderresponse, SendingWithoutAMailServerIsToldInDutch)
     QTemporaryDir uit;
     f.fx.dm.SetFieldValue(f.fx.dm.cdsAlginst->fieldByName(QStringLiteral("DIR1")), uit.path(), true);
     f.fx.dm.SetFieldValue(f.fx.dm.cdsAlginst->fieldByName(QStringLiteral("SNMTP_HOST")), QString(), true);
-    TfrmOrderresponse venster(nullptr, f.modules, 1, 1, false);
+    TfrmOrderresponse venster(nullptr, f.context, 1, 1, false);
     f.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
     venster.acVerzenden->trigger();
     const QString teksten = f.fx.dialogs.texts().join(QLatin1Char('|'));
@@ -271,7 +264,7 @@ TEST(FrmOrderresponse, SendMailsTheResponseAndLocksItsLines)
     alginst("SNMTP_HOST", QStringLiteral("127.0.0.1"));
     alginst("SNMTP_PORT", smtp.port());
 
-    TfrmOrderresponse venster(nullptr, f.modules, 1, 1, false);
+    TfrmOrderresponse venster(nullptr, f.context, 1, 1, false);
     f.fx.dialogs.setDefaultAnswer(platform::Answer::Yes); // send to the order's sender address
     venster.acVerzenden->trigger();
 
@@ -326,7 +319,7 @@ TEST(FrmOrderresponse, ADatelessOrderIsAnsweredWithTheDatePickedAndACancelledLin
     ASSERT_EQ(f.fx.kolom(QStringLiteral("select count(*) from ORDERS_ITEMS where LEVERDATUM is null")), QStringList{"2"});
     f.fx.dialogs.clear();
 
-    TfrmOrderresponse venster(nullptr, f.modules, order, 1, false);
+    TfrmOrderresponse venster(nullptr, f.context, order, 1, false);
     venster.show();
     testsupport::pastOpScherm(venster);
     auto *datum = testsupport::bediening<QDateEdit>(venster, QStringLiteral("Leverdatum"));

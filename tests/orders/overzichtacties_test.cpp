@@ -281,7 +281,7 @@ TEST(CorrigeerPartij, TheCorrectionIsShownAndTheDifferencesMarked)
     const int gecorrigeerd = o.getal(QStringLiteral("select NUMMER from PTYVWD where BARCODE = 'ABC123C'"));
     ASSERT_GT(o.getal(QStringLiteral("select CORRECTIE from PTYVWD where NUMMER = %1").arg(gecorrigeerd)), 0);
     {
-        TfrmCorrigeerPartij venster(nullptr, m.modules, gecorrigeerd);
+        TfrmCorrigeerPartij venster(nullptr, m.modules.dm, m.modules.vbn, m.modules.dialogs, gecorrigeerd);
         EXPECT_EQ(venster.windowTitle(), QStringLiteral("Partijgegevens Corrigeren"));
         EXPECT_TRUE(venster.Gemarkeerd(QStringLiteral("FUSTINHOUD")));
         EXPECT_FALSE(venster.Gemarkeerd(QStringLiteral("FUSTCODE")));
@@ -292,7 +292,7 @@ TEST(CorrigeerPartij, TheCorrectionIsShownAndTheDifferencesMarked)
         EXPECT_EQ(venster.cdsTransactieCorrecties->recordCount(), 1);
     }
     const int zonder = o.getal(QStringLiteral("select NUMMER from PTYVWD where BARCODE = 'DEF456D'"));
-    TfrmCorrigeerPartij venster(nullptr, m.modules, zonder);
+    TfrmCorrigeerPartij venster(nullptr, m.modules.dm, m.modules.vbn, m.modules.dialogs, zonder);
     for (QWidget *paneel : venster.CorrectiePanelen)
         EXPECT_TRUE(paneel->isHidden());
     EXPECT_FALSE(venster.Gemarkeerd(QStringLiteral("FUSTINHOUD")));
@@ -304,7 +304,7 @@ TEST(CorrigeerPartij, EditsAreWrittenAtOnceAndTheTotalsFollow)
     const OverzichtModules m{o.fx, o.vbn};
     o.leesDriePartijen();
     const int nummer = o.getal(QStringLiteral("select NUMMER from PTYVWD where BARCODE = 'ABC123C'"));
-    TfrmCorrigeerPartij venster(nullptr, m.modules, nummer);
+    TfrmCorrigeerPartij venster(nullptr, m.modules.dm, m.modules.vbn, m.modules.dialogs, nummer);
     platform::Dataset &lin = *venster.cdsTransacties;
     ASSERT_EQ(lin.recordCount(), 2);
     ASSERT_TRUE(lin.locate(QStringLiteral("KOPERNR"), 5678));
@@ -324,7 +324,7 @@ TEST(CorrigeerPartij, EditsAreWrittenAtOnceAndTheTotalsFollow)
               QStringList{"9 90 25.5000"});
 
     // Deleting a transaction removes it at once.
-    TfrmCorrigeerPartij opnieuw(nullptr, m.modules, nummer);
+    TfrmCorrigeerPartij opnieuw(nullptr, m.modules.dm, m.modules.vbn, m.modules.dialogs, nummer);
     ASSERT_TRUE(opnieuw.cdsTransacties->locate(QStringLiteral("KOPERNR"), 1234));
     opnieuw.cdsTransacties->del();
     EXPECT_EQ(o.getal(QStringLiteral("select count(*) from PTYVWD_LIN where PTYVWD = %1").arg(nummer)), 1);
@@ -336,7 +336,7 @@ TEST(CorrigeerPartij, ClosingWithAnEditAsks)
     const OverzichtModules m{o.fx, o.vbn};
     o.leesDriePartijen();
     const int nummer = o.getal(QStringLiteral("select NUMMER from PTYVWD where BARCODE = 'ABC123C'"));
-    TfrmCorrigeerPartij venster(nullptr, m.modules, nummer);
+    TfrmCorrigeerPartij venster(nullptr, m.modules.dm, m.modules.vbn, m.modules.dialogs, nummer);
     venster.show();
     venster.cdsTransacties->edit();
     venster.cdsTransacties->fieldByName(QStringLiteral("AANTAL")).setAsInteger(1);

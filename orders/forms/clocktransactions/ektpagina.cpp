@@ -307,7 +307,7 @@ void TfrmEKTPagina::FacturerenClick()
     Verversen();
     const int factuur = m_ekt.TransactiestandLezen(nummer).factuur; // marking changed it
     m_shell.ToonForm([this, kweker, factuur, nummer](QWidget *eigenaar) {
-        return std::make_unique<TfrmFactureren>(eigenaar, m_modules, kweker, factuur < 1, factuur < 1 ? -1 : factuur, nummer);
+        return std::make_unique<TfrmFactureren>(eigenaar, m_modules.dm, m_modules.ekt, m_modules.dialogs, kweker, factuur < 1, factuur < 1 ? -1 : factuur, nummer);
     });
     OngebruikteKoppelingenWissen(m_dm);
     Verversen();

@@ -50,11 +50,11 @@ public:
 
 } // namespace
 
-TfrmFactuurarchiefPagina::TfrmFactuurarchiefPagina(const OrderModules &modules, QWidget *parent)
+TfrmFactuurarchiefPagina::TfrmFactuurarchiefPagina(core::TDM &dm, TDM_EKT &ekt, platform::Dialogs &dialogs, QWidget *parent)
     : QWidget(parent)
-    , m_dm(modules.dm)
-    , m_ekt(modules.ekt)
-    , m_dialogs(modules.dialogs)
+    , m_dm(dm)
+    , m_ekt(ekt)
+    , m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmFactuurarchiefPagina"));
     platform::Dataset *ds = m_ekt.cdsFacturen;
@@ -123,7 +123,7 @@ void TfrmFactuurarchiefPagina::BestandOpenen()
 
 void installeerFactuurarchiefPagina(core::Shell &shell, const OrderModules &modules)
 {
-    shell.vulPagina(QStringLiteral("tsFactuurarchief"), new TfrmFactuurarchiefPagina(modules));
+    shell.vulPagina(QStringLiteral("tsFactuurarchief"), new TfrmFactuurarchiefPagina(modules.dm, modules.ekt, modules.dialogs));
 }
 
 } // namespace orders

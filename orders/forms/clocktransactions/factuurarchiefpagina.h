@@ -17,7 +17,8 @@ namespace orders {
 class TfrmFactuurarchiefPagina : public QWidget {
     Q_OBJECT
 public:
-    TfrmFactuurarchiefPagina(const OrderModules &modules, QWidget *parent = nullptr);
+    // The invoices of `ekt`; a file opens only from the invoice folder `dm` names.
+    TfrmFactuurarchiefPagina(core::TDM &dm, TDM_EKT &ekt, platform::Dialogs &dialogs, QWidget *parent = nullptr);
 
     // Opens the current invoice's file, only from the program's invoice folder.
     void BestandOpenen();

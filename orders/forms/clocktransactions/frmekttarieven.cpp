@@ -17,10 +17,10 @@ namespace orders {
 
 using platform::Dataset;
 
-TfrmEKTTarieven::TfrmEKTTarieven(const OrderModules &modules, QWidget *eigenaar)
+TfrmEKTTarieven::TfrmEKTTarieven(TDM_EKT &ekt, platform::Dialogs &dialogs, QWidget *eigenaar)
     : QDialog(eigenaar)
-    , m_ekt(modules.ekt)
-    , m_dialogs(modules.dialogs)
+    , m_ekt(ekt)
+    , m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmEKTTarieven"));
     setWindowTitle(QStringLiteral("Kwekers"));

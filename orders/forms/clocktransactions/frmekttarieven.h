@@ -1,19 +1,23 @@
 #pragma once
 // The invoicing tariffs of the invoice module (caption "Kwekers", as the grower list):
 // the list with change and add; each tariff is edited in its own dialog.
-#include "orders/ordermodules.h"
-
 #include <QDialog>
 
 class QPushButton;
 class QTableView;
 
+namespace platform {
+class Dialogs;
+}
+
 namespace orders {
+
+class TDM_EKT;
 
 class TfrmEKTTarieven : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmEKTTarieven(const OrderModules &modules, QWidget *eigenaar = nullptr);
+    TfrmEKTTarieven(TDM_EKT &ekt, platform::Dialogs &dialogs, QWidget *eigenaar = nullptr);
 
     void Wijzigen();
     // A new tariff numbered one above the highest, then its dialog.

@@ -112,12 +112,12 @@ void prijsFormaat(Dataset &ds)
 
 } // namespace
 
-TfrmFactureren::TfrmFactureren(QWidget *eigenaar, const OrderModules &modules, int kweker, bool nieuw, int nummer, int transactie)
+TfrmFactureren::TfrmFactureren(QWidget *eigenaar, core::TDM &tdm, TDM_EKT &ekt, platform::Dialogs &dialogs, int kweker, bool nieuw,
+                               int nummer, int transactie)
     : QDialog(eigenaar)
-    , m_dm(modules.dm)
-    , m_ekt(modules.ekt)
-    , m_dialogs(modules.dialogs)
-    , m_modules(modules)
+    , m_dm(tdm)
+    , m_ekt(ekt)
+    , m_dialogs(dialogs)
     , m_transactie(transactie)
 {
     setObjectName(QStringLiteral("frmFactureren"));
@@ -446,7 +446,7 @@ void TfrmFactureren::FactuurAfdrukken(bool voorbeeld, bool mail, bool pdf)
     }
     if (mail) {
         if (QFileInfo::exists(bestand)) {
-            TfrmMailFactuur venster(this, m_modules, bestand, f.FactuurKweker());
+            TfrmMailFactuur venster(this, m_dm, m_ekt, m_dialogs, bestand, f.FactuurKweker());
             venster.exec();
             if (venster.Verzonden()) {
                 f.Verwerkt(bestand);
@@ -479,7 +479,7 @@ void TfrmFactureren::TariefAanpassen()
 
 void TfrmFactureren::KwekerWijzigen()
 {
-    TfrmKwekers lijst(m_modules, this);
+    TfrmKwekers lijst(m_ekt, m_dialogs, this);
     lijst.SetSelectiemodus(true);
     lijst.exec();
     const int gekozen = lijst.Geselecteerd() ? m_ekt.HuidigeKweker() : 0;

@@ -5,7 +5,6 @@
 // module; this window shows it and passes the user's choices on. The archive
 // tab follows invoices changed elsewhere without a refresh.
 #include "orders/clocktransactions/facturering.h"
-#include "orders/ordermodules.h"
 
 #include <QDialog>
 
@@ -31,7 +30,8 @@ public:
     // from the marked transactions; the invoice is saved at once. A new
     // invoice for an unknown grower is not built and ends the action.
     // `transactie` is the main window's current transaction (for adding more).
-    TfrmFactureren(QWidget *eigenaar, const OrderModules &modules, int kweker, bool nieuw, int nummer, int transactie = 0);
+    TfrmFactureren(QWidget *eigenaar, core::TDM &tdm, TDM_EKT &ekt, platform::Dialogs &dialogs, int kweker, bool nieuw, int nummer,
+                   int transactie = 0);
     ~TfrmFactureren() override;
 
     Facturering &facturering() { return *m_facturering; }
@@ -80,8 +80,6 @@ private:
     core::TDM &m_dm;
     TDM_EKT &m_ekt;
     platform::Dialogs &m_dialogs;
-    // Handed on to the grower list and the mail window.
-    const OrderModules m_modules;
     std::unique_ptr<Facturering> m_facturering;
     int m_transactie;
     QList<platform::DataBinder *> m_binders;

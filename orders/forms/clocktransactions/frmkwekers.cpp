@@ -18,10 +18,10 @@ namespace orders {
 
 using platform::Dataset;
 
-TfrmKwekers::TfrmKwekers(const OrderModules &modules, QWidget *eigenaar)
+TfrmKwekers::TfrmKwekers(TDM_EKT &ekt, platform::Dialogs &dialogs, QWidget *eigenaar)
     : QDialog(eigenaar)
-    , m_ekt(modules.ekt)
-    , m_dialogs(modules.dialogs)
+    , m_ekt(ekt)
+    , m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmKwekers"));
     setWindowTitle(QStringLiteral("Kwekers"));

@@ -3,19 +3,23 @@
 // mode (the invoicing window's change of grower) "OK" chooses the current
 // grower; the caller then reads Geselecteerd() and takes the grower on which
 // the growers stand.
-#include "orders/ordermodules.h"
-
 #include <QDialog>
 
 class QPushButton;
 class QTableView;
 
+namespace platform {
+class Dialogs;
+}
+
 namespace orders {
+
+class TDM_EKT;
 
 class TfrmKwekers : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmKwekers(const OrderModules &modules, QWidget *eigenaar = nullptr);
+    TfrmKwekers(TDM_EKT &ekt, platform::Dialogs &dialogs, QWidget *eigenaar = nullptr);
 
     void SetSelectiemodus(bool aan);
     bool Geselecteerd() const { return m_geselecteerd; }

@@ -19,15 +19,16 @@
 
 namespace orders {
 
-TfrmMailFactuur::TfrmMailFactuur(QWidget *eigenaar, const OrderModules &modules, const QString &pdf, int kweker)
+TfrmMailFactuur::TfrmMailFactuur(QWidget *eigenaar, core::TDM &dm, TDM_EKT &ekt, platform::Dialogs &dialogs, const QString &pdf,
+                                 int kweker)
     : QDialog(eigenaar)
-    , m_dm(modules.dm)
-    , m_dialogs(modules.dialogs)
+    , m_dm(dm)
+    , m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmMailFactuur"));
     setWindowTitle(QStringLiteral("Neem kontakt op met uw leverancier..."));
     const QString eigenAdres = EigenAdres(m_dm);
-    const FactuurMail mail = FactuurMailVoorKweker(modules.ekt, pdf, kweker, eigenAdres);
+    const FactuurMail mail = FactuurMailVoorKweker(ekt, pdf, kweker, eigenAdres);
     m_bcc = mail.bcc;
 
     edEmail = new QLineEdit(mail.aan, this);

@@ -1,8 +1,6 @@
 #pragma once
 // "Neem kontakt op met uw leverancier...": mails one invoice PDF to its
 // grower. The caller reads whether it was sent.
-#include "orders/ordermodules.h"
-
 #include <QDialog>
 
 class QLabel;
@@ -10,12 +8,23 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 
+namespace core {
+class TDM;
+}
+namespace platform {
+class Dialogs;
+}
+
 namespace orders {
+
+class TDM_EKT;
 
 class TfrmMailFactuur : public QDialog {
     Q_OBJECT
 public:
-    TfrmMailFactuur(QWidget *eigenaar, const OrderModules &modules, const QString &pdf, int kweker);
+    // The grower's address and the text from the invoice module, our own
+    // address and the mail settings from the central module.
+    TfrmMailFactuur(QWidget *eigenaar, core::TDM &dm, TDM_EKT &ekt, platform::Dialogs &dialogs, const QString &pdf, int kweker);
 
     // "Versturen": the mail with the PDF attached (plain text without it).
     void Versturen();

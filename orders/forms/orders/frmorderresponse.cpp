@@ -12,6 +12,7 @@
 #include "orders/orders/orderresponsacties.h"
 #include "orders/orders/orderresponsverschillen.h"
 #include "orders/orders/ordertekst.h"
+#include "orders/ordermodules.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/forms/databinder.h"
 #include "platform/dataset/datasetmodel.h"
@@ -41,8 +42,6 @@ namespace orders {
 
 namespace {
 
-using platform::Dataset;
-
 const QColor geel(Qt::yellow);
 
 QString kolomLayoutBestand()
@@ -52,16 +51,17 @@ QString kolomLayoutBestand()
 
 } // namespace
 
-TfrmOrderresponse::TfrmOrderresponse(QWidget *parent, const OrderModules &modules, int ordernummer, int item, bool alleenLezen)
+TfrmOrderresponse::TfrmOrderresponse(QWidget *parent, const OrderresponsContext &context, int ordernummer, int item,
+                                     bool alleenLezen)
     : QDialog(parent)
-    , m_dm(modules.dm)
-    , m_vbn(modules.vbn)
-    , m_orders(modules.orders)
-    , m_respons(modules.orderRespons)
-    , m_dialogs(modules.dialogs)
+    , m_dm(context.dm)
+    , m_vbn(context.vbn)
+    , m_orders(context.orders)
+    , m_respons(context.respons)
+    , m_dialogs(context.dialogs)
     , m_ordernummer(ordernummer)
     , m_alleenLezen(alleenLezen)
-    , m_binding(new platform::DataBinder(modules.orders.cdsOrders_Items, this), modules.orders.cdsOrders_Items)
+    , m_binding(new platform::DataBinder(context.orders.cdsOrders_Items, this), context.orders.cdsOrders_Items)
 {
     setObjectName(QStringLiteral("frmOrderresponse"));
     setWindowTitle(QStringLiteral("Order Response"));
@@ -75,7 +75,7 @@ TfrmOrderresponse::TfrmOrderresponse(QWidget *parent, const OrderModules &module
     OpenOrder(item);
     if (m_orders.HuidigeRegelVerstuurd())
         setWindowTitle(QStringLiteral("Order Response - Responsebericht reeds verstuurt. Wijzigen is niet meer mogelijk."));
-    m_c.lbBestellingen->setText(QStringLiteral("BESTELLINGEN (%1)").arg(m_orders.cdsOrder_Items_lean->recordCount()));
+    m_c.lbBestellingen->setText(QStringLiteral("BESTELLINGEN (%1)").arg(m_orders.AantalLijstregels()));
     CheckVerschillen();
     ZetActies();
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -208,45 +208,27 @@ void TfrmOrderresponse::bouwScherm()
         const QSettings instellingen(ini, QSettings::IniFormat);
         m_c.dbgLean->horizontalHeader()->restoreState(instellingen.value(QStringLiteral("dbgLean_01/Kolommen")).toByteArray());
     }
-    connect(m_orders.cdsOrder_Items_lean, &Dataset::recordChanged, this, &TfrmOrderresponse::regelGekozen);
+    connect(&m_orders, &TDM_ORDERS::LijstregelGekozen, this, &TfrmOrderresponse::regelGekozen);
     if (auto *transport = qobject_cast<QComboBox *>(m_c.cbTransportmiddel))
         connect(transport, &QComboBox::activated, this, &TfrmOrderresponse::MarkeerOntbrekend);
-    connect(m_orders.cdsItm_Kenmerken, &Dataset::recordChanged, this, &TfrmOrderresponse::ZetActies);
+    connect(&m_orders, &TDM_ORDERS::KenmerkGekozen, this, &TfrmOrderresponse::ZetActies);
     connect(m_binding.binder(), &platform::DataBinder::errorOccurred, this,
             [this](const QString &melding) { m_dialogs.warning(melding); });
     // Connected after the binder, which has put the picked date in the line by now.
     connect(m_c.deLeverdatum, &QDateEdit::dateChanged, this, [this] {
-        if (LeverdatumGewijzigd())
-            voerUit([this] { LeverdatumBewaren(); });
+        // A delivery date is kept as soon as it is picked, whatever the line's
+        // answer: the response needs one, and another date is no amendment of the order.
+        if (m_wijzigbaar && m_orders.HuidigeLeverdatumGewijzigd())
+            voerUit([this] { m_orders.HuidigeRegelBewaren(); });
     });
 }
 
-bool TfrmOrderresponse::LeverdatumGewijzigd() const
-{
-    const Dataset *regel = m_orders.cdsOrders_Items;
-    if (!m_wijzigbaar || !regel->active() || !regel->editing())
-        return false;
-    const platform::Field &datum = regel->fieldByName(QStringLiteral("LEVERDATUM"));
-    return datum.value().toDateTime() != datum.oldValue().toDateTime();
-}
-
-// A delivery date is kept as soon as it is picked, whatever the line's answer:
-// the response needs one, and another date is no amendment of the order.
-void TfrmOrderresponse::LeverdatumBewaren()
-{
-    Dataset *regel = m_orders.cdsOrders_Items;
-    regel->post();
-    if (regel->changeCount() == 0)
-        regel->refresh();
-}
 
 void TfrmOrderresponse::OpenOrder(int item)
 {
     m_bezig = true;
     m_orders.OpenOrderRegels(m_ordernummer);
-    Dataset *lean = m_orders.cdsOrder_Items_lean;
-    if (lean->active() && !lean->locate(QStringLiteral("ITEM"), item))
-        lean->first();
+    m_orders.KiesLijstregel(item);
     m_bezig = false;
     regelGekozen();
     ToonOrderInfo();
@@ -271,8 +253,7 @@ void TfrmOrderresponse::sorteerRegels(int kolom)
     if (veldnaam.isEmpty())
         return;
     m_bezig = true;
-    m_orders.cdsOrder_Items_lean->setIndexFieldNames(veldnaam == QLatin1String("ITEM") ? veldnaam
-                                                                                         : veldnaam + QStringLiteral(";ITEM"));
+    m_orders.SorteerLijst(veldnaam);
     m_bezig = false;
 }
 
@@ -333,17 +314,8 @@ void TfrmOrderresponse::ToonOrderInfo()
 void TfrmOrderresponse::ToonBijzonderheden()
 {
     QStringList regels;
-    Dataset *voorwaarden = m_orders.cdsItm_Voorwaarden;
-    if (voorwaarden->active()) {
-        const platform::Bookmark plek = voorwaarden->bookmark();
-        const platform::Field *omschrijving = voorwaarden->findField(QStringLiteral("Kenmerkomschrijving"));
-        for (voorwaarden->first(); !voorwaarden->eof(); voorwaarden->next())
-            regels << QStringLiteral("VOORWAARDE:%1:%2;%3")
-                          .arg(omschrijving ? omschrijving->asString() : voorwaarden->trimmedText("KENMERK"),
-                               voorwaarden->trimmedText("KENMERK_WAARDE"), voorwaarden->trimmedText("TEKST"));
-        if (voorwaarden->bookmarkValid(plek))
-            voorwaarden->gotoBookmark(plek);
-    }
+    for (const TDM_ORDERS::Voorwaarde &v : m_orders.HuidigeVoorwaarden())
+        regels << QStringLiteral("VOORWAARDE:%1:%2;%3").arg(v.omschrijving, v.waarde, v.tekst);
     const QString ordernummer = m_orders.Get_Referentie(QStringLiteral("ON"));
     m_c.lbOrdernummer->setText(ordernummer.isEmpty() ? QStringLiteral("LET OP! ORDERNUMMER ONTBREEKT!") : ordernummer);
     m_c.lbOrdernummer->setStyleSheet(ordernummer.isEmpty() ? QStringLiteral("color: red; font-weight: bold;") : QStringLiteral("color: black;"));
@@ -357,11 +329,9 @@ void TfrmOrderresponse::ToonBijzonderheden()
         regels << QStringLiteral("Inspectie:%1").arg(inspectie);
     m_c.memOrderinfo->setPlainText(regels.join(QLatin1Char('\n')));
 
-    Dataset *regel = m_orders.cdsOrders_Items;
-    const bool heeftRegel = regel->active() && !regel->isEmpty();
-    m_c.lbBestelling->setText(QStringLiteral("BESTELLING ") + (heeftRegel ? regel->trimmedText("ITEM") : QString()));
-    const QString betaling = heeftRegel ? regel->trimmedText("BETALING") : QString();
-    m_c.lbBetaling->setText(!betaling.isEmpty() ? m_vbn.GetDataelementOmschrijving(4279, betaling, true) : betaling);
+    const TDM_ORDERS::Regelkop kop = m_orders.HuidigeRegelkop();
+    m_c.lbBestelling->setText(QStringLiteral("BESTELLING ") + kop.item);
+    m_c.lbBetaling->setText(!kop.betaling.isEmpty() ? m_vbn.GetDataelementOmschrijving(4279, kop.betaling, true) : kop.betaling);
 }
 
 void TfrmOrderresponse::kleur(QWidget *control, bool anders, const QString &hint)
@@ -377,9 +347,7 @@ void TfrmOrderresponse::kleur(QWidget *control, bool anders, const QString &hint
 
 int TfrmOrderresponse::CheckVerschillen()
 {
-    Dataset *regel = m_orders.cdsOrders_Items;
-    Dataset *ontvangen = m_orders._cdsOrders_Items;
-    if (!ontvangen->active() || !regel->active() || regel->isEmpty())
+    if (!m_orders.KanVergelijken())
         return 0;
     m_bezig = true;
     m_orders.Sync_Orderitems(false);
@@ -387,8 +355,7 @@ int TfrmOrderresponse::CheckVerschillen()
     QStringList velden;
     for (const GebondenVeld &g : m_binding.gebonden())
         velden << g.veld;
-    const RegelVerschillen verschillen =
-        VergelijkRegel(*regel, *ontvangen, velden, *m_orders.cdsItm_Kenmerken, *m_orders._cdsItm_Kenmerken);
+    const RegelVerschillen verschillen = m_orders.VergelijkHuidigeRegel(velden);
     for (const VeldVerschil &v : verschillen.velden)
         for (const GebondenVeld &g : m_binding.gebonden())
             if (g.veld == v.veld)
@@ -452,7 +419,7 @@ void TfrmOrderresponse::ZetActies()
     const bool verstuurd = m_orders.HuidigeRegelVerstuurd();
     const int status = m_orders.HuidigeRegelStatus();
     const bool antwoorden = heeftRegel && !verstuurd && !m_alleenLezen;
-    const bool heeftKenmerken = m_orders.cdsItm_Kenmerken->active() && !m_orders.cdsItm_Kenmerken->isEmpty();
+    const bool heeftKenmerken = m_orders.HeeftKenmerken();
     SetWijzigbaar(!verstuurd);
 
     acAkkoord->setEnabled(antwoorden);
@@ -471,16 +438,14 @@ void TfrmOrderresponse::ZetActies()
 
 void TfrmOrderresponse::SetResponseStatus(int status)
 {
-    Dataset *regel = m_orders.cdsOrders_Items;
     if (m_alleenLezen || !m_orders.HeeftHuidigeRegel() || m_orders.HuidigeRegelVerstuurd())
         return;
     m_binding.binder()->updateRecord();
     m_orders.HuidigeRegelStatusZetten(status);
     m_bezig = true;
-    m_orders.cdsOrder_Items_lean->refresh();
+    m_orders.LijstVernieuwen();
     m_bezig = false;
-    if (regel->changeCount() == 0)
-        regel->refresh();
+    m_orders.HuidigeRegelVernieuwen();
 }
 
 void TfrmOrderresponse::ItemBewaren()
@@ -489,14 +454,7 @@ void TfrmOrderresponse::ItemBewaren()
         return;
     m_binding.binder()->updateRecord();
     m_c.details->updateRecord();
-    for (Dataset *ds : {m_orders.cdsOrders_Items, m_orders.cdsItm_Kenmerken, m_orders.cdsItm_Voorwaarden,
-                        m_orders.cdsItm_Artikelnummers, m_orders.cdsItm_Ordernummers}) {
-        if (!ds->editing())
-            continue;
-        ds->post();
-        if (ds->changeCount() == 0)
-            ds->refresh();
-    }
+    m_orders.RegelBewerkingenBewaren();
 }
 
 void TfrmOrderresponse::AllesAkkoord()
@@ -505,7 +463,7 @@ void TfrmOrderresponse::AllesAkkoord()
         return;
     m_orders.AllesAkkoord(m_ordernummer);
     m_bezig = true;
-    m_orders.cdsOrder_Items_lean->refresh();
+    m_orders.LijstVernieuwen();
     m_bezig = false;
     regelGekozen();
     m_dialogs.showMessage(QStringLiteral("Alle regels die nog niet geantwoord waren zijn nu 'akkoord' "));
@@ -515,9 +473,8 @@ void TfrmOrderresponse::Belading()
 {
     if (!m_orders.HeeftHuidigeRegel())
         return;
-    Dataset *regel = m_orders.cdsOrders_Items;
     const bool vergrendeld = m_orders.HuidigeRegelVerstuurd() || m_alleenLezen;
-    TfrmDlgOrder_EditBelading dlg(this, m_vbn, regel);
+    TfrmDlgOrder_EditBelading dlg(this, m_vbn, m_orders.cdsOrders_Items);
     dlg.setAlleenLezen(vergrendeld);
     const int status = m_orders.HuidigeRegelStatus();
     if (status == RespTegenvoorstel)
@@ -533,11 +490,10 @@ void TfrmOrderresponse::Belading()
 
 void TfrmOrderresponse::kenmerkDialoog()
 {
-    Dataset *kenmerken = m_orders.cdsItm_Kenmerken;
-    TfrmEditSorteerkoden dlg(this, m_vbn, kenmerken);
+    TfrmEditSorteerkoden dlg(this, m_vbn, m_orders.cdsItm_Kenmerken);
     // OK stores the feature at once; "Annuleren" has put it back as it was.
-    if (dlg.exec() == QDialog::Accepted && kenmerken->editing())
-        kenmerken->post();
+    if (dlg.exec() == QDialog::Accepted)
+        m_orders.KenmerkBewaren();
     CheckVerschillen();
 }
 
@@ -549,13 +505,13 @@ void TfrmOrderresponse::KenmerkToevoegen()
 
 void TfrmOrderresponse::KenmerkWijzigen()
 {
-    if (!m_orders.cdsItm_Kenmerken->isEmpty())
+    if (m_orders.HeeftKenmerken())
         kenmerkDialoog();
 }
 
 void TfrmOrderresponse::KenmerkVerwijderen()
 {
-    if (m_orders.cdsItm_Kenmerken->isEmpty())
+    if (!m_orders.HeeftKenmerken())
         return;
     const TDM_ORDERS::Kenmerk k = m_orders.HuidigKenmerk();
     const QString omschrijving = m_vbn.producten().GetKenmerktypeOmschrijving(k.kenmerk);
@@ -576,7 +532,7 @@ void TfrmOrderresponse::Afdrukken(int tag)
     ItemBewaren();
     ToonOrderInfo();
     const QList<platform::Report> paginas =
-        OrderPaginas(m_dm, m_vbn, m_ordernummer, tag, m_orders.cdsOrder_Items_lean->indexFieldNames());
+        OrderPaginas(m_dm, m_vbn, m_ordernummer, tag, m_orders.LijstSortering());
     if (paginas.isEmpty()) {
         m_dialogs.showMessage(QStringLiteral("Er zijn geen regels om af te drukken"));
         return;
@@ -613,7 +569,8 @@ void TfrmOrderresponse::Verzenden()
 
 void OpenOrderresponse(QWidget *parent, const OrderModules &modules, int ordernummer, int item)
 {
-    TfrmOrderresponse venster(parent, modules, ordernummer, item, IsAanbodsbank(modules.orders.Afzender(ordernummer)));
+    const OrderresponsContext context{modules.dm, modules.vbn, modules.orders, modules.orderRespons, modules.dialogs};
+    TfrmOrderresponse venster(parent, context, ordernummer, item, IsAanbodsbank(modules.orders.Afzender(ordernummer)));
     venster.exec();
 }
 

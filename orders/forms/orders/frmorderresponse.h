@@ -9,24 +9,46 @@
 // A line whose response was mailed keeps its answer: the answer actions are
 // off for it. An offer-bank order opens read-only.
 #include "orders/forms/orders/orderresponsindeling.h"
-#include "orders/ordermodules.h"
-#include "platform/dataset/dataset.h"
 
 #include <QAction>
 #include <QDialog>
 #include <QList>
 #include <QPointer>
 
+namespace core {
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
+}
+namespace platform {
+class Dialogs;
+}
+
 namespace orders {
+
+class TDM_ORDERS;
+class TDM_OrderRespons;
+struct OrderModules;
+
+// What the window works with, and nothing more: the order module whose
+// line it answers, the response module that checks, writes and sends, the
+// main database the prints read, the code lists the texts come from, and
+// the answerer it asks through.
+struct OrderresponsContext {
+    core::TDM &dm;
+    masterdata::TDM_VBN &vbn;
+    TDM_ORDERS &orders;
+    TDM_OrderRespons &respons;
+    platform::Dialogs &dialogs;
+};
 
 class TfrmOrderresponse : public QDialog {
     Q_OBJECT
 public:
     // Shows line `item` of order `ordernummer` (the first line when the order
-    // has no such line) from the order module of `modules`; its response
-    // module checks, writes and sends. The prints read the main database, the
-    // texts the code lists.
-    TfrmOrderresponse(QWidget *parent, const OrderModules &modules, int ordernummer, int item, bool alleenLezen);
+    // has no such line).
+    TfrmOrderresponse(QWidget *parent, const OrderresponsContext &context, int ordernummer, int item, bool alleenLezen);
     ~TfrmOrderresponse() override;
 
     int Ordernummer() const { return m_ordernummer; }
@@ -70,8 +92,6 @@ private:
     void SetWijzigbaar(bool aan);
     void ZetActies();
     void ItemBewaren();
-    bool LeverdatumGewijzigd() const;
-    void LeverdatumBewaren();
     void AllesAkkoord();
     void Belading();
     void KenmerkToevoegen();
@@ -100,8 +120,8 @@ private:
     OrderresponsControls m_c;
 };
 
-// Opens the window modally for line `item` of the order; offer-bank orders
-// open read-only.
+// Opens the window modally for line `item` of the order, handing it only
+// what it works with; offer-bank orders open read-only.
 void OpenOrderresponse(QWidget *parent, const OrderModules &modules, int ordernummer, int item);
 
 } // namespace orders

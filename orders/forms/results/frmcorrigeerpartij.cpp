@@ -44,16 +44,17 @@ QTableView *grid(Dataset *ds, const char *naam, const QStringList &kolommen, boo
 
 } // namespace
 
-TfrmCorrigeerPartij::TfrmCorrigeerPartij(QWidget *eigenaar, const OrderModules &modules, int partij)
+TfrmCorrigeerPartij::TfrmCorrigeerPartij(QWidget *eigenaar, core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dialogs,
+                                         int partij)
     : QDialog(eigenaar)
-    , m_dm(modules.dm)
-    , m_dialogs(modules.dialogs)
+    , m_dm(dm)
+    , m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmCorrigeerPartij"));
     setWindowTitle(QStringLiteral("Partijgegevens Corrigeren"));
     resize(1000, 700);
 
-    const PartijCorrectieDatasets datasets = MaakPartijCorrectieDatasets(m_dm, modules.vbn, this);
+    const PartijCorrectieDatasets datasets = MaakPartijCorrectieDatasets(m_dm, vbn, this);
     cdsPartij = datasets.partij;
     cdsTransacties = datasets.transacties;
     cdsKenmerken = datasets.kenmerken;

@@ -4,8 +4,6 @@
 // there is one; the lot's values that differ from the correction are red.
 // Every saved edit is written at once; saving or cancelling recomputes the
 // totals of the lot's message.
-#include "orders/ordermodules.h"
-
 #include <QDialog>
 #include <QHash>
 
@@ -15,9 +13,16 @@ class QLineEdit;
 class QSplitter;
 class QTableView;
 
+namespace core {
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
+}
 namespace platform {
 class DataBinder;
 class Dataset;
+class Dialogs;
 }
 
 namespace orders {
@@ -25,9 +30,10 @@ namespace orders {
 class TfrmCorrigeerPartij : public QDialog {
     Q_OBJECT
 public:
-    // Lot `partij`. What it writes is announced as changed results, so the
+    // Lot `partij` of the results in `dm`, its features named from the code
+    // lists. What it writes is announced as changed results, so the
     // overviews that show the lot follow.
-    TfrmCorrigeerPartij(QWidget *eigenaar, const OrderModules &modules, int partij);
+    TfrmCorrigeerPartij(QWidget *eigenaar, core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dialogs, int partij);
 
     void PartijLaden(int partij);
     bool HeeftWijzigingen() const;

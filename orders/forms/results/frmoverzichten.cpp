@@ -561,7 +561,7 @@ void TfrmOverzichten::PartijCorrectieOpenen()
     const std::optional<TDM_Overzichten::Partij> lot = m_dm->HuidigePartij();
     if (!lot)
         return;
-    TfrmCorrigeerPartij venster(this, m_modules, lot->nummer);
+    TfrmCorrigeerPartij venster(this, m_modules.dm, m_modules.vbn, m_modules.dialogs, lot->nummer);
     venster.exec();
 }
 
