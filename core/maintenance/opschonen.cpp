@@ -93,6 +93,8 @@ int DataOpschonen::PerRecord(const QString &sleutels, const QStringList &opdrach
     std::vector<int> rijen(std::size_t(opdrachten.size()), 0);
     int mislukt = 0;
     for (const QSqlRecord &record : records) {
+        // Between two records everything is whole: a stop asked by the session ends here.
+        platform::stopAlsAfsluitenGevraagd(QStringLiteral("Opschonen"));
         const QVariant sleutel = record.value(0);
         std::vector<int> ditRecord(rijen.size(), 0);
         qsizetype bezig = 0;
