@@ -349,6 +349,11 @@ private:
     // Writing back.
     QSqlDatabase connection() const;
     const TableInfo &tableInfo(const QSqlDatabase &db);
+    // Reads the description of `table` once; false when the database does not know it.
+    bool readUpdateTable(const QSqlDatabase &db, const QString &table);
+    // The fields a row is found again by: the key fields set, else the update
+    // table's primary key. Empty when neither is known (no update table, or
+    // one the database does not know): rows are then found by their place.
     QStringList effectiveKeyFields(const QSqlDatabase &db);
 
     // Every signal to bound controls goes out through here: while controls

@@ -107,13 +107,9 @@ void Dataset::refresh()
         fail(QStringLiteral("Wijzigingen moeten eerst worden opgeslagen voordat de gegevens ververst worden"));
     fire(beforeRefresh);
 
-    // Every cursor on these rows returns to its record by key afterwards.
-    QStringList keys;
-    try {
-        keys = effectiveKeyFields(connection());
-    } catch (const DatasetError &) {
-        // No key to find the rows by: each cursor returns to its record number below.
-    }
+    // Every cursor on these rows returns to its record by key afterwards;
+    // without a key, to its record number.
+    const QStringList keys = effectiveKeyFields(connection());
     struct Place {
         Dataset *cursor;
         QVariantList key;
@@ -171,11 +167,7 @@ void Dataset::refreshRows(const QVariantList &keyValues)
         return;
     // Beyond this many rows one read of them all costs less than a long list of keys.
     constexpr qsizetype kMeesteRijen = 50;
-    QStringList keys;
-    try {
-        keys = effectiveKeyFields(connection());
-    } catch (const DatasetError &) {
-    }
+    const QStringList keys = effectiveKeyFields(connection());
     const Field *keyField = keys.size() == 1 ? findField(keys.front()) : nullptr;
     if (!keyField || keyField->kind() != Field::Kind::Data || keyValues.size() > kMeesteRijen) {
         refresh();
