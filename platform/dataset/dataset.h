@@ -313,6 +313,10 @@ private:
     void attach(const std::shared_ptr<RowStore> &store);
     // Attaches and binds fields, filter and index; detaches again when binding fails.
     void attachBound(const std::shared_ptr<RowStore> &store);
+    // Ends opening on the rows just attached and viewed: on view position
+    // `position` (the first row when it is not in the view), the bound
+    // controls told, afterOpen and (on a row) afterScroll fired.
+    void finishOpen(int position);
     void detach();
     void bindFields();
     void bindFilter();

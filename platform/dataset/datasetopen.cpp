@@ -67,8 +67,13 @@ void Dataset::open()
     m_state = DatasetState::Browse;
     m_modified = false;
     rebuildView();
-    m_pos = m_view.empty() ? -1 : 0;
-    m_bof = true;
+    finishOpen(0);
+}
+
+void Dataset::finishOpen(const int position)
+{
+    m_pos = m_view.empty() ? -1 : std::max(position, 0);
+    m_bof = m_pos <= 0;
     m_eof = m_view.empty();
     loadCurrent();
     notify(&Dataset::rowsReset);
