@@ -576,11 +576,8 @@ void TDM::DatasetVerversen(Dataset *dataset)
     const int recNo = dataset->recNo();
     dataset->close();
     dataset->open();
-    try {
-        dataset->setRecNo(recNo);
-    } catch (const std::exception &) {
-        // The row is gone: the dataset stays on its first record.
-    }
+    // Back to the same place; with fewer rows now, to the last one.
+    dataset->setRecNo(recNo);
 }
 
 void TDM::SluitAlleDatasets()

@@ -3,7 +3,6 @@
 #include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/notes/eabuitorders.h"
 #include "platform/database/sqlopdracht.h"
-#include "deliverynotes/notes/transactie.h"
 #include "platform/actions/uitgesteldemeldingen.h"
 
 namespace deliverynotes {
@@ -39,27 +38,17 @@ int MaakEABUitEKT(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<int
         stand.partijVoorbereid(partij.nieuweNota, partij.snijbloemen);
         partijen.push_back(std::move(partij));
     }
-    if (partijen.empty())
-        return 0;
-
-    platform::UitgesteldeMeldingen meldingen(dlg);
-    const int gemaakt = NotaInEenTransactie(module.sqlConn(), [&] {
-        int nota = 0;
-        for (const TEKTPartij &partij : partijen)
-            nota = module.ekt().EKTTransactieToevoegen(partij, nota);
-        platform::voerUit(module.sqlConn(), QStringLiteral("update EAB set AANTAL_PARTIJEN = (select count(*) from EAB_PARTIJEN where EAB = ?) where NUMMER = ?"),
-                          {nota, nota});
-        module.OpenEAB(nota);
-        module.ekt().BerekenKarrenEnBrievenUitEKT(meldingen, nota, a4);
-        platform::voerUit(module.sqlConn(), QStringLiteral("update EAB set BRIEVEN_OP_KAR = ? where NUMMER = ?"), {brieven, nota});
-        platform::voerUit(module.sqlConn(), QStringLiteral("delete from EKT_FACTUURREGELS where TRANSACTIE in (select NUMMER from EKT where EAB = ?) and "
-                                                           "FACTUUR in (select NUMMER from EKT_FACTUUR where VERWERKT = 'N')"),
-                          {nota});
-        return nota;
-    });
-    meldingen.vertel();
-    module.OpenEAB(gemaakt);
-    return gemaakt;
+    return SchrijfVoorbereideNota(
+        dlg, module, brieven, partijen.size(),
+        [&](std::size_t i, int nota) { return module.ekt().EKTTransactieToevoegen(partijen[i], nota); },
+        [&](platform::UitgesteldeMeldingen &meldingen, int nota) {
+            module.ekt().BerekenKarrenEnBrievenUitEKT(meldingen, nota, a4);
+            // Their invoice lines on invoices not yet processed are dropped.
+            platform::voerUit(module.sqlConn(),
+                              QStringLiteral("delete from EKT_FACTUURREGELS where TRANSACTIE in (select NUMMER from EKT where EAB = ?) and "
+                                             "FACTUUR in (select NUMMER from EKT_FACTUUR where VERWERKT = 'N')"),
+                              {nota});
+        });
 }
 
 } // namespace deliverynotes

@@ -14,6 +14,29 @@ bool StartNieuweBrief(int positie, core::TVeiling veiling)
     return positie >= 2 && positie % perBrief == 1;
 }
 
+int SchrijfVoorbereideNota(platform::Dialogs &dlg, TDM_EAB &module, const int brieven, const std::size_t aantal,
+                           const std::function<int(std::size_t i, int nota)> &partij,
+                           const std::function<void(platform::UitgesteldeMeldingen &meldingen, int nota)> &karren)
+{
+    if (aantal == 0)
+        return 0;
+    platform::UitgesteldeMeldingen meldingen(dlg);
+    const int gemaakt = NotaInEenTransactie(module.sqlConn(), [&] {
+        int nota = 0;
+        for (std::size_t i = 0; i < aantal; ++i)
+            nota = partij(i, nota);
+        platform::voerUit(module.sqlConn(), QStringLiteral("update EAB set AANTAL_PARTIJEN = (select count(*) from EAB_PARTIJEN where EAB = ?) where NUMMER = ?"),
+                          {nota, nota});
+        module.OpenEAB(nota);
+        karren(meldingen, nota);
+        platform::voerUit(module.sqlConn(), QStringLiteral("update EAB set BRIEVEN_OP_KAR = ? where NUMMER = ?"), {brieven, nota});
+        return nota;
+    });
+    meldingen.vertel();
+    module.OpenEAB(gemaakt);
+    return gemaakt;
+}
+
 int MaakEABUitOrders(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<TOrderregel> &regels, const TEABUitOrdersKeuze &keuze, bool openToestaan)
 {
     // Every line is read, checked and asked about first, and a first run's
@@ -43,24 +66,10 @@ int MaakEABUitOrders(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<
         stand.bestellingen.append(qMakePair(regel.order, regel.item));
         partijen.push_back(std::move(partij));
     }
-    if (partijen.empty())
-        return 0;
-
-    platform::UitgesteldeMeldingen meldingen(dlg);
-    const int gemaakt = NotaInEenTransactie(module.sqlConn(), [&] {
-        int nota = 0;
-        for (const TBestellingPartij &partij : partijen)
-            nota = module.bestellingen().BestellingSchrijven(partij, nota);
-        platform::voerUit(module.sqlConn(), QStringLiteral("update EAB set AANTAL_PARTIJEN = (select count(*) from EAB_PARTIJEN where EAB = ?) where NUMMER = ?"),
-                          {nota, nota});
-        module.OpenEAB(nota);
-        module.bestellingen().KarrenEnBrievenSchrijven(meldingen, nota, brieven, a4);
-        platform::voerUit(module.sqlConn(), QStringLiteral("update EAB set BRIEVEN_OP_KAR = ? where NUMMER = ?"), {brieven, nota});
-        return nota;
-    });
-    meldingen.vertel();
-    module.OpenEAB(gemaakt);
-    return gemaakt;
+    return SchrijfVoorbereideNota(
+        dlg, module, brieven, partijen.size(),
+        [&](std::size_t i, int nota) { return module.bestellingen().BestellingSchrijven(partijen[i], nota); },
+        [&](platform::UitgesteldeMeldingen &meldingen, int nota) { module.bestellingen().KarrenEnBrievenSchrijven(meldingen, nota, brieven, a4); });
 }
 
 void BestellingToevoegenAanNota(platform::Dialogs &dlg, TDM_EAB &module, int eab, int order, int item)

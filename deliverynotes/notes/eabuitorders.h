@@ -6,10 +6,12 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace platform {
 class Dialogs;
+class UitgesteldeMeldingen;
 }
 
 namespace deliverynotes {
@@ -39,6 +41,15 @@ struct TEABUitOrdersKeuze {
 // A letter holds 5 lots at FloraHolland and 4 at Aalsmeer: the line at
 // 1-based position `positie` starts a new letter.
 bool StartNieuweBrief(int positie, core::TVeiling veiling);
+
+// Writes a note of the `aantal` lots prepared before, in one transaction:
+// `partij` writes lot `i` to note `nota` (0: a new one) and returns the
+// note's NUMMER, `karren` writes its trolleys and `brieven` letters; what that
+// found is told once the transaction has ended. The note is open afterwards;
+// returns its NUMMER, 0 without lots.
+int SchrijfVoorbereideNota(platform::Dialogs &dlg, TDM_EAB &module, int brieven, std::size_t aantal,
+                           const std::function<int(std::size_t i, int nota)> &partij,
+                           const std::function<void(platform::UitgesteldeMeldingen &meldingen, int nota)> &karren);
 
 // Builds one note from `regels` in list order, with its trolleys and
 // letters: every line is prepared first (all questions asked), then all is

@@ -6,6 +6,7 @@
 #include "platform/system/logging.h"
 #include "platform/database/sqlopdracht.h"
 #include "platform/database/transactions.h"
+#include "platform/database/verbindingsstand.h"
 
 #include <QTimer>
 
@@ -47,9 +48,6 @@ void rollBackOpenedSince(const QStringList &openBefore)
         Log::warning(LogChannel::Sql, QStringLiteral("Actie afgebroken: %1 open transactie(s) teruggedraaid").arg(n));
 }
 
-// The outage (VerbindingVerbroken::storing) the grower was last told of.
-quint64 gemeldeStoring = 0;
-
 enum class Aanleiding { Grower, Timer };
 
 bool runGuarded(const std::function<bool()> &dispatch, const Aanleiding aanleiding)
@@ -74,10 +72,12 @@ bool runGuarded(const std::function<bool()> &dispatch, const Aanleiding aanleidi
     } catch (const VerbindingVerbroken &e) {
         rollBackOpenedSince(openBefore);
         Log::warning(LogChannel::General, e.reden() + QStringLiteral(" : ") + e.detail());
-        if (aanleiding == Aanleiding::Timer && e.storing() != 0 && e.storing() == gemeldeStoring)
+        // An outage is told once a connection; each connection has its own.
+        Verbindingsstand *stand = e.storing() != 0 ? Verbindingsstand::gevonden(e.verbinding()) : nullptr;
+        if (stand && aanleiding == Aanleiding::Timer && e.storing() == stand->gemeldeStoring())
             return false;
-        if (e.storing() != 0)
-            gemeldeStoring = e.storing();
+        if (stand)
+            stand->setGemeldeStoring(e.storing());
         dialogs().warning(e.reden());
         return false;
     } catch (const SqlFout &e) {

@@ -23,8 +23,8 @@ bool runGuarded(const std::function<bool()> &dispatch);
 // Runs `actie` under the guard; false when it was ended by an exception.
 bool voerBewaaktUit(const std::function<void()> &actie);
 
-// As voerBewaaktUit, for what a timer starts by itself: a database out of
-// reach that was told already during this outage is only logged, so that the
+// As voerBewaaktUit, for what a timer starts by itself: a connection out of
+// reach that was told already during its outage is only logged, so that the
 // grower reads it once however many ticks meet it. What the grower starts
 // himself is always told: it was not stored.
 bool voerBewaaktUitOpTimer(const std::function<void()> &actie);

@@ -5,6 +5,7 @@
 #include "platform/database/transactions.h"
 #include "platform/database/verbindingbezet.h"
 #include "platform/database/verbindingsherstel.h"
+#include "platform/database/verbindingsstand.h"
 
 #include <QElapsedTimer>
 #include <QSqlError>
@@ -32,14 +33,17 @@ SqlFout::SqlFout(const QString &melding, const QString &detail)
 {
 }
 
-VerbindingVerbroken::VerbindingVerbroken(const bool hersteld, const QString &detail)
+VerbindingVerbroken::VerbindingVerbroken(const QSqlDatabase &db, const bool hersteld, const QString &detail)
     : SqlFout(hersteld ? QStringLiteral("De verbinding met de database was verbroken en is weer hersteld. "
                                         "Wat u net deed is niet bewaard: doe het nog een keer.")
                        : QStringLiteral("De verbinding met de database is verbroken. Wat u net deed is niet bewaard. "
                                         "Probeer het opnieuw zodra de database weer bereikbaar is."),
               detail)
-    , m_storing(hersteld ? 0 : huidigeStoring())
+    , m_verbinding(db.connectionName())
+    , m_storing(0)
 {
+    if (const Verbindingsstand *stand = Verbindingsstand::gevonden(db); stand && !hersteld)
+        m_storing = stand->storing();
 }
 
 GegevensBezet::GegevensBezet(const QString &detail)

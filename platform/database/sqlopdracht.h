@@ -43,14 +43,16 @@ private:
 // the network went away). What the action had not committed is gone.
 class VerbindingVerbroken : public SqlFout {
 public:
-    // `hersteld`: the connection has been made again, so the grower can
-    // simply do it once more; otherwise the database is still out of reach.
-    VerbindingVerbroken(bool hersteld, const QString &detail);
-    // The outage it belongs to while the database is out of reach
-    // (huidigeStoring() in verbindingsherstel.h); 0 when made again.
+    // `hersteld`: connection `db` has been made again, so the grower can
+    // simply do it once more; otherwise its database is still out of reach.
+    VerbindingVerbroken(const QSqlDatabase &db, bool hersteld, const QString &detail);
+    const QString &verbinding() const { return m_verbinding; }
+    // The outage of the connection it belongs to while its database is out
+    // of reach (Verbindingsstand::storing); 0 when made again.
     quint64 storing() const { return m_storing; }
 
 private:
+    QString m_verbinding;
     quint64 m_storing;
 };
 

@@ -112,7 +112,7 @@ bool Transactions::begin(const QString &connectionName)
         if (!isVerbindingVerloren(fout))
             return false;
         if (!herstelVerbinding(db))
-            throw VerbindingVerbroken(false, fout.databaseText());
+            throw VerbindingVerbroken(db, false, fout.databaseText());
         if (!db.transaction())
             return false;
     }
@@ -222,7 +222,7 @@ void Vastleggen(TransactionScope &transactie, const QString &wat)
     const QString naam = transactie.connectionName();
     const QSqlDatabase db = QSqlDatabase::contains(naam) ? QSqlDatabase::database(naam, false) : QSqlDatabase();
     if (isVerbindingVerloren(db.lastError()))
-        throw VerbindingVerbroken(db.isOpen(), db.lastError().databaseText());
+        throw VerbindingVerbroken(db, db.isOpen(), db.lastError().databaseText());
     const QString reden = db.lastError().databaseText().trimmed();
     throw SqlFout(reden.isEmpty() ? wat : wat + QStringLiteral(": ") + reden);
 }

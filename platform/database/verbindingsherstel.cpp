@@ -4,40 +4,11 @@
 #include "platform/database/firebird.h"
 #include "platform/database/sqlopdracht.h"
 #include "platform/database/transactions.h"
+#include "platform/database/verbindingsstand.h"
 #include "platform/database/vergrendeling.h"
 #include "platform/system/logging.h"
 
-#include <QSet>
-
 namespace platform {
-
-namespace {
-
-// Connections closed because their database was out of reach.
-QSet<QString> &verbroken()
-{
-    static QSet<QString> namen;
-    return namen;
-}
-
-quint64 storing = 0;
-bool bereikbaar = true;
-
-void onbereikbaar(const QString &naam)
-{
-    verbroken().insert(naam);
-    if (bereikbaar)
-        ++storing;
-    bereikbaar = false;
-}
-
-void weerBereikbaar(const QString &naam)
-{
-    verbroken().remove(naam);
-    bereikbaar = true;
-}
-
-} // namespace
 
 bool isVerbindingVerloren(const QSqlError &fout)
 {
@@ -70,30 +41,26 @@ bool herstelVerbinding(QSqlDatabase &db)
     db.rollback();
     db.close();
     if (const auto reden = openConnection(db)) {
-        onbereikbaar(naam);
+        Verbindingsstand::van(db).onbereikbaar();
         Log::error(LogChannel::Sql, QStringLiteral("Verbinding %1 niet hersteld: %2").arg(naam, *reden));
         return false;
     }
-    weerBereikbaar(naam);
+    Verbindingsstand::van(db).weerBereikbaar();
     Log::warning(LogChannel::Sql, QStringLiteral("Verbinding %1 was verbroken en is hersteld").arg(naam));
     return true;
 }
 
-quint64 huidigeStoring()
-{
-    return storing;
-}
-
 bool heropenVerbroken(QSqlDatabase &db)
 {
-    if (!verbroken().contains(db.connectionName()))
+    Verbindingsstand *stand = Verbindingsstand::gevonden(db);
+    if (!stand || !stand->verbroken())
         return false;
     if (const auto reden = openConnection(db)) {
-        onbereikbaar(db.connectionName());
+        stand->onbereikbaar();
         Log::error(LogChannel::Sql, QStringLiteral("Verbinding %1 nog niet hersteld: %2").arg(db.connectionName(), *reden));
-        throw VerbindingVerbroken(false, *reden);
+        throw VerbindingVerbroken(db, false, *reden);
     }
-    weerBereikbaar(db.connectionName());
+    stand->weerBereikbaar();
     Log::warning(LogChannel::Sql, QStringLiteral("Verbinding %1 is hersteld").arg(db.connectionName()));
     return true;
 }
@@ -119,7 +86,7 @@ bool bereidVoor(QSqlQuery &query, QSqlDatabase &db, const QString &sql)
     const bool transactieVerloren = Transactions::inTransaction(db.connectionName());
     const bool hersteld = herstelVerbinding(db);
     if (transactieVerloren || !hersteld)
-        throw VerbindingVerbroken(hersteld, fout.databaseText());
+        throw VerbindingVerbroken(db, hersteld, fout.databaseText());
     nieuweQuery();
     return query.prepare(sql);
 }
@@ -127,7 +94,7 @@ bool bereidVoor(QSqlQuery &query, QSqlDatabase &db, const QString &sql)
 void gooiDatabasefout(QSqlDatabase &db, const QSqlError &fout, const qint64 gewachtMs)
 {
     if (isVerbindingVerloren(fout))
-        throw VerbindingVerbroken(herstelVerbinding(db), fout.databaseText());
+        throw VerbindingVerbroken(db, herstelVerbinding(db), fout.databaseText());
     if (isBezet(fout, gewachtMs))
         throw GegevensBezet(fout.databaseText());
     if (isGelijktijdigGewijzigd(fout))

@@ -24,11 +24,6 @@ bool isVerbindingVerloren(const QSqlError &fout);
 // next statement on it tries again (heropenVerbroken).
 bool herstelVerbinding(QSqlDatabase &db);
 
-// The outage going on now: counted up each time a connection is found out of
-// reach after the last one that was made (or made again); 0 before any.
-// Every connection that fails until one is made again belongs to it.
-quint64 huidigeStoring();
-
 // Opens a connection that herstelVerbinding had to leave closed (true when
 // it did); throws VerbindingVerbroken while its database is still out of
 // reach. Any other connection is left as it is (one the program closed on

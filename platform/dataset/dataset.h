@@ -313,6 +313,10 @@ private:
     void attach(const std::shared_ptr<RowStore> &store);
     // Attaches and binds fields, filter and index; detaches again when binding fails.
     void attachBound(const std::shared_ptr<RowStore> &store);
+    // Ends opening on the rows just attached and viewed: on view position
+    // `position` (the first row when it is not in the view), the bound
+    // controls told, afterOpen and (on a row) afterScroll fired.
+    void finishOpen(int position);
     void detach();
     void bindFields();
     void bindFilter();
@@ -349,6 +353,11 @@ private:
     // Writing back.
     QSqlDatabase connection() const;
     const TableInfo &tableInfo(const QSqlDatabase &db);
+    // Reads the description of `table` once; false when the database does not know it.
+    bool readUpdateTable(const QSqlDatabase &db, const QString &table);
+    // The fields a row is found again by: the key fields set, else the update
+    // table's primary key. Empty when neither is known (no update table, or
+    // one the database does not know): rows are then found by their place.
     QStringList effectiveKeyFields(const QSqlDatabase &db);
 
     // Every signal to bound controls goes out through here: while controls

@@ -43,18 +43,7 @@ void Dataset::cloneCursor(Dataset &source, bool reset, bool keepSettings)
     attachBound(source.m_store);
     m_state = DatasetState::Browse;
     rebuildView();
-    m_pos = reset ? -1 : viewPositionOf(source.currentRowId());
-    if (m_pos < 0)
-        m_pos = m_view.empty() ? -1 : 0;
-    m_bof = m_pos <= 0;
-    m_eof = m_view.empty();
-    loadCurrent();
-    notify(&Dataset::rowsReset);
-    notify(&Dataset::stateChanged);
-    notify(&Dataset::recordChanged);
-    fire(afterOpen);
-    if (!m_view.empty())
-        fire(afterScroll);
+    finishOpen(reset ? -1 : viewPositionOf(source.currentRowId()));
 }
 
 void Dataset::notifyOtherCursors(StoreChange change, int rowId)

@@ -67,8 +67,13 @@ void Dataset::open()
     m_state = DatasetState::Browse;
     m_modified = false;
     rebuildView();
-    m_pos = m_view.empty() ? -1 : 0;
-    m_bof = true;
+    finishOpen(0);
+}
+
+void Dataset::finishOpen(const int position)
+{
+    m_pos = m_view.empty() ? -1 : std::max(position, 0);
+    m_bof = m_pos <= 0;
     m_eof = m_view.empty();
     loadCurrent();
     notify(&Dataset::rowsReset);
@@ -107,13 +112,9 @@ void Dataset::refresh()
         fail(QStringLiteral("Wijzigingen moeten eerst worden opgeslagen voordat de gegevens ververst worden"));
     fire(beforeRefresh);
 
-    // Every cursor on these rows returns to its record by key afterwards.
-    QStringList keys;
-    try {
-        keys = effectiveKeyFields(connection());
-    } catch (const DatasetError &) {
-        // No key to find the rows by: each cursor returns to its record number below.
-    }
+    // Every cursor on these rows returns to its record by key afterwards;
+    // without a key, to its record number.
+    const QStringList keys = effectiveKeyFields(connection());
     struct Place {
         Dataset *cursor;
         QVariantList key;
@@ -171,11 +172,7 @@ void Dataset::refreshRows(const QVariantList &keyValues)
         return;
     // Beyond this many rows one read of them all costs less than a long list of keys.
     constexpr qsizetype kMeesteRijen = 50;
-    QStringList keys;
-    try {
-        keys = effectiveKeyFields(connection());
-    } catch (const DatasetError &) {
-    }
+    const QStringList keys = effectiveKeyFields(connection());
     const Field *keyField = keys.size() == 1 ? findField(keys.front()) : nullptr;
     if (!keyField || keyField->kind() != Field::Kind::Data || keyValues.size() > kMeesteRijen) {
         refresh();

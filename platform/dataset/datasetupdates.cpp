@@ -22,13 +22,20 @@ const TableInfo &Dataset::tableInfo(const QSqlDatabase &db)
     const QString table = updateTableName();
     if (table.isEmpty())
         fail(QStringLiteral("Geen tabel om bij te werken"));
+    if (!readUpdateTable(db, table))
+        fail(QStringLiteral("Tabel '%1' niet gevonden").arg(table));
+    return m_tableInfo;
+}
+
+bool Dataset::readUpdateTable(const QSqlDatabase &db, const QString &table)
+{
     if (m_tableInfo.table == table)
-        return m_tableInfo;
+        return true;
     TableInfo info = readTableInfo(db, table);
     if (info.columns.isEmpty())
-        fail(QStringLiteral("Tabel '%1' niet gevonden").arg(table));
-    m_tableInfo = info;
-    return m_tableInfo;
+        return false;
+    m_tableInfo = std::move(info);
+    return true;
 }
 
 QStringList Dataset::effectiveKeyFields(const QSqlDatabase &db)
@@ -39,7 +46,10 @@ QStringList Dataset::effectiveKeyFields(const QSqlDatabase &db)
             keys.append(k.trimmed());
         return keys;
     }
-    return tableInfo(db).primaryKey;
+    const QString table = updateTableName();
+    if (table.isEmpty() || !readUpdateTable(db, table))
+        return {};
+    return m_tableInfo.primaryKey;
 }
 
 int Dataset::applyUpdates(int maxErrors)

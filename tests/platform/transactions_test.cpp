@@ -109,14 +109,15 @@ TEST_F(TransactionsTest, AnInnerScopeLeavesTheOuterTransactionInCharge)
 TEST_F(TransactionsTest, AThrowInsideTheScopesRollsBackAndFreesTheControls)
 {
     QSignalSpy resets(&kopers, &Dataset::rowsReset);
-    try {
-        TransactionScope transactie(fixture.name());
-        DisabledControls stil(kopers);
-        hernoemEersteKoper(QStringLiteral("Half"));
-        kopers.applyUpdates(0);
-        throw std::runtime_error("onderweg mis");
-    } catch (const std::runtime_error &) {
-    }
+    EXPECT_THROW(
+        {
+            TransactionScope transactie(fixture.name());
+            DisabledControls stil(kopers);
+            hernoemEersteKoper(QStringLiteral("Half"));
+            kopers.applyUpdates(0);
+            throw std::runtime_error("onderweg mis");
+        },
+        std::runtime_error);
     EXPECT_FALSE(kopers.controlsDisabled());
     EXPECT_EQ(resets.count(), 1); // what waited is told once
     EXPECT_FALSE(Transactions::inTransaction(fixture.name()));

@@ -1,17 +1,16 @@
 #include "deliverynotes/forms/clocktransactions/dlgeabektaanvullendeinfo.h"
 
+#include "deliverynotes/forms/notes/aanvullendeinfokeuzes.h"
 #include "platform/actions/dialogs.h"
 #include "platform/forms/okannuleren.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -21,24 +20,6 @@
 namespace deliverynotes {
 
 namespace {
-
-QButtonGroup *keuzegroep(QWidget *eigenaar, QBoxLayout *rij, const char *naam, const QString &titel, const QStringList &keuzes,
-                         int gekozen, bool zichtbaar)
-{
-    auto *vak = new QGroupBox(titel, eigenaar);
-    vak->setObjectName(QString::fromLatin1(naam));
-    auto *lijst = new QVBoxLayout(vak);
-    auto *groep = new QButtonGroup(vak);
-    for (int i = 0; i < keuzes.size(); ++i) {
-        auto *knop = new QRadioButton(keuzes.at(i), vak);
-        groep->addButton(knop, i);
-        lijst->addWidget(knop);
-    }
-    groep->button(gekozen)->setChecked(true);
-    vak->setVisible(zichtbaar);
-    rij->addWidget(vak);
-    return groep;
-}
 
 const QStringList koppen = {QStringLiteral("Selecteren"), QStringLiteral("Kw.Nr."),      QStringLiteral("Datum"),
                             QStringLiteral("Tijd"),       QStringLiteral("Veiling"),     QStringLiteral("Product"),
@@ -94,9 +75,7 @@ TdlgEAB_EKTA_anvullendeInfo::TdlgEAB_EKTA_anvullendeInfo(QWidget *eigenaar, plat
     rgVestiging = keuzegroep(this, keuzes, "rgVestiging", QStringLiteral("Veiling/Vestiging"),
                              {QStringLiteral("Aalsmeer (VBA)"), QStringLiteral("FH Naaldwijk")}, m_context.veilingcode == 1 ? 0 : 1,
                              zelfdeDag);
-    rgAanvoertype = keuzegroep(this, keuzes, "rgAanvoertype", QStringLiteral("Aanvoertype "),
-                               {QStringLiteral("Fysiek geleverde partij (DIS / AGP)"), QStringLiteral("Thuisgehaalde partij (BDO)")}, 0,
-                               zelfdeDag);
+    rgAanvoertype = aanvoertypegroep(this, keuzes, 0, zelfdeDag);
     rgBerichttype = keuzegroep(this, keuzes, "rgBerichttype", QStringLiteral("Berichttype"),
                                {QStringLiteral("Klok [102]"), QStringLiteral("Connect [103]"),
                                 QStringLiteral("Standaardverkoop (e-trade) Connect [111]")},
@@ -207,14 +186,7 @@ std::vector<int> TdlgEAB_EKTA_anvullendeInfo::Geselecteerd() const
 
 core::TAanvoerType TdlgEAB_EKTA_anvullendeInfo::GetAanvoertype() const
 {
-    switch (rgAanvoertype->checkedId()) {
-    case 0:
-        return core::TAanvoerType::atConnect_DIS;
-    case 1:
-        return core::TAanvoerType::atConnect_BDO;
-    default:
-        return core::TAanvoerType::atOnbepaald;
-    }
+    return gekozenAanvoertype(*rgAanvoertype);
 }
 
 core::TVestiging TdlgEAB_EKTA_anvullendeInfo::GetVestiging() const
@@ -229,10 +201,7 @@ core::TVeiling TdlgEAB_EKTA_anvullendeInfo::GetVeiling() const
 
 void TdlgEAB_EKTA_anvullendeInfo::done(int resultaat)
 {
-    const bool compleet = rgVestiging->checkedId() >= 0 && rgAanvoertype->checkedId() >= 0 && rgBerichttype->checkedId() >= 0;
-    if (!compleet
-        && m_dialogs.ask(QStringLiteral("Maak een keuze voor beide groepen"), platform::Buttons::OkCancel, platform::DialogIcon::Information)
-            == platform::Answer::Ok)
+    if (!keuzeCompleet({rgVestiging, rgAanvoertype, rgBerichttype}) && keuzeMakenGevraagd(m_dialogs, platform::DialogIcon::Information))
         return;
     QDialog::done(resultaat);
 }

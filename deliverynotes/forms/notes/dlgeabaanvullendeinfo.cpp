@@ -1,40 +1,16 @@
 #include "deliverynotes/forms/notes/dlgeabaanvullendeinfo.h"
 
+#include "deliverynotes/forms/notes/aanvullendeinfokeuzes.h"
 #include "platform/actions/dialogs.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace deliverynotes {
-
-namespace {
-
-QButtonGroup *radiogroep(QWidget *eigenaar, QVBoxLayout *kolom, const char *naam, const QString &titel, const QStringList &keuzes,
-                         int gekozen, bool zichtbaar)
-{
-    auto *vak = new QGroupBox(titel, eigenaar);
-    vak->setObjectName(QString::fromLatin1(naam));
-    auto *lijst = new QVBoxLayout(vak);
-    auto *groep = new QButtonGroup(vak);
-    groep->setObjectName(QString::fromLatin1(naam));
-    for (int i = 0; i < keuzes.size(); ++i) {
-        auto *knop = new QRadioButton(keuzes.at(i), vak);
-        groep->addButton(knop, i);
-        lijst->addWidget(knop);
-    }
-    groep->button(gekozen)->setChecked(true);
-    vak->setVisible(zichtbaar);
-    kolom->addWidget(vak);
-    return groep;
-}
-
-} // namespace
 
 TdlgEABAanvullendeInfo::TdlgEABAanvullendeInfo(QWidget *eigenaar, platform::Dialogs &dialogs)
     : QDialog(eigenaar)
@@ -43,12 +19,10 @@ TdlgEABAanvullendeInfo::TdlgEABAanvullendeInfo(QWidget *eigenaar, platform::Dial
     setObjectName(QStringLiteral("dlgEABAanvullendeInfo"));
     setWindowTitle(QStringLiteral("Aanvullende informatie voor EAB op basis van bestelling"));
     auto *kolom = new QVBoxLayout(this);
-    rgVestiging = radiogroep(this, kolom, "rgVestiging", QStringLiteral("Veiling/Vestiging"),
+    rgVestiging = keuzegroep(this, kolom, "rgVestiging", QStringLiteral("Veiling/Vestiging"),
                              {QStringLiteral("Aalsmeer (VBA)"), QStringLiteral("Floraholland (BB = vestiging Naaldwijk)")}, 1, true);
-    rgAanvoertype = radiogroep(this, kolom, "rgAanvoertype", QStringLiteral("Aanvoertype "),
-                               {QStringLiteral("Fysiek geleverde partij (DIS / AGP)"), QStringLiteral("Thuisgehaalde partij (BDO)")}, 1,
-                               false);
-    rgBerichttype = radiogroep(this, kolom, "rgBerichttype", QStringLiteral("Berichttype"),
+    rgAanvoertype = aanvoertypegroep(this, kolom, 1, false);
+    rgBerichttype = keuzegroep(this, kolom, "rgBerichttype", QStringLiteral("Berichttype"),
                                {QStringLiteral("Connect [103]"), QStringLiteral("Standaardverkoop (e-trade) Connect [111]")}, 0, false);
     sgBestellingen = new QTableWidget(0, 2, this);
     sgBestellingen->setObjectName(QStringLiteral("sgBestellingen"));
@@ -100,14 +74,7 @@ core::TVestiging TdlgEABAanvullendeInfo::GetVestiging() const
 
 core::TAanvoerType TdlgEABAanvullendeInfo::GetAanvoertype() const
 {
-    switch (rgAanvoertype->checkedId()) {
-    case 0:
-        return core::TAanvoerType::atConnect_DIS;
-    case 1:
-        return core::TAanvoerType::atConnect_BDO;
-    default:
-        return core::TAanvoerType::atOnbepaald;
-    }
+    return gekozenAanvoertype(*rgAanvoertype);
 }
 
 core::TBerichtType TdlgEABAanvullendeInfo::GetBerichttype() const
@@ -127,13 +94,12 @@ core::TBerichtType TdlgEABAanvullendeInfo::GetBerichttype() const
 
 bool TdlgEABAanvullendeInfo::KeuzeCompleet() const
 {
-    return rgVestiging->checkedId() >= 0 && rgAanvoertype->checkedId() >= 0 && rgBerichttype->checkedId() >= 0;
+    return keuzeCompleet({rgVestiging, rgAanvoertype, rgBerichttype});
 }
 
 void TdlgEABAanvullendeInfo::done(int resultaat)
 {
-    if (!KeuzeCompleet()
-        && m_dialogs.ask(QStringLiteral("Maak een keuze voor beide groepen"), platform::Buttons::OkCancel) == platform::Answer::Ok)
+    if (!KeuzeCompleet() && keuzeMakenGevraagd(m_dialogs, platform::DialogIcon::Confirmation))
         return;
     QDialog::done(resultaat);
 }

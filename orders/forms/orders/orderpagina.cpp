@@ -13,12 +13,8 @@
 #include "deliverynotes/forms/notes/eabuitordersdialoog.h"
 #include "deliverynotes/forms/editor/frmaanvoerbrief.h"
 #include "masterdata/codelists/dmvbn.h"
-#include "orders/orders/bestellingselectie.h"
 #include "orders/orders/dmorderrespons.h"
-#include "orders/clocktransactions/dmekt.h"
 #include "orders/orders/dmorders.h"
-#include "orders/forms/orders/frmdlgselectbestelling.h"
-#include "orders/forms/clocktransactions/frmektvoorloopscherm.h"
 #include "orders/forms/orders/frmorderresponse.h"
 #include "orders/forms/orders/pnltest2.h"
 #include "orders/orders/orderafdruk.h"
@@ -749,63 +745,6 @@ void TfrmOrderPagina::TestOrderVersturen()
     ronde.gevraagd = true;
     ronde.verslag.voegToe(VerstuurTestorder(mail, bestand, *adres));
     core::ToonVerzendRonde(m_dialogs, ronde);
-}
-
-namespace {
-
-// The order windows the delivery-note page and editor open; they live as long
-// as the page.
-class OrderpaginaVensters final : public QObject, public core::Ordervensters {
-public:
-    OrderpaginaVensters(core::Shell &shell, const OrderModules &modules, TfrmOrderPagina *pagina)
-        : QObject(pagina)
-        , m_shell(shell)
-        , m_modules(modules)
-    {
-    }
-    void ToonEKTVanEAB(int eab) override
-    {
-        m_modules.ekt.EKTVanEABOpenen(eab);
-        m_shell.ToonForm([this](QWidget *eigenaar) { return std::make_unique<TfrmEKTVoorloopscherm>(m_modules.ekt, eigenaar); });
-    }
-    std::optional<core::GekozenBestelling> KiesBestelling(QWidget *eigenaar, const QString &koperEan,
-                                                          const QString &koperNaam) override
-    {
-        TfrmDlgSelectBestelling dialoog(eigenaar, m_modules.dm, m_modules.vbn, koperEan, koperNaam);
-        if (dialoog.exec() != QDialog::Accepted)
-            return std::nullopt;
-        return GekozenBestelling(dialoog.Bestellingen());
-    }
-    void ToonOrderrespons(QWidget *eigenaar, int order, int item) override
-    {
-        OpenOrderresponse(eigenaar, m_modules, order, item);
-    }
-
-private:
-    core::Shell &m_shell;
-    OrderModules m_modules;
-};
-
-} // namespace
-
-void installeerOrderPagina(core::Shell &shell, const OrderModules &modules)
-{
-    auto *pagina = new TfrmOrderPagina(shell, modules);
-    shell.vulPagina(QStringLiteral("tsOrders"), pagina);
-    shell.menuActie(QStringLiteral("orders.open"), [pagina] { pagina->acOpenOrderExecute(); });
-    shell.menuActie(QStringLiteral("orders.verversen"), [pagina] { pagina->acVerversExecute(); });
-    shell.menuActie(QStringLiteral("orders.responseadres"), [pagina] { pagina->ResponseadresHerbepalen(); });
-    shell.menuActie(QStringLiteral("test.antwoordadres"), [pagina] { pagina->AntwoordadresWijzigen(); });
-    shell.menuActie(QStringLiteral("mail.ordersverzenden"), [pagina] { pagina->acVerzenden_OrdersExecute(); });
-    // The send run's order responses come after the delivery notes.
-    shell.installeerVerzendstap([pagina](core::VerzendRonde &ronde) { pagina->OrdersVerzenden(ronde); });
-    shell.menuActie(QStringLiteral("orders.afdrukken"), [pagina] { pagina->Afdrukken(1); });
-    shell.menuActie(QStringLiteral("orders.verwijderen"), [pagina] { pagina->OrderVerwijderen(); });
-    shell.menuActie(QStringLiteral("orders.alleverwijderen"), [pagina] { pagina->AlleOrdersVerwijderen(); });
-    shell.menuActie(QStringLiteral("test.maakrespons"), [pagina] { pagina->MaakRespons(); });
-    shell.menuActie(QStringLiteral("test.valideer"), [pagina] { pagina->ValideerResponsbestanden(); });
-    shell.menuActie(QStringLiteral("test.testorder"), [pagina] { pagina->TestOrderVersturen(); });
-    shell.installeerVensters(*new OrderpaginaVensters(shell, modules, pagina));
 }
 
 } // namespace orders
