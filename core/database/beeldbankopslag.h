@@ -8,10 +8,14 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+class QObject;
 
 namespace platform {
 class Dataset;
+class DatasetModel;
 class Dialogs;
 } // namespace platform
 
@@ -61,10 +65,16 @@ public:
     virtual void BeeldbankAccountsAanvullenAlsLeeg(platform::Dialogs &dialogs) = 0;
 
     // The pictures of one product (PRODUCT_BEELDEN with their pictures' data
-    // and the full path of their files): the set, only to bind a grid to,
-    // opened on `product` (and account `account` when above 0), in link order.
-    virtual platform::Dataset &productBeelden() = 0;
+    // and the full path of their files), opened on `product` (and account
+    // `account` when above 0), in link order.
     virtual void ProductBeeldenOpenen(int product, int account) = 0;
+    // A read-only model of them as the product window lists them, owned by
+    // `ouder`. A view that binds its selection to the model
+    // (platform::DataBinder::attachTable) makes its row the current picture.
+    virtual platform::DatasetModel *ProductFotosModel(QObject *ouder) = 0;
+    // Calls `bijWissel` whenever another picture of the product becomes
+    // current, for as long as `ontvanger` lives.
+    virtual void VolgHuidigProductBeeld(QObject *ontvanger, const std::function<void()> &bijWissel) = 0;
     virtual void ProductBeeldenOpVolgnummer() = 0;
     virtual std::optional<ProductBeeld> HuidigProductBeeld() const = 0; // none when the set is empty
     virtual int ProductBeeldPositie() const = 0;

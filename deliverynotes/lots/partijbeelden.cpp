@@ -122,29 +122,19 @@ QString Overnemen(platform::Dialogs &dlg, core::TDM &dm, imagebank::Beeldbank &b
             platform::stopMetMelding(QStringLiteral("Deze fotocode bestaat al in deze account. Overnemen niet mogelijk"));
         dlg.showMessage(QStringLiteral("De fotocode is niet uniek. ER is een nieuwe FotoID gegenereerd: ") + code);
     }
-    platform::Dataset *beelden = &beeldbank.beelden();
     const QDate vandaag = nu.date();
-    beelden->append();
-    const auto zet = [beelden](const char *veld, const QVariant &waarde) { beelden->fieldByName(QLatin1String(veld)).setValue(waarde); };
-    zet("NUMMER", dm.NextNumber(QStringLiteral("BEELDEN")));
-    zet("BESCHRIJVING", beeld.beschrijving);
-    zet("PRODUCTCODE", beeld.productcode);
-    zet("SOORT", beeld.soort);
-    zet("HERGEBRUIKEN", beeld.hergebruiken);
-    zet("BESTAND", beeld.bestand);
-    zet("FOTOTYPE", beeld.fotoType);
-    zet("BEELDID", code);
-    zet("TIJDSTEMPEL", nu);
-    zet("GELDIG_VANAF", QDateTime(vandaag, QTime(0, 0)));
-    zet("GELDIG_TOTENMET", QDateTime(OvernameGeldigTotEnMet(beeld.geldigTotEnMet.date(), vandaag), QTime(0, 0)));
-    zet("BEELDBANK", bank);
-    zet("ACCOUNT", account);
-    beelden->post();
-    if (!beelden->lastApplyError().isEmpty()) {
-        if (beelden->editing())
-            beelden->cancel();
-        platform::stopMetMelding(QStringLiteral("Fout bij bewaren van beeld in account ") + beeldbank.Get_BeeldbankAccountOmschrijving(account));
-    }
+    beeldbank.BeeldOvernemen({.beeldId = code,
+                              .beschrijving = beeld.beschrijving,
+                              .productcode = beeld.productcode,
+                              .soort = beeld.soort,
+                              .hergebruiken = beeld.hergebruiken,
+                              .bestand = beeld.bestand,
+                              .fotoType = beeld.fotoType,
+                              .tijdstempel = nu,
+                              .geldigVanaf = QDateTime(vandaag, QTime(0, 0)),
+                              .geldigTotEnMet = QDateTime(OvernameGeldigTotEnMet(beeld.geldigTotEnMet.date(), vandaag), QTime(0, 0)),
+                              .beeldbank = bank,
+                              .account = account});
     return code;
 }
 

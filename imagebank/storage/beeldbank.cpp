@@ -1,4 +1,5 @@
 #include "imagebank/storage/beeldbank.h"
+#include "imagebank/storage/productfotosmodel.h"
 
 #include "core/database/dm.h"
 #include "core/database/dmcdsindex.h"
@@ -517,6 +518,16 @@ void Beeldbank::ProductBeeldenOpenen(int product, int account)
     cdsProduct_Beelden->open();
 }
 
+platform::DatasetModel *Beeldbank::ProductFotosModel(QObject *ouder)
+{
+    return new imagebank::ProductFotosModel(cdsProduct_Beelden, ouder);
+}
+
+void Beeldbank::VolgHuidigProductBeeld(QObject *ontvanger, const std::function<void()> &bijWissel)
+{
+    QObject::connect(cdsProduct_Beelden, &Dataset::recordChanged, ontvanger, bijWissel);
+}
+
 void Beeldbank::ProductBeeldenVerversen()
 {
     TDM::DatasetVerversen(cdsProduct_Beelden);
@@ -654,6 +665,31 @@ void Beeldbank::NieuwBeeld(int nummer, const QString &bankLetter, int account)
     cdsBeelden->field("BEELDBANK").setAsString(bankLetter);
     cdsBeelden->field("ACCOUNT").setAsInteger(account);
     cdsBeelden->field("HERGEBRUIKEN").setAsString(QStringLiteral("J"));
+}
+
+void Beeldbank::BeeldOvernemen(const OvergenomenBeeld &beeld)
+{
+    cdsBeelden->append();
+    const auto zet = [this](const char *veld, const QVariant &waarde) { cdsBeelden->field(veld).setValue(waarde); };
+    zet("NUMMER", m_dm.NextNumber(QStringLiteral("BEELDEN")));
+    zet("BESCHRIJVING", beeld.beschrijving);
+    zet("PRODUCTCODE", beeld.productcode);
+    zet("SOORT", beeld.soort);
+    zet("HERGEBRUIKEN", beeld.hergebruiken);
+    zet("BESTAND", beeld.bestand);
+    zet("FOTOTYPE", beeld.fotoType);
+    zet("BEELDID", beeld.beeldId);
+    zet("TIJDSTEMPEL", beeld.tijdstempel);
+    zet("GELDIG_VANAF", beeld.geldigVanaf);
+    zet("GELDIG_TOTENMET", beeld.geldigTotEnMet);
+    zet("BEELDBANK", beeld.beeldbank);
+    zet("ACCOUNT", beeld.account);
+    cdsBeelden->post();
+    if (!cdsBeelden->lastApplyError().isEmpty()) {
+        if (cdsBeelden->editing())
+            cdsBeelden->cancel();
+        platform::stopMetMelding(QStringLiteral("Fout bij bewaren van beeld in account ") + Get_BeeldbankAccountOmschrijving(beeld.account));
+    }
 }
 
 bool Beeldbank::BeeldBewaren()

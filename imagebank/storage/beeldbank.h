@@ -6,8 +6,9 @@
 // (cdsProduct_Beelden). The sets are made on the central module's connection
 // and opened, checked and closed with its own; the storage hands its accounts
 // to the central module (core/database/beeldbankopslag.h). Windows read and
-// change the current rows through the methods here; the sets themselves they
-// only get to bind a grid, an editor or a navigator to.
+// change the current rows through the methods here. The sets themselves only
+// the image bank's own windows get, to bind a grid, an editor or a navigator
+// to; other modules are handed values or a model over them.
 #include "core/database/beeldbankopslag.h"
 #include "core/helpers/utype.h"
 
@@ -47,6 +48,23 @@ struct FotoboekBeeld {
     QDateTime uploaded;
     QDateTime geldigVanaf;
     QDateTime geldigTotEnMet;
+};
+
+// A picture another account already has, as it is stored anew in `account`
+// under code `beeldId`; the bank letter is the account's.
+struct OvergenomenBeeld {
+    QString beeldId;
+    QString beschrijving;
+    QString productcode;
+    QString soort;
+    QString hergebruiken;
+    QString bestand;
+    int fotoType = 0;
+    QDateTime tijdstempel;
+    QDateTime geldigVanaf;
+    QDateTime geldigTotEnMet;
+    QString beeldbank;
+    int account = 0;
 };
 
 class Beeldbank final : public core::Beeldbankopslag {
@@ -99,6 +117,8 @@ public:
     void BeeldenOpenen(bool alleenHergebruiken, int account);
     bool BeeldenHergebruikFilter = false; // the choice of the last BeeldenOpenen
     void ProductBeeldenOpenen(int product, int account) override;
+    platform::DatasetModel *ProductFotosModel(QObject *ouder) override;
+    void VolgHuidigProductBeeld(QObject *ontvanger, const std::function<void()> &bijWissel) override;
     void ProductBeeldenVerversen();
     bool BeeldGekoppeldAanProduct(int beeld, int product) override;
     QString Get_BeeldBestand(int beeld); // -1: the photo book's current picture
@@ -132,6 +152,10 @@ public:
     // A new reusable picture under `nummer` for `account` of bank `bankLetter`,
     // not saved yet: the photo code editor fills it in.
     void NieuwBeeld(int nummer, const QString &bankLetter, int account);
+    // Stores `beeld` in the photo book under the next number. When the
+    // database refuses it nothing is left half made and the action stops,
+    // naming the account.
+    void BeeldOvernemen(const OvergenomenBeeld &beeld);
     // Saves the picture being edited; false when the database refused it.
     bool BeeldBewaren();
     void BeeldAnnuleren();
@@ -151,10 +175,10 @@ public:
     void NaarProductBeeldPositie(int positie) override; // the last one when beyond the end
     void NaarEersteProductBeeld() override;
 
-    // The sets themselves, only for binding a grid, an editor or a navigator.
+    // The sets themselves, only for the image bank's own grids, editors and navigators.
     platform::Dataset &accounts() override { return *cdsBBAccounts; }
     platform::Dataset &beelden() { return *cdsBeelden; }
-    platform::Dataset &productBeelden() override { return *cdsProduct_Beelden; }
+    platform::Dataset &productBeelden() { return *cdsProduct_Beelden; }
 
 private:
     // The account's bank, read without a word.

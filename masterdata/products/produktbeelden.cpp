@@ -5,7 +5,6 @@
 #include "platform/database/transactions.h"
 #include "platform/database/sqlopdracht.h"
 #include "platform/dataset/gewijzigdelders.h"
-#include "platform/dataset/dataset.h"
 
 namespace masterdata {
 
@@ -100,13 +99,6 @@ void BeeldStandaardZetten(core::TDM &dm, int product, int beeld, bool standaard)
         == 0)
         platform::weigerRijGewijzigdElders(dm.sqlConn(), QStringLiteral("PRODUCT_BEELDEN"), {{QStringLiteral("PRODUCT"), product}, {QStringLiteral("BEELD"), beeld}},
                                            {{QStringLiteral("STANDAARD"), standaard ? QStringLiteral("N") : QStringLiteral("J"), waarde}}, false);
-}
-
-std::optional<int> VerdwenenBeeld(const platform::Dataset &koppelingen, int rij)
-{
-    if (!koppelingen.valueAt(rij, koppelingen.fieldByName(QStringLiteral("CODE")).index()).isNull())
-        return std::nullopt;
-    return koppelingen.valueAt(rij, koppelingen.fieldByName(QStringLiteral("BEELD")).index()).toInt();
 }
 
 } // namespace masterdata

@@ -5,13 +5,8 @@
 // product's links run 1..n without gaps after every change but a replace.
 #include <QList>
 
-#include <optional>
-
 namespace core {
 class TDM;
-}
-namespace platform {
-class Dataset;
 }
 
 namespace masterdata {
@@ -41,10 +36,5 @@ void BeeldStandaardZetten(core::TDM &dm, int product, int beeld, bool standaard)
 
 // The pictures of the product's links in place order.
 QList<int> ProductBeelden(core::TDM &dm, int product);
-
-// The picture of view row `rij` of a product's links (as the image bank's
-// product pictures show them) when it has left the photo book, the link
-// finding no CODE; nullopt for a picture that is there.
-std::optional<int> VerdwenenBeeld(const platform::Dataset &koppelingen, int rij);
 
 } // namespace masterdata

@@ -6,10 +6,12 @@
 #include "platform/actions/abort.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/actions/dialogs.h"
+#include "platform/dataset/datasetmodel.h"
 #include "platform/system/logging.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/database/testdm.h"
 
+#include <QAbstractItemModel>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -394,6 +396,82 @@ TEST(DMBeelden, DeletingAPictureRemovesItsProductLinks)
     EXPECT_TRUE(fx.beeldbank.BeeldGekoppeldAanProduct(2, 10));
     EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select count(*) from BEELDEN where NUMMER = 1")), 0);
     EXPECT_EQ(fx.beeldbank.productBeelden().recordCount(), 1);
+}
+
+// The product window's list of a product's pictures comes as a model: a link
+// whose picture left the photo book says so, and the window hears each move
+// to another picture while it lives.
+TEST(DMBeelden, TheProductPicturesModelShowsALinkWithoutItsPicture)
+{
+    testsupport::TestDM fx;
+    beeld(fx, 1, QStringLiteral("ROOS"), QStringLiteral("BESCHRIJVING"), QStringLiteral("'Rode roos'"));
+    fx.dm.ExecSQL(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (10, 1, 'J', 1)"));
+    fx.dm.ExecSQL(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (10, 9, 'N', 2)"));
+    fx.beeldbank.ProductBeeldenOpenen(10, 0);
+    fx.beeldbank.ProductBeeldenOpVolgnummer();
+
+    QObject eigenaar;
+    QAbstractItemModel *model = fx.beeldbank.ProductFotosModel(&eigenaar);
+    QStringList titels;
+    for (int kolom = 0; kolom < model->columnCount(); ++kolom)
+        titels << model->headerData(kolom, Qt::Horizontal).toString();
+    EXPECT_EQ(titels, (QStringList{QStringLiteral("n"), QStringLiteral("Beeldcode"), QStringLiteral("Beschrijving"), QStringLiteral("Account"),
+                                   QStringLiteral("Standaard in EAB"), QStringLiteral("Volledigebestandsnaam")}));
+    ASSERT_EQ(model->rowCount(), 2);
+    const auto tekst = [model](int rij, int kolom) { return model->index(rij, kolom).data().toString().trimmed(); };
+    EXPECT_EQ(tekst(0, 1), QStringLiteral("ROOS"));
+    EXPECT_EQ(tekst(0, 2), QStringLiteral("Rode roos"));
+    EXPECT_EQ(tekst(1, 1), QStringLiteral("?"));
+    EXPECT_EQ(tekst(1, 2), QStringLiteral("beeldnummer niet gevonden: 9"));
+    EXPECT_EQ(tekst(1, 5), QStringLiteral("?"));
+
+    QStringList gehoord;
+    {
+        QObject venster;
+        fx.beeldbank.VolgHuidigProductBeeld(&venster, [&] { gehoord << QString::number(fx.beeldbank.HuidigProductBeeld()->beeld); });
+        fx.beeldbank.NaarProductBeeldPositie(2);
+        EXPECT_EQ(gehoord, QStringList{QStringLiteral("9")});
+    }
+    // Gone with its window: nothing is called any more.
+    fx.beeldbank.NaarEersteProductBeeld();
+    EXPECT_EQ(gehoord, QStringList{QStringLiteral("9")});
+}
+
+// A picture taken over into another account is stored whole under a new
+// number, or, refused by the database, not at all: the action stops naming
+// the account.
+TEST(DMBeelden, APictureTakenOverIsStoredWholeOrNotAtAll)
+{
+    testsupport::TestDM fx;
+    // The database refuses one code.
+    fx.dm.ExecSQL(QStringLiteral("alter table BEELDEN add constraint GEEN_OVERNAME check (BEELDID <> 'WEIGER')"));
+    fx.beeldbank.BeeldenOpenen(false, 0);
+    const QDateTime nu(QDate(2026, 12, 1), QTime(9, 30));
+    imagebank::OvergenomenBeeld overname{.beeldId = QStringLiteral("OVER1"),
+                                         .beschrijving = QStringLiteral("Tulp"),
+                                         .productcode = QStringLiteral("1234567"),
+                                         .soort = QStringLiteral("S"),
+                                         .hergebruiken = QStringLiteral("J"),
+                                         .bestand = QStringLiteral("t.jpg"),
+                                         .fotoType = 6,
+                                         .tijdstempel = nu,
+                                         .geldigVanaf = QDateTime(nu.date(), QTime(0, 0)),
+                                         .geldigTotEnMet = QDateTime(QDate(2027, 12, 1), QTime(0, 0)),
+                                         .beeldbank = QStringLiteral("F"),
+                                         .account = 1};
+    fx.beeldbank.BeeldOvernemen(overname);
+    EXPECT_EQ(fx.dm.Get_StrValue(QStringLiteral("select trim(BEELDID) || '|' || BESCHRIJVING || '|' || PRODUCTCODE || '|' || SOORT || '|' || "
+                                                "HERGEBRUIKEN || '|' || BESTAND || '|' || FOTOTYPE || '|' || BEELDBANK || '|' || ACCOUNT || '|' || "
+                                                "cast(GELDIG_VANAF as date) || '|' || cast(GELDIG_TOTENMET as date) from BEELDEN")),
+              QStringLiteral("OVER1|Tulp|1234567|S|J|t.jpg|6|F|1|2026-12-01|2027-12-01"));
+
+    overname.beeldId = QStringLiteral("WEIGER");
+    fx.dialogs.clear();
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { fx.beeldbank.BeeldOvernemen(overname); }));
+    ASSERT_FALSE(fx.dialogs.texts().isEmpty());
+    EXPECT_EQ(fx.dialogs.texts().last(), QStringLiteral("Fout bij bewaren van beeld in account FloraHolland"));
+    EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select count(*) from BEELDEN")), 1);
+    EXPECT_EQ(fx.beeldbank.AantalBeelden(), 1);
 }
 
 TEST(DMBeelden, TheStandardFlagOfAProductPictureIsStoredWithThePost)

@@ -448,12 +448,12 @@ TEST(TFinvulProdukten2, ShowsTheVbnStateOfARealLookingProductAndKeepsItsPhotosIn
     EXPECT_EQ(m.hoofd.dialogs.texts(), QStringList{QStringLiteral("Afwijkende sorteerkode (2):  moet S05 zijn volgens VBN data , VERPLICHT")});
 
     // The second photo moved up: the places and the summary follow.
-    dm.beeldbankopslag().productBeelden().setRecNo(2);
+    dm.beeldbankopslag().NaarProductBeeldPositie(2);
     klik(form.fotos(), "btnOmhoog");
     EXPECT_EQ(m.waarde(QStringLiteral("select FOTOCODES from PRODUKT where NUMMER = 1")),
               QStringLiteral("871234500000110000000000AK,871234500000110000000000AV"));
-    EXPECT_EQ(dm.beeldbankopslag().productBeelden().fieldByName(QStringLiteral("BEELD")).asInteger(), 2);
-    EXPECT_EQ(dm.beeldbankopslag().productBeelden().recNo(), 1);
+    EXPECT_EQ(dm.beeldbankopslag().HuidigProductBeeld().value_or(core::ProductBeeld{}).beeld, 2);
+    EXPECT_EQ(dm.beeldbankopslag().ProductBeeldPositie(), 1);
     actie(&form, "tbAnnuleren");
 }
 

@@ -120,15 +120,14 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const Modules &modules, QWidget
     m_paginas = new QTabWidget(this);
     m_paginas->setObjectName(QStringLiteral("pcBeelden"));
     auto *productPagina = new QWidget;
-    platform::Dataset *productBeelden = &m_opslag.productBeelden();
-    m_productGrid = imagebank::MaakBeeldenGrid(productBeelden,
+    m_productGrid = imagebank::MaakProductBeeldenGrid(m_opslag,
                                     {{"VOLGNR", 5, "n"}, {"STANDAARD", 15, "Standaard in EAB"}, {"CODE", 20, "Beeldcode"},
                                      {"BESCHRIJVING", 35, "Beschrijving"}, {"BESTAND", 25, "bestand"}},
                                     "dbgProduct", productPagina, m_dialogs);
     m_productVoorbeeld = voorbeeld("imProduct", productPagina);
     {
         auto *navigator = masterdata::MaakNavigatorBalk(
-            masterdata::BewegingsKnoppen(productBeelden)
+            imagebank::ProductBeeldenBewegingen(m_opslag)
                 << masterdata::NavigatorKnop{"navDelete", "\u2212", "Verwijderen", [this] { WissenProduct(); }}
                 << masterdata::NavigatorKnop{"navRefresh", "\u21BB", "Verversen", [this] { m_opslag.ProductBeeldenVerversen(); }},
             productPagina, [this](const std::function<void()> &actie) { bewaakt(actie); });
@@ -224,7 +223,7 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const Modules &modules, QWidget
             bestand = m_opslag.OpgeslagenBestandVanBeeldID(tekst(m_beelden.Lijst(), "BEELDCODE").trimmed());
         voorbeeldTonen(m_lijstVoorbeeld, bestand, false);
     });
-    connect(productBeelden, &platform::Dataset::recordChanged, this, [this] {
+    m_opslag.VolgHuidigProductBeeld(this, [this] {
         const core::ProductBeeld huidig = m_opslag.HuidigProductBeeld().value_or(core::ProductBeeld{});
         const QString bestand = huidig.bestand.trimmed();
         voorbeeldTonen(m_productVoorbeeld,

@@ -1,6 +1,7 @@
 #include "imagebank/forms/photobook/beeldengrid.h"
 
 #include "imagebank/photobook/fotoboek.h"
+#include "imagebank/storage/beeldbank.h"
 #include "platform/forms/databinder.h"
 #include "platform/actions/dialogs.h"
 
@@ -94,6 +95,17 @@ QTableView *MaakBeeldenGrid(platform::Dataset *ds, const QList<BeeldKolom> &kolo
     }
     QObject::connect(model, &platform::DatasetModel::editFailed, grid, [&dialogs](const QString &melding) { dialogs.warning(melding); });
     return grid;
+}
+
+QTableView *MaakProductBeeldenGrid(Beeldbank &beeldbank, const QList<BeeldKolom> &kolommen, const char *naam, QWidget *ouder,
+                                   platform::Dialogs &dialogs)
+{
+    return MaakBeeldenGrid(&beeldbank.productBeelden(), kolommen, naam, ouder, dialogs);
+}
+
+QList<masterdata::NavigatorKnop> ProductBeeldenBewegingen(Beeldbank &beeldbank)
+{
+    return masterdata::BewegingsKnoppen(&beeldbank.productBeelden());
 }
 
 BeeldenModel *BeeldenModelVan(QTableView *grid)

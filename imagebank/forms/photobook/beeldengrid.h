@@ -3,6 +3,7 @@
 // widths (in characters) per column, read only but for the named fields,
 // the end of validity coloured by date and the status by its value.
 #include "masterdata/forms/tables/bewerkbaregrid.h"
+#include "masterdata/forms/tables/datasetnavigator.h"
 
 #include <QDate>
 #include <QSet>
@@ -16,6 +17,8 @@ class Dialogs;
 }
 
 namespace imagebank {
+
+class Beeldbank;
 
 struct BeeldKolom {
     const char *veld;
@@ -45,6 +48,13 @@ private:
 // an edit the dataset refuses is told through `dialogs`, which outlive the grid.
 QTableView *MaakBeeldenGrid(platform::Dataset *ds, const QList<BeeldKolom> &kolommen, const char *naam, QWidget *ouder,
                             platform::Dialogs &dialogs, const QSet<QString> &bewerkbaar = {});
+
+// Such a grid over the pictures of the product the image bank has open
+// (Beeldbank::ProductBeeldenOpenen), read only: its row is the current picture.
+QTableView *MaakProductBeeldenGrid(Beeldbank &beeldbank, const QList<BeeldKolom> &kolommen, const char *naam, QWidget *ouder,
+                                   platform::Dialogs &dialogs);
+// The four moves over those pictures, for a navigator bar.
+QList<masterdata::NavigatorKnop> ProductBeeldenBewegingen(Beeldbank &beeldbank);
 
 // The model of a grid made by MaakBeeldenGrid.
 BeeldenModel *BeeldenModelVan(QTableView *grid);

@@ -4,7 +4,6 @@
 #include "core/database/fotocodes.h"
 #include "masterdata/products/beeldcontrole.h"
 #include "masterdata/forms/products/beeldkeuze.h"
-#include "masterdata/forms/tables/bewerkbaregrid.h"
 #include "masterdata/products/produktbeelden.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/forms/databinder.h"
@@ -23,35 +22,6 @@
 namespace masterdata {
 
 namespace {
-
-
-// The links with "?" for a picture that left the photo book.
-class FotoModel : public KolomTitelModel {
-public:
-    FotoModel(platform::Dataset *beelden, QObject *ouder)
-        : KolomTitelModel(beelden,
-                          {{QStringLiteral("VOLGNR"), QStringLiteral("n")},
-                           {QStringLiteral("CODE"), QStringLiteral("Beeldcode")},
-                           {QStringLiteral("BESCHRIJVING"), QStringLiteral("Beschrijving")},
-                           {QStringLiteral("ACCOUNT"), QStringLiteral("Account")},
-                           {QStringLiteral("STANDAARD"), QStringLiteral("Standaard in EAB")},
-                           {QStringLiteral("Volledigebestandsnaam"), QStringLiteral("Volledigebestandsnaam")}},
-                          ouder)
-    {
-    }
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (role == Qt::DisplayRole && index.column() >= 1 && index.column() <= 5) {
-            if (const std::optional<int> beeld = VerdwenenBeeld(*dataset(), index.row())) {
-                if (index.column() == 1 || index.column() == 5)
-                    return QStringLiteral("?");
-                if (index.column() == 2)
-                    return QStringLiteral("beeldnummer niet gevonden: %1").arg(*beeld);
-            }
-        }
-        return KolomTitelModel::data(index, role);
-    }
-};
 
 QPushButton *knop(QWidget *ouder, const QString &tekst, const char *naam)
 {
@@ -72,7 +42,7 @@ TProduktFotos::TProduktFotos(const Modules &modules, core::Beeldbankvensters *be
     setObjectName(QStringLiteral("gbFotocodes"));
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("wwDBGrid2"));
-    platform::DataBinder::attachTable(m_grid, new FotoModel(&m_dm.beeldbankopslag().productBeelden(), m_grid));
+    platform::DataBinder::attachTable(m_grid, m_dm.beeldbankopslag().ProductFotosModel(m_grid));
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 4);
@@ -134,7 +104,7 @@ TProduktFotos::TProduktFotos(const Modules &modules, core::Beeldbankvensters *be
         else
             SluitBeeldVoorbeeld(m_beeldbank);
     });
-    connect(&m_dm.beeldbankopslag().productBeelden(), &platform::Dataset::recordChanged, this, &TProduktFotos::rijGewijzigd);
+    m_dm.beeldbankopslag().VolgHuidigProductBeeld(this, [this] { rijGewijzigd(); });
     m_check->setEnabled(m_beeldbank != nullptr);
 }
 

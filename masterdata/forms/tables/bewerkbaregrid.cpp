@@ -24,24 +24,6 @@ GridKolommen GridKolommenVan(const QList<MasterKolom> &kolommen)
     return velden;
 }
 
-KolomTitelModel::KolomTitelModel(platform::Dataset *ds, const GridKolommen &kolommen, QObject *ouder)
-    : platform::DatasetModel(ds, ouder)
-{
-    QStringList velden;
-    for (const auto &[veld, titel] : kolommen) {
-        velden << veld;
-        m_titels << titel;
-    }
-    setColumns(velden);
-}
-
-QVariant KolomTitelModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < m_titels.size())
-        return m_titels.at(section);
-    return platform::DatasetModel::headerData(section, orientation, role);
-}
-
 QTableView *MaakBewerkbareGrid(platform::Dataset *ds, const GridKolommen &kolommen, QWidget *ouder, platform::Dialogs &dialogs)
 {
     auto *grid = new QTableView(ouder);

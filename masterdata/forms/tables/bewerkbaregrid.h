@@ -1,9 +1,10 @@
 #pragma once
 // Grids over a dataset of the central data module under the list's own column
-// titles: the item model, and an editable grid as the information codes, the
-// auction calendar and the third inspection codes show theirs.
+// titles (platform/dataset/kolomtitelmodel.h), and an editable grid as the
+// information codes, the auction calendar and the third inspection codes
+// show theirs.
 #include "masterdata/tables/masterlijst.h"
-#include "platform/dataset/datasetmodel.h"
+#include "platform/dataset/kolomtitelmodel.h"
 
 #include <QList>
 #include <QString>
@@ -21,20 +22,11 @@ class Dialogs;
 
 namespace masterdata {
 
-// Field and title per column.
-using GridKolommen = QList<std::pair<QString, QString>>;
+using platform::GridKolommen;
 // Field and title of each of a list's columns.
 GridKolommen GridKolommenVan(const QList<MasterKolom> &kolommen);
 
-class KolomTitelModel : public platform::DatasetModel {
-    Q_OBJECT
-public:
-    KolomTitelModel(platform::Dataset *ds, const GridKolommen &kolommen, QObject *ouder);
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
-private:
-    QStringList m_titels;
-};
+using platform::KolomTitelModel;
 
 // An editable grid (every cell edit is written through the dataset; a refused
 // edit is told through `dialogs`).
