@@ -100,9 +100,6 @@ ACCESSORS_BEING_REMOVED = {
     # calls.
     ('core/forms/frmnawbeheer.cpp', 'accounts'),
     ('core/settings/alginst.cpp', 'accounts'),
-    ('deliverynotes/forms/lots/frmdlgbeeldenperpartij.cpp', 'productBeelden'),
-    ('deliverynotes/lots/partijbeelden.cpp', 'beelden'),
-    ('masterdata/forms/products/produktfotos.cpp', 'productBeelden'),
     # Core's product lists and settings row, reached by master data's product
     # windows and sort codes and by delivery notes' labels and margins.
     ('deliverynotes/forms/printing/frmdlgfhmarges.cpp', 'rij'),
