@@ -7,6 +7,7 @@
 #include "core/settings/datafolders.h"
 #include "core/database/dmalg.h"
 #include "core/forms/falginst.h"
+#include "platform/actions/wijzigingen.h"
 #include "core/forms/installatie.h"
 #include "core/mail/verzendronde.h"
 #include "deliverynotes/notes/eabuitorders.h"
@@ -1001,6 +1002,17 @@ TEST(TfrmMainEAB, ALowLetterNumberStockIsRefilledOnceAndAFailureIsTold)
     EXPECT_TRUE(waarschuwingen.at(0).contains(QStringLiteral("\nDe voorraad briefnummers is erg laag"))) << waarschuwingen.at(0).toStdString();
     EXPECT_EQ(kind<QWidget>(frm, "pnlBriefVoorraad")->palette().color(QPalette::Window), QColor(Qt::red));
     EXPECT_TRUE(frm.MenuActie(QStringLiteral("beheer.briefnummers"))->isVisible());
+
+    // A note made takes free numbers: the stock shown follows at once.
+    frm.show();
+    for (int nummer : {1, 2, 3})
+        f.sql(QStringLiteral("insert into BRIEFNUMMERS (NUMMER, BRIEFNR, DATUM2, GEBRUIKT) values (%1, 'AB%1', dateadd(30 day to current_timestamp), 'N')")
+                  .arg(nummer));
+    h.pagina().BriefnummerVoorraadTonen(false);
+    EXPECT_EQ(kind<QLabel>(frm, "lbBriefVoorraad")->text(), QStringLiteral("Voorraad briefnrs [3]"));
+    f.sql(QStringLiteral("update BRIEFNUMMERS set GEBRUIKT = 'J' where NUMMER = 1"));
+    platform::Wijzigingen::meld(f.fx.dm.verbinding(), platform::Gegevens::Notas, {1});
+    EXPECT_EQ(kind<QLabel>(frm, "lbBriefVoorraad")->text(), QStringLiteral("Voorraad briefnrs [2]"));
 
     // Without A4 printing there is no stock and no menu item for it.
     f.alginst(QStringLiteral("FH_A4"), QStringLiteral("N"));

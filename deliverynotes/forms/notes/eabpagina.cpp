@@ -247,6 +247,11 @@ TfrmEABPagina::TfrmEABPagina(core::Shell &shell, const Modules &modules)
     new platform::Wijzigingsvolger(this, {Gegevens::Resultaten}, [this] {
         return lijstenVerversen({m_eab.overzicht().cdsEAB_PTYVWD_Info, m_eab.overzicht().cdsEAB_Transacties_info});
     });
+    // The A4 stock shown follows the notes: a note made takes its numbers.
+    new platform::Wijzigingsvolger(this, {Gegevens::Notas}, [this] {
+        BriefnummerVoorraadTonen(false);
+        return true;
+    });
     m_opgebouwd = true;
 }
 
