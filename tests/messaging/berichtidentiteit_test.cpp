@@ -13,6 +13,7 @@
 #include "tests/support/database/testthuis.h"
 #include "tests/support/kindproces.h"
 #include "tests/messaging/berichtfixture.h"
+#include "tests/messaging/gekozenbestanden.h"
 
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -128,14 +129,7 @@ Lezing lees(const std::vector<QByteArray> &bestanden, bool archiefOpnieuw = fals
     Berichten b;
     const Berichtcontext c{b};
     TfrmEDI_Lezen venster(c.modules);
-    int n = 0;
-    for (const QByteArray &inhoud : bestanden) {
-        const QString pad = b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("bericht%1.edi").arg(++n), inhoud);
-        core::TBestandsType soort;
-        QString referentie;
-        EXPECT_TRUE(venster.LeesBestand(pad, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie))
-            << venster.memError->toPlainText().toStdString();
-    }
+    LeesGekozenBestanden(b, venster, bestanden);
     if (archiefOpnieuw) {
         for (const core::TBestandsType soort : {core::TBestandsType::btPVWEDI, core::TBestandsType::btDagstaat, core::TBestandsType::btPTYVWD}) {
             const QString archief = b.fx.dm.mappen().Get_GelezenMap(soort);

@@ -8,6 +8,7 @@
 // grower reads chosen files, and its figures are read from the database.
 #include "messaging/forms/frmedi_lezen.h"
 #include "tests/messaging/berichtfixture.h"
+#include "tests/messaging/gekozenbestanden.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -51,14 +52,7 @@ QString leesAlles(Berichten &b, const std::vector<QByteArray> &bestanden)
 {
     const Berichtcontext c{b};
     TfrmEDI_Lezen venster(c.modules);
-    int n = 0;
-    for (const QByteArray &inhoud : bestanden) {
-        const QString pad = b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("bericht%1.edi").arg(++n), inhoud);
-        core::TBestandsType soort;
-        QString referentie;
-        EXPECT_TRUE(venster.LeesBestand(pad, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie))
-            << venster.memError->toPlainText().toStdString();
-    }
+    LeesGekozenBestanden(b, venster, bestanden);
     return venster.memInfo->toPlainText();
 }
 
