@@ -21,6 +21,7 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -54,6 +55,16 @@ inline QByteArray opbrengstBericht(const QString &barcode)
                            "NAD+MF+4711::9'\nCUX+2:EUR'\n")
             + lots + QStringLiteral("UNT+42+PV261215A'\nUNZ+1+PV261215A'\n"))
         .toLatin1();
+}
+
+// The stock of A4 letter numbers the delivery-note page shows ("Voorraad
+// briefnrs [n]"), as the grower reads it; empty when it shows none.
+inline QString getoondeBriefvoorraad(QWidget &hoofd)
+{
+    for (const QLabel *label : hoofd.findChildren<QLabel *>())
+        if (label->isVisible() && label->text().startsWith(QLatin1String("Voorraad briefnrs")))
+            return label->text();
+    return {};
 }
 
 // The main window with what the subsystems install into it, as at start-up,

@@ -279,11 +279,16 @@ TfrmEABPagina &installeerEABPagina(core::Shell &shell, const Modules &modules)
     return *pagina;
 }
 
+// After the settings or the grower records closed: the panel follows an A4
+// switch, but the stock is only refilled at start and from the
+// letter-number window. A refill here would ask the auction's service and
+// show its boxes (a missing A4 grower number among them) on the way out of
+// a window that has nothing to do with letter numbers.
 void TfrmEABPagina::InstellingenToepassen()
 {
     VulKwekernummers();
     ToonVeilingKnoppen();
-    BriefnummerVoorraadTonen();
+    BriefnummerVoorraadTonen(false);
 }
 
 void TfrmEABPagina::StatenBewaren()
