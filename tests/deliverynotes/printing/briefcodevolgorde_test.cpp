@@ -7,9 +7,11 @@
 // does not takes the next sheet. A change of paper, in the settings or in
 // the editor, after the note was saved is the paper it is printed on.
 #include "core/auctions/briefnummers.h"
+#include "deliverynotes/clocktransactions/eabuitekt.h"
 #include "deliverynotes/editor/aanvoerbrief.h"
 #include "deliverynotes/forms/printing/afdrukoordeel.h"
 #include "deliverynotes/notes/dmeab.h"
+#include "deliverynotes/notes/eabuitorders.h"
 #include "deliverynotes/printing/afdrukopties.h"
 #include "deliverynotes/printing/afdrukroute.h"
 #include "deliverynotes/trolleys/notakarren.h"
@@ -53,6 +55,9 @@ enum class Weg {
     PapierInInstellingen,      // saved, paper changed in the settings, printed
     PapierInEditor,            // saved, paper changed in the editor, printed
     NeeNaTrekking,             // codes drawn, not kept ("Nee"), the next note made
+    NeeUitKlok,                // a note from clock transactions opened, not kept, the next note made
+    NeeUitBestelling,          // a note from an order opened, not kept, the next note made
+    VoorbeeldDanPapier,        // "Voorbeeld", then the paper switched in the editor, printed
 };
 
 struct Fixture : AanvoerbriefFixture {
@@ -71,6 +76,28 @@ struct Fixture : AanvoerbriefFixture {
         if (soort.papierKolom)
             alginst(QString::fromLatin1(soort.papierKolom), QString::fromLatin1(soort.papier));
         fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
+        // The buyer and the grower of the notes made from an order or from clock transactions.
+        sql(QStringLiteral("insert into KOPERS (NUMMER, NAAM, EAN_CODE, FH_ADM_NR, ZICHTBAAR) values (1, 'Bloemist', '8711111000015', "
+                           "301, 'J')"));
+        alginst(QStringLiteral("EAN"), QStringLiteral("8714231000001"));
+        sql(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE, NAAM, EAN) values (1, 4711, 'FH', 'Kwekerij De Tulp', "
+                           "'8714231000001')"));
+    }
+
+    // A note made from one sale of the clock or from one order line, as its
+    // page makes it before the editor opens it; its number.
+    int uitBron(Weg weg)
+    {
+        if (weg == Weg::NeeUitKlok) {
+            sql(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, MAIL_ID, KOPERNUMMER, KWEKERNUMMER, PRODUCTCODE, AANTAL_EENHEDEN, "
+                               "STUKS_PER_EENHEID, AANTAL_KARREN_COMMERCIEEL, TABLEAUS_COMMERCIEEL, PRIJS_INKOOP, TRANSPORTMIDDEL, VERWERKT, "
+                               "FUSTCODE) values (10, 1, 'mail-1', 4711, 301, 2731, 4, 50, 1, 1, 0.31, 1, 'N', 575)"));
+            return MaakEABUitEKT(fx.dialogs, eab, {10}, {soort.veiling, soort.vestiging});
+        }
+        sql(QStringLiteral("insert into ORDERS (NUMMER, GLN_COMPANYCODE_SENDER) values (7, '8712345000005')"));
+        sql(QStringLiteral("insert into ORDERS_ITEMS (ORDERNUMMER, ITEM, PRODUCTCODE, RESP_STATUS, TRANSPORTMIDDEL, FUSTCODE, FUSTINHOUD, "
+                           "AANTAL_BESTELD, AANTAL_BESTELD_EENHEID, BELADING, PRIJS) values (7, 1, 2731, 5, 1, 533, 50, 2, '3', 0, 0.25)"));
+        return MaakEABUitOrders(fx.dialogs, eab, {{7, 1, core::TTransportmiddel::tmSTW}}, {soort.veiling, soort.vestiging}, false);
     }
 
     // A new clock note of one lot, saved; its number.
@@ -161,7 +188,7 @@ class Briefcodevolgorde : public testing::TestWithParam<std::tuple<Lettersoort, 
 TEST_P(Briefcodevolgorde, TheCodeOnPaperIsTheSheetsStoredAndSent)
 {
     const auto &[soort, weg] = GetParam();
-    if (!soort.papierKolom && (weg == Weg::PapierInInstellingen || weg == Weg::PapierInEditor))
+    if (!soort.papierKolom && (weg == Weg::PapierInInstellingen || weg == Weg::PapierInEditor || weg == Weg::VoorbeeldDanPapier))
         GTEST_SKIP() << "Ai2 drukt altijd op A4";
     Fixture f(soort);
     const QString eerste = f.volgendeVel();
@@ -239,6 +266,54 @@ TEST_P(Briefcodevolgorde, TheCodeOnPaperIsTheSheetsStoredAndSent)
         f.eenCode(f.nieuwGemaakt(), eerste);
         break;
     }
+    case Weg::NeeUitKlok:
+    case Weg::NeeUitBestelling: {
+        const int nota = f.uitBron(weg);
+        ASSERT_GT(nota, 0) << f.fx.dialogs.texts().join('|').toStdString();
+        {
+            Aanvoerbrief brief{f.fx.dm, f.vbn, f.eab, f.fx.dialogs};
+            NotaKarren karren{f.fx.dm, f.fx.dialogs, brief};
+            brief.NaOpslaan = [&] { karren.Bewaren(); };
+            ASSERT_TRUE(platform::voerBewaaktUit([&] {
+                brief.Openen(nota, {.herberekenKarren = true, .zojuistGemaakt = true});
+                karren.Laden();
+            })) << f.fx.dialogs.texts().join('|').toStdString();
+            f.fx.dialogs.answerNo(); // "EAB is nog niet aangemaakt/afgedrukt. Wilt u de gegevens wel bewaren ? "
+            EXPECT_TRUE(brief.MagSluiten());
+            brief.NaOpslaan = nullptr;
+            brief.Afsluiten();
+        }
+        EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB where NUMMER = %1").arg(nota)), 0);
+        EXPECT_EQ(f.volgendeVel(), eerste);
+        f.eenCode(f.nieuwGemaakt(), eerste);
+        break;
+    }
+    case Weg::VoorbeeldDanPapier: {
+        const int a = f.opgeslagen();
+        // The preview shows the sheet of the paper the note starts on.
+        EXPECT_TRUE(platform::voerBewaaktUit([&] {
+            Aanvoerbrief brief{f.fx.dm, f.vbn, f.eab, f.fx.dialogs};
+            NotaKarren karren{f.fx.dm, f.fx.dialogs, brief};
+            Afdrukroute route{f.fx.dm, f.vbn, brief};
+            brief.Openen(a, {});
+            karren.Laden();
+            AfdrukrouteVolgen(f.fx.dialogs, route, AfdrukModus::Voorbeeld, {}, {true, {}, f.map.path()});
+            brief.Afsluiten();
+        })) << f.fx.dialogs.texts().join('|').toStdString();
+        EXPECT_EQ(f.volgendeVel(), eerste);
+        // Switched in the editor after the preview and printed: the new
+        // paper's sheet; the first paper's stack has not moved.
+        f.papier(soort.anderPapier);
+        const QString nieuwVel = f.volgendeVel();
+        f.papier(soort.papier);
+        f.drukAf(a, {}, [&](Aanvoerbrief &brief, NotaKarren &karren) {
+            A4KeuzeToepassen(f.fx.dm, brief, karren, QString::fromLatin1(soort.anderPapier));
+        });
+        f.eenCode(a, nieuwVel);
+        f.papier(soort.papier);
+        EXPECT_EQ(f.volgendeVel(), soort.veiling == TVeiling::FloraHolland ? eerste : f.na(nieuwVel));
+        break;
+    }
     }
     // Whatever the road, no code is on the letters of two notes.
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select BARCODE from BRIEVEN group by BARCODE having count(distinct EAB) > 1")), QStringList());
@@ -249,12 +324,14 @@ using Geval = std::tuple<Lettersoort, Weg>;
 static std::string GevalNaam(const testing::TestParamInfo<Geval> &info)
 {
     static const char *wegen[] = {"OpgeslagenNaAndere", "CorrectieMetHergebruik", "CorrectieZonderHergebruik",
-                                  "PapierInInstellingen", "PapierInEditor", "NeeNaTrekking"};
+                                  "PapierInInstellingen", "PapierInEditor", "NeeNaTrekking",
+                                  "NeeUitKlok",         "NeeUitBestelling",       "VoorbeeldDanPapier"};
     return std::string(std::get<0>(info.param).naam) + '_' + wegen[int(std::get<1>(info.param))];
 }
 
 INSTANTIATE_TEST_SUITE_P(Soorten, Briefcodevolgorde,
                          testing::Combine(testing::ValuesIn(soorten),
                                           testing::Values(Weg::OpgeslagenNaAndere, Weg::CorrectieMetHergebruik, Weg::CorrectieZonderHergebruik,
-                                                          Weg::PapierInInstellingen, Weg::PapierInEditor, Weg::NeeNaTrekking)),
+                                                          Weg::PapierInInstellingen, Weg::PapierInEditor, Weg::NeeNaTrekking,
+                                                          Weg::NeeUitKlok, Weg::NeeUitBestelling, Weg::VoorbeeldDanPapier)),
                          GevalNaam);
