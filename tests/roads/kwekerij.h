@@ -126,12 +126,13 @@ struct Kwekerij : AanvoerbriefFixture {
     // bloemen" of the main window opens: A4 letters, lots TULP1, TULP2 and
     // ROOS1 with 10, 11 and 12 containers typed in the grid, block A12, one
     // trolley, printed as PDF and confirmed; `nota` is its number.
-    void notaInvoeren(Hoofdvenster &hoofd, int &nota)
+    // `a4Kiezen`: "A4 printen" is chosen in the editor's menu (a switch).
+    void notaInvoeren(Hoofdvenster &hoofd, int &nota, bool a4Kiezen = true)
     {
         using namespace testsupport;
         fx.dialogs.clear();
         const auto editor = bijVenster(QStringLiteral("NIEUWE EAB"), [&](QDialog &frm) {
-            notaTypen(frm);
+            notaTypen(frm, a4Kiezen);
             schermafdruk(frm, "road-aanvoerbrief");
             // The lots have no pictures: go on; printed correctly; no next note.
             antwoord(fx.dialogs, QStringLiteral("Ja"));
@@ -148,10 +149,11 @@ struct Kwekerij : AanvoerbriefFixture {
     }
 
     // The note of notaInvoeren typed into the open editor `frm`, not yet printed.
-    void notaTypen(QDialog &frm)
+    void notaTypen(QDialog &frm, bool a4Kiezen = true)
     {
         using namespace testsupport;
-        kiesUitKnopmenu(frm, QStringLiteral("instellingen"), QStringLiteral("A4 printen"));
+        if (a4Kiezen)
+            kiesUitKnopmenu(frm, QStringLiteral("instellingen"), QStringLiteral("A4 printen"));
         typ(frm, QStringLiteral("Product"), QStringLiteral("TULP1"), Qt::Key_Return);
         auto *grid = frm.findChild<QTableView *>(QStringLiteral("tgPartijregels"));
         ASSERT_TRUE(grid);
