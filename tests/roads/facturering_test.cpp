@@ -2,16 +2,9 @@
 // mail and each grower is invoiced from the transaction page. Every
 // transaction is on one invoice, and the totals follow the tariff and the
 // grower's VAT.
-#include "masterdata/codelists/dmvbn.h"
-#include "orders/clocktransactions/dmekt.h"
-#include "orders/orders/dmorderrespons.h"
-#include "orders/orders/dmorders.h"
-#include "orders/installatie.h"
-#include "orders/ordermodules.h"
 #include "tests/orders/factuurgegevens.h"
 #include "tests/roads/kwekerij.h"
 #include "tests/support/windows/bediening.h"
-#include "tests/support/database/testvbn.h"
 
 #include <QDesktopServices>
 #include <QLineEdit>
@@ -82,13 +75,7 @@ using namespace testsupport;
 struct Facturatie : Kwekerij {
     Facturatie()
     {
-        vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
-        ekt = std::make_unique<orders::TDM_EKT>(fx.dm, vbn, fx.dialogs);
-        ekt->DataModuleCreate();
-        // The order modules too: the subsystem installs all its pages, as at start-up.
-        bestellingen = std::make_unique<orders::TDM_ORDERS>(fx.dm, vbn, fx.dialogs);
-        responsen = std::make_unique<orders::TDM_OrderRespons>(fx.dm, vbn, *bestellingen);
-        orders::installeer(hoofd.frm, {fx.dm, alg, platform::installedDialogs(), vbn, fx.beeldbank, eab, *bestellingen, *responsen, *ekt});
+        orders.installeer(hoofd);
         // The invoicing rates of this grower's business, typed into the
         // maintenance windows of the menu: VAT 9 % on flowers and 21 % on
         // the charges; a start costs 10,00 and a sale 0,50.
@@ -160,11 +147,8 @@ struct Facturatie : Kwekerij {
                                     "group by TRANSACTIE having count(distinct FACTUUR) > 1)"));
     }
 
-    testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn{fx.dm};
-    std::unique_ptr<orders::TDM_EKT> ekt;
-    std::unique_ptr<orders::TDM_ORDERS> bestellingen;
-    std::unique_ptr<orders::TDM_OrderRespons> responsen;
+    // The order modules too: the subsystem installs all its pages, as at start-up.
+    Orderpaginas orders{*this};
     Hoofdvenster hoofd{fx.dm, vbn, eab, alg};
 };
 

@@ -12,6 +12,11 @@
 #include "deliverynotes/modules.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "messaging/installatie.h"
+#include "orders/clocktransactions/dmekt.h"
+#include "orders/installatie.h"
+#include "orders/ordermodules.h"
+#include "orders/orders/dmorderrespons.h"
+#include "orders/orders/dmorders.h"
 #include "platform/actions/dialogs.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
 #include "tests/support/windows/bediening.h"
@@ -178,4 +183,27 @@ struct Kwekerij : AanvoerbriefFixture {
     // The code lists the program always has, for the messages the roads read.
     testsupport::TestVbnDatabase vbnDatabase;
     masterdata::TDM_VBN vbn{fx.dm};
+};
+
+// The orders subsystem as the program installs it at start-up: its modules
+// (made before the main window, which they outlive), then its pages (orders,
+// clock transactions, invoices) and menu items in the main window.
+struct Orderpaginas {
+    explicit Orderpaginas(Kwekerij &k)
+        : kwekerij(k)
+        , ekt(k.fx.dm, k.vbn, k.fx.dialogs)
+        , bestellingen(k.fx.dm, k.vbn, k.fx.dialogs)
+        , responsen(k.fx.dm, k.vbn, bestellingen)
+    {
+        ekt.DataModuleCreate();
+    }
+    void installeer(Hoofdvenster &hoofd)
+    {
+        Kwekerij &k = kwekerij;
+        orders::installeer(hoofd.frm, {k.fx.dm, k.alg, platform::installedDialogs(), k.vbn, k.fx.beeldbank, k.eab, bestellingen, responsen, ekt});
+    }
+    Kwekerij &kwekerij;
+    orders::TDM_EKT ekt;
+    orders::TDM_ORDERS bestellingen;
+    orders::TDM_OrderRespons responsen;
 };
