@@ -6,6 +6,7 @@
 // the menu its overview's "Voorraad" and its list of numbers.
 #include "tests/roads/kwekerij.h"
 
+#include <QLineEdit>
 #include <QTableView>
 #include <QTableWidget>
 
@@ -93,5 +94,71 @@ TEST(Briefvoorraad, EveryPlaceThatShowsTheA4StockFollowsEachNoteMade)
             SCOPED_TRACE(w.naam);
             EXPECT_EQ(w.lezen(hoofd), w.tekst.arg(voorraad));
         }
+    }
+}
+
+namespace {
+
+// The counter of the grower's own pre-printed stack as the settings window
+// shows it ("Barkode" of FloraHolland), opened from the menu and left with
+// "Annuleren".
+QString inInstellingen(Hoofdvenster &hoofd)
+{
+    QString gelezen;
+    const auto gezien = bijVenster(QStringLiteral("Algemene gegevens"), [&](QDialog &v) {
+        const auto *barkode = v.findChild<QLineEdit *>(QStringLiteral("FHBARKODE"));
+        gelezen = barkode ? barkode->text() : QString();
+        klik(v, QStringLiteral("Annuleren"));
+    });
+    menu(hoofd.frm, {QStringLiteral("Gegevensbeheer"), QStringLiteral("Algemene instellingen EAB")});
+    EXPECT_TRUE(*gezien);
+    return gelezen;
+}
+
+// The code a new note in the editor shows before it is printed, the note
+// then left unsaved.
+QString inEditor(Kwekerij &k, Hoofdvenster &hoofd)
+{
+    QString gelezen;
+    const auto gezien = bijVenster(QStringLiteral("NIEUWE EAB"), [&](QDialog &frm) {
+        k.notaTypen(frm, false);
+        const auto *code = afleesbaar<QLineEdit>(frm, QStringLiteral("Briefcode"));
+        gelezen = code ? code->text() : QString();
+        antwoord(k.fx.dialogs, QStringLiteral("Nee")); // "Wilt u de gegevens wel bewaren ? "
+        klik(frm, QStringLiteral("Sluiten"));
+    });
+    klik(hoofd.frm, QStringLiteral("kleine partij(en) bloemen"));
+    EXPECT_TRUE(*gezien);
+    return gelezen;
+}
+
+} // namespace
+
+// The same for the counter of a pre-printed stack: a note made moves it, and
+// the settings window and the next note show where it stands at once.
+TEST(Briefvoorraad, EveryPlaceThatShowsTheStacksCounterFollowsEachNoteMade)
+{
+    Kwekerij k;
+    k.alginst(QStringLiteral("FHBARKODE"), QStringLiteral("20000A"));
+    Hoofdvenster hoofd(k.fx.dm, k.vbn, k.eab, k.alg);
+    const std::vector<std::pair<const char *, std::function<QString()>>> weergaven{
+        {"instellingen", [&] { return inInstellingen(hoofd); }},
+        {"editor", [&] { return inEditor(k, hoofd); }},
+    };
+    QString vorige;
+    for (int gemaakt = 0; gemaakt < 3; ++gemaakt) {
+        SCOPED_TRACE(gemaakt);
+        if (gemaakt > 0) {
+            int nota = 0;
+            k.notaInvoeren(hoofd, nota, false);
+            ASSERT_EQ(k.tekst(QStringLiteral("select EERSTE_BARCODE from EAB where NUMMER = %1").arg(nota)), vorige);
+        }
+        const QString teller = k.tekst(QStringLiteral("select FHBARKODE from ALGINST"));
+        EXPECT_NE(teller, vorige);
+        for (const auto &[naam, lezen] : weergaven) {
+            SCOPED_TRACE(naam);
+            EXPECT_EQ(lezen(), teller);
+        }
+        vorige = teller;
     }
 }
