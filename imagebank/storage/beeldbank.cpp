@@ -570,12 +570,6 @@ void Beeldbank::ProductcodeBeeldenOpenen(Dataset &ds, const QString &productcode
     ds.open();
 }
 
-void Beeldbank::ProductBeeldOntkoppelen(int product, int beeld)
-{
-    platform::voerUit(cdsBBAccounts->database(), QStringLiteral("delete from PRODUCT_BEELDEN where PRODUCT = ? and BEELD = ?"), {product, beeld});
-    ProductBeeldenVerversen();
-}
-
 void Beeldbank::BeeldMetKoppelingenVerwijderen(int beeld)
 {
     {
@@ -752,6 +746,19 @@ std::optional<ProductBeeld> Beeldbank::HuidigProductBeeld() const
             pb.text("BESTAND"),
             pb.isYes("STANDAARD"),
             !pb.field("CODE").isNull()};
+}
+
+QList<ProductBeeldPlaats> Beeldbank::GelezenProductBeeldPlaatsen() const
+{
+    QList<ProductBeeldPlaats> plaatsen;
+    const Dataset &pb = *cdsProduct_Beelden;
+    if (!pb.active())
+        return plaatsen;
+    const int beeld = pb.field("BEELD").index();
+    const int volgnr = pb.field("VOLGNR").index();
+    for (int rij = 0; rij < pb.viewRowCount(); ++rij)
+        plaatsen << ProductBeeldPlaats{pb.valueAt(rij, beeld).toInt(), pb.valueAt(rij, volgnr).toInt()};
+    return plaatsen;
 }
 
 void Beeldbank::ProductBeeldenOpVolgnummer()

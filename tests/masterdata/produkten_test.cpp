@@ -335,14 +335,14 @@ TEST(ProduktBeelden, RemovingRenumbersAndMovesStopAtTheEnds)
     EXPECT_EQ(p.links(1), QStringLiteral("1:1 2:2 3:3"));
     EXPECT_EQ(p.kolom(1, "FOTOCODES"), QStringLiteral("B1,B2,B3"));
 
-    EXPECT_EQ(BeeldVerplaatsen(p.dm, 1, 1, -1), 1);
-    EXPECT_EQ(BeeldVerplaatsen(p.dm, 1, 3, +1), 3);
+    EXPECT_EQ(BeeldVerplaatsen(p.dm, 1, ProductBeeldPlaatsen(p.dm, 1), 1, -1), 1);
+    EXPECT_EQ(BeeldVerplaatsen(p.dm, 1, ProductBeeldPlaatsen(p.dm, 1), 3, +1), 3);
     EXPECT_EQ(p.links(1), QStringLiteral("1:1 2:2 3:3"));
-    EXPECT_EQ(BeeldVerplaatsen(p.dm, 1, 3, -1), 2);
+    EXPECT_EQ(BeeldVerplaatsen(p.dm, 1, ProductBeeldPlaatsen(p.dm, 1), 3, -1), 2);
     EXPECT_EQ(p.links(1), QStringLiteral("1:1 3:2 2:3"));
     EXPECT_EQ(p.kolom(1, "FOTOCODES"), QStringLiteral("B1,B3,B2"));
 
-    BeeldVerwijderen(p.dm, 1, 3);
+    BeeldVerwijderen(p.dm, 1, {3, 2});
     EXPECT_EQ(p.links(1), QStringLiteral("1:1 2:2"));
     EXPECT_EQ(p.kolom(1, "FOTOCODES"), QStringLiteral("B1,B2"));
 
@@ -413,6 +413,21 @@ const std::vector<AndereWerkplek> &andereWerkplekken()
          [](Producten &p) { BeeldVervangen(p.dm, 1, 1, 1, 3); },
          "Het record PRODUCT_BEELDEN (PRODUCT 1, VOLGNR 1) is intussen door een ander gewijzigd. Uw wijziging is niet opgeslagen.",
          "BEELD: 2 (uw invoer: 3)", beelden, "2:1|J"},
+        {"beeld verwijderd dat verplaatst is", "update PRODUCT_BEELDEN set VOLGNR = 2 where PRODUCT = 1 and BEELD = 1",
+         [](Producten &p) { BeeldVerwijderen(p.dm, 1, {1, 1}); },
+         "Het record PRODUCT_BEELDEN (PRODUCT 1, BEELD 1) is intussen door een ander gewijzigd. Het is niet verwijderd.", "VOLGNR: 2 (was: 1)",
+         beelden, "1:2|J"},
+        {"beeld verwijderd dat al weg is", "delete from PRODUCT_BEELDEN where PRODUCT = 1 and BEELD = 1",
+         [](Producten &p) { BeeldVerwijderen(p.dm, 1, {1, 1}); },
+         "Het record PRODUCT_BEELDEN (PRODUCT 1, BEELD 1) is intussen door een ander verwijderd. Het is niet verwijderd.", "", beelden, "|"},
+        {"beeld verplaatst dat verplaatst is", "update PRODUCT_BEELDEN set VOLGNR = 3 where PRODUCT = 1 and BEELD = 1",
+         [](Producten &p) { BeeldVerplaatsen(p.dm, 1, {{1, 1}}, 1, +1); },
+         "Het record PRODUCT_BEELDEN (PRODUCT 1, BEELD 1) is intussen door een ander gewijzigd. Uw wijziging is niet opgeslagen.",
+         "VOLGNR: 3 (uw invoer: 2)", beelden, "1:3|J"},
+        {"beeld verplaatst naast een toegevoegd", "insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (1, 2, 'N', 2)",
+         [](Producten &p) { BeeldVerplaatsen(p.dm, 1, {{1, 1}}, 1, +1); },
+         "Het record PRODUCT_BEELDEN (PRODUCT 1, BEELD 2) is intussen door een ander gewijzigd. Uw wijziging is niet opgeslagen.",
+         "VOLGNR: 2 (was: (leeg))", beelden, "1:1 2:2|J,N"},
         {"standaard van een verwijderd beeld", "delete from PRODUCT_BEELDEN where PRODUCT = 1 and BEELD = 1",
          [](Producten &p) { BeeldStandaardZetten(p.dm, 1, 1, false); },
          "Het record PRODUCT_BEELDEN (PRODUCT 1, BEELD 1) is intussen door een ander verwijderd. Uw wijziging is niet opgeslagen.", "", beelden,
@@ -470,7 +485,7 @@ TEST(ProduktBeelden, GapsAreClosedBeforeAMove)
     p.link(1, 1, 1);
     p.link(1, 2, 3);
     p.link(1, 3, 4);
-    EXPECT_EQ(BeeldVerplaatsen(p.dm, 1, 2, -1), 1);
+    EXPECT_EQ(BeeldVerplaatsen(p.dm, 1, ProductBeeldPlaatsen(p.dm, 1), 2, -1), 1);
     EXPECT_EQ(p.links(1), QStringLiteral("2:1 1:2 3:3"));
 }
 
