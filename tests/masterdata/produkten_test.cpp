@@ -6,6 +6,7 @@
 #include "masterdata/products/produkten.h"
 #include "masterdata/products/productvbn.h"
 #include "masterdata/products/sorteerkodenopslag.h"
+#include "masterdata/tables/infokodes.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/database/sqlopdracht.h"
@@ -373,6 +374,23 @@ QString partijkoden(Producten &p)
 }
 QString beelden(Producten &p) { return p.links(1) + QLatin1Char('|') + p.dm.Get_StrValue(QStringLiteral("select list(STANDAARD) from PRODUCT_BEELDEN")); }
 
+QString infokodes(Producten &p)
+{
+    return p.dm.Get_StrValue(QStringLiteral("select list(INFOCODE || '=' || OMSCHRIJVI) from INFOKODE"));
+}
+
+// The information-code file's line "2;Tweede anders" taken over as an
+// update, compared when code 2 held `gelezen` (nullptr: not there).
+std::function<void(Producten &)> infokodeBijwerken(int code, const char *gelezen)
+{
+    return [code, gelezen](Producten &p) {
+        InfokodeRij rij{Infokode{code, QStringLiteral("Tweede anders")}, gelezen ? InfokodeGewijzigd + QLatin1String(gelezen) : InfokodeNieuw, {}};
+        if (gelezen)
+            rij.opgeslagen = QString::fromLatin1(gelezen);
+        ImporteerInfokodes(p.dm, {rij}, InfokodeImport::Bijwerken);
+    };
+}
+
 std::function<void(Producten &)> produktBewaren(SorteerkodeInvoer rij)
 {
     return [rij](Producten &p) { ProduktSorteerkodenBewaren(p.dm, 1, {rij}); };
@@ -428,6 +446,12 @@ const std::vector<AndereWerkplek> &andereWerkplekken()
          [](Producten &p) { BeeldVerplaatsen(p.dm, 1, {{1, 1}}, 1, +1); },
          "Het record PRODUCT_BEELDEN (PRODUCT 1, BEELD 2) is intussen door een ander gewijzigd. Uw wijziging is niet opgeslagen.",
          "VOLGNR: 2 (was: (leeg))", beelden, "1:1 2:2|J,N"},
+        {"infokode gewijzigd", "insert into INFOKODE values (2, 'Tweede elders')", infokodeBijwerken(2, "Tweede"),
+         "Het record INFOKODE (INFOCODE 2) is intussen door een ander gewijzigd. Uw wijziging is niet opgeslagen.",
+         "OMSCHRIJVI: Tweede elders (uw invoer: Tweede anders)", infokodes, "2=Tweede elders"},
+        {"infokode toegevoegd", "insert into INFOKODE values (2, 'Tweede elders')", infokodeBijwerken(2, nullptr),
+         "Het record INFOKODE (INFOCODE 2) is intussen door een ander gewijzigd. Uw wijziging is niet opgeslagen.",
+         "OMSCHRIJVI: Tweede elders (uw invoer: Tweede anders)", infokodes, "2=Tweede elders"},
         {"standaard van een verwijderd beeld", "delete from PRODUCT_BEELDEN where PRODUCT = 1 and BEELD = 1",
          [](Producten &p) { BeeldStandaardZetten(p.dm, 1, 1, false); },
          "Het record PRODUCT_BEELDEN (PRODUCT 1, BEELD 1) is intussen door een ander verwijderd. Uw wijziging is niet opgeslagen.", "", beelden,
