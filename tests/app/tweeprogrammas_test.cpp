@@ -20,6 +20,7 @@
 #include "deliverynotes/notes/dmeab.h"
 #include "masterdata/products/produktbeelden.h"
 #include "masterdata/products/sorteerkodenopslag.h"
+#include "masterdata/tables/infokodes.h"
 #include "orders/orders/orderoverzicht.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
@@ -255,6 +256,19 @@ Doen partijSorteerkode()
             rij.waarde = invoer.front().second.toString();
             rij.geladenWaarde = gelezen.toString().trimmed();
             masterdata::PartijSorteerkodenBewaren(*p.dm, partij, 7, {rij});
+        });
+}
+
+// Information code 2 as the file's comparison found it, updated from the
+// file with the grower's description.
+Doen infokodeUitBestand()
+{
+    return viaOpdracht(
+        [](app::Programma &p) { return platform::leesWaarde(p.dm->sqlConn(), QStringLiteral("select OMSCHRIJVI from INFOKODE where INFOCODE = 2")); },
+        [](app::Programma &p, const QVariant &gelezen, const Waarden &invoer) {
+            const QString omschrijving = invoer.front().second.toString();
+            masterdata::InfokodeRij rij{masterdata::Infokode{2, omschrijving}, masterdata::InfokodeGewijzigd + gelezen.toString(), gelezen.toString()};
+            masterdata::ImporteerInfokodes(*p.dm, {rij}, masterdata::InfokodeImport::Bijwerken);
         });
 }
 
@@ -506,6 +520,11 @@ const std::vector<Geval> &gevallen()
          {{"BEELDCODE", QStringLiteral("B2")}},
          {{"BEELDCODE", QStringLiteral("A1")}},
          "Deze EAB is gewijzigd door kweker-a (", false},
+        {"infokode", {QStringLiteral("insert into INFOKODE (INFOCODE, OMSCHRIJVI) values (2, 'Tweede')")}, "INFOKODE", "INFOCODE = 2",
+         infokodeUitBestand(),
+         {{"OMSCHRIJVI", QStringLiteral("Tweede A")}},
+         {{"OMSCHRIJVI", QStringLiteral("Tweede B")}},
+         "Het record INFOKODE (INFOCODE 2) is intussen door een ander gewijzigd", false},
     };
     return lijst;
 }
