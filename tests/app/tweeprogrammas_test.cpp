@@ -132,6 +132,19 @@ platform::Dataset &opRij(platform::Dataset &ds, const char *veld, int waarde)
     return ds;
 }
 
+// The report of a save: as it is when stored (or when nobody waits for a
+// refusal); refused, handed over, then saved again (asked again: "Ja", read
+// again) and once more: the report of those two saves.
+QStringList naWeigering(const QStringList &verslag, const Geweigerd &geweigerd, const std::function<QString()> &bewaren)
+{
+    if (verslag.front() == QLatin1String("bewaard") || !geweigerd)
+        return verslag;
+    geweigerd(verslag);
+    const QString opnieuw = bewaren();
+    QCoreApplication::processEvents();
+    return QStringList{opnieuw, bewaren()};
+}
+
 // Through the dataset the window binds to: opened on the row (`lezen`),
 // edited and posted as the window's binder posts it.
 Doen viaDataset(std::function<platform::Dataset &(app::Programma &)> lezen)
@@ -154,12 +167,7 @@ Doen viaDataset(std::function<platform::Dataset &(app::Programma &)> lezen)
         QStringList verslag{bewaren()};
         for (const auto &[veld, waarde] : scherm)
             verslag << QStringLiteral("SCHERM %1=%2").arg(QString::fromLatin1(veld), ds.fieldByName(QString::fromLatin1(veld)).asString().trimmed());
-        if (verslag.front() == QLatin1String("bewaard") || !geweigerd)
-            return verslag;
-        geweigerd(verslag);
-        const QString opnieuw = bewaren(); // asked again: "Ja", read again
-        QCoreApplication::processEvents();
-        return QStringList{opnieuw, bewaren()};
+        return naWeigering(verslag, geweigerd, bewaren);
     };
 }
 
@@ -213,13 +221,7 @@ Doen viaOpdracht(Lezen lezen, Schrijven schrijven)
                 return QStringLiteral("gestopt");
             }
         };
-        QStringList verslag{bewaren()};
-        if (verslag.front() == QLatin1String("bewaard") || !geweigerd)
-            return verslag;
-        geweigerd(verslag);
-        const QString opnieuw = bewaren(); // asked again: "Ja", read again
-        QCoreApplication::processEvents();
-        return QStringList{opnieuw, bewaren()};
+        return naWeigering(QStringList{bewaren()}, geweigerd, bewaren);
     };
 }
 
