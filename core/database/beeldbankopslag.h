@@ -44,6 +44,13 @@ struct ProductBeeld {
     bool inFotoboek = false; // false: the linked picture left the photo book
 };
 
+// A product's picture at its place, as a change of the links found it.
+struct ProductBeeldPlaats {
+    int beeld = 0;
+    int volgnr = 0;
+    bool operator==(const ProductBeeldPlaats &) const = default;
+};
+
 // Every grower row may have an account at another image bank.
 inline bool MeerdereBeeldbanken()
 {
@@ -77,6 +84,8 @@ public:
     virtual void VolgHuidigProductBeeld(QObject *ontvanger, const std::function<void()> &bijWissel) = 0;
     virtual void ProductBeeldenOpVolgnummer() = 0;
     virtual std::optional<ProductBeeld> HuidigProductBeeld() const = 0; // none when the set is empty
+    // The pictures' places as they were read, in the set's order.
+    virtual QList<ProductBeeldPlaats> GelezenProductBeeldPlaatsen() const = 0;
     virtual int ProductBeeldPositie() const = 0;
     virtual void NaarProductBeeldPositie(int positie) = 0; // the last one when beyond the end
     virtual void NaarEersteProductBeeld() = 0;

@@ -80,13 +80,18 @@ TDM::TDM(platform::Dialogs &dialogs, QObject *parent)
     cdsFD_Belading = maak("cdsFD_Belading", QStringLiteral("select * from FD_Belading"), WriteBack::Both);
 
     // What the program moves by itself in rows a grower edits as a whole:
-    // the next letter codes, the last-read dates and the version, and a
+    // the next letter codes, the last-read dates and the version, a
     // product's summaries of its sort codes and photos, rewritten from their
-    // own tables. Another workstation's move of them refuses no save.
+    // own tables, and its sort-code types from the code lists, rewritten
+    // after every save of a product. Another workstation's move of them
+    // refuses no save and is not told as that workstation's change.
     cdsAlginst->setProgramMovedFields({QStringLiteral("LAATSTEBA3"), QStringLiteral("FHBARKODE"), QStringLiteral("LAATSTEBARKODE_PLANTION"),
                                        QStringLiteral("LAATSTEBA_AI2"), QStringLiteral("VBNDATA_DATUM"), QStringLiteral("VERSIENUMM"),
                                        QStringLiteral("DIR_NIEUWEFOTOS_LAATSGEOPEND")});
-    cdsProdukt->setProgramMovedFields({QStringLiteral("OVERIGESORTEERKODEN"), QStringLiteral("FOTOCODES")});
+    QStringList produktDoorProgramma{QStringLiteral("OVERIGESORTEERKODEN"), QStringLiteral("FOTOCODES")};
+    for (int k = 1; k <= 6; ++k)
+        produktDoorProgramma << QStringLiteral("VBN_SK%1").arg(k) << QStringLiteral("VBN_SOORT_SK%1").arg(k);
+    cdsProdukt->setProgramMovedFields(produktDoorProgramma);
     cdsProdukt->setParam(QStringLiteral("nummer"), 0);
     cdsProdukt->setIndexFieldNames(QStringLiteral("KODE"));
     cdsKopers->setIndexFieldNames(QStringLiteral("NAAM"));

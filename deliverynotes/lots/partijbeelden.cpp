@@ -44,6 +44,11 @@ int PartijBeelden::eigenaar() const
     return Monsterkar() ? m_eab.HuidigeEAB() : m_partij;
 }
 
+void PartijBeelden::schrijf(const std::function<void()> &werk)
+{
+    m_eab.versie().NotaSchrijven([&] { InEenTransactie(m_eab.sqlConn(), m_eab.HuidigeEAB(), werk); });
+}
+
 bool PartijBeelden::HeeftLegeCodes() const
 {
     return platform::leesWaarde(m_eab.sqlConn(), QStringLiteral("select count(*) from %1 where %2 = ? and trim(coalesce(BEELDCODE, '')) = ''")
@@ -62,13 +67,16 @@ void PartijBeelden::Toevoegen(const QString &code, const QString &bestand)
         && (m_partij <= 0 || platform::leesWaarde(m_eab.sqlConn(), QStringLiteral("select count(*) from EAB_PARTIJEN where NUMMER = ?"), {m_partij}).toInt() == 0))
         throw std::runtime_error(QStringLiteral("Partij niet gevonden: fotocode %1 is niet toegevoegd.").arg(code).toStdString());
     const QString volgende = QStringLiteral("(select coalesce(max(VOLGNUMMER) + 1, 1) from %1 where %2 = ?)").arg(tabel(), sleutel());
-    if (Monsterkar())
-        platform::voerUit(m_eab.sqlConn(), QStringLiteral("insert into EAB_MONSTERKAR_BEELDEN (EAB, VOLGNUMMER, BEELDCODE) values (?, %1, ?)").arg(volgende),
-                        {eigenaar(), eigenaar(), code});
-    else
-        platform::voerUit(
-            m_eab.sqlConn(), QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE, BESTAND) values (?, %1, ?, ?)").arg(volgende),
-            {eigenaar(), eigenaar(), code, platform::tekstOfNull(bestand)});
+    schrijf([&] {
+        if (Monsterkar())
+            platform::voerUit(m_eab.sqlConn(),
+                              QStringLiteral("insert into EAB_MONSTERKAR_BEELDEN (EAB, VOLGNUMMER, BEELDCODE) values (?, %1, ?)").arg(volgende),
+                              {eigenaar(), eigenaar(), code});
+        else
+            platform::voerUit(m_eab.sqlConn(),
+                              QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE, BESTAND) values (?, %1, ?, ?)").arg(volgende),
+                              {eigenaar(), eigenaar(), code, platform::tekstOfNull(bestand)});
+    });
     Lijst()->refresh();
 }
 
@@ -84,7 +92,7 @@ void PartijBeelden::Verplaatsen(int richting)
         return;
     // Through -1, so that no two rows share a place on the way.
     const QString zet = QStringLiteral("update %1 set VOLGNUMMER = ? where %2 = ? and VOLGNUMMER = ?").arg(tabel(), sleutel());
-    InEenTransactie(m_eab.sqlConn(), m_eab.HuidigeEAB(), [&] {
+    schrijf([&] {
         platform::voerUit(m_eab.sqlConn(), zet, {-1, eigenaar(), n});
         platform::voerUit(m_eab.sqlConn(), zet, {n, eigenaar(), m});
         platform::voerUit(m_eab.sqlConn(), zet, {m, eigenaar(), -1});
@@ -98,8 +106,11 @@ void PartijBeelden::VerwijderHuidige()
     platform::Dataset *lijst = Lijst();
     if (lijst->isEmpty())
         return;
-    platform::voerUit(m_eab.sqlConn(), QStringLiteral("delete from %1 where %2 = ? and VOLGNUMMER = ?").arg(tabel(), sleutel()),
-                    {eigenaar(), lijst->fieldByName(QStringLiteral("VOLGNUMMER")).asInteger()});
+    const int volgnummer = lijst->fieldByName(QStringLiteral("VOLGNUMMER")).asInteger();
+    schrijf([&] {
+        platform::voerUit(m_eab.sqlConn(), QStringLiteral("delete from %1 where %2 = ? and VOLGNUMMER = ?").arg(tabel(), sleutel()),
+                          {eigenaar(), volgnummer});
+    });
     lijst->refresh();
 }
 

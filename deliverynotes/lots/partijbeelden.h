@@ -3,6 +3,8 @@
 // (EAB_PARTIJ_BEELDEN) or with its sample trolley (EAB_MONSTERKAR_BEELDEN),
 // in sending order: VOLGNUMMER 1 is the main photo. Every change is written
 // at once, with bound values, and the delivery-note module's set refreshed.
+// A change is a write of the note (EABVersie::NotaSchrijven): over a note
+// another workstation wrote since it was read, nothing is written.
 //
 // Plain logic: messages go through the dialogs interface.
 #include "platform/actions/dialogs.h"
@@ -11,6 +13,8 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+
+#include <functional>
 
 
 namespace platform {
@@ -46,6 +50,8 @@ public:
     void VerwijderHuidige();
 
 private:
+    // `werk` in one transaction that writes the current note.
+    void schrijf(const std::function<void()> &werk);
     QString tabel() const;
     QString sleutel() const;
     int eigenaar() const; // the lot, or the note for the sample trolley

@@ -11,6 +11,7 @@
 #include "platform/actions/wijzigingen.h"
 #include "platform/database/sqlopdracht.h"
 #include "platform/database/transactions.h"
+#include "platform/dataset/gewijzigdelders.h"
 #include "platform/system/logging.h"
 
 namespace imagebank {
@@ -201,14 +202,21 @@ void Beeldbank::bindBeeldbankEvents()
             .setAsString(volledigBeeldBestand(m_mappen.FotoMapPad(), ds.text("BESTAND"), ds.text("HERGEBRUIKEN")));
     };
     // The set is read only but for the standard flag, which is stored when the
-    // row is posted, so that a cancel leaves the database as it was.
+    // row is posted, so that a cancel leaves the database as it was. It goes
+    // only onto the link read, still there: one another workstation removed
+    // since is refused.
     cdsProduct_Beelden->beforePost = [this](Dataset &ds) {
         const Field &standaard = ds.fieldByName(QStringLiteral("STANDAARD"));
         if (ds.state() != platform::DatasetState::Edit || standaard.asString() == standaard.oldValue().toString())
             return;
-        platform::voerUit(cdsBBAccounts->database(), QStringLiteral("update product_beelden set STANDAARD = ? where product = ? and volgnr = ?"),
-                          {platform::tekstOfNull(standaard.asString()), ds.fieldByName(QStringLiteral("PRODUCT")).asInteger(),
-                           ds.fieldByName(QStringLiteral("VOLGNR")).asInteger()});
+        const int product = ds.fieldByName(QStringLiteral("PRODUCT")).asInteger();
+        const int beeld = ds.fieldByName(QStringLiteral("BEELD")).asInteger();
+        if (platform::voerUit(cdsBBAccounts->database(), QStringLiteral("update PRODUCT_BEELDEN set STANDAARD = ? where PRODUCT = ? and BEELD = ?"),
+                              {platform::tekstOfNull(standaard.asString()), product, beeld})
+            == 0)
+            platform::weigerRijGewijzigdElders(cdsBBAccounts->database(), QStringLiteral("PRODUCT_BEELDEN"),
+                                               {{QStringLiteral("PRODUCT"), product}, {QStringLiteral("BEELD"), beeld}},
+                                               {{QStringLiteral("STANDAARD"), standaard.oldValue(), standaard.asString()}}, false);
     };
     cdsProduct_Beelden->afterPost = [](Dataset &ds) { ds.mergeChangeLog(); };
 }
@@ -570,12 +578,6 @@ void Beeldbank::ProductcodeBeeldenOpenen(Dataset &ds, const QString &productcode
     ds.open();
 }
 
-void Beeldbank::ProductBeeldOntkoppelen(int product, int beeld)
-{
-    platform::voerUit(cdsBBAccounts->database(), QStringLiteral("delete from PRODUCT_BEELDEN where PRODUCT = ? and BEELD = ?"), {product, beeld});
-    ProductBeeldenVerversen();
-}
-
 void Beeldbank::BeeldMetKoppelingenVerwijderen(int beeld)
 {
     {
@@ -752,6 +754,19 @@ std::optional<ProductBeeld> Beeldbank::HuidigProductBeeld() const
             pb.text("BESTAND"),
             pb.isYes("STANDAARD"),
             !pb.field("CODE").isNull()};
+}
+
+QList<ProductBeeldPlaats> Beeldbank::GelezenProductBeeldPlaatsen() const
+{
+    QList<ProductBeeldPlaats> plaatsen;
+    const Dataset &pb = *cdsProduct_Beelden;
+    if (!pb.active())
+        return plaatsen;
+    const int beeld = pb.field("BEELD").index();
+    const int volgnr = pb.field("VOLGNR").index();
+    for (int rij = 0; rij < pb.viewRowCount(); ++rij)
+        plaatsen << ProductBeeldPlaats{pb.valueAt(rij, beeld).toInt(), pb.valueAt(rij, volgnr).toInt()};
+    return plaatsen;
 }
 
 void Beeldbank::ProductBeeldenOpVolgnummer()

@@ -34,6 +34,7 @@ namespace imagebank {
 
 using core::BeeldbankAccount;
 using core::ProductBeeld;
+using core::ProductBeeldPlaats;
 
 // The photo book's current picture; texts as stored, null moments when empty.
 struct FotoboekBeeld {
@@ -136,8 +137,6 @@ public:
     // code `productcode` (none for an empty code), the newest first, each with
     // its account's description (ACCOUNTOMSCHRIJVING).
     void ProductcodeBeeldenOpenen(platform::Dataset &ds, const QString &productcode);
-    // Picture `beeld` no longer goes with `product`; the product's pictures are reread.
-    void ProductBeeldOntkoppelen(int product, int beeld);
     // Picture `beeld` leaves the photo book together with its product links, in
     // one transaction, so no product points to it any more; the product's
     // pictures are reread.
@@ -170,6 +169,7 @@ public:
     int BeeldenDoorlopen(const std::function<bool(const QString &beeldId, int gedaan)> &perBeeld);
 
     std::optional<ProductBeeld> HuidigProductBeeld() const override; // none when the set is empty
+    QList<ProductBeeldPlaats> GelezenProductBeeldPlaatsen() const override;
     void ProductBeeldenOpVolgnummer() override;
     int ProductBeeldPositie() const override;
     void NaarProductBeeldPositie(int positie) override; // the last one when beyond the end

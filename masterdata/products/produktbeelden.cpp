@@ -18,15 +18,42 @@ void hernummer(core::TDM &dm, int product, const QList<int> &beelden)
         volgnr.voerUit({i + 1, product, beelden.at(i), i + 1});
 }
 
+// Refuses a move over links stored otherwise than `gelezen` shows them: the
+// first link read that is no longer at its place, else the first one added.
+void weigerAndereVolgorde(core::TDM &dm, int product, const QList<core::ProductBeeldPlaats> &gelezen, int beeld, int richting)
+{
+    const QList<core::ProductBeeldPlaats> nu = ProductBeeldPlaatsen(dm, product);
+    const auto weiger = [&](int anders, const QVariant &was) {
+        const int plaats = anders == beeld ? was.toInt() + richting : was.toInt();
+        platform::weigerRijGewijzigdElders(dm.sqlConn(), QStringLiteral("PRODUCT_BEELDEN"),
+                                           {{QStringLiteral("PRODUCT"), product}, {QStringLiteral("BEELD"), anders}},
+                                           {{QStringLiteral("VOLGNR"), was, was.isNull() ? was : QVariant(plaats)}}, false);
+    };
+    for (const core::ProductBeeldPlaats &rij : gelezen)
+        if (!nu.contains(rij))
+            weiger(rij.beeld, rij.volgnr);
+    for (const core::ProductBeeldPlaats &rij : nu)
+        if (!gelezen.contains(rij))
+            weiger(rij.beeld, QVariant());
+}
+
 } // namespace
+
+QList<core::ProductBeeldPlaats> ProductBeeldPlaatsen(core::TDM &dm, int product)
+{
+    QList<core::ProductBeeldPlaats> plaatsen;
+    for (const QSqlRecord &rij : platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select BEELD, VOLGNR from PRODUCT_BEELDEN "
+                                                                                     "where PRODUCT = ? order by VOLGNR, BEELD"))
+                                     .rijen({product}))
+        plaatsen << core::ProductBeeldPlaats{rij.value(0).toInt(), rij.value(1).toInt()};
+    return plaatsen;
+}
 
 QList<int> ProductBeelden(core::TDM &dm, int product)
 {
     QList<int> beelden;
-    for (const QSqlRecord &rij : platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select BEELD from PRODUCT_BEELDEN "
-                                                                                     "where PRODUCT = ? order by VOLGNR, BEELD"))
-                                     .rijen({product}))
-        beelden << rij.value(0).toInt();
+    for (const core::ProductBeeldPlaats &plaats : ProductBeeldPlaatsen(dm, product))
+        beelden << plaats.beeld;
     return beelden;
 }
 
@@ -63,19 +90,25 @@ BeeldKoppeling BeeldVervangen(core::TDM &dm, int product, int beeld, int volgnr,
     return BeeldKoppeling::Gedaan;
 }
 
-void BeeldVerwijderen(core::TDM &dm, int product, int beeld)
+void BeeldVerwijderen(core::TDM &dm, int product, core::ProductBeeldPlaats gelezen)
 {
     platform::TransactionScope transactie(dm.verbinding());
-    platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("delete from PRODUCT_BEELDEN where PRODUCT = ? and BEELD = ?"))
-        .voerUit({product, beeld});
+    if (platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("delete from PRODUCT_BEELDEN where PRODUCT = ? and BEELD = ? and VOLGNR = ?"))
+            .voerUit({product, gelezen.beeld, gelezen.volgnr})
+        == 0)
+        platform::weigerRijGewijzigdElders(dm.sqlConn(), QStringLiteral("PRODUCT_BEELDEN"),
+                                           {{QStringLiteral("PRODUCT"), product}, {QStringLiteral("BEELD"), gelezen.beeld}},
+                                           {{QStringLiteral("VOLGNR"), gelezen.volgnr, gelezen.volgnr}}, true);
     hernummer(dm, product, ProductBeelden(dm, product));
     dm.producten().FotocodesBijwerken(product);
     platform::Vastleggen(transactie);
 }
 
-int BeeldVerplaatsen(core::TDM &dm, int product, int beeld, int richting)
+int BeeldVerplaatsen(core::TDM &dm, int product, const QList<core::ProductBeeldPlaats> &gelezen, int beeld, int richting)
 {
     platform::TransactionScope transactie(dm.verbinding());
+    // The places are taken as the window showed them, or not at all.
+    weigerAndereVolgorde(dm, product, gelezen, beeld, richting);
     QList<int> beelden = ProductBeelden(dm, product);
     hernummer(dm, product, beelden);
     const int van = int(beelden.indexOf(beeld));

@@ -3,6 +3,8 @@
 // moving a linked picture, each in one transaction together with the
 // product's summary FOTOCODES (core/database/fotocodes.h). The places (VOLGNR) of a
 // product's links run 1..n without gaps after every change but a replace.
+#include "core/database/beeldbankopslag.h"
+
 #include <QList>
 
 namespace core {
@@ -23,12 +25,17 @@ BeeldKoppeling BeeldToevoegen(core::TDM &dm, int product, int beeld);
 // a link another workstation changed or removed since is refused
 // (platform::RijGewijzigdElders).
 BeeldKoppeling BeeldVervangen(core::TDM &dm, int product, int beeld, int volgnr, int nieuwBeeld);
-// Removes the link and numbers the others 1..n in their order.
-void BeeldVerwijderen(core::TDM &dm, int product, int beeld);
+// Removes the link read as `gelezen` and numbers the others 1..n in their
+// order; a link another workstation moved or removed since is refused
+// (platform::RijGewijzigdElders).
+void BeeldVerwijderen(core::TDM &dm, int product, core::ProductBeeldPlaats gelezen);
 // Numbers the links 1..n in their order, then swaps picture `beeld` with its
 // neighbour `richting` places further (-1 up, +1 down) when there is one.
-// Returns the picture's place afterwards.
-int BeeldVerplaatsen(core::TDM &dm, int product, int beeld, int richting);
+// Returns the picture's place afterwards. `gelezen` holds the links as the
+// window showed them; when another workstation added, removed or moved one
+// since, nothing moves and the first link that differs is refused
+// (platform::RijGewijzigdElders).
+int BeeldVerplaatsen(core::TDM &dm, int product, const QList<core::ProductBeeldPlaats> &gelezen, int beeld, int richting);
 
 // Whether the linked picture is added by default to a new delivery note; a
 // link another workstation removed since is refused (platform::RijGewijzigdElders).
@@ -36,5 +43,7 @@ void BeeldStandaardZetten(core::TDM &dm, int product, int beeld, bool standaard)
 
 // The pictures of the product's links in place order.
 QList<int> ProductBeelden(core::TDM &dm, int product);
+// The product's links as stored now, in place order.
+QList<core::ProductBeeldPlaats> ProductBeeldPlaatsen(core::TDM &dm, int product);
 
 } // namespace masterdata

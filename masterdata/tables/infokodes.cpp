@@ -4,6 +4,7 @@
 #include "core/database/dm.h"
 #include "core/database/sqlliteral.h"
 #include "platform/database/transactions.h"
+#include "platform/dataset/gewijzigdelders.h"
 
 #include <QFile>
 #include <QHash>
@@ -83,9 +84,11 @@ InfokodeBestand LeesInfokodes(core::TDM &dm, const QStringList &regels, const st
     bestand.metKop = !regels.isEmpty() && regels.first() == InfokodeKopregel;
     bestand.totaal = int(regels.size()) - (bestand.metKop ? 1 : 0);
     for (qsizetype i = bestand.metKop ? 1 : 0; i < regels.size(); ++i) {
-        InfokodeRij rij{LeesInfokodeRegel(regels.at(i)), {}};
+        InfokodeRij rij{LeesInfokodeRegel(regels.at(i)), {}, {}};
         if (rij.infokode) {
             const auto oud = huidig.constFind(rij.infokode->code);
+            if (oud != huidig.cend())
+                rij.opgeslagen = *oud;
             if (oud == huidig.cend()) {
                 rij.status = InfokodeNieuw;
                 ++bestand.nieuw;
@@ -120,10 +123,25 @@ QStringList ImporteerInfokodes(core::TDM &dm, const QList<InfokodeRij> &rijen, I
             dm.ExecSQL(QStringLiteral("delete from INFOKODE"));
         }
         platform::SqlOpdracht opslaan(dm.sqlConn(), QStringLiteral("UPDATE OR INSERT INTO INFOKODE VALUES (?, ?)"));
+        // Updating takes each code over only from what the comparison showed:
+        // a code another workstation changed or added since is refused.
+        platform::SqlOpdracht bijwerken(dm.sqlConn(), QStringLiteral("update INFOKODE set OMSCHRIJVI = ? where INFOCODE = ? "
+                                                                     "and OMSCHRIJVI is not distinct from ?"));
+        platform::SqlOpdracht toevoegen(dm.sqlConn(), QStringLiteral("insert into INFOKODE (INFOCODE, OMSCHRIJVI) select ?, ? from RDB$DATABASE "
+                                                                     "where not exists (select 1 from INFOKODE where INFOCODE = ?)"));
         for (const InfokodeRij &rij : rijen) {
             if (!rij.infokode || (wijze == InfokodeImport::Bijwerken && rij.status == InfokodeOngewijzigd))
                 continue;
-            opslaan.voerUit({rij.infokode->code, platform::tekstOfNull(rij.infokode->omschrijving)});
+            const int code = rij.infokode->code;
+            const QVariant omschrijving = platform::tekstOfNull(rij.infokode->omschrijving);
+            if (wijze == InfokodeImport::Vervangen)
+                opslaan.voerUit({code, omschrijving});
+            else if ((rij.opgeslagen ? bijwerken.voerUit({omschrijving, code, platform::tekstOfNull(*rij.opgeslagen)})
+                                     : toevoegen.voerUit({code, omschrijving, code}))
+                     == 0)
+                platform::weigerRijGewijzigdElders(dm.sqlConn(), QStringLiteral("INFOKODE"), {{QStringLiteral("INFOCODE"), code}},
+                                                   {{QStringLiteral("OMSCHRIJVI"), rij.opgeslagen ? QVariant(*rij.opgeslagen) : QVariant(), omschrijving}},
+                                                   false);
             // The window's log shows each row as the statement that stored it.
             uitgevoerd << QStringLiteral("UPDATE OR INSERT INTO INFOKODE VALUES (%1,%2)")
                               .arg(core::IntToSQL(rij.infokode->code), core::StrToSQL(rij.infokode->omschrijving));

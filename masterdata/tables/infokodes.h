@@ -44,6 +44,7 @@ std::optional<Infokode> LeesInfokodeRegel(const QString &regel);
 struct InfokodeRij {
     std::optional<Infokode> infokode;
     QString status;
+    std::optional<QString> opgeslagen; // the code's description in the table when compared; none: not there
 };
 
 struct InfokodeBestand {
@@ -66,7 +67,9 @@ InfokodeBestand LeesInfokodes(core::TDM &dm, const QStringList &regels, const st
 enum class InfokodeImport { Vervangen, Bijwerken };
 
 // Writes the rows into INFOKODE, all or nothing: "Vervangen" empties the table
-// first and writes every row; "Bijwerken" writes the new and changed rows.
+// first and writes every row; "Bijwerken" writes the new and changed rows,
+// each over what the comparison read: a code another workstation changed or
+// added since refuses the import (platform::RijGewijzigdElders).
 // Rows that could not be read are skipped. Returns the statements run. When a
 // statement fails, everything is rolled back, the table is as it was, and the
 // failure (already logged) passes on. Afterwards the central data module's

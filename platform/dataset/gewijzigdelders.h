@@ -19,17 +19,26 @@
 // - every table a window or action writes through a dataset (PRODUKT,
 //   KOPERS, NAW, ALGINST, ORDERS_ITEMS, FACTUURITEMS, ...): the dataset's
 //   write-back (updatewriter.h) finds the row only as it was read;
-// - the note and its rows (EAB, lots, trolleys, letters): the note's write
-//   count (deliverynotes/notes/dmeabversie.h), raised by every write of it;
+// - the note and its rows (EAB, lots, trolleys, letters, the pictures of a
+//   lot and of the sample trolley): the note's write count
+//   (deliverynotes/notes/dmeabversie.h), raised by every write of it;
 // - an answer to an order line: the status the order list read
 //   (orders/orders/orderoverzicht.h);
 // - EAB_PRODUKT_SORTEERKODE, a product's sort codes, and
 //   EAB_PARTIJ_SORTEERKODEN positions 5 and up, a lot's further ones: each
 //   position only over the type and value it was read as
 //   (masterdata/products/sorteerkodenopslag.h);
-// - PRODUCT_BEELDEN, a product's pictures: a replaced picture only over the
-//   one read at its place, the default mark only on a link still there
-//   (masterdata/products/produktbeelden.h).
+// - PRODUCT_BEELDEN, a product's pictures: a replaced or removed picture
+//   only over the one read at its place, a move only over the places read,
+//   the default mark only on a link still there
+//   (masterdata/products/produktbeelden.h, and the product pictures' grid of
+//   imagebank/storage/beeldbank.h);
+// - INFOKODE updated from a file: each code only over what the comparison
+//   read (masterdata/tables/infokodes.h).
+// Columns the program itself rewrites from other tables or the code lists
+// (a product's summaries and code-list sort-code types, the settings'
+// counters and dates) are the program's own: another workstation's move of
+// them refuses no save (Dataset::setProgramMovedFields).
 #include "platform/actions/abort.h"
 #include "platform/dataset/tableinfo.h"
 

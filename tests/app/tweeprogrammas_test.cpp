@@ -14,13 +14,20 @@
 // installation's data folder, and that file served by a Firebird server.
 #include "app/opstart.h"
 
+#include "core/database/beeldbankopslag.h"
 #include "core/database/dm.h"
+#include "deliverynotes/lots/partijbeelden.h"
+#include "deliverynotes/notes/dmeab.h"
+#include "masterdata/products/produktbeelden.h"
+#include "masterdata/products/sorteerkodenopslag.h"
+#include "masterdata/tables/infokodes.h"
 #include "orders/orders/orderoverzicht.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
 #include "platform/database/sqlopdracht.h"
 #include "platform/database/firebird.h"
 #include "platform/dataset/dataset.h"
+#include "platform/dataset/gewijzigdelders.h"
 #include "tests/support/database/testdatabase.h"
 #include "tests/support/files/nieuweinstallatie.h"
 #include "tests/support/kindproces.h"
@@ -125,6 +132,19 @@ platform::Dataset &opRij(platform::Dataset &ds, const char *veld, int waarde)
     return ds;
 }
 
+// The report of a save: as it is when stored (or when nobody waits for a
+// refusal); refused, handed over, then saved again (asked again: "Ja", read
+// again) and once more: the report of those two saves.
+QStringList naWeigering(const QStringList &verslag, const Geweigerd &geweigerd, const std::function<QString()> &bewaren)
+{
+    if (verslag.front() == QLatin1String("bewaard") || !geweigerd)
+        return verslag;
+    geweigerd(verslag);
+    const QString opnieuw = bewaren();
+    QCoreApplication::processEvents();
+    return QStringList{opnieuw, bewaren()};
+}
+
 // Through the dataset the window binds to: opened on the row (`lezen`),
 // edited and posted as the window's binder posts it.
 Doen viaDataset(std::function<platform::Dataset &(app::Programma &)> lezen)
@@ -147,12 +167,7 @@ Doen viaDataset(std::function<platform::Dataset &(app::Programma &)> lezen)
         QStringList verslag{bewaren()};
         for (const auto &[veld, waarde] : scherm)
             verslag << QStringLiteral("SCHERM %1=%2").arg(QString::fromLatin1(veld), ds.fieldByName(QString::fromLatin1(veld)).asString().trimmed());
-        if (verslag.front() == QLatin1String("bewaard") || !geweigerd)
-            return verslag;
-        geweigerd(verslag);
-        const QString opnieuw = bewaren(); // asked again: "Ja", read again
-        QCoreApplication::processEvents();
-        return QStringList{opnieuw, bewaren()};
+        return naWeigering(verslag, geweigerd, bewaren);
     };
 }
 
@@ -180,6 +195,102 @@ QStringList antwoordOpRegel(app::Programma &p, const Waarden &invoer, const Waar
     const QString opnieuw = beantwoorden(); // the list not yet read again
     gezien = lijst();                        // as the page reads it after the refusal
     return QStringList{opnieuw, beantwoorden()};
+}
+
+// Through the write its window calls, over what that window read (`lezen`;
+// read again when the grower answers "Ja" to the refusal): `schrijven`
+// stores the grower's input over what `lezen` returned.
+using Lezen = std::function<QVariant(app::Programma &)>;
+using Schrijven = std::function<void(app::Programma &, const QVariant &gelezen, const Waarden &invoer)>;
+Doen viaOpdracht(Lezen lezen, Schrijven schrijven)
+{
+    return [lezen, schrijven](app::Programma &p, const Waarden &invoer, const Waarden &, const std::function<void()> &gelezen,
+                              const Geweigerd &geweigerd) {
+        QVariant gezien = lezen(p);
+        gelezen();
+        const auto bewaren = [&] {
+            try {
+                try {
+                    schrijven(p, gezien, invoer);
+                } catch (const platform::RijGewijzigdElders &nee) {
+                    // Asked as the window asks, once the write has rolled back.
+                    platform::vraagOpnieuwInlezen(platform::dialogs(), nee, [&] { gezien = lezen(p); });
+                }
+                return QStringLiteral("bewaard");
+            } catch (const platform::SilentAbort &) {
+                return QStringLiteral("gestopt");
+            }
+        };
+        return naWeigering(QStringList{bewaren()}, geweigerd, bewaren);
+    };
+}
+
+// The product's pictures as its window reads them; the picture whose number
+// the grower gives moves one place up over the places read.
+Doen beeldOmhoog()
+{
+    return viaOpdracht(
+        [](app::Programma &p) {
+            p.dm->beeldbankopslag().ProductBeeldenOpenen(1, 0);
+            return QVariant();
+        },
+        [](app::Programma &p, const QVariant &, const Waarden &invoer) {
+            masterdata::BeeldVerplaatsen(*p.dm, 1, p.dm->beeldbankopslag().GelezenProductBeeldPlaatsen(), invoer.front().second.toInt(), -1);
+        });
+}
+
+// Lot 7's sort code at position 6 as the lot's sort-code frame loaded it,
+// stored with the grower's value.
+Doen partijSorteerkode()
+{
+    return viaOpdracht(
+        [](app::Programma &p) {
+            return platform::leesWaarde(p.dm->sqlConn(), QStringLiteral("select WAARDE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = 7 and VOLGNUMMER = 6"));
+        },
+        [](app::Programma &p, const QVariant &gelezen, const Waarden &invoer) {
+            platform::Dataset partij;
+            partij.setConnectionName(p.dm->verbinding());
+            partij.setCommandText(QStringLiteral("select * from EAB_PARTIJEN where NUMMER = 7"));
+            partij.open();
+            masterdata::SorteerkodeInvoer rij;
+            rij.positie = 6;
+            rij.kode = rij.geladenKode = QStringLiteral("S62");
+            rij.waarde = invoer.front().second.toString();
+            rij.geladenWaarde = gelezen.toString().trimmed();
+            masterdata::PartijSorteerkodenBewaren(*p.dm, partij, 7, {rij});
+        });
+}
+
+// Information code 2 as the file's comparison found it, updated from the
+// file with the grower's description.
+Doen infokodeUitBestand()
+{
+    return viaOpdracht(
+        [](app::Programma &p) { return platform::leesWaarde(p.dm->sqlConn(), QStringLiteral("select OMSCHRIJVI from INFOKODE where INFOCODE = 2")); },
+        [](app::Programma &p, const QVariant &gelezen, const Waarden &invoer) {
+            const QString omschrijving = invoer.front().second.toString();
+            masterdata::InfokodeRij rij{masterdata::Infokode{2, omschrijving}, masterdata::InfokodeGewijzigd + gelezen.toString(), gelezen.toString()};
+            masterdata::ImporteerInfokodes(*p.dm, {rij}, masterdata::InfokodeImport::Bijwerken);
+        });
+}
+
+// The pictures of lot 7 of note 1 as the lot's picture dialog shows them,
+// read with the note: the second one moves one place up.
+Doen partijBeeldOmhoog()
+{
+    return viaOpdracht(
+        [](app::Programma &p) {
+            p.dmEab->OpenEAB(1);
+            return QVariant();
+        },
+        [](app::Programma &p, const QVariant &, const Waarden &) {
+            deliverynotes::PartijBeelden beelden(*p.dmEab, 7);
+            platform::Dataset &lijst = *beelden.Lijst();
+            lijst.setFilter(QStringLiteral("PARTIJ=7"));
+            lijst.setFiltered(true);
+            ASSERT_TRUE(lijst.locate(QStringLiteral("VOLGNUMMER"), 2));
+            beelden.Verplaatsen(-1);
+        });
 }
 
 // The settings through their window, opened from the menu (which reads the
@@ -380,6 +491,42 @@ const std::vector<Geval> &gevallen()
          {{"WAARDE", QStringLiteral("070")}},
          {{"WAARDE", QStringLiteral("080")}},
          "Het record EAB_PRODUKT_SORTEERKODE (PRODUKT 1, BRIEFPOS 1) is intussen door een ander gewijzigd", true, false, true},
+        // Each copy moves a picture of the product one place up: picture 1,
+        // watched here, goes one place down with each move.
+        {"productbeeld",
+         {QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTNAA, ZICHTBAAR) values (1, 'ROOS1', 'Roos', 'J')"),
+          QStringLiteral("insert into BEELDEN (NUMMER, BEELDID) values (1, 'B1')"), QStringLiteral("insert into BEELDEN (NUMMER, BEELDID) values (2, 'B2')"),
+          QStringLiteral("insert into BEELDEN (NUMMER, BEELDID) values (3, 'B3')"),
+          QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (1, 1, 'J', 1)"),
+          QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (1, 2, 'J', 2)"),
+          QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (1, 3, 'J', 3)")},
+         "PRODUCT_BEELDEN", "PRODUCT = 1 and BEELD = 1", beeldOmhoog(),
+         {{"VOLGNR", 2}},
+         {{"VOLGNR", 3}},
+         "Het record PRODUCT_BEELDEN (PRODUCT 1, BEELD 1) is intussen door een ander gewijzigd", false},
+        {"partijsorteerkode",
+         {QStringLiteral("insert into EAB_PARTIJEN (NUMMER) values (7)"),
+          QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE) values (7, 6, 'S62', 'R')")},
+         "EAB_PARTIJ_SORTEERKODEN", "PARTIJ = 7 and VOLGNUMMER = 6", partijSorteerkode(),
+         {{"WAARDE", QStringLiteral("S")}},
+         {{"WAARDE", QStringLiteral("T")}},
+         "Het record EAB_PARTIJ_SORTEERKODEN (PARTIJ 7, VOLGNUMMER 6) is intussen door een ander gewijzigd", false},
+        // Each copy moves the lot's second picture one place up: the first
+        // place holds the other picture after each move.
+        {"partijbeeld",
+         {QStringLiteral("insert into EAB (NUMMER, KOPER_NAAM, WIJZIGVERSIE) values (1, 'Koper', 0)"),
+          QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB) values (7, 1)"),
+          QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (7, 1, 'A1')"),
+          QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (7, 2, 'B2')")},
+         "EAB_PARTIJ_BEELDEN", "PARTIJ = 7 and VOLGNUMMER = 1", partijBeeldOmhoog(),
+         {{"BEELDCODE", QStringLiteral("B2")}},
+         {{"BEELDCODE", QStringLiteral("A1")}},
+         "Deze EAB is gewijzigd door kweker-a (", false},
+        {"infokode", {QStringLiteral("insert into INFOKODE (INFOCODE, OMSCHRIJVI) values (2, 'Tweede')")}, "INFOKODE", "INFOCODE = 2",
+         infokodeUitBestand(),
+         {{"OMSCHRIJVI", QStringLiteral("Tweede A")}},
+         {{"OMSCHRIJVI", QStringLiteral("Tweede B")}},
+         "Het record INFOKODE (INFOCODE 2) is intussen door een ander gewijzigd", false},
     };
     return lijst;
 }

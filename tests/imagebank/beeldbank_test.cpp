@@ -7,6 +7,7 @@
 #include "platform/actions/actiebewaking.h"
 #include "platform/actions/dialogs.h"
 #include "platform/dataset/datasetmodel.h"
+#include "platform/dataset/gewijzigdelders.h"
 #include "platform/system/logging.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/database/testdm.h"
@@ -606,4 +607,48 @@ TEST(DMBeelden, PicturesNotUploadedOfRecentUnsentNotes)
     beeld(fx, 2, QStringLiteral("KLAAR"), QStringLiteral("UPLOADED"), QStringLiteral("CURRENT_TIMESTAMP"));
     // Notes 1 and 2: unsent, with a message, made within the last two days.
     EXPECT_EQ(fx.beeldbank.AantalBeeldenNietGeupload(), 2);
+}
+
+// The standard flag of a product's picture, posted in the product pictures'
+// grid, goes onto the link read; a link another workstation removed since is
+// refused with that, and nothing is written.
+TEST(DMBeelden, TheStandardFlagOfALinkAnotherWorkstationRemovedIsRefused)
+{
+    struct Geval {
+        const char *ander; // "": nobody else wrote
+        QString opgeslagen;
+    };
+    const Geval gevallen[] = {
+        {"", QStringLiteral("1:N 2:J")},
+        {"delete from PRODUCT_BEELDEN where PRODUCT = 10 and BEELD = 1", QStringLiteral("2:J")},
+    };
+    for (const Geval &g : gevallen) {
+        testsupport::TestDM fx;
+        beeld(fx, 1, QStringLiteral("ROOS"));
+        beeld(fx, 2, QStringLiteral("TULP"));
+        for (int beeldNummer : {1, 2})
+            fx.dm.ExecSQL(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (10, %1, 'J', %1)").arg(beeldNummer));
+        fx.beeldbank.ProductBeeldenOpenen(10, 0);
+        platform::Dataset &ds = fx.beeldbank.productBeelden();
+        ASSERT_TRUE(ds.locate(QStringLiteral("BEELD"), 1));
+        if (*g.ander)
+            fx.dm.ExecSQL(QString::fromLatin1(g.ander));
+        ds.edit();
+        ds.fieldByName(QStringLiteral("STANDAARD")).setAsString(QStringLiteral("N"));
+        if (*g.ander) {
+            try {
+                ds.post();
+                ADD_FAILURE() << "bewaard op een verwijderde koppeling";
+            } catch (const platform::RijGewijzigdElders &geweigerd) {
+                EXPECT_EQ(geweigerd.tekst(), QStringLiteral("Het record PRODUCT_BEELDEN (PRODUCT 10, BEELD 1) is intussen door een ander verwijderd. "
+                                                             "Uw wijziging is niet opgeslagen."));
+            }
+        } else {
+            ds.post();
+        }
+        EXPECT_EQ(fx.dm.Get_StrValue(QStringLiteral("select list(r, ' ') from (select BEELD || ':' || STANDAARD r from PRODUCT_BEELDEN "
+                                                    "where PRODUCT = 10 order by BEELD)")),
+                  g.opgeslagen)
+            << g.ander;
+    }
 }

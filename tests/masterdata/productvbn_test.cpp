@@ -6,10 +6,14 @@
 #include "tests/masterdata/vbnfixture.h"
 #include "core/database/databaseversie.h"
 #include "tests/support/database/testdm.h"
+#include "platform/actions/abort.h"
+#include "platform/dataset/dataset.h"
 
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -145,6 +149,59 @@ TEST(ProductVBN, PostingAProductRefreshesItsVbnColumns)
     EXPECT_EQ(m.kolom(1, QStringLiteral("OPMERKING || VBN_SK1 || VBN_SK6")), QStringLiteral("mooiS20L11"));
     EXPECT_EQ(m.dm.cdsProdukt->fieldByName(QStringLiteral("VBN_SK6")).asString(), QStringLiteral("L11"));
 }
+
+// Another workstation saved the product while this one had it open: its
+// program then took the code lists' sort-code types over into the VBN
+// columns. Only what that grower changed refuses this save and is told;
+// the columns his program moved are neither.
+struct AnderBewaard {
+    const char *naam;
+    const char *getypt; // what the other grower changed, or nothing
+    bool geweigerd;
+    const char *opgeslagen; // OPMERKING/AANTALFUST/VBN_SK1 afterwards
+};
+
+class ProductVBNAnderBewaard : public ::testing::TestWithParam<AnderBewaard> {};
+
+TEST_P(ProductVBNAnderBewaard, OnlyTheOtherGrowersOwnChangesRefuseTheSaveAndAreTold)
+{
+    const AnderBewaard &g = GetParam();
+    ProductModules m;
+    m.exec(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTKOD) values (1, 'A', '112581')"));
+    m.dm.producten().ProduktLaden(1);
+    platform::Dataset &produkt = *m.dm.cdsProdukt;
+    produkt.edit();
+    produkt.fieldByName(QStringLiteral("OPMERKING")).setAsString(QStringLiteral("mooi"));
+
+    if (*g.getypt)
+        m.exec(QString::fromLatin1(g.getypt));
+    masterdata::AlleProdukten_VBNCodelijst_Toepassen(m.dm, m.vbn.dm, QStringLiteral("112581"), QDate(2024, 6, 1), m.hoofd.dialogs);
+    ASSERT_EQ(m.kolom(1, QStringLiteral("VBN_SK1")), QStringLiteral("S20"));
+    m.hoofd.dialogs.clear();
+    m.hoofd.dialogs.answerCancel();
+
+    bool bewaard = true;
+    try {
+        produkt.post();
+    } catch (const platform::SilentAbort &) {
+        bewaard = false;
+    }
+    EXPECT_EQ(bewaard, !g.geweigerd);
+    const QString gevraagd = m.hoofd.dialogs.texts().join(u'|');
+    if (g.geweigerd) {
+        EXPECT_TRUE(gevraagd.contains(QStringLiteral("Nu opgeslagen:\nAANTALFUST: 30 (was: (leeg))\nOPMERKING: (leeg) (uw invoer: mooi)\n\n")))
+            << gevraagd.toStdString();
+        EXPECT_FALSE(gevraagd.contains(QStringLiteral("VBN_"))) << gevraagd.toStdString();
+    } else {
+        EXPECT_TRUE(gevraagd.isEmpty()) << gevraagd.toStdString();
+    }
+    EXPECT_EQ(m.kolom(1, QStringLiteral("coalesce(OPMERKING, '') || '/' || coalesce(AANTALFUST, '') || '/' || VBN_SK1")), QString::fromLatin1(g.opgeslagen));
+}
+
+INSTANTIATE_TEST_SUITE_P(Gevallen, ProductVBNAnderBewaard,
+                         ::testing::Values(AnderBewaard{"Getypt", "update PRODUKT set AANTALFUST = 30 where NUMMER = 1", true, "/30/S20"},
+                                           AnderBewaard{"AlleenDoorProgramma", "", false, "mooi//S20"}),
+                         [](const ::testing::TestParamInfo<AnderBewaard> &info) { return std::string(info.param.naam); });
 
 TEST(ProductVBN, ChangingTheVbnCodeOffersTheCodeListsData)
 {

@@ -6,6 +6,7 @@
 #include "masterdata/products/produkten.h"
 #include "masterdata/products/productvbn.h"
 #include "masterdata/products/sorteerkodenopslag.h"
+#include "masterdata/tables/infokodes.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/database/sqlopdracht.h"
@@ -335,14 +336,14 @@ TEST(ProduktBeelden, RemovingRenumbersAndMovesStopAtTheEnds)
     EXPECT_EQ(p.links(1), QStringLiteral("1:1 2:2 3:3"));
     EXPECT_EQ(p.kolom(1, "FOTOCODES"), QStringLiteral("B1,B2,B3"));
 
-    EXPECT_EQ(BeeldVerplaatsen(p.dm, 1, 1, -1), 1);
-    EXPECT_EQ(BeeldVerplaatsen(p.dm, 1, 3, +1), 3);
+    EXPECT_EQ(BeeldVerplaatsen(p.dm, 1, ProductBeeldPlaatsen(p.dm, 1), 1, -1), 1);
+    EXPECT_EQ(BeeldVerplaatsen(p.dm, 1, ProductBeeldPlaatsen(p.dm, 1), 3, +1), 3);
     EXPECT_EQ(p.links(1), QStringLiteral("1:1 2:2 3:3"));
-    EXPECT_EQ(BeeldVerplaatsen(p.dm, 1, 3, -1), 2);
+    EXPECT_EQ(BeeldVerplaatsen(p.dm, 1, ProductBeeldPlaatsen(p.dm, 1), 3, -1), 2);
     EXPECT_EQ(p.links(1), QStringLiteral("1:1 3:2 2:3"));
     EXPECT_EQ(p.kolom(1, "FOTOCODES"), QStringLiteral("B1,B3,B2"));
 
-    BeeldVerwijderen(p.dm, 1, 3);
+    BeeldVerwijderen(p.dm, 1, {3, 2});
     EXPECT_EQ(p.links(1), QStringLiteral("1:1 2:2"));
     EXPECT_EQ(p.kolom(1, "FOTOCODES"), QStringLiteral("B1,B2"));
 
@@ -372,6 +373,23 @@ QString partijkoden(Producten &p)
     return p.dm.Get_StrValue(QStringLiteral("select list(VOLGNUMMER || ':' || SORTEERKODE || '=' || WAARDE) from EAB_PARTIJ_SORTEERKODEN where PARTIJ = 7"));
 }
 QString beelden(Producten &p) { return p.links(1) + QLatin1Char('|') + p.dm.Get_StrValue(QStringLiteral("select list(STANDAARD) from PRODUCT_BEELDEN")); }
+
+QString infokodes(Producten &p)
+{
+    return p.dm.Get_StrValue(QStringLiteral("select list(INFOCODE || '=' || OMSCHRIJVI) from INFOKODE"));
+}
+
+// The information-code file's line "2;Tweede anders" taken over as an
+// update, compared when code 2 held `gelezen` (nullptr: not there).
+std::function<void(Producten &)> infokodeBijwerken(int code, const char *gelezen)
+{
+    return [code, gelezen](Producten &p) {
+        InfokodeRij rij{Infokode{code, QStringLiteral("Tweede anders")}, gelezen ? InfokodeGewijzigd + QLatin1String(gelezen) : InfokodeNieuw, {}};
+        if (gelezen)
+            rij.opgeslagen = QString::fromLatin1(gelezen);
+        ImporteerInfokodes(p.dm, {rij}, InfokodeImport::Bijwerken);
+    };
+}
 
 std::function<void(Producten &)> produktBewaren(SorteerkodeInvoer rij)
 {
@@ -413,6 +431,27 @@ const std::vector<AndereWerkplek> &andereWerkplekken()
          [](Producten &p) { BeeldVervangen(p.dm, 1, 1, 1, 3); },
          "Het record PRODUCT_BEELDEN (PRODUCT 1, VOLGNR 1) is intussen door een ander gewijzigd. Uw wijziging is niet opgeslagen.",
          "BEELD: 2 (uw invoer: 3)", beelden, "2:1|J"},
+        {"beeld verwijderd dat verplaatst is", "update PRODUCT_BEELDEN set VOLGNR = 2 where PRODUCT = 1 and BEELD = 1",
+         [](Producten &p) { BeeldVerwijderen(p.dm, 1, {1, 1}); },
+         "Het record PRODUCT_BEELDEN (PRODUCT 1, BEELD 1) is intussen door een ander gewijzigd. Het is niet verwijderd.", "VOLGNR: 2 (was: 1)",
+         beelden, "1:2|J"},
+        {"beeld verwijderd dat al weg is", "delete from PRODUCT_BEELDEN where PRODUCT = 1 and BEELD = 1",
+         [](Producten &p) { BeeldVerwijderen(p.dm, 1, {1, 1}); },
+         "Het record PRODUCT_BEELDEN (PRODUCT 1, BEELD 1) is intussen door een ander verwijderd. Het is niet verwijderd.", "", beelden, "|"},
+        {"beeld verplaatst dat verplaatst is", "update PRODUCT_BEELDEN set VOLGNR = 3 where PRODUCT = 1 and BEELD = 1",
+         [](Producten &p) { BeeldVerplaatsen(p.dm, 1, {{1, 1}}, 1, +1); },
+         "Het record PRODUCT_BEELDEN (PRODUCT 1, BEELD 1) is intussen door een ander gewijzigd. Uw wijziging is niet opgeslagen.",
+         "VOLGNR: 3 (uw invoer: 2)", beelden, "1:3|J"},
+        {"beeld verplaatst naast een toegevoegd", "insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (1, 2, 'N', 2)",
+         [](Producten &p) { BeeldVerplaatsen(p.dm, 1, {{1, 1}}, 1, +1); },
+         "Het record PRODUCT_BEELDEN (PRODUCT 1, BEELD 2) is intussen door een ander gewijzigd. Uw wijziging is niet opgeslagen.",
+         "VOLGNR: 2 (was: (leeg))", beelden, "1:1 2:2|J,N"},
+        {"infokode gewijzigd", "insert into INFOKODE values (2, 'Tweede elders')", infokodeBijwerken(2, "Tweede"),
+         "Het record INFOKODE (INFOCODE 2) is intussen door een ander gewijzigd. Uw wijziging is niet opgeslagen.",
+         "OMSCHRIJVI: Tweede elders (uw invoer: Tweede anders)", infokodes, "2=Tweede elders"},
+        {"infokode toegevoegd", "insert into INFOKODE values (2, 'Tweede elders')", infokodeBijwerken(2, nullptr),
+         "Het record INFOKODE (INFOCODE 2) is intussen door een ander gewijzigd. Uw wijziging is niet opgeslagen.",
+         "OMSCHRIJVI: Tweede elders (uw invoer: Tweede anders)", infokodes, "2=Tweede elders"},
         {"standaard van een verwijderd beeld", "delete from PRODUCT_BEELDEN where PRODUCT = 1 and BEELD = 1",
          [](Producten &p) { BeeldStandaardZetten(p.dm, 1, 1, false); },
          "Het record PRODUCT_BEELDEN (PRODUCT 1, BEELD 1) is intussen door een ander verwijderd. Uw wijziging is niet opgeslagen.", "", beelden,
@@ -470,7 +509,7 @@ TEST(ProduktBeelden, GapsAreClosedBeforeAMove)
     p.link(1, 1, 1);
     p.link(1, 2, 3);
     p.link(1, 3, 4);
-    EXPECT_EQ(BeeldVerplaatsen(p.dm, 1, 2, -1), 1);
+    EXPECT_EQ(BeeldVerplaatsen(p.dm, 1, ProductBeeldPlaatsen(p.dm, 1), 2, -1), 1);
     EXPECT_EQ(p.links(1), QStringLiteral("2:1 1:2 3:3"));
 }
 

@@ -6,8 +6,10 @@
 #include "deliverynotes/notes/dmeab.h"
 #include "imagebank/forms/photobook/beeldengrid.h"
 #include "masterdata/forms/tables/datasetnavigator.h"
+#include "masterdata/products/produktbeelden.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/actions/dialogs.h"
+#include "platform/dataset/gewijzigdelders.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -404,7 +406,12 @@ void TfrmDlgBeeldenPerPartij::WissenProduct()
                           platform::Buttons::YesNo)
             != platform::Answer::Yes)
             return;
-        m_opslag.ProductBeeldOntkoppelen(m_product, huidig->beeld);
+        try {
+            masterdata::BeeldVerwijderen(m_dm, m_product, {huidig->beeld, huidig->volgnr});
+        } catch (const platform::RijGewijzigdElders &geweigerd) {
+            platform::vraagOpnieuwInlezen(m_dialogs, geweigerd, [this] { m_opslag.ProductBeeldenVerversen(); });
+        }
+        m_opslag.ProductBeeldenVerversen();
         return;
     }
     const BoekBeeld beeld = boekBeeld();

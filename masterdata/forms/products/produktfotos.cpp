@@ -192,7 +192,7 @@ void TProduktFotos::Verwijderen()
     if (huidig().volgnr <= 0)
         return;
     const int rij = m_dm.beeldbankopslag().ProductBeeldPositie();
-    BeeldVerwijderen(m_dm, m_product, huidig().beeld);
+    BeeldVerwijderen(m_dm, m_product, {huidig().beeld, huidig().volgnr});
     naWijziging(rij);
 }
 
@@ -201,7 +201,7 @@ void TProduktFotos::Verplaatsen(int richting)
     const int beeld = huidig().beeld;
     if (beeld <= 0)
         return;
-    naWijziging(BeeldVerplaatsen(m_dm, m_product, beeld, richting));
+    naWijziging(BeeldVerplaatsen(m_dm, m_product, m_dm.beeldbankopslag().GelezenProductBeeldPlaatsen(), beeld, richting));
 }
 
 void TProduktFotos::Controleren()
