@@ -69,9 +69,21 @@ QString DagstaatInhoud(const std::vector<const TPartij *> &regels, const QDateTi
     return vingerafdruk(d);
 }
 
+QString AperakInhoud(const QString &documentId, const QString &berichttype, const QDateTime &datum,
+                     const QString &bronDocumentId, const QString &partij)
+{
+    return vingerafdruk({QStringLiteral("APERAK"), documentId, berichttype, tijd(datum), bronDocumentId, partij});
+}
+
+QString OrderInhoud(const QString &afzenderGLN, const QString &documentId, int documentVnr)
+{
+    return vingerafdruk({QStringLiteral("ORDERS"), afzenderGLN, documentId, QString::number(documentVnr)});
+}
+
 bool IsAlIngelezen(const QString &reden)
 {
-    for (const char *sleutel : {"UQ_PTYVWD_INHOUD", "UQ_PTYVWD_CORR_INHOUD", "UQ_PVWEDI_INHOUD", "UQ_DAGSTAAT_INHOUD"})
+    for (const char *sleutel : {"UQ_PTYVWD_INHOUD", "UQ_PTYVWD_CORR_INHOUD", "UQ_PVWEDI_INHOUD", "UQ_DAGSTAAT_INHOUD",
+                                "UQ_APERAK_INHOUD", "UQ_ORDERS_INHOUD", "UQ_EKT_TRANSACTIESLEUTEL"})
         if (reden.contains(QLatin1String(sleutel), Qt::CaseInsensitive))
             return true;
     return false;

@@ -24,12 +24,17 @@
 //   figures hold whatever the order of reading; the grower is told when a
 //   statement changes the figures a lot had.
 // - Acknowledgements (APERAK): the document id, message type, date, source
-//   document and lot reference of each acknowledged item (aperakbericht.cpp).
+//   document and lot reference of each acknowledged item (`AperakInhoud`);
+//   the same acknowledgement again replaces it with its error lines.
 // - Orders (ORDERS, ORDRSP): the sender's GLN with the document id and
-//   version (orderopslag.cpp).
+//   version (`OrderInhoud`); the same order again replaces the stored one
+//   unless it was answered or delivered.
 // - Clock transactions (CLOCKT): the transaction key made from auction, buyer,
 //   grower, sale second, product, letter reference and the auction's own
-//   transaction reference (`TransactieSleutels`, ektbericht.cpp).
+//   transaction reference (`TransactieSleutels`, ektbericht.cpp); the same
+//   sale again refreshes its row.
+// These three identities are unique keys too: a second workstation storing
+// the same message at the same moment is refused as already read.
 // - FLOWAV files are shown, not stored.
 #include <QDateTime>
 #include <QString>
@@ -49,6 +54,13 @@ QString ResultaatInhoud(const TPartij &p, bool correctieRij, bool tussentijds, c
 // The content identity of the rows one day statement gives one auction and
 // sale day: its own statement date with every product's figures in order.
 QString DagstaatInhoud(const std::vector<const TPartij *> &regels, const QDateTime &uitwisseling);
+
+// The identity of one acknowledged item; an empty text stands for a missing value.
+QString AperakInhoud(const QString &documentId, const QString &berichttype, const QDateTime &datum,
+                     const QString &bronDocumentId, const QString &partij);
+
+// The identity of one order: its sender's GLN with the document id and version it gave the order.
+QString OrderInhoud(const QString &afzenderGLN, const QString &documentId, int documentVnr);
 
 // Whether a refused write failed on one of these identities: another read
 // (another workstation) stored the same message first.

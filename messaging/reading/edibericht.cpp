@@ -6,6 +6,7 @@
 #include "messaging/parsing/edielementen.h"
 #include "messaging/parsing/edifactsegmenten.h"
 #include "messaging/parsing/envelop.h"
+#include "messaging/reading/berichtidentiteit.h"
 #include "messaging/reading/resultaatlezer.h"
 #include "messaging/reading/resultaatopslag.h"
 #include "platform/actions/abort.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 namespace messaging {
@@ -295,6 +297,18 @@ bool TEDIBericht::HeeftOpslag() const
 }
 
 bool TEDIBericht::Opslaan()
+{
+    try {
+        return opslaanNaarSoort();
+    } catch (const std::exception &fout) {
+        // Another workstation that stored the same message first holds its identity: nothing doubles.
+        if (IsAlIngelezen(QString::fromUtf8(fout.what())))
+            throw std::runtime_error("dit bericht is al ingelezen op een andere werkplek");
+        throw;
+    }
+}
+
+bool TEDIBericht::opslaanNaarSoort()
 {
     switch (m_bestandstype) {
     case TBestandsType::btAperak:

@@ -111,6 +111,7 @@ public:
     // which the stores record.
     void Inlezen();
     // Writes the parsed records by kind; false when nothing (or not all) was stored.
+    // Throws "al ingelezen" when another workstation stored the same message first.
     bool Opslaan();
     // Why the store kept nothing, when it knows (the database's own reason);
     // the reader tells it with the file's outcome.
@@ -183,6 +184,7 @@ private:
     void LeesAperakBericht();
     void LeesFoutgroep(TAperakBLok &blok);
     bool AperakOpslaan();
+    bool opslaanNaarSoort();
     void meld(const RegelEvent &event, const QString &regel);
     // Line `regel` (0-based) as text; empty outside the file.
     QString RegelTekst(qsizetype regel) const;
