@@ -217,13 +217,15 @@ bool TEDIBericht::AperakOpslaan()
     std::set<int> notas; // the notes whose acknowledgement status the file sets
     for (const TAperakBLok &blok : m_aperakBlokken) {
         const QVariant datum = dag(blok.DATUM);
-        // Reading the same acknowledgement again replaces it with its error lines, under its own
-        // number so that the order of a note's acknowledgements stays; another acknowledgement of
-        // the same interchange (a rejection after a confirmation) is kept.
+        // The same acknowledgement again (read again, or resent in another interchange) replaces it
+        // with its error lines, under its own number so that the order of a note's acknowledgements
+        // stays; another acknowledgement (a rejection after a confirmation) is kept. One stored before
+        // its identity was kept is found by its interchange, type, day, note and lot.
+        const QString inhoud = AperakInhoud(blok);
         const QString zelfde = QStringLiteral(
-            "DOCUMENT_ID is not distinct from ? and BERICHTTYPE is not distinct from ? and DATUM is not distinct from ? "
-            "and BRON_DOCUMENT_ID is not distinct from ? and PARTIJ is not distinct from ?");
-        const QVariantList sleutel{platform::tekstOfNull(blok.DOCUMENT_ID), platform::tekstOfNull(blok.BERICHTTYPE), datum,
+            "(INHOUD = ? or (INHOUD is null and DOCUMENT_ID is not distinct from ? and BERICHTTYPE is not distinct from ? "
+            "and DATUM is not distinct from ? and BRON_DOCUMENT_ID is not distinct from ? and PARTIJ is not distinct from ?))");
+        const QVariantList sleutel{inhoud, platform::tekstOfNull(blok.DOCUMENT_ID), platform::tekstOfNull(blok.BERICHTTYPE), datum,
                                    platform::tekstOfNull(blok.BRON_DOCUMENT_ID), platform::tekstOfNull(blok.PARTIJ)};
         const QVariant eerder = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select min(NUMMER) from APERAK where ") + zelfde, sleutel);
         platform::voerUit(m_dm.sqlConn(), QStringLiteral("delete from APERAK_FOUTREGELS where APERAK in (select NUMMER from APERAK where ") + zelfde
@@ -249,7 +251,7 @@ bool TEDIBericht::AperakOpslaan()
                 platform::tekstOfNull(blok.BRON_DOCUMENTTYPE), platform::tekstOfNull(blok.PARTIJ), platform::tekstOfNull(blok.PARTIJ_VOLGLETTER),
                 eab > 0 ? QVariant(eab) : QVariant(QMetaType(QMetaType::Int)), platform::tekstOfNull(m_mailId),
                 platform::tekstOfNull(blok.TEKST), platform::tekstOfNull(m_archiefBestand), status,
-                AperakInhoud(blok.DOCUMENT_ID, blok.BERICHTTYPE, datum.toDateTime(), blok.BRON_DOCUMENT_ID, blok.PARTIJ)};
+                inhoud};
             lengtes.Controleer(QStringLiteral("APERAK"), kolommen, waarden);
             platform::voerUit(m_dm.sqlConn(), QStringLiteral("insert into APERAK (%1) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                         .arg(kolommen.join(QStringLiteral(", "))),

@@ -1,5 +1,6 @@
 #include "messaging/reading/berichtidentiteit.h"
 
+#include "messaging/reading/edibericht.h"
 #include "messaging/reading/resultaatpartij.h"
 
 #include <QCryptographicHash>
@@ -69,10 +70,15 @@ QString DagstaatInhoud(const std::vector<const TPartij *> &regels, const QDateTi
     return vingerafdruk(d);
 }
 
-QString AperakInhoud(const QString &documentId, const QString &berichttype, const QDateTime &datum,
-                     const QString &bronDocumentId, const QString &partij)
+QString AperakInhoud(const TAperakBLok &blok)
 {
-    return vingerafdruk({QStringLiteral("APERAK"), documentId, berichttype, tijd(datum), bronDocumentId, partij});
+    QStringList d{QStringLiteral("APERAK"), blok.BERICHTTYPE,      tijd(blok.DATUM),        blok.BRON_DOCUMENT_ID,
+                  tijd(blok.BRON_DATUM),    blok.BRON_BERICHTTYPE, blok.BRON_DOCUMENTTYPE, blok.PARTIJ,
+                  QString::number(blok.KWEKERNUMMER)};
+    for (const TFoutenInformatie &f : blok.Foutregels)
+        d << QStringLiteral("F") << f.FOUTCODE << QString::number(f.FOUTTYPE) << f.TEKST << f.PartijRef1 << f.PartijRef2
+          << f.REFERENTIES;
+    return vingerafdruk(d);
 }
 
 QString OrderInhoud(const QString &afzenderGLN, const QString &documentId, int documentVnr)

@@ -23,9 +23,13 @@
 //   interchange's time, then the message number as a number), so the newest
 //   figures hold whatever the order of reading; the grower is told when a
 //   statement changes the figures a lot had.
-// - Acknowledgements (APERAK): the document id, message type, date, source
-//   document and lot reference of each acknowledged item (`AperakInhoud`);
-//   the same acknowledgement again replaces it with its error lines.
+// - Acknowledgements (APERAK): the message type, its own date and time, the
+//   acknowledged note (source document, its date and kind), the lot reference,
+//   the grower and every error line (`AperakInhoud`); not the interchange's
+//   reference, which a resend changes. The same acknowledgement again, resent
+//   or read again, replaces it with its error lines; another one (a rejection
+//   after a confirmation) is kept beside it. Rows stored before the content
+//   was kept are found as before: by interchange, type, day, note and lot.
 // - Orders (ORDERS, ORDRSP): the sender's GLN with the document id and
 //   version (`OrderInhoud`); the same order again replaces the stored one
 //   unless it was answered or delivered.
@@ -44,6 +48,7 @@
 namespace messaging {
 
 struct TPartij;
+struct TAperakBLok;
 
 // The content identity of one stored lot row: `correctieRij` for its row in
 // PTYVWD_CORR, `tussentijds` for an interim (PVWEDI) row. The message number
@@ -55,9 +60,8 @@ QString ResultaatInhoud(const TPartij &p, bool correctieRij, bool tussentijds, c
 // sale day: its own statement date with every product's figures in order.
 QString DagstaatInhoud(const std::vector<const TPartij *> &regels, const QDateTime &uitwisseling);
 
-// The identity of one acknowledged item; an empty text stands for a missing value.
-QString AperakInhoud(const QString &documentId, const QString &berichttype, const QDateTime &datum,
-                     const QString &bronDocumentId, const QString &partij);
+// The identity of one acknowledgement message.
+QString AperakInhoud(const TAperakBLok &blok);
 
 // The identity of one order: its sender's GLN with the document id and version it gave the order.
 QString OrderInhoud(const QString &afzenderGLN, const QString &documentId, int documentVnr);

@@ -15,6 +15,7 @@
 #include "tests/messaging/berichtfixture.h"
 #include "tests/messaging/gekozenbestanden.h"
 
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QThread>
@@ -75,6 +76,60 @@ QByteArray dagstaat(const QByteArray &referentie, const QByteArray &tijd, const 
     return envelop(referentie, tijd, bericht, 1);
 }
 
+// A sender's fixture made into an interchange `referentie` of `tijd` whose one message is numbered
+// 1 (its own number was `berichtRef`), each `van` replaced by its `naar`.
+QByteArray alsBericht1(const char *fixture, const QByteArray &berichtRef, const QByteArray &referentie, const QByteArray &tijd,
+                       const std::vector<std::pair<QByteArray, QByteArray>> &vervangen)
+{
+    QFile f(QStringLiteral(TULVERMARK_MESSAGING_FIXTURES "/") + QLatin1StringView(fixture));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << fixture;
+    QList<QByteArray> segmenten = f.readAll().split('\'');
+    for (QByteArray &segment : segmenten) {
+        const QByteArray kern = segment.trimmed();
+        const qsizetype begin = segment.indexOf(kern);
+        QList<QByteArray> e = kern.split('+');
+        if (kern.startsWith("UNB+")) {
+            e[4] = e[4].split(':').first() + ':' + tijd;
+            e[5] = referentie;
+        } else if (kern.startsWith("UNZ+")) {
+            e[2] = referentie;
+        } else if (kern.startsWith("UNH+") || kern.startsWith("UNT+")) {
+            e[kern.startsWith("UNH+") ? 1 : 2] = "1";
+        } else {
+            continue;
+        }
+        segment = segment.left(begin) + e.join('+') + segment.mid(begin + kern.size());
+    }
+    QByteArray inhoud = segmenten.join('\'');
+    EXPECT_FALSE(inhoud.contains(berichtRef)) << fixture;
+    for (const auto &[van, naar] : vervangen) {
+        EXPECT_TRUE(inhoud.contains(van)) << van.toStdString();
+        inhoud.replace(van, naar);
+    }
+    return inhoud;
+}
+
+// A confirmation of note lot `partij`, made at `gemaakt` (yyyyMMddhhmm).
+QByteArray aperak(const QByteArray &referentie, const QByteArray &gemaakt, const QByteArray &partij)
+{
+    return alsBericht1("aperak_bevestigd.edi", "MSG1", referentie, "1345",
+                       {{"DTM+137:202010201345:203", "DTM+137:" + gemaakt + ":203"}, {"RFF+ACL:123456A:1", "RFF+ACL:" + partij}});
+}
+
+// The two-line order `document` in version `versie`, its first line of `aantal`.
+QByteArray order(const QByteArray &referentie, const QByteArray &document, const QByteArray &versie, const QByteArray &aantal)
+{
+    return alsBericht1("order_tweeregels.edi", "M0001", referentie, "1030",
+                       {{"BGM+220::9+ORD-4711:1+9", "BGM+220::9+" + document + ':' + versie + "+9"}, {"QTY+21:600:1", "QTY+21:" + aantal + ":1"}});
+}
+
+// The clock transactions `t1` and `t2` of one buyer, the first of `aantal` units.
+QByteArray kloktransacties(const QByteArray &referentie, const QByteArray &t1, const QByteArray &t2, const QByteArray &aantal)
+{
+    return alsBericht1("clockt_zelfdeseconde.edi", "K0001", referentie, "0830",
+                       {{"RFF+AAJ+T1'", "RFF+AAJ+" + t1 + '\''}, {"RFF+AAJ+T2'", "RFF+AAJ+" + t2 + '\''}, {"QTY+66:4'", "QTY+66:" + aantal + '\''}});
+}
+
 // What the grower sees of results and day statements, without row numbers or message numbers, in order.
 QStringList stand(Berichten &b)
 {
@@ -88,7 +143,14 @@ QStringList stand(Berichten &b)
         "select 'PVWEDI|' || coalesce(BARCODE, '-') || '|' || TRANSACTIE_VEILING || '|' || PRODUCT || '|' || "
         "(select list(L.AANTAL || 'x' || L.PRIJS) from PVWEDI_LIN L where L.PTYVWD = P.NUMMER) from PVWEDI P union all "
         "select 'DAGSTAAT|' || cast(DATUM as date) || '|' || VEILING || '|' || PRO_KODE || '|' || AANTALVERK || '|' || GEMPRIJS "
-        "from DAGSTAAT"));
+        "from DAGSTAAT union all "
+        "select 'APERAK|' || coalesce(BRON_DOCUMENT_ID, '-') || '|' || coalesce(BERICHTTYPE, '-') || '|' || coalesce(PARTIJ, '-') || '|' || "
+        "coalesce(DATUM, '-') || '|' || coalesce(STATUS, -9) || '|' || (select count(*) from APERAK_FOUTREGELS F where F.APERAK = A.NUMMER) from APERAK A union all "
+        "select 'ORDERS|' || DOCUMENT_ID || '|' || DOCUMENT_VNR || '|' || "
+        "(select count(*) || 'x' || sum(AANTAL_BESTELD) from ORDERS_ITEMS I where I.ORDERNUMMER = O.NUMMER) || '|' || "
+        "(select count(*) || 'x' || sum(AANTAL_BESTELD) from ORG_ORDERS_ITEMS I where I.ORDERNUMMER = O.NUMMER) from ORDERS O union all "
+        "select 'EKT|' || TRANSACTIE_ID || '|' || coalesce(TRANSACTIENUMMER, '-') || '|' || KWEKERNUMMER || '|' || PRODUCTCODE || '|' || "
+        "AANTAL_EENHEDEN || '|' || PRIJS_INKOOP || '|' || (select count(*) from EKT_SORTEERKODEN S where S.EKT = E.NUMMER) from EKT E"));
     std::sort(rijen.begin(), rijen.end());
     return rijen;
 }
@@ -117,6 +179,13 @@ private:
     QByteArray m_eerder;
 };
 
+// The grower the fixtures' orders are addressed to.
+void geadresseerd(Berichten &b)
+{
+    b.fx.dm.SetFieldValue(b.fx.dm.cdsAlginst->fieldByName(QStringLiteral("MEER_NAW")), QStringLiteral("N"), true);
+    b.fx.dm.SetFieldValue(b.fx.dm.cdsAlginst->fieldByName(QStringLiteral("EAN")), QStringLiteral("8720015000001"), true);
+}
+
 struct Lezing {
     QStringList stand;
     QString info;
@@ -127,11 +196,13 @@ struct Lezing {
 Lezing lees(const std::vector<QByteArray> &bestanden, bool archiefOpnieuw = false)
 {
     Berichten b;
+    geadresseerd(b);
     const Berichtcontext c{b};
     TfrmEDI_Lezen venster(c.modules);
     LeesGekozenBestanden(b, venster, bestanden);
     if (archiefOpnieuw) {
-        for (const core::TBestandsType soort : {core::TBestandsType::btPVWEDI, core::TBestandsType::btDagstaat, core::TBestandsType::btPTYVWD}) {
+        for (const core::TBestandsType soort : {core::TBestandsType::btPVWEDI, core::TBestandsType::btDagstaat, core::TBestandsType::btPTYVWD,
+                                                core::TBestandsType::btAperak, core::TBestandsType::btOrder, core::TBestandsType::btEKT}) {
             const QString archief = b.fx.dm.mappen().Get_GelezenMap(soort);
             if (!b.bestanden(archief).isEmpty())
                 venster.MapInlezen(archief);
@@ -195,6 +266,14 @@ std::vector<Geval> gevallen()
                        dagstaat("D3", "2200", "20240316", {{{}, 2, 104935, 900, "0.3"}}),
                        "1000 verkocht, gemiddeld 0.3210",
                        {uitslag("PTYVWD", "R1", "0730", {{metBarcode}, {"PGI+5+C:::BBB222", 2, 114437, 4, "0.30"}})}});
+    // A second confirmation of the same lot, made later, is another acknowledgement.
+    soorten.push_back({"bevestiging", aperak("K1", "202403151345", "123456A:1"), aperak("K2", "202403151345", "123457B:1"),
+                       aperak("K3", "202403151400", "123456A:1"), "", {}});
+    // A new version of an order is another order beside the first.
+    soorten.push_back({"order", order("O1", "ORD-4711", "1", "600"), order("O2", "ORD-4712", "1", "300"),
+                       order("O3", "ORD-4711", "2", "900"), "", {}});
+    soorten.push_back({"kloktransacties", kloktransacties("T1", "T1", "T2", "4"), kloktransacties("T2", "T3", "T4", "8"),
+                       kloktransacties("T3", "T5", "T6", "4"), "", {}});
     std::vector<Geval> uit;
     for (const bool server : {false, true})
         for (const Soort &s : soorten)
@@ -318,6 +397,9 @@ TEST(BerichtIdentiteitTweeProgrammas, TwoProgramsReadingOneFileStoreItOnce)
         {"eindafrekening zonder barcode", uitslag("PTYVWD", "A1", "0730", {{zonderDubbelePunten}, {zonderDubbelePunten, 2, 114437, 4, "0.30"}})},
         {"tussentijds", uitslag("PVWEDI", "A1", "0730", {{metBarcode}, {zonderDubbelePunten, 2, 114437, 4, "0.30"}})},
         {"dagstaat", dagstaat("D1", "2200", "20240315", {{{}, 2, 104935, 1000, "0.321"}, {{}, 2, 114437, 200, "0.5"}})},
+        {"bevestiging", aperak("K1", "202403151345", "123456A:1")},
+        {"order", order("O1", "ORD-4711", "1", "600")},
+        {"kloktransacties", kloktransacties("T1", "T1", "T2", "4")},
     };
     for (const bool server : {false, true}) {
         for (const auto &[naam, inhoud] : bestanden) {
@@ -325,6 +407,7 @@ TEST(BerichtIdentiteitTweeProgrammas, TwoProgramsReadingOneFileStoreItOnce)
             const Thuis thuis(server);
             const QStringList eens = lees({inhoud}).stand;
             Berichten b;
+            geadresseerd(b);
             QTemporaryDir post;
             const QString start = post.filePath(QStringLiteral("start"));
             const auto omgeving = [&](const QString &kopie) {
