@@ -408,6 +408,9 @@ TEST(BerichtIdentiteitTweeProgrammas, TwoProgramsReadingOneFileStoreItOnce)
             const QStringList eens = lees({inhoud}).stand;
             Berichten b;
             geadresseerd(b);
+            // The clock transactions' grower is known, as on every day after the first: only the
+            // transactions' own identity can keep the second copy out.
+            b.sql(QStringLiteral("insert into EKT_KWEKERS (FH_NUMMER, NAAM) values (61234, 'Kwekerij')"));
             QTemporaryDir post;
             const QString start = post.filePath(QStringLiteral("start"));
             const auto omgeving = [&](const QString &kopie) {
