@@ -6,6 +6,7 @@
 // statements (without row numbers) is compared with what each file leaves on
 // a database of its own; the reading window's list says what it must tell.
 #include "core/database/databaselogin.h"
+#include "bench/uitslag.h"
 #include "core/maintenance/upgradevenster.h"
 #include "messaging/forms/frmedi_lezen.h"
 #include "messaging/reading/edilezer.h"
@@ -17,6 +18,7 @@
 
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -356,6 +358,46 @@ QString kindWaarde(const char *naam)
     return qEnvironmentVariable((QByteArray("TULVERMARK_KIND_") + naam).constData());
 }
 
+// Another copy of the program on the parent's database, as a child process: its own settings,
+// answerer, data modules and reader.
+struct KindProgramma {
+    KindProgramma()
+    {
+        platform::RegistryState::setFilePath(instellingen.filePath(QStringLiteral("registry.ini")));
+        core::setWachtwoordBestand(instellingen.filePath(QStringLiteral("database.ini")));
+        if (testsupport::DataOpServer())
+            core::SetDatabaseWachtwoord(testsupport::ServerWachtwoord());
+        dm.DataModuleCreate(kindWaarde("DATABASE"), geenUpgrade, dialogs);
+        vbn.DataModuleCreate(kindWaarde("VBN"), dialogs);
+        lezer.Fout = [](const QString &regel) {
+            std::printf("FOUT %s\n", qPrintable(regel));
+            std::fflush(stdout);
+        };
+    }
+    // Reads the file it was given and says whether it was stored.
+    void lees()
+    {
+        core::TBestandsType soort;
+        QString referentie;
+        const bool gelezen = lezer.LeesBestand(kindWaarde("BESTAND"), QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie);
+        std::printf("GELEZEN %d\n", int(gelezen));
+        std::fflush(stdout);
+    }
+
+    QTemporaryDir instellingen;
+    testsupport::ScriptedDialogs &dialogs = testsupport::ScriptedDialogs::install();
+    core::TDM dm{dialogs};
+    GeenUpgrade geenUpgrade;
+    masterdata::TDM_VBN vbn{dm};
+    EdiLezer lezer{dm, vbn, dialogs};
+};
+
+void wachtOpBestand(const QString &pad)
+{
+    while (!QFile::exists(pad))
+        QThread::yieldCurrentThread();
+}
+
 } // namespace
 
 // The child of the test below: another copy of the program on the parent's database, which reads
@@ -364,28 +406,101 @@ TEST(BerichtIdentiteitKind, ReadsItsCopyOfTheFile)
 {
     if (kindWaarde("DATABASE").isEmpty())
         GTEST_SKIP() << "alleen als kindproces van de test met twee programma's";
-    QTemporaryDir instellingen;
-    platform::RegistryState::setFilePath(instellingen.filePath(QStringLiteral("registry.ini")));
-    core::setWachtwoordBestand(instellingen.filePath(QStringLiteral("database.ini")));
-    if (testsupport::DataOpServer())
-        core::SetDatabaseWachtwoord(testsupport::ServerWachtwoord());
-    testsupport::ScriptedDialogs &dialogs = testsupport::ScriptedDialogs::install();
-    core::TDM dm{dialogs};
-    GeenUpgrade geenUpgrade;
-    dm.DataModuleCreate(kindWaarde("DATABASE"), geenUpgrade, dialogs);
-    masterdata::TDM_VBN vbn{dm};
-    vbn.DataModuleCreate(kindWaarde("VBN"), dialogs);
-    EdiLezer lezer(dm, vbn, dialogs);
-    lezer.Fout = [](const QString &regel) { std::printf("FOUT %s\n", qPrintable(regel)); };
+    KindProgramma programma;
     std::printf("KLAAR\n");
     std::fflush(stdout);
-    while (!QFile::exists(kindWaarde("START")))
-        QThread::yieldCurrentThread();
-    core::TBestandsType soort;
-    QString referentie;
-    const bool gelezen = lezer.LeesBestand(kindWaarde("BESTAND"), QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie);
-    std::printf("GELEZEN %d\n", int(gelezen));
+    wachtOpBestand(kindWaarde("START"));
+    programma.lees();
+}
+
+// The child of the test below: a copy of the program that reads its file and, at the step of the
+// read it is told, waits until the parent has had the server drop its connection.
+TEST(BerichtIdentiteitVerbrokenKind, ReadsUntilTheServerDropsItsConnection)
+{
+    if (kindWaarde("WACHT_BIJ").isEmpty())
+        GTEST_SKIP() << "alleen als kindproces van de test met de verbroken verbinding";
+    KindProgramma programma;
+    std::printf("VERBINDING %s\n", qPrintable(programma.dm.Get_StrValue(QStringLiteral("select CURRENT_CONNECTION from RDB$DATABASE"))));
     std::fflush(stdout);
+    bool gewacht = false;
+    programma.lezer.VoortgangInBestand = [&gewacht](const QString &actie) {
+        if (gewacht || !actie.contains(kindWaarde("WACHT_BIJ")))
+            return;
+        gewacht = true;
+        std::printf("WACHT %s\n", qPrintable(actie));
+        std::fflush(stdout);
+        wachtOpBestand(kindWaarde("START"));
+    };
+    programma.lees();
+}
+
+// The server drops the connection of a program that is reading a file. Dropped while the lots are
+// written (results), the file stays, the grower is told once, and the next read stores it whole,
+// once. Dropped before the store begins (a day statement at the end of its parse), the program
+// connects again and stores it whole at once. Either way a read after that changes nothing.
+TEST(BerichtIdentiteitVerbroken, AFileWhoseConnectionDroppedWhileStoringIsReadWholeNextTime)
+{
+    struct Geval {
+        const char *naam;
+        QByteArray inhoud; // large enough for the reader to tell its progress
+        const char *wachtBij;
+        bool opnieuwVerbonden; // stored whole by the same read, on a new connection
+    };
+    QByteArray tussentijds = uitslag(2000);
+    tussentijds.replace("+PTYVWD:", "+PVWEDI:");
+    std::vector<Kavel> producten;
+    for (int i = 0; i < 12000; ++i)
+        producten.push_back({{}, 2, 100000 + i, 10 + i % 7, "0.5"});
+    const Geval gevallen[] = {
+        {"eindafrekening", uitslag(2000), "opslaan", false},
+        {"tussentijds", tussentijds, "opslaan", false},
+        {"dagstaat", dagstaat("D1", "2200", "20240315", producten), "lezen 99%", true},
+    };
+    static const QRegularExpression verbindingRegel(QStringLiteral("^VERBINDING (\\d+)$"), QRegularExpression::MultilineOption);
+    for (const bool server : {false, true}) {
+        for (const Geval &g : gevallen) {
+            SCOPED_TRACE(std::string(g.naam) + (server ? " op de server" : " in het bestand"));
+            const Thuis thuis(server);
+            ASSERT_GE(g.inhoud.size(), 1024 * 1024);
+            const QStringList eens = lees({g.inhoud}).stand;
+            Berichten b;
+            QTemporaryDir post;
+            const QString bestand = b.schrijf(post.path(), QStringLiteral("groot.edi"), g.inhoud);
+            const QString start = post.filePath(QStringLiteral("start"));
+            QProcessEnvironment omgeving;
+            omgeving.insert(QStringLiteral("TULVERMARK_KIND_DATABASE"), testsupport::DatabaseNaamVoor(b.fx.db.path()));
+            omgeving.insert(QStringLiteral("TULVERMARK_KIND_VBN"), b.vbnDatabase.path());
+            omgeving.insert(QStringLiteral("TULVERMARK_KIND_START"), start);
+            omgeving.insert(QStringLiteral("TULVERMARK_KIND_BESTAND"), bestand);
+            omgeving.insert(QStringLiteral("TULVERMARK_KIND_WACHT_BIJ"), QLatin1String(g.wachtBij));
+            testsupport::Kindproces kind(QStringLiteral("BerichtIdentiteitVerbrokenKind.*"), omgeving);
+            ASSERT_TRUE(kind.wachtTot([&kind] { return kind.uitvoer().contains(QStringLiteral("WACHT ")); })) << kind.uitvoer().toStdString();
+            const QString verbinding = verbindingRegel.match(kind.uitvoer()).captured(1);
+            ASSERT_FALSE(verbinding.isEmpty()) << kind.uitvoer().toStdString();
+            b.sql(QStringLiteral("delete from MON$ATTACHMENTS where MON$ATTACHMENT_ID = %1").arg(verbinding));
+            b.schrijf(post.path(), QStringLiteral("start"), "ga");
+            ASSERT_TRUE(kind.wachtOpEinde()) << kind.uitvoer().toStdString();
+            const QString uitvoer = kind.uitvoer();
+            EXPECT_TRUE(uitvoer.contains(QStringLiteral("GELEZEN %1").arg(int(g.opnieuwVerbonden)))) << uitvoer.toStdString();
+            EXPECT_EQ(uitvoer.count(QStringLiteral("FOUT ")), g.opnieuwVerbonden ? 0 : 1) << uitvoer.toStdString();
+            EXPECT_EQ(stand(b), g.opnieuwVerbonden ? eens : QStringList());
+            if (!g.opnieuwVerbonden) {
+                EXPECT_TRUE(uitvoer.contains(QStringLiteral("FOUT %1 : Fout bij het opslaan van de gegevens: ").arg(bestand))) << uitvoer.toStdString();
+                ASSERT_TRUE(QFile::exists(bestand));
+            }
+
+            // The next read, by another program, stores it whole; a read after that changes nothing.
+            EdiLezer lezer(b.fx.dm, b.vbn, b.fx.dialogs);
+            core::TBestandsType soort;
+            QString referentie;
+            // The file that stayed, else a copy of it; then another copy.
+            for (const QString &naam : {QStringLiteral("groot.edi"), QStringLiteral("nogmaals.edi")}) {
+                const QString pad = QFile::exists(post.filePath(naam)) ? post.filePath(naam) : b.schrijf(post.path(), naam, g.inhoud);
+                EXPECT_TRUE(lezer.LeesBestand(pad, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie));
+                EXPECT_EQ(stand(b), eens);
+            }
+        }
+    }
 }
 
 // Two copies of the program read one file at once on one database (two workstations fetching the same
