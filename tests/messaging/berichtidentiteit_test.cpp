@@ -7,10 +7,12 @@
 // a database of its own; the reading window's list says what it must tell.
 #include "core/database/databaselogin.h"
 #include "bench/uitslag.h"
+#include "core/maintenance/upgrade.h"
 #include "core/maintenance/upgradevenster.h"
 #include "messaging/forms/frmedi_lezen.h"
 #include "messaging/reading/edilezer.h"
 #include "platform/system/registrystate.h"
+#include "tests/support/database/testdatabase.h"
 #include "tests/support/database/testthuis.h"
 #include "tests/support/kindproces.h"
 #include "tests/messaging/berichtfixture.h"
@@ -19,6 +21,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -593,5 +596,65 @@ TEST(BerichtIdentiteitWaarden, AValueThatCannotBeStoredAsSentRefusesTheFile)
             EXPECT_EQ(stand(b).isEmpty(), !g.opgeslagen) << stand(b).join(u'\n').toStdString();
             EXPECT_EQ(QFile::exists(pad), !g.opgeslagen);
         }
+    }
+}
+
+// The identities of acknowledgements, orders and clock transactions become unique keys on a
+// database that holds copies stored before (two workstations at once): every row stays, the copies
+// of a clock transaction give up its identity but one (the one on an invoice, else the newest), and
+// from then on the engine refuses a second copy.
+TEST(BerichtIdentiteitUpgrade, CopiesStoredBeforeKeepTheirRowsAndTheKeysHoldFromThen)
+{
+    testsupport::ScriptedDialogs::install();
+    testsupport::TestDatabase database;
+    {
+        QSqlDatabase db = database.connection();
+        // The database as build 237 left it.
+        for (const char *sql : {"drop index UQ_APERAK_INHOUD", "drop index UQ_ORDERS_INHOUD", "drop index UQ_EKT_TRANSACTIESLEUTEL",
+                                "create index IX_EKT_TRANSACTIESLEUTEL on EKT (TRANSACTIESLEUTEL)", "alter table APERAK drop INHOUD",
+                                "alter table ORDERS drop INHOUD", "update ALGINST set VERSIENUMM = '237'"})
+            testsupport::voerUit(db, QString::fromLatin1(sql));
+        for (const char *sql : {
+                 "insert into EKT (NUMMER, VOLGNUMMER, TRANSACTIESLEUTEL) values (1, 1, 'S1')",
+                 "insert into EKT (NUMMER, VOLGNUMMER, TRANSACTIESLEUTEL, FACTUUR) values (2, 1, 'S1', 5)",
+                 "insert into EKT (NUMMER, VOLGNUMMER, TRANSACTIESLEUTEL) values (3, 1, 'S1')",
+                 "insert into EKT (NUMMER, VOLGNUMMER, TRANSACTIESLEUTEL) values (4, 1, 'S2')",
+                 "insert into EKT (NUMMER, VOLGNUMMER, TRANSACTIESLEUTEL) values (5, 1, 'S2')",
+                 "insert into EKT (NUMMER, VOLGNUMMER, TRANSACTIESLEUTEL) values (6, 1, 'S3')",
+                 "insert into EKT (NUMMER, VOLGNUMMER) values (7, 1)",
+                 "insert into APERAK (NUMMER, DOCUMENT_ID, BERICHTTYPE, PARTIJ) values (1, 'K1', '962', '123456A:1')",
+                 "insert into APERAK (NUMMER, DOCUMENT_ID, BERICHTTYPE, PARTIJ) values (2, 'K1', '962', '123456A:1')",
+                 "insert into ORDERS (NUMMER, DOCUMENT_ID, DOCUMENT_VNR) values (1, 'ORD-4711', 1)",
+                 "insert into ORDERS (NUMMER, DOCUMENT_ID, DOCUMENT_VNR) values (2, 'ORD-4711', 1)",
+             })
+            testsupport::voerUit(db, QString::fromLatin1(sql));
+        db.close();
+    }
+    database.connection().close();
+
+    QTemporaryDir programma;
+    QString uitvoer;
+    core::ScriptVoortgang voortgang;
+    voortgang.uitvoer = [&uitvoer](const QString &deel) { uitvoer += deel; };
+    ASSERT_EQ(core::VoerScriptsUit({{testsupport::schemaScript(QStringLiteral("qxScript238.qxs"))},
+                                    {testsupport::schemaScript(QStringLiteral("qxScript239.qxs"))}},
+                                   {programma.path(), database.path(), {}}, voortgang),
+              std::nullopt)
+        << uitvoer.toStdString();
+
+    QSqlDatabase db = database.connection();
+    ASSERT_TRUE(db.open());
+    EXPECT_EQ(testsupport::kolom(db, QStringLiteral("select VERSIENUMM from ALGINST")), QStringList{"239"});
+    EXPECT_EQ(testsupport::kolom(db, QStringLiteral("select NUMMER || ':' || coalesce(TRANSACTIESLEUTEL, '-') from EKT order by NUMMER")),
+              (QStringList{"1:-", "2:S1", "3:-", "4:-", "5:S2", "6:S3", "7:-"}));
+    EXPECT_EQ(testsupport::kolom(db, QStringLiteral("select count(*) from APERAK")), QStringList{"2"});
+    EXPECT_EQ(testsupport::kolom(db, QStringLiteral("select count(*) from ORDERS")), QStringList{"2"});
+
+    QSqlQuery q(db);
+    EXPECT_FALSE(q.exec(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, TRANSACTIESLEUTEL) values (8, 1, 'S1')")));
+    EXPECT_TRUE(q.exec(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER) values (9, 1)")));
+    for (const char *tabel : {"APERAK", "ORDERS"}) {
+        EXPECT_TRUE(q.exec(QStringLiteral("insert into %1 (NUMMER, INHOUD) values (10, 'X')").arg(QLatin1String(tabel))));
+        EXPECT_FALSE(q.exec(QStringLiteral("insert into %1 (NUMMER, INHOUD) values (11, 'X')").arg(QLatin1String(tabel)))) << tabel;
     }
 }
