@@ -184,7 +184,6 @@ private:
     void LeesAperakBericht();
     void LeesFoutgroep(TAperakBLok &blok);
     bool AperakOpslaan();
-    bool opslaanNaarSoort();
     void meld(const RegelEvent &event, const QString &regel);
     // Line `regel` (0-based) as text; empty outside the file.
     QString RegelTekst(qsizetype regel) const;
