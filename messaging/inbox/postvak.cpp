@@ -264,24 +264,29 @@ void Postvak::Lezen(const MailBericht &mail, PostvakRegel &regel, MailUitkomst &
         return;
     }
     regel.forceerActie = faNogmaalsInlezen;
+    // A kind the reader knew but refused (a value that cannot be stored as sent, a file cut short,
+    // a store that kept nothing) is told with the reader's reason.
+    const auto nietVertaald = [&gelezen](const QString &tekst) {
+        return gelezen.reden.isEmpty() ? tekst : QStringLiteral("Bijlage is niet ingelezen : ") + gelezen.reden;
+    };
     switch (gelezen.soort) {
     case TBestandsType::btPTYVWD:
-        regel.toelichting = QStringLiteral("[PTYVWD  ]:  De bijlage kon niet vertaald worden.") + mail.onderwerp;
+        regel.toelichting = nietVertaald(QStringLiteral("[PTYVWD  ]:  De bijlage kon niet vertaald worden.") + mail.onderwerp);
         break;
     case TBestandsType::btDagstaat:
-        regel.toelichting = QStringLiteral("[DAGSTAAT]:  De bijlage kon niet vertaald worden.") + mail.onderwerp;
+        regel.toelichting = nietVertaald(QStringLiteral("[DAGSTAAT]:  De bijlage kon niet vertaald worden.") + mail.onderwerp);
         break;
     case TBestandsType::btPVWEDI:
-        regel.toelichting = QStringLiteral("Bijlage is niet ingelezen...");
+        regel.toelichting = nietVertaald(QStringLiteral("Bijlage is niet ingelezen..."));
         break;
     case TBestandsType::btOnbekend:
         regel.toelichting = QStringLiteral("Bijlage is niet ingelezen : Berichttype is onbekend");
         break;
     case TBestandsType::btOrder:
-        regel.toelichting = QStringLiteral("FOUT bij vertalen van de bijlagem berichttype ORDER ");
+        regel.toelichting = nietVertaald(QStringLiteral("FOUT bij vertalen van de bijlagem berichttype ORDER "));
         break;
     case TBestandsType::btOrderRsp:
-        regel.toelichting = QStringLiteral("FOUT bij vertalen van de bijlagem berichttype ORDRSP (Response) ");
+        regel.toelichting = nietVertaald(QStringLiteral("FOUT bij vertalen van de bijlagem berichttype ORDRSP (Response) "));
         break;
     case TBestandsType::btVerzamelorder:
         regel.typeBericht = MailSoortNaam(5);
@@ -289,10 +294,7 @@ void Postvak::Lezen(const MailBericht &mail, PostvakRegel &regel, MailUitkomst &
         regel.toelichting = QStringLiteral("Verzamelorders worden niet ondersteund. Deze zijn bedoeld voor veilinge/bemiddelingsbureaus.");
         break;
     default:
-        // A kind the reader knew but refused (a clock-transaction file cut
-        // short, a count that does not hold) is told with the reader's reason.
-        regel.toelichting = QStringLiteral("Bijlage is niet ingelezen : ")
-            + (gelezen.reden.isEmpty() ? QStringLiteral("Berichttype is onbepaald") : gelezen.reden);
+        regel.toelichting = nietVertaald(QStringLiteral("Bijlage is niet ingelezen : Berichttype is onbepaald"));
         break;
     }
 }

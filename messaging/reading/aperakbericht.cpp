@@ -5,6 +5,7 @@
 #include "masterdata/codelists/dmvbn.h"
 #include "deliverynotes/sending/aperakkoppeling.h"
 #include "platform/database/sqlopdracht.h"
+#include "messaging/reading/berichtidentiteit.h"
 #include "messaging/reading/edibericht.h"
 #include "messaging/parsing/edidatum.h"
 #include "messaging/parsing/edielementen.h"
@@ -216,13 +217,15 @@ bool TEDIBericht::AperakOpslaan()
     std::set<int> notas; // the notes whose acknowledgement status the file sets
     for (const TAperakBLok &blok : m_aperakBlokken) {
         const QVariant datum = dag(blok.DATUM);
-        // Reading the same acknowledgement again replaces it with its error lines, under its own
-        // number so that the order of a note's acknowledgements stays; another acknowledgement of
-        // the same interchange (a rejection after a confirmation) is kept.
+        // The same acknowledgement again (read again, or resent in another interchange) replaces it
+        // with its error lines, under its own number so that the order of a note's acknowledgements
+        // stays; another acknowledgement (a rejection after a confirmation) is kept. One stored before
+        // its identity was kept is found by its interchange, type, day, note and lot.
+        const QString inhoud = AperakInhoud(blok);
         const QString zelfde = QStringLiteral(
-            "DOCUMENT_ID is not distinct from ? and BERICHTTYPE is not distinct from ? and DATUM is not distinct from ? "
-            "and BRON_DOCUMENT_ID is not distinct from ? and PARTIJ is not distinct from ?");
-        const QVariantList sleutel{platform::tekstOfNull(blok.DOCUMENT_ID), platform::tekstOfNull(blok.BERICHTTYPE), datum,
+            "(INHOUD = ? or (INHOUD is null and DOCUMENT_ID is not distinct from ? and BERICHTTYPE is not distinct from ? "
+            "and DATUM is not distinct from ? and BRON_DOCUMENT_ID is not distinct from ? and PARTIJ is not distinct from ?))");
+        const QVariantList sleutel{inhoud, platform::tekstOfNull(blok.DOCUMENT_ID), platform::tekstOfNull(blok.BERICHTTYPE), datum,
                                    platform::tekstOfNull(blok.BRON_DOCUMENT_ID), platform::tekstOfNull(blok.PARTIJ)};
         const QVariant eerder = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select min(NUMMER) from APERAK where ") + zelfde, sleutel);
         platform::voerUit(m_dm.sqlConn(), QStringLiteral("delete from APERAK_FOUTREGELS where APERAK in (select NUMMER from APERAK where ") + zelfde
@@ -240,15 +243,17 @@ bool TEDIBericht::AperakOpslaan()
                 QStringLiteral("BERICHTTYPE"), QStringLiteral("KWEKERNUMMER"), QStringLiteral("BRON_DOCUMENT_ID"),
                 QStringLiteral("BRON_DATUM"), QStringLiteral("BRON_BERICHTTYPE"), QStringLiteral("BRON_DOCUMENTTYPE"),
                 QStringLiteral("PARTIJ"), QStringLiteral("PARTIJ_VOLGLETTER"), QStringLiteral("EAB"),
-                QStringLiteral("MAIL_ID"), QStringLiteral("TEKST"), QStringLiteral("BESTAND"), QStringLiteral("STATUS")};
+                QStringLiteral("MAIL_ID"), QStringLiteral("TEKST"), QStringLiteral("BESTAND"), QStringLiteral("STATUS"),
+                QStringLiteral("INHOUD")};
             const QVariantList waarden{
                 nummer, platform::tekstOfNull(blok.DOCUMENT_ID), datum, platform::tekstOfNull(blok.BERICHTTYPE), blok.KWEKERNUMMER,
                 platform::tekstOfNull(blok.BRON_DOCUMENT_ID), dag(blok.BRON_DATUM), platform::tekstOfNull(blok.BRON_BERICHTTYPE),
                 platform::tekstOfNull(blok.BRON_DOCUMENTTYPE), platform::tekstOfNull(blok.PARTIJ), platform::tekstOfNull(blok.PARTIJ_VOLGLETTER),
                 eab > 0 ? QVariant(eab) : QVariant(QMetaType(QMetaType::Int)), platform::tekstOfNull(m_mailId),
-                platform::tekstOfNull(blok.TEKST), platform::tekstOfNull(m_archiefBestand), status};
+                platform::tekstOfNull(blok.TEKST), platform::tekstOfNull(m_archiefBestand), status,
+                inhoud};
             lengtes.Controleer(QStringLiteral("APERAK"), kolommen, waarden);
-            platform::voerUit(m_dm.sqlConn(), QStringLiteral("insert into APERAK (%1) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+            platform::voerUit(m_dm.sqlConn(), QStringLiteral("insert into APERAK (%1) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                         .arg(kolommen.join(QStringLiteral(", "))),
                     waarden);
             // The note follows its newest acknowledgement (by its own date, then its number).
@@ -260,6 +265,9 @@ bool TEDIBericht::AperakOpslaan()
                         {status, eab, eab, nummer, datum, datum, nummer});
             }
         } catch (const std::exception &fout) {
+            // Stored first by another workstation: the reader tells it as read already.
+            if (IsAlIngelezen(QString::fromUtf8(fout.what())))
+                throw;
             // A confirmation without error lines (severity -1) is told as information too.
             opslagfout = [this, ernst = std::max(blok.Ernst, 0), tekst = QString::fromUtf8(fout.what()) + u'\n' + blok.TEKST] {
                 meldOpslagfout(false, ernst, tekst, m_vragen);

@@ -1,5 +1,6 @@
 #include "messaging/reading/berichtidentiteit.h"
 
+#include "messaging/reading/edibericht.h"
 #include "messaging/reading/resultaatpartij.h"
 
 #include <QCryptographicHash>
@@ -69,9 +70,26 @@ QString DagstaatInhoud(const std::vector<const TPartij *> &regels, const QDateTi
     return vingerafdruk(d);
 }
 
+QString AperakInhoud(const TAperakBLok &blok)
+{
+    QStringList d{QStringLiteral("APERAK"), blok.BERICHTTYPE,      tijd(blok.DATUM),        blok.BRON_DOCUMENT_ID,
+                  tijd(blok.BRON_DATUM),    blok.BRON_BERICHTTYPE, blok.BRON_DOCUMENTTYPE, blok.PARTIJ,
+                  QString::number(blok.KWEKERNUMMER)};
+    for (const TFoutenInformatie &f : blok.Foutregels)
+        d << QStringLiteral("F") << f.FOUTCODE << QString::number(f.FOUTTYPE) << f.TEKST << f.PartijRef1 << f.PartijRef2
+          << f.REFERENTIES;
+    return vingerafdruk(d);
+}
+
+QString OrderInhoud(const QString &afzenderGLN, const QString &documentId, int documentVnr)
+{
+    return vingerafdruk({QStringLiteral("ORDERS"), afzenderGLN, documentId, QString::number(documentVnr)});
+}
+
 bool IsAlIngelezen(const QString &reden)
 {
-    for (const char *sleutel : {"UQ_PTYVWD_INHOUD", "UQ_PTYVWD_CORR_INHOUD", "UQ_PVWEDI_INHOUD", "UQ_DAGSTAAT_INHOUD"})
+    for (const char *sleutel : {"UQ_PTYVWD_INHOUD", "UQ_PTYVWD_CORR_INHOUD", "UQ_PVWEDI_INHOUD", "UQ_DAGSTAAT_INHOUD",
+                                "UQ_APERAK_INHOUD", "UQ_ORDERS_INHOUD", "UQ_EKT_TRANSACTIESLEUTEL"})
         if (reden.contains(QLatin1String(sleutel), Qt::CaseInsensitive))
             return true;
     return false;

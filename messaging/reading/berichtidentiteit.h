@@ -23,13 +23,22 @@
 //   interchange's time, then the message number as a number), so the newest
 //   figures hold whatever the order of reading; the grower is told when a
 //   statement changes the figures a lot had.
-// - Acknowledgements (APERAK): the document id, message type, date, source
-//   document and lot reference of each acknowledged item (aperakbericht.cpp).
+// - Acknowledgements (APERAK): the message type, its own date and time, the
+//   acknowledged note (source document, its date and kind), the lot reference,
+//   the grower and every error line (`AperakInhoud`); not the interchange's
+//   reference, which a resend changes. The same acknowledgement again, resent
+//   or read again, replaces it with its error lines; another one (a rejection
+//   after a confirmation) is kept beside it. Rows stored before the content
+//   was kept are found as before: by interchange, type, day, note and lot.
 // - Orders (ORDERS, ORDRSP): the sender's GLN with the document id and
-//   version (orderopslag.cpp).
+//   version (`OrderInhoud`); the same order again replaces the stored one
+//   unless it was answered or delivered.
 // - Clock transactions (CLOCKT): the transaction key made from auction, buyer,
 //   grower, sale second, product, letter reference and the auction's own
-//   transaction reference (`TransactieSleutels`, ektbericht.cpp).
+//   transaction reference (`TransactieSleutels`, ektbericht.cpp); the same
+//   sale again refreshes its row.
+// These three identities are unique keys too: a second workstation storing
+// the same message at the same moment is refused as already read.
 // - FLOWAV files are shown, not stored.
 #include <QDateTime>
 #include <QString>
@@ -39,6 +48,7 @@
 namespace messaging {
 
 struct TPartij;
+struct TAperakBLok;
 
 // The content identity of one stored lot row: `correctieRij` for its row in
 // PTYVWD_CORR, `tussentijds` for an interim (PVWEDI) row. The message number
@@ -49,6 +59,12 @@ QString ResultaatInhoud(const TPartij &p, bool correctieRij, bool tussentijds, c
 // The content identity of the rows one day statement gives one auction and
 // sale day: its own statement date with every product's figures in order.
 QString DagstaatInhoud(const std::vector<const TPartij *> &regels, const QDateTime &uitwisseling);
+
+// The identity of one acknowledgement message.
+QString AperakInhoud(const TAperakBLok &blok);
+
+// The identity of one order: its sender's GLN with the document id and version it gave the order.
+QString OrderInhoud(const QString &afzenderGLN, const QString &documentId, int documentVnr);
 
 // Whether a refused write failed on one of these identities: another read
 // (another workstation) stored the same message first.

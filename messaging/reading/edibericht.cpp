@@ -6,6 +6,7 @@
 #include "messaging/parsing/edielementen.h"
 #include "messaging/parsing/edifactsegmenten.h"
 #include "messaging/parsing/envelop.h"
+#include "messaging/reading/berichtidentiteit.h"
 #include "messaging/reading/resultaatlezer.h"
 #include "messaging/reading/resultaatopslag.h"
 #include "platform/actions/abort.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 namespace messaging {
@@ -296,33 +298,40 @@ bool TEDIBericht::HeeftOpslag() const
 
 bool TEDIBericht::Opslaan()
 {
-    switch (m_bestandstype) {
-    case TBestandsType::btAperak:
-        return AperakOpslaan();
-    case TBestandsType::btPTYVWD:
-    case TBestandsType::btPVWEDI:
-        return PTYVWD_Opslaan(m_dm, m_vbn, *this);
-    case TBestandsType::btDagstaat:
-        return DagstaatOpslaan(m_dm, *this);
-    case TBestandsType::btEKT:
-        return EKTOpslaan();
-    case TBestandsType::btOrder:
-    case TBestandsType::btOrderRsp:
-        return OrderOpslaan();
-    case TBestandsType::btOnbekend:
-    case TBestandsType::btVerzamelorder:
-        return false;
-    case TBestandsType::bt_Onbepaald:
-    case TBestandsType::btEenheidsorder:
-        // The reader makes it the file's reason.
-        Log::warning(LogChannel::Edi, QStringLiteral("Onbekende Bestandstpye: ") + m_bestandsnaam);
-        meld(OnFouteRegel, QStringLiteral("Onbekende Bestandstpye"));
-        return false;
-    default:
-        // A kind without a store of its own waits in the archive.
-        Log::warning(LogChannel::Edi, QStringLiteral("Geen opslag voor %1: %2")
-                                          .arg(core::BestandsTypeToString(m_bestandstype), m_archiefBestand));
-        return false;
+    try {
+        switch (m_bestandstype) {
+        case TBestandsType::btAperak:
+            return AperakOpslaan();
+        case TBestandsType::btPTYVWD:
+        case TBestandsType::btPVWEDI:
+            return PTYVWD_Opslaan(m_dm, m_vbn, *this);
+        case TBestandsType::btDagstaat:
+            return DagstaatOpslaan(m_dm, *this);
+        case TBestandsType::btEKT:
+            return EKTOpslaan();
+        case TBestandsType::btOrder:
+        case TBestandsType::btOrderRsp:
+            return OrderOpslaan();
+        case TBestandsType::btOnbekend:
+        case TBestandsType::btVerzamelorder:
+            return false;
+        case TBestandsType::bt_Onbepaald:
+        case TBestandsType::btEenheidsorder:
+            // The reader makes it the file's reason.
+            Log::warning(LogChannel::Edi, QStringLiteral("Onbekende Bestandstpye: ") + m_bestandsnaam);
+            meld(OnFouteRegel, QStringLiteral("Onbekende Bestandstpye"));
+            return false;
+        default:
+            // A kind without a store of its own waits in the archive.
+            Log::warning(LogChannel::Edi, QStringLiteral("Geen opslag voor %1: %2")
+                                              .arg(core::BestandsTypeToString(m_bestandstype), m_archiefBestand));
+            return false;
+        }
+    } catch (const std::exception &fout) {
+        // Another workstation that stored the same message first holds its identity: nothing doubles.
+        if (IsAlIngelezen(QString::fromUtf8(fout.what())))
+            throw std::runtime_error("dit bericht is al ingelezen op een andere werkplek");
+        throw;
     }
 }
 

@@ -111,6 +111,7 @@ public:
     // which the stores record.
     void Inlezen();
     // Writes the parsed records by kind; false when nothing (or not all) was stored.
+    // Throws "al ingelezen" when another workstation stored the same message first.
     bool Opslaan();
     // Why the store kept nothing, when it knows (the database's own reason);
     // the reader tells it with the file's outcome.

@@ -9,6 +9,7 @@
 #include "core/database/ordertabellen.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "platform/database/sqlopdracht.h"
+#include "messaging/reading/berichtidentiteit.h"
 #include "messaging/reading/edibericht.h"
 #include "platform/actions/dialogs.h"
 #include "platform/system/logging.h"
@@ -136,10 +137,10 @@ bool TEDIBericht::OrderOpslaan()
         if (mailResponse.isEmpty())
             mailResponse = m_afzender;
         platform::voerUit(m_dm.sqlConn(), QStringLiteral("insert into ORDERS (NUMMER, BERICHT_ID, TIJDSTEMPEL, BESTANDSNAAM, DOCUMENT_ID, DOCUMENT_VNR, "
-                               "MAIL_RESPONSE, STATUS, MAIL_ID, GLN_COMPANYCODE_SENDER, GLN_COMPANYCODE_RECEIVER) "
-                               "values (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?)"),
+                               "MAIL_RESPONSE, STATUS, MAIL_ID, GLN_COMPANYCODE_SENDER, GLN_COMPANYCODE_RECEIVER, INHOUD) "
+                               "values (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?)"),
                 {nummer, o.Referentie, opMinuut(o.Orderdatum), m_archiefBestand, o.DocumentID, o.DocumentVnr, mailResponse,
-                 m_mailId, o.AfzenderGLN, o.OntvangerGLN});
+                 m_mailId, o.AfzenderGLN, o.OntvangerGLN, OrderInhoud(o.AfzenderGLN, o.DocumentID, o.DocumentVnr)});
 
         for (const TOrder_Item &it : o.Items) {
             QString omschrijving = it.OMSCHRIJVING;
@@ -248,6 +249,9 @@ bool TEDIBericht::OrderOpslaan()
         platform::Vastleggen(transactie, QStringLiteral("commit"));
     } catch (const std::exception &fout) {
         platform::Log::error(platform::LogChannel::Edi, QString::fromUtf8(fout.what()));
+        // Stored first by another workstation: the reader tells it as read already.
+        if (IsAlIngelezen(QString::fromUtf8(fout.what())))
+            throw;
         // With the database's own reason: a refused store must say why.
         m_opslagfout = QStringLiteral("Fout bij het opslaan van bericht in de database.\n%1\n%2")
                            .arg(m_bestandsnaam, QString::fromUtf8(fout.what()));

@@ -577,9 +577,6 @@ bool inEenTransactie(core::TDM &dm, TEDIBericht &bericht, const char *naam, cons
             return false;
         const QString reden = QString::fromUtf8(fout.what());
         Log::error(LogChannel::Edi, QStringLiteral("%1: %2").arg(QLatin1String(naam), reden));
-        // Another workstation that stored the same message first holds its identity: nothing doubles.
-        if (IsAlIngelezen(reden))
-            throw std::runtime_error("dit bericht is al ingelezen op een andere werkplek");
         throw;
     }
 }

@@ -6,16 +6,21 @@
 // statements (without row numbers) is compared with what each file leaves on
 // a database of its own; the reading window's list says what it must tell.
 #include "core/database/databaselogin.h"
+#include "bench/uitslag.h"
 #include "core/maintenance/upgradevenster.h"
 #include "messaging/forms/frmedi_lezen.h"
 #include "messaging/reading/edilezer.h"
 #include "platform/system/registrystate.h"
+#include "tests/support/database/testdatabase.h"
 #include "tests/support/database/testthuis.h"
 #include "tests/support/kindproces.h"
 #include "tests/messaging/berichtfixture.h"
 #include "tests/messaging/gekozenbestanden.h"
 
+#include <QFile>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -75,6 +80,60 @@ QByteArray dagstaat(const QByteArray &referentie, const QByteArray &tijd, const 
     return envelop(referentie, tijd, bericht, 1);
 }
 
+// A sender's fixture made into an interchange `referentie` of `tijd` whose one message is numbered
+// 1 (its own number was `berichtRef`), each `van` replaced by its `naar`.
+QByteArray alsBericht1(const char *fixture, const QByteArray &berichtRef, const QByteArray &referentie, const QByteArray &tijd,
+                       const std::vector<std::pair<QByteArray, QByteArray>> &vervangen)
+{
+    QFile f(QStringLiteral(TULVERMARK_MESSAGING_FIXTURES "/") + QLatin1StringView(fixture));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << fixture;
+    QList<QByteArray> segmenten = f.readAll().split('\'');
+    for (QByteArray &segment : segmenten) {
+        const QByteArray kern = segment.trimmed();
+        const qsizetype begin = segment.indexOf(kern);
+        QList<QByteArray> e = kern.split('+');
+        if (kern.startsWith("UNB+")) {
+            e[4] = e[4].split(':').first() + ':' + tijd;
+            e[5] = referentie;
+        } else if (kern.startsWith("UNZ+")) {
+            e[2] = referentie;
+        } else if (kern.startsWith("UNH+") || kern.startsWith("UNT+")) {
+            e[kern.startsWith("UNH+") ? 1 : 2] = "1";
+        } else {
+            continue;
+        }
+        segment = segment.left(begin) + e.join('+') + segment.mid(begin + kern.size());
+    }
+    QByteArray inhoud = segmenten.join('\'');
+    EXPECT_FALSE(inhoud.contains(berichtRef)) << fixture;
+    for (const auto &[van, naar] : vervangen) {
+        EXPECT_TRUE(inhoud.contains(van)) << van.toStdString();
+        inhoud.replace(van, naar);
+    }
+    return inhoud;
+}
+
+// A confirmation of note lot `partij`, made at `gemaakt` (yyyyMMddhhmm).
+QByteArray aperak(const QByteArray &referentie, const QByteArray &gemaakt, const QByteArray &partij)
+{
+    return alsBericht1("aperak_bevestigd.edi", "MSG1", referentie, "1345",
+                       {{"DTM+137:202010201345:203", "DTM+137:" + gemaakt + ":203"}, {"RFF+ACL:123456A:1", "RFF+ACL:" + partij}});
+}
+
+// The two-line order `document` in version `versie`, its first line of `aantal`.
+QByteArray order(const QByteArray &referentie, const QByteArray &document, const QByteArray &versie, const QByteArray &aantal)
+{
+    return alsBericht1("order_tweeregels.edi", "M0001", referentie, "1030",
+                       {{"BGM+220::9+ORD-4711:1+9", "BGM+220::9+" + document + ':' + versie + "+9"}, {"QTY+21:600:1", "QTY+21:" + aantal + ":1"}});
+}
+
+// The clock transactions `t1` and `t2` of one buyer, the first of `aantal` units.
+QByteArray kloktransacties(const QByteArray &referentie, const QByteArray &t1, const QByteArray &t2, const QByteArray &aantal)
+{
+    return alsBericht1("clockt_zelfdeseconde.edi", "K0001", referentie, "0830",
+                       {{"RFF+AAJ+T1'", "RFF+AAJ+" + t1 + '\''}, {"RFF+AAJ+T2'", "RFF+AAJ+" + t2 + '\''}, {"QTY+66:4'", "QTY+66:" + aantal + '\''}});
+}
+
 // What the grower sees of results and day statements, without row numbers or message numbers, in order.
 QStringList stand(Berichten &b)
 {
@@ -88,7 +147,14 @@ QStringList stand(Berichten &b)
         "select 'PVWEDI|' || coalesce(BARCODE, '-') || '|' || TRANSACTIE_VEILING || '|' || PRODUCT || '|' || "
         "(select list(L.AANTAL || 'x' || L.PRIJS) from PVWEDI_LIN L where L.PTYVWD = P.NUMMER) from PVWEDI P union all "
         "select 'DAGSTAAT|' || cast(DATUM as date) || '|' || VEILING || '|' || PRO_KODE || '|' || AANTALVERK || '|' || GEMPRIJS "
-        "from DAGSTAAT"));
+        "from DAGSTAAT union all "
+        "select 'APERAK|' || coalesce(BRON_DOCUMENT_ID, '-') || '|' || coalesce(BERICHTTYPE, '-') || '|' || coalesce(PARTIJ, '-') || '|' || "
+        "coalesce(DATUM, '-') || '|' || coalesce(STATUS, -9) || '|' || (select count(*) from APERAK_FOUTREGELS F where F.APERAK = A.NUMMER) from APERAK A union all "
+        "select 'ORDERS|' || DOCUMENT_ID || '|' || DOCUMENT_VNR || '|' || "
+        "(select count(*) || 'x' || sum(AANTAL_BESTELD) from ORDERS_ITEMS I where I.ORDERNUMMER = O.NUMMER) || '|' || "
+        "(select count(*) || 'x' || sum(AANTAL_BESTELD) from ORG_ORDERS_ITEMS I where I.ORDERNUMMER = O.NUMMER) from ORDERS O union all "
+        "select 'EKT|' || TRANSACTIE_ID || '|' || coalesce(TRANSACTIENUMMER, '-') || '|' || KWEKERNUMMER || '|' || PRODUCTCODE || '|' || "
+        "AANTAL_EENHEDEN || '|' || PRIJS_INKOOP || '|' || (select count(*) from EKT_SORTEERKODEN S where S.EKT = E.NUMMER) from EKT E"));
     std::sort(rijen.begin(), rijen.end());
     return rijen;
 }
@@ -117,6 +183,13 @@ private:
     QByteArray m_eerder;
 };
 
+// The grower the fixtures' orders are addressed to.
+void geadresseerd(Berichten &b)
+{
+    b.fx.dm.SetFieldValue(b.fx.dm.cdsAlginst->fieldByName(QStringLiteral("MEER_NAW")), QStringLiteral("N"), true);
+    b.fx.dm.SetFieldValue(b.fx.dm.cdsAlginst->fieldByName(QStringLiteral("EAN")), QStringLiteral("8720015000001"), true);
+}
+
 struct Lezing {
     QStringList stand;
     QString info;
@@ -127,11 +200,13 @@ struct Lezing {
 Lezing lees(const std::vector<QByteArray> &bestanden, bool archiefOpnieuw = false)
 {
     Berichten b;
+    geadresseerd(b);
     const Berichtcontext c{b};
     TfrmEDI_Lezen venster(c.modules);
     LeesGekozenBestanden(b, venster, bestanden);
     if (archiefOpnieuw) {
-        for (const core::TBestandsType soort : {core::TBestandsType::btPVWEDI, core::TBestandsType::btDagstaat, core::TBestandsType::btPTYVWD}) {
+        for (const core::TBestandsType soort : {core::TBestandsType::btPVWEDI, core::TBestandsType::btDagstaat, core::TBestandsType::btPTYVWD,
+                                                core::TBestandsType::btAperak, core::TBestandsType::btOrder, core::TBestandsType::btEKT}) {
             const QString archief = b.fx.dm.mappen().Get_GelezenMap(soort);
             if (!b.bestanden(archief).isEmpty())
                 venster.MapInlezen(archief);
@@ -195,6 +270,14 @@ std::vector<Geval> gevallen()
                        dagstaat("D3", "2200", "20240316", {{{}, 2, 104935, 900, "0.3"}}),
                        "1000 verkocht, gemiddeld 0.3210",
                        {uitslag("PTYVWD", "R1", "0730", {{metBarcode}, {"PGI+5+C:::BBB222", 2, 114437, 4, "0.30"}})}});
+    // A second confirmation of the same lot, made later, is another acknowledgement.
+    soorten.push_back({"bevestiging", aperak("K1", "202403151345", "123456A:1"), aperak("K2", "202403151345", "123457B:1"),
+                       aperak("K3", "202403151400", "123456A:1"), "", {}});
+    // A new version of an order is another order beside the first.
+    soorten.push_back({"order", order("O1", "ORD-4711", "1", "600"), order("O2", "ORD-4712", "1", "300"),
+                       order("O3", "ORD-4711", "2", "900"), "", {}});
+    soorten.push_back({"kloktransacties", kloktransacties("T1", "T1", "T2", "4"), kloktransacties("T2", "T3", "T4", "8"),
+                       kloktransacties("T3", "T5", "T6", "4"), "", {}});
     std::vector<Geval> uit;
     for (const bool server : {false, true})
         for (const Soort &s : soorten)
@@ -277,6 +360,46 @@ QString kindWaarde(const char *naam)
     return qEnvironmentVariable((QByteArray("TULVERMARK_KIND_") + naam).constData());
 }
 
+// Another copy of the program on the parent's database, as a child process: its own settings,
+// answerer, data modules and reader.
+struct KindProgramma {
+    KindProgramma()
+    {
+        platform::RegistryState::setFilePath(instellingen.filePath(QStringLiteral("registry.ini")));
+        core::setWachtwoordBestand(instellingen.filePath(QStringLiteral("database.ini")));
+        if (testsupport::DataOpServer())
+            core::SetDatabaseWachtwoord(testsupport::ServerWachtwoord());
+        dm.DataModuleCreate(kindWaarde("DATABASE"), geenUpgrade, dialogs);
+        vbn.DataModuleCreate(kindWaarde("VBN"), dialogs);
+        lezer.Fout = [](const QString &regel) {
+            std::printf("FOUT %s\n", qPrintable(regel));
+            std::fflush(stdout);
+        };
+    }
+    // Reads the file it was given and says whether it was stored.
+    void lees()
+    {
+        core::TBestandsType soort;
+        QString referentie;
+        const bool gelezen = lezer.LeesBestand(kindWaarde("BESTAND"), QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie);
+        std::printf("GELEZEN %d\n", int(gelezen));
+        std::fflush(stdout);
+    }
+
+    QTemporaryDir instellingen;
+    testsupport::ScriptedDialogs &dialogs = testsupport::ScriptedDialogs::install();
+    core::TDM dm{dialogs};
+    GeenUpgrade geenUpgrade;
+    masterdata::TDM_VBN vbn{dm};
+    EdiLezer lezer{dm, vbn, dialogs};
+};
+
+void wachtOpBestand(const QString &pad)
+{
+    while (!QFile::exists(pad))
+        QThread::yieldCurrentThread();
+}
+
 } // namespace
 
 // The child of the test below: another copy of the program on the parent's database, which reads
@@ -285,28 +408,101 @@ TEST(BerichtIdentiteitKind, ReadsItsCopyOfTheFile)
 {
     if (kindWaarde("DATABASE").isEmpty())
         GTEST_SKIP() << "alleen als kindproces van de test met twee programma's";
-    QTemporaryDir instellingen;
-    platform::RegistryState::setFilePath(instellingen.filePath(QStringLiteral("registry.ini")));
-    core::setWachtwoordBestand(instellingen.filePath(QStringLiteral("database.ini")));
-    if (testsupport::DataOpServer())
-        core::SetDatabaseWachtwoord(testsupport::ServerWachtwoord());
-    testsupport::ScriptedDialogs &dialogs = testsupport::ScriptedDialogs::install();
-    core::TDM dm{dialogs};
-    GeenUpgrade geenUpgrade;
-    dm.DataModuleCreate(kindWaarde("DATABASE"), geenUpgrade, dialogs);
-    masterdata::TDM_VBN vbn{dm};
-    vbn.DataModuleCreate(kindWaarde("VBN"), dialogs);
-    EdiLezer lezer(dm, vbn, dialogs);
-    lezer.Fout = [](const QString &regel) { std::printf("FOUT %s\n", qPrintable(regel)); };
+    KindProgramma programma;
     std::printf("KLAAR\n");
     std::fflush(stdout);
-    while (!QFile::exists(kindWaarde("START")))
-        QThread::yieldCurrentThread();
-    core::TBestandsType soort;
-    QString referentie;
-    const bool gelezen = lezer.LeesBestand(kindWaarde("BESTAND"), QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie);
-    std::printf("GELEZEN %d\n", int(gelezen));
+    wachtOpBestand(kindWaarde("START"));
+    programma.lees();
+}
+
+// The child of the test below: a copy of the program that reads its file and, at the step of the
+// read it is told, waits until the parent has had the server drop its connection.
+TEST(BerichtIdentiteitVerbrokenKind, ReadsUntilTheServerDropsItsConnection)
+{
+    if (kindWaarde("WACHT_BIJ").isEmpty())
+        GTEST_SKIP() << "alleen als kindproces van de test met de verbroken verbinding";
+    KindProgramma programma;
+    std::printf("VERBINDING %s\n", qPrintable(programma.dm.Get_StrValue(QStringLiteral("select CURRENT_CONNECTION from RDB$DATABASE"))));
     std::fflush(stdout);
+    bool gewacht = false;
+    programma.lezer.VoortgangInBestand = [&gewacht](const QString &actie) {
+        if (gewacht || !actie.contains(kindWaarde("WACHT_BIJ")))
+            return;
+        gewacht = true;
+        std::printf("WACHT %s\n", qPrintable(actie));
+        std::fflush(stdout);
+        wachtOpBestand(kindWaarde("START"));
+    };
+    programma.lees();
+}
+
+// The server drops the connection of a program that is reading a file. Dropped while the lots are
+// written (results), the file stays, the grower is told once, and the next read stores it whole,
+// once. Dropped before the store begins (a day statement at the end of its parse), the program
+// connects again and stores it whole at once. Either way a read after that changes nothing.
+TEST(BerichtIdentiteitVerbroken, AFileWhoseConnectionDroppedWhileStoringIsReadWholeNextTime)
+{
+    struct Geval {
+        const char *naam;
+        QByteArray inhoud; // large enough for the reader to tell its progress
+        const char *wachtBij;
+        bool opnieuwVerbonden; // stored whole by the same read, on a new connection
+    };
+    QByteArray tussentijds = uitslag(2000);
+    tussentijds.replace("+PTYVWD:", "+PVWEDI:");
+    std::vector<Kavel> producten;
+    for (int i = 0; i < 12000; ++i)
+        producten.push_back({{}, 2, 100000 + i, 10 + i % 7, "0.5"});
+    const Geval gevallen[] = {
+        {"eindafrekening", uitslag(2000), "opslaan", false},
+        {"tussentijds", tussentijds, "opslaan", false},
+        {"dagstaat", dagstaat("D1", "2200", "20240315", producten), "lezen 99%", true},
+    };
+    static const QRegularExpression verbindingRegel(QStringLiteral("^VERBINDING (\\d+)$"), QRegularExpression::MultilineOption);
+    // On the database file: through a Firebird server the recovery's rollback on the dropped
+    // attachment can wait for ever for an answer.
+    const Thuis thuis(false);
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        ASSERT_GE(g.inhoud.size(), 1024 * 1024);
+        const QStringList eens = lees({g.inhoud}).stand;
+        Berichten b;
+        QTemporaryDir post;
+        const QString bestand = b.schrijf(post.path(), QStringLiteral("groot.edi"), g.inhoud);
+        const QString start = post.filePath(QStringLiteral("start"));
+        QProcessEnvironment omgeving;
+        omgeving.insert(QStringLiteral("TULVERMARK_KIND_DATABASE"), testsupport::DatabaseNaamVoor(b.fx.db.path()));
+        omgeving.insert(QStringLiteral("TULVERMARK_KIND_VBN"), b.vbnDatabase.path());
+        omgeving.insert(QStringLiteral("TULVERMARK_KIND_START"), start);
+        omgeving.insert(QStringLiteral("TULVERMARK_KIND_BESTAND"), bestand);
+        omgeving.insert(QStringLiteral("TULVERMARK_KIND_WACHT_BIJ"), QLatin1String(g.wachtBij));
+        testsupport::Kindproces kind(QStringLiteral("BerichtIdentiteitVerbrokenKind.*"), omgeving);
+        ASSERT_TRUE(kind.wachtTot([&kind] { return kind.uitvoer().contains(QStringLiteral("WACHT ")); })) << kind.uitvoer().toStdString();
+        const QString verbinding = verbindingRegel.match(kind.uitvoer()).captured(1);
+        ASSERT_FALSE(verbinding.isEmpty()) << kind.uitvoer().toStdString();
+        b.sql(QStringLiteral("delete from MON$ATTACHMENTS where MON$ATTACHMENT_ID = %1").arg(verbinding));
+        b.schrijf(post.path(), QStringLiteral("start"), "ga");
+        ASSERT_TRUE(kind.wachtOpEinde()) << kind.uitvoer().toStdString();
+        const QString uitvoer = kind.uitvoer();
+        EXPECT_TRUE(uitvoer.contains(QStringLiteral("GELEZEN %1").arg(int(g.opnieuwVerbonden)))) << uitvoer.toStdString();
+        EXPECT_EQ(uitvoer.count(QStringLiteral("FOUT ")), g.opnieuwVerbonden ? 0 : 1) << uitvoer.toStdString();
+        EXPECT_EQ(stand(b), g.opnieuwVerbonden ? eens : QStringList());
+        if (!g.opnieuwVerbonden) {
+            EXPECT_TRUE(uitvoer.contains(QStringLiteral("FOUT %1 : Fout bij het opslaan van de gegevens: ").arg(bestand))) << uitvoer.toStdString();
+            ASSERT_TRUE(QFile::exists(bestand));
+        }
+
+        // The next read, by another program, stores it whole; a read after that changes nothing.
+        EdiLezer lezer(b.fx.dm, b.vbn, b.fx.dialogs);
+        core::TBestandsType soort;
+        QString referentie;
+        // The file that stayed, else a copy of it; then another copy.
+        for (const QString &naam : {QStringLiteral("groot.edi"), QStringLiteral("nogmaals.edi")}) {
+            const QString pad = QFile::exists(post.filePath(naam)) ? post.filePath(naam) : b.schrijf(post.path(), naam, g.inhoud);
+            EXPECT_TRUE(lezer.LeesBestand(pad, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie));
+            EXPECT_EQ(stand(b), eens);
+        }
+    }
 }
 
 // Two copies of the program read one file at once on one database (two workstations fetching the same
@@ -318,6 +514,9 @@ TEST(BerichtIdentiteitTweeProgrammas, TwoProgramsReadingOneFileStoreItOnce)
         {"eindafrekening zonder barcode", uitslag("PTYVWD", "A1", "0730", {{zonderDubbelePunten}, {zonderDubbelePunten, 2, 114437, 4, "0.30"}})},
         {"tussentijds", uitslag("PVWEDI", "A1", "0730", {{metBarcode}, {zonderDubbelePunten, 2, 114437, 4, "0.30"}})},
         {"dagstaat", dagstaat("D1", "2200", "20240315", {{{}, 2, 104935, 1000, "0.321"}, {{}, 2, 114437, 200, "0.5"}})},
+        {"bevestiging", aperak("K1", "202403151345", "123456A:1")},
+        {"order", order("O1", "ORD-4711", "1", "600")},
+        {"kloktransacties", kloktransacties("T1", "T1", "T2", "4")},
     };
     for (const bool server : {false, true}) {
         for (const auto &[naam, inhoud] : bestanden) {
@@ -325,6 +524,10 @@ TEST(BerichtIdentiteitTweeProgrammas, TwoProgramsReadingOneFileStoreItOnce)
             const Thuis thuis(server);
             const QStringList eens = lees({inhoud}).stand;
             Berichten b;
+            geadresseerd(b);
+            // The clock transactions' grower is known, as on every day after the first: only the
+            // transactions' own identity can keep the second copy out.
+            b.sql(QStringLiteral("insert into EKT_KWEKERS (FH_NUMMER, NAAM) values (61234, 'Kwekerij')"));
             QTemporaryDir post;
             const QString start = post.filePath(QStringLiteral("start"));
             const auto omgeving = [&](const QString &kopie) {
@@ -392,5 +595,55 @@ TEST(BerichtIdentiteitWaarden, AValueThatCannotBeStoredAsSentRefusesTheFile)
             EXPECT_EQ(stand(b).isEmpty(), !g.opgeslagen) << stand(b).join(u'\n').toStdString();
             EXPECT_EQ(QFile::exists(pad), !g.opgeslagen);
         }
+    }
+}
+
+// The identities of acknowledgements, orders and clock transactions become unique keys on a
+// database that holds copies stored before (two workstations at once): every row stays, the copies
+// of a clock transaction give up its identity but one (the one on an invoice, else the newest), and
+// from then on the engine refuses a second copy.
+TEST(BerichtIdentiteitUpgrade, CopiesStoredBeforeKeepTheirRowsAndTheKeysHoldFromThen)
+{
+    testsupport::ScriptedDialogs::install();
+    testsupport::TestDatabase database;
+    {
+        QSqlDatabase db = database.connection();
+        // The database as build 237 left it.
+        for (const char *sql : {"drop index UQ_APERAK_INHOUD", "drop index UQ_ORDERS_INHOUD", "drop index UQ_EKT_TRANSACTIESLEUTEL",
+                                "create index IX_EKT_TRANSACTIESLEUTEL on EKT (TRANSACTIESLEUTEL)", "alter table APERAK drop INHOUD",
+                                "alter table ORDERS drop INHOUD", "update ALGINST set VERSIENUMM = '237'"})
+            testsupport::voerUit(db, QString::fromLatin1(sql));
+        for (const char *sql : {
+                 "insert into EKT (NUMMER, VOLGNUMMER, TRANSACTIESLEUTEL) values (1, 1, 'S1')",
+                 "insert into EKT (NUMMER, VOLGNUMMER, TRANSACTIESLEUTEL, FACTUUR) values (2, 1, 'S1', 5)",
+                 "insert into EKT (NUMMER, VOLGNUMMER, TRANSACTIESLEUTEL) values (3, 1, 'S1')",
+                 "insert into EKT (NUMMER, VOLGNUMMER, TRANSACTIESLEUTEL) values (4, 1, 'S2')",
+                 "insert into EKT (NUMMER, VOLGNUMMER, TRANSACTIESLEUTEL) values (5, 1, 'S2')",
+                 "insert into EKT (NUMMER, VOLGNUMMER, TRANSACTIESLEUTEL) values (6, 1, 'S3')",
+                 "insert into EKT (NUMMER, VOLGNUMMER) values (7, 1)",
+                 "insert into APERAK (NUMMER, DOCUMENT_ID, BERICHTTYPE, PARTIJ) values (1, 'K1', '962', '123456A:1')",
+                 "insert into APERAK (NUMMER, DOCUMENT_ID, BERICHTTYPE, PARTIJ) values (2, 'K1', '962', '123456A:1')",
+                 "insert into ORDERS (NUMMER, DOCUMENT_ID, DOCUMENT_VNR) values (1, 'ORD-4711', 1)",
+                 "insert into ORDERS (NUMMER, DOCUMENT_ID, DOCUMENT_VNR) values (2, 'ORD-4711', 1)",
+             })
+            testsupport::voerUit(db, QString::fromLatin1(sql));
+    }
+    const testsupport::UpgradeUitkomst upgrade = testsupport::upgradeMet(database, {QStringLiteral("qxScript238.qxs"), QStringLiteral("qxScript239.qxs")});
+    ASSERT_EQ(upgrade.reden, std::nullopt) << upgrade.uitvoer.toStdString();
+
+    QSqlDatabase db = database.connection();
+    ASSERT_TRUE(db.open());
+    EXPECT_EQ(testsupport::kolom(db, QStringLiteral("select VERSIENUMM from ALGINST")), QStringList{"239"});
+    EXPECT_EQ(testsupport::kolom(db, QStringLiteral("select NUMMER || ':' || coalesce(TRANSACTIESLEUTEL, '-') from EKT order by NUMMER")),
+              (QStringList{"1:-", "2:S1", "3:-", "4:-", "5:S2", "6:S3", "7:-"}));
+    EXPECT_EQ(testsupport::kolom(db, QStringLiteral("select count(*) from APERAK")), QStringList{"2"});
+    EXPECT_EQ(testsupport::kolom(db, QStringLiteral("select count(*) from ORDERS")), QStringList{"2"});
+
+    QSqlQuery q(db);
+    EXPECT_FALSE(q.exec(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, TRANSACTIESLEUTEL) values (8, 1, 'S1')")));
+    EXPECT_TRUE(q.exec(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER) values (9, 1)")));
+    for (const char *tabel : {"APERAK", "ORDERS"}) {
+        EXPECT_TRUE(q.exec(QStringLiteral("insert into %1 (NUMMER, INHOUD) values (10, 'X')").arg(QLatin1String(tabel))));
+        EXPECT_FALSE(q.exec(QStringLiteral("insert into %1 (NUMMER, INHOUD) values (11, 'X')").arg(QLatin1String(tabel)))) << tabel;
     }
 }

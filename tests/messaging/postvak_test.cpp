@@ -491,3 +491,43 @@ TEST(Postvak, AMailWhoseStoreFailedIsReadAgainByTheNextCheck)
         EXPECT_EQ(p.b.fx.kolom(rijen), opgeslagen);
     }
 }
+
+// A mail whose attachment the reader refused says on its row why, whatever the kind: a value that
+// cannot be stored as sent, an interchange cut short, an order the database would not keep. It
+// stays on the server to be read again.
+TEST(Postvak, ARefusedMailCarriesTheReadersReasonOnItsRow)
+{
+    struct Geval {
+        const char *onderwerp;
+        const char *fixture;
+        const char *van;
+        const char *naar;
+        const char *tabel; // a table the database refuses to write, or empty
+        const char *reden;
+    };
+    const Geval gevallen[] = {
+        {"PTYVWD", "ptyvwd_fh.edi", "QTY+66:3", "QTY+66:99999999999", "", "is te groot"},
+        {"PVWEDI", "pvwedi.edi", "DTM+35:20240315", "DTM+35:20230229", "", "bestaat niet"},
+        {"DAGSTA", "dagsta.edi", "UNT+15", "UNT+16", "", "Bestand is onvolledig"},
+        {"ORDERS;QUB", "order_tweeregels.edi", "", "", "ORDERS", "CK_TIJDELIJK"},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.onderwerp);
+        Postvakfixture p;
+        QByteArray bijlage = fixture(g.fixture);
+        if (*g.van) {
+            ASSERT_TRUE(bijlage.contains(g.van));
+            bijlage.replace(g.van, g.naar);
+        }
+        if (*g.tabel)
+            p.b.sql(QStringLiteral("alter table %1 add constraint CK_TIJDELIJK check (NUMMER < 0)").arg(QLatin1String(g.tabel)));
+        p.server.zetMail(mail(QStringLiteral("<geweigerd@veiling.nl>"), QLatin1String(g.onderwerp), QDate::currentDate(), bijlage));
+        p.postvak.MailOphalen(platform::dialogs());
+        ASSERT_EQ(p.postvak.regels().size(), 1);
+        const messaging::PostvakRegel &regel = p.postvak.regels()[0];
+        EXPECT_TRUE(regel.toelichting.contains(QLatin1String(g.reden))) << regel.toelichting.toStdString();
+        EXPECT_FALSE(regel.toelichting.contains(QStringLiteral("kon niet vertaald"))) << regel.toelichting.toStdString();
+        EXPECT_EQ(regel.forceerActie, messaging::faNogmaalsInlezen);
+        EXPECT_EQ(p.server.aantalMails(), 1);
+    }
+}

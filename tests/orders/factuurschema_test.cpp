@@ -1,19 +1,18 @@
 // The build 208 upgrade on a database of build 204 that holds what the old
 // program could leave behind: a transaction on several invoices, lines of a
 // deleted invoice, and growers sharing a number.
-#include "core/maintenance/upgrade.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/database/testdatabase.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using testsupport::kolom;
+using testsupport::upgradeMet;
 using testsupport::voerUit;
 
 TEST(FactuurSchema, Build208HoudtTransactiesOpEenFactuurEnKwekersUitElkaar)
@@ -54,18 +53,9 @@ TEST(FactuurSchema, Build208HoudtTransactiesOpEenFactuurEnKwekersUitElkaar)
                  "insert into EKT_KWEKERS (FH_NUMMER, NAAM) values (61234, 'Zonneveld Jr')",
              })
             voerUit(db, QString::fromLatin1(sql));
-        db.close();
     }
-    database.connection().close();
-
-    QTemporaryDir programma;
-    QString uitvoer;
-    core::ScriptVoortgang voortgang;
-    voortgang.uitvoer = [&uitvoer](const QString &deel) { uitvoer += deel; };
-    ASSERT_EQ(core::VoerScriptsUit({{testsupport::schemaScript(QStringLiteral("qxScript208.qxs"))}},
-                                   {programma.path(), database.path(), {}}, voortgang),
-              std::nullopt)
-        << uitvoer.toStdString();
+    const testsupport::UpgradeUitkomst upgrade = upgradeMet(database, {QStringLiteral("qxScript208.qxs")});
+    ASSERT_EQ(upgrade.reden, std::nullopt) << upgrade.uitvoer.toStdString();
 
     QSqlDatabase db = database.connection();
     ASSERT_TRUE(db.open());
@@ -77,7 +67,7 @@ TEST(FactuurSchema, Build208HoudtTransactiesOpEenFactuurEnKwekersUitElkaar)
               (QStringList{"10:1", "11:2", "12:1", "13:99"}));
     // The growers that shared a number were listed, and are kept apart.
     for (const char *naam : {"DUBBEL_KWEKERNUMMER", "Zonneveld B.V.", "Zonneveld Jr"})
-        EXPECT_TRUE(uitvoer.contains(QString::fromLatin1(naam))) << naam << "\n" << uitvoer.toStdString();
+        EXPECT_TRUE(upgrade.uitvoer.contains(QString::fromLatin1(naam))) << naam << "\n" << upgrade.uitvoer.toStdString();
     EXPECT_EQ(kolom(db, QStringLiteral("select FH_NUMMER || ':' || NAAM from EKT_KWEKERS order by NAAM")),
               (QStringList{"40817:Van Dijk", "61234:Zonneveld", "-6123401:Zonneveld B.V.", "-6123402:Zonneveld Jr"}));
 

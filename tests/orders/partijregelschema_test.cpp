@@ -1,18 +1,17 @@
 // The build 213 upgrade on a database of an earlier build whose lot lines had
 // no key: lines of deleted lots and twice stored lines.
-#include "core/maintenance/upgrade.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/database/testdatabase.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using testsupport::kolom;
+using testsupport::upgradeMet;
 using testsupport::voerUit;
 
 } // namespace
@@ -36,18 +35,9 @@ TEST(PartijRegelSchema, Build213GeeftElkeTransactieregelEenSleutel)
                  "insert into PTYVWD_KENMERKEN (PTYVWD, KENMERK, WAARDE) values (9, 'S20', '070')",
              })
             voerUit(db, QString::fromLatin1(sql));
-        db.close();
     }
-    database.connection().close();
-
-    QTemporaryDir programma;
-    QString uitvoer;
-    core::ScriptVoortgang voortgang;
-    voortgang.uitvoer = [&uitvoer](const QString &deel) { uitvoer += deel; };
-    ASSERT_EQ(core::VoerScriptsUit({{testsupport::schemaScript(QStringLiteral("qxScript213.qxs"))}},
-                                   {programma.path(), database.path(), {}}, voortgang),
-              std::nullopt)
-        << uitvoer.toStdString();
+    const testsupport::UpgradeUitkomst upgrade = upgradeMet(database, {QStringLiteral("qxScript213.qxs")});
+    ASSERT_EQ(upgrade.reden, std::nullopt) << upgrade.uitvoer.toStdString();
 
     QSqlDatabase db = database.connection();
     ASSERT_TRUE(db.open());

@@ -1,5 +1,6 @@
 #include "tests/support/database/testdatabase.h"
 
+#include "core/maintenance/upgrade.h"
 #include "platform/database/firebird.h"
 #include "tests/support/database/templatedatabase.h"
 #include "tests/support/database/testthuis.h"
@@ -42,6 +43,20 @@ platform::DatabaseLogin TestLogin()
     if (DataOpServer())
         login.password = ServerWachtwoord();
     return login;
+}
+
+UpgradeUitkomst upgradeMet(TestDatabase &database, const QStringList &scripts)
+{
+    database.connection().close();
+    QList<core::UpgradeScript> lijst;
+    for (const QString &script : scripts)
+        lijst.push_back({schemaScript(script)});
+    QTemporaryDir programma;
+    UpgradeUitkomst uitkomst;
+    core::ScriptVoortgang voortgang;
+    voortgang.uitvoer = [&uitkomst](const QString &deel) { uitkomst.uitvoer += deel; };
+    uitkomst.reden = core::VoerScriptsUit(lijst, {programma.path(), database.path(), {}}, voortgang);
+    return uitkomst;
 }
 
 QString schemaScript(const QString &name)

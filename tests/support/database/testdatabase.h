@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace testsupport {
 
 // Gives the test process its private Firebird root (once).
@@ -41,6 +43,16 @@ platform::DatabaseLogin TestLogin();
 
 // Path of a schema script in the source tree.
 QString schemaScript(const QString &name);
+
+// What an upgrade run told: nothing when every script ran, else why not; and isql's output.
+struct UpgradeUitkomst {
+    std::optional<QString> reden;
+    QString uitvoer;
+};
+
+// Runs the schema scripts named (in schema/, in order) on the database as the upgrade runs them,
+// with the database's connection closed first.
+UpgradeUitkomst upgradeMet(TestDatabase &database, const QStringList &scripts);
 
 // One statement on a test's own connection; a failure is a test failure with
 // the database's reason.
