@@ -590,8 +590,8 @@ void TFAlgInst::done(int resultaat)
         for (int m = 0; m < 4; ++m) {
             try {
                 m_bewerking.zetMap(m, edMappen[m]->text());
-            } catch (const std::exception &) {
-                m_dialogs.warning(meldingen[m]);
+            } catch (const std::exception &fout) {
+                m_dialogs.warning(meldingen[m] + u'\n' + QString::fromUtf8(fout.what()));
             }
         }
     }
