@@ -558,11 +558,17 @@ void TFAlgInst::WachtwoordenWisselen()
 
 void TFAlgInst::OKClick()
 {
-    m_binder->updateRecord();
-    for (int v = 0; v < 4; ++v) {
-        const Vervoerders vervoerders{cbVervoerders[v][0]->isChecked(), cbVervoerders[v][1]->isChecked(),
-                                      cbVervoerders[v][2]->isChecked()};
-        m_bewerking.vervoerdersBewaren(v, vervoerders);
+    {
+        // One save for the window, when it closes below: each post here
+        // would otherwise write the row on its own, and a refused row would
+        // be told once for every one of them.
+        const platform::AfterPostUitgesteld eenmaalBewaren(*m_dm.cdsAlginst);
+        m_binder->updateRecord();
+        for (int v = 0; v < 4; ++v) {
+            const Vervoerders vervoerders{cbVervoerders[v][0]->isChecked(), cbVervoerders[v][1]->isChecked(),
+                                          cbVervoerders[v][2]->isChecked()};
+            m_bewerking.vervoerdersBewaren(v, vervoerders);
+        }
     }
     // An empty field over a password this workstation cannot read keeps it.
     const auto wachtwoord = [](const QLineEdit *veld, const QString &opgeslagen) {

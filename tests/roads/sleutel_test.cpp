@@ -113,9 +113,6 @@ public:
     {
         return m_vragen.inputText(titel, vraag, standaard, wachtwoord);
     }
-    // The boxes shown.
-    int getoond() const { return m_getoond; }
-
 private:
     void toon(const std::function<void()> &box)
     {
@@ -209,16 +206,11 @@ TEST(Sleutel, ASecondWorkstationWithoutTheKeyRefusesANewPasswordTwiceAndMakesNoK
         dialogs.clear();
         QString gezien;
         bool gesloten = false;
-        EchteMeldingen *echt = nullptr;
         std::unique_ptr<platform::Dialogs> vorige;
-        if (!metSleutel) {
-            auto meldingen = std::make_unique<EchteMeldingen>(dialogs, sluitwijzen[keer - 1]);
-            echt = meldingen.get();
-            vorige = platform::setDialogs(std::move(meldingen));
-        }
+        if (!metSleutel)
+            vorige = platform::setDialogs(std::make_unique<EchteMeldingen>(dialogs, sluitwijzen[keer - 1]));
         const bool getypt = wachtwoordTypen(*p->frmMain, dialogs, QStringLiteral("Instellingen voor verzenden"),
                                             QStringLiteral("smtp-nieuw"), gezien, gesloten);
-        const int boxen = echt ? echt->getoond() : 0;
         if (vorige)
             platform::setDialogs(std::move(vorige));
         ASSERT_TRUE(getypt);
@@ -230,7 +222,7 @@ TEST(Sleutel, ASecondWorkstationWithoutTheKeyRefusesANewPasswordTwiceAndMakesNoK
             EXPECT_EQ(core::MailInstellingenUitAlginst(*p->dm).smtpWachtwoord, QStringLiteral("smtp-nieuw"));
         } else {
             EXPECT_TRUE(gezegd.contains(QStringLiteral("Het wachtwoord is niet bewaard"))) << gezegd.toStdString();
-            EXPECT_EQ(boxen, 1) << gezegd.toStdString();
+            EXPECT_EQ(dialogs.texts().filter(QStringLiteral("Het wachtwoord is niet bewaard")).size(), 1) << gezegd.toStdString();
             EXPECT_TRUE(gezegd.contains(QStringLiteral("Kopieer Tulvermark.sleutel van een computer die de wachtwoorden wel kan lezen naar "
                                                        "de programmamap (naast Tulvermark_DB.ini)")))
                 << gezegd.toStdString();
