@@ -10,6 +10,7 @@
 #include "platform/database/sqlopdracht.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/wijzigingen.h"
+#include "platform/database/weigering.h"
 #include "platform/system/logging.h"
 #include "platform/database/transactions.h"
 
@@ -578,7 +579,7 @@ bool inEenTransactie(core::TDM &dm, TEDIBericht &bericht, const char *naam, cons
         const QString reden = QString::fromUtf8(fout.what());
         Log::error(LogChannel::Edi, QStringLiteral("%1: %2").arg(QLatin1String(naam), reden));
         // Another workstation that stored the same message first holds its identity: nothing doubles.
-        if (IsAlIngelezen(reden))
+        if (IsAlIngelezen(platform::engineTekstVan(fout)))
             throw std::runtime_error("dit bericht is al ingelezen op een andere werkplek");
         throw;
     }
@@ -763,7 +764,7 @@ bool DagstaatOpslaan(core::TDM &dm, TEDIBericht &bericht)
         // Another workstation stored a statement numbered alike at the same moment: its rows are
         // committed now, and this statement's row numbers follow them (or replace them, when it is
         // the same statement).
-        if (!QString::fromUtf8(fout.what()).contains(QLatin1String("PK_DAGSTAAT")))
+        if (!platform::engineTekstVan(fout).contains(QLatin1String("PK_DAGSTAAT")))
             throw;
         return inEenTransactie(dm, bericht, "DagstaatOpslaan", [&] { schrijfDagstaat(dm, bericht); });
     }

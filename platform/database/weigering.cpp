@@ -166,4 +166,10 @@ QString redenVoorKweker(const QSqlError &fout, const QString &sql, const QVarian
     return weigeringInWoorden(fout, sql, waarden).value_or(fout.text());
 }
 
+QString engineTekstVan(const std::exception &fout)
+{
+    const auto *weigering = dynamic_cast<const SqlFout *>(&fout);
+    return weigering && !weigering->detail().isEmpty() ? weigering->detail() : QString::fromUtf8(fout.what());
+}
+
 } // namespace platform

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <exception>
 #include <optional>
 
 namespace platform {
@@ -21,5 +22,10 @@ std::optional<QString> weigeringInWoorden(const QSqlError &fout, const QString &
 // The grower's text for any failure of `sql`: weigeringInWoorden when it is
 // of a known kind, else the database's own reason.
 QString redenVoorKweker(const QSqlError &fout, const QString &sql = {}, const QVariantList &waarden = {});
+
+// The engine's own text of a failure `fout`: for a refusal said in the
+// grower's words its detail, else its reason. For the few places that tell
+// refusals apart by the engine's names (a constraint of their own).
+QString engineTekstVan(const std::exception &fout);
 
 } // namespace platform
