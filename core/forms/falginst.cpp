@@ -558,17 +558,26 @@ void TFAlgInst::WachtwoordenWisselen()
 
 void TFAlgInst::OKClick()
 {
+    platform::Dataset *rij = m_dm.cdsAlginst;
     {
-        // One save for the window, when it closes below: each post here
-        // would otherwise write the row on its own, and a refused row would
-        // be told once for every one of them.
-        const platform::AfterPostUitgesteld eenmaalBewaren(*m_dm.cdsAlginst);
+        // One save for the window, below: each post here would otherwise
+        // write the row on its own, and a refused row would be told once for
+        // every one of them.
+        const platform::AfterPostUitgesteld eenmaalBewaren(*rij);
         m_binder->updateRecord();
         for (int v = 0; v < 4; ++v) {
             const Vervoerders vervoerders{cbVervoerders[v][0]->isChecked(), cbVervoerders[v][1]->isChecked(),
                                           cbVervoerders[v][2]->isChecked()};
             m_bewerking.vervoerdersBewaren(v, vervoerders);
         }
+        if (rij->state() != platform::DatasetState::Browse)
+            rij->post();
+    }
+    if (rij->changeCount() > 0) {
+        m_dm.StandaardwaardenInstellingen();
+        // Refused and told: the input stays on screen, the window open.
+        if (rij->changeCount() > 0)
+            return;
     }
     // An empty field over a password this workstation cannot read keeps it.
     const auto wachtwoord = [](const QLineEdit *veld, const QString &opgeslagen) {

@@ -223,6 +223,7 @@ TEST(Sleutel, ASecondWorkstationWithoutTheKeyRefusesANewPasswordTwiceAndMakesNoK
         } else {
             EXPECT_TRUE(gezegd.contains(QStringLiteral("Het wachtwoord is niet bewaard"))) << gezegd.toStdString();
             EXPECT_EQ(dialogs.texts().filter(QStringLiteral("Het wachtwoord is niet bewaard")).size(), 1) << gezegd.toStdString();
+            EXPECT_FALSE(gesloten) << "the refused input stays on screen";
             EXPECT_TRUE(gezegd.contains(QStringLiteral("Kopieer Tulvermark.sleutel van een computer die de wachtwoorden wel kan lezen naar "
                                                        "de programmamap (naast Tulvermark_DB.ini)")))
                 << gezegd.toStdString();
