@@ -558,11 +558,26 @@ void TFAlgInst::WachtwoordenWisselen()
 
 void TFAlgInst::OKClick()
 {
-    m_binder->updateRecord();
-    for (int v = 0; v < 4; ++v) {
-        const Vervoerders vervoerders{cbVervoerders[v][0]->isChecked(), cbVervoerders[v][1]->isChecked(),
-                                      cbVervoerders[v][2]->isChecked()};
-        m_bewerking.vervoerdersBewaren(v, vervoerders);
+    platform::Dataset *rij = m_dm.cdsAlginst;
+    {
+        // One save for the window, below: each post here would otherwise
+        // write the row on its own, and a refused row would be told once for
+        // every one of them.
+        const platform::AfterPostUitgesteld eenmaalBewaren(*rij);
+        m_binder->updateRecord();
+        for (int v = 0; v < 4; ++v) {
+            const Vervoerders vervoerders{cbVervoerders[v][0]->isChecked(), cbVervoerders[v][1]->isChecked(),
+                                          cbVervoerders[v][2]->isChecked()};
+            m_bewerking.vervoerdersBewaren(v, vervoerders);
+        }
+        if (rij->state() != platform::DatasetState::Browse)
+            rij->post();
+    }
+    if (rij->changeCount() > 0) {
+        m_dm.StandaardwaardenInstellingen();
+        // Refused and told: the input stays on screen, the window open.
+        if (rij->changeCount() > 0)
+            return;
     }
     // An empty field over a password this workstation cannot read keeps it.
     const auto wachtwoord = [](const QLineEdit *veld, const QString &opgeslagen) {
@@ -590,8 +605,8 @@ void TFAlgInst::done(int resultaat)
         for (int m = 0; m < 4; ++m) {
             try {
                 m_bewerking.zetMap(m, edMappen[m]->text());
-            } catch (const std::exception &) {
-                m_dialogs.warning(meldingen[m]);
+            } catch (const std::exception &fout) {
+                m_dialogs.warning(meldingen[m] + u'\n' + QString::fromUtf8(fout.what()));
             }
         }
     }

@@ -52,28 +52,11 @@ bool zelfdeBestand(const QString &a, const QString &b)
 // the source's permissions and modification time.
 bool kopieer(const QString &bron, const QString &doel)
 {
-    QFile in(bron);
-    if (!in.open(QIODevice::ReadOnly)) {
-        meldFout(QStringLiteral("Bestand %1 kan niet worden gelezen: %2").arg(bron, in.errorString()));
-        return false;
-    }
-    platform::GeheelBestand uit(doel);
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 gelezen = in.read(buffer, sizeof buffer);
-        if (gelezen == 0)
-            break;
-        const QString reden = gelezen < 0 ? in.errorString() : uit.schrijf(buffer, gelezen);
-        if (!reden.isEmpty()) {
-            meldFout(QStringLiteral("Kopiëren van %1 naar %2 mislukt: %3").arg(bron, doel, reden));
-            return false; // the half copy goes with `uit`
-        }
-    }
-    if (const QString reden = uit.afronden(); !reden.isEmpty()) {
+    if (const QString reden = platform::KopieerGeheel(bron, doel); !reden.isEmpty()) {
         meldFout(QStringLiteral("Kopiëren van %1 naar %2 mislukt: %3").arg(bron, doel, reden));
         return false;
     }
-    QFile::setPermissions(doel, in.permissions());
+    QFile::setPermissions(doel, QFileInfo(bron).permissions());
     std::error_code fout;
     const auto tijd = fs::last_write_time(fsPad(bron), fout);
     if (!fout)

@@ -3,9 +3,10 @@
 
 #include "core/net/curlreden.h"
 #include "core/net/curlstart.h"
+#include "platform/system/bestandschrijven.h"
 #include "platform/system/logging.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 #include <curl/curl.h>
@@ -35,8 +36,9 @@ QByteArray adres(const FtpVerzoek &verzoek)
 
 size_t schrijfNaarBestand(char *data, size_t grootte, size_t aantal, void *bestand)
 {
-    const qint64 geschreven = static_cast<QFile *>(bestand)->write(data, qint64(grootte * aantal));
-    return geschreven < 0 ? 0 : size_t(geschreven); // short: curl stops with a write error
+    const size_t lengte = grootte * aantal;
+    // Nothing taken: curl stops with a write error, the file keeps the reason.
+    return static_cast<platform::GeheelBestand *>(bestand)->schrijf(data, qint64(lengte)).isEmpty() ? lengte : 0;
 }
 
 int meldVoortgang(void *verzoek, curl_off_t totaal, curl_off_t ontvangen, curl_off_t, curl_off_t)
@@ -63,9 +65,11 @@ FtpResultaat DownloadFtpBestand(const FtpVerzoek &verzoek, const QString &doelPa
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl)
         return mislukt(FtpStatus::Mislukt, QStringLiteral("FTP niet beschikbaar: libcurl start niet"));
-    QFile doel(doelPad);
-    if (!doel.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return mislukt(FtpStatus::Mislukt, QStringLiteral("Kan %1 niet aanmaken: %2").arg(doelPad, doel.errorString()));
+    if (QFileInfo::exists(doelPad))
+        return mislukt(FtpStatus::Mislukt, QStringLiteral("Kan %1 niet aanmaken: het bestand bestaat al").arg(doelPad));
+    // Whole or not at all: a download cut short by a full disk never
+    // passes as the file.
+    platform::GeheelBestand doel(doelPad);
 
     const QByteArray gebruiker = verzoek.gebruiker.toUtf8();
     const QByteArray wachtwoord = verzoek.wachtwoord.toUtf8();
@@ -100,13 +104,14 @@ FtpResultaat DownloadFtpBestand(const FtpVerzoek &verzoek, const QString &doelPa
     curl_easy_setopt(c, CURLOPT_WRITEDATA, static_cast<void *>(&doel));
 
     const CURLcode code = curl_easy_perform(c);
-    doel.close();
+    if (code == CURLE_OK || code == CURLE_WRITE_ERROR) {
+        if (const QString reden = doel.afronden(); !reden.isEmpty())
+            return mislukt(FtpStatus::Mislukt, QStringLiteral("Ophalen van %1 mislukt: %2").arg(verzoek.bestand, reden));
+    }
     if (code == CURLE_OK) {
-        Log::info(LogChannel::Ftp, QStringLiteral("Opgehaald: %1 bytes").arg(doel.size()));
+        Log::info(LogChannel::Ftp, QStringLiteral("Opgehaald: %1 bytes").arg(QFileInfo(doelPad).size()));
         return {FtpStatus::Gelukt, {}};
     }
-
-    doel.remove();
     if (code == CURLE_ABORTED_BY_CALLBACK)
         return mislukt(FtpStatus::Afgebroken, QStringLiteral("Ophalen van %1 afgebroken").arg(verzoek.bestand));
     // Zero until the network connection to the server stands.

@@ -14,9 +14,8 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
-#include <QTextStream>
 
 namespace deliverynotes {
 
@@ -204,12 +203,13 @@ QString Briefnummerbeheer::WriteLetterNumberLog(int rij, int aantalRijen, const 
            << QStringLiteral("-einde-");
 
     const QString pad = m_logMap + VolgendLogBestand(m_logMap);
-    QFile bestand(pad);
-    if (!bestand.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Text, platform::EigenBestandsrechten)) {
-        Log::error(LogChannel::DeliveryNote, QStringLiteral("Kan %1 niet schrijven: %2").arg(pad, bestand.errorString()));
+    // Whole or not at all: a log cut short by a full disk is no log.
+    const QString reden = QFileInfo::exists(pad) ? QStringLiteral("%1 bestaat al").arg(pad)
+                                                 : platform::SchrijfGeheel(pad, (regels.join(u'\n') + u'\n').toUtf8());
+    if (!reden.isEmpty()) {
+        Log::error(LogChannel::DeliveryNote, QStringLiteral("Kan %1 niet schrijven: %2").arg(pad, reden));
         return {};
     }
-    QTextStream(&bestand) << regels.join(u'\n') << u'\n';
     m_laatsteLog = pad;
     return pad;
 }

@@ -71,11 +71,11 @@ void EABVersie::stempelen(int eab)
         rijen = platform::voerUit(m_nota.sqlConn(), QStringLiteral("update EAB set WIJZIGVERSIE = ?, GEWIJZIGD_DOOR = ?, GEWIJZIGD_OP = ? "
                                                                    "where NUMMER = ? and coalesce(WIJZIGVERSIE, 0) = ?"),
                                   {gelezen + 1, platform::tekstOfNull(Werkplek), QDateTime::currentDateTime(), eab, gelezen});
-    } catch (const platform::SqlFout &fout) {
+    } catch (const platform::GelijktijdigGewijzigd &fout) {
         // Another copy wrote the note after this transaction began: its
         // snapshot still shows the old count, the database refuses the write.
-        if (!fout.reden().contains(QLatin1String("concurrent update"), Qt::CaseInsensitive))
-            throw;
+        platform::Log::note(platform::LogChannel::DeliveryNoteData,
+                            QStringLiteral("EAB %1 tegelijk op een andere werkplek gewijzigd: %2").arg(eab).arg(fout.detail()));
     }
     if (rijen == 0)
         throw NotaGewijzigd();

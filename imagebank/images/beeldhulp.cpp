@@ -38,6 +38,11 @@ void JPEGSchalen(const QString &bestand, JPEGSchaal schaal)
     const QImage beeld = lezer.read();
     if (beeld.isNull())
         throw BeeldFout(QStringLiteral("JPEG niet te lezen: %1 (%2)").arg(bestand, lezer.errorString()).toStdString());
+    JPEGBewaren(beeld, bestand);
+}
+
+void JPEGBewaren(const QImage &beeld, const QString &bestand)
+{
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     if (!buffer.open(QIODevice::WriteOnly) || !beeld.save(&buffer, "JPEG", 90))
@@ -153,9 +158,8 @@ QByteArray BestandNaarBytes(const QString &bestand)
 
 void BytesNaarBestand(const QByteArray &bytes, const QString &bestand)
 {
-    QFile f(bestand);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        throw BeeldFout(QStringLiteral("Bestand niet te schrijven: %1 (%2)").arg(bestand, f.errorString()).toStdString());
+    if (const QString reden = platform::SchrijfGeheel(bestand, bytes); !reden.isEmpty())
+        throw BeeldFout(QStringLiteral("Bestand niet te schrijven: %1 (%2)").arg(bestand, reden).toStdString());
 }
 
 QString KopieerNaarVrijeNaam(const QString &bron, const QString &map)
@@ -166,8 +170,12 @@ QString KopieerNaarVrijeNaam(const QString &bron, const QString &map)
     for (int n = 1; QFileInfo::exists(doel); ++n)
         doel = doelMap.filePath(QStringLiteral("%1_%2%3").arg(info.completeBaseName()).arg(n).arg(
             info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix()));
-    if (!doelMap.mkpath(QStringLiteral(".")) || !QFile::copy(bron, doel))
-        throw BeeldFout(QStringLiteral("Fout bij kopieren van foto \nvan %1 \nnaar %2. Controleer de gegevens").arg(bron, doel).toStdString());
+    const QString reden = doelMap.mkpath(QStringLiteral(".")) ? platform::KopieerGeheel(bron, doel)
+                                                             : QStringLiteral("map %1 niet aan te maken").arg(map);
+    if (!reden.isEmpty())
+        throw BeeldFout(QStringLiteral("Fout bij kopieren van foto \nvan %1 \nnaar %2. Controleer de gegevens\n%3")
+                            .arg(bron, doel, reden)
+                            .toStdString());
     return doel;
 }
 

@@ -6,6 +6,7 @@
 #include "core/helpers/utype.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QDate>
 #include <QRect>
 #include <QSize>
@@ -36,6 +37,10 @@ void JPEGSchalen(const QString &bestand, JPEGSchaal schaal);
 // Halves the picture until the file holds at most 1,000,000 bytes; a file
 // below 1,000,000 bytes is left alone.
 void JPEGVerkleinen(const QString &bestand);
+// Writes `beeld` as a JPEG (quality 90) to `bestand`, whole and kept from the
+// other users of the machine; throws BeeldFout with the reason (a full disk
+// as "schijf vol").
+void JPEGBewaren(const QImage &beeld, const QString &bestand);
 
 // A picture code not yet in BEELDEN: the last six characters of the product
 // code (padded with "0"), the year's last digit, "ddmm" and a counter 01, 02, ...

@@ -9,6 +9,7 @@
 #include "imagebank/images/geldigheid.h"
 #include "imagebank/service/wsbericht.h"
 #include "platform/actions/dialogs.h"
+#include "platform/system/bestandschrijven.h"
 #include "platform/system/logging.h"
 
 #include <QDir>
@@ -107,9 +108,8 @@ bool BeeldbankClient::fotoboekBeeldZoeken(const QString &beeldId)
 
 void BeeldbankClient::bewaar(const QString &naam, const QByteArray &inhoud)
 {
-    QFile f(core::ProgrammaMap + naam);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(inhoud) != inhoud.size())
-        throw BeeldFout(QStringLiteral("%1 niet te schrijven: %2").arg(naam, f.errorString()).toStdString());
+    if (const QString reden = platform::SchrijfGeheel(core::ProgrammaMap + naam, inhoud); !reden.isEmpty())
+        throw BeeldFout(reden.toStdString());
 }
 
 SoapAntwoord BeeldbankClient::roep(const QString &operatie, const QByteArray &verzoek)

@@ -12,6 +12,7 @@
 #include "platform/actions/dialogs.h"
 #include "platform/database/firebird.h"
 #include "platform/database/gedeeldebestanden.h"
+#include "platform/system/bestandschrijven.h"
 #include "platform/system/logging.h"
 #include "platform/system/unzip.h"
 
@@ -53,17 +54,17 @@ bool vervangBestand(const QString &bron, const QString &doel)
     return std::rename(QFile::encodeName(bron).constData(), QFile::encodeName(doel).constData()) == 0;
 }
 
-// A copy of `bron` at `doel` (an older `doel` is replaced), written beside it first.
-bool kopieer(const QString &bron, const QString &doel)
+// Stops an import that could not write a code-list file (`reden`). The old
+// lists stay; a full disk is told as such, with where to make room.
+[[noreturn]] void nietVervangen(const QString &reden)
 {
-    const QString tijdelijk = doel + QStringLiteral(".nieuw");
-    QFile::remove(tijdelijk);
-    if (!QFile::copy(bron, tijdelijk))
-        return false;
-    if (vervangBestand(tijdelijk, doel))
-        return true;
-    QFile::remove(tijdelijk);
-    return false;
+    Log::error(LogChannel::General, reden);
+    platform::stopMetWaarschuwing(
+        (reden.contains(QLatin1String("schijf vol"))
+             ? QStringLiteral("De codelijsten zijn niet vervangen: schijf vol. De huidige codelijsten blijven; "
+                              "maak ruimte vrij en probeer het opnieuw.\n")
+             : QStringLiteral("De codelijsten zijn niet vervangen; de huidige codelijsten blijven.\n"))
+        + reden);
 }
 
 // What an import that was killed left behind: folders of ours older than a
@@ -215,6 +216,8 @@ bool CodelijstImport::DownloadEnVervang(platform::Dialogs &vragen)
         throw CodelijstImportFout(download.fout.toStdString());
     if (download.status != core::FtpStatus::Gelukt || !QFile::exists(VBNZipBestand)) {
         QFile::remove(VBNZipBestand); // a partial download is of no use
+        if (download.fout.contains(QLatin1String("schijf vol")))
+            nietVervangen(download.fout);
         return false;
     }
     // The archive goes once unpacked, also when the swap stops.
@@ -289,20 +292,22 @@ bool CodelijstImport::vervangDoor(const QString &nieuwBestand, platform::Dialogs
     const QString backup = bestand + QStringLiteral("_backup");
     m_vbn.VerbindingSluiten();
     const auto heropen = [this] { return m_vbn.VerbindingOpenen(VBNDatabaseBestand); };
-    if (QFile::exists(bestand) && !kopieer(bestand, backup)) {
-        Log::error(LogChannel::General, QStringLiteral("Geen kopie %1 te maken; de oude codelijsten blijven").arg(backup));
-        heropen();
-        return false;
+    if (QFile::exists(bestand)) {
+        if (const QString reden = platform::KopieerGeheel(bestand, backup); !reden.isEmpty()) {
+            heropen();
+            nietVervangen(reden);
+        }
     }
     // The new file gets the group and access of the main database (or of the
     // file it replaces), so that every user of the folder can open it.
     const QString voorbeeld = QFile::exists(core::Get_DatabasePad()) ? core::Get_DatabasePad() : bestand;
     if (const auto fout = platform::DeelMetGroepVan(nieuwBestand, voorbeeld, platform::GroepsToegang::AlsVoorbeeld))
         Log::warning(LogChannel::General, QStringLiteral("Kan de rechten van %1 niet zetten: %2").arg(nieuwBestand, *fout));
-    if (!vervangBestand(nieuwBestand, bestand) && !kopieer(nieuwBestand, bestand)) {
-        Log::error(LogChannel::General, QStringLiteral("Kan %1 niet vervangen; de oude codelijsten blijven").arg(bestand));
-        heropen();
-        return false;
+    if (!vervangBestand(nieuwBestand, bestand)) {
+        if (const QString reden = platform::KopieerGeheel(nieuwBestand, bestand); !reden.isEmpty()) {
+            heropen();
+            nietVervangen(reden);
+        }
     }
     if (heropen()) {
         // Every list in memory is read from the new file at once, also when
@@ -315,9 +320,10 @@ bool CodelijstImport::vervangDoor(const QString &nieuwBestand, platform::Dialogs
     const QString melding = nietTeOpenen();
     // The old file goes back, so the program keeps working code lists.
     m_vbn.VerbindingSluiten();
-    if (kopieer(backup, bestand) && heropen())
+    const QString terug = platform::KopieerGeheel(backup, bestand);
+    if (terug.isEmpty() && heropen())
         QFile::remove(backup);
-    platform::stopMetWaarschuwing(melding);
+    platform::stopMetWaarschuwing(terug.isEmpty() ? melding : melding + u'\n' + terug);
 }
 
 QString CodelijstImport::nietTeOpenen() const
@@ -427,9 +433,12 @@ void CodelijstImport::HandmatigDownloaden()
     // its own (the server's folder is no path here).
     if (!platform::isServerPath(VBNDatabaseBestand)) {
         m_vbn.VerbindingSluiten();
-        if (QFile::exists(VBNDatabaseBestand))
-            kopieer(VBNDatabaseBestand, VBNDatabaseBestand + QStringLiteral("_backup"));
+        const QString reden = QFile::exists(VBNDatabaseBestand)
+                                  ? platform::KopieerGeheel(VBNDatabaseBestand, VBNDatabaseBestand + QStringLiteral("_backup"))
+                                  : QString();
         m_vbn.VerbindingOpenen(VBNDatabaseBestand);
+        if (!reden.isEmpty())
+            nietVervangen(reden);
     }
     const QUrl adres = LeesVbnInstellingen().downloadAdres;
     if (adres.isValid() && openAdres)

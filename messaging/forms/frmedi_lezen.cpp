@@ -204,13 +204,16 @@ void TfrmEDI_Lezen::BestandenGekozen(const QStringList &bestanden)
     const Bestandsvoorbeeld voorbeeld = LeesVoorbeeld(bestand);
     if (!voorbeeld.geopend || !voorbeeld.eenRegel || voorbeeld.ingekort)
         return;
-    QFile gesplitst(bestand + QStringLiteral(".qx"));
-    if (!gesplitst.open(QIODevice::WriteOnly, platform::EigenBestandsrechten))
-        return;
+    const QString gesplitst = bestand + QStringLiteral(".qx");
+    QByteArray regels;
     for (const QString &regel : voorbeeld.tekst.split(u'\n'))
-        gesplitst.write(regel.toUtf8() + "\r\n");
-    gesplitst.close();
-    item->setText(gesplitst.fileName());
+        regels += regel.toUtf8() + "\r\n";
+    // Never "omgezet" for a copy a full disk cut short.
+    if (const QString reden = platform::SchrijfGeheel(gesplitst, regels); !reden.isEmpty()) {
+        m_dialogs.warning(reden);
+        return;
+    }
+    item->setText(gesplitst);
     ToonBestand();
     m_dialogs.showMessage(QStringLiteral("Bestandsinhoud omgezet naar meer-regelig formaat t.b.v. vertalen."));
 }

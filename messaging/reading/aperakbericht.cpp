@@ -266,7 +266,7 @@ bool TEDIBericht::AperakOpslaan()
             }
         } catch (const std::exception &fout) {
             // Stored first by another workstation: the reader tells it as read already.
-            if (IsAlIngelezen(QString::fromUtf8(fout.what())))
+            if (IsAlIngelezen(fout))
                 throw;
             // A confirmation without error lines (severity -1) is told as information too.
             opslagfout = [this, ernst = std::max(blok.Ernst, 0), tekst = QString::fromUtf8(fout.what()) + u'\n' + blok.TEKST] {

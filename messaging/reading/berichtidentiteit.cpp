@@ -2,6 +2,7 @@
 
 #include "messaging/reading/edibericht.h"
 #include "messaging/reading/resultaatpartij.h"
+#include "platform/database/weigering.h"
 
 #include <QCryptographicHash>
 #include <QStringList>
@@ -86,8 +87,10 @@ QString OrderInhoud(const QString &afzenderGLN, const QString &documentId, int d
     return vingerafdruk({QStringLiteral("ORDERS"), afzenderGLN, documentId, QString::number(documentVnr)});
 }
 
-bool IsAlIngelezen(const QString &reden)
+bool IsAlIngelezen(const std::exception &fout)
 {
+    // The engine names the key in its own text, which the refusal keeps as its detail.
+    const QString reden = platform::engineTekstVan(fout);
     for (const char *sleutel : {"UQ_PTYVWD_INHOUD", "UQ_PTYVWD_CORR_INHOUD", "UQ_PVWEDI_INHOUD", "UQ_DAGSTAAT_INHOUD",
                                 "UQ_APERAK_INHOUD", "UQ_ORDERS_INHOUD", "UQ_EKT_TRANSACTIESLEUTEL"})
         if (reden.contains(QLatin1String(sleutel), Qt::CaseInsensitive))

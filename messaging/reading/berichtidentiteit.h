@@ -43,6 +43,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <exception>
 #include <vector>
 
 namespace messaging {
@@ -68,6 +69,6 @@ QString OrderInhoud(const QString &afzenderGLN, const QString &documentId, int d
 
 // Whether a refused write failed on one of these identities: another read
 // (another workstation) stored the same message first.
-bool IsAlIngelezen(const QString &reden);
+bool IsAlIngelezen(const std::exception &fout);
 
 } // namespace messaging

@@ -329,7 +329,7 @@ bool TEDIBericht::Opslaan()
         }
     } catch (const std::exception &fout) {
         // Another workstation that stored the same message first holds its identity: nothing doubles.
-        if (IsAlIngelezen(QString::fromUtf8(fout.what())))
+        if (IsAlIngelezen(fout))
             throw std::runtime_error("dit bericht is al ingelezen op een andere werkplek");
         throw;
     }

@@ -250,7 +250,7 @@ bool TEDIBericht::OrderOpslaan()
     } catch (const std::exception &fout) {
         platform::Log::error(platform::LogChannel::Edi, QString::fromUtf8(fout.what()));
         // Stored first by another workstation: the reader tells it as read already.
-        if (IsAlIngelezen(QString::fromUtf8(fout.what())))
+        if (IsAlIngelezen(fout))
             throw;
         // With the database's own reason: a refused store must say why.
         m_opslagfout = QStringLiteral("Fout bij het opslaan van bericht in de database.\n%1\n%2")

@@ -10,6 +10,7 @@
 #include "platform/database/sqlopdracht.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/wijzigingen.h"
+#include "platform/database/weigering.h"
 #include "platform/system/logging.h"
 #include "platform/database/transactions.h"
 
@@ -760,7 +761,7 @@ bool DagstaatOpslaan(core::TDM &dm, TEDIBericht &bericht)
         // Another workstation stored a statement numbered alike at the same moment: its rows are
         // committed now, and this statement's row numbers follow them (or replace them, when it is
         // the same statement).
-        if (!QString::fromUtf8(fout.what()).contains(QLatin1String("PK_DAGSTAAT")))
+        if (!platform::engineTekstVan(fout).contains(QLatin1String("PK_DAGSTAAT")))
             throw;
         return inEenTransactie(dm, bericht, "DagstaatOpslaan", [&] { schrijfDagstaat(dm, bericht); });
     }

@@ -14,10 +14,11 @@ namespace platform {
 
 namespace {
 
-[[noreturn]] void mislukt(const QString &sql, QSqlDatabase &db, const QSqlQuery &q, const qint64 gewachtMs = 0)
+[[noreturn]] void mislukt(const QString &sql, QSqlDatabase &db, const QSqlQuery &q, const qint64 gewachtMs = 0,
+                          const QVariantList &waarden = {})
 {
     Log::error(LogChannel::Sql, sql + QStringLiteral(" : ") + q.lastError().text());
-    gooiDatabasefout(db, q.lastError(), gewachtMs);
+    gooiDatabasefout(db, q.lastError(), gewachtMs, sql, waarden);
 }
 
 } // namespace
@@ -98,7 +99,7 @@ void SqlOpdracht::uitvoeren(const QVariantList &waarden)
     QElapsedTimer duur;
     duur.start();
     if (!query.exec())
-        mislukt(m_rijen.m_sql, m_rijen.m_db, query, duur.elapsed());
+        mislukt(m_rijen.m_sql, m_rijen.m_db, query, duur.elapsed(), waarden);
 }
 
 int SqlOpdracht::voerUit(const QVariantList &waarden)

@@ -76,6 +76,14 @@ public:
     static QString melding();
 };
 
+// The database refused the write for a reason the grower can act on (a key
+// that already exists, a text too long for its column, ...): reden() says it
+// in the grower's words (weigering.h), detail() holds the engine's text.
+class DatabaseWeigering : public SqlFout {
+public:
+    DatabaseWeigering(const QString &melding, const QString &detail) : SqlFout(melding, detail) {}
+};
+
 // The rows of a SELECT that ran, read one at a time. A row the database
 // cannot deliver (an overflow or a failed conversion in that row, a lost
 // connection) throws SqlFout with the database's reason, as a failing

@@ -6,6 +6,7 @@
 #include "platform/database/transactions.h"
 #include "platform/database/verbindingsstand.h"
 #include "platform/database/vergrendeling.h"
+#include "platform/database/weigering.h"
 #include "platform/system/logging.h"
 
 namespace platform {
@@ -91,7 +92,8 @@ bool bereidVoor(QSqlQuery &query, QSqlDatabase &db, const QString &sql)
     return query.prepare(sql);
 }
 
-void gooiDatabasefout(QSqlDatabase &db, const QSqlError &fout, const qint64 gewachtMs)
+void gooiDatabasefout(QSqlDatabase &db, const QSqlError &fout, const qint64 gewachtMs, const QString &sql,
+                      const QVariantList &waarden)
 {
     if (isVerbindingVerloren(fout))
         throw VerbindingVerbroken(db, herstelVerbinding(db), fout.databaseText());
@@ -99,6 +101,8 @@ void gooiDatabasefout(QSqlDatabase &db, const QSqlError &fout, const qint64 gewa
         throw GegevensBezet(fout.databaseText());
     if (isGelijktijdigGewijzigd(fout))
         throw GelijktijdigGewijzigd(fout.databaseText());
+    if (const auto weigering = weigeringInWoorden(fout, sql, waarden))
+        throw DatabaseWeigering(*weigering, fout.text());
     throw SqlFout(fout.text());
 }
 

@@ -41,7 +41,10 @@ bool bereidVoor(QSqlQuery &query, QSqlDatabase &db, const QString &sql);
 // lost connection (made again first, so the next action works), GegevensBezet
 // for a row another workstation holds (the statement ran `gewachtMs`),
 // GelijktijdigGewijzigd for a row another transaction changed meanwhile,
-// otherwise SqlFout with the database's own reason.
-[[noreturn]] void gooiDatabasefout(QSqlDatabase &db, const QSqlError &fout, qint64 gewachtMs = 0);
+// DatabaseWeigering for a refusal the grower can act on (weigering.h, told
+// from the statement `sql` run with `waarden`), otherwise SqlFout with the
+// database's own reason.
+[[noreturn]] void gooiDatabasefout(QSqlDatabase &db, const QSqlError &fout, qint64 gewachtMs = 0, const QString &sql = {},
+                                   const QVariantList &waarden = {});
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include "platform/database/transactions.h"
 #include "platform/database/verbindingsherstel.h"
 #include "platform/database/vergrendeling.h"
+#include "platform/database/weigering.h"
 #include "platform/system/logging.h"
 
 #include <QElapsedTimer>
@@ -290,7 +291,7 @@ int UpdateWriter::write(int maxErrors)
                 query = std::make_shared<QSqlQuery>(m_db);
                 if (!query->prepare(statement.sql)) {
                     stopBijVerbindingOfBezet(query->lastError(), 0);
-                    failure = query->lastError().text();
+                    failure = redenVoorKweker(query->lastError());
                 }
             }
             if (failure.isEmpty()) {
@@ -305,9 +306,10 @@ int UpdateWriter::write(int maxErrors)
                     // Another transaction changed the row after this one
                     // began: the engine refuses to write over it.
                     refused = isGelijktijdigGewijzigd(fout);
-                    failure = refused ? GelijktijdigGewijzigd::melding() : fout.text();
-                    if (refused)
-                        Log::warning(LogChannel::Sql, statement.sql + QStringLiteral(" : ") + fout.text());
+                    // In the grower's words where the refusal is of a kind
+                    // he can act on; the engine's own text for the log.
+                    failure = redenVoorKweker(fout, statement.sql, statement.binds);
+                    Log::warning(LogChannel::Sql, statement.sql + QStringLiteral(" : ") + fout.text());
                 } else if (m_store->changes.at(id).kind != RowChange::Inserted && query->numRowsAffected() == 0) {
                     failure = QStringLiteral("Record niet gevonden of gewijzigd door een andere gebruiker");
                     refused = true;
@@ -338,7 +340,7 @@ int UpdateWriter::write(int maxErrors)
     if (!transactie.commit()) {
         if (isVerbindingVerloren(m_db.lastError()))
             gooiDatabasefout(m_db, m_db.lastError());
-        m_lastError = m_db.lastError().text();
+        m_lastError = redenVoorKweker(m_db.lastError());
         return errors + 1;
     }
     if (ownTransaction || !Transactions::inTransaction(connectionName))

@@ -110,4 +110,23 @@ QString SchrijfGeheel(const QString &pad, const QByteArray &inhoud)
     return bestand.afronden();
 }
 
+QString KopieerGeheel(const QString &bron, const QString &doel)
+{
+    QFile in(bron);
+    if (!in.open(QIODevice::ReadOnly))
+        return QStringLiteral("%1 niet te lezen: %2").arg(QDir::toNativeSeparators(bron), in.errorString());
+    GeheelBestand uit(doel);
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 gelezen = in.read(buffer, sizeof buffer);
+        if (gelezen == 0)
+            break;
+        if (gelezen < 0)
+            return QStringLiteral("%1 niet te lezen: %2").arg(QDir::toNativeSeparators(bron), in.errorString());
+        if (QString fout = uit.schrijf(buffer, gelezen); !fout.isEmpty())
+            return fout; // the half copy goes with `uit`
+    }
+    return uit.afronden();
+}
+
 } // namespace platform

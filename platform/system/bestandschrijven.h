@@ -56,6 +56,10 @@ private:
 // written, else the reason.
 [[nodiscard]] QString SchrijfGeheel(const QString &pad, const QByteArray &inhoud);
 
+// Copies `bron` to `doel` (in a folder that exists; an older `doel` is
+// replaced only by a whole copy); empty when copied, else the reason.
+[[nodiscard]] QString KopieerGeheel(const QString &bron, const QString &doel);
+
 // The reason for a failed write of `pad` with the system's error `fout`
 // (errno): "schijf vol" with the folder for a full disk or a size limit.
 QString SchrijfFoutTekst(const QString &pad, int fout);

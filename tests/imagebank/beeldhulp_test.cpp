@@ -2,8 +2,11 @@
 #include "imagebank/images/beeldhulp.h"
 #include "platform/actions/actiebewaking.h"
 #include "tests/support/database/testdm.h"
+#include "tests/support/files/grootstebestand.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QRandomGenerator>
@@ -11,6 +14,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include <sys/stat.h>
 
 using namespace imagebank;
 
@@ -113,4 +120,60 @@ TEST(BeeldHulp, VerkleinenTotOnderDeUploadgrootte)
     BytesNaarBestand(QByteArray(MaxUploadBytes, 'x'), geenJpeg);
     EXPECT_THROW(JPEGVerkleinen(geenJpeg), BeeldFout);
     EXPECT_THROW(BestandNaarBytes(map.filePath(QStringLiteral("weg.jpg"))), BeeldFout);
+}
+
+// Every writer of the grower's photos (a photo received, a photo taken into
+// the photo folder, a photo turned or edited, a photo made smaller) keeps it
+// from the other users of the machine, whatever the session's umask, and on
+// a full disk says "schijf vol" and leaves no half photo.
+TEST(BeeldHulp, FotoSchrijversHoudenDeFotoBijEigenaarEnGroepEnMeldenEenVolleSchijf)
+{
+    QTemporaryDir elders;
+    const QByteArray jpeg = ruisJpeg(200, 150);
+    // A photo of the grower's own, readable by everyone.
+    const QString bron = elders.filePath(QStringLiteral("eigen.jpg"));
+    {
+        QFile f(bron);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(jpeg) == jpeg.size());
+    }
+    const struct {
+        const char *naam;
+        // Writes into `map`; the path written.
+        std::function<QString(const QString &map)> schrijf;
+    } schrijvers[] = {
+        {"ontvangen foto",
+         [&](const QString &map) {
+             const QString pad = map + QStringLiteral("/ontvangen.jpg");
+             BytesNaarBestand(jpeg, pad);
+             return pad;
+         }},
+        {"foto naar de fotomap", [&](const QString &map) { return KopieerNaarVrijeNaam(bron, map); }},
+        {"gedraaide of bewerkte foto",
+         [&](const QString &map) {
+             const QString pad = map + QStringLiteral("/bewerkt.jpg");
+             JPEGBewaren(QImage::fromData(jpeg), pad);
+             return pad;
+         }},
+    };
+    const mode_t oud = ::umask(0);
+    for (const auto &s : schrijvers) {
+        SCOPED_TRACE(s.naam);
+        QTemporaryDir map;
+        const QString pad = s.schrijf(map.path());
+        const QFileDevice::Permissions rechten = QFile::permissions(pad);
+        EXPECT_EQ(rechten & (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther), QFileDevice::Permissions());
+        EXPECT_EQ(rechten & (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup),
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+
+        QTemporaryDir vol;
+        try {
+            const testsupport::GrootsteBestand schijf(1000);
+            s.schrijf(vol.path());
+            ADD_FAILURE() << "a photo on a full disk passed as written";
+        } catch (const BeeldFout &fout) {
+            EXPECT_TRUE(QString::fromUtf8(fout.what()).contains(QStringLiteral("schijf vol"))) << fout.what();
+        }
+        EXPECT_EQ(QDir(vol.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
+    ::umask(oud);
 }

@@ -289,10 +289,16 @@ TEST(CodelijstImportMislukt, EveryFailureLeavesTheOldDatabaseInPlaceAndOpen)
         std::function<QByteArray()> archief; // empty: nothing on the server
         bool beschadigd = false; // the grower is told the download is damaged
         bool afbreken = false;
-        // The disk fills while the database is unpacked: the grower is told
-        // "schijf vol", not that the download is damaged.
-        bool schijfVol = false;
+        // The disk fills (no file may grow past the bytes this gives for the
+        // archive's size; none: no limit): the grower is told this "schijf
+        // vol", not that the download is damaged.
+        std::function<rlim_t(qint64 archief)> grens = {};
+        QString schijfVol = {};
+        std::function<void(testsupport::TestVbnDatabase &)> voorStart = {};
     };
+    const QString uitpakkenVol =
+        QStringLiteral("Het gedownloade codelijstbestand kan niet worden uitgepakt: schijf vol. De huidige codelijsten blijven");
+    const QString vervangenVol = QStringLiteral("De codelijsten zijn niet vervangen: schijf vol. De huidige codelijsten blijven");
     const QByteArray goed = codelijstBestand(kNieuw);
     const Geval gevallen[] = {
         {"geen bestand op de server", {}},
@@ -304,14 +310,28 @@ TEST(CodelijstImportMislukt, EveryFailureLeavesTheOldDatabaseInPlaceAndOpen)
         {"archief zonder database", [] { return zipVan({{QStringLiteral("ander.fdb"), "x"}}); }, true},
         {"database buiten de doelmap", [&] { return zipVan({{QStringLiteral("../QX_VBN.fdb"), goed}}); }, true},
         {"afgebroken download", [&] { return zipVan({{QStringLiteral("QX_VBN.fdb"), goed}}); }, false, true},
+        // The packed download fits, the unpacked database does not.
         {"volle schijf bij het uitpakken",
-         [&] { return zipVan({ZipEntry(QStringLiteral("QX_VBN.fdb"), goed, {}, ZipEntry::Soort::Bestand, true)}); }, false, false, true},
+         [&] { return zipVan({ZipEntry(QStringLiteral("QX_VBN.fdb"), goed, {}, ZipEntry::Soort::Bestand, true)}); }, false, false,
+         [&](qint64) { return rlim_t(goed.size() / 2); }, uitpakkenVol},
+        {"volle schijf bij het ophalen", [&] { return zipVan({{QStringLiteral("QX_VBN.fdb"), goed}}); }, false, false,
+         [](qint64 archief) { return rlim_t(archief / 2); }, vervangenVol},
+        // The new database fits, the copy of the (larger) old one kept to
+        // fall back on does not.
+        {"volle schijf bij de reservekopie", [&] { return zipVan({{QStringLiteral("QX_VBN.fdb"), goed}}); }, false, false,
+         [&](qint64) { return rlim_t(goed.size() + 65536); }, vervangenVol,
+         [](testsupport::TestVbnDatabase &oud) {
+             oud.exec(QStringLiteral("create table OPVULLING (T varchar(8000))"));
+             for (int i = 0; i < 200; ++i)
+                 oud.exec(QStringLiteral("insert into OPVULLING values (lpad('', 8000, 'x'))"));
+         }},
     };
     for (const Geval &g : gevallen) {
         SCOPED_TRACE(g.naam);
-        ImportOmgeving o;
+        ImportOmgeving o(g.voorStart);
+        const QByteArray archief = g.archief ? g.archief() : QByteArray();
         if (g.archief)
-            o.biedAan(g.archief());
+            o.biedAan(archief);
         const QString buiten = QFileInfo(o.vbn.vbn.folder()).path() + QStringLiteral("/QX_VBN.fdb");
         const bool bestondAl = QFile::exists(buiten);
 
@@ -319,11 +339,9 @@ TEST(CodelijstImportMislukt, EveryFailureLeavesTheOldDatabaseInPlaceAndOpen)
         if (g.afbreken)
             import->voortgang = [](qint64 ontvangen, qint64) { return ontvangen == 0; };
         {
-            // No file may grow past half the new database: the packed
-            // download fits, the unpacked database does not.
             std::optional<testsupport::GrootsteBestand> vol;
-            if (g.schijfVol)
-                vol.emplace(goed.size() / 2);
+            if (g.grens)
+                vol.emplace(g.grens(archief.size()));
             import->acImportExecute(o.hoofd.dialogs);
         }
 
@@ -337,9 +355,8 @@ TEST(CodelijstImportMislukt, EveryFailureLeavesTheOldDatabaseInPlaceAndOpen)
         const QStringList beschadigd =
             o.hoofd.dialogs.texts().filter(QStringLiteral("Het gedownloade codelijstbestand is beschadigd en is niet gebruikt"));
         EXPECT_EQ(beschadigd.size(), g.beschadigd ? 1 : 0) << o.hoofd.dialogs.texts().join(u'|').toStdString();
-        const QStringList schijfVol = o.hoofd.dialogs.texts().filter(
-            QStringLiteral("Het gedownloade codelijstbestand kan niet worden uitgepakt: schijf vol. De huidige codelijsten blijven"));
-        EXPECT_EQ(schijfVol.size(), g.schijfVol ? 1 : 0) << o.hoofd.dialogs.texts().join(u'|').toStdString();
+        for (const QString &vol : {uitpakkenVol, vervangenVol})
+            EXPECT_EQ(o.hoofd.dialogs.texts().filter(vol).size(), vol == g.schijfVol ? 1 : 0) << o.hoofd.dialogs.texts().join(u'|').toStdString();
     }
 }
 

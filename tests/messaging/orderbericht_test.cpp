@@ -262,7 +262,9 @@ TEST_F(OrderLezen, MislukteOpslagLaatAlleenDezeOrderWeg)
     EXPECT_TRUE(melding.startsWith(QStringLiteral("Bestand is niet ingelezen\n\nBestandstype : Order\n"))) << melding.toStdString();
     EXPECT_TRUE(melding.contains(QStringLiteral("Fout bij het opslaan van bericht in de database.\n") + bestand + u'\n'))
         << melding.toStdString();
-    EXPECT_TRUE(melding.contains(QStringLiteral("string right truncation"))) << melding.toStdString();
+    // The refusal names its field, in Dutch.
+    EXPECT_TRUE(melding.contains(QStringLiteral("De tekst voor BELADINGSINSTRUCTIES is te lang: ten hoogste 10 tekens.")))
+        << melding.toStdString();
     // The mail road's reason is the same one.
     EXPECT_TRUE(lezer.LaatsteReden().startsWith(QStringLiteral("Gegevens niet (volledig) opgeslagen (Fout bij het opslaan van bericht "
                                                                "in de database.\n")))

@@ -282,10 +282,10 @@ TEST_F(AbortTest, AFailingStatementReachesTheDialogWithTheDatabasesReason)
     EXPECT_FALSE(dispatch());
     EXPECT_EQ(rows(), 1); // the first insert went back with its transaction
     ASSERT_EQ(dialogs->questions().size(), 1u);
+    // The database's reason in the grower's words: the record already exists.
     const QString tekst = dialogs->questions().front().text;
-    EXPECT_TRUE(tekst.startsWith(QStringLiteral("Databaseopdracht mislukt: "))) << tekst.toStdString();
-    EXPECT_TRUE(tekst.contains(QStringLiteral("PK_PARTIJ"))) << tekst.toStdString();
-    EXPECT_EQ(dialogs->questions().front().kind, ScriptedDialogs::Kind::Error);
+    EXPECT_TRUE(tekst.startsWith(QStringLiteral("Er bestaat al een record met NUMMER 1. Er is niets bewaard"))) << tekst.toStdString();
+    EXPECT_EQ(dialogs->questions().front().kind, ScriptedDialogs::Kind::Warning);
 }
 
 TEST_F(AbortTest, BoundValuesAreNeverReadAsSql)

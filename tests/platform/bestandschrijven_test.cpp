@@ -32,21 +32,31 @@ TEST(GeheelSchrijven, EenVolleSchijfLaatNietsHalfsAchterEnHetOudeBestandStaan)
     ASSERT_TRUE(oud.open(QIODevice::WriteOnly)); // empty: it fits on the full disk
     oud.close();
 
+    // At once, in parts (as a copy is), or as a copy of a file elsewhere.
+    enum Hoe { InEenKeer, InDelen, Kopie };
     const struct {
         const char *naam;
         QString pad;
         QByteArray inhoud;
-        bool inDelen; // written in parts, as a copy is
+        Hoe hoe;
     } gevallen[] = {
-        {"een byte", map + QStringLiteral("klein.edi"), QByteArray("x"), false},
-        {"een megabyte", map + QStringLiteral("groot.pdf"), QByteArray(1 << 20, 'p'), false},
-        {"in delen", map + QStringLiteral("kopie.gbk"), QByteArray(300000, 'k'), true},
-        {"over een bestaand bestand", bestaand, QByteArray("nieuw"), false},
+        {"een byte", map + QStringLiteral("klein.edi"), QByteArray("x"), InEenKeer},
+        {"een megabyte", map + QStringLiteral("groot.pdf"), QByteArray(1 << 20, 'p'), InEenKeer},
+        {"in delen", map + QStringLiteral("kopie.gbk"), QByteArray(300000, 'k'), InDelen},
+        {"over een bestaand bestand", bestaand, QByteArray("nieuw"), InEenKeer},
+        {"een kopie van een bestand", map + QStringLiteral("QX_VBN.fdb_backup"), QByteArray(300000, 'c'), Kopie},
     };
+    QTemporaryDir elders;
     for (const auto &g : gevallen) {
         SCOPED_TRACE(g.naam);
         QString reden;
-        if (g.inDelen) {
+        if (g.hoe == Kopie) {
+            const QString bron = elders.filePath(QStringLiteral("bron"));
+            QFile f(bron);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(g.inhoud) == g.inhoud.size());
+            f.close();
+            reden = platform::KopieerGeheel(bron, g.pad);
+        } else if (g.hoe == InDelen) {
             GeheelBestand bestand(g.pad);
             for (qsizetype van = 0; van < g.inhoud.size() && reden.isEmpty(); van += 65536)
                 reden = bestand.schrijf(g.inhoud.constData() + van, qMin<qsizetype>(65536, g.inhoud.size() - van));
@@ -90,6 +100,18 @@ TEST(GeheelSchrijven, WatHetProgrammaSchrijftBlijftBijEigenaarEnGroep)
              GeheelBestand bestand(pad);
              EXPECT_EQ(bestand.schrijf("<a/>", 4), QString());
              EXPECT_EQ(bestand.afronden(), QString());
+             return pad;
+         }},
+        {"een kopie",
+         [&] {
+             // The grower's own photo, readable by everyone: the copy is not.
+             const QString bron = map.filePath(QStringLiteral("bron.jpg"));
+             QFile f(bron);
+             EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write("JFIF") == 4);
+             f.close();
+             const QString pad = map.filePath(QStringLiteral("Fotos/kopie.jpg"));
+             EXPECT_TRUE(QDir().mkpath(map.filePath(QStringLiteral("Fotos"))));
+             EXPECT_EQ(platform::KopieerGeheel(bron, pad), QString());
              return pad;
          }},
         {"het logboek",

@@ -338,7 +338,9 @@ TEST_F(DatasetTest, AFailingReadOfTheTableDescriptionThrowsItsReason)
         cds.applyUpdates(0);
         ADD_FAILURE();
     } catch (const SqlFout &fout) {
-        EXPECT_TRUE(fout.reden().contains(QStringLiteral("truncation"))) << fout.reden().toStdString();
+        // In the grower's words; the engine's own text for the log.
+        EXPECT_TRUE(fout.reden().startsWith(QStringLiteral("Een tekst is te lang voor zijn veld"))) << fout.reden().toStdString();
+        EXPECT_TRUE(fout.detail().contains(QStringLiteral("truncation"))) << fout.detail().toStdString();
     }
     EXPECT_EQ(cds.changeCount(), 1);
 }

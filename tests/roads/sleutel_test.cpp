@@ -1,9 +1,10 @@
 // A second workstation without the passwords' key, on a grower's data that a
 // Firebird server serves: the first workstation stored the mailbox password
-// through the settings window. The second, started twice from a program
+// through the settings window. The second, started three times from a program
 // folder that holds only what its installation put there, types a new send
-// password into the same window: it is refused with where the key goes, no
-// key of its own is made, and the stored passwords stay as they were. With
+// password into the same window: it is refused with where the key goes, in
+// one box that OK, Return and Escape each close for good, no key of its own
+// is made, and the stored passwords stay as they were. With
 // the key copied it starts without a word and stores a password the first
 // workstation reads.
 #include "app/opstart.h"
@@ -15,17 +16,24 @@
 #include "tests/support/servers/firebirdserver.h"
 #include "tests/support/database/testdatabase.h"
 #include "tests/support/database/testthuis.h"
+#include "platform/forms/qtdialogs.h"
 #include "tests/support/windows/bediening.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 using namespace testsupport;
 
@@ -64,6 +72,71 @@ bool wachtwoordTypen(app::TfrmMain &hoofd, ScriptedDialogs &dialogs, const QStri
     menu(hoofd, instellingenMenu);
     return *venster;
 }
+
+// The program's messages as the real boxes a grower closes, each closed by
+// `sluiten` once it is up; questions go to the scripted answerer, which also
+// notes every message. A box that keeps coming back is shown a few times, not
+// for ever.
+class EchteMeldingen final : public platform::Dialogs {
+public:
+    EchteMeldingen(ScriptedDialogs &vragen, std::function<void(QMessageBox &)> sluiten)
+        : m_vragen(vragen)
+        , m_sluiten(std::move(sluiten))
+    {
+    }
+    void showMessage(const QString &tekst) override
+    {
+        m_vragen.showMessage(tekst);
+        toon([&] { m_echt.showMessage(tekst); });
+    }
+    void warning(const QString &tekst) override
+    {
+        m_vragen.warning(tekst);
+        toon([&] { m_echt.warning(tekst); });
+    }
+    void error(const QString &tekst) override
+    {
+        m_vragen.error(tekst);
+        toon([&] { m_echt.error(tekst); });
+    }
+    void warningWithDetail(const QString &tekst, const QString &detail) override
+    {
+        m_vragen.warningWithDetail(tekst, detail);
+        toon([&] { m_echt.warningWithDetail(tekst, detail); });
+    }
+    bool confirm(const QString &tekst) override { return m_vragen.confirm(tekst); }
+    platform::Answer ask(const QString &tekst, platform::Buttons knoppen, platform::DialogIcon icoon, platform::Answer standaard) override
+    {
+        return m_vragen.ask(tekst, knoppen, icoon, standaard);
+    }
+    std::optional<QString> inputText(const QString &titel, const QString &vraag, const QString &standaard, bool wachtwoord) override
+    {
+        return m_vragen.inputText(titel, vraag, standaard, wachtwoord);
+    }
+private:
+    void toon(const std::function<void()> &box)
+    {
+        if (++m_getoond > 3)
+            return;
+        auto *wacht = new QTimer;
+        wacht->setInterval(10);
+        QObject::connect(wacht, &QTimer::timeout, [this, wacht] {
+            auto *open = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!open)
+                return;
+            wacht->deleteLater();
+            wacht->stop();
+            m_sluiten(*open);
+        });
+        wacht->start();
+        box();
+    }
+
+    ScriptedDialogs &m_vragen;
+    platform::QtDialogs m_echt;
+    std::function<void(QMessageBox &)> m_sluiten;
+    int m_getoond = 0;
+};
 
 void afsluiten(std::unique_ptr<app::Programma> &p, ScriptedDialogs &dialogs)
 {
@@ -112,8 +185,15 @@ TEST(Sleutel, ASecondWorkstationWithoutTheKeyRefusesANewPasswordTwiceAndMakesNoK
     for (const char *naam : {"Standaardinstellingen.ini", "QX_Grids.ini", "Tulvermark_DB.ini"})
         ASSERT_TRUE(QFile::copy(eerste.programma.filePath(QLatin1String(naam)), tweede.filePath(QLatin1String(naam)))) << naam;
     const QString eigenSleutel = tweede.filePath(QStringLiteral("Tulvermark.sleutel"));
-    for (int keer = 1; keer <= 3; ++keer) {
-        const bool metSleutel = keer == 3;
+    // Each way of closing the refusal: it is gone, and the save does not run
+    // again to bring it back.
+    const std::function<void(QMessageBox &)> sluitwijzen[] = {
+        [](QMessageBox &box) { klik(box, QStringLiteral("OK")); },
+        [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Return); },
+        [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Escape); },
+    };
+    for (int keer = 1; keer <= 4; ++keer) {
+        const bool metSleutel = keer == 4;
         SCOPED_TRACE(keer);
         if (metSleutel) {
             ASSERT_TRUE(QFile::copy(sleutel, eigenSleutel));
@@ -126,8 +206,14 @@ TEST(Sleutel, ASecondWorkstationWithoutTheKeyRefusesANewPasswordTwiceAndMakesNoK
         dialogs.clear();
         QString gezien;
         bool gesloten = false;
-        ASSERT_TRUE(wachtwoordTypen(*p->frmMain, dialogs, QStringLiteral("Instellingen voor verzenden"), QStringLiteral("smtp-nieuw"),
-                                    gezien, gesloten));
+        std::unique_ptr<platform::Dialogs> vorige;
+        if (!metSleutel)
+            vorige = platform::setDialogs(std::make_unique<EchteMeldingen>(dialogs, sluitwijzen[keer - 1]));
+        const bool getypt = wachtwoordTypen(*p->frmMain, dialogs, QStringLiteral("Instellingen voor verzenden"),
+                                            QStringLiteral("smtp-nieuw"), gezien, gesloten);
+        if (vorige)
+            platform::setDialogs(std::move(vorige));
+        ASSERT_TRUE(getypt);
         const QString gezegd = dialogs.texts().join(u'|');
         // Never the stored form of a password it cannot read.
         EXPECT_EQ(gezien, metSleutel ? QStringLiteral("pop-geheim") : QString());
@@ -136,6 +222,8 @@ TEST(Sleutel, ASecondWorkstationWithoutTheKeyRefusesANewPasswordTwiceAndMakesNoK
             EXPECT_EQ(core::MailInstellingenUitAlginst(*p->dm).smtpWachtwoord, QStringLiteral("smtp-nieuw"));
         } else {
             EXPECT_TRUE(gezegd.contains(QStringLiteral("Het wachtwoord is niet bewaard"))) << gezegd.toStdString();
+            EXPECT_EQ(dialogs.texts().filter(QStringLiteral("Het wachtwoord is niet bewaard")).size(), 1) << gezegd.toStdString();
+            EXPECT_FALSE(gesloten) << "the refused input stays on screen";
             EXPECT_TRUE(gezegd.contains(QStringLiteral("Kopieer Tulvermark.sleutel van een computer die de wachtwoorden wel kan lezen naar "
                                                        "de programmamap (naast Tulvermark_DB.ini)")))
                 << gezegd.toStdString();

@@ -484,8 +484,7 @@ void TfrmNieuwBeeld::Draaien()
     const QImage gedraaid = lezer.read().transformed(QTransform().rotate(-90));
     if (gedraaid.isNull())
         return;
-    if (!gedraaid.save(m_werkBestand, "JPG", 90))
-        throw BeeldFout(QStringLiteral("Foto niet te bewaren: %1").arg(m_werkBestand).toStdString());
+    JPEGBewaren(gedraaid, m_werkBestand);
     m_bewerking.Opgeslagen();
     BestandLaden(m_werkBestand);
 }
@@ -608,8 +607,10 @@ void TfrmNieuwBeeld::done(int resultaat)
             return;
         }
         if (m_bewerking.Bewerkt()) {
-            if (!m_bewerking.Beeld().save(m_werkBestand, "JPG", 90)) {
-                m_dialogs.error(QStringLiteral("Foto niet te bewaren: %1").arg(m_werkBestand));
+            try {
+                JPEGBewaren(m_bewerking.Beeld(), m_werkBestand);
+            } catch (const BeeldFout &fout) {
+                m_dialogs.error(QStringLiteral("Foto niet te bewaren: %1\n%2").arg(m_werkBestand, QString::fromUtf8(fout.what())));
                 return;
             }
             m_bewerking.Opgeslagen();

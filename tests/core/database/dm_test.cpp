@@ -228,9 +228,10 @@ TEST(TDM, WriteBackErrorNamesTheDatasetAndRestoresTheRow)
     kopers->post();
     EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Warning).value(0),
               QStringLiteral("Fout bij het bewaren. Controleer de data en probeer het nogmaals... cdsKopers"));
-    // The database's reason comes along as the detail.
+    // The reason comes along as the detail, in the grower's words: the
+    // record already exists.
     ASSERT_FALSE(fx.dialogs.questions().empty());
-    EXPECT_TRUE(fx.dialogs.questions().front().detail.contains(QStringLiteral("PRIMARY or UNIQUE KEY"), Qt::CaseInsensitive))
+    EXPECT_TRUE(fx.dialogs.questions().front().detail.startsWith(QStringLiteral("Er bestaat al een record met NUMMER 2. Er is niets bewaard")))
         << fx.dialogs.questions().front().detail.toStdString();
     ASSERT_TRUE(kopers->locate(QStringLiteral("NUMMER"), 1));
     EXPECT_EQ(kopers->fieldByName(QStringLiteral("NAAM")).asString(), QStringLiteral("Jansen"));

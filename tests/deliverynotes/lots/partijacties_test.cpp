@@ -114,8 +114,11 @@ TEST(PartijActies, PhotoCodesTypedIntoTheGrid)
         {"XY99,ABCDEFGHIJKLMN", "1:XY99 2:ABCDEFGHIJKLMN", "XY99,ABCDEFGHIJKLMN,", {kort}},
         // One that holds the grower's own EAN is told so.
         {"8712345678901A", "1:8712345678901A", "8712345678901A,", {metEAN}},
-        // A code the database cannot hold (over 26 positions) changes nothing.
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", "1:8712345678901A", "8712345678901A,", {}},
+        // A code the database cannot hold (over 26 positions) changes nothing,
+        // and the grower reads which field was too long.
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", "1:8712345678901A", "8712345678901A,",
+         {QStringLiteral("De tekst voor BEELDCODE is te lang: ten hoogste 26 tekens. Er is niets bewaard: maak de tekst korter en probeer het "
+                         "nog een keer.")}},
         // An emptied cell only removes.
         {"", "", "", {}},
     };
