@@ -50,17 +50,6 @@ QStringList kiesbaar(QWidget &venster, const QString &knop)
     return *items;
 }
 
-// The list row whose "Barcoden" reads `barcodes` (empty for the one note not made).
-QModelIndex rijMet(QTableView *lijst, const QString &barcodes)
-{
-    const int kolom = kolomVan(lijst, QStringLiteral("Barcoden"));
-    for (int rij = 0; rij < lijst->model()->rowCount(); ++rij)
-        if (lijst->model()->index(rij, kolom).data().toString() == barcodes)
-            return lijst->model()->index(rij, kolom);
-    ADD_FAILURE() << "geen rij met \"" << barcodes.toStdString() << '"';
-    return {};
-}
-
 // What the database holds of note `nota` and of the letter counters.
 QStringList stand(Kwekerij &k, int nota)
 {
@@ -119,7 +108,7 @@ TEST(Inzien, ANoteOnlyLookedAtIsNeitherChangedNorPrintedNorMadeNorSent)
         klik(hoofd.frm, QStringLiteral("EAB's"));
         auto *lijst = hoofd.frm.findChild<QTableView *>(QStringLiteral("dbgEABinfo"));
         ASSERT_TRUE(lijst);
-        ASSERT_TRUE(klikOpCel(lijst, rijMet(lijst, eerste)));
+        ASSERT_TRUE(klikOpCel(lijst, notaRijMet(lijst, eerste)));
         const auto gezien = bijVenster(QString(), [&](QDialog &frm) {
             const QStringList knoppen = klikbaar(frm);
             for (const char *verboden : {"PDF", "Afdrukken", "Handgeschreven", "Maak EAB", "Partij toevoegen", "partij", "Partijdetails",

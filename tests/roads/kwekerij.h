@@ -56,6 +56,18 @@ inline QByteArray opbrengstBericht(const QString &barcode)
         .toLatin1();
 }
 
+// The row of the note list `lijst` whose "Barcoden" reads `barcodes` (empty
+// for a note not made).
+inline QModelIndex notaRijMet(QTableView *lijst, const QString &barcodes)
+{
+    const int kolom = testsupport::kolomVan(lijst, QStringLiteral("Barcoden"));
+    for (int rij = 0; rij < lijst->model()->rowCount(); ++rij)
+        if (lijst->model()->index(rij, kolom).data().toString() == barcodes)
+            return lijst->model()->index(rij, kolom);
+    ADD_FAILURE() << "geen rij met \"" << barcodes.toStdString() << '"';
+    return {};
+}
+
 // The main window with what the subsystems install into it, as at start-up,
 // on the smallest screen the program must fit.
 struct Hoofdvenster {

@@ -84,17 +84,6 @@ private:
     mutable qint64 m_blikken = 0;
 };
 
-// The list row whose "Barcoden" reads `barcodes` (empty for a note not made).
-QModelIndex rijMet(QTableView *lijst, const QString &barcodes)
-{
-    const int kolom = kolomVan(lijst, QStringLiteral("Barcoden"));
-    for (int rij = 0; rij < lijst->model()->rowCount(); ++rij)
-        if (lijst->model()->index(rij, kolom).data().toString() == barcodes)
-            return lijst->model()->index(rij, kolom);
-    ADD_FAILURE() << "geen rij met \"" << barcodes.toStdString() << '"';
-    return {};
-}
-
 } // namespace
 
 TEST(NotaBezoek, OpeningLookingAtAndClosingANoteReadsInOneReadOnlyTransactionAndWritesNothing)
@@ -140,7 +129,7 @@ TEST(NotaBezoek, OpeningLookingAtAndClosingANoteReadsInOneReadOnlyTransactionAnd
     };
     for (const auto &g : gevallen) {
         SCOPED_TRACE(g.naam);
-        ASSERT_TRUE(klikOpCel(lijst, rijMet(lijst, g.barcodes)));
+        ASSERT_TRUE(klikOpCel(lijst, notaRijMet(lijst, g.barcodes)));
         k.fx.dialogs.clear();
         const Toeschouwer::Stand voor = toeschouwer.stand();
         QStringList open;
