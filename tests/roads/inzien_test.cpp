@@ -82,16 +82,8 @@ TEST(Inzien, ANoteOnlyLookedAtIsNeitherChangedNorPrintedNorMadeNorSent)
     int gemaakt = 0;
     k.notaInvoeren(hoofd, gemaakt);
     // A note typed and kept at "Sluiten", not printed.
-    k.fx.dialogs.clear();
-    const auto bewaard = bijVenster(QStringLiteral("NIEUWE EAB"), [&](QDialog &frm) {
-        k.notaTypen(frm);
-        antwoord(k.fx.dialogs, QStringLiteral("Ja")); // "Wilt u de gegevens wel bewaren ? "
-        klik(frm, QStringLiteral("Sluiten"));
-    });
-    klik(hoofd.frm, QStringLiteral("kleine partij(en) bloemen"));
-    ASSERT_TRUE(*bewaard);
-    const int opgeslagen = k.getal(QStringLiteral("select max(NUMMER) from EAB"));
-    ASSERT_TRUE(k.tekst(QStringLiteral("select BERICHT from EAB where NUMMER = %1").arg(opgeslagen)).isEmpty());
+    int opgeslagen = 0;
+    k.notaBewaren(hoofd, opgeslagen);
 
     const struct {
         const char *naam;

@@ -148,6 +148,23 @@ struct Kwekerij : AanvoerbriefFixture {
         fx.dialogs.clear();
     }
 
+    // The note of notaTypen typed into the editor of "kleine partij(en)
+    // bloemen" and kept at "Sluiten", not made; `nota` is its number.
+    void notaBewaren(Hoofdvenster &hoofd, int &nota)
+    {
+        using namespace testsupport;
+        fx.dialogs.clear();
+        const auto bewaard = bijVenster(QStringLiteral("NIEUWE EAB"), [&](QDialog &frm) {
+            notaTypen(frm);
+            antwoord(fx.dialogs, QStringLiteral("Ja")); // "Wilt u de gegevens wel bewaren ? "
+            klik(frm, QStringLiteral("Sluiten"));
+        });
+        klik(hoofd.frm, QStringLiteral("kleine partij(en) bloemen"));
+        ASSERT_TRUE(*bewaard);
+        nota = getal(QStringLiteral("select max(NUMMER) from EAB"));
+        ASSERT_TRUE(tekst(QStringLiteral("select BERICHT from EAB where NUMMER = %1").arg(nota)).isEmpty());
+    }
+
     // The note of notaInvoeren typed into the open editor `frm`, not yet printed.
     void notaTypen(QDialog &frm)
     {

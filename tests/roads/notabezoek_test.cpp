@@ -93,14 +93,8 @@ TEST(NotaBezoek, OpeningLookingAtAndClosingANoteReadsInOneReadOnlyTransactionAnd
     Hoofdvenster hoofd(k.fx.dm, k.vbn, k.eab, k.alg);
     int gemaakt = 0;
     k.notaInvoeren(hoofd, gemaakt);
-    // A note typed and kept at "Sluiten", not made.
-    const auto bewaard = bijVenster(QStringLiteral("NIEUWE EAB"), [&](QDialog &frm) {
-        k.notaTypen(frm);
-        antwoord(k.fx.dialogs, QStringLiteral("Ja")); // "Wilt u de gegevens wel bewaren ? "
-        klik(frm, QStringLiteral("Sluiten"));
-    });
-    klik(hoofd.frm, QStringLiteral("kleine partij(en) bloemen"));
-    ASSERT_TRUE(*bewaard);
+    int bewaard = 0;
+    k.notaBewaren(hoofd, bewaard);
     const QString eerste = k.tekst(QStringLiteral("select EERSTE_BARCODE from EAB where NUMMER = %1").arg(gemaakt));
     klik(hoofd.frm, QStringLiteral("EAB's"));
     auto *lijst = hoofd.frm.findChild<QTableView *>(QStringLiteral("dbgEABinfo"));
