@@ -189,7 +189,7 @@ void Transactions::endLezen(const QString &connectionName)
         return;
     QSqlDatabase db = connection(connectionName);
     // It wrote nothing: a refused commit loses nothing, and the rollback
-    // lets the engine go of it.
+    // lets the engine drop it.
     if (db.isValid() && !db.commit() && !db.rollback())
         Log::error(LogChannel::Sql, QStringLiteral("Leestransactie niet beëindigd (%1): %2").arg(connectionName, db.lastError().text()));
 }
