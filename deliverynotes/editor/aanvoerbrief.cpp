@@ -71,6 +71,7 @@ Aanvoerbrief::Aanvoerbrief(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab
     , m_vbn(vbn)
     , m_eab(eab)
     , m_dlg(dlg)
+    , m_bezoek(dm.verbinding())
 {
 }
 
@@ -96,6 +97,7 @@ void Aanvoerbrief::Openen(int eab, const AanvoerbriefOpties &opties)
     m_doorEditorGemaakt = opties.zojuistGemaakt;
     m_eabGemaakt = false;
     m_nummer = eab;
+    m_bezoek.begin();
     m_eab.OpenEAB(eab);
     m_eigenBarcodes.clear();
     if (opties.alleenInzien || opties.hergebruikBarcodes) {

@@ -16,6 +16,7 @@
 
 #include "masterdata/codelists/dmvbn.h"
 #include "platform/actions/dialogs.h"
+#include "platform/database/transactions.h"
 
 #include <QHash>
 
@@ -72,7 +73,9 @@ public:
 
     // A new note from the main window's choice.
     void Nieuw(const NieuweEABKeuze &keuze, const QDate &vandaag = QDate::currentDate());
-    // An existing note.
+    // An existing note. What the editor reads from here on, until the
+    // grower's first write or the end of the editor (its closing included),
+    // runs in one read-only transaction: a visit without a change writes nothing.
     void Openen(int eab, const AanvoerbriefOpties &opties);
 
     int Nummer() const { return m_nummer; }
@@ -287,6 +290,7 @@ private:
     QHash<int, masterdata::VBNSorteerkoden> m_vbnRegels; // per VBN product code
     int m_stapelRij = -1; // the new stack's lot row and first code
     QString m_stapelCode;
+    platform::Leestransactie m_bezoek;
 };
 
 } // namespace deliverynotes

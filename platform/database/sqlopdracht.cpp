@@ -88,10 +88,15 @@ void SqlOpdracht::voorbereiden()
     wachtTotVerbindingVrij(m_rijen.m_db);
     if (!bereidVoor(m_rijen.m_query, m_rijen.m_db, m_rijen.m_sql))
         mislukt(m_rijen.m_sql, m_rijen.m_db, m_rijen.m_query);
+    m_lezer = Transactions::leesId(m_rijen.m_db.connectionName());
 }
 
 void SqlOpdracht::uitvoeren(const QVariantList &waarden)
 {
+    // Prepared in a read-only transaction that a write has ended since: the
+    // statement would run in that ended one.
+    if (m_lezer != 0 && Transactions::leesId(m_rijen.m_db.connectionName()) != m_lezer)
+        voorbereiden();
     QSqlQuery &query = m_rijen.m_query;
     wachtTotVerbindingVrij(query.driver());
     for (int i = 0; i < waarden.size(); ++i)

@@ -135,6 +135,7 @@ private:
     void voorbereiden();
 
     SqlRijen m_rijen;
+    quint64 m_lezer = 0; // the read-only transaction it was prepared in
 };
 
 // One-off statements on the connection `db` (a module's own).

@@ -5,6 +5,7 @@
 #include "platform/database/sqlopdracht.h"
 #include "platform/database/verbindingbezet.h"
 #include "platform/database/verbindingsherstel.h"
+#include "platform/database/vergrendeling.h"
 
 #include <QHash>
 #include <QSet>
@@ -30,6 +31,45 @@ QHash<QString, quint64> &ids()
 {
     static QHash<QString, quint64> numbers;
     return numbers;
+}
+
+// The number of each connection's open read-only transaction (beginLezen).
+QHash<QString, quint64> &lezers()
+{
+    static QHash<QString, quint64> numbers;
+    return numbers;
+}
+
+quint64 volgendNummer()
+{
+    static quint64 counter = 0;
+    return ++counter;
+}
+
+// True for a statement that only reads: a SELECT (or WITH ... SELECT).
+// Anything else (a write, a procedure) may write.
+bool leestAlleen(const QString &sql)
+{
+    qsizetype i = 0;
+    const qsizetype n = sql.size();
+    for (;;) {
+        while (i < n && sql.at(i).isSpace())
+            ++i;
+        if (sql.mid(i, 2) == QLatin1String("--")) {
+            while (i < n && sql.at(i) != QLatin1Char('\n'))
+                ++i;
+        } else if (sql.mid(i, 2) == QLatin1String("/*")) {
+            const qsizetype einde = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = einde < 0 ? n : einde + 2;
+        } else {
+            break;
+        }
+    }
+    qsizetype j = i;
+    while (j < n && sql.at(j).isLetter())
+        ++j;
+    const QStringView woord = QStringView(sql).mid(i, j - i);
+    return woord.compare(QLatin1String("select"), Qt::CaseInsensitive) == 0 || woord.compare(QLatin1String("with"), Qt::CaseInsensitive) == 0;
 }
 
 QHash<QString, std::vector<std::function<void()>>> &pendingActions()
@@ -99,6 +139,7 @@ bool Transactions::begin(const QString &connectionName)
 {
     if (inTransaction(connectionName))
         return false;
+    endLezen(connectionName);
     if (QSqlDatabase::contains(connectionName)) {
         QSqlDatabase verbroken = QSqlDatabase::database(connectionName, false);
         heropenVerbroken(verbroken);
@@ -117,9 +158,58 @@ bool Transactions::begin(const QString &connectionName)
             return false;
     }
     open().insert(connectionName);
-    static quint64 counter = 0;
-    ids().insert(connectionName, ++counter);
+    ids().insert(connectionName, volgendNummer());
     return true;
+}
+
+quint64 Transactions::beginLezen(const QString &connectionName)
+{
+    if (inTransaction(connectionName) || leesId(connectionName) != 0)
+        return 0;
+    QSqlDatabase db = connection(connectionName);
+    if (!db.isValid() || !db.driver()->hasFeature(QSqlDriver::Transactions))
+        return 0;
+    {
+        const DriverLeestAlleen alleenLezen;
+        // Without it every read starts and ends a transaction of its own:
+        // reads that go on, as before, when it cannot begin.
+        if (!db.transaction()) {
+            Log::warning(LogChannel::Sql, QStringLiteral("Leestransactie niet begonnen (%1): %2").arg(connectionName, db.lastError().text()));
+            return 0;
+        }
+    }
+    const quint64 id = volgendNummer();
+    lezers().insert(connectionName, id);
+    return id;
+}
+
+void Transactions::endLezen(const QString &connectionName)
+{
+    if (lezers().remove(connectionName) == 0)
+        return;
+    QSqlDatabase db = connection(connectionName);
+    // It wrote nothing: a refused commit loses nothing, and the rollback
+    // lets the engine drop it.
+    if (db.isValid() && !db.commit() && !db.rollback())
+        Log::error(LogChannel::Sql, QStringLiteral("Leestransactie niet beëindigd (%1): %2").arg(connectionName, db.lastError().text()));
+}
+
+quint64 Transactions::leesId(const QString &connectionName)
+{
+    if (!lezers().contains(connectionName))
+        return 0;
+    // A connection closed or removed since has lost it.
+    if (!connection(connectionName).isValid()) {
+        lezers().remove(connectionName);
+        return 0;
+    }
+    return lezers().value(connectionName);
+}
+
+void Transactions::voorOpdracht(const QString &connectionName, const QString &sql)
+{
+    if (lezers().contains(connectionName) && !leestAlleen(sql))
+        endLezen(connectionName);
 }
 
 quint64 Transactions::currentId(const QString &connectionName)
@@ -184,6 +274,7 @@ int Transactions::rollbackOpen(const QStringList &connectionNames)
 void Transactions::verbindingVerloren(const QString &connectionName)
 {
     open().remove(connectionName);
+    lezers().remove(connectionName);
     pendingActions().remove(connectionName);
 }
 
@@ -213,6 +304,19 @@ bool TransactionScope::commit()
         return true;
     m_own = false;
     return Transactions::commit(m_connectionName);
+}
+
+void Leestransactie::begin()
+{
+    if (m_id == 0 || Transactions::leesId(m_connectionName) != m_id)
+        m_id = Transactions::beginLezen(m_connectionName);
+}
+
+void Leestransactie::end()
+{
+    if (m_id != 0 && Transactions::leesId(m_connectionName) == m_id)
+        Transactions::endLezen(m_connectionName);
+    m_id = 0;
 }
 
 void Vastleggen(TransactionScope &transactie, const QString &wat)

@@ -38,6 +38,41 @@ public:
     // rollback or a failed commit drops it. Without an open transaction it
     // runs at once.
     static void afterCommit(const QString &connectionName, std::function<void()> action);
+
+    // A read-only transaction for reads that belong together (a note opened,
+    // looked at and closed): every statement on the connection runs in it
+    // until endLezen(). It is no transaction in the sense above
+    // (inTransaction() stays false): begin() ends it first, and so does a
+    // statement that writes outside a transaction (voorOpdracht()), so the
+    // first write runs as without it. Its number (see currentId), 0 when
+    // the connection is in a transaction already or cannot begin one.
+    static quint64 beginLezen(const QString &connectionName);
+    // Ends the connection's read-only transaction, if one is open.
+    static void endLezen(const QString &connectionName);
+    // The number of the connection's open read-only transaction, else 0.
+    static quint64 leesId(const QString &connectionName);
+    // Called before `sql` is prepared on the connection: a statement that
+    // may write ends the read-only transaction first.
+    static void voorOpdracht(const QString &connectionName, const QString &sql);
+};
+
+// The reads of one visit in one read-only transaction (Transactions::beginLezen),
+// from begin() until end(), the first write, or the end of the scope.
+class Leestransactie {
+public:
+    explicit Leestransactie(const QString &connectionName) : m_connectionName(connectionName) {}
+    ~Leestransactie() { end(); }
+    Leestransactie(const Leestransactie &) = delete;
+    Leestransactie &operator=(const Leestransactie &) = delete;
+
+    // Begins one when none of this scope's is open.
+    void begin();
+    // Ends this scope's, when still open.
+    void end();
+
+private:
+    QString m_connectionName;
+    quint64 m_id = 0;
 };
 
 // A transaction for one block: begun when none is open yet, rolled back when

@@ -76,6 +76,7 @@ bool bereidVoor(QSqlQuery &query, QSqlDatabase &db, const QString &sql)
     };
     if (heropenVerbroken(db))
         nieuweQuery();
+    Transactions::voorOpdracht(db.connectionName(), sql);
     if (query.prepare(sql))
         return true;
     const QSqlError fout = query.lastError();

@@ -24,9 +24,28 @@ bool isGelijktijdigGewijzigd(const QSqlError &fout)
     return fout.databaseText().contains(QLatin1String("update conflicts with concurrent update"), Qt::CaseInsensitive);
 }
 
+namespace {
+
+thread_local bool leestAlleen = false;
+
+} // namespace
+
+DriverLeestAlleen::DriverLeestAlleen()
+{
+    leestAlleen = true;
+}
+
+DriverLeestAlleen::~DriverLeestAlleen()
+{
+    leestAlleen = false;
+}
+
 } // namespace platform
 
 namespace {
+
+// Read only, read committed, each row as last committed, never waiting.
+constexpr char AlleenLezen[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_nowait};
 
 // One database of a transaction, as isc_start_multiple takes it.
 struct TransactieDatabase {
@@ -54,7 +73,8 @@ struct Transactieparameters {
 // isc_start_transaction without them. This definition in the program takes
 // the place of the client library's for the driver (the dynamic linker binds
 // the driver plugin to the program's exported symbol first) and starts such a
-// transaction with the lock time-out. A caller that passes its own parameters
+// transaction with the lock time-out (or, for a visit's reads, one that only
+// reads: platform::DriverLeestAlleen). A caller that passes its own parameters
 // gets exactly those.
 extern "C" ISC_STATUS ISC_EXPORT_VARARG isc_start_transaction(ISC_STATUS *status, isc_tr_handle *transactie,
                                                                short aantal, ...)
@@ -76,8 +96,8 @@ extern "C" ISC_STATUS ISC_EXPORT_VARARG isc_start_transaction(ISC_STATUS *status
         databases[i].parameterLengte = va_arg(argumenten, int);
         databases[i].parameters = va_arg(argumenten, const char *);
         if (databases[i].parameterLengte == 0 || databases[i].parameters == nullptr) {
-            databases[i].parameterLengte = metWachttijd.lengte();
-            databases[i].parameters = metWachttijd.bytes;
+            databases[i].parameterLengte = platform::leestAlleen ? int(sizeof AlleenLezen) : metWachttijd.lengte();
+            databases[i].parameters = platform::leestAlleen ? AlleenLezen : metWachttijd.bytes;
         }
     }
     va_end(argumenten);

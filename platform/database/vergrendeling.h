@@ -26,4 +26,15 @@ bool isBezet(const QSqlError &fout, qint64 gewachtMs);
 // one waited for it.
 bool isGelijktijdigGewijzigd(const QSqlError &fout);
 
+// While one lives, a transaction the driver starts on this thread only reads,
+// at read committed: it sees what others commit, never waits for a row, and
+// holds back no garbage collection however long it stays open.
+class DriverLeestAlleen {
+public:
+    DriverLeestAlleen();
+    ~DriverLeestAlleen();
+    DriverLeestAlleen(const DriverLeestAlleen &) = delete;
+    DriverLeestAlleen &operator=(const DriverLeestAlleen &) = delete;
+};
+
 } // namespace platform

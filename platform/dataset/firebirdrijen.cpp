@@ -172,8 +172,9 @@ std::unique_ptr<FirebirdRijen> FirebirdRijen::voor(const QSqlDatabase &db, const
     }
     if (blobs) {
         // Inside an explicit transaction a blob may be one that transaction
-        // wrote and has not committed: only the driver can read it.
-        if (Transactions::inTransaction(db.connectionName()))
+        // wrote and has not committed: only the driver can read it. Inside a
+        // read-only one the driver reads it there, without a transaction more.
+        if (Transactions::inTransaction(db.connectionName()) || Transactions::leesId(db.connectionName()) != 0)
             return nullptr;
         // A snapshot, so that every row's blob is of one moment.
         static const char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_nowait};

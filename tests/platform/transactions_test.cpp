@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -570,3 +571,92 @@ TEST_F(TransactionsTest, ALostConnectionIsMadeAgainByTheNextAction)
     EXPECT_EQ(eersteNaam(), QStringList{QStringLiteral("Daarna")});
     EXPECT_TRUE(dialogs.questions().empty());
 }
+
+// A visit's reads share one read-only transaction; whatever road a write
+// takes, it ends that transaction first and is stored and committed as
+// without it, and a read prepared inside it reads on afterwards.
+namespace {
+
+struct LeesSchrijfGeval {
+    const char *naam;
+    // Writes `naam` as buyer 1's name on connection `verbinding` (dataset `kopers` on it).
+    std::function<void(Dataset &kopers, const QString &verbinding, const QString &naam)> schrijf;
+};
+
+class EindVanDeLeestransactie : public TransactionsTest, public ::testing::WithParamInterface<LeesSchrijfGeval> {};
+
+} // namespace
+
+TEST_P(EindVanDeLeestransactie, AWriteEndsTheReadOnlyTransactionAndIsCommitted)
+{
+    fixture.exec(QStringLiteral("create procedure P_HERNOEM (N varchar(40)) as begin update KOPERS set NAAM = :N where NUMMER = 1; end"));
+    const QString verbinding = fixture.name();
+    const QSqlDatabase db = QSqlDatabase::database(verbinding);
+    Leestransactie bezoek(verbinding);
+    bezoek.begin();
+    const quint64 lezer = Transactions::leesId(verbinding);
+    ASSERT_NE(lezer, 0u);
+    EXPECT_FALSE(Transactions::inTransaction(verbinding));
+    // Reads stay in it.
+    SqlOpdracht naam(db, QStringLiteral("select NAAM from KOPERS where NUMMER = ?"));
+    EXPECT_EQ(naam.eersteWaarde({1}).toString(), QStringLiteral("Bloemen BV"));
+    kopers.refresh();
+    EXPECT_EQ(Transactions::leesId(verbinding), lezer);
+
+    GetParam().schrijf(kopers, verbinding, QStringLiteral("Tulpen BV"));
+
+    EXPECT_EQ(Transactions::leesId(verbinding), 0u);
+    EXPECT_FALSE(Transactions::inTransaction(verbinding));
+    EXPECT_EQ(naam.eersteWaarde({1}).toString(), QStringLiteral("Tulpen BV"));
+    // Committed: another attachment reads it.
+    {
+        QSqlDatabase ander = QSqlDatabase::cloneDatabase(db, QStringLiteral("ander"));
+        ASSERT_TRUE(ander.open()) << ander.lastError().text().toStdString();
+        QSqlQuery q(ander);
+        ASSERT_TRUE(q.exec(QStringLiteral("select NAAM from KOPERS where NUMMER = 1")) && q.next());
+        EXPECT_EQ(q.value(0).toString(), QStringLiteral("Tulpen BV"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("ander"));
+    // Ending the visit's scope later touches the transactions that followed nothing.
+    bezoek.end();
+    voerUit(db, QStringLiteral("update KOPERS set NAAM = 'Rozen BV' where NUMMER = 2"));
+    EXPECT_EQ(fixture.rows(QStringLiteral("select NAAM from KOPERS where NUMMER = 2")), QStringList{QStringLiteral("Rozen BV")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wegen, EindVanDeLeestransactie,
+    ::testing::Values(
+        LeesSchrijfGeval{"TransactionScope",
+                         [](Dataset &, const QString &verbinding, const QString &naam) {
+                             TransactionScope transactie(verbinding);
+                             voerUit(QSqlDatabase::database(verbinding), QStringLiteral("update KOPERS set NAAM = ? where NUMMER = 1"), {naam});
+                             Vastleggen(transactie);
+                         }},
+        LeesSchrijfGeval{"opdracht buiten een transactie",
+                         [](Dataset &, const QString &verbinding, const QString &naam) {
+                             voerUit(QSqlDatabase::database(verbinding), QStringLiteral("update KOPERS set NAAM = ? where NUMMER = 1"), {naam});
+                         }},
+        LeesSchrijfGeval{"opdracht achter commentaar",
+                         [](Dataset &, const QString &verbinding, const QString &naam) {
+                             voerUit(QSqlDatabase::database(verbinding),
+                                     QStringLiteral("/* select */ -- select\n update KOPERS set NAAM = ? where NUMMER = 1"), {naam});
+                         }},
+        LeesSchrijfGeval{"procedure",
+                         [](Dataset &, const QString &verbinding, const QString &naam) {
+                             voerUit(QSqlDatabase::database(verbinding), QStringLiteral("execute procedure P_HERNOEM(?)"), {naam});
+                         }},
+        LeesSchrijfGeval{"dataset",
+                         [](Dataset &kopers, const QString &, const QString &naam) {
+                             kopers.first();
+                             kopers.edit();
+                             kopers.fieldByName(QStringLiteral("NAAM")).setAsString(naam);
+                             kopers.post();
+                             EXPECT_EQ(kopers.applyUpdates(0), 0) << kopers.lastApplyError().toStdString();
+                         }}),
+    [](const ::testing::TestParamInfo<LeesSchrijfGeval> &info) {
+        std::string naam;
+        for (const char c : std::string(info.param.naam))
+            if (std::isalnum(static_cast<unsigned char>(c)))
+                naam += c;
+        return naam;
+    });

@@ -53,17 +53,6 @@ QStringList kiesbaar(QWidget &venster, const QString &knop)
     return *items;
 }
 
-// The list row whose "Barcoden" reads `barcodes` (empty for the one note not made).
-QModelIndex rijMet(QTableView *lijst, const QString &barcodes)
-{
-    const int kolom = kolomVan(lijst, QStringLiteral("Barcoden"));
-    for (int rij = 0; rij < lijst->model()->rowCount(); ++rij)
-        if (lijst->model()->index(rij, kolom).data().toString() == barcodes)
-            return lijst->model()->index(rij, kolom);
-    ADD_FAILURE() << "geen rij met \"" << barcodes.toStdString() << '"';
-    return {};
-}
-
 // The clock's sale T1 of grower 4711 today (his tulip TULP1), as the auction mails its clock transactions.
 QByteArray klokverkoop()
 {
@@ -121,16 +110,8 @@ TEST(Inzien, ANoteOnlyLookedAtIsNeitherChangedNorPrintedNorMadeNorSent)
     int gemaakt = 0;
     k.notaInvoeren(hoofd, gemaakt);
     // A note typed and kept at "Sluiten", not printed.
-    k.fx.dialogs.clear();
-    const auto bewaard = bijVenster(QStringLiteral("NIEUWE EAB"), [&](QDialog &frm) {
-        k.notaTypen(frm);
-        antwoord(k.fx.dialogs, QStringLiteral("Ja")); // "Wilt u de gegevens wel bewaren ? "
-        klik(frm, QStringLiteral("Sluiten"));
-    });
-    klik(hoofd.frm, QStringLiteral("kleine partij(en) bloemen"));
-    ASSERT_TRUE(*bewaard);
-    const int opgeslagen = k.getal(QStringLiteral("select max(NUMMER) from EAB"));
-    ASSERT_TRUE(k.tekst(QStringLiteral("select BERICHT from EAB where NUMMER = %1").arg(opgeslagen)).isEmpty());
+    int opgeslagen = 0;
+    k.notaBewaren(hoofd, opgeslagen);
 
     // A note made from the clock's sale with "EAB" on the transaction page,
     // printed and confirmed.
@@ -168,7 +149,7 @@ TEST(Inzien, ANoteOnlyLookedAtIsNeitherChangedNorPrintedNorMadeNorSent)
         klik(hoofd.frm, QStringLiteral("EAB's"));
         auto *lijst = hoofd.frm.findChild<QTableView *>(QStringLiteral("dbgEABinfo"));
         ASSERT_TRUE(lijst);
-        ASSERT_TRUE(klikOpCel(lijst, rijMet(lijst, eerste)));
+        ASSERT_TRUE(klikOpCel(lijst, notaRijMet(lijst, eerste)));
         klik(hoofd.frm, QStringLiteral("Inzien"));
     };
     const auto factureren = [&](int) {

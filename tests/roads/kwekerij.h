@@ -72,6 +72,18 @@ inline QString getoondeBriefvoorraad(QWidget &hoofd)
     return {};
 }
 
+// The row of the note list `lijst` whose "Barcoden" reads `barcodes` (empty
+// for a note not made).
+inline QModelIndex notaRijMet(QTableView *lijst, const QString &barcodes)
+{
+    const int kolom = testsupport::kolomVan(lijst, QStringLiteral("Barcoden"));
+    for (int rij = 0; rij < lijst->model()->rowCount(); ++rij)
+        if (lijst->model()->index(rij, kolom).data().toString() == barcodes)
+            return lijst->model()->index(rij, kolom);
+    ADD_FAILURE() << "geen rij met \"" << barcodes.toStdString() << '"';
+    return {};
+}
+
 // The main window with what the subsystems install into it, as at start-up,
 // on the smallest screen the program must fit.
 struct Hoofdvenster {
@@ -151,6 +163,23 @@ struct Kwekerij : AanvoerbriefFixture {
         EXPECT_TRUE(fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Error).isEmpty()) << fx.dialogs.texts().join(u'|').toStdString();
         nota = getal(QStringLiteral("select coalesce(max(NUMMER), 0) from EAB"));
         fx.dialogs.clear();
+    }
+
+    // The note of notaTypen typed into the editor of "kleine partij(en)
+    // bloemen" and kept at "Sluiten", not made; `nota` is its number.
+    void notaBewaren(Hoofdvenster &hoofd, int &nota)
+    {
+        using namespace testsupport;
+        fx.dialogs.clear();
+        const auto bewaard = bijVenster(QStringLiteral("NIEUWE EAB"), [&](QDialog &frm) {
+            notaTypen(frm);
+            antwoord(fx.dialogs, QStringLiteral("Ja")); // "Wilt u de gegevens wel bewaren ? "
+            klik(frm, QStringLiteral("Sluiten"));
+        });
+        klik(hoofd.frm, QStringLiteral("kleine partij(en) bloemen"));
+        ASSERT_TRUE(*bewaard);
+        nota = getal(QStringLiteral("select max(NUMMER) from EAB"));
+        ASSERT_TRUE(tekst(QStringLiteral("select BERICHT from EAB where NUMMER = %1").arg(nota)).isEmpty());
     }
 
     // The note of notaInvoeren typed into the open editor `frm`, not yet printed.

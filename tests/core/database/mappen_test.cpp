@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using namespace core;
 using testsupport::ScriptedDialogs;
@@ -105,6 +106,33 @@ TEST(DMMappen, MessageFoldersLieUnderTheirRootAndAreCreated)
         EXPECT_TRUE(QFileInfo(verwacht).isDir()) << g.naam;
     }
     EXPECT_TRUE(fx.dialogs.questions().empty());
+}
+
+// Fixtures one after another on one database (as the benchmarks run them):
+// the message folders the program makes lie in the database's own folder and
+// go with it, never in the folder of a fixture that is gone already.
+TEST(DMMappen, MessageFoldersOfFixturesOnOneDatabaseGoWithTheDatabase)
+{
+    auto db = std::make_unique<testsupport::TestDatabase>();
+    const QString map = db->folder();
+    {
+        testsupport::TestDM eerste(*db);
+        EXPECT_TRUE(QFileInfo(eerste.dm.mappen().Get_MapNietVerzonden()).isDir());
+    }
+    QString uitgaand;
+    QString opgehaald;
+    {
+        testsupport::TestDM tweede(*db);
+        uitgaand = tweede.dm.mappen().Get_MapNietVerzonden();
+        opgehaald = tweede.dm.mappen().Get_MapOrders();
+        for (const QString &pad : {uitgaand, opgehaald}) {
+            EXPECT_TRUE(QFileInfo(pad).isDir()) << pad.toStdString();
+            EXPECT_TRUE(pad.startsWith(map + QLatin1Char('/'))) << pad.toStdString();
+        }
+    }
+    db.reset();
+    for (const QString &pad : {uitgaand, opgehaald})
+        EXPECT_FALSE(QFileInfo::exists(pad)) << pad.toStdString();
 }
 
 TEST(DMMappen, ReadMessagesFolderPerKind)

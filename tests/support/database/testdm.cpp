@@ -34,7 +34,7 @@ public:
 GeenUpgrade geenUpgrade;
 
 // Like an installed program, the module starts with its message folders set
-// (here inside the fixture's folder `map`); a test that sets them keeps its own.
+// (here inside the folder `map`); a test that sets them keeps its own.
 bool zetBerichtenmappen(QSqlDatabase db, const QString &map)
 {
     QSqlQuery zet(db);
@@ -90,8 +90,11 @@ TestDatabase &metInstellingen(TestDatabase &database, const QString &map, bool m
         core::SetDatabaseWachtwoord(wachtwoord);
     else if (DataOpServer())
         core::SetDatabaseWachtwoord(ServerWachtwoord());
+    // In the database's own folder, which goes with it: a later fixture on
+    // the same database makes its message folders there, never in the
+    // settings folder of a fixture gone before it.
     if (!mappenGezet)
-        zetBerichtenmappen(database.connection(), map);
+        zetBerichtenmappen(database.connection(), database.folder());
     return database;
 }
 
