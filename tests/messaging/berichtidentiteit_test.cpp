@@ -10,6 +10,7 @@
 #include "core/maintenance/upgradevenster.h"
 #include "messaging/forms/frmedi_lezen.h"
 #include "messaging/reading/edilezer.h"
+#include "platform/database/verbindingsherstel.h"
 #include "platform/system/registrystate.h"
 #include "tests/support/database/testdatabase.h"
 #include "tests/support/database/testthuis.h"
@@ -436,10 +437,11 @@ TEST(BerichtIdentiteitVerbrokenKind, ReadsUntilTheServerDropsItsConnection)
     programma.lees();
 }
 
-// The server drops the connection of a program that is reading a file. Dropped while the lots are
-// written (results), the file stays, the grower is told once, and the next read stores it whole,
-// once. Dropped before the store begins (a day statement at the end of its parse), the program
-// connects again and stores it whole at once. Either way a read after that changes nothing.
+// The connection of a program that is reading a file is lost: on the database file the engine drops
+// it, on a server the server goes away and comes back. Lost while the lots are written (results),
+// the file stays, the grower is told once, and the next read stores it whole, once. Lost before the
+// store begins (a day statement at the end of its parse), the program connects again and stores it
+// whole at once. Either way a read after that changes nothing.
 TEST(BerichtIdentiteitVerbroken, AFileWhoseConnectionDroppedWhileStoringIsReadWholeNextTime)
 {
     struct Geval {
@@ -459,48 +461,54 @@ TEST(BerichtIdentiteitVerbroken, AFileWhoseConnectionDroppedWhileStoringIsReadWh
         {"dagstaat", dagstaat("D1", "2200", "20240315", producten), "lezen 99%", true},
     };
     static const QRegularExpression verbindingRegel(QStringLiteral("^VERBINDING (\\d+)$"), QRegularExpression::MultilineOption);
-    // On the database file: through a Firebird server the recovery's rollback on the dropped
-    // attachment can wait for ever for an answer.
-    const Thuis thuis(false);
-    for (const Geval &g : gevallen) {
-        SCOPED_TRACE(g.naam);
-        ASSERT_GE(g.inhoud.size(), 1024 * 1024);
-        const QStringList eens = lees({g.inhoud}).stand;
-        Berichten b;
-        QTemporaryDir post;
-        const QString bestand = b.schrijf(post.path(), QStringLiteral("groot.edi"), g.inhoud);
-        const QString start = post.filePath(QStringLiteral("start"));
-        QProcessEnvironment omgeving;
-        omgeving.insert(QStringLiteral("TULVERMARK_KIND_DATABASE"), testsupport::DatabaseNaamVoor(b.fx.db.path()));
-        omgeving.insert(QStringLiteral("TULVERMARK_KIND_VBN"), b.vbnDatabase.path());
-        omgeving.insert(QStringLiteral("TULVERMARK_KIND_START"), start);
-        omgeving.insert(QStringLiteral("TULVERMARK_KIND_BESTAND"), bestand);
-        omgeving.insert(QStringLiteral("TULVERMARK_KIND_WACHT_BIJ"), QLatin1String(g.wachtBij));
-        testsupport::Kindproces kind(QStringLiteral("BerichtIdentiteitVerbrokenKind.*"), omgeving);
-        ASSERT_TRUE(kind.wachtTot([&kind] { return kind.uitvoer().contains(QStringLiteral("WACHT ")); })) << kind.uitvoer().toStdString();
-        const QString verbinding = verbindingRegel.match(kind.uitvoer()).captured(1);
-        ASSERT_FALSE(verbinding.isEmpty()) << kind.uitvoer().toStdString();
-        b.sql(QStringLiteral("delete from MON$ATTACHMENTS where MON$ATTACHMENT_ID = %1").arg(verbinding));
-        b.schrijf(post.path(), QStringLiteral("start"), "ga");
-        ASSERT_TRUE(kind.wachtOpEinde()) << kind.uitvoer().toStdString();
-        const QString uitvoer = kind.uitvoer();
-        EXPECT_TRUE(uitvoer.contains(QStringLiteral("GELEZEN %1").arg(int(g.opnieuwVerbonden)))) << uitvoer.toStdString();
-        EXPECT_EQ(uitvoer.count(QStringLiteral("FOUT ")), g.opnieuwVerbonden ? 0 : 1) << uitvoer.toStdString();
-        EXPECT_EQ(stand(b), g.opnieuwVerbonden ? eens : QStringList());
-        if (!g.opnieuwVerbonden) {
-            EXPECT_TRUE(uitvoer.contains(QStringLiteral("FOUT %1 : Fout bij het opslaan van de gegevens: ").arg(bestand))) << uitvoer.toStdString();
-            ASSERT_TRUE(QFile::exists(bestand));
-        }
+    for (const bool server : {false, true}) {
+        for (const Geval &g : gevallen) {
+            SCOPED_TRACE(std::string(g.naam) + (server ? " op de server" : " in het bestand"));
+            const Thuis thuis(server);
+            ASSERT_GE(g.inhoud.size(), 1024 * 1024);
+            const QStringList eens = lees({g.inhoud}).stand;
+            Berichten b;
+            QTemporaryDir post;
+            const QString bestand = b.schrijf(post.path(), QStringLiteral("groot.edi"), g.inhoud);
+            const QString start = post.filePath(QStringLiteral("start"));
+            QProcessEnvironment omgeving;
+            omgeving.insert(QStringLiteral("TULVERMARK_KIND_DATABASE"), testsupport::DatabaseNaamVoor(b.fx.db.path()));
+            omgeving.insert(QStringLiteral("TULVERMARK_KIND_VBN"), b.vbnDatabase.path());
+            omgeving.insert(QStringLiteral("TULVERMARK_KIND_START"), start);
+            omgeving.insert(QStringLiteral("TULVERMARK_KIND_BESTAND"), bestand);
+            omgeving.insert(QStringLiteral("TULVERMARK_KIND_WACHT_BIJ"), QLatin1String(g.wachtBij));
+            testsupport::Kindproces kind(QStringLiteral("BerichtIdentiteitVerbrokenKind.*"), omgeving);
+            ASSERT_TRUE(kind.wachtTot([&kind] { return kind.uitvoer().contains(QStringLiteral("WACHT ")); })) << kind.uitvoer().toStdString();
+            const QString verbinding = verbindingRegel.match(kind.uitvoer()).captured(1);
+            ASSERT_FALSE(verbinding.isEmpty()) << kind.uitvoer().toStdString();
+            if (server) {
+                testsupport::HerstartTestServer();
+                // The test's own connection went with the server too.
+                QSqlDatabase eigen = b.fx.dm.sqlConn();
+                platform::herstelVerbinding(eigen);
+            } else
+                b.sql(QStringLiteral("delete from MON$ATTACHMENTS where MON$ATTACHMENT_ID = %1").arg(verbinding));
+            b.schrijf(post.path(), QStringLiteral("start"), "ga");
+            ASSERT_TRUE(kind.wachtOpEinde()) << kind.uitvoer().toStdString();
+            const QString uitvoer = kind.uitvoer();
+            EXPECT_TRUE(uitvoer.contains(QStringLiteral("GELEZEN %1").arg(int(g.opnieuwVerbonden)))) << uitvoer.toStdString();
+            EXPECT_EQ(uitvoer.count(QStringLiteral("FOUT ")), g.opnieuwVerbonden ? 0 : 1) << uitvoer.toStdString();
+            EXPECT_EQ(stand(b), g.opnieuwVerbonden ? eens : QStringList());
+            if (!g.opnieuwVerbonden) {
+                EXPECT_TRUE(uitvoer.contains(QStringLiteral("FOUT %1 : Fout bij het opslaan van de gegevens: ").arg(bestand))) << uitvoer.toStdString();
+                ASSERT_TRUE(QFile::exists(bestand));
+            }
 
-        // The next read, by another program, stores it whole; a read after that changes nothing.
-        EdiLezer lezer(b.fx.dm, b.vbn, b.fx.dialogs);
-        core::TBestandsType soort;
-        QString referentie;
-        // The file that stayed, else a copy of it; then another copy.
-        for (const QString &naam : {QStringLiteral("groot.edi"), QStringLiteral("nogmaals.edi")}) {
-            const QString pad = QFile::exists(post.filePath(naam)) ? post.filePath(naam) : b.schrijf(post.path(), naam, g.inhoud);
-            EXPECT_TRUE(lezer.LeesBestand(pad, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie));
-            EXPECT_EQ(stand(b), eens);
+            // The next read, by another program, stores it whole; a read after that changes nothing.
+            EdiLezer lezer(b.fx.dm, b.vbn, b.fx.dialogs);
+            core::TBestandsType soort;
+            QString referentie;
+            // The file that stayed, else a copy of it; then another copy.
+            for (const QString &naam : {QStringLiteral("groot.edi"), QStringLiteral("nogmaals.edi")}) {
+                const QString pad = QFile::exists(post.filePath(naam)) ? post.filePath(naam) : b.schrijf(post.path(), naam, g.inhoud);
+                EXPECT_TRUE(lezer.LeesBestand(pad, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie));
+                EXPECT_EQ(stand(b), eens);
+            }
         }
     }
 }

@@ -37,6 +37,14 @@ QString DatabaseNaamVoor(const QString &pad)
     return server()->naamVan(QFileInfo(pad).absoluteFilePath());
 }
 
+void HerstartTestServer()
+{
+    if (!server())
+        return;
+    server()->stoppen();
+    server()->starten();
+}
+
 void StopTestServer()
 {
     server().reset();

@@ -18,6 +18,11 @@ QString DatabaseNaamVoor(const QString &pad);
 // the fixtures on the server home).
 QString ServerWachtwoord();
 
+// Stops the test server as its service would and starts it again on the
+// same port with the same databases: a server that goes away and comes back.
+// Every attachment to it is gone; nothing happens on the file home.
+void HerstartTestServer();
+
 // Stops the test server (main() calls it after the tests).
 void StopTestServer();
 
