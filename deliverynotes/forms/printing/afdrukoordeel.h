@@ -12,7 +12,7 @@ class Dialogs;
 namespace deliverynotes {
 
 // Walks `route` in `modus`: asks each question its steps return (the first
-// letter code's input box too), prints,
+// letter code's input box and the save's container question too), prints,
 // and after a print (Afgedrukt) asks "Is de brief correct afgedrukt ?" and,
 // when it is not, "Barcode ophogen ?". Returns what the road did; Gestopt
 // when the grower stopped at a question.
