@@ -475,6 +475,12 @@ void Aanvoerbrief::ProductNaarPartij(int produkt)
 
 void Aanvoerbrief::Opslaan()
 {
+    const std::optional<QString> vraag = OpslaanVoorbereiden();
+    OpslaanAfronden(!vraag || m_dlg.confirm(*vraag));
+}
+
+std::optional<QString> Aanvoerbrief::OpslaanVoorbereiden()
+{
     Dataset *p = m_eab.cdsPartijen;
     if (p->state() != platform::DatasetState::Browse)
         p->post();
@@ -489,12 +495,17 @@ void Aanvoerbrief::Opslaan()
                                                  "de EAB afgekeurd wordt (maak meerdere EAB's aan) ")
                                       .arg(MaxPartijenPerBrief)
                                       .arg(aantal));
-    if (fusten > 9999
-        && !m_dlg.confirm(QStringLiteral("Aantal fusten > 9999 (%1). EAB's mogen niet meer dan 9999 fusten bevatten. Pas "
-                                                       "de waarde aan om te voorkomen dat de EAB afgekeurd wordt. Doorgaan?")
-                                            .arg(fusten)))
-        platform::abortSilently(QStringLiteral("opslaan gestopt bij het aantal fusten"));
+    if (fusten > 9999)
+        return QStringLiteral("Aantal fusten > 9999 (%1). EAB's mogen niet meer dan 9999 fusten bevatten. Pas "
+                              "de waarde aan om te voorkomen dat de EAB afgekeurd wordt. Doorgaan?")
+            .arg(fusten);
+    return std::nullopt;
+}
 
+void Aanvoerbrief::OpslaanAfronden(bool doorgaan)
+{
+    if (!doorgaan)
+        platform::abortSilently(QStringLiteral("opslaan gestopt bij het aantal fusten"));
     TotalenBijwerken();
     if (m_eab.cdsEAB->state() != platform::DatasetState::Browse)
         m_eab.cdsEAB->post();

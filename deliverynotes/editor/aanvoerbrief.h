@@ -8,6 +8,7 @@
 // Lot numbering: a lot's extra sort codes (EAB_PARTIJ_SORTEERKODEN) are
 // numbered by their position, VOLGNUMMER 5 and up, as the product's
 // BRIEFPOS; positions 1 to 4 live on the lot row itself.
+#include "deliverynotes/notes/invoervraag.h"
 #include "deliverynotes/notes/nieuweeab.h"
 #include "deliverynotes/printing/partijbrieven.h"
 #include "deliverynotes/lots/partijcontrole.h"
@@ -21,7 +22,9 @@
 #include <QHash>
 
 #include <functional>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include <QString>
 #include <QVariant>
@@ -157,6 +160,12 @@ public:
     // them (letters beyond them draw on); any other note takes the counter's
     // code as it stands now and the codes after it.
     void BarcodesBepalen(bool reset);
+    // Before the codes are assigned (BarcodesBepalen) to a note whose first
+    // new letter takes the counter's code: the input box for the auction's
+    // first code when its counter is still empty on a first run. The answer
+    // goes to the counter (EABBarcodes::EersteBarkodeZetten) before the codes
+    // are assigned, which then ask nothing.
+    std::optional<Invoervraag> EersteBarcodeVraag();
 
     // A new stack of pre-printed letters: lot row `rij` (0-based view row)
     // starts a letter with `code`, and the letters after it follow that code.
@@ -166,9 +175,16 @@ public:
     // Run when a product with shelves (LEGBORDEN above 0) was taken into a lot.
     std::function<void(int legborden)> LegbordenVanProduct;
 
-    // Writes the note's totals and letter codes; false when the user stopped
-    // it at the container question.
+    // Writes the note's totals and letter codes; the grower who declines the
+    // container question stops the action silently.
     void Opslaan();
+    // Saving in two steps, for a window that asks between them: the lots
+    // posted and checked, returning the container question a note of more
+    // than 9999 containers needs (a confirmation); then, with the grower's
+    // answer, the totals and letter codes written, or on a "Nee" the action
+    // stopped silently.
+    std::optional<QString> OpslaanVoorbereiden();
+    void OpslaanAfronden(bool doorgaan);
     // Run at the end of every save: writes the trolleys and letters.
     std::function<void()> NaOpslaan;
     // The note's totals (first and last letter code, lots, containers) from
@@ -263,6 +279,9 @@ private:
     bool partijVanProduct(int produkt);
     QString veld(const char *naam) const;
     QStringList letterCodes(int aantal, int stapelBrief);
+    // The letters the lots start (with `reset` the new-letter marks cleared
+    // first) and the letter the new stack starts (-1: none).
+    std::pair<std::vector<PartijBrief>, int> brievenIndelen(bool reset) const;
     const masterdata::VBNSorteerkoden *vbnRegels(int productcode);
     QVariant waardeOp(int rij, const QString &veld) const;
     // Code and value of sort-code position `positie` (1-6) of the lot at view row `rij`.

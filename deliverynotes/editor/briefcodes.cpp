@@ -69,14 +69,10 @@ QStringList Aanvoerbrief::letterCodes(int aantal, int stapelBrief)
     return codes;
 }
 
-void Aanvoerbrief::BarcodesBepalen(bool reset)
+std::pair<std::vector<PartijBrief>, int> Aanvoerbrief::brievenIndelen(bool reset) const
 {
     Dataset *p = m_eab.cdsPartijen;
-    if (p->state() != platform::DatasetState::Browse)
-        p->post();
     const int aantal = p->viewRowCount();
-    if (aantal == 0)
-        return;
     const int nieuweBriefVeld = p->field("NIEUWEBRIEF").index();
     std::vector<bool> markeringen;
     for (int rij = 0; rij < aantal; ++rij)
@@ -86,8 +82,40 @@ void Aanvoerbrief::BarcodesBepalen(bool reset)
     if (stapel)
         markeringen[std::size_t(m_stapelRij)] = true;
     EABSoorten &soort = m_eab.soorten();
-    const std::vector<PartijBrief> indeling = BrievenIndelen(markeringen, BriefRegelsVan(soort.GetVeiling(), soort.IsGrotePartij()));
-    const QStringList codes = letterCodes(indeling.back().code + 1, stapel ? indeling[std::size_t(m_stapelRij)].code : -1);
+    std::vector<PartijBrief> indeling = BrievenIndelen(markeringen, BriefRegelsVan(soort.GetVeiling(), soort.IsGrotePartij()));
+    const int stapelBrief = stapel ? indeling[std::size_t(m_stapelRij)].code : -1;
+    return {std::move(indeling), stapelBrief};
+}
+
+std::optional<Invoervraag> Aanvoerbrief::EersteBarcodeVraag()
+{
+    // A note only looked at, or one that keeps its codes, draws none.
+    if (AlleenInzien() || CodeVast() || !m_eab.cdsEAB->active())
+        return std::nullopt;
+    Dataset *p = m_eab.cdsPartijen;
+    if (p->state() != platform::DatasetState::Browse)
+        p->post();
+    if (p->viewRowCount() == 0)
+        return std::nullopt;
+    // As letterCodes draws: the first letter beyond the reused codes, and
+    // before the new stack, takes the counter's code.
+    const auto [indeling, stapelBrief] = brievenIndelen(false);
+    const int eigen = m_opties.hergebruikBarcodes ? int(m_eigenBarcodes.size()) : 0;
+    if (eigen >= indeling.back().code + 1 || (stapelBrief >= 0 && eigen >= stapelBrief))
+        return std::nullopt;
+    return m_eab.barcodes().EersteBarkodeNodig(m_eab.soorten().GetVeiling(), m_a4);
+}
+
+void Aanvoerbrief::BarcodesBepalen(bool reset)
+{
+    Dataset *p = m_eab.cdsPartijen;
+    if (p->state() != platform::DatasetState::Browse)
+        p->post();
+    const int aantal = p->viewRowCount();
+    if (aantal == 0)
+        return;
+    const auto [indeling, stapelBrief] = brievenIndelen(reset);
+    const QStringList codes = letterCodes(indeling.back().code + 1, stapelBrief);
     // A letter number too long for the lot's barcode (from a stock read in
     // earlier) would be cut short on the letter: refused with its reason.
     for (const QString &code : codes) {

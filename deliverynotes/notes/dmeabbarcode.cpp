@@ -46,6 +46,20 @@ std::optional<BarcodeInstelling> barcodeInstelling(TVeiling veiling)
     return std::nullopt;
 }
 
+// The input box for an auction's first letter code. A first-run database
+// has no Plantion code yet: without one a letter would carry the grower
+// number only and no note could be made of it. Asked once, as for
+// FloraHolland.
+Invoervraag eersteBarkodeVraag(TVeiling veiling)
+{
+    if (veiling == TVeiling::Plantion)
+        return {QStringLiteral("Eerstvolgende Barcode voor Plantion:"),
+                QStringLiteral("Typ het eerstvolgende briefnummer van Plantion (6 cijfers):"), QStringLiteral("000001")};
+    return {QStringLiteral("Eerstvolgende Barcode voor FloraHolland:"),
+            QStringLiteral("Typ de barcode van de eerste (bovenste) aanvoerbrief van uw stapel FloraHolland-brieven:"),
+            QStringLiteral("00000A")};
+}
+
 } // namespace
 
 EABBarcodes::EABBarcodes(core::TDM &dm, TDM_EAB &nota)
@@ -117,40 +131,41 @@ bool EABBarcodes::BrievenVoorbereiden(platform::Dialogs &dlg, TVeiling veiling)
     if (!a4Keuze)
         dlg.warning(core::A4OnbepaaldMelding());
     const bool a4 = a4Keuze.value_or(false);
-    if (veiling == TVeiling::Plantion && teller("LAATSTEBARKODE_PLANTION").isEmpty())
-        eersteBarkodeVragen(dlg, veiling);
-    else if (veiling == TVeiling::FloraHolland && !a4 && teller("FHBARKODE").isEmpty())
+    if (EersteBarkodeNodig(veiling, a4))
         eersteBarkodeVragen(dlg, veiling);
     return a4;
 }
 
+std::optional<Invoervraag> EABBarcodes::EersteBarkodeNodig(TVeiling veiling, bool a4) const
+{
+    // FloraHolland's A4 letters draw from the stock instead.
+    const bool leeg = (veiling == TVeiling::Plantion && teller("LAATSTEBARKODE_PLANTION").isEmpty())
+                      || (veiling == TVeiling::FloraHolland && !a4 && teller("FHBARKODE").isEmpty());
+    if (!leeg)
+        return std::nullopt;
+    return eersteBarkodeVraag(veiling);
+}
+
 QString EABBarcodes::eersteBarkodeVragen(platform::Dialogs &dlg, TVeiling veiling)
 {
+    const Invoervraag vraag = eersteBarkodeVraag(veiling);
+    return EersteBarkodeZetten(veiling, dlg.inputText(vraag.titel, vraag.vraag, vraag.standaard));
+}
+
+QString EABBarcodes::EersteBarkodeZetten(TVeiling veiling, const std::optional<QString> &antwoord)
+{
     if (veiling == TVeiling::Plantion) {
-        // A first-run database has no Plantion code yet: without one a
-        // letter would carry the grower number only and no note could be
-        // made of it. Asked once, as for FloraHolland; the answer becomes
-        // the counter at once.
-        const auto gekozen = dlg.inputText(QStringLiteral("Eerstvolgende Barcode voor Plantion:"),
-                                           QStringLiteral("Typ het eerstvolgende briefnummer van Plantion (6 cijfers):"),
-                                           QStringLiteral("000001"));
-        if (!gekozen || gekozen->trimmed().isEmpty())
+        if (!antwoord || antwoord->trimmed().isEmpty())
             platform::stopMetMelding(QStringLiteral("Er is geen eerstvolgende barcode voor Plantion ingevuld. Vul deze in bij "
                                                     "Algemene instellingen, Print-instellingen, Plantion, \"Barkode\"."));
-        const QString eerste = gekozen->trimmed();
+        const QString eerste = antwoord->trimmed();
         core::ControleerBriefcode(eerste, TVeiling::Plantion);
         tellerZetten("LAATSTEBARKODE_PLANTION", eerste);
         return eerste;
     }
-    // Cancel gives no code: a made-up one would end up on paper. The
-    // answer becomes the counter at once, so the grower is asked once.
-    const auto gekozen = dlg.inputText(
-        QStringLiteral("Eerstvolgende Barcode voor FloraHolland:"),
-        QStringLiteral("Typ de barcode van de eerste (bovenste) aanvoerbrief van uw stapel FloraHolland-brieven:"),
-        QStringLiteral("00000A"));
-    if (!gekozen || gekozen->trimmed().isEmpty())
+    if (!antwoord || antwoord->trimmed().isEmpty())
         platform::abortSilently(QStringLiteral("geen eerstvolgende barcode voor FloraHolland"));
-    const QString eerste = gekozen->trimmed().toUpper();
+    const QString eerste = antwoord->trimmed().toUpper();
     tellerZetten("FHBARKODE", eerste);
     return eerste;
 }

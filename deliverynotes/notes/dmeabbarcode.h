@@ -2,8 +2,11 @@
 // The barcode the next letter of an auction gets, kept per auction in the
 // settings row, and the codes a stored note takes for good.
 #include "core/helpers/utype.h"
+#include "deliverynotes/notes/invoervraag.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace core {
 class TDM;
@@ -11,7 +14,6 @@ class TDM;
 namespace platform {
 class Dialogs;
 }
-
 namespace deliverynotes {
 
 class TDM_EAB;
@@ -30,6 +32,14 @@ public:
     // grower's first code, asked now and stored, so that letters written
     // later in a transaction draw it without a question.
     bool BrievenVoorbereiden(platform::Dialogs &dlg, core::TVeiling veiling);
+    // The input box for `veiling`'s first letter code, when its counter (for
+    // `a4` letters) is still empty on a first run; nullopt when the next
+    // code needs no answer.
+    std::optional<Invoervraag> EersteBarkodeNodig(core::TVeiling veiling, bool a4) const;
+    // The grower's answer to that box becomes the counter at once, so the
+    // grower is asked once; returns it. No answer stops the action: a
+    // made-up code would end up on paper.
+    QString EersteBarkodeZetten(core::TVeiling veiling, const std::optional<QString> &antwoord);
     // Stores the next barcode of the current note's auction in the settings
     // row; an A4 number that is not higher than the stored one is refused.
     void Set_BarcodeInDB(platform::Dialogs &dlg, const QString &code);

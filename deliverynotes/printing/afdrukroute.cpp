@@ -256,7 +256,18 @@ std::optional<AfdrukVraag> Afdrukroute::Voorbereiden()
                        Buttons::OkCancel, DialogIcon::Warning, Answer::Ok, Answer::Ok};
 }
 
-std::optional<AfdrukVraag> Afdrukroute::Controleren()
+std::optional<Invoervraag> Afdrukroute::EersteBarcode()
+{
+    return m_brief.EersteBarcodeVraag();
+}
+
+void Afdrukroute::EersteBarcodeZetten(const std::optional<QString> &antwoord)
+{
+    TDM_EAB &eab = m_brief.module();
+    eab.barcodes().EersteBarkodeZetten(eab.soorten().GetVeiling(), antwoord);
+}
+
+std::optional<QString> Afdrukroute::Controleren()
 {
     TDM_EAB &eab = m_brief.module();
     // The letters go on the sheets the stack shows now: the counter's code
@@ -273,8 +284,15 @@ std::optional<AfdrukVraag> Afdrukroute::Controleren()
         codes << partijen->valueAt(rij, partijen->fieldByName(QStringLiteral("BARCODE_IN_GRID")).index()).toString();
     codesControleren(codes);
     // A note only looked at is previewed as it is stored: nothing is written.
+    if (m_brief.AlleenInzien())
+        return std::nullopt;
+    return m_brief.OpslaanVoorbereiden();
+}
+
+std::optional<AfdrukVraag> Afdrukroute::Opslaan(bool doorgaan)
+{
     if (!m_brief.AlleenInzien())
-        m_brief.Opslaan();
+        m_brief.OpslaanAfronden(doorgaan);
     const QStringList waarschuwingen = controlesVoorAfdrukken();
     if (waarschuwingen.isEmpty())
         return std::nullopt;
@@ -324,15 +342,20 @@ Afdrukroute::Uitkomst Afdrukroute::AfdrukGoed(platform::Dialogs &dlg)
     return Uitkomst::Gemaakt;
 }
 
-Afdrukroute::Uitkomst Afdrukroute::AfdrukFout(platform::Dialogs &dlg, bool ophogen)
+std::optional<QString> Afdrukroute::Ophogen(platform::Dialogs &dlg)
 {
-    // Moving on past the spoilt sheets gives the note the sheets after them;
-    // otherwise the reprint goes on the same sheets, with the same codes.
-    if (ophogen) {
-        BarcodeOphogen(dlg, m_a4);
-        m_brief.BarcodesBepalen(false);
-        m_brief.Opslaan();
-    }
+    BarcodeOphogen(dlg, m_a4);
+    m_brief.BarcodesBepalen(false);
+    return m_brief.OpslaanVoorbereiden();
+}
+
+void Afdrukroute::OpgehoogdOpslaan(bool doorgaan)
+{
+    m_brief.OpslaanAfronden(doorgaan);
+}
+
+Afdrukroute::Uitkomst Afdrukroute::AfdrukFout()
+{
     TDM_EAB &eab = m_brief.module();
     m_brief.ZetVeld(QStringLiteral("EERSTE_BARCODE"), QVariant());
     m_brief.ZetVeld(QStringLiteral("LAATSTE_BARCODE"), QVariant());

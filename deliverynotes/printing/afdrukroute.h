@@ -12,6 +12,7 @@
 // grower's word returns its question; the window asks it and goes on to the
 // next step only when the grower does (AfdrukrouteVolgen).
 #include "core/helpers/utype.h"
+#include "deliverynotes/notes/invoervraag.h"
 #include "deliverynotes/printing/briefafdruk.h"
 #include "deliverynotes/lots/partijcontrole.h"
 #include "platform/actions/dialogs.h"
@@ -122,12 +123,23 @@ public:
     // As the print finds the note: a note sent already is printed only once
     // the grower has been reminded to check its codes and send it again.
     std::optional<AfdrukVraag> Voorbereiden();
+    // The letters draw the counter's code next: on a first run, when the
+    // auction has no code yet, the input box for its first one. The window
+    // hands the grower's answer to EersteBarcodeZetten, which stores it (no
+    // answer stops the action as the box's cancel does).
+    std::optional<Invoervraag> EersteBarcode();
+    void EersteBarcodeZetten(const std::optional<QString> &antwoord);
     // The letters take the codes of the sheets the stack shows now (or the
-    // codes the note reuses) and are saved with them; the counter moves only
-    // once the note is made. Stops, before saving, when a code is on a
-    // printed letter of another note, and after it at a missing entry.
-    // Returns the warnings of the checks, to be confirmed.
-    std::optional<AfdrukVraag> Controleren();
+    // codes the note reuses) and the note is made ready to be saved with
+    // them; the counter moves only once the note is made. Stops, before
+    // anything is saved, when a code is on a printed letter of another note.
+    // Returns the save's container question (a confirmation), if any.
+    std::optional<QString> Controleren();
+    // Saves the note with the grower's answer to that question (a "Nee"
+    // stops the action silently; a note only looked at is not saved) and
+    // stops at a missing entry. Returns the warnings of the checks, to be
+    // confirmed.
+    std::optional<AfdrukVraag> Opslaan(bool doorgaan);
     // `acAfdrukkenExecute` up to the paper, once the checks are confirmed.
     // Hand-written letters need no paper and no verdict: their message is
     // made next (AfdrukGoed). A refusal or failure stops the action
@@ -141,9 +153,15 @@ public:
     // A failure stops the action (platform::ActieGestopt) with its reason,
     // which the guard shows once.
     Uitkomst AfdrukGoed(platform::Dialogs &dlg);
-    // The paper came out wrong. With `ophogen` the counter moves past the
-    // spoilt sheets and the note takes the next ones for the reprint.
-    Uitkomst AfdrukFout(platform::Dialogs &dlg, bool ophogen);
+    // The paper came out wrong and the counter moves on: past the spoilt
+    // sheets, the note taking the next ones for the reprint, saved with them
+    // as Controleren and Opslaan do (the container question returned, the
+    // answer handed to OpgehoogdOpslaan). Without moving on, the reprint goes
+    // on the same sheets, with the same codes.
+    std::optional<QString> Ophogen(platform::Dialogs &dlg);
+    void OpgehoogdOpslaan(bool doorgaan);
+    // The paper came out wrong: the note keeps no first and last code.
+    Uitkomst AfdrukFout();
 
     // Moves the auction's letter-number counter past the note (when it still
     // stands on one of the note's codes).

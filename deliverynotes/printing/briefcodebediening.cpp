@@ -44,27 +44,26 @@ NieuweStapelStart NieuweStapelVanaf(bool correctieMetHergebruik, int regels, int
     return {regel, {}};
 }
 
-bool NieuweStapelInvoeren(platform::Dialogs &dlg, Aanvoerbrief &brief, NotaKarren &karren, int huidigeRegel)
+NieuweStapelVragen NieuweStapelVragenVoor(const Aanvoerbrief &brief, int huidigeRegel)
 {
     const AanvoerbriefOpties &opties = brief.Opties();
     const NieuweStapelStart start =
         NieuweStapelVanaf(opties.correctie && opties.hergebruikBarcodes, brief.module().cdsPartijen->viewRowCount(), huidigeRegel);
     if (start.regel == 0)
         platform::stopMetMelding(start.melding);
-    if (dlg.ask(QStringLiteral("Voer de briefcode in die geldt vanaf partijregel %1").arg(start.regel), Buttons::OkCancel,
-                                DialogIcon::Information, Answer::Ok)
-        != Answer::Ok)
-        return false;
-    const std::optional<QString> invoer =
-        dlg.inputText(QStringLiteral("Invoer nieuwe Briefcode"), QStringLiteral("Briefcode vanaf regel %1").arg(start.regel));
-    if (!invoer)
-        return false;
-    const QString code = invoer->trimmed().toUpper();
+    return {start.regel,
+            AfdrukVraag{QStringLiteral("Voer de briefcode in die geldt vanaf partijregel %1").arg(start.regel), Buttons::OkCancel,
+                        DialogIcon::Information, Answer::Ok, Answer::Ok},
+            Invoervraag{QStringLiteral("Invoer nieuwe Briefcode"), QStringLiteral("Briefcode vanaf regel %1").arg(start.regel), QString()}};
+}
+
+void NieuweStapelZetten(Aanvoerbrief &brief, NotaKarren &karren, int regel, const QString &invoer)
+{
+    const QString code = invoer.trimmed().toUpper();
     core::ControleerBriefcode(code, brief.module().soorten().GetVeiling());
-    brief.NieuweStapel(start.regel - 1, code);
+    brief.NieuweStapel(regel - 1, code);
     karren.BarcodesBepalen();
     karren.MarkeerGewijzigd();
-    return true;
 }
 
 } // namespace deliverynotes

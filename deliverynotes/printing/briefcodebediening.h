@@ -4,6 +4,8 @@
 // stapel : briefnummer invoer..." for a new stack of pre-printed letters
 // that starts halfway the lots.
 #include "core/auctions/briefnummers.h"
+#include "deliverynotes/notes/invoervraag.h"
+#include "deliverynotes/printing/afdrukroute.h"
 #include "platform/actions/dialogs.h"
 
 #include <QString>
@@ -32,9 +34,18 @@ struct NieuweStapelStart {
 // `regels`: the note's lot rows; `huidigeRegel`: the current row (1-based).
 NieuweStapelStart NieuweStapelVanaf(bool correctieMetHergebruik, int regels, int huidigeRegel);
 
-// The whole command with its questions and the check of the typed code;
-// false when the grower cancelled a question. A row from which no stack can
-// start, or a code the auction cannot have, stops the action with its message.
-bool NieuweStapelInvoeren(platform::Dialogs &dlg, Aanvoerbrief &brief, NotaKarren &karren, int huidigeRegel);
+// The command's two questions from the row its stack starts at: the notice,
+// and the input box for the code (asked by the window). A row from which no
+// stack can start stops the action with its message.
+struct NieuweStapelVragen {
+    int regel = 0; // 1-based
+    AfdrukVraag aankondiging{};
+    Invoervraag invoer{};
+};
+NieuweStapelVragen NieuweStapelVragenVoor(const Aanvoerbrief &brief, int huidigeRegel);
+// The typed code (case ignored) starts the new stack at `regel`; the lots'
+// and trolleys' codes follow it. A code the auction cannot have stops the
+// action with its message.
+void NieuweStapelZetten(Aanvoerbrief &brief, NotaKarren &karren, int regel, const QString &invoer);
 
 } // namespace deliverynotes

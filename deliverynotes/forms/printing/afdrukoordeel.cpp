@@ -16,6 +16,12 @@ bool doorgaan(platform::Dialogs &dlg, const std::optional<AfdrukVraag> &vraag)
     return !vraag || dlg.ask(vraag->tekst, vraag->knoppen, vraag->icoon, vraag->standaard) == vraag->doorgaan;
 }
 
+// Asks the confirmation a step returned, when it returned one; true on Ja.
+bool bevestigd(platform::Dialogs &dlg, const std::optional<QString> &bevestiging)
+{
+    return !bevestiging || dlg.confirm(*bevestiging);
+}
+
 Afdrukroute::Uitkomst maken(platform::Dialogs &dlg, Afdrukroute &route)
 {
     if (!doorgaan(dlg, route.VoorMaken()))
@@ -28,7 +34,11 @@ Afdrukroute::Uitkomst maken(platform::Dialogs &dlg, Afdrukroute &route)
 Afdrukroute::Uitkomst AfdrukrouteVolgen(platform::Dialogs &dlg, Afdrukroute &route, AfdrukModus modus,
                                         const AfdrukInstellingen &instellingen, const BriefBestemming &bestemming)
 {
-    if (!doorgaan(dlg, route.Voorbereiden()) || !doorgaan(dlg, route.Controleren()))
+    if (!doorgaan(dlg, route.Voorbereiden()))
+        return Afdrukroute::Uitkomst::Gestopt;
+    if (const std::optional<Invoervraag> eerste = route.EersteBarcode())
+        route.EersteBarcodeZetten(dlg.inputText(eerste->titel, eerste->vraag, eerste->standaard));
+    if (!doorgaan(dlg, route.Opslaan(bevestigd(dlg, route.Controleren()))))
         return Afdrukroute::Uitkomst::Gestopt;
     const Afdrukroute::Uitkomst uitkomst = route.Afdrukken(dlg, modus, instellingen, bestemming);
     if (uitkomst == Afdrukroute::Uitkomst::Handgeschreven)
@@ -38,8 +48,21 @@ Afdrukroute::Uitkomst AfdrukrouteVolgen(platform::Dialogs &dlg, Afdrukroute &rou
     if (dlg.ask(VraagCorrectAfgedrukt, Buttons::YesNo, DialogIcon::Confirmation, Answer::Yes) == Answer::Yes)
         return maken(dlg, route);
     // Moving the counter on is the default.
-    const bool ophogen = dlg.ask(VraagBarcodeOphogen, Buttons::YesNo, DialogIcon::Confirmation, Answer::Yes) == Answer::Yes;
-    return route.AfdrukFout(dlg, ophogen);
+    if (dlg.ask(VraagBarcodeOphogen, Buttons::YesNo, DialogIcon::Confirmation, Answer::Yes) == Answer::Yes)
+        route.OpgehoogdOpslaan(bevestigd(dlg, route.Ophogen(dlg)));
+    return route.AfdrukFout();
+}
+
+bool NieuweStapelInvoeren(platform::Dialogs &dlg, Aanvoerbrief &brief, NotaKarren &karren, int huidigeRegel)
+{
+    const NieuweStapelVragen vragen = NieuweStapelVragenVoor(brief, huidigeRegel);
+    if (!doorgaan(dlg, vragen.aankondiging))
+        return false;
+    const std::optional<QString> invoer = dlg.inputText(vragen.invoer.titel, vragen.invoer.vraag, vragen.invoer.standaard);
+    if (!invoer)
+        return false;
+    NieuweStapelZetten(brief, karren, vragen.regel, *invoer);
+    return true;
 }
 
 } // namespace deliverynotes

@@ -9,6 +9,7 @@
 #include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/forms/editor/aanvoerbriefkop.h"
 #include "deliverynotes/forms/editor/frmaanvoerbrief.h"
+#include "deliverynotes/forms/printing/afdrukoordeel.h"
 #include "deliverynotes/forms/trolleys/karverdelinggrid.h"
 #include "deliverynotes/forms/stroombalk.h"
 #include "platform/actions/dialogs.h"

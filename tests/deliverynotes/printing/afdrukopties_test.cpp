@@ -3,6 +3,7 @@
 // pre-printed letters may start and what it does to the letter codes, and
 // the shelves rule of a product.
 #include "deliverynotes/editor/aanvoerbrief.h"
+#include "deliverynotes/forms/printing/afdrukoordeel.h"
 #include "deliverynotes/printing/afdrukopties.h"
 #include "deliverynotes/printing/briefcodebediening.h"
 #include "deliverynotes/notes/dmeab.h"

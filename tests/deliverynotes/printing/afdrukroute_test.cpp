@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <functional>
+#include <optional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -658,5 +660,78 @@ TEST(Afdrukroute, EachQuestionOfTheRoadIsAskedInItsPlaceAndItsAnswerDecides)
         const bool gemaakt = g.uitkomst == Uitkomst::Gemaakt;
         EXPECT_EQ(f.notaTekst("BERICHT").isEmpty(), !g.verzonden && !gemaakt);
         EXPECT_EQ(f.notaTekst("VERZONDEN").isEmpty(), !g.verzonden || gemaakt);
+    }
+}
+
+// The first letter code on a first run and the container question of saving
+// are returned by the road's steps, which ask nothing themselves; the window
+// asks them in their place, and the answer decides whether the road goes on.
+TEST(Afdrukroute, WhatTheStepsNeedToKnowIsAskedByTheWindowInItsPlace)
+{
+    using platform::Answer;
+    using Uitkomst = Afdrukroute::Uitkomst;
+    const auto tellerLeeg = [](RouteFixture &f) { f.sql(QStringLiteral("update ALGINST set FHBARKODE = null")); };
+    const auto veelFusten = [](RouteFixture &f) {
+        f.eab.cdsPartijen->edit();
+        f.eab.cdsPartijen->fieldByName(QStringLiteral("FUST_AANTAL")).setAsInteger(10000);
+        f.eab.cdsPartijen->post();
+    };
+    const auto eersteCode = [](RouteFixture &f) {
+        const std::optional<Invoervraag> vraag = f.route.EersteBarcode();
+        return vraag ? vraag->titel : QString();
+    };
+    const auto opslaan = [](RouteFixture &f) { return f.route.Controleren().value_or(QString()); };
+    const QString eerste = QStringLiteral("Eerstvolgende Barcode voor FloraHolland:");
+    const QString fusten = QStringLiteral("Aantal fusten > 9999 (10000).");
+    const struct {
+        const char *naam;
+        std::function<void(RouteFixture &)> zetten;
+        std::function<QString(RouteFixture &)> stap; // the step that returns the question
+        QString vraag;                               // its opening
+        AfdrukModus modus;
+        std::function<void(testsupport::ScriptedDialogs &)> antwoorden;
+        std::vector<Kind> gevraagd; // in the order asked
+        Uitkomst uitkomst;
+        QString code; // the letter's code once made
+    } gevallen[] = {
+        {"eerste code ingevuld", tellerLeeg, eersteCode, eerste, AfdrukModus::Handgeschreven,
+         [](auto &d) { d.answerText(QStringLiteral("cd200e")).answerYes(); }, {Kind::Input, Kind::Ask}, Uitkomst::Gemaakt,
+         QStringLiteral("CD200E")},
+        {"eerste code geannuleerd", tellerLeeg, eersteCode, eerste, AfdrukModus::Handgeschreven, [](auto &d) { d.answerCancel(); },
+         {Kind::Input}, Uitkomst::Gestopt, {}},
+        {"fusten, doorgegaan", veelFusten, opslaan, fusten, AfdrukModus::Handgeschreven,
+         [](auto &d) { d.answerYes().answerYes(); }, {Kind::Confirm, Kind::Ask}, Uitkomst::Gemaakt, QStringLiteral("AB1000")},
+        {"fusten, gestopt", veelFusten, opslaan, fusten, AfdrukModus::Handgeschreven, [](auto &d) { d.answerNo(); },
+         {Kind::Confirm}, Uitkomst::Gestopt, {}},
+        {"fusten, gestopt bij de herdruk", veelFusten, opslaan, fusten, AfdrukModus::Afdrukken,
+         [](auto &d) { d.answerYes().answerYes().answerNo().answerYes().answerNo(); },
+         {Kind::Confirm, Kind::Ask, Kind::Ask, Kind::Ask, Kind::Confirm}, Uitkomst::Gestopt, {}},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        RouteFixture f;
+        g.zetten(f);
+        ASSERT_FALSE(f.route.Voorbereiden());
+        EXPECT_TRUE(g.stap(f).startsWith(g.vraag)) << g.stap(f).toStdString();
+        EXPECT_TRUE(f.fx.dialogs.questions().empty()) << f.fx.dialogs.texts().join('|').toStdString();
+
+        f.fx.dialogs.setDefaultAnswer(Answer::None);
+        g.antwoorden(f.fx.dialogs);
+        EXPECT_EQ(f.afdrukken(g.modus), g.uitkomst) << f.fx.dialogs.texts().join('|').toStdString();
+        std::vector<Kind> gevraagd;
+        for (const auto &v : f.fx.dialogs.questions())
+            if (v.kind == Kind::Input || v.kind == Kind::Confirm || v.kind == Kind::Ask)
+                gevraagd.push_back(v.kind);
+        EXPECT_EQ(gevraagd, g.gevraagd) << f.fx.dialogs.texts().join('|').toStdString();
+        const auto &vraag = f.fx.dialogs.questions().front();
+        EXPECT_TRUE((vraag.kind == Kind::Input ? vraag.caption : vraag.text).startsWith(g.vraag));
+        EXPECT_EQ(f.fx.dialogs.remainingAnswers(), 0);
+        // A stop is silent and leaves no message; a made note has its letter on the code given.
+        EXPECT_TRUE(f.fx.dialogs.texts(Kind::Message).isEmpty() || g.uitkomst == Uitkomst::Gemaakt) << f.fx.dialogs.texts().join('|').toStdString();
+        EXPECT_EQ(f.notaTekst("BERICHT").isEmpty(), g.uitkomst != Uitkomst::Gemaakt);
+        if (!g.code.isEmpty()) {
+            EXPECT_EQ(f.fx.kolom(QStringLiteral("select trim(BARCODE) from BRIEVEN where EAB = %1").arg(f.brief.Nummer())),
+                      QStringList{g.code});
+        }
     }
 }
