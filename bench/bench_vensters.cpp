@@ -379,7 +379,7 @@ Venstertijden vensters(const QString &database, const std::vector<int> &notas)
         ~Vragen() { platform::setDialogs(std::move(vorige)); }
     } vragen;
     for (const int nota : notas)
-        uit.editor.push_back(bench::notaOpenenEnSluiten(*p->frmMain, p->dmEab->overzicht().NotaLijst(), nota));
+        uit.editor.push_back(bench::notaOpenenEnSluiten(*p->frmMain, *p->dmEab->overzicht().cdsEABInfo, nota));
     return uit;
 }
 

@@ -100,24 +100,10 @@ ACCESSORS_BEING_REMOVED = {
     # calls.
     ('core/forms/frmnawbeheer.cpp', 'accounts'),
     ('core/settings/alginst.cpp', 'accounts'),
-    # Core's product lists and settings row, reached by master data's product
-    # windows and sort codes and by delivery notes' labels and margins.
-    ('deliverynotes/forms/printing/frmdlgfhmarges.cpp', 'rij'),
-    ('deliverynotes/labels/etiketbronnen.cpp', 'Productlijst'),
-    ('deliverynotes/labels/etiketbronnen.cpp', 'ProduktDataset'),
-    ('deliverynotes/labels/etiketbronnen.cpp', 'rij'),
+    # Core's current product and product list, bound by master data's product
+    # windows.
     ('masterdata/forms/products/finvulprodukten2.cpp', 'ProduktDataset'),
     ('masterdata/forms/products/fprodukten.cpp', 'Productlijst'),
-    ('masterdata/forms/products/framesorteercodes.cpp', 'rij'),
-    ('masterdata/forms/products/produktfusten.cpp', 'Fustenlijst'),
-    ('masterdata/forms/products/produktkeurcodes.cpp', 'Infokodes'),
-    ('masterdata/forms/products/produktkeurcodes.cpp', 'Pos3Keurcodes'),
-    ('masterdata/forms/products/produktopstelblokken.cpp', 'Opstelblokken'),
-    ('masterdata/products/sorteerkodenopslag.cpp', 'rij'),
-    ('masterdata/products/sorteerregels.cpp', 'rij'),
-    # Delivery notes' note list and error lines, shown by messaging's windows.
-    ('messaging/forms/frmaperak.cpp', 'FoutregelLijst'),
-    ('messaging/forms/frmflowavreader.cpp', 'NotaLijst'),
 }
 # Folders that are no subsystem with data of their own: the dataset layer,
 # the bridge and the composition root.

@@ -6,7 +6,10 @@
 // The product windows read and set values through the typed methods below
 // and get a dataset only to bind a grid or editors to it.
 // What needs the code lists lives with them (masterdata/products/productvbn.h).
+#include "core/helpers/codekeuzes.h"
 #include "core/helpers/utype.h"
+
+#include <QList>
 
 #include <QString>
 
@@ -83,7 +86,18 @@ public:
     void NaarEersteProdukt();
     void Bladeren(int richting);
     void ProductlijstVerversen();
+    bool ProductlijstActief() const;
     void AlleenZichtbareProdukten(bool alleenZichtbaar);
+    // The list in the order of the product names, or back in that of the own codes.
+    void ProductlijstSorteren(bool opNaam);
+    // A row of the list as shown, as stored (untrimmed).
+    struct Productlijstregel {
+        int nummer = 0;
+        QString kode; // KODE
+        QString naam; // PRODUKTNAA
+    };
+    // Every row of the list as shown, in its order; the position stays.
+    QList<Productlijstregel> ProductlijstRegels() const;
     // Shows (ZICHTBAAR 'J') or hides ('N') every product at once.
     void AlleProduktenZichtbaar(bool zichtbaar);
 
@@ -105,19 +119,27 @@ public:
     void SorteerkodeBewaren();
     void SorteerkodeAnnuleren();
 
-    // The lists the product form offers codes from, read only to fill its
-    // choice lists: the containers (opened, in code order), the set-up
-    // blocks, the third positive inspection codes (opened) and the info codes.
-    const platform::Dataset &Fustenlijst();
-    const platform::Dataset &Opstelblokken() const;
+    // The codes the product form offers in its choice lists: the own
+    // containers (opened, in code order), the set-up blocks with their
+    // products, the third positive inspection codes (opened) and the info codes.
+    QList<CodeKeuze> Fustkeuzes();
+    QList<CodeKeuze> Opstelblokkeuzes() const;
     void OpstelblokkenVerversen();
-    const platform::Dataset &Pos3Keurcodes();
-    const platform::Dataset &Infokodes() const;
+    QList<CodeKeuze> Pos3Keuzes();
+    QList<CodeKeuze> Infokeuzes() const;
 
     // The current product (cdsProdukt) and its sort codes. The flag is set when
     // the code list has been applied to the loaded product; loading clears it.
     bool VBNCodelijstToegepast = false;
     void ProduktLaden(int nummer);
+    // What a label prints of the current product, as stored.
+    struct ProduktEtiket {
+        QString naam;       // PRODUKTNAA
+        QString inhoudFust; // INHOUDFUST
+        QString opmerking;  // OPMERKING
+        bool snijbloemen = false;
+    };
+    ProduktEtiket HuidigProduktEtiket() const;
     // Loads the product list's current product unless it is loaded already.
     void SyncProdukt();
     // The summaries of the product row: the sort codes above position 4 as

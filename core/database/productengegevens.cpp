@@ -144,6 +144,34 @@ void Producten::ProductlijstVerversen()
     TDM::DatasetVerversen(m_dm.cdsproductlijst);
 }
 
+bool Producten::ProductlijstActief() const
+{
+    return m_dm.cdsproductlijst->active();
+}
+
+void Producten::ProductlijstSorteren(bool opNaam)
+{
+    m_dm.cdsproductlijst->setIndexFieldNames(opNaam ? QStringLiteral("PRODUKTNAA") : QStringLiteral("KODE"));
+}
+
+QList<Producten::Productlijstregel> Producten::ProductlijstRegels() const
+{
+    const Dataset *lijst = m_dm.cdsproductlijst;
+    const int kode = lijst->fieldByName(QStringLiteral("KODE")).index();
+    const int naam = lijst->fieldByName(QStringLiteral("PRODUKTNAA")).index();
+    const int nummer = lijst->fieldByName(QStringLiteral("NUMMER")).index();
+    QList<Productlijstregel> regels;
+    for (int r = 0; r < lijst->viewRowCount(); ++r)
+        regels.append({lijst->valueAt(r, nummer).toInt(), lijst->valueAt(r, kode).toString(), lijst->valueAt(r, naam).toString()});
+    return regels;
+}
+
+Producten::ProduktEtiket Producten::HuidigProduktEtiket() const
+{
+    const Dataset *p = m_dm.cdsProdukt;
+    return {p->text("PRODUKTNAA"), p->text("INHOUDFUST"), p->text("OPMERKING"), p->isYes("SNIJBLOEME")};
+}
+
 void Producten::AlleenZichtbareProdukten(bool alleenZichtbaar)
 {
     m_dm.cdsproductlijst->setFilter(QStringLiteral("ZICHTBAAR='J' "));
@@ -200,17 +228,17 @@ void Producten::SorteerkodeAnnuleren()
         m_dm.cdsEABProdukt_Sorteerkode->cancel();
 }
 
-const Dataset &Producten::Fustenlijst()
+QList<CodeKeuze> Producten::Fustkeuzes()
 {
     if (!m_dm.cdsFusten->active())
         m_dm.cdsFusten->open();
     m_dm.cdsFusten->setIndexFieldNames(QStringLiteral("KODE"));
-    return *m_dm.cdsFusten;
+    return CodeKeuzes(*m_dm.cdsFusten, QStringLiteral("KODE"), QStringLiteral("OMSCHRIJV"));
 }
 
-const Dataset &Producten::Opstelblokken() const
+QList<CodeKeuze> Producten::Opstelblokkeuzes() const
 {
-    return *m_dm.cdsOpstelblok;
+    return CodeKeuzes(*m_dm.cdsOpstelblok, QStringLiteral("OPSTELBLOK"), QStringLiteral("PRODUKTEN"));
 }
 
 void Producten::OpstelblokkenVerversen()
@@ -218,16 +246,16 @@ void Producten::OpstelblokkenVerversen()
     TDM::DatasetVerversen(m_dm.cdsOpstelblok);
 }
 
-const Dataset &Producten::Pos3Keurcodes()
+QList<CodeKeuze> Producten::Pos3Keuzes()
 {
     if (!m_dm.cdsPOS3->active())
         m_dm.cdsPOS3->open();
-    return *m_dm.cdsPOS3;
+    return CodeKeuzes(*m_dm.cdsPOS3, QStringLiteral("SORTEERKOD"), QStringLiteral("OMSCHRIJVI"));
 }
 
-const Dataset &Producten::Infokodes() const
+QList<CodeKeuze> Producten::Infokeuzes() const
 {
-    return *m_dm.cdsInfokode;
+    return CodeKeuzes(*m_dm.cdsInfokode, QStringLiteral("INFOCODE"), QStringLiteral("OMSCHRIJVI"));
 }
 
 } // namespace core

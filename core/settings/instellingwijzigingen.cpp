@@ -29,15 +29,21 @@ void InstellingWijzigingen::schoneLei(bool schoneLei)
     zet("SCHONELEI", schoneLei ? QStringLiteral("J") : QStringLiteral("N"));
 }
 
-platform::Dataset &InstellingWijzigingen::rij()
+bool InstellingWijzigingen::inBewerking() const
 {
-    return *m_dm.cdsAlginst;
+    return m_dm.cdsAlginst->state() == platform::DatasetState::Edit;
 }
 
 void InstellingWijzigingen::bewaren()
 {
     if (m_dm.cdsAlginst->editing())
         m_dm.cdsAlginst->post();
+}
+
+void InstellingWijzigingen::annuleren()
+{
+    if (m_dm.cdsAlginst->editing())
+        m_dm.cdsAlginst->cancel();
 }
 
 } // namespace core

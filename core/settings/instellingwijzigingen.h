@@ -1,14 +1,11 @@
 #pragma once
 // The general settings that windows outside the settings window change: each
 // typed write puts its value into the settings row and posts it, which writes
-// it at once; and the row itself for a window whose editors are bound to
-// settings (a printer, the letter margins), posted or dropped with the window.
+// it at once; and the edit of a window whose editors are bound to settings
+// (a printer, the letter margins; core/forms/instellingenbinder.h), written
+// or dropped with the window.
 #include <QString>
 #include <QVariant>
-
-namespace platform {
-class Dataset;
-}
 
 namespace core {
 
@@ -29,10 +26,12 @@ public:
     // Stored as "J" or "N".
     void schoneLei(bool schoneLei);
 
-    // The settings row, for editors bound to it.
-    platform::Dataset &rij();
+    // Whether bound editors changed the row (an edit in progress).
+    bool inBewerking() const;
     // An edit of the row in progress is written.
     void bewaren();
+    // An edit of the row in progress is dropped.
+    void annuleren();
 
 private:
     void zet(const char *kolom, const QVariant &waarde);

@@ -16,47 +16,42 @@ EtiketBronnen::EtiketBronnen(core::TDM &dm, const masterdata::TDM_VBN &vbn)
 
 void EtiketBronnen::ProductlijstOpenen()
 {
-    platform::Dataset *lijst = m_dm.producten().Productlijst();
-    if (!lijst->active())
-        m_dm.DatasetVerversen(lijst);
-    lijst->setFilter(QStringLiteral("ZICHTBAAR='J' "));
-    lijst->setFiltered(true);
+    core::Producten &producten = m_dm.producten();
+    if (!producten.ProductlijstActief())
+        producten.ProductlijstVerversen();
+    producten.AlleenZichtbareProdukten(true);
 }
 
 void EtiketBronnen::HeleLijst(bool heleLijst)
 {
-    m_dm.producten().Productlijst()->setFiltered(!heleLijst);
+    m_dm.producten().AlleenZichtbareProdukten(!heleLijst);
 }
 
 QList<EtiketBronnen::Productkeuze> EtiketBronnen::Productkeuzes(bool alfabetisch)
 {
-    platform::Dataset *lijst = m_dm.producten().Productlijst();
-    lijst->setIndexFieldNames(alfabetisch ? QStringLiteral("PRODUKTNAA") : QStringLiteral("KODE"));
-    const int kode = lijst->fieldByName(QStringLiteral("KODE")).index();
-    const int naam = lijst->fieldByName(QStringLiteral("PRODUKTNAA")).index();
-    const int nummer = lijst->fieldByName(QStringLiteral("NUMMER")).index();
+    core::Producten &producten = m_dm.producten();
+    producten.ProductlijstSorteren(alfabetisch);
     QList<Productkeuze> keuzes;
-    for (int r = 0; r < lijst->viewRowCount(); ++r)
-        keuzes.append({lijst->valueAt(r, kode).toString().trimmed() + QStringLiteral("  ") + lijst->valueAt(r, naam).toString().trimmed(),
-                       lijst->valueAt(r, nummer).toInt()});
+    for (const core::Producten::Productlijstregel &regel : producten.ProductlijstRegels())
+        keuzes.append({regel.kode.trimmed() + QStringLiteral("  ") + regel.naam.trimmed(), regel.nummer});
     return keuzes;
 }
 
 void EtiketBronnen::ProductlijstHerstellen()
 {
-    m_dm.producten().Productlijst()->setIndexFieldNames(QStringLiteral("KODE"));
+    m_dm.producten().ProductlijstSorteren(false);
 }
 
 EtiketProduct EtiketBronnen::Product(int nummer)
 {
     core::Producten &producten = m_dm.producten();
     producten.ProduktLaden(nummer);
-    const platform::Dataset *p = producten.ProduktDataset();
+    const core::Producten::ProduktEtiket p = producten.HuidigProduktEtiket();
     EtiketProduct e;
-    e.naam = p->text("PRODUKTNAA");
-    e.inhoudFust = p->text("INHOUDFUST");
-    e.opmerking = p->text("OPMERKING");
-    e.snijbloem = p->isYes("SNIJBLOEME");
+    e.naam = p.naam;
+    e.inhoudFust = p.inhoudFust;
+    e.opmerking = p.opmerking;
+    e.snijbloem = p.snijbloemen;
     for (int positie = 1; positie <= 3; ++positie) {
         e.sorteerkode[std::size_t(positie - 1)] = producten.Get_ProduktSorteerkode(nummer, positie);
         e.waarde[std::size_t(positie - 1)] = producten.Get_ProduktSorteerkodeWaarde(nummer, positie);
@@ -98,11 +93,6 @@ EtiketNAW EtiketBronnen::NAW(const QString &kwekernummer) const
     const platform::Dataset *rij = m_dm.cdsNAW;
     return {rij->text("KWEKER"), rij->text("NAAM"), rij->text("ADRES"), rij->text("PC"),
             rij->text("PLAATS"), rij->text("TEL1"), rij->text("TEL2")};
-}
-
-platform::Dataset &EtiketBronnen::Instellingen()
-{
-    return core::InstellingWijzigingen(m_dm).rij();
 }
 
 QString EtiketBronnen::PrinterVeld()

@@ -54,9 +54,8 @@ public:
     // settings row with `kwekernummer`.
     EtiketNAW NAW(const QString &kwekernummer) const;
 
-    // The settings row the printer choice is bound to (PRINTER_ETIKETTEN),
-    // written before a print.
-    platform::Dataset &Instellingen();
+    // The settings column the printer choice is bound to (through
+    // core::InstellingenBinder), written before a print.
     static QString PrinterVeld();
     void InstellingenBewaren();
     QString Printer() const;

@@ -5,7 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+
+class QObject;
 
 namespace core {
 class TDM;
@@ -15,6 +18,7 @@ class TDM_VBN;
 }
 namespace platform {
 class Dataset;
+class DatasetModel;
 class Dialogs;
 }
 
@@ -60,10 +64,13 @@ public:
     };
     // The current error line of the open acknowledgement; nullopt without one.
     std::optional<Foutregel> HuidigeFoutregel() const;
-    // The grid of the open acknowledgement's error lines, and its columns in
+    // The grid of the open acknowledgement's error lines, with its columns in
     // their order (the note's number of each line is not shown).
-    platform::Dataset &FoutregelLijst() const { return *cdsAperak_Foutregels; }
+    platform::DatasetModel *FoutregelModel(QObject *ouder) const;
     static QStringList FoutregelKolommen();
+    // `gekozen` runs, while `ontvanger` lives, whenever another error line
+    // becomes the current one or the lines are read again.
+    void VolgHuidigeFoutregel(QObject *ontvanger, std::function<void()> gekozen) const;
 
 private:
     core::TDM &m_dm;

@@ -3,6 +3,7 @@
 #include "deliverynotes/notes/dmeabaperak.h"
 
 #include "platform/dataset/dataset.h"
+#include "platform/dataset/datasetmodel.h"
 
 namespace deliverynotes {
 
@@ -31,6 +32,18 @@ QStringList EABAperaks::FoutregelKolommen()
 {
     return {QStringLiteral("VOLGNUMMER"), QStringLiteral("PARTIJREF"), QStringLiteral("FOUTCODE"),
             QStringLiteral("FOUTTYPE"), QStringLiteral("TEKST"), QStringLiteral("REFERENTIES")};
+}
+
+platform::DatasetModel *EABAperaks::FoutregelModel(QObject *ouder) const
+{
+    auto *model = new platform::DatasetModel(cdsAperak_Foutregels, ouder);
+    model->setColumns(FoutregelKolommen());
+    return model;
+}
+
+void EABAperaks::VolgHuidigeFoutregel(QObject *ontvanger, std::function<void()> gekozen) const
+{
+    QObject::connect(cdsAperak_Foutregels, &platform::Dataset::recordChanged, ontvanger, std::move(gekozen));
 }
 
 } // namespace deliverynotes

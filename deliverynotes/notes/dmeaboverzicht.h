@@ -17,6 +17,7 @@ class TDM;
 }
 namespace platform {
 class Dataset;
+class DatasetModel;
 }
 
 namespace deliverynotes {
@@ -74,7 +75,11 @@ public:
     std::array<platform::Dataset *, 3> datasets() const { return {cdsEABInfo, cdsEAB_PTYVWD_Info, cdsEAB_Transacties_info}; }
 
     // ---- The overview as a grid of another window (dmeaboverzichtrij.cpp) ----
-    platform::Dataset &NotaLijst() const { return *cdsEABInfo; }
+    // A model over every column; the window picks and names the ones it shows.
+    platform::DatasetModel *NotaModel(QObject *ouder) const;
+    // Moves the overview's current note as a navigator does.
+    enum class NotaStap { Eerste, TienTerug, Vorige, Volgende, TienVerder, Laatste };
+    void NaarNota(NotaStap stap);
     // NUMMER of the overview's current note; nullopt when it is closed or empty.
     std::optional<int> HuidigeNota() const;
     // The stored message of the overview's current note as bytes; empty without one.

@@ -6,19 +6,6 @@
 
 namespace masterdata {
 
-QList<CodeKeuze> CodeKeuzes(const platform::Dataset &lijst, const QString &sleutel, const QString &omschrijving)
-{
-    QList<CodeKeuze> keuzes;
-    if (!lijst.active())
-        return keuzes;
-    const int s = lijst.fieldByName(sleutel).index();
-    const int o = lijst.fieldByName(omschrijving).index();
-    keuzes.reserve(lijst.viewRowCount());
-    for (int rij = 0; rij < lijst.viewRowCount(); ++rij)
-        keuzes.append({lijst.valueAt(rij, s).toString().trimmed(), lijst.valueAt(rij, o).toString().trimmed()});
-    return keuzes;
-}
-
 namespace {
 
 // Most EDI data-element lists keep their code in WAARDE.

@@ -3,26 +3,17 @@
 // code-list module loads at start: each item a code and its description
 // (both trimmed), in the list's row order. A list that did not open offers
 // nothing.
+#include "core/helpers/codekeuzes.h"
+
 #include <QList>
 #include <QString>
-
-namespace platform {
-class Dataset;
-}
 
 namespace masterdata {
 
 class TDM_VBN;
 
-// A code with its description, as a choice list offers it.
-struct CodeKeuze {
-    QString kode;
-    QString omschrijving;
-    friend bool operator==(const CodeKeuze &, const CodeKeuze &) = default;
-};
-
-// The rows of `lijst` (open or not) as choices, in the list's order.
-QList<CodeKeuze> CodeKeuzes(const platform::Dataset &lijst, const QString &sleutel, const QString &omschrijving);
+using core::CodeKeuze;
+using core::CodeKeuzes;
 
 // The EDI data elements the order responses fill in.
 QList<CodeKeuze> Transportmiddelen(const TDM_VBN &vbn);

@@ -75,28 +75,28 @@ BeladingFustKeuzes BeladingFusten(core::TDM &dm, const platform::Dataset *vbnFus
         const auto v = [&](const char *veld) { return fusten.fieldByName(QString::fromLatin1(veld)).asString(); };
         keuzes.eigen.append({v("KODE"), v("AANTAL"), v("AFMETING"), v("MATERIAAL"), v("OMSCHRIJV")});
     }
-    keuzes.vbn = AndereVBNFusten(fusten, vbnFusten);
+    keuzes.vbn = AndereVBNFusten(CodeKeuzes(fusten, QStringLiteral("KODE"), QStringLiteral("OMSCHRIJV")), vbnFusten);
     return keuzes;
 }
 
-QList<CodeKeuze> AndereVBNFusten(const platform::Dataset &fusten, const platform::Dataset *vbnFusten)
+QList<CodeKeuze> AndereVBNFusten(const QList<CodeKeuze> &eigen, const platform::Dataset *vbnFusten)
 {
     QList<CodeKeuze> andere;
     if (!vbnFusten)
         return andere;
-    QStringList eigen;
-    for (const CodeKeuze &k : CodeKeuzes(fusten, QStringLiteral("KODE"), QStringLiteral("OMSCHRIJV")))
-        eigen << k.kode;
+    QStringList eigenKodes;
+    for (const CodeKeuze &k : eigen)
+        eigenKodes << k.kode;
     for (const CodeKeuze &k : CodeKeuzes(*vbnFusten, QStringLiteral("CFUSTCODE"), QStringLiteral("OMSCHRIJVING"))) {
-        if (!eigen.contains(k.kode))
+        if (!eigenKodes.contains(k.kode))
             andere.append(k);
     }
     return andere;
 }
 
-QList<CodeKeuze> FustKeuzes(const platform::Dataset &fusten, const platform::Dataset *vbnFusten)
+QList<CodeKeuze> FustKeuzes(const QList<CodeKeuze> &eigen, const platform::Dataset *vbnFusten)
 {
-    return CodeKeuzes(fusten, QStringLiteral("KODE"), QStringLiteral("OMSCHRIJV")) + AndereVBNFusten(fusten, vbnFusten);
+    return eigen + AndereVBNFusten(eigen, vbnFusten);
 }
 
 } // namespace masterdata

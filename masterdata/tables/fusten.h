@@ -23,13 +23,13 @@ MasterLijstInhoud FustenLijst(core::TDM &dm);
 // "Fustkode <KODE> verwijderen ?" for the current row.
 QString FustVerwijderVraag(const platform::Dataset &fusten);
 
-// The containers a product can be given: the grower's own (`fusten`, FUSTEN
+// The containers a product can be given: the grower's own (`eigen`, FUSTEN
 // in its order), then the code list's containers (`vbnFusten`, as cdsFustInfo)
 // whose code is not among them, so that a new installation offers the code
 // list's containers before the grower has entered any of his own.
-QList<CodeKeuze> FustKeuzes(const platform::Dataset &fusten, const platform::Dataset *vbnFusten);
+QList<CodeKeuze> FustKeuzes(const QList<CodeKeuze> &eigen, const platform::Dataset *vbnFusten);
 // Only the code list's containers that are not among the grower's own.
-QList<CodeKeuze> AndereVBNFusten(const platform::Dataset &fusten, const platform::Dataset *vbnFusten);
+QList<CodeKeuze> AndereVBNFusten(const QList<CodeKeuze> &eigen, const platform::Dataset *vbnFusten);
 
 // Looks the current container's KODE up as FUSTCODE in the VBN containers
 // (`vbnFusten`, as the code-list module's cdsFustInfo) and, when found, copies

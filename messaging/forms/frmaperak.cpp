@@ -26,13 +26,10 @@ namespace messaging {
 
 namespace {
 
-QTableView *grid(platform::Dataset *dataset, const char *naam, QWidget *ouder, const QStringList &kolommen = {})
+QTableView *grid(platform::DatasetModel *model, const char *naam)
 {
     auto *view = new QTableView;
     view->setObjectName(QString::fromLatin1(naam));
-    auto *model = new platform::DatasetModel(dataset, ouder);
-    if (!kolommen.isEmpty())
-        model->setColumns(kolommen);
     view->setModel(model);
     model->bindSelection(view->selectionModel());
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -73,7 +70,7 @@ TfrmAperak::TfrmAperak(const deliverynotes::Modules &modules, QWidget *eigenaar)
     // The list of all acknowledgements.
     pnlLijst = new QWidget;
     pnlLijst->setObjectName(QStringLiteral("pnlLijst"));
-    dbgLijst = grid(cdsAperaklijst, "dbgLijst", this);
+    dbgLijst = grid(new platform::DatasetModel(cdsAperaklijst, this), "dbgLijst");
     rbAlle = new QRadioButton(QStringLiteral("Alle aperaks tonen"));
     rbAlle->setChecked(true);
     rbAlleenFouten = new QRadioButton(QStringLiteral("Alleen waarschuwingen en foutberichten weergeven"));
@@ -99,7 +96,7 @@ TfrmAperak::TfrmAperak(const deliverynotes::Modules &modules, QWidget *eigenaar)
     status->addWidget(lbIcoon);
     status->addLayout(statusTekst, 1);
 
-    dbgFoutregels = grid(&m_aperaks.FoutregelLijst(), "dbgFoutregels", this, deliverynotes::EABAperaks::FoutregelKolommen());
+    dbgFoutregels = grid(m_aperaks.FoutregelModel(this), "dbgFoutregels");
 
     auto *details = new QGroupBox(QStringLiteral("Details van Bericht waarop deze Aperak betrekking heeft"));
     lbBronBerichttype = label("lbBronBerichttype");
@@ -139,7 +136,7 @@ TfrmAperak::TfrmAperak(const deliverynotes::Modules &modules, QWidget *eigenaar)
     for (QRadioButton *rb : {rbAlle, rbAlleenFouten})
         connect(rb, &QRadioButton::clicked, this, [this] { m_lijst.FilterLijst(rbAlleenFouten->isChecked()); });
     connect(cdsAperaklijst, &platform::Dataset::recordChanged, this, &TfrmAperak::LijstVerplaatst);
-    connect(&m_aperaks.FoutregelLijst(), &platform::Dataset::recordChanged, this, &TfrmAperak::FoutregelVerplaatst);
+    m_aperaks.VolgHuidigeFoutregel(this, [this] { FoutregelVerplaatst(); });
     ToonStatus();
 }
 

@@ -123,8 +123,8 @@ TfrmFlowavReader::TfrmFlowavReader(const deliverynotes::Modules &modules, QWidge
     wwDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     wwDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     wwDBGrid1->verticalHeader()->hide();
-    platform::Dataset &notas = m_eab.overzicht().NotaLijst();
-    auto *eabModel = new platform::DatasetModel(&notas, this);
+    deliverynotes::EABOverzicht *overzicht = &m_eab.overzicht();
+    auto *eabModel = overzicht->NotaModel(this);
     QStringList velden;
     for (const Kolom &k : eabKolommen)
         velden << QString::fromLatin1(k.veld);
@@ -145,13 +145,14 @@ TfrmFlowavReader::TfrmFlowavReader(const deliverynotes::Modules &modules, QWidge
         a->setToolTip(hint);
         QObject::connect(a, &QAction::triggered, navigator, [doe] { platform::voerBewaaktUit(doe); });
     };
-    platform::Dataset *info = &notas;
-    stap(QStringLiteral("|<"), QStringLiteral("Eerste"), [info] { info->first(); });
-    stap(QStringLiteral("<<"), QStringLiteral("10 terug"), [info] { info->moveBy(-10); });
-    stap(QStringLiteral("<"), QStringLiteral("Vorige"), [info] { info->prior(); });
-    stap(QStringLiteral(">"), QStringLiteral("Volgende"), [info] { info->next(); });
-    stap(QStringLiteral(">>"), QStringLiteral("10 verder"), [info] { info->moveBy(10); });
-    stap(QStringLiteral(">|"), QStringLiteral("Laatste"), [info] { info->last(); });
+    using Stap = deliverynotes::EABOverzicht::NotaStap;
+    const auto naar = [overzicht](Stap s) { return [overzicht, s] { overzicht->NaarNota(s); }; };
+    stap(QStringLiteral("|<"), QStringLiteral("Eerste"), naar(Stap::Eerste));
+    stap(QStringLiteral("<<"), QStringLiteral("10 terug"), naar(Stap::TienTerug));
+    stap(QStringLiteral("<"), QStringLiteral("Vorige"), naar(Stap::Vorige));
+    stap(QStringLiteral(">"), QStringLiteral("Volgende"), naar(Stap::Volgende));
+    stap(QStringLiteral(">>"), QStringLiteral("10 verder"), naar(Stap::TienVerder));
+    stap(QStringLiteral(">|"), QStringLiteral("Laatste"), naar(Stap::Laatste));
     PageControl2->addTab(database, QStringLiteral("Database"));
 
     auto *vanBestand = new QWidget;

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>
@@ -149,6 +150,18 @@ public:
     // when that is still there. True when it stands there; the row
     // (from 0) is then the list's recNo() - 1.
     bool LijstHerlezen(bool opZelfdeRegel);
+    // Whether the list has been read; whether it holds an edit or what a
+    // refused write kept; its current row (from 0).
+    bool LijstGeopend() const;
+    bool LijstInBewerking() const;
+    int HuidigeLijstrij() const;
+    // Makes row `rij` (from 0) of the list, or its first row, the current one.
+    void NaarLijstrij(int rij);
+    void NaarEersteLijstrij();
+    // The list read again with the open transactions only, or with all.
+    void LijstFilteren(bool alle);
+    // The columns the list shows (ektkolommen.h).
+    QStringList LijstKolommen();
     // The invoice archive's current invoice: its NUMMER and its PDF (trimmed);
     // none when the archive is closed or empty.
     struct Archieffactuur {

@@ -1,6 +1,7 @@
 #include "orders/clocktransactions/dmekt.h"
 
 #include "core/database/dm.h"
+#include "orders/clocktransactions/ektkolommen.h"
 #include "platform/database/sqlopdracht.h"
 #include "platform/dataset/field.h"
 
@@ -68,6 +69,43 @@ bool TDM_EKT::LijstHerlezen(bool opZelfdeRegel)
         huidig = {cdsEKT->fieldByName(QStringLiteral("NUMMER")).value(), cdsEKT->fieldByName(QStringLiteral("VOLGNUMMER")).value()};
     cdsEKT->refresh();
     return !huidig.isEmpty() && cdsEKT->locate(sleutel, huidig);
+}
+
+bool TDM_EKT::LijstGeopend() const
+{
+    return cdsEKT->active();
+}
+
+bool TDM_EKT::LijstInBewerking() const
+{
+    return cdsEKT->editing() || cdsEKT->changeCount() > 0;
+}
+
+int TDM_EKT::HuidigeLijstrij() const
+{
+    return cdsEKT->recNo() - 1;
+}
+
+void TDM_EKT::NaarLijstrij(int rij)
+{
+    cdsEKT->setRecNo(rij + 1);
+}
+
+void TDM_EKT::NaarEersteLijstrij()
+{
+    cdsEKT->first();
+}
+
+void TDM_EKT::LijstFilteren(bool alle)
+{
+    cdsEKT->close();
+    EKTFilterZetten(alle ? 1 : 0);
+    cdsEKT->open();
+}
+
+QStringList TDM_EKT::LijstKolommen()
+{
+    return EKTLijstKolommen(*cdsEKT);
 }
 
 std::optional<TDM_EKT::Archieffactuur> TDM_EKT::HuidigeArchieffactuur() const

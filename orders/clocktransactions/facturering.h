@@ -18,7 +18,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <vector>
+
+class QObject;
 
 namespace core {
 class TDM;
@@ -125,6 +128,24 @@ public:
         QVariant nummer;
     };
     std::vector<Itemkeuze> ItemKeuzes() const;
+
+    // ---- The window's work on the invoice module's lists (factuurlijsten.cpp) ----
+    // Amounts show two decimals; unit prices three, as the clock sells them.
+    void BedragenOpmaken();
+    // `gewijzigd` runs, while `ontvanger` lives, whenever another other line
+    // or another archived invoice becomes the current one.
+    void VolgHuidigeRegels(QObject *ontvanger, std::function<void()> gewijzigd);
+    // The grower row in edit, for the grower dialog.
+    void KwekerBewerken();
+    // Makes invoice item `nummer` the current one; false when there is none.
+    bool NaarItem(const QVariant &nummer);
+    // A new invoice item, written at once with its defaults, for the item
+    // dialog; after it, its edit written (`bewaren`) or the item deleted.
+    void NieuwItem();
+    void NieuwItemAfronden(bool bewaren);
+    // The current line (`overig`: other line) deleted, written at once;
+    // false when the list has none.
+    bool RegelVerwijderen(bool overig);
 
 private:
     // The grower list on the invoice's grower, and the VAT flag by its rule.

@@ -1,6 +1,7 @@
 #include "deliverynotes/forms/labels/fetiketten.h"
 
 #include "core/forms/frmlayouteditor.h"
+#include "core/forms/instellingenbinder.h"
 #include "core/database/dm.h"
 #include "core/settings/instellingen.h"
 #include "core/settings/printernamen.h"
@@ -160,7 +161,7 @@ QWidget *TFEtiketten::maakInstellingen()
     cbPrinter = benoemd(new QComboBox, "cbPrinter");
     cbPrinter->addItem(QString());
     cbPrinter->addItems(core::VerwijderPrinterPoort(QPrinterInfo::availablePrinterNames()));
-    m_binder = std::make_unique<platform::DataBinder>(&m_bronnen.Instellingen());
+    m_binder = core::InstellingenBinder(m_dm);
     connect(m_binder.get(), &platform::DataBinder::errorOccurred, this, [this](const QString &m) { m_dialogs.warning(m); });
     m_binder->bind(cbPrinter, EtiketBronnen::PrinterVeld());
     f->addRow(QStringLiteral("Printer"), cbPrinter);

@@ -1,6 +1,7 @@
 #include "deliverynotes/forms/printing/frmdlgfhmarges.h"
 
 #include "core/database/dm.h"
+#include "core/forms/instellingenbinder.h"
 #include "core/settings/instellingwijzigingen.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/forms/databinder.h"
@@ -17,7 +18,7 @@ namespace deliverynotes {
 TfrmDlgFHMarges::TfrmDlgFHMarges(QWidget *eigenaar, core::TDM &dm, core::TVeiling veiling)
     : QDialog(eigenaar)
     , m_dm(dm)
-    , m_binder(std::make_unique<platform::DataBinder>(&core::InstellingWijzigingen(dm).rij()))
+    , m_binder(core::InstellingenBinder(dm))
 {
     setObjectName(QStringLiteral("frmDlgFHMarges"));
     setWindowTitle(QStringLiteral("Printinstellingen :Horizontale en verticale marges "));
@@ -54,14 +55,14 @@ TfrmDlgFHMarges::~TfrmDlgFHMarges() = default;
 
 void TfrmDlgFHMarges::done(int resultaat)
 {
-    platform::Dataset *alginst = &core::InstellingWijzigingen(m_dm).rij();
+    core::InstellingWijzigingen instellingen(m_dm);
     platform::voerBewaaktUit([&] {
-        if (alginst->state() == platform::DatasetState::Edit) {
+        if (instellingen.inBewerking()) {
             if (resultaat == Accepted) {
                 m_binder->updateRecord();
-                alginst->post();
+                instellingen.bewaren();
             } else {
-                alginst->cancel();
+                instellingen.annuleren();
             }
         }
     });

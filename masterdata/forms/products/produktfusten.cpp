@@ -26,7 +26,7 @@ TProduktFusten::TProduktFusten(const Modules &modules, platform::DataBinder &bin
     grid->setVerticalSpacing(2);
     auto *vba = new QComboBox(this);
     vba->setObjectName(QStringLiteral("lucbFustenVBA"));
-    const QList<CodeKeuze> fusten = FustKeuzes(m_dm.producten().Fustenlijst(), m_vbn.cdsFustInfo);
+    const QList<CodeKeuze> fusten = FustKeuzes(m_dm.producten().Fustkeuzes(), m_vbn.cdsFustInfo);
     VulCodes(vba, fusten);
     m_binder.bind(vba, QStringLiteral("FUSTKODE"));
     m_fhFustkode = new QComboBox(this);

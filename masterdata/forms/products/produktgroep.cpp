@@ -55,9 +55,4 @@ void VulVrijeCodes(QComboBox *combo, const QList<CodeKeuze> &keuzes)
     }
 }
 
-void VulVrijeCodes(QComboBox *combo, const platform::Dataset *lijst, const char *sleutel, const char *omschrijving)
-{
-    VulVrijeCodes(combo, lijst ? CodeKeuzes(*lijst, QLatin1String(sleutel), QLatin1String(omschrijving)) : QList<CodeKeuze>{});
-}
-
 } // namespace masterdata

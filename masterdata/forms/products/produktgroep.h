@@ -43,6 +43,5 @@ void VulCodes(QComboBox *combo, const platform::Dataset *lijst, const char *sleu
 // The codes of an editable combo (a code outside the list may be typed), each
 // with its description as tooltip.
 void VulVrijeCodes(QComboBox *combo, const QList<CodeKeuze> &keuzes);
-void VulVrijeCodes(QComboBox *combo, const platform::Dataset *lijst, const char *sleutel, const char *omschrijving);
 
 } // namespace masterdata

@@ -41,23 +41,25 @@ TProduktKeurcodes::TProduktKeurcodes(const Modules &modules, platform::DataBinde
         const char *titel;
         const char *naam;
         const char *veld;
-        const Dataset *lijst;
-        const char *sleutel;
-        const char *omschrijving;
+        QList<CodeKeuze> keuzes;
+    };
+    const auto kenmerkwaarden = [](const Dataset *lijst) {
+        return lijst ? CodeKeuzes(*lijst, QStringLiteral("FEATURE_VALUE"), QStringLiteral("DUTCH_FEATURE_VALUE_DESCRIPTION"))
+                     : QList<CodeKeuze>{};
     };
     const Keur keuren[] = {
-        {"Positieve Keur (1)", "lucbPos1_Omschrijving", "PK_A", m_vbn.cdsPOS1, "FEATURE_VALUE", "DUTCH_FEATURE_VALUE_DESCRIPTION"},
-        {"Positieve Keur (2)", "lucbPos2_Omschrijving", "PK_B", m_vbn.cdsPOS2, "FEATURE_VALUE", "DUTCH_FEATURE_VALUE_DESCRIPTION"},
-        {"Positieve Keur (3)", "lucbPos3_Omschrijving", "PK_C", &m_dm.producten().Pos3Keurcodes(), "SORTEERKOD", "OMSCHRIJVI"},
-        {"Keurkode 1", "lucbKK1", "KK1", m_vbn.cdsK01, "FEATURE_VALUE", "DUTCH_FEATURE_VALUE_DESCRIPTION"},
-        {"Keurkode 2", "lucbKK2", "KK2", m_vbn.cdsK02, "FEATURE_VALUE", "DUTCH_FEATURE_VALUE_DESCRIPTION"},
+        {"Positieve Keur (1)", "lucbPos1_Omschrijving", "PK_A", kenmerkwaarden(m_vbn.cdsPOS1)},
+        {"Positieve Keur (2)", "lucbPos2_Omschrijving", "PK_B", kenmerkwaarden(m_vbn.cdsPOS2)},
+        {"Positieve Keur (3)", "lucbPos3_Omschrijving", "PK_C", m_dm.producten().Pos3Keuzes()},
+        {"Keurkode 1", "lucbKK1", "KK1", kenmerkwaarden(m_vbn.cdsK01)},
+        {"Keurkode 2", "lucbKK2", "KK2", kenmerkwaarden(m_vbn.cdsK02)},
     };
     int r = 0;
     for (const Keur &k : keuren) {
         auto *combo = new QComboBox(this);
         combo->setObjectName(QLatin1String(k.naam));
         combo->setEditable(true);
-        VulVrijeCodes(combo, k.lijst, k.sleutel, k.omschrijving);
+        VulVrijeCodes(combo, k.keuzes);
         combo->lineEdit()->setMaxLength(k.veld[0] == 'K' ? 4 : 3);
         m_binder.bind(combo, QLatin1String(k.veld));
         connect(combo->lineEdit(), &QLineEdit::editingFinished, this, [this, combo] { keurkodeVerlaten(combo, m_dialogs); });
@@ -82,7 +84,7 @@ TProduktKeurcodes::TProduktKeurcodes(const Modules &modules, platform::DataBinde
     }
     auto *info = new QComboBox(this);
     info->setObjectName(QStringLiteral("lucbInfoKode"));
-    VulCodes(info, &m_dm.producten().Infokodes(), "INFOCODE", "OMSCHRIJVI");
+    VulCodes(info, m_dm.producten().Infokeuzes());
     m_binder.bind(info, QStringLiteral("INFOKODE"));
     auto *kwaliteit = new QComboBox(this);
     kwaliteit->setObjectName(QStringLiteral("dbcbKwaliteit"));

@@ -68,7 +68,7 @@ TProduktOpstelblokken::TProduktOpstelblokken(const Modules &modules, platform::D
     }
     m_plantion = new QComboBox(this);
     m_plantion->setObjectName(QStringLiteral("wwDBLookupCombo7"));
-    VulCodes(m_plantion, &m_dm.producten().Opstelblokken(), "OPSTELBLOK", "PRODUKTEN");
+    VulCodes(m_plantion, m_dm.producten().Opstelblokkeuzes());
     m_binder.bind(m_plantion, QStringLiteral("PLANTION_OPSTEL"));
     auto *plus = new QPushButton(QStringLiteral("+"), this);
     plus->setObjectName(QStringLiteral("btnSelectVeilgroep_Plantion"));
@@ -101,7 +101,7 @@ void TProduktOpstelblokken::plantionOpstelblok()
     if (dialoog.exec() != QDialog::Accepted)
         return;
     m_dm.producten().OpstelblokkenVerversen();
-    VulCodes(m_plantion, &m_dm.producten().Opstelblokken(), "OPSTELBLOK", "PRODUKTEN");
+    VulCodes(m_plantion, m_dm.producten().Opstelblokkeuzes());
     m_binder.refresh();
 }
 

@@ -13,7 +13,6 @@
 #include "masterdata/codelists/dmvbn.h"
 #include "messaging/forms/frmedi_lezen.h"
 #include "orders/clocktransactions/dmekt.h"
-#include "orders/clocktransactions/ektkolommen.h"
 #include "orders/clocktransactions/ektlijst.h"
 #include "orders/clocktransactions/ektversturen.h"
 #include "orders/clocktransactions/facturering.h"
@@ -38,8 +37,6 @@
 #include <QVBoxLayout>
 
 namespace orders {
-
-using platform::Dataset;
 
 namespace {
 
@@ -184,7 +181,7 @@ TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, const OrderModules &modules, QW
 
 void TfrmEKTPagina::lijstGeopend()
 {
-    const QStringList velden = EKTLijstKolommen(*m_ekt.cdsEKT);
+    const QStringList velden = m_ekt.LijstKolommen();
     if (m_lijst->columns() != velden) {
         m_lijst->setColumns(velden); // resets the model and comes back here
         return;
@@ -218,7 +215,7 @@ bool TfrmEKTPagina::naarHuidigeRij()
     const int rij = m_groepen->bronRij(gEKT->currentIndex());
     if (rij < 0)
         return false;
-    m_ekt.cdsEKT->setRecNo(rij + 1);
+    m_ekt.NaarLijstrij(rij);
     return true;
 }
 
@@ -232,21 +229,20 @@ void TfrmEKTPagina::Verversen()
 void TfrmEKTPagina::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!m_ekt.cdsEKT->active())
+    if (!m_ekt.LijstGeopend())
         platform::voerBewaaktUit([this] { Verversen(); });
 }
 
 bool TfrmEKTPagina::bijwerken()
 {
-    platform::Dataset *ds = m_ekt.cdsEKT;
     // A list not read yet is read whole when the page is shown.
-    if (!ds->active())
+    if (!m_ekt.LijstGeopend())
         return true;
-    if (ds->editing() || ds->changeCount() > 0)
+    if (m_ekt.LijstInBewerking())
         return false;
     // The grower's current transaction stays current when it is still there.
     if (m_ekt.LijstHerlezen(naarHuidigeRij()))
-        gEKT->setCurrentIndex(m_groepen->mapFromSource(m_lijst->index(ds->recNo() - 1, 0)));
+        gEKT->setCurrentIndex(m_groepen->mapFromSource(m_lijst->index(m_ekt.HuidigeLijstrij(), 0)));
     return true;
 }
 
@@ -315,9 +311,7 @@ void TfrmEKTPagina::FacturerenClick()
 
 void TfrmEKTPagina::FilterGewijzigd()
 {
-    m_ekt.cdsEKT->close();
-    m_ekt.EKTFilterZetten(rbAlle->isChecked() ? 1 : 0);
-    m_ekt.cdsEKT->open();
+    m_ekt.LijstFilteren(rbAlle->isChecked());
 }
 
 void TfrmEKTPagina::ImportClick()
@@ -374,7 +368,7 @@ void TfrmEKTPagina::nbDeleteClick()
     if (m_dialogs.ask(vraag, platform::Buttons::YesNo) != platform::Answer::Yes)
         return;
     m_ekt.TransactieVerwijderen(m_dialogs, regel.nummer);
-    m_ekt.cdsEKT->first();
+    m_ekt.NaarEersteLijstrij();
 }
 
 void TfrmEKTPagina::SchoneLeiClick()

@@ -2,9 +2,8 @@
 
 #include "orders/clocktransactions/dmekt.h"
 #include "orders/clocktransactions/ektkeuzes.h"
-#include "orders/clocktransactions/ektkolommen.h"
-#include "platform/forms/databinder.h"
 #include "platform/dataset/datasetmodel.h"
+#include "platform/forms/databinder.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -16,39 +15,26 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <functional>
-
 namespace orders {
-
-using platform::Dataset;
 
 namespace {
 
-// `kolommen` gives the columns of the opened dataset.
-QTableView *bewerkbaarGrid(QWidget *ouder, const char *naam, Dataset *ds, const std::function<QStringList()> &kolommen)
+QTableView *bewerkbaarGrid(QWidget *ouder, const char *naam, BTWInstellingen &btw, BTWInstellingen::Lijst lijst)
 {
-    if (!ds->active())
-        ds->open();
-    const QStringList velden = kolommen();
     auto *grid = new QTableView(ouder);
     grid->setObjectName(QString::fromLatin1(naam));
-    auto *model = new platform::DatasetModel(ds, grid);
-    model->setColumns(velden);
-    platform::DataBinder::attachTable(grid, model);
+    platform::DataBinder::attachTable(grid, btw.Model(lijst, grid));
     return grid;
 }
 
-// Insert and delete for a grid; the dataset writes each delete at once.
-QHBoxLayout *navigator(QWidget *ouder, Dataset *ds)
+// Insert and delete for a grid; the list writes each delete at once.
+QHBoxLayout *navigator(QWidget *ouder, BTWInstellingen &btw, BTWInstellingen::Lijst lijst)
 {
     auto *rij = new QHBoxLayout;
     auto *toevoegen = new QPushButton(QStringLiteral("Toevoegen"), ouder);
     auto *verwijderen = new QPushButton(QStringLiteral("Verwijderen"), ouder);
-    QObject::connect(toevoegen, &QPushButton::clicked, ouder, [ds] { ds->append(); });
-    QObject::connect(verwijderen, &QPushButton::clicked, ouder, [ds] {
-        if (ds->active() && !ds->isEmpty())
-            ds->del();
-    });
+    QObject::connect(toevoegen, &QPushButton::clicked, ouder, [&btw, lijst] { btw.Toevoegen(lijst); });
+    QObject::connect(verwijderen, &QPushButton::clicked, ouder, [&btw, lijst] { btw.Verwijderen(lijst); });
     rij->addWidget(toevoegen);
     rij->addWidget(verwijderen);
     return rij;
@@ -58,12 +44,12 @@ QHBoxLayout *navigator(QWidget *ouder, Dataset *ds)
 
 TfrmBTWTarieven::TfrmBTWTarieven(TDM_EKT &ekt, QWidget *eigenaar)
     : QDialog(eigenaar)
+    , m_btw(ekt)
     , m_binder(new platform::DataBinder(ekt.cdsBTWTArieven, this))
 {
     setObjectName(QStringLiteral("frmBTWTarieven"));
     setWindowTitle(QStringLiteral("BTW instellingen"));
-    if (!ekt.cdsBTWTArieven->active())
-        ekt.cdsBTWTArieven->open();
+    m_btw.PerSoortOpenen();
     const QStringList keuzes = BTWKeuzes(ekt);
     const auto keuzeVakken = [this, &keuzes](QFormLayout *form, const std::vector<std::pair<QString, QString>> &lijst) {
         for (const auto &[veld, label] : lijst) {
@@ -75,22 +61,17 @@ TfrmBTWTarieven::TfrmBTWTarieven(TDM_EKT &ekt, QWidget *eigenaar)
         }
     };
     // Post, cancel and refresh of the one row of VAT rates per kind.
-    const auto rijKnoppen = [this, d = &ekt](QWidget *ouder) {
+    const auto rijKnoppen = [this](QWidget *ouder) {
         auto *rij = new QHBoxLayout;
         auto *opslaan = new QPushButton(QStringLiteral("Opslaan"), ouder);
         auto *annuleren = new QPushButton(QStringLiteral("Annuleren"), ouder);
         auto *verversen = new QPushButton(QStringLiteral("Verversen"), ouder);
-        Dataset *ds = d->cdsBTWTArieven;
-        connect(opslaan, &QPushButton::clicked, this, [this, ds] {
+        connect(opslaan, &QPushButton::clicked, this, [this] {
             m_binder->updateRecord();
-            if (ds->editing())
-                ds->post();
+            m_btw.PerSoortBewaren();
         });
-        connect(annuleren, &QPushButton::clicked, this, [ds] {
-            if (ds->editing())
-                ds->cancel();
-        });
-        connect(verversen, &QPushButton::clicked, this, [ds] { ds->refresh(); });
+        connect(annuleren, &QPushButton::clicked, this, [this] { m_btw.PerSoortAnnuleren(); });
+        connect(verversen, &QPushButton::clicked, this, [this] { m_btw.PerSoortVerversen(); });
         for (QPushButton *b : {opslaan, annuleren, verversen})
             rij->addWidget(b);
         rij->addStretch();
@@ -113,26 +94,25 @@ TfrmBTWTarieven::TfrmBTWTarieven(TDM_EKT &ekt, QWidget *eigenaar)
     auto *productVak = new QGroupBox(QStringLiteral("Product-specifiek :"), product);
     keuzeVakken(new QFormLayout(productVak), {{QStringLiteral("BLOEMEN"), QStringLiteral("Bloemen")},
                                               {QStringLiteral("PLANTEN"), QStringLiteral("Planten")}});
-    gridProducten = bewerkbaarGrid(product, "gridProducten", ekt.cdsBTW_PRODUCT,
-                                   [d = &ekt] { return BTWProductKolommen(*d->cdsBTW_PRODUCT); });
+    gridProducten = bewerkbaarGrid(product, "gridProducten", m_btw, BTWInstellingen::Lijst::Producten);
     auto *productLayout = new QVBoxLayout(product);
     productLayout->addWidget(productVak);
     productLayout->addLayout(rijKnoppen(product));
-    productLayout->addLayout(navigator(product, ekt.cdsBTW_PRODUCT));
+    productLayout->addLayout(navigator(product, m_btw, BTWInstellingen::Lijst::Producten));
     productLayout->addWidget(gridProducten, 1);
 
     auto *tarieven = new QWidget(this);
-    gridBTW = bewerkbaarGrid(tarieven, "gridBTW", ekt.cdsBTW, [] { return BTWKolommen(); });
-    auto *btwKnoppen = navigator(tarieven, ekt.cdsBTW);
+    gridBTW = bewerkbaarGrid(tarieven, "gridBTW", m_btw, BTWInstellingen::Lijst::Tarieven);
+    auto *btwKnoppen = navigator(tarieven, m_btw, BTWInstellingen::Lijst::Tarieven);
     auto *verversen = new QPushButton(QStringLiteral("Verversen"), tarieven);
     auto *bewaren = new QPushButton(QStringLiteral("Bewaren"), tarieven);
     bewaren->setToolTip(QStringLiteral("Apply Updates"));
-    connect(verversen, &QPushButton::clicked, this, [this, d = &ekt] {
-        d->cdsBTW->refresh();
+    connect(verversen, &QPushButton::clicked, this, [this] {
+        m_btw.TarievenVerversen();
         tabs->setCurrentIndex(0);
     });
     // What a failed write left pending is written again here.
-    connect(bewaren, &QPushButton::clicked, this, [d = &ekt] { d->GegevensBewaren(d->cdsBTW); });
+    connect(bewaren, &QPushButton::clicked, this, [this] { m_btw.TarievenBewaren(); });
     btwKnoppen->addWidget(verversen);
     btwKnoppen->addWidget(bewaren);
     btwKnoppen->addStretch();

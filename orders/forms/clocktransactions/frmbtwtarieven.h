@@ -2,6 +2,8 @@
 // "BTW instellingen": which VAT rate applies to each kind of amount, the VAT
 // rates of flowers, plants and single products, and the VAT rates
 // themselves. Opens on its first tab.
+#include "orders/clocktransactions/btwinstellingen.h"
+
 #include <QDialog>
 
 class QTabWidget;
@@ -25,6 +27,7 @@ public:
     QTableView *gridBTW;
 
 private:
+    BTWInstellingen m_btw;
     platform::DataBinder *m_binder;
 };
 

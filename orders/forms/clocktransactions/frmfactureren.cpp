@@ -86,30 +86,6 @@ QTableView *grid(QWidget *ouder, const char *naam, Dataset *ds, const std::vecto
     return view;
 }
 
-QStringList velden(const char *lijst)
-{
-    return QString::fromLatin1(lijst).split(u' ', Qt::SkipEmptyParts);
-}
-
-void toonAls(Dataset &ds, const QStringList &namen, const QString &formaat)
-{
-    for (const QString &naam : namen) {
-        if (platform::Field *f = ds.findField(naam))
-            f->setDisplayFormat(formaat);
-    }
-}
-
-// Amounts show two decimals; unit prices three, as the clock sells them.
-void geldFormaat(Dataset &ds, const QStringList &namen)
-{
-    toonAls(ds, namen, QStringLiteral("#,##0.00"));
-}
-
-void prijsFormaat(Dataset &ds)
-{
-    toonAls(ds, {QStringLiteral("PRIJS")}, QStringLiteral("#,##0.000"));
-}
-
 } // namespace
 
 TfrmFactureren::TfrmFactureren(QWidget *eigenaar, core::TDM &tdm, TDM_EKT &ekt, platform::Dialogs &dialogs, int kweker, bool nieuw,
@@ -124,15 +100,7 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, core::TDM &tdm, TDM_EKT &ekt, 
     setWindowTitle(QStringLiteral("Factuur maken"));
     TDM_EKT &dm = m_ekt;
     m_facturering = std::make_unique<Facturering>(m_dialogs, dm, kweker, nieuw, nummer);
-    prijsFormaat(*dm.cdsFactuurregels);
-    prijsFormaat(*dm.cdsFactuurregels_Overig);
-    geldFormaat(*dm.cdsFactuurregels, velden("berekendTotaal STARTTARIEF PER_DRUK KARREN_RETOUR Fustkosten "
-                                             "Fustkosten_totaal btw_totaalBedrag"));
-    geldFormaat(*dm.cdsFactuurregels_Overig, velden("berekendTotaal BTW_BEDRAG"));
-    geldFormaat(*dm.cdsFusttotalen, velden("FUST_HUUR TOTAAL_HUUR FUST_KOOP TOAAL_KOOP"));
-    geldFormaat(*dm.cdsFactuur, velden("Totaal SUBTOTAAL TOTAAL_KAR_RETOUR TARIEF_LEGBORDEN totaalbedrag_legborden TARIEF_START "
-                                       "totaalbedrag_starts TARIEF_INZET totaalbedrag_Inzetten TOTAAL_OMZET btwbedrag_karren "
-                                       "btwbedrag_legborden btwbedrag_starts btwbedrag_inzetten BTW_BEDRAG_OMZET"));
+    m_facturering->BedragenOpmaken();
 
     const auto knop = [this](const QString &tekst, void (TfrmFactureren::*actie)()) {
         auto *b = new QPushButton(tekst, this);
@@ -355,8 +323,7 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, core::TDM &tdm, TDM_EKT &ekt, 
     layout->addLayout(werkbalk);
     layout->addWidget(tabs, 1);
 
-    connect(dm.cdsFactuurregels_Overig, &Dataset::recordChanged, this, [this] { bijwerken(); });
-    connect(dm.cdsFacturen, &Dataset::recordChanged, this, [this] { bijwerken(); });
+    m_facturering->VolgHuidigeRegels(this, [this] { bijwerken(); });
     // The history is read when the grower first turns to it, and again when
     // invoices changed: at once while it is shown, else when turned to next.
     connect(tabs, &QTabWidget::currentChanged, this, [this, historie](int tab) {
@@ -496,7 +463,7 @@ void TfrmFactureren::Kwekerdata()
     if (!m_facturering->open())
         return;
     const Facturering::Kwekerstand oud = m_facturering->HuidigeKwekerstand();
-    m_ekt.cdsKwekers->edit();
+    m_facturering->KwekerBewerken();
     TfrmEditKweker dialoog(m_ekt, this, false);
     dialoog.exec();
     m_facturering->KwekerGewijzigd(m_dialogs, oud);
@@ -516,8 +483,7 @@ void TfrmFactureren::TransactieToevoegen()
 
 void TfrmFactureren::OverigeRegelToevoegen()
 {
-    Dataset &items = *m_ekt.cdsFactuuritems;
-    if (cbItem->currentIndex() < 0 || !items.locate(QStringLiteral("NUMMER"), cbItem->currentData()))
+    if (cbItem->currentIndex() < 0 || !m_facturering->NaarItem(cbItem->currentData()))
         return;
     m_facturering->OverigeRegelToevoegen();
     m_facturering->TotalenBerekenen();
@@ -536,18 +502,9 @@ void TfrmFactureren::ItemOpslaan()
 
 void TfrmFactureren::NieuwItem()
 {
-    Dataset &items = *m_ekt.cdsFactuuritems;
-    items.append();
-    items.post(); // written at once, with its defaults
+    m_facturering->NieuwItem();
     TfrmEditFactuuritem dialoog(m_ekt, this);
-    if (dialoog.exec() == QDialog::Accepted) {
-        if (items.editing())
-            items.post();
-    } else {
-        if (items.editing())
-            items.cancel();
-        items.del(); // written at once
-    }
+    m_facturering->NieuwItemAfronden(dialoog.exec() == QDialog::Accepted);
     vulItemKeuze();
 }
 
@@ -605,11 +562,8 @@ void TfrmFactureren::FactuurnummerOpgeven()
 
 void TfrmFactureren::RegelVerwijderen(bool overig)
 {
-    Dataset &regels = overig ? *m_ekt.cdsFactuurregels_Overig : *m_ekt.cdsFactuurregels;
-    if (!regels.active() || regels.isEmpty())
-        return;
-    regels.del(); // written at once
-    m_facturering->TotalenBerekenen();
+    if (m_facturering->RegelVerwijderen(overig))
+        m_facturering->TotalenBerekenen();
 }
 
 } // namespace orders

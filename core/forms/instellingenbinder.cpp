@@ -1,0 +1,14 @@
+// A binder over the settings row (see instellingenbinder.h).
+#include "core/forms/instellingenbinder.h"
+
+#include "core/database/dm.h"
+#include "platform/forms/databinder.h"
+
+namespace core {
+
+std::unique_ptr<platform::DataBinder> InstellingenBinder(TDM &dm, QObject *parent)
+{
+    return std::make_unique<platform::DataBinder>(dm.cdsAlginst, parent);
+}
+
+} // namespace core
