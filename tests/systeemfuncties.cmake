@@ -29,10 +29,17 @@ if(NOT "mmap" IN_LIST c_functies OR NOT "munmap" IN_LIST c_functies)
   message(FATAL_ERROR "${C_BIBLIOTHEEK} shows no mmap and munmap: not the C library")
 endif()
 
-# Object files and static libraries are no programs; the compiler's own
-# probes under CMakeFiles are not the build's.
-file(GLOB_RECURSE bestanden LIST_DIRECTORIES false ${MAP}/*)
-list(FILTER bestanden EXCLUDE REGEX "/CMakeFiles/|\\.(o|a|obj)$")
+# Programs carry the execute bit and shared libraries their suffix: the data
+# other tests make and replace in the build tree while this check runs (their
+# databases, settings and logs) is never read. Object files and static
+# libraries are no programs; the compiler's own probes under CMakeFiles are
+# not the build's.
+# A folder another test removes meanwhile makes find complain, not fail the
+# check: finding no program at all does.
+execute_process(COMMAND find ${MAP} -type f "(" -perm -u+x -o -name "*.so" -o -name "*.so.*" ")"
+  OUTPUT_VARIABLE gevonden ERROR_QUIET)
+string(REPLACE "\n" ";" bestanden "${gevonden}")
+list(FILTER bestanden EXCLUDE REGEX "^$|/CMakeFiles/|\\.(o|a|obj)$")
 set(programmas 0)
 set(fouten "")
 foreach(bestand IN LISTS bestanden)
