@@ -9,6 +9,7 @@
 #include "masterdata/codelists/dmvbn.h"
 #include "orders/orders/bestellingselectie.h"
 #include "orders/orders/ordertekst.h"
+#include "orders/results/overzichtselectie.h"
 #include "platform/dataset/dataset.h"
 
 #include <QSqlQuery>
