@@ -4,16 +4,15 @@
 #include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/notes/dmeabaperak.h"
 #include "deliverynotes/sending/aperakkoppeling.h"
+#include "messaging/forms/alleenlezengrid.h"
 #include "messaging/reading/edilezer.h"
 #include "platform/dataset/datasetmodel.h"
 #include "platform/actions/dialogs.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -25,22 +24,6 @@
 namespace messaging {
 
 namespace {
-
-QTableView *grid(platform::Dataset *dataset, const char *naam, QWidget *ouder, const QStringList &kolommen = {})
-{
-    auto *view = new QTableView;
-    view->setObjectName(QString::fromLatin1(naam));
-    auto *model = new platform::DatasetModel(dataset, ouder);
-    if (!kolommen.isEmpty())
-        model->setColumns(kolommen);
-    view->setModel(model);
-    model->bindSelection(view->selectionModel());
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->verticalHeader()->hide();
-    return view;
-}
 
 QLabel *label(const char *naam)
 {
@@ -73,7 +56,7 @@ TfrmAperak::TfrmAperak(const deliverynotes::Modules &modules, QWidget *eigenaar)
     // The list of all acknowledgements.
     pnlLijst = new QWidget;
     pnlLijst->setObjectName(QStringLiteral("pnlLijst"));
-    dbgLijst = grid(cdsAperaklijst, "dbgLijst", this);
+    dbgLijst = AlleenLezenGrid(new platform::DatasetModel(cdsAperaklijst, this), "dbgLijst");
     rbAlle = new QRadioButton(QStringLiteral("Alle aperaks tonen"));
     rbAlle->setChecked(true);
     rbAlleenFouten = new QRadioButton(QStringLiteral("Alleen waarschuwingen en foutberichten weergeven"));
@@ -99,7 +82,8 @@ TfrmAperak::TfrmAperak(const deliverynotes::Modules &modules, QWidget *eigenaar)
     status->addWidget(lbIcoon);
     status->addLayout(statusTekst, 1);
 
-    dbgFoutregels = grid(&m_aperaks.FoutregelLijst(), "dbgFoutregels", this, deliverynotes::EABAperaks::FoutregelKolommen());
+    dbgFoutregels = AlleenLezenGrid(new platform::DatasetModel(&m_aperaks.FoutregelLijst(), this), "dbgFoutregels",
+                                    deliverynotes::EABAperaks::FoutregelKolommen());
 
     auto *details = new QGroupBox(QStringLiteral("Details van Bericht waarop deze Aperak betrekking heeft"));
     lbBronBerichttype = label("lbBronBerichttype");

@@ -2,6 +2,7 @@
 
 #include "core/database/dm.h"
 #include "deliverynotes/notes/dmeab.h"
+#include "messaging/forms/alleenlezengrid.h"
 #include "messaging/flowav/ektvannota.h"
 #include "messaging/flowav/flowavweergave.h"
 #include "platform/actions/actiebewaking.h"
@@ -117,26 +118,18 @@ TfrmFlowavReader::TfrmFlowavReader(const deliverynotes::Modules &modules, QWidge
     auto *navigator = new QToolBar;
     navigator->setObjectName(QStringLiteral("wwDBNavigator1"));
     databaseKolom->addWidget(navigator);
-    wwDBGrid1 = new QTableView;
-    wwDBGrid1->setObjectName(QStringLiteral("wwDBGrid1"));
-    wwDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    wwDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    wwDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    wwDBGrid1->verticalHeader()->hide();
     platform::Dataset &notas = m_eab.overzicht().NotaLijst();
     auto *eabModel = new platform::DatasetModel(&notas, this);
     QStringList velden;
     for (const Kolom &k : eabKolommen)
         velden << QString::fromLatin1(k.veld);
-    eabModel->setColumns(velden);
-    wwDBGrid1->setModel(eabModel);
+    wwDBGrid1 = AlleenLezenGrid(eabModel, "wwDBGrid1", velden);
     for (int i = 0; i < int(std::size(eabKolommen)); ++i) {
         if (platform::Field *veld = eabModel->fieldAt(i))
             veld->setDisplayLabel(QString::fromUtf8(eabKolommen[i].titel));
     }
     eabModel->refresh();
     wwDBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    eabModel->bindSelection(wwDBGrid1->selectionModel());
     connect(wwDBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { platform::voerBewaaktUit([this] { wwDBGrid1RowChanged(); }); });
     databaseKolom->addWidget(wwDBGrid1);
