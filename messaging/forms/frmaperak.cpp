@@ -4,10 +4,10 @@
 #include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/notes/dmeabaperak.h"
 #include "deliverynotes/sending/aperakkoppeling.h"
-#include "messaging/forms/alleenlezengrid.h"
 #include "messaging/reading/edilezer.h"
 #include "platform/dataset/datasetmodel.h"
 #include "platform/actions/dialogs.h"
+#include "platform/forms/alleenlezengrid.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -56,7 +56,7 @@ TfrmAperak::TfrmAperak(const deliverynotes::Modules &modules, QWidget *eigenaar)
     // The list of all acknowledgements.
     pnlLijst = new QWidget;
     pnlLijst->setObjectName(QStringLiteral("pnlLijst"));
-    dbgLijst = AlleenLezenGrid(new platform::DatasetModel(cdsAperaklijst, this), "dbgLijst");
+    dbgLijst = platform::AlleenLezenGrid(new platform::DatasetModel(cdsAperaklijst, this), "dbgLijst");
     rbAlle = new QRadioButton(QStringLiteral("Alle aperaks tonen"));
     rbAlle->setChecked(true);
     rbAlleenFouten = new QRadioButton(QStringLiteral("Alleen waarschuwingen en foutberichten weergeven"));
@@ -82,7 +82,7 @@ TfrmAperak::TfrmAperak(const deliverynotes::Modules &modules, QWidget *eigenaar)
     status->addWidget(lbIcoon);
     status->addLayout(statusTekst, 1);
 
-    dbgFoutregels = AlleenLezenGrid(new platform::DatasetModel(&m_aperaks.FoutregelLijst(), this), "dbgFoutregels",
+    dbgFoutregels = platform::AlleenLezenGrid(new platform::DatasetModel(&m_aperaks.FoutregelLijst(), this), "dbgFoutregels",
                                     deliverynotes::EABAperaks::FoutregelKolommen());
 
     auto *details = new QGroupBox(QStringLiteral("Details van Bericht waarop deze Aperak betrekking heeft"));

@@ -2,13 +2,13 @@
 
 #include "core/database/dm.h"
 #include "deliverynotes/notes/dmeab.h"
-#include "messaging/forms/alleenlezengrid.h"
 #include "messaging/flowav/ektvannota.h"
 #include "messaging/flowav/flowavweergave.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/dataset/datasetmodel.h"
 #include "platform/actions/dialogs.h"
 #include "platform/dataset/field.h"
+#include "platform/forms/alleenlezengrid.h"
 
 #include <QDir>
 #include <QFile>
@@ -123,7 +123,7 @@ TfrmFlowavReader::TfrmFlowavReader(const deliverynotes::Modules &modules, QWidge
     QStringList velden;
     for (const Kolom &k : eabKolommen)
         velden << QString::fromLatin1(k.veld);
-    wwDBGrid1 = AlleenLezenGrid(eabModel, "wwDBGrid1", velden);
+    wwDBGrid1 = platform::AlleenLezenGrid(eabModel, "wwDBGrid1", velden);
     for (int i = 0; i < int(std::size(eabKolommen)); ++i) {
         if (platform::Field *veld = eabModel->fieldAt(i))
             veld->setDisplayLabel(QString::fromUtf8(eabKolommen[i].titel));

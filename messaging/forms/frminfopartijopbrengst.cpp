@@ -3,12 +3,12 @@
 #include "core/database/dm.h"
 #include "deliverynotes/modules.h"
 #include "masterdata/codelists/dmvbn.h"
-#include "messaging/forms/alleenlezengrid.h"
 #include "messaging/reading/ingelezenopbrengsten.h"
 #include "platform/actions/dialogs.h"
 #include "platform/dataset/dataset.h"
 #include "platform/dataset/datasetmodel.h"
 #include "platform/dataset/field.h"
+#include "platform/forms/alleenlezengrid.h"
 #include "platform/system/logging.h"
 
 #include <QFrame>
@@ -50,7 +50,7 @@ public:
 // A read-only grid over `dataset` that shows the yields as the grower reads them.
 QTableView *grid(platform::Dataset *dataset, const char *naam, QObject *ouder, const QStringList &kolommen)
 {
-    return AlleenLezenGrid(new OpbrengstModel(dataset, ouder), naam, kolommen);
+    return platform::AlleenLezenGrid(new OpbrengstModel(dataset, ouder), naam, kolommen);
 }
 
 platform::Dataset *dataset(const QString &verbinding, const char *naam, QObject *ouder)

@@ -1,4 +1,4 @@
-#include "messaging/forms/alleenlezengrid.h"
+#include "platform/forms/alleenlezengrid.h"
 
 #include "platform/dataset/datasetmodel.h"
 
@@ -6,9 +6,9 @@
 #include <QHeaderView>
 #include <QTableView>
 
-namespace messaging {
+namespace platform {
 
-QTableView *AlleenLezenGrid(platform::DatasetModel *model, const char *naam, const QStringList &kolommen)
+QTableView *AlleenLezenGrid(DatasetModel *model, const char *naam, const QStringList &kolommen)
 {
     auto *view = new QTableView;
     view->setObjectName(QString::fromLatin1(naam));
@@ -23,4 +23,4 @@ QTableView *AlleenLezenGrid(platform::DatasetModel *model, const char *naam, con
     return view;
 }
 
-} // namespace messaging
+} // namespace platform
