@@ -31,14 +31,18 @@
 #include "app/opstart.h"
 #include "bench/administratie.h"
 #include "bench/afdrukken.h"
+#include "bench/benchdatabase.h"
 #include "bench/clientapi.h"
 #include "bench/dagberichten.h"
 #include "bench/hoofdvenster.h"
 #include "bench/notaeditor.h"
+#include "bench/oudesql.h"
 #include "bench/programmastart.h"
 #include "bench/scherm.h"
 #include "bench/tijd.h"
 #include "bench/uitslag.h"
+#include "bench/venstertabel.h"
+#include "bench/vensterstart.h"
 #include "core/database/databaselogin.h"
 #include "core/database/dm.h"
 #include "core/database/dmalg.h"
@@ -106,8 +110,26 @@ constexpr int kFacturenPerDag = 2;
 constexpr int kDagenZonderFactuur = 7;
 constexpr int kPartijenGroteNota = 330;
 
+using bench::allesLezen;
+using bench::anker;
+using bench::Anker;
+using bench::bestellingselectie;
+using bench::bestellingselectieMetSubselects;
+using bench::bijwerken;
+using bench::kloktransactiesMetSubselects;
+using bench::notasMetGegroepeerdePartijen;
+using bench::programma;
+using bench::Regel;
+using bench::ruw;
+using bench::schrijf;
+using bench::schrijfKop;
+using bench::Stappen;
 using bench::Tijd;
 using bench::tijd;
+using bench::vegen;
+using bench::vensters;
+using bench::Venstertijden;
+using bench::Weg;
 
 // Reads `inhoud` as a received file named `naam` and stores it; seconds of the store.
 double lezenEnOpslaan(core::TDM &dm, masterdata::TDM_VBN &vbn, const QTemporaryDir &map, const QString &naam, const QByteArray &inhoud)
@@ -195,297 +217,6 @@ Opslagvergelijking opslagVergelijken(testsupport::TestDatabase &groot, const QDa
         v.vol[k] = bench::uitRuns(vol[k]);
     }
     return v;
-}
-
-// The order-line selection's statement as the program runs it, and as it
-// was with a sub-select per party and reference column.
-QString bestellingselectie(core::TDM &dm, masterdata::TDM_VBN &vbn)
-{
-    platform::Dataset selectie;
-    orders::OpenBestellingen(dm, vbn, selectie, {});
-    return selectie.commandText();
-}
-
-QString bestellingselectieMetSubselects()
-{
-    const auto partij = [](const char *type, const char *alias) {
-        return QStringLiteral("(select first 1 N.OMSCHRIJVING from ORDERITEM_NAD N where N.ORDERNUMMER = I.ORDERNUMMER and "
-                              "N.ORDERITEM = I.ITEM and N.NAD_TYPE = '%1' order by N.VOLGNUMMER) %2")
-            .arg(QLatin1StringView(type), QLatin1StringView(alias));
-    };
-    const auto referentie = [](const char *type, const char *alias) {
-        return QStringLiteral("(select first 1 R.REFERENTIE from ORDERITEM_ORDERNUMMERS R where R.ORDERNUMMER = I.ORDERNUMMER "
-                              "and R.ITEM = I.ITEM and R.REFERENTIE_TYPE = '%1' order by R.NAD_VOLGNUMMER) %2")
-            .arg(QLatin1StringView(type), QLatin1StringView(alias));
-    };
-    return QStringLiteral("select I.ORDERNUMMER, I.ITEM, I.OMSCHRIJVING, I.PRODUCTCODE, I.AANTAL_BESTELD, I.AANTAL_BESTELD_EENHEID, "
-                          "I.PRIJS, I.AANTAL_TABLEAUS, I.TEKST, ")
-        + referentie("ON", "KOPER_ORDERNUMMER") + QStringLiteral(", ") + referentie("IL", "BB_ORDERNUMMER")
-        + QStringLiteral(", I.FUSTCODE, I.PRIJS_SPECIFICATIE, ") + partij("DP", "AFLEVERADRES_EAN") + QStringLiteral(", ")
-        + partij("SE", "KWEKER_EAN") + QStringLiteral(", ") + partij("SR", "VEILING_EAN") + QStringLiteral(", ") + partij("BY", "KOPER_EAN")
-        + QStringLiteral(" from ORDERS O join ORDERS_ITEMS I on I.ORDERNUMMER = O.NUMMER where (I.RESP_STATUS in (5, 24) or "
-                         "O.GLN_COMPANYCODE_SENDER = '%1') and I.EAB is null order by I.ORDERNUMMER, I.ITEM")
-              .arg(orders::AanbodsbankGLN());
-}
-
-// The note list "alle" as it was, with the products and sort codes of every
-// lot of every note grouped in one pass before the notes were joined.
-QString notasMetGegroepeerdePartijen()
-{
-    QStringList paren;
-    for (int i = 1; i <= 4; ++i)
-        paren << QStringLiteral("iif(coalesce(P.SK%1, '') = '' or coalesce(P.SK%1_WAARDE, '') = '', '', "
-                                "P.SK%1 || '=' || P.SK%1_WAARDE || ',')")
-                     .arg(i);
-    return QStringLiteral("select AANGEMAAKT, VERZONDEN, AANTALKARREN, FUSTENTOTAAL, FUSTEN_GEVEILD, OPSTELBLOK, AANTAL_PARTIJEN, "
-                          "VEILDATUM, KWEKERNUMMER, SOORT, SNYBLOEMEN, TEST, APERAK_STATUS, VEILING, TRANSPORTMIDDEL, NUMMER, "
-                          "EMAILADRES, EERSTE_BARCODE, EINDVESTIGING, LAATSTE_BARCODE, PRODUCTSOORT, AANVOERTYPE, BERICHT, "
-                          "BERICHTTYPE, TEVERREKENEN_KARREN, TEVERREKENEN_PLATEN, EKT, KOPER_NAAM, L.PRODUCTEN, L.SORTEERKODEN "
-                          "from EAB left join (select P.EAB, list(P.OMSCHRIJVING) as PRODUCTEN, list('[' || %1 || ']') as "
-                          "SORTEERKODEN from EAB_PARTIJEN P group by P.EAB) L on L.EAB = EAB.NUMMER order by NUMMER desc")
-        .arg(paren.join(QStringLiteral(" || ")));
-}
-
-// The clock-transaction list "alle" as it was, with a sub-select per row for
-// the grower's name and for the invoice's grower.
-QString kloktransactiesMetSubselects()
-{
-    return QStringLiteral(
-        "select E.KWEKERNUMMER || ':' || coalesce((select first 1 coalesce(K.NAAM || ' (' || K.BEDRIJFSNAAM || ')', "
-        "K.NAAM || ' (?)', K.BEDRIJFSNAAM) from EKT_KWEKERS K where K.FH_NUMMER = E.KWEKERNUMMER), '[naam onbekend]') "
-        "as KWEKERNAAM, E.*, (select F.KWEKER from EKT_FACTUUR F where F.NUMMER = (select max(R.FACTUUR) "
-        "from EKT_FACTUURREGELS R where R.SOORT = 'A' and R.TRANSACTIE = E.NUMMER)) as FACTUUR_NAAR from EKT E "
-        " where ((E.volgnummer is null) or (E.volgnummer = 1))  order by E.NUMMER desc");
-}
-
-// The roads a raw fetch takes: the client API alone, the yardstick, or Qt's driver beside it.
-enum class Weg { ClientApi, Driver };
-
-// Every value of every row of `opdracht`, fetched raw by `weg`.
-void ruw(core::TDM &dm, const orders::SqlDeel &opdracht, Weg weg)
-{
-    if (weg == Weg::ClientApi) {
-        bench::viaClientApi(dm.sqlConn(), opdracht.sql, opdracht.waarden);
-        return;
-    }
-    QSqlQuery q(dm.sqlConn());
-    q.setForwardOnly(true);
-    q.prepare(opdracht.sql);
-    for (int i = 0; i < opdracht.waarden.size(); ++i)
-        q.bindValue(i, opdracht.waarden[i]);
-    if (!q.exec())
-        throw std::runtime_error(opdracht.sql.toStdString());
-    const int kolommen = q.record().count();
-    while (q.next())
-        for (int c = 0; c < kolommen; ++c)
-            q.value(c);
-}
-
-// A window's raw counterpart through the client API (the anchor every ratio
-// is taken against) and through the driver, their runs taken in turn so
-// that both meet the same load.
-struct Anker {
-    Tijd api;    // negative: no raw counterpart
-    Tijd driver;
-};
-
-Anker anker(const std::function<void(Weg)> &werk)
-{
-    std::array<bench::Meting, 3> api{}, driver{};
-    for (std::size_t run = 0; run < api.size(); ++run) {
-        api[run] = bench::meet([&] { werk(Weg::ClientApi); });
-        driver[run] = bench::meet([&] { werk(Weg::Driver); });
-    }
-    return {bench::uitRuns(api), bench::uitRuns(driver)};
-}
-
-// Every field of every row, as a grid that shows them all reads them.
-void allesLezen(const platform::Dataset &ds)
-{
-    for (int r = 0; r < ds.viewRowCount(); ++r)
-        for (int c = 0; c < ds.fieldCount(); ++c)
-            ds.valueAt(r, c);
-}
-
-// `opdracht` through the program's data set, as a window opens it.
-void programma(core::TDM &dm, const orders::SqlDeel &opdracht)
-{
-    platform::Dataset ds;
-    ds.setConnectionName(dm.sqlConn().connectionName());
-    orders::OpenOpdracht(ds, opdracht);
-    allesLezen(ds);
-}
-
-// The start-up takes its Firebird root under the user's cache folder and
-// works in the program folder; both come back afterwards.
-class EigenOmgeving {
-public:
-    EigenOmgeving()
-        : m_firebird(qgetenv("FIREBIRD"))
-        , m_lock(qgetenv("FIREBIRD_LOCK"))
-        , m_cache(qgetenv("XDG_CACHE_HOME"))
-        , m_werkmap(QDir::currentPath())
-    {
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_map.path()));
-    }
-    ~EigenOmgeving()
-    {
-        qputenv("FIREBIRD", m_firebird);
-        qputenv("FIREBIRD_LOCK", m_lock);
-        qputenv("XDG_CACHE_HOME", m_cache);
-        QDir::setCurrent(m_werkmap);
-    }
-
-private:
-    QTemporaryDir m_map;
-    QByteArray m_firebird, m_lock, m_cache;
-    QString m_werkmap;
-};
-
-struct Venstertijden {
-    bench::Hoofdvenstertijden hoofdvenster;
-    std::vector<bench::Editortijd> editor; // per note of `notas`
-};
-
-// The main window's pages and then the note editor on each of `notas`, in
-// this process, on a copy of `database` as the program's data with the
-// sample code lists, in a program folder of its own.
-Venstertijden vensters(const QString &database, const std::vector<int> &notas)
-{
-    QTemporaryDir programma;
-    QTemporaryDir instellingen;
-    platform::RegistryState::setFilePath(instellingen.filePath(QStringLiteral("registry.ini")));
-    core::setWachtwoordBestand(instellingen.filePath(QStringLiteral("database.ini")));
-    const QString data = programma.filePath(QStringLiteral("Data/"));
-    if (!QDir().mkpath(data) || !QFile::copy(database, data + QStringLiteral("QXData.fdb")))
-        throw std::runtime_error("cannot make the program folder: cannot copy the database");
-    if (const auto fout = core::MaakNieuweDatabase(data + QStringLiteral("QX_VBN.fdb"),
-                                                   testsupport::schemaScript(QStringLiteral("vbn_sample.sql")), core::DatabaseLogin()))
-        throw std::runtime_error("cannot make the program folder: " + fout->toStdString());
-    EigenOmgeving omgeving;
-    std::unique_ptr<app::Programma> p;
-    Venstertijden uit;
-    uit.hoofdvenster = bench::paginas([&]() -> QMainWindow & {
-        p.reset();
-        p = app::Opstarten(programma.path(), {});
-        if (!p)
-            throw std::runtime_error("the program did not start");
-        return *p->frmMain;
-    });
-    // The editor's questions as the grower sees them: its close is answered
-    // "Nee" on its own box, not by the answerer the builder installed.
-    struct Vragen {
-        std::unique_ptr<platform::Dialogs> vorige = platform::setDialogs(std::make_unique<platform::QtDialogs>());
-        ~Vragen() { platform::setDialogs(std::move(vorige)); }
-    } vragen;
-    for (const int nota : notas)
-        uit.editor.push_back(bench::notaOpenenEnSluiten(*p->frmMain, *p->dmEab->overzicht().cdsEABInfo, nota));
-    return uit;
-}
-
-// The steps a run measures: every one, or those whose printed name contains
-// the text given.
-class Stappen {
-public:
-    explicit Stappen(QString deel) : m_deel(std::move(deel)) {}
-    bool gekozen(const QString &naam) const { return m_deel.isEmpty() || naam.contains(m_deel); }
-    // A group of steps whose names begin with `begin` (their ends known only as they run).
-    bool groep(const QString &begin) const { return gekozen(begin) || m_deel.startsWith(begin); }
-
-private:
-    QString m_deel;
-};
-
-struct Regel {
-    QString naam;
-    Tijd programma;
-    Anker rauw;
-    Tijd oud; // through the client API; negative: no earlier query
-};
-
-// One line of the table: the window's name, then its figures in columns.
-void tabelregel(QTextStream &out, const QString &naam, const std::array<QString, 11> &cellen)
-{
-    constexpr std::array<int, 11> breedte{10, 10, 10, 10, 9, 10, 9, 10, 8, 8, 8};
-    QString regel = naam.leftJustified(44);
-    for (std::size_t i = 0; i < cellen.size(); ++i)
-        regel += QLatin1Char(' ') + cellen[i].rightJustified(breedte[i]);
-    out << regel << '\n';
-    out.flush();
-}
-
-void schrijfKop(QTextStream &out)
-{
-    tabelregel(out, QStringLiteral("window"),
-               {QStringLiteral("prog min"), QStringLiteral("prog med"), QStringLiteral("api min"), QStringLiteral("api med"),
-                QStringLiteral("prog/api"), QStringLiteral("Qt min"), QStringLiteral("Qt/api"), QStringLiteral("old SQL s"),
-                QStringLiteral("peak MB"), QStringLiteral("after MB"), QStringLiteral("api peak")});
-}
-
-void schrijf(QTextStream &out, const Regel &r)
-{
-    const auto getal = [](double s) { return s < 0 ? QStringLiteral("-") : QString::number(s, 'f', 4); };
-    const auto mb = [](double m) { return m < 0 ? QStringLiteral("-") : QString::number(m, 'f', 0); };
-    const auto deel = [](double a, double b) { return a < 0 || b < 0 ? QStringLiteral("-") : QString::number(a / std::max(b, 1e-6), 'f', 2); };
-    const Tijd &api = r.rauw.api;
-    tabelregel(out, r.naam,
-               {getal(r.programma.min), getal(r.programma.mediaan), getal(api.min), getal(api.mediaan), deel(r.programma.min, api.min),
-                getal(r.rauw.driver.min), deel(r.rauw.driver.min, api.min), getal(r.oud.min), mb(r.programma.geheugen.piek),
-                mb(r.programma.geheugen.na), mb(api.geheugen.piek)});
-}
-
-// Firebird keeps the old version of an updated row until a reader or a sweep
-// removes it. The builder's last updates (every order line, every clock
-// transaction) left one behind for each row, and the first query that reads
-// such a table whole pays for removing them, page writes waiting for the
-// disk included: the window or its raw SQL, whichever comes first. In a
-// grower's database the old versions go day by day as his lists read them;
-// here one sweep removes them before anything is timed.
-void vegen(const QString &database)
-{
-    platform::ProcessRequest request;
-    request.program = platform::findTool(QStringLiteral("gfix"));
-    request.arguments = {QStringLiteral("-sweep"), database};
-    request.extraEnvironment = platform::loginEnvironment({});
-    const platform::ProcessResult result = platform::runProcess(request);
-    if (!result.ok())
-        throw std::runtime_error("gfix -sweep failed: " + result.output.toStdString());
-}
-
-// A database kept from an earlier build is brought to this build by the
-// program's own upgrade scripts, as a grower's would be, and kept so.
-void bijwerken(const QString &bewaard, QTextStream &out)
-{
-    testsupport::ensureFirebirdRoot();
-    const QString naam = QStringLiteral("bench_bijwerken");
-    int build = 0;
-    {
-        QSqlDatabase db = platform::addConnection(naam, bewaard, {});
-        if (!db.open())
-            throw std::runtime_error("cannot open " + bewaard.toStdString() + ": " + db.lastError().text().toStdString());
-        QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("select VERSIENUMM from ALGINST")) || !q.next())
-            throw std::runtime_error("no build in " + bewaard.toStdString());
-        build = q.value(0).toString().trimmed().toInt();
-    }
-    QSqlDatabase::removeDatabase(naam);
-    const QString map = QCoreApplication::applicationDirPath();
-    QList<core::UpgradeScript> scripts;
-    for (const QString &script : core::UpgradeScripts(map, build, TULVERMARK_BUILD))
-        scripts.append({script});
-    if (scripts.isEmpty())
-        return;
-    out << "upgrading the kept database from build " << build << " to " << TULVERMARK_BUILD << "\n" << Qt::flush;
-    if (const std::optional<QString> reden = core::VoerScriptsUit(scripts, {map, bewaard, {}}))
-        throw std::runtime_error("the upgrade of " + bewaard.toStdString() + " failed: " + reden->toStdString());
-    {
-        QSqlDatabase db = platform::addConnection(naam, bewaard, {});
-        if (!db.open())
-            throw std::runtime_error("cannot open " + bewaard.toStdString() + ": " + db.lastError().text().toStdString());
-        platform::IndexStatistiekenBijwerken(db);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(naam);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ A message is shown:
   `platform::Dialogs` or a class derived from it, however the object is named
   or reached: a parameter, a member, an accessor, an `auto` alias of one);
 - through a callback: a `std::function` alias that takes the text
-  (`core::Melder`), called by the name it was declared with;
+  (a `Melder`), called by the name it was declared with;
 - through a helper: a function of the logic that shows one in any of these
   ways, called by its name (without an object: a free function or the
   class's own method).
@@ -52,21 +52,9 @@ GUARD = ('platform/actions/actiebewaking.cpp',)
 # `return 0`, stops and the wider failure words; each waits for its own
 # change. Remove an entry when its place is mended.
 KNOWN_PLACES = {
-    # Save failure shown with the database's reason, then false to the image
-    # bank's save loop.
-    ('core/database/dm.cpp', 'BewaarWijzigingen'),
-    # Conversions that tell through the caller's Melder and return an empty
-    # code or false: the caller chooses whether the Melder shows.
-    ('core/helpers/utype.cpp', 'BerichtTypeToCode'),
-    ('core/helpers/utype.cpp', 'VeilingToNAWVeilingcode'),
-    ('core/helpers/utype.cpp', 'beeldbankTekst'),
-    ('deliverynotes/notes/eabsoort.cpp', 'IsConnectBerichtType'),
-    # "Kan het produkt ... niet vinden", then 0 to the lot row's window.
-    ('deliverynotes/editor/partijregelopslaan.cpp', 'Aanvoerbrief::PartijregelNaarProduct'),
-    # The transport warning, then the stop for an order already added.
-    ('deliverynotes/notes/dmeabbestelling.cpp', 'EABBestellingen::BestellingVoorbereiden'),
-    # The reader's line callback told of an unknown file kind, then false.
-    ('messaging/reading/edibericht.cpp', 'TEDIBericht::Opslaan'),
+    # A part the store could not keep for a reason of the machine is told
+    # among the reader's lines by the file's read, and when no part was kept
+    # the mail's stop carries the same reason to the inbox.
     ('messaging/reading/edilezer.cpp', 'EdiLezer::LeesMailbericht (a lambda)'),
 }
 SHOW_METHODS = ('showMessage', 'warning', 'error', 'warningWithDetail')

@@ -134,7 +134,7 @@ bool NAWResetten(TDM &dm, TDMAlg &alg, platform::Dialogs &d)
     for (const EigenKwekernummer &nummer : alg.EigenKwekernummers) {
         naw->append();
         naw->fieldByName(QStringLiteral("KWEKER")).setValue(nummer.kwekernummer.toInt());
-        naw->fieldByName(QStringLiteral("VEILINGCODE")).setValue(VeilingToNAWVeilingcode(nummer.veiling, {}));
+        naw->fieldByName(QStringLiteral("VEILINGCODE")).setValue(VeilingToNAWVeilingcode(nummer.veiling).waarde);
         for (const auto &[naar, van] : kolommen)
             naw->fieldByName(QString::fromLatin1(naar)).setValue(instelling(van));
         naw->post();

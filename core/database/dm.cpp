@@ -128,8 +128,13 @@ Dataset *TDM::maak(const char *naam, const QString &sql, WriteBack writeBack)
     ds->setCommandText(sql);
     ds->setAnswerer(m_dialogs);
     if (writeBack == WriteBack::Both) {
-        ds->afterPost = [this](Dataset &d) { ApplyUpdates(&d); };
-        ds->afterDelete = [this](Dataset &d) { ApplyUpdates(&d); };
+        // Written as soon as a row is posted or deleted; a refusal is told here, once.
+        const auto bewaren = [this](Dataset &d) {
+            if (const std::optional<Bewaarfout> fout = BewaarWijzigingen(d))
+                ToonBewaarfout(*fout, m_dialogs);
+        };
+        ds->afterPost = bewaren;
+        ds->afterDelete = bewaren;
     }
     ds->afterOpen = [](Dataset &d) { Log::note(LogChannel::General, d.objectName() + QStringLiteral(" opened")); };
     ds->afterClose = [](Dataset &d) { Log::note(LogChannel::General, d.objectName() + QStringLiteral(" closed")); };
@@ -542,11 +547,11 @@ QString bewaarFoutTekst(const Dataset &dataset)
 }
 
 // The save-failure message, with the database's reason to unfold, also in the log.
-void meldBewaarFout(const Dataset &dataset, const QString &reden, platform::Dialogs &dialogs)
+Bewaarfout bewaarfout(const Dataset &dataset, const QString &reden)
 {
-    const QString tekst = bewaarFoutTekst(dataset);
-    Log::error(LogChannel::General, tekst + QStringLiteral(" : ") + reden);
-    dialogs.warningWithDetail(tekst, reden);
+    Bewaarfout fout{bewaarFoutTekst(dataset), reden};
+    Log::error(LogChannel::General, fout.tekst + QStringLiteral(" : ") + reden);
+    return fout;
 }
 
 } // namespace
@@ -560,18 +565,18 @@ void BewarenOfStoppen(Dataset &dataset)
     platform::stopMetWaarschuwing(bewaarFoutTekst(dataset), reden);
 }
 
-bool BewaarWijzigingen(Dataset &dataset, platform::Dialogs &dialogs)
+std::optional<Bewaarfout> BewaarWijzigingen(Dataset &dataset)
 {
     if (dataset.applyUpdates(0) == 0)
-        return true;
-    meldBewaarFout(dataset, dataset.lastApplyError(), dialogs);
+        return std::nullopt;
+    Bewaarfout fout = bewaarfout(dataset, dataset.lastApplyError());
     dataset.cancelUpdates();
-    return false;
+    return fout;
 }
 
-bool TDM::ApplyUpdates(Dataset *dataset)
+void ToonBewaarfout(const Bewaarfout &fout, platform::Dialogs &dialogs)
 {
-    return BewaarWijzigingen(*dataset, m_dialogs);
+    dialogs.warningWithDetail(fout.tekst, fout.reden);
 }
 
 void TDM::DatasetVerversen(Dataset *dataset)
@@ -594,9 +599,9 @@ void TDM::SluitAlleDatasets()
         // user hears what could not be stored.
         try {
             if (ds->applyUpdates(0) > 0)
-                meldBewaarFout(*ds, ds->lastApplyError(), m_dialogs);
+                ToonBewaarfout(bewaarfout(*ds, ds->lastApplyError()), m_dialogs);
         } catch (const std::exception &fout) {
-            meldBewaarFout(*ds, QString::fromUtf8(fout.what()), m_dialogs);
+            ToonBewaarfout(bewaarfout(*ds, QString::fromUtf8(fout.what())), m_dialogs);
         }
         ds->close();
     }

@@ -50,9 +50,18 @@ public:
     }
 };
 
-// Writes the dataset's pending changes; on failure tells `dialogs` (with the
-// database's reason), cancels the changes and returns false.
-bool BewaarWijzigingen(platform::Dataset &dataset, platform::Dialogs &dialogs);
+// A save the database did not take: what the grower reads, and the
+// database's reason to unfold.
+struct Bewaarfout {
+    QString tekst;
+    QString reden;
+};
+
+// Writes the dataset's pending changes; on failure cancels them and gives
+// what to tell (also written to the log), for the caller to show once.
+std::optional<Bewaarfout> BewaarWijzigingen(platform::Dataset &dataset);
+// Shows a failed save, with the database's reason to unfold.
+void ToonBewaarfout(const Bewaarfout &fout, platform::Dialogs &dialogs);
 
 // Writes the dataset's pending changes; on failure cancels them and stops the
 // action with the same message, the database's reason to unfold, so that the
@@ -123,9 +132,6 @@ public:
     void EmptyTable(platform::Dialogs &dialogs, platform::Dataset *dataset);
     static void SetFieldValue(platform::Field &field, const QVariant &waarde, bool post, bool wissen = false);
     static void DatasetVerversen(platform::Dataset *dataset);
-    // Writes the dataset's pending changes; on failure tells the user (with the
-    // database's reason), cancels the changes and returns false.
-    bool ApplyUpdates(platform::Dataset *dataset);
     void SluitAlleDatasets();
     // Completions on opening that cannot be saved, and the image-bank
     // accounts made anew when there are none, are told through `dialogs`.

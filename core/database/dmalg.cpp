@@ -21,7 +21,7 @@ namespace {
 TVeiling veilingVanNAWVeilingcode(const QString &code)
 {
     for (TVeiling veiling : {TVeiling::Aalsmeer, TVeiling::FloraHolland, TVeiling::Plantion, TVeiling::Ai2}) {
-        if (VeilingToNAWVeilingcode(veiling, {}) == code)
+        if (VeilingToNAWVeilingcode(veiling).waarde == code)
             return veiling;
     }
     return TVeiling::Onbepaald;
@@ -77,7 +77,7 @@ QString TDMAlg::Get_ProgrammaID()
 
 int TDMAlg::ZoekNAWNummer(const QString &kwekernummer, TVeiling veiling)
 {
-    if (!ZoekNAWRij(m_dm, kwekernummer, VeilingToNAWVeilingcode(veiling, {})))
+    if (!ZoekNAWRij(m_dm, kwekernummer, VeilingToNAWVeilingcode(veiling).waarde))
         return 0;
     return m_dm.cdsNAW->fieldByName(QStringLiteral("NUMMER")).asInteger();
 }

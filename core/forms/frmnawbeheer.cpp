@@ -185,10 +185,11 @@ bool TfrmNAWBeheer::bewaren()
             m_dm.cdsNAW->post();
         } else if (m_dm.cdsNAW->changeCount() == 0) {
             return true;
-        } else if (!m_dm.ApplyUpdates(m_dm.cdsNAW)) {
+        } else if (const std::optional<Bewaarfout> fout = BewaarWijzigingen(*m_dm.cdsNAW)) {
             // Input kept after a save the database did not take (its
             // connection was lost) is written now, or refused and told again:
             // OK never closes over it unsaved.
+            ToonBewaarfout(*fout, m_dialogs);
             return false;
         }
         // A new or changed grower number is offered at once.

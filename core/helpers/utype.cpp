@@ -18,12 +18,6 @@ const T *inTabel(const std::array<T, N> &tabel, E waarde)
     return i < N ? &tabel[i] : nullptr;
 }
 
-void meld(const Melder &melder, const QString &tekst)
-{
-    if (melder)
-        melder(tekst);
-}
-
 // A whole number as the stored codes hold it; nullopt for any other text.
 std::optional<int> geheelGetal(const QString &tekst)
 {
@@ -230,27 +224,24 @@ QString AanvoertypeCodeToString(const QString &code)
 
 // ---- Message type ----------------------------------------------------------
 
-QString BerichtTypeToCode(TBerichtType type, const Melder &melder)
+Omzetting<QString> BerichtTypeToCode(TBerichtType type)
 {
     const BerichtTypeCode *c = inTabel(berichtTypen, type);
-    if (!c || c->geschreven == 0) {
-        meld(melder, QStringLiteral("BerichtType onbekend"));
-        return {};
-    }
-    return QString::number(c->geschreven);
+    if (!c || c->geschreven == 0)
+        return {{}, QStringLiteral("BerichtType onbekend")};
+    return {QString::number(c->geschreven), {}};
 }
 
-TBerichtType StringToBerichtType(const QString &code, const Melder &melder)
+Omzetting<TBerichtType> StringToBerichtType(const QString &code)
 {
     if (code.isEmpty())
-        return TBerichtType::btOnbepaald;
+        return {TBerichtType::btOnbepaald, {}};
     if (const std::optional<int> nummer = geheelGetal(code)) {
         for (std::size_t i = 1; i < berichtTypen.size(); ++i)
             if (berichtTypen[i].gelezen == *nummer)
-                return static_cast<TBerichtType>(i);
+                return {static_cast<TBerichtType>(i), {}};
     }
-    meld(melder, QStringLiteral("BerichtTypeCode onbekend:") + code);
-    return TBerichtType::btOnbepaald;
+    return {TBerichtType::btOnbepaald, QStringLiteral("BerichtTypeCode onbekend:") + code};
 }
 
 // ---- Carrier ---------------------------------------------------------------
@@ -365,20 +356,19 @@ QString VeilingToString(TVeiling veiling)
     return t ? alsTekst(*t) : QString();
 }
 
-QString VeilingToNAWVeilingcode(TVeiling veiling, const Melder &melder)
+Omzetting<QString> VeilingToNAWVeilingcode(TVeiling veiling)
 {
     switch (veiling) {
     case TVeiling::Aalsmeer:
-        return QStringLiteral("01");
+        return {QStringLiteral("01"), {}};
     case TVeiling::FloraHolland:
-        return QStringLiteral("03");
+        return {QStringLiteral("03"), {}};
     case TVeiling::Plantion:
-        return QStringLiteral("06");
+        return {QStringLiteral("06"), {}};
     case TVeiling::Ai2:
-        return QStringLiteral("25");
+        return {QStringLiteral("25"), {}};
     case TVeiling::Onbepaald:
-        meld(melder, QStringLiteral("Veiling Onbepaald ! "));
-        return {};
+        return {{}, QStringLiteral("Veiling Onbepaald ! ")};
     default:
         return {};
     }
@@ -513,30 +503,28 @@ TInvoertype IntegerToInvoertype(int waarde)
 
 namespace {
 
-QString beeldbankTekst(TBeeldbank beeldbank, const char *floraHolland, const char *plantion,
-                       const Melder &melder)
+Omzetting<QString> beeldbankTekst(TBeeldbank beeldbank, const char *floraHolland, const char *plantion)
 {
     switch (beeldbank) {
     case TBeeldbank::bbFloraHolland:
-        return alsTekst(floraHolland);
+        return {alsTekst(floraHolland), {}};
     case TBeeldbank::bbPlantion:
-        return alsTekst(plantion);
+        return {alsTekst(plantion), {}};
     default:
-        meld(melder, QStringLiteral("Error: BeeldbankToString: Onbekende Beeldbank"));
-        return {};
+        return {{}, QStringLiteral("Error: BeeldbankToString: Onbekende Beeldbank")};
     }
 }
 
 } // namespace
 
-QString BeeldbankToString(TBeeldbank beeldbank, const Melder &melder)
+Omzetting<QString> BeeldbankToString(TBeeldbank beeldbank)
 {
-    return beeldbankTekst(beeldbank, "F", "P", melder);
+    return beeldbankTekst(beeldbank, "F", "P");
 }
 
-QString BeeldbankToNaam(TBeeldbank beeldbank, const Melder &melder)
+Omzetting<QString> BeeldbankToNaam(TBeeldbank beeldbank)
 {
-    return beeldbankTekst(beeldbank, "Royal Flora Holland", "Plantion", melder);
+    return beeldbankTekst(beeldbank, "Royal Flora Holland", "Plantion");
 }
 
 } // namespace core

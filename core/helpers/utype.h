@@ -11,10 +11,9 @@
 // static_cast<int>. No conversion throws: a value that matches no member gives
 // the undetermined member, 0, -1 or an empty text.
 //
-// Conversions that tell the user something take a Melder: a function that
-// shows a plain information message (text, one OK button) and returns. The
-// window build passes one that calls its answerer's showMessage(); an
-// empty Melder shows nothing.
+// Conversions that can fail give an Omzetting: the value and, when it did
+// not convert, the reason. They show nothing: a caller that tells the grower
+// shows the reason once, in a plain information message.
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -25,7 +24,13 @@
 
 namespace core {
 
-using Melder = std::function<void(const QString &tekst)>;
+// A converted value, or the reason there is none (`reden` is empty when the
+// value converted; `waarde` then holds what the conversion gives instead).
+template <typename T>
+struct Omzetting {
+    T waarde{};
+    QString reden;
+};
 
 // ---- Enumerations --------------------------------------------------------
 
@@ -277,12 +282,12 @@ QString AanvoertypeCodeToString(const QString &code);
 
 // ---- Message type (stored in the delivery note as the EAB code) ----------
 
-// btOnbepaald tells "BerichtType onbekend" and gives an empty text.
-QString BerichtTypeToCode(TBerichtType type, const Melder &melder);
+// btOnbepaald gives an empty text for the reason "BerichtType onbekend".
+Omzetting<QString> BerichtTypeToCode(TBerichtType type);
 // Empty text: btOnbepaald silently. Any other text that names no message type
-// (also one that is no whole number) tells "BerichtTypeCode onbekend:" with
-// the code and gives btOnbepaald.
-TBerichtType StringToBerichtType(const QString &code, const Melder &melder);
+// (also one that is no whole number) gives btOnbepaald for the reason
+// "BerichtTypeCode onbekend:" with the code.
+Omzetting<TBerichtType> StringToBerichtType(const QString &code);
 
 // ---- Carrier -------------------------------------------------------------
 
@@ -314,8 +319,8 @@ TVestiging StringToVestiging(const QString &tekst);
 QString VeilingToString(TVeiling veiling);
 // The auction code of the grower rows (table NAW): "01", "03", "06" and, for
 // Ai2, its auction number "25" (the code the grower form stores); Onbepaald
-// tells "Veiling Onbepaald ! " and gives empty.
-QString VeilingToNAWVeilingcode(TVeiling veiling, const Melder &melder);
+// gives empty for the reason "Veiling Onbepaald ! ".
+Omzetting<QString> VeilingToNAWVeilingcode(TVeiling veiling);
 
 // The auction number written into a new delivery note; -1 when undetermined.
 int Get_EABVeilingnummer(TVestiging vestiging, TAanvoerType aanvoerType, TBerichtType berichtType);
@@ -345,8 +350,9 @@ TVerkoopwijze CodeToVerkoopwijze(const QString &code);
 
 TInvoertype IntegerToInvoertype(int waarde);
 
-// "F" / "P", the letter stored with image-bank accounts.
-QString BeeldbankToString(TBeeldbank beeldbank, const Melder &melder);
-QString BeeldbankToNaam(TBeeldbank beeldbank, const Melder &melder);
+// "F" / "P", the letter stored with image-bank accounts; any other bank gives
+// empty for the reason "Error: BeeldbankToString: Onbekende Beeldbank".
+Omzetting<QString> BeeldbankToString(TBeeldbank beeldbank);
+Omzetting<QString> BeeldbankToNaam(TBeeldbank beeldbank);
 
 } // namespace core

@@ -126,7 +126,7 @@ QString PaspoortNAWVeilingcode(TVeiling veiling)
     case TVeiling::Aalsmeer:
     case TVeiling::FloraHolland:
     case TVeiling::Ai2:
-        return VeilingToNAWVeilingcode(veiling, {});
+        return VeilingToNAWVeilingcode(veiling).waarde;
     default:
         return QStringLiteral("06");
     }

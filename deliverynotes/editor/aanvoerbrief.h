@@ -144,8 +144,12 @@ public:
     // only the code) as the product with own code `kode`, a new one or,
     // after asking, an existing one. Leaves that product loaded and current
     // in the product list for the product form; its number, or 0 when the
-    // user stopped or the product cannot be found.
-    int PartijregelNaarProduct(const QString &kode, bool vanPartij);
+    // user stopped or the product cannot be found (then with the reason).
+    struct Partijproduct {
+        int produkt = 0;
+        QString reden; // why there is none, for the grower; empty when the user stopped
+    };
+    Partijproduct PartijregelNaarProduct(const QString &kode, bool vanPartij);
     // After the product form: the current lot takes product `produkt`, or,
     // with `nieuwePartij`, a lot is added for it. False when nothing changed.
     bool ProductOvernemen(int produkt, bool nieuwePartij);

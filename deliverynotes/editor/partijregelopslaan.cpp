@@ -73,11 +73,11 @@ QString Aanvoerbrief::EigenKodeVanPartij() const
     return platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select KODE from PRODUKT where NUMMER = ?"), {produkt}).toString().trimmed();
 }
 
-int Aanvoerbrief::PartijregelNaarProduct(const QString &invoer, bool vanPartij)
+Aanvoerbrief::Partijproduct Aanvoerbrief::PartijregelNaarProduct(const QString &invoer, bool vanPartij)
 {
     const QString kode = invoer.trimmed().left(15);
     if (kode.isEmpty())
-        return 0;
+        return {};
     core::TDM &dm = m_dm;
     Dataset *partijen = m_eab.cdsPartijen;
     const bool metPartij = vanPartij && partijen->viewRowCount() > 0 && partijen->currentViewRow() >= 0;
@@ -95,7 +95,7 @@ int Aanvoerbrief::PartijregelNaarProduct(const QString &invoer, bool vanPartij)
         if (m_dlg.ask(QStringLiteral("Deze code bestaat al. Wilt u de bestaande product-gegevens overschrijven ?"),
                                     platform::Buttons::YesCancel)
             != platform::Answer::Yes)
-            return 0;
+            return {};
     } else if (produkt == 0) {
         produkt = dm.producten().NieuwProdukt();
         platform::voerUit(m_dm.sqlConn(), QStringLiteral("update PRODUKT set KODE = ?, SNIJBLOEME = ? where NUMMER = ?"), {kode, soort, produkt});
@@ -110,10 +110,8 @@ int Aanvoerbrief::PartijregelNaarProduct(const QString &invoer, bool vanPartij)
         if (gevonden && lijst->fieldByName(QStringLiteral("SNIJBLOEME")).asString().trimmed() != soort)
             m_dlg.warning(QStringLiteral("Let op : Geselecteerde productsoort (Bloem/Plant) komt niet overeen met het aanvoertype."));
     }
-    if (!gevonden) {
-        m_dlg.showMessage(QStringLiteral("Kan het produkt met code %1 niet vinden. Controleer de gegevens...").arg(kode));
-        return 0;
-    }
+    if (!gevonden)
+        return {0, QStringLiteral("Kan het produkt met code %1 niet vinden. Controleer de gegevens...").arg(kode)};
 
     dm.producten().ProduktLaden(produkt);
     Dataset *pr = dm.cdsProdukt;
@@ -158,7 +156,7 @@ int Aanvoerbrief::PartijregelNaarProduct(const QString &invoer, bool vanPartij)
     if (!lijst->locate(NUMMER, produkt))
         m_dlg.showMessage(QStringLiteral("Het nieuwe product staat nog niet in de lijst (!)"));
     dm.producten().ProduktLaden(produkt);
-    return produkt;
+    return {produkt, {}};
 }
 
 bool Aanvoerbrief::ProductOvernemen(int produkt, bool nieuwePartij)

@@ -11,7 +11,10 @@ EabKenmerken BepaalKenmerken(const EabNotitie &notitie, QStringList &meldingen)
     EabKenmerken k;
     k.vestiging = core::VeilingnummerToVestiging(notitie.eindvestiging.trimmed().toInt());
     k.veiling = core::VestigingToVeiling(k.vestiging);
-    k.berichtType = core::StringToBerichtType(notitie.berichttype, [&](const QString &t) { meldingen << t; });
+    const core::Omzetting<core::TBerichtType> berichtType = core::StringToBerichtType(notitie.berichttype);
+    k.berichtType = berichtType.waarde;
+    if (!berichtType.reden.isEmpty())
+        meldingen << berichtType.reden;
     k.aanvoerType = core::StringToAanvoerType(notitie.aanvoertype);
     k.transportmiddel = core::CodeToTransportmiddel(notitie.transportmiddel);
 

@@ -66,7 +66,7 @@ int verkoperKwekernummer(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dial
     const bool eigenGLN = dm.instellingen().ean().trimmed() == gln;
     const int nummer = platform::leesWaarde(dm.sqlConn(), QStringLiteral("select first 1 KWEKER from NAW where KWEKER is not null and (trim(EAN) = ? or ? = 1) "
                                                                          "order by iif(VEILINGCODE = ?, 0, 1), NUMMER"),
-                                            {gln, eigenGLN ? 1 : 0, core::VeilingToNAWVeilingcode(veiling, {})})
+                                            {gln, eigenGLN ? 1 : 0, core::VeilingToNAWVeilingcode(veiling).waarde})
                            .toInt();
     if (nummer == 0)
         dlg.showMessage(masterdata::VBNRelaties::KwekernummerOnbepaald(gln));
@@ -229,8 +229,6 @@ std::variant<TBestellingPartij, platform::ActieGestopt> EABBestellingen::Bestell
     // 5 and 24 are the answers that count as agreed.
     if (status != 5 && status != 24 && !openToestaan && !aanbodsbank)
         platform::stopMetMelding(QStringLiteral("Bestelling nog niet akkoord. EAB nog niet mogelijk. Order=%1 Regel %2").arg(order).arg(item));
-    if (core::TransportmiddelToCode(transport) != regel.value(QStringLiteral("TRANSPORTMIDDEL")).toInt())
-        dlg.warning(QStringLiteral("Let op: deze bestelling heeft een afwijkend transportmiddel. Controleer de beladingseenheden!"));
     const bool alToegevoegd =
         nota.bestellingen.contains(qMakePair(order, item))
         || (nota.eab != 0
@@ -242,6 +240,9 @@ std::variant<TBestellingPartij, platform::ActieGestopt> EABBestellingen::Bestell
         return platform::ActieGestopt(platform::ActieGestopt::Soort::Melding,
                                       QStringLiteral("Deze bestelling is reeds toegevoegd. Order=%1 Regel %2").arg(order).arg(item));
     }
+    // Only a line that is going to be added warns: a skipped one tells why it was skipped, once.
+    if (core::TransportmiddelToCode(transport) != regel.value(QStringLiteral("TRANSPORTMIDDEL")).toInt())
+        dlg.warning(QStringLiteral("Let op: deze bestelling heeft een afwijkend transportmiddel. Controleer de beladingseenheden!"));
 
     const int productcode = regel.value(QStringLiteral("PRODUCTCODE")).toInt();
     if (nota.nieuw()) {

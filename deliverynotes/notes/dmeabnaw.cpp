@@ -34,7 +34,7 @@ int EABNaw::kwekernummer() const
 
 int EABNaw::GetNAWNummer()
 {
-    return core::Get_NAWNummer(m_dm, kwekernummer(), core::VeilingToNAWVeilingcode(m_nota.soorten().GetVeiling(), {}), true);
+    return core::Get_NAWNummer(m_dm, kwekernummer(), core::VeilingToNAWVeilingcode(m_nota.soorten().GetVeiling()).waarde, true);
 }
 
 QString EABNaw::GetPlantenpaspoortLand()
@@ -52,7 +52,7 @@ QString EABNaw::GetPlantenpaspoortnummer()
 int EABNaw::GetBeeldbankAccount()
 {
     const TVeiling veiling = m_nota.soorten().GetVeiling();
-    if (core::Get_NAWNummer(m_dm, kwekernummer(), core::VeilingToNAWVeilingcode(veiling, {}), false) > 0) {
+    if (core::Get_NAWNummer(m_dm, kwekernummer(), core::VeilingToNAWVeilingcode(veiling).waarde, false) > 0) {
         const int account = m_dm.cdsNAW->fieldByName(QStringLiteral("BEELDBANKACCOUNT")).asInteger();
         if (account > 0)
             return account;
@@ -71,7 +71,7 @@ core::TBeeldbank EABNaw::KiesBeeldbankAccount()
 int EABNaw::GetFustVerrekenenOpNummer()
 {
     const int nummer =
-        core::Get_FustVerrekenenOpNummer(m_dm, kwekernummer(), core::VeilingToNAWVeilingcode(m_nota.soorten().GetVeiling(), {}));
+        core::Get_FustVerrekenenOpNummer(m_dm, kwekernummer(), core::VeilingToNAWVeilingcode(m_nota.soorten().GetVeiling()).waarde);
     if (nummer != 0)
         return nummer;
     return m_dm.instellingen().fustverrekenenOpNummer();

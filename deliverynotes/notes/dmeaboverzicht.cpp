@@ -147,8 +147,9 @@ EABOverzicht::EABOverzicht(core::TDM &dm, QObject *eigenaar)
         vestigingOmschrijving->setValue(VestigingToString(vestiging));
         // Whether a clock-service message is Connect depends on this row's own supply type.
         const TAanvoerType aanvoertype = StringToAanvoerType(aanvoertypeVeld->asString().trimmed());
-        const bool connect = deliverynotes::IsConnectBerichtType(StringToBerichtType(berichttype->asString().trimmed(), {}),
-                                                                 deliverynotes::IsKlok(aanvoertype), {});
+        const bool connect = deliverynotes::IsConnectBerichtType(StringToBerichtType(berichttype->asString().trimmed()).waarde,
+                                                                 deliverynotes::IsKlok(aanvoertype))
+                                 .waarde;
         const bool test = IsJa(testVeld->asString());
         QString adres;
         QString onderwerp;

@@ -13,10 +13,14 @@ using namespace core;
 
 namespace {
 
-// What a kind rule has to tell reaches the module's owner as a plain message.
-Melder melding(platform::Dialogs &dialogs)
+// A kind rule's value; the reason it could not decide, when it has one,
+// reaches the module's owner first as a plain message.
+template <typename T>
+T gemeld(const Omzetting<T> &omzetting, platform::Dialogs &dialogs)
 {
-    return [&dialogs](const QString &tekst) { dialogs.showMessage(tekst); };
+    if (!omzetting.reden.isEmpty())
+        dialogs.showMessage(omzetting.reden);
+    return omzetting.waarde;
 }
 
 } // namespace
@@ -34,7 +38,7 @@ TAanvoerType EABSoorten::GetAanvoerType()
 
 TBerichtType EABSoorten::GetBerichtType()
 {
-    return StringToBerichtType(m_nota.veld("BERICHTTYPE").trimmed(), melding(m_dialogs));
+    return gemeld(StringToBerichtType(m_nota.veld("BERICHTTYPE").trimmed()), m_dialogs);
 }
 
 TVestiging EABSoorten::GetEindvestiging()
@@ -94,7 +98,7 @@ bool EABSoorten::IsFloraHollandKlok()
 
 bool EABSoorten::IsConnectBerichtType(TBerichtType type)
 {
-    return deliverynotes::IsConnectBerichtType(type, IsKlok(), melding(m_dialogs));
+    return gemeld(deliverynotes::IsConnectBerichtType(type, IsKlok()), m_dialogs);
 }
 
 bool EABSoorten::IsConnect()

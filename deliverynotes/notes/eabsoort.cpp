@@ -63,26 +63,24 @@ bool IsSnijbloemen(const QString &snybloemen, TAanvoerType type)
     return IsBloemen(type);
 }
 
-bool IsConnectBerichtType(TBerichtType type, bool isKlok, const core::Melder &melder)
+core::Omzetting<bool> IsConnectBerichtType(TBerichtType type, bool isKlok)
 {
     switch (type) {
     case TBerichtType::btConnect:
     case TBerichtType::btIngeleverdeBrief:
     case TBerichtType::btStandaardVerkoop:
-        return true;
+        return {true, {}};
     case TBerichtType::btKlokservice:
-        return !isKlok;
+        return {!isKlok, {}};
     case TBerichtType::btOnbepaald:
     case TBerichtType::btKlok:
     case TBerichtType::btxxxVersveilen:
     case TBerichtType::btAdministratiefGeveild:
     case TBerichtType::btVVM_Commerciele:
     case TBerichtType::btVVM_Logistiek:
-        return false;
+        return {false, {}};
     }
-    if (melder)
-        melder(QStringLiteral("onbekend BerichtType"));
-    return false;
+    return {false, QStringLiteral("onbekend BerichtType")};
 }
 
 bool IsBDOEenBrief(int aantalPartijen, const QString &bdo, int aantalKarren, const QString &iedereKarEenBrief)

@@ -26,8 +26,8 @@ bool IsSnijbloemen(const QString &snybloemen, core::TAanvoerType type);
 
 // Connect (a mediated sale, not a clock sale): btConnect, btIngeleverdeBrief
 // and btStandaardVerkoop; btKlokservice only on a note that is no clock note.
-// A value beyond the enumeration tells "onbekend BerichtType" and is no Connect.
-bool IsConnectBerichtType(core::TBerichtType type, bool isKlok, const core::Melder &melder);
+// A value beyond the enumeration is no Connect, for the reason "onbekend BerichtType".
+core::Omzetting<bool> IsConnectBerichtType(core::TBerichtType type, bool isKlok);
 
 // One letter for all trolleys of a take-home note.
 bool IsBDOEenBrief(int aantalPartijen, const QString &bdo, int aantalKarren, const QString &iedereKarEenBrief);

@@ -84,13 +84,16 @@ int MaakNieuweEAB(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab, const Nie
     platform::Dataset &ds = *eab.cdsEAB;
     auto zet = [&ds](const char *veld, const QVariant &waarde) { ds.fieldByName(QString::fromLatin1(veld)).setValue(waarde); };
 
-    const bool connect = IsConnectBerichtType(k.berichttype, IsKlok(k.aanvoertype), [](const QString &) {});
+    const bool connect = IsConnectBerichtType(k.berichttype, IsKlok(k.aanvoertype)).waarde;
     ds.append();
     zet("NUMMER", nummer);
     zet("TEST", jn(false));
     zet("AFGEDRUKT", jn(false));
     zet("AANVOERTYPE", core::AanvoerTypeToCode(k.aanvoertype));
-    zet("BERICHTTYPE", core::BerichtTypeToCode(k.berichttype, [&dlg](const QString &t) { dlg.showMessage(t); }));
+    const core::Omzetting<QString> berichttype = core::BerichtTypeToCode(k.berichttype);
+    if (!berichttype.reden.isEmpty())
+        dlg.showMessage(berichttype.reden);
+    zet("BERICHTTYPE", berichttype.waarde);
     zet("BDO", jn(k.bdo));
     zet("GP", jn(k.grotePartij));
     zet("INGELEVERDEBRIEF", jn(k.ingeleverdeBrief));

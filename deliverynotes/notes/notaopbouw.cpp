@@ -114,7 +114,7 @@ int VoegNieuweNotaToe(core::TDM &dm, const TNieuweNota &nota)
                                                  "TRANSPORTMIDDEL, AANVOERTYPE, SOORT, ZELFKEUR, IEDERE_KAR_EEN_BRIEF, VEILING, EINDVESTIGING, "
                                                  "KWEKERNUMMER, KOPER_NUMMER, KOPER_NAAM, EAN_KOPER, EMAILADRES, EKT) values (?, ?, ?, ?, ?, 'N', 'N', "
                                                  "'N', ?, 'N', 'N', 'N', -1, 1, ?, ?, '9', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {nummer, nota.aanvoerdatum, core::BerichtTypeToCode(nota.berichtType, {}),
+                    {nummer, nota.aanvoerdatum, core::BerichtTypeToCode(nota.berichtType).waarde,
                      QDateTime(nota.veildag, QTime(0, 0)), nu, bdo,
                      core::TransportmiddelToCode(nota.transport), core::AanvoerTypeToCode(nota.aanvoerType),
                      platform::tekstOfNull(dm.instellingen().zelfkeur().trimmed()), iedereKarEenBrief,

@@ -121,7 +121,7 @@ QString BeeldControlerenInPas(core::TDM &dm, Beeldbank &beeldbank, QSet<int> &st
     if (beeld.nummer <= 0)
         return {};
     const core::TBeeldbank bank = beeldbank.Get_BeeldbankVanAccount(beeld.account);
-    const QString naam = core::BeeldbankToNaam(bank, {});
+    const QString naam = core::BeeldbankToNaam(bank).waarde;
     if (stilleBanken.contains(int(bank)))
         return QStringLiteral("niet gecontroleerd: beeldbank %1 gaf eerder in deze controle geen antwoord").arg(naam);
     const std::unique_ptr<TWebservice_Response> antwoord = BeeldControleren(dm, beeldbank, nullptr, vragen);

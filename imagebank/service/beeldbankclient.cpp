@@ -153,7 +153,7 @@ AntwoordUitslag BeeldbankClient::antwoordBeoordelen(const SoapAntwoord &antwoord
     response.TijdVerstreken = antwoord.tijdVerstreken;
     if (!response.Beantwoord) {
         const QString melding = QStringLiteral("Beeldbank %1, account \"%2\": %3")
-                                    .arg(core::BeeldbankToNaam(m_bank, {}), m_beeldbank.Get_BeeldbankAccountOmschrijving(m_account), oordeel.reden);
+                                    .arg(core::BeeldbankToNaam(m_bank).waarde, m_beeldbank.Get_BeeldbankAccountOmschrijving(m_account), oordeel.reden);
         Log::warning(LogChannel::ImageBank, melding);
         response.MeldingToevoegen(melding);
         return oordeel.uitslag;

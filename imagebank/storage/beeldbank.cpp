@@ -17,6 +17,7 @@
 namespace imagebank {
 
 using core::BewaarWijzigingen;
+using core::ToonBewaarfout;
 using core::BewarenOfStoppen;
 using core::Leesbaar;
 using core::TBeeldbank;
@@ -174,7 +175,9 @@ void Beeldbank::bindBeeldbankEvents()
         {
             platform::TransactionScope transactie(ds.connectionName());
             platform::voerUit(ds.database(), QStringLiteral("Delete from PRODUCT_BEELDEN where BEELD = ?"), {m_teVerwijderenBeeld});
-            if (BewaarWijzigingen(ds, meldingen))
+            if (const std::optional<core::Bewaarfout> fout = BewaarWijzigingen(ds))
+                ToonBewaarfout(*fout, meldingen);
+            else
                 platform::Vastleggen(transactie, QStringLiteral("Beeld niet verwijderd"));
         }
         meldingen.vertel();
@@ -249,7 +252,7 @@ QString Beeldbank::BankLetterVanAccount(int account)
 {
     const TBeeldbank bank = bankVanAccount(account);
     if (bank == TBeeldbank::bbFloraHolland || bank == TBeeldbank::bbPlantion)
-        return core::BeeldbankToString(bank, {});
+        return core::BeeldbankToString(bank).waarde;
     const QString omschrijving = account > 0 ? platform::leesWaarde(cdsBBAccounts->database(),
                                                                     QStringLiteral("select OMSCHRIJVING from BEELDBANK_ACCOUNTS where NUMMER = ?"), {account})
                                                    .toString()

@@ -7,13 +7,12 @@
 #include "messaging/reading/edilezer.h"
 #include "platform/dataset/datasetmodel.h"
 #include "platform/actions/dialogs.h"
+#include "platform/forms/alleenlezengrid.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -25,19 +24,6 @@
 namespace messaging {
 
 namespace {
-
-QTableView *grid(platform::DatasetModel *model, const char *naam)
-{
-    auto *view = new QTableView;
-    view->setObjectName(QString::fromLatin1(naam));
-    view->setModel(model);
-    model->bindSelection(view->selectionModel());
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->verticalHeader()->hide();
-    return view;
-}
 
 QLabel *label(const char *naam)
 {
@@ -70,7 +56,7 @@ TfrmAperak::TfrmAperak(const deliverynotes::Modules &modules, QWidget *eigenaar)
     // The list of all acknowledgements.
     pnlLijst = new QWidget;
     pnlLijst->setObjectName(QStringLiteral("pnlLijst"));
-    dbgLijst = grid(new platform::DatasetModel(cdsAperaklijst, this), "dbgLijst");
+    dbgLijst = platform::AlleenLezenGrid(new platform::DatasetModel(cdsAperaklijst, this), "dbgLijst");
     rbAlle = new QRadioButton(QStringLiteral("Alle aperaks tonen"));
     rbAlle->setChecked(true);
     rbAlleenFouten = new QRadioButton(QStringLiteral("Alleen waarschuwingen en foutberichten weergeven"));
@@ -96,7 +82,7 @@ TfrmAperak::TfrmAperak(const deliverynotes::Modules &modules, QWidget *eigenaar)
     status->addWidget(lbIcoon);
     status->addLayout(statusTekst, 1);
 
-    dbgFoutregels = grid(m_aperaks.FoutregelModel(this), "dbgFoutregels");
+    dbgFoutregels = platform::AlleenLezenGrid(m_aperaks.FoutregelModel(this), "dbgFoutregels");
 
     auto *details = new QGroupBox(QStringLiteral("Details van Bericht waarop deze Aperak betrekking heeft"));
     lbBronBerichttype = label("lbBronBerichttype");

@@ -8,6 +8,7 @@
 #include "platform/dataset/datasetmodel.h"
 #include "platform/actions/dialogs.h"
 #include "platform/dataset/field.h"
+#include "platform/forms/alleenlezengrid.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,26 +118,18 @@ TfrmFlowavReader::TfrmFlowavReader(const deliverynotes::Modules &modules, QWidge
     auto *navigator = new QToolBar;
     navigator->setObjectName(QStringLiteral("wwDBNavigator1"));
     databaseKolom->addWidget(navigator);
-    wwDBGrid1 = new QTableView;
-    wwDBGrid1->setObjectName(QStringLiteral("wwDBGrid1"));
-    wwDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    wwDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    wwDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    wwDBGrid1->verticalHeader()->hide();
     deliverynotes::EABOverzicht *overzicht = &m_eab.overzicht();
     auto *eabModel = overzicht->NotaModel(this);
     QStringList velden;
     for (const Kolom &k : eabKolommen)
         velden << QString::fromLatin1(k.veld);
-    eabModel->setColumns(velden);
-    wwDBGrid1->setModel(eabModel);
+    wwDBGrid1 = platform::AlleenLezenGrid(eabModel, "wwDBGrid1", velden);
     for (int i = 0; i < int(std::size(eabKolommen)); ++i) {
         if (platform::Field *veld = eabModel->fieldAt(i))
             veld->setDisplayLabel(QString::fromUtf8(eabKolommen[i].titel));
     }
     eabModel->refresh();
     wwDBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    eabModel->bindSelection(wwDBGrid1->selectionModel());
     connect(wwDBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { platform::voerBewaaktUit([this] { wwDBGrid1RowChanged(); }); });
     databaseKolom->addWidget(wwDBGrid1);

@@ -8,12 +8,11 @@
 #include "platform/dataset/dataset.h"
 #include "platform/dataset/datasetmodel.h"
 #include "platform/dataset/field.h"
+#include "platform/forms/alleenlezengrid.h"
 #include "platform/system/logging.h"
 
-#include <QAbstractItemView>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QSplitter>
 #include <QTableView>
@@ -48,19 +47,10 @@ public:
     }
 };
 
+// A read-only grid over `dataset` that shows the yields as the grower reads them.
 QTableView *grid(platform::Dataset *dataset, const char *naam, QObject *ouder, const QStringList &kolommen)
 {
-    auto *view = new QTableView;
-    view->setObjectName(QString::fromLatin1(naam));
-    auto *model = new OpbrengstModel(dataset, ouder);
-    model->setColumns(kolommen);
-    view->setModel(model);
-    model->bindSelection(view->selectionModel());
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->verticalHeader()->hide();
-    return view;
+    return platform::AlleenLezenGrid(new OpbrengstModel(dataset, ouder), naam, kolommen);
 }
 
 platform::Dataset *dataset(const QString &verbinding, const char *naam, QObject *ouder)

@@ -319,7 +319,7 @@ bool TEDIBericht::Opslaan()
         case TBestandsType::btEenheidsorder:
             // The reader makes it the file's reason.
             Log::warning(LogChannel::Edi, QStringLiteral("Onbekende Bestandstpye: ") + m_bestandsnaam);
-            meld(OnFouteRegel, QStringLiteral("Onbekende Bestandstpye"));
+            m_opslagfout = QStringLiteral("Onbekende Bestandstpye");
             return false;
         default:
             // A kind without a store of its own waits in the archive.

@@ -280,6 +280,9 @@ bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, c
         if (const auto wat = gewijzigdDoor(soort); gelezen && wat)
             platform::Wijzigingen::meld(m_dm.verbinding(), *wat);
         if (gelezen || !bericht.HeeftOpslag()) {
+            // A kind without a store of its own is set aside; the store names why, as a faulty line.
+            if (!gelezen && !bericht.Opslagfout().isEmpty())
+                fout(QStringLiteral("Foute Regel:") + bericht.Opslagfout());
             if (const QString reden = archief.Vastleggen(); !reden.isEmpty())
                 fout(QStringLiteral("%1 : Bestand is ingelezen maar niet gearchiveerd: %2").arg(bestand, reden));
             else if (archief.Verplaatst())
@@ -313,13 +316,14 @@ bool EdiLezer::LeesMailbericht(const Mailbericht &mail, TBestandsType &soort, QS
     soort = TBestandsType::btOnbekend;
     const QString map = m_dm.mappen().Get_TmpMap();
     QString nietBewaard; // why a part could not be kept (a full disk, the database)
+    QStringList nietGeschreven; // the parts that found no room as a scratch file, as the reader's lines tell them
     const auto leesDeel = [&](const QByteArray &inhoud, const QString &prefix) {
         const QString bestand = vrijTijdelijkBestand(map, prefix);
         // The part is read from the mail, which stays on the server until it is
         // stored: the scratch file never outlives the read, stored or not.
         const auto opruimen = qScopeGuard([&bestand] { QFile::remove(bestand); });
         if (const QString reden = platform::SchrijfGeheel(bestand, inhoud); !reden.isEmpty()) {
-            fout(QStringLiteral("Fout bij inlezen bestand %1: %2").arg(bestand, reden));
+            nietGeschreven << QStringLiteral("Fout bij inlezen bestand %1: %2").arg(bestand, reden);
             nietBewaard = reden;
             return false;
         }
@@ -332,12 +336,18 @@ bool EdiLezer::LeesMailbericht(const Mailbericht &mail, TBestandsType &soort, QS
         referenties += u',' + referentie;
         return true;
     };
-    if (!mail.heeftDelen) {
-        const bool gelezen = leesDeel(mail.tekst, QStringLiteral("_tmp_qx_"));
+    // Nothing kept, for a reason of the machine: the mail is not read, and
+    // the stop carries the reason. A part not kept beside parts that were is
+    // told among the reader's lines. Either way it is told once.
+    const auto uitkomst = [&](bool gelezen) {
         if (!gelezen && !nietBewaard.isEmpty())
             throw BijlageNietOpgeslagen(nietBewaard.toStdString());
+        for (const QString &regel : nietGeschreven)
+            fout(regel);
         return gelezen;
-    }
+    };
+    if (!mail.heeftDelen)
+        return uitkomst(leesDeel(mail.tekst, QStringLiteral("_tmp_qx_")));
     // Of several attachments each is stored on its own. Until all are, the
     // mail's row in MAIL_ONVOLLEDIG names the ones that are: the mail then
     // does not count as read, and the next read takes only the others. The
@@ -377,10 +387,7 @@ bool EdiLezer::LeesMailbericht(const Mailbericht &mail, TBestandsType &soort, QS
     // Done, or nothing stored at all: then the mail is simply unread.
     if (aantal > 1 && (opgeslagen.size() == aantal || opgeslagen.isEmpty()))
         platform::voerUit(m_dm.sqlConn(), QStringLiteral("delete from MAIL_ONVOLLEDIG where MAIL_ID = ?"), {mail.messageId});
-    // Nothing kept now, for a reason of the machine: the mail is not read.
-    if (!gelezen && !nietBewaard.isEmpty())
-        throw BijlageNietOpgeslagen(nietBewaard.toStdString());
-    return gelezen;
+    return uitkomst(gelezen);
 }
 
 bool MailOnvolledig(core::TDM &dm, const QString &mailId)

@@ -288,7 +288,10 @@ void TfrmAanvoerbrief::partijregelOpslaan(const QString &voorstel, bool vanParti
     if (!kode)
         return;
     const int rij = m_brief.HuidigePartij();
-    const int produkt = m_brief.PartijregelNaarProduct(*kode, vanPartij);
+    const Aanvoerbrief::Partijproduct uit = m_brief.PartijregelNaarProduct(*kode, vanPartij);
+    if (!uit.reden.isEmpty())
+        m_dialogs.showMessage(uit.reden);
+    const int produkt = uit.produkt;
     if (produkt == 0)
         return;
     {

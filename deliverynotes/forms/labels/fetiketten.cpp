@@ -10,6 +10,7 @@
 #include "platform/forms/databinder.h"
 #include "platform/dataset/datasetmodel.h"
 #include "platform/actions/dialogs.h"
+#include "platform/forms/alleenlezengrid.h"
 #include "platform/reports/reportuitvoer.h"
 
 #include <QCheckBox>
@@ -67,13 +68,7 @@ TFEtiketten::TFEtiketten(const Modules &modules, QWidget *eigenaar)
         platform::Dataset *rijen = m_bronnen.NAWLijst();
         auto *model = new platform::DatasetModel(rijen, this);
         model->setColumns(EtiketBronnen::NAWKolommen());
-        dbgNAW = benoemd(new QTableView, "dbgNAW");
-        dbgNAW->setModel(model);
-        model->bindSelection(dbgNAW->selectionModel());
-        dbgNAW->setSelectionBehavior(QAbstractItemView::SelectRows);
-        dbgNAW->setSelectionMode(QAbstractItemView::SingleSelection);
-        dbgNAW->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        dbgNAW->verticalHeader()->hide();
+        dbgNAW = platform::AlleenLezenGrid(model, "dbgNAW");
         dbgNAW->horizontalHeader()->setStretchLastSection(true);
         dbgNAW->setMaximumHeight(120);
         rijen->first();

@@ -256,7 +256,7 @@ TfrmNieuwBeeld::TfrmNieuwBeeld(const Modules &modules, QWidget *owner, int accou
     platform::RegLoad_RadioGroup(m_soort);
     geldigheidTonen();
 
-    const QString bank = core::BeeldbankToNaam(m_bank, {});
+    const QString bank = core::BeeldbankToNaam(m_bank).waarde;
     const QString omschrijving = m_opslag.Get_BeeldbankAccountOmschrijving(m_account);
     m_id->clear();
     setWindowTitle(QStringLiteral("Nieuw beeld %1 (Beeldbank %2) ").arg(omschrijving, bank));
@@ -276,7 +276,7 @@ TfrmNieuwBeeld::TfrmNieuwBeeld(const Modules &modules, QWidget *owner, int accou
 {
     if (partij)
         PartijregelOvernemen(*partij);
-    const QString bank = core::BeeldbankToNaam(m_bank, {});
+    const QString bank = core::BeeldbankToNaam(m_bank).waarde;
     const QString omschrijving = m_opslag.Get_BeeldbankAccountOmschrijving(m_account);
     setWindowTitle(QStringLiteral("Nieuw beeld bij Partijregel - Account %1 (Beeldbank %2) ").arg(omschrijving, bank));
     m_productcode->setEnabled(false);

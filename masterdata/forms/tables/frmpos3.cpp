@@ -69,7 +69,8 @@ void TfrmPOS3::Bewaren()
     platform::Dataset *pos3 = &Pos3Keurcodes(m_dm);
     if (pos3->editing())
         pos3->post();
-    m_dm.ApplyUpdates(pos3);
+    if (const std::optional<core::Bewaarfout> fout = core::BewaarWijzigingen(*pos3))
+        core::ToonBewaarfout(*fout, m_dialogs);
     accept();
 }
 

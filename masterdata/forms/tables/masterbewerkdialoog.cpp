@@ -212,10 +212,13 @@ bool TMasterBewerkDialoog::bewaren()
         controleer();
         if (m_dataset->editing()) {
             m_dataset->post();
-        } else if (m_dataset->changeCount() > 0 && !m_dm.ApplyUpdates(m_dataset)) {
+        } else if (m_dataset->changeCount() > 0) {
             // Input kept on screen after a refused save is written now, or
             // refused and told again: OK never closes over it unsaved.
-            return false;
+            if (const std::optional<core::Bewaarfout> fout = core::BewaarWijzigingen(*m_dataset)) {
+                core::ToonBewaarfout(*fout, m_dialogs);
+                return false;
+            }
         }
         naOpslaan();
     } catch (const platform::SilentAbort &) {

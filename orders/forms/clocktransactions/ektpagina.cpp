@@ -74,12 +74,12 @@ public:
     }
 };
 
-TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, const OrderModules &modules, QWidget *parent)
+TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, const deliverynotes::Modules &modules, TDM_EKT &ekt, QWidget *parent)
     : QWidget(parent)
     , m_shell(shell)
     , m_dm(modules.dm)
     , m_vbn(modules.vbn)
-    , m_ekt(modules.ekt)
+    , m_ekt(ekt)
     , m_notas(modules.eab)
     , m_dialogs(modules.dialogs)
     , m_modules(modules)
@@ -303,7 +303,7 @@ void TfrmEKTPagina::FacturerenClick()
     Verversen();
     const int factuur = m_ekt.TransactiestandLezen(nummer).factuur; // marking changed it
     m_shell.ToonForm([this, kweker, factuur, nummer](QWidget *eigenaar) {
-        return std::make_unique<TfrmFactureren>(eigenaar, m_modules.dm, m_modules.ekt, m_modules.dialogs, kweker, factuur < 1, factuur < 1 ? -1 : factuur, nummer);
+        return std::make_unique<TfrmFactureren>(eigenaar, m_modules.dm, m_ekt, m_modules.dialogs, kweker, factuur < 1, factuur < 1 ? -1 : factuur, nummer);
     });
     OngebruikteKoppelingenWissen(m_dm);
     Verversen();
@@ -400,7 +400,7 @@ void TfrmEKTPagina::gEKTDblClick()
 
 void installeerEKTPagina(core::Shell &shell, const OrderModules &modules)
 {
-    shell.vulPagina(QStringLiteral("tsEKT"), new TfrmEKTPagina(shell, modules));
+    shell.vulPagina(QStringLiteral("tsEKT"), new TfrmEKTPagina(shell, modules, modules.ekt));
     // After the send run the list shows the sent date of what just went.
     shell.installeerVerzendstap([&ekt = modules.ekt](core::VerzendRonde &) { ekt.LijstVerversen(true); });
 }

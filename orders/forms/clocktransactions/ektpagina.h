@@ -25,7 +25,9 @@ class EKTLijstModel;
 class TfrmEKTPagina : public QWidget {
     Q_OBJECT
 public:
-    TfrmEKTPagina(core::Shell &shell, const OrderModules &modules, QWidget *parent = nullptr);
+    // Of the order modules only the clock transactions' one: the notes it
+    // makes and opens, and the reading it starts, take the delivery-note modules.
+    TfrmEKTPagina(core::Shell &shell, const deliverynotes::Modules &modules, TDM_EKT &ekt, QWidget *parent = nullptr);
 
     // "Verversen": the list closed and opened again.
     void Verversen();
@@ -78,7 +80,7 @@ private:
     deliverynotes::TDM_EAB &m_notas;
     platform::Dialogs &m_dialogs;
     // Handed on to the windows the page opens.
-    const OrderModules m_modules;
+    const deliverynotes::Modules m_modules;
     EKTLijstModel *m_lijst;
     platform::GroepeerModel *m_groepen;
 };

@@ -5,7 +5,7 @@
 // into the database again through the reading window; with progress, a log
 // and a STOP button, and one box at the end with the count and what the
 // reading told of the files.
-#include "orders/ordermodules.h"
+#include "deliverynotes/modules.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -30,7 +30,8 @@ class TfrmHerlezen : public QDialog {
     Q_OBJECT
 public:
     // Scans the read-message folders the settings of the main database name.
-    TfrmHerlezen(const OrderModules &modules, QWidget *eigenaar = nullptr);
+    // The reading window it opens takes the delivery-note modules.
+    TfrmHerlezen(const deliverynotes::Modules &modules, QWidget *eigenaar = nullptr);
 
     void BestandenOphalen();
     void LijstVullen();
@@ -62,7 +63,7 @@ private:
     core::TDM &m_dm;
     platform::Dialogs &m_dialogs;
     // Handed on to the reading window.
-    const OrderModules m_modules;
+    const deliverynotes::Modules m_modules;
 
     QStringList m_bestanden;
     std::vector<QDateTime> m_kopDatums;

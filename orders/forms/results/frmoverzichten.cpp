@@ -63,7 +63,7 @@ namespace orders {
 
 using platform::Dataset;
 
-TfrmOverzichten::TfrmOverzichten(const OrderModules &modules, QWidget *eigenaar)
+TfrmOverzichten::TfrmOverzichten(const deliverynotes::Modules &modules, QWidget *eigenaar)
     : QDialog(eigenaar)
     , m_centraal(modules.dm)
     , m_vbn(modules.vbn)

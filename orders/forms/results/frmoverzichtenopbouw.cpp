@@ -15,6 +15,7 @@
 #include "platform/dataset/datasetmodel.h"
 #include "platform/actions/dialogs.h"
 #include "platform/dataset/field.h"
+#include "platform/forms/alleenlezengrid.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -353,16 +354,9 @@ QWidget *TfrmOverzichten::maakKenmerkFilters()
 
 QTableView *TfrmOverzichten::maakGrid(const char *naam, Dataset *ds, GridSoort soort, const QStringList &kolommen, const QStringList &titels)
 {
-    auto *grid = new QTableView;
-    grid->setObjectName(QString::fromLatin1(naam));
-    auto *model = new OverzichtModel(ds, soort, titels, grid);
-    model->setColumns(kolommen);
-    grid->setModel(model);
-    model->bindSelection(grid->selectionModel());
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
+    auto *model = new OverzichtModel(ds, soort, titels, nullptr);
+    QTableView *grid = platform::AlleenLezenGrid(model, naam, kolommen);
+    model->setParent(grid);
     core::SorteerBijKolomklik(grid, m_dialogs);
     // A reopened selection resets the columns to their default width.
     core::TitelsLeesbaar(grid);

@@ -8,16 +8,6 @@
 
 using namespace core;
 
-namespace {
-
-// Collects what a conversion tells the user.
-struct Meldingen {
-    QStringList teksten;
-    Melder melder() { return [this](const QString &t) { teksten << t; }; }
-};
-
-} // namespace
-
 // Ordinals that are stored in the database or written into messages.
 static_assert(static_cast<int>(TVeiling::Onbepaald) == 4);
 static_assert(static_cast<int>(TVestiging::vesAi2) == 8 && static_cast<int>(TVestiging::vesOnbepaald) == 9);
@@ -96,10 +86,9 @@ TEST(UType, BerichtTypeToCode)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
-        Meldingen m;
-        EXPECT_EQ(BerichtTypeToCode(c.type, m.melder()), QString::fromUtf8(c.code));
-        const QStringList verwacht = *c.code ? QStringList() : QStringList{QStringLiteral("BerichtType onbekend")};
-        EXPECT_EQ(m.teksten, verwacht);
+        const Omzetting<QString> code = BerichtTypeToCode(c.type);
+        EXPECT_EQ(code.waarde, QString::fromUtf8(c.code));
+        EXPECT_EQ(code.reden, *c.code ? QString() : QStringLiteral("BerichtType onbekend"));
     }
 }
 
@@ -123,13 +112,10 @@ TEST(UType, StringToBerichtType)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.code);
-        Meldingen m;
-        EXPECT_EQ(StringToBerichtType(QString::fromUtf8(c.code), m.melder()), c.type);
-        const QStringList verwacht = c.melding ? QStringList{QString::fromUtf8(c.melding)} : QStringList();
-        EXPECT_EQ(m.teksten, verwacht);
+        const Omzetting<TBerichtType> type = StringToBerichtType(QString::fromUtf8(c.code));
+        EXPECT_EQ(type.waarde, c.type);
+        EXPECT_EQ(type.reden, QString::fromUtf8(c.melding));
     }
-    // Without a Melder nothing is shown and nothing fails.
-    EXPECT_EQ(StringToBerichtType(QStringLiteral("105"), {}), TBerichtType::btOnbepaald);
 }
 
 TEST(UType, TransportmiddelCodes)
@@ -272,11 +258,10 @@ TEST(UType, Veilingen)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(static_cast<int>(c.veiling));
-        Meldingen m;
         EXPECT_EQ(VeilingToString(c.veiling), QString::fromUtf8(c.tekst));
-        EXPECT_EQ(VeilingToNAWVeilingcode(c.veiling, m.melder()), QString::fromUtf8(c.nawCode));
-        const QStringList verwacht = c.melding ? QStringList{QString::fromUtf8(c.melding)} : QStringList();
-        EXPECT_EQ(m.teksten, verwacht);
+        const Omzetting<QString> nawCode = VeilingToNAWVeilingcode(c.veiling);
+        EXPECT_EQ(nawCode.waarde, QString::fromUtf8(c.nawCode));
+        EXPECT_EQ(nawCode.reden, QString::fromUtf8(c.melding));
     }
 }
 
@@ -434,12 +419,13 @@ TEST(UType, Beeldbank)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(static_cast<int>(c.beeldbank));
-        Meldingen m;
-        EXPECT_EQ(BeeldbankToString(c.beeldbank, m.melder()), QString::fromUtf8(c.letter));
-        EXPECT_EQ(BeeldbankToNaam(c.beeldbank, m.melder()), QString::fromUtf8(c.naam));
-        const QString fout = QStringLiteral("Error: BeeldbankToString: Onbekende Beeldbank");
-        const QStringList verwacht = *c.letter ? QStringList() : QStringList{fout, fout};
-        EXPECT_EQ(m.teksten, verwacht);
+        const Omzetting<QString> letter = BeeldbankToString(c.beeldbank);
+        const Omzetting<QString> naam = BeeldbankToNaam(c.beeldbank);
+        EXPECT_EQ(letter.waarde, QString::fromUtf8(c.letter));
+        EXPECT_EQ(naam.waarde, QString::fromUtf8(c.naam));
+        const QString fout = *c.letter ? QString() : QStringLiteral("Error: BeeldbankToString: Onbekende Beeldbank");
+        EXPECT_EQ(letter.reden, fout);
+        EXPECT_EQ(naam.reden, fout);
     }
 }
 

@@ -37,7 +37,7 @@ TEST(PartijregelOpslaan, ALotBecomesANewProductAndTheLotTakesItOver)
     zet(partijen, "SK2_WAARDE", QStringLiteral("007"));
     partijen->post();
 
-    const int produkt = brief.PartijregelNaarProduct(QStringLiteral("TULPLANG"), true);
+    const int produkt = brief.PartijregelNaarProduct(QStringLiteral("TULPLANG"), true).produkt;
     ASSERT_GT(produkt, 4);
     EXPECT_TRUE(f.fx.dialogs.texts().isEmpty()) << f.fx.dialogs.texts().join(QLatin1Char('|')).toStdString();
     const QString waar = QStringLiteral(" from PRODUKT where NUMMER = %1").arg(produkt);
@@ -90,7 +90,7 @@ TEST(PartijregelOpslaan, AnExistingOtherCodeIsOverwrittenOnlyAfterAsking)
         const QString kode = QString::fromLatin1(g.kode);
         f.fx.dialogs.clear();
         f.fx.dialogs.answer(g.antwoord);
-        const int produkt = brief.PartijregelNaarProduct(kode, true);
+        const int produkt = brief.PartijregelNaarProduct(kode, true).produkt;
         const QString vraag = QStringLiteral("Deze code bestaat al. Wilt u de bestaande product-gegevens overschrijven ?");
         EXPECT_EQ(f.fx.dialogs.texts(Kind::Ask).contains(vraag), g.gevraagd) << g.kode;
         EXPECT_EQ(f.tekst(QStringLiteral("select PRODUKTNAA from PRODUKT where KODE = '%1'").arg(kode)) == QStringLiteral("Nieuwe naam"),
@@ -121,7 +121,7 @@ TEST(PartijregelOpslaan, ANewCodeInTheProductPickBecomesAProductAndThenALot)
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from PRODUKT")), 4);
     EXPECT_EQ(f.eab.cdsPartijen->viewRowCount(), 0);
 
-    const int produkt = brief.PartijregelNaarProduct(nieuweKode, false);
+    const int produkt = brief.PartijregelNaarProduct(nieuweKode, false).produkt;
     ASSERT_GT(produkt, 4);
     EXPECT_EQ(f.tekst(QStringLiteral("select KODE || SNIJBLOEME || ZICHTBAAR from PRODUKT where NUMMER = %1").arg(produkt)),
               QStringLiteral("ANJERJJ"));

@@ -73,15 +73,18 @@ TEST(EABSoort, ConnectMessageTypes)
         {TBerichtType::btVVM_Commerciele, false, false},
         {TBerichtType::btVVM_Logistiek, false, false},
     };
-    QStringList meldingen;
-    const Melder melder = [&meldingen](const QString &tekst) { meldingen << tekst; };
     for (const Geval &g : gevallen) {
-        EXPECT_EQ(IsConnectBerichtType(g.type, true, melder), g.opKlok) << static_cast<int>(g.type);
-        EXPECT_EQ(IsConnectBerichtType(g.type, false, melder), g.naastKlok) << static_cast<int>(g.type);
+        SCOPED_TRACE(static_cast<int>(g.type));
+        const Omzetting<bool> opKlok = IsConnectBerichtType(g.type, true);
+        const Omzetting<bool> naastKlok = IsConnectBerichtType(g.type, false);
+        EXPECT_EQ(opKlok.waarde, g.opKlok);
+        EXPECT_EQ(naastKlok.waarde, g.naastKlok);
+        EXPECT_TRUE(opKlok.reden.isEmpty());
+        EXPECT_TRUE(naastKlok.reden.isEmpty());
     }
-    EXPECT_TRUE(meldingen.isEmpty());
-    EXPECT_FALSE(IsConnectBerichtType(static_cast<TBerichtType>(10), false, melder));
-    EXPECT_EQ(meldingen, QStringList{QStringLiteral("onbekend BerichtType")});
+    const Omzetting<bool> onbekend = IsConnectBerichtType(static_cast<TBerichtType>(10), false);
+    EXPECT_FALSE(onbekend.waarde);
+    EXPECT_EQ(onbekend.reden, QStringLiteral("onbekend BerichtType"));
 }
 
 TEST(EABSoort, LettersAndQRCodes)

@@ -214,9 +214,11 @@ TEST(NotaUitOrders, EenNietAkkoordeRegelLaatNietsAchter)
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from ORDERS_ITEMS where EAB is not null")), 0);
     EXPECT_EQ(f.tekst(QStringLiteral("select FHBARKODE from ALGINST")), volgende);
 
-    // Allowed open, the same lines make a note; a line added twice is told.
+    // Allowed open, the same lines make a note; a line added twice is told,
+    // once: its carrier, changed since, is no warning for a line not added.
     const int nota = MaakEABUitOrders(f.fx.dialogs, f.eab, f.regels(3), {}, true);
     ASSERT_GT(nota, 0);
+    f.sql(QStringLiteral("update ORDERS_ITEMS set TRANSPORTMIDDEL = TRANSPORTMIDDEL + 1 where ITEM = 2"));
     f.fx.dialogs.clear();
     EXPECT_FALSE(platform::voerBewaaktUit([&] { BestellingToevoegenAanNota(f.fx.dialogs, f.eab, nota, 7, 2); }));
     EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Deze bestelling is reeds toegevoegd. Order=7 Regel 2")});
