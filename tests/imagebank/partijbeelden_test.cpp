@@ -94,8 +94,17 @@ TEST(PartijBeelden, OvernemenUitEenAndereAccount)
 {
     FotoboekFixture f;
     const QDateTime nu = QDateTime::currentDateTime();
-    BoekBeeld beeld{10, QStringLiteral("ANDER1"), QStringLiteral("Tulp"), QStringLiteral("1234567"), QStringLiteral("S"), QStringLiteral("J"),
-                    QStringLiteral("t.jpg"), 6, QDateTime(nu.date().addDays(800), QTime(0, 0)), 2};
+    const imagebank::BoekBeeld beeld{.nummer = 10,
+                                     .beeldId = QStringLiteral("ANDER1"),
+                                     .beschrijving = QStringLiteral("Tulp"),
+                                     .productcode = QStringLiteral("1234567"),
+                                     .soort = QStringLiteral("S"),
+                                     .hergebruiken = QStringLiteral("J"),
+                                     .bestand = QStringLiteral("t.jpg"),
+                                     .fotoType = 6,
+                                     .geldigTotEnMet = QDateTime(nu.date().addDays(800), QTime(0, 0)),
+                                     .account = 2,
+                                     .accountOmschrijving = {}};
     f.beeld(10, beeld.beeldId, 2);
 
     // A free code is kept, the picture copied into account 1 with its validity.
