@@ -95,11 +95,6 @@ DATASET_ACCESSOR = re.compile(r'(?:\bconst\s+)?(?:\bplatform\s*::\s*)?\bDataset\
 # the day the check learned to see accessors, each as (file, accessor). Remove
 # an entry when its place asks typed calls instead.
 ACCESSORS_BEING_REMOVED = {
-    # The image bank's own sets, handed out through its accessors and core's
-    # image bank interface; the image bank is taking them back behind typed
-    # calls.
-    ('core/forms/frmnawbeheer.cpp', 'accounts'),
-    ('core/settings/alginst.cpp', 'accounts'),
     # Core's current product and product list, bound by master data's product
     # windows.
     ('masterdata/forms/products/finvulprodukten2.cpp', 'ProduktDataset'),

@@ -33,6 +33,15 @@ struct BeeldbankAccount {
     bool InGebruik() const { return beeldbank == QStringLiteral("F") || beeldbank == QStringLiteral("P"); }
 };
 
+// Account 1 (FloraHolland) or 2 (Plantion) as the settings edit it, with
+// its password: a credential, never logged.
+struct StandaardAccountVelden {
+    QString beeldbank;
+    QString ean;
+    QString login;
+    QString wachtwoord;
+};
+
 // One link of the product's pictures.
 struct ProductBeeld {
     int volgnr = 0;
@@ -61,8 +70,16 @@ class Beeldbankopslag {
 public:
     virtual ~Beeldbankopslag() = default;
 
-    // The accounts' set (BEELDBANK_ACCOUNTS), for the settings' accounts 1 and 2.
-    virtual platform::Dataset &accounts() = 0;
+    // Whether the accounts (BEELDBANK_ACCOUNTS) are read, as the grower records list them.
+    virtual bool BeeldbankAccountsGeopend() const = 0;
+    // Account `nummer` as the settings edit it, made the current account;
+    // none when it is not there.
+    virtual std::optional<StandaardAccountVelden> StandaardAccount(int nummer) = 0;
+    // A new account `nummer` described `omschrijving` with those fields, stored at once.
+    virtual void StandaardAccountToevoegen(int nummer, const QString &omschrijving, const StandaardAccountVelden &velden) = 0;
+    // Stores the EAN, login and password of account `nummer` (and its bank
+    // when one is given); false when the account is not there.
+    virtual bool StandaardAccountBewaren(int nummer, const StandaardAccountVelden &velden) = 0;
     // Every account in the set's order; the last one is the current one afterwards.
     virtual QList<BeeldbankAccount> BeeldbankAccounts() = 0;
     // After confirmation: accounts 1 (FloraHolland) and 2 (Plantion) anew from

@@ -247,7 +247,7 @@ void TfrmNAWBeheer::accountsVullen()
 {
     const QSignalBlocker stil(cbBeeldbankAccount);
     cbBeeldbankAccount->clear();
-    if (m_dm.beeldbankopslag().accounts().active()) {
+    if (m_dm.beeldbankopslag().BeeldbankAccountsGeopend()) {
         // The description shown, the number as the item's value (as the binder keeps it).
         for (const BeeldbankAccount &account : m_dm.beeldbankopslag().BeeldbankAccounts())
             cbBeeldbankAccount->addItem(account.omschrijving, QString::number(account.nummer));

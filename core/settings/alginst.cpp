@@ -1,6 +1,7 @@
 #include "core/settings/alginst.h"
 
 #include "core/settings/datafolders.h"
+#include "core/database/beeldbankopslag.h"
 #include "core/database/dm.h"
 #include "core/settings/instellingen.h"
 #include "platform/actions/dialogs.h"
@@ -114,70 +115,55 @@ QString PlantionStandaardWachtwoord()
 
 BeeldbankVelden BeeldbankAccountsOpenen(TDM &dm, platform::Dialogs &dialogs)
 {
-    platform::Dataset *acc = &dm.beeldbankopslag().accounts();
-    const auto zoek = [acc](int nummer) { return acc->locate(QStringLiteral("NUMMER"), nummer); };
-    const auto isFloraHolland = [acc] { return acc->trimmedText("BEELDBANK") == QStringLiteral("F"); };
+    Beeldbankopslag &opslag = dm.beeldbankopslag();
+    const auto isFloraHolland = [](const std::optional<StandaardAccountVelden> &account) {
+        return account && account->beeldbank == QStringLiteral("F");
+    };
 
-    if (!zoek(1) || !isFloraHolland()) {
-        dialogs.warning((zoek(1) ? QStringLiteral("De configuratie van de Beelbank-accounts is niet correct.")
-                                 : QStringLiteral("De configuratie van de Beelbank-accounts is niet volledig."))
+    std::optional<StandaardAccountVelden> eerste = opslag.StandaardAccount(1);
+    if (!isFloraHolland(eerste)) {
+        dialogs.warning((eerste ? QStringLiteral("De configuratie van de Beelbank-accounts is niet correct.")
+                                : QStringLiteral("De configuratie van de Beelbank-accounts is niet volledig."))
                         + kHerstelEinde);
-        dm.beeldbankopslag().BeeldbankAccountsResetten(dialogs);
+        opslag.BeeldbankAccountsResetten(dialogs);
     }
     BeeldbankVelden velden;
-    if (!zoek(1)) {
+    eerste = opslag.StandaardAccount(1);
+    if (!eerste) {
         dialogs.warning(QStringLiteral("Fout bij herstellen van Beeldbank-accounts. Controleer de Beeldbank-accounts.."));
     } else {
-        if (!isFloraHolland())
+        if (!isFloraHolland(eerste))
             dialogs.warning(QStringLiteral("Fout bij configureren van Beeldbank-accounts. Controleer de Beeldbank-accounts.."));
-        velden.ean1 = acc->text("EAN");
-        velden.login1 = acc->text("LOGIN");
-        velden.wachtwoord1 = acc->text("WACHTWOORD");
+        velden.ean1 = eerste->ean;
+        velden.login1 = eerste->login;
+        velden.wachtwoord1 = eerste->wachtwoord;
     }
 
     const QString standaard = PlantionStandaardWachtwoord();
-    if (!zoek(2)) {
+    std::optional<StandaardAccountVelden> tweede = opslag.StandaardAccount(2);
+    if (!tweede) {
         QString ean = dm.instellingen().eanPlantion();
         if (ean.trimmed().isEmpty() || ean == QStringLiteral("1234567890123"))
             ean = dm.instellingen().ean();
-        acc->append();
-        acc->fieldByName(QStringLiteral("NUMMER")).setValue(2);
-        acc->fieldByName(QStringLiteral("OMSCHRIJVING")).setValue(QStringLiteral("Plantion"));
-        acc->fieldByName(QStringLiteral("BEELDBANK")).setValue(QStringLiteral("P"));
-        acc->fieldByName(QStringLiteral("EAN")).setValue(ean);
-        acc->fieldByName(QStringLiteral("LOGIN")).setValue(QString());
-        acc->fieldByName(QStringLiteral("WACHTWOORD")).setValue(standaard);
-        acc->post();
+        opslag.StandaardAccountToevoegen(2, QStringLiteral("Plantion"),
+                                         {.beeldbank = QStringLiteral("P"), .ean = ean, .login = QString(), .wachtwoord = standaard});
+        tweede = opslag.StandaardAccount(2);
     }
-    velden.ean2 = acc->text("EAN");
-    if (acc->text("WACHTWOORD") != standaard)
-        velden.wachtwoord2 = acc->text("WACHTWOORD");
+    const StandaardAccountVelden plantion = tweede.value_or(StandaardAccountVelden{});
+    velden.ean2 = plantion.ean;
+    if (plantion.wachtwoord != standaard)
+        velden.wachtwoord2 = plantion.wachtwoord;
     return velden;
 }
 
 void BeeldbankAccountsBewaren(TDM &dm, const BeeldbankVelden &velden, platform::Dialogs &dialogs)
 {
-    platform::Dataset *acc = &dm.beeldbankopslag().accounts();
-    if (acc->locate(QStringLiteral("NUMMER"), 1)) {
-        acc->edit();
-        acc->fieldByName(QStringLiteral("EAN")).setValue(velden.ean1);
-        acc->fieldByName(QStringLiteral("LOGIN")).setValue(velden.login1);
-        acc->fieldByName(QStringLiteral("WACHTWOORD")).setValue(velden.wachtwoord1);
-        acc->fieldByName(QStringLiteral("BEELDBANK")).setValue(QStringLiteral("F"));
-        acc->post();
-    } else {
+    Beeldbankopslag &opslag = dm.beeldbankopslag();
+    if (!opslag.StandaardAccountBewaren(1, {.beeldbank = QStringLiteral("F"), .ean = velden.ean1, .login = velden.login1, .wachtwoord = velden.wachtwoord1}))
         dialogs.warning(QStringLiteral("Fout bij bewaren van FloraHolland Beeldbank-account. Controleer de gegevens"));
-    }
-    if (!acc->locate(QStringLiteral("NUMMER"), 2)) {
+    const QString wachtwoord2 = velden.wachtwoord2.trimmed().isEmpty() ? PlantionStandaardWachtwoord() : velden.wachtwoord2;
+    if (!opslag.StandaardAccountBewaren(2, {.beeldbank = QString(), .ean = velden.ean2, .login = QString(), .wachtwoord = wachtwoord2}))
         dialogs.warning(QStringLiteral("Fout bij bewaren van Plantion Beeldbank account. Controleer de gegevens"));
-        return;
-    }
-    acc->edit();
-    acc->fieldByName(QStringLiteral("EAN")).setValue(velden.ean2);
-    acc->fieldByName(QStringLiteral("LOGIN")).setValue(QString());
-    acc->fieldByName(QStringLiteral("WACHTWOORD"))
-        .setValue(velden.wachtwoord2.trimmed().isEmpty() ? PlantionStandaardWachtwoord() : velden.wachtwoord2);
-    acc->post();
 }
 
 } // namespace core

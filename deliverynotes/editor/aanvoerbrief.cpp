@@ -1,5 +1,5 @@
 #include "deliverynotes/editor/aanvoerbrief.h"
-#include "imagebank/storage/beeldbank.h"
+#include "imagebank/storage/aanvoerbriefbeelden.h"
 
 #include "core/auctions/briefnummers.h"
 #include "core/database/dm.h"

@@ -1,6 +1,6 @@
 // Loading a delivery note for the EAB writer, with bound parameters only.
 #include "deliverynotes/interchange/eabnotitieladen.h"
-#include "imagebank/storage/beeldbank.h"
+#include "imagebank/storage/aanvoerbriefbeelden.h"
 
 #include "core/database/dm.h"
 #include "core/settings/instellingen.h"
@@ -178,7 +178,7 @@ std::optional<EabAfleverlocatie> leesAfleverlocatie(const QSqlDatabase &db, int 
 
 } // namespace
 
-std::optional<EabNotitie> LaadEabNotitie(core::TDM &dm, imagebank::Beeldbank &beeldbank, int nummer, int beeldbankAccount)
+std::optional<EabNotitie> LaadEabNotitie(core::TDM &dm, imagebank::Aanvoerbriefbeelden &beeldbank, int nummer, int beeldbankAccount)
 {
     EabNotitie n;
     {

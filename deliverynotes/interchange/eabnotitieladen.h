@@ -12,7 +12,7 @@ namespace core {
 class TDM;
 }
 namespace imagebank {
-class Beeldbank;
+class Aanvoerbriefbeelden;
 }
 
 namespace deliverynotes {
@@ -20,6 +20,6 @@ namespace deliverynotes {
 // nullopt when no note has this number. The image-bank EAN comes from
 // Beeldbank::Get_BeeldbankAccountEAN, which warns about an EAN that is not 13
 // characters and stops the action for an unknown account.
-std::optional<EabNotitie> LaadEabNotitie(core::TDM &dm, imagebank::Beeldbank &beeldbank, int nummer, int beeldbankAccount);
+std::optional<EabNotitie> LaadEabNotitie(core::TDM &dm, imagebank::Aanvoerbriefbeelden &beeldbank, int nummer, int beeldbankAccount);
 
 } // namespace deliverynotes

@@ -25,7 +25,7 @@ namespace {
 
 } // namespace
 
-EabBericht MakeEabFile(core::TDM &dm, imagebank::Beeldbank &beeldbank, int nummer, bool a4, int bestandsSoort, int beeldbankAccount)
+EabBericht MakeEabFile(core::TDM &dm, imagebank::Aanvoerbriefbeelden &beeldbank, int nummer, bool a4, int bestandsSoort, int beeldbankAccount)
 {
     platform::LogScope scope(LogChannel::Edi, "MakeEabFile");
     if (bestandsSoort != BESTANDSSOORT_EAB)

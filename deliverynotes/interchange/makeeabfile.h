@@ -9,7 +9,7 @@ namespace core {
 class TDM;
 }
 namespace imagebank {
-class Beeldbank;
+class Aanvoerbriefbeelden;
 }
 
 namespace deliverynotes {
@@ -23,6 +23,6 @@ inline constexpr int BESTANDSSOORT_EAB = 1;
 // message for the caller to show. `a4`: the letters were printed on A4 from
 // the letter-number stock, so the PTY barcodes are among the letter numbers
 // to mark as used too.
-deliverynotes::EabBericht MakeEabFile(core::TDM &dm, imagebank::Beeldbank &beeldbank, int nummer, bool a4, int bestandsSoort, int beeldbankAccount);
+deliverynotes::EabBericht MakeEabFile(core::TDM &dm, imagebank::Aanvoerbriefbeelden &beeldbank, int nummer, bool a4, int bestandsSoort, int beeldbankAccount);
 
 } // namespace deliverynotes

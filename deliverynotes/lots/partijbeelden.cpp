@@ -1,5 +1,5 @@
 #include "deliverynotes/lots/partijbeelden.h"
-#include "imagebank/storage/beeldbank.h"
+#include "imagebank/storage/aanvoerbriefbeelden.h"
 
 #include "core/database/dm.h"
 #include "deliverynotes/notes/dmeab.h"
@@ -120,7 +120,7 @@ QDate OvernameGeldigTotEnMet(const QDate &geldigTotEnMet, const QDate &vandaag)
     return geldigTotEnMet.isValid() && geldigTotEnMet >= overEenJaar ? geldigTotEnMet : overEenJaar;
 }
 
-QString Overnemen(platform::Dialogs &dlg, core::TDM &dm, imagebank::Beeldbank &beeldbank, const BoekBeeld &beeld, int account, const QDateTime &nu)
+QString Overnemen(platform::Dialogs &dlg, core::TDM &dm, imagebank::Aanvoerbriefbeelden &beeldbank, const imagebank::BoekBeeld &beeld, int account, const QDateTime &nu)
 {
     const QString bank = beeldbank.BankLetterVanAccount(account);
     const auto inAccount = [&dm, account](const QString &code) {
@@ -134,18 +134,14 @@ QString Overnemen(platform::Dialogs &dlg, core::TDM &dm, imagebank::Beeldbank &b
         dlg.showMessage(QStringLiteral("De fotocode is niet uniek. ER is een nieuwe FotoID gegenereerd: ") + code);
     }
     const QDate vandaag = nu.date();
-    beeldbank.BeeldOvernemen({.beeldId = code,
-                              .beschrijving = beeld.beschrijving,
-                              .productcode = beeld.productcode,
-                              .soort = beeld.soort,
-                              .hergebruiken = beeld.hergebruiken,
-                              .bestand = beeld.bestand,
-                              .fotoType = beeld.fotoType,
-                              .tijdstempel = nu,
-                              .geldigVanaf = QDateTime(vandaag, QTime(0, 0)),
-                              .geldigTotEnMet = QDateTime(OvernameGeldigTotEnMet(beeld.geldigTotEnMet.date(), vandaag), QTime(0, 0)),
-                              .beeldbank = bank,
-                              .account = account});
+    imagebank::BoekBeeld overname = beeld;
+    overname.beeldId = code;
+    overname.tijdstempel = nu;
+    overname.geldigVanaf = QDateTime(vandaag, QTime(0, 0));
+    overname.geldigTotEnMet = QDateTime(OvernameGeldigTotEnMet(beeld.geldigTotEnMet.date(), vandaag), QTime(0, 0));
+    overname.beeldbank = bank;
+    overname.account = account;
+    beeldbank.BeeldOvernemen(overname);
     return code;
 }
 
@@ -186,7 +182,7 @@ void BeeldcodeOpslaan(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab, const
     }
 }
 
-bool BeeldAanProductKoppelen(core::TDM &dm, imagebank::Beeldbank &beeldbank, int beeld, int product)
+bool BeeldAanProductKoppelen(core::TDM &dm, imagebank::Aanvoerbriefbeelden &beeldbank, int beeld, int product)
 {
     if (beeldbank.BeeldGekoppeldAanProduct(beeld, product))
         return false;

@@ -24,8 +24,9 @@ namespace core {
 class TDM;
 }
 namespace imagebank {
-class Beeldbank;
-}
+class Aanvoerbriefbeelden;
+struct BoekBeeld;
+} // namespace imagebank
 
 namespace deliverynotes {
 
@@ -60,26 +61,12 @@ private:
     int m_partij;
 };
 
-// A picture of the photo book as the lot dialog lists it by product code.
-struct BoekBeeld {
-    int nummer = 0;
-    QString beeldId;
-    QString beschrijving;
-    QString productcode;
-    QString soort;
-    QString hergebruiken;
-    QString bestand;
-    int fotoType = 0;
-    QDateTime geldigTotEnMet;
-    int account = 0;
-};
-
 // Takes picture `beeld` of another account over into `account`: a code that
 // account already has is replaced by a new one from the product code (told).
 // The code under which the account now knows the picture. When nothing can
 // be taken over (no free code, the photo book refused it) the action stops
 // with the reason.
-QString Overnemen(platform::Dialogs &dlg, core::TDM &dm, imagebank::Beeldbank &beeldbank, const BoekBeeld &beeld, int account, const QDateTime &nu);
+QString Overnemen(platform::Dialogs &dlg, core::TDM &dm, imagebank::Aanvoerbriefbeelden &beeldbank, const imagebank::BoekBeeld &beeld, int account, const QDateTime &nu);
 
 // A typed code kept in the photo book (a reusable picture of the note's
 // account, described after lot `omschrijving`) and linked to `product` at
@@ -88,7 +75,7 @@ void BeeldcodeOpslaan(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab, const
 
 // Links picture `beeld` to `product` as a standard picture after its others;
 // false when it was linked already.
-bool BeeldAanProductKoppelen(core::TDM &dm, imagebank::Beeldbank &beeldbank, int beeld, int product);
+bool BeeldAanProductKoppelen(core::TDM &dm, imagebank::Aanvoerbriefbeelden &beeldbank, int beeld, int product);
 
 // The end of validity of a picture taken over from another account: its own
 // when that lies a year or more ahead, else a year from today.

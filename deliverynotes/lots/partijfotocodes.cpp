@@ -6,7 +6,7 @@
 #include "deliverynotes/notes/dmeab.h"
 #include "platform/database/sqlopdracht.h"
 #include "deliverynotes/notes/transactie.h"
-#include "imagebank/service/wsroutines.h"
+#include "imagebank/storage/aanvoerbriefbeelden.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/dialogs.h"
 #include "platform/system/logging.h"
@@ -148,7 +148,7 @@ bool PartijFotocodes::geldigheidBewaken(platform::Dialogs &dlg, const QString &c
         return true;
     }
     if (const std::optional<QString> melding =
-            imagebank::WS_UpdateDatum(m_dm, m_brief.module().beeldbank(), code, m_brief.module().naw().GetBeeldbankAccount(), QDateTime(nieuw, QTime(0, 0)), dlg)) {
+            m_brief.module().beeldbank().GeldigheidVerlengen(code, m_brief.module().naw().GetBeeldbankAccount(), QDateTime(nieuw, QTime(0, 0)), dlg)) {
         platform::Log::warning(platform::LogChannel::DeliveryNote, QStringLiteral("Geldigheid van foto %1 niet aangepast: %2").arg(code, *melding));
         dlg.warning(*melding);
         return true;

@@ -1,5 +1,5 @@
 #include "deliverynotes/lots/partijnieuwbeeld.h"
-#include "imagebank/storage/beeldbank.h"
+#include "imagebank/storage/aanvoerbriefbeelden.h"
 
 #include "core/database/dm.h"
 #include "deliverynotes/notes/dmeab.h"

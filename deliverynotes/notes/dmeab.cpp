@@ -31,7 +31,7 @@ const QString parEAB = QStringLiteral("EAB");
 
 } // namespace
 
-TDM_EAB::TDM_EAB(core::TDM &dm, masterdata::TDM_VBN &vbn, imagebank::Beeldbank &beeldbank, platform::Dialogs &dialogs, QObject *parent)
+TDM_EAB::TDM_EAB(core::TDM &dm, masterdata::TDM_VBN &vbn, imagebank::Aanvoerbriefbeelden &beeldbank, platform::Dialogs &dialogs, QObject *parent)
     : QObject(parent)
     , m_dm(dm)
     , m_vbn(vbn)

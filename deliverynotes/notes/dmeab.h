@@ -44,7 +44,7 @@ namespace core {
 class TDM;
 }
 namespace imagebank {
-class Beeldbank;
+class Aanvoerbriefbeelden;
 }
 namespace masterdata {
 class TDM_VBN;
@@ -65,7 +65,7 @@ public:
     // and accounts of the lots. `dialogs` answers for whoever owns the
     // module: what its dataset event handlers and its widely used getters
     // have to tell or ask goes there.
-    TDM_EAB(core::TDM &dm, masterdata::TDM_VBN &vbn, imagebank::Beeldbank &beeldbank, platform::Dialogs &dialogs,
+    TDM_EAB(core::TDM &dm, masterdata::TDM_VBN &vbn, imagebank::Aanvoerbriefbeelden &beeldbank, platform::Dialogs &dialogs,
             QObject *parent = nullptr);
     ~TDM_EAB() override;
 
@@ -115,8 +115,8 @@ public:
 
     // ---- Grower records of the note ----------------------------------------
     EABNaw &naw() { return m_naw; }
-    // The image bank's storage the lots' pictures and accounts are in.
-    imagebank::Beeldbank &beeldbank() const { return m_beeldbank; }
+    // What the lots' pictures and the accounts need of the image bank.
+    imagebank::Aanvoerbriefbeelden &beeldbank() const { return m_beeldbank; }
 
     // ---- Trolleys and letters ------------------------------------------------
     EABKarren &karren() { return m_karren; }
@@ -206,7 +206,7 @@ public:
 private:
     core::TDM &m_dm;
     masterdata::TDM_VBN &m_vbn;
-    imagebank::Beeldbank &m_beeldbank;
+    imagebank::Aanvoerbriefbeelden &m_beeldbank;
     platform::Dialogs &m_dialogs;
     EABBarcodes m_barcodes;
     EABBestellingen m_bestellingen;

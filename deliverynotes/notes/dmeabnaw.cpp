@@ -1,7 +1,7 @@
 // The grower record (NAW) of the note's grower number at the note's auction,
 // and what the note takes from it.
 #include "deliverynotes/notes/dmeabnaw.h"
-#include "imagebank/storage/beeldbank.h"
+#include "imagebank/storage/aanvoerbriefbeelden.h"
 
 #include "core/database/dm.h"
 #include "core/auctions/naw.h"

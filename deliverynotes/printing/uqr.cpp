@@ -1,6 +1,6 @@
 // Reading a letter's QR values from the delivery-note module.
 #include "deliverynotes/printing/uqr.h"
-#include "imagebank/storage/beeldbank.h"
+#include "imagebank/storage/aanvoerbriefbeelden.h"
 
 #include "core/database/dm.h"
 #include "core/auctions/vestiginggln.h"

@@ -2,7 +2,7 @@
 #include "deliverynotes/sending/fotosvooraf.h"
 
 #include "core/database/dm.h"
-#include "imagebank/photobook/fotocodecontrole.h"
+#include "imagebank/storage/aanvoerbriefbeelden.h"
 #include "platform/actions/dialogs.h"
 #include "platform/database/sqlopdracht.h"
 
@@ -30,13 +30,13 @@ QStringList nieuweCodes(const QSqlDatabase &db)
 
 } // namespace
 
-QHash<QString, QString> FotosVoorafUploaden(core::TDM &dm, imagebank::Beeldbank &beeldbank, platform::Dialogs &dlg, core::VerzendRonde &ronde)
+QHash<QString, QString> FotosVoorafUploaden(core::TDM &dm, imagebank::Aanvoerbriefbeelden &beeldbank, platform::Dialogs &dlg, core::VerzendRonde &ronde)
 {
     QHash<QString, QString> nietGeupload;
     if (nieuweCodes(dm.sqlConn()).isEmpty())
         return nietGeupload;
     int geupload = 0;
-    for (const imagebank::FotoUploadRegel &regel : imagebank::UploadVoorVerzenden(dm, beeldbank, dlg)) {
+    for (const imagebank::FotoUploadRegel &regel : beeldbank.UploadVoorVerzenden(dlg)) {
         ronde.verslag.voegToe(platform::ItemUitkomst{QStringLiteral("Foto %1").arg(regel.beeldcode), regel.geupload, regel.reden});
         if (regel.geupload)
             ++geupload;

@@ -13,7 +13,7 @@ namespace core {
 class TDM;
 }
 namespace imagebank {
-class Beeldbank;
+class Aanvoerbriefbeelden;
 }
 namespace platform {
 class Dialogs;
@@ -24,7 +24,7 @@ namespace deliverynotes {
 // Uploads the new photo codes of the waiting notes (when there are any) and
 // reports each code in `verslag`. Returns the codes that are still not at the
 // image bank, each with its reason.
-QHash<QString, QString> FotosVoorafUploaden(core::TDM &dm, imagebank::Beeldbank &beeldbank, platform::Dialogs &dlg, core::VerzendRonde &ronde);
+QHash<QString, QString> FotosVoorafUploaden(core::TDM &dm, imagebank::Aanvoerbriefbeelden &beeldbank, platform::Dialogs &dlg, core::VerzendRonde &ronde);
 
 // Why note `eab` is held back: its photo codes among `nietGeupload`; empty
 // when it can go.

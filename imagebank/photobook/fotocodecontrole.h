@@ -3,6 +3,8 @@
 // days: every photo code their lots carry is checked at the image bank, and
 // pictures the bank does not know yet are uploaded. One row per code, each
 // coloured by its outcome; AllesGoed tells whether everything went well.
+#include "imagebank/storage/aanvoerbriefbeelden.h"
+
 #include <QList>
 #include <QString>
 
@@ -83,13 +85,6 @@ private:
     core::TDM &m_dm;
     Beeldbank &m_beeldbank;
     platform::Dialogs &m_vragen;
-};
-
-// One new photo code of the waiting notes after the upload before sending.
-struct FotoUploadRegel {
-    QString beeldcode;
-    bool geupload = false;
-    QString reden; // why it was not uploaded; empty when it was
 };
 
 // The first step of the send run: the photo codes of every unsent delivery

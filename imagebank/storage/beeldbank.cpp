@@ -343,6 +343,45 @@ QList<BeeldbankAccount> Beeldbank::BeeldbankAccounts()
     return accounts;
 }
 
+bool Beeldbank::BeeldbankAccountsGeopend() const
+{
+    return cdsBBAccounts->active();
+}
+
+std::optional<core::StandaardAccountVelden> Beeldbank::StandaardAccount(int nummer)
+{
+    if (!cdsBBAccounts->locate(QStringLiteral("NUMMER"), nummer))
+        return std::nullopt;
+    return core::StandaardAccountVelden{cdsBBAccounts->trimmedText("BEELDBANK"), cdsBBAccounts->text("EAN"), cdsBBAccounts->text("LOGIN"),
+                                        cdsBBAccounts->text("WACHTWOORD")};
+}
+
+void Beeldbank::StandaardAccountToevoegen(int nummer, const QString &omschrijving, const core::StandaardAccountVelden &velden)
+{
+    cdsBBAccounts->append();
+    cdsBBAccounts->fieldByName(QStringLiteral("NUMMER")).setValue(nummer);
+    cdsBBAccounts->fieldByName(QStringLiteral("OMSCHRIJVING")).setValue(omschrijving);
+    cdsBBAccounts->fieldByName(QStringLiteral("BEELDBANK")).setValue(velden.beeldbank);
+    cdsBBAccounts->fieldByName(QStringLiteral("EAN")).setValue(velden.ean);
+    cdsBBAccounts->fieldByName(QStringLiteral("LOGIN")).setValue(velden.login);
+    cdsBBAccounts->fieldByName(QStringLiteral("WACHTWOORD")).setValue(velden.wachtwoord);
+    cdsBBAccounts->post();
+}
+
+bool Beeldbank::StandaardAccountBewaren(int nummer, const core::StandaardAccountVelden &velden)
+{
+    if (!cdsBBAccounts->locate(QStringLiteral("NUMMER"), nummer))
+        return false;
+    cdsBBAccounts->edit();
+    cdsBBAccounts->fieldByName(QStringLiteral("EAN")).setValue(velden.ean);
+    cdsBBAccounts->fieldByName(QStringLiteral("LOGIN")).setValue(velden.login);
+    cdsBBAccounts->fieldByName(QStringLiteral("WACHTWOORD")).setValue(velden.wachtwoord);
+    if (!velden.beeldbank.isEmpty())
+        cdsBBAccounts->fieldByName(QStringLiteral("BEELDBANK")).setValue(velden.beeldbank);
+    cdsBBAccounts->post();
+    return true;
+}
+
 void Beeldbank::BeeldbankAccountsVerversen()
 {
     TDM::DatasetVerversen(cdsBBAccounts);
@@ -570,15 +609,9 @@ QStringList Beeldbank::PartijBeeldcodes(int partij)
     return codes;
 }
 
-void Beeldbank::ProductcodeBeeldenOpenen(Dataset &ds, const QString &productcode)
+std::unique_ptr<ProductcodeBeelden> Beeldbank::NieuweProductcodeBeelden()
 {
-    ds.close();
-    ds.setCommandText(QStringLiteral(
-        "select B.*, (select OMSCHRIJVING from BEELDBANK_ACCOUNTS A where A.NUMMER = B.ACCOUNT) as ACCOUNTOMSCHRIJVING from BEELDEN B "
-        "where B.PRODUCTCODE = :PRODUCTCODE and B.PRODUCTCODE <> '' and (B.GELDIG_TOTENMET is null or cast(B.GELDIG_TOTENMET as date) > current_date) "
-        "order by B.GELDIG_VANAF desc"));
-    ds.setParam(QStringLiteral("PRODUCTCODE"), productcode);
-    ds.open();
+    return std::make_unique<ProductcodeBeelden>(m_dm.verbinding());
 }
 
 void Beeldbank::BeeldMetKoppelingenVerwijderen(int beeld)
@@ -672,7 +705,7 @@ void Beeldbank::NieuwBeeld(int nummer, const QString &bankLetter, int account)
     cdsBeelden->field("HERGEBRUIKEN").setAsString(QStringLiteral("J"));
 }
 
-void Beeldbank::BeeldOvernemen(const OvergenomenBeeld &beeld)
+void Beeldbank::BeeldOvernemen(const BoekBeeld &beeld)
 {
     cdsBeelden->append();
     const auto zet = [this](const char *veld, const QVariant &waarde) { cdsBeelden->field(veld).setValue(waarde); };

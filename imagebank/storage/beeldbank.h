@@ -10,6 +10,7 @@
 // the image bank's own windows get, to bind a grid, an editor or a navigator
 // to; other modules are handed values or a model over them.
 #include "core/database/beeldbankopslag.h"
+#include "imagebank/storage/aanvoerbriefbeelden.h"
 #include "core/helpers/utype.h"
 
 #include <QDateTime>
@@ -51,24 +52,7 @@ struct FotoboekBeeld {
     QDateTime geldigTotEnMet;
 };
 
-// A picture another account already has, as it is stored anew in `account`
-// under code `beeldId`; the bank letter is the account's.
-struct OvergenomenBeeld {
-    QString beeldId;
-    QString beschrijving;
-    QString productcode;
-    QString soort;
-    QString hergebruiken;
-    QString bestand;
-    int fotoType = 0;
-    QDateTime tijdstempel;
-    QDateTime geldigVanaf;
-    QDateTime geldigTotEnMet;
-    QString beeldbank;
-    int account = 0;
-};
-
-class Beeldbank final : public core::Beeldbankopslag {
+class Beeldbank final : public core::Beeldbankopslag, public Aanvoerbriefbeelden {
 public:
     // Made once on the central module, before it opens its database: the
     // sets are the module's to open and close; the grower rows and the
@@ -81,17 +65,21 @@ public:
     // account stops the action with a message; 0 and below leave the current row
     // as it is.
     void ZoekBeeldbankAccount(int account);
-    core::TBeeldbank Get_BeeldbankVanAccount(int account);
+    core::TBeeldbank Get_BeeldbankVanAccount(int account) override;
     // The bank letter a picture of the account is stored with. An account
     // without a known bank (a reset makes such accounts) stops the action,
     // telling which account and what to set, before anything is stored.
-    QString BankLetterVanAccount(int account);
-    QString Get_BeeldbankAccountOmschrijving(int account);
+    QString BankLetterVanAccount(int account) override;
+    QString Get_BeeldbankAccountOmschrijving(int account) override;
     QString Get_BeeldbankAccountLogin(int account);
     QString Get_BeeldbankAccountWachtwoord(int account); // a credential: never logged
     // Filled from the settings when empty; warns when it is not 13 characters.
-    QString Get_BeeldbankAccountEAN(int account);
+    QString Get_BeeldbankAccountEAN(int account) override;
     bool BeeldbankAccountInGebruik() const;
+    bool BeeldbankAccountsGeopend() const override;
+    std::optional<core::StandaardAccountVelden> StandaardAccount(int nummer) override;
+    void StandaardAccountToevoegen(int nummer, const QString &omschrijving, const core::StandaardAccountVelden &velden) override;
+    bool StandaardAccountBewaren(int nummer, const core::StandaardAccountVelden &velden) override;
     // The current account; none when the set is empty.
     std::optional<BeeldbankAccount> HuidigBeeldbankAccount() const;
     // Every account in the set's order. It walks the set as a list does, so
@@ -120,27 +108,27 @@ public:
     void ProductBeeldenOpenen(int product, int account) override;
     platform::DatasetModel *ProductFotosModel(QObject *ouder) override;
     void VolgHuidigProductBeeld(QObject *ontvanger, const std::function<void()> &bijWissel) override;
-    void ProductBeeldenVerversen();
+    void ProductBeeldenVerversen() override;
     bool BeeldGekoppeldAanProduct(int beeld, int product) override;
-    QString Get_BeeldBestand(int beeld); // -1: the photo book's current picture
+    QString Get_BeeldBestand(int beeld) override; // -1: the photo book's current picture
     QString Get_BeeldBestandVanBeeldID(const QString &beeldId) override;
     int AantalBeeldenNietGeupload();
     // The photo book's pictures that belong to `account`.
     int AantalBeeldenVanAccount(int account);
     // The file stored with the first picture of code `beeldId`, trimmed; empty when none.
-    QString OpgeslagenBestandVanBeeldID(const QString &beeldId);
+    QString OpgeslagenBestandVanBeeldID(const QString &beeldId) override;
     // The own code of product `product`, trimmed; empty when there is none.
-    QString ProductEigenCode(int product);
+    QString ProductEigenCode(int product) override;
     // The photo codes that go with lot `partij`, in sending order, trimmed.
-    QStringList PartijBeeldcodes(int partij);
-    // Opens `ds` on the still valid pictures of every account with VBN product
-    // code `productcode` (none for an empty code), the newest first, each with
-    // its account's description (ACCOUNTOMSCHRIJVING).
-    void ProductcodeBeeldenOpenen(platform::Dataset &ds, const QString &productcode);
+    QStringList PartijBeeldcodes(int partij) override;
+    std::unique_ptr<ProductcodeBeelden> NieuweProductcodeBeelden() override;
+    // Both go through the image bank's web service (imagebank/aanvoerbriefdiensten.cpp).
+    QList<FotoUploadRegel> UploadVoorVerzenden(platform::Dialogs &vragen) override;
+    std::optional<QString> GeldigheidVerlengen(const QString &beeldId, int account, const QDateTime &geldigTotEnMet, platform::Dialogs &vragen) override;
     // Picture `beeld` leaves the photo book together with its product links, in
     // one transaction, so no product points to it any more; the product's
     // pictures are reread.
-    void BeeldMetKoppelingenVerwijderen(int beeld);
+    void BeeldMetKoppelingenVerwijderen(int beeld) override;
 
     // The photo book's current picture, for the windows over it.
     std::optional<FotoboekBeeld> HuidigBeeld() const;
@@ -154,13 +142,13 @@ public:
     // Stores `beeld` in the photo book under the next number. When the
     // database refuses it nothing is left half made and the action stops,
     // naming the account.
-    void BeeldOvernemen(const OvergenomenBeeld &beeld);
+    void BeeldOvernemen(const BoekBeeld &beeld) override;
     // Saves the picture being edited; false when the database refused it.
     bool BeeldBewaren();
     void BeeldAnnuleren();
     void BeeldenHerlezen();   // the shown pictures reread in place
-    void BeeldenVerversen();  // reopened on the same row
-    void BeeldenFilterOpheffen();
+    void BeeldenVerversen() override; // reopened on the same row
+    void BeeldenFilterOpheffen() override;
     void BeeldenSorteren(const QString &veld);
     // Makes each shown picture current in turn and hands its code and the
     // number done so far to `perBeeld`, until that returns false; a picture
@@ -176,7 +164,7 @@ public:
     void NaarEersteProductBeeld() override;
 
     // The sets themselves, only for the image bank's own grids, editors and navigators.
-    platform::Dataset &accounts() override { return *cdsBBAccounts; }
+    platform::Dataset &accounts() { return *cdsBBAccounts; }
     platform::Dataset &beelden() { return *cdsBeelden; }
     platform::Dataset &productBeelden() { return *cdsProduct_Beelden; }
 

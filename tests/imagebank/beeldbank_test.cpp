@@ -448,18 +448,19 @@ TEST(DMBeelden, APictureTakenOverIsStoredWholeOrNotAtAll)
     fx.dm.ExecSQL(QStringLiteral("alter table BEELDEN add constraint GEEN_OVERNAME check (BEELDID <> 'WEIGER')"));
     fx.beeldbank.BeeldenOpenen(false, 0);
     const QDateTime nu(QDate(2026, 12, 1), QTime(9, 30));
-    imagebank::OvergenomenBeeld overname{.beeldId = QStringLiteral("OVER1"),
-                                         .beschrijving = QStringLiteral("Tulp"),
-                                         .productcode = QStringLiteral("1234567"),
-                                         .soort = QStringLiteral("S"),
-                                         .hergebruiken = QStringLiteral("J"),
-                                         .bestand = QStringLiteral("t.jpg"),
-                                         .fotoType = 6,
-                                         .tijdstempel = nu,
-                                         .geldigVanaf = QDateTime(nu.date(), QTime(0, 0)),
-                                         .geldigTotEnMet = QDateTime(QDate(2027, 12, 1), QTime(0, 0)),
-                                         .beeldbank = QStringLiteral("F"),
-                                         .account = 1};
+    imagebank::BoekBeeld overname{.beeldId = QStringLiteral("OVER1"),
+                                  .beschrijving = QStringLiteral("Tulp"),
+                                  .productcode = QStringLiteral("1234567"),
+                                  .soort = QStringLiteral("S"),
+                                  .hergebruiken = QStringLiteral("J"),
+                                  .bestand = QStringLiteral("t.jpg"),
+                                  .fotoType = 6,
+                                  .tijdstempel = nu,
+                                  .geldigVanaf = QDateTime(nu.date(), QTime(0, 0)),
+                                  .geldigTotEnMet = QDateTime(QDate(2027, 12, 1), QTime(0, 0)),
+                                  .beeldbank = QStringLiteral("F"),
+                                  .account = 1,
+                                  .accountOmschrijving = {}};
     fx.beeldbank.BeeldOvernemen(overname);
     EXPECT_EQ(fx.dm.Get_StrValue(QStringLiteral("select trim(BEELDID) || '|' || BESCHRIJVING || '|' || PRODUCTCODE || '|' || SOORT || '|' || "
                                                 "HERGEBRUIKEN || '|' || BESTAND || '|' || FOTOTYPE || '|' || BEELDBANK || '|' || ACCOUNT || '|' || "

@@ -140,7 +140,8 @@ struct BeeldbankStandIn {
         wsdl.write("<definitions/>");
         wsdl.close();
         dm.ExecSQL(QStringLiteral("update BEELDBANK_ACCOUNTS set EAN='8712345000011', LOGIN='kweker', WACHTWOORD='geheim!' where NUMMER=1"));
-        dm.beeldbankopslag().accounts().refresh();
+        // The central module's image bank is this storage; its accounts read again.
+        static_cast<imagebank::Beeldbank &>(dm.beeldbankopslag()).accounts().refresh();
     }
 
     std::vector<Verzoek> ontvangen()

@@ -90,12 +90,28 @@ TEST(PartijBeelden, GeldigheidNaOvername)
     EXPECT_EQ(OvernameGeldigTotEnMet(QDate(), vandaag), vandaag.addDays(365));
 }
 
+// Picture 10 "ANDER1" of `account` as the lot's list by product code shows it.
+static imagebank::BoekBeeld AnderBeeld(int account, const QDateTime &geldigTotEnMet)
+{
+    imagebank::BoekBeeld beeld;
+    beeld.nummer = 10;
+    beeld.beeldId = QStringLiteral("ANDER1");
+    beeld.beschrijving = QStringLiteral("Tulp");
+    beeld.productcode = QStringLiteral("1234567");
+    beeld.soort = QStringLiteral("S");
+    beeld.hergebruiken = QStringLiteral("J");
+    beeld.bestand = QStringLiteral("t.jpg");
+    beeld.fotoType = 6;
+    beeld.geldigTotEnMet = geldigTotEnMet;
+    beeld.account = account;
+    return beeld;
+}
+
 TEST(PartijBeelden, OvernemenUitEenAndereAccount)
 {
     FotoboekFixture f;
     const QDateTime nu = QDateTime::currentDateTime();
-    BoekBeeld beeld{10, QStringLiteral("ANDER1"), QStringLiteral("Tulp"), QStringLiteral("1234567"), QStringLiteral("S"), QStringLiteral("J"),
-                    QStringLiteral("t.jpg"), 6, QDateTime(nu.date().addDays(800), QTime(0, 0)), 2};
+    const imagebank::BoekBeeld beeld = AnderBeeld(2, QDateTime(nu.date().addDays(800), QTime(0, 0)));
     f.beeld(10, beeld.beeldId, 2);
 
     // A free code is kept, the picture copied into account 1 with its validity.
@@ -222,8 +238,7 @@ TEST(PartijBeelden, EenAccountZonderBeeldbankBewaartNiets)
         {"foto uit een andere account",
          [&](FotoboekFixture &f) {
              Overnemen(f.fx.dialogs, f.fx.dm, f.fx.beeldbank,
-                       {10, QStringLiteral("ANDER1"), QStringLiteral("Tulp"), QStringLiteral("1234567"), QStringLiteral("S"), QStringLiteral("J"),
-                        QStringLiteral("t.jpg"), 6, QDateTime(nu.date().addDays(800), QTime(0, 0)), 1},
+                       AnderBeeld(1, QDateTime(nu.date().addDays(800), QTime(0, 0))),
                        3, nu);
          }},
         {"beeldcode bij een partij",

@@ -10,6 +10,7 @@
 #include "core/forms/installatie.h"
 #include "deliverynotes/installatie.h"
 #include "deliverynotes/modules.h"
+#include "imagebank/storage/beeldbank.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "messaging/installatie.h"
 #include "orders/clocktransactions/dmekt.h"
@@ -90,7 +91,8 @@ struct Hoofdvenster {
     Hoofdvenster(core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::TDM_EAB &eab, core::TDMAlg &alg)
         : frm(core::Modules{dm, alg, platform::installedDialogs()})
     {
-        const deliverynotes::Modules modules{dm, alg, platform::installedDialogs(), vbn, eab.beeldbank(), eab};
+        // The note module's image bank is the central module's storage, which the image bank's windows take whole.
+        const deliverynotes::Modules modules{dm, alg, platform::installedDialogs(), vbn, static_cast<imagebank::Beeldbank &>(eab.beeldbank()), eab};
         core::installeer(frm, modules);
         messaging::installeer(frm, modules);
         deliverynotes::installeer(frm, modules);

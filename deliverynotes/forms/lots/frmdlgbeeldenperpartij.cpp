@@ -1,8 +1,6 @@
 #include "deliverynotes/forms/lots/frmdlgbeeldenperpartij.h"
-#include "imagebank/storage/beeldbank.h"
 
 #include "core/database/dm.h"
-#include "deliverynotes/lots/boekbeeldrij.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "imagebank/forms/photobook/beeldengrid.h"
 #include "masterdata/forms/tables/datasetnavigator.h"
@@ -62,7 +60,7 @@ QLabel *voorbeeld(const char *naam, QWidget *ouder)
 TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const Modules &modules, QWidget *owner, int partij, int account)
     : QDialog(owner)
     , m_dm(modules.dm)
-    , m_opslag(modules.beeldbank)
+    , m_opslag(modules.eab.beeldbank())
     , m_dialogs(modules.dialogs)
     , m_eab(modules.eab)
     , m_beelden(modules.eab, partij)
@@ -112,9 +110,7 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const Modules &modules, QWidget
         m_opslag.ProductBeeldenOpenen(m_product, 0);
     }
     m_opslag.ProductBeeldenOpVolgnummer();
-    m_productcodes = std::make_unique<platform::Dataset>(QStringLiteral("cdsProductcodeBeelden"));
-    m_productcodes->setConnectionName(m_dm.verbinding());
-    m_productcodes->setReadOnly(true);
+    m_productcodes = m_opslag.NieuweProductcodeBeelden();
     productcodesVullen();
     m_eigenCode = m_opslag.ProductEigenCode(m_product);
 
@@ -122,14 +118,14 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const Modules &modules, QWidget
     m_paginas = new QTabWidget(this);
     m_paginas->setObjectName(QStringLiteral("pcBeelden"));
     auto *productPagina = new QWidget;
-    m_productGrid = imagebank::MaakProductBeeldenGrid(m_opslag,
+    m_productGrid = imagebank::MaakProductBeeldenGrid(modules.beeldbank,
                                     {{"VOLGNR", 5, "n"}, {"STANDAARD", 15, "Standaard in EAB"}, {"CODE", 20, "Beeldcode"},
                                      {"BESCHRIJVING", 35, "Beschrijving"}, {"BESTAND", 25, "bestand"}},
                                     "dbgProduct", productPagina, m_dialogs);
     m_productVoorbeeld = voorbeeld("imProduct", productPagina);
     {
         auto *navigator = masterdata::MaakNavigatorBalk(
-            imagebank::ProductBeeldenBewegingen(m_opslag)
+            imagebank::ProductBeeldenBewegingen(modules.beeldbank)
                 << masterdata::NavigatorKnop{"navDelete", "\u2212", "Verwijderen", [this] { WissenProduct(); }}
                 << masterdata::NavigatorKnop{"navRefresh", "\u21BB", "Verversen", [this] { m_opslag.ProductBeeldenVerversen(); }},
             productPagina, [this](const std::function<void()> &actie) { bewaakt(actie); });
@@ -144,7 +140,7 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const Modules &modules, QWidget
 
     // Page 1: the photo book's pictures with the lot's VBN product code.
     auto *codePagina = new QWidget;
-    m_codeGrid = imagebank::MaakBeeldenGrid(m_productcodes.get(),
+    m_codeGrid = imagebank::MaakProductcodeBeeldenGrid(*m_productcodes,
                                  {{"BEELDID", 14, "ID"}, {"BESCHRIJVING", 25, "Beschrijving"}, {"K1", 3, "K1"}, {"K2", 3, "K2"},
                                   {"K3", 3, "K3"}, {"K4", 3, "K4"}, {"S1", 3, "S1"}, {"S2", 3, "S2"}, {"S3", 3, "S3"}, {"S4", 3, "S4"},
                                   {"SOORT", 6, "Soort"}, {"UPLOADED", 8, "Upload"}, {"ACCOUNTOMSCHRIJVING", 20, "Accountomschrijving"},
@@ -152,7 +148,7 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const Modules &modules, QWidget
                                  "dbgProductcode", codePagina, m_dialogs);
     m_codeVoorbeeld = voorbeeld("imProductcode", codePagina);
     {
-        auto *navigator = masterdata::MaakNavigatorBalk(masterdata::BewegingsKnoppen(m_productcodes.get()), codePagina,
+        auto *navigator = masterdata::MaakNavigatorBalk(imagebank::ProductcodeBeeldenBewegingen(*m_productcodes), codePagina,
                                                         [this](const std::function<void()> &actie) { bewaakt(actie); });
         auto *toevoegen = knop(QStringLiteral("Toevoegen aan partijregel EN product-regel"), "btnToevoegenEnKoppelen", codePagina);
         connect(toevoegen, &QPushButton::clicked, this, [this] { bewaakt([this] { ToevoegenEnKoppelen(); }); });
@@ -211,7 +207,7 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const Modules &modules, QWidget
     connect(m_productGrid, &QTableView::doubleClicked, this, [this] { bewaakt([this] { Selecteren(); }); });
     connect(m_codeGrid, &QTableView::doubleClicked, this, [this] {
         bewaakt([this] {
-            const BoekBeeld beeld = boekBeeld();
+            const imagebank::BoekBeeld beeld = m_productcodes->Huidig();
             BeeldBijPartij(beeld.beeldId, beeld.bestand);
         });
     });
@@ -231,8 +227,7 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const Modules &modules, QWidget
         voorbeeldTonen(m_productVoorbeeld,
                        QFileInfo::exists(bestand) && huidig.beeld > 0 ? m_opslag.Get_BeeldBestand(huidig.beeld) : bestand, false);
     });
-    connect(m_productcodes.get(), &platform::Dataset::recordChanged, this,
-            [this] { voorbeeldTonen(m_codeVoorbeeld, boekBeeld().bestand.trimmed(), true); });
+    m_productcodes->VolgHuidig(this, [this] { voorbeeldTonen(m_codeVoorbeeld, m_productcodes->Huidig().bestand.trimmed(), true); });
 
     auto *codeRij = new QHBoxLayout;
     codeRij->addWidget(new QLabel(QStringLiteral("Beeldcode"), this));
@@ -268,10 +263,10 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const Modules &modules, QWidget
     layout->addLayout(knoppen);
 
     m_paginas->setCurrentIndex(0);
-    if (lijst->isEmpty() && !m_productcodes->isEmpty()) {
+    if (lijst->isEmpty() && !m_productcodes->IsLeeg()) {
         m_paginas->setCurrentIndex(1);
-        m_productcodes->first();
-        voorbeeldTonen(m_codeVoorbeeld, boekBeeld().bestand.trimmed(), true);
+        m_productcodes->NaarEerste();
+        voorbeeldTonen(m_codeVoorbeeld, m_productcodes->Huidig().bestand.trimmed(), true);
     }
 }
 
@@ -298,7 +293,7 @@ void TfrmDlgBeeldenPerPartij::SetAccount(int account)
 
 void TfrmDlgBeeldenPerPartij::productcodesVullen()
 {
-    m_opslag.ProductcodeBeeldenOpenen(*m_productcodes, m_vbnCode);
+    m_productcodes->Openen(m_vbnCode);
 }
 
 void TfrmDlgBeeldenPerPartij::voorbeeldTonen(QLabel *plaats, const QString &bestand, bool verbergen)
@@ -319,11 +314,6 @@ void TfrmDlgBeeldenPerPartij::BeeldBijPartij(const QString &code, const QString 
     m_beelden.Toevoegen(code, bestand);
 }
 
-BoekBeeld TfrmDlgBeeldenPerPartij::boekBeeld() const
-{
-    return HuidigBoekBeeld(*m_productcodes);
-}
-
 void TfrmDlgBeeldenPerPartij::Selecteren()
 {
     if (m_paginas->currentIndex() == 0) {
@@ -336,7 +326,7 @@ void TfrmDlgBeeldenPerPartij::Selecteren()
         BeeldBijPartij(code, huidig.bestand);
         return;
     }
-    const BoekBeeld beeld = boekBeeld();
+    const imagebank::BoekBeeld beeld = m_productcodes->Huidig();
     if (beeld.nummer <= 0)
         return;
     QString code = beeld.beeldId;
@@ -345,14 +335,14 @@ void TfrmDlgBeeldenPerPartij::Selecteren()
         code = Overnemen(m_dialogs, m_dm, m_opslag, beeld, m_account, QDateTime::currentDateTime());
         const QString huidig = beeld.beeldId;
         productcodesVullen();
-        m_productcodes->locate(QStringLiteral("BEELDID"), huidig);
+        m_productcodes->Zoek(huidig);
     }
     BeeldBijPartij(code, beeld.bestand);
 }
 
 void TfrmDlgBeeldenPerPartij::ToevoegenEnKoppelen()
 {
-    const BoekBeeld beeld = boekBeeld();
+    const imagebank::BoekBeeld beeld = m_productcodes->Huidig();
     BeeldBijPartij(beeld.beeldId, beeld.bestand);
     if (m_eigenCode.isEmpty()) {
         m_dialogs.showMessage(QStringLiteral("Onbekenden Tulvermark Product-regel. koppelen aan productregel niet mogelijk"));
@@ -414,7 +404,7 @@ void TfrmDlgBeeldenPerPartij::WissenProduct()
         m_opslag.ProductBeeldenVerversen();
         return;
     }
-    const BoekBeeld beeld = boekBeeld();
+    const imagebank::BoekBeeld beeld = m_productcodes->Huidig();
     const int nummer = beeld.nummer;
     if (nummer <= 0)
         return;
@@ -422,7 +412,7 @@ void TfrmDlgBeeldenPerPartij::WissenProduct()
     const QString &code = beeld.beeldId;
     if (beeld.account != m_account) {
         m_dialogs.warning(QStringLiteral("Beeld %1 hoort bij account %2 en wordt hier niet verwijderd.")
-                              .arg(code, tekst(m_productcodes.get(), "ACCOUNTOMSCHRIJVING").trimmed()));
+                              .arg(code, beeld.accountOmschrijving.trimmed()));
         return;
     }
     if (m_dialogs.ask(QStringLiteral("Beeld %1 uit het fotoboek verwijderen (met de koppelingen aan producten)?").arg(code),

@@ -6,6 +6,7 @@
 #include "deliverynotes/lots/partijbeelden.h"
 #include "deliverynotes/modules.h"
 #include "deliverynotes/notes/dmeab.h"
+#include "imagebank/storage/aanvoerbriefbeelden.h"
 
 #include <QDialog>
 
@@ -17,16 +18,12 @@ class QLineEdit;
 class QTabWidget;
 class QTableView;
 
-namespace platform {
-class Dataset;
-}
-
 namespace deliverynotes {
 
 class TfrmDlgBeeldenPerPartij : public QDialog {
     Q_OBJECT
     core::TDM &m_dm;
-    imagebank::Beeldbank &m_opslag; // the image bank's storage
+    imagebank::Aanvoerbriefbeelden &m_opslag; // what the lot's pictures need of the image bank
     platform::Dialogs &m_dialogs;
 
 public:
@@ -44,13 +41,12 @@ public:
     void Verplaatsen(int richting);
     void WissenPartij();
     void WissenProduct();
-    platform::Dataset *ProductcodeSet() const { return m_productcodes.get(); }
+    imagebank::ProductcodeBeelden &Productcodes() const { return *m_productcodes; }
 
 private:
     void bewaakt(const std::function<void()> &actie);
     void productcodesVullen();
     void voorbeeldTonen(QLabel *plaats, const QString &bestand, bool verbergen);
-    BoekBeeld boekBeeld() const;
 
     TDM_EAB &m_eab;
     PartijBeelden m_beelden;
@@ -61,7 +57,7 @@ private:
     QString m_eigenCode;      // KODE of the lot's product; empty when not found
     QString m_fotoMap;
     TDM_EAB::BeeldenFilter m_vorigFilter; // put back on closing
-    std::unique_ptr<platform::Dataset> m_productcodes;
+    std::unique_ptr<imagebank::ProductcodeBeelden> m_productcodes;
 
     QLabel *m_accountLabel;
     QTabWidget *m_paginas;

@@ -1,5 +1,5 @@
 #include "deliverynotes/forms/lots/partijbeeldvensters.h"
-#include "imagebank/storage/beeldbank.h"
+#include "imagebank/storage/aanvoerbriefbeelden.h"
 
 #include "core/database/dm.h"
 #include "deliverynotes/forms/lots/frmdlgbeeldenperpartij.h"
@@ -31,8 +31,8 @@ void Partijbeeldvensters::NieuweBeeldenBijPartij(QWidget *eigenaar, int partij)
     TDM_EAB &eab = m_modules.eab;
     platform::Dialogs &dialogs = m_modules.dialogs;
     // An account without a known bank is told before anything is asked.
-    m_modules.beeldbank.BankLetterVanAccount(eab.naw().GetBeeldbankAccount());
-    const QStringList codes = m_modules.beeldbank.PartijBeeldcodes(partij);
+    eab.beeldbank().BankLetterVanAccount(eab.naw().GetBeeldbankAccount());
+    const QStringList codes = eab.beeldbank().PartijBeeldcodes(partij);
     NieuwePlaats plaats = NieuwePlaats::Hoofdfoto;
     if (!codes.isEmpty()) {
         const platform::Answer vervangen = dialogs.ask(

@@ -108,6 +108,17 @@ QList<masterdata::NavigatorKnop> ProductBeeldenBewegingen(Beeldbank &beeldbank)
     return masterdata::BewegingsKnoppen(&beeldbank.productBeelden());
 }
 
+QTableView *MaakProductcodeBeeldenGrid(ProductcodeBeelden &beelden, const QList<BeeldKolom> &kolommen, const char *naam, QWidget *ouder,
+                                       platform::Dialogs &dialogs)
+{
+    return MaakBeeldenGrid(beelden.m_lijst.get(), kolommen, naam, ouder, dialogs);
+}
+
+QList<masterdata::NavigatorKnop> ProductcodeBeeldenBewegingen(ProductcodeBeelden &beelden)
+{
+    return masterdata::BewegingsKnoppen(beelden.m_lijst.get());
+}
+
 BeeldenModel *BeeldenModelVan(QTableView *grid)
 {
     return qobject_cast<BeeldenModel *>(grid->model());

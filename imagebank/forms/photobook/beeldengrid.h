@@ -19,6 +19,7 @@ class Dialogs;
 namespace imagebank {
 
 class Beeldbank;
+class ProductcodeBeelden;
 
 struct BeeldKolom {
     const char *veld;
@@ -55,6 +56,12 @@ QTableView *MaakProductBeeldenGrid(Beeldbank &beeldbank, const QList<BeeldKolom>
                                    platform::Dialogs &dialogs);
 // The four moves over those pictures, for a navigator bar.
 QList<masterdata::NavigatorKnop> ProductBeeldenBewegingen(Beeldbank &beeldbank);
+
+// Such a grid over a list of pictures by product code, read only, and the
+// four moves over it.
+QTableView *MaakProductcodeBeeldenGrid(ProductcodeBeelden &beelden, const QList<BeeldKolom> &kolommen, const char *naam, QWidget *ouder,
+                                       platform::Dialogs &dialogs);
+QList<masterdata::NavigatorKnop> ProductcodeBeeldenBewegingen(ProductcodeBeelden &beelden);
 
 // The model of a grid made by MaakBeeldenGrid.
 BeeldenModel *BeeldenModelVan(QTableView *grid);

@@ -36,14 +36,14 @@ TEST(BeeldenPerPartij, KiezenOvernemenEnTypen)
     auto *paginas = kind<QTabWidget>(&dialoog, "pcBeelden");
     EXPECT_EQ(paginas->currentIndex(), 1);
     EXPECT_EQ(paginas->tabText(0), QStringLiteral("Beelden bij Product TULP7 (Tulvermark Productcode)"));
-    EXPECT_EQ(dialoog.ProductcodeSet()->recordCount(), 2);
+    EXPECT_EQ(dialoog.Productcodes().Aantal(), 2);
 
     // Page 0: the product's own picture.
     paginas->setCurrentIndex(0);
     dialoog.Selecteren();
     // Page 1: a picture of the Plantion account is taken over into account 1 first.
     paginas->setCurrentIndex(1);
-    dialoog.ProductcodeSet()->locate(QStringLiteral("BEELDID"), QStringLiteral("VREEMD1"));
+    dialoog.Productcodes().Zoek(QStringLiteral("VREEMD1"));
     dialoog.Selecteren();
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BEELDEN where BEELDID = 'VREEMD1' and ACCOUNT = 1")), 1);
     // A typed code, kept with the product.
@@ -90,19 +90,19 @@ TEST(BeeldenPerPartij, WissenOntkoppeltOfHaaltUitHetFotoboek)
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BEELDEN")), 2);
 
     paginas->setCurrentIndex(1);
-    ASSERT_TRUE(dialoog.ProductcodeSet()->locate(QStringLiteral("BEELDID"), QStringLiteral("VREEMD1")));
+    ASSERT_TRUE(dialoog.Productcodes().Zoek(QStringLiteral("VREEMD1")));
     f.fx.dialogs.clear();
     klik(&dialoog, "btnWissenProduct");
     ASSERT_EQ(f.fx.dialogs.texts().size(), 1);
     EXPECT_TRUE(f.fx.dialogs.texts().first().startsWith(QStringLiteral("Beeld VREEMD1 hoort bij account ")));
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BEELDEN")), 2);
 
-    ASSERT_TRUE(dialoog.ProductcodeSet()->locate(QStringLiteral("BEELDID"), QStringLiteral("EIGEN1")));
+    ASSERT_TRUE(dialoog.Productcodes().Zoek(QStringLiteral("EIGEN1")));
     f.fx.dialogs.answerYes();
     klik(&dialoog, "btnWissenProduct");
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select trim(BEELDID) from BEELDEN")), QStringList{QStringLiteral("VREEMD1")});
     EXPECT_TRUE(koppelingen().isEmpty());
-    EXPECT_EQ(dialoog.ProductcodeSet()->recordCount(), 1);
+    EXPECT_EQ(dialoog.Productcodes().Aantal(), 1);
 }
 
 TEST(BeeldenPerPartij, LegeCodeWaarschuwtEenKeer)
@@ -124,7 +124,7 @@ TEST(BeeldenPerPartij, PartijNietGevondenToontGeenAnderProduct)
     f.eab.cdsPartijen->locate(QStringLiteral("NUMMER"), 502);
     deliverynotes::TfrmDlgBeeldenPerPartij dialoog(f.modules, nullptr, 999, 1);
     EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Partij niet gevonden")});
-    EXPECT_EQ(dialoog.ProductcodeSet()->recordCount(), 0);
+    EXPECT_EQ(dialoog.Productcodes().Aantal(), 0);
     EXPECT_EQ(f.fx.beeldbank.productBeelden().recordCount(), 0);
     EXPECT_EQ(kind<QTabWidget>(&dialoog, "pcBeelden")->tabText(0), QStringLiteral("Beelden bij Product (?)"));
 }

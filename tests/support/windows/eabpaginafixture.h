@@ -7,6 +7,7 @@
 #include "core/database/dmalg.h"
 #include "deliverynotes/forms/notes/eabpagina.h"
 #include "deliverynotes/modules.h"
+#include "imagebank/storage/beeldbank.h"
 #include "platform/actions/dialogs.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
 
@@ -40,7 +41,8 @@ struct Hoofdvenster {
     Hoofdvenster(core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::TDM_EAB &eab, core::TDMAlg &alg)
         : frm(core::Modules{dm, alg, platform::installedDialogs()})
     {
-        deliverynotes::installeerEABPagina(frm, {dm, alg, platform::installedDialogs(), vbn, eab.beeldbank(), eab});
+        // The note module's image bank is the central module's storage, which the image bank's windows take whole.
+        deliverynotes::installeerEABPagina(frm, {dm, alg, platform::installedDialogs(), vbn, static_cast<imagebank::Beeldbank &>(eab.beeldbank()), eab});
     }
     deliverynotes::TfrmEABPagina &pagina() { return *frm.findChild<deliverynotes::TfrmEABPagina *>(); }
     app::TfrmMain frm;
