@@ -91,15 +91,6 @@ DATASET_USE = re.compile(r'(?:->|\.)\s*(cds\w+)\b')
 # A pure virtual one in an interface owns nothing (group 2).
 DATASET_ACCESSOR = re.compile(r'(?:\bconst\s+)?(?:\bplatform\s*::\s*)?\bDataset\s*[&*]\s*(\w+)\s*\(\s*\)'
                               r'\s*(?:const\s*)?(?:override\s*)?(=\s*0)?')
-# The places that reach another subsystem's dataset through an accessor on
-# the day the check learned to see accessors, each as (file, accessor). Remove
-# an entry when its place asks typed calls instead.
-ACCESSORS_BEING_REMOVED = {
-    # Core's current product and product list, bound by master data's product
-    # windows.
-    ('masterdata/forms/products/finvulprodukten2.cpp', 'ProduktDataset'),
-    ('masterdata/forms/products/fprodukten.cpp', 'Productlijst'),
-}
 # Folders that are no subsystem with data of their own: the dataset layer,
 # the bridge and the composition root.
 NOT_SUBSYSTEMS = ('platform', 'bridge', 'app')
@@ -398,7 +389,7 @@ def main():
                         reaches.append(f'{f}:{n} reaches {use.group(1)}, a dataset of {", ".join(sorted(owned_by))}')
             for use in accessor_use.finditer(line) if accessor_use else ():
                 owned_by = accessor_owners[use.group(1)]
-                if subsystem(f) not in owned_by and (f, use.group(1)) not in ACCESSORS_BEING_REMOVED:
+                if subsystem(f) not in owned_by:
                     reaches.append(f'{f}:{n} reaches {use.group(1)}(), a dataset of {", ".join(sorted(owned_by))}, '
                                    f'through an accessor')
 

@@ -42,9 +42,6 @@ public:
         QString soort;       // SNIJBLOEME: "J" cut flowers, "N" plants
     };
 
-    // The current product (cdsProdukt). The dataset is handed out for the
-    // product form's bound editors and their change signals only.
-    platform::Dataset *ProduktDataset();
     // Whether a product has been loaded (the row may be missing).
     bool ProduktGeladen() const;
     ProduktGegevens HuidigProdukt() const;
@@ -74,9 +71,7 @@ public:
     // kept, if any.
     void ProduktAnnuleren();
 
-    // The product list (cdsproductlijst), in the order of the own codes. The
-    // dataset is handed out for the list's grid and navigator only.
-    platform::Dataset *Productlijst();
+    // The product list (cdsproductlijst), in the order of the own codes.
     void ProductlijstOpenen();
     ProduktGegevens ProduktInLijst() const;
     // The number of the product on row `rij` of the list as shown.

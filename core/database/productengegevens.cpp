@@ -21,11 +21,6 @@ Producten::ProduktGegevens gegevens(const Dataset &ds)
 
 } // namespace
 
-Dataset *Producten::ProduktDataset()
-{
-    return m_dm.cdsProdukt;
-}
-
 bool Producten::ProduktGeladen() const
 {
     return m_dm.cdsProdukt->active();
@@ -99,11 +94,6 @@ void Producten::ProduktAnnuleren()
         m_dm.cdsProdukt->cancel();
     if (m_dm.cdsProdukt->changeCount() > 0)
         m_dm.cdsProdukt->cancelUpdates();
-}
-
-Dataset *Producten::Productlijst()
-{
-    return m_dm.cdsproductlijst;
 }
 
 void Producten::ProductlijstOpenen()

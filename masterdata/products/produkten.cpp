@@ -185,13 +185,10 @@ int ProduktOpslaanAls(core::TDM &dm, TDM_VBN &vbn, int bron, const QString &nieu
     return nummer;
 }
 
-QVariantMap OpslaanAlsWaarden(const platform::Dataset &produkt, bool snijbloemen)
+QVariantMap OpslaanAlsWaarden(QVariantMap huidig, bool snijbloemen)
 {
-    QVariantMap waarden;
-    for (const QString &kolom : OpslaanAlsKolommen())
-        waarden.insert(kolom, produkt.fieldByName(kolom).value());
-    waarden.insert(QStringLiteral("SNIJBLOEME"), snijbloemen ? QStringLiteral("J") : QStringLiteral("N"));
-    return waarden;
+    huidig.insert(QStringLiteral("SNIJBLOEME"), snijbloemen ? QStringLiteral("J") : QStringLiteral("N"));
+    return huidig;
 }
 
 std::optional<VeilgroepKolom> VeilgroepKolomVanLocatie(int locatie)

@@ -65,8 +65,8 @@ QStringList OpslaanAlsKolommen();
 int ProduktOpslaanAls(core::TDM &dm, TDM_VBN &vbn, int bron, const QString &nieuweKode, const QVariantMap &waarden, bool fotosOvernemen,
                       platform::Dialogs &vragen);
 // The values "Opslaan als..." takes from the product being edited: its
-// current values of OpslaanAlsKolommen, SNIJBLOEME 'J' or 'N' by the kind.
-QVariantMap OpslaanAlsWaarden(const platform::Dataset &produkt, bool snijbloemen);
+// current values of OpslaanAlsKolommen (`huidig`), SNIJBLOEME 'J' or 'N' by the kind.
+QVariantMap OpslaanAlsWaarden(QVariantMap huidig, bool snijbloemen);
 
 // The product column that holds the auction group of a VBN auction location
 // (1 Aalsmeer, 2 Naaldwijk, 3 Rijnsburg, 7 Eelde, 24 Rhein-Maas) and the site

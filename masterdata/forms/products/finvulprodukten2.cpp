@@ -1,6 +1,7 @@
 #include "masterdata/forms/products/finvulprodukten2.h"
 
 #include "core/database/dm.h"
+#include "core/forms/produktbinding.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "masterdata/forms/products/beeldkeuze.h"
 #include "masterdata/forms/products/frmdlgkode.h"
@@ -55,7 +56,7 @@ TFinvulProdukten2::TFinvulProdukten2(const Modules &modules, QWidget *parent,
     setSizeGripEnabled(true);
 
     m_dm.producten().SyncProdukt();
-    m_binder = new platform::DataBinder(m_dm.producten().ProduktDataset(), this);
+    m_binder = core::ProduktBinder(m_dm, this);
     connect(m_binder, &platform::DataBinder::errorOccurred, this, [this](const QString &melding) { m_dialogs.warning(melding); });
 
     auto *werkbalk = new QToolBar(this);
@@ -107,14 +108,16 @@ TFinvulProdukten2::TFinvulProdukten2(const Modules &modules, QWidget *parent,
     m_frame->VulKenmerktypen();
     connect(m_algemeen, &TProduktAlgemeen::produktkodeVerlaten, this, [this] { platform::voerBewaaktUit([this] { produktkodeVerlaten(); }); });
     connect(m_algemeen, &TProduktAlgemeen::kodeVerlaten, this, [this] { platform::voerBewaaktUit([this] { kodeVerlaten(); }); });
-    connect(m_dm.producten().ProduktDataset(), &Dataset::recordChanged, this, [this] {
-        m_algemeen->soortTonen();
-        vbnNaamTonen();
-    });
-    connect(m_dm.producten().ProduktDataset(), &Dataset::fieldChanged, this, [this](platform::Field *veld) {
-        if (veld->fieldName() == QLatin1String("SNIJBLOEME"))
+    core::VolgHuidigProdukt(
+        m_dm, this,
+        [this] {
             m_algemeen->soortTonen();
-    });
+            vbnNaamTonen();
+        },
+        [this](const QString &veld) {
+            if (veld == QLatin1String("SNIJBLOEME"))
+                m_algemeen->soortTonen();
+        });
     m_binder->refresh();
     m_algemeen->soortTonen();
     // Its size before it is shown, so that it opens centred over its owner
@@ -379,7 +382,7 @@ void TFinvulProdukten2::kodeVerlaten()
 void TFinvulProdukten2::OpslaanAls()
 {
     m_binder->updateRecord();
-    const QVariantMap waarden = OpslaanAlsWaarden(*m_dm.producten().ProduktDataset(), m_algemeen->snijbloemen());
+    const QVariantMap waarden = OpslaanAlsWaarden(core::HuidigProduktWaarden(m_dm, OpslaanAlsKolommen()), m_algemeen->snijbloemen());
     const QString huidig = m_algemeen->kode()->text();
     const std::optional<QString> kode = VraagNieuweKode(this, huidig);
     if (!kode || *kode == huidig)

@@ -2,6 +2,7 @@
 
 #include "core/auctions/naw.h"
 #include "core/database/dm.h"
+#include "core/forms/produktbinding.h"
 #include "core/forms/gridhelpers.h"
 #include "core/forms/kolomsortering.h"
 #include "core/settings/kleuren.h"
@@ -227,7 +228,7 @@ TFProdukten::TFProdukten(QWidget *parent, const Modules &modules, core::Paspoort
     // The grid.
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("grid"));
-    platform::DataBinder::attachTable(m_grid, new ProduktenModel(producten.Productlijst(), m_grid));
+    platform::DataBinder::attachTable(m_grid, core::ProductlijstModel<ProduktenModel>(m_dm, m_grid));
     m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->verticalHeader()->hide();
@@ -240,7 +241,10 @@ TFProdukten::TFProdukten(QWidget *parent, const Modules &modules, core::Paspoort
     m_grid->installEventFilter(this);
 
     // Navigator: its add, delete and edit run the list's own.
-    QList<NavigatorKnop> navigatie = BewegingsKnoppen(producten.Productlijst());
+    QList<NavigatorKnop> navigatie = BewegingsKnoppen({[this] { m_dm.producten().NaarEersteProdukt(); },
+                                                       [this] { m_dm.producten().Bladeren(-1); },
+                                                       [this] { m_dm.producten().Bladeren(1); },
+                                                       [this] { core::NaarLaatsteProdukt(m_dm); }});
     navigatie << NavigatorKnop{"navToevoegen", "+", "Toevoegen", [this] { Voegtoe(); }}
               << NavigatorKnop{"navVerwijderen", "\u2212", "Verwijderen", [this] { Verwijder(); }}
               << NavigatorKnop{"navWijzigen", "\u25B2", "Wijzigen", [this] { Wijzigen(); }}

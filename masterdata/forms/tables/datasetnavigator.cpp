@@ -13,14 +13,19 @@
 
 namespace masterdata {
 
-QList<NavigatorKnop> BewegingsKnoppen(platform::Dataset *ds)
+QList<NavigatorKnop> BewegingsKnoppen(const Bewegingen &bewegingen)
 {
     return {
-        {"navEerste", "|\u25C0", "Eerste", [ds] { ds->first(); }},
-        {"navVorige", "\u25C0", "Vorige", [ds] { ds->prior(); }},
-        {"navVolgende", "\u25B6", "Volgende", [ds] { ds->next(); }},
-        {"navLaatste", "\u25B6|", "Laatste", [ds] { ds->last(); }},
+        {"navEerste", "|\u25C0", "Eerste", bewegingen.eerste},
+        {"navVorige", "\u25C0", "Vorige", bewegingen.vorige},
+        {"navVolgende", "\u25B6", "Volgende", bewegingen.volgende},
+        {"navLaatste", "\u25B6|", "Laatste", bewegingen.laatste},
     };
+}
+
+QList<NavigatorKnop> BewegingsKnoppen(platform::Dataset *ds)
+{
+    return BewegingsKnoppen({[ds] { ds->first(); }, [ds] { ds->prior(); }, [ds] { ds->next(); }, [ds] { ds->last(); }});
 }
 
 QWidget *MaakNavigatorBalk(const QList<NavigatorKnop> &knoppen, QWidget *ouder,

@@ -23,7 +23,15 @@ struct NavigatorKnop {
     std::function<void()> actie;
 };
 
-// The four moves over a dataset (first, prior, next, last) that every bar starts with.
+// The four moves (first, prior, next, last) that every bar starts with:
+// over a dataset, or as its owner makes them.
+struct Bewegingen {
+    std::function<void()> eerste;
+    std::function<void()> vorige;
+    std::function<void()> volgende;
+    std::function<void()> laatste;
+};
+QList<NavigatorKnop> BewegingsKnoppen(const Bewegingen &bewegingen);
 QList<NavigatorKnop> BewegingsKnoppen(platform::Dataset *ds);
 
 // A bar named "navigator" with the buttons in order; a click runs its action
