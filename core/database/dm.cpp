@@ -596,6 +596,13 @@ void PostenOfInvoerHouden(Dataset &dataset)
         dataset.post();
         platform::Vastleggen(transactie);
     } catch (...) {
+        // The row reached the database but the commit failed (refused by
+        // the engine, or the connection lost): nothing of it is stored, and
+        // the dataset goes back to what is, as after a refused statement.
+        // Kept pending, the row would look stored and a second OK would
+        // write it once more beside the input put back below.
+        if (!dataset.editing() && dataset.changeCount() > 0)
+            dataset.cancelUpdates();
         if (!dataset.editing()) {
             if (nieuw) {
                 dataset.append();

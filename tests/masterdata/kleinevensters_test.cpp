@@ -75,33 +75,49 @@ TEST(TfrmPOS3, AddSaveAndReadTheDefaults)
     EXPECT_FALSE(w.isVisible());
 }
 
-// "Bewaren" over a row the database refuses: the reason is told, the window
-// stays open with the typed row; corrected, it is stored and the window closes.
+// "Bewaren" over a row the database refuses, by the statement or only when
+// the write is committed: the reason is told, the window stays open with the
+// typed row, "Bewaren" again tries again and is told again; corrected, it is
+// stored once and the window closes.
 TEST(TfrmPOS3, ARefusedRowKeepsTheWindowOpenWithTheInput)
 {
-    POS3Venster v;
-    upgradetest::Omgeving &o = v.o;
-    masterdata::TfrmPOS3 &w = v.w;
-    o.fx.dm.ExecSQL(QStringLiteral("create exception GEWEIGERD 'Door de database geweigerd'"));
-    o.fx.dm.ExecSQL(QStringLiteral("create trigger WEIGER for POS3 before insert as begin "
-                                   "if (new.OMSCHRIJVI = 'Geweigerd') then exception GEWEIGERD; end"));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    auto *grid = v.rijToevoegen(QStringLiteral("X1"), QStringLiteral("Geweigerd"));
-    o.fx.dialogs.clear();
-    actie(&w, "acBewaren");
-    EXPECT_TRUE(w.isVisible());
-    ASSERT_EQ(o.fx.dialogs.questions().size(), 1u) << o.fx.dialogs.texts().join(u'|').toStdString();
-    EXPECT_EQ(o.fx.dialogs.questions().front().text, QStringLiteral("Fout bij het bewaren. Controleer de data en probeer het nogmaals... cdsPOS3"));
-    EXPECT_TRUE(o.fx.dialogs.questions().front().detail.contains(QStringLiteral("Door de database geweigerd")))
-        << o.fx.dialogs.questions().front().detail.toStdString();
-    EXPECT_EQ(grid->model()->index(0, 1).data().toString(), QStringLiteral("Geweigerd"));
-    EXPECT_EQ(o.fx.dm.Get_StrValue(QStringLiteral("select count(*) from POS3 where SORTEERKOD = 'X1'")), QStringLiteral("0"));
-    o.fx.dialogs.clear();
-    EXPECT_TRUE(grid->model()->setData(grid->model()->index(0, 1), QStringLiteral("Goed")));
-    actie(&w, "acBewaren");
-    EXPECT_FALSE(w.isVisible());
-    EXPECT_TRUE(o.fx.dialogs.texts().isEmpty()) << o.fx.dialogs.texts().join(u'|').toStdString();
-    EXPECT_EQ(o.fx.dm.Get_StrValue(QStringLiteral("select OMSCHRIJVI from POS3 where SORTEERKOD = 'X1'")), QStringLiteral("Goed"));
+    for (const bool bijVastleggen : {false, true}) {
+        const char *geval = bijVastleggen ? "vastleggen" : "opdracht";
+        POS3Venster v;
+        upgradetest::Omgeving &o = v.o;
+        masterdata::TfrmPOS3 &w = v.w;
+        o.fx.dm.ExecSQL(QStringLiteral("create exception GEWEIGERD 'Door de database geweigerd'"));
+        if (bijVastleggen)
+            o.fx.dm.ExecSQL(QStringLiteral("create trigger WEIGER on transaction commit as begin "
+                                           "if (exists(select 1 from POS3 where OMSCHRIJVI = 'Geweigerd')) then exception GEWEIGERD; end"));
+        else
+            o.fx.dm.ExecSQL(QStringLiteral("create trigger WEIGER for POS3 before insert as begin "
+                                           "if (new.OMSCHRIJVI = 'Geweigerd') then exception GEWEIGERD; end"));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        auto *grid = v.rijToevoegen(QStringLiteral("X1"), QStringLiteral("Geweigerd"));
+        for (int poging = 1; poging <= 2; ++poging) {
+            o.fx.dialogs.clear();
+            actie(&w, "acBewaren");
+            EXPECT_TRUE(w.isVisible()) << geval << poging;
+            const auto vragen = o.fx.dialogs.questions();
+            ASSERT_EQ(vragen.size(), 1u) << geval << poging << o.fx.dialogs.texts().join(u'|').toStdString();
+            if (!bijVastleggen) {
+                EXPECT_EQ(vragen.front().text, QStringLiteral("Fout bij het bewaren. Controleer de data en probeer het nogmaals... cdsPOS3"));
+            }
+            EXPECT_TRUE((vragen.front().text + vragen.front().detail).contains(QStringLiteral("Door de database geweigerd")))
+                << geval << poging << vragen.front().text.toStdString() << vragen.front().detail.toStdString();
+            ASSERT_EQ(grid->model()->rowCount(), 1) << geval << poging;
+            EXPECT_EQ(grid->model()->index(0, 1).data().toString(), QStringLiteral("Geweigerd")) << geval << poging;
+            EXPECT_EQ(o.fx.dm.Get_StrValue(QStringLiteral("select count(*) from POS3 where SORTEERKOD = 'X1'")), QStringLiteral("0"))
+                << geval << poging;
+        }
+        o.fx.dialogs.clear();
+        EXPECT_TRUE(grid->model()->setData(grid->model()->index(0, 1), QStringLiteral("Goed")));
+        actie(&w, "acBewaren");
+        EXPECT_FALSE(w.isVisible()) << geval;
+        EXPECT_TRUE(o.fx.dialogs.texts().isEmpty()) << geval << o.fx.dialogs.texts().join(u'|').toStdString();
+        EXPECT_EQ(o.fx.dm.Get_StrValue(QStringLiteral("select list(OMSCHRIJVI) from POS3 where SORTEERKOD = 'X1'")), QStringLiteral("Goed")) << geval;
+    }
 }
 
 TEST(TfrmVeilkalender, ADayAddedInTheGridIsKeptWithOK)

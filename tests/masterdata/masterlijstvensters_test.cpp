@@ -177,63 +177,78 @@ TEST(MasterLijstVenster, EditDialogKeepsOrCancelsTheChange)
     }
 }
 
-// A name the database refuses: OK tells why and keeps the dialog open with
-// what was typed; the corrected name is stored and closes it. For a new row
-// and for an edited one, in every list that edits through this dialog.
+// A name the database refuses, by the statement or only when the write is
+// committed: OK tells why and keeps the dialog open with what was typed; OK
+// again over the same input tries again and is told again, nothing stored;
+// the corrected name is stored once and closes it. For a new row and for an
+// edited one, in every list that edits through this dialog.
 TEST(MasterLijstVenster, ARefusedSaveKeepsTheDialogOpenWithTheInput)
 {
     for (const Venster &v : vensters) {
         for (const bool nieuw : {true, false}) {
-            const std::string geval = std::string(v.naam) + (nieuw ? " nieuw" : " wijzigen");
-            testsupport::TestDM fx;
-            VbnModule vbn(fx.dm, fx.dialogs);
-            core::TDMAlg alg{fx.dm};
-            const masterdata::Modules modules{{fx.dm, alg, fx.dialogs}, vbn.dm};
-            const QString tabel = QLatin1String(v.tabel);
-            const QString naamVeld = QLatin1String(v.naamVeld);
-            fx.dm.ExecSQL(QStringLiteral("insert into %1 (NUMMER, %2, ZICHTBAAR) values (1, 'Oud', 'J')").arg(tabel, naamVeld));
-            fx.dm.ExecSQL(QStringLiteral("create exception GEWEIGERD 'Door de database geweigerd'"));
-            fx.dm.ExecSQL(QStringLiteral("create trigger WEIGER for %1 before insert or update as begin "
-                                         "if (new.%2 = 'Geweigerd') then exception GEWEIGERD; end")
-                              .arg(tabel, naamVeld));
-            std::unique_ptr<masterdata::TMasterLijstVenster> w(v.maak(modules));
-            w->dataset()->refresh();
-            bool gesloten = false;
-            const QString opgeslagen = QStringLiteral("select list(%1) from %2").arg(naamVeld, tabel);
-            metDialoog([&](QWidget *d) {
-                // A new buyer is stored as "Nieuwe Koper" when the dialog opens.
-                const QString voor = fx.dm.Get_StrValue(opgeslagen);
-                testsupport::typ(*d, QStringLiteral("Naam / omschrijving"), QStringLiteral("Geweigerd"));
-                testsupport::klik(*d, QStringLiteral("OK"));
-                EXPECT_TRUE(d->isVisible()) << geval;
-                const std::vector<testsupport::ScriptedDialogs::Question> vragen = fx.dialogs.questions();
-                ASSERT_EQ(vragen.size(), 1) << geval << ' ' << fx.dialogs.texts().join(u'|').toStdString();
-                EXPECT_EQ(vragen.front().text, QStringLiteral("Fout bij het bewaren. Controleer de data en probeer het nogmaals... ")
-                                                   + w->dataset()->objectName())
-                    << geval;
-                EXPECT_TRUE(vragen.front().detail.contains(QStringLiteral("Door de database geweigerd")))
-                    << geval << ' ' << vragen.front().detail.toStdString();
-                EXPECT_EQ(kind<QLineEdit>(d, (QByteArray("ed") + v.naamVeld).constData())->text(), QStringLiteral("Geweigerd")) << geval;
-                EXPECT_EQ(kind<QLineEdit>(d, "edNUMMER")->text(), nieuw ? QStringLiteral("2") : QStringLiteral("1")) << geval;
-                EXPECT_FALSE(platform::Transactions::inTransaction(fx.dm.verbinding())) << geval;
-                EXPECT_EQ(fx.dm.Get_StrValue(opgeslagen), voor) << geval;
-                fx.dialogs.clear();
-                testsupport::typ(*d, QStringLiteral("Naam / omschrijving"), QStringLiteral("Goed"));
-                testsupport::klik(*d, QStringLiteral("OK"));
-                gesloten = !d->isVisible();
-            });
-            if (nieuw)
-                w->NieuweRij();
-            else
-                w->Wijzigen();
-            EXPECT_TRUE(gesloten) << geval;
-            EXPECT_TRUE(fx.dialogs.texts().isEmpty()) << geval << ' ' << fx.dialogs.texts().join(u'|').toStdString();
-            EXPECT_EQ(fx.dm.Get_StrValue(QStringLiteral("select list(NUMMER || '/' || %1) from (select NUMMER, %1 from %2 order by NUMMER)")
-                                             .arg(naamVeld, tabel)),
-                      nieuw ? QStringLiteral("1/Oud,2/Goed") : QStringLiteral("1/Goed"))
-                << geval;
-            EXPECT_FALSE(w->dataset()->editing()) << geval;
-            EXPECT_EQ(w->dataset()->changeCount(), 0) << geval;
+            for (const bool bijVastleggen : {false, true}) {
+                const std::string geval = std::string(v.naam) + (nieuw ? " nieuw" : " wijzigen") + (bijVastleggen ? " vastleggen" : " opdracht");
+                testsupport::TestDM fx;
+                VbnModule vbn(fx.dm, fx.dialogs);
+                core::TDMAlg alg{fx.dm};
+                const masterdata::Modules modules{{fx.dm, alg, fx.dialogs}, vbn.dm};
+                const QString tabel = QLatin1String(v.tabel);
+                const QString naamVeld = QLatin1String(v.naamVeld);
+                fx.dm.ExecSQL(QStringLiteral("insert into %1 (NUMMER, %2, ZICHTBAAR) values (1, 'Oud', 'J')").arg(tabel, naamVeld));
+                fx.dm.ExecSQL(QStringLiteral("create exception GEWEIGERD 'Door de database geweigerd'"));
+                if (bijVastleggen)
+                    fx.dm.ExecSQL(QStringLiteral("create trigger WEIGER on transaction commit as begin "
+                                                 "if (exists(select 1 from %1 where %2 = 'Geweigerd')) then exception GEWEIGERD; end")
+                                      .arg(tabel, naamVeld));
+                else
+                    fx.dm.ExecSQL(QStringLiteral("create trigger WEIGER for %1 before insert or update as begin "
+                                                 "if (new.%2 = 'Geweigerd') then exception GEWEIGERD; end")
+                                      .arg(tabel, naamVeld));
+                std::unique_ptr<masterdata::TMasterLijstVenster> w(v.maak(modules));
+                w->dataset()->refresh();
+                bool gesloten = false;
+                const QString opgeslagen = QStringLiteral("select list(NUMMER || '/' || %1) from (select NUMMER, %1 from %2 order by NUMMER)")
+                                               .arg(naamVeld, tabel);
+                metDialoog([&](QWidget *d) {
+                    // A new buyer is stored as "Nieuwe Koper" when the dialog opens.
+                    const QString voor = fx.dm.Get_StrValue(opgeslagen);
+                    testsupport::typ(*d, QStringLiteral("Naam / omschrijving"), QStringLiteral("Geweigerd"));
+                    for (int poging = 1; poging <= 2; ++poging) {
+                        const std::string stap = geval + " poging " + std::to_string(poging);
+                        fx.dialogs.clear();
+                        testsupport::klik(*d, QStringLiteral("OK"));
+                        EXPECT_TRUE(d->isVisible()) << stap;
+                        const std::vector<testsupport::ScriptedDialogs::Question> vragen = fx.dialogs.questions();
+                        ASSERT_EQ(vragen.size(), 1) << stap << ' ' << fx.dialogs.texts().join(u'|').toStdString();
+                        if (!bijVastleggen) {
+                            EXPECT_EQ(vragen.front().text, QStringLiteral("Fout bij het bewaren. Controleer de data en probeer het nogmaals... ")
+                                                               + w->dataset()->objectName())
+                                << stap;
+                        }
+                        EXPECT_TRUE((vragen.front().text + vragen.front().detail).contains(QStringLiteral("Door de database geweigerd")))
+                            << stap << ' ' << vragen.front().text.toStdString() << ' ' << vragen.front().detail.toStdString();
+                        EXPECT_EQ(kind<QLineEdit>(d, (QByteArray("ed") + v.naamVeld).constData())->text(), QStringLiteral("Geweigerd")) << stap;
+                        EXPECT_EQ(kind<QLineEdit>(d, "edNUMMER")->text(), nieuw ? QStringLiteral("2") : QStringLiteral("1")) << stap;
+                        EXPECT_FALSE(platform::Transactions::inTransaction(fx.dm.verbinding())) << stap;
+                        EXPECT_EQ(fx.dm.Get_StrValue(opgeslagen), voor) << stap;
+                    }
+                    fx.dialogs.clear();
+                    testsupport::typ(*d, QStringLiteral("Naam / omschrijving"), QStringLiteral("Goed"));
+                    testsupport::klik(*d, QStringLiteral("OK"));
+                    gesloten = !d->isVisible();
+                });
+                if (nieuw)
+                    w->NieuweRij();
+                else
+                    w->Wijzigen();
+                EXPECT_TRUE(gesloten) << geval;
+                EXPECT_TRUE(fx.dialogs.texts().isEmpty()) << geval << ' ' << fx.dialogs.texts().join(u'|').toStdString();
+                EXPECT_EQ(fx.dm.Get_StrValue(opgeslagen), nieuw ? QStringLiteral("1/Oud,2/Goed") : QStringLiteral("1/Goed")) << geval;
+                EXPECT_FALSE(w->dataset()->editing()) << geval;
+                EXPECT_EQ(w->dataset()->changeCount(), 0) << geval;
+                // The list shows what is stored, the refused row nowhere.
+                EXPECT_EQ(w->dataset()->recordCount(), nieuw ? 2 : 1) << geval;
+            }
         }
     }
 }
