@@ -272,9 +272,10 @@ TEST_F(DmEkt, MeldingenGaanNaarDeMeegegevenDialogen)
     EXPECT_TRUE(fx.dialogs.texts().isEmpty());
 }
 
-// OK in the grower and tariff dialogs over a change the database refuses:
-// the refusal is told with its reason and the dialog stays open with what
-// was typed; corrected, OK stores it and closes.
+// OK in the grower and tariff dialogs over a change the database refuses,
+// by the statement or only when the write is committed: the refusal is told
+// with its reason and the dialog stays open with what was typed; corrected,
+// OK stores it and closes.
 TEST_F(DmEkt, EenGeweigerdeWijzigingHoudtHetVensterOpen)
 {
     struct Geval {
@@ -293,10 +294,16 @@ TEST_F(DmEkt, EenGeweigerdeWijzigingHoudtHetVensterOpen)
          "OMSCHRIJVING", "NUMMER", "Omschrijving"},
     };
     fx.dm.ExecSQL(QStringLiteral("create exception GEWEIGERD 'Door de database geweigerd'"));
+    for (const bool bijVastleggen : {false, true})
     for (const Geval &g : gevallen) {
-        fx.dm.ExecSQL(QStringLiteral("create trigger WEIGER_%1 for %1 before update as begin "
-                                     "if (new.%2 = 'Geweigerd') then exception GEWEIGERD; end")
-                          .arg(QLatin1String(g.tabel), QLatin1String(g.kolom)));
+        if (bijVastleggen)
+            fx.dm.ExecSQL(QStringLiteral("create trigger WEIGER_%1 on transaction commit as begin "
+                                         "if (exists(select 1 from %1 where %2 = 'Geweigerd')) then exception GEWEIGERD; end")
+                              .arg(QLatin1String(g.tabel), QLatin1String(g.kolom)));
+        else
+            fx.dm.ExecSQL(QStringLiteral("create trigger WEIGER_%1 for %1 before update as begin "
+                                         "if (new.%2 = 'Geweigerd') then exception GEWEIGERD; end")
+                              .arg(QLatin1String(g.tabel), QLatin1String(g.kolom)));
         if (!g.dataset->active())
             g.dataset->open();
         g.dataset->first();
@@ -312,27 +319,28 @@ TEST_F(DmEkt, EenGeweigerdeWijzigingHoudtHetVensterOpen)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
         testsupport::typ(*d, QLatin1String(g.label), QStringLiteral("Geweigerd"));
         testsupport::klik(*d, QStringLiteral("OK"));
-        EXPECT_TRUE(d->isVisible()) << g.naam;
+        EXPECT_TRUE(d->isVisible()) << g.naam << bijVastleggen;
         const std::vector<testsupport::ScriptedDialogs::Question> &vragen = fx.dialogs.questions();
-        ASSERT_EQ(vragen.size(), 1u) << g.naam << ' ' << fx.dialogs.texts().join(u'|').toStdString();
-        EXPECT_EQ(vragen.front().text, geweigerd) << g.naam;
+        ASSERT_EQ(vragen.size(), 1u) << g.naam << bijVastleggen << ' ' << fx.dialogs.texts().join(u'|').toStdString();
+        EXPECT_EQ(vragen.front().text, geweigerd) << g.naam << bijVastleggen;
         EXPECT_TRUE(vragen.front().detail.contains(QStringLiteral("Door de database geweigerd")))
-            << g.naam << ' ' << vragen.front().detail.toStdString();
-        EXPECT_EQ(d->findChild<QLineEdit *>(QStringLiteral("ed") + QLatin1String(g.kolom))->text(), QStringLiteral("Geweigerd")) << g.naam;
-        EXPECT_EQ(fx.dm.Get_StrValue(opgeslagen), voor) << g.naam;
+            << g.naam << bijVastleggen << ' ' << vragen.front().detail.toStdString();
+        EXPECT_EQ(d->findChild<QLineEdit *>(QStringLiteral("ed") + QLatin1String(g.kolom))->text(), QStringLiteral("Geweigerd")) << g.naam << bijVastleggen;
+        EXPECT_EQ(fx.dm.Get_StrValue(opgeslagen), voor) << g.naam << bijVastleggen;
         // OK again over the same input tries it again and tells it again.
         fx.dialogs.clear();
         testsupport::klik(*d, QStringLiteral("OK"));
-        EXPECT_TRUE(d->isVisible()) << g.naam;
-        EXPECT_EQ(fx.dialogs.texts(), QStringList{geweigerd}) << g.naam;
-        EXPECT_EQ(fx.dm.Get_StrValue(opgeslagen), voor) << g.naam;
+        EXPECT_TRUE(d->isVisible()) << g.naam << bijVastleggen;
+        EXPECT_EQ(fx.dialogs.texts(), QStringList{geweigerd}) << g.naam << bijVastleggen;
+        EXPECT_EQ(fx.dm.Get_StrValue(opgeslagen), voor) << g.naam << bijVastleggen;
         fx.dialogs.clear();
         testsupport::typ(*d, QLatin1String(g.label), QStringLiteral("Goed"));
         testsupport::klik(*d, QStringLiteral("OK"));
-        EXPECT_FALSE(d->isVisible()) << g.naam;
-        EXPECT_TRUE(fx.dialogs.texts().isEmpty()) << g.naam << ' ' << fx.dialogs.texts().join(u'|').toStdString();
-        EXPECT_EQ(fx.dm.Get_StrValue(opgeslagen), QStringLiteral("Goed")) << g.naam;
-        EXPECT_EQ(g.dataset->changeCount(), 0) << g.naam;
+        EXPECT_FALSE(d->isVisible()) << g.naam << bijVastleggen;
+        EXPECT_TRUE(fx.dialogs.texts().isEmpty()) << g.naam << bijVastleggen << ' ' << fx.dialogs.texts().join(u'|').toStdString();
+        EXPECT_EQ(fx.dm.Get_StrValue(opgeslagen), QStringLiteral("Goed")) << g.naam << bijVastleggen;
+        EXPECT_EQ(g.dataset->changeCount(), 0) << g.naam << bijVastleggen;
+        fx.dm.ExecSQL(QStringLiteral("drop trigger WEIGER_%1").arg(QLatin1String(g.tabel)));
     }
 }
 
