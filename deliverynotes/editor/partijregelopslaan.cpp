@@ -9,6 +9,7 @@
 #include "masterdata/codelists/dmvbn.h"
 #include "masterdata/products/sorteerkodenopslag.h"
 #include "platform/actions/dialogs.h"
+#include "platform/actions/uitgesteldemeldingen.h"
 #include "platform/database/sqlopdracht.h"
 #include "platform/database/transactions.h"
 
@@ -92,70 +93,85 @@ Aanvoerbrief::Partijproduct Aanvoerbrief::PartijregelNaarProduct(const QString &
     const QString soort = planten ? QStringLiteral("N") : QStringLiteral("J");
 
     int produkt = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select first 1 NUMMER from PRODUKT where KODE = ? order by NUMMER"), {kode}).toInt();
-    if (produkt != 0 && kode != huidig.trimmed()) {
-        if (m_dlg.ask(QStringLiteral("Deze code bestaat al. Wilt u de bestaande product-gegevens overschrijven ?"),
-                                    platform::Buttons::YesCancel)
-            != platform::Answer::Yes)
-            return {};
-    } else if (produkt == 0) {
-        produkt = dm.producten().NieuwProdukt();
-        platform::voerUit(m_dm.sqlConn(), QStringLiteral("update PRODUKT set KODE = ?, SNIJBLOEME = ? where NUMMER = ?"), {kode, soort, produkt});
-    }
+    if (produkt != 0 && kode != huidig.trimmed()
+        && m_dlg.ask(QStringLiteral("Deze code bestaat al. Wilt u de bestaande product-gegevens overschrijven ?"), platform::Buttons::YesCancel)
+               != platform::Answer::Yes)
+        return {};
 
+    // The new product, its fields and the letter's sort codes are stored as
+    // one: a refused field or code keeps the product as it was (or makes
+    // none), never its fields without its codes. What this tells waits
+    // until the transaction has ended.
     Dataset *lijst = dm.cdsproductlijst;
-    dm.DatasetVerversen(lijst);
-    bool gevonden = lijst->locate(NUMMER, produkt);
-    if (!gevonden && lijst->filtered()) {
-        lijst->setFiltered(false);
-        gevonden = lijst->locate(NUMMER, produkt);
-        if (gevonden && lijst->fieldByName(QStringLiteral("SNIJBLOEME")).asString().trimmed() != soort)
-            m_dlg.warning(QStringLiteral("Let op : Geselecteerde productsoort (Bloem/Plant) komt niet overeen met het aanvoertype."));
-    }
-    if (!gevonden)
-        return {0, QStringLiteral("Kan het produkt met code %1 niet vinden. Controleer de gegevens...").arg(kode)};
-
-    dm.producten().ProduktLaden(produkt);
     Dataset *pr = dm.cdsProdukt;
-    pr->edit();
-    auto zet = [pr](const char *naam, const QVariant &w) { pr->fieldByName(QString::fromLatin1(naam)).setValue(w); };
-    if (metPartij) {
-        zet("PRODUKTNAA", waarde(partijen, "OMSCHRIJVING"));
-        zet("PRODUKTN_2", waarde(partijen, "OMSCHRIJVING2"));
-        zet("SERVICEKOD", alsGetal(waarde(partijen, "SERVICECODE")));
-        zet("PRODUKTKOD", waarde(partijen, "PRODUCTCODE"));
-        zet("FUSTKODE", alsGetal(waarde(partijen, "FUST_CODE")));
-        zet("FHFUSTKODE", alsGetal(waarde(partijen, "FUST_CODE")));
-        zet("INHOUDFUST", waarde(partijen, "FUST_INHOUD"));
-        zet("AANTALFUST", waarde(partijen, "FUST_AANTAL"));
-        if (m_eab.soorten().IsFloraHollandKlok())
-            zet("INFOKODE", waarde(partijen, "INFOCODE"));
-        zet("PK_A", waarde(partijen, "POS1"));
-        zet("PK_B", waarde(partijen, "POS2"));
-        zet("PK_C", waarde(partijen, "POS3"));
-        zet("KK1", waarde(partijen, "KK1"));
-        zet("KK2", waarde(partijen, "KK2"));
-        zet("KWEKER_ANR", waarde(partijen, "ARTIKELNR_VERKOPER"));
-        zet("KOPER_ANR", waarde(partijen, "ARTIKELNR_KOPER"));
-        zet("EAN_BARCODE", waarde(partijen, "ARTIKEL_EAN_BARCODE"));
-        zet("EINDKL_ANR", waarde(partijen, "ARTIKELNR_EINDKLANT"));
-        zet("PP", waarde(partijen, "PLANTENPASPOORT"));
-        zet("EIGEN_PRODUCTOMSCHRIJVING", waarde(partijen, "EIGEN_PRODUCTOMSCHRIJVING"));
-    }
-    // The lot carries the note's quality choice.
-    const QString kwaliteit = metPartij ? waarde(partijen, "KWALITEIT").toString().trimmed() : QString();
-    if (!kwaliteit.isEmpty())
-        zet("KWALITEIT", kwaliteit);
-    zet("SNIJBLOEME", soort);
-    zet("ZICHTBAAR", QStringLiteral("J"));
-    pr->post();
-    if (metPartij) {
-        // Clearing the letter's codes and writing the lot's is one transaction:
-        // a refused code keeps the product's codes as they were.
+    platform::UitgesteldeMeldingen meldingen(m_dlg);
+    try {
         platform::TransactionScope transactie(m_dm.verbinding());
-        platform::voerUit(m_dm.sqlConn(), QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE where produkt=? and BriefPOS<5"), {produkt});
-        masterdata::ProduktSorteerkodenBewaren(dm, produkt, sorteerkodenVanPartij(m_dm.sqlConn(), m_vbn, partijen, waarde(partijen, "NUMMER").toInt()));
+        if (produkt == 0) {
+            produkt = dm.producten().NieuwProdukt();
+            platform::voerUit(m_dm.sqlConn(), QStringLiteral("update PRODUKT set KODE = ?, SNIJBLOEME = ? where NUMMER = ?"), {kode, soort, produkt});
+        }
+        dm.DatasetVerversen(lijst);
+        bool gevonden = lijst->locate(NUMMER, produkt);
+        if (!gevonden && lijst->filtered()) {
+            lijst->setFiltered(false);
+            gevonden = lijst->locate(NUMMER, produkt);
+            if (gevonden && lijst->fieldByName(QStringLiteral("SNIJBLOEME")).asString().trimmed() != soort)
+                meldingen.warning(QStringLiteral("Let op : Geselecteerde productsoort (Bloem/Plant) komt niet overeen met het aanvoertype."));
+        }
+        if (!gevonden)
+            return {0, QStringLiteral("Kan het produkt met code %1 niet vinden. Controleer de gegevens...").arg(kode)};
+
+        dm.producten().ProduktLaden(produkt);
+        pr->edit();
+        auto zet = [pr](const char *naam, const QVariant &w) { pr->fieldByName(QString::fromLatin1(naam)).setValue(w); };
+        if (metPartij) {
+            zet("PRODUKTNAA", waarde(partijen, "OMSCHRIJVING"));
+            zet("PRODUKTN_2", waarde(partijen, "OMSCHRIJVING2"));
+            zet("SERVICEKOD", alsGetal(waarde(partijen, "SERVICECODE")));
+            zet("PRODUKTKOD", waarde(partijen, "PRODUCTCODE"));
+            zet("FUSTKODE", alsGetal(waarde(partijen, "FUST_CODE")));
+            zet("FHFUSTKODE", alsGetal(waarde(partijen, "FUST_CODE")));
+            zet("INHOUDFUST", waarde(partijen, "FUST_INHOUD"));
+            zet("AANTALFUST", waarde(partijen, "FUST_AANTAL"));
+            if (m_eab.soorten().IsFloraHollandKlok())
+                zet("INFOKODE", waarde(partijen, "INFOCODE"));
+            zet("PK_A", waarde(partijen, "POS1"));
+            zet("PK_B", waarde(partijen, "POS2"));
+            zet("PK_C", waarde(partijen, "POS3"));
+            zet("KK1", waarde(partijen, "KK1"));
+            zet("KK2", waarde(partijen, "KK2"));
+            zet("KWEKER_ANR", waarde(partijen, "ARTIKELNR_VERKOPER"));
+            zet("KOPER_ANR", waarde(partijen, "ARTIKELNR_KOPER"));
+            zet("EAN_BARCODE", waarde(partijen, "ARTIKEL_EAN_BARCODE"));
+            zet("EINDKL_ANR", waarde(partijen, "ARTIKELNR_EINDKLANT"));
+            zet("PP", waarde(partijen, "PLANTENPASPOORT"));
+            zet("EIGEN_PRODUCTOMSCHRIJVING", waarde(partijen, "EIGEN_PRODUCTOMSCHRIJVING"));
+        }
+        // The lot carries the note's quality choice.
+        const QString kwaliteit = metPartij ? waarde(partijen, "KWALITEIT").toString().trimmed() : QString();
+        if (!kwaliteit.isEmpty())
+            zet("KWALITEIT", kwaliteit);
+        zet("SNIJBLOEME", soort);
+        zet("ZICHTBAAR", QStringLiteral("J"));
+        pr->post();
+        if (metPartij) {
+            platform::voerUit(m_dm.sqlConn(), QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE where produkt=? and BriefPOS<5"), {produkt});
+            masterdata::ProduktSorteerkodenBewaren(dm, produkt, sorteerkodenVanPartij(m_dm.sqlConn(), m_vbn, partijen, waarde(partijen, "NUMMER").toInt()));
+        }
         platform::Vastleggen(transactie);
+    } catch (...) {
+        // Back to what is stored: the product as it was, in the form and in
+        // the list; the lot keeps what the grower typed.
+        if (pr->active()) {
+            if (pr->editing())
+                pr->cancel();
+            pr->cancelUpdates();
+        }
+        dm.DatasetVerversen(lijst);
+        throw;
     }
+    meldingen.vertel();
 
     dm.DatasetVerversen(lijst);
     if (!lijst->locate(NUMMER, produkt))

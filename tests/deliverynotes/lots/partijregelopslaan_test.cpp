@@ -108,33 +108,81 @@ TEST(PartijregelOpslaan, AnExistingOtherCodeIsOverwrittenOnlyAfterAsking)
     }
 }
 
-// The letter's sort codes of an existing product are cleared and written
-// again as one: a code the database refuses keeps the ones it had.
-TEST(PartijregelOpslaan, ARefusedSortCodeKeepsTheProductsCodes)
+// A lot saved as a product, with a sort code the database refuses by its
+// statement or only when the save is committed: the product, its fields and
+// its codes stay as they were (a new code makes no product), the grower
+// reads why once, and the lot keeps what he typed; once the refusal is
+// lifted the same save stores all of it.
+TEST(PartijregelOpslaan, ARefusedSortCodeKeepsTheProductWhole)
 {
-    AanvoerbriefFixture f;
-    f.fx.dm.ExecSQL(QStringLiteral("update or insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, BRIEFPOS, SORTEERKOD, WAARDE) values (2, 1, 'S20', '050') "
-                                   "matching (PRODUKT, BRIEFPOS)"));
-    f.fx.dm.ExecSQL(QStringLiteral("create exception GEWEIGERD 'Door de database geweigerd'"));
-    f.fx.dm.ExecSQL(QStringLiteral("create trigger WEIGER for EAB_PRODUKT_SORTEERKODE before insert or update as begin "
-                                   "if (new.SORTEERKOD = 'S21') then exception GEWEIGERD; end"));
-    const QString codes = QStringLiteral("select list(BRIEFPOS || '=' || SORTEERKOD || ':' || WAARDE, ' ') from "
-                                         "(select * from EAB_PRODUKT_SORTEERKODE where PRODUKT = 2 order by BRIEFPOS)");
-    const QString voor = f.tekst(codes);
-    Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
-    brief.Nieuw(AanvoerbriefFixture::klokBloemen());
-    ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));
-    zet(f.eab.cdsPartijen, "SK2", QStringLiteral("S21"));
-    zet(f.eab.cdsPartijen, "SK2_WAARDE", QStringLiteral("007"));
-    f.eab.cdsPartijen->post();
-    f.fx.dialogs.clear();
-    f.fx.dialogs.answerYes();
-    EXPECT_FALSE(platform::voerBewaaktUit([&] { brief.PartijregelNaarProduct(QStringLiteral("TULP2"), true); }));
-    EXPECT_EQ(f.tekst(codes), voor);
-    EXPECT_TRUE(voor.contains(QStringLiteral("1=S20:050"))) << voor.toStdString();
-    const QStringList meldingen = f.fx.dialogs.texts(Kind::Warning) + f.fx.dialogs.texts(Kind::Error);
-    ASSERT_EQ(meldingen.size(), 1) << f.fx.dialogs.texts().join(u'|').toStdString();
-    EXPECT_FALSE(platform::Transactions::inTransaction(f.fx.dm.verbinding()));
+    struct Geval {
+        const char *naam;
+        const char *kode; // TULP2 exists, TULPNIEUW does not
+        const char *weigering;
+    };
+    const Geval gevallen[] = {
+        {"bestaand, opdracht", "TULP2",
+         "create trigger WEIGER for EAB_PRODUKT_SORTEERKODE before insert or update as begin "
+         "if (new.SORTEERKOD = 'S21' and new.WAARDE = '007') then exception GEWEIGERD; end"},
+        {"bestaand, vastleggen", "TULP2",
+         "create trigger WEIGER on transaction commit as begin if (exists(select 1 from EAB_PRODUKT_SORTEERKODE "
+         "where SORTEERKOD = 'S21' and WAARDE = '007')) then exception GEWEIGERD; end"},
+        {"nieuw, opdracht", "TULPNIEUW",
+         "create trigger WEIGER for EAB_PRODUKT_SORTEERKODE before insert or update as begin "
+         "if (new.SORTEERKOD = 'S21' and new.WAARDE = '007') then exception GEWEIGERD; end"},
+        {"nieuw, vastleggen", "TULPNIEUW",
+         "create trigger WEIGER on transaction commit as begin if (exists(select 1 from EAB_PRODUKT_SORTEERKODE "
+         "where SORTEERKOD = 'S21' and WAARDE = '007')) then exception GEWEIGERD; end"},
+    };
+    const QString toestand = QStringLiteral(
+        "select (select list(KODE || ':' || coalesce(PRODUKTNAA, '-') || ':' || coalesce(AANTALFUST, '-'), ' ') from "
+        "(select * from PRODUKT order by NUMMER)) || '|' || "
+        "(select list(P.KODE || '/' || S.BRIEFPOS || '=' || S.SORTEERKOD || ':' || S.WAARDE, ' ') from "
+        "(select * from EAB_PRODUKT_SORTEERKODE order by PRODUKT, BRIEFPOS) S join PRODUKT P on P.NUMMER = S.PRODUKT) from RDB$DATABASE");
+    for (const Geval &g : gevallen) {
+        AanvoerbriefFixture f;
+        f.fx.dm.ExecSQL(QStringLiteral("update or insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, BRIEFPOS, SORTEERKOD, WAARDE) "
+                                       "values (2, 1, 'S20', '050') matching (PRODUKT, BRIEFPOS)"));
+        f.fx.dm.ExecSQL(QStringLiteral("create exception GEWEIGERD 'Door de database geweigerd'"));
+        f.fx.dm.ExecSQL(QString::fromLatin1(g.weigering));
+        const QString voor = f.tekst(toestand);
+        Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
+        brief.Nieuw(AanvoerbriefFixture::klokBloemen());
+        ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1"))) << g.naam;
+        platform::Dataset *partijen = f.eab.cdsPartijen;
+        zet(partijen, "OMSCHRIJVING", QStringLiteral("Tulp getypt"));
+        zet(partijen, "FUST_AANTAL", 30);
+        zet(partijen, "SK2", QStringLiteral("S21"));
+        zet(partijen, "SK2_WAARDE", QStringLiteral("007"));
+        partijen->post();
+        f.fx.dialogs.clear();
+        f.fx.dialogs.answerYes();
+        EXPECT_FALSE(platform::voerBewaaktUit([&] { brief.PartijregelNaarProduct(QLatin1String(g.kode), true); })) << g.naam;
+        EXPECT_EQ(f.tekst(toestand), voor) << g.naam;
+        EXPECT_TRUE(voor.contains(QStringLiteral("TULP2/1=S20:050"))) << voor.toStdString();
+        const QStringList meldingen = f.fx.dialogs.texts(Kind::Warning) + f.fx.dialogs.texts(Kind::Error);
+        ASSERT_EQ(meldingen.size(), 1) << g.naam << ' ' << f.fx.dialogs.texts().join(u'|').toStdString();
+        EXPECT_TRUE(meldingen.front().contains(QStringLiteral("Door de database geweigerd")) || meldingen.front().contains(QStringLiteral("GEWEIGERD")))
+            << g.naam << ' ' << meldingen.front().toStdString();
+        EXPECT_FALSE(platform::Transactions::inTransaction(f.fx.dm.verbinding())) << g.naam;
+        EXPECT_EQ(f.fx.dm.cdsProdukt->changeCount(), 0) << g.naam;
+        EXPECT_EQ(partijen->trimmedText("OMSCHRIJVING"), QStringLiteral("Tulp getypt")) << g.naam;
+        EXPECT_EQ(partijen->trimmedText("SK2"), QStringLiteral("S21")) << g.naam;
+
+        f.fx.dm.ExecSQL(QStringLiteral("drop trigger WEIGER"));
+        f.fx.dialogs.clear();
+        f.fx.dialogs.answerYes();
+        const int produkt = brief.PartijregelNaarProduct(QLatin1String(g.kode), true).produkt;
+        ASSERT_GT(produkt, 0) << g.naam << ' ' << f.fx.dialogs.texts().join(u'|').toStdString();
+        EXPECT_EQ(f.tekst(QStringLiteral("select KODE || ':' || PRODUKTNAA || ':' || AANTALFUST from PRODUKT where NUMMER = %1").arg(produkt)),
+                  QLatin1String(g.kode) + QStringLiteral(":Tulp getypt:30"))
+            << g.naam;
+        EXPECT_EQ(f.tekst(QStringLiteral("select list(BRIEFPOS || '=' || SORTEERKOD || ':' || WAARDE, ' ') from "
+                                         "(select * from EAB_PRODUKT_SORTEERKODE where PRODUKT = %1 order by BRIEFPOS)")
+                              .arg(produkt)),
+                  QStringLiteral("1=S20:040 2=S21:007 5=S05:012"))
+            << g.naam;
+    }
 }
 
 TEST(PartijregelOpslaan, ANewCodeInTheProductPickBecomesAProductAndThenALot)
