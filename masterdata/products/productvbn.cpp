@@ -16,6 +16,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace masterdata {
@@ -287,6 +288,20 @@ int AlleProdukten_VBNCodelijst_Toepassen(core::TDM &dm, TDM_VBN &vbn, const QStr
     return totaal;
 }
 
+namespace {
+
+// The product back to what is stored, after a change that was not.
+void zoalsBewaard(Dataset &produkt)
+{
+    if (!produkt.active())
+        return;
+    if (produkt.editing())
+        produkt.cancel();
+    produkt.cancelUpdates();
+}
+
+} // namespace
+
 void AlleProduktenControlerenOpVBN(core::TDM &dm, TDM_VBN &vbn, bool stil, const QDate &datum, platform::Dialogs &vragen)
 {
     if (!stil
@@ -317,13 +332,31 @@ void AlleProduktenControlerenOpVBN(core::TDM &dm, TDM_VBN &vbn, bool stil, const
             ~Herstel() { vlag = waarde; }
         } herstel{alleProducten, std::exchange(alleProducten, true)};
         for (int nummer : nummers) {
-            Produkt_VBNCodelijst_Toepassen(dm, vbn, nummer, datum);
-            if (!produkt.editing())
-                continue;
-            produkt.post();
-            // A product the database refused has been told and dropped.
-            if (!produkt.lastApplyError().isEmpty())
+            // A product's name and kind and its sort codes are stored as one:
+            // a refused product keeps its codes too, and is told after the
+            // rollback. Any other stop ends the check.
+            std::optional<platform::ActieGestopt> weigering;
+            try {
+                platform::TransactionScope transactie(dm.verbinding());
+                Produkt_VBNCodelijst_Toepassen(dm, vbn, nummer, datum);
+                if (produkt.editing()) {
+                    try {
+                        produkt.post();
+                    } catch (const platform::ActieGestopt &geweigerdProduct) {
+                        weigering = geweigerdProduct;
+                    }
+                }
+                if (!weigering)
+                    platform::Vastleggen(transactie);
+            } catch (...) {
+                zoalsBewaard(produkt);
+                throw;
+            }
+            if (weigering) {
+                zoalsBewaard(produkt);
+                platform::toon(*weigering, vragen);
                 ++geweigerd;
+            }
         }
     }
     if (huidig > 0)

@@ -319,8 +319,9 @@ TEST(ProductVBN, CheckingAllProductsKeepsAnUnpostedEditAndStoresTheNames)
     EXPECT_TRUE(m.hoofd.dialogs.texts().last().startsWith(QStringLiteral("Alle sorteerkoden zijn aangepast volgens de aanwezige VBN codelijsten.")));
 }
 
-// A product the database refuses while all products are checked: told, and
-// the end does not say every sort code was brought up to date.
+// A product the database refuses while all products are checked: told, its
+// sort codes kept with it as they were, and the end does not say every sort
+// code was brought up to date.
 TEST(ProductVBN, CheckingAllProductsDoesNotSayAllAfterARefusedProduct)
 {
     ProductModules m;
@@ -338,7 +339,10 @@ TEST(ProductVBN, CheckingAllProductsDoesNotSayAllAfterARefusedProduct)
                                         "melding(en) hiervoor. Controleer die producten en probeer het nog een keer."));
     EXPECT_TRUE(m.hoofd.dialogs.texts(testsupport::ScriptedDialogs::Kind::Message).isEmpty());
     EXPECT_EQ(m.kolom(1, QStringLiteral("coalesce(PRODUKTNAA, '-')")), QStringLiteral("-"));
+    EXPECT_EQ(m.sorteerkoden(1), QString());
     EXPECT_EQ(m.kolom(2, QStringLiteral("PRODUKTNAA")), QStringLiteral("Rosa grootbloemig Red Naomi!"));
+    EXPECT_EQ(m.sorteerkoden(2), QStringLiteral("1:S20= 2:S05= 3:S62= 4:S98="));
+    EXPECT_EQ(m.dm.cdsProdukt->changeCount(), 0);
 }
 
 TEST(ProductVBN, StoringOneSortCode)
@@ -435,7 +439,7 @@ TEST(ProductVBN, ConversionsLeftByAnUpgradeStopOnceAtStartWhenTheCodeListFileIsG
     masterdata::ProduktConversies conversies(hoofd.dm, vbn.dm, hoofd.dialogs);
     hoofd.dm.versie().UitgesteldeUpgradeConversiesUitvoeren(hoofd.dialogs, conversies);
     const QStringList meldingen = hoofd.dialogs.texts(testsupport::ScriptedDialogs::Kind::Message);
-    ASSERT_EQ(meldingen.size(), 1) << meldingen.join(u'|').toStdString();
+    ASSERT_EQ(meldingen.size(), 1) << hoofd.dialogs.texts().join(u'|').toStdString();
     EXPECT_TRUE(meldingen.first().startsWith(QStringLiteral("Alle sorteerkoden zijn aangepast volgens de aanwezige VBN codelijsten.")));
     EXPECT_EQ(hoofd.dm.Get_StrValue(naam).trimmed(), QStringLiteral("Rosa grootbloemig Avalanche+"));
 }
