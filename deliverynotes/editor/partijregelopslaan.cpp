@@ -67,6 +67,33 @@ QList<masterdata::SorteerkodeInvoer> sorteerkodenVanPartij(const QSqlDatabase &d
     return rijen;
 }
 
+// The product's own fields from the lot.
+void productVeldenVanPartij(Dataset &pr, const Dataset *partijen, bool floraHollandKlok)
+{
+    auto zet = [&pr](const char *naam, const QVariant &w) { pr.fieldByName(QString::fromLatin1(naam)).setValue(w); };
+    zet("PRODUKTNAA", waarde(partijen, "OMSCHRIJVING"));
+    zet("PRODUKTN_2", waarde(partijen, "OMSCHRIJVING2"));
+    zet("SERVICEKOD", alsGetal(waarde(partijen, "SERVICECODE")));
+    zet("PRODUKTKOD", waarde(partijen, "PRODUCTCODE"));
+    zet("FUSTKODE", alsGetal(waarde(partijen, "FUST_CODE")));
+    zet("FHFUSTKODE", alsGetal(waarde(partijen, "FUST_CODE")));
+    zet("INHOUDFUST", waarde(partijen, "FUST_INHOUD"));
+    zet("AANTALFUST", waarde(partijen, "FUST_AANTAL"));
+    if (floraHollandKlok)
+        zet("INFOKODE", waarde(partijen, "INFOCODE"));
+    zet("PK_A", waarde(partijen, "POS1"));
+    zet("PK_B", waarde(partijen, "POS2"));
+    zet("PK_C", waarde(partijen, "POS3"));
+    zet("KK1", waarde(partijen, "KK1"));
+    zet("KK2", waarde(partijen, "KK2"));
+    zet("KWEKER_ANR", waarde(partijen, "ARTIKELNR_VERKOPER"));
+    zet("KOPER_ANR", waarde(partijen, "ARTIKELNR_KOPER"));
+    zet("EAN_BARCODE", waarde(partijen, "ARTIKEL_EAN_BARCODE"));
+    zet("EINDKL_ANR", waarde(partijen, "ARTIKELNR_EINDKLANT"));
+    zet("PP", waarde(partijen, "PLANTENPASPOORT"));
+    zet("EIGEN_PRODUCTOMSCHRIJVING", waarde(partijen, "EIGEN_PRODUCTOMSCHRIJVING"));
+}
+
 } // namespace
 
 QString Aanvoerbrief::EigenKodeVanPartij() const
@@ -125,29 +152,8 @@ Aanvoerbrief::Partijproduct Aanvoerbrief::PartijregelNaarProduct(const QString &
         dm.producten().ProduktLaden(produkt);
         pr->edit();
         auto zet = [pr](const char *naam, const QVariant &w) { pr->fieldByName(QString::fromLatin1(naam)).setValue(w); };
-        if (metPartij) {
-            zet("PRODUKTNAA", waarde(partijen, "OMSCHRIJVING"));
-            zet("PRODUKTN_2", waarde(partijen, "OMSCHRIJVING2"));
-            zet("SERVICEKOD", alsGetal(waarde(partijen, "SERVICECODE")));
-            zet("PRODUKTKOD", waarde(partijen, "PRODUCTCODE"));
-            zet("FUSTKODE", alsGetal(waarde(partijen, "FUST_CODE")));
-            zet("FHFUSTKODE", alsGetal(waarde(partijen, "FUST_CODE")));
-            zet("INHOUDFUST", waarde(partijen, "FUST_INHOUD"));
-            zet("AANTALFUST", waarde(partijen, "FUST_AANTAL"));
-            if (m_eab.soorten().IsFloraHollandKlok())
-                zet("INFOKODE", waarde(partijen, "INFOCODE"));
-            zet("PK_A", waarde(partijen, "POS1"));
-            zet("PK_B", waarde(partijen, "POS2"));
-            zet("PK_C", waarde(partijen, "POS3"));
-            zet("KK1", waarde(partijen, "KK1"));
-            zet("KK2", waarde(partijen, "KK2"));
-            zet("KWEKER_ANR", waarde(partijen, "ARTIKELNR_VERKOPER"));
-            zet("KOPER_ANR", waarde(partijen, "ARTIKELNR_KOPER"));
-            zet("EAN_BARCODE", waarde(partijen, "ARTIKEL_EAN_BARCODE"));
-            zet("EINDKL_ANR", waarde(partijen, "ARTIKELNR_EINDKLANT"));
-            zet("PP", waarde(partijen, "PLANTENPASPOORT"));
-            zet("EIGEN_PRODUCTOMSCHRIJVING", waarde(partijen, "EIGEN_PRODUCTOMSCHRIJVING"));
-        }
+        if (metPartij)
+            productVeldenVanPartij(*pr, partijen, m_eab.soorten().IsFloraHollandKlok());
         // The lot carries the note's quality choice.
         const QString kwaliteit = metPartij ? waarde(partijen, "KWALITEIT").toString().trimmed() : QString();
         if (!kwaliteit.isEmpty())
