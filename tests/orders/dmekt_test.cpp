@@ -294,53 +294,54 @@ TEST_F(DmEkt, EenGeweigerdeWijzigingHoudtHetVensterOpen)
          "OMSCHRIJVING", "NUMMER", "Omschrijving"},
     };
     fx.dm.ExecSQL(QStringLiteral("create exception GEWEIGERD 'Door de database geweigerd'"));
-    for (const bool bijVastleggen : {false, true})
-    for (const Geval &g : gevallen) {
-        if (bijVastleggen)
-            fx.dm.ExecSQL(QStringLiteral("create trigger WEIGER_%1 on transaction commit as begin "
-                                         "if (exists(select 1 from %1 where %2 = 'Geweigerd')) then exception GEWEIGERD; end")
-                              .arg(QLatin1String(g.tabel), QLatin1String(g.kolom)));
-        else
-            fx.dm.ExecSQL(QStringLiteral("create trigger WEIGER_%1 for %1 before update as begin "
-                                         "if (new.%2 = 'Geweigerd') then exception GEWEIGERD; end")
-                              .arg(QLatin1String(g.tabel), QLatin1String(g.kolom)));
-        if (!g.dataset->active())
-            g.dataset->open();
-        g.dataset->first();
-        const QString opgeslagen = QStringLiteral("select %1 from %2 where %3 = %4")
-                                       .arg(QLatin1String(g.kolom), QLatin1String(g.tabel), QLatin1String(g.sleutel),
-                                            g.dataset->fieldByName(QLatin1String(g.sleutel)).asString());
-        const QString voor = fx.dm.Get_StrValue(opgeslagen);
-        fx.dialogs.clear();
-        const QString geweigerd =
-            QStringLiteral("Fout bij bewaren van gegevens(%1). De wijzigingen zijn niet opgeslagen !").arg(g.dataset->objectName());
-        std::unique_ptr<QDialog> d(g.maak());
-        d->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
-        testsupport::typ(*d, QLatin1String(g.label), QStringLiteral("Geweigerd"));
-        testsupport::klik(*d, QStringLiteral("OK"));
-        EXPECT_TRUE(d->isVisible()) << g.naam << bijVastleggen;
-        const std::vector<testsupport::ScriptedDialogs::Question> &vragen = fx.dialogs.questions();
-        ASSERT_EQ(vragen.size(), 1u) << g.naam << bijVastleggen << ' ' << fx.dialogs.texts().join(u'|').toStdString();
-        EXPECT_EQ(vragen.front().text, geweigerd) << g.naam << bijVastleggen;
-        EXPECT_TRUE(vragen.front().detail.contains(QStringLiteral("Door de database geweigerd")))
-            << g.naam << bijVastleggen << ' ' << vragen.front().detail.toStdString();
-        EXPECT_EQ(d->findChild<QLineEdit *>(QStringLiteral("ed") + QLatin1String(g.kolom))->text(), QStringLiteral("Geweigerd")) << g.naam << bijVastleggen;
-        EXPECT_EQ(fx.dm.Get_StrValue(opgeslagen), voor) << g.naam << bijVastleggen;
-        // OK again over the same input tries it again and tells it again.
-        fx.dialogs.clear();
-        testsupport::klik(*d, QStringLiteral("OK"));
-        EXPECT_TRUE(d->isVisible()) << g.naam << bijVastleggen;
-        EXPECT_EQ(fx.dialogs.texts(), QStringList{geweigerd}) << g.naam << bijVastleggen;
-        EXPECT_EQ(fx.dm.Get_StrValue(opgeslagen), voor) << g.naam << bijVastleggen;
-        fx.dialogs.clear();
-        testsupport::typ(*d, QLatin1String(g.label), QStringLiteral("Goed"));
-        testsupport::klik(*d, QStringLiteral("OK"));
-        EXPECT_FALSE(d->isVisible()) << g.naam << bijVastleggen;
-        EXPECT_TRUE(fx.dialogs.texts().isEmpty()) << g.naam << bijVastleggen << ' ' << fx.dialogs.texts().join(u'|').toStdString();
-        EXPECT_EQ(fx.dm.Get_StrValue(opgeslagen), QStringLiteral("Goed")) << g.naam << bijVastleggen;
-        EXPECT_EQ(g.dataset->changeCount(), 0) << g.naam << bijVastleggen;
-        fx.dm.ExecSQL(QStringLiteral("drop trigger WEIGER_%1").arg(QLatin1String(g.tabel)));
+    for (const bool bijVastleggen : {false, true}) {
+        for (const Geval &g : gevallen) {
+            if (bijVastleggen)
+                fx.dm.ExecSQL(QStringLiteral("create trigger WEIGER_%1 on transaction commit as begin "
+                                             "if (exists(select 1 from %1 where %2 = 'Geweigerd')) then exception GEWEIGERD; end")
+                                  .arg(QLatin1String(g.tabel), QLatin1String(g.kolom)));
+            else
+                fx.dm.ExecSQL(QStringLiteral("create trigger WEIGER_%1 for %1 before update as begin "
+                                             "if (new.%2 = 'Geweigerd') then exception GEWEIGERD; end")
+                                  .arg(QLatin1String(g.tabel), QLatin1String(g.kolom)));
+            if (!g.dataset->active())
+                g.dataset->open();
+            g.dataset->first();
+            const QString opgeslagen = QStringLiteral("select %1 from %2 where %3 = %4")
+                                           .arg(QLatin1String(g.kolom), QLatin1String(g.tabel), QLatin1String(g.sleutel),
+                                                g.dataset->fieldByName(QLatin1String(g.sleutel)).asString());
+            const QString voor = fx.dm.Get_StrValue(opgeslagen);
+            fx.dialogs.clear();
+            const QString geweigerd =
+                QStringLiteral("Fout bij bewaren van gegevens(%1). De wijzigingen zijn niet opgeslagen !").arg(g.dataset->objectName());
+            std::unique_ptr<QDialog> d(g.maak());
+            d->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+            testsupport::typ(*d, QLatin1String(g.label), QStringLiteral("Geweigerd"));
+            testsupport::klik(*d, QStringLiteral("OK"));
+            EXPECT_TRUE(d->isVisible()) << g.naam << bijVastleggen;
+            const std::vector<testsupport::ScriptedDialogs::Question> &vragen = fx.dialogs.questions();
+            ASSERT_EQ(vragen.size(), 1u) << g.naam << bijVastleggen << ' ' << fx.dialogs.texts().join(u'|').toStdString();
+            EXPECT_EQ(vragen.front().text, geweigerd) << g.naam << bijVastleggen;
+            EXPECT_TRUE(vragen.front().detail.contains(QStringLiteral("Door de database geweigerd")))
+                << g.naam << bijVastleggen << ' ' << vragen.front().detail.toStdString();
+            EXPECT_EQ(d->findChild<QLineEdit *>(QStringLiteral("ed") + QLatin1String(g.kolom))->text(), QStringLiteral("Geweigerd")) << g.naam << bijVastleggen;
+            EXPECT_EQ(fx.dm.Get_StrValue(opgeslagen), voor) << g.naam << bijVastleggen;
+            // OK again over the same input tries it again and tells it again.
+            fx.dialogs.clear();
+            testsupport::klik(*d, QStringLiteral("OK"));
+            EXPECT_TRUE(d->isVisible()) << g.naam << bijVastleggen;
+            EXPECT_EQ(fx.dialogs.texts(), QStringList{geweigerd}) << g.naam << bijVastleggen;
+            EXPECT_EQ(fx.dm.Get_StrValue(opgeslagen), voor) << g.naam << bijVastleggen;
+            fx.dialogs.clear();
+            testsupport::typ(*d, QLatin1String(g.label), QStringLiteral("Goed"));
+            testsupport::klik(*d, QStringLiteral("OK"));
+            EXPECT_FALSE(d->isVisible()) << g.naam << bijVastleggen;
+            EXPECT_TRUE(fx.dialogs.texts().isEmpty()) << g.naam << bijVastleggen << ' ' << fx.dialogs.texts().join(u'|').toStdString();
+            EXPECT_EQ(fx.dm.Get_StrValue(opgeslagen), QStringLiteral("Goed")) << g.naam << bijVastleggen;
+            EXPECT_EQ(g.dataset->changeCount(), 0) << g.naam << bijVastleggen;
+            fx.dm.ExecSQL(QStringLiteral("drop trigger WEIGER_%1").arg(QLatin1String(g.tabel)));
+        }
     }
 }
 
