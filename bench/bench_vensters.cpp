@@ -375,12 +375,16 @@ int main(int argc, char **argv)
         struct Geval {
             const char *naam;
             std::function<void()> venster;
-            orders::SqlDeel sql;
+            std::vector<orders::SqlDeel> sql; // every statement the window runs
             QString oudeSql; // the query as it was before its rewrite, where there was one
+            // The next step shows what this one's memory left: this anchor's
+            // own fetch waits until that step is measured.
+            bool ankerNaVolgende = false;
         };
-        const QString notaTransacties = QStringLiteral("select L.VEILTIJD, L.PRODUCTCODE, L.PRIJS, L.AANTAL, L.KOPER from PTYVWD P "
-                                                       "join PTYVWD_LIN L on L.PTYVWD = P.NUMMER where P.EAB = %1")
-                                            .arg(nota);
+        // A note's yields: its lots and their transactions, the two lists the page opens.
+        std::vector<orders::SqlDeel> notaOpbrengsten;
+        for (const platform::Dataset *lijst : {eab.overzicht().cdsEAB_PTYVWD_Info, eab.overzicht().cdsEAB_Transacties_info})
+            notaOpbrengsten.push_back({QString(lijst->commandText()).replace(QStringLiteral(":EAB"), QStringLiteral("?")), {nota}});
         // The clock-transaction list on `filter` as its page opens it, and its statement.
         const auto kloktransactieLijst = [&ekt](int filter) -> std::function<void()> {
             return [&ekt, filter] {
@@ -396,7 +400,7 @@ int main(int argc, char **argv)
             return ekt.cdsEKT->commandText();
         };
         const std::vector<Geval> gevallen{
-            {"opbrengsten van een nota", [&] { eab.overzicht().OpenOpbrengstInfo(nota); }, notaTransacties,
+            {"opbrengsten van een nota", [&] { eab.overzicht().OpenOpbrengstInfo(nota); }, notaOpbrengsten,
              QStringLiteral("select VEILTIJD, PRODUCTCODE, PRIJS, AANTAL, KOPER from PTYVWD_LIN "
                             "where PTYVWD in (select NUMMER from PTYVWD where EAB = %1)")
                  .arg(nota)},
@@ -405,14 +409,14 @@ int main(int argc, char **argv)
                  bestellingen.OpenOrderEnRegelInfo(platform::dialogs(), 0, 0);
                  allesLezen(*bestellingen.cdsOrderEnRegelInfo);
              },
-             orders::TDM_ORDERS::OrderEnRegelInfoSql(0, 0),
+             {orders::TDM_ORDERS::OrderEnRegelInfoSql(0, 0)},
              orders::TDM_ORDERS::OrderEnRegelInfoSql(3, 0) + QStringLiteral(" and (O.TIJDSTEMPEL >= 'TODAY' or I.LEVERDATUM >= 'TODAY')")},
             {"orders: alle",
              [&] {
                  bestellingen.OpenOrderEnRegelInfo(platform::dialogs(), 2, 0);
                  allesLezen(*bestellingen.cdsOrderEnRegelInfo);
              },
-             orders::TDM_ORDERS::OrderEnRegelInfoSql(2, 0), {}},
+             {orders::TDM_ORDERS::OrderEnRegelInfoSql(2, 0)}, {}, true},
             // Back to one week after "alle": its "after MB" shows whether the
             // memory of every order line went back.
             {"orders: deze week, na alle",
@@ -420,35 +424,35 @@ int main(int argc, char **argv)
                  bestellingen.OpenOrderEnRegelInfo(platform::dialogs(), 1, 0);
                  allesLezen(*bestellingen.cdsOrderEnRegelInfo);
              },
-             orders::TDM_ORDERS::OrderEnRegelInfoSql(1, 0), {}},
+             {orders::TDM_ORDERS::OrderEnRegelInfoSql(1, 0)}, {}},
             {"orderregels voor een nota",
              [&] {
                  platform::Dataset selectie;
                  orders::OpenBestellingen(fx.dm, vbn, selectie, {});
                  allesLezen(selectie);
              },
-             {bestellingselectie(fx.dm, vbn), {orders::AanbodsbankGLN()}}, bestellingselectieMetSubselects()},
+             {{bestellingselectie(fx.dm, vbn), {orders::AanbodsbankGLN()}}}, bestellingselectieMetSubselects()},
             {"nota's: alle",
              [&] {
                  eab.overzicht().FilterEABOverzicht(13);
                  allesLezen(*eab.overzicht().cdsEABInfo);
              },
-             [&] {
+             {[&] {
                  eab.overzicht().FilterEABOverzicht(13);
                  return eab.overzicht().cdsEABInfo->commandText();
-             }(),
+             }()},
              notasMetGegroepeerdePartijen()},
-            {"kloktransacties: open", kloktransactieLijst(0), kloktransactieSql(0), {}},
-            {"kloktransacties: alle", kloktransactieLijst(1), kloktransactieSql(1), kloktransactiesMetSubselects()},
+            {"kloktransacties: open", kloktransactieLijst(0), {kloktransactieSql(0)}, {}},
+            {"kloktransacties: alle", kloktransactieLijst(1), {kloktransactieSql(1)}, kloktransactiesMetSubselects(), true},
             // Back to the open ones after "alle": its "after MB" shows
             // whether the memory of every transaction went back.
-            {"kloktransacties: open, na alle", kloktransactieLijst(0), kloktransactieSql(0), {}},
-            {"overzicht: een dag", [&] { programma(fx.dm, orders::PartijSelectieSQL(dag)); }, orders::PartijSelectieSQL(dag), {}},
-            {"overzicht: een product", [&] { programma(fx.dm, orders::PartijSelectieSQL(product)); }, orders::PartijSelectieSQL(product), {}},
-            {"overzicht: kopers van een dag", [&] { programma(fx.dm, orders::KopersSQL(dag)); }, orders::KopersSQL(dag), {}},
-            {"overzicht: dagstaten van een dag", [&] { programma(fx.dm, orders::DagstaatSQL(dag)); }, orders::DagstaatSQL(dag), {}},
+            {"kloktransacties: open, na alle", kloktransactieLijst(0), {kloktransactieSql(0)}, {}},
+            {"overzicht: een dag", [&] { programma(fx.dm, orders::PartijSelectieSQL(dag)); }, {orders::PartijSelectieSQL(dag)}, {}},
+            {"overzicht: een product", [&] { programma(fx.dm, orders::PartijSelectieSQL(product)); }, {orders::PartijSelectieSQL(product)}, {}},
+            {"overzicht: kopers van een dag", [&] { programma(fx.dm, orders::KopersSQL(dag)); }, {orders::KopersSQL(dag)}, {}},
+            {"overzicht: dagstaten van een dag", [&] { programma(fx.dm, orders::DagstaatSQL(dag)); }, {orders::DagstaatSQL(dag)}, {}},
             {"overzicht: producten alleen in dagstaten", [&] { programma(fx.dm, orders::DagstaatProductenZonderPartijenSQL()); },
-             orders::DagstaatProductenZonderPartijenSQL(),
+             {orders::DagstaatProductenZonderPartijenSQL()},
              QStringLiteral("select distinct PRO_KODE from DAGSTAAT where PRO_KODE is not null and PRO_KODE "
                             "not in (select PRODUCT from PTYVWD where PRODUCT is not null) order by 1")},
         };
@@ -488,14 +492,29 @@ int main(int argc, char **argv)
                 schrijf(out, {sluiten, vensterTijden.editor[i].sluiten,
                               anker([&](Weg weg) { ruw(fx.dm, {QStringLiteral("select * from EAB where NUMMER = ?"), nota}, weg); }), {}});
         }
+        // Each window against its statements raw, in its order; a step whose
+        // next shows the memory it left has its anchor after that next step,
+        // so that the anchor's own peak is not read as the program's.
+        std::vector<std::pair<const Geval *, Tijd>> gemeten;
+        const auto ankersEnRegels = [&] {
+            for (const auto &[g, venster] : gemeten) {
+                const Anker rauw = anker([&](Weg weg) {
+                    for (const orders::SqlDeel &opdracht : g->sql)
+                        ruw(fx.dm, opdracht, weg);
+                });
+                const Tijd oud = g->oudeSql.isEmpty() ? Tijd{} : tijd([&] { ruw(fx.dm, g->oudeSql, Weg::ClientApi); });
+                schrijf(out, {QString::fromUtf8(g->naam), venster, rauw, oud});
+            }
+            gemeten.clear();
+        };
         for (const Geval &g : gevallen) {
             if (!stappen.gekozen(QString::fromUtf8(g.naam)))
                 continue;
-            const Tijd venster = tijd(g.venster);
-            const Anker rauw = anker([&](Weg weg) { ruw(fx.dm, g.sql, weg); });
-            const Tijd oud = g.oudeSql.isEmpty() ? Tijd{} : tijd([&] { ruw(fx.dm, g.oudeSql, Weg::ClientApi); });
-            schrijf(out, {QString::fromUtf8(g.naam), venster, rauw, oud});
+            gemeten.push_back({&g, tijd(g.venster)});
+            if (!g.ankerNaVolgende)
+                ankersEnRegels();
         }
+        ankersEnRegels();
         // The whole window as the grower opens it on each period it can
         // remember, against its opening queries fetched raw; on "Geen (alle)"
         // also the whole history the grower asks for afterwards: "Maak
