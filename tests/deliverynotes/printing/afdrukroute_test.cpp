@@ -681,7 +681,7 @@ TEST(Afdrukroute, WhatTheStepsNeedToKnowIsAskedByTheWindowInItsPlace)
         const std::optional<Invoervraag> vraag = f.route.EersteBarcode();
         return vraag ? vraag->titel : QString();
     };
-    const auto opslaan = [](RouteFixture &f) { return f.route.Controleren().value_or(QString()); };
+    const auto opslaan = [](RouteFixture &f) { return f.route.Controleren(f.fx.dialogs).value_or(QString()); };
     const QString eerste = QStringLiteral("Eerstvolgende Barcode voor FloraHolland:");
     const QString fusten = QStringLiteral("Aantal fusten > 9999 (10000).");
     const struct {
