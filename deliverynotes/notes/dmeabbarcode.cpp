@@ -97,8 +97,9 @@ void EABBarcodes::tellerZetten(const char *kolom, const QString &code)
 
 bool EABBarcodes::tellerVerzetten(const QString &kolom, const QString &van, const QString &naar)
 {
-    const bool verzet = platform::voerUit(m_dm.sqlConn(), QStringLiteral("update ALGINST set %1 = ? where coalesce(trim(%1), '') = ?").arg(kolom),
-                                       {naar, van.trimmed()}) > 0;
+    // An empty counter is bound as NULL: compared as the empty text it is.
+    const QString sql = QStringLiteral("update ALGINST set %1 = ? where coalesce(trim(%1), '') = coalesce(cast(? as varchar(40)), '')");
+    const bool verzet = platform::voerUit(m_dm.sqlConn(), sql.arg(kolom), {naar, van.trimmed()}) > 0;
     if (verzet)
         instellingenVolgen();
     return verzet;

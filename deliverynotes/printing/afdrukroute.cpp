@@ -279,6 +279,8 @@ void Afdrukroute::EersteBarcodeZetten(const std::optional<QString> &antwoord)
 
 void Afdrukroute::codesTrekken(platform::Dialogs &dlg)
 {
+    // Drawn again by the same print: what it held goes back first.
+    CodesTeruggeven();
     m_reservering = m_brief.module().barcodes().TrekkenEnReserveren(dlg, m_brief.A4(), [this] {
         m_brief.BarcodesBepalen(false);
         return partijCodes(m_brief.module());
