@@ -89,12 +89,6 @@ QString EABBarcodes::teller(const char *kolom) const
     return platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select %1 from ALGINST").arg(QLatin1String(kolom))).toString().trimmed();
 }
 
-void EABBarcodes::tellerZetten(const char *kolom, const QString &code)
-{
-    platform::SqlOpdracht(m_dm.sqlConn(), QStringLiteral("update ALGINST set %1 = ?").arg(QLatin1String(kolom))).voerUit({code});
-    instellingenVolgen();
-}
-
 bool EABBarcodes::tellerVerzetten(const QString &kolom, const QString &van, const QString &naar)
 {
     // An empty counter is bound as NULL: compared as the empty text it is.
@@ -189,14 +183,20 @@ QString EABBarcodes::EersteBarkodeZetten(TVeiling veiling, const std::optional<Q
                                                     "Algemene instellingen, Print-instellingen, Plantion, \"Barkode\"."));
         const QString eerste = antwoord->trimmed();
         core::ControleerBriefcode(eerste, TVeiling::Plantion);
-        tellerZetten("LAATSTEBARKODE_PLANTION", eerste);
-        return eerste;
+        return eersteTeller("LAATSTEBARKODE_PLANTION", eerste);
     }
     if (!antwoord || antwoord->trimmed().isEmpty())
         platform::abortSilently(QStringLiteral("geen eerstvolgende barcode voor FloraHolland"));
-    const QString eerste = antwoord->trimmed().toUpper();
-    tellerZetten("FHBARKODE", eerste);
-    return eerste;
+    return eersteTeller("FHBARKODE", antwoord->trimmed().toUpper());
+}
+
+QString EABBarcodes::eersteTeller(const char *kolom, const QString &eerste)
+{
+    // Only over a counter still empty: another workstation that set it while
+    // the grower typed may have drawn from it already.
+    if (tellerVerzetten(QString::fromLatin1(kolom), QString(), eerste))
+        return eerste;
+    return teller(kolom);
 }
 
 void EABBarcodes::Set_BarcodeInDB(platform::Dialogs &dlg, const QString &code)
@@ -263,12 +263,11 @@ std::optional<EABBarcodes::Reservering> EABBarcodes::TrekkenEnReserveren(platfor
             const core::Briefcode volgende = core::Get_VolgendeBarcode(m_dm.sqlConn(), dlg, m_nota.HuidigeEAB(), veiling, codes.last(), a4, true, 0);
             if (volgende.reden)
                 platform::toon(*volgende.reden, dlg);
-            if (const std::optional<QString> weigering = ophoogWeigering(m_dm, *doel, volgende.code, gelezen)) {
-                // The counter stays, as it does when such a note is made.
-                if (teller(doel->kolom) == gelezen) {
-                    dlg.showMessage(*weigering);
+            if (ophoogWeigering(m_dm, *doel, volgende.code, gelezen)) {
+                // The counter may not go there: it stays on the note's codes,
+                // and making the note tells the refusal, as it always did.
+                if (teller(doel->kolom) == gelezen)
                     return std::nullopt;
-                }
             } else if (!volgende.code.trimmed().isEmpty() && tellerVerzetten(QString::fromLatin1(doel->kolom), gelezen, volgende.code)) {
                 return Reservering{QString::fromLatin1(doel->kolom), gelezen, volgende.code};
             }
