@@ -60,6 +60,22 @@ Invoervraag eersteBarkodeVraag(TVeiling veiling)
             QStringLiteral("00000A")};
 }
 
+// Letter numbers the auction hands out only go up: a lower one was used
+// before. The refusal of `code` over the stored `opgeslagen`, if refused.
+std::optional<QString> ophoogWeigering(core::TDM &dm, const BarcodeInstelling &doel, const QString &code, const QString &opgeslagen)
+{
+    const bool alleenOphogen = doel.naam && (!doel.a4Kolom || instelling(dm, doel.a4Kolom).asString().trimmed() == QStringLiteral("J"));
+    if (!alleenOphogen)
+        return std::nullopt;
+    const QString naam = QString::fromLatin1(doel.naam);
+    // The very first number of an auction has nothing to be higher than.
+    if (!core::IsNumeriek(code.trimmed()) || (!opgeslagen.isEmpty() && !core::IsNumeriek(opgeslagen)))
+        return naam + QStringLiteral(" Briefnummer niet bewaard. Controleer het Briefnummer (!)");
+    if (!opgeslagen.isEmpty() && code.trimmed().toLongLong() <= opgeslagen.toLongLong())
+        return naam + QStringLiteral(" Briefnummers kunnen alleen opgehoogd worden. Controleer het Briefnummer (!)");
+    return std::nullopt;
+}
+
 } // namespace
 
 EABBarcodes::EABBarcodes(core::TDM &dm, TDM_EAB &nota)
@@ -73,9 +89,18 @@ QString EABBarcodes::teller(const char *kolom) const
     return platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select %1 from ALGINST").arg(QLatin1String(kolom))).toString().trimmed();
 }
 
-void EABBarcodes::tellerZetten(const char *kolom, const QString &code)
+bool EABBarcodes::tellerVerzetten(const QString &kolom, const QString &van, const QString &naar)
 {
-    platform::SqlOpdracht(m_dm.sqlConn(), QStringLiteral("update ALGINST set %1 = ?").arg(QLatin1String(kolom))).voerUit({code});
+    // An empty counter is bound as NULL: compared as the empty text it is.
+    const QString sql = QStringLiteral("update ALGINST set %1 = ? where coalesce(trim(%1), '') = coalesce(cast(? as varchar(40)), '')");
+    const bool verzet = platform::voerUit(m_dm.sqlConn(), sql.arg(kolom), {naar, van.trimmed()}) > 0;
+    if (verzet)
+        instellingenVolgen();
+    return verzet;
+}
+
+void EABBarcodes::instellingenVolgen()
+{
     // The settings row this workstation shows follows, unless the grower is
     // changing it right now.
     if (!m_dm.cdsAlginst->editing())
@@ -158,14 +183,20 @@ QString EABBarcodes::EersteBarkodeZetten(TVeiling veiling, const std::optional<Q
                                                     "Algemene instellingen, Print-instellingen, Plantion, \"Barkode\"."));
         const QString eerste = antwoord->trimmed();
         core::ControleerBriefcode(eerste, TVeiling::Plantion);
-        tellerZetten("LAATSTEBARKODE_PLANTION", eerste);
-        return eerste;
+        return eersteTeller("LAATSTEBARKODE_PLANTION", eerste);
     }
     if (!antwoord || antwoord->trimmed().isEmpty())
         platform::abortSilently(QStringLiteral("geen eerstvolgende barcode voor FloraHolland"));
-    const QString eerste = antwoord->trimmed().toUpper();
-    tellerZetten("FHBARKODE", eerste);
-    return eerste;
+    return eersteTeller("FHBARKODE", antwoord->trimmed().toUpper());
+}
+
+QString EABBarcodes::eersteTeller(const char *kolom, const QString &eerste)
+{
+    // Only over a counter still empty: another workstation that set it while
+    // the grower typed may have drawn from it already.
+    if (tellerVerzetten(QString::fromLatin1(kolom), QString(), eerste))
+        return eerste;
+    return teller(kolom);
 }
 
 void EABBarcodes::Set_BarcodeInDB(platform::Dialogs &dlg, const QString &code)
@@ -181,27 +212,15 @@ void EABBarcodes::Set_BarcodeInDB(platform::Dialogs &dlg, const QString &code)
         dlg.showMessage(QStringLiteral("Briefnummer niet bewaard. Controleer het Briefnummer (!)"));
         return;
     }
-    // Letter numbers the auction hands out only go up: a lower one was used before.
-    const bool alleenOphogen = doel.naam && (!doel.a4Kolom || instelling(m_dm, doel.a4Kolom).asString().trimmed() == QStringLiteral("J"));
-    if (alleenOphogen) {
-        const QString naam = QString::fromLatin1(doel.naam);
-        const QString opgeslagen = teller(doel.kolom);
-        // The very first number of an auction has nothing to be higher than.
-        if (!opgeslagen.isEmpty()) {
-            if (!core::IsNumeriek(code.trimmed()) || !core::IsNumeriek(opgeslagen)) {
-                dlg.showMessage(naam + QStringLiteral(" Briefnummer niet bewaard. Controleer het Briefnummer (!)"));
-                return;
-            }
-            if (code.trimmed().toLongLong() <= opgeslagen.toLongLong()) {
-                dlg.showMessage(naam + QStringLiteral(" Briefnummers kunnen alleen opgehoogd worden. Controleer het Briefnummer (!)"));
-                return;
-            }
-        } else if (!core::IsNumeriek(code.trimmed())) {
-            dlg.showMessage(naam + QStringLiteral(" Briefnummer niet bewaard. Controleer het Briefnummer (!)"));
-            return;
-        }
+    const QString opgeslagen = teller(doel.kolom);
+    if (const std::optional<QString> weigering = ophoogWeigering(m_dm, doel, code, opgeslagen)) {
+        dlg.showMessage(*weigering);
+        return;
     }
-    tellerZetten(doel.kolom, code);
+    // Written over the value checked only: a counter another workstation
+    // moved meanwhile holds codes already on its note's letters.
+    if (!tellerVerzetten(QString::fromLatin1(doel.kolom), opgeslagen, code))
+        dlg.showMessage(platform::GelijktijdigGewijzigd::melding());
 }
 
 void EABBarcodes::BarcodesInnemen(platform::Dialogs &dlg, int eab, bool a4)
@@ -223,6 +242,46 @@ void EABBarcodes::BarcodesInnemen(platform::Dialogs &dlg, int eab, bool a4)
             platform::toon(*volgende.reden, dlg);
         Set_BarcodeInDB(dlg, volgende.code);
     }
+}
+
+std::optional<EABBarcodes::Reservering> EABBarcodes::TrekkenEnReserveren(platform::Dialogs &dlg, bool a4,
+                                                                         const std::function<QStringList()> &trekken)
+{
+    const TVeiling veiling = m_nota.soorten().GetVeiling();
+    const std::optional<BarcodeInstelling> doel = barcodeInstelling(veiling);
+    if (!doel || (veiling == TVeiling::FloraHolland && a4)) {
+        trekken();
+        return std::nullopt;
+    }
+    // Another workstation that takes the counter between this draw and its
+    // reservation sends the draw round again; a few rounds in a row mean the
+    // counter is too busy to draw from right now.
+    for (int poging = 1; poging <= 3; ++poging) {
+        const QString gelezen = teller(doel->kolom);
+        const QStringList codes = trekken();
+        if (!gelezen.isEmpty() && codes.contains(gelezen)) {
+            const core::Briefcode volgende = core::Get_VolgendeBarcode(m_dm.sqlConn(), dlg, m_nota.HuidigeEAB(), veiling, codes.last(), a4, true, 0);
+            if (volgende.reden)
+                platform::toon(*volgende.reden, dlg);
+            if (ophoogWeigering(m_dm, *doel, volgende.code, gelezen)) {
+                // The counter may not go there: it stays on the note's codes,
+                // and making the note tells the refusal, as it always did.
+                if (teller(doel->kolom) == gelezen)
+                    return std::nullopt;
+            } else if (!volgende.code.trimmed().isEmpty() && tellerVerzetten(QString::fromLatin1(doel->kolom), gelezen, volgende.code)) {
+                return Reservering{QString::fromLatin1(doel->kolom), gelezen, volgende.code};
+            }
+        } else if (teller(doel->kolom) == gelezen) {
+            // The note took no code from the counter: codes of its own, or a new stack's.
+            return std::nullopt;
+        }
+    }
+    platform::stopMetWaarschuwing(platform::GelijktijdigGewijzigd::melding());
+}
+
+void EABBarcodes::Teruggeven(const Reservering &reservering)
+{
+    tellerVerzetten(reservering.kolom, reservering.volgende, reservering.gelezen);
 }
 
 } // namespace deliverynotes

@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <QStringList>
+
+#include <functional>
 #include <optional>
 
 namespace core {
@@ -43,7 +46,8 @@ public:
     // code needs no answer.
     std::optional<Invoervraag> EersteBarkodeNodig(core::TVeiling veiling, bool a4) const;
     // The grower's answer to that box becomes the counter at once, so the
-    // grower is asked once; returns it. No answer stops the action: a
+    // grower is asked once; returns it (or, when another workstation set the
+    // counter meanwhile, the counter as it stands). No answer stops the action: a
     // made-up code would end up on paper.
     QString EersteBarkodeZetten(core::TVeiling veiling, const std::optional<QString> &antwoord);
     // Stores the next barcode of the current note's auction in the settings
@@ -54,11 +58,38 @@ public:
     // elsewhere was moved on already, or set by the grower.
     void BarcodesInnemen(platform::Dialogs &dlg, int eab, bool a4);
 
+    // The codes a note's letters took from its auction's counter: the value
+    // the counter stood on and the one past the note's codes it moved to.
+    struct Reservering {
+        QString kolom;
+        QString gelezen;
+        QString volgende;
+    };
+    // Draws the current note's letter codes with `trekken` (which stores and
+    // returns them) and moves the counter past them in one statement, only
+    // while it still stands on the value the draw read: a code on this note's
+    // letters is never drawn by another workstation. When another workstation
+    // moved the counter meanwhile, the codes are drawn again from where it
+    // stands now. nullopt: the note took nothing from a counter (codes of its
+    // own, FloraHolland's A4 stock), or the counter may not move there (it
+    // stays, and making the note tells the refusal).
+    std::optional<Reservering> TrekkenEnReserveren(platform::Dialogs &dlg, bool a4, const std::function<QStringList()> &trekken);
+    // Reserved codes that went on no message go back: the counter returns to
+    // them, but only while it still stands where the reservation put it (a
+    // counter another workstation or the grower moved on stays).
+    void Teruggeven(const Reservering &reservering);
+
 private:
     // A counter as another workstation may have moved it since this one
     // started: read from the database when a code is drawn.
     QString teller(const char *kolom) const;
-    void tellerZetten(const char *kolom, const QString &code);
+    // Sets the counter in `kolom` to `naar` only while it stands on `van`;
+    // whether it did.
+    bool tellerVerzetten(const QString &kolom, const QString &van, const QString &naar);
+    void instellingenVolgen();
+    // The grower's first code becomes the counter when it is still empty;
+    // the counter as it stands.
+    QString eersteTeller(const char *kolom, const QString &eerste);
     // Asks the grower for the auction's first letter code and stores it.
     QString eersteBarkodeVragen(platform::Dialogs &dlg, core::TVeiling veiling);
 

@@ -33,6 +33,16 @@ platform::Field &notaVeld(const TDM_EAB &eab, const char *kolom)
     return eab.cdsEAB->fieldByName(QString::fromLatin1(kolom));
 }
 
+// The letter codes the note's lots show.
+QStringList partijCodes(const TDM_EAB &eab)
+{
+    const platform::Dataset *partijen = eab.cdsPartijen;
+    QStringList codes;
+    for (int rij = 0; rij < partijen->viewRowCount(); ++rij)
+        codes << partijen->valueAt(rij, partijen->fieldByName(QStringLiteral("BARCODE_IN_GRID")).index()).toString();
+    return codes;
+}
+
 
 // The 1-based position of a site in FH_A4_COPY for clock copies; the
 // mediated position follows it.
@@ -267,22 +277,34 @@ void Afdrukroute::EersteBarcodeZetten(const std::optional<QString> &antwoord)
     eab.barcodes().EersteBarkodeZetten(eab.soorten().GetVeiling(), antwoord);
 }
 
-std::optional<QString> Afdrukroute::Controleren()
+void Afdrukroute::codesTrekken(platform::Dialogs &dlg)
 {
-    TDM_EAB &eab = m_brief.module();
+    // Drawn again by the same print: what it held goes back first.
+    CodesTeruggeven();
+    m_reservering = m_brief.module().barcodes().TrekkenEnReserveren(dlg, m_brief.A4(), [this] {
+        m_brief.BarcodesBepalen(false);
+        return partijCodes(m_brief.module());
+    });
+}
+
+void Afdrukroute::CodesTeruggeven()
+{
+    if (m_reservering)
+        m_brief.module().barcodes().Teruggeven(*m_reservering);
+    m_reservering.reset();
+}
+
+std::optional<QString> Afdrukroute::Controleren(platform::Dialogs &dlg)
+{
     // The letters go on the sheets the stack shows now: the counter's code
     // as it stands at this moment (another note may have been made since the
     // editor opened), or the codes the note reuses. Saving writes them to
-    // the letters; the counter moves once the note is made.
+    // the letters.
     if (!m_brief.AlleenInzien() && !m_brief.CodeVast())
-        m_brief.BarcodesBepalen(false);
+        codesTrekken(dlg);
     // The lots' codes are checked before anything is saved: a correction
     // whose code is on another note is refused and the note stays as it was.
-    platform::Dataset *partijen = eab.cdsPartijen;
-    QStringList codes;
-    for (int rij = 0; rij < partijen->viewRowCount(); ++rij)
-        codes << partijen->valueAt(rij, partijen->fieldByName(QStringLiteral("BARCODE_IN_GRID")).index()).toString();
-    codesControleren(codes);
+    codesControleren(partijCodes(m_brief.module()));
     // A note only looked at is previewed as it is stored: nothing is written.
     if (m_brief.AlleenInzien())
         return std::nullopt;
@@ -333,6 +355,7 @@ std::optional<AfdrukVraag> Afdrukroute::VoorMaken() const
 Afdrukroute::Uitkomst Afdrukroute::AfdrukGoed(platform::Dialogs &dlg)
 {
     EABMaken(dlg, m_a4);
+    m_reservering.reset();
     if (m_brief.Opties().correctie) {
         if (m_wasVerzonden)
             dlg.showMessage(QStringLiteral("Er is een nieuwe EAB gemaakt op basis van de (eventuele) correctie(s). "
@@ -344,8 +367,11 @@ Afdrukroute::Uitkomst Afdrukroute::AfdrukGoed(platform::Dialogs &dlg)
 
 std::optional<QString> Afdrukroute::Ophogen(platform::Dialogs &dlg)
 {
+    // The spoilt sheets stay taken: the counter passed them already when they
+    // were reserved, or passes them now.
+    m_reservering.reset();
     BarcodeOphogen(dlg, m_a4);
-    m_brief.BarcodesBepalen(false);
+    codesTrekken(dlg);
     return m_brief.OpslaanVoorbereiden();
 }
 

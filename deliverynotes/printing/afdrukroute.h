@@ -12,6 +12,7 @@
 // grower's word returns its question; the window asks it and goes on to the
 // next step only when the grower does (AfdrukrouteVolgen).
 #include "core/helpers/utype.h"
+#include "deliverynotes/notes/dmeabbarcode.h"
 #include "deliverynotes/notes/invoervraag.h"
 #include "deliverynotes/printing/briefafdruk.h"
 #include "deliverynotes/lots/partijcontrole.h"
@@ -131,10 +132,12 @@ public:
     void EersteBarcodeZetten(const std::optional<QString> &antwoord);
     // The letters take the codes of the sheets the stack shows now (or the
     // codes the note reuses) and the note is made ready to be saved with
-    // them; the counter moves only once the note is made. Stops, before
-    // anything is saved, when a code is on a printed letter of another note.
-    // Returns the save's container question (a confirmation), if any.
-    std::optional<QString> Controleren();
+    // them; the counter moves past them at once, so that no other
+    // workstation draws them (CodesTeruggeven gives them back when no message
+    // is made of them). Stops, before anything is saved, when a code is on a
+    // printed letter of another note. Returns the save's container question
+    // (a confirmation), if any.
+    std::optional<QString> Controleren(platform::Dialogs &dlg);
     // Saves the note with the grower's answer to that question (a "Nee"
     // stops the action silently; a note only looked at is not saved) and
     // stops at a missing entry. Returns the warnings of the checks, to be
@@ -162,6 +165,11 @@ public:
     void OpgehoogdOpslaan(bool doorgaan);
     // The paper came out wrong: the note keeps no first and last code.
     Uitkomst AfdrukFout();
+    // The road ended without a message made of the letters (a preview, a
+    // stop, a wrong print, a failure): the codes they took for this print go
+    // back to the counter, while it still stands where this print moved it.
+    // Spoilt sheets the counter moved past (Ophogen) stay behind it.
+    void CodesTeruggeven();
 
     // Moves the auction's letter-number counter past the note (when it still
     // stands on one of the note's codes).
@@ -175,6 +183,8 @@ private:
     void EABMaken(platform::Dialogs &dlg, bool a4);
     // Stops the action when a code cannot go on paper.
     void codesControleren(const QStringList &codes) const;
+    // The letters take the codes the stack shows now, reserved for them.
+    void codesTrekken(platform::Dialogs &dlg);
 
     core::TDM &m_dm;
     masterdata::TDM_VBN &m_vbn;
@@ -182,6 +192,8 @@ private:
     // As the print found the note: already sent, and printed on A4.
     bool m_wasVerzonden = false;
     bool m_a4 = false;
+    // The codes this print took from the counter, while no message is made of them.
+    std::optional<EABBarcodes::Reservering> m_reservering;
 };
 
 } // namespace deliverynotes

@@ -693,6 +693,40 @@ TEST(TweeProgrammasWerkplek, LeestEnBewaart)
         schrijf(map.filePath(naam + QStringLiteral(".uitkomst")), code + QStringLiteral("\n") + dialogs.texts().join(u'\n'));
         return;
     }
+    if (gevalNaam == QLatin1String("briefreserveren")) {
+        // Started before either prints; when the test says so, takes its
+        // note's letter code as the print road does: drawn, stored on the
+        // letter and reserved on the counter. With "<copy>.houden" it holds
+        // after its first draw until the test says "<copy>.verder". Once
+        // reserved it waits for "<copy>.einde": "afbreken" gives the code
+        // back, as a print that made no message does.
+        auto p = app::Opstarten(qEnvironmentVariable("TULVERMARK_PROGRAMMA"), {});
+        ASSERT_NE(p, nullptr) << dialogs.texts().join('|').toStdString();
+        schrijf(map.filePath(naam + QStringLiteral(".gestart")), {});
+        ASSERT_TRUE(wachtOp(map.filePath(naam + QStringLiteral(".afdrukken"))));
+        const int nota = naam == QLatin1String("A") ? 1 : 2;
+        p->dmEab->OpenEAB(nota);
+        bool houden = QFile::exists(map.filePath(naam + QStringLiteral(".houden")));
+        QString code;
+        const auto reservering = p->dmEab->barcodes().TrekkenEnReserveren(dialogs, false, [&] {
+            code = p->dmEab->barcodes().EerstvolgendeBarkode(dialogs, false);
+            platform::voerUit(p->dm->sqlConn(), QStringLiteral("update or insert into BRIEVEN (NUMMER, EAB, BARCODE) values (?, ?, ?) matching (NUMMER)"),
+                              {nota, nota, code});
+            if (houden) {
+                schrijf(map.filePath(naam + QStringLiteral(".getrokken")), {});
+                EXPECT_TRUE(wachtOp(map.filePath(naam + QStringLiteral(".verder"))));
+                houden = false;
+            }
+            return QStringList{code};
+        });
+        EXPECT_TRUE(reservering.has_value());
+        schrijf(map.filePath(naam + QStringLiteral(".gereserveerd")), {});
+        ASSERT_TRUE(wachtOp(map.filePath(naam + QStringLiteral(".einde"))));
+        if (reservering && lees(map.filePath(naam + QStringLiteral(".einde"))) == QLatin1String("afbreken"))
+            p->dmEab->barcodes().Teruggeven(*reservering);
+        schrijf(map.filePath(naam + QStringLiteral(".uitkomst")), code + QStringLiteral("\n") + dialogs.texts().join(u'\n'));
+        return;
+    }
     if (gevalNaam == QLatin1String("fustenbelading")) {
         // Started before either reads; begins reading an order's line (its
         // transaction, whose view stays as it began) when the test says so,
@@ -967,6 +1001,88 @@ TEST_P(TweeProgrammasBrieven, TheSecondCopyPrintsWithTheNextFreeCode)
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.value(0).toString().trimmed(), QStringLiteral("AB100C"));
         EXPECT_EQ(q.value(1).toString(), QStringLiteral("AB100A AB100B"));
+    });
+}
+
+// Two copies take letter codes from one counter at moments the test sets:
+// `stappen` in order, "<file>" written, "<file>=<text>" written with that
+// text, "?<file>" waited for, "!<copy>" waited until that copy ended.
+struct BriefReservering {
+    const char *naam;
+    std::vector<const char *> stappen;
+    const char *codeA;
+    const char *codeB;
+    const char *teller; // where the counter ends
+};
+
+const std::vector<BriefReservering> &briefReserveringen()
+{
+    static const std::vector<BriefReservering> rijen{
+        // A drew and holds; B draws the same code meanwhile and reserves it
+        // first: A finds the counter moved and draws again, the code after.
+        {"tegelijk",
+         {"A.houden", "A.afdrukken", "?A.getrokken", "B.afdrukken", "?B.gereserveerd", "B.einde=maken", "!B", "A.verder", "?A.gereserveerd",
+          "A.einde=maken", "!A"},
+         "AB100B", "AB100A", "AB100C"},
+        // A's print is cancelled before anyone else drew: its code goes back
+        // and B's note takes it.
+        {"afgebroken",
+         {"A.afdrukken", "?A.gereserveerd", "A.einde=afbreken", "!A", "B.afdrukken", "?B.gereserveerd", "B.einde=maken", "!B"},
+         "AB100A", "AB100A", "AB100B"},
+        // A's print is cancelled after B took the next code: the counter
+        // stays past B's, never back onto a code below a note's letters.
+        {"afgebroken na een ander",
+         {"A.afdrukken", "?A.gereserveerd", "B.afdrukken", "?B.gereserveerd", "A.einde=afbreken", "!A", "B.einde=maken", "!B"},
+         "AB100A", "AB100B", "AB100C"},
+    };
+    return rijen;
+}
+
+class TweeProgrammasBriefcodes : public ::testing::TestWithParam<std::tuple<Thuis, std::size_t>> {};
+
+INSTANTIATE_TEST_SUITE_P(Thuis, TweeProgrammasBriefcodes,
+                         ::testing::Combine(::testing::Values(Thuis::Lokaal, Thuis::Server),
+                                            ::testing::Range(std::size_t{0}, briefReserveringen().size())),
+                         [](const ::testing::TestParamInfo<std::tuple<Thuis, std::size_t>> &info) {
+                             std::string naam = std::get<0>(info.param) == Thuis::Lokaal ? "Lokaal_" : "OpServer_";
+                             for (const char teken : std::string(briefReserveringen()[std::get<1>(info.param)].naam))
+                                 naam += std::isalnum(static_cast<unsigned char>(teken)) ? teken : '_';
+                             return naam;
+                         });
+
+TEST_P(TweeProgrammasBriefcodes, ACodeOnOneNotesLettersIsNeverDrawnForAnother)
+{
+    const BriefReservering &rij = briefReserveringen()[std::get<1>(GetParam())];
+    const Installatie installatie(std::get<0>(GetParam()));
+    installatie.metDatabase([](QSqlDatabase db) {
+        for (const char *sql : {"update ALGINST set FHBARKODE = 'AB100A'",
+                                "insert into EAB (NUMMER, EINDVESTIGING) values (1, 2)",
+                                "insert into EAB (NUMMER, EINDVESTIGING) values (2, 2)"})
+            EXPECT_TRUE(testsupport::voerUit(db, QString::fromLatin1(sql))) << sql;
+    });
+    GestarteKopieen k(installatie.nieuw, QStringLiteral("briefreserveren"));
+
+    for (const QString stap : rij.stappen) {
+        const QChar wie = stap.at(0).isLetter() ? stap.at(0) : stap.at(1);
+        testsupport::Kindproces &kopie = wie == u'A' ? k.a : k.b;
+        if (stap.startsWith(u'!'))
+            ASSERT_TRUE(kopie.wachtOpEinde()) << stap.toStdString() << kopie.uitvoer().toStdString();
+        else if (stap.startsWith(u'?'))
+            ASSERT_TRUE(kopie.wachtTot([&] { return QFile::exists(k.afspraak.filePath(stap.mid(1))); }))
+                << stap.toStdString() << kopie.uitvoer().toStdString();
+        else
+            schrijf(k.afspraak.filePath(stap.section(u'=', 0, 0)), stap.section(u'=', 1));
+    }
+
+    // Codes drawn without a word.
+    EXPECT_EQ(lees(k.pad("A.uitkomst")), QString::fromLatin1(rij.codeA) + QStringLiteral("\n"));
+    EXPECT_EQ(lees(k.pad("B.uitkomst")), QString::fromLatin1(rij.codeB) + QStringLiteral("\n"));
+    installatie.metDatabase([&](QSqlDatabase db) {
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("select FHBARKODE, (select list(BARCODE, ' ') from (select BARCODE from BRIEVEN order by EAB)) from ALGINST")));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString().trimmed(), QString::fromLatin1(rij.teller));
+        EXPECT_EQ(q.value(1).toString(), QString::fromLatin1(rij.codeA) + QLatin1Char(' ') + QString::fromLatin1(rij.codeB));
     });
 }
 

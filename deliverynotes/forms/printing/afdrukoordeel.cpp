@@ -29,16 +29,14 @@ Afdrukroute::Uitkomst maken(platform::Dialogs &dlg, Afdrukroute &route)
     return route.AfdrukGoed(dlg);
 }
 
-} // namespace
-
-Afdrukroute::Uitkomst AfdrukrouteVolgen(platform::Dialogs &dlg, Afdrukroute &route, AfdrukModus modus,
-                                        const AfdrukInstellingen &instellingen, const BriefBestemming &bestemming)
+Afdrukroute::Uitkomst volgen(platform::Dialogs &dlg, Afdrukroute &route, AfdrukModus modus, const AfdrukInstellingen &instellingen,
+                              const BriefBestemming &bestemming)
 {
     if (!doorgaan(dlg, route.Voorbereiden()))
         return Afdrukroute::Uitkomst::Gestopt;
     if (const std::optional<Invoervraag> eerste = route.EersteBarcode())
         route.EersteBarcodeZetten(dlg.inputText(eerste->titel, eerste->vraag, eerste->standaard));
-    if (!doorgaan(dlg, route.Opslaan(bevestigd(dlg, route.Controleren()))))
+    if (!doorgaan(dlg, route.Opslaan(bevestigd(dlg, route.Controleren(dlg)))))
         return Afdrukroute::Uitkomst::Gestopt;
     const Afdrukroute::Uitkomst uitkomst = route.Afdrukken(dlg, modus, instellingen, bestemming);
     if (uitkomst == Afdrukroute::Uitkomst::Handgeschreven)
@@ -51,6 +49,24 @@ Afdrukroute::Uitkomst AfdrukrouteVolgen(platform::Dialogs &dlg, Afdrukroute &rou
     if (dlg.ask(VraagBarcodeOphogen, Buttons::YesNo, DialogIcon::Confirmation, Answer::Yes) == Answer::Yes)
         route.OpgehoogdOpslaan(bevestigd(dlg, route.Ophogen(dlg)));
     return route.AfdrukFout();
+}
+
+} // namespace
+
+Afdrukroute::Uitkomst AfdrukrouteVolgen(platform::Dialogs &dlg, Afdrukroute &route, AfdrukModus modus,
+                                        const AfdrukInstellingen &instellingen, const BriefBestemming &bestemming)
+{
+    // Codes reserved for letters that went on no message go back, however
+    // the road ended.
+    try {
+        const Afdrukroute::Uitkomst uitkomst = volgen(dlg, route, modus, instellingen, bestemming);
+        if (uitkomst != Afdrukroute::Uitkomst::Gemaakt)
+            route.CodesTeruggeven();
+        return uitkomst;
+    } catch (...) {
+        route.CodesTeruggeven();
+        throw;
+    }
 }
 
 bool NieuweStapelInvoeren(platform::Dialogs &dlg, Aanvoerbrief &brief, NotaKarren &karren, int huidigeRegel)

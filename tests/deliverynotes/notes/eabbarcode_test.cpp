@@ -133,6 +133,36 @@ TEST(EABBarcode, TheNextBarcodePerAuction)
     EXPECT_EQ(f.eab.barcodes().EerstvolgendeBarkode(f.fx.dialogs, false), QStringLiteral("00010Z"));
 }
 
+// While the grower types the first code on one workstation, another sets the
+// counter and may draw from it: the typed code does not replace it, the
+// letter takes the counter as it stands.
+TEST(EABBarcode, AFirstCodeTypedWhileAnotherWorkstationSetOneKeepsTheOther)
+{
+    const struct {
+        TVeiling veiling;
+        const char *kolom;
+        const char *getypt;
+        const char *ander;
+    } gevallen[] = {
+        {TVeiling::FloraHolland, "FHBARKODE", "AB123C", "AB124A"},
+        {TVeiling::Plantion, "LAATSTEBARKODE_PLANTION", "000100", "000101"},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.kolom);
+        EABFixture f;
+        f.nota(1, QStringLiteral("EINDVESTIGING"), QString::number(eindvestiging(g.veiling)));
+        f.alginst(QString::fromLatin1(g.kolom), QVariant());
+        f.eab.OpenEAB(1);
+        f.fx.dialogs.clear();
+        f.fx.dialogs.answerText(QString::fromLatin1(g.getypt));
+        f.fx.dialogs.whileOpen = [&] {
+            f.fx.dm.ExecSQL(QStringLiteral("update ALGINST set %1 = '%2'").arg(QLatin1String(g.kolom), QLatin1String(g.ander)));
+        };
+        EXPECT_EQ(f.eab.barcodes().EerstvolgendeBarkode(f.fx.dialogs, false), QString::fromLatin1(g.ander));
+        EXPECT_EQ(f.tekst(QStringLiteral("select %1 from ALGINST").arg(QLatin1String(g.kolom))), QString::fromLatin1(g.ander));
+    }
+}
+
 // Two workstations on one database, both started before either printed: the
 // second draws the code after the one the first just took, and the first
 // then the one after that, for every auction's counter.

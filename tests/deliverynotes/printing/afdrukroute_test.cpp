@@ -116,6 +116,45 @@ TEST(Afdrukroute, AConfirmedPrintStoresTheMessageLinksTheOrderAndMovesTheCounter
     EXPECT_NE(f.teller(), QStringLiteral("AB1000"));
 }
 
+// The codes a print takes are reserved on the counter at once; only a made
+// message keeps them. Spoilt sheets stay behind the counter; codes that went
+// on no paper go back, unless the counter was moved on meanwhile (by the
+// grower or another workstation): then it stays where it was moved to.
+TEST(Afdrukroute, TheCodesAPrintTookAreKeptOnlyWhenItsMessageIsMade)
+{
+    using platform::Answer;
+    const struct {
+        const char *naam;
+        AfdrukModus modus;
+        std::vector<Answer> antwoorden; // "Is de brief correct afgedrukt ? ", "Barcode ophogen ?"
+        const char *tussendoor;         // the counter set while the print waits for its verdict
+        const char *teller;             // afterwards
+        const char *brief;              // the letter's code afterwards
+    } gevallen[] = {
+        {"gemaakt", AfdrukModus::Afdrukken, {Answer::Yes}, nullptr, "AB1001", "AB1000"},
+        {"voorbeeld", AfdrukModus::Voorbeeld, {}, nullptr, "AB1000", "AB1000"},
+        {"niet correct, niet ophogen", AfdrukModus::Afdrukken, {Answer::No, Answer::No}, nullptr, "AB1000", "AB1000"},
+        {"niet correct, ophogen", AfdrukModus::Afdrukken, {Answer::No, Answer::Yes}, nullptr, "AB1001", "AB1001"},
+        {"niet correct, teller intussen verzet", AfdrukModus::Afdrukken, {Answer::No, Answer::No}, "AB2000", "AB2000", "AB1000"},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        RouteFixture f;
+        f.fx.dialogs.setDefaultAnswer(Answer::Yes);
+        f.fx.dialogs.answerYes(); // the checks' warning
+        for (const Answer a : g.antwoorden)
+            f.fx.dialogs.answer(a);
+        f.fx.dialogs.whileOpen = [&] {
+            if (g.tussendoor && f.fx.dialogs.questions().back().text == correct)
+                f.sql(QStringLiteral("update ALGINST set FHBARKODE = '%1'").arg(QLatin1String(g.tussendoor)));
+        };
+        f.afdrukken(g.modus);
+        EXPECT_EQ(f.teller(), QString::fromLatin1(g.teller)) << f.fx.dialogs.texts().join('|').toStdString();
+        EXPECT_EQ(f.fx.kolom(QStringLiteral("select trim(BARCODE) from BRIEVEN where EAB = %1").arg(f.brief.Nummer())),
+                  QStringList{QString::fromLatin1(g.brief)});
+    }
+}
+
 // None of them stores a message, a reference, used letter numbers or
 // printed marks; the letters saved on the way keep their codes.
 TEST(Afdrukroute, APreviewOrAFailedOrDeclinedPrintStoresNothing)
@@ -681,7 +720,7 @@ TEST(Afdrukroute, WhatTheStepsNeedToKnowIsAskedByTheWindowInItsPlace)
         const std::optional<Invoervraag> vraag = f.route.EersteBarcode();
         return vraag ? vraag->titel : QString();
     };
-    const auto opslaan = [](RouteFixture &f) { return f.route.Controleren().value_or(QString()); };
+    const auto opslaan = [](RouteFixture &f) { return f.route.Controleren(f.fx.dialogs).value_or(QString()); };
     const QString eerste = QStringLiteral("Eerstvolgende Barcode voor FloraHolland:");
     const QString fusten = QStringLiteral("Aantal fusten > 9999 (10000).");
     const struct {
