@@ -75,27 +75,27 @@ Programma::~Programma()
 
 std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringList &argumenten)
 {
+    auto *splash = new core::TfrmSplash;
+    splash->show();
+
     // The data folders and the engine's folder are known before the splash
-    // is made, so that the engine starts up on a thread of its own while the
-    // splash is made, shown and faded in instead of after it: the engine's
-    // first attach searches the machine for its ICU library for a tenth of a
-    // second or more.
+    // fades in, so that the engine starts up on a thread of its own during
+    // the fade instead of after it.
     const QString iniFout = core::BepaalDataMappen(programmaMap);
     auto p = std::make_unique<Programma>();
     p->logging = std::make_unique<core::TDMCodesite>(core::ProgrammaMap, platform::dialogs());
     if (!iniFout.isEmpty()) {
+        delete splash;
         platform::Log::error(platform::LogChannel::General, iniFout);
         platform::dialogs().warning(iniFout);
         return nullptr;
     }
     if (const auto fout = platform::prepareFirebirdRoot(platform::defaultFirebirdRoot())) {
+        delete splash;
         platform::dialogs().warning(*fout);
         return nullptr;
     }
     platform::EngineWarmUp engine(core::Get_VBNDatabasePad(), core::DatabaseLogin());
-
-    auto *splash = new core::TfrmSplash;
-    splash->show();
 
     splash->Infaden();
     splash->repaint();

@@ -1,6 +1,6 @@
 #pragma once
-// Tulvermark's start-up order, in one function: the data folders and the
-// engine's warm-up, the splash, the data modules in their fixed order (each finishes its creation before
+// Tulvermark's start-up order, in one function: the splash, the data folders,
+// the data modules in their fixed order (each finishes its creation before
 // the next is made), the main window with what each subsystem installs into
 // it, and the files named on the command line. Everything made here lives
 // until the program ends and is freed in the reverse order.
