@@ -13,6 +13,7 @@
 #include "masterdata/forms/products/framesorteercodes.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "masterdata/products/productvbn.h"
+#include "platform/database/transactions.h"
 #include "tests/masterdata/stamlijstfixture.h"
 #include "tests/masterdata/vensterhulp.h"
 #include "tests/support/windows/bediening.h"
@@ -305,6 +306,101 @@ TEST(TFinvulProdukten2, AFailedSaveKeepsTheFormOpenWithTheReason)
 
     actie(&form, "tbAnnuleren");
     EXPECT_FALSE(form.isVisible());
+}
+
+// The product's fields and a changed sort code saved with "Bewaar" are stored
+// as one. A code the database refuses, at its statement or at the commit,
+// stores nothing of the product either: the reason is told once per try, the
+// input stays on screen, closing asks, and saving again tries again. With the
+// refusal lifted both are stored.
+TEST(TFinvulProdukten2, ARefusedSortCodeStoresNothingOfTheProductAndKeepsTheInput)
+{
+    struct Geval {
+        const char *naam;
+        const char *weigering;
+    };
+    const Geval gevallen[] = {
+        {"opdracht", "create trigger WEIGER for EAB_PRODUKT_SORTEERKODE before insert or update as begin "
+                     "if (new.WAARDE = 'ABD') then exception GEWEIGERD; end"},
+        {"vastleggen", "create trigger WEIGER on transaction commit as begin "
+                       "if (exists(select 1 from EAB_PRODUKT_SORTEERKODE where WAARDE = 'ABD')) then exception GEWEIGERD; end"},
+    };
+    const QString toestand = QStringLiteral(
+        "select PRODUKTNAA || '|' || AANTALFUST || '|' || coalesce(OVERIGESORTEERKODEN, '-') || '|' || "
+        "(select list(BRIEFPOS || '=' || SORTEERKOD || ':' || WAARDE, ' ') from EAB_PRODUKT_SORTEERKODE where PRODUKT = 1) "
+        "from PRODUKT where NUMMER = 1");
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        ProduktModules m;
+        core::TDM &dm = m.hoofd.dm;
+        dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTNAA, PRODUKTKOD, AANTALFUST, SNIJBLOEME, ZICHTBAAR) "
+                                  "values (1, 'ROOS1', 'Roos', '104935', 10, 'J', 'J')"));
+        dm.ExecSQL(QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, WAARDE, BRIEFPOS) values (1, 'XQZ', 'ABC', 5)"));
+        dm.ExecSQL(QStringLiteral("update PRODUKT set OVERIGESORTEERKODEN = 'XQZ=ABC ;' where NUMMER = 1"));
+        dm.ExecSQL(QStringLiteral("create exception GEWEIGERD 'Sorteerkode geweigerd door de database'"));
+        dm.ExecSQL(QString::fromLatin1(g.weigering));
+        dm.cdsproductlijst->refresh();
+        const QString voor = m.waarde(toestand);
+        ASSERT_EQ(voor, QStringLiteral("Roos|10|XQZ=ABC ;|5=XQZ:ABC"));
+
+        masterdata::TFinvulProdukten2 form(m.modules);
+        form.setHuidigProductWijzigen(true);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        auto *groep = testsupport::bediening<QGroupBox>(form, QStringLiteral("5 Sorteerkenmerken / Keurkodes"));
+        ASSERT_TRUE(groep);
+        auto *kenmerk = testsupport::bediening<QComboBox>(*groep, QStringLiteral("5"));
+        ASSERT_TRUE(kenmerk);
+        auto *waarde = qobject_cast<QComboBox *>(testsupport::ernaast(kenmerk));
+        ASSERT_TRUE(waarde && waarde->isEditable());
+        testsupport::typ(form, QStringLiteral("Aantal Fusten"), QStringLiteral("12"), Qt::Key_Tab);
+        waarde->lineEdit()->setFocus();
+        waarde->lineEdit()->selectAll();
+        QTest::keyClicks(waarde->lineEdit(), QStringLiteral("ABD"));
+        auto *aantal = qobject_cast<QLineEdit *>(testsupport::bediening(form, QStringLiteral("Aantal Fusten")));
+        ASSERT_TRUE(aantal);
+        const auto *status = kind<QStatusBar>(&form, "sbStatus");
+
+        const auto geweigerd = [&](const char *stap) {
+            SCOPED_TRACE(stap);
+            const QStringList waarschuwingen = m.hoofd.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning);
+            ASSERT_EQ(waarschuwingen.size(), 1) << m.hoofd.dialogs.texts().join(u'|').toStdString();
+            EXPECT_TRUE(waarschuwingen.first().startsWith(QStringLiteral("Het product is niet bewaard.\n"))) << waarschuwingen.first().toStdString();
+            EXPECT_TRUE(waarschuwingen.first().contains(QStringLiteral("Sorteerkode geweigerd door de database")))
+                << waarschuwingen.first().toStdString();
+            EXPECT_FALSE(status->currentMessage().contains(QStringLiteral("bewaard"))) << status->currentMessage().toStdString();
+            EXPECT_TRUE(form.isVisible());
+            EXPECT_EQ(aantal->text(), QStringLiteral("12"));
+            EXPECT_EQ(waarde->currentText(), QStringLiteral("ABD"));
+            EXPECT_EQ(m.waarde(toestand), voor);
+            EXPECT_FALSE(platform::Transactions::inTransaction(dm.verbinding()));
+        };
+        for (const char *stap : {"Bewaar", "Bewaar nogmaals"}) {
+            m.hoofd.dialogs.clear();
+            testsupport::klik(form, QStringLiteral("Bewaar"));
+            geweigerd(stap);
+        }
+        // Closing asks about the input that was not stored; "Ja" tries
+        // again, is refused again, and the window stays open.
+        m.hoofd.dialogs.clear();
+        m.hoofd.dialogs.answerYes();
+        form.close();
+        EXPECT_EQ(m.hoofd.dialogs.texts().value(0), QStringLiteral("Wijzigingen opslaan ?"));
+        EXPECT_EQ(m.hoofd.dialogs.texts().size(), 2) << m.hoofd.dialogs.texts().join(u'|').toStdString();
+        geweigerd("sluiten");
+
+        dm.ExecSQL(QStringLiteral("drop trigger WEIGER"));
+        m.hoofd.dialogs.clear();
+        testsupport::klik(form, QStringLiteral("Bewaar"));
+        EXPECT_TRUE(m.hoofd.dialogs.texts().isEmpty()) << m.hoofd.dialogs.texts().join(u'|').toStdString();
+        EXPECT_TRUE(status->currentMessage().startsWith(QStringLiteral("Product \"ROOS1\" bewaard om "))) << status->currentMessage().toStdString();
+        EXPECT_EQ(m.waarde(toestand), QStringLiteral("Roos|12|XQZ=ABD ;|5=XQZ:ABD"));
+        // Stored, closing asks nothing.
+        testsupport::klik(form, QStringLiteral("Sluiten"));
+        EXPECT_TRUE(m.hoofd.dialogs.texts().isEmpty()) << m.hoofd.dialogs.texts().join(u'|').toStdString();
+        EXPECT_FALSE(form.isVisible());
+    }
 }
 
 // A sort code that cannot be stored: the grower reads the save-failure text
