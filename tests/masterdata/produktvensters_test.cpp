@@ -309,24 +309,38 @@ TEST(TFinvulProdukten2, AFailedSaveKeepsTheFormOpenWithTheReason)
 }
 
 // The product's fields and a changed sort code saved with "Bewaar" are stored
-// as one. A code the database refuses, at its statement or at the commit,
-// stores nothing of the product either: the reason is told once per try, the
-// input stays on screen, closing asks, and saving again tries again. With the
-// refusal lifted both are stored.
+// as one. A code the database refuses, at its statement or at the commit, or
+// a code another workstation changed meanwhile, stores nothing of the
+// product either: it is told once per try, never while the save holds rows,
+// the input stays on screen, closing asks, and saving again tries again. With
+// the refusal lifted (or the codes read again) both are stored.
 TEST(TFinvulProdukten2, ARefusedSortCodeStoresNothingOfTheProductAndKeepsTheInput)
 {
     struct Geval {
         const char *naam;
-        const char *weigering;
+        const char *voorbereiden; // before the window reads the product
+        const char *ander;        // after it read it: another workstation's change
+        QString melding;
+        const char *opheffen;     // lifts the refusal; none: "Ja", read again
+        QString opgeslagen;       // the other's change as stored meanwhile
     };
+    const QString reden = QStringLiteral("Sorteerkode geweigerd door de database");
     const Geval gevallen[] = {
-        {"opdracht", "create trigger WEIGER for EAB_PRODUKT_SORTEERKODE before insert or update as begin "
-                     "if (new.WAARDE = 'ABD') then exception GEWEIGERD; end"},
-        {"vastleggen", "create trigger WEIGER on transaction commit as begin "
-                       "if (exists(select 1 from EAB_PRODUKT_SORTEERKODE where WAARDE = 'ABD')) then exception GEWEIGERD; end"},
+        {"opdracht",
+         "create trigger WEIGER for EAB_PRODUKT_SORTEERKODE before insert or update as begin "
+         "if (new.WAARDE = 'ABD') then exception GEWEIGERD; end",
+         nullptr, QStringLiteral("Het product is niet bewaard.\n"), "drop trigger WEIGER", QStringLiteral("5=XQZ:ABC")},
+        {"vastleggen",
+         "create trigger WEIGER on transaction commit as begin "
+         "if (exists(select 1 from EAB_PRODUKT_SORTEERKODE where WAARDE = 'ABD')) then exception GEWEIGERD; end",
+         nullptr, QStringLiteral("Het product is niet bewaard.\n"), "drop trigger WEIGER", QStringLiteral("5=XQZ:ABC")},
+        {"andere werkplek", nullptr,
+         "update EAB_PRODUKT_SORTEERKODE set WAARDE = 'ABX' where PRODUKT = 1 and BRIEFPOS = 5",
+         QStringLiteral("Het record EAB_PRODUKT_SORTEERKODE (PRODUKT 1, BRIEFPOS 5) is intussen door een ander gewijzigd"), nullptr,
+         QStringLiteral("5=XQZ:ABX")},
     };
     const QString toestand = QStringLiteral(
-        "select PRODUKTNAA || '|' || AANTALFUST || '|' || coalesce(OVERIGESORTEERKODEN, '-') || '|' || "
+        "select PRODUKTNAA || '|' || AANTALFUST || '|' || "
         "(select list(BRIEFPOS || '=' || SORTEERKOD || ':' || WAARDE, ' ') from EAB_PRODUKT_SORTEERKODE where PRODUKT = 1) "
         "from PRODUKT where NUMMER = 1");
     for (const Geval &g : gevallen) {
@@ -336,39 +350,52 @@ TEST(TFinvulProdukten2, ARefusedSortCodeStoresNothingOfTheProductAndKeepsTheInpu
         dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTNAA, PRODUKTKOD, AANTALFUST, SNIJBLOEME, ZICHTBAAR) "
                                   "values (1, 'ROOS1', 'Roos', '104935', 10, 'J', 'J')"));
         dm.ExecSQL(QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, WAARDE, BRIEFPOS) values (1, 'XQZ', 'ABC', 5)"));
-        dm.ExecSQL(QStringLiteral("update PRODUKT set OVERIGESORTEERKODEN = 'XQZ=ABC ;' where NUMMER = 1"));
-        dm.ExecSQL(QStringLiteral("create exception GEWEIGERD 'Sorteerkode geweigerd door de database'"));
-        dm.ExecSQL(QString::fromLatin1(g.weigering));
+        dm.ExecSQL(QStringLiteral("create exception GEWEIGERD '%1'").arg(reden));
+        if (g.voorbereiden)
+            dm.ExecSQL(QString::fromLatin1(g.voorbereiden));
         dm.cdsproductlijst->refresh();
-        const QString voor = m.waarde(toestand);
-        ASSERT_EQ(voor, QStringLiteral("Roos|10|XQZ=ABC ;|5=XQZ:ABC"));
 
         masterdata::TFinvulProdukten2 form(m.modules);
         form.setHuidigProductWijzigen(true);
         form.show();
         QApplication::setActiveWindow(&form);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        if (g.ander)
+            dm.ExecSQL(QString::fromLatin1(g.ander));
+        const QString voor = m.waarde(toestand);
+        EXPECT_EQ(voor, QStringLiteral("Roos|10|") + g.opgeslagen);
         auto *groep = testsupport::bediening<QGroupBox>(form, QStringLiteral("5 Sorteerkenmerken / Keurkodes"));
         ASSERT_TRUE(groep);
         auto *kenmerk = testsupport::bediening<QComboBox>(*groep, QStringLiteral("5"));
         ASSERT_TRUE(kenmerk);
         auto *waarde = qobject_cast<QComboBox *>(testsupport::ernaast(kenmerk));
         ASSERT_TRUE(waarde && waarde->isEditable());
+        const auto waardeTypen = [waarde] {
+            waarde->lineEdit()->setFocus();
+            waarde->lineEdit()->selectAll();
+            QTest::keyClicks(waarde->lineEdit(), QStringLiteral("ABD"));
+        };
         testsupport::typ(form, QStringLiteral("Aantal Fusten"), QStringLiteral("12"), Qt::Key_Tab);
-        waarde->lineEdit()->setFocus();
-        waarde->lineEdit()->selectAll();
-        QTest::keyClicks(waarde->lineEdit(), QStringLiteral("ABD"));
+        waardeTypen();
         auto *aantal = qobject_cast<QLineEdit *>(testsupport::bediening(form, QStringLiteral("Aantal Fusten")));
         ASSERT_TRUE(aantal);
         const auto *status = kind<QStatusBar>(&form, "sbStatus");
+        // Every box: never while a transaction holds rows.
+        bool metTransactie = false;
+        m.hoofd.dialogs.whileOpen = [&] { metTransactie = metTransactie || platform::Transactions::inTransaction(dm.verbinding()); };
+        // Asked whether to read again: the grower keeps his input.
+        m.hoofd.dialogs.setDefaultAnswer(platform::Answer::Cancel);
 
         const auto geweigerd = [&](const char *stap) {
             SCOPED_TRACE(stap);
-            const QStringList waarschuwingen = m.hoofd.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning);
-            ASSERT_EQ(waarschuwingen.size(), 1) << m.hoofd.dialogs.texts().join(u'|').toStdString();
-            EXPECT_TRUE(waarschuwingen.first().startsWith(QStringLiteral("Het product is niet bewaard.\n"))) << waarschuwingen.first().toStdString();
-            EXPECT_TRUE(waarschuwingen.first().contains(QStringLiteral("Sorteerkode geweigerd door de database")))
-                << waarschuwingen.first().toStdString();
+            QStringList meldingen = m.hoofd.dialogs.texts();
+            meldingen.removeAll(QStringLiteral("Wijzigingen opslaan ?"));
+            ASSERT_EQ(meldingen.size(), 1) << m.hoofd.dialogs.texts().join(u'|').toStdString();
+            EXPECT_TRUE(meldingen.first().startsWith(g.melding)) << meldingen.first().toStdString();
+            if (g.voorbereiden) {
+                EXPECT_TRUE(meldingen.first().contains(reden)) << meldingen.first().toStdString();
+            }
+            EXPECT_FALSE(metTransactie);
             EXPECT_FALSE(status->currentMessage().contains(QStringLiteral("bewaard"))) << status->currentMessage().toStdString();
             EXPECT_TRUE(form.isVisible());
             EXPECT_EQ(aantal->text(), QStringLiteral("12"));
@@ -387,19 +414,31 @@ TEST(TFinvulProdukten2, ARefusedSortCodeStoresNothingOfTheProductAndKeepsTheInpu
         m.hoofd.dialogs.answerYes();
         form.close();
         EXPECT_EQ(m.hoofd.dialogs.texts().value(0), QStringLiteral("Wijzigingen opslaan ?"));
-        EXPECT_EQ(m.hoofd.dialogs.texts().size(), 2) << m.hoofd.dialogs.texts().join(u'|').toStdString();
         geweigerd("sluiten");
 
-        dm.ExecSQL(QStringLiteral("drop trigger WEIGER"));
         m.hoofd.dialogs.clear();
+        if (g.opheffen) {
+            dm.ExecSQL(QString::fromLatin1(g.opheffen));
+        } else {
+            // Read again: the other's code shows, the product's input stays.
+            m.hoofd.dialogs.answerYes();
+            testsupport::klik(form, QStringLiteral("Bewaar"));
+            EXPECT_EQ(waarde->currentText(), QStringLiteral("ABX"));
+            EXPECT_EQ(aantal->text(), QStringLiteral("12"));
+            EXPECT_EQ(m.waarde(toestand), voor);
+            waardeTypen();
+            m.hoofd.dialogs.clear();
+        }
         testsupport::klik(form, QStringLiteral("Bewaar"));
         EXPECT_TRUE(m.hoofd.dialogs.texts().isEmpty()) << m.hoofd.dialogs.texts().join(u'|').toStdString();
         EXPECT_TRUE(status->currentMessage().startsWith(QStringLiteral("Product \"ROOS1\" bewaard om "))) << status->currentMessage().toStdString();
-        EXPECT_EQ(m.waarde(toestand), QStringLiteral("Roos|12|XQZ=ABD ;|5=XQZ:ABD"));
+        EXPECT_EQ(m.waarde(toestand), QStringLiteral("Roos|12|5=XQZ:ABD"));
+        EXPECT_EQ(m.waarde(QStringLiteral("select OVERIGESORTEERKODEN from PRODUKT where NUMMER = 1")), QStringLiteral("XQZ=ABD ;"));
         // Stored, closing asks nothing.
         testsupport::klik(form, QStringLiteral("Sluiten"));
         EXPECT_TRUE(m.hoofd.dialogs.texts().isEmpty()) << m.hoofd.dialogs.texts().join(u'|').toStdString();
         EXPECT_FALSE(form.isVisible());
+        m.hoofd.dialogs.whileOpen = nullptr;
     }
 }
 
