@@ -16,6 +16,7 @@
 #include "platform/database/transactions.h"
 #include "tests/masterdata/stamlijstfixture.h"
 #include "tests/masterdata/vensterhulp.h"
+#include "tests/support/database/andereverbinding.h"
 #include "tests/support/windows/bediening.h"
 #include "tests/support/database/testdm.h"
 
@@ -313,7 +314,10 @@ TEST(TFinvulProdukten2, AFailedSaveKeepsTheFormOpenWithTheReason)
 // a code another workstation changed meanwhile, stores nothing of the
 // product either: it is told once per try, never while the save holds rows,
 // the input stays on screen, closing asks, and saving again tries again. With
-// the refusal lifted (or the codes read again) both are stored.
+// the refusal lifted (or the codes read again) both are stored. The same
+// when another workstation changed the product row itself: the question
+// with what is stored now comes after the rollback, and "Ja" reads the
+// product again while the typed codes stay.
 TEST(TFinvulProdukten2, ARefusedSortCodeStoresNothingOfTheProductAndKeepsTheInput)
 {
     struct Geval {
@@ -321,23 +325,30 @@ TEST(TFinvulProdukten2, ARefusedSortCodeStoresNothingOfTheProductAndKeepsTheInpu
         const char *voorbereiden; // before the window reads the product
         const char *ander;        // after it read it: another workstation's change
         QString melding;
+        QStringList bevat;        // further lines of the message
         const char *opheffen;     // lifts the refusal; none: "Ja", read again
-        QString opgeslagen;       // the other's change as stored meanwhile
+        QString opgeslagen;       // the product and its codes, with the other's change
+        QString aantalNaInlezen;  // "Aantal Fusten" and the code after "Ja"
+        QString waardeNaInlezen;
     };
     const QString reden = QStringLiteral("Sorteerkode geweigerd door de database");
     const Geval gevallen[] = {
         {"opdracht",
          "create trigger WEIGER for EAB_PRODUKT_SORTEERKODE before insert or update as begin "
          "if (new.WAARDE = 'ABD') then exception GEWEIGERD; end",
-         nullptr, QStringLiteral("Het product is niet bewaard.\n"), "drop trigger WEIGER", QStringLiteral("5=XQZ:ABC")},
+         nullptr, QStringLiteral("Het product is niet bewaard.\n"), {reden}, "drop trigger WEIGER", QStringLiteral("Roos|10|5=XQZ:ABC"), {}, {}},
         {"vastleggen",
          "create trigger WEIGER on transaction commit as begin "
          "if (exists(select 1 from EAB_PRODUKT_SORTEERKODE where WAARDE = 'ABD')) then exception GEWEIGERD; end",
-         nullptr, QStringLiteral("Het product is niet bewaard.\n"), "drop trigger WEIGER", QStringLiteral("5=XQZ:ABC")},
-        {"andere werkplek", nullptr,
+         nullptr, QStringLiteral("Het product is niet bewaard.\n"), {reden}, "drop trigger WEIGER", QStringLiteral("Roos|10|5=XQZ:ABC"), {}, {}},
+        {"andere werkplek, sorteerkode", nullptr,
          "update EAB_PRODUKT_SORTEERKODE set WAARDE = 'ABX' where PRODUKT = 1 and BRIEFPOS = 5",
-         QStringLiteral("Het record EAB_PRODUKT_SORTEERKODE (PRODUKT 1, BRIEFPOS 5) is intussen door een ander gewijzigd"), nullptr,
-         QStringLiteral("5=XQZ:ABX")},
+         QStringLiteral("Het record EAB_PRODUKT_SORTEERKODE (PRODUKT 1, BRIEFPOS 5) is intussen door een ander gewijzigd"),
+         {QStringLiteral("Ja: opnieuw inlezen")}, nullptr, QStringLiteral("Roos|10|5=XQZ:ABX"), QStringLiteral("12"), QStringLiteral("ABX")},
+        {"andere werkplek, product", nullptr, "update PRODUKT set AANTALFUST = 30 where NUMMER = 1",
+         QStringLiteral("Het record PRODUKT (NUMMER 1) is intussen door een ander gewijzigd"),
+         {QStringLiteral("\nAANTALFUST: 30 (uw invoer: 12)\n"), QStringLiteral("Ja: opnieuw inlezen")}, nullptr,
+         QStringLiteral("Roos|30|5=XQZ:ABC"), QStringLiteral("30"), QStringLiteral("ABD")},
     };
     const QString toestand = QStringLiteral(
         "select PRODUKTNAA || '|' || AANTALFUST || '|' || "
@@ -361,9 +372,9 @@ TEST(TFinvulProdukten2, ARefusedSortCodeStoresNothingOfTheProductAndKeepsTheInpu
         QApplication::setActiveWindow(&form);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         if (g.ander)
-            dm.ExecSQL(QString::fromLatin1(g.ander));
+            testsupport::AndereVerbinding(dm.sqlConn().databaseName()).Schrijf(QString::fromLatin1(g.ander));
         const QString voor = m.waarde(toestand);
-        EXPECT_EQ(voor, QStringLiteral("Roos|10|") + g.opgeslagen);
+        EXPECT_EQ(voor, g.opgeslagen);
         auto *groep = testsupport::bediening<QGroupBox>(form, QStringLiteral("5 Sorteerkenmerken / Keurkodes"));
         ASSERT_TRUE(groep);
         auto *kenmerk = testsupport::bediening<QComboBox>(*groep, QStringLiteral("5"));
@@ -392,9 +403,8 @@ TEST(TFinvulProdukten2, ARefusedSortCodeStoresNothingOfTheProductAndKeepsTheInpu
             meldingen.removeAll(QStringLiteral("Wijzigingen opslaan ?"));
             ASSERT_EQ(meldingen.size(), 1) << m.hoofd.dialogs.texts().join(u'|').toStdString();
             EXPECT_TRUE(meldingen.first().startsWith(g.melding)) << meldingen.first().toStdString();
-            if (g.voorbereiden) {
-                EXPECT_TRUE(meldingen.first().contains(reden)) << meldingen.first().toStdString();
-            }
+            for (const QString &regel : g.bevat)
+                EXPECT_TRUE(meldingen.first().contains(regel)) << meldingen.first().toStdString();
             EXPECT_FALSE(metTransactie);
             EXPECT_FALSE(status->currentMessage().contains(QStringLiteral("bewaard"))) << status->currentMessage().toStdString();
             EXPECT_TRUE(form.isVisible());
@@ -420,12 +430,17 @@ TEST(TFinvulProdukten2, ARefusedSortCodeStoresNothingOfTheProductAndKeepsTheInpu
         if (g.opheffen) {
             dm.ExecSQL(QString::fromLatin1(g.opheffen));
         } else {
-            // Read again: the other's code shows, the product's input stays.
+            // Read again: the refused row shows as the other stored it, the
+            // rest of the input stays.
             m.hoofd.dialogs.answerYes();
             testsupport::klik(form, QStringLiteral("Bewaar"));
-            EXPECT_EQ(waarde->currentText(), QStringLiteral("ABX"));
-            EXPECT_EQ(aantal->text(), QStringLiteral("12"));
+            EXPECT_FALSE(metTransactie);
+            // Read once the refused save has unwound; the checks below tell.
+            static_cast<void>(QTest::qWaitFor([&] { return aantal->text() == g.aantalNaInlezen && waarde->currentText() == g.waardeNaInlezen; }));
+            EXPECT_EQ(aantal->text(), g.aantalNaInlezen);
+            EXPECT_EQ(waarde->currentText(), g.waardeNaInlezen);
             EXPECT_EQ(m.waarde(toestand), voor);
+            testsupport::typ(form, QStringLiteral("Aantal Fusten"), QStringLiteral("12"), Qt::Key_Tab);
             waardeTypen();
             m.hoofd.dialogs.clear();
         }

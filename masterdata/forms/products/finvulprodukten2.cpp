@@ -283,8 +283,9 @@ void TFinvulProdukten2::produktEnSorteerkodenBewaren()
     // The product's fields and its sort codes are stored as one: a refused
     // code or commit stores none of them. The product's change stays
     // pending and every input stays on screen, so that closing asks and
-    // "Bewaar" tries again. Another workstation's change of a code is asked
-    // about once the transaction has ended.
+    // "Bewaar" tries again. Another workstation's change of the product or
+    // of a code is asked about once the transaction has ended, as a save of
+    // either alone asks.
     try {
         platform::TransactionScope transactie(m_dm.verbinding());
         produktBewaren();
@@ -292,6 +293,8 @@ void TFinvulProdukten2::produktEnSorteerkodenBewaren()
         nietBewaardBijFout([&] { platform::Vastleggen(transactie); });
     } catch (const platform::RijGewijzigdElders &geweigerd) {
         m_frame->NaWeigering(geweigerd);
+    } catch (const platform::DatasetGewijzigdElders &geweigerd) {
+        platform::vraagGewijzigdElders(geweigerd);
     }
 }
 
