@@ -1,5 +1,7 @@
 #include "core/database/dm.h"
 
+#include "platform/dataset/gewijzigdelders.h"
+
 #include "platform/database/sqlopdracht.h"
 
 #include "core/settings/alginst.h"
@@ -591,16 +593,12 @@ void PostenOfInvoerHouden(Dataset &dataset)
     for (const platform::Field *veld : dataset.fields())
         if (!veld->isCalculated() && !veld->readOnly())
             invoer.append({veld->fieldName(), veld->value()});
-    try {
-        platform::TransactionScope transactie(dataset.connectionName());
-        dataset.post();
-        platform::Vastleggen(transactie);
-    } catch (...) {
-        // The row reached the database but the commit failed (refused by
-        // the engine, or the connection lost): nothing of it is stored, and
-        // the dataset goes back to what is, as after a refused statement.
-        // Kept pending, the row would look stored and a second OK would
-        // write it once more beside the input put back below.
+    // The row reached the database but the commit failed (refused by the
+    // engine, or the connection lost): nothing of it is stored, and the
+    // dataset goes back to what is, as after a refused statement. Kept
+    // pending, the row would look stored and a second OK would write it
+    // once more beside the input put back here.
+    const auto invoerTerug = [&] {
         if (!dataset.editing() && dataset.changeCount() > 0)
             dataset.cancelUpdates();
         if (!dataset.editing()) {
@@ -615,6 +613,18 @@ void PostenOfInvoerHouden(Dataset &dataset)
             for (const auto &[naam, waarde] : invoer)
                 dataset.fieldByName(naam).setValue(waarde);
         }
+    };
+    try {
+        platform::TransactionScope transactie(dataset.connectionName());
+        dataset.post();
+        platform::Vastleggen(transactie);
+    } catch (const platform::DatasetGewijzigdElders &geweigerd) {
+        // Another workstation changed the row: asked once the write has
+        // ended, with what is stored now, as a save of its own asks.
+        invoerTerug();
+        platform::vraagGewijzigdElders(geweigerd);
+    } catch (...) {
+        invoerTerug();
         throw;
     }
 }

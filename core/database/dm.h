@@ -72,7 +72,9 @@ void BewarenOfStoppen(platform::Dataset &dataset);
 // refused write stops the action with its reason (after the rollback)
 // instead of being told and dropped. The typed row is then in edit again,
 // a new row as a new row with the values it had, an edited one on that same
-// row: the window can stay open over the input.
+// row: the window can stay open over the input. A row another workstation
+// changed meanwhile is asked about after the rollback, with what is stored
+// now and the choice to read it again.
 void PostenOfInvoerHouden(platform::Dataset &dataset);
 
 class TDM : public QObject {

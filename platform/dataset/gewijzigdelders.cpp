@@ -18,6 +18,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace platform {
@@ -163,87 +164,72 @@ void vraagOpnieuwInlezen(Dialogs &vragen, const RijGewijzigdElders &geweigerd, c
     throw GewijzigdElders(geweigerd.tekst());
 }
 
-void weigerGewijzigdElders(Dataset &dataset, const RowStore &store, const QSqlDatabase &db, int rowId,
-                           const TableInfo &info, const std::vector<int> &keyColumns, const std::vector<int> &writable,
-                           const std::vector<int> &programMoved, bool keyFound)
-{
-    const RowChange &change = store.changes.at(rowId);
-    const bool eigenVerwijdering = change.kind == RowChange::Deleted;
-    const char *gelezen = store.originalRow(rowId);
-    const char *invoer = store.row(rowId);
-    const auto naam = [&store](int c) { return store.columns[std::size_t(c)].name; };
-
-    QStringList sleutel;
+// What a dataset's refused write read and the grower typed, kept until the
+// write has ended: only then is what is stored now read, past the snapshot
+// of the write's transaction.
+struct DatasetGewijzigdElders::Conflict {
+    QPointer<Dataset> dataset;
+    QString verbinding;
+    QString tabel;
+    QString wat;
+    bool keyFound = false;
+    bool eigenVerwijdering = false;
+    bool metWie = false;
     QStringList voorwaarden;
     QVariantList waarden;
-    for (int c : keyColumns) {
-        const QVariant waarde = celwaarde(store, gelezen, c);
-        sleutel.append(naam(c) + u' ' + leesbaar(waarde));
-        if (waarde.isNull()) {
-            voorwaarden.append(sqltext::quotedName(naam(c)) + QStringLiteral(" is null"));
-        } else {
-            voorwaarden.append(sqltext::quotedName(naam(c)) + QStringLiteral(" = ?"));
-            waarden.append(waarde);
-        }
-    }
-    const QString wat = keyFound ? QStringLiteral("Het record %1 (%2)").arg(info.table, sleutel.join(QStringLiteral(", ")))
-                                 : QStringLiteral("Een record van %1").arg(info.table);
-    Log::warning(LogChannel::Sql, QStringLiteral("%1: %2 niet opgeslagen, intussen door een ander gewijzigd")
-                                      .arg(dataset.objectName(), wat));
+    QStringList gelezenKolommen;
+    std::vector<Kolominvoer> kolommen;
+    std::vector<bool> doorProgramma;
+};
 
-    // Inside the caller's transaction its snapshot may still show the row as
-    // it was: the action stops, the caller's writes roll back, the input stays.
-    if (Transactions::inTransaction(db.connectionName()))
-        stopMetWaarschuwing(wat + QStringLiteral(" is intussen door een ander gewijzigd. Uw wijziging is niet opgeslagen; "
-                                                 "uw invoer blijft staan. Lees de gegevens opnieuw in om verder te gaan."));
+namespace {
 
+const QString kInTransactie = QStringLiteral(" is intussen door een ander gewijzigd. Uw wijziging is niet opgeslagen; "
+                                             "uw invoer blijft staan. Lees de gegevens opnieuw in om verder te gaan.");
+
+// Tells the grower with what is stored now and lets him choose; the action
+// then stops.
+[[noreturn]] void vertel(const DatasetGewijzigdElders::Conflict &c)
+{
+    const QSqlDatabase db = QSqlDatabase::database(c.verbinding, false);
     // What is stored now: the row by its key, with who wrote it where the table says so.
     std::optional<QSqlRecord> nu;
-    if (keyFound) {
-        QStringList kolommen;
-        for (int c : writable)
-            kolommen.append(sqltext::quotedName(naam(c)));
-        const bool metWie = info.columns.contains(kDoor) && info.columns.contains(kOp);
-        if (metWie)
-            kolommen << kDoor << kOp;
-        SqlOpdracht lees(db, QStringLiteral("select %1 from %2 where %3")
-                                           .arg(kolommen.join(QStringLiteral(", ")), sqltext::quotedName(info.table),
-                                                voorwaarden.join(QStringLiteral(" and "))));
-        const std::vector<QSqlRecord> rijen = lees.rijen(waarden);
+    if (c.keyFound) {
+        const std::vector<QSqlRecord> rijen =
+            SqlOpdracht(db, QStringLiteral("select %1 from %2 where %3")
+                                .arg(c.gelezenKolommen.join(QStringLiteral(", ")), sqltext::quotedName(c.tabel),
+                                     c.voorwaarden.join(QStringLiteral(" and "))))
+                .rijen(c.waarden);
         if (!rijen.empty())
             nu = rijen.front();
     }
 
     QString wie;
-    if (nu && nu->contains(kDoor) && !nu->value(kDoor).toString().trimmed().isEmpty())
+    if (nu && c.metWie && !nu->value(kDoor).toString().trimmed().isEmpty())
         wie = QStringLiteral("door %1 op %2").arg(nu->value(kDoor).toString().trimmed(), leesbaar(nu->value(kOp)));
-    QString tekst = kopregel(wat, keyFound, nu.has_value(), wie, eigenVerwijdering);
+    QString tekst = kopregel(c.wat, c.keyFound, nu.has_value(), wie, c.eigenVerwijdering);
 
     // The values stored now beside the grower's own: of the columns he
     // changed, and of every column the other changed.
     if (nu) {
         QStringList regels;
-        for (int c : writable) {
-            // A coded column (a password) is shown neither stored nor typed.
-            if (kolomcodering(info.table, naam(c)))
-                continue;
-            const bool doorProgramma = std::find(programMoved.begin(), programMoved.end(), c) != programMoved.end();
-            regels.append(kolomregel(naam(c), nu->value(naam(c)), celwaarde(store, gelezen, c), celwaarde(store, invoer, c),
-                                     eigenVerwijdering, doorProgramma));
+        for (std::size_t i = 0; i < c.kolommen.size(); ++i) {
+            const Kolominvoer &k = c.kolommen[i];
+            regels.append(kolomregel(k.kolom, nu->value(k.kolom), k.gelezen, k.invoer, c.eigenVerwijdering, c.doorProgramma[i]));
         }
         tekst += nuOpgeslagen(regels);
     }
     // Nobody handed the dataset an answerer to choose with: the action stops
     // with what is stored now, and the grower's input stays.
-    Dialogs *vragen = dataset.answerer();
+    Dialogs *vragen = c.dataset ? c.dataset->answerer() : nullptr;
     if (!vragen)
         stopMetWaarschuwing(tekst + kInvoerBlijft);
-    if (kiestOpnieuwInlezen(*vragen, tekst, eigenVerwijdering)) {
+    if (kiestOpnieuwInlezen(*vragen, tekst, c.eigenVerwijdering)) {
         // Read again once the write that asked has unwound: a dataset is
         // never reopened inside its own post.
         QMetaObject::invokeMethod(
-            &dataset,
-            [ds = QPointer<Dataset>(&dataset)] {
+            c.dataset.data(),
+            [ds = c.dataset] {
                 voerBewaaktUit([ds] {
                     if (!ds || !ds->active())
                         return;
@@ -255,7 +241,71 @@ void weigerGewijzigdElders(Dataset &dataset, const RowStore &store, const QSqlDa
             },
             Qt::QueuedConnection);
     }
-    throw GewijzigdElders(wat + QStringLiteral(" intussen door een ander gewijzigd; niet opgeslagen"));
+    throw GewijzigdElders(c.wat + QStringLiteral(" intussen door een ander gewijzigd; niet opgeslagen"));
+}
+
+} // namespace
+
+DatasetGewijzigdElders::DatasetGewijzigdElders(std::shared_ptr<const Conflict> conflict)
+    : ActieGestopt(Soort::Waarschuwing, conflict->wat + kInTransactie)
+    , m_conflict(std::move(conflict))
+{
+}
+
+void vraagGewijzigdElders(const DatasetGewijzigdElders &geweigerd)
+{
+    vertel(geweigerd.conflict());
+}
+
+void weigerGewijzigdElders(Dataset &dataset, const RowStore &store, const QSqlDatabase &db, int rowId,
+                           const TableInfo &info, const std::vector<int> &keyColumns, const std::vector<int> &writable,
+                           const std::vector<int> &programMoved, bool keyFound)
+{
+    const RowChange &change = store.changes.at(rowId);
+    const char *gelezen = store.originalRow(rowId);
+    const char *invoer = store.row(rowId);
+    const auto naam = [&store](int c) { return store.columns[std::size_t(c)].name; };
+
+    auto c = std::make_shared<DatasetGewijzigdElders::Conflict>();
+    c->dataset = &dataset;
+    c->verbinding = db.connectionName();
+    c->tabel = info.table;
+    c->keyFound = keyFound;
+    c->eigenVerwijdering = change.kind == RowChange::Deleted;
+    QStringList sleutel;
+    for (int k : keyColumns) {
+        const QVariant waarde = celwaarde(store, gelezen, k);
+        sleutel.append(naam(k) + u' ' + leesbaar(waarde));
+        if (waarde.isNull()) {
+            c->voorwaarden.append(sqltext::quotedName(naam(k)) + QStringLiteral(" is null"));
+        } else {
+            c->voorwaarden.append(sqltext::quotedName(naam(k)) + QStringLiteral(" = ?"));
+            c->waarden.append(waarde);
+        }
+    }
+    c->wat = keyFound ? QStringLiteral("Het record %1 (%2)").arg(info.table, sleutel.join(QStringLiteral(", ")))
+                      : QStringLiteral("Een record van %1").arg(info.table);
+    for (int k : writable) {
+        c->gelezenKolommen.append(sqltext::quotedName(naam(k)));
+        // A coded column (a password) is shown neither stored nor typed.
+        if (kolomcodering(info.table, naam(k)))
+            continue;
+        c->kolommen.push_back({naam(k), celwaarde(store, gelezen, k), celwaarde(store, invoer, k)});
+        c->doorProgramma.push_back(std::find(programMoved.begin(), programMoved.end(), k) != programMoved.end());
+    }
+    c->metWie = info.columns.contains(kDoor) && info.columns.contains(kOp);
+    if (c->metWie)
+        c->gelezenKolommen << kDoor << kOp;
+    Log::warning(LogChannel::Sql, QStringLiteral("%1: %2 niet opgeslagen, intussen door een ander gewijzigd")
+                                      .arg(dataset.objectName(), c->wat));
+
+    // Inside the caller's transaction its snapshot may still show the row as
+    // it was: the action stops, the caller's writes roll back, the input
+    // stays, and the caller may ask with what is stored then
+    // (vraagGewijzigdElders).
+    if (Transactions::inTransaction(db.connectionName()))
+        throw DatasetGewijzigdElders(std::move(c));
+    vertel(*c);
 }
 
 } // namespace platform

@@ -5,10 +5,11 @@
 // who stored them, where the row names that), and lets him choose between
 // reading the rows again (his change dropped) and keeping his input on screen
 // to copy it. Either way the action then stops (GewijzigdElders, a
-// SilentAbort: he has been told, nobody tells him again). Inside a
-// caller's transaction, or for a dataset nobody handed an answerer, the
-// action stops with the message instead (ActieGestopt), so that the caller's
-// writes roll back first; his input stays.
+// SilentAbort: he has been told, nobody tells him again). For a dataset
+// nobody handed an answerer the action stops with the message instead
+// (ActieGestopt); his input stays. Inside a caller's transaction the action
+// stops first (DatasetGewijzigdElders), so that the caller's writes roll
+// back; the caller then asks the same (vraagGewijzigdElders).
 //
 // Rows written by statements of their own instead of through a dataset are
 // refused the same way (weigerRijGewijzigdElders): the statement finds the row
@@ -47,6 +48,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -105,5 +107,26 @@ struct Kolominvoer {
 // screen; either way the action then stops (GewijzigdElders).
 [[noreturn]] void vraagOpnieuwInlezen(Dialogs &vragen, const RijGewijzigdElders &geweigerd,
                                       const std::function<void()> &opnieuwInlezen);
+
+// A dataset's write-back refused inside a caller's transaction because
+// another workstation changed the row (weigerGewijzigdElders): the action
+// stops, so that the caller's writes roll back first. Uncaught, the action
+// guard shows it as a warning; a caller that catches it once its
+// transaction has ended asks the full question with vraagGewijzigdElders.
+class DatasetGewijzigdElders : public ActieGestopt {
+public:
+    struct Conflict;
+    explicit DatasetGewijzigdElders(std::shared_ptr<const Conflict> conflict);
+    const Conflict &conflict() const { return *m_conflict; }
+
+private:
+    std::shared_ptr<const Conflict> m_conflict;
+};
+
+// Asks, after the caller's transaction ended, what the dataset asks outside
+// one: what is stored now beside what the grower typed, and whether to read
+// the dataset again (his change dropped) or keep his input on screen;
+// either way the action then stops (GewijzigdElders).
+[[noreturn]] void vraagGewijzigdElders(const DatasetGewijzigdElders &geweigerd);
 
 } // namespace platform

@@ -7,6 +7,8 @@
 #include "masterdata/forms/tables/frmveilkalender.h"
 #include "tests/core/maintenance/upgradeomgeving.h"
 #include "tests/masterdata/vensterhulp.h"
+#include "tests/support/database/andereverbinding.h"
+#include "platform/database/transactions.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -118,6 +120,61 @@ TEST(TfrmPOS3, ARefusedRowKeepsTheWindowOpenWithTheInput)
         EXPECT_TRUE(o.fx.dialogs.texts().isEmpty()) << geval << o.fx.dialogs.texts().join(u'|').toStdString();
         EXPECT_EQ(o.fx.dm.Get_StrValue(QStringLiteral("select list(OMSCHRIJVI) from POS3 where SORTEERKOD = 'X1'")), QStringLiteral("Goed")) << geval;
     }
+}
+
+// "Bewaren" over a row another workstation changed since the window read
+// it: asked once the write has rolled back, with what is stored now beside
+// what was typed, never while a transaction holds rows. "Annuleren" keeps
+// the window open with the typed row; "Ja" reads the rows again, and what is
+// typed then is stored.
+TEST(TfrmPOS3, AnotherWorkstationsChangeIsAskedAboutAfterTheRollback)
+{
+    POS3Venster v;
+    upgradetest::Omgeving &o = v.o;
+    masterdata::TfrmPOS3 &w = v.w;
+    o.fx.dm.ExecSQL(QStringLiteral("insert into POS3 (SORTEERKOD, OMSCHRIJVI) values ('X1', 'Oud')"));
+    o.fx.dm.cdsPOS3->refresh();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    testsupport::AndereVerbinding(o.fx.dm.sqlConn().databaseName())
+        .Schrijf(QStringLiteral("update POS3 set OMSCHRIJVI = 'Ander' where SORTEERKOD = 'X1'"));
+    const QString opgeslagen = QStringLiteral("select list(OMSCHRIJVI) from POS3 where SORTEERKOD = 'X1'");
+    bool metTransactie = false;
+    o.fx.dialogs.whileOpen = [&] { metTransactie = metTransactie || platform::Transactions::inTransaction(o.fx.dm.verbinding()); };
+    auto *grid = kind<QTableView>(&w, "grid");
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    const auto omschrijving = [grid] { return grid->model()->index(0, 1).data().toString(); };
+    EXPECT_TRUE(grid->model()->setData(grid->model()->index(0, 1), QStringLiteral("Nieuw")));
+    for (int poging = 1; poging <= 2; ++poging) {
+        SCOPED_TRACE(poging);
+        o.fx.dialogs.clear();
+        o.fx.dialogs.answerCancel();
+        actie(&w, "acBewaren");
+        EXPECT_TRUE(w.isVisible());
+        const QStringList teksten = o.fx.dialogs.texts();
+        ASSERT_EQ(teksten.size(), 1) << teksten.join(u'|').toStdString();
+        const QString &vraag = teksten.first();
+        EXPECT_TRUE(vraag.startsWith(QStringLiteral("Het record POS3 (SORTEERKOD X1) is intussen door een ander gewijzigd"))) << vraag.toStdString();
+        EXPECT_TRUE(vraag.contains(QStringLiteral("\nOMSCHRIJVI: Ander (uw invoer: Nieuw)"))) << vraag.toStdString();
+        EXPECT_TRUE(vraag.contains(QStringLiteral("Ja: opnieuw inlezen"))) << vraag.toStdString();
+        EXPECT_EQ(omschrijving(), QStringLiteral("Nieuw"));
+        EXPECT_EQ(o.fx.dm.Get_StrValue(opgeslagen), QStringLiteral("Ander"));
+        EXPECT_FALSE(platform::Transactions::inTransaction(o.fx.dm.verbinding()));
+    }
+    o.fx.dialogs.clear();
+    o.fx.dialogs.answerYes();
+    actie(&w, "acBewaren");
+    EXPECT_TRUE(w.isVisible());
+    // Read once the refused save has unwound; the checks below tell.
+    static_cast<void>(QTest::qWaitFor([&] { return omschrijving() == QStringLiteral("Ander"); }));
+    EXPECT_EQ(omschrijving(), QStringLiteral("Ander"));
+    o.fx.dialogs.clear();
+    EXPECT_TRUE(grid->model()->setData(grid->model()->index(0, 1), QStringLiteral("Goed")));
+    actie(&w, "acBewaren");
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(o.fx.dialogs.texts().isEmpty()) << o.fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(o.fx.dm.Get_StrValue(opgeslagen), QStringLiteral("Goed"));
+    EXPECT_FALSE(metTransactie);
+    o.fx.dialogs.whileOpen = nullptr;
 }
 
 TEST(TfrmVeilkalender, ADayAddedInTheGridIsKeptWithOK)

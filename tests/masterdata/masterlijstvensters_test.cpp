@@ -9,6 +9,7 @@
 #include "tests/masterdata/vbnfixture.h"
 #include "tests/masterdata/vensterhulp.h"
 #include "platform/database/transactions.h"
+#include "tests/support/database/andereverbinding.h"
 #include "tests/support/database/testdm.h"
 #include "tests/support/windows/bediening.h"
 
@@ -250,6 +251,72 @@ TEST(MasterLijstVenster, ARefusedSaveKeepsTheDialogOpenWithTheInput)
                 EXPECT_EQ(w->dataset()->recordCount(), nieuw ? 2 : 1) << geval;
             }
         }
+    }
+}
+
+// A row another workstation changed since the list read it: OK asks once
+// the write has rolled back, with what is stored now beside what was typed,
+// never while a transaction holds rows. "Annuleren" keeps the input and the
+// dialog open, and OK asks again; "Ja" reads the row again, the other's
+// value on screen, and what is typed then is stored.
+TEST(MasterLijstVenster, AnotherWorkstationsChangeIsAskedAboutAfterTheRollback)
+{
+    for (const Venster &v : vensters) {
+        SCOPED_TRACE(v.naam);
+        testsupport::TestDM fx;
+        VbnModule vbn(fx.dm, fx.dialogs);
+        core::TDMAlg alg{fx.dm};
+        const masterdata::Modules modules{{fx.dm, alg, fx.dialogs}, vbn.dm};
+        const QString tabel = QLatin1String(v.tabel);
+        const QString naamVeld = QLatin1String(v.naamVeld);
+        fx.dm.ExecSQL(QStringLiteral("insert into %1 (NUMMER, %2, ZICHTBAAR) values (1, 'Oud', 'J')").arg(tabel, naamVeld));
+        std::unique_ptr<masterdata::TMasterLijstVenster> w(v.maak(modules));
+        w->dataset()->refresh();
+        testsupport::AndereVerbinding(fx.dm.sqlConn().databaseName())
+            .Schrijf(QStringLiteral("update %1 set %2 = 'Ander' where NUMMER = 1").arg(tabel, naamVeld));
+        const QString opgeslagen = QStringLiteral("select %1 from %2 where NUMMER = 1").arg(naamVeld, tabel);
+        bool metTransactie = false;
+        fx.dialogs.whileOpen = [&] { metTransactie = metTransactie || platform::Transactions::inTransaction(fx.dm.verbinding()); };
+        bool gesloten = false;
+        metDialoog([&](QWidget *d) {
+            const QLineEdit *naam = kind<QLineEdit>(d, (QByteArray("ed") + v.naamVeld).constData());
+            testsupport::typ(*d, QStringLiteral("Naam / omschrijving"), QStringLiteral("Nieuw"));
+            for (int poging = 1; poging <= 2; ++poging) {
+                SCOPED_TRACE(poging);
+                fx.dialogs.clear();
+                fx.dialogs.answerCancel();
+                testsupport::klik(*d, QStringLiteral("OK"));
+                EXPECT_TRUE(d->isVisible());
+                const QStringList teksten = fx.dialogs.texts();
+                ASSERT_EQ(teksten.size(), 1) << teksten.join(u'|').toStdString();
+                const QString &vraag = teksten.first();
+                EXPECT_TRUE(vraag.startsWith(QStringLiteral("Het record %1 (NUMMER 1) is intussen door een ander gewijzigd").arg(tabel)))
+                    << vraag.toStdString();
+                EXPECT_TRUE(vraag.contains(QStringLiteral("\n%1: Ander (uw invoer: Nieuw)").arg(naamVeld))) << vraag.toStdString();
+                EXPECT_TRUE(vraag.contains(QStringLiteral("Ja: opnieuw inlezen"))) << vraag.toStdString();
+                EXPECT_EQ(naam->text(), QStringLiteral("Nieuw"));
+                EXPECT_EQ(fx.dm.Get_StrValue(opgeslagen), QStringLiteral("Ander"));
+                EXPECT_FALSE(platform::Transactions::inTransaction(fx.dm.verbinding()));
+            }
+            fx.dialogs.clear();
+            fx.dialogs.answerYes();
+            testsupport::klik(*d, QStringLiteral("OK"));
+            EXPECT_TRUE(d->isVisible());
+            // Read once the refused save has unwound; the checks below tell.
+            static_cast<void>(QTest::qWaitFor([&] { return naam->text() == QStringLiteral("Ander"); }));
+            EXPECT_EQ(naam->text(), QStringLiteral("Ander"));
+            EXPECT_EQ(fx.dm.Get_StrValue(opgeslagen), QStringLiteral("Ander"));
+            fx.dialogs.clear();
+            testsupport::typ(*d, QStringLiteral("Naam / omschrijving"), QStringLiteral("Goed"));
+            testsupport::klik(*d, QStringLiteral("OK"));
+            gesloten = !d->isVisible();
+        });
+        w->Wijzigen();
+        EXPECT_TRUE(gesloten);
+        EXPECT_TRUE(fx.dialogs.texts().isEmpty()) << fx.dialogs.texts().join(u'|').toStdString();
+        EXPECT_EQ(fx.dm.Get_StrValue(opgeslagen), QStringLiteral("Goed"));
+        EXPECT_FALSE(metTransactie);
+        fx.dialogs.whileOpen = nullptr;
     }
 }
 

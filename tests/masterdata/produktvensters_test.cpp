@@ -13,8 +13,10 @@
 #include "masterdata/forms/products/framesorteercodes.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "masterdata/products/productvbn.h"
+#include "platform/database/transactions.h"
 #include "tests/masterdata/stamlijstfixture.h"
 #include "tests/masterdata/vensterhulp.h"
+#include "tests/support/database/andereverbinding.h"
 #include "tests/support/windows/bediening.h"
 #include "tests/support/database/testdm.h"
 
@@ -305,6 +307,154 @@ TEST(TFinvulProdukten2, AFailedSaveKeepsTheFormOpenWithTheReason)
 
     actie(&form, "tbAnnuleren");
     EXPECT_FALSE(form.isVisible());
+}
+
+// The product's fields and a changed sort code saved with "Bewaar" are stored
+// as one. A code the database refuses, at its statement or at the commit, or
+// a code another workstation changed meanwhile, stores nothing of the
+// product either: it is told once per try, never while the save holds rows,
+// the input stays on screen, closing asks, and saving again tries again. With
+// the refusal lifted (or the codes read again) both are stored. The same
+// when another workstation changed the product row itself: the question
+// with what is stored now comes after the rollback, and "Ja" reads the
+// product again while the typed codes stay.
+TEST(TFinvulProdukten2, ARefusedSortCodeStoresNothingOfTheProductAndKeepsTheInput)
+{
+    struct Geval {
+        const char *naam;
+        const char *voorbereiden; // before the window reads the product
+        const char *ander;        // after it read it: another workstation's change
+        QString melding;
+        QStringList bevat;        // further lines of the message
+        const char *opheffen;     // lifts the refusal; none: "Ja", read again
+        QString opgeslagen;       // the product and its codes, with the other's change
+        QString aantalNaInlezen;  // "Aantal Fusten" and the code after "Ja"
+        QString waardeNaInlezen;
+    };
+    const QString reden = QStringLiteral("Sorteerkode geweigerd door de database");
+    const Geval gevallen[] = {
+        {"opdracht",
+         "create trigger WEIGER for EAB_PRODUKT_SORTEERKODE before insert or update as begin "
+         "if (new.WAARDE = 'ABD') then exception GEWEIGERD; end",
+         nullptr, QStringLiteral("Het product is niet bewaard.\n"), {reden}, "drop trigger WEIGER", QStringLiteral("Roos|10|5=XQZ:ABC"), {}, {}},
+        {"vastleggen",
+         "create trigger WEIGER on transaction commit as begin "
+         "if (exists(select 1 from EAB_PRODUKT_SORTEERKODE where WAARDE = 'ABD')) then exception GEWEIGERD; end",
+         nullptr, QStringLiteral("Het product is niet bewaard.\n"), {reden}, "drop trigger WEIGER", QStringLiteral("Roos|10|5=XQZ:ABC"), {}, {}},
+        {"andere werkplek, sorteerkode", nullptr,
+         "update EAB_PRODUKT_SORTEERKODE set WAARDE = 'ABX' where PRODUKT = 1 and BRIEFPOS = 5",
+         QStringLiteral("Het record EAB_PRODUKT_SORTEERKODE (PRODUKT 1, BRIEFPOS 5) is intussen door een ander gewijzigd"),
+         {QStringLiteral("Ja: opnieuw inlezen")}, nullptr, QStringLiteral("Roos|10|5=XQZ:ABX"), QStringLiteral("12"), QStringLiteral("ABX")},
+        {"andere werkplek, product", nullptr, "update PRODUKT set AANTALFUST = 30 where NUMMER = 1",
+         QStringLiteral("Het record PRODUKT (NUMMER 1) is intussen door een ander gewijzigd"),
+         {QStringLiteral("\nAANTALFUST: 30 (uw invoer: 12)\n"), QStringLiteral("Ja: opnieuw inlezen")}, nullptr,
+         QStringLiteral("Roos|30|5=XQZ:ABC"), QStringLiteral("30"), QStringLiteral("ABD")},
+    };
+    const QString toestand = QStringLiteral(
+        "select PRODUKTNAA || '|' || AANTALFUST || '|' || "
+        "(select list(BRIEFPOS || '=' || SORTEERKOD || ':' || WAARDE, ' ') from EAB_PRODUKT_SORTEERKODE where PRODUKT = 1) "
+        "from PRODUKT where NUMMER = 1");
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        ProduktModules m;
+        core::TDM &dm = m.hoofd.dm;
+        dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTNAA, PRODUKTKOD, AANTALFUST, SNIJBLOEME, ZICHTBAAR) "
+                                  "values (1, 'ROOS1', 'Roos', '104935', 10, 'J', 'J')"));
+        dm.ExecSQL(QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, WAARDE, BRIEFPOS) values (1, 'XQZ', 'ABC', 5)"));
+        dm.ExecSQL(QStringLiteral("create exception GEWEIGERD '%1'").arg(reden));
+        if (g.voorbereiden)
+            dm.ExecSQL(QString::fromLatin1(g.voorbereiden));
+        dm.cdsproductlijst->refresh();
+
+        masterdata::TFinvulProdukten2 form(m.modules);
+        form.setHuidigProductWijzigen(true);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        if (g.ander)
+            testsupport::AndereVerbinding(dm.sqlConn().databaseName()).Schrijf(QString::fromLatin1(g.ander));
+        const QString voor = m.waarde(toestand);
+        EXPECT_EQ(voor, g.opgeslagen);
+        auto *groep = testsupport::bediening<QGroupBox>(form, QStringLiteral("5 Sorteerkenmerken / Keurkodes"));
+        ASSERT_TRUE(groep);
+        auto *kenmerk = testsupport::bediening<QComboBox>(*groep, QStringLiteral("5"));
+        ASSERT_TRUE(kenmerk);
+        auto *waarde = qobject_cast<QComboBox *>(testsupport::ernaast(kenmerk));
+        ASSERT_TRUE(waarde && waarde->isEditable());
+        const auto waardeTypen = [waarde] {
+            waarde->lineEdit()->setFocus();
+            waarde->lineEdit()->selectAll();
+            QTest::keyClicks(waarde->lineEdit(), QStringLiteral("ABD"));
+        };
+        testsupport::typ(form, QStringLiteral("Aantal Fusten"), QStringLiteral("12"), Qt::Key_Tab);
+        waardeTypen();
+        auto *aantal = qobject_cast<QLineEdit *>(testsupport::bediening(form, QStringLiteral("Aantal Fusten")));
+        ASSERT_TRUE(aantal);
+        const auto *status = kind<QStatusBar>(&form, "sbStatus");
+        // Every box: never while a transaction holds rows.
+        bool metTransactie = false;
+        m.hoofd.dialogs.whileOpen = [&] { metTransactie = metTransactie || platform::Transactions::inTransaction(dm.verbinding()); };
+        // Asked whether to read again: the grower keeps his input.
+        m.hoofd.dialogs.setDefaultAnswer(platform::Answer::Cancel);
+
+        const auto geweigerd = [&](const char *stap) {
+            SCOPED_TRACE(stap);
+            QStringList meldingen = m.hoofd.dialogs.texts();
+            meldingen.removeAll(QStringLiteral("Wijzigingen opslaan ?"));
+            ASSERT_EQ(meldingen.size(), 1) << m.hoofd.dialogs.texts().join(u'|').toStdString();
+            EXPECT_TRUE(meldingen.first().startsWith(g.melding)) << meldingen.first().toStdString();
+            for (const QString &regel : g.bevat)
+                EXPECT_TRUE(meldingen.first().contains(regel)) << meldingen.first().toStdString();
+            EXPECT_FALSE(metTransactie);
+            EXPECT_FALSE(status->currentMessage().contains(QStringLiteral("bewaard"))) << status->currentMessage().toStdString();
+            EXPECT_TRUE(form.isVisible());
+            EXPECT_EQ(aantal->text(), QStringLiteral("12"));
+            EXPECT_EQ(waarde->currentText(), QStringLiteral("ABD"));
+            EXPECT_EQ(m.waarde(toestand), voor);
+            EXPECT_FALSE(platform::Transactions::inTransaction(dm.verbinding()));
+        };
+        for (const char *stap : {"Bewaar", "Bewaar nogmaals"}) {
+            m.hoofd.dialogs.clear();
+            testsupport::klik(form, QStringLiteral("Bewaar"));
+            geweigerd(stap);
+        }
+        // Closing asks about the input that was not stored; "Ja" tries
+        // again, is refused again, and the window stays open.
+        m.hoofd.dialogs.clear();
+        m.hoofd.dialogs.answerYes();
+        form.close();
+        EXPECT_EQ(m.hoofd.dialogs.texts().value(0), QStringLiteral("Wijzigingen opslaan ?"));
+        geweigerd("sluiten");
+
+        m.hoofd.dialogs.clear();
+        if (g.opheffen) {
+            dm.ExecSQL(QString::fromLatin1(g.opheffen));
+        } else {
+            // Read again: the refused row shows as the other stored it, the
+            // rest of the input stays.
+            m.hoofd.dialogs.answerYes();
+            testsupport::klik(form, QStringLiteral("Bewaar"));
+            EXPECT_FALSE(metTransactie);
+            // Read once the refused save has unwound; the checks below tell.
+            static_cast<void>(QTest::qWaitFor([&] { return aantal->text() == g.aantalNaInlezen && waarde->currentText() == g.waardeNaInlezen; }));
+            EXPECT_EQ(aantal->text(), g.aantalNaInlezen);
+            EXPECT_EQ(waarde->currentText(), g.waardeNaInlezen);
+            EXPECT_EQ(m.waarde(toestand), voor);
+            testsupport::typ(form, QStringLiteral("Aantal Fusten"), QStringLiteral("12"), Qt::Key_Tab);
+            waardeTypen();
+            m.hoofd.dialogs.clear();
+        }
+        testsupport::klik(form, QStringLiteral("Bewaar"));
+        EXPECT_TRUE(m.hoofd.dialogs.texts().isEmpty()) << m.hoofd.dialogs.texts().join(u'|').toStdString();
+        EXPECT_TRUE(status->currentMessage().startsWith(QStringLiteral("Product \"ROOS1\" bewaard om "))) << status->currentMessage().toStdString();
+        EXPECT_EQ(m.waarde(toestand), QStringLiteral("Roos|12|5=XQZ:ABD"));
+        EXPECT_EQ(m.waarde(QStringLiteral("select OVERIGESORTEERKODEN from PRODUKT where NUMMER = 1")), QStringLiteral("XQZ=ABD ;"));
+        // Stored, closing asks nothing.
+        testsupport::klik(form, QStringLiteral("Sluiten"));
+        EXPECT_TRUE(m.hoofd.dialogs.texts().isEmpty()) << m.hoofd.dialogs.texts().join(u'|').toStdString();
+        EXPECT_FALSE(form.isVisible());
+        m.hoofd.dialogs.whileOpen = nullptr;
+    }
 }
 
 // A sort code that cannot be stored: the grower reads the save-failure text

@@ -25,6 +25,7 @@
 #include "platform/actions/dialogs.h"
 #include "platform/dataset/gewijzigdelders.h"
 #include "platform/database/sqlopdracht.h"
+#include "platform/database/transactions.h"
 #include "platform/system/logging.h"
 
 #include <QAction>
@@ -258,12 +259,43 @@ void TFinvulProdukten2::Bewaren()
     // The empty required fields are marked red: that says it.
     if (!check(true))
         platform::abortSilently(QStringLiteral("Product niet bewaard: verplichte velden leeg"));
-    if (!nietBewaardBijFout([&] { return producten.ProduktBewaren(); }))
+    m_sorteerkodenBewaard = false;
+    if (m_frame->Gewijzigd()) {
+        produktEnSorteerkodenBewaren();
+    } else {
+        // Alone, the product's own write asks about another workstation's
+        // change of it, with the choice to read it again.
+        produktBewaren();
+    }
+    // What is stored now counts as read.
+    producten.ProduktLaden(m_product);
+    m_frame->Laad();
+}
+
+void TFinvulProdukten2::produktBewaren()
+{
+    if (!nietBewaardBijFout([&] { return m_dm.producten().ProduktBewaren(); }))
         platform::abortSilently(QStringLiteral("Product niet bewaard: het bewaren is geweigerd en gemeld"));
-    m_sorteerkodenBewaard = nietBewaardBijFout([&] {
-        producten.ProduktLaden(m_product);
-        return m_frame->Bewaar();
-    });
+}
+
+void TFinvulProdukten2::produktEnSorteerkodenBewaren()
+{
+    // The product's fields and its sort codes are stored as one: a refused
+    // code or commit stores none of them. The product's change stays
+    // pending and every input stays on screen, so that closing asks and
+    // "Bewaar" tries again. Another workstation's change of the product or
+    // of a code is asked about once the transaction has ended, as a save of
+    // either alone asks.
+    try {
+        platform::TransactionScope transactie(m_dm.verbinding());
+        produktBewaren();
+        m_sorteerkodenBewaard = nietBewaardBijFout([&] { return m_frame->Schrijf(); });
+        nietBewaardBijFout([&] { platform::Vastleggen(transactie); });
+    } catch (const platform::RijGewijzigdElders &geweigerd) {
+        m_frame->NaWeigering(geweigerd);
+    } catch (const platform::DatasetGewijzigdElders &geweigerd) {
+        platform::vraagGewijzigdElders(geweigerd);
+    }
 }
 
 void TFinvulProdukten2::bewarenVoorVergelijk()

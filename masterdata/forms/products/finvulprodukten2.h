@@ -88,6 +88,10 @@ private:
     bool vbnProductBekend(int code);
     // Leaving the product-code field: the quiet comparison.
     void produktkodeVergelijken();
+    // The product row's own write; stops when it is not stored.
+    void produktBewaren();
+    // The product row and its changed sort codes in one transaction.
+    void produktEnSorteerkodenBewaren();
     // True when the product row or a sort code differs from what is stored.
     bool heeftWijzigingen();
 

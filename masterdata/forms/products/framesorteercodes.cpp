@@ -351,21 +351,30 @@ QList<SorteerkodeInvoer> TframeSorteercodes::invoer()
     return lijst;
 }
 
-bool TframeSorteercodes::Bewaar()
+bool TframeSorteercodes::Schrijf()
 {
     if (m_partijModus ? !m_partijen : m_produkt <= 0)
         return false;
+    return m_partijModus ? PartijSorteerkodenBewaren(m_dm, *m_partijen, m_partij, invoer())
+                         : ProduktSorteerkodenBewaren(m_dm, m_produkt, invoer());
+}
+
+void TframeSorteercodes::NaWeigering(const platform::RijGewijzigdElders &geweigerd)
+{
+    platform::vraagOpnieuwInlezen(m_dialogs, geweigerd, [this] { Laad(); });
+}
+
+bool TframeSorteercodes::Bewaar()
+{
     bool geschreven = false;
     try {
-        geschreven = m_partijModus ? PartijSorteerkodenBewaren(m_dm, *m_partijen, m_partij, invoer())
-                                   : ProduktSorteerkodenBewaren(m_dm, m_produkt, invoer());
+        geschreven = Schrijf();
     } catch (const platform::RijGewijzigdElders &geweigerd) {
         // Asked once the save has rolled back.
-        platform::vraagOpnieuwInlezen(m_dialogs, geweigerd, [this] { Laad(); });
+        NaWeigering(geweigerd);
     }
-    // What is stored now counts as read (also what the product's own save
-    // wrote): a later save or closing writes only what the grower changes
-    // after this one.
+    // What is stored now counts as read: a later save or closing writes
+    // only what the grower changes after this one.
     Laad();
     return geschreven;
 }

@@ -23,6 +23,7 @@ class QVBoxLayout;
 
 namespace platform {
 class Dataset;
+class RijGewijzigdElders;
 }
 
 namespace masterdata {
@@ -40,9 +41,18 @@ public:
     // Lot mode when `partij` is above 0; loads.
     void SetPartijProduct(int partij, int produkt);
     void Laad();
-    // Writes the rows the user changed; true when stored rows were written
-    // or deleted.
+    // Writes the rows the user changed and loads what is stored; true when
+    // stored rows were written or deleted.
     bool Bewaar();
+    // Writes the rows the user changed, inside the caller's transaction when
+    // there is one, and leaves the input on screen; true when stored rows
+    // were written or deleted. A row another workstation changed meanwhile
+    // throws platform::RijGewijzigdElders: ask with NaWeigering once the
+    // transaction has ended.
+    bool Schrijf();
+    // Asks whether to read the rows again (the input dropped) or keep the
+    // input on screen; stops the action either way.
+    [[noreturn]] void NaWeigering(const platform::RijGewijzigdElders &geweigerd);
     // True when a row differs from what was loaded.
     bool Gewijzigd();
     // The comparison's messages of the rows that are not OK (empty: all OK).
