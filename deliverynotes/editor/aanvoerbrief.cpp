@@ -324,7 +324,7 @@ void Aanvoerbrief::VolledigeProductlijst(bool aan)
     ProductlijstFilteren(aan);
 }
 
-bool Aanvoerbrief::PartijToevoegen(const QString &kode, QString *nieuweKode)
+bool Aanvoerbrief::PartijToevoegen(const QString &kode, QString *onbekendeKode)
 {
     const QString code = kode.trimmed();
     if (code.isEmpty() || m_opties.alleenInzien)
@@ -336,9 +336,9 @@ bool Aanvoerbrief::PartijToevoegen(const QString &kode, QString *nieuweKode)
     const QVariant produkt = produktVanKode(m_dm, code);
     if (produkt.isNull()) {
         // The product is made through "Partijregel opslaan" and its form;
-        // the caller runs that road with the typed code.
-        if (m_dlg.confirm(QStringLiteral("Nieuwe kode. Productgegevens toevoegen aan lijst?")) && nieuweKode)
-            *nieuweKode = code;
+        // the window asks and runs that road with the typed code.
+        if (onbekendeKode)
+            *onbekendeKode = code;
         return false;
     }
     return partijVanProduct(produkt.toInt());
@@ -464,12 +464,6 @@ void Aanvoerbrief::ProductNaarPartij(int produkt)
     const int legborden = bron("LEGBORDEN").toInt();
     if (legborden > 0 && LegbordenVanProduct)
         LegbordenVanProduct(legborden);
-}
-
-void Aanvoerbrief::Opslaan()
-{
-    const std::optional<QString> vraag = OpslaanVoorbereiden();
-    OpslaanAfronden(!vraag || m_dlg.confirm(*vraag));
 }
 
 std::optional<QString> Aanvoerbrief::OpslaanVoorbereiden()
