@@ -160,8 +160,15 @@ public:
     // After the product form: the current lot takes product `produkt`, or,
     // with `nieuwePartij`, a lot is added for it. False when nothing changed.
     bool ProductOvernemen(int produkt, bool nieuwePartij);
-    // Fills the current lot (in edit) from product `produkt`.
+    // Fills the current lot (in edit) from product `produkt`. A note without
+    // an auction group takes the product's; a product whose group differs
+    // from the note's leaves that question to the window (OpstelblokVraag).
     void ProductNaarPartij(int produkt);
+    // After a road that filled a lot from a product: the question whether
+    // the note takes the product's auction group, none when nothing differs;
+    // then the grower's answer.
+    std::optional<QString> OpstelblokVraag() const;
+    void OpstelblokOvernemen(bool overnemen);
     // The grid's product-code cell: finds the product by its code and fills
     // the current lot from it; false for an unknown code.
     bool ProductcodeIngevoerd(const QString &kode);
@@ -331,6 +338,7 @@ private:
     QHash<int, masterdata::VBNSorteerkoden> m_vbnRegels; // per VBN product code
     int m_stapelRij = -1; // the new stack's lot row and first code
     QString m_stapelCode;
+    std::optional<int> m_opstelblokVoorstel; // the product's auction group the window asks about
     platform::Leestransactie m_bezoek;
 };
 

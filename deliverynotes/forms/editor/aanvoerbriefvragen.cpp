@@ -79,11 +79,19 @@ bool Opschonen(platform::Dialogs &dlg, Aanvoerbrief &brief)
     return true;
 }
 
+void OpstelblokVragen(platform::Dialogs &dlg, Aanvoerbrief &brief)
+{
+    if (const std::optional<QString> vraag = brief.OpstelblokVraag())
+        brief.OpstelblokOvernemen(dlg.confirm(*vraag));
+}
+
 bool PartijToevoegen(platform::Dialogs &dlg, Aanvoerbrief &brief, const QString &kode, QString *nieuweKode)
 {
     QString onbekend;
-    if (brief.PartijToevoegen(kode, &onbekend))
+    if (brief.PartijToevoegen(kode, &onbekend)) {
+        OpstelblokVragen(dlg, brief);
         return true;
+    }
     if (!onbekend.isEmpty() && dlg.confirm(QStringLiteral("Nieuwe kode. Productgegevens toevoegen aan lijst?")) && nieuweKode)
         *nieuweKode = onbekend;
     return false;

@@ -2,8 +2,8 @@
 // The editor's roads that stop for the grower, as the window walks them:
 // saving (the container question), closing, a correction closed without a
 // message, deleting a lot, cleaning the note, a new code in the product
-// pick, "Partijregel opslaan", a delivery location typed in and the photo
-// codes of a lot. The editor's logic returns what it needs to know; the
+// pick, the auction group of a lot's product, "Partijregel opslaan", a
+// delivery location typed in and the photo codes of a lot. The editor's logic returns what it needs to know; the
 // questions are asked here and the logic goes on with the answers.
 #include "deliverynotes/editor/aanvoerbrief.h"
 #include "deliverynotes/lots/partijfotocodes.h"
@@ -43,9 +43,14 @@ bool PartijVerwijderen(platform::Dialogs &dlg, Aanvoerbrief &brief, bool vragen 
 // and locations and deletes every lot. False when not cleaned.
 bool Opschonen(platform::Dialogs &dlg, Aanvoerbrief &brief);
 
-// The product pick's code: adds a lot for a known code. An unknown one asks
-// whether to add it to the product list; on "Ja" it lands in `nieuweKode`
-// for "Partijregel opslaan". False when no lot was added.
+// After a lot was filled from a product: whether the note takes the
+// product's auction group, asked when it differs from the note's.
+void OpstelblokVragen(platform::Dialogs &dlg, Aanvoerbrief &brief);
+
+// The product pick's code: adds a lot for a known code (then the auction
+// group question). An unknown one asks whether to add it to the product
+// list; on "Ja" it lands in `nieuweKode` for "Partijregel opslaan". False
+// when no lot was added.
 bool PartijToevoegen(platform::Dialogs &dlg, Aanvoerbrief &brief, const QString &kode, QString *nieuweKode);
 
 // "Partijregel opslaan" with code `kode`: an existing other product with

@@ -311,9 +311,10 @@ void TfrmAanvoerbrief::partijregelOpslaan(const QString &voorstel, bool vanParti
         form.exec();
     }
     m_brief.NaarPartij(rij);
-    if (m_dialogs.confirm(QStringLiteral("Productgegevens overnemen naar partijregel ?")))
-        m_brief.ProductOvernemen(produkt, !vanPartij);
-    else
+    if (m_dialogs.confirm(QStringLiteral("Productgegevens overnemen naar partijregel ?"))) {
+        if (m_brief.ProductOvernemen(produkt, !vanPartij))
+            OpstelblokVragen(m_dialogs, m_brief);
+    } else
         m_brief.ProductlijstFilteren(false);
     m_brief.TotalenBijwerken();
     Verversen();

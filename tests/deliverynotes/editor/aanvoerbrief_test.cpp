@@ -609,7 +609,7 @@ TEST(Aanvoerbrief, ANoteWithALetteredAuctionGroupTakesLots)
     f.eab.cdsEAB->post();
     f.fx.dialogs.clear();
     f.fx.dialogs.answerNo();
-    ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1"))) << f.fx.dialogs.texts().join('|').toStdString();
+    ASSERT_TRUE(PartijToevoegen(f.fx.dialogs, brief, QStringLiteral("TULP1"), nullptr)) << f.fx.dialogs.texts().join('|').toStdString();
     EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Opstelblok/Veilgroep 412 overnemen van product?")});
     EXPECT_EQ(f.eab.cdsEAB->trimmedText("OPSTELBLOK"), QStringLiteral("A12"));
     EXPECT_EQ(f.aantal(QStringLiteral("EAB_PARTIJEN"), QStringLiteral("EAB = %1").arg(brief.Nummer())), 1);

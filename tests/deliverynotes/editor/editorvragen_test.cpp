@@ -22,7 +22,8 @@ QDate vandaag()
     return {2026, 12, 15};
 }
 
-// A new clock note of two lots (TULP1, TULP2); the first lot holds photo
+// A new clock note of two lots (TULP1, TULP2) in auction group A12, where
+// TULP1's product now goes in group 412; the first lot holds photo
 // FOTO1, a reusable picture valid for four more days, and its containers
 // (10000, with the second lot's 12 over 9999) are typed in, the row not left yet.
 struct Weg {
@@ -49,6 +50,7 @@ TEST(Aanvoerbrief, TheLotAndHeaderQuestionsAreAskedByTheWindowInTheirPlace)
     const QString kodeVraag = QStringLiteral("Deze code bestaat al. Wilt u de bestaande product-gegevens overschrijven ?");
     const QString nieuwVraag = QStringLiteral("Nieuwe kode. Productgegevens toevoegen aan lijst?");
     const QString fustenVraag = QStringLiteral("Aantal fusten > 9999 (10012).");
+    const QString blokVraag = QStringLiteral("Opstelblok/Veilgroep 412 overnemen van product?");
     const QString fotoVraag = QStringLiteral("Let op! Foto FOTO1 is binnenkort niet meer geldig. (Geldig t/m 19-12-2026)\r");
     const auto afleverlocatie = [](Weg &w) { return AfleverlocatieIngevoerd(w.f.fx.dialogs, w.brief, QStringLiteral("Achter de kas")); };
     const auto tekstOpBrief = [](Weg &w) { return w.f.eab.cdsEAB->trimmedText("TEKST_AFLEVERLOCATIE"); };
@@ -61,6 +63,8 @@ TEST(Aanvoerbrief, TheLotAndHeaderQuestionsAreAskedByTheWindowInTheirPlace)
         PartijToevoegen(w.f.fx.dialogs, w.brief, QStringLiteral("ANJER"), &kode);
         return kode == QStringLiteral("ANJER");
     };
+    const auto opstelblok = [](Weg &w) { return PartijToevoegen(w.f.fx.dialogs, w.brief, QStringLiteral("TULP1"), nullptr); };
+    const auto blokVanNota = [](Weg &w) { return w.f.eab.cdsEAB->trimmedText("OPSTELBLOK"); };
     const auto producten = [](Weg &w) { return w.f.tekst(QStringLiteral("select count(*) from PRODUKT")); };
     const auto fotoPartij = [](Weg &w) {
         BriefOpslaanVoorFotocodes(w.f.fx.dialogs, w.brief, w.fotocodes, 0);
@@ -106,6 +110,12 @@ TEST(Aanvoerbrief, TheLotAndHeaderQuestionsAreAskedByTheWindowInTheirPlace)
              return !w.brief.PartijToevoegen(QStringLiteral("ANJER"), &kode) && kode == QStringLiteral("ANJER");
          },
          nieuweKode, {Answer::No}, Kind::Confirm, nieuwVraag, false, producten, "4"},
+        {"opstelblok, Ja",
+         [](Weg &w) { return w.brief.PartijToevoegen(QStringLiteral("TULP1")) && w.brief.OpstelblokVraag().has_value(); }, opstelblok,
+         {Answer::Yes}, Kind::Confirm, blokVraag, true, blokVanNota, "412"},
+        {"opstelblok, Nee",
+         [](Weg &w) { return w.brief.PartijToevoegen(QStringLiteral("TULP1")) && w.brief.OpstelblokVraag().has_value(); }, opstelblok,
+         {Answer::No}, Kind::Confirm, blokVraag, true, blokVanNota, "A12"},
         {"fotocodes, opslaan Ja", [](Weg &w) { return w.fotocodes.OpslaanNodig(0); }, fotoPartij, {Answer::Yes}, Kind::Confirm,
          fustenVraag, true, fustenBewaard, "10012"},
         {"fotocodes, opslaan Nee", [](Weg &w) { return w.fotocodes.OpslaanNodig(0); }, fotoPartij, {Answer::No}, Kind::Confirm,
@@ -128,6 +138,11 @@ TEST(Aanvoerbrief, TheLotAndHeaderQuestionsAreAskedByTheWindowInTheirPlace)
         f.eab.cdsPartijen->post();
         brief.NaarPartij(0);
         const int partij = brief.PartijOp(0).nummer;
+        // The note's auction group, and another one of the first product.
+        brief.ZetVeld(QStringLiteral("OPSTELBLOK"), QStringLiteral("A12"));
+        f.eab.cdsEAB->post();
+        f.sql(QStringLiteral("update PRODUKT set VEILGROEP_NAALDWIJK = 412 where NUMMER = 1"));
+        f.fx.dm.DatasetVerversen(f.fx.dm.cdsproductlijst);
         f.sql(QStringLiteral("insert into BEELDEN (NUMMER, BEELDID, HERGEBRUIKEN, GELDIG_TOTENMET) values (1, 'FOTO1', 'J', '%1')")
                   .arg(vandaag().addDays(4).toString(Qt::ISODate)));
         f.sql(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (%1, 1, 'FOTO1')").arg(partij));
