@@ -324,7 +324,7 @@ void Aanvoerbrief::VolledigeProductlijst(bool aan)
     ProductlijstFilteren(aan);
 }
 
-bool Aanvoerbrief::PartijToevoegen(const QString &kode, QString *nieuweKode)
+bool Aanvoerbrief::PartijToevoegen(const QString &kode, QString *onbekendeKode)
 {
     const QString code = kode.trimmed();
     if (code.isEmpty() || m_opties.alleenInzien)
@@ -336,9 +336,9 @@ bool Aanvoerbrief::PartijToevoegen(const QString &kode, QString *nieuweKode)
     const QVariant produkt = produktVanKode(m_dm, code);
     if (produkt.isNull()) {
         // The product is made through "Partijregel opslaan" and its form;
-        // the caller runs that road with the typed code.
-        if (m_dlg.confirm(QStringLiteral("Nieuwe kode. Productgegevens toevoegen aan lijst?")) && nieuweKode)
-            *nieuweKode = code;
+        // the window asks and runs that road with the typed code.
+        if (onbekendeKode)
+            *onbekendeKode = code;
         return false;
     }
     return partijVanProduct(produkt.toInt());
@@ -393,6 +393,7 @@ void Aanvoerbrief::ProductNaarPartij(int produkt)
 {
     core::TDM &dm = m_dm;
     Dataset *p = m_eab.cdsPartijen;
+    m_opstelblokVoorstel.reset();
     if (p->state() == platform::DatasetState::Browse)
         p->edit();
     dm.producten().ProduktLaden(produkt);
@@ -456,20 +457,30 @@ void Aanvoerbrief::ProductNaarPartij(int produkt)
         const int blok = opstelblok.value_or(0);
         // The note's auction group is text: FloraHolland's groups may hold letters ("A12").
         const QString huidig = m_eab.cdsEAB->field("OPSTELBLOK").asString().trimmed();
-        if (blok > 0 && QString::number(blok) != huidig
-            && (m_eab.cdsEAB->field("OPSTELBLOK").isNull()
-                || m_dlg.confirm(QStringLiteral("Opstelblok/Veilgroep %1 overnemen van product?").arg(blok))))
-            dm.SetFieldValue(m_eab.cdsEAB->field("OPSTELBLOK"), blok, true);
+        if (blok > 0 && QString::number(blok) != huidig) {
+            if (m_eab.cdsEAB->field("OPSTELBLOK").isNull())
+                dm.SetFieldValue(m_eab.cdsEAB->field("OPSTELBLOK"), blok, true);
+            else
+                m_opstelblokVoorstel = blok;
+        }
     }
     const int legborden = bron("LEGBORDEN").toInt();
     if (legborden > 0 && LegbordenVanProduct)
         LegbordenVanProduct(legborden);
 }
 
-void Aanvoerbrief::Opslaan()
+std::optional<QString> Aanvoerbrief::OpstelblokVraag() const
 {
-    const std::optional<QString> vraag = OpslaanVoorbereiden();
-    OpslaanAfronden(!vraag || m_dlg.confirm(*vraag));
+    if (!m_opstelblokVoorstel)
+        return std::nullopt;
+    return QStringLiteral("Opstelblok/Veilgroep %1 overnemen van product?").arg(*m_opstelblokVoorstel);
+}
+
+void Aanvoerbrief::OpstelblokOvernemen(bool overnemen)
+{
+    const std::optional<int> blok = std::exchange(m_opstelblokVoorstel, std::nullopt);
+    if (blok && overnemen)
+        m_dm.SetFieldValue(m_eab.cdsEAB->field("OPSTELBLOK"), *blok, true);
 }
 
 std::optional<QString> Aanvoerbrief::OpslaanVoorbereiden()

@@ -121,10 +121,10 @@ public:
 
     // Adds a lot for the product with `kode` (the product pick, Enter).
     // Returns false when no lot was added; a note that takes one lot only
-    // stops the action with its message. An unknown code that the user
-    // wants as a new product lands in `nieuweKode`, for the caller to store
-    // it ("Partijregel opslaan" without a lot).
-    bool PartijToevoegen(const QString &kode, QString *nieuweKode = nullptr);
+    // stops the action with its message. An unknown code lands in
+    // `onbekendeKode`, asking nothing: the window asks whether it becomes a
+    // new product ("Partijregel opslaan" without a lot).
+    bool PartijToevoegen(const QString &kode, QString *onbekendeKode = nullptr);
     // The lot's extra sort codes (positions 5 and up) become the product's.
     void ExtraSorteerkodenVanProduct(int partij, int produkt);
 
@@ -144,20 +144,31 @@ public:
     void VolledigeProductlijst(bool aan);
 
     // "Partijregel opslaan": stores the current lot (with `vanPartij`; else
-    // only the code) as the product with own code `kode`, a new one or,
-    // after asking, an existing one. Leaves that product loaded and current
-    // in the product list for the product form; its number, or 0 when the
-    // user stopped or the product cannot be found (then with the reason).
+    // only the code) as the product with own code `kode`, a new one or an
+    // existing one. Leaves that product loaded and current in the product
+    // list for the product form; its number, or 0 when there is no code or
+    // the product cannot be found (then with the reason).
     struct Partijproduct {
         int produkt = 0;
         QString reden; // why there is none, for the grower; empty when the user stopped
     };
     Partijproduct PartijregelNaarProduct(const QString &kode, bool vanPartij);
+    // Before it: the question whether to overwrite the existing product that
+    // has code `kode` (another than the lot's own), none when no product is
+    // overwritten. The lot being typed is posted first.
+    std::optional<QString> PartijregelVraag(const QString &kode, bool vanPartij);
     // After the product form: the current lot takes product `produkt`, or,
     // with `nieuwePartij`, a lot is added for it. False when nothing changed.
     bool ProductOvernemen(int produkt, bool nieuwePartij);
-    // Fills the current lot (in edit) from product `produkt`.
+    // Fills the current lot (in edit) from product `produkt`. A note without
+    // an auction group takes the product's; a product whose group differs
+    // from the note's leaves that question to the window (OpstelblokVraag).
     void ProductNaarPartij(int produkt);
+    // After a road that filled a lot from a product: the question whether
+    // the note takes the product's auction group, none when nothing differs;
+    // then the grower's answer.
+    std::optional<QString> OpstelblokVraag() const;
+    void OpstelblokOvernemen(bool overnemen);
     // The grid's product-code cell: finds the product by its code and fills
     // the current lot from it; false for an unknown code.
     bool ProductcodeIngevoerd(const QString &kode);
@@ -182,10 +193,7 @@ public:
     // Run when a product with shelves (LEGBORDEN above 0) was taken into a lot.
     std::function<void(int legborden)> LegbordenVanProduct;
 
-    // Writes the note's totals and letter codes; the grower who declines the
-    // container question stops the action silently.
-    void Opslaan();
-    // Saving in two steps, for a window that asks between them: the lots
+    // Saving, in two steps for the window that asks between them: the lots
     // posted and checked, returning the container question a note of more
     // than 9999 containers needs (a confirmation); then, with the grower's
     // answer, the totals and letter codes written, or on a "Nee" the action
@@ -265,9 +273,12 @@ public:
     // code of the delivery terms, 5 the fiscal representative.
     void KoperVoorLocatieGekozen(int tag, int koper);
     // The delivery-location combo's text: a location's description takes that
-    // location; other text asks whether to print it only. False when the
-    // user said no.
-    bool AfleverlocatieIngevoerd(const QString &tekst);
+    // location, an empty text clears it. Other text changes nothing yet: it
+    // returns the question whether to print that text only, which the window
+    // asks before AfleverlocatieAlleenPrinten.
+    std::optional<QString> AfleverlocatieIngevoerd(const QString &tekst);
+    // The text goes on the letter only: no location is sent with the message.
+    void AfleverlocatieAlleenPrinten(const QString &tekst);
     // The buyer button or the buyer combo: both store the buyer's name, GLN
     // and administration number. Returns the "EKT" label's text, empty when
     // the buyer gets no clock transactions.
@@ -327,6 +338,7 @@ private:
     QHash<int, masterdata::VBNSorteerkoden> m_vbnRegels; // per VBN product code
     int m_stapelRij = -1; // the new stack's lot row and first code
     QString m_stapelCode;
+    std::optional<int> m_opstelblokVoorstel; // the product's auction group the window asks about
     platform::Leestransactie m_bezoek;
 };
 

@@ -125,25 +125,29 @@ void Aanvoerbrief::KoperVoorLocatieGekozen(int tag, int koper)
     }
 }
 
-bool Aanvoerbrief::AfleverlocatieIngevoerd(const QString &invoer)
+std::optional<QString> Aanvoerbrief::AfleverlocatieIngevoerd(const QString &invoer)
 {
     const QString t = invoer.trimmed();
     if (t == veld("TEKST_AFLEVERLOCATIE").trimmed())
-        return true;
+        return std::nullopt;
     const QVariant locatie = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select first 1 NUMMER from LOCATIES where OMSCHRIJV = ? order by NUMMER"), {t});
     if (locatie.isValid() && !t.isEmpty()) {
         LocatieGekozen(1, locatie.toInt());
-        return true;
+        return std::nullopt;
     }
-    if (!t.isEmpty()
-        && !m_dlg.confirm(QStringLiteral("Deze locatie komt niet voor in de tabel. Wilt u de tekst wel printen op de brief ? "
-                                                       "(De locatie wordt dan niet meegstuurd in de EAB) ")))
-        return false;
-    ZetVeld(QStringLiteral("TEKST_AFLEVERLOCATIE"), t);
+    if (!t.isEmpty())
+        return QStringLiteral("Deze locatie komt niet voor in de tabel. Wilt u de tekst wel printen op de brief ? "
+                              "(De locatie wordt dan niet meegstuurd in de EAB) ");
+    AfleverlocatieAlleenPrinten(t);
+    return std::nullopt;
+}
+
+void Aanvoerbrief::AfleverlocatieAlleenPrinten(const QString &tekst)
+{
+    ZetVeld(QStringLiteral("TEKST_AFLEVERLOCATIE"), tekst.trimmed());
     ZetVeld(QStringLiteral("EAN_AFLEVERLOCATIE"), QString());
     // The number belongs to the location that is no longer on the note.
     ZetVeld(QStringLiteral("AFLEVERLOCATIE_NUMMER"), QVariant());
-    return true;
 }
 
 QString Aanvoerbrief::KoperGekozen(int koper)

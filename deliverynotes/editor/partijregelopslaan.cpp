@@ -94,6 +94,37 @@ void productVeldenVanPartij(Dataset &pr, const Dataset *partijen, bool floraHoll
     zet("EIGEN_PRODUCTOMSCHRIJVING", waarde(partijen, "EIGEN_PRODUCTOMSCHRIJVING"));
 }
 
+// The code "Partijregel opslaan" stores a product under.
+QString productKode(const QString &invoer)
+{
+    return invoer.trimmed().left(15);
+}
+
+// What "Partijregel opslaan" meets with code `kode`: whether it takes the
+// current lot (posted now when it is being typed), the first existing
+// product with that code (0: none) and whether that is another product than
+// the lot's own.
+struct BestaandeKode {
+    bool metPartij = false;
+    int produkt = 0;
+    bool ander = false;
+};
+
+BestaandeKode bestaandeKode(const QSqlDatabase &db, Dataset *partijen, const QString &kode, bool vanPartij)
+{
+    BestaandeKode b;
+    b.metPartij = vanPartij && partijen->viewRowCount() > 0 && partijen->currentViewRow() >= 0;
+    if (b.metPartij && partijen->state() != platform::DatasetState::Browse)
+        partijen->post();
+    const QString huidig = b.metPartij ? platform::leesWaarde(db, QStringLiteral("select KODE from PRODUKT where NUMMER = ?"),
+                                                              {waarde(partijen, "PRODUCTNUMMER").toInt()})
+                                             .toString()
+                                       : QString();
+    b.produkt = platform::leesWaarde(db, QStringLiteral("select first 1 NUMMER from PRODUKT where KODE = ? order by NUMMER"), {kode}).toInt();
+    b.ander = b.produkt != 0 && kode != huidig.trimmed();
+    return b;
+}
+
 } // namespace
 
 QString Aanvoerbrief::EigenKodeVanPartij() const
@@ -102,28 +133,26 @@ QString Aanvoerbrief::EigenKodeVanPartij() const
     return platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select KODE from PRODUKT where NUMMER = ?"), {produkt}).toString().trimmed();
 }
 
+std::optional<QString> Aanvoerbrief::PartijregelVraag(const QString &invoer, bool vanPartij)
+{
+    const QString kode = productKode(invoer);
+    if (kode.isEmpty() || !bestaandeKode(m_dm.sqlConn(), m_eab.cdsPartijen, kode, vanPartij).ander)
+        return std::nullopt;
+    return QStringLiteral("Deze code bestaat al. Wilt u de bestaande product-gegevens overschrijven ?");
+}
+
 Aanvoerbrief::Partijproduct Aanvoerbrief::PartijregelNaarProduct(const QString &invoer, bool vanPartij)
 {
-    const QString kode = invoer.trimmed().left(15);
+    const QString kode = productKode(invoer);
     if (kode.isEmpty())
         return {};
     core::TDM &dm = m_dm;
     Dataset *partijen = m_eab.cdsPartijen;
-    const bool metPartij = vanPartij && partijen->viewRowCount() > 0 && partijen->currentViewRow() >= 0;
-    if (metPartij && partijen->state() != platform::DatasetState::Browse)
-        partijen->post();
-    const QString huidig = metPartij ? platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select KODE from PRODUKT where NUMMER = ?"),
-                                                            {waarde(partijen, "PRODUCTNUMMER").toInt()})
-                                           .toString()
-                                     : QString();
+    const BestaandeKode bestaand = bestaandeKode(m_dm.sqlConn(), partijen, kode, vanPartij);
+    const bool metPartij = bestaand.metPartij;
     const bool planten = IsPlanten(m_eab.soorten().GetAanvoerType());
     const QString soort = planten ? QStringLiteral("N") : QStringLiteral("J");
-
-    int produkt = platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select first 1 NUMMER from PRODUKT where KODE = ? order by NUMMER"), {kode}).toInt();
-    if (produkt != 0 && kode != huidig.trimmed()
-        && m_dlg.ask(QStringLiteral("Deze code bestaat al. Wilt u de bestaande product-gegevens overschrijven ?"), platform::Buttons::YesCancel)
-               != platform::Answer::Yes)
-        return {};
+    int produkt = bestaand.produkt;
 
     // The new product, its fields and the letter's sort codes are stored as
     // one: a refused field or code keeps the product as it was (or makes

@@ -15,11 +15,20 @@
 
 namespace deliverynotes {
 
-PartijFotocodes::PartijFotocodes(core::TDM &dm, Aanvoerbrief &brief, std::function<QDate(const QDate &)> vraagDatum,
-                                 std::function<QDate()> vandaag)
+QHash<int, QString> Fotokolommen::teksten() const
+{
+    QHash<int, QString> uit;
+    for (auto lot = codes.cbegin(); lot != codes.cend(); ++lot) {
+        QString &tekst = uit[lot.key()];
+        for (const QString &code : lot.value())
+            tekst += code + QLatin1Char(',');
+    }
+    return uit;
+}
+
+PartijFotocodes::PartijFotocodes(core::TDM &dm, Aanvoerbrief &brief, std::function<QDate()> vandaag)
     : m_dm(dm)
     , m_brief(brief)
-    , m_vraagDatum(std::move(vraagDatum))
     , m_vandaag(std::move(vandaag))
 {
 }
@@ -31,15 +40,17 @@ int PartijFotocodes::partijNummerOp(int rij) const
                                                       : 0;
 }
 
+bool PartijFotocodes::OpslaanNodig(int rij) const
+{
+    return m_brief.module().cdsPartijen->state() != platform::DatasetState::Browse || partijNummerOp(rij) <= 0;
+}
+
 int PartijFotocodes::PartijOpRij(int rij, const QString &melding)
 {
-    platform::Dataset *partijen = m_brief.module().cdsPartijen;
-    if (partijen->state() != platform::DatasetState::Browse || partijNummerOp(rij) <= 0)
-        m_brief.Opslaan();
     const int partij = partijNummerOp(rij);
     if (partij <= 0)
         platform::stopMetWaarschuwing(melding.arg(rij + 1));
-    partijen->gotoViewRow(rij);
+    m_brief.module().cdsPartijen->gotoViewRow(rij);
     return partij;
 }
 
@@ -81,13 +92,12 @@ static const QString kFotoKolommen =
     QStringLiteral("select B.PARTIJ, B.BEELDCODE, (select first 1 V.GELDIG_TOTENMET from BEELDEN V where V.BEELDID = B.BEELDCODE and "
                    "V.HERGEBRUIKEN = 'J' and V.GELDIG_TOTENMET is not null) from EAB_PARTIJ_BEELDEN B ");
 
-QString PartijFotocodes::KolomOpbouwen(platform::Dialogs &dlg, int partij)
+Fotokolommen PartijFotocodes::KolomOpbouwen(platform::Dialogs &dlg, int partij)
 {
-    return kolommen(dlg, platform::leesRijen(m_dm.sqlConn(), kFotoKolommen + QStringLiteral("where B.PARTIJ = ? order by B.VOLGNUMMER"), {partij}))
-        .value(partij);
+    return kolommen(dlg, platform::leesRijen(m_dm.sqlConn(), kFotoKolommen + QStringLiteral("where B.PARTIJ = ? order by B.VOLGNUMMER"), {partij}));
 }
 
-QHash<int, QString> PartijFotocodes::KolommenOpbouwen(platform::Dialogs &dlg, int eab)
+Fotokolommen PartijFotocodes::KolommenOpbouwen(platform::Dialogs &dlg, int eab)
 {
     return kolommen(dlg, platform::leesRijen(m_dm.sqlConn(),
                                              kFotoKolommen + QStringLiteral("join EAB_PARTIJEN L on L.NUMMER = B.PARTIJ where L.EAB = ? "
@@ -95,15 +105,14 @@ QHash<int, QString> PartijFotocodes::KolommenOpbouwen(platform::Dialogs &dlg, in
                                              {eab}));
 }
 
-QHash<int, QString> PartijFotocodes::kolommen(platform::Dialogs &dlg, const std::vector<QSqlRecord> &fotos)
+Fotokolommen PartijFotocodes::kolommen(platform::Dialogs &dlg, const std::vector<QSqlRecord> &fotos)
 {
     const QString eigenEAN = m_dm.instellingen().ean().trimmed();
-    QHash<int, QString> teksten;
-    bool verwijderd = false;
+    Fotokolommen uit;
     for (const QSqlRecord &foto : fotos) {
         const int partij = foto.value(0).toInt();
         const QString code = foto.value(1).toString().trimmed();
-        QString &tekst = teksten[partij];
+        uit.codes[partij] << code;
         // The column is built at every refresh: each photo of a lot is told
         // about and asked for once while the editor is open.
         const bool nieuw = !m_gezien.contains({partij, code});
@@ -114,48 +123,50 @@ QHash<int, QString> PartijFotocodes::kolommen(platform::Dialogs &dlg, const std:
                     ? QStringLiteral("Te lange Fotocode! Maximaal 13 posities toegestaan. (Voer de foto-codes in ZONDER uw eigen EAN-nummer!)")
                     : QStringLiteral("Te lange Fotocode! Maximaal 13 posities toegestaan."));
         }
-        if (nieuw && !m_brief.AlleenInzien() && !geldigheidBewaken(dlg, code, foto.value(2))) {
-            platform::voerUit(m_dm.sqlConn(), QStringLiteral("delete from EAB_PARTIJ_BEELDEN where PARTIJ = ? and BEELDCODE = ?"), {partij, foto.value(1)});
-            dlg.showMessage(QStringLiteral("Foto ID is NIET toegevoegd aan partijregel"));
-            verwijderd = true;
+        if (!nieuw || m_brief.AlleenInzien())
             continue;
-        }
-        tekst += code + QLatin1Char(',');
+        if (std::optional<Geldigheidsvraag> vraag = geldigheidsvraag(partij, code, foto.value(2)))
+            uit.vragen.push_back(std::move(*vraag));
     }
-    if (verwijderd && m_brief.module().cdsPartij_Beelden->active())
-        m_brief.module().cdsPartij_Beelden->refresh();
-    return teksten;
+    return uit;
 }
 
-// A reusable picture of the photo book that stops being valid within five
-// days: the user may extend it at the image bank. "Nee" means the grower does
-// not want a photo on the lot that runs out before the auction shows it: it
-// leaves the lot (false). A cancelled date, a date that is no extension or a
-// refusal of the bank keep the photo as it was.
-bool PartijFotocodes::geldigheidBewaken(platform::Dialogs &dlg, const QString &code, const QVariant &tot)
+// Only a reusable picture of the photo book that stops being valid within
+// five days is asked about.
+std::optional<Geldigheidsvraag> PartijFotocodes::geldigheidsvraag(int partij, const QString &code, const QVariant &tot) const
 {
     const QDate vandaag = m_vandaag();
     if (!tot.isValid() || tot.isNull() || vandaag.daysTo(tot.toDate()) >= 5)
-        return true;
-    const QString vraag = QStringLiteral("Let op! Foto %1 is binnenkort niet meer geldig. (Geldig t/m %2)").arg(code, tot.toDate().toString(QStringLiteral("dd-MM-yyyy")))
-                          + QStringLiteral("\r") + QStringLiteral("Wilt u de geldigheidsdatum van deze foto verlengen? ");
-    const QString ongewijzigd = QStringLiteral("Datum is niet aangepast.");
-    if (dlg.ask(vraag, platform::Buttons::YesNo) != platform::Answer::Yes)
-        return false;
-    const QDate nieuw = m_vraagDatum(vandaag);
-    if (!nieuw.isValid() || nieuw <= tot.toDate()) {
-        dlg.showMessage(ongewijzigd);
-        return true;
+        return std::nullopt;
+    return Geldigheidsvraag{partij, code, tot.toDate(), vandaag,
+                            QStringLiteral("Let op! Foto %1 is binnenkort niet meer geldig. (Geldig t/m %2)")
+                                    .arg(code, tot.toDate().toString(QStringLiteral("dd-MM-yyyy")))
+                                + QStringLiteral("\r") + QStringLiteral("Wilt u de geldigheidsdatum van deze foto verlengen? ")};
+}
+
+void PartijFotocodes::NietVerlengen(platform::Dialogs &dlg, Fotokolommen &kolommen, const Geldigheidsvraag &vraag)
+{
+    platform::voerUit(m_dm.sqlConn(), QStringLiteral("delete from EAB_PARTIJ_BEELDEN where PARTIJ = ? and BEELDCODE = ?"), {vraag.partij, vraag.code});
+    kolommen.codes[vraag.partij].removeOne(vraag.code);
+    dlg.showMessage(QStringLiteral("Foto ID is NIET toegevoegd aan partijregel"));
+    if (m_brief.module().cdsPartij_Beelden->active())
+        m_brief.module().cdsPartij_Beelden->refresh();
+}
+
+void PartijFotocodes::Verlengen(platform::Dialogs &dlg, const Geldigheidsvraag &vraag, const QDate &nieuw)
+{
+    if (!nieuw.isValid() || nieuw <= vraag.tot) {
+        dlg.showMessage(QStringLiteral("Datum is niet aangepast."));
+        return;
     }
     if (const std::optional<QString> melding =
-            m_brief.module().beeldbank().GeldigheidVerlengen(code, m_brief.module().naw().GetBeeldbankAccount(), QDateTime(nieuw, QTime(0, 0)), dlg)) {
-        platform::Log::warning(platform::LogChannel::DeliveryNote, QStringLiteral("Geldigheid van foto %1 niet aangepast: %2").arg(code, *melding));
+            m_brief.module().beeldbank().GeldigheidVerlengen(vraag.code, m_brief.module().naw().GetBeeldbankAccount(), QDateTime(nieuw, QTime(0, 0)), dlg)) {
+        platform::Log::warning(platform::LogChannel::DeliveryNote, QStringLiteral("Geldigheid van foto %1 niet aangepast: %2").arg(vraag.code, *melding));
         dlg.warning(*melding);
-        return true;
+        return;
     }
-    platform::voerUit(m_dm.sqlConn(), QStringLiteral("update BEELDEN set GELDIG_TOTENMET = ? where BEELDID = ?"), {QDateTime(nieuw, QTime(0, 0)), code});
+    platform::voerUit(m_dm.sqlConn(), QStringLiteral("update BEELDEN set GELDIG_TOTENMET = ? where BEELDID = ?"), {QDateTime(nieuw, QTime(0, 0)), vraag.code});
     dlg.showMessage(QStringLiteral("Datum is aangepast."));
-    return true;
 }
 
 } // namespace deliverynotes

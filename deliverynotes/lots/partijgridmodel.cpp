@@ -176,6 +176,7 @@ bool PartijGridModel::setData(const QModelIndex &index, const QVariant &value, i
             emit onbekendeCode(code);
             return false;
         }
+        emit productIngevuld();
         emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
         return true;
     }

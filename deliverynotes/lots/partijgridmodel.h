@@ -53,6 +53,9 @@ public:
 signals:
     // A typed product code that is not in the product list.
     void onbekendeCode(const QString &code);
+    // A typed product code filled the current lot (the window asks what the
+    // product's values leave to the grower).
+    void productIngevuld();
     // Text typed into column `nummer` (kind PartijTekstInvoer) of grid row
     // `rij`; `oud` is what the cell held. The cell shows the editor's text
     // again until the editor sets a new one.

@@ -165,7 +165,7 @@ QWidget *AanvoerbriefKop::maakPanelen()
     });
     connect(m_afleverlocatie->lineEdit(), &QLineEdit::editingFinished, this, [this] {
         platform::voerBewaaktUit([&] {
-            if (!m_brief.AfleverlocatieIngevoerd(m_afleverlocatie->currentText()))
+            if (!AfleverlocatieIngevoerd(m_modules.dialogs, m_brief, m_afleverlocatie->currentText()))
                 m_afleverlocatie->setEditText(m_brief.module().TekstAfleverlocatie());
         });
     });

@@ -1,6 +1,5 @@
 #include "deliverynotes/forms/editor/aanvoerbriefvragen.h"
 
-#include "deliverynotes/editor/aanvoerbrief.h"
 #include "platform/actions/dialogs.h"
 
 namespace deliverynotes {
@@ -78,6 +77,62 @@ bool Opschonen(platform::Dialogs &dlg, Aanvoerbrief &brief)
             break;
     }
     return true;
+}
+
+void OpstelblokVragen(platform::Dialogs &dlg, Aanvoerbrief &brief)
+{
+    if (const std::optional<QString> vraag = brief.OpstelblokVraag())
+        brief.OpstelblokOvernemen(dlg.confirm(*vraag));
+}
+
+bool PartijToevoegen(platform::Dialogs &dlg, Aanvoerbrief &brief, const QString &kode, QString *nieuweKode)
+{
+    QString onbekend;
+    if (brief.PartijToevoegen(kode, &onbekend)) {
+        OpstelblokVragen(dlg, brief);
+        return true;
+    }
+    if (!onbekend.isEmpty() && dlg.confirm(QStringLiteral("Nieuwe kode. Productgegevens toevoegen aan lijst?")) && nieuweKode)
+        *nieuweKode = onbekend;
+    return false;
+}
+
+Aanvoerbrief::Partijproduct PartijregelNaarProduct(platform::Dialogs &dlg, Aanvoerbrief &brief, const QString &kode, bool vanPartij)
+{
+    const std::optional<QString> vraag = brief.PartijregelVraag(kode, vanPartij);
+    if (vraag && dlg.ask(*vraag, Buttons::YesCancel) != Answer::Yes)
+        return {};
+    return brief.PartijregelNaarProduct(kode, vanPartij);
+}
+
+bool AfleverlocatieIngevoerd(platform::Dialogs &dlg, Aanvoerbrief &brief, const QString &tekst)
+{
+    const std::optional<QString> vraag = brief.AfleverlocatieIngevoerd(tekst);
+    if (!vraag)
+        return true;
+    if (!dlg.confirm(*vraag))
+        return false;
+    brief.AfleverlocatieAlleenPrinten(tekst);
+    return true;
+}
+
+void BriefOpslaanVoorFotocodes(platform::Dialogs &dlg, Aanvoerbrief &brief, const PartijFotocodes &fotocodes, int rij)
+{
+    if (fotocodes.OpslaanNodig(rij))
+        BriefOpslaan(dlg, brief);
+}
+
+QHash<int, QString> FotokolommenVragen(platform::Dialogs &dlg, PartijFotocodes &fotocodes, Fotokolommen kolommen,
+                                       const std::function<QDate(const QDate &)> &vraagDatum)
+{
+    // An answer changes the codes of the column, never its questions.
+    for (const Geldigheidsvraag &vraag : kolommen.vragen) {
+        if (dlg.ask(vraag.vraag, Buttons::YesNo) == Answer::Yes)
+            fotocodes.Verlengen(dlg, vraag, vraagDatum(vraag.vanaf));
+        else
+            fotocodes.NietVerlengen(dlg, kolommen, vraag);
+    }
+    return kolommen.teksten();
 }
 
 } // namespace deliverynotes

@@ -573,6 +573,7 @@ void TfrmAanvoerbrief::maakGrid()
     connect(m_model, &PartijGridModel::onbekendeCode, this, [this](const QString &code) {
         m_dialogs.warning(QStringLiteral("Kan het produkt met code %1 niet vinden. Controleer de gegevens...").arg(code));
     });
+    connect(m_model, &PartijGridModel::productIngevuld, this, [this] { bewaakt([this] { OpstelblokVragen(m_dialogs, m_brief); }); });
     connect(m_model->bron(), &platform::DatasetModel::editFailed, this, [this](const QString &m) { m_dialogs.warning(m); });
     connect(tgPartijregels->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { toonControle(); });
     // Only a lot's own values change the note's totals: moving between lots

@@ -161,6 +161,8 @@ private:
     void partijActiesInstalleren();
     void partijTekstenOpbouwen();
     void fotocodesIngevoerd(int rij, const QString &oud, const QString &nieuw);
+    // The photo-code column's texts of `kolommen`, its validity questions asked.
+    QHash<int, QString> fotocodeTeksten(const Fotokolommen &kolommen);
     std::unique_ptr<PartijFotocodes> m_fotocodes;
 
     // ---- Header rules and view switches (frmaanvoerbriefbediening.cpp) ----

@@ -80,7 +80,7 @@ private:
 
 void TfrmAanvoerbrief::partijActiesInstalleren()
 {
-    m_fotocodes = std::make_unique<PartijFotocodes>(m_dm, m_brief, [this](const QDate &vanaf) { return masterdata::VraagGeldigheidsdatum(vanaf, this); });
+    m_fotocodes = std::make_unique<PartijFotocodes>(m_dm, m_brief);
 
     auto *balk = findChild<StroomBalk *>(QStringLiteral("tbAanvoerbrief"));
     auto *sluiten = findChild<QAction *>(QStringLiteral("acSluiten"));
@@ -154,7 +154,7 @@ void TfrmAanvoerbrief::partijTekstenOpbouwen()
     // Three statements for the whole note, however many lots it has.
     const int nota = m_brief.Nummer();
     const QHash<int, QString> gelezenKenmerken = ExtraSorteerkenmerkenTeksten(m_dm.sqlConn(), nota);
-    const QHash<int, QString> gelezenFotocodes = m_fotocodes->KolommenOpbouwen(m_dialogs, nota);
+    const QHash<int, QString> gelezenFotocodes = fotocodeTeksten(m_fotocodes->KolommenOpbouwen(m_dialogs, nota));
     const QHash<int, QString> gelezenSnijbloemen = SnijbloemenVanNota(m_dm.sqlConn(), nota);
     // A lot without codes or product shows an empty cell, also when it had one before.
     QHash<int, QString> sorteerkenmerken;
@@ -175,9 +175,16 @@ void TfrmAanvoerbrief::partijTekstenOpbouwen()
 
 void TfrmAanvoerbrief::fotocodesIngevoerd(int rij, const QString &oud, const QString &nieuw)
 {
+    BriefOpslaanVoorFotocodes(m_dialogs, m_brief, *m_fotocodes, rij);
     m_fotocodes->Ingevoerd(rij, oud, nieuw);
     const int partij = m_fotocodes->PartijOpRij(rij, QStringLiteral("Partij %1 niet gevonden..."));
-    m_model->zetPartijTeksten(29, {{partij, m_fotocodes->KolomOpbouwen(m_dialogs, partij)}});
+    m_model->zetPartijTeksten(29, {{partij, fotocodeTeksten(m_fotocodes->KolomOpbouwen(m_dialogs, partij)).value(partij)}});
+}
+
+QHash<int, QString> TfrmAanvoerbrief::fotocodeTeksten(const Fotokolommen &kolommen)
+{
+    return FotokolommenVragen(m_dialogs, *m_fotocodes, kolommen,
+                              [this](const QDate &vanaf) { return masterdata::VraagGeldigheidsdatum(vanaf, this); });
 }
 
 void TfrmAanvoerbrief::acBestellingToevoegenExecute()
@@ -213,13 +220,14 @@ void TfrmAanvoerbrief::tgPartijregelsButtonClick(int nummer, int rij)
             m_dialogs.showMessage(QStringLiteral("Er zijn nog geen partijregels..."));
             return;
         }
+        BriefOpslaanVoorFotocodes(m_dialogs, m_brief, *m_fotocodes, rij);
         const int partij = m_fotocodes->PartijOpRij(rij, QStringLiteral("Partij niet gevonden: %1"));
         if (nummer == 28)
             m_beeldbank->NieuweBeeldenBijPartij(this, partij);
         else
             m_beeldbank->BeeldenPerPartij(this, partij, m_brief.module().naw().GetBeeldbankAccount());
         m_brief.module().cdsPartij_Beelden->refresh();
-        m_model->zetPartijTeksten(29, {{partij, m_fotocodes->KolomOpbouwen(m_dialogs, partij)}});
+        m_model->zetPartijTeksten(29, {{partij, fotocodeTeksten(m_fotocodes->KolomOpbouwen(m_dialogs, partij)).value(partij)}});
         break;
     }
     case 33: {
@@ -261,7 +269,7 @@ void TfrmAanvoerbrief::acF5Execute()
 void TfrmAanvoerbrief::acPartijToevoegenExecute()
 {
     QString nieuweKode;
-    if (!m_brief.PartijToevoegen(lucbProducten->text(), &nieuweKode)) {
+    if (!PartijToevoegen(m_dialogs, m_brief, lucbProducten->text(), &nieuweKode)) {
         if (!nieuweKode.isEmpty())
             partijregelOpslaan(nieuweKode, false);
         return;
@@ -290,7 +298,7 @@ void TfrmAanvoerbrief::partijregelOpslaan(const QString &voorstel, bool vanParti
     if (!kode)
         return;
     const int rij = m_brief.HuidigePartij();
-    const Aanvoerbrief::Partijproduct uit = m_brief.PartijregelNaarProduct(*kode, vanPartij);
+    const Aanvoerbrief::Partijproduct uit = PartijregelNaarProduct(m_dialogs, m_brief, *kode, vanPartij);
     if (!uit.reden.isEmpty())
         m_dialogs.showMessage(uit.reden);
     const int produkt = uit.produkt;
@@ -303,9 +311,10 @@ void TfrmAanvoerbrief::partijregelOpslaan(const QString &voorstel, bool vanParti
         form.exec();
     }
     m_brief.NaarPartij(rij);
-    if (m_dialogs.confirm(QStringLiteral("Productgegevens overnemen naar partijregel ?")))
-        m_brief.ProductOvernemen(produkt, !vanPartij);
-    else
+    if (m_dialogs.confirm(QStringLiteral("Productgegevens overnemen naar partijregel ?"))) {
+        if (m_brief.ProductOvernemen(produkt, !vanPartij))
+            OpstelblokVragen(m_dialogs, m_brief);
+    } else
         m_brief.ProductlijstFilteren(false);
     m_brief.TotalenBijwerken();
     Verversen();

@@ -29,7 +29,7 @@ int gedrukteNotaDieSplitst(AanvoerbriefFixture &f)
     maker.Nieuw(AanvoerbriefFixture::klokBloemen());
     maker.PartijToevoegen(QStringLiteral("TULP1"));
     maker.PartijToevoegen(QStringLiteral("TULP2"));
-    maker.Opslaan();
+    BriefOpslaan(f.fx.dialogs, maker);
     const int nummer = maker.Nummer();
     maker.Afsluiten();
     f.sql(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (1, %1, 'AB1000', 'J')").arg(nummer));
@@ -87,7 +87,7 @@ TEST(Aanvoerbrief, LotsFromProductsGetLettersSortCodesAndPrices)
     brief.Nieuw(AanvoerbriefFixture::klokBloemen());
     for (int i = 0; i < 7; ++i)
         ASSERT_TRUE(brief.PartijToevoegen(i % 2 == 0 ? QStringLiteral("tulp1") : QStringLiteral("TULP2"))) << i;
-    brief.Opslaan();
+    BriefOpslaan(f.fx.dialogs, brief);
 
     const QString nota = QString::number(brief.Nummer());
     EXPECT_EQ(f.aantal(QStringLiteral("EAB_PARTIJEN"), QStringLiteral("EAB = ") + nota), 7);
@@ -127,7 +127,7 @@ TEST(Aanvoerbrief, MoreLotsThanTheEditorTakesIsToldOnSaving)
             Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
             brief.Nieuw(AanvoerbriefFixture::klokBloemen());
             ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));
-            brief.Opslaan();
+            BriefOpslaan(f.fx.dialogs, brief);
             nota = brief.Nummer();
         }
         const int eerste = f.getal(QStringLiteral("select min(NUMMER) from EAB_PARTIJEN where EAB = %1").arg(nota));
@@ -141,7 +141,7 @@ TEST(Aanvoerbrief, MoreLotsThanTheEditorTakesIsToldOnSaving)
         Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
         brief.Openen(nota, {});
         f.fx.dialogs.clear();
-        brief.Opslaan();
+        BriefOpslaan(f.fx.dialogs, brief);
         const QStringList fouten = f.fx.dialogs.texts(Kind::Error);
         if (partijen > MaxPartijenPerBrief)
             EXPECT_EQ(fouten, QStringList{QStringLiteral("Aantal mag niet groter zijn dan > 999  (1000). Pas de waarde aan om te "
@@ -224,7 +224,7 @@ TEST(Aanvoerbrief, ALotTheDatabaseKeepsIsToldOnceAfterTheTransaction)
     brief.Nieuw(AanvoerbriefFixture::klokBloemen());
     brief.PartijToevoegen(QStringLiteral("TULP1"));
     brief.PartijToevoegen(QStringLiteral("TULP2"));
-    brief.Opslaan();
+    BriefOpslaan(f.fx.dialogs, brief);
     const QString nota = QString::number(brief.Nummer());
     f.sql(QStringLiteral("create exception PARTIJ_VAST 'Partij is vastgezet'"));
     f.sql(QStringLiteral("create trigger PARTIJ_BLIJFT for EAB_PARTIJEN before delete as begin exception PARTIJ_VAST; end"));
@@ -256,7 +256,7 @@ TEST(Aanvoerbrief, AnOpenNoteListFollowsWhatTheEditorWritesWithoutARefreshOnClos
     Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
     brief.Nieuw(AanvoerbriefFixture::klokBloemen());
     ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("tulp1")));
-    brief.Opslaan();
+    BriefOpslaan(f.fx.dialogs, brief);
     platform::Dataset *lijst = f.eab.overzicht().cdsEABInfo;
     ASSERT_TRUE(lijst->locate(QStringLiteral("NUMMER"), brief.Nummer()));
     EXPECT_FALSE(lijst->trimmedText("PRODUCTEN").isEmpty());
@@ -309,7 +309,7 @@ TEST(Aanvoerbrief, ClosingWithNoDeletesOnlyANewNoteWithAllItsRows)
         } else {
             Aanvoerbrief eerder(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
             nummer = maak(eerder);
-            eerder.Opslaan();
+            BriefOpslaan(f.fx.dialogs, eerder);
             eerder.Afsluiten();
             brief.Openen(nummer, {});
         }
@@ -342,7 +342,7 @@ TEST(Aanvoerbrief, AViewOnlyNoteClosesWithoutAskingAndStays)
         Aanvoerbrief maker(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
         maker.Nieuw(AanvoerbriefFixture::klokBloemen());
         maker.PartijToevoegen(QStringLiteral("TULP1"));
-        maker.Opslaan();
+        BriefOpslaan(f.fx.dialogs, maker);
         nummer = maker.Nummer();
         maker.Afsluiten();
     }
@@ -439,7 +439,7 @@ TEST(Aanvoerbrief, TheLetterCodeFieldOfACorrectionShowsTheNotesOwnCode)
     Aanvoerbrief maker(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
     maker.Nieuw(AanvoerbriefFixture::klokBloemen());
     ASSERT_TRUE(maker.PartijToevoegen(QStringLiteral("TULP1")));
-    maker.Opslaan();
+    BriefOpslaan(f.fx.dialogs, maker);
     const int nummer = maker.Nummer();
     maker.Afsluiten();
     f.alginst(QStringLiteral("FHBARKODE"), QStringLiteral("AB1001")); // the counter moved on when it was made
@@ -488,7 +488,7 @@ TEST(Aanvoerbrief, ClosingACorrectionOffersToMakeTheEAB)
     Aanvoerbrief maker(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
     maker.Nieuw(AanvoerbriefFixture::klokBloemen());
     maker.PartijToevoegen(QStringLiteral("TULP1"));
-    maker.Opslaan();
+    BriefOpslaan(f.fx.dialogs, maker);
     const int nummer = maker.Nummer();
     maker.Afsluiten();
     for (const auto &g : gevallen) {
@@ -609,7 +609,7 @@ TEST(Aanvoerbrief, ANoteWithALetteredAuctionGroupTakesLots)
     f.eab.cdsEAB->post();
     f.fx.dialogs.clear();
     f.fx.dialogs.answerNo();
-    ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1"))) << f.fx.dialogs.texts().join('|').toStdString();
+    ASSERT_TRUE(PartijToevoegen(f.fx.dialogs, brief, QStringLiteral("TULP1"), nullptr)) << f.fx.dialogs.texts().join('|').toStdString();
     EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Opstelblok/Veilgroep 412 overnemen van product?")});
     EXPECT_EQ(f.eab.cdsEAB->trimmedText("OPSTELBLOK"), QStringLiteral("A12"));
     EXPECT_EQ(f.aantal(QStringLiteral("EAB_PARTIJEN"), QStringLiteral("EAB = %1").arg(brief.Nummer())), 1);
@@ -636,7 +636,7 @@ TEST(Aanvoerbrief, ASavedNoteTakesTheSheetOnTopOfTheStackWhenOpenedAgain)
         };
         brief.Nieuw(AanvoerbriefFixture::klokBloemen());
         ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));
-        brief.Opslaan();
+        BriefOpslaan(f.fx.dialogs, brief);
         if (i == 0)
             eerste = brief.Nummer();
         EXPECT_EQ(f.fx.kolom(QStringLiteral("select BARCODE from BRIEVEN where EAB = %1").arg(brief.Nummer())), QStringList{teller});

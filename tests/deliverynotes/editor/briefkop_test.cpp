@@ -106,15 +106,15 @@ TEST(BriefKop, ADeliveryLocationTypedInIsAListedOneOrOnlyPrinted)
     KopFixture f;
     Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
     brief.Nieuw(AanvoerbriefFixture::klokBloemen());
-    EXPECT_TRUE(brief.AfleverlocatieIngevoerd(QStringLiteral("Overslag Venlo")));
+    EXPECT_TRUE(AfleverlocatieIngevoerd(f.fx.dialogs, brief, QStringLiteral("Overslag Venlo")));
     EXPECT_EQ(f.kop("EAN_AFLEVERLOCATIE"), QStringLiteral("8712345000028"));
     EXPECT_TRUE(f.fx.dialogs.texts().isEmpty());
 
     f.fx.dialogs.answerNo();
-    EXPECT_FALSE(brief.AfleverlocatieIngevoerd(QStringLiteral("Achter de kas")));
+    EXPECT_FALSE(AfleverlocatieIngevoerd(f.fx.dialogs, brief, QStringLiteral("Achter de kas")));
     EXPECT_EQ(f.kop("TEKST_AFLEVERLOCATIE"), QStringLiteral("Overslag Venlo"));
     f.fx.dialogs.answerYes();
-    EXPECT_TRUE(brief.AfleverlocatieIngevoerd(QStringLiteral("Achter de kas")));
+    EXPECT_TRUE(AfleverlocatieIngevoerd(f.fx.dialogs, brief, QStringLiteral("Achter de kas")));
     EXPECT_EQ(f.fx.dialogs.texts(Kind::Confirm), QStringList({vraag, vraag}));
     EXPECT_EQ(f.kop("TEKST_AFLEVERLOCATIE"), QStringLiteral("Achter de kas"));
     EXPECT_TRUE(f.kop("EAN_AFLEVERLOCATIE").isEmpty());
@@ -263,7 +263,7 @@ TEST(BriefKop, CleaningANoteEmptiesBuyerTransportLocationsAndLots)
     brief.Nieuw(AanvoerbriefFixture::klokBloemen());
     for (const char *code : {"TULP1", "TULP2", "ROOS1"})
         brief.PartijToevoegen(QString::fromLatin1(code));
-    brief.Opslaan();
+    BriefOpslaan(f.fx.dialogs, brief);
     brief.KoperGekozen(1);
     brief.TransporteurGekozen(1, false);
     brief.TransporteurGekozen(1, true);
@@ -314,7 +314,7 @@ TEST(BriefKop, TheNotesQualityComesFromItsFirstProductAndGoesToEveryLot)
         EXPECT_EQ(f.fx.dialogs.texts(Kind::Warning).contains(QStringLiteral("Let op: kwaliteit van dit product wijkt af!")), aalsmeer)
             << aalsmeer;
         brief.ZetKwaliteit(QStringLiteral("A2"));
-        brief.Opslaan();
+        BriefOpslaan(f.fx.dialogs, brief);
         EXPECT_EQ(f.tekst(QStringLiteral("select list(distinct KWALITEIT) from EAB_PARTIJEN where EAB = %1").arg(brief.Nummer())),
                   QStringLiteral("A2"));
         // Reopened, the box shows the choice again.

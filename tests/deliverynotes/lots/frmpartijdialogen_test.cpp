@@ -2,6 +2,7 @@
 // code typed in the product pick goes through the code dialog and the
 // product form into a lot; the sort-code dialogs of a lot.
 #include "deliverynotes/notes/dmeab.h"
+#include "deliverynotes/forms/editor/aanvoerbriefvragen.h"
 #include "deliverynotes/forms/editor/frmaanvoerbrief.h"
 #include "deliverynotes/forms/lots/frmdlgpartijorteerkoden.h"
 #include "deliverynotes/forms/lots/frmeabpartijdetails.h"
@@ -244,7 +245,7 @@ TEST(FrmPartijDialogen, LotDetailsPickFromTheCodeListsAndOpenTheLotsPictures)
     {
         TfrmAanvoerbrief frm(nullptr, f.metCodelijsten, AanvoerbriefFixture::klokBloemen(), nullptr, &vensters);
         ASSERT_TRUE(frm.brief().PartijToevoegen(QStringLiteral("TULP1"))); // S20 040 at position 1
-        frm.brief().Opslaan();
+        BriefOpslaan(platform::installedDialogs(), frm.brief());
         TfrmEABPartijdetails details(&frm, f.metCodelijsten, f.eab, &vensters);
         const auto keuzes = [&](const char *naam) {
             QStringList waarden;

@@ -4,6 +4,7 @@
 // and files dropped on the editor.
 #include "core/settings/datafolders.h"
 #include "core/shell/shell.h"
+#include "deliverynotes/forms/editor/aanvoerbriefvragen.h"
 #include "deliverynotes/forms/editor/frmaanvoerbrief.h"
 #include "deliverynotes/lots/partijfotocodes.h"
 #include "deliverynotes/lots/partijgridmodel.h"
@@ -185,11 +186,14 @@ TEST(PartijActies, PhotosAboutToExpireAreExtendedOnlyWhenTheImageBankAgrees)
         }
         f.fx.dialogs.clear();
         f.fx.dialogs.answer(g.antwoord);
-        PartijFotocodes fotocodes(
-            f.fx.dm, frm.brief(), [&](const QDate &vanaf) { return g.datumGeannuleerd ? vanaf : vanaf == vandaag ? nieuw : QDate(); },
-            [&] { return vandaag; });
+        PartijFotocodes fotocodes(f.fx.dm, frm.brief(), [&] { return vandaag; });
+        const auto kolomOpbouwen = [&] {
+            return FotokolommenVragen(f.fx.dialogs, fotocodes, fotocodes.KolomOpbouwen(f.fx.dialogs, partij),
+                                      [&](const QDate &vanaf) { return g.datumGeannuleerd ? vanaf : vanaf == vandaag ? nieuw : QDate(); })
+                .value(partij);
+        };
         const QString kolom = g.fotoBlijft ? QStringLiteral("FOTO1,VAST2,") : QStringLiteral("VAST2,");
-        EXPECT_EQ(fotocodes.KolomOpbouwen(f.fx.dialogs, partij), kolom) << g.naam;
+        EXPECT_EQ(kolomOpbouwen(), kolom) << g.naam;
         EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJ_BEELDEN where BEELDCODE = 'FOTO1'")), g.fotoBlijft ? 1 : 0) << g.naam;
         const QStringList teksten = f.fx.dialogs.texts();
         ASSERT_EQ(teksten.size(), 2) << g.naam;
@@ -211,7 +215,7 @@ TEST(PartijActies, PhotosAboutToExpireAreExtendedOnlyWhenTheImageBankAgrees)
         }
         // Built again (every refresh does), nothing is asked twice.
         f.fx.dialogs.clear();
-        EXPECT_EQ(fotocodes.KolomOpbouwen(f.fx.dialogs, partij), kolom) << g.naam;
+        EXPECT_EQ(kolomOpbouwen(), kolom) << g.naam;
         EXPECT_TRUE(f.fx.dialogs.texts().isEmpty()) << g.naam;
         f.fx.dialogs.answerNo();
         frm.close();

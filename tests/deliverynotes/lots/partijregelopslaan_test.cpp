@@ -40,7 +40,7 @@ TEST(PartijregelOpslaan, ALotBecomesANewProductAndTheLotTakesItOver)
     zet(partijen, "SK2_WAARDE", QStringLiteral("007"));
     partijen->post();
 
-    const int produkt = brief.PartijregelNaarProduct(QStringLiteral("TULPLANG"), true).produkt;
+    const int produkt = PartijregelNaarProduct(f.fx.dialogs, brief, QStringLiteral("TULPLANG"), true).produkt;
     ASSERT_GT(produkt, 4);
     EXPECT_TRUE(f.fx.dialogs.texts().isEmpty()) << f.fx.dialogs.texts().join(QLatin1Char('|')).toStdString();
     const QString waar = QStringLiteral(" from PRODUKT where NUMMER = %1").arg(produkt);
@@ -93,7 +93,7 @@ TEST(PartijregelOpslaan, AnExistingOtherCodeIsOverwrittenOnlyAfterAsking)
         const QString kode = QString::fromLatin1(g.kode);
         f.fx.dialogs.clear();
         f.fx.dialogs.answer(g.antwoord);
-        const int produkt = brief.PartijregelNaarProduct(kode, true).produkt;
+        const int produkt = PartijregelNaarProduct(f.fx.dialogs, brief, kode, true).produkt;
         const QString vraag = QStringLiteral("Deze code bestaat al. Wilt u de bestaande product-gegevens overschrijven ?");
         EXPECT_EQ(f.fx.dialogs.texts(Kind::Ask).contains(vraag), g.gevraagd) << g.kode;
         EXPECT_EQ(f.tekst(QStringLiteral("select PRODUKTNAA from PRODUKT where KODE = '%1'").arg(kode)) == QStringLiteral("Nieuwe naam"),
@@ -157,7 +157,7 @@ TEST(PartijregelOpslaan, ARefusedSortCodeKeepsTheProductWhole)
         partijen->post();
         f.fx.dialogs.clear();
         f.fx.dialogs.answerYes();
-        EXPECT_FALSE(platform::voerBewaaktUit([&] { brief.PartijregelNaarProduct(QLatin1String(g.kode), true); })) << g.naam;
+        EXPECT_FALSE(platform::voerBewaaktUit([&] { PartijregelNaarProduct(f.fx.dialogs, brief, QLatin1String(g.kode), true); })) << g.naam;
         EXPECT_EQ(f.tekst(toestand), voor) << g.naam;
         EXPECT_TRUE(voor.contains(QStringLiteral("TULP2/1=S20:050"))) << voor.toStdString();
         const QStringList meldingen = f.fx.dialogs.texts(Kind::Warning) + f.fx.dialogs.texts(Kind::Error);
@@ -172,7 +172,7 @@ TEST(PartijregelOpslaan, ARefusedSortCodeKeepsTheProductWhole)
         f.fx.dm.ExecSQL(QStringLiteral("drop trigger WEIGER"));
         f.fx.dialogs.clear();
         f.fx.dialogs.answerYes();
-        const int produkt = brief.PartijregelNaarProduct(QLatin1String(g.kode), true).produkt;
+        const int produkt = PartijregelNaarProduct(f.fx.dialogs, brief, QLatin1String(g.kode), true).produkt;
         ASSERT_GT(produkt, 0) << g.naam << ' ' << f.fx.dialogs.texts().join(u'|').toStdString();
         EXPECT_EQ(f.tekst(QStringLiteral("select KODE || ':' || PRODUKTNAA || ':' || AANTALFUST from PRODUKT where NUMMER = %1").arg(produkt)),
                   QLatin1String(g.kode) + QStringLiteral(":Tulp getypt:30"))
@@ -192,16 +192,16 @@ TEST(PartijregelOpslaan, ANewCodeInTheProductPickBecomesAProductAndThenALot)
     brief.Nieuw(AanvoerbriefFixture::klokBloemen());
     QString nieuweKode;
     f.fx.dialogs.answerNo();
-    EXPECT_FALSE(brief.PartijToevoegen(QStringLiteral("ANJER"), &nieuweKode));
+    EXPECT_FALSE(PartijToevoegen(f.fx.dialogs, brief, QStringLiteral("ANJER"), &nieuweKode));
     EXPECT_TRUE(nieuweKode.isEmpty());
     f.fx.dialogs.answerYes();
-    EXPECT_FALSE(brief.PartijToevoegen(QStringLiteral(" ANJER "), &nieuweKode));
+    EXPECT_FALSE(PartijToevoegen(f.fx.dialogs, brief, QStringLiteral(" ANJER "), &nieuweKode));
     EXPECT_EQ(nieuweKode, QStringLiteral("ANJER"));
     // Nothing is made before the code is confirmed.
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from PRODUKT")), 4);
     EXPECT_EQ(f.eab.cdsPartijen->viewRowCount(), 0);
 
-    const int produkt = brief.PartijregelNaarProduct(nieuweKode, false).produkt;
+    const int produkt = PartijregelNaarProduct(f.fx.dialogs, brief, nieuweKode, false).produkt;
     ASSERT_GT(produkt, 4);
     EXPECT_EQ(f.tekst(QStringLiteral("select KODE || SNIJBLOEME || ZICHTBAAR from PRODUKT where NUMMER = %1").arg(produkt)),
               QStringLiteral("ANJERJJ"));

@@ -57,7 +57,7 @@ struct MaakFixture : AanvoerbriefFixture {
         // Aalsmeer takes no clock note without its quality.
         if (keuze.vestiging == core::TVestiging::vesAalsmeer)
             brief.ZetKwaliteit(QStringLiteral("A1"));
-        brief.Opslaan();
+        BriefOpslaan(fx.dialogs, brief);
         const int nota = brief.Nummer();
         brief.Afsluiten();
         return nota;
@@ -217,12 +217,12 @@ TEST(EABMaken, ASixthLotWithoutContainersIsOnTheSecondLetter)
     karren.Nieuw();
     for (int i = 0; i < 5; ++i)
         ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));
-    brief.Opslaan();
+    BriefOpslaan(f.fx.dialogs, brief);
     ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP2")));
     f.eab.cdsPartijen->edit();
     f.eab.cdsPartijen->fieldByName(QStringLiteral("FUST_AANTAL")).setAsInteger(0);
     f.eab.cdsPartijen->post();
-    brief.Opslaan();
+    BriefOpslaan(f.fx.dialogs, brief);
     const int nota = brief.Nummer();
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select BARCODE_IN_GRID || VOLGLETTER from EAB_PARTIJEN where EAB = %1 order by VOLGNUMMER")
                              .arg(nota)),

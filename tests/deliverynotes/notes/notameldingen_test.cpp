@@ -62,7 +62,7 @@ TEST(NotaMeldingen, EveryRoadOfTheEditorNamesItsNote)
         {"a photo code typed on a lot",
          [](EABFixture &f) {
              Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
-             PartijFotocodes fotocodes(f.fx.dm, brief, [](const QDate &) { return QDate(); }, [] { return QDate::currentDate(); });
+             PartijFotocodes fotocodes(f.fx.dm, brief);
              const int rij = f.eab.cdsPartijen->locate(QStringLiteral("NUMMER"), 51) ? f.eab.cdsPartijen->recNo() - 1 : -1;
              fotocodes.Ingevoerd(rij, QStringLiteral("C3"), QStringLiteral("C3, d4"));
              EXPECT_EQ(f.fx.kolom(QStringLiteral("select BEELDCODE from EAB_PARTIJ_BEELDEN where PARTIJ = 51 order by VOLGNUMMER")),

@@ -134,7 +134,7 @@ TEST(TweeKopieen, ALotWrittenOverAnotherCopysChangeIsRefusedUntilTheGrowerReadsT
     // Every further write of B is asked again, never made.
     f.fx.dialogs.clear();
     f.fx.dialogs.answerYes();
-    EXPECT_THROW(b.brief.Opslaan(), platform::SilentAbort);
+    EXPECT_THROW(BriefOpslaan(platform::dialogs(), b.brief), platform::SilentAbort);
     EXPECT_TRUE(f.vraagBegintMet(gewijzigdDoorA)) << f.vragen().join('|').toStdString();
     EXPECT_EQ(f.fustenVanPartij1(), 77);
 
@@ -143,14 +143,14 @@ TEST(TweeKopieen, ALotWrittenOverAnotherCopysChangeIsRefusedUntilTheGrowerReadsT
     EXPECT_EQ(b.fustenOpScherm(), 77);
     f.fx.dialogs.clear();
     b.fustenVanPartij1(55);
-    b.brief.Opslaan();
+    BriefOpslaan(platform::dialogs(), b.brief);
     EXPECT_EQ(f.fustenVanPartij1(), 55);
     EXPECT_TRUE(f.vragen().isEmpty()) << f.vragen().join('|').toStdString();
     f.totaalKloptMetPartijen();
 
     // Now A is behind, and told so by B's name.
     f.fx.dialogs.answerCancel();
-    EXPECT_THROW(a.brief.Opslaan(), platform::SilentAbort);
+    EXPECT_THROW(BriefOpslaan(platform::dialogs(), a.brief), platform::SilentAbort);
     EXPECT_TRUE(f.vraagBegintMet(gewijzigdDoorB)) << f.vragen().join('|').toStdString();
     EXPECT_EQ(f.fustenVanPartij1(), 55);
     f.totaalKloptMetPartijen();

@@ -116,7 +116,7 @@ struct Fixture : AanvoerbriefFixture {
             brief.ZetVeld(QStringLiteral("OPSTELBLOK"), QStringLiteral("A12"));
             brief.ZetKwaliteit(QStringLiteral("A1"));
             karren.Nieuw();
-            brief.Opslaan();
+            BriefOpslaan(fx.dialogs, brief);
         })) << fx.dialogs.texts().join('|').toStdString();
         const int nummer = brief.Nummer();
         brief.NaOpslaan = nullptr;
@@ -256,7 +256,7 @@ TEST_P(Briefcodevolgorde, TheCodeOnPaperIsTheSheetsStoredAndSent)
                 brief.Nieuw(keuze);
                 EXPECT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));
                 karren.Nieuw();
-                brief.Opslaan();
+                BriefOpslaan(f.fx.dialogs, brief);
             }));
             EXPECT_EQ(f.code(brief.Nummer()), eerste);
             f.fx.dialogs.answerNo(); // "EAB is nog niet aangemaakt/afgedrukt. Wilt u de gegevens wel bewaren ? "

@@ -1,6 +1,7 @@
 // The editor's trolley page on a real note: the counts typed in the spin
 // edits spread the containers over the trolley columns, and saving writes them.
 #include "deliverynotes/editor/aanvoerbrief.h"
+#include "deliverynotes/forms/editor/aanvoerbriefvragen.h"
 #include "deliverynotes/forms/trolleys/karverdelinggrid.h"
 #include "deliverynotes/trolleys/notakarren.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
@@ -41,7 +42,7 @@ TEST(KarverdelingGrid, TheCountsSpreadTheContainersOverTheTrolleyColumns)
     EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("1e Barcode"));
     EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("AB1000"));
 
-    brief.Opslaan();
+    BriefOpslaan(f.fx.dialogs, brief);
     EXPECT_EQ(f.tekst(QStringLiteral("select list(VOLGNUMMER || SOORT || AANTALFUSTEN, ' ') from (select * from KARREN where EAB = %1 "
                                      "order by NUMMER)").arg(brief.Nummer())),
               QStringLiteral("1G20 2g20 3r5"));
@@ -109,7 +110,7 @@ TEST(NotaKarren, OpeningRaisesTheTrolleyCountAndFillsAnEmptyFirstBarcode)
             NotaKarren karren(f.fx.dm, f.fx.dialogs, maker);
             maker.NaOpslaan = [&karren] { karren.Bewaren(); };
             karren.Nieuw();
-            maker.Opslaan();
+            BriefOpslaan(f.fx.dialogs, maker);
             nummer = maker.Nummer();
             maker.Afsluiten();
         }
