@@ -2,6 +2,8 @@
 #include "core/database/dmalg.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "orders/clocktransactions/dmekt.h"
+#include "orders/clocktransactions/ektversturen.h"
+#include "orders/forms/clocktransactions/ektversturenvragen.h"
 #include "orders/forms/clocktransactions/ektpagina.h"
 #include "orders/orders/dmorderrespons.h"
 #include "orders/orders/dmorders.h"
@@ -87,6 +89,66 @@ TEST(BerichtenVerzenden, EKTPageSendsTheTransactionsOfItsNote)
     EXPECT_EQ(server.mails().size(), 2);
     EXPECT_NE(eigenNummer(), eerste); // rebuilt before it went
     EXPECT_EQ(v.f.getal(QStringLiteral("select EKT from EAB where NUMMER = 1")), eigenNummer());
+}
+
+// The page's questions are the window's: what the transaction holds is read
+// without a question; the window asks whether a sent one goes again and
+// whether a stored message is rebuilt, and goes on after the answers.
+TEST(BerichtenVerzenden, TheEKTPagesQuestionsAreAskedByTheWindow)
+{
+    using platform::Answer;
+    using Kind = testsupport::ScriptedDialogs::Kind;
+    const QString opnieuw = QStringLiteral("EKT Opnieuw genereren > (kies nee om de eerder aangemaakte nogmaal te versturen)");
+    const QString nogmaals = QStringLiteral("Deze EKT is al eens verzonden. Nogmaals verzenden ? ");
+    const struct {
+        const char *naam;
+        bool verzonden;
+        std::vector<Answer> antwoorden;
+        QStringList gevraagd;
+        bool herbouwd;
+        bool gemaild;
+    } gevallen[] = {
+        {"not sent, Nee", false, {Answer::No}, {opnieuw}, false, true},
+        {"not sent, Ja", false, {Answer::Yes}, {opnieuw}, true, true},
+        {"sent, Nee", true, {Answer::No}, {nogmaals}, false, false},
+        {"sent, Ja, Nee", true, {Answer::Yes, Answer::No}, {nogmaals, opnieuw}, false, true},
+        {"sent, Ja, Ja", true, {Answer::Yes, Answer::Yes}, {nogmaals, opnieuw}, true, true},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Verzendfixture v;
+        testsupport::TestVbnDatabase vbnDatabase;
+        masterdata::TDM_VBN vbn{v.f.fx.dm};
+        vbn.DataModuleCreate(vbnDatabase.path(), v.dialogs);
+        v.f.eab.ekt().MaakEKT(v.dialogs, 1, kNu);
+        SmtpServer server;
+        v.mailNaar(server);
+        orders::TDM_EKT ekt{v.f.fx.dm, vbn, v.f.fx.dialogs};
+        ekt.DataModuleCreate();
+        ekt.cdsEKT->close();
+        ekt.EKTFilterZetten(1);
+        ekt.cdsEKT->open();
+        const auto eigenNummer = [&v] { return v.f.getal(QStringLiteral("select NUMMER from EKT where EAB = 1 and MAIL_ID = 'QX' and VOLGNUMMER = 1")); };
+        const int eerste = eigenNummer();
+        if (g.verzonden)
+            v.f.sql(QStringLiteral("update EKT set VERZONDEN = current_timestamp where NUMMER = %1").arg(eerste));
+        ASSERT_TRUE(ekt.cdsEKT->locate(QStringLiteral("NUMMER"), eerste));
+
+        v.dialogs.clear();
+        const orders::EKTVerzendstand stand = orders::TransactieVerzendstand(ekt);
+        EXPECT_EQ(stand.eab, 1);
+        EXPECT_EQ(stand.verzonden, g.verzonden);
+        EXPECT_TRUE(stand.heeftBericht);
+        EXPECT_TRUE(v.dialogs.texts().isEmpty()) << v.dialogs.texts().join(u'|').toStdString();
+
+        for (const Answer antwoord : g.antwoorden)
+            v.dialogs.answer(antwoord);
+        orders::TransactieVersturen(v.dialogs, v.f.fx.dm, ekt, v.f.eab, core::MailInstellingenUitAlginst(v.f.fx.dm));
+        EXPECT_EQ(v.dialogs.texts(Kind::Ask), g.gevraagd);
+        EXPECT_EQ(v.dialogs.remainingAnswers(), 0);
+        EXPECT_EQ(eigenNummer() != eerste, g.herbouwd);
+        EXPECT_EQ(server.mails().size(), qsizetype(g.gemaild ? 1 : 0));
+    }
 }
 
 // A note turned into clock transactions elsewhere (its send, the note list)
