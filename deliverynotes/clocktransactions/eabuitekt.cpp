@@ -12,33 +12,26 @@ int FactuurVanEKT(const QSqlDatabase &db, int ekt)
     return platform::leesWaarde(db, QStringLiteral("select first 1 FACTUUR from EKT where NUMMER = ?"), {ekt}).toInt();
 }
 
-int NotaUitEKTSchrijven(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<int> &transacties, const TEABUitEKTKeuze &keuze, bool a4)
+NotaVoorbereiding<TEKTPartij> NotaUitEKTVoorbereiden(TDM_EAB &module, const std::vector<int> &transacties, const TEABUitEKTKeuze &keuze)
 {
-    // Every transaction is read and asked about first; only then is the note
-    // written, as a whole, and what writing found is told once the
-    // transaction has ended.
-    TNotaStand stand;
-    std::vector<TEKTPartij> partijen;
-    int brieven = 1;
-    for (int p = 1; p <= int(transacties.size()); ++p) {
-        const int ekt = transacties[p - 1];
-        if (StartNieuweBrief(p, keuze.veiling))
-            ++brieven;
+    const auto stap = [&module, transacties, keuze](platform::Dialogs &dlg, std::size_t i, TNotaStand &stand, bool) {
+        const int ekt = transacties[i];
         const auto transport = core::CodeToTransportmiddel(
             platform::leesWaarde(module.sqlConn(), QStringLiteral("select first 1 TRANSPORTMIDDEL from EKT where NUMMER = ?"), {ekt}).toInt());
-        auto voorbereid = module.ekt().EKTTransactieVoorbereiden(dlg, stand, ekt, keuze.veiling, keuze.vestiging, keuze.aanvoerType,
-                                                                 keuze.berichtType, transport);
-        // A skipped transaction is told, and the note is made of the others.
-        if (const auto *overgeslagen = std::get_if<platform::ActieGestopt>(&voorbereid)) {
-            platform::toon(*overgeslagen, dlg);
-            continue;
-        }
-        TEKTPartij &partij = std::get<TEKTPartij>(voorbereid);
-        stand.partijVoorbereid(partij.nieuweNota, partij.snijbloemen);
-        partijen.push_back(std::move(partij));
-    }
+        return module.ekt().EKTTransactieVoorbereiden(dlg, stand, ekt, keuze.veiling, keuze.vestiging, keuze.aanvoerType, keuze.berichtType,
+                                                      transport);
+    };
+    return NotaVoorbereiding<TEKTPartij>(keuze.veiling, transacties.size(), stap);
+}
+
+int NotaUitEKTSchrijven(platform::Dialogs &dlg, TDM_EAB &module, const NotaVoorbereiding<TEKTPartij> &voorbereid, bool a4)
+{
+    // Every transaction was read and asked about first; only now is the
+    // note written, as a whole, and what writing found is told once the
+    // transaction has ended.
+    const std::vector<TEKTPartij> &partijen = voorbereid.partijen();
     return SchrijfVoorbereideNota(
-        dlg, module, brieven, partijen.size(),
+        dlg, module, voorbereid.brieven(), partijen.size(),
         [&](std::size_t i, int nota) { return module.ekt().EKTTransactieToevoegen(partijen[i], nota); },
         [&](platform::UitgesteldeMeldingen &meldingen, int nota) {
             module.ekt().BerekenKarrenEnBrievenUitEKT(meldingen, nota, a4);

@@ -216,10 +216,6 @@ QString Briefnummerbeheer::WriteLetterNumberLog(int rij, int aantalRijen, const 
 
 void Briefnummerbeheer::Leegmaken(platform::Dialogs &dlg)
 {
-    if (dlg.ask(QStringLiteral("Alle briefnummers worden verwijderd.Weet u zeker dat u deze functie wilt uitvoeren ?"),
-                      platform::Buttons::YesCancel, platform::DialogIcon::Warning)
-        != platform::Answer::Yes)
-        return;
     m_dm.EmptyTable(dlg, m_dm.cdsBriefnummers);
     LeesInstellingen(dlg);
 }

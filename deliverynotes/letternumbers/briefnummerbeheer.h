@@ -80,7 +80,8 @@ public:
     QStringList VerwerkAntwoord(const QString &antwoord, const QString &kwekernummer);
     // Writes the log of one action under the first free name and returns its path.
     QString WriteLetterNumberLog(int rij, int aantalRijen, const QString &kwekernummer, const QString &antwoord);
-    // "Leegmaken": after both confirmations every row of BRIEFNUMMERS goes.
+    // "Leegmaken", once the window asked whether every letter number may
+    // go: after the table's own confirmation every row of BRIEFNUMMERS goes.
     void Leegmaken(platform::Dialogs &dlg);
 
     const VoorraadOverzicht &overzicht() const { return m_overzicht; }

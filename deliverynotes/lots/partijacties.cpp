@@ -2,7 +2,6 @@
 
 #include "deliverynotes/editor/aanvoerbrief.h"
 #include "deliverynotes/notes/dmeab.h"
-#include "deliverynotes/notes/eabuitorders.h"
 #include "platform/database/sqlopdracht.h"
 #include "deliverynotes/trolleys/karverdeling.h"
 #include "deliverynotes/trolleys/notakarren.h"
@@ -12,16 +11,18 @@
 
 namespace deliverynotes {
 
-void BestellingAlsPartij(platform::Dialogs &dlg, masterdata::TDM_VBN &vbn, Aanvoerbrief &brief, NotaKarren &karren, const core::GekozenBestelling &keuze)
+void BestellingAlsPartijVoorbereiden(Aanvoerbrief &brief)
 {
     TDM_EAB &eab = brief.module();
-    // Adding the line reads the note again: header and lot edits not yet
-    // posted are stored first, or they would be lost.
     for (platform::Dataset *ds : {eab.cdsEAB, eab.cdsPartijen})
         if (ds->active() && ds->state() != platform::DatasetState::Browse)
             ds->post();
-    BestellingToevoegenAanNota(dlg, eab, brief.Nummer(), keuze.order, keuze.item);
+}
 
+void BestellingAlsPartijAfronden(platform::Dialogs &dlg, masterdata::TDM_VBN &vbn, Aanvoerbrief &brief, NotaKarren &karren,
+                                 const core::GekozenBestelling &keuze)
+{
+    TDM_EAB &eab = brief.module();
     platform::Dataset *nota = eab.cdsEAB;
     if (nota->fieldByName(QStringLiteral("EAN_KOPER")).asString().trimmed().isEmpty() && !keuze.koperEan.isEmpty()) {
         int koper = 0;

@@ -18,15 +18,19 @@ namespace deliverynotes {
 class Aanvoerbrief;
 class NotaKarren;
 
-// Adds the chosen order line as a lot to the open note (with the note's own
-// auction, site and kinds; no new letter; lines not agreed are refused),
-// takes the line's buyer into a note without one, gives the lots their
-// letters again (the new one included); the window then saves the note
-// (asking the container question where it applies). Header and lot
-// edits not yet posted are posted first. The line is then linked to the note
-// (ORDERS_ITEMS.EAB); it is accepted (RESP_STATUS 5) only when the note is
-// made. A line that cannot be added has been told and ends the action silently.
-void BestellingAlsPartij(platform::Dialogs &dlg, masterdata::TDM_VBN &vbn, Aanvoerbrief &brief, NotaKarren &karren, const core::GekozenBestelling &keuze);
+// The editor's "Bestelling" (BestellingAlsPartij, walked by the window)
+// adds the chosen order line as a lot to the open note. Before it, header
+// and lot edits not yet posted are posted: adding the line reads the note
+// again.
+void BestellingAlsPartijVoorbereiden(Aanvoerbrief &brief);
+// After the line was added (with the note's own auction, site and kinds; no
+// new letter; lines not agreed refused): takes the line's buyer into a note
+// without one and gives the lots their letters again (the new one
+// included); the window then saves the note (asking the container question
+// where it applies). The line is linked to the note (ORDERS_ITEMS.EAB); it
+// is accepted (RESP_STATUS 5) only when the note is made.
+void BestellingAlsPartijAfronden(platform::Dialogs &dlg, masterdata::TDM_VBN &vbn, Aanvoerbrief &brief, NotaKarren &karren,
+                                 const core::GekozenBestelling &keuze);
 
 // Lot column 27 "Extra Sorteerkenmerken" of every lot of note `eab` that has
 // extra sort codes, read at once: lot number → "[5] S20:040, " for each code,

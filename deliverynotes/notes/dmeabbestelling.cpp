@@ -284,8 +284,7 @@ std::variant<TBestellingPartij, platform::ActieGestopt> EABBestellingen::Bestell
     partij.belading = m_dm.producten().BerekenBelading(dlg, regel.value(QStringLiteral("AANTAL_BESTELD")).toInt(),
                                                        core::IntegerToTransportEenheid(platform::kolomTekst(regel, "AANTAL_BESTELD_EENHEID").toInt()),
                                                        regel.value(QStringLiteral("BELADING")).toInt());
-    partij.snijbloemenVoor = nota.snijbloemen;
-    partij.snijbloemen = BepaalSnijbloemen(dlg, m_dm, m_vbn, productcode, veiling, nota.snijbloemen);
+    SoortBepalen(partij, m_dm, m_vbn, productcode, veiling, nota.snijbloemen);
     return partij;
 }
 
@@ -366,18 +365,9 @@ int EABBestellingen::BestellingSchrijven(const TBestellingPartij &partij, int ea
     return nota;
 }
 
-void EABBestellingen::BestellingToevoegen(platform::Dialogs &dlg, int eab, int order, int item, core::TVeiling veiling, core::TVestiging vestiging,
-                                  core::TAanvoerType aanvoerType, core::TBerichtType berichtType,
-                                  core::TTransportmiddel transport, bool nieuweBrief, bool openToestaan)
+void EABBestellingen::BestellingToevoegen(const TBestellingPartij &partij, int eab)
 {
     Log::enterMethod(LogChannel::DeliveryNoteData, QStringLiteral("BestellingToevoegen"));
-    // Everything that may tell or ask the grower comes before the write
-    // transaction: a question never waits while it holds the note's rows.
-    auto voorbereid = BestellingVoorbereiden(dlg, eab == 0 ? TNotaStand{} : NotaStandLezen(m_dm, eab), order, item, veiling, vestiging,
-                                             aanvoerType, berichtType, transport, nieuweBrief, openToestaan);
-    if (const auto *overgeslagen = std::get_if<platform::ActieGestopt>(&voorbereid))
-        throw *overgeslagen;
-    const TBestellingPartij &partij = std::get<TBestellingPartij>(voorbereid);
     int nota = eab;
     const auto schrijven = [&] { return BestellingSchrijven(partij, eab); };
     // On the note open in the editor the line is added only over the note

@@ -27,16 +27,14 @@ namespace deliverynotes {
 class TDM_EAB;
 
 // An order line read and checked, with every answer the grower gave about
-// it, ready to be written as a lot without a question.
-struct TBestellingPartij {
+// it, ready to be written as a lot without a question once its product kind
+// is known.
+struct TBestellingPartij : TVoorbereidePartij {
     int order = 0;
     int item = 0;
     QSqlRecord regel; // the line, with its order's sender as ORDER_AFZENDER
     bool nieuweBrief = false;
-    std::optional<TNieuweNota> nieuweNota; // the note this lot makes
     core::Producten::Belading belading;
-    QString snijbloemenVoor; // the note's product kind before the lot
-    QString snijbloemen;     // and with it
 };
 
 class EABBestellingen {
@@ -47,10 +45,12 @@ public:
 
     // Reads and checks order line `item` of order `order` for the note as
     // `nota` describes it, and asks or tells now whatever the lot needs from
-    // the grower. Nothing is written but a buyer the code lists name and the
-    // buyer table did not hold yet. A line that is skipped comes back as the
-    // stop with its reason, for the caller to tell or throw; a line not
-    // agreed yet stops the action with its message.
+    // the grower, but the product kind only the grower can tell (left to
+    // the window: TVoorbereidePartij::vraagProduct). Nothing is written but
+    // a buyer the code lists name and the buyer table did not hold yet. A
+    // line that is skipped comes back as the stop with its reason, for the
+    // caller to tell or throw; a line not agreed yet stops the action with
+    // its message.
     std::variant<TBestellingPartij, platform::ActieGestopt> BestellingVoorbereiden(platform::Dialogs &dlg, const TNotaStand &nota, int order, int item,
                                                             core::TVeiling veiling, core::TVestiging vestiging, core::TAanvoerType aanvoerType,
                                                             core::TBerichtType berichtType, core::TTransportmiddel transport, bool nieuweBrief,
@@ -60,13 +60,11 @@ public:
     // Stops with a warning when another workstation linked or answered the
     // line since it was read.
     int BestellingSchrijven(const TBestellingPartij &partij, int eab);
-    // Adds order line `item` of order `order` as a lot to note `eab` (0: a new
-    // note): prepared, then written in one transaction; the note made or used
-    // is the current note. A line that is skipped or refused stops the
-    // action with its message and leaves nothing.
-    void BestellingToevoegen(platform::Dialogs &dlg, int eab, int order, int item, core::TVeiling veiling, core::TVestiging vestiging,
-                             core::TAanvoerType aanvoerType, core::TBerichtType berichtType,
-                             core::TTransportmiddel transport, bool nieuweBrief, bool openToestaan);
+    // Adds the prepared order line (BestellingVoorbereiden, its kind known)
+    // as a lot to note `eab` (0: a new note) in one transaction; the note
+    // made or used is the current note. A line another workstation changed
+    // meanwhile stops the action with its message and leaves nothing.
+    void BestellingToevoegen(const TBestellingPartij &partij, int eab);
     int AantalBeladingen(int eab);
     int BerekenAantalKarren(platform::Dialogs &dlg, int eab);
     // Takes the letters' A4 choice (EABBarcodes::BrievenVoorbereiden; a first

@@ -27,13 +27,11 @@ namespace deliverynotes {
 class TDM_EAB;
 
 // A clock transaction read, with every answer the grower gave about it,
-// ready to be written as a lot without a question.
-struct TEKTPartij {
+// ready to be written as a lot without a question once its product kind is
+// known.
+struct TEKTPartij : TVoorbereidePartij {
     int ekt = 0;
     QSqlRecord transactie; // its first EKT row, as read
-    std::optional<TNieuweNota> nieuweNota; // the note this lot makes
-    QString snijbloemenVoor; // the note's product kind before the lot
-    QString snijbloemen;     // and with it
 };
 
 class EABEKT {
@@ -57,8 +55,9 @@ public:
     void MaakEKT(platform::Dialogs &dlg, int eab, const QDateTime &nu = QDateTime::currentDateTime());
     void MaakEKTBericht(platform::Dialogs &dlg, int eab, const QDateTime &nu = QDateTime::currentDateTime());
     // Reads clock transaction `ekt` for the note as `nota` describes it, and
-    // asks or tells now whatever the lot needs from the grower; writes
-    // nothing. When there is no such transaction, the stop with its reason,
+    // asks or tells now whatever the lot needs from the grower, but the
+    // product kind only the grower can tell (left to the window:
+    // TVoorbereidePartij::vraagProduct); writes nothing. When there is no such transaction, the stop with its reason,
     // for the caller to tell or throw.
     std::variant<TEKTPartij, platform::ActieGestopt> EKTTransactieVoorbereiden(platform::Dialogs &dlg, const TNotaStand &nota, int ekt, core::TVeiling veiling,
                                                         core::TVestiging vestiging, core::TAanvoerType aanvoerType,

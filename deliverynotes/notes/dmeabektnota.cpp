@@ -63,8 +63,7 @@ std::variant<TEKTPartij, platform::ActieGestopt> EABEKT::EKTTransactieVoorbereid
         NieuweNotaVoorbereiden(dlg, m_dm, nieuw);
         partij.nieuweNota = nieuw;
     }
-    partij.snijbloemenVoor = nota.snijbloemen;
-    partij.snijbloemen = BepaalSnijbloemen(dlg, m_dm, m_vbn, productcode, veiling, nota.snijbloemen);
+    SoortBepalen(partij, m_dm, m_vbn, productcode, veiling, nota.snijbloemen);
     return partij;
 }
 

@@ -8,12 +8,6 @@
 
 namespace deliverynotes {
 
-bool StartNieuweBrief(int positie, core::TVeiling veiling)
-{
-    const int perBrief = veiling == core::TVeiling::Aalsmeer ? 4 : 5;
-    return positie >= 2 && positie % perBrief == 1;
-}
-
 int SchrijfVoorbereideNota(platform::Dialogs &dlg, TDM_EAB &module, const int brieven, const std::size_t aantal,
                            const std::function<int(std::size_t i, int nota)> &partij,
                            const std::function<void(platform::UitgesteldeMeldingen &meldingen, int nota)> &karren)
@@ -37,47 +31,46 @@ int SchrijfVoorbereideNota(platform::Dialogs &dlg, TDM_EAB &module, const int br
     return gemaakt;
 }
 
-int NotaUitOrdersSchrijven(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<TOrderregel> &regels, const TEABUitOrdersKeuze &keuze,
-                           bool openToestaan, bool a4)
+NotaVoorbereiding<TBestellingPartij> NotaUitOrdersVoorbereiden(TDM_EAB &module, const std::vector<TOrderregel> &regels,
+                                                               const TEABUitOrdersKeuze &keuze, bool openToestaan)
 {
-    // Every line is read, checked and asked about first; only then is the
+    const auto stap = [&module, regels, keuze, openToestaan](platform::Dialogs &dlg, std::size_t i, TNotaStand &stand, bool nieuweBrief) {
+        const TOrderregel &regel = regels[i];
+        auto voorbereid = module.bestellingen().BestellingVoorbereiden(dlg, stand, regel.order, regel.item, keuze.veiling, keuze.vestiging,
+                                                                       keuze.aanvoerType, keuze.berichtType, regel.transport, nieuweBrief,
+                                                                       openToestaan);
+        if (std::holds_alternative<TBestellingPartij>(voorbereid))
+            stand.bestellingen.append(qMakePair(regel.order, regel.item));
+        return voorbereid;
+    };
+    return NotaVoorbereiding<TBestellingPartij>(keuze.veiling, regels.size(), stap);
+}
+
+int NotaUitOrdersSchrijven(platform::Dialogs &dlg, TDM_EAB &module, const NotaVoorbereiding<TBestellingPartij> &voorbereid, bool a4)
+{
+    // Every line was read, checked and asked about first; only now is the
     // note written, as a whole. No question waits while the transaction
     // holds the note's rows or the lines, and what writing finds (the
     // trolleys' warnings) is told once it has ended.
-    TNotaStand stand;
-    std::vector<TBestellingPartij> partijen;
-    int brieven = 1;
-    for (int p = 1; p <= int(regels.size()); ++p) {
-        const TOrderregel &regel = regels[p - 1];
-        const bool nieuweBrief = StartNieuweBrief(p, keuze.veiling);
-        if (nieuweBrief)
-            ++brieven;
-        auto voorbereid =
-            module.bestellingen().BestellingVoorbereiden(dlg, stand, regel.order, regel.item, keuze.veiling, keuze.vestiging, keuze.aanvoerType,
-                                                         keuze.berichtType, regel.transport, nieuweBrief, openToestaan);
-        // A skipped line is told, and the note is made of the others.
-        if (const auto *overgeslagen = std::get_if<platform::ActieGestopt>(&voorbereid)) {
-            platform::toon(*overgeslagen, dlg);
-            continue;
-        }
-        TBestellingPartij &partij = std::get<TBestellingPartij>(voorbereid);
-        stand.partijVoorbereid(partij.nieuweNota, partij.snijbloemen);
-        stand.bestellingen.append(qMakePair(regel.order, regel.item));
-        partijen.push_back(std::move(partij));
-    }
+    const std::vector<TBestellingPartij> &partijen = voorbereid.partijen();
+    const int brieven = voorbereid.brieven();
     return SchrijfVoorbereideNota(
         dlg, module, brieven, partijen.size(),
         [&](std::size_t i, int nota) { return module.bestellingen().BestellingSchrijven(partijen[i], nota); },
         [&](platform::UitgesteldeMeldingen &meldingen, int nota) { module.bestellingen().KarrenEnBrievenSchrijven(meldingen, nota, brieven, a4); });
 }
 
-void BestellingToevoegenAanNota(platform::Dialogs &dlg, TDM_EAB &module, int eab, int order, int item)
+TBestellingPartij BestellingVoorNotaVoorbereiden(platform::Dialogs &dlg, TDM_EAB &module, int eab, int order, int item)
 {
     if (module.HuidigeEAB() != eab)
         module.OpenEAB(eab);
     EABSoorten &soort = module.soorten();
-    module.bestellingen().BestellingToevoegen(dlg, eab, order, item, soort.GetVeiling(), soort.GetEindvestiging(), soort.GetAanvoerType(),
-                                              soort.GetBerichtType(), soort.GetTransportmiddel(), false, false);
+    auto voorbereid = module.bestellingen().BestellingVoorbereiden(dlg, NotaStandLezen(module.sqlConn(), eab), order, item, soort.GetVeiling(),
+                                                                  soort.GetEindvestiging(), soort.GetAanvoerType(), soort.GetBerichtType(),
+                                                                  soort.GetTransportmiddel(), false, false);
+    if (const auto *overgeslagen = std::get_if<platform::ActieGestopt>(&voorbereid))
+        throw *overgeslagen;
+    return std::get<TBestellingPartij>(std::move(voorbereid));
 }
 
 } // namespace deliverynotes

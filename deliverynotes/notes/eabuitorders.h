@@ -3,6 +3,8 @@
 // "Maak EAB" (one new note from all selected lines) and the editor's
 // "Bestelling" (one line added to the note being edited).
 #include "core/helpers/utype.h"
+#include "deliverynotes/notes/dmeabbestelling.h"
+#include "deliverynotes/notes/notavoorbereiding.h"
 
 #include <QString>
 
@@ -38,10 +40,6 @@ struct TEABUitOrdersKeuze {
     core::TBerichtType berichtType = core::TBerichtType::btConnect;
 };
 
-// A letter holds 5 lots at FloraHolland and 4 at Aalsmeer: the line at
-// 1-based position `positie` starts a new letter.
-bool StartNieuweBrief(int positie, core::TVeiling veiling);
-
 // Writes a note of the `aantal` lots prepared before, in one transaction:
 // `partij` writes lot `i` to note `nota` (0: a new one) and returns the
 // note's NUMMER, `karren` writes its trolleys and `brieven` letters; what that
@@ -51,21 +49,26 @@ int SchrijfVoorbereideNota(platform::Dialogs &dlg, TDM_EAB &module, int brieven,
                            const std::function<int(std::size_t i, int nota)> &partij,
                            const std::function<void(platform::UitgesteldeMeldingen &meldingen, int nota)> &karren);
 
-// Builds one note from `regels` in list order, with its trolleys and
-// letters (A4 ones with `a4`), once the letters' first code is settled
-// (EABBarcodes::BrievenVoorbereiden, asked by the window: MaakEABUitOrders):
-// every line is prepared first (all questions asked), then all is written in
-// one transaction, and what writing found is told after it. A line that is
-// not agreed aborts the action and leaves nothing. Returns the note's
-// NUMMER, 0 when every line was skipped.
-int NotaUitOrdersSchrijven(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<TOrderregel> &regels, const TEABUitOrdersKeuze &keuze,
-                           bool openToestaan, bool a4);
+// The lines of one note from `regels` in list order, read and checked with
+// the questions asked (NotaVoorbereiding: the window asks a product kind
+// only the grower can tell); nothing is written. A line that is not agreed
+// aborts the action.
+NotaVoorbereiding<TBestellingPartij> NotaUitOrdersVoorbereiden(TDM_EAB &module, const std::vector<TOrderregel> &regels,
+                                                               const TEABUitOrdersKeuze &keuze, bool openToestaan);
 
-// Adds order line `item` of `order` to note `eab` with the note's own auction,
-// site, supply type, message type and carrier; no new letter, open lines
-// refused. The editor's "Bestelling" action calls this after the line is chosen.
-// A line that cannot be added stops the action with its one message; one the
-// grower declines to write over another's change ends it silently.
-void BestellingToevoegenAanNota(platform::Dialogs &dlg, TDM_EAB &module, int eab, int order, int item);
+// Writes the note of the lines `voorbereid` prepared, with its trolleys and
+// letters (A4 ones with `a4`), once the letters' first code is settled
+// (EABBarcodes::BrievenVoorbereiden, asked by the window: MaakEABUitOrders),
+// all in one transaction; what writing found is told after it. Returns the
+// note's NUMMER, 0 when every line was skipped.
+int NotaUitOrdersSchrijven(platform::Dialogs &dlg, TDM_EAB &module, const NotaVoorbereiding<TBestellingPartij> &voorbereid, bool a4);
+
+// Order line `item` of `order` read and checked for note `eab` (opened as
+// the current note) with the note's own auction, site, supply type, message
+// type and carrier; no new letter, open lines refused. Asks everything but a
+// product kind only the grower can tell (left to the window) and writes
+// nothing; the lot goes on with EABBestellingen::BestellingToevoegen. A line
+// that cannot be added stops the action with its one message.
+TBestellingPartij BestellingVoorNotaVoorbereiden(platform::Dialogs &dlg, TDM_EAB &module, int eab, int order, int item);
 
 } // namespace deliverynotes

@@ -74,19 +74,19 @@ void NieuweNotaVoorbereiden(platform::Dialogs &dlg, core::TDM &dm, TNieuweNota &
     nota.veildag = core::Get_VolgendeVeildag(dm.sqlConn(), &dlg, QDate::currentDate());
 }
 
-void TNotaStand::partijVoorbereid(const std::optional<TNieuweNota> &nieuweNota, const QString &metSnijbloemen)
+void TNotaStand::partijVoorbereid(const TVoorbereidePartij &partij)
 {
-    if (nieuweNota)
-        eanKoper = nieuweNota->eanKoper;
+    if (partij.nieuweNota)
+        eanKoper = partij.nieuweNota->eanKoper;
     gepland = true;
-    snijbloemen = metSnijbloemen;
+    snijbloemen = partij.snijbloemen;
 }
 
-TNotaStand NotaStandLezen(core::TDM &dm, int eab)
+TNotaStand NotaStandLezen(const QSqlDatabase &db, int eab)
 {
     TNotaStand stand;
     stand.eab = eab;
-    const auto rij = platform::leesRijen(dm.sqlConn(), QStringLiteral("select EAN_KOPER, SNYBLOEMEN from EAB where NUMMER = ?"), {eab});
+    const auto rij = platform::leesRijen(db, QStringLiteral("select EAN_KOPER, SNYBLOEMEN from EAB where NUMMER = ?"), {eab});
     if (!rij.empty()) {
         stand.eanKoper = platform::kolomTekst(rij.front(), "EAN_KOPER");
         stand.snijbloemen = platform::kolomTekst(rij.front(), "SNYBLOEMEN");
@@ -125,7 +125,11 @@ int VoegNieuweNotaToe(core::TDM &dm, const TNieuweNota &nota)
     return nummer;
 }
 
-QString BepaalSnijbloemen(platform::Dialogs &dlg, core::TDM &dm, masterdata::TDM_VBN &vbn, int productcode, TVeiling veiling, const QString &huidig)
+namespace {
+
+// The kind of a lot of `productcode` as what is known decides it; nothing
+// when only the grower can tell.
+std::optional<QString> snijbloemenUitGegevens(core::TDM &dm, masterdata::TDM_VBN &vbn, int productcode, TVeiling veiling, const QString &huidig)
 {
     const int applicatie = vbn.producten().GetApplicatie(productcode);
     if (applicatie == 1)
@@ -155,24 +159,54 @@ QString BepaalSnijbloemen(platform::Dialogs &dlg, core::TDM &dm, masterdata::TDM
         uitInstellingen = regel("PLANTION_01", "PLANTION_02", ja);
     if (!uitInstellingen.isEmpty())
         return uitInstellingen;
+    return std::nullopt;
+}
 
-    const QString code = QString::number(productcode);
-    switch (dlg.ask(QStringLiteral("Let op! Productcode onbekend: \"%1\" Importeer nieuwe VBN-data.").arg(code)
-                                        + QLatin1Char('\n') + QStringLiteral("Is dit een snijbloem ? "),
-                                    platform::Buttons::YesNo)) {
-    case platform::Answer::Yes:
-        return ja;
-    case platform::Answer::No:
-        return nee;
-    default:
-        break;
+} // namespace
+
+void SoortBepalen(TVoorbereidePartij &partij, core::TDM &dm, masterdata::TDM_VBN &vbn, int productcode, TVeiling veiling, const QString &huidig)
+{
+    partij.snijbloemenVoor = huidig;
+    if (const std::optional<QString> bekend = snijbloemenUitGegevens(dm, vbn, productcode, veiling, huidig)) {
+        partij.snijbloemen = *bekend;
+        return;
     }
-    if (platform::leesWaarde(dm.sqlConn(), QStringLiteral("select max(SNIJBLOEME) from PRODUKT where ZICHTBAAR = 'J'")).toString().trimmed() == ja) {
+    partij.vraagProduct = productcode;
+    partij.zonderAntwoord =
+        platform::leesWaarde(dm.sqlConn(), QStringLiteral("select max(SNIJBLOEME) from PRODUKT where ZICHTBAAR = 'J'")).toString().trimmed() == ja
+            ? ja
+            : nee;
+}
+
+QString SnijbloemVraag(int productcode)
+{
+    return QStringLiteral("Let op! Productcode onbekend: \"%1\" Importeer nieuwe VBN-data.").arg(productcode) + QLatin1Char('\n')
+           + QStringLiteral("Is dit een snijbloem ? ");
+}
+
+void TVoorbereidePartij::SoortBeantwoorden(platform::Dialogs &dlg, platform::Answer antwoord)
+{
+    if (!vraagProduct)
+        return;
+    const QString code = QString::number(*vraagProduct);
+    vraagProduct.reset();
+    if (antwoord == platform::Answer::Yes) {
+        snijbloemen = ja;
+    } else if (antwoord == platform::Answer::No) {
+        snijbloemen = nee;
+    } else if (zonderAntwoord == ja) {
+        snijbloemen = ja;
         dlg.showMessage(QStringLiteral("Soort product onbepaald (") + code + QStringLiteral("): \"Snijbloem\" wordt gebruikt."));
-        return ja;
+    } else {
+        snijbloemen = nee;
+        dlg.showMessage(QStringLiteral("Soort product onbepaald(") + code + QStringLiteral("): \"Plant\" wordt gebruikt "));
     }
-    dlg.showMessage(QStringLiteral("Soort product onbepaald(") + code + QStringLiteral("): \"Plant\" wordt gebruikt "));
-    return nee;
+}
+
+bool StartNieuweBrief(int positie, core::TVeiling veiling)
+{
+    const int perBrief = veiling == core::TVeiling::Aalsmeer ? 4 : 5;
+    return positie >= 2 && positie % perBrief == 1;
 }
 
 void VervangKarrenEnBrieven(platform::UitgesteldeMeldingen &meldingen, core::TDM &dm, TDM_EAB &module, int eab, bool a4, const std::vector<int> &fustenPerKar, int brieven,

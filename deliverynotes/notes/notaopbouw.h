@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QPair>
+#include <QSqlDatabase>
 #include <QString>
 #include <QTime>
 
@@ -46,6 +47,23 @@ struct TNieuweNota {
     QDate veildag;
 };
 
+// What a lot's preparation found about the note it goes to: the note it
+// makes, if any, and the note's product kind before and with the lot.
+struct TVoorbereidePartij {
+    std::optional<TNieuweNota> nieuweNota; // the note this lot makes
+    QString snijbloemenVoor;               // the note's product kind before the lot
+    QString snijbloemen;                   // and with it
+    // The product whose kind only the grower can tell (SnijbloemVraag, asked
+    // by the window); empty once the kind is known.
+    std::optional<int> vraagProduct;
+    // The kind without an answer: what the grower's visible products are.
+    QString zonderAntwoord;
+
+    // The kind with the grower's answer to SnijbloemVraag: Ja a cut flower,
+    // Nee a plant; any other answer takes zonderAntwoord, and says so.
+    void SoortBeantwoorden(platform::Dialogs &dlg, platform::Answer antwoord);
+};
+
 // What the note a lot goes to holds before the lot is added, as the lot's
 // checks need it: on file already, or made by the lots prepared before it in
 // the same run.
@@ -60,7 +78,7 @@ struct TNotaStand {
     bool nieuw() const { return eab == 0 && !gepland; }
     // A lot was prepared for the note: the note exists for the next one,
     // with the lot's product kind (and, when the lot makes it, its buyer).
-    void partijVoorbereid(const std::optional<TNieuweNota> &nieuweNota, const QString &metSnijbloemen);
+    void partijVoorbereid(const TVoorbereidePartij &partij);
 };
 
 // The delivery time of day of the auction's settings (LEVERTIJD_VBA,
@@ -74,17 +92,25 @@ QTime Aflevertijd(platform::Dialogs &dlg, core::TDM &dm, core::TVeiling veiling)
 void NieuweNotaVoorbereiden(platform::Dialogs &dlg, core::TDM &dm, TNieuweNota &nota);
 
 // The buyer and product kind of note `eab` on file.
-TNotaStand NotaStandLezen(core::TDM &dm, int eab);
+TNotaStand NotaStandLezen(const QSqlDatabase &db, int eab);
 
 // Inserts the new note (prepared by NieuweNotaVoorbereiden) with its header
 // and returns its NUMMER.
 int VoegNieuweNotaToe(core::TDM &dm, const TNieuweNota &nota);
 
-// SNYBLOEMEN of a note for a lot of `productcode`: from the product's VBN
-// application, else the grower's products, else (when `huidig` is empty) the
-// auction's settings, else the user's answer. `huidig` when nothing decides.
-QString BepaalSnijbloemen(platform::Dialogs &dlg, core::TDM &dm, masterdata::TDM_VBN &vbn, int productcode, core::TVeiling veiling,
-                          const QString &huidig);
+// SNYBLOEMEN of note kind `huidig` with a lot of `productcode`, into
+// `partij`: from the product's VBN application, else the grower's products,
+// else `huidig` when it is set, else the auction's settings. When none of
+// them decides, only the grower can tell: the lot keeps the question
+// (TVoorbereidePartij::vraagProduct). Asks nothing.
+void SoortBepalen(TVoorbereidePartij &partij, core::TDM &dm, masterdata::TDM_VBN &vbn, int productcode, core::TVeiling veiling,
+                  const QString &huidig);
+// The question about a product nothing decides, asked with Ja and Nee.
+QString SnijbloemVraag(int productcode);
+
+// A letter holds 5 lots at FloraHolland and 4 at Aalsmeer: the lot at
+// 1-based position `positie` starts a new letter.
+bool StartNieuweBrief(int positie, core::TVeiling veiling);
 
 // Replaces the trolleys and letters of note `eab` (the module's current
 // note, `a4` as EABBarcodes::BrievenVoorbereiden answered before) in the

@@ -296,22 +296,24 @@ platform::ItemUitkomst BerichtenVerzenden::VerstuurEKT(int eab)
     }, m_klok());
 }
 
-bool BerichtenVerzenden::EKTAanmakenEnVersturen(platform::Dialogs &dlg, int eab)
+bool BerichtenVerzenden::EKTEerderGemaakt(int eab)
 {
-    auto nota = openQuery(m_dm.sqlConn(), QStringLiteral("select KOPER_NAAM, EKT, VERZONDEN from EAB where NUMMER = ?"), {eab});
+    auto nota = openQuery(m_dm.sqlConn(), QStringLiteral("select KOPER_NAAM, EKT from EAB where NUMMER = ?"), {eab});
     if (!nota.next() || nota.value(0).toString().trimmed().isEmpty())
         platform::stopMetMelding(QStringLiteral("Selecteer een Connect-EAB waarvan minstens de koper is opgegeven. Anders is een EKT niet mogelijk."));
-    if (nota.value(1).toInt() >= 1
-        && dlg.ask(QStringLiteral("Van deze EAB is al eerder een EKT gemaakt. Nogmaals (opnieuw) aanmaken en versturen ? "),
-                   platform::Buttons::YesCancel)
-            != platform::Answer::Yes)
-        return false;
-    if (nota.value(2).isNull())
+    return nota.value(1).toInt() >= 1;
+}
+
+void BerichtenVerzenden::EKTAanmaken(platform::Dialogs &dlg, int eab)
+{
+    if (platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select VERZONDEN from EAB where NUMMER = ?"), {eab}).isNull())
         platform::stopMetMelding(QStringLiteral("EKT alleen mogelijk voor EAB's die verzonden zijn."));
     // A build error stops the action with its reason; nothing older is offered for sending.
     m_eab.ekt().MaakEKT(dlg, eab, m_klok());
-    if (dlg.ask(QStringLiteral("EKT is aangemaakt. nu verzenden ? "), platform::Buttons::YesNo) != platform::Answer::Yes)
-        return false;
+}
+
+bool BerichtenVerzenden::EKTVerzendenMetVerslag(platform::Dialogs &dlg, int eab)
+{
     core::VerzendRonde ronde;
     ronde.verslag.voegToe(VerstuurEKT(eab));
     core::ToonVerzendRonde(dlg, ronde);

@@ -44,12 +44,17 @@ public:
     // The clock-transaction message of note `eab` to its buyer; its line in
     // the report tells whether it went.
     platform::ItemUitkomst VerstuurEKT(int eab);
-    // The delivery-note page's "EKT": builds the clock transactions of sent
-    // note `eab` (again, after asking when it had them) and sends them when
-    // the grower says so; true when they were mailed, a failure is told. A
-    // note without buyer or not sent yet stops the action with its message;
-    // a build that failed (and was told) stops it silently.
-    bool EKTAanmakenEnVersturen(platform::Dialogs &dlg, int eab);
+    // The steps of the delivery-note page's "EKT" for note `eab`, which the
+    // window walks asking in between (EKTAanmakenEnVersturen):
+    // whether the note had its clock transactions made before (asked before
+    // they are made again); a note without buyer stops the action with its
+    // message.
+    bool EKTEerderGemaakt(int eab);
+    // Builds them; a note not sent yet stops the action with its message, a
+    // build that failed (and was told) stops it silently.
+    void EKTAanmaken(platform::Dialogs &dlg, int eab);
+    // Sends them and shows the run's report; true when they were mailed.
+    bool EKTVerzendenMetVerslag(platform::Dialogs &dlg, int eab);
 
 private:
     // False when note `eab` waits: its mail began in a run that never

@@ -89,20 +89,21 @@ deliverynotes::TGekozenOrderregel gekozen(const OverzichtRegel &r)
 
 } // namespace
 
-std::vector<deliverynotes::TGekozenOrderregel> RegelsVoorEAB(platform::Dialogs &dlg, const std::vector<OverzichtRegel> &regels,
-                                                             bool meerdere, bool openToegestaan)
+std::optional<QString> NogmaalsNaarEABVraag(const std::vector<OverzichtRegel> &regels, bool meerdere)
+{
+    if (meerdere || regels.empty() || !regels.front().gekoppeld)
+        return std::nullopt;
+    return QStringLiteral("Deze bestellingen is al aan een EAB gekoppeld. Weet u zeker dat u deze nogmaals wilt aanmaken ?.");
+}
+
+std::vector<deliverynotes::TGekozenOrderregel> GekozenRegelsVoorEAB(platform::Dialogs &dlg, const std::vector<OverzichtRegel> &regels,
+                                                                    bool meerdere, bool openToegestaan)
 {
     std::vector<deliverynotes::TGekozenOrderregel> uit;
     if (!meerdere) {
         if (regels.empty())
             return uit;
         const OverzichtRegel &r = regels.front();
-        if (r.gekoppeld
-            && dlg.ask(QStringLiteral("Deze bestellingen is al aan een EAB gekoppeld. Weet u zeker dat u deze nogmaals wilt "
-                                      "aanmaken ?."),
-                       platform::Buttons::YesNo)
-                != platform::Answer::Yes)
-            return uit;
         if (MagNaarEAB(r.respStatus, openToegestaan))
             uit.push_back(gekozen(r));
         else

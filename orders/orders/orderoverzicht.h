@@ -71,12 +71,16 @@ struct OverzichtRegel {
     int transport = 0;
 };
 
-// The lines that go onto the new note, with the page's questions and
-// messages (asked of and told through `dlg`): one line (`meerdere` false) may be added again after the
-// question; of several lines the linked and unqualified ones are skipped,
-// with one message when any was.
-std::vector<deliverynotes::TGekozenOrderregel> RegelsVoorEAB(platform::Dialogs &dlg, const std::vector<OverzichtRegel> &regels,
-                                                             bool meerdere, bool openToegestaan);
+// The question the page asks (Ja/Nee) before one line (`meerdere` false)
+// that is on a note already goes onto a new note again; nothing otherwise.
+std::optional<QString> NogmaalsNaarEABVraag(const std::vector<OverzichtRegel> &regels, bool meerdere);
+
+// The lines that go onto the new note, once the page had "Ja" to
+// NogmaalsNaarEABVraag where it asked, with the page's messages (told
+// through `dlg`); of several lines the linked and unqualified ones are
+// skipped, with one message when any was.
+std::vector<deliverynotes::TGekozenOrderregel> GekozenRegelsVoorEAB(platform::Dialogs &dlg, const std::vector<OverzichtRegel> &regels,
+                                                                    bool meerdere, bool openToegestaan);
 
 // The colours of a grid row.
 struct OrderRijKleuren {

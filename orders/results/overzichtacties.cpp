@@ -17,10 +17,6 @@
 
 namespace orders {
 
-using platform::Answer;
-using platform::Buttons;
-using platform::DialogIcon;
-
 namespace {
 
 // Runs `werk` in one transaction: all of it is stored, or nothing.
@@ -77,13 +73,8 @@ int OmschrijvingenVullen(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dial
     return gevuld;
 }
 
-bool DagstaatKoppelen(core::TDM &dm, platform::Dialogs &dlg)
+void DagstaatGegevensKoppelen(core::TDM &dm, platform::Dialogs &dlg)
 {
-    if (dlg.ask(QStringLiteral("De Dagstatiestieken van de veiling (totaal aantal verkocht, gemiddelde prijs) )worden "
-                               "aan de eigen opbrengsten gekoppeld."),
-                Buttons::OkCancel, DialogIcon::Confirmation)
-        != Answer::Ok)
-        return false;
     int gekoppeld = 0;
     int zonderPartij = 0;
     alles(dm, QStringLiteral("Dagstaat koppelen"), [&] {
@@ -96,21 +87,11 @@ bool DagstaatKoppelen(core::TDM &dm, platform::Dialogs &dlg)
     if (zonderPartij > 0)
         melding += QStringLiteral("%1 dagstaatregels horen bij geen partij.\r").arg(zonderPartij);
     dlg.showMessage(melding + QStringLiteral("Klaar. Ververs het overzicht om het resultaat te zien..."));
-    return true;
 }
 
-bool AllePartijenVerwijderen(core::TDM &dm, platform::Dialogs &dlg)
+void AllePartijenLegen(core::TDM &dm)
 {
-    if (dlg.ask(QStringLiteral("Weet u zeker dat u alle partij-gegevens wilt verwijderen?"), Buttons::YesNoCancel,
-                DialogIcon::Information)
-        != Answer::Yes)
-        return false;
-    if (dlg.ask(QStringLiteral("Nogmaals :Alle partij-gegevens worden verwijderd."), Buttons::OkCancel,
-                DialogIcon::Warning)
-        != Answer::Ok)
-        return false;
     resultatenWijzigen(dm, QStringLiteral("Alle partijen verwijderen"), [&dm] { dm.resultaten().OverzichtTabellenLegen(); });
-    return true;
 }
 
 void GemiddeldenHerberekenen(core::TDM &dm)
@@ -181,16 +162,20 @@ bool eenKopieVerwijderen(core::TDM &dm, const Dubbel &d)
 
 } // namespace
 
-QString DubbeleBarcodesCorrigeren(core::TDM &dm, platform::Dialogs &dlg)
+std::optional<QString> DubbeleBarcodesVraag(core::TDM &dm)
 {
     const std::vector<Dubbel> gevonden = dubbeleBarcodes(dm);
     if (gevonden.empty())
-        return QStringLiteral("Er zijn geen dubbele partijen gevonden.");
-    if (dlg.ask(QStringLiteral("De volgende barcoden zijn dubbel aanwezig: \n") + metKomma(gevonden)
-                    + QStringLiteral("\nMet deze functie worden deze partijregels verwijderd. Functie uitvoeren?"),
-                Buttons::YesCancel)
-        != Answer::Yes)
-        return {};
+        return std::nullopt;
+    return QStringLiteral("De volgende barcoden zijn dubbel aanwezig: \n") + metKomma(gevonden)
+           + QStringLiteral("\nMet deze functie worden deze partijregels verwijderd. Functie uitvoeren?");
+}
+
+QString DubbeleBarcodesVerwijderen(core::TDM &dm)
+{
+    const QString geen = QStringLiteral("Er zijn geen dubbele partijen gevonden.");
+    if (dubbeleBarcodes(dm).empty())
+        return geen;
     // Told is what was removed: another workstation may have removed a copy since the question.
     std::vector<Dubbel> verwijderd;
     resultatenWijzigen(dm, QStringLiteral("Dubbele barcode corrigeren"), [&] {
@@ -200,21 +185,15 @@ QString DubbeleBarcodesCorrigeren(core::TDM &dm, platform::Dialogs &dlg)
                 verwijderd.push_back(d);
     });
     if (verwijderd.empty())
-        return QStringLiteral("Er zijn geen dubbele partijen gevonden.");
+        return geen;
     return QStringLiteral("Opbrengstgegevens zijn gecorrigeerd. De volgende %1 partijgegevens zijn verwijderd: %2 ")
         .arg(verwijderd.size())
         .arg(metKomma(verwijderd));
 }
 
-bool PartijVerwijderen(core::TDM &dm, platform::Dialogs &dlg, int nummer, const QString &barcode)
+void PartijWissen(core::TDM &dm, int nummer)
 {
-    if (nummer <= 0)
-        return false;
-    if (dlg.ask(QStringLiteral("Partij ") + barcode + QStringLiteral(" verwijderen ?"), Buttons::YesCancel)
-        != Answer::Yes)
-        return false;
     resultatenWijzigen(dm, QStringLiteral("Partij verwijderen"), [&] { partijMetRegelsVerwijderen(dm, nummer); });
-    return true;
 }
 
 } // namespace orders

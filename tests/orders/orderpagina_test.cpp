@@ -12,6 +12,7 @@
 #include "deliverynotes/forms/notes/dlgeabaanvullendeinfo.h"
 #include "deliverynotes/forms/editor/frmaanvoerbrief.h"
 #include "orders/forms/orders/frmdlgselectbestelling.h"
+#include "orders/forms/orders/naareabvraag.h"
 #include "orders/forms/orders/orderpagina.h"
 #include "orders/orders/orderafdruk.h"
 #include "orders/orders/orderoverzicht.h"
@@ -121,6 +122,43 @@ TEST(OrderNaarEAB, GekoppeldeEnOpenRegelsMetDeVragenVanDePagina)
                            QStringLiteral("Niet alle bestellingen zijn toegevoegd : alleen bestellingen die akkoord zijn en nog "
                                           "niet eerder aan een EAB zijn gekoppeld kunnen worden toegevoegd.")}));
     platform::setDialogs(nullptr);
+}
+
+// The question about one line already on a note is the window's: the logic
+// returns it and asks nothing, and the line goes only after "Ja".
+TEST(OrderNaarEAB, DeVraagOverEenGekoppeldeRegelStaatInHetVenster)
+{
+    using platform::Answer;
+    using Kind = testsupport::ScriptedDialogs::Kind;
+    const QString vraag = QStringLiteral("Deze bestellingen is al aan een EAB gekoppeld. Weet u zeker dat u deze nogmaals wilt aanmaken ?.");
+    const struct {
+        const char *naam;
+        std::vector<OverzichtRegel> regels;
+        bool meerdere;
+        Answer antwoord;
+        bool gevraagd;
+        std::vector<int> items; // the lines that go onto the note
+    } gevallen[] = {
+        {"gekoppeld, Ja", {overzichtRegel(1, 5, true)}, false, Answer::Yes, true, {1}},
+        {"gekoppeld, Nee", {overzichtRegel(1, 5, true)}, false, Answer::No, true, {}},
+        {"niet gekoppeld", {overzichtRegel(2, 5, false)}, false, Answer::Yes, false, {2}},
+        {"meerdere", {overzichtRegel(1, 5, true), overzichtRegel(3, 24, false)}, true, Answer::Yes, false, {3}},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        testsupport::ScriptedDialogs dialogs;
+        EXPECT_EQ(NogmaalsNaarEABVraag(g.regels, g.meerdere), g.gevraagd ? std::optional<QString>(vraag) : std::nullopt);
+        EXPECT_FALSE(GekozenRegelsVoorEAB(dialogs, g.regels, g.meerdere, false).empty());
+        EXPECT_TRUE(dialogs.texts(Kind::Ask).isEmpty());
+
+        dialogs.clear();
+        dialogs.answer(g.antwoord);
+        std::vector<int> items;
+        for (const deliverynotes::TGekozenOrderregel &r : RegelsVoorEAB(dialogs, g.regels, g.meerdere, false))
+            items.push_back(r.regel.item);
+        EXPECT_EQ(items, g.items);
+        EXPECT_EQ(dialogs.texts(Kind::Ask), g.gevraagd ? QStringList{vraag} : QStringList{});
+    }
 }
 
 TEST_F(OrderPagina, AkkoordEnAnnulerenWeigerenVerzondenBevestigdeEnGekoppeldeRegels)

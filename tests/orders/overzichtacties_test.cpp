@@ -7,7 +7,7 @@
 #include "orders/forms/results/frmcorrigeerpartij.h"
 #include "orders/forms/results/frmherlezen.h"
 #include "orders/results/herlezen.h"
-#include "orders/results/overzichtacties.h"
+#include "orders/forms/results/overzichtvragen.h"
 #include "platform/dataset/dataset.h"
 #include "platform/dataset/field.h"
 #include "tests/orders/opbrengstfixture.h"
@@ -51,7 +51,7 @@ TEST(OverzichtActies, DuplicatedBarcodesGoOneAtATimePerDayAndAuction)
     ASSERT_EQ(o.kolom(nummers), (QStringList{"0", "100", "200", "300", "400"}));
     ASSERT_GT(o.getal(QStringLiteral("select count(*) from PTYVWD_LIN where PTYVWD = %1").arg(eerste)), 0);
 
-    // The logic asks through the answerer it is handed and tells nothing: the window shows what it returns.
+    // The road asks through the answerer it is handed and tells nothing: the window shows what it returns.
     EXPECT_EQ(DubbeleBarcodesCorrigeren(o.fx.dm, o.fx.dialogs),
               QStringLiteral("Opbrengstgegevens zijn gecorrigeerd. De volgende 1 partijgegevens zijn verwijderd: DEF456D, "));
     EXPECT_EQ(o.kolom(nummers), (QStringList{"100", "200", "300", "400"}));
@@ -239,6 +239,57 @@ TEST(OverzichtActies, DeletingOneLotTakesAllItsRows)
     for (const char *sql : {"select count(*) from PTYVWD where NUMMER = %1", "select count(*) from PTYVWD_LIN where PTYVWD = %1",
                             "select count(*) from PTYVWD_KENMERKEN where PTYVWD = %1"})
         EXPECT_EQ(o.getal(QString::fromLatin1(sql).arg(nummer)), 0) << sql;
+}
+
+// The overviews' actions ask in the window before anything changes: each
+// question is asked there, and the action goes on only after the answers
+// that agree; otherwise the results stay as they were.
+TEST(OverzichtActies, TheirQuestionsAreAskedByTheWindowBeforeAnythingChanges)
+{
+    using platform::Answer;
+    using Kind = testsupport::ScriptedDialogs::Kind;
+    const auto dagstaat = [](Opbrengsten &o) { return DagstaatKoppelen(o.fx.dm, o.fx.dialogs); };
+    const auto alles = [](Opbrengsten &o) { return AllePartijenVerwijderen(o.fx.dm, o.fx.dialogs); };
+    const auto dubbel = [](Opbrengsten &o) { return !DubbeleBarcodesCorrigeren(o.fx.dm, o.fx.dialogs).isEmpty(); };
+    const auto partij = [](Opbrengsten &o) {
+        return PartijVerwijderen(o.fx.dm, o.fx.dialogs, o.getal(QStringLiteral("select min(NUMMER) from PTYVWD where BARCODE = 'GHI789E'")),
+                                 QStringLiteral("GHI789E"));
+    };
+    const struct {
+        const char *naam;
+        std::function<bool(Opbrengsten &)> actie; // true when it went on
+        std::vector<Answer> antwoorden;
+        qsizetype vragen;
+        bool doorgegaan;
+    } gevallen[] = {
+        {"dagstaat, OK", dagstaat, {Answer::Ok}, 1, true},
+        {"dagstaat, Annuleren", dagstaat, {Answer::Cancel}, 1, false},
+        {"alles, Ja, OK", alles, {Answer::Yes, Answer::Ok}, 2, true},
+        {"alles, Ja, Annuleren", alles, {Answer::Yes, Answer::Cancel}, 2, false},
+        {"alles, Nee", alles, {Answer::No}, 1, false},
+        {"dubbel, Ja", dubbel, {Answer::Yes}, 1, true},
+        {"dubbel, Annuleren", dubbel, {Answer::Cancel}, 1, false},
+        {"partij, Ja", partij, {Answer::Yes}, 1, true},
+        {"partij, Annuleren", partij, {Answer::Cancel}, 1, false},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Opbrengsten o;
+        o.leesDriePartijen();
+        o.leesFixture(QStringLiteral("dagsta.edi"));
+        o.sql(QStringLiteral("update PTYVWD set VEILING_VERKOCHT = 7"));
+        o.sql(QStringLiteral("insert into PTYVWD (NUMMER, BARCODE, PRODUCT, DATUM_TRANSACTIE, TRANSACTIE_VEILING) select NUMMER + 100, "
+                             "BARCODE, PRODUCT, DATUM_TRANSACTIE, TRANSACTIE_VEILING from PTYVWD where BARCODE = 'DEF456D'"));
+        const QString stand = QStringLiteral("select count(*) || '/' || sum(coalesce(VEILING_VERKOCHT, 0)) from PTYVWD");
+        const QStringList voor = o.kolom(stand);
+        o.fx.dialogs.clear();
+        for (const Answer antwoord : g.antwoorden)
+            o.fx.dialogs.answer(antwoord);
+        EXPECT_EQ(g.actie(o), g.doorgegaan);
+        EXPECT_EQ(o.fx.dialogs.texts(Kind::Ask).size(), g.vragen) << o.fx.dialogs.texts().join(u'|').toStdString();
+        EXPECT_EQ(o.fx.dialogs.remainingAnswers(), 0);
+        EXPECT_EQ(o.kolom(stand) != voor, g.doorgegaan);
+    }
 }
 
 // A statement that fails half-way through an action leaves every row as it was.

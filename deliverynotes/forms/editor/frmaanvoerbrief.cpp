@@ -11,7 +11,7 @@
 #include "core/auctions/veildagen.h"
 #include "deliverynotes/notes/dmeab.h"
 #include "deliverynotes/forms/printing/afdrukopties.h"
-#include "deliverynotes/trolleys/legbordenregel.h"
+#include "deliverynotes/forms/trolleys/legbordenvragen.h"
 #include "deliverynotes/forms/printing/frmdlgfhmarges.h"
 #include "deliverynotes/forms/lots/kolomlayout.h"
 #include "deliverynotes/forms/trolleys/karverdelinggrid.h"

@@ -5,6 +5,7 @@
 // files dropped on the editor.
 #include "deliverynotes/forms/editor/frmaanvoerbrief.h"
 #include "deliverynotes/forms/editor/aanvoerbriefvragen.h"
+#include "deliverynotes/forms/notes/notabouwvragen.h"
 
 #include "core/shell/beeldbankvensters.h"
 #include "core/database/dm.h"
@@ -15,7 +16,7 @@
 #include "deliverynotes/forms/lots/frmeabpartijdetails.h"
 #include "deliverynotes/forms/lots/kolomknop.h"
 #include "deliverynotes/forms/trolleys/karverdelinggrid.h"
-#include "deliverynotes/trolleys/legbordenregel.h"
+#include "deliverynotes/forms/trolleys/legbordenvragen.h"
 #include "masterdata/forms/products/finvulprodukten2.h"
 #include "masterdata/forms/products/frmdlgkode.h"
 #include "deliverynotes/forms/stroombalk.h"

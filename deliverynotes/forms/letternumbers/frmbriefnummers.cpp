@@ -132,7 +132,12 @@ TfrmBriefnummers::TfrmBriefnummers(const core::Modules &modules, QWidget *parent
     auto *leegmaken = knop(QStringLiteral("Leegmaken"), "btnLeegmaken", this);
     connect(bijwerken, &QPushButton::clicked, this, [this] { platform::voerBewaaktUit([this] { voorraadBijwerken(); }); });
     connect(leegmaken, &QPushButton::clicked, this, [this] {
-        platform::voerBewaaktUit([this] { m_beheer.Leegmaken(m_dialogs); });
+        platform::voerBewaaktUit([this] {
+            if (m_dialogs.ask(QStringLiteral("Alle briefnummers worden verwijderd.Weet u zeker dat u deze functie wilt uitvoeren ?"),
+                              platform::Buttons::YesCancel, platform::DialogIcon::Warning)
+                == platform::Answer::Yes)
+                m_beheer.Leegmaken(m_dialogs);
+        });
         toonOverzicht();
     });
 

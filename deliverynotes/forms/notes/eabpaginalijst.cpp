@@ -3,6 +3,7 @@
 // note, the commands on that note, the letter-number stock panel, and the
 // list's column layout in "QX_Grids.ini".
 #include "deliverynotes/forms/notes/eabpagina.h"
+#include "deliverynotes/forms/notes/ektvragen.h"
 
 #include "core/shell/beeldbankvensters.h"
 #include "core/settings/datafolders.h"
@@ -194,7 +195,10 @@ QWidget *TfrmEABPagina::maakEABLijst()
     actie("acNogmaalsSturen", QStringLiteral("Nogmaals"), [this] { acNogmaalsSturenExecute(); });
     actie("acEAB_Aperak", QStringLiteral("Toon Aperak"), [this] { acEAB_AperakExecute(); });
     balk->addSeparator();
-    actie("acEKT", QStringLiteral("EKT"), [this] { BerichtenVerzenden(m_dm, m_eab, core::MailInstellingenUitAlginst(m_dm)).EKTAanmakenEnVersturen(m_dialogs, HuidigeEAB()); });
+    actie("acEKT", QStringLiteral("EKT"), [this] {
+        BerichtenVerzenden verzenden(m_dm, m_eab, core::MailInstellingenUitAlginst(m_dm));
+        EKTAanmakenEnVersturen(m_dialogs, verzenden, HuidigeEAB());
+    });
     actie("btnEKTInfo", QStringLiteral("EKT info"), [this] { btnEKTInfoClick(); });
     // The plant passports, of the current note when the user wants its lots.
     actie("tbPaspoort", QStringLiteral("Paspoort"), [this] {

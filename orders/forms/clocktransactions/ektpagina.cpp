@@ -14,7 +14,7 @@
 #include "messaging/forms/frmedi_lezen.h"
 #include "orders/clocktransactions/dmekt.h"
 #include "orders/clocktransactions/ektlijst.h"
-#include "orders/clocktransactions/ektversturen.h"
+#include "orders/forms/clocktransactions/ektversturenvragen.h"
 #include "orders/clocktransactions/facturering.h"
 #include "orders/forms/clocktransactions/frmfactureren.h"
 #include "orders/forms/clocktransactions/frmektvoorloopscherm.h"

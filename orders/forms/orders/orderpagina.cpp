@@ -16,6 +16,7 @@
 #include "orders/orders/dmorderrespons.h"
 #include "orders/orders/dmorders.h"
 #include "orders/forms/orders/frmorderresponse.h"
+#include "orders/forms/orders/naareabvraag.h"
 #include "orders/forms/orders/pnltest2.h"
 #include "orders/orders/orderafdruk.h"
 #include "orders/orders/orderoverzicht.h"

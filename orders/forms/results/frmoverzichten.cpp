@@ -14,7 +14,7 @@
 #include "orders/forms/results/frmherlezen.h"
 #include "orders/forms/results/voorgebruik.h"
 #include "orders/forms/results/voetregel.h"
-#include "orders/results/overzichtacties.h"
+#include "orders/forms/results/overzichtvragen.h"
 #include "orders/results/overzichtkeuzes.h"
 #include "orders/results/overzichtkleuren.h"
 #include "orders/results/overzichtrapport.h"

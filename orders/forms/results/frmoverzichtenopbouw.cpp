@@ -9,7 +9,7 @@
 #include "orders/results/dmoverzichten.h"
 #include "orders/forms/results/voetregel.h"
 #include "orders/forms/results/voorgebruik.h"
-#include "orders/results/overzichtacties.h"
+#include "orders/forms/results/overzichtvragen.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/dataset/dataset.h"
 #include "platform/dataset/datasetmodel.h"

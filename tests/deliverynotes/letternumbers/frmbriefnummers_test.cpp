@@ -124,3 +124,36 @@ TEST(FrmBriefnummers, LeegmakenEmptiesTheStockAfterBothConfirmations)
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from BRIEFNUMMERS")), QStringList{QStringLiteral("0")});
     EXPECT_EQ(rij(kind<QTableWidget>(&frm, "grdOverzicht"), 0)[3], QStringLiteral("0"));
 }
+
+// The window asks whether every letter number may go before the module
+// empties the stock (which confirms the table once more); only "Ja" to both
+// empties it.
+TEST(FrmBriefnummers, LeegmakenVraagtHetVensterVoordatDeVoorraadGaat)
+{
+    using platform::Answer;
+    const QString vraag = QStringLiteral("Alle briefnummers worden verwijderd.Weet u zeker dat u deze functie wilt uitvoeren ?");
+    const struct {
+        const char *naam;
+        std::vector<Answer> antwoorden; // to the window's question, then the table's
+        QString over;                   // numbers left
+    } gevallen[] = {
+        {"Ja, Ja", {Answer::Yes, Answer::Yes}, QStringLiteral("0")},
+        {"Ja, Nee", {Answer::Yes, Answer::No}, QStringLiteral("5")},
+        {"Annuleren", {Answer::Cancel}, QStringLiteral("5")},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        VensterFixture f;
+        f.voorraad(5);
+        TfrmBriefnummers frm(f.modules, nullptr, f.logMap(), f.service(f.standIn.dienst()));
+        for (const Answer antwoord : g.antwoorden)
+            f.fx.dialogs.answer(antwoord);
+        QTest::mouseClick(kind<QPushButton>(&frm, "btnLeegmaken"), Qt::LeftButton);
+        using Kind = testsupport::ScriptedDialogs::Kind;
+        EXPECT_EQ(f.fx.dialogs.texts(Kind::Ask), QStringList{vraag});
+        // The table's own confirmation follows a "Ja" only.
+        EXPECT_EQ(f.fx.dialogs.texts(Kind::Confirm).size(), qsizetype(g.antwoorden.size()) - 1) << f.fx.dialogs.texts().join(u'|').toStdString();
+        EXPECT_EQ(f.fx.dialogs.remainingAnswers(), 0);
+        EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from BRIEFNUMMERS")), QStringList{g.over});
+    }
+}

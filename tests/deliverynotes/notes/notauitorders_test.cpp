@@ -655,3 +655,60 @@ TEST(NotaOpbouw, DeEersteBriefcodeWordtDoorHetVensterGevraagdVoordatErIetsWordtG
         }
     }
 }
+
+// Every road that prepares a lot of a product nothing tells as cut flower or
+// plant (from order lines, from clock transactions, an order line added to a
+// note without a kind): the lots' preparation returns the question and asks
+// nothing; the window asks it once, and the note takes the answer's kind.
+TEST(NotaOpbouw, DeSoortVanEenOnbekendProductWordtDoorHetVensterGevraagd)
+{
+    using Kind = testsupport::ScriptedDialogs::Kind;
+    const QString vraag = QStringLiteral("Let op! Productcode onbekend: \"2731\" Importeer nieuwe VBN-data.\nIs dit een snijbloem ? ");
+    const struct {
+        const char *naam;
+        std::function<std::optional<QString>(OrderFixture &)> voorbereiden; // the logic's step: the question it leaves
+        std::function<int(OrderFixture &)> maken;                            // the road as the window walks it; the note
+    } wegen[] = {
+        {"orders", [](OrderFixture &f) { return NotaUitOrdersVoorbereiden(f.eab, f.regels(1), {}, false).Voorbereiden(f.fx.dialogs); },
+         [](OrderFixture &f) { return MaakEABUitOrders(f.fx.dialogs, f.eab, f.regels(1), {}, false); }},
+        {"klokaanvoer", [](OrderFixture &f) { return NotaUitEKTVoorbereiden(f.eab, {10}, {}).Voorbereiden(f.fx.dialogs); },
+         [](OrderFixture &f) { return MaakEABUitEKT(f.fx.dialogs, f.eab, {10}, {}); }},
+        {"regel aan een nota",
+         [](OrderFixture &f) -> std::optional<QString> {
+             const TBestellingPartij partij = BestellingVoorNotaVoorbereiden(f.fx.dialogs, f.eab, 50, 7, 1);
+             if (!partij.vraagProduct)
+                 return std::nullopt;
+             return SnijbloemVraag(*partij.vraagProduct);
+         },
+         [](OrderFixture &f) {
+             BestellingToevoegenAanNota(f.fx.dialogs, f.eab, 50, 7, 1);
+             return 50;
+         }},
+    };
+    const struct {
+        platform::Answer antwoord;
+        QString soort;
+    } antwoorden[] = {{platform::Answer::Yes, QStringLiteral("J")}, {platform::Answer::No, QStringLiteral("N")}};
+    for (const auto &weg : wegen) {
+        for (const auto &a : antwoorden) {
+            SCOPED_TRACE(std::string(weg.naam) + ", " + platform::buttonText(a.antwoord).toStdString());
+            OrderFixture f;
+            f.regel(1, 5);
+            f.sql(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, MAIL_ID, KOPERNUMMER, KWEKERNUMMER, PRODUCTCODE, AANTAL_EENHEDEN, "
+                                 "STUKS_PER_EENHEID, AANTAL_KARREN_COMMERCIEEL, TABLEAUS_COMMERCIEEL, PRIJS_INKOOP, TRANSPORTMIDDEL, "
+                                 "VERWERKT) values (10, 1, 'mail-1', 2417, 61234, 2731, 4, 50, 1, 1, 0.31, 1, 'N')"));
+            f.nota(50, QStringLiteral("EINDVESTIGING, TRANSPORTMIDDEL"), QStringLiteral("2, 1"));
+            f.fx.dialogs.clear();
+            EXPECT_EQ(weg.voorbereiden(f), std::optional<QString>(vraag));
+            EXPECT_FALSE(f.fx.dialogs.texts().contains(vraag)) << f.fx.dialogs.texts().join(u'|').toStdString();
+
+            f.fx.dialogs.clear();
+            f.fx.dialogs.setDefaultAnswer(a.antwoord);
+            const int nota = weg.maken(f);
+            ASSERT_GT(nota, 0) << f.fx.dialogs.texts().join(u'|').toStdString();
+            EXPECT_EQ(f.fx.dialogs.texts(Kind::Ask).count(vraag), 1) << f.fx.dialogs.texts().join(u'|').toStdString();
+            EXPECT_EQ(f.tekst(QStringLiteral("select SNYBLOEMEN from EAB where NUMMER = %1").arg(nota)), a.soort);
+            EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = %1").arg(nota)), 1);
+        }
+    }
+}

@@ -7,6 +7,7 @@
 #include "deliverynotes/printing/afdrukopties.h"
 #include "deliverynotes/printing/briefcodebediening.h"
 #include "deliverynotes/notes/dmeab.h"
+#include "deliverynotes/forms/trolleys/legbordenvragen.h"
 #include "deliverynotes/trolleys/legbordenregel.h"
 #include "deliverynotes/trolleys/notakarren.h"
 #include "platform/actions/actiebewaking.h"
@@ -220,6 +221,42 @@ TEST(AfdrukOpties, AProductWithShelvesSetsTheShelvesPerTrolley)
     LegbordenVanProduct(f.fx.dialogs, f.karren, 4);
     EXPECT_EQ(f.karren.telling.legbordenPerKar, 6);
     EXPECT_EQ(f.karren.totaalLegborden, 9);
+}
+
+// The shelves rule asks nothing: it says what to do, and the window asks
+// where the rule asks; the shelves follow at once or after "Ja".
+TEST(AfdrukOpties, TheShelvesQuestionIsAskedByTheWindow)
+{
+    using platform::Answer;
+    const struct {
+        const char *naam;
+        int karren;
+        int totaal;
+        platform::Answer antwoord;
+        LegbordenActie actie;
+        bool gezet; // 6 shelves per trolley afterwards
+    } gevallen[] = {
+        {"one trolley without shelves", 1, 0, Answer::Yes, LegbordenActie::Zetten, true},
+        {"other shelves, Ja", 2, 9, Answer::Yes, LegbordenActie::Vragen, true},
+        {"other shelves, Nee", 2, 9, Answer::No, LegbordenActie::Vragen, false},
+        {"the same shelves", 2, 12, Answer::Yes, LegbordenActie::Niets, false},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        CodesFixture f(1);
+        f.karren.telling.karren = g.karren;
+        f.karren.totaalLegborden = g.totaal;
+        const int voor = f.karren.telling.legbordenPerKar;
+        f.fx.dialogs.clear();
+        EXPECT_EQ(LegbordenActieVoor(f.karren, 6), g.actie);
+        EXPECT_TRUE(f.fx.dialogs.texts().isEmpty());
+        f.fx.dialogs.answer(g.antwoord);
+        LegbordenVanProduct(f.fx.dialogs, f.karren, 6);
+        EXPECT_EQ(f.fx.dialogs.texts(Kind::Ask),
+                  g.actie == LegbordenActie::Vragen ? QStringList{QStringLiteral("Aantal legborden aanpassen ? (2 x 6) ")} : QStringList{});
+        EXPECT_EQ(f.karren.telling.legbordenPerKar, g.gezet ? 6 : voor);
+        EXPECT_EQ(f.karren.totaalLegborden, g.gezet ? 6 * g.karren : g.totaal);
+    }
 }
 
 TEST(AfdrukOpties, AfterADeleteTheLastLotsProductSetsTheShelvesAgain)

@@ -1,6 +1,7 @@
 // Sending the waiting delivery notes and their clock transactions to a real
 // SMTP server on 127.0.0.1.
 #include "deliverynotes/sending/berichtenverzenden.h"
+#include "deliverynotes/forms/notes/ektvragen.h"
 
 #include "core/mail/mailinstellingen.h"
 #include "deliverynotes/sending/berichtverzending.h"
@@ -414,7 +415,7 @@ TEST(BerichtenVerzendenEKT, EKTCommandRefusesANoteWithoutBuyerOrNotSent)
         // A refusal stops the command through the guard, which shows it; a
         // cancelled question ends it as not sent.
         bool verstuurd = false;
-        platform::voerBewaaktUit([&] { verstuurd = verzenden.EKTAanmakenEnVersturen(v.dialogs, 1); });
+        platform::voerBewaaktUit([&] { verstuurd = deliverynotes::EKTAanmakenEnVersturen(v.dialogs, verzenden, 1); });
         EXPECT_FALSE(verstuurd) << zet;
         EXPECT_EQ(v.dialogs.texts(), QStringList{melding});
         EXPECT_TRUE(server.mails().isEmpty());
@@ -431,14 +432,14 @@ TEST(BerichtenVerzendenEKT, EKTCommandBuildsAndSendsWhenTheGrowerSaysSo)
     const QString nuVerzenden = QStringLiteral("EKT is aangemaakt. nu verzenden ? ");
 
     v.dialogs.answerNo();
-    EXPECT_FALSE(verzenden.EKTAanmakenEnVersturen(v.dialogs, 1));
+    EXPECT_FALSE(deliverynotes::EKTAanmakenEnVersturen(v.dialogs, verzenden, 1));
     EXPECT_EQ(v.dialogs.texts(), QStringList{nuVerzenden});
     EXPECT_TRUE(server.mails().isEmpty());
     EXPECT_EQ(v.f.getal(QStringLiteral("select count(*) from EKT where EAB = 1 and MAIL_ID = 'QX'")), 2);
 
     v.dialogs.clear();
     v.dialogs.answerYes();
-    EXPECT_TRUE(verzenden.EKTAanmakenEnVersturen(v.dialogs, 1));
+    EXPECT_TRUE(deliverynotes::EKTAanmakenEnVersturen(v.dialogs, verzenden, 1));
     EXPECT_EQ(v.dialogs.texts(), QStringList{nuVerzenden});
     ASSERT_EQ(server.mails().size(), 1);
     EXPECT_EQ(server.mails()[0].ontvangers, (QStringList{QStringLiteral("inkoop@koper.nl"), QStringLiteral("kopie@koper.nl")}));
@@ -448,13 +449,64 @@ TEST(BerichtenVerzendenEKT, EKTCommandBuildsAndSendsWhenTheGrowerSaysSo)
     // Once more: the question first, then a fresh build that goes too.
     v.dialogs.clear();
     v.dialogs.answerYes().answerYes();
-    EXPECT_TRUE(verzenden.EKTAanmakenEnVersturen(v.dialogs, 1));
+    EXPECT_TRUE(deliverynotes::EKTAanmakenEnVersturen(v.dialogs, verzenden, 1));
     EXPECT_EQ(v.dialogs.texts(),
               (QStringList{QStringLiteral("Van deze EAB is al eerder een EKT gemaakt. Nogmaals (opnieuw) aanmaken en versturen ? "),
                            nuVerzenden}));
     EXPECT_EQ(server.mails().size(), 2);
     EXPECT_EQ(v.f.getal(QStringLiteral("select count(*) from EKT where EAB = 1 and MAIL_ID = 'QX'")), 2);
     EXPECT_NE(v.f.getal(QStringLiteral("select EKT from EAB where NUMMER = 1")), ekt);
+}
+
+// The page's "EKT" as the window walks it: the logic's steps ask nothing;
+// the window asks whether to make the EKT of a note that had one again, and
+// whether to send it now, and the road goes on only after "Ja".
+TEST(BerichtenVerzendenEKT, DeVragenVanEKTStaanInHetVenster)
+{
+    using platform::Answer;
+    using Kind = testsupport::ScriptedDialogs::Kind;
+    const QString opnieuw = QStringLiteral("Van deze EAB is al eerder een EKT gemaakt. Nogmaals (opnieuw) aanmaken en versturen ? ");
+    const QString nuVerzenden = QStringLiteral("EKT is aangemaakt. nu verzenden ? ");
+    const struct {
+        const char *naam;
+        bool eerder; // the note's EKT was made and sent before
+        std::vector<Answer> antwoorden;
+        QStringList gevraagd;
+        bool gemaakt; // a fresh EKT is built
+        bool gemaild;
+    } gevallen[] = {
+        {"nieuw, Ja", false, {Answer::Yes}, {nuVerzenden}, true, true},
+        {"nieuw, Nee", false, {Answer::No}, {nuVerzenden}, true, false},
+        {"eerder, Ja, Ja", true, {Answer::Yes, Answer::Yes}, {opnieuw, nuVerzenden}, true, true},
+        {"eerder, Ja, Nee", true, {Answer::Yes, Answer::No}, {opnieuw, nuVerzenden}, true, false},
+        {"eerder, Annuleren", true, {Answer::Cancel}, {opnieuw}, false, false},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Verzendfixture v;
+        v.f.sql(QStringLiteral("update EAB set KOPER_NAAM = 'Koper', VERZONDEN = current_timestamp where NUMMER = 1"));
+        SmtpServer server;
+        deliverynotes::BerichtenVerzenden verzenden(v.f.fx.dm, v.f.eab, v.instellingen(server), [] { return kNu; });
+        EXPECT_FALSE(verzenden.EKTEerderGemaakt(1));
+        if (g.eerder) {
+            verzenden.EKTAanmaken(v.dialogs, 1);
+            ASSERT_TRUE(verzenden.EKTVerzendenMetVerslag(v.dialogs, 1));
+            EXPECT_TRUE(verzenden.EKTEerderGemaakt(1));
+        }
+        EXPECT_TRUE(v.dialogs.texts(Kind::Ask).isEmpty()) << v.dialogs.texts().join(u'|').toStdString();
+        const QString ektsVoor = QStringLiteral("select NUMMER from EKT where EAB = 1 and MAIL_ID = 'QX' order by NUMMER");
+        const QStringList voor = v.f.fx.kolom(ektsVoor);
+        const auto mailsVoor = server.mails().size();
+
+        v.dialogs.clear();
+        for (const Answer antwoord : g.antwoorden)
+            v.dialogs.answer(antwoord);
+        EXPECT_EQ(deliverynotes::EKTAanmakenEnVersturen(v.dialogs, verzenden, 1), g.gemaild);
+        EXPECT_EQ(v.dialogs.texts(Kind::Ask), g.gevraagd);
+        EXPECT_EQ(v.dialogs.remainingAnswers(), 0);
+        EXPECT_EQ(v.f.fx.kolom(ektsVoor) != voor, g.gemaakt);
+        EXPECT_EQ(server.mails().size() - mailsVoor, qsizetype(g.gemaild ? 1 : 0));
+    }
 }
 
 namespace {
