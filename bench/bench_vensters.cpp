@@ -383,7 +383,7 @@ int main(int argc, char **argv)
         };
         // A note's yields: its lots and their transactions, the two lists the page opens.
         std::vector<orders::SqlDeel> notaOpbrengsten;
-        for (const platform::Dataset *lijst : {eab.overzicht().cdsEAB_PTYVWD_Info, eab.overzicht().cdsEAB_Transacties_info})
+        for (const platform::Dataset *lijst : {eab.overzicht().datasets()[1], eab.overzicht().datasets()[2]})
             notaOpbrengsten.push_back({QString(lijst->commandText()).replace(QStringLiteral(":EAB"), QStringLiteral("?")), {nota}});
         // The clock-transaction list on `filter` as its page opens it, and its statement.
         const auto kloktransactieLijst = [&ekt](int filter) -> std::function<void()> {

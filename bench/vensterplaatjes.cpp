@@ -48,7 +48,7 @@ void bewaar(const QPixmap &plaatje, const char *naam)
 TEST(FrmAanvoerbrief, Plaatje)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.resize(1366, 728);
     frm.show();
     for (const char *code : {"TULP1", "TULP2", "ROOS1", "TULP1", "TULP2", "TULP1", "ROOS1"})
@@ -66,7 +66,7 @@ TEST(FrmAanvoerbrief, Plaatje)
 TEST(FrmAanvoerbriefKop, Plaatje)
 {
     KopVensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.modules, KopVensterFixture::connect(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, KopVensterFixture::connect(), nullptr);
     frm.resize(1400, 800);
     frm.show();
     for (const char *code : {"TULP1", "TULP2", "ROOS1"})

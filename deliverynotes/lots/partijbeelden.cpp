@@ -29,6 +29,62 @@ platform::Dataset *PartijBeelden::Lijst() const
     return Monsterkar() ? m_eab.cdsMonsterkar_Beelden : m_eab.cdsPartij_Beelden;
 }
 
+namespace {
+
+// Only the rows where PARTIJ is `partij`.
+void alleenPartij(platform::Dataset &lijst, int partij)
+{
+    lijst.setFilter(QStringLiteral("PARTIJ=") + QString::number(partij));
+    lijst.setFiltered(true);
+}
+
+QString huidigeTekst(const platform::Dataset &lijst, const char *veld)
+{
+    return lijst.active() && !lijst.isEmpty() ? lijst.text(veld).trimmed() : QString();
+}
+
+} // namespace
+
+void PartijBeelden::AlleenDezePartij()
+{
+    alleenPartij(*Lijst(), m_partij);
+}
+
+void PartijBeelden::Niets()
+{
+    alleenPartij(*Lijst(), -1);
+}
+
+void PartijBeelden::Verversen()
+{
+    Lijst()->refresh();
+}
+
+void PartijBeelden::VolgHuidige(QObject *ontvanger, const std::function<void()> &fn)
+{
+    QObject::connect(Lijst(), &platform::Dataset::recordChanged, ontvanger, fn);
+}
+
+bool PartijBeelden::IsLeeg() const
+{
+    return Lijst()->isEmpty();
+}
+
+QString PartijBeelden::HuidigeCode() const
+{
+    return huidigeTekst(*Lijst(), "BEELDCODE");
+}
+
+QString PartijBeelden::HuidigBestand() const
+{
+    return huidigeTekst(*Lijst(), "BESTAND");
+}
+
+int PartijBeelden::HuidigePlaats() const
+{
+    return Lijst()->recNo();
+}
+
 QString PartijBeelden::tabel() const
 {
     return Monsterkar() ? QStringLiteral("EAB_MONSTERKAR_BEELDEN") : QStringLiteral("EAB_PARTIJ_BEELDEN");

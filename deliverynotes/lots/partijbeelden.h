@@ -17,6 +17,8 @@
 #include <functional>
 
 
+class QObject;
+
 namespace platform {
 class Dataset;
 }
@@ -42,6 +44,19 @@ public:
     // The set the dialog shows: the lot's rows or the sample trolley's.
     platform::Dataset *Lijst() const;
     bool HeeftLegeCodes() const;
+
+    // The list as the dialog shows it: only this lot's rows, or no rows at
+    // all (a lot that was not found); read again; followed on its current row.
+    void AlleenDezePartij();
+    void Niets();
+    void Verversen();
+    void VolgHuidige(QObject *ontvanger, const std::function<void()> &fn);
+    bool IsLeeg() const;
+    // The current row's code and file (trimmed) and its place from 1 (0 on
+    // an empty list); empty without one.
+    QString HuidigeCode() const;
+    QString HuidigBestand() const;
+    int HuidigePlaats() const;
 
     // Adds `code` (nothing when it is empty) after the others; the sample
     // trolley keeps no file. Throws std::runtime_error for a lot that is not stored.

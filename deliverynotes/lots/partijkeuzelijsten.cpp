@@ -1,6 +1,7 @@
 #include "deliverynotes/lots/partijkeuzelijsten.h"
 
 #include "core/database/dm.h"
+#include "deliverynotes/notes/dmeab.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "masterdata/codelists/vbncodekeuzes.h"
 #include "masterdata/codelists/kenmerkwaardenkeuze.h"
@@ -115,8 +116,9 @@ QList<masterdata::VBNKenmerkwaarde> PartijdetailKeuzes(core::TDM &dm, masterdata
     return kolom == detailkolommen().constEnd() ? QList<masterdata::VBNKenmerkwaarde>() : Keuzelijst(dm, vbn, *kolom, kenmerk, huidig);
 }
 
-QList<masterdata::VBNKenmerkwaarde> PartijdetailKeuzes(core::TDM &dm, masterdata::TDM_VBN &vbn, const platform::Dataset &partijen, const QString &veld)
+QList<masterdata::VBNKenmerkwaarde> PartijdetailKeuzes(core::TDM &dm, masterdata::TDM_VBN &vbn, const TDM_EAB &eab, const QString &veld)
 {
+    const platform::Dataset &partijen = *eab.cdsPartijen;
     const QString huidig = partijen.trimmedText(veld);
     // A value list belongs to the feature type of its position.
     const QString kenmerk = veld.endsWith(QLatin1String("_WAARDE")) ? partijen.trimmedText(veld.left(veld.indexOf(u'_'))) : QString();

@@ -15,11 +15,10 @@ class TDM;
 namespace masterdata {
 class TDM_VBN;
 }
-namespace platform {
-class Dataset;
-}
 
 namespace deliverynotes {
+
+class TDM_EAB;
 
 // Whether lot-grid column `nummer` has a drop-down list.
 bool HeeftKeuzelijst(int nummer);
@@ -40,8 +39,8 @@ bool HeeftPartijdetailKeuzes(const QString &veld);
 // position codes for KK1, KK2 and POS1..POS3 (as the lot grid offers them);
 // empty for any other field.
 QList<masterdata::VBNKenmerkwaarde> PartijdetailKeuzes(core::TDM &dm, masterdata::TDM_VBN &vbn, const QString &veld, const QString &kenmerk, const QString &huidig);
-// The same for the current lot of `partijen`: its value of `veld`, and for a
-// value field the feature type of its position.
-QList<masterdata::VBNKenmerkwaarde> PartijdetailKeuzes(core::TDM &dm, masterdata::TDM_VBN &vbn, const platform::Dataset &partijen, const QString &veld);
+// The same for the current lot of the note module: its value of `veld`, and
+// for a value field the feature type of its position.
+QList<masterdata::VBNKenmerkwaarde> PartijdetailKeuzes(core::TDM &dm, masterdata::TDM_VBN &vbn, const TDM_EAB &eab, const QString &veld);
 
 } // namespace deliverynotes

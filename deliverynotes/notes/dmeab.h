@@ -154,6 +154,30 @@ public:
     BeeldenFilter PartijBeeldenFilter() const;
     void PartijBeeldenFilterHerstellen(const BeeldenFilter &filter);
 
+    // ---- The current note and lot as the editor's windows keep them (dmeabpartijrij.cpp) ----
+    // Whether a note's header is read (OpenEAB ran, SluitDatasets did not).
+    bool NotaOpen() const;
+    // The header's edit posted.
+    void NotaPosten();
+    // The current lot's row in the lot list (from 0); row `rij` made the
+    // current lot, nothing for a row outside the list.
+    int HuidigePartijRij() const;
+    void NaarPartijRij(int rij);
+    // The current lot's edit posted; nothing when it is not in edit.
+    void PartijPosten();
+    // `fn` runs on `ontvanger` whenever another lot becomes the current one.
+    void VolgHuidigePartij(QObject *ontvanger, const std::function<void()> &fn);
+    // "Partijdetails": the extra sort codes (by position) and the pictures of
+    // lot `partij` only; of every lot again when the window closes.
+    void PartijDetailsTonen(int partij);
+    void PartijDetailsSluiten();
+    // The editor's sort-code dialog: the extra sort codes of lot `partij`
+    // only; of every lot again, read anew, when it closes.
+    void PartijSorteerkodenTonen(int partij);
+    void PartijSorteerkodenSluiten();
+    // The lots' pictures read again (the image bank's dialog changed them).
+    void PartijBeeldenVerversen();
+
     // ---- Letter barcodes per auction ----------------------------------------
     EABBarcodes &barcodes() { return m_barcodes; }
 

@@ -5,9 +5,11 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class QObject;
@@ -69,9 +71,7 @@ public:
 
     // The overview; deleting a row deletes its note.
     platform::Dataset *const cdsEABInfo;
-    platform::Dataset *const cdsEAB_PTYVWD_Info;
-    platform::Dataset *const cdsEAB_Transacties_info;
-    // The three, in the order above.
+    // The three: the overview, then the note's lots and transactions of the results.
     std::array<platform::Dataset *, 3> datasets() const { return {cdsEABInfo, cdsEAB_PTYVWD_Info, cdsEAB_Transacties_info}; }
 
     // ---- The overview as a grid of another window (dmeaboverzichtrij.cpp) ----
@@ -85,7 +85,33 @@ public:
     // The stored message of the overview's current note as bytes; empty without one.
     QByteArray HuidigBericht() const;
 
+    // ---- The overview as the main window's list (dmeaboverzichtrij.cpp) ----
+    // The overview read again when it is open; false when it holds a change
+    // of the grower's not written yet (it waits for it).
+    bool NotasVerversen();
+    // Only notes `notas` read again; false as above.
+    bool NotasVerversen(const QList<int> &notas);
+    // The open results of the note read again; false as above.
+    bool OpbrengstenVerversen();
+    // Whether the results read last hold a lot.
+    bool HeeftOpbrengsten() const;
+    // The two lists of a note's results.
+    enum class Opbrengstlijst { Partijen, Transacties };
+    // A model over every column of one of them.
+    platform::DatasetModel *OpbrengstModel(Opbrengstlijst lijst, QObject *ouder) const;
+    // `fn` runs on `ontvanger` after every read of the whole overview.
+    void VolgInlezen(QObject *ontvanger, const std::function<void()> &fn) const;
+    // Note `eab` made the current row; false when the list does not show it.
+    bool ZoekNota(int eab);
+    // The current row (from 1), and back to row `rij` after a note left the
+    // list; nothing when the list has fewer rows now.
+    int HuidigeRij() const;
+    void NaarRij(int rij);
+
 private:
+    // The results of one note.
+    platform::Dataset *const cdsEAB_PTYVWD_Info;
+    platform::Dataset *const cdsEAB_Transacties_info;
     core::TDM &m_dm;
     int m_teVerwijderen = 0; // the note a delete is about to remove
 };

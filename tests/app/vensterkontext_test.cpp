@@ -4,11 +4,13 @@
 // or delivery-note modules, the image bank it never opens) cannot be made from
 // these any more, and its row says which.
 #include "core/shell/modules.h"
+#include "deliverynotes/forms/editor/frmaanvoerbrief.h"
 #include "deliverynotes/forms/labels/fetiketten.h"
 #include "deliverynotes/forms/letternumbers/frmbriefnummers.h"
 #include "deliverynotes/forms/lots/frmdlgpartijorteerkoden.h"
 #include "deliverynotes/forms/lots/frmdlgpartijorteerkoden2.h"
 #include "deliverynotes/forms/lots/frmeabpartijdetails.h"
+#include "deliverynotes/forms/notes/eabpagina.h"
 #include "deliverynotes/forms/passports/frmplantenpaspoort.h"
 #include "imagebank/forms/accounts/dlgbbaccount.h"
 #include "imagebank/forms/accounts/frmbbaccounts.h"
@@ -58,6 +60,13 @@ const Venster vensters[] = {
      std::is_constructible_v<messaging::TfrmPostvakPagina, Codelijsten, deliverynotes::EABAperaks &, core::Shell &>},
     {"TfrmFlowavReader",
      std::is_constructible_v<messaging::TfrmFlowavReader, Centraal, deliverynotes::TDM_EAB &, QWidget *, int, const QString &>},
+    {"TfrmAanvoerbrief (nieuwe brief)",
+     std::is_constructible_v<deliverynotes::TfrmAanvoerbrief, QWidget *, Codelijsten, deliverynotes::TDM_EAB &,
+                             const deliverynotes::NieuweEABKeuze &, core::Ordervensters *, core::Beeldbankvensters *>},
+    {"TfrmAanvoerbrief (bestaande brief)",
+     std::is_constructible_v<deliverynotes::TfrmAanvoerbrief, QWidget *, Codelijsten, deliverynotes::TDM_EAB &, int,
+                             const deliverynotes::AanvoerbriefOpties &, core::Ordervensters *, core::Beeldbankvensters *>},
+    {"TfrmEABPagina", std::is_constructible_v<deliverynotes::TfrmEABPagina, core::Shell &, Codelijsten, deliverynotes::TDM_EAB &>},
     {"TfrmBriefnummers", std::is_constructible_v<deliverynotes::TfrmBriefnummers, Centraal>},
     {"TFEtiketten", std::is_constructible_v<deliverynotes::TFEtiketten, Codelijsten>},
     {"TfrmEABPartijdetails",

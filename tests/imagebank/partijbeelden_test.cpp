@@ -43,6 +43,49 @@ TEST(PartijBeelden, ToevoegenEnVerplaatsen)
     EXPECT_TRUE(f.partijCodes(502).isEmpty());
 }
 
+// The dialog shows the list through the lot's pictures: only this lot's
+// rows, or none for a lot that was not found, with the current row's code,
+// file and place.
+TEST(PartijBeelden, DeLijstToontAlleenDezePartijOfNiets)
+{
+    struct Geval {
+        const char *naam;
+        void (PartijBeelden::*tonen)();
+        QStringList codes;
+    };
+    const Geval gevallen[] = {
+        {"deze partij", &PartijBeelden::AlleenDezePartij, {QStringLiteral("A1"), QStringLiteral("B2")}},
+        {"niets", &PartijBeelden::Niets, {}},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        FotoboekFixture f;
+        PartijBeelden beelden(f.eab, 501);
+        beelden.Toevoegen(QStringLiteral("A1"), QStringLiteral("a.jpg"));
+        beelden.Toevoegen(QStringLiteral("B2"), QString());
+        PartijBeelden(f.eab, 502).Toevoegen(QStringLiteral("C3"), QString());
+        int gevolgd = 0;
+        QObject volger;
+        beelden.VolgHuidige(&volger, [&] { ++gevolgd; });
+        (beelden.*g.tonen)();
+        QStringList codes;
+        platform::Dataset *lijst = beelden.Lijst();
+        for (lijst->first(); !lijst->eof(); lijst->next())
+            codes << beelden.HuidigeCode();
+        EXPECT_EQ(codes, g.codes);
+        EXPECT_EQ(beelden.IsLeeg(), g.codes.isEmpty());
+        lijst->first();
+        EXPECT_EQ(beelden.HuidigBestand(), g.codes.isEmpty() ? QString() : QStringLiteral("a.jpg"));
+        EXPECT_EQ(beelden.HuidigePlaats(), g.codes.isEmpty() ? 0 : 1);
+        if (!g.codes.isEmpty()) {
+            gevolgd = 0;
+            lijst->last(); // the preview follows the current row
+            EXPECT_GT(gevolgd, 0);
+            EXPECT_EQ(beelden.HuidigePlaats(), 2);
+        }
+    }
+}
+
 TEST(PartijBeelden, GeenCodesOnderEenOnbekendePartij)
 {
     FotoboekFixture f;

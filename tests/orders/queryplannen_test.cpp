@@ -165,8 +165,8 @@ TEST_F(Queryplannen, DeVenstersLezenGeenGroteTabelHelemaal)
 
     const std::vector<std::pair<QString, QString>> gevallen{
         {QStringLiteral("notalijst, alleen vandaag"), metVraagtekens(eab.overzicht().cdsEABInfo)},
-        {QStringLiteral("opbrengsten van een nota"), metVraagtekens(eab.overzicht().cdsEAB_PTYVWD_Info)},
-        {QStringLiteral("transacties van een nota"), metVraagtekens(eab.overzicht().cdsEAB_Transacties_info)},
+        {QStringLiteral("opbrengsten van een nota"), metVraagtekens(eab.overzicht().datasets()[1])},
+        {QStringLiteral("transacties van een nota"), metVraagtekens(eab.overzicht().datasets()[2])},
         {QStringLiteral("open kloktransacties"), ekt.cdsEKT->commandText()},
         {QStringLiteral("orders vandaag"), orders::TDM_ORDERS::OrderEnRegelInfoSql(0, 0)},
         {QStringLiteral("orders deze week"), orders::TDM_ORDERS::OrderEnRegelInfoSql(1, 0)},

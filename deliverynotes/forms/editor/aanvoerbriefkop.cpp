@@ -337,7 +337,7 @@ void AanvoerbriefKop::Bijwerken()
     if (!m_panelen)
         return;
     TDM_EAB &eab = m_brief.module();
-    if (!eab.cdsEAB->active())
+    if (!eab.NotaOpen())
         return;
     KopSituatie s;
     s.veiling = eab.soorten().GetVeiling();

@@ -137,30 +137,30 @@ QStringList vestigingItems(core::TDM &dm, TVeiling veiling)
 
 } // namespace
 
-TfrmAanvoerbrief::TfrmAanvoerbrief(QWidget *eigenaar, const Modules &modules, const NieuweEABKeuze &keuze, core::Ordervensters *ordervensters,
-                                   core::Beeldbankvensters *beeldbank)
-    : QDialog(eigenaar)
-    , m_dm(modules.dm)
-    , m_vbn(modules.vbn)
-    , m_dialogs(modules.dialogs)
-    , m_modules(modules)
-    , m_brief(m_dm, m_vbn, modules.eab, m_dialogs)
-    , m_ordervensters(ordervensters)
-    , m_beeldbank(beeldbank)
-{
-    EersteBarkodeVoorNieuweEAB(m_dialogs, modules.eab, keuze);
-    m_brief.Nieuw(keuze);
-    opbouwen();
-}
-
-TfrmAanvoerbrief::TfrmAanvoerbrief(QWidget *eigenaar, const Modules &modules, int eab, const AanvoerbriefOpties &opties,
+TfrmAanvoerbrief::TfrmAanvoerbrief(QWidget *eigenaar, const masterdata::Modules &modules, TDM_EAB &eab, const NieuweEABKeuze &keuze,
                                    core::Ordervensters *ordervensters, core::Beeldbankvensters *beeldbank)
     : QDialog(eigenaar)
     , m_dm(modules.dm)
     , m_vbn(modules.vbn)
     , m_dialogs(modules.dialogs)
     , m_modules(modules)
-    , m_brief(m_dm, m_vbn, modules.eab, m_dialogs)
+    , m_brief(m_dm, m_vbn, eab, m_dialogs)
+    , m_ordervensters(ordervensters)
+    , m_beeldbank(beeldbank)
+{
+    EersteBarkodeVoorNieuweEAB(m_dialogs, eab, keuze);
+    m_brief.Nieuw(keuze);
+    opbouwen();
+}
+
+TfrmAanvoerbrief::TfrmAanvoerbrief(QWidget *eigenaar, const masterdata::Modules &modules, TDM_EAB &module, int eab,
+                                   const AanvoerbriefOpties &opties, core::Ordervensters *ordervensters, core::Beeldbankvensters *beeldbank)
+    : QDialog(eigenaar)
+    , m_dm(modules.dm)
+    , m_vbn(modules.vbn)
+    , m_dialogs(modules.dialogs)
+    , m_modules(modules)
+    , m_brief(m_dm, m_vbn, module, m_dialogs)
     , m_ordervensters(ordervensters)
     , m_beeldbank(beeldbank)
 {
@@ -425,7 +425,7 @@ QWidget *TfrmAanvoerbrief::maakKop()
             if (veil < aanvoerdatum->date()
                 || m_dialogs.confirm(QStringLiteral("Veildatum aanpassen ? (naar %1)").arg(QLocale().toString(verwacht, QLocale::ShortFormat)))) {
                 m_brief.ZetVeld(QStringLiteral("VEILDATUM"), QDateTime(core::Get_VolgendeVeildag(m_brief.module().sqlConn(), &m_dialogs, aanvoerdatum->date()), QTime(0, 0)));
-                m_brief.module().cdsEAB->post();
+                m_brief.module().NotaPosten();
                 veildatum->setDate(m_brief.module().Veildatum());
             }
         });

@@ -3,7 +3,7 @@
 // pick and the lot grid, with the editor's actions. The window stays thin:
 // its handlers read the controls and call the editor logic (aanvoerbrief.h).
 #include "deliverynotes/editor/aanvoerbrief.h"
-#include "deliverynotes/modules.h"
+#include "masterdata/modules.h"
 #include "deliverynotes/printing/afdrukroute.h"
 #include "deliverynotes/trolleys/notakarren.h"
 #include "deliverynotes/lots/partijfotocodes.h"
@@ -44,10 +44,12 @@ public:
     // `beeldbank`: the image bank's windows (the shell's), without which the
     // photo buttons stay off.
     // A new note from the main window's choice.
-    TfrmAanvoerbrief(QWidget *eigenaar, const Modules &modules, const NieuweEABKeuze &keuze, core::Ordervensters *ordervensters,
+    TfrmAanvoerbrief(QWidget *eigenaar, const masterdata::Modules &modules, TDM_EAB &eab, const NieuweEABKeuze &keuze,
+                     core::Ordervensters *ordervensters,
                      core::Beeldbankvensters *beeldbank = nullptr);
     // An existing note.
-    TfrmAanvoerbrief(QWidget *eigenaar, const Modules &modules, int eab, const AanvoerbriefOpties &opties, core::Ordervensters *ordervensters,
+    TfrmAanvoerbrief(QWidget *eigenaar, const masterdata::Modules &modules, TDM_EAB &module, int eab, const AanvoerbriefOpties &opties,
+                     core::Ordervensters *ordervensters,
                      core::Beeldbankvensters *beeldbank = nullptr);
     ~TfrmAanvoerbrief() override;
 

@@ -44,7 +44,7 @@ void rijTonen(QWidget *veld, bool zichtbaar)
 
 void TfrmAanvoerbrief::bedieningToepassen()
 {
-    if (!m_brief.module().cdsEAB->active())
+    if (!m_brief.module().NotaOpen())
         return;
     const EditorBediening b = EditorBedieningVoor(EditorToestandVan(m_brief));
     const bool bewerkbaar = !m_brief.AlleenInzien();

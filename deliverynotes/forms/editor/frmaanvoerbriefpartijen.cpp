@@ -227,7 +227,7 @@ void TfrmAanvoerbrief::tgPartijregelsButtonClick(int nummer, int rij)
             m_beeldbank->NieuweBeeldenBijPartij(this, partij);
         else
             m_beeldbank->BeeldenPerPartij(this, partij, m_brief.module().naw().GetBeeldbankAccount());
-        m_brief.module().cdsPartij_Beelden->refresh();
+        m_brief.module().PartijBeeldenVerversen();
         m_model->zetPartijTeksten(29, {{partij, fotocodeTeksten(m_fotocodes->KolomOpbouwen(m_dialogs, partij)).value(partij)}});
         break;
     }
@@ -358,15 +358,12 @@ void TfrmAanvoerbrief::acSorteerkodenExecute()
     BriefOpslaan(m_dialogs, m_brief);
     m_brief.NaarPartij(rij);
     const EditorPartij partij = m_brief.PartijOp(rij);
-    platform::Dataset *codes = m_brief.module().cdsPartij_Sorteerkoden;
-    codes->setFilter(QStringLiteral("PARTIJ=") + QString::number(partij.nummer));
-    codes->setFiltered(true);
+    m_brief.module().PartijSorteerkodenTonen(partij.nummer);
     {
         TfrmDlgPartijorteerkoden2 dialoog(this, m_modules, m_brief.module(), rij + 1, partij.volgletter, partij.omschrijving);
         dialoog.exec();
     }
-    codes->setFiltered(false);
-    codes->refresh();
+    m_brief.module().PartijSorteerkodenSluiten();
     m_brief.NaarPartij(rij);
     Verversen();
 }

@@ -23,14 +23,11 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace deliverynotes {
 
 namespace {
-
-QString tekst(const platform::Dataset *ds, const char *veld)
-{
-    return ds->active() && !ds->isEmpty() ? ds->text(veld) : QString();
-}
 
 QString zonderMap(const QString &pad)
 {
@@ -72,26 +69,23 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const Modules &modules, QWidget
     SetAccount(account);
     m_fotoMap = m_dm.mappen().Get_FotoMap();
 
-    platform::Dataset *lijst = m_beelden.Lijst();
     m_vorigFilter = m_eab.PartijBeeldenFilter();
     std::optional<TDM_EAB::PartijRij> partijRij;
     if (!m_beelden.Monsterkar()) {
         partijRij = m_eab.NaarPartij(partij);
         if (partijRij) {
-            lijst->setFilter(QStringLiteral("PARTIJ=") + QString::number(partij));
-            lijst->setFiltered(true);
+            m_beelden.AlleenDezePartij();
             setWindowTitle(QStringLiteral("Beelden bij Partij ") + partijRij->volgletter);
             if (m_beelden.HeeftLegeCodes()) {
                 m_dialogs.showMessage(QStringLiteral(
                     "Let op! Er zijn lege fotocodes geconstateerd! Verwijder deze uit de lijst hieronder. De data wordt hierna automatisch gecorrigeerd."));
                 VerweesdeProductkoppelingenOpruimen(m_dm.sqlConn());
-                lijst->refresh();
+                m_beelden.Verversen();
             }
         } else {
             m_dialogs.showMessage(QStringLiteral("Partij niet gevonden"));
             // Nothing of another lot may show or be changed here.
-            lijst->setFilter(QStringLiteral("PARTIJ=-1"));
-            lijst->setFiltered(true);
+            m_beelden.Niets();
         }
     } else {
         setWindowTitle(QStringLiteral("Beelden bij Monsterkar ") + m_eab.karren().GetMonsterbriefBarcode(-1));
@@ -170,6 +164,8 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const Modules &modules, QWidget
     auto *plus = knop(QStringLiteral("+"), "btnPlus", this);
     m_bewaren = new QCheckBox(QStringLiteral("Bewaar beeldnummers bij productgegevens"), this);
     m_bewaren->setObjectName(QStringLiteral("cbBewaren"));
+    // The image bank's grid and the navigator move the list's own rows.
+    platform::Dataset *lijst = m_beelden.Lijst();
     m_lijstGrid = imagebank::MaakBeeldenGrid(lijst, {{"VOLGNUMMER", 11, "Volgnummer"}, {"BEELDCODE", 21, "Beeldcode"}, {"BESTAND", 60, "BESTAND"}},
                                   "dbgPartijBeelden", this, m_dialogs);
     m_lijstVoorbeeld = voorbeeld("imPartij", this);
@@ -215,10 +211,10 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const Modules &modules, QWidget
     connect(spatie, &QShortcut::activated, this, [this] { m_dialogs.showMessage(QStringLiteral("Toggel EAB")); });
 
     // Previews follow the current rows.
-    connect(lijst, &platform::Dataset::recordChanged, this, [this] {
-        QString bestand = tekst(m_beelden.Lijst(), "BESTAND").trimmed();
-        if (bestand.isEmpty() && !m_beelden.Lijst()->isEmpty())
-            bestand = m_opslag.OpgeslagenBestandVanBeeldID(tekst(m_beelden.Lijst(), "BEELDCODE").trimmed());
+    m_beelden.VolgHuidige(this, [this] {
+        QString bestand = m_beelden.HuidigBestand();
+        if (bestand.isEmpty() && !m_beelden.IsLeeg())
+            bestand = m_opslag.OpgeslagenBestandVanBeeldID(m_beelden.HuidigeCode());
         voorbeeldTonen(m_lijstVoorbeeld, bestand, false);
     });
     m_opslag.VolgHuidigProductBeeld(this, [this] {
@@ -263,7 +259,7 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const Modules &modules, QWidget
     layout->addLayout(knoppen);
 
     m_paginas->setCurrentIndex(0);
-    if (lijst->isEmpty() && !m_productcodes->IsLeeg()) {
+    if (m_beelden.IsLeeg() && !m_productcodes->IsLeeg()) {
         m_paginas->setCurrentIndex(1);
         m_productcodes->NaarEerste();
         voorbeeldTonen(m_codeVoorbeeld, m_productcodes->Huidig().bestand.trimmed(), true);
@@ -367,7 +363,7 @@ void TfrmDlgBeeldenPerPartij::CodeToevoegen()
         return;
     }
     if (m_bewaren->isChecked()) {
-        BeeldcodeOpslaan(m_dialogs, m_dm, m_eab, code, m_omschrijving, m_product, m_beelden.Lijst()->recNo() > 0 ? m_beelden.Lijst()->recNo() : 1);
+        BeeldcodeOpslaan(m_dialogs, m_dm, m_eab, code, m_omschrijving, m_product, std::max(m_beelden.HuidigePlaats(), 1));
         m_opslag.BeeldenVerversen();
         m_opslag.ProductBeeldenVerversen();
     }

@@ -22,8 +22,6 @@
 
 namespace deliverynotes {
 
-using platform::Dataset;
-
 namespace {
 
 QPushButton *knop(const char *naam, const QString &tekst)
@@ -58,9 +56,7 @@ TfrmDlgPartijorteerkoden::TfrmDlgPartijorteerkoden(QWidget *eigenaar, const mast
 {
     setObjectName(QStringLiteral("frmDlgPartijorteerkoden"));
     setWindowTitle(PartijSorteerkodenTitel(volgletter, omschrijving));
-    Dataset *partijen = m_eab.cdsPartijen;
-    if (volgnummer >= 1 && volgnummer <= partijen->viewRowCount())
-        partijen->gotoViewRow(volgnummer - 1);
+    m_eab.NaarPartijRij(volgnummer - 1);
 
     auto *kolom = new QVBoxLayout(this);
     kolom->addWidget(new QLabel(QStringLiteral("Deze waarden worden niet afgedrukt, maar worden wel in de EAB meegstuurd")));

@@ -28,9 +28,7 @@ TfrmDlgPartijorteerkoden2::TfrmDlgPartijorteerkoden2(QWidget *eigenaar, const ma
 {
     setObjectName(QStringLiteral("frmDlgPartijorteerkoden2"));
     setWindowTitle(PartijSorteerkodenTitel(volgletter, omschrijving));
-    platform::Dataset *partijen = m_eab.cdsPartijen;
-    if (positie >= 1 && positie <= partijen->viewRowCount())
-        partijen->gotoViewRow(positie - 1);
+    m_eab.NaarPartijRij(positie - 1);
 
     auto *balk = new QToolBar(this);
     balk->setObjectName(QStringLiteral("tbSorteerkoden"));
@@ -55,18 +53,16 @@ TfrmDlgPartijorteerkoden2::TfrmDlgPartijorteerkoden2(QWidget *eigenaar, const ma
     kolom->addWidget(m_frame, 1);
 
     m_frame->VulKenmerktypen();
-    m_frame->setPartijDataset(partijen);
+    m_frame->setPartijDataset(m_eab.cdsPartijen);
     m_frame->SetPartijProduct(m_eab.PartijNummer(), 0);
     resize(720, 520);
 }
 
 void TfrmDlgPartijorteerkoden2::Bewaar()
 {
-    platform::Dataset *partijen = m_eab.cdsPartijen;
     m_frame->Bewaar();
     // The frame leaves positions 1-4 on the lot row for us to store.
-    if (partijen->state() != platform::DatasetState::Browse)
-        partijen->post();
+    m_eab.PartijPosten();
     accept();
 }
 

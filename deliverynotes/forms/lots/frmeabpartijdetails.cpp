@@ -159,15 +159,13 @@ TfrmEABPartijdetails::TfrmEABPartijdetails(QWidget *eigenaar, const masterdata::
     connect(sluiten, &QDialogButtonBox::rejected, this, &QDialog::reject);
     kolom->addWidget(sluiten);
 
-    m_eab.cdsPartij_Sorteerkoden->setIndexFieldNames(QStringLiteral("PARTIJ;VOLGNUMMER"));
-    connect(partijen, &Dataset::recordChanged, this, [this] { lotGewisseld(); });
+    m_eab.VolgHuidigePartij(this, [this] { lotGewisseld(); });
     lotGewisseld();
 }
 
 TfrmEABPartijdetails::~TfrmEABPartijdetails()
 {
-    m_eab.cdsPartij_Sorteerkoden->setFiltered(false);
-    m_eab.cdsPartij_Beelden->setFiltered(false);
+    m_eab.PartijDetailsSluiten();
 }
 
 QGroupBox *TfrmEABPartijdetails::groep(const char *naam, const QString &titel, const QList<std::pair<QString, QString>> &velden)
@@ -211,7 +209,7 @@ void TfrmEABPartijdetails::keuzeVullen(const QString &veld)
     if (!keuze)
         return;
     keuze->clear();
-    for (const masterdata::VBNKenmerkwaarde &item : PartijdetailKeuzes(m_dm, m_vbn, *m_eab.cdsPartijen, veld))
+    for (const masterdata::VBNKenmerkwaarde &item : PartijdetailKeuzes(m_dm, m_vbn, m_eab, veld))
         keuze->addItem(item.omschrijving.isEmpty() ? item.waarde : item.waarde + QStringLiteral(" - ") + item.omschrijving, item.waarde);
 }
 
@@ -230,31 +228,24 @@ void TfrmEABPartijdetails::lotGewisseld()
         return;
     m_lot = lot;
     keuzesVullen();
-    for (Dataset *ds : {m_eab.cdsPartij_Sorteerkoden, m_eab.cdsPartij_Beelden}) {
-        ds->setFilter(QStringLiteral("PARTIJ=") + QString::number(lot));
-        ds->setFiltered(true);
-    }
+    m_eab.PartijDetailsTonen(lot);
 }
 
 void TfrmEABPartijdetails::FotosWijzigen()
 {
     if (!m_beeldbank)
         return;
-    Dataset *partijen = m_eab.cdsPartijen;
-    if (partijen->state() != platform::DatasetState::Browse)
-        partijen->post();
+    m_eab.PartijPosten();
     m_beeldbank->BeeldenPerPartij(this, m_eab.PartijNummer(), m_eab.naw().GetBeeldbankAccount());
-    m_eab.cdsPartij_Beelden->refresh();
+    m_eab.PartijBeeldenVerversen();
 }
 
 void TfrmEABPartijdetails::SorteerkodenWijzigen()
 {
-    Dataset *partijen = m_eab.cdsPartijen;
-    if (partijen->state() != platform::DatasetState::Browse)
-        partijen->post();
+    m_eab.PartijPosten();
     m_lot = -1;
     lotGewisseld();
-    TfrmDlgPartijorteerkoden dialoog(this, m_modules, m_eab, partijen->currentViewRow() + 1, m_eab.PartijVolgletter(), m_eab.PartijOmschrijving());
+    TfrmDlgPartijorteerkoden dialoog(this, m_modules, m_eab, m_eab.HuidigePartijRij() + 1, m_eab.PartijVolgletter(), m_eab.PartijOmschrijving());
     dialoog.exec();
 }
 

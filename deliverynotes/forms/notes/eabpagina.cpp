@@ -164,43 +164,13 @@ QWidget *labelMetCombo(const QString &paneel, const QString &label, QComboBox *c
     return p;
 }
 
-// Reads the open lists of `lijsten` again; false when one holds a change of
-// the grower's that is not written yet (that list waits).
-bool lijstenVerversen(std::initializer_list<platform::Dataset *> lijsten)
-{
-    bool alle = true;
-    for (platform::Dataset *ds : lijsten) {
-        if (!ds->active())
-            continue;
-        if (ds->editing() || ds->changeCount() > 0)
-            alle = false;
-        else
-            ds->refresh();
-    }
-    return alle;
-}
-
-// Only the notes named: a save in the editor reads its own note, not the list.
-bool notasVerversen(platform::Dataset &lijst, const QList<int> &notas)
-{
-    if (!lijst.active())
-        return true;
-    if (lijst.editing() || lijst.changeCount() > 0)
-        return false;
-    QVariantList sleutels;
-    for (int nota : notas)
-        sleutels << nota;
-    lijst.refreshRows(sleutels);
-    return true;
-}
-
 } // namespace
 
-TfrmEABPagina::TfrmEABPagina(core::Shell &shell, const Modules &modules)
+TfrmEABPagina::TfrmEABPagina(core::Shell &shell, const masterdata::Modules &modules, TDM_EAB &eab)
     : QWidget(shell.venster())
     , m_shell(shell)
     , m_dm(modules.dm)
-    , m_eab(modules.eab)
+    , m_eab(eab)
     , m_alg(modules.alg)
     , m_dialogs(modules.dialogs)
     , m_modules(modules)
@@ -242,11 +212,9 @@ TfrmEABPagina::TfrmEABPagina(core::Shell &shell, const Modules &modules)
     using platform::Gegevens;
     new platform::Wijzigingsvolger(
         this, {Gegevens::Notas, Gegevens::Partijen},
-        [this] { return lijstenVerversen({m_eab.overzicht().cdsEABInfo}); },
-        [this](const QList<int> &notas) { return notasVerversen(*m_eab.overzicht().cdsEABInfo, notas); });
-    new platform::Wijzigingsvolger(this, {Gegevens::Resultaten}, [this] {
-        return lijstenVerversen({m_eab.overzicht().cdsEAB_PTYVWD_Info, m_eab.overzicht().cdsEAB_Transacties_info});
-    });
+        [this] { return m_eab.overzicht().NotasVerversen(); },
+        [this](const QList<int> &notas) { return m_eab.overzicht().NotasVerversen(notas); });
+    new platform::Wijzigingsvolger(this, {Gegevens::Resultaten}, [this] { return m_eab.overzicht().OpbrengstenVerversen(); });
     // The A4 stock shown follows the notes: a note made takes its numbers.
     new platform::Wijzigingsvolger(this, {Gegevens::Notas}, [this] {
         BriefnummerVoorraadTonen(false);
@@ -257,7 +225,7 @@ TfrmEABPagina::TfrmEABPagina(core::Shell &shell, const Modules &modules)
 
 TfrmEABPagina &installeerEABPagina(core::Shell &shell, const Modules &modules)
 {
-    auto *pagina = new TfrmEABPagina(shell, modules);
+    auto *pagina = new TfrmEABPagina(shell, modules, modules.eab);
     shell.vulPagina(QStringLiteral("tsEAB"), pagina);
     shell.volgInstellingen([pagina] { pagina->InstellingenToepassen(); });
     shell.volgAfsluiten([pagina] { pagina->StatenBewaren(); });
@@ -504,7 +472,7 @@ void TfrmEABPagina::tiCheckOpbrengstInfoTimer()
     if (!cbEAB_OpbrengstWeergeven->isChecked())
         return;
     m_eab.overzicht().OpenOpbrengstInfo(HuidigeEAB());
-    const bool tonen = !m_eab.overzicht().cdsEAB_PTYVWD_Info->isEmpty();
+    const bool tonen = m_eab.overzicht().HeeftOpbrengsten();
     const bool opent = tonen && pnlEAB_OpbrengstInfo->isHidden();
     pnlEAB_OpbrengstInfo->setVisible(tonen);
     if (opent)

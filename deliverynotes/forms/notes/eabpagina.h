@@ -43,7 +43,7 @@ public:
     // the shell's window until the page is placed, so the states are kept
     // under that window's name. The settings module `alg` of `modules` offers
     // the grower's own numbers.
-    TfrmEABPagina(core::Shell &shell, const Modules &modules);
+    TfrmEABPagina(core::Shell &shell, const masterdata::Modules &modules, TDM_EAB &eab);
 
     core::TVeiling VeilingVanTabblad() const;
     void EABInstellingenLaden();
@@ -142,8 +142,8 @@ private:
     TDM_EAB &m_eab;
     core::TDMAlg &m_alg;
     platform::Dialogs &m_dialogs;
-    // Handed on to the editor and the passport window.
-    const Modules m_modules;
+    // Handed on, with the note module, to the editor and the passport window.
+    const masterdata::Modules m_modules;
     bool m_opgebouwd = false; // set at the end of the constructor
     bool m_totalenBezig = false;
 

@@ -232,7 +232,7 @@ QWidget *TfrmEABPagina::maakEABLijst()
     dbgEABinfo->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbgEABinfo->setSelectionMode(QAbstractItemView::SingleSelection);
     dbgEABinfo->verticalHeader()->setDefaultSectionSize(dbgEABinfo->fontMetrics().height() + 6);
-    auto *bron = new platform::DatasetModel(m_eab.overzicht().cdsEABInfo, this);
+    platform::DatasetModel *bron = m_eab.overzicht().NotaModel(this);
     QStringList velden;
     for (const Kolom &k : lijstKolommen)
         velden << QString::fromLatin1(k.veld);
@@ -293,7 +293,7 @@ QWidget *TfrmEABPagina::maakEABLijst()
         connect(filter, &QComboBox::currentIndexChanged, this, [this] { platform::voerBewaaktUit([this] { TotalenBijwerken(); }); });
     // The unsent totals follow every reload of the list: a send run's marks,
     // a note made or changed elsewhere, a refresh by another page.
-    connect(m_eab.overzicht().cdsEABInfo, &platform::Dataset::rowsReset, this, [this] {
+    m_eab.overzicht().VolgInlezen(this, [this] {
         if (!m_totalenBezig)
             platform::voerBewaaktUit([this] { TotalenBijwerken(); });
     });
@@ -328,18 +328,18 @@ QWidget *TfrmEABPagina::maakOpbrengstPaneel()
     pnlEAB_OpbrengstInfo->setObjectName(QStringLiteral("pnlEAB_OpbrengstInfo"));
     auto *kolom = new QVBoxLayout(pnlEAB_OpbrengstInfo);
     kolom->setContentsMargins(0, 0, 0, 0);
-    const auto grid = [this, kolom](const char *naam, const QString &titel, platform::Dataset *ds) {
+    const auto grid = [this, kolom](const char *naam, const QString &titel, EABOverzicht::Opbrengstlijst lijst) {
         auto *kop = new QLabel(titel);
         kop->setObjectName(QStringLiteral("lb") + QLatin1String(naam));
         kolom->addWidget(kop);
         auto *tabel = new QTableView;
         tabel->setObjectName(QStringLiteral("dbg") + QLatin1String(naam));
         tabel->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        tabel->setModel(new platform::DatasetModel(ds, this));
+        tabel->setModel(m_eab.overzicht().OpbrengstModel(lijst, this));
         kolom->addWidget(tabel, 1);
     };
-    grid("EABOpbrengsten", QStringLiteral("Partijopbrengsten van EAB (totalen)"), m_eab.overzicht().cdsEAB_PTYVWD_Info);
-    grid("EABTransacties", QStringLiteral("Alle transacties bij EAB"), m_eab.overzicht().cdsEAB_Transacties_info);
+    grid("EABOpbrengsten", QStringLiteral("Partijopbrengsten van EAB (totalen)"), EABOverzicht::Opbrengstlijst::Partijen);
+    grid("EABTransacties", QStringLiteral("Alle transacties bij EAB"), EABOverzicht::Opbrengstlijst::Transacties);
     pnlEAB_OpbrengstInfo->hide();
     return pnlEAB_OpbrengstInfo;
 }
@@ -464,7 +464,7 @@ void TfrmEABPagina::tbHergebruikClick()
         return;
     }
     const int kopie = m_eab.KopieerEAB(eab);
-    if (m_eab.overzicht().cdsEABInfo->locate(QStringLiteral("NUMMER"), kopie))
+    if (m_eab.overzicht().ZoekNota(kopie))
         OpenAanvoerbrief(kopie, {.zojuistGemaakt = true});
 }
 
@@ -475,7 +475,6 @@ void TfrmEABPagina::acEAB_VerwijderenExecute()
         m_dialogs.showMessage(QStringLiteral("Geen EAB geselecteerd"));
         return;
     }
-    platform::Dataset *ds = m_eab.overzicht().cdsEABInfo;
     const EABOverzicht::Regel nota = m_eab.overzicht().HuidigeRegel();
     if (nota.isVerzonden) {
         if (m_dialogs.ask(QStringLiteral("Deze EAB is al verzonden. Gebruik een verwijderingsbericht om deze EAB ongedaan te maken bij de "
@@ -494,11 +493,10 @@ void TfrmEABPagina::acEAB_VerwijderenExecute()
     // Its own clock transactions cannot stay behind without their note.
     if (eigenEKT && m_dialogs.ask(QStringLiteral("De bijbehorende EKT wordt ook verwijderd! Doorgaan ?"), Buttons::YesNo) != Answer::Yes)
         return;
-    const int rij = ds->recNo();
+    const int rij = m_eab.overzicht().HuidigeRij();
     // The delete names its note: the list takes that row out, and reads nothing else.
     VerwijderEABMetKoppelingen(m_dm.sqlConn(), eab, eigenEKT);
-    if (ds->recordCount() >= rij)
-        ds->setRecNo(rij);
+    m_eab.overzicht().NaarRij(rij);
     TotalenBijwerken();
 }
 

@@ -141,7 +141,7 @@ void TfrmEABPagina::NieuweAanvoerbrief(int tag)
     }
 
     toonEditor(m_dialogs, m_shell, m_dm.sqlConn(), *this, [&] {
-        return std::make_unique<TfrmAanvoerbrief>(this, m_modules, k, m_shell.ordervensters(), m_shell.beeldbankvensters());
+        return std::make_unique<TfrmAanvoerbrief>(this, m_modules, m_eab, k, m_shell.ordervensters(), m_shell.beeldbankvensters());
     });
 }
 
@@ -149,7 +149,7 @@ void TfrmEABPagina::OpenAanvoerbrief(int eab, AanvoerbriefOpties opties)
 {
     opties.heeftBericht = m_eab.HeeftBericht(eab);
     toonEditor(m_dialogs, m_shell, m_dm.sqlConn(), *this, [&] {
-        return std::make_unique<TfrmAanvoerbrief>(this, m_modules, eab, opties, m_shell.ordervensters(), m_shell.beeldbankvensters());
+        return std::make_unique<TfrmAanvoerbrief>(this, m_modules, m_eab, eab, opties, m_shell.ordervensters(), m_shell.beeldbankvensters());
     });
 }
 

@@ -109,7 +109,7 @@ AfdrukOptiesMenu::AfdrukOptiesMenu(TfrmAanvoerbrief &frm)
     if (auto *vestiging = frm.findChild<QComboBox *>(QStringLiteral("dbcbVestiging")))
         connect(vestiging, &QComboBox::activated, this, [this] {
             TDM_EAB &module = m_frm.m_brief.module();
-            if (!module.cdsEAB->active())
+            if (!module.NotaOpen())
                 return;
             m_vestiging = module.soorten().GetEindvestiging();
             edVeilingTekst->clear();

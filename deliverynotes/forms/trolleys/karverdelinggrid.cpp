@@ -127,7 +127,7 @@ QGroupBox *KarverdelingGrid::maakVerrekening()
 void KarverdelingGrid::limietenZetten()
 {
     TDM_EAB &eab = m_karren.brief().module();
-    if (!eab.cdsEAB->active())
+    if (!eab.NotaOpen())
         return;
     const KarLimieten l = KarLimietenVoor(eab.soorten().IsKlok(), eab.soorten().IsGrotePartij(), eab.soorten().GetVeiling(),
                                           eab.Transportmiddel());
@@ -142,7 +142,7 @@ void KarverdelingGrid::limietenZetten()
 // a BDO note with one letter for all trolleys stays hidden.
 void KarverdelingGrid::boxenTonen()
 {
-    if (!m_karren.brief().module().cdsEAB->active())
+    if (!m_karren.brief().module().NotaOpen())
         return;
     const EditorBediening b = EditorBedieningVoor(EditorToestandVan(m_karren.brief()));
     const auto box = [this](const char *naam) { return findChild<QGroupBox *>(QString::fromLatin1(naam)); };

@@ -286,7 +286,7 @@ void TfrmEKTPagina::FacturerenClick()
         deliverynotes::AanvoerbriefOpties inzien;
         inzien.alleenInzien = true;
         m_shell.ToonForm([this, eab, inzien](QWidget *eigenaar) {
-            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, m_modules, eab, inzien, m_shell.ordervensters(), m_shell.beeldbankvensters());
+            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, m_modules, m_modules.eab, eab, inzien, m_shell.ordervensters(), m_shell.beeldbankvensters());
         });
         return;
     }
@@ -337,7 +337,7 @@ void TfrmEKTPagina::tbEKT_Naar_EABClick()
     const int eab = deliverynotes::MaakEABUitEKTMetDialoog(m_dialogs, m_notas, this, nummer);
     if (eab > 0)
         m_shell.ToonForm([this, eab](QWidget *eigenaar) {
-            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, m_modules, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true, .zojuistGemaakt = true},
+            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, m_modules, m_modules.eab, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true, .zojuistGemaakt = true},
                                                                      m_shell.ordervensters(), m_shell.beeldbankvensters());
         });
     Verversen();

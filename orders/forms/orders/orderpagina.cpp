@@ -641,7 +641,7 @@ void TfrmOrderPagina::acEAB_ItemNaarEABExecute()
     if (eab <= 0)
         return;
     m_shell.ToonForm([this, eab](QWidget *eigenaar) {
-        return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, m_modules, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true, .zojuistGemaakt = true},
+        return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, m_modules, m_modules.eab, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true, .zojuistGemaakt = true},
                                                                  m_shell.ordervensters(), m_shell.beeldbankvensters());
     });
     // The note, and what the editor kept of it or took away, named itself to the note list.

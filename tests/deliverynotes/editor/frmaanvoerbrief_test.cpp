@@ -85,7 +85,7 @@ TEST(FrmAanvoerbrief, LotsTypedByKeyboardAreThereAfterReopening)
     VensterFixture f;
     int nummer = 0;
     {
-        TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+        TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
         frm.show();
         nummer = frm.brief().Nummer();
         EXPECT_TRUE(frm.windowTitle().startsWith(QStringLiteral("NIEUWE EAB - Kleine Partij Bloemen KLOK (Klok) | Vestiging ")))
@@ -110,7 +110,7 @@ TEST(FrmAanvoerbrief, LotsTypedByKeyboardAreThereAfterReopening)
     }
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB where NUMMER = %1").arg(nummer)), 1);
 
-    TfrmAanvoerbrief frm(nullptr, f.modules, nummer, AanvoerbriefOpties{}, nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, nummer, AanvoerbriefOpties{}, nullptr);
     frm.show();
     QTableView *g = grid(frm);
     ASSERT_EQ(g->model()->rowCount(), 3);
@@ -149,7 +149,7 @@ TEST(FrmAanvoerbrief, AVisitWithoutAChangeWritesAndReadsNothingOnClosing)
     VensterFixture f;
     int nummer = 0;
     {
-        TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+        TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
         frm.show();
         nummer = frm.brief().Nummer();
         for (const char *code : {"TULP1", "TULP2", "ROOS1"})
@@ -187,7 +187,7 @@ TEST(FrmAanvoerbrief, AVisitWithoutAChangeWritesAndReadsNothingOnClosing)
     };
     const QStringList vooraf = rij();
     {
-        TfrmAanvoerbrief frm(nullptr, f.modules, nummer, AanvoerbriefOpties{}, nullptr);
+        TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, nummer, AanvoerbriefOpties{}, nullptr);
         frm.resize(testsupport::KleinScherm);
         frm.show();
         QApplication::setActiveWindow(&frm);
@@ -218,7 +218,7 @@ TEST(FrmAanvoerbrief, AVisitWithoutAChangeWritesAndReadsNothingOnClosing)
     zet(QStringLiteral("update EAB set BERICHT = null where NUMMER = %1").arg(nummer));
     {
         const QStringList nietGemaakt = rij();
-        TfrmAanvoerbrief frm(nullptr, f.modules, nummer, AanvoerbriefOpties{}, nullptr);
+        TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, nummer, AanvoerbriefOpties{}, nullptr);
         frm.resize(testsupport::KleinScherm);
         frm.show();
         QApplication::setActiveWindow(&frm);
@@ -241,7 +241,7 @@ TEST(FrmAanvoerbrief, AVisitWithoutAChangeWritesAndReadsNothingOnClosing)
     zet(QStringLiteral("update EAB set BERICHT = 'UNB+UNOA:3' where NUMMER = %1").arg(nummer));
     // A lot changed does put the totals right.
     {
-        TfrmAanvoerbrief frm(nullptr, f.modules, nummer, AanvoerbriefOpties{}, nullptr);
+        TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, nummer, AanvoerbriefOpties{}, nullptr);
         frm.resize(testsupport::KleinScherm);
         frm.show();
         QTableView *g = grid(frm);
@@ -262,7 +262,7 @@ TEST(FrmAanvoerbrief, EachLotShowsItsOwnSortCodesPhotosAndKind)
     VensterFixture f;
     int nummer = 0;
     {
-        TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+        TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
         frm.show();
         nummer = frm.brief().Nummer();
         for (const char *code : {"TULP1", "TULP2", "ROOS1"})
@@ -288,7 +288,7 @@ TEST(FrmAanvoerbrief, EachLotShowsItsOwnSortCodesPhotosAndKind)
         f.sql(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (%1, %2, '%3')")
                   .arg(partij(volgnummer)).arg(positie).arg(QLatin1String(code)));
 
-    TfrmAanvoerbrief frm(nullptr, f.modules, nummer, AanvoerbriefOpties{}, nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, nummer, AanvoerbriefOpties{}, nullptr);
     frm.show();
     QAbstractItemModel *m = grid(frm)->model();
     const auto cel = [&](int rij, int nummer) { return m->data(m->index(rij, kolom(frm, nummer))).toString(); };
@@ -314,7 +314,7 @@ TEST(FrmAanvoerbrief, EachLotShowsItsOwnSortCodesPhotosAndKind)
 TEST(FrmAanvoerbrief, DownOnTheLastLotAndInsertStartANewLot)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     QApplication::setActiveWindow(&frm);
     typProduct(frm, QStringLiteral("TULP1"));
@@ -338,7 +338,7 @@ TEST(FrmAanvoerbrief, DownOnTheLastLotAndInsertStartANewLot)
 TEST(FrmAanvoerbrief, ALotRefusedWhenTheGrowerMovesOnIsToldAndLogged)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     QApplication::setActiveWindow(&frm);
     typProduct(frm, QStringLiteral("TULP1"));
@@ -371,7 +371,7 @@ TEST(FrmAanvoerbrief, ALotRefusedWhenTheGrowerMovesOnIsToldAndLogged)
 TEST(FrmAanvoerbrief, TheQuantityTypedAfterEnterInTheProductBoxGoesIntoTheLot)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.resize(testsupport::KleinScherm);
     frm.show();
     QApplication::setActiveWindow(&frm);
@@ -424,7 +424,7 @@ TEST(FrmAanvoerbrief, PrintingAsksOneQuestionAtATime)
     // Whether the grower lets the auction day follow or not.
     for (const platform::Answer antwoord : {platform::Answer::Yes, platform::Answer::No}) {
         VensterFixture f;
-        TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+        TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
         frm.resize(testsupport::KleinScherm);
         frm.show();
         QApplication::setActiveWindow(&frm);
@@ -463,7 +463,7 @@ TEST(FrmAanvoerbrief, PrintingAsksOneQuestionAtATime)
 TEST(FrmAanvoerbrief, OneClickOnPartijToevoegenAddsTheLotWhileTheListIsOpen)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.resize(testsupport::KleinScherm);
     frm.show();
     QApplication::setActiveWindow(&frm);
@@ -490,7 +490,7 @@ TEST(FrmAanvoerbrief, EscClosesTheEditorFromTheProductBox)
     for (const auto &g : gevallen) {
         SCOPED_TRACE(std::string(g.getypt) + (g.partijErbij ? " met partij" : ""));
         VensterFixture f;
-        TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+        TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
         frm.resize(testsupport::KleinScherm);
         frm.show();
         QApplication::setActiveWindow(&frm);
@@ -520,7 +520,7 @@ TEST(FrmAanvoerbrief, ANewNoteClosedWithoutKeepingLeavesNoRowsBehind)
 {
     VensterFixture f;
     const int notasVooraf = f.getal(QStringLiteral("select count(*) from EAB"));
-    TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     typProduct(frm, QStringLiteral("TULP1"));
     typProduct(frm, QStringLiteral("TULP2"));
@@ -544,7 +544,7 @@ TEST(FrmAanvoerbrief, AWrongValueShowsAtOnce)
     NieuweEABKeuze connect = AanvoerbriefFixture::klokBloemen();
     connect.aanvoertype = TAanvoerType::atConnect_DIS;
     connect.berichttype = TBerichtType::btConnect;
-    TfrmAanvoerbrief frm(nullptr, f.modules, connect, nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, connect, nullptr);
     frm.show();
     typProduct(frm, QStringLiteral("TULP1"));
     QTableView *g = grid(frm);
@@ -567,7 +567,7 @@ TEST(FrmAanvoerbrief, AWrongValueShowsAtOnce)
 TEST(FrmAanvoerbrief, NumbersAreTypedInDutchFormAndAnEmptiedPriceIsNone)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     typProduct(frm, QStringLiteral("TULP1"));
     QTableView *g = grid(frm);
@@ -660,7 +660,7 @@ TEST(FrmAanvoerbrief, OpenedFromAPageTheEditorCoversTheMainWindowInsideTheScreen
     hoofd.resize(beschikbaar.size().boundedTo(testsupport::KleinScherm) - QSize(200, 100));
     hoofd.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&hoofd));
-    TfrmAanvoerbrief frm(pagina, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(pagina, f.modules, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
     EXPECT_TRUE(beschikbaar.contains(frm.frameGeometry())) << frm.frameGeometry().y() << " + " << frm.frameGeometry().height();
@@ -671,7 +671,7 @@ TEST(FrmAanvoerbrief, OpenedFromAPageTheEditorCoversTheMainWindowInsideTheScreen
 
     // Over a maximised main window (as the program starts) it is maximised too.
     hoofd.setWindowState(Qt::WindowMaximized);
-    TfrmAanvoerbrief gemaximaliseerd(pagina, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief gemaximaliseerd(pagina, f.modules, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     gemaximaliseerd.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&gemaximaliseerd));
     EXPECT_TRUE(gemaximaliseerd.isMaximized());
@@ -694,7 +694,7 @@ TEST(FrmAanvoerbrief, FitsALaptopScreenDownTo620PixelsHigh)
     aalsmeer.vestiging = TVestiging::vesAalsmeer;
     for (const NieuweEABKeuze &keuze : {AanvoerbriefFixture::klokBloemen(), connect, aalsmeer}) {
         VensterFixture f;
-        TfrmAanvoerbrief frm(nullptr, f.modules, keuze, nullptr);
+        TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, keuze, nullptr);
         frm.show();
         for (const char *code : {"TULP1", "TULP2", "ROOS1", "TULP1", "TULP2", "TULP1", "ROOS1", "TULP2", "ROOS1", "TULP1"})
             typProduct(frm, QString::fromLatin1(code));
@@ -775,7 +775,7 @@ TEST(FrmAanvoerbrief, TheLotGridHeadingsReadWholeAtTheDesignAndTheSavedWidths)
     VensterFixture f;
     for (const bool bewaard : {false, true}) {
         SCOPED_TRACE(bewaard ? "saved layout" : "design layout");
-        TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+        TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
         frm.show();
         QTableView *g = grid(frm);
         QHeaderView *kop = g->horizontalHeader();
@@ -801,7 +801,7 @@ TEST(FrmAanvoerbrief, TheLotGridHeadingsReadWholeAtTheDesignAndTheSavedWidths)
 TEST(FrmAanvoerbrief, TheTrolleyGridReadsWhole)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     typProduct(frm, QStringLiteral("TULP1"));
     auto *karren = frm.findChild<QTableWidget *>(QStringLiteral("tgKarverdeling"));
@@ -835,7 +835,7 @@ TEST(FrmAanvoerbrief, LettersPrintedAsPDFAreNamedWithTheirFullPathBeforeTheQuest
         QTemporaryDir data;
     } f;
     {
-        TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+        TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
         frm.show();
         for (const char *code : {"TULP1", "TULP2"})
             typProduct(frm, QString::fromLatin1(code));

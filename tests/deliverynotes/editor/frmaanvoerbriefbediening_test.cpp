@@ -70,7 +70,7 @@ TEST(FrmAanvoerbriefBediening, ARecomputedOneLetterBdoNoteHidesThePerTrolleyCont
     BedieningFixture f;
     int nummer = 0;
     {
-        TfrmAanvoerbrief frm(nullptr, f.modules, BedieningFixture::connect(true), nullptr);
+        TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, BedieningFixture::connect(true), nullptr);
         frm.show();
         nummer = frm.brief().Nummer();
         ASSERT_TRUE(frm.brief().PartijToevoegen(QStringLiteral("TULP1")));
@@ -83,7 +83,7 @@ TEST(FrmAanvoerbriefBediening, ARecomputedOneLetterBdoNoteHidesThePerTrolleyCont
     // As built from an order: no letters yet.
     f.sql(QStringLiteral("delete from BRIEVEN where EAB = %1").arg(nummer));
 
-    TfrmAanvoerbrief frm(nullptr, f.modules, nummer, AanvoerbriefOpties{.herberekenKarren = true}, nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, nummer, AanvoerbriefOpties{.herberekenKarren = true}, nullptr);
     frm.show();
     EXPECT_GT(f.aantal(QStringLiteral("BRIEVEN"), QStringLiteral("EAB = %1").arg(nummer)), 0) << "written at once";
     auto *karren = kind<QTableWidget>(frm, "tgKarverdeling");
@@ -108,7 +108,7 @@ TEST(FrmAanvoerbriefBediening, AnotherSiteIsStoredAtOnceWithTheSetUpBlockWarning
 {
     BedieningFixture f;
     f.alginst(QStringLiteral("VES_RBG"), QStringLiteral("J"));
-    TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     const QString melding = QStringLiteral("Vestiging gewijzigd: Controleer het opstelblok (!) ");
     auto *vestiging = kind<QComboBox>(frm, "dbcbVestiging");
@@ -125,7 +125,7 @@ TEST(FrmAanvoerbriefBediening, AnotherSiteIsStoredAtOnceWithTheSetUpBlockWarning
 TEST(FrmAanvoerbriefBediening, ChoosingTheBdoKindMarksTheNoteBdo)
 {
     BedieningFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.modules, BedieningFixture::connect(false), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, BedieningFixture::connect(false), nullptr);
     frm.show();
     auto *soort = kind<QComboBox>(frm, "dbcbAanvoertype");
     kies(soort, QString::number(int(TAanvoerType::atConnect_BDO)));
@@ -144,7 +144,7 @@ TEST(FrmAanvoerbriefBediening, TheViewSwitches)
     f.product(5, QStringLiteral("OUD1"), QStringLiteral("Tulp uit de handel"), QStringLiteral("J"), QString());
     f.sql(QStringLiteral("update PRODUKT set ZICHTBAAR = 'N' where NUMMER = 5"));
     f.fx.dm.DatasetVerversen(f.fx.dm.cdsproductlijst);
-    TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     auto *balk = kind<StroomBalk>(frm, "tbAanvoerbrief");
     auto *info = kind<QGroupBox>(frm, "gbEABInfo");

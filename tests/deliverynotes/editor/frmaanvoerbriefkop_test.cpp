@@ -39,7 +39,7 @@ TEST(FrmAanvoerbriefKop, ANoteShowsOnlyThePanelsThatApplyToIt)
 {
     KopVensterFixture f;
     {
-        TfrmAanvoerbrief klok(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+        TfrmAanvoerbrief klok(nullptr, f.modules, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
         klok.show();
         EXPECT_TRUE(zichtbaar(klok, "lucbVeilgroep_FH"));
         EXPECT_FALSE(zichtbaar(klok, "gbDistributie"));
@@ -58,7 +58,7 @@ TEST(FrmAanvoerbriefKop, ANoteShowsOnlyThePanelsThatApplyToIt)
         sluitZonderBewaren(f, klok);
     }
     {
-        TfrmAanvoerbrief bemiddeld(nullptr, f.modules, KopVensterFixture::connect(), nullptr);
+        TfrmAanvoerbrief bemiddeld(nullptr, f.modules, f.eab, KopVensterFixture::connect(), nullptr);
         bemiddeld.show();
         EXPECT_FALSE(zichtbaar(bemiddeld, "lucbVeilgroep_FH"));
         EXPECT_TRUE(zichtbaar(bemiddeld, "gbDistributie"));
@@ -79,7 +79,7 @@ TEST(FrmAanvoerbriefKop, ANoteShowsOnlyThePanelsThatApplyToIt)
 TEST(FrmAanvoerbriefKop, LocationButtonsPickFromTheLocationList)
 {
     KopVensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     for (const auto &[knop, nummer] : {std::pair{"bbLocatie1", 2}, std::pair{"bbLocatie3", 1}}) {
         metDialoog([nummer](QWidget *lijst) {
@@ -102,7 +102,7 @@ TEST(FrmAanvoerbriefKop, CleaningANoteLeavesAnEmptyGridAndHeader)
 {
     KopVensterFixture f;
     f.alginst(QStringLiteral("SCHONELEI"), QStringLiteral("N"));
-    TfrmAanvoerbrief frm(nullptr, f.modules, KopVensterFixture::connect(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, KopVensterFixture::connect(), nullptr);
     frm.show();
     for (const char *code : {"TULP1", "TULP2", "ROOS1"})
         frm.brief().PartijToevoegen(QString::fromLatin1(code));
@@ -135,7 +135,7 @@ TEST(FrmAanvoerbriefKop, CleaningANoteLeavesAnEmptyGridAndHeader)
 TEST(FrmAanvoerbriefKop, TheContainerCellOffersTheContainers)
 {
     KopVensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     frm.brief().PartijToevoegen(QStringLiteral("TULP1"));
     frm.Verversen();

@@ -79,7 +79,7 @@ void typProduct(TfrmAanvoerbrief &frm, const QString &code)
 TEST(FrmPartijDialogen, ANewCodeGoesThroughTheProductFormIntoALot)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.metCodelijsten, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.metCodelijsten, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     bool codeGevraagd = false;
     bool formGetoond = false;
@@ -112,7 +112,7 @@ TEST(FrmPartijDialogen, ANewCodeGoesThroughTheProductFormIntoALot)
 TEST(FrmPartijDialogen, ALotsExtraSortCodesAreAddedAfterTheLastPositionAndDeletedAfterAsking)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.metCodelijsten, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.metCodelijsten, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     ASSERT_TRUE(frm.brief().PartijToevoegen(QStringLiteral("TULP1"))); // with S05:012 at position 5
     ASSERT_TRUE(frm.brief().PartijToevoegen(QStringLiteral("TULP2"))); // none
     platform::Dataset *partijen = f.eab.cdsPartijen;
@@ -168,7 +168,7 @@ TEST(FrmPartijDialogen, ALotsExtraSortCodesAreAddedAfterTheLastPositionAndDelete
 TEST(FrmPartijDialogen, TheSortCodeFrameOfALotOpensFromTheEditorAndSavesIntoTheLot)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.metCodelijsten, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.metCodelijsten, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     ASSERT_TRUE(frm.brief().PartijToevoegen(QStringLiteral("TULP1")));
     frm.Verversen();
@@ -193,7 +193,7 @@ TEST(FrmPartijDialogen, TheSortCodeFrameOfALotOpensFromTheEditorAndSavesIntoTheL
 TEST(FrmPartijDialogen, TheColumnLayoutIsSavedLoadedAndResetToTheDefault)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.metCodelijsten, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.metCodelijsten, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     auto *grid = frm.findChild<QTableView *>(QStringLiteral("tgPartijregels"));
     const int ontwerp = grid->columnWidth(0);
     auto kies = [&frm](const char *naam) { frm.findChild<QAction *>(QString::fromLatin1(naam))->trigger(); };
@@ -243,7 +243,7 @@ TEST(FrmPartijDialogen, LotDetailsPickFromTheCodeListsAndOpenTheLotsPictures)
     } vensters;
     VensterFixture f;
     {
-        TfrmAanvoerbrief frm(nullptr, f.metCodelijsten, AanvoerbriefFixture::klokBloemen(), nullptr, &vensters);
+        TfrmAanvoerbrief frm(nullptr, f.metCodelijsten, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr, &vensters);
         ASSERT_TRUE(frm.brief().PartijToevoegen(QStringLiteral("TULP1"))); // S20 040 at position 1
         BriefOpslaan(platform::installedDialogs(), frm.brief());
         TfrmEABPartijdetails details(&frm, f.metCodelijsten, f.eab, &vensters);

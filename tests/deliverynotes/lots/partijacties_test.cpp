@@ -88,7 +88,7 @@ NieuweEABKeuze connectNota()
 TEST(PartijActies, PhotoCodesTypedIntoTheGrid)
 {
     ActieFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     typProduct(frm, QStringLiteral("TULP1"));
     QTableView *g = grid(frm);
@@ -170,7 +170,7 @@ TEST(PartijActies, PhotosAboutToExpireAreExtendedOnlyWhenTheImageBankAgrees)
             QSettings ini(f.programmamap.filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat);
             ini.setValue(QStringLiteral("Beeldbank/FloraHollandAdres"), QStringLiteral("http://127.0.0.1:1"));
         }
-        TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+        TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
         frm.show();
         typProduct(frm, QStringLiteral("TULP1"));
         const int partij = f.getal(QStringLiteral("select max(NUMMER) from EAB_PARTIJEN"));
@@ -249,7 +249,7 @@ TEST(PartijActies, AnOrderLineBecomesALotAndItsButtonOpensTheOrderResponse)
     const QStringList &gevraagd = vensters.gevraagd;
     const QStringList &geopend = vensters.geopend;
 
-    TfrmAanvoerbrief frm(nullptr, f.modules, connectNota(), &vensters);
+    TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, connectNota(), &vensters);
     frm.show();
     typProduct(frm, QStringLiteral("TULP1"));
     f.fx.dialogs.clear();
@@ -287,7 +287,7 @@ TEST(PartijActies, AnOrderLineBecomesALotAndItsButtonOpensTheOrderResponse)
 TEST(PartijActies, FilesDroppedOnTheEditorAreEachShownByName)
 {
     ActieFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/foto 1.jpg")), QUrl::fromLocalFile(QStringLiteral("/tmp/lijst.csv"))});
@@ -308,7 +308,7 @@ TEST(PartijActies, ThePassportButtonIsOnlyThereForPlants)
     for (const auto &[soort, zichtbaar] : {std::pair{TAanvoerType::atBloemKlok, false}, std::pair{TAanvoerType::atPlantenKlok, true}}) {
         NieuweEABKeuze k = AanvoerbriefFixture::klokBloemen();
         k.aanvoertype = soort;
-        TfrmAanvoerbrief frm(nullptr, f.modules, k, nullptr);
+        TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, k, nullptr);
         EXPECT_EQ(frm.findChild<QAction *>(QStringLiteral("tbPP"))->isVisible(), zichtbaar) << int(soort);
         f.fx.dialogs.answerNo();
         frm.close();

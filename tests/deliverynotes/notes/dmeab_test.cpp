@@ -53,6 +53,89 @@ TEST(DMEAB, OpenEABMakesOneNoteCurrentWithAllItsRows)
     EXPECT_FALSE(f.eab.soorten().IsKlok()); // empty fields without a current note
 }
 
+// The lot windows show one lot's extra sort codes and pictures through the
+// module and every lot's again when they close; the editor's sort-code
+// dialog reads the sort codes anew when it closes.
+TEST(DMEAB, TheLotWindowsShowOneLotsRowsAndEveryLotsAgain)
+{
+    struct Geval {
+        const char *naam;
+        void (TDM_EAB::*tonen)(int);
+        void (TDM_EAB::*sluiten)();
+        bool beelden;      // the pictures too are of the one lot only
+        bool opnieuwGelezen; // closing reads the sort codes anew
+    };
+    const Geval gevallen[] = {
+        {"Partijdetails", &TDM_EAB::PartijDetailsTonen, &TDM_EAB::PartijDetailsSluiten, true, false},
+        {"sorteerkoden van de editor", &TDM_EAB::PartijSorteerkodenTonen, &TDM_EAB::PartijSorteerkodenSluiten, false, true},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        EABFixture f;
+        f.nota(1);
+        for (int partij : {11, 12}) {
+            f.sql(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER) values (%1, 1, %2)").arg(partij).arg(partij - 10));
+            f.sql(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (%1, 1, 'B%1')").arg(partij));
+            for (int positie : {6, 5})
+                f.sql(QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE) values (%1, %2, 'S%2')")
+                          .arg(partij)
+                          .arg(positie));
+        }
+        f.eab.OpenEAB(1);
+        platform::Dataset *codes = f.eab.cdsPartij_Sorteerkoden;
+        platform::Dataset *beelden = f.eab.cdsPartij_Beelden;
+
+        (f.eab.*g.tonen)(12);
+        EXPECT_EQ(codes->recordCount(), 2);
+        for (codes->first(); !codes->eof(); codes->next())
+            EXPECT_EQ(codes->integer("PARTIJ"), 12);
+        EXPECT_EQ(beelden->recordCount(), g.beelden ? 1 : 2);
+        if (g.beelden) {
+            codes->first(); // by position
+            EXPECT_EQ(codes->integer("VOLGNUMMER"), 5);
+            EXPECT_EQ(beelden->text("BEELDCODE").trimmed(), QStringLiteral("B12"));
+        }
+
+        // Another workstation adds a sort code meanwhile.
+        f.sql(QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE) values (11, 7, 'S7')"));
+        (f.eab.*g.sluiten)();
+        EXPECT_EQ(codes->recordCount(), g.opnieuwGelezen ? 5 : 4);
+        EXPECT_EQ(beelden->recordCount(), 2);
+    }
+}
+
+// The lot windows move the current lot by its row in the list and post its edit.
+TEST(DMEAB, TheLotWindowsMoveToALotsRowAndPostItsEdit)
+{
+    EABFixture f;
+    f.nota(1);
+    for (int partij : {11, 12})
+        f.sql(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER) values (%1, 1, %2)").arg(partij).arg(partij - 10));
+    f.eab.OpenEAB(1);
+    EXPECT_TRUE(f.eab.NotaOpen());
+    f.eab.NaarPartijRij(1);
+    EXPECT_EQ(f.eab.HuidigePartijRij(), 1);
+    EXPECT_EQ(f.eab.PartijNummer(), 12);
+    for (int buiten : {2, -1}) {
+        f.eab.NaarPartijRij(buiten); // outside the list: the lot stays
+        EXPECT_EQ(f.eab.PartijNummer(), 12) << buiten;
+    }
+    int gewisseld = 0;
+    QObject volger;
+    f.eab.VolgHuidigePartij(&volger, [&] { ++gewisseld; });
+    f.eab.NaarPartijRij(0);
+    EXPECT_GT(gewisseld, 0);
+
+    f.eab.PartijPosten(); // nothing in edit: nothing happens
+    f.eab.cdsPartijen->edit();
+    f.eab.cdsPartijen->fieldByName(QStringLiteral("OMSCHRIJVING")).setValue(QStringLiteral("Tulp"));
+    f.eab.PartijPosten();
+    EXPECT_FALSE(f.eab.cdsPartijen->editing());
+    EXPECT_EQ(f.tekst(QStringLiteral("select OMSCHRIJVING from EAB_PARTIJEN where NUMMER = 11")).trimmed(), QStringLiteral("Tulp"));
+    f.eab.SluitDatasets();
+    EXPECT_FALSE(f.eab.NotaOpen());
+}
+
 TEST(DMEAB, KindQuestionsReadTheCurrentNote)
 {
     EABFixture f;

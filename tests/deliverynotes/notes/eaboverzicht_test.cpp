@@ -2,6 +2,7 @@
 // results of one note, deleting a note through it, and message file names.
 #include "deliverynotes/notes/dmeab.h"
 #include "platform/actions/abort.h"
+#include "platform/dataset/datasetmodel.h"
 #include "platform/database/sqlopdracht.h"
 #include "tests/deliverynotes/eabfixture.h"
 
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 using namespace core;
 using namespace deliverynotes;
@@ -223,15 +225,72 @@ TEST(EABOverzicht, ResultsOfTheSelectedNote)
     f.sql(QStringLiteral("insert into PTYVWD_LIN (PTYVWD, VOLGNUMMER, AANTAL, PRIJS, KOPER) values (1, 2, 1, 0.3, 'Koper B')"));
     // The overview itself reads no results: the window asks for them only while it shows them.
     f.eab.overzicht().FilterEABOverzicht(13, vandaag);
-    EXPECT_FALSE(f.eab.overzicht().cdsEAB_PTYVWD_Info->active());
-    EXPECT_FALSE(f.eab.overzicht().cdsEAB_Transacties_info->active());
+    EXPECT_FALSE(f.eab.overzicht().datasets()[1]->active());
+    EXPECT_FALSE(f.eab.overzicht().datasets()[2]->active());
     f.eab.overzicht().OpenOpbrengstInfo(2);
-    EXPECT_EQ(f.eab.overzicht().cdsEAB_PTYVWD_Info->recordCount(), 1);
-    EXPECT_EQ(f.eab.overzicht().cdsEAB_Transacties_info->recordCount(), 2);
+    EXPECT_EQ(f.eab.overzicht().datasets()[1]->recordCount(), 1);
+    EXPECT_EQ(f.eab.overzicht().datasets()[2]->recordCount(), 2);
     f.eab.overzicht().OpenOpbrengstInfo(1);
-    EXPECT_EQ(f.eab.overzicht().cdsEAB_PTYVWD_Info->recordCount(), 0);
+    EXPECT_EQ(f.eab.overzicht().datasets()[1]->recordCount(), 0);
     f.eab.overzicht().OpenOpbrengstInfo(0);
-    EXPECT_EQ(f.eab.overzicht().cdsEAB_Transacties_info->recordCount(), 0);
+    EXPECT_EQ(f.eab.overzicht().datasets()[2]->recordCount(), 0);
+}
+
+// The main window's list reads the overview, one note of it, and a note's
+// results again through the module; a list that holds a change of the
+// grower's not written yet waits, and says so.
+TEST(EABOverzicht, TheListsAreReadAgainOnlyWithoutAChangeNotWrittenYet)
+{
+    enum class Lezing { Overzicht, EenNota, Opbrengsten };
+    struct Geval {
+        const char *naam;
+        Lezing lezing;
+        bool onbewaard; // a change pending in the list that is read (the results are read only)
+    };
+    const Geval gevallen[] = {
+        {"het overzicht", Lezing::Overzicht, false},
+        {"het overzicht met een wijziging", Lezing::Overzicht, true},
+        {"een genoemde nota", Lezing::EenNota, false},
+        {"een genoemde nota met een wijziging", Lezing::EenNota, true},
+        {"de opbrengsten", Lezing::Opbrengsten, false},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        EABFixture f;
+        f.nota(1, QStringLiteral("KWEKERNUMMER"), QStringLiteral("11"));
+        f.nota(2, QStringLiteral("KWEKERNUMMER"), QStringLiteral("22"));
+        f.sql(QStringLiteral("insert into PTYVWD (NUMMER, EAB, PRODUCT, AANTAL_FUSTEN) values (1, 2, 123, 4)"));
+        f.sql(QStringLiteral("insert into PTYVWD_LIN (PTYVWD, VOLGNUMMER, AANTAL, PRIJS, KOPER) values (1, 1, 3, 0.25, 'Koper A')"));
+        EABOverzicht &overzicht = f.eab.overzicht();
+        EXPECT_TRUE(overzicht.NotasVerversen()); // nothing open: nothing waits
+        EXPECT_TRUE(overzicht.OpbrengstenVerversen());
+        overzicht.FilterEABOverzicht(13, vandaag);
+        ASSERT_TRUE(overzicht.ZoekNota(2));
+        EXPECT_FALSE(overzicht.ZoekNota(3));
+        overzicht.OpenOpbrengstInfo(2);
+        ASSERT_TRUE(overzicht.HeeftOpbrengsten());
+        const std::unique_ptr<platform::DatasetModel> transacties(
+            overzicht.OpbrengstModel(EABOverzicht::Opbrengstlijst::Transacties, nullptr));
+        ASSERT_EQ(transacties->rowCount(), 1);
+
+        // Written elsewhere: note 2 has another grower number and another transaction.
+        f.sql(QStringLiteral("update EAB set KWEKERNUMMER = 77 where NUMMER = 2"));
+        f.sql(QStringLiteral("insert into PTYVWD_LIN (PTYVWD, VOLGNUMMER, AANTAL, PRIJS, KOPER) values (1, 2, 1, 0.3, 'Koper B')"));
+        platform::Dataset *lijst = overzicht.datasets()[g.lezing == Lezing::Opbrengsten ? 2 : 0];
+        if (g.onbewaard)
+            lijst->edit();
+        const bool gelezen = g.lezing == Lezing::Overzicht ? overzicht.NotasVerversen()
+                             : g.lezing == Lezing::EenNota ? overzicht.NotasVerversen({2})
+                                                           : overzicht.OpbrengstenVerversen();
+        EXPECT_EQ(gelezen, !g.onbewaard);
+        if (g.onbewaard)
+            lijst->cancel();
+        ASSERT_TRUE(overzicht.ZoekNota(2));
+        if (g.lezing == Lezing::Opbrengsten)
+            EXPECT_EQ(transacties->rowCount(), g.onbewaard ? 1 : 2);
+        else
+            EXPECT_EQ(overzicht.HuidigeRegel().kwekernummer, g.onbewaard ? 22 : 77);
+    }
 }
 
 TEST(EABOverzicht, DeletingANoteLeavesNothingOfItBehind)

@@ -98,7 +98,7 @@ TEST(FrmAfdrukOpties, PrijsAfdrukkenReachesThePrintFormAndIsKeptForTheNextEditor
     OptiesFixture f;
     int nummer = 0;
     {
-        TfrmAanvoerbrief frm(nullptr, f.modules, OptiesFixture::bemiddeld(), nullptr);
+        TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, OptiesFixture::bemiddeld(), nullptr);
         frm.show();
         nummer = frm.brief().Nummer();
         lot(frm, QStringLiteral("TULP1")); // its price: 0.35
@@ -119,7 +119,7 @@ TEST(FrmAfdrukOpties, PrijsAfdrukkenReachesThePrintFormAndIsKeptForTheNextEditor
         frm.acSluitenExecute();
     }
     // The next editor starts with the price printed, and unchecking it leaves it out.
-    TfrmAanvoerbrief frm(nullptr, f.modules, nummer, AanvoerbriefOpties{}, nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, nummer, AanvoerbriefOpties{}, nullptr);
     frm.show();
     QAction *prijs = actie(frm, "Prijsafdrukken1");
     EXPECT_TRUE(prijs->isChecked());
@@ -133,7 +133,7 @@ TEST(FrmAfdrukOpties, PrijsAfdrukkenReachesThePrintFormAndIsKeptForTheNextEditor
 TEST(FrmAfdrukOpties, NogmaalsPrintenPrintsAgain)
 {
     OptiesFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     lot(frm, QStringLiteral("TULP1"));
     frm.brief().ZetVeld(QStringLiteral("OPSTELBLOK"), QStringLiteral("A12"));
@@ -157,7 +157,7 @@ TEST(FrmAfdrukOpties, NogmaalsPrintenPrintsAgain)
 TEST(FrmAfdrukOpties, BarcodeHerbepalenAndTheArrowsGiveTheLotsTheirCodesAgain)
 {
     OptiesFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     lot(frm, QStringLiteral("TULP1"));
     lot(frm, QStringLiteral("TULP2"));
@@ -191,7 +191,7 @@ TEST(FrmAfdrukOpties, BarcodeHerbepalenAndTheArrowsGiveTheLotsTheirCodesAgain)
 TEST(FrmAfdrukOpties, A4PrintenSwitchesTheAuctionToA4)
 {
     OptiesFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     QAction *a4 = actie(frm, "A4printen1");
     QAction *stapel = actie(frm, "Nieuwestapelbriefnummerinvoer1");
@@ -214,7 +214,7 @@ TEST(FrmAfdrukOpties, SchoneLeiIsStoredInTheSettingsWhenTheEditorCloses)
     f.sql(QStringLiteral("update ALGINST set SCHONELEI = 'N'"));
     f.fx.dm.DatasetVerversen(f.fx.dm.cdsAlginst);
     {
-        TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+        TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
         frm.show();
         QAction *schoneLei = actie(frm, "SchoneLei1");
         ASSERT_FALSE(schoneLei->isChecked());
@@ -224,6 +224,6 @@ TEST(FrmAfdrukOpties, SchoneLeiIsStoredInTheSettingsWhenTheEditorCloses)
         frm.acAnnulerenExecute();
     }
     EXPECT_EQ(f.tekst(QStringLiteral("select SCHONELEI from ALGINST")), QStringLiteral("J"));
-    TfrmAanvoerbrief frm(nullptr, f.modules, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.modules, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     EXPECT_TRUE(actie(frm, "SchoneLei1")->isChecked());
 }
