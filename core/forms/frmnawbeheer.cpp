@@ -5,8 +5,8 @@
 #include "core/database/dmalg.h"
 #include "core/forms/gebondenvelden.h"
 #include "core/forms/gridhelpers.h"
+#include "core/forms/instellingenbinder.h"
 #include "core/auctions/nawbeheer.h"
-#include "core/settings/geheimen.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/forms/databinder.h"
@@ -30,6 +30,7 @@ namespace core {
 TfrmNAWBeheer::TfrmNAWBeheer(const Modules &modules, QWidget *eigenaar, Beeldbankvensters *beeldbank)
     : QDialog(eigenaar)
     , m_dm(modules.dm)
+    , m_naw(modules.dm)
     , m_alg(modules.alg)
     , m_dialogs(modules.dialogs)
     , m_beeldbank(beeldbank)
@@ -37,14 +38,8 @@ TfrmNAWBeheer::TfrmNAWBeheer(const Modules &modules, QWidget *eigenaar, Beeldban
     setObjectName(QStringLiteral("frmNAWBeheer"));
     setWindowTitle(QStringLiteral("NAW beheer"));
     resize(860, 640);
-    platform::Dataset *naw = m_dm.cdsNAW;
-    if (naw->active())
-        m_dm.DatasetVerversen(naw);
-    else
-        naw->open();
-    // Before the list is made: it shows the visible fields under their titles.
-    NAWTitels(*naw);
-    m_binder = new platform::DataBinder(naw, this);
+    m_naw.Openen();
+    m_binder = NAWBinder(m_dm, this);
 
     auto *velden = new QWidget;
     auto *links = new QFormLayout;
@@ -106,10 +101,8 @@ TfrmNAWBeheer::TfrmNAWBeheer(const Modules &modules, QWidget *eigenaar, Beeldban
     tekst(floridayForm, "CLIENT_ID", QStringLiteral("Client ID"));
     // The secrets are stored encrypted, which takes more room than the clear
     // text: the column's width is not the limit of what may be typed.
-    // One this workstation cannot read shows as an empty field, never in its
-    // stored form; left empty it is stored back as it was.
+    // Left empty, one is stored back as it was.
     for (const auto &[kolom, titel] : {std::pair{"CLIENT_SECRET", "Client Secret"}, std::pair{"API_KEY", "API Key"}}) {
-        naw->fieldByName(QString::fromLatin1(kolom)).onGetText = [](const platform::Field &, QString &tekst) { tekst = Leesbaar(tekst); };
         QLineEdit *geheim = tekst(floridayForm, kolom, QString::fromLatin1(titel));
         geheim->setEchoMode(QLineEdit::Password);
         geheim->setMaxLength(255);
@@ -120,22 +113,22 @@ TfrmNAWBeheer::TfrmNAWBeheer(const Modules &modules, QWidget *eigenaar, Beeldban
     const auto knop = [this, navigator](const QString &tekst, std::function<void()> actie) {
         navigator->addAction(tekst, this, [actie = std::move(actie)] { platform::voerBewaaktUit(actie); });
     };
-    knop(QStringLiteral("|<"), [naw] { naw->first(); });
-    knop(QStringLiteral("<"), [naw] { naw->prior(); });
-    knop(QStringLiteral(">"), [naw] { naw->next(); });
-    knop(QStringLiteral(">|"), [naw] { naw->last(); });
-    knop(QStringLiteral("+"), [this] { NAWToevoegen(m_dm); });
-    knop(QStringLiteral("-"), [this, naw] {
-        if (!naw->isEmpty() && m_dialogs.confirm(QStringLiteral("Record verwijderen?")))
-            naw->del();
-    });
-    knop(QStringLiteral("✓"), [this] { bewaren(); });
-    knop(QStringLiteral("✗"), [naw] { naw->cancel(); });
-    knop(QStringLiteral("↻"), [this, naw] { m_dm.DatasetVerversen(naw); });
-
     dbgNAW = new QTableView;
     dbgNAW->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    auto *model = new platform::DatasetModel(naw, dbgNAW);
+    platform::DatasetModel *model = m_naw.Model(dbgNAW);
+    knop(QStringLiteral("|<"), [model] { model->first(); });
+    knop(QStringLiteral("<"), [model] { model->prior(); });
+    knop(QStringLiteral(">"), [model] { model->next(); });
+    knop(QStringLiteral(">|"), [model] { model->last(); });
+    knop(QStringLiteral("+"), [this] { m_naw.Toevoegen(); });
+    knop(QStringLiteral("-"), [this] {
+        if (!m_naw.Leeg() && m_dialogs.confirm(QStringLiteral("Record verwijderen?")))
+            m_naw.Verwijderen();
+    });
+    knop(QStringLiteral("✓"), [this] { bewaren(); });
+    knop(QStringLiteral("✗"), [this] { m_naw.Annuleren(); });
+    knop(QStringLiteral("↻"), [this] { m_naw.Verversen(); });
+
     platform::DataBinder::attachTable(dbgNAW, model);
     TitelsLeesbaar(dbgNAW);
     // A grower's name reads on one line, whole.
@@ -160,23 +153,23 @@ TfrmNAWBeheer::TfrmNAWBeheer(const Modules &modules, QWidget *eigenaar, Beeldban
     layout->addWidget(dbgNAW, 1);
     layout->addLayout(knoppen);
 
-    naw->first();
+    model->first();
 }
 
 bool TfrmNAWBeheer::bewaren()
 {
     try {
         m_binder->updateRecord();
-        if (m_dm.cdsNAW->editing()) {
+        if (m_naw.InBewerking()) {
             // A row no note can use is not kept: the grower hears what to fill in.
-            if (const QString onvolledig = NAWOnvolledig(*m_dm.cdsNAW); !onvolledig.isEmpty()) {
+            if (const QString onvolledig = m_naw.Onvolledig(); !onvolledig.isEmpty()) {
                 m_dialogs.warning(onvolledig);
                 return false;
             }
-            m_dm.cdsNAW->post();
-        } else if (m_dm.cdsNAW->changeCount() == 0) {
+            m_naw.Posten();
+        } else if (!m_naw.Onbewaard()) {
             return true;
-        } else if (const std::optional<Bewaarfout> fout = BewaarWijzigingen(*m_dm.cdsNAW)) {
+        } else if (const std::optional<Bewaarfout> fout = m_naw.OnbewaardSchrijven()) {
             // Input kept after a save the database did not take (its
             // connection was lost) is written now, or refused and told again:
             // OK never closes over it unsaved.
@@ -208,18 +201,17 @@ bool TfrmNAWBeheer::bewaren()
 
 void TfrmNAWBeheer::done(int resultaat)
 {
-    platform::Dataset *naw = m_dm.cdsNAW;
     if (resultaat == QDialog::Accepted) {
         if (!bewaren())
             return;
-    } else if (naw->editing()) {
+    } else if (m_naw.InBewerking()) {
         switch (m_dialogs.ask(QStringLiteral("Wijzigingen bewaren?"), platform::Buttons::YesNoCancel, platform::DialogIcon::Confirmation)) {
         case platform::Answer::Yes:
             if (!bewaren())
                 return;
             break;
         case platform::Answer::No:
-            naw->cancel();
+            m_naw.Annuleren();
             break;
         default:
             return;
@@ -227,10 +219,8 @@ void TfrmNAWBeheer::done(int resultaat)
     }
     // Input kept after a save the database did not take goes with the
     // window: the list shows what is stored.
-    if (resultaat != QDialog::Accepted && naw->changeCount() > 0) {
-        naw->cancelUpdates();
-        platform::voerBewaaktUit([naw] { TDM::DatasetVerversen(naw); });
-    }
+    if (resultaat != QDialog::Accepted && m_naw.Onbewaard())
+        platform::voerBewaaktUit([this] { m_naw.OnbewaardVergeten(); });
     QDialog::done(resultaat);
 }
 

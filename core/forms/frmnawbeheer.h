@@ -1,6 +1,7 @@
 #pragma once
 // The grower records "NAW beheer": the address data per grower number and
 // auction (table NAW), used when the settings ask for several growers.
+#include "core/auctions/nawbewerking.h"
 #include "core/shell/modules.h"
 
 #include <QDialog>
@@ -38,6 +39,7 @@ private:
     void accountsVullen();
 
     TDM &m_dm;
+    NAWBewerking m_naw;
     TDMAlg &m_alg;
     platform::Dialogs &m_dialogs;
     Beeldbankvensters *m_beeldbank;

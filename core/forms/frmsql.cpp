@@ -4,9 +4,7 @@
 #include "core/settings/datafolders.h"
 #include "core/forms/frmupgrade.h"
 #include "platform/actions/actiebewaking.h"
-#include "platform/dataset/dataset.h"
 #include "platform/dataset/datasetmodel.h"
-#include "platform/system/logging.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -16,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
-#include <QSqlDatabase>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -55,17 +52,16 @@ TfrmSQL::TfrmSQL(const Modules &modules, QWidget *eigenaar)
 QWidget *TfrmSQL::maakPaneel(Paneel &paneel, int nummer)
 {
     auto *widget = new QWidget;
-    paneel.rijen = new platform::Dataset(QStringLiteral("cdsSQL%1").arg(nummer), this);
-    paneel.rijen->setConnectionName(m_dm.sqlConn().connectionName());
+    paneel.rijen = std::make_unique<SqlPaneel>(m_dm, nummer);
     paneel.memo = new QPlainTextEdit;
     paneel.memo->setObjectName(QStringLiteral("mmSQL%1").arg(nummer));
     paneel.memo->setMaximumHeight(110);
     paneel.tabel = new QComboBox;
     paneel.tabel->setObjectName(QStringLiteral("cbTabel%1").arg(nummer));
-    paneel.tabel->addItems(m_dm.sqlConn().tables(QSql::Tables));
+    paneel.tabel->addItems(SqlTabellen(m_dm));
     paneel.grid = new QTableView;
     paneel.grid->setObjectName(QStringLiteral("dbgSQL%1").arg(nummer));
-    paneel.model = new platform::DatasetModel(paneel.rijen, paneel.grid);
+    paneel.model = paneel.rijen->Model(paneel.grid);
     paneel.grid->setModel(paneel.model);
 
     auto *btnExecute = new QPushButton(QStringLiteral("Execute"));
@@ -90,10 +86,7 @@ void TfrmSQL::openIn(int paneel, const QString &sql)
 {
     // A failing statement leaves the panel empty; the action guard shows why.
     Paneel &doel = paneel == 1 ? paneel1 : paneel2;
-    platform::Log::info(platform::LogChannel::Sql, QStringLiteral("cdsSQL%1 : ").arg(paneel) + sql);
-    doel.rijen->close();
-    doel.rijen->setCommandText(sql);
-    doel.rijen->open();
+    doel.rijen->Openen(sql);
     doel.model->refresh();
 }
 

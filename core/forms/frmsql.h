@@ -3,16 +3,18 @@
 // each run a typed statement or open a table on the main database, and a way
 // to run an SQL script file through the upgrade window. Running what the user
 // types is its purpose; it is only reachable from the test menu.
+#include "core/maintenance/sqlconsole.h"
 #include "core/shell/modules.h"
 
 #include <QDialog>
+
+#include <memory>
 
 class QComboBox;
 class QPlainTextEdit;
 class QTableView;
 
 namespace platform {
-class Dataset;
 class DatasetModel;
 }
 
@@ -27,7 +29,7 @@ public:
         QPlainTextEdit *memo = nullptr;
         QComboBox *tabel = nullptr;
         QTableView *grid = nullptr;
-        platform::Dataset *rijen = nullptr; // the panel's own rows
+        std::unique_ptr<SqlPaneel> rijen; // the panel's own rows
         platform::DatasetModel *model = nullptr;
     };
     Paneel paneel1;

@@ -23,20 +23,20 @@ void installeer(Shell &shell, const Modules &modules)
     const Modules m = modules;
     shell.menuActie(QStringLiteral("beheer.instellingen"), [s, d, m] {
         bool opgeslagen = false;
-        s->ToonForm(
-            [s, m, &opgeslagen](QWidget *eigenaar) {
-                auto form = std::make_unique<TFAlgInst>(m, eigenaar, s->beeldbankvensters());
-                QObject::connect(form.get(), &QDialog::accepted, [&opgeslagen] { opgeslagen = true; });
-                return form;
-            },
-            d->cdsAlginst);
+        // The window edits the settings row as stored now.
+        d->InstellingenVerversen();
+        s->ToonForm([s, m, &opgeslagen](QWidget *eigenaar) {
+            auto form = std::make_unique<TFAlgInst>(m, eigenaar, s->beeldbankvensters());
+            QObject::connect(form.get(), &QDialog::accepted, [&opgeslagen] { opgeslagen = true; });
+            return form;
+        });
         if (opgeslagen)
             s->InstellingenToepassen();
     });
-    // A grower number added or changed is offered on the pages at once.
-    shell.menuActie(QStringLiteral("beheer.naw"), [s, d, m] {
-        s->ToonForm([s, m](QWidget *eigenaar) { return std::make_unique<TfrmNAWBeheer>(m, eigenaar, s->beeldbankvensters()); },
-                    d->cdsNAW);
+    // A grower number added or changed is offered on the pages at once. The
+    // window reads the grower list again itself.
+    shell.menuActie(QStringLiteral("beheer.naw"), [s, m] {
+        s->ToonForm([s, m](QWidget *eigenaar) { return std::make_unique<TfrmNAWBeheer>(m, eigenaar, s->beeldbankvensters()); });
         s->InstellingenToepassen();
     });
     shell.menuActie(QStringLiteral("test.testpop"), [m] {

@@ -11,4 +11,9 @@ std::unique_ptr<platform::DataBinder> InstellingenBinder(TDM &dm, QObject *paren
     return std::make_unique<platform::DataBinder>(dm.cdsAlginst, parent);
 }
 
+platform::DataBinder *NAWBinder(TDM &dm, QObject *parent)
+{
+    return new platform::DataBinder(dm.cdsNAW, parent);
+}
+
 } // namespace core

@@ -16,4 +16,8 @@ class TDM;
 
 std::unique_ptr<platform::DataBinder> InstellingenBinder(TDM &dm, QObject *parent = nullptr);
 
+// The grower-record window's editors, bound to the current grower row; the
+// edit is posted, written or dropped through core::NAWBewerking.
+platform::DataBinder *NAWBinder(TDM &dm, QObject *parent);
+
 } // namespace core

@@ -36,6 +36,11 @@ std::optional<VBNProductinfo> VBNProductinfoVan(TDM_VBN &vbn, int productcode)
                           datum(product.field("EXPIRY_DATE"))};
 }
 
+platform::KolomTitelModel *ProductkenmerktypenModel(TDM_VBN &vbn, const platform::GridKolommen &kolommen, QObject *ouder)
+{
+    return new platform::KolomTitelModel(vbn.cdsReglementairKenmerktype, kolommen, ouder);
+}
+
 QString ToepassingOmschrijving(TDM_VBN &vbn, const QVariant &toepassing)
 {
     if (!vbn.cdsApplication->active())

@@ -1,11 +1,15 @@
 #pragma once
 // What "VBN Productinfo" shows of one VBN product: its names and dates, and
 // the rules it has (current or not) with their descriptions.
+#include "platform/dataset/kolomtitelmodel.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariant>
 
 #include <optional>
+
+class QObject;
 
 namespace platform {
 class Dataset;
@@ -31,6 +35,10 @@ std::optional<VBNProductinfo> VBNProductinfoVan(TDM_VBN &vbn, int productcode);
 // The Dutch description of application `toepassing` (APPLICATION_ID); empty
 // while the applications are not read.
 QString ToepassingOmschrijving(TDM_VBN &vbn, const QVariant &toepassing);
+
+// The regulatory feature types of the product opened last
+// (VBNProducten::OpenProduct), under the columns' own titles.
+platform::KolomTitelModel *ProductkenmerktypenModel(TDM_VBN &vbn, const platform::GridKolommen &kolommen, QObject *ouder);
 
 // Opens `regels` on the rules of `productcode` in presentation order, read
 // only, with the lookups "Kenmerk" and "Voorschrift" (the Dutch descriptions);

@@ -2,6 +2,7 @@
 #include "masterdata/relations/kopers.h"
 
 #include "core/database/dm.h"
+#include "masterdata/codelists/dmvbn.h"
 
 namespace masterdata {
 
@@ -31,8 +32,9 @@ int NieuweKoper(core::TDM &dm, platform::Dataset &kopers)
     return MasterRijInvoegen(dm, kopers, {{QStringLiteral("NAAM"), QStringLiteral("Nieuwe Koper")}});
 }
 
-int KoperToevoegenUitVBN(core::TDM &dm, platform::Dataset &kopers, const platform::Dataset &vbnBedrijf)
+int KoperToevoegenUitVBN(core::TDM &dm, platform::Dataset &kopers, const TDM_VBN &vbn)
 {
+    const platform::Dataset &vbnBedrijf = *vbn.cdsBedrijven;
     const auto waarde = [&](const char *veld) { return vbnBedrijf.fieldByName(QLatin1String(veld)).value(); };
     return MasterRijInvoegen(dm, kopers, {{QStringLiteral("NAAM"), waarde("BEDRIJFSNAAM").toString().left(30)},
                                           {QStringLiteral("EAN_CODE"), waarde("BEDRIJFSCODE")},

@@ -14,6 +14,8 @@ class TDM;
 
 namespace masterdata {
 
+class TDM_VBN;
+
 // The buyers' list: the central module's KOPERS by NAAM, with the EKT
 // settings, searched on administration or buyer's number, name or GLN.
 MasterLijstInhoud KopersLijst(core::TDM &dm);
@@ -22,9 +24,9 @@ MasterLijstInhoud KopersLijst(core::TDM &dm);
 // returns its NUMMER.
 int NieuweKoper(core::TDM &dm, platform::Dataset &kopers);
 
-// Adds and stores a visible buyer made from the current row of a VBN company
-// list (the name cut to 30 characters); returns its NUMMER.
-int KoperToevoegenUitVBN(core::TDM &dm, platform::Dataset &kopers, const platform::Dataset &vbnBedrijf);
+// Adds and stores a visible buyer made from the company chosen in the code
+// list's company search (the name cut to 30 characters); returns its NUMMER.
+int KoperToevoegenUitVBN(core::TDM &dm, platform::Dataset &kopers, const TDM_VBN &vbn);
 
 // "Koper "<naam>" met nummer <FH_ADM_NR> verwijderen ?" for the current row.
 QString KoperVerwijderVraag(const platform::Dataset &kopers);

@@ -64,8 +64,9 @@ QSet<QString> VBNLocatiecodes(TDM_VBN *vbn)
 
 } // namespace
 
-int LocatieToevoegenUitVBN(core::TDM &dm, platform::Dataset &locaties, const platform::Dataset &vbnLocatie)
+int LocatieToevoegenUitVBN(core::TDM &dm, platform::Dataset &locaties, const TDM_VBN &vbn)
 {
+    const platform::Dataset &vbnLocatie = *vbn.cdsLocaties;
     const QString adres = (vbnLocatie.text("LOCATIEOMSCHRIJVING") + u' ' + vbnLocatie.text("STRAATNAAM") + u' '
                            + vbnLocatie.text("HUISNUMMER") + u' ' + vbnLocatie.text("TOEVOEGING") + u' '
                            + vbnLocatie.text("PLAATSNAAM"))

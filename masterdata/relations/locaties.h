@@ -31,9 +31,9 @@ bool LocatieGemarkeerd(const platform::Dataset &locaties, int rij);
 // The GLN of "Onderling overeengekomen locatie" (agreed between the parties).
 inline const QString OvereengekomenLocatieGLN = QStringLiteral("8714231208631");
 
-// Adds and stores a visible location made from the current row of a VBN
-// location list; returns its NUMMER.
-int LocatieToevoegenUitVBN(core::TDM &dm, platform::Dataset &locaties, const platform::Dataset &vbnLocatie);
+// Adds and stores a visible location made from the location chosen in the
+// code list's location search; returns its NUMMER.
+int LocatieToevoegenUitVBN(core::TDM &dm, platform::Dataset &locaties, const TDM_VBN &vbn);
 
 // After confirmation, sets the current location's EAN_CODE to the agreed
 // location's GLN, stores the row and reminds the user of the address (both

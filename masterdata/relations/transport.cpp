@@ -2,6 +2,7 @@
 #include "masterdata/relations/transport.h"
 
 #include "core/database/dm.h"
+#include "masterdata/codelists/dmvbn.h"
 
 namespace masterdata {
 
@@ -22,8 +23,9 @@ MasterLijstInhoud TransportLijst(core::TDM &dm)
     return lijst;
 }
 
-int TransporteurToevoegenUitVBN(core::TDM &dm, platform::Dataset &transport, const platform::Dataset &vbnBedrijf)
+int TransporteurToevoegenUitVBN(core::TDM &dm, platform::Dataset &transport, const TDM_VBN &vbn)
 {
+    const platform::Dataset &vbnBedrijf = *vbn.cdsBedrijven;
     const auto waarde = [&](const char *veld) { return vbnBedrijf.fieldByName(QLatin1String(veld)).value(); };
     return MasterRijInvoegen(dm, transport, {{QStringLiteral("NAAM"), waarde("BEDRIJFSNAAM").toString().left(40)},
                                              {QStringLiteral("EAN_CODE"), waarde("BEDRIJFSCODE")},

@@ -13,13 +13,15 @@ class TDM;
 
 namespace masterdata {
 
+class TDM_VBN;
+
 // The transport companies' list: the central module's TRANSPORT by NAAM,
 // searched on administration number, name or GLN.
 MasterLijstInhoud TransportLijst(core::TDM &dm);
 
-// Adds and stores a visible transport company made from the current row of a
-// VBN company list; returns its NUMMER.
-int TransporteurToevoegenUitVBN(core::TDM &dm, platform::Dataset &transport, const platform::Dataset &vbnBedrijf);
+// Adds and stores a visible transport company made from the company chosen
+// in the code list's company search; returns its NUMMER.
+int TransporteurToevoegenUitVBN(core::TDM &dm, platform::Dataset &transport, const TDM_VBN &vbn);
 
 // "Transporteur<naam> met nummer <n> verwijderen ?" for the current row.
 QString TransporteurVerwijderVraag(const platform::Dataset &transport);

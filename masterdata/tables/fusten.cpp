@@ -6,18 +6,19 @@
 
 namespace masterdata {
 
-bool FustOvernemenUitVBN(platform::Dataset &fusten, platform::Dataset &vbnFusten)
+bool FustOvernemenUitVBN(platform::Dataset &fusten, const TDM_VBN &vbn)
 {
+    platform::Dataset &vbnFusten = *vbn.cdsFustInfo;
     bool isGetal = false;
     const int code = fusten.fieldByName(QStringLiteral("KODE")).asString().trimmed().toInt(&isGetal);
     if (!isGetal || !vbnFusten.active() || !vbnFusten.locate(QStringLiteral("FUSTCODE"), code))
         return false;
     if (!fusten.editing())
         fusten.edit();
-    const auto vbn = [&](const char *veld) { return vbnFusten.fieldByName(QString::fromLatin1(veld)).asString(); };
-    fusten.fieldByName(QStringLiteral("OMSCHRIJV")).setAsString(vbn("OMSCHRIJVING"));
-    fusten.fieldByName(QStringLiteral("AFMETING")).setAsString(vbn("HOOGTE") + QLatin1Char('x') + vbn("BREEDTE"));
-    fusten.fieldByName(QStringLiteral("MATERIAAL")).setAsString(vbn("MATERIAAL"));
+    const auto waarde = [&](const char *veld) { return vbnFusten.fieldByName(QString::fromLatin1(veld)).asString(); };
+    fusten.fieldByName(QStringLiteral("OMSCHRIJV")).setAsString(waarde("OMSCHRIJVING"));
+    fusten.fieldByName(QStringLiteral("AFMETING")).setAsString(waarde("HOOGTE") + QLatin1Char('x') + waarde("BREEDTE"));
+    fusten.fieldByName(QStringLiteral("MATERIAAL")).setAsString(waarde("MATERIAAL"));
     return true;
 }
 
@@ -40,12 +41,12 @@ QString FustVerwijderVraag(const platform::Dataset &fusten)
     return QStringLiteral("Fustkode ") + fusten.fieldByName(QStringLiteral("KODE")).asString() + QStringLiteral(" verwijderen ?");
 }
 
-void VBNFustKiezen(platform::Dataset &fusten, platform::Dataset &vbnFusten, const QString &kode)
+void VBNFustKiezen(platform::Dataset &fusten, const TDM_VBN &vbn, const QString &kode)
 {
     if (!fusten.editing())
         fusten.edit();
     fusten.fieldByName(QStringLiteral("KODE")).setAsString(kode);
-    FustOvernemenUitVBN(fusten, vbnFusten);
+    FustOvernemenUitVBN(fusten, vbn);
 }
 
 QList<QStringList> VBNFustRijen(TDM_VBN &vbn)
@@ -65,7 +66,7 @@ QList<QStringList> VBNFustRijen(TDM_VBN &vbn)
     return rijen;
 }
 
-BeladingFustKeuzes BeladingFusten(core::TDM &dm, const platform::Dataset *vbnFusten)
+BeladingFustKeuzes BeladingFusten(core::TDM &dm, const TDM_VBN &vbn)
 {
     BeladingFustKeuzes keuzes;
     platform::Dataset fusten;
@@ -75,28 +76,32 @@ BeladingFustKeuzes BeladingFusten(core::TDM &dm, const platform::Dataset *vbnFus
         const auto v = [&](const char *veld) { return fusten.fieldByName(QString::fromLatin1(veld)).asString(); };
         keuzes.eigen.append({v("KODE"), v("AANTAL"), v("AFMETING"), v("MATERIAAL"), v("OMSCHRIJV")});
     }
-    keuzes.vbn = AndereVBNFusten(CodeKeuzes(fusten, QStringLiteral("KODE"), QStringLiteral("OMSCHRIJV")), vbnFusten);
+    keuzes.vbn = AndereVBNFusten(CodeKeuzes(fusten, QStringLiteral("KODE"), QStringLiteral("OMSCHRIJV")), vbn);
     return keuzes;
 }
 
-QList<CodeKeuze> AndereVBNFusten(const QList<CodeKeuze> &eigen, const platform::Dataset *vbnFusten)
+QList<CodeKeuze> AndereVBNFusten(const QList<CodeKeuze> &eigen, const TDM_VBN &vbn)
 {
     QList<CodeKeuze> andere;
-    if (!vbnFusten)
-        return andere;
     QStringList eigenKodes;
     for (const CodeKeuze &k : eigen)
         eigenKodes << k.kode;
-    for (const CodeKeuze &k : CodeKeuzes(*vbnFusten, QStringLiteral("CFUSTCODE"), QStringLiteral("OMSCHRIJVING"))) {
+    for (const CodeKeuze &k : CodeKeuzes(*vbn.cdsFustInfo, QStringLiteral("CFUSTCODE"), QStringLiteral("OMSCHRIJVING"))) {
         if (!eigenKodes.contains(k.kode))
             andere.append(k);
     }
     return andere;
 }
 
-QList<CodeKeuze> FustKeuzes(const QList<CodeKeuze> &eigen, const platform::Dataset *vbnFusten)
+QList<CodeKeuze> FustKeuzes(const QList<CodeKeuze> &eigen, const TDM_VBN &vbn)
 {
-    return eigen + AndereVBNFusten(eigen, vbnFusten);
+    return eigen + AndereVBNFusten(eigen, vbn);
+}
+
+bool IsVBNFustcode(const TDM_VBN &vbn, const QString &kode)
+{
+    const platform::Dataset *vbnFusten = vbn.cdsFustInfo;
+    return vbnFusten->active() && !vbnFusten->lookup(QStringLiteral("FUSTCODE"), kode.toInt(), QStringLiteral("FUSTCODE")).isNull();
 }
 
 } // namespace masterdata

@@ -249,35 +249,66 @@ bool DatasetModel::submit()
     }
 }
 
-void DatasetModel::moveWhenOpen(const std::function<void(Dataset &)> &move)
+void DatasetModel::whenOpen(const std::function<void(Dataset &)> &step)
 {
     if (m_dataset && m_dataset->active())
-        move(*m_dataset);
+        step(*m_dataset);
 }
 
 void DatasetModel::first()
 {
-    moveWhenOpen([](Dataset &d) { d.first(); });
+    whenOpen([](Dataset &d) { d.first(); });
 }
 
 void DatasetModel::prior()
 {
-    moveWhenOpen([](Dataset &d) { d.prior(); });
+    whenOpen([](Dataset &d) { d.prior(); });
 }
 
 void DatasetModel::next()
 {
-    moveWhenOpen([](Dataset &d) { d.next(); });
+    whenOpen([](Dataset &d) { d.next(); });
 }
 
 void DatasetModel::last()
 {
-    moveWhenOpen([](Dataset &d) { d.last(); });
+    whenOpen([](Dataset &d) { d.last(); });
 }
 
 void DatasetModel::moveBy(int rows)
 {
-    moveWhenOpen([rows](Dataset &d) { d.moveBy(rows); });
+    whenOpen([rows](Dataset &d) { d.moveBy(rows); });
+}
+
+bool DatasetModel::isEmpty() const
+{
+    return !m_dataset || !m_dataset->active() || m_dataset->isEmpty();
+}
+
+void DatasetModel::appendRecord()
+{
+    whenOpen([](Dataset &d) { d.append(); });
+}
+
+void DatasetModel::deleteRecord()
+{
+    whenOpen([](Dataset &d) { d.del(); });
+}
+
+void DatasetModel::postRecord()
+{
+    whenOpen([](Dataset &d) {
+        if (d.editing())
+            d.post();
+    });
+}
+
+void DatasetModel::cancelRecord()
+{
+    whenOpen([](Dataset &d) {
+        if (d.editing())
+            d.cancel();
+    });
 }
 
 void DatasetModel::sortByColumn(int column, const ColumnSort &sort)

@@ -55,6 +55,14 @@ public:
     void next();
     void last();
     void moveBy(int rows);
+    // A navigator's edits of the current record: a new one, the current one
+    // deleted, an edit in progress posted or dropped. A closed dataset has no
+    // rows and stays as it is.
+    bool isEmpty() const;
+    void appendRecord();
+    void deleteRecord();
+    void postRecord();
+    void cancelRecord();
 
     // A title click: `sort` orders the dataset on the field of `column` (which
     // order a click makes is the list logic's, above this layer). A column
@@ -88,7 +96,7 @@ private:
     void rowMoved(int from, int to);
     void syncSelection();
     void selectionMoved(const QModelIndex &current);
-    void moveWhenOpen(const std::function<void(Dataset &)> &move);
+    void whenOpen(const std::function<void(Dataset &)> &step);
     // What stopped an edit or move in the grid (a rule of the dataset's
     // events, a write-back refused inside a transaction): told through the
     // dataset's answerer, or handed to editFailed when it has none.

@@ -47,7 +47,7 @@ TEST(Fusten, TakesOverDescriptionSizeAndMaterialOfAKnownVBNCode)
         fusten->fieldByName(QStringLiteral("AFMETING")).setAsString(QStringLiteral("1x1"));
         fusten->fieldByName(QStringLiteral("MATERIAAL")).setAsString(QStringLiteral("hout"));
         fusten->post();
-        EXPECT_EQ(FustOvernemenUitVBN(*fusten, *m.vbn.dm.cdsFustInfo), g.gevonden) << g.kode;
+        EXPECT_EQ(FustOvernemenUitVBN(*fusten, m.vbn.dm), g.gevonden) << g.kode;
         EXPECT_EQ(fusten->editing(), g.gevonden) << g.kode;
         if (fusten->editing())
             fusten->post();
@@ -67,7 +67,7 @@ TEST(Fusten, ALoadingOffersTheOwnContainersByCodeThenTheOtherVBNContainers)
                                       "values (2, '212', 80, 'Emmer', '1x1', 'hout')"));
     m.hoofd.dm.cdsFusten->refresh();
 
-    const BeladingFustKeuzes keuzes = BeladingFusten(m.hoofd.dm, m.vbn.dm.cdsFustInfo);
+    const BeladingFustKeuzes keuzes = BeladingFusten(m.hoofd.dm, m.vbn.dm);
     ASSERT_EQ(keuzes.eigen.size(), 2);
     EXPECT_EQ(keuzes.eigen.at(0).kode, QStringLiteral("212"));
     EXPECT_EQ(keuzes.eigen.at(0).aantal, QStringLiteral("80"));

@@ -61,15 +61,15 @@ TEST(MasterLijst, RowsTakenFromTheCodeLists)
     masterdata::TDM_VBN &vbn = l.vbn.dm;
 
     vbn.relaties().ZoekLocaties(QStringLiteral("8709501001104"), {});
-    EXPECT_EQ(masterdata::LocatieToevoegenUitVBN(l.fx.dm, *l.fx.dm.cdsLocaties, *vbn.cdsLocaties), 1);
+    EXPECT_EQ(masterdata::LocatieToevoegenUitVBN(l.fx.dm, *l.fx.dm.cdsLocaties, vbn), 1);
     EXPECT_EQ(l.tekst(QStringLiteral("select OMSCHRIJV || '|' || EAN_CODE || '|' || BEDRIJFSCODE || '|' || ZICHTBAAR "
                                      "from LOCATIES")),
               QStringLiteral("Royal FloraHolland Aalsmeer Aanvoer klok Aalsmeer (VOORBEELD) Legmeerdijk 313  A" // 80
                              "|8709501001104|8709501000107|J"));
 
     vbn.relaties().ZoekBedrijven(QStringLiteral("Oostla"), {});
-    EXPECT_EQ(masterdata::KoperToevoegenUitVBN(l.fx.dm, *l.fx.dm.cdsKopers, *vbn.cdsBedrijven), 1);
-    EXPECT_EQ(masterdata::TransporteurToevoegenUitVBN(l.fx.dm, *l.fx.dm.cdsTRansport, *vbn.cdsBedrijven), 1);
+    EXPECT_EQ(masterdata::KoperToevoegenUitVBN(l.fx.dm, *l.fx.dm.cdsKopers, vbn), 1);
+    EXPECT_EQ(masterdata::TransporteurToevoegenUitVBN(l.fx.dm, *l.fx.dm.cdsTRansport, vbn), 1);
     // A buyer's name is cut to 30 characters, a transport company's is kept.
     EXPECT_EQ(l.tekst(QStringLiteral("select NAAM || '|' || EAN_CODE || '|' || FH_ADM_NR || '|' || VBA_ADM_NR || '|' || "
                                      "PLANTION_ADM_NR || '|' || ZICHTBAAR from KOPERS")),

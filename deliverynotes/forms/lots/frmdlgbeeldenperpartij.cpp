@@ -169,7 +169,7 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(const Modules &modules, QWidget
     m_lijstGrid = imagebank::MaakBeeldenGrid(lijst, {{"VOLGNUMMER", 11, "Volgnummer"}, {"BEELDCODE", 21, "Beeldcode"}, {"BESTAND", 60, "BESTAND"}},
                                   "dbgPartijBeelden", this, m_dialogs);
     m_lijstVoorbeeld = voorbeeld("imPartij", this);
-    auto *lijstNavigator = masterdata::MaakNavigatorBalk(masterdata::BewegingsKnoppen(lijst), this,
+    auto *lijstNavigator = masterdata::MaakNavigatorBalk(masterdata::BewegingsKnoppen(*imagebank::BeeldenModelVan(m_lijstGrid)), this,
                                                          [this](const std::function<void()> &actie) { bewaakt(actie); });
 
     imagebank::BeeldenModelVan(m_productGrid)->vinkVelden = {QStringLiteral("STANDAARD")};

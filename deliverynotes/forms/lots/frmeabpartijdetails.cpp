@@ -41,7 +41,7 @@ TfrmEABPartijdetails::TfrmEABPartijdetails(QWidget *eigenaar, const masterdata::
     Dataset *partijen = m_eab.cdsPartijen;
 
     auto *kolom = new QVBoxLayout(this);
-    kolom->addWidget(masterdata::MaakDatasetNavigator(partijen, this, m_modules.dialogs));
+    kolom->addWidget(masterdata::MaakDatasetNavigator(*new platform::DatasetModel(partijen, this), this, m_modules.dialogs));
 
     auto *rooster = new QGridLayout;
     auto *partij = groep("gbPartij", QStringLiteral("Partij"), {{QStringLiteral("VOLGNUMMER"), QStringLiteral("volgnr")},

@@ -45,7 +45,7 @@ TfrmBBAccounts::TfrmBBAccounts(const core::Modules &modules, Beeldbank &beeldban
     connect(m_grid, &QTableView::doubleClicked, this, [this] { platform::voerBewaaktUit([this] { Wijzigen(); }); });
 
     auto bewaakt = [](const std::function<void()> &actie) { platform::voerBewaaktUit(actie); };
-    QList<masterdata::NavigatorKnop> navigatie = masterdata::BewegingsKnoppen(&m_opslag.accounts());
+    QList<masterdata::NavigatorKnop> navigatie = masterdata::BewegingsKnoppen(*model);
     navigatie += {{"navNieuw", "+", "Nieuwe rij", [this] { VoegToe(); }},
                   {"navVerwijderen", "\u2212", "Verwijderen", [this] { Verwijder(); }},
                   {"navWijzigen", "\u25B2", "Wijzigen", [this] { Wijzigen(); }}};

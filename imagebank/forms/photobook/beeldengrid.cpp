@@ -12,6 +12,14 @@ namespace imagebank {
 
 namespace {
 
+// The four moves over one of the image bank's own lists, made here: the bar
+// gets them as calls, not the list.
+QList<masterdata::NavigatorKnop> bewegingenOver(platform::Dataset *lijst)
+{
+    return masterdata::BewegingsKnoppen({[lijst] { lijst->first(); }, [lijst] { lijst->prior(); }, [lijst] { lijst->next(); },
+                                         [lijst] { lijst->last(); }});
+}
+
 masterdata::GridKolommen titels(const QList<BeeldKolom> &kolommen)
 {
     masterdata::GridKolommen uit;
@@ -105,7 +113,7 @@ QTableView *MaakProductBeeldenGrid(Beeldbank &beeldbank, const QList<BeeldKolom>
 
 QList<masterdata::NavigatorKnop> ProductBeeldenBewegingen(Beeldbank &beeldbank)
 {
-    return masterdata::BewegingsKnoppen(&beeldbank.productBeelden());
+    return bewegingenOver(&beeldbank.productBeelden());
 }
 
 QTableView *MaakProductcodeBeeldenGrid(ProductcodeBeelden &beelden, const QList<BeeldKolom> &kolommen, const char *naam, QWidget *ouder,
@@ -116,7 +124,7 @@ QTableView *MaakProductcodeBeeldenGrid(ProductcodeBeelden &beelden, const QList<
 
 QList<masterdata::NavigatorKnop> ProductcodeBeeldenBewegingen(ProductcodeBeelden &beelden)
 {
-    return masterdata::BewegingsKnoppen(beelden.m_lijst.get());
+    return bewegingenOver(beelden.m_lijst.get());
 }
 
 BeeldenModel *BeeldenModelVan(QTableView *grid)

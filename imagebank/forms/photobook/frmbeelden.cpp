@@ -105,7 +105,7 @@ TfrmBeelden::TfrmBeelden(const core::Modules &modules, Beeldbank &beeldbank, QWi
     connect(m_grid, &QTableView::doubleClicked, this, [this] { bewaakt([this] { BeeldInvoeren(); }); });
 
     auto *navigator = masterdata::MaakNavigatorBalk(
-        masterdata::BewegingsKnoppen(beelden) << masterdata::NavigatorKnop{"navEdit", "\u270E", "Wijzigen", [this] { BeeldInvoeren(); }},
+        masterdata::BewegingsKnoppen(*BeeldenModelVan(m_grid)) << masterdata::NavigatorKnop{"navEdit", "\u270E", "Wijzigen", [this] { BeeldInvoeren(); }},
         this, [this](const std::function<void()> &actie) { bewaakt(actie); });
 
     auto *accountRij = new QHBoxLayout;

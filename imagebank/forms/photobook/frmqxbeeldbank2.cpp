@@ -171,7 +171,7 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(const Modules &modules, QWidget *owner, int b
             }
         });
     });
-    auto *navigator = masterdata::MaakDatasetNavigator(beelden, this, m_dialogs);
+    auto *navigator = masterdata::MaakDatasetNavigator(*BeeldenModelVan(m_grid), this, m_dialogs);
 
     auto *layout = new QVBoxLayout(this);
     layout->setMenuBar(menu);

@@ -46,11 +46,11 @@ TfrmVBNProductinfo::TfrmVBNProductinfo(TDM_VBN &vbn, QWidget *parent)
     auto *kenmerken = new QGroupBox(QStringLiteral("Mogelijke Productkenmerken"), this);
     auto *grid = new QTableView(kenmerken);
     grid->setObjectName(QStringLiteral("grdKenmerken"));
-    platform::DataBinder::attachTable(grid, new KolomTitelModel(m_vbn.cdsReglementairKenmerktype,
-                                                                {{QStringLiteral("PRESENTATION_ORDER"), QStringLiteral("Volgorde")},
-                                                                 {QStringLiteral("FEATURE_TYPE_ID"), QStringLiteral("Kenmerktype")},
-                                                                 {QStringLiteral("REGULATION_TYPE_ID"), QStringLiteral("Voorschrift")}},
-                                                                grid));
+    platform::DataBinder::attachTable(grid, ProductkenmerktypenModel(m_vbn,
+                                                                     {{QStringLiteral("PRESENTATION_ORDER"), QStringLiteral("Volgorde")},
+                                                                      {QStringLiteral("FEATURE_TYPE_ID"), QStringLiteral("Kenmerktype")},
+                                                                      {QStringLiteral("REGULATION_TYPE_ID"), QStringLiteral("Voorschrift")}},
+                                                                     grid));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->verticalHeader()->hide();
     grid->horizontalHeader()->setStretchLastSection(true);

@@ -14,8 +14,6 @@
 
 namespace masterdata {
 
-using platform::Dataset;
-
 TProduktFusten::TProduktFusten(const Modules &modules, platform::DataBinder &binder, QWidget *parent)
     : TProduktGroep(QStringLiteral("3 Standaard Belading / Fusten"), "gbFusten", binder, parent)
     , m_dm(modules.dm)
@@ -26,7 +24,7 @@ TProduktFusten::TProduktFusten(const Modules &modules, platform::DataBinder &bin
     grid->setVerticalSpacing(2);
     auto *vba = new QComboBox(this);
     vba->setObjectName(QStringLiteral("lucbFustenVBA"));
-    const QList<CodeKeuze> fusten = FustKeuzes(m_dm.producten().Fustkeuzes(), m_vbn.cdsFustInfo);
+    const QList<CodeKeuze> fusten = FustKeuzes(m_dm.producten().Fustkeuzes(), m_vbn);
     VulCodes(vba, fusten);
     m_binder.bind(vba, QStringLiteral("FUSTKODE"));
     m_fhFustkode = new QComboBox(this);
@@ -59,8 +57,7 @@ void TProduktFusten::fustkodeVerlaten()
     const QString waarde = m_fhFustkode->currentText().trimmed();
     if (waarde.isEmpty() || m_fhFustkode->findText(waarde, Qt::MatchFixedString) >= 0)
         return;
-    const Dataset *vbnFusten = m_vbn.cdsFustInfo;
-    if (vbnFusten->active() && !vbnFusten->lookup(QStringLiteral("FUSTCODE"), waarde.toInt(), QStringLiteral("FUSTCODE")).isNull())
+    if (IsVBNFustcode(m_vbn, waarde))
         return;
     if (m_dialogs.ask(QStringLiteral("Let op: deze fustcode komt niet voor in de VBN-Fustcoden lijst.\rWeet u zeker dat u deze "
                                                "Fustcode correct is?"),

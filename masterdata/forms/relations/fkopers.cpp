@@ -32,7 +32,7 @@ TFKopers::TFKopers(const Modules &modules, QWidget *parent)
 {
     voegKnopToe(QStringLiteral("Import VBN"), QStringLiteral("btnImportVBN"), [this] {
         if (!SelecteerBedrijf(m_modules, core::TSoortBedrijf::sbKopers, this).isEmpty())
-            KoperToevoegenUitVBN(m_dm, *dataset(), *m_modules.vbn.cdsBedrijven);
+            KoperToevoegenUitVBN(m_dm, *dataset(), m_modules.vbn);
         m_modules.vbn.relaties().ZoekBedrijven(QString(), QString());
     });
 }

@@ -47,7 +47,7 @@ void TfrmLocaties::Opschonen()
 void TfrmLocaties::toevoegen()
 {
     if (!SelecteerVBNLocatie(m_modules, this).isEmpty())
-        LocatieToevoegenUitVBN(m_dm, *dataset(), *m_vbn.cdsLocaties);
+        LocatieToevoegenUitVBN(m_dm, *dataset(), m_vbn);
     m_vbn.relaties().AlleLocaties();
 }
 

@@ -30,7 +30,7 @@ TfrmTransport::TfrmTransport(const Modules &modules, QWidget *parent)
 {
     voegKnopToe(QStringLiteral("Toevoegen VBN"), QStringLiteral("btnToevoegenVBN"), [this] {
         if (!SelecteerBedrijf(m_modules, core::TSoortBedrijf::sbTransportbedrijven, this).isEmpty())
-            TransporteurToevoegenUitVBN(m_dm, *dataset(), *m_modules.vbn.cdsBedrijven);
+            TransporteurToevoegenUitVBN(m_dm, *dataset(), m_modules.vbn);
     });
 }
 

@@ -40,12 +40,17 @@ QTableView *MaakBewerkbareGrid(platform::Dataset *ds, const GridKolommen &kolomm
     return grid;
 }
 
-void BewerkbareGridVensterOpbouwen(QDialog *venster, platform::Dataset *ds, QTableView *grid, platform::Dialogs &dialogs)
+platform::DatasetModel &BewerkbareGridModel(QTableView *grid)
+{
+    return *qobject_cast<platform::DatasetModel *>(grid->model());
+}
+
+void BewerkbareGridVensterOpbouwen(QDialog *venster, QTableView *grid, platform::Dialogs &dialogs)
 {
     auto *knoppen = platform::OkAnnuleren(venster);
 
     auto *layout = new QVBoxLayout(venster);
-    layout->addWidget(MaakDatasetNavigator(ds, venster, dialogs));
+    layout->addWidget(MaakDatasetNavigator(BewerkbareGridModel(grid), venster, dialogs));
     layout->addWidget(grid, 1);
     layout->addWidget(knoppen);
 }

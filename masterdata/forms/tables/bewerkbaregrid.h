@@ -17,6 +17,7 @@ class QTableView;
 class QWidget;
 
 namespace platform {
+class DatasetModel;
 class Dialogs;
 }
 
@@ -32,8 +33,12 @@ using platform::KolomTitelModel;
 // edit is told through `dialogs`).
 QTableView *MaakBewerkbareGrid(platform::Dataset *ds, const GridKolommen &kolommen, QWidget *ouder, platform::Dialogs &dialogs);
 
-// Lays out a window around such a grid: the navigator bar, the grid, and the
-// buttons "OK" (btnOK, accepts) and "Annuleren" (btnAnnuleren, rejects).
-void BewerkbareGridVensterOpbouwen(QDialog *venster, platform::Dataset *ds, QTableView *grid, platform::Dialogs &dialogs);
+// The model of such a grid.
+platform::DatasetModel &BewerkbareGridModel(QTableView *grid);
+
+// Lays out a window around such a grid: the navigator bar over its model, the
+// grid, and the buttons "OK" (btnOK, accepts) and "Annuleren" (btnAnnuleren,
+// rejects).
+void BewerkbareGridVensterOpbouwen(QDialog *venster, QTableView *grid, platform::Dialogs &dialogs);
 
 } // namespace masterdata

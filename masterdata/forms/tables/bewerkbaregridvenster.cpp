@@ -21,7 +21,7 @@ TBewerkbareGridVenster::TBewerkbareGridVenster(const core::Modules &modules, con
     if (!lijst.sorteerVeld.isEmpty())
         m_lijst->setIndexFieldNames(lijst.sorteerVeld);
     m_grid = MaakBewerkbareGrid(m_lijst, GridKolommenVan(lijst.kolommen), this, m_dialogs);
-    BewerkbareGridVensterOpbouwen(this, m_lijst, m_grid, m_dialogs);
+    BewerkbareGridVensterOpbouwen(this, m_grid, m_dialogs);
 }
 
 void TBewerkbareGridVenster::done(int resultaat)

@@ -2,8 +2,7 @@
 #include "masterdata/forms/tables/datasetnavigator.h"
 
 #include "platform/actions/actiebewaking.h"
-#include "platform/dataset/dataset.h"
-#include "platform/dataset/dataseterror.h"
+#include "platform/dataset/datasetmodel.h"
 #include "platform/actions/dialogs.h"
 
 #include <QHBoxLayout>
@@ -23,9 +22,10 @@ QList<NavigatorKnop> BewegingsKnoppen(const Bewegingen &bewegingen)
     };
 }
 
-QList<NavigatorKnop> BewegingsKnoppen(platform::Dataset *ds)
+QList<NavigatorKnop> BewegingsKnoppen(platform::DatasetModel &model)
 {
-    return BewegingsKnoppen({[ds] { ds->first(); }, [ds] { ds->prior(); }, [ds] { ds->next(); }, [ds] { ds->last(); }});
+    platform::DatasetModel *m = &model;
+    return BewegingsKnoppen({[m] { m->first(); }, [m] { m->prior(); }, [m] { m->next(); }, [m] { m->last(); }});
 }
 
 QWidget *MaakNavigatorBalk(const QList<NavigatorKnop> &knoppen, QWidget *ouder,
@@ -51,18 +51,19 @@ QWidget *MaakNavigatorBalk(const QList<NavigatorKnop> &knoppen, QWidget *ouder,
     return balk;
 }
 
-QWidget *MaakDatasetNavigator(platform::Dataset *ds, QWidget *ouder, platform::Dialogs &dialogs)
+QWidget *MaakDatasetNavigator(platform::DatasetModel &model, QWidget *ouder, platform::Dialogs &dialogs)
 {
-    QList<NavigatorKnop> knoppen = BewegingsKnoppen(ds);
+    platform::DatasetModel *m = &model;
+    QList<NavigatorKnop> knoppen = BewegingsKnoppen(model);
     knoppen += {
-        {"navNieuw", "+", "Nieuwe rij", [ds] { ds->append(); }},
+        {"navNieuw", "+", "Nieuwe rij", [m] { m->appendRecord(); }},
         {"navVerwijderen", "\u2212", "Verwijderen",
-         [ds, &dialogs] {
-             if (!ds->isEmpty() && dialogs.confirm(QStringLiteral("Rij verwijderen?")))
-                 ds->del();
+         [m, &dialogs] {
+             if (!m->isEmpty() && dialogs.confirm(QStringLiteral("Rij verwijderen?")))
+                 m->deleteRecord();
          }},
-        {"navBewaren", "\u2713", "Bewaren", [ds] { if (ds->editing()) ds->post(); }},
-        {"navAnnuleren", "\u2717", "Annuleren", [ds] { if (ds->editing()) ds->cancel(); }},
+        {"navBewaren", "\u2713", "Bewaren", [m] { m->postRecord(); }},
+        {"navAnnuleren", "\u2717", "Annuleren", [m] { m->cancelRecord(); }},
     };
     return MaakNavigatorBalk(knoppen, ouder, [](const std::function<void()> &actie) { platform::voerBewaaktUit(actie); });
 }

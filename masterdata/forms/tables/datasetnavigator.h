@@ -1,7 +1,8 @@
 #pragma once
 // The navigator bar of the editable grids (information codes, auction
 // calendar): first, prior, next, last, add, delete, save and cancel on the
-// current row of a dataset.
+// current row of a grid's model; nothing moves or changes while its list is
+// closed.
 #include <QList>
 
 #include <functional>
@@ -9,7 +10,7 @@
 class QWidget;
 
 namespace platform {
-class Dataset;
+class DatasetModel;
 class Dialogs;
 } // namespace platform
 
@@ -24,7 +25,7 @@ struct NavigatorKnop {
 };
 
 // The four moves (first, prior, next, last) that every bar starts with:
-// over a dataset, or as its owner makes them.
+// through a grid's model, or as the list's owner makes them.
 struct Bewegingen {
     std::function<void()> eerste;
     std::function<void()> vorige;
@@ -32,7 +33,7 @@ struct Bewegingen {
     std::function<void()> laatste;
 };
 QList<NavigatorKnop> BewegingsKnoppen(const Bewegingen &bewegingen);
-QList<NavigatorKnop> BewegingsKnoppen(platform::Dataset *ds);
+QList<NavigatorKnop> BewegingsKnoppen(platform::DatasetModel &model);
 
 // A bar named "navigator" with the buttons in order; a click runs its action
 // through `uitvoerder`, which decides how failures are shown.
@@ -41,6 +42,6 @@ QWidget *MaakNavigatorBalk(const QList<NavigatorKnop> &knoppen, QWidget *ouder,
 
 // The bar, named "navigator"; its buttons are named nav + action. A failing
 // action is shown as an error; "Rij verwijderen?" is asked through `dialogs`.
-QWidget *MaakDatasetNavigator(platform::Dataset *ds, QWidget *ouder, platform::Dialogs &dialogs);
+QWidget *MaakDatasetNavigator(platform::DatasetModel &model, QWidget *ouder, platform::Dialogs &dialogs);
 
 } // namespace masterdata

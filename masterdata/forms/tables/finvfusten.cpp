@@ -86,14 +86,14 @@ void TFinvFusten::vbnFustGekozen(int index)
 {
     if (index < 0)
         return;
-    VBNFustKiezen(*dataset(), *m_vbn.cdsFustInfo, cbVBNFusten->itemText(index));
+    VBNFustKiezen(*dataset(), m_vbn, cbVBNFusten->itemText(index));
     binder()->refresh();
 }
 
 void TFinvFusten::Overnemen()
 {
     binder()->updateRecord();
-    if (!FustOvernemenUitVBN(*dataset(), *m_vbn.cdsFustInfo)) {
+    if (!FustOvernemenUitVBN(*dataset(), m_vbn)) {
         m_dialogs.showMessage(QStringLiteral("Fustcode niet gevonden in de VBN tabel"));
         return;
     }

@@ -136,8 +136,9 @@ TfrmImport_InfoCodeLijst::TfrmImport_InfoCodeLijst(const core::Modules &modules,
     const MasterLijstInhoud infokodes = InfokodeLijst(m_dm);
     if (!infokodes.dataset->active())
         infokodes.dataset->open();
-    huidigLayout->addWidget(MaakDatasetNavigator(infokodes.dataset, huidig, m_dialogs));
-    huidigLayout->addWidget(MaakBewerkbareGrid(infokodes.dataset, GridKolommenVan(infokodes.kolommen), huidig, m_dialogs), 1);
+    QTableView *huidigGrid = MaakBewerkbareGrid(infokodes.dataset, GridKolommenVan(infokodes.kolommen), huidig, m_dialogs);
+    huidigLayout->addWidget(MaakDatasetNavigator(BewerkbareGridModel(huidigGrid), huidig, m_dialogs));
+    huidigLayout->addWidget(huidigGrid, 1);
     tabs->addTab(huidig, QStringLiteral("Huidige tabel"));
 
     mmLog = new QPlainTextEdit(tabs);

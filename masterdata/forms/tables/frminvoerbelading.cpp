@@ -25,7 +25,7 @@ TfrmInvoerBelading::TfrmInvoerBelading(const Modules &modules, platform::Dataset
     // The grower's containers: "Kode  Aantal  Afmeting  Materiaal  Omschrijving", storing the code.
     cbFustcode = new QComboBox(this);
     cbFustcode->setObjectName(QStringLiteral("cbVBN_FUSTCODE"));
-    const BeladingFustKeuzes keuzes = BeladingFusten(modules.dm, modules.vbn.cdsFustInfo);
+    const BeladingFustKeuzes keuzes = BeladingFusten(modules.dm, modules.vbn);
     for (const EigenFust &f : keuzes.eigen)
         cbFustcode->addItem(QStringLiteral("%1  %2  %3  %4  %5\t%1").arg(f.kode, f.aantal, f.afmeting, f.materiaal, f.omschrijving));
     // Then the code list's containers, so that a new installation offers them too.

@@ -236,7 +236,7 @@ QWidget *TMasterLijstVenster::maakFilterEnZoeken()
 
 QWidget *TMasterLijstVenster::maakNavigator()
 {
-    QList<NavigatorKnop> knoppen = BewegingsKnoppen(dataset());
+    QList<NavigatorKnop> knoppen = BewegingsKnoppen(*m_model);
     knoppen += {
         {"navNieuw", "+", "Nieuwe rij", [this] { NieuweRij(); }},
         {"navVerwijderen", "\u2212", "Verwijderen", [this] { Verwijderen(); }},

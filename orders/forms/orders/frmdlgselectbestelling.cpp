@@ -42,7 +42,7 @@ TfrmDlgSelectBestelling::TfrmDlgSelectBestelling(QWidget *parent, core::TDM &dm,
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);
-    layout->addWidget(masterdata::MaakNavigatorBalk(masterdata::BewegingsKnoppen(&cdsBestellingen), this,
+    layout->addWidget(masterdata::MaakNavigatorBalk(masterdata::BewegingsKnoppen(*model), this,
                                                     [](const std::function<void()> &actie) { actie(); }));
     layout->addWidget(knoppen);
     setWindowState(windowState() | Qt::WindowMaximized);

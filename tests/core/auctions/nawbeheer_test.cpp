@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <tuple>
 
 using namespace core;
@@ -289,3 +291,71 @@ TEST(NAWBeheer, TheListShowsTheAuctionsNameAndTheNameOnOneLine)
     EXPECT_GE(venster.dbgNAW->columnWidth(naam), venster.dbgNAW->fontMetrics().horizontalAdvance(lang) + 6) << lang.toStdString();
     venster.grab().save(QStringLiteral("/tmp/tulvermark_nawbeheer.png"));
 }
+
+namespace {
+
+// A button of the grower list's navigator, pressed on the second of three
+// growers after `getypt` (when given) was typed as its name.
+struct NAWKnopGeval {
+    const char *naam;
+    const char *knop;
+    const char *getypt;
+    std::optional<bool> verwijderen; // the answer to "Record verwijderen?"
+    const char *huidig;              // the name the form shows afterwards
+    QStringList opgeslagen;          // the stored names
+    int rijen;                       // the rows the list shows
+    bool inBewerking;
+};
+
+void PrintTo(const NAWKnopGeval &g, std::ostream *os) { *os << g.naam; }
+
+class NAWKnoppen : public testing::TestWithParam<NAWKnopGeval> {};
+
+} // namespace
+
+// The window moves, adds, deletes, posts, drops and reads the list again
+// through its module: each button does what a grower sees on the list.
+TEST_P(NAWKnoppen, EachButtonWorksOnTheListThroughItsModule)
+{
+    const NAWKnopGeval &g = GetParam();
+    testsupport::TestDM fx;
+    for (const auto &[nummer, naam] : {std::pair{1, "Aap"}, std::pair{2, "Beer"}, std::pair{3, "Cees"}})
+        fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE, NAAM) values (?, ?, '03', ?)"),
+                      {nummer, 100 + nummer, QString::fromLatin1(naam)});
+    TDMAlg alg{fx.dm};
+    TfrmNAWBeheer venster({fx.dm, alg, platform::installedDialogs()});
+    venster.show();
+    auto *naam = venster.findChild<QLineEdit *>(QStringLiteral("NAAM"));
+    klik(venster, QStringLiteral(">"));
+    ASSERT_EQ(naam->text(), QStringLiteral("Beer"));
+    if (g.getypt) {
+        naam->selectAll();
+        QTest::keyClicks(naam, QString::fromLatin1(g.getypt));
+    }
+    // Another workstation adds a grower meanwhile: only reading again shows it.
+    fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE, NAAM) values (4, 104, '03', 'Dirk')"));
+    if (g.verwijderen)
+        *g.verwijderen ? fx.dialogs.answerYes() : fx.dialogs.answerNo();
+    klik(venster, QString::fromUtf8(g.knop));
+
+    EXPECT_EQ(naam->text(), QString::fromLatin1(g.huidig));
+    EXPECT_EQ(fx.kolom(QStringLiteral("select NAAM from NAW order by NUMMER")), g.opgeslagen);
+    EXPECT_EQ(venster.dbgNAW->model()->rowCount(), g.rijen);
+    EXPECT_EQ(fx.dialogs.texts(), g.verwijderen ? QStringList{QStringLiteral("Record verwijderen?")} : QStringList{});
+    EXPECT_EQ(fx.dm.cdsNAW->editing(), g.inBewerking);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NAWBeheer, NAWKnoppen,
+    testing::Values(
+        NAWKnopGeval{"Eerste", "|<", nullptr, {}, "Aap", {"Aap", "Beer", "Cees", "Dirk"}, 3, false},
+        NAWKnopGeval{"Vorige", "<", nullptr, {}, "Aap", {"Aap", "Beer", "Cees", "Dirk"}, 3, false},
+        NAWKnopGeval{"Volgende", ">", nullptr, {}, "Cees", {"Aap", "Beer", "Cees", "Dirk"}, 3, false},
+        NAWKnopGeval{"Laatste", ">|", nullptr, {}, "Cees", {"Aap", "Beer", "Cees", "Dirk"}, 3, false},
+        NAWKnopGeval{"Toevoegen", "+", nullptr, {}, "", {"Aap", "Beer", "Cees", "Dirk"}, 4, true},
+        NAWKnopGeval{"VerwijderenJa", "-", nullptr, true, "Aap", {"Aap", "Cees", "Dirk"}, 2, false},
+        NAWKnopGeval{"VerwijderenNee", "-", nullptr, false, "Beer", {"Aap", "Beer", "Cees", "Dirk"}, 3, false},
+        NAWKnopGeval{"Bewaren", "✓", "Bas", {}, "Bas", {"Aap", "Bas", "Cees", "Dirk"}, 3, false},
+        NAWKnopGeval{"Annuleren", "✗", "Bas", {}, "Beer", {"Aap", "Beer", "Cees", "Dirk"}, 3, false},
+        NAWKnopGeval{"Verversen", "↻", nullptr, {}, "Beer", {"Aap", "Beer", "Cees", "Dirk"}, 4, false}),
+    [](const testing::TestParamInfo<NAWKnopGeval> &info) { return std::string(info.param.naam); });
