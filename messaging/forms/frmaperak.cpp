@@ -41,7 +41,6 @@ TfrmAperak::TfrmAperak(const masterdata::Modules &modules, deliverynotes::EABApe
     , m_dialogs(modules.dialogs)
     , m_lijst(m_dm.verbinding())
 {
-    cdsAperaklijst = m_lijst.cdsAperaklijst; // the list is made after the public members
     setObjectName(QStringLiteral("frmAperak"));
     setWindowTitle(QStringLiteral("Bevestigingsbericht"));
 
@@ -55,7 +54,7 @@ TfrmAperak::TfrmAperak(const masterdata::Modules &modules, deliverynotes::EABApe
     // The list of all acknowledgements.
     pnlLijst = new QWidget;
     pnlLijst->setObjectName(QStringLiteral("pnlLijst"));
-    dbgLijst = platform::AlleenLezenGrid(new platform::DatasetModel(cdsAperaklijst, this), "dbgLijst");
+    dbgLijst = platform::AlleenLezenGrid(m_lijst.Model(this), "dbgLijst");
     rbAlle = new QRadioButton(QStringLiteral("Alle aperaks tonen"));
     rbAlle->setChecked(true);
     rbAlleenFouten = new QRadioButton(QStringLiteral("Alleen waarschuwingen en foutberichten weergeven"));
@@ -120,7 +119,7 @@ TfrmAperak::TfrmAperak(const masterdata::Modules &modules, deliverynotes::EABApe
     connect(acHerlezen, &QAction::triggered, this, &TfrmAperak::HerlezenClick);
     for (QRadioButton *rb : {rbAlle, rbAlleenFouten})
         connect(rb, &QRadioButton::clicked, this, [this] { m_lijst.FilterLijst(rbAlleenFouten->isChecked()); });
-    connect(cdsAperaklijst, &platform::Dataset::recordChanged, this, &TfrmAperak::LijstVerplaatst);
+    m_lijst.VolgHuidige(this, [this] { LijstVerplaatst(); });
     m_aperaks.VolgHuidigeFoutregel(this, [this] { FoutregelVerplaatst(); });
     ToonStatus();
 }

@@ -35,8 +35,6 @@ public:
     // Goes to the list row of that mail; false when no row has it.
     bool ZoekMail(const QString &mailId);
 
-    platform::Dataset *cdsAperaklijst; // public so that callers can position it
-
     QAction *acToonAlle;
     QAction *acResetEAB;
     QAction *acHerlezen;

@@ -1,7 +1,10 @@
 #include "messaging/reading/aperaklijst.h"
 
 #include "core/database/dm.h"
+#include "platform/dataset/datasetmodel.h"
 #include "platform/dataset/field.h"
+
+#include <utility>
 
 namespace messaging {
 
@@ -93,6 +96,16 @@ bool AperakLijst::NaarMail(const QString &mailId)
 bool AperakLijst::NaarNummer(int nummer)
 {
     return cdsAperaklijst->locate(QStringLiteral("NUMMER"), nummer);
+}
+
+platform::DatasetModel *AperakLijst::Model(QObject *ouder)
+{
+    return new platform::DatasetModel(cdsAperaklijst, ouder);
+}
+
+void AperakLijst::VolgHuidige(QObject *ontvanger, std::function<void()> gewijzigd)
+{
+    connect(cdsAperaklijst, &platform::Dataset::recordChanged, ontvanger, std::move(gewijzigd));
 }
 
 } // namespace messaging

@@ -9,7 +9,12 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+namespace platform {
+class DatasetModel;
+}
 
 namespace messaging {
 
@@ -44,7 +49,12 @@ public:
     // Goes to the row of acknowledgement `nummer`; false when no row has it.
     bool NaarNummer(int nummer);
     void NaarEerste() { cdsAperaklijst->first(); }
+    // The list's grid model; `gewijzigd` runs, while `ontvanger` lives,
+    // whenever another row becomes the current one.
+    platform::DatasetModel *Model(QObject *ouder);
+    void VolgHuidige(QObject *ontvanger, std::function<void()> gewijzigd);
 
+private:
     platform::Dataset *cdsAperaklijst;
 };
 

@@ -20,11 +20,6 @@ Dataset *geopend(Dataset *ds)
 
 } // namespace
 
-void BTWInstellingen::PerSoortOpenen()
-{
-    geopend(m_ekt.cdsBTWTArieven);
-}
-
 void BTWInstellingen::PerSoortBewaren()
 {
     if (m_ekt.cdsBTWTArieven->editing())
@@ -44,14 +39,25 @@ void BTWInstellingen::PerSoortVerversen()
 
 Dataset *BTWInstellingen::lijstVan(Lijst lijst) const
 {
-    return lijst == Lijst::Producten ? m_ekt.cdsBTW_PRODUCT : m_ekt.cdsBTW;
+    switch (lijst) {
+    case Lijst::Producten:
+        return m_ekt.cdsBTW_PRODUCT;
+    case Lijst::Tarieven:
+        return m_ekt.cdsBTW;
+    case Lijst::PerSoort:
+        return m_ekt.cdsBTWTArieven;
+    }
+    return nullptr;
 }
 
 platform::DatasetModel *BTWInstellingen::Model(Lijst lijst, QObject *ouder)
 {
     Dataset *ds = geopend(lijstVan(lijst));
     auto *model = new platform::DatasetModel(ds, ouder);
-    model->setColumns(lijst == Lijst::Producten ? BTWProductKolommen(*ds) : BTWKolommen());
+    if (lijst == Lijst::Producten)
+        model->setColumns(BTWProductKolommen(*ds));
+    else if (lijst == Lijst::Tarieven)
+        model->setColumns(BTWKolommen());
     return model;
 }
 

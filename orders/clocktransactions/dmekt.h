@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,7 @@ namespace masterdata {
 class TDM_VBN;
 }
 namespace platform {
+class DatasetModel;
 class Dialogs;
 }
 
@@ -192,6 +194,53 @@ public:
     double RegelTotaal(const platform::Dataset &regels) const;
     double RegelBTWBedrag(const platform::Dataset &regels) const;
 
+    // ---- What the windows show of the module (ektvensterlijsten.cpp) ----
+    // The transaction list, the rows EKTVanEABOpenen read, the growers, the
+    // tariffs, the invoice items, the open invoice with its lines, other
+    // lines and container totals, and the archive of processed invoices.
+    enum class Lijst {
+        Transacties,
+        Transactieregels,
+        Kwekers,
+        Tarieven,
+        Factuuritems,
+        Factuur,
+        Factuurregels,
+        OverigeRegels,
+        Fusttotalen,
+        Facturen
+    };
+    // A grid column: its field and the title above it (none: the field's name).
+    struct Kolom {
+        const char *veld;
+        const char *titel;
+    };
+    // The model of `lijst` for a grid or for a form's binder; nothing is
+    // read. With `kolommen`, those columns under their titles, which a
+    // reopened list keeps; without, the list's own columns: those of
+    // ektkolommen.h for an open grower or tariff list, the transaction
+    // list's rows in their legend colours, else every visible field.
+    platform::DatasetModel *Model(Lijst lijst, QObject *ouder, const std::vector<Kolom> &kolommen = {});
+    // Opens `lijst` when it is closed.
+    void LijstOpenen(Lijst lijst);
+    // `gewijzigd` runs, while `ontvanger` lives, whenever another row of
+    // `lijst` becomes the current one.
+    void VolgHuidigeRij(Lijst lijst, QObject *ontvanger, std::function<void()> gewijzigd);
+    // The row an edit dialog works on: the current one in edit, or a new one
+    // appended; kept (core::PostenEnBewaard: false while a refused change,
+    // told, stays pending), or dropped when in edit.
+    void RijBewerken(Lijst lijst);
+    void RijToevoegen(Lijst lijst);
+    bool RijBewaren(Lijst lijst);
+    void RijAnnuleren(Lijst lijst);
+    // An edit of the current row posted, then the first, prior, next or last row current.
+    enum class Stap { Eerste, Vorige, Volgende, Laatste };
+    void RijNaar(Lijst lijst, Stap stap);
+    // Field `veld` of the current row as text and as a number; empty and 0
+    // when the list is closed or empty or has no such field.
+    QString HuidigeTekst(Lijst lijst, const QString &veld) const;
+    int HuidigGetal(Lijst lijst, const QString &veld) const;
+
     const std::vector<platform::Dataset *> &datasets() const { return m_datasets; }
 
     platform::Dataset *cdsEKT;
@@ -208,12 +257,14 @@ public:
     platform::Dataset *cdsFacturen;
     platform::Dataset *cdsFusttotalen;
     platform::Dataset *cdsRepFactuurregels;
-    // The selection set of the transaction dialog ("_EKT", with GESELECTEERD)
-    // and the sort codes of one transaction ("_EKT_SK"); filled by their users.
+    // The selection set of the transaction dialog ("_EKT", with GESELECTEERD);
+    // filled by its users.
     platform::Dataset *cds_EKT;
-    platform::Dataset *cds_EKT_SK;
 
 private:
+    // The sort codes of one transaction ("_EKT_SK").
+    platform::Dataset *cds_EKT_SK;
+
     enum class Terugschrijven { Nooit, NaPost, NaPostEnDelete, NaDelete };
     platform::Dataset *maak(const char *naam, const QString &sql, Terugschrijven terugschrijven,
                             const QString &sleutel = {});
@@ -221,6 +272,8 @@ private:
     void zetBerekendeVelden();
     void transactieregelToevoegen(platform::Dialogs &dlg, const platform::Dataset &ekt, int volgnummer, double starttarief);
     bool zoekKweker(int kweker);
+    platform::Dataset *lijstVan(Lijst lijst) const;
+    const platform::Field *huidigVeld(Lijst lijst, const QString &veld) const;
     double perSoort(int tarief);
 
     core::TDM &m_dm;

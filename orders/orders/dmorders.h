@@ -44,6 +44,7 @@ class Dialogs;
 
 namespace orders {
 
+class OrderLijstModel;
 struct OverzichtVelden;
 
 class TDM_ORDERS : public QObject {
@@ -229,12 +230,13 @@ public:
     QString Afzender(int order);
 
     // ---- The order-response window's lists (orderresponslijsten.cpp) ----
-    // The line list, and the current line's features, article numbers,
-    // references and conditions.
-    enum class Responslijst { Regels, Kenmerken, Artikelnummers, Ordernummers, Voorwaarden };
+    // The line list, the current line itself (for the window's form), and
+    // the current line's features, article numbers, references and conditions.
+    enum class Responslijst { Regels, Regel, Kenmerken, Artikelnummers, Ordernummers, Voorwaarden };
     // The grid model of `lijst` showing, in order, those of `kolommen`
-    // (field, title) the list has: the line list colours each line's answer,
-    // the features an added or changed value.
+    // (field, title) the list has, or every visible field without them: the
+    // line list colours each line's answer, the features an added or changed
+    // value.
     platform::DatasetModel *ResponsModel(Responslijst lijst, const QList<std::pair<const char *, const char *>> &kolommen,
                                          QObject *ouder);
     // The line list's first, prior, next or last line becomes the current one.
@@ -243,6 +245,22 @@ public:
     // `gewijzigd` runs, while `ontvanger` lives, whenever another line becomes
     // the current one.
     void VolgHuidigeRegel(QObject *ontvanger, std::function<void()> gewijzigd);
+
+    // ---- The overview as the Orders tab shows it (orderoverzichtlijst.cpp) ----
+    // Its grid model; nothing is read.
+    OrderLijstModel *OverzichtModel(QObject *ouder);
+    // Whether it was read; whether it holds no line (or was not read).
+    bool OverzichtGeopend() const;
+    bool OverzichtLeeg() const;
+    // Gives the overview's fields the titles of `titels` (field, title) and
+    // returns the names of those it has, in that order.
+    QStringList OverzichtKolommen(const QList<std::pair<QString, QString>> &titels);
+    // Line `item` of `order` made current, else row `rijnummer` (from 1),
+    // else the first; its row (from 0), or -1 when the overview is empty.
+    int OverzichtOpRegel(int order, int item, int rijnummer);
+    // The overview closed, and opened again on its statement.
+    void OverzichtSluiten();
+    void OverzichtOpenen();
 
     const std::vector<platform::Dataset *> &datasets() const { return m_datasets; }
 

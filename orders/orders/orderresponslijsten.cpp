@@ -58,6 +58,7 @@ platform::DatasetModel *TDM_ORDERS::ResponsModel(Responslijst lijst, const QList
                                                  QObject *ouder)
 {
     platform::Dataset *ds = lijst == Responslijst::Regels           ? cdsOrder_Items_lean
+                            : lijst == Responslijst::Regel          ? cdsOrders_Items
                             : lijst == Responslijst::Kenmerken      ? cdsItm_Kenmerken
                             : lijst == Responslijst::Artikelnummers ? cdsItm_Artikelnummers
                             : lijst == Responslijst::Ordernummers   ? cdsItm_Ordernummers

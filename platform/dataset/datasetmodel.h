@@ -88,6 +88,9 @@ protected:
     Dataset *dataset() const { return m_dataset; }
 
 private:
+    // A binder made over a model binds its controls to the model's current record.
+    friend class DataBinder;
+
     void resetFromDataset();
     void resolveColumns();
     void emitRowChanged(int row);

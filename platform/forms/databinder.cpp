@@ -48,7 +48,17 @@ DataBinder::DataBinder(Dataset *dataset, QObject *parent)
     dataset->addUpdateRecordHandler(this, [this] { updateRecord(); });
 }
 
+DataBinder::DataBinder(DatasetModel *model, QObject *parent)
+    : DataBinder(model->dataset(), parent)
+{
+}
+
 DataBinder::~DataBinder() = default;
+
+bool DataBinder::hasField(const QString &fieldName) const
+{
+    return m_dataset && m_dataset->findField(fieldName) != nullptr;
+}
 
 DataBinder::Binding &DataBinder::add(QWidget *widget, int type, const QString &fieldName)
 {

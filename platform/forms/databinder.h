@@ -43,6 +43,10 @@ class DataBinder : public QObject {
     Q_OBJECT
 public:
     explicit DataBinder(Dataset *dataset, QObject *parent = nullptr);
+    // The controls show and edit the current record of the rows under
+    // `model`: a window binds a form to a model its module hands out, and
+    // never holds the dataset.
+    explicit DataBinder(DatasetModel *model, QObject *parent = nullptr);
     ~DataBinder() override;
 
     void bind(QLineEdit *edit, const QString &fieldName);
@@ -54,6 +58,8 @@ public:
     void bind(QDoubleSpinBox *spin, const QString &fieldName);
     void bind(QDateEdit *edit, const QString &fieldName);
     void unbind(QWidget *widget);
+    // Whether the bound rows have a field of that name.
+    bool hasField(const QString &fieldName) const;
 
     // Shows the current record in every bound control.
     void refresh();

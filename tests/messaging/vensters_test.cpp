@@ -436,12 +436,21 @@ TEST(AperakVenster, TheListShowsAcknowledgementsAndFiltersConfirmations)
 
     venster.ToonAperakLijst(true);
     EXPECT_TRUE(venster.pnlLijst->isVisibleTo(&venster));
-    EXPECT_EQ(venster.cdsAperaklijst->recordCount(), 3);
+    EXPECT_EQ(venster.dbgLijst->model()->rowCount(), 3);
     EXPECT_TRUE(venster.ZoekMail(QStringLiteral("aperak_waarschuwingen.edi")));
     EXPECT_EQ(venster.lbStatus1->text(), QStringLiteral("LET OP! Er zijn waarschuwingen!"));
     EXPECT_EQ(venster.memTekst->toPlainText(), QStringLiteral("Productcode 123 onbekend"));
     EXPECT_EQ(venster.lbBerichttype->text(), QStringLiteral("FOUTBERICHT"));
-    EXPECT_EQ(venster.cdsAperaklijst->fieldByName(QStringLiteral("BERICHTTYPE")).displayText(), QStringLiteral("Foutbericht"));
+    // The current row shows its message type as a word.
+    const QAbstractItemModel *lijst = venster.dbgLijst->model();
+    const QModelIndex huidig = venster.dbgLijst->currentIndex();
+    ASSERT_TRUE(huidig.isValid());
+    int berichttype = -1;
+    for (int kolom = 0; kolom < lijst->columnCount(); ++kolom)
+        if (lijst->headerData(kolom, Qt::Horizontal).toString() == QStringLiteral("Berichttype"))
+            berichttype = kolom;
+    ASSERT_GE(berichttype, 0);
+    EXPECT_EQ(lijst->index(huidig.row(), berichttype).data().toString(), QStringLiteral("Foutbericht"));
 
     b.fx.dialogs.clear();
     EXPECT_TRUE(venster.ZoekMail(QStringLiteral("aperak_afgekeurd.edi")));
@@ -457,10 +466,10 @@ TEST(AperakVenster, TheListShowsAcknowledgementsAndFiltersConfirmations)
         EXPECT_EQ(testsupport::kolomnaamTitels(grid), QStringList()) << grid->objectName().toStdString();
 
     venster.rbAlleenFouten->click();
-    EXPECT_EQ(venster.cdsAperaklijst->recordCount(), 2);
+    EXPECT_EQ(venster.dbgLijst->model()->rowCount(), 2);
     EXPECT_FALSE(venster.ZoekMail(QStringLiteral("aperak_bevestigd.edi")));
     venster.rbAlle->click();
-    EXPECT_EQ(venster.cdsAperaklijst->recordCount(), 3);
+    EXPECT_EQ(venster.dbgLijst->model()->rowCount(), 3);
 }
 
 // The note list's "Toon Aperak": a note with an acknowledgement shows it

@@ -16,6 +16,8 @@
 #include "orders/orders/dmorders.h"
 #include "orders/ordermodules.h"
 #include "platform/actions/dialogs.h"
+#include "platform/dataset/datasetmodel.h"
+#include "platform/forms/databinder.h"
 #include "tests/support/windows/bediening.h"
 #include "tests/support/database/testdm.h"
 #include "tests/support/database/testvbn.h"
@@ -270,6 +272,58 @@ TEST_F(EKTStamgegevens, VerwijderenStaatMeteenInDeDatabase)
         testsupport::klik(factuur, QStringLiteral("Nieuw"));
         EXPECT_TRUE(*geopend);
         EXPECT_EQ(fx.kolom(QStringLiteral("select CODE from FACTUURITEMS")), QStringList{"ADM"});
+    }
+    EXPECT_EQ(fx.dialogs.texts(), QStringList{});
+}
+
+// Each list an edit dialog works on reaches it as a model of the module: the
+// model shows the list's rows, a binder over it shows the current row, and
+// the module's row calls keep or drop what was typed.
+TEST_F(EKTStamgegevens, EachDialogsListIsAModelOfTheModuleAndItsRowIsKeptOrDropped)
+{
+    struct Geval {
+        TDM_EKT::Lijst lijst;
+        const char *tabel;
+        const char *sleutel;
+        const char *veld;
+        bool bewaren;
+    };
+    const Geval gevallen[] = {
+        {TDM_EKT::Lijst::Kwekers, "EKT_KWEKERS", "FH_NUMMER", "NAAM", true},
+        {TDM_EKT::Lijst::Kwekers, "EKT_KWEKERS", "FH_NUMMER", "NAAM", false},
+        {TDM_EKT::Lijst::Tarieven, "TARIEVEN_FACTURATIE", "NUMMER", "OMSCHRIJVING", true},
+        {TDM_EKT::Lijst::Tarieven, "TARIEVEN_FACTURATIE", "NUMMER", "OMSCHRIJVING", false},
+        {TDM_EKT::Lijst::Factuuritems, "FACTUURITEMS", "NUMMER", "OMSCHRIJVING", true},
+        {TDM_EKT::Lijst::Factuuritems, "FACTUURITEMS", "NUMMER", "OMSCHRIJVING", false},
+    };
+    for (const Geval &g : gevallen) {
+        const std::string naam = std::string(g.tabel) + (g.bewaren ? " bewaard" : " geannuleerd");
+        ekt.LijstOpenen(g.lijst);
+        QWidget venster;
+        platform::DatasetModel *model = ekt.Model(g.lijst, &venster);
+        EXPECT_EQ(fx.kolom(QStringLiteral("select count(*) from %1").arg(QLatin1String(g.tabel))),
+                  QStringList{QString::number(model->rowCount())})
+            << naam;
+        const QString opgeslagen = QStringLiteral("select %1 from %2 where %3 = %4")
+                                       .arg(QLatin1String(g.veld), QLatin1String(g.tabel), QLatin1String(g.sleutel))
+                                       .arg(ekt.HuidigGetal(g.lijst, QLatin1String(g.sleutel)));
+        const QStringList was = fx.kolom(opgeslagen);
+        ASSERT_EQ(was.size(), 1) << naam;
+        EXPECT_EQ(ekt.HuidigeTekst(g.lijst, QLatin1String(g.veld)), was.front()) << naam;
+        platform::DataBinder binder(model);
+        QLineEdit edit;
+        binder.bind(&edit, QLatin1String(g.veld));
+        EXPECT_EQ(edit.text(), was.front()) << naam;
+
+        ekt.RijBewerken(g.lijst);
+        QTest::keyClicks(&edit, QStringLiteral("X"));
+        if (g.bewaren)
+            EXPECT_TRUE(ekt.RijBewaren(g.lijst)) << naam;
+        else
+            ekt.RijAnnuleren(g.lijst);
+        const QString nu = g.bewaren ? was.front() + QLatin1Char('X') : was.front();
+        EXPECT_EQ(fx.kolom(opgeslagen), QStringList{nu}) << naam;
+        EXPECT_EQ(edit.text(), nu) << naam;
     }
     EXPECT_EQ(fx.dialogs.texts(), QStringList{});
 }

@@ -40,12 +40,28 @@ void vulOrders(Orders &f)
     f.partij(3, 1, 1, QStringLiteral("BY"), koperApostrof);
 }
 
-QStringList regels(platform::Dataset &ds)
+// The lines the grid lists, "order/item", as the grower chooses them row by row.
+QStringList regels(TfrmDlgSelectBestelling &dlg)
 {
     QStringList uit;
-    for (ds.first(); !ds.eof(); ds.next())
-        uit << ds.fieldByName(QStringLiteral("ORDERNUMMER")).asString() + QLatin1Char('/') + ds.fieldByName(QStringLiteral("ITEM")).asString();
+    QTableView *grid = dlg.grid();
+    for (int rij = 0; rij < grid->model()->rowCount(); ++rij) {
+        grid->setCurrentIndex(grid->model()->index(rij, 0));
+        const core::GekozenBestelling gekozen = dlg.Gekozen();
+        uit << QStringLiteral("%1/%2").arg(gekozen.order).arg(gekozen.item);
+    }
     return uit;
+}
+
+// The text of the current row under the column titled `titel`.
+QString cel(const QTableView *grid, const QString &titel)
+{
+    const QAbstractItemModel *model = grid->model();
+    for (int kolom = 0; kolom < model->columnCount(); ++kolom)
+        if (model->headerData(kolom, Qt::Horizontal).toString() == titel)
+            return model->index(grid->currentIndex().row(), kolom).data().toString();
+    ADD_FAILURE() << titel.toStdString();
+    return {};
 }
 
 } // namespace
@@ -67,16 +83,16 @@ TEST(FrmDlgSelectBestelling, ListsAcceptedAndOfferBankLinesWithoutNote)
     for (const Geval &g : gevallen) {
         TfrmDlgSelectBestelling dlg(nullptr, f.fx.dm, f.vbn, g.koper, QStringLiteral("Bloemen A"));
         EXPECT_EQ(dlg.windowTitle(), g.titel);
-        EXPECT_EQ(regels(dlg.Bestellingen()), g.regels) << g.koper.toStdString();
+        EXPECT_EQ(regels(dlg), g.regels) << g.koper.toStdString();
     }
     TfrmDlgSelectBestelling dlg(nullptr, f.fx.dm, f.vbn, koperA, {});
-    platform::Dataset &rij = dlg.Bestellingen();
-    ASSERT_TRUE(rij.locate(QStringLiteral("ORDERNUMMER;ITEM"), {1, 1}));
-    EXPECT_EQ(rij.fieldByName(QStringLiteral("KOPER_EAN")).asString().trimmed(), koperA);
-    EXPECT_EQ(rij.fieldByName(QStringLiteral("KOPER_ORDERNUMMER")).asString().trimmed(), QStringLiteral("K-100"));
-    EXPECT_EQ(rij.fieldByName(QStringLiteral("BB_ORDERNUMMER")).asString().trimmed(), QStringLiteral("BB-7"));
-    EXPECT_EQ(rij.fieldByName(QStringLiteral("AANTAL_BESTELD_EENHEID")).displayText(), QStringLiteral("fust"));
+    ASSERT_EQ(regels(dlg).indexOf(QStringLiteral("1/1")), 0);
     const auto *grid = dlg.grid();
+    dlg.grid()->setCurrentIndex(grid->model()->index(0, 0));
+    EXPECT_EQ(dlg.Gekozen().koperEan, koperA);
+    EXPECT_EQ(cel(grid, QStringLiteral("Ordernr (koper)")).trimmed(), QStringLiteral("K-100"));
+    EXPECT_EQ(cel(grid, QStringLiteral("Ordernr (Connect)")).trimmed(), QStringLiteral("BB-7"));
+    EXPECT_EQ(cel(grid, QStringLiteral("eenheid")), QStringLiteral("fust"));
     EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Koper"));
     EXPECT_EQ(grid->model()->headerData(9, Qt::Horizontal).toString(), QStringLiteral("Ordernr (Connect)"));
     EXPECT_EQ(grid->model()->columnCount(), 11);
@@ -101,8 +117,9 @@ TEST(FrmDlgSelectBestelling, BuyerOutsideTheParticipantListIsNamedButNotAdded)
 
     TfrmDlgSelectBestelling dlg(nullptr, f.fx.dm, f.vbn, bedrijf, QStringLiteral("Kwekerij Oost"));
     dlg.grid()->grab();
-    ASSERT_EQ(dlg.Bestellingen().recordCount(), 1);
-    EXPECT_EQ(dlg.Bestellingen().fieldByName(QStringLiteral("Koper")).asString(),
+    ASSERT_EQ(dlg.grid()->model()->rowCount(), 1);
+    dlg.grid()->setCurrentIndex(dlg.grid()->model()->index(0, 0));
+    EXPECT_EQ(cel(dlg.grid(), QStringLiteral("Koper")),
               QStringLiteral("6021 %1 (%2 niet in deelnemerslijst) ").arg(f.vbn.relaties().GetBedrijfsnaam(bedrijf), bedrijf));
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from KOPERS")), kopers);
 }

@@ -573,7 +573,12 @@ TEST_F(OrderPaginaMetNota, DeEditorKiestEenBestellingViaDeVenstersVanDeShell)
             auto *keuze = qobject_cast<TfrmDlgSelectBestelling *>(QApplication::activeModalWidget());
             ASSERT_NE(keuze, nullptr);
             titel = keuze->windowTitle();
-            ASSERT_TRUE(keuze->Bestellingen().locate(QStringLiteral("ORDERNUMMER;ITEM"), {2, 1}));
+            // The grower picks the line of order 2 in the grid.
+            QTableView *grid = keuze->grid();
+            for (int rij = 0; rij < grid->model()->rowCount() && keuze->Gekozen().order != 2; ++rij)
+                grid->setCurrentIndex(grid->model()->index(rij, 0));
+            ASSERT_EQ(keuze->Gekozen().order, 2);
+            ASSERT_EQ(keuze->Gekozen().item, 1);
             keuze->accept();
         });
         editor.acBestellingToevoegenExecute();

@@ -235,6 +235,27 @@ TEST_F(DatasetModelTest, BinderShowsAndEditsControls)
     EXPECT_FALSE(vestiging.isReadOnly());
 }
 
+// A window handed a module's model binds its form to the model's current
+// record without holding the dataset.
+TEST_F(DatasetModelTest, ABinderOverAModelFollowsAndEditsItsCurrentRecord)
+{
+    cds.open();
+    DatasetModel model(&cds);
+    DataBinder binder(&model);
+    QLineEdit naam;
+    binder.bind(&naam, QStringLiteral("NAAM"));
+    EXPECT_TRUE(binder.hasField(QStringLiteral("NAAM")));
+    EXPECT_FALSE(binder.hasField(QStringLiteral("GEEN_VELD")));
+    EXPECT_EQ(naam.text(), QStringLiteral("Bloemen BV"));
+    model.next();
+    EXPECT_EQ(naam.text(), QStringLiteral("Anemoon"));
+    naam.setCursorPosition(naam.text().size());
+    QTest::keyClicks(&naam, QStringLiteral(" & Co"));
+    EXPECT_EQ(cds.state(), DatasetState::Edit);
+    cds.post();
+    EXPECT_EQ(cds.fieldByName(QStringLiteral("NAAM")).asString(), QStringLiteral("Anemoon & Co"));
+}
+
 // A table with two required columns: the new row is typed cell by cell and
 // stored once, when the grid leaves it (or on Enter in its last column); the
 // grid hears row signals, never a reset, so its current cell survives.

@@ -51,29 +51,6 @@ QLabel *legenda(const QString &tekst, const QColor &kleur)
 
 } // namespace
 
-// The transaction list with the legend colours on its rows.
-class EKTLijstModel : public platform::DatasetModel {
-public:
-    using platform::DatasetModel::DatasetModel;
-
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (role != Qt::BackgroundRole && role != Qt::ForegroundRole)
-            return platform::DatasetModel::data(index, role);
-        if (!index.isValid() || index.row() >= dataset()->recordCount())
-            return {};
-        const auto waarde = [&](const char *veld) {
-            const platform::Field *f = dataset()->findField(QString::fromLatin1(veld));
-            return f ? dataset()->valueAt(index.row(), f->index()) : QVariant();
-        };
-        const std::optional<QColor> kleur
-            = EKTRijKleur(waarde("MAIL_ID").toString(), waarde("EAB").toInt(), waarde("VERWERKT").toString());
-        if (!kleur)
-            return {};
-        return role == Qt::BackgroundRole ? QVariant(*kleur) : QVariant(QColor(Qt::black));
-    }
-};
-
 TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, const deliverynotes::Modules &modules, TDM_EKT &ekt, QWidget *parent)
     : QWidget(parent)
     , m_shell(shell)
@@ -108,7 +85,7 @@ TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, const deliverynotes::Modules &m
     cbEenTegelijk = new QCheckBox(QStringLiteral("één tegelijk"), this);
     cbEenTegelijk->setObjectName(QStringLiteral("cbEenTegelijk"));
 
-    m_lijst = new EKTLijstModel(m_ekt.cdsEKT, this);
+    m_lijst = m_ekt.Model(TDM_EKT::Lijst::Transacties, this);
     m_groepen = new platform::GroepeerModel(m_lijst, 0, this);
     gEKT = new QTreeView(this);
     gEKT->setObjectName(QStringLiteral("gEKT"));

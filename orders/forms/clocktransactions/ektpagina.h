@@ -15,12 +15,11 @@ namespace core {
 class Shell;
 }
 namespace platform {
+class DatasetModel;
 class GroepeerModel;
 }
 
 namespace orders {
-
-class EKTLijstModel;
 
 class TfrmEKTPagina : public QWidget {
     Q_OBJECT
@@ -81,7 +80,7 @@ private:
     platform::Dialogs &m_dialogs;
     // Handed on to the windows the page opens.
     const deliverynotes::Modules m_modules;
-    EKTLijstModel *m_lijst;
+    platform::DatasetModel *m_lijst;
     platform::GroepeerModel *m_groepen;
 };
 

@@ -23,30 +23,17 @@ namespace orders {
 
 namespace {
 
+// A column of the archive and its width in characters.
 struct Kolom {
-    QString veld;
-    QString titel;
-    int breedte; // characters
+    TDM_EKT::Kolom kolom;
+    int breedte;
 };
 
-const std::vector<Kolom> kolommen{{QStringLiteral("KWEKER"), QStringLiteral("Kweker nr."), 14},
-                                  {QStringLiteral("FACTUURNR"), QStringLiteral("Factuurnummer"), 15},
-                                  {QStringLiteral("FACTUURDATUM"), QStringLiteral("Factuurdatum"), 24},
-                                  {QStringLiteral("SUBTOTAAL"), QStringLiteral("Subtotaal"), 14},
-                                  {QStringLiteral("BESTAND"), QStringLiteral("Bestand"), 121}};
-
-// The archive is opened as a copy of a scratch query, which makes new
-// fields each time: the titles therefore belong to the grid.
-class ArchiefModel : public platform::DatasetModel {
-public:
-    using platform::DatasetModel::DatasetModel;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < int(kolommen.size()))
-            return kolommen[section].titel;
-        return platform::DatasetModel::headerData(section, orientation, role);
-    }
-};
+const std::vector<Kolom> kolommen{{{"KWEKER", "Kweker nr."}, 14},
+                                  {{"FACTUURNR", "Factuurnummer"}, 15},
+                                  {{"FACTUURDATUM", "Factuurdatum"}, 24},
+                                  {{"SUBTOTAAL", "Subtotaal"}, 14},
+                                  {{"BESTAND", "Bestand"}, 121}};
 
 } // namespace
 
@@ -57,15 +44,12 @@ TfrmFactuurarchiefPagina::TfrmFactuurarchiefPagina(core::TDM &dm, TDM_EKT &ekt, 
     , m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmFactuurarchiefPagina"));
-    platform::Dataset *ds = m_ekt.cdsFacturen;
     wwDBGrid4 = new QTableView(this);
     wwDBGrid4->setObjectName(QStringLiteral("wwDBGrid4"));
-    auto *model = new ArchiefModel(ds, wwDBGrid4);
-    QStringList velden;
+    std::vector<TDM_EKT::Kolom> velden;
     for (const Kolom &k : kolommen)
-        velden << k.veld;
-    model->setColumns(velden);
-    platform::DataBinder::attachTable(wwDBGrid4, model);
+        velden.push_back(k.kolom);
+    platform::DataBinder::attachTable(wwDBGrid4, m_ekt.Model(TDM_EKT::Lijst::Facturen, wwDBGrid4, velden));
     wwDBGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const int teken = QFontMetrics(wwDBGrid4->font()).averageCharWidth();
     for (int i = 0; i < int(kolommen.size()); ++i)

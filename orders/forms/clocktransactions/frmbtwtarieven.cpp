@@ -45,11 +45,10 @@ QHBoxLayout *navigator(QWidget *ouder, BTWInstellingen &btw, BTWInstellingen::Li
 TfrmBTWTarieven::TfrmBTWTarieven(TDM_EKT &ekt, QWidget *eigenaar)
     : QDialog(eigenaar)
     , m_btw(ekt)
-    , m_binder(new platform::DataBinder(ekt.cdsBTWTArieven, this))
 {
     setObjectName(QStringLiteral("frmBTWTarieven"));
     setWindowTitle(QStringLiteral("BTW instellingen"));
-    m_btw.PerSoortOpenen();
+    m_binder = new platform::DataBinder(m_btw.Model(BTWInstellingen::Lijst::PerSoort, this), this);
     const QStringList keuzes = BTWKeuzes(ekt);
     const auto keuzeVakken = [this, &keuzes](QFormLayout *form, const std::vector<std::pair<QString, QString>> &lijst) {
         for (const auto &[veld, label] : lijst) {

@@ -1,9 +1,7 @@
 #include "orders/forms/clocktransactions/frmeditekttarieven.h"
 
-#include "core/database/postenenbewaard.h"
 #include "orders/clocktransactions/dmekt.h"
 #include "platform/forms/databinder.h"
-#include "platform/dataset/dataset.h"
 #include "platform/forms/okannuleren.h"
 
 #include <QDialogButtonBox>
@@ -18,7 +16,7 @@ namespace orders {
 TfrmEditEKTTarieven::TfrmEditEKTTarieven(TDM_EKT &ekt, QWidget *eigenaar)
     : QDialog(eigenaar)
     , m_ekt(ekt)
-    , m_binder(new platform::DataBinder(ekt.cdsTarieven, this))
+    , m_binder(new platform::DataBinder(ekt.Model(TDM_EKT::Lijst::Tarieven, this), this))
 {
     setObjectName(QStringLiteral("frmEditEKTTarieven"));
     setWindowTitle(QStringLiteral("Kwekergegevens beheren  (EKT)"));
@@ -42,10 +40,7 @@ TfrmEditEKTTarieven::TfrmEditEKTTarieven(TDM_EKT &ekt, QWidget *eigenaar)
                                             {QStringLiteral("KAR"), QStringLiteral("Per Kar")}});
     nietInGebruik->setVisible(false);
     auto *knoppen = platform::OkAnnuleren(this, [this] { OK(); });
-    connect(this, &QDialog::rejected, this, [this] {
-        if (m_ekt.cdsTarieven->editing())
-            m_ekt.cdsTarieven->cancel();
-    });
+    connect(this, &QDialog::rejected, this, [this] { m_ekt.RijAnnuleren(TDM_EKT::Lijst::Tarieven); });
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(nietInGebruik);
@@ -57,7 +52,7 @@ void TfrmEditEKTTarieven::OK()
     m_binder->updateRecord();
     // A refused write was told and stays pending: the dialog stays open over
     // the input, to be corrected.
-    if (!core::PostenEnBewaard(*m_ekt.cdsTarieven))
+    if (!m_ekt.RijBewaren(TDM_EKT::Lijst::Tarieven))
         return;
     accept();
 }

@@ -17,7 +17,7 @@ namespace orders {
 
 TfrmEditFactuuritem::TfrmEditFactuuritem(TDM_EKT &ekt, QWidget *eigenaar)
     : QDialog(eigenaar)
-    , m_binder(new platform::DataBinder(ekt.cdsFactuuritems, this))
+    , m_binder(new platform::DataBinder(ekt.Model(TDM_EKT::Lijst::Factuuritems, this), this))
 {
     setObjectName(QStringLiteral("frmEditFactuuritem"));
     setWindowTitle(QStringLiteral("Gegevensbeheer Factuuritem"));

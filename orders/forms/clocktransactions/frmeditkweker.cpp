@@ -1,10 +1,8 @@
 #include "orders/forms/clocktransactions/frmeditkweker.h"
 
-#include "core/database/postenenbewaard.h"
 #include "orders/clocktransactions/dmekt.h"
 #include "orders/clocktransactions/ektkeuzes.h"
 #include "platform/forms/databinder.h"
-#include "platform/dataset/dataset.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,12 +15,10 @@
 
 namespace orders {
 
-using platform::Dataset;
-
 TfrmEditKweker::TfrmEditKweker(TDM_EKT &ekt, QWidget *eigenaar, bool metNavigator)
     : QDialog(eigenaar)
     , m_ekt(ekt)
-    , m_binder(new platform::DataBinder(ekt.cdsKwekers, this))
+    , m_binder(new platform::DataBinder(ekt.Model(TDM_EKT::Lijst::Kwekers, this), this))
 {
     setObjectName(QStringLiteral("frmEditKweker"));
     setWindowTitle(QStringLiteral("Kwekergegevens beheren  (EKT)"));
@@ -50,17 +46,14 @@ TfrmEditKweker::TfrmEditKweker(TDM_EKT &ekt, QWidget *eigenaar, bool metNavigato
 
     navigator = new QWidget(this);
     auto *navigatie = new QHBoxLayout(navigator);
-    Dataset *kwekers = m_ekt.cdsKwekers;
-    const std::vector<std::pair<QString, void (Dataset::*)()>> stappen{
-        {QStringLiteral("|<"), &Dataset::first}, {QStringLiteral("<"), &Dataset::prior},
-        {QStringLiteral(">"), &Dataset::next}, {QStringLiteral(">|"), &Dataset::last}};
+    const std::vector<std::pair<QString, TDM_EKT::Stap>> stappen{
+        {QStringLiteral("|<"), TDM_EKT::Stap::Eerste}, {QStringLiteral("<"), TDM_EKT::Stap::Vorige},
+        {QStringLiteral(">"), TDM_EKT::Stap::Volgende}, {QStringLiteral(">|"), TDM_EKT::Stap::Laatste}};
     for (const auto &[tekst, stap] : stappen) {
         auto *knop = new QPushButton(tekst, navigator);
-        connect(knop, &QPushButton::clicked, this, [this, kwekers, stap = stap] {
+        connect(knop, &QPushButton::clicked, this, [this, stap = stap] {
             m_binder->updateRecord();
-            if (kwekers->editing())
-                kwekers->post();
-            (kwekers->*stap)();
+            m_ekt.RijNaar(TDM_EKT::Lijst::Kwekers, stap);
         });
         navigatie->addWidget(knop);
     }
@@ -72,10 +65,7 @@ TfrmEditKweker::TfrmEditKweker(TDM_EKT &ekt, QWidget *eigenaar, bool metNavigato
     connect(knoppen, &QDialogButtonBox::accepted, this, [this] { OK(); });
     connect(knoppen, &QDialogButtonBox::rejected, this, [this] { Annuleren(); });
     // Closing the window any other way cancels as well.
-    connect(this, &QDialog::rejected, this, [this] {
-        if (m_ekt.cdsKwekers->editing())
-            m_ekt.cdsKwekers->cancel();
-    });
+    connect(this, &QDialog::rejected, this, [this] { m_ekt.RijAnnuleren(TDM_EKT::Lijst::Kwekers); });
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(navigator);
@@ -87,7 +77,7 @@ void TfrmEditKweker::OK()
     m_binder->updateRecord();
     // A refused write was told and stays pending: the dialog stays open over
     // the input, to be corrected.
-    if (!core::PostenEnBewaard(*m_ekt.cdsKwekers))
+    if (!m_ekt.RijBewaren(TDM_EKT::Lijst::Kwekers))
         return;
     accept();
 }

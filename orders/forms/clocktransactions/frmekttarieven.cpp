@@ -2,10 +2,8 @@
 
 #include "core/forms/kolomsortering.h"
 #include "orders/clocktransactions/dmekt.h"
-#include "orders/clocktransactions/ektkolommen.h"
 #include "orders/forms/clocktransactions/frmeditekttarieven.h"
 #include "platform/forms/databinder.h"
-#include "platform/dataset/datasetmodel.h"
 #include "platform/actions/dialogs.h"
 
 #include <QHBoxLayout>
@@ -15,8 +13,6 @@
 
 namespace orders {
 
-using platform::Dataset;
-
 TfrmEKTTarieven::TfrmEKTTarieven(TDM_EKT &ekt, platform::Dialogs &dialogs, QWidget *eigenaar)
     : QDialog(eigenaar)
     , m_ekt(ekt)
@@ -24,14 +20,10 @@ TfrmEKTTarieven::TfrmEKTTarieven(TDM_EKT &ekt, platform::Dialogs &dialogs, QWidg
 {
     setObjectName(QStringLiteral("frmEKTTarieven"));
     setWindowTitle(QStringLiteral("Kwekers"));
-    Dataset &tarieven = *m_ekt.cdsTarieven;
-    if (!tarieven.active())
-        tarieven.open();
+    m_ekt.LijstOpenen(TDM_EKT::Lijst::Tarieven);
     grid = new QTableView(this);
     grid->setObjectName(QStringLiteral("grid"));
-    auto *model = new platform::DatasetModel(&tarieven, grid);
-    model->setColumns(TariefKolommen(tarieven));
-    platform::DataBinder::attachTable(grid, model);
+    platform::DataBinder::attachTable(grid, m_ekt.Model(TDM_EKT::Lijst::Tarieven, grid));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     core::SorteerBijKolomklik(grid, m_dialogs);
     connect(grid, &QTableView::doubleClicked, this, [this] { Wijzigen(); });
@@ -43,7 +35,7 @@ TfrmEKTTarieven::TfrmEKTTarieven(TDM_EKT &ekt, platform::Dialogs &dialogs, QWidg
     connect(toevoegen, &QPushButton::clicked, this, [this] { Toevoegen(); });
     connect(sluiten, &QPushButton::clicked, this, &QDialog::accept);
     const auto bijwerken = [this] { btnWijzigen->setEnabled(m_ekt.HuidigTariefWijzigbaar()); };
-    connect(&tarieven, &Dataset::recordChanged, this, bijwerken);
+    m_ekt.VolgHuidigeRij(TDM_EKT::Lijst::Tarieven, this, bijwerken);
     bijwerken();
 
     auto *knoppen = new QHBoxLayout;
@@ -60,7 +52,7 @@ void TfrmEKTTarieven::Wijzigen()
 {
     if (!m_ekt.HuidigTariefWijzigbaar())
         return;
-    m_ekt.cdsTarieven->edit();
+    m_ekt.RijBewerken(TDM_EKT::Lijst::Tarieven);
     TfrmEditEKTTarieven(m_ekt, this).exec();
 }
 

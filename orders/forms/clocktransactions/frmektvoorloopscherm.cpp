@@ -2,8 +2,6 @@
 
 #include "orders/clocktransactions/dmekt.h"
 #include "platform/forms/databinder.h"
-#include "platform/dataset/datasetmodel.h"
-#include "platform/dataset/field.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -50,14 +48,11 @@ TfrmEKTVoorloopscherm::TfrmEKTVoorloopscherm(TDM_EKT &ekt, QWidget *eigenaar)
 {
     setObjectName(QStringLiteral("frmEKTVoorloopscherm"));
     setWindowTitle(QStringLiteral("EKT data inzien  "));
-    platform::Dataset *ds = ekt.cdsEKTedit;
-    const auto tekst = [ds](const char *veld) {
-        const platform::Field *f = ds->active() && !ds->isEmpty() ? ds->findField(QString::fromLatin1(veld)) : nullptr;
-        return f ? f->asString() : QString();
+    const auto tekst = [&ekt](const char *veld) {
+        return ekt.HuidigeTekst(TDM_EKT::Lijst::Transactieregels, QString::fromLatin1(veld));
     };
-    const auto getal = [ds](const char *veld) {
-        const platform::Field *f = ds->active() && !ds->isEmpty() ? ds->findField(QString::fromLatin1(veld)) : nullptr;
-        return f ? f->asInteger() : 0;
+    const auto getal = [&ekt](const char *veld) {
+        return ekt.HuidigGetal(TDM_EKT::Lijst::Transactieregels, QString::fromLatin1(veld));
     };
     const auto groep = [this](const QString &titel, const std::vector<std::pair<QString, QString>> &regels) {
         auto *box = new QGroupBox(titel, this);
@@ -87,32 +82,20 @@ TfrmEKTVoorloopscherm::TfrmEKTVoorloopscherm(TDM_EKT &ekt, QWidget *eigenaar)
     auto *partijen = new QGroupBox(QStringLiteral("PARTIJ-INFO"), this);
     grdPartijInfo = new QTableView(partijen);
     grdPartijInfo->setObjectName(QStringLiteral("grdPartijInfo"));
-    auto *model = new platform::DatasetModel(ds, grdPartijInfo);
-    if (ds->active()) {
-        const std::vector<std::pair<QString, QString>> kolommen{
-            {QStringLiteral("VOLGNUMMER"), QString()},
-            {QStringLiteral("BRIEF_BARCODE"), QStringLiteral("Briefcode")},
-            {QStringLiteral("BRIEF_BARCODE_VOLGLETTER"), QStringLiteral("Volgletter")},
-            {QStringLiteral("PRODUCTCODE"), QStringLiteral("Productcode")},
-            {QStringLiteral("STUKS_PER_EENHEID"), QStringLiteral("Fustinhoud")},
-            {QStringLiteral("AANTAL_EENHEDEN"), QStringLiteral("aantal")},
-            {QStringLiteral("PRIJS_INKOOP"), QStringLiteral("Inkoop")},
-            {QStringLiteral("PRODUCTOMSCHRIJVING_AFWIJKEND"), QStringLiteral("Product")},
-            {QStringLiteral("K01"), {}}, {QStringLiteral("K02"), {}}, {QStringLiteral("P01"), {}},
-            {QStringLiteral("P02"), {}}, {QStringLiteral("P03"), {}}, {QStringLiteral("SK1"), {}},
-            {QStringLiteral("S1_WAARDE"), {}}, {QStringLiteral("SK2"), {}}, {QStringLiteral("S2_WAARDE"), {}},
-            {QStringLiteral("SK3"), {}}, {QStringLiteral("S3_WAARDE"), {}}, {QStringLiteral("SK4"), {}}};
-        QStringList velden;
-        for (const auto &[veld, titel] : kolommen) {
-            if (platform::Field *f = ds->findField(veld)) {
-                if (!titel.isEmpty())
-                    f->setDisplayLabel(titel);
-                velden << veld;
-            }
-        }
-        model->setColumns(velden);
-    }
-    platform::DataBinder::attachTable(grdPartijInfo, model);
+    platform::DataBinder::attachTable(grdPartijInfo,
+                                      ekt.Model(TDM_EKT::Lijst::Transactieregels, grdPartijInfo,
+                                                {{"VOLGNUMMER", nullptr},
+                                                 {"BRIEF_BARCODE", "Briefcode"},
+                                                 {"BRIEF_BARCODE_VOLGLETTER", "Volgletter"},
+                                                 {"PRODUCTCODE", "Productcode"},
+                                                 {"STUKS_PER_EENHEID", "Fustinhoud"},
+                                                 {"AANTAL_EENHEDEN", "aantal"},
+                                                 {"PRIJS_INKOOP", "Inkoop"},
+                                                 {"PRODUCTOMSCHRIJVING_AFWIJKEND", "Product"},
+                                                 {"K01", nullptr}, {"K02", nullptr}, {"P01", nullptr},
+                                                 {"P02", nullptr}, {"P03", nullptr}, {"SK1", nullptr},
+                                                 {"S1_WAARDE", nullptr}, {"SK2", nullptr}, {"S2_WAARDE", nullptr},
+                                                 {"SK3", nullptr}, {"S3_WAARDE", nullptr}, {"SK4", nullptr}}));
     grdPartijInfo->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdPartijInfo->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     (new QVBoxLayout(partijen))->addWidget(grdPartijInfo);

@@ -1,6 +1,6 @@
 #pragma once
 // "EKT data inzien  ": the clock transactions of one delivery note, read-only
-// (the rows TDM_EKT::EKTVanEABOpenen opened in cdsEKTedit): logistics,
+// (the rows TDM_EKT::EKTVanEABOpenen opened): logistics,
 // commercial counts, buyer, message type and time of the first row, and every
 // row as a lot.
 #include <QDialog>

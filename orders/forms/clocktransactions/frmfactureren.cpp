@@ -39,47 +39,14 @@
 
 namespace orders {
 
-using platform::Dataset;
-
 namespace {
 
-// A grid column: its field and the title the grower reads above it.
-struct Kolom {
-    const char *veld;
-    const char *titel;
-};
-
-// Some of these lists are opened as copies of scratch queries, which make new
-// fields each time: the titles therefore belong to the grid.
-class TitelModel : public platform::DatasetModel {
-public:
-    TitelModel(Dataset *ds, const std::vector<Kolom> &kolommen, QObject *ouder)
-        : platform::DatasetModel(ds, ouder)
-    {
-        QStringList velden;
-        for (const Kolom &k : kolommen) {
-            velden << QString::fromLatin1(k.veld);
-            m_titels << QString::fromUtf8(k.titel);
-        }
-        setColumns(velden);
-    }
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_titels.size())
-            return m_titels.at(section);
-        return platform::DatasetModel::headerData(section, orientation, role);
-    }
-
-private:
-    QStringList m_titels;
-};
-
-QTableView *grid(QWidget *ouder, const char *naam, Dataset *ds, const std::vector<Kolom> &kolommen, bool bewerkbaar)
+QTableView *grid(QWidget *ouder, const char *naam, TDM_EKT &ekt, TDM_EKT::Lijst lijst,
+                 const std::vector<TDM_EKT::Kolom> &kolommen, bool bewerkbaar)
 {
     auto *view = new QTableView(ouder);
     view->setObjectName(QString::fromLatin1(naam));
-    auto *model = new TitelModel(ds, kolommen, view);
-    platform::DataBinder::attachTable(view, model);
+    platform::DataBinder::attachTable(view, ekt.Model(lijst, view, kolommen));
     if (!bewerkbaar)
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -108,8 +75,8 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, core::TDM &tdm, TDM_EKT &ekt, 
         return b;
     };
     // Read-only fields of the header and the grower, kept current by binders.
-    const auto vakken = [this](Dataset *ds, QFormLayout *form, const std::vector<std::pair<QString, QString>> &lijst) {
-        auto *binder = new platform::DataBinder(ds, this);
+    const auto vakken = [this](TDM_EKT::Lijst bron, QFormLayout *form, const std::vector<std::pair<QString, QString>> &lijst) {
+        auto *binder = new platform::DataBinder(m_ekt.Model(bron, this), this);
         m_binders << binder;
         QList<QLineEdit *> edits;
         for (const auto &[veld, label] : lijst) {
@@ -146,7 +113,7 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, core::TDM &tdm, TDM_EKT &ekt, 
     auto *factuur = new QWidget(this);
     auto *kwekerVak = new QGroupBox(QStringLiteral("Kweker"), factuur);
     auto *kwekerForm = new QFormLayout(kwekerVak);
-    vakken(dm.cdsKwekers, kwekerForm,
+    vakken(TDM_EKT::Lijst::Kwekers, kwekerForm,
            {{QStringLiteral("BEDRIJFSNAAM"), QStringLiteral("Bedrijfsnaam")}, {QStringLiteral("NAAM"), QStringLiteral("Naam")},
             {QStringLiteral("FH_NUMMER"), QStringLiteral("Kwekernummer")}, {QStringLiteral("TEL"), QStringLiteral("Telefoon")},
             {QStringLiteral("MOBIEL"), QStringLiteral("Mobiel")}, {QStringLiteral("PC"), QStringLiteral("Postcode")},
@@ -155,7 +122,7 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, core::TDM &tdm, TDM_EKT &ekt, 
 
     auto *infoVak = new QGroupBox(QStringLiteral("Factuurinfo"), factuur);
     auto *infoForm = new QFormLayout(infoVak);
-    const QList<QLineEdit *> info = vakken(dm.cdsFactuur, infoForm,
+    const QList<QLineEdit *> info = vakken(TDM_EKT::Lijst::Factuur, infoForm,
                                            {{QStringLiteral("FACTUURNR"), QStringLiteral("Factuurnr")},
                                             {QStringLiteral("FACTUURDATUM"), QStringLiteral("Factuurdatum")},
                                             {QStringLiteral("Totaal"), QStringLiteral("TOTAAL TE VOLDOEN")},
@@ -166,7 +133,7 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, core::TDM &tdm, TDM_EKT &ekt, 
 
     auto *totalenVak = new QGroupBox(QStringLiteral("Totalen Kloktransacties"), factuur);
     auto *totalenForm = new QFormLayout(totalenVak);
-    vakken(dm.cdsFactuur, totalenForm,
+    vakken(TDM_EKT::Lijst::Factuur, totalenForm,
            {{QStringLiteral("TOTAAL_KAR_RETOUR"), QStringLiteral("Karren")},
             {QStringLiteral("AANTAL_LEGBORDEN"), QStringLiteral("Legborden")},
             {QStringLiteral("TARIEF_LEGBORDEN"), QStringLiteral("Tarief legborden")},
@@ -185,7 +152,7 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, core::TDM &tdm, TDM_EKT &ekt, 
 
     pnlBTW = new QGroupBox(QStringLiteral("BTW"), factuur);
     pnlBTW->setObjectName(QStringLiteral("pnlBTW"));
-    vakken(dm.cdsFactuur, new QFormLayout(pnlBTW),
+    vakken(TDM_EKT::Lijst::Factuur, new QFormLayout(pnlBTW),
            {{QStringLiteral("BTW_PERC_KARREN"), QStringLiteral("% Karren")},
             {QStringLiteral("btwbedrag_karren"), QStringLiteral("BTW karren")},
             {QStringLiteral("BTW_PERC_LEGBORDEN"), QStringLiteral("% Legborden")},
@@ -196,7 +163,7 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, core::TDM &tdm, TDM_EKT &ekt, 
             {QStringLiteral("btwbedrag_inzetten"), QStringLiteral("BTW inzetten")},
             {QStringLiteral("BTW_BEDRAG_OMZET"), QStringLiteral("BTW omzet")}});
 
-    gridRegels = grid(factuur, "gridRegels", dm.cdsFactuurregels,
+    gridRegels = grid(factuur, "gridRegels", dm, TDM_EKT::Lijst::Factuurregels,
                       {{"DATUM", "Datum"},
                        {"VEILINGCODE", "Veiling"},
                        {"PRODUCTCODE", "Productcode"},
@@ -231,7 +198,7 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, core::TDM &tdm, TDM_EKT &ekt, 
     connect(regelWeg, &QPushButton::clicked, this, [this] { RegelVerwijderen(false); });
 
     auto *fustVak = new QGroupBox(QStringLiteral("Fust info"), factuur);
-    gridFusten = grid(fustVak, "gridFusten", dm.cdsFusttotalen,
+    gridFusten = grid(fustVak, "gridFusten", dm, TDM_EKT::Lijst::Fusttotalen,
                       {{"AANTAL_FUSTEN", "Aantal fusten"},
                        {"FUSTCODE", "Fustcode"},
                        {"FUST_HUUR", "Huur"},
@@ -242,7 +209,7 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, core::TDM &tdm, TDM_EKT &ekt, 
     (new QVBoxLayout(fustVak))->addWidget(gridFusten);
 
     auto *overigVak = new QGroupBox(QStringLiteral("Overige Factuurregels"), factuur);
-    gridOverig = grid(overigVak, "gridOverig", dm.cdsFactuurregels_Overig,
+    gridOverig = grid(overigVak, "gridOverig", dm, TDM_EKT::Lijst::OverigeRegels,
                       {{"OMSCHRIJVING", "Omschrijving"},
                        {"FUSTINHOUD", "Aantal"},
                        {"PRIJS", "Prijs"},
@@ -281,7 +248,7 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, core::TDM &tdm, TDM_EKT &ekt, 
 
     // Page "Factuur historie".
     auto *historie = new QWidget(this);
-    gridArchief = grid(historie, "gridArchief", dm.cdsFacturen,
+    gridArchief = grid(historie, "gridArchief", dm, TDM_EKT::Lijst::Facturen,
                        {{"KWEKER", "Kweker nr."},
                         {"FACTUURNR", "Factuurnummer"},
                         {"FACTUURDATUM", "Factuurdatum"},
@@ -301,7 +268,7 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, core::TDM &tdm, TDM_EKT &ekt, 
 
     // Page "Factuuritems".
     auto *items = new QWidget(this);
-    gridItems = grid(items, "gridItems", dm.cdsFactuuritems,
+    gridItems = grid(items, "gridItems", dm, TDM_EKT::Lijst::Factuuritems,
                      {{"NUMMER", "Nummer"},
                       {"VOLGNUMMER", "Volgnummer"},
                       {"CODE", "Code"},

@@ -2,10 +2,8 @@
 
 #include "core/forms/kolomsortering.h"
 #include "orders/clocktransactions/dmekt.h"
-#include "orders/clocktransactions/ektkolommen.h"
 #include "orders/forms/clocktransactions/frmeditkweker.h"
 #include "platform/forms/databinder.h"
-#include "platform/dataset/datasetmodel.h"
 #include "platform/actions/dialogs.h"
 #include "platform/forms/wijzigingsvolger.h"
 
@@ -16,8 +14,6 @@
 
 namespace orders {
 
-using platform::Dataset;
-
 TfrmKwekers::TfrmKwekers(TDM_EKT &ekt, platform::Dialogs &dialogs, QWidget *eigenaar)
     : QDialog(eigenaar)
     , m_ekt(ekt)
@@ -25,13 +21,10 @@ TfrmKwekers::TfrmKwekers(TDM_EKT &ekt, platform::Dialogs &dialogs, QWidget *eige
 {
     setObjectName(QStringLiteral("frmKwekers"));
     setWindowTitle(QStringLiteral("Kwekers"));
-    Dataset &kwekers = *m_ekt.cdsKwekers;
     m_ekt.KwekersTonen();
     grid = new QTableView(this);
     grid->setObjectName(QStringLiteral("grid"));
-    auto *model = new platform::DatasetModel(&kwekers, grid);
-    model->setColumns(KwekerKolommen(kwekers));
-    platform::DataBinder::attachTable(grid, model);
+    platform::DataBinder::attachTable(grid, m_ekt.Model(TDM_EKT::Lijst::Kwekers, grid));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     core::SorteerBijKolomklik(grid, m_dialogs);
     connect(grid, &QTableView::doubleClicked, this, [this] { Wijzigen(); });
@@ -50,7 +43,7 @@ TfrmKwekers::TfrmKwekers(TDM_EKT &ekt, platform::Dialogs &dialogs, QWidget *eige
     connect(btnSluiten, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnWijzigen, &QPushButton::clicked, this, [this] { Wijzigen(); });
     connect(toevoegen, &QPushButton::clicked, this, [this] { Toevoegen(); });
-    connect(&kwekers, &Dataset::recordChanged, this, [this] { bijwerken(); });
+    m_ekt.VolgHuidigeRij(TDM_EKT::Lijst::Kwekers, this, [this] { bijwerken(); });
     // Growers stored by the transaction reader show while the list is open.
     new platform::Wijzigingsvolger(this, {platform::Gegevens::Transacties}, [this] { return m_ekt.KwekersTonen(); });
 
@@ -97,13 +90,13 @@ void TfrmKwekers::Wijzigen()
 {
     if (huidigeKweker() <= 0)
         return;
-    m_ekt.cdsKwekers->edit();
+    m_ekt.RijBewerken(TDM_EKT::Lijst::Kwekers);
     TfrmEditKweker(m_ekt, this).exec();
 }
 
 void TfrmKwekers::Toevoegen()
 {
-    m_ekt.cdsKwekers->append();
+    m_ekt.RijToevoegen(TDM_EKT::Lijst::Kwekers);
     TfrmEditKweker(m_ekt, this).exec();
 }
 

@@ -48,6 +48,11 @@ TfrmDlgSelectBestelling::TfrmDlgSelectBestelling(QWidget *parent, core::TDM &dm,
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
+core::GekozenBestelling TfrmDlgSelectBestelling::Gekozen() const
+{
+    return GekozenBestelling(cdsBestellingen);
+}
+
 void TfrmDlgSelectBestelling::accept()
 {
     if (cdsBestellingen.isEmpty())

@@ -1,8 +1,8 @@
 #pragma once
 // "Selecteer een bestelling": the accepted order lines that no delivery note
 // has taken yet, for the delivery-note editor to add one as a lot. With the
-// note's buyer, only the orders of that buyer. On OK the chosen row is the
-// current row of Bestellingen() (ORDERNUMMER, ITEM, KOPER_EAN and the rest).
+// note's buyer, only the orders of that buyer. On OK the chosen line is
+// Gekozen().
 #include "platform/dataset/dataset.h"
 
 #include <QDialog>
@@ -10,6 +10,7 @@
 class QTableView;
 
 namespace core {
+struct GekozenBestelling;
 class TDM;
 }
 namespace masterdata {
@@ -25,7 +26,8 @@ public:
     // KOPER_NAAM (empty: every buyer). A failing read throws.
     TfrmDlgSelectBestelling(QWidget *parent, core::TDM &dm, masterdata::TDM_VBN &vbn, const QString &koperEan, const QString &koperNaam);
 
-    platform::Dataset &Bestellingen() { return cdsBestellingen; }
+    // The line of the grid's current row.
+    core::GekozenBestelling Gekozen() const;
     QTableView *grid() const { return m_grid; }
 
     void accept() override;

@@ -61,7 +61,7 @@ TfrmOrderresponse::TfrmOrderresponse(QWidget *parent, const OrderresponsContext 
     , m_dialogs(context.dialogs)
     , m_ordernummer(ordernummer)
     , m_alleenLezen(alleenLezen)
-    , m_binding(new platform::DataBinder(context.orders.cdsOrders_Items, this), context.orders.cdsOrders_Items)
+    , m_binding(new platform::DataBinder(context.orders.ResponsModel(TDM_ORDERS::Responslijst::Regel, {}, this), this))
 {
     setObjectName(QStringLiteral("frmOrderresponse"));
     setWindowTitle(QStringLiteral("Order Response"));

@@ -15,6 +15,7 @@
 #include "masterdata/codelists/dmvbn.h"
 #include "orders/orders/dmorderrespons.h"
 #include "orders/orders/dmorders.h"
+#include "orders/orders/orderlijstmodel.h"
 #include "orders/forms/orders/frmorderresponse.h"
 #include "orders/forms/orders/naareabvraag.h"
 #include "orders/forms/orders/pnltest2.h"
@@ -39,7 +40,6 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFile>
-#include <QFont>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -53,8 +53,6 @@
 #include <QVBoxLayout>
 
 namespace orders {
-
-using platform::Dataset;
 
 namespace {
 
@@ -121,67 +119,6 @@ QLabel *legenda(const QString &tekst, const QColor &kleur)
 }
 
 } // namespace
-
-// The order lines with their colours: the row by status, the response
-// column by its answer, empty feature values by their type, and the first
-// line of an order in bold.
-class OrderLijstModel : public platform::DatasetModel {
-public:
-    using platform::DatasetModel::DatasetModel;
-
-    QVariant waarde(int rij, const QString &veld) const
-    {
-        const platform::Field *f = dataset()->findField(veld);
-        return f ? dataset()->valueAt(rij, f->index()) : QVariant();
-    }
-
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (role != Qt::BackgroundRole && role != Qt::ForegroundRole && role != Qt::FontRole)
-            return platform::DatasetModel::data(index, role);
-        if (!index.isValid() || index.row() >= dataset()->recordCount())
-            return {};
-        const int rij = index.row();
-        const platform::Field *f = fieldAt(index.column());
-        const QString veld = f ? f->fieldName() : QString();
-        const bool eersteRegel = waarde(rij, QStringLiteral("ITEM")).toInt() == 1;
-        if (veld.compare(QLatin1String("calcAangemaakt"), Qt::CaseInsensitive) == 0 && role != Qt::BackgroundRole) {
-            if (role == Qt::ForegroundRole)
-                return QColor(eersteRegel ? Qt::black : QColor(192, 192, 192));
-            QFont vet;
-            vet.setBold(eersteRegel);
-            return vet;
-        }
-        if (role == Qt::FontRole)
-            return {};
-        const std::optional<QColor> achtergrond = kleur(rij, veld);
-        if (!achtergrond)
-            return {};
-        if (role == Qt::BackgroundRole)
-            return *achtergrond;
-        return core::KleurNaarQColor(core::ContrastKleur(core::QColorNaarKleur(*achtergrond)));
-    }
-
-private:
-    std::optional<QColor> kleur(int rij, const QString &veld) const
-    {
-        const OrderRijKleuren k = OrderRijKleur(waarde(rij, QStringLiteral("Aanbodsbank")).toBool(),
-                                                waarde(rij, QStringLiteral("EAB")).toInt() > 0,
-                                                waarde(rij, QStringLiteral("Statusnummer")).toInt(),
-                                                waarde(rij, QStringLiteral("calcTeLaat")).toBool(),
-                                                waarde(rij, QStringLiteral("calcResp_Status")));
-        if (veld.compare(QLatin1String("calcResponseStatus"), Qt::CaseInsensitive) == 0 && k.respons)
-            return k.respons;
-        for (int s = 1; s <= 4; ++s) {
-            if (veld.compare(QStringLiteral("S%1_WAARDE").arg(s), Qt::CaseInsensitive) == 0
-                && waarde(rij, veld).toString().trimmed().isEmpty()) {
-                if (const auto type = KenmerkTypeKleur(waarde(rij, QStringLiteral("S%1_TYPE").arg(s)).toInt()))
-                    return type;
-            }
-        }
-        return k.rij;
-    }
-};
 
 TfrmOrderPagina::TfrmOrderPagina(core::Shell &shell, const deliverynotes::Modules &modules, TDM_ORDERS &orders,
                                  TDM_OrderRespons &respons, QWidget *parent)
@@ -256,7 +193,7 @@ TfrmOrderPagina::TfrmOrderPagina(core::Shell &shell, const deliverynotes::Module
                         QStringLiteral("Alleen verzonden orders tonen"),
                         QStringLiteral("Gereed voor EAB (Geaccept,Verzonden,zonder EAB)")});
 
-    m_lijst = new OrderLijstModel(m_orders.cdsOrderEnRegelInfo, this);
+    m_lijst = m_orders.OverzichtModel(this);
     dbgOrderRegelInfo = new QTableView(this);
     dbgOrderRegelInfo->setObjectName(QStringLiteral("dbgOrderRegelInfo"));
     dbgOrderRegelInfo->setModel(m_lijst);
@@ -317,7 +254,7 @@ TfrmOrderPagina::TfrmOrderPagina(core::Shell &shell, const deliverynotes::Module
     // Orders stored by the reader (from the mailbox or from a file) and order
     // lines a delivery note took or released show without "Verversen".
     new platform::Wijzigingsvolger(this, {platform::Gegevens::Orders}, [this] {
-        if (m_orders.cdsOrderEnRegelInfo->active())
+        if (m_orders.OverzichtGeopend())
             overzichtHerladen();
         return true;
     });
@@ -377,15 +314,11 @@ int TfrmOrderPagina::Statusfilter() const
 // Titles and widths follow every open: a reopened overview keeps its fields.
 void TfrmOrderPagina::lijstGeopend()
 {
-    Dataset *ds = m_orders.cdsOrderEnRegelInfo;
-    QStringList velden;
-    for (const Kolom &k : standaardKolommen()) {
-        if (platform::Field *f = ds->findField(QString::fromLatin1(k.veld))) {
-            f->setDisplayLabel(QString::fromUtf8(k.titel).replace(u'~', u'\n'));
-            velden << f->fieldName();
-        }
-    }
-    const bool leeg = !ds->active() || ds->isEmpty();
+    QList<std::pair<QString, QString>> titels;
+    for (const Kolom &k : standaardKolommen())
+        titels.append({QString::fromLatin1(k.veld), QString::fromUtf8(k.titel).replace(u'~', u'\n')});
+    const QStringList velden = m_orders.OverzichtKolommen(titels);
+    const bool leeg = m_orders.OverzichtLeeg();
     dbgOrderRegelInfo->setVisible(!leeg);
     lbGeenOrders->setVisible(leeg);
     if (velden.isEmpty() || m_lijst->columns() == velden)
@@ -442,16 +375,9 @@ QVariant TfrmOrderPagina::HuidigeRespStatus() const
 
 void TfrmOrderPagina::opRegelZetten(int order, int item, int rijnummer)
 {
-    Dataset *ds = m_orders.cdsOrderEnRegelInfo;
-    if (ds->isEmpty())
+    const int rij = m_orders.OverzichtOpRegel(order, item, rijnummer);
+    if (rij < 0)
         return;
-    if (order > 0 && ds->locate(QStringLiteral("ORDERNUMMER;ITEM"), {order, item}))
-        ;
-    else if (rijnummer > 0 && rijnummer <= ds->recordCount())
-        ds->setRecNo(rijnummer);
-    else
-        ds->first();
-    const int rij = ds->recNo() - 1;
     dbgOrderRegelInfo->setCurrentIndex(m_lijst->index(rij, 0));
     dbgOrderRegelInfo->selectRow(rij);
 }
@@ -499,7 +425,7 @@ void TfrmOrderPagina::overzichtHerladen()
 void TfrmOrderPagina::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!m_orders.cdsOrderEnRegelInfo->active())
+    if (!m_orders.OverzichtGeopend())
         platform::voerBewaaktUit([this] { overzichtHerladen(); });
 }
 

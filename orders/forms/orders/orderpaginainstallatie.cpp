@@ -7,7 +7,6 @@
 #include "orders/forms/clocktransactions/frmektvoorloopscherm.h"
 #include "orders/forms/orders/frmdlgselectbestelling.h"
 #include "orders/forms/orders/frmorderresponse.h"
-#include "orders/orders/bestellingselectie.h"
 #include "orders/ordermodules.h"
 
 namespace orders {
@@ -36,7 +35,7 @@ public:
         TfrmDlgSelectBestelling dialoog(eigenaar, m_orderrespons.dm, m_orderrespons.vbn, koperEan, koperNaam);
         if (dialoog.exec() != QDialog::Accepted)
             return std::nullopt;
-        return GekozenBestelling(dialoog.Bestellingen());
+        return dialoog.Gekozen();
     }
     void ToonOrderrespons(QWidget *eigenaar, int order, int item) override
     {

@@ -47,15 +47,14 @@ QTableView *detailGrid(QWidget *ouder, const char *naam, platform::DatasetModel 
 
 } // namespace
 
-RegelBinding::RegelBinding(platform::DataBinder *binder, const platform::Dataset *regel)
+RegelBinding::RegelBinding(platform::DataBinder *binder)
     : m_binder(binder)
-    , m_regel(regel)
 {
 }
 
 bool RegelBinding::heeftVeld(const QString &naam) const
 {
-    return m_regel->findField(naam) != nullptr;
+    return m_binder->hasField(naam);
 }
 
 QToolBar *BouwActiebalk(QWidget *ouder, const OrderresponsActies &acties, OrderresponsControls &c)
@@ -385,7 +384,7 @@ QWidget *BouwDetails(QWidget *ouder, masterdata::TDM_VBN &vbn, TDM_ORDERS &order
     cbResponse->addItem(QStringLiteral("Inspectie geannuleerd"), QStringLiteral("D03"));
     cbResponse->addItem(QStringLiteral("Inspectie uitgevoerd"), QStringLiteral("D04"));
     // The grower answers the current condition in its own row.
-    c.details = new platform::DataBinder(orders.cdsItm_Voorwaarden, ouder);
+    c.details = new platform::DataBinder(orders.ResponsModel(TDM_ORDERS::Responslijst::Voorwaarden, {}, ouder), ouder);
     c.details->bind(cbResponse, QStringLiteral("RESPONSE"));
     auto *responseForm = new QFormLayout;
     responseForm->addRow(QStringLiteral("Response"), cbResponse);

@@ -43,7 +43,7 @@ struct GebondenVeld {
 // control shows which field (the difference check colours them).
 class RegelBinding {
 public:
-    RegelBinding(platform::DataBinder *binder, const platform::Dataset *regel);
+    explicit RegelBinding(platform::DataBinder *binder);
 
     template <typename Control>
     Control *operator()(Control *control, const char *veld)
@@ -62,7 +62,6 @@ private:
     bool heeftVeld(const QString &naam) const;
 
     platform::DataBinder *m_binder;
-    const platform::Dataset *m_regel;
     QList<GebondenVeld> m_gebonden;
 };
 

@@ -3,7 +3,6 @@
 #include "core/database/dm.h"
 #include "orders/orders/dmorders.h"
 #include "platform/actions/actiebewaking.h"
-#include "platform/dataset/dataset.h"
 #include "platform/actions/dialogs.h"
 
 #include <QCheckBox>
@@ -21,10 +20,9 @@ namespace {
 // statement, so the time of a bare reload can be seen between the two texts.
 void AlleDataOphalen(TDM_ORDERS &orders, platform::Dialogs &dialogs)
 {
-    platform::Dataset *overzicht = orders.cdsOrderEnRegelInfo;
-    overzicht->close();
+    orders.OverzichtSluiten();
     dialogs.showMessage(QStringLiteral("Refresh_Orderinfo"));
-    overzicht->open();
+    orders.OverzichtOpenen();
     dialogs.showMessage(QStringLiteral("Refresh_Orderinfo klaar"));
 }
 
