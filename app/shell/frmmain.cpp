@@ -396,7 +396,7 @@ void TfrmMain::ScriptUitvoeren(QString bestand)
         return;
     if (build != versieVooraf && !m_dialogs.confirm(QStringLiteral("Versienummer bijwerken ?")))
         return;
-    m_dm.versie().VersienummerBijwerken(m_dialogs, false);
+    VersienummerBijwerkenMetVraag(m_dialogs, m_dm.versie());
 }
 
 void TfrmMain::GrootteHerstellen()

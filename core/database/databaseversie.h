@@ -57,9 +57,10 @@ public:
         QString reden;
     };
     GelezenVersie LeesDatabaseVersie();
-    // Writes the program's build into VERSIENUMM; unless `stil`, the user
-    // confirms or changes the number first.
-    void VersienummerBijwerken(platform::Dialogs &dialogs, bool stil);
+    // Writes a build into VERSIENUMM: `getypt`, the number the user confirmed
+    // or typed (one that is not numeric is told as such), or without it the
+    // program's build (a failure told only as failed).
+    void VersienummerBijwerken(platform::Dialogs &dialogs, const std::optional<QString> &getypt = std::nullopt);
     // The desktop launcher "TulvermarkPro.desktop" for the program.
     void MaakSnelkoppeling();
 

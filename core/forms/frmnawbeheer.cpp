@@ -5,6 +5,7 @@
 #include "core/database/dmalg.h"
 #include "core/forms/gebondenvelden.h"
 #include "core/forms/gridhelpers.h"
+#include "core/forms/nawresetten.h"
 #include "core/auctions/nawbeheer.h"
 #include "core/settings/geheimen.h"
 #include "platform/actions/abort.h"
