@@ -14,7 +14,7 @@
 #include "core/shell/hoofdvenster.h"
 #include "core/maintenance/programmaversie.h"
 #include "core/mail/verzendronde.h"
-#include "masterdata/codelists/codelijstimport.h"
+#include "masterdata/forms/codelists/frmimportcodelijst.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/actiebewaking.h"

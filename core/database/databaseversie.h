@@ -24,7 +24,8 @@ public:
     // Converts the old sort-code columns; with `bestaandeVervangen` they
     // replace the stored sort codes at their positions, else those stay.
     virtual void SorteerkodenOmzetten(bool bestaandeVervangen) = 0;
-    virtual void AlleProduktenControlerenOpVBN(bool stil, const QDate &datum) = 0;
+    // Applies the code list to every product, without a question.
+    virtual void AlleProduktenControlerenOpVBN(const QDate &datum) = 0;
     // Refreshes the code lists when the auction groups were missing at start.
     virtual void VBNDataVernieuwen() {}
 };

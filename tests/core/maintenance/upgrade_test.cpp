@@ -388,7 +388,7 @@ TEST(UpgradeConversies, RunOnlyAfterASuccessfulUpgradeAndResumeAfterAnInterrupti
         {
         }
         void SorteerkodenOmzetten(bool) override { ++sorteerkoden; }
-        void AlleProduktenControlerenOpVBN(bool, const QDate &) override
+        void AlleProduktenControlerenOpVBN(const QDate &) override
         {
             if (++fotocodes == 1)
                 throw std::runtime_error("onderbroken"); // the program was stopped halfway
