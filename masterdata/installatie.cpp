@@ -11,11 +11,11 @@
 #include "masterdata/forms/tables/frminfocodelijst.h"
 #include "masterdata/forms/relations/frmlocaties.h"
 #include "masterdata/forms/products/fprodukten.h"
+#include "masterdata/forms/products/productconversies.h"
 #include "masterdata/forms/relations/frmtransport.h"
 #include "masterdata/forms/tables/frmveilkalender.h"
 #include "masterdata/products/ondersteuning.h"
 #include "masterdata/modules.h"
-#include "masterdata/tables/opstelblokconversie.h"
 #include "masterdata/relations/plantionadministratie.h"
 #include "masterdata/products/productvbn.h"
 #include "platform/actions/actiebewaking.h"
@@ -85,20 +85,7 @@ void installeer(core::Shell &shell, const Modules &modules)
         AlleProdukten_VBNCodelijst_Toepassen(*d, *v, QString(), core::Get_VolgendeVeildag(d->sqlConn(), nullptr, QDate::currentDate()), s->dialogs());
     });
     // The sort codes moved out of the product row again, with the report.
-    // Emptying the table first is only offered where the old columns can
-    // rebuild it.
-    shell.menuActie(QStringLiteral("extra.sorteerkenmerken"), [s, d, v] {
-        ProduktConversies conversies(*d, *v, s->dialogs());
-        if (!d->versie().OudeSorteerkodekolommen()) {
-            d->versie().SorteerkodenOmzettenMetVerslag(s->dialogs(), conversies);
-            return;
-        }
-        const platform::Answer antwoord = s->dialogs().ask(QStringLiteral("Tabel EAB_Produkt_sorteerkode eerst leegmaken ? "),
-                                                           platform::Buttons::YesNoCancel, platform::DialogIcon::Confirmation);
-        if (antwoord == platform::Answer::Cancel)
-            return;
-        d->versie().SorteerkodenOmzettenMetVerslag(s->dialogs(), conversies, antwoord == platform::Answer::Yes);
-    });
+    shell.menuActie(QStringLiteral("extra.sorteerkenmerken"), [s, d, v] { SorteerkenmerkenOmzetten(*d, *v, s->dialogs()); });
     shell.menuActie(QStringLiteral("test.opstelblokken"), [s, d] { ConversieOpstelblokken(*d, s->dialogs()); });
     // Plantion growers without an administration number get theirs at start.
     platform::voerBewaaktUit([d, v] { PlantionAdministratienummersAanvullen(*d, *v); });

@@ -14,7 +14,7 @@
 #include "core/shell/hoofdvenster.h"
 #include "core/maintenance/programmaversie.h"
 #include "core/mail/verzendronde.h"
-#include "masterdata/codelists/codelijstimport.h"
+#include "masterdata/forms/codelists/frmimportcodelijst.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "platform/actions/abort.h"
 #include "platform/actions/actiebewaking.h"
@@ -396,7 +396,7 @@ void TfrmMain::ScriptUitvoeren(QString bestand)
         return;
     if (build != versieVooraf && !m_dialogs.confirm(QStringLiteral("Versienummer bijwerken ?")))
         return;
-    m_dm.versie().VersienummerBijwerken(m_dialogs, false);
+    VersienummerBijwerkenMetVraag(m_dialogs, m_dm.versie());
 }
 
 void TfrmMain::GrootteHerstellen()

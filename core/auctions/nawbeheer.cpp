@@ -100,7 +100,7 @@ void NAWTitels(platform::Dataset &naw)
             veld->setVisible(false);
 }
 
-bool NAWResetten(TDM &dm, TDMAlg &alg, platform::Dialogs &d)
+QString NAWResetVoorbereiden(TDM &dm, TDMAlg &alg)
 {
     // The grower numbers are those of the rows themselves, also the ones added
     // since the start; without any the reset would only empty the table.
@@ -109,19 +109,12 @@ bool NAWResetten(TDM &dm, TDMAlg &alg, platform::Dialogs &d)
         platform::stopMetWaarschuwing(QStringLiteral("Er zijn nog geen kwekernummers geregistreerd. Voeg eerst met \"+\" een kweker toe "
                                                      "met zijn kwekernummer en veiling."));
     }
-    if (d.ask(QStringLiteral("De functie maakt een nieuwe lijst op basis van de orginele algemene gegevens en de geregistreerde "
-                             "kwekernummers.\rGewijzigde adres-gegevens worden hierbij overschreven.\rWilt u doorgaan"),
-              platform::Buttons::YesNo, platform::DialogIcon::Confirmation)
-            != platform::Answer::Yes
-        || d.ask(QStringLiteral("De gegevens in de tabel worden voor ieder nummer vervangen door de gegevens van de algemene "
-                                "instellingen.\rWilt u doorgaan ?"),
-                 platform::Buttons::YesNo, platform::DialogIcon::Confirmation)
-               != platform::Answer::Yes)
-        return false;
-    platform::Dataset *naw = dm.cdsNAW;
-    if (!TDM::EmptyTableBevestigd(d, *naw))
-        return false;
+    return TDM::EmptyTableVraag(*dm.cdsNAW);
+}
 
+void NAWVernieuwen(TDM &dm, TDMAlg &alg, platform::Dialogs &d)
+{
+    platform::Dataset *naw = dm.cdsNAW;
     const Instellingen instellingen = dm.instellingen();
     const auto instelling = [&instellingen](const char *kolom) { return instellingen.waardeVan(kolom); };
     const QList<std::pair<const char *, const char *>> kolommen{
@@ -154,7 +147,6 @@ bool NAWResetten(TDM &dm, TDMAlg &alg, platform::Dialogs &d)
     naw->refresh();
     naw->first();
     d.showMessage(QStringLiteral("De gegevens zijn vernieuwd"));
-    return true;
 }
 
 } // namespace core

@@ -37,12 +37,15 @@ void NAWToevoegen(TDM &dm);
 // name (the stored value stays its code).
 void NAWTitels(platform::Dataset &naw);
 
-// After the user's two confirmations through `dialogs` (and the one of
-// emptying the table): in one transaction the table emptied and one row per
-// own grower number written, then "De gegevens zijn vernieuwd". False when
-// the user stopped. A row the database refuses stops the action with its
-// reason after the rollback: every old row stays. Without a registered
-// grower number the action stops with how to add one.
-bool NAWResetten(TDM &dm, TDMAlg &alg, platform::Dialogs &dialogs);
+// The reset's first step: the own grower numbers read again; without any the
+// action stops with how to add one. Returns the question of emptying the
+// table, which the window asks after its two own questions.
+QString NAWResetVoorbereiden(TDM &dm, TDMAlg &alg);
+
+// The reset after the questions: in one transaction the table emptied and one
+// row per own grower number written, then "De gegevens zijn vernieuwd"
+// through `dialogs`. A row the database refuses stops the action with its
+// reason after the rollback: every old row stays.
+void NAWVernieuwen(TDM &dm, TDMAlg &alg, platform::Dialogs &dialogs);
 
 } // namespace core

@@ -134,16 +134,10 @@ int DatabaseVersie::Get_DatabaseVersie()
     }
 }
 
-void DatabaseVersie::VersienummerBijwerken(platform::Dialogs &dialogs, bool stil)
+void DatabaseVersie::VersienummerBijwerken(platform::Dialogs &dialogs, const std::optional<QString> &getypt)
 {
-    QString nummer = QString::number(Get_BuildNummer());
-    if (!stil) {
-        const std::optional<QString> invoer =
-            dialogs.inputText(QStringLiteral("Versienummer in database bijwerken "), QStringLiteral("nummer"), nummer);
-        if (!invoer)
-            return;
-        nummer = *invoer;
-    }
+    const bool stil = !getypt;
+    const QString nummer = getypt.value_or(QString::number(Get_BuildNummer()));
     bool numeriek = false;
     const qint64 build = nummer.trimmed().toLongLong(&numeriek);
     if (!numeriek) {

@@ -24,7 +24,8 @@ public:
     // Converts the old sort-code columns; with `bestaandeVervangen` they
     // replace the stored sort codes at their positions, else those stay.
     virtual void SorteerkodenOmzetten(bool bestaandeVervangen) = 0;
-    virtual void AlleProduktenControlerenOpVBN(bool stil, const QDate &datum) = 0;
+    // Applies the code list to every product, without a question.
+    virtual void AlleProduktenControlerenOpVBN(const QDate &datum) = 0;
     // Refreshes the code lists when the auction groups were missing at start.
     virtual void VBNDataVernieuwen() {}
 };
@@ -57,9 +58,10 @@ public:
         QString reden;
     };
     GelezenVersie LeesDatabaseVersie();
-    // Writes the program's build into VERSIENUMM; unless `stil`, the user
-    // confirms or changes the number first.
-    void VersienummerBijwerken(platform::Dialogs &dialogs, bool stil);
+    // Writes a build into VERSIENUMM: `getypt`, the number the user confirmed
+    // or typed (one that is not numeric is told as such), or without it the
+    // program's build (a failure told only as failed).
+    void VersienummerBijwerken(platform::Dialogs &dialogs, const std::optional<QString> &getypt = std::nullopt);
     // The desktop launcher "TulvermarkPro.desktop" for the program.
     void MaakSnelkoppeling();
 

@@ -523,15 +523,14 @@ int TDM::NextNumber(const QString &tabel)
     }
 }
 
-bool TDM::EmptyTableBevestigd(platform::Dialogs &dialogs, const Dataset &dataset)
+QString TDM::EmptyTableVraag(const Dataset &dataset)
 {
-    return dialogs.confirm(QStringLiteral("Tabel %1 leegmaken? (Alle gegevens worden definitief verwijderd (!)) ")
-                               .arg(dataset.objectName().mid(3)));
+    return QStringLiteral("Tabel %1 leegmaken? (Alle gegevens worden definitief verwijderd (!)) ").arg(dataset.objectName().mid(3));
 }
 
 void TDM::EmptyTable(platform::Dialogs &dialogs, Dataset *dataset)
 {
-    if (!EmptyTableBevestigd(dialogs, *dataset))
+    if (!dialogs.confirm(EmptyTableVraag(*dataset)))
         return;
     ExecSQL(QStringLiteral("Delete from ") + dataset->objectName().mid(3));
     dataset->refresh();

@@ -137,12 +137,12 @@ public:
 
     // The next NUMMER of the table from its sequence (see sleutels.h).
     int NextNumber(const QString &tabel);
-    // Empties the dataset's table after the user confirms through `dialogs`.
+    // Empties the dataset's table after the user confirms EmptyTableVraag
+    // through `dialogs`.
     void EmptyTable(platform::Dialogs &dialogs, platform::Dataset *dataset);
-    // The question of EmptyTable alone: true when the user agrees to empty
-    // the dataset's table (for an action that empties and refills it in one
-    // transaction, asked before that transaction starts).
-    static bool EmptyTableBevestigd(platform::Dialogs &dialogs, const platform::Dataset &dataset);
+    // The question of emptying the dataset's table, also for an action that
+    // empties and refills it in one transaction (asked before it starts).
+    static QString EmptyTableVraag(const platform::Dataset &dataset);
     static void SetFieldValue(platform::Field &field, const QVariant &waarde, bool post, bool wissen = false);
     static void DatasetVerversen(platform::Dataset *dataset);
     void SluitAlleDatasets();

@@ -29,7 +29,7 @@ void DatabaseVersie::ConversiesNaUpgrade(platform::Dialogs &dialogs, CodelijstCo
         dialogs.ask(QStringLiteral("De Fotocodes moeten worden omgezet naar een nieuwe structuur. Dit kan enige tijd uren, afhankelijk "
                                    "van het aantal producten en de snelheid van de PC. Breek dit proces niet af (!)."),
                     platform::Buttons::Ok, platform::DialogIcon::Confirmation);
-        conversies.AlleProduktenControlerenOpVBN(true, QDate::currentDate().addDays(1));
+        conversies.AlleProduktenControlerenOpVBN(QDate::currentDate().addDays(1));
     }
 }
 

@@ -72,6 +72,17 @@ QString TfDirBox::map() const
     return edMap->text();
 }
 
+MapBevestiging MapBevestigen(const QString &pad, platform::Dialogs &dialogs)
+{
+    if (MapBestaat(pad))
+        return MapBevestiging::Ok;
+    if (dialogs.ask(QStringLiteral("Het opgegeven pad bestaat niet. Wilt u deze directory nu aanmaken ?"),
+                    platform::Buttons::YesNo, platform::DialogIcon::Confirmation)
+        != platform::Answer::Yes)
+        return MapBevestiging::Geannuleerd;
+    return MapAanmaken(pad) ? MapBevestiging::Ok : MapBevestiging::BlijfOpen;
+}
+
 void TfDirBox::accept()
 {
     switch (MapBevestigen(edMap->text(), m_dialogs)) {

@@ -14,6 +14,12 @@ class Dialogs;
 
 namespace core {
 
+enum class MapBevestiging { Ok, Geannuleerd, BlijfOpen };
+// OK on `pad`: an existing folder is fine; otherwise the user is asked to
+// create it (with its missing parents). No cancels the choice; a folder
+// that cannot be made keeps the dialog open, which tells MapNietAangemaakt().
+MapBevestiging MapBevestigen(const QString &pad, platform::Dialogs &dialogs);
+
 class TfDirBox : public QDialog {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 #include "core/shell/beeldbankvensters.h"
 #include "core/database/dm.h"
 #include "core/database/dmalg.h"
+#include "core/forms/nawresetten.h"
 #include "core/forms/gebondenvelden.h"
 #include "core/forms/gridhelpers.h"
 #include "core/forms/instellingenbinder.h"

@@ -15,6 +15,15 @@
 
 namespace core {
 
+bool Opschonen(platform::Dialogs &dialogs, DataOpschonen &opschonen, const DataOpschonen::Keuze &keuze)
+{
+    const DataOpschonen::Voorstel voorstel = opschonen.Voorbereiden(keuze);
+    if (dialogs.ask(voorstel.vraag, platform::Buttons::YesNo, platform::DialogIcon::Warning) != platform::Answer::Yes)
+        return false;
+    opschonen.Uitvoeren(keuze, voorstel.aantallen, dialogs);
+    return true;
+}
+
 TfrmOh_Opschonen::TfrmOh_Opschonen(const Modules &modules, QWidget *eigenaar)
     : QDialog(eigenaar)
     , m_dialogs(modules.dialogs)
@@ -86,7 +95,7 @@ void TfrmOh_Opschonen::AantallenTellen()
 
 void TfrmOh_Opschonen::OpschonenClick()
 {
-    m_opschonen.Opschonen(keuze(), m_dialogs);
+    Opschonen(m_dialogs, m_opschonen, keuze());
     toonLog();
     AantallenTellen();
 }

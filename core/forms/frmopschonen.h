@@ -14,6 +14,11 @@ class QPlainTextEdit;
 
 namespace core {
 
+// Asks how many delivery notes and orders go, then cleans up and tells the
+// outcome; false when the answer was Nee. With nothing chosen the action
+// stops with how to choose.
+bool Opschonen(platform::Dialogs &dialogs, DataOpschonen &opschonen, const DataOpschonen::Keuze &keuze);
+
 class TfrmOh_Opschonen : public QDialog {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 #include "core/forms/frmupgrade.h"
 
 #include "core/database/databaselogin.h"
+#include "core/database/databaseversie.h"
 #include "core/settings/datafolders.h"
 #include "core/maintenance/upgrade.h"
 #include "platform/actions/dialogs.h"
@@ -21,6 +22,14 @@
 #include <QVBoxLayout>
 
 namespace core {
+
+void VersienummerBijwerkenMetVraag(platform::Dialogs &dialogs, DatabaseVersie &versie)
+{
+    const std::optional<QString> nummer = dialogs.inputText(QStringLiteral("Versienummer in database bijwerken "), QStringLiteral("nummer"),
+                                                            QString::number(Get_BuildNummer()));
+    if (nummer)
+        versie.VersienummerBijwerken(dialogs, *nummer);
+}
 
 namespace {
 

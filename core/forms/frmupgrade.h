@@ -25,6 +25,13 @@ class Dialogs;
 
 namespace core {
 
+class DatabaseVersie;
+
+// The manual version update: asks "Versienummer in database bijwerken " with
+// the program's build filled in, then writes the number given (see
+// DatabaseVersie::VersienummerBijwerken); Annuleren writes nothing.
+void VersienummerBijwerkenMetVraag(platform::Dialogs &dialogs, DatabaseVersie &versie);
+
 // How long the window lets the grower read along: from showing to an
 // automatic run, and twice after each script, with "klaar" in sight
 // (events handled in between).

@@ -76,7 +76,9 @@ bool VerwijderGeselecteerdeRecords(TDM &dm, QTableView *grid, const QString &sle
         return false;
     bool verwijderd = false;
     model->changeRows(geselecteerdeRijen(grid), [&](platform::Dataset &ds, const QList<int> &rijen) {
-        verwijderd = VerwijderRijen(dm, ds, rijen, sleutelVeld, indexVelden, dialogs);
+        if (dialogs.confirm(QStringLiteral("Alle geselecteerde rijen (%1) worden verwijderd").arg(rijen.size())
+                            + QStringLiteral("\rWeet u dat zeker ? ")))
+            verwijderd = VerwijderRijen(dm, ds, rijen, sleutelVeld, indexVelden);
     });
     if (verwijderd)
         grid->clearSelection();

@@ -15,9 +15,9 @@ namespace core {
 
 class TDM;
 
-// Deletes the grid's selected rows after the question of VerwijderRijen and
-// clears the selection; false when the user says Nee or the grid shows no
-// dataset.
+// Asks "Alle geselecteerde rijen (n) worden verwijderd\rWeet u dat zeker ? ";
+// on Ja deletes the grid's selected rows (VerwijderRijen) and clears the
+// selection. False when the user says Nee or the grid shows no dataset.
 bool VerwijderGeselecteerdeRecords(TDM &dm, QTableView *grid, const QString &sleutelVeld, const QString &indexVelden,
                                   platform::Dialogs &dialogs);
 

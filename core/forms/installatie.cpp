@@ -72,7 +72,7 @@ void installeer(Shell &shell, const Modules &modules)
     });
 
     // The maintenance items of the test menu.
-    shell.menuActie(QStringLiteral("test.versienummer"), [s, d] { d->versie().VersienummerBijwerken(s->dialogs(), true); });
+    shell.menuActie(QStringLiteral("test.versienummer"), [s, d] { d->versie().VersienummerBijwerken(s->dialogs()); });
     shell.menuActie(QStringLiteral("test.opbrengstenwissen"), [s, d] {
         if (s->dialogs().confirm(QStringLiteral("Weet u zeker dat u alle opbrengstgegevens wilt verwijderen?")))
             d->resultaten().OpbrengstenWissen();

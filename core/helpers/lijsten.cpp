@@ -3,7 +3,6 @@
 
 #include "core/database/dm.h"
 #include "platform/dataset/datasetvalues.h"
-#include "platform/actions/dialogs.h"
 #include "platform/database/sqlopdracht.h"
 
 namespace core {
@@ -117,12 +116,8 @@ void naarZichtbareRij(Dataset &ds)
 
 } // namespace
 
-bool VerwijderRijen(TDM &dm, Dataset &ds, const QList<int> &rijen, const QString &sleutelVeld, const QString &indexVelden,
-                    platform::Dialogs &dialogs)
+bool VerwijderRijen(TDM &dm, Dataset &ds, const QList<int> &rijen, const QString &sleutelVeld, const QString &indexVelden)
 {
-    if (!dialogs.confirm(QStringLiteral("Alle geselecteerde rijen (%1) worden verwijderd").arg(rijen.size())
-                         + QStringLiteral("\rWeet u dat zeker ? ")))
-        return false;
     bool verwijderd = false;
     if (!rijen.isEmpty()) {
         const QVariant sleutel = ds.fieldByName(sleutelVeld).value();

@@ -120,7 +120,7 @@ int DataOpschonen::PerRecord(const QString &sleutels, const QStringList &opdrach
     return mislukt;
 }
 
-bool DataOpschonen::Opschonen(const Keuze &keuze, platform::Dialogs &dialogs)
+DataOpschonen::Voorstel DataOpschonen::Voorbereiden(const Keuze &keuze)
 {
     const Aantallen aantallen = AantallenTellen(keuze);
     if (aantallen.eab == 0 && aantallen.orders == 0)
@@ -133,9 +133,11 @@ bool DataOpschonen::Opschonen(const Keuze &keuze, platform::Dialogs &dialogs)
         vraag = QStringLiteral("Er worden %1 Orders verwijderd.").arg(aantallen.orders);
     else
         vraag = QStringLiteral("Er worden %1 EAB's verwijderd.").arg(aantallen.eab);
-    if (dialogs.ask(vraag + einde, platform::Buttons::YesNo, platform::DialogIcon::Warning) != platform::Answer::Yes)
-        return false;
+    return {aantallen, vraag + einde};
+}
 
+void DataOpschonen::Uitvoeren(const Keuze &keuze, const Aantallen &aantallen, platform::Dialogs &dialogs)
+{
     const int mislukt = Verwijderen(keuze, aantallen);
     // Open lists show what is left.
     if (aantallen.eab > 0) {
@@ -150,7 +152,6 @@ bool DataOpschonen::Opschonen(const Keuze &keuze, platform::Dialogs &dialogs)
     else
         dialogs.showMessage(QStringLiteral("De gegevens zijn opgeschoond"));
     TotalenTellen();
-    return true;
 }
 
 bool DataOpschonen::VoerUit(const QString &sql)

@@ -1,7 +1,7 @@
 #pragma once
 // Deleting old delivery notes and old orders with every row that depends on
-// them, after showing how many would go. The rules of the clean-up window,
-// without the window.
+// them, after the window has shown how many would go. The rules of the
+// clean-up window, without the window.
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -41,9 +41,16 @@ public:
     // The rows strictly older than the chosen dates; 0 for an unticked box.
     Aantallen AantallenTellen(const Keuze &keuze);
 
-    // Asks, then deletes and tells, through `dialogs`; false when the answer
-    // was No. With nothing chosen the action stops with how to choose.
-    bool Opschonen(const Keuze &keuze, platform::Dialogs &dialogs);
+    // What the clean-up of `keuze` would delete, and the question the window
+    // asks before it. With nothing chosen the action stops with how to choose.
+    struct Voorstel {
+        Aantallen aantallen;
+        QString vraag;
+    };
+    Voorstel Voorbereiden(const Keuze &keuze);
+    // Deletes what was counted for `keuze` and tells the outcome through
+    // `dialogs`.
+    void Uitvoeren(const Keuze &keuze, const Aantallen &aantallen, platform::Dialogs &dialogs);
 
     // Runs one statement and logs it on top; a failing statement is logged
     // as "ERROR: …" with the database's reason, the clean-up goes on, and

@@ -1,7 +1,5 @@
 #include "core/settings/mapkeuze.h"
 
-#include "platform/actions/dialogs.h"
-
 #include <QDir>
 #include <QFileInfo>
 
@@ -10,23 +8,20 @@ namespace core {
 QString MapKeuzeStart(const QString &gevraagd, const QString &terugval)
 {
     for (const QString &map : {gevraagd, terugval}) {
-        if (!map.trimmed().isEmpty() && QFileInfo(map).isDir())
+        if (MapBestaat(map))
             return map;
     }
     return QDir::rootPath();
 }
 
-MapBevestiging MapBevestigen(const QString &pad, platform::Dialogs &dialogs)
+bool MapBestaat(const QString &pad)
 {
-    if (!pad.trimmed().isEmpty() && QFileInfo(pad).isDir())
-        return MapBevestiging::Ok;
-    if (dialogs.ask(QStringLiteral("Het opgegeven pad bestaat niet. Wilt u deze directory nu aanmaken ?"),
-                    platform::Buttons::YesNo, platform::DialogIcon::Confirmation)
-        != platform::Answer::Yes)
-        return MapBevestiging::Geannuleerd;
-    if (!pad.trimmed().isEmpty() && QDir().mkpath(pad) && QFileInfo(pad).isDir())
-        return MapBevestiging::Ok;
-    return MapBevestiging::BlijfOpen;
+    return !pad.trimmed().isEmpty() && QFileInfo(pad).isDir();
+}
+
+bool MapAanmaken(const QString &pad)
+{
+    return !pad.trimmed().isEmpty() && QDir().mkpath(pad) && QFileInfo(pad).isDir();
 }
 
 QString MapNietAangemaakt()

@@ -1,11 +1,7 @@
 #pragma once
-// The rules of the folder choice: where it opens, and what OK does with a
-// folder that does not exist yet.
+// The rules of the folder choice: where it opens, and the folder OK creates
+// when it does not exist yet (the dialog asks first).
 #include <QString>
-
-namespace platform {
-class Dialogs;
-}
 
 namespace core {
 
@@ -13,11 +9,10 @@ namespace core {
 // current folder), the file system's root.
 QString MapKeuzeStart(const QString &gevraagd, const QString &terugval);
 
-enum class MapBevestiging { Ok, Geannuleerd, BlijfOpen };
-// OK on `pad`: an existing folder is fine; otherwise the user is asked to
-// create it (with its missing parents). No cancels the choice; a folder
-// that cannot be made keeps the dialog open, which tells MapNietAangemaakt().
-MapBevestiging MapBevestigen(const QString &pad, platform::Dialogs &dialogs);
+// Whether OK on `pad` closes the choice at once: the folder exists.
+bool MapBestaat(const QString &pad);
+// Creates `pad` with its missing parents; false when it is no folder then.
+bool MapAanmaken(const QString &pad);
 QString MapNietAangemaakt();
 
 } // namespace core

@@ -172,14 +172,7 @@ void CodelijstImport::acImportExecute(platform::Dialogs &vragen)
             vragen.showMessage(QStringLiteral("De VBN-Database is bijgewerkt..."));
         m_gelukt = true;
         m_dm.ExecSQL(QStringLiteral("update alginst set VBNDATA_Datum = 'TODAY' "));
-        return;
     }
-    // Held by another copy: a new download would end the same way.
-    if (getoond && !m_inGebruik &&
-        vragen.ask(QStringLiteral("Er gaat iets fout bij het ophalen van de gegevens. Wilt u de gegevens proberen te downloaden?"),
-                   platform::Buttons::YesCancel, platform::DialogIcon::Information)
-            == platform::Answer::Yes)
-        HandmatigDownloaden();
 }
 
 bool CodelijstImport::DownloadEnVervang(platform::Dialogs &vragen)
@@ -399,20 +392,18 @@ bool VBNImportAanbieden(const QString &checkVbn, const QDate &laatstBijgewerkt, 
     return checkVbn.trimmed() == QLatin1String("J") && (!laatstBijgewerkt.isValid() || laatstBijgewerkt.daysTo(vandaag) > 30);
 }
 
-bool VBNImportBijAfsluiten(core::TDM &dm, TDM_VBN &vbn, const QDate &vandaag, platform::Dialogs &vragen)
+std::optional<QString> VBNImportVraag(core::TDM &dm, const QDate &vandaag)
 {
     const QString checkVbn = dm.Get_StrValue(QStringLiteral("select CHECK_VBN from alginst"));
     const QDate laatst = VBNDataBijgewerkt(dm);
     if (!VBNImportAanbieden(checkVbn, laatst, vandaag))
-        return true;
-    const platform::Answer antwoord = vragen.ask(
-        QStringLiteral("De VBN-Data is verouderd (laatst bijgewerkt op %1). Wilt u deze nu bijwerken ? (dit kan even duren, sluit Tulvermark niet af)")
-            .arg(QLocale().toString(laatst, QLocale::ShortFormat)),
-        platform::Buttons::YesNoCancel, platform::DialogIcon::Confirmation);
-    if (antwoord == platform::Answer::Cancel)
-        return false;
-    if (antwoord != platform::Answer::Yes)
-        return true;
+        return std::nullopt;
+    return QStringLiteral("De VBN-Data is verouderd (laatst bijgewerkt op %1). Wilt u deze nu bijwerken ? (dit kan even duren, sluit Tulvermark niet af)")
+        .arg(QLocale().toString(laatst, QLocale::ShortFormat));
+}
+
+void VBNImportBijAfsluitenUitvoeren(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &vragen)
+{
     try {
         CodelijstImport import(dm, vbn);
         import.acImportExecute(vragen);
@@ -424,7 +415,6 @@ bool VBNImportBijAfsluiten(core::TDM &dm, TDM_VBN &vbn, const QDate &vandaag, pl
         vragen.error(QStringLiteral("De VBN-Data is niet bijgewerkt: %1\nBij de volgende keer afsluiten wordt het opnieuw gevraagd.")
                          .arg(QString::fromUtf8(fout.what())));
     }
-    return true;
 }
 
 void CodelijstImport::HandmatigDownloaden()

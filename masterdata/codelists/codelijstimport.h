@@ -18,6 +18,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace core {
@@ -64,11 +65,14 @@ public:
 
     QString VBNDatabaseBestand;
     QString VBNZipBestand;
-    // Set by the dialog once it is on screen: only then are the outcome and
-    // the offer of a manual download shown.
+    // Set by the dialog once it is on screen: only then is the outcome shown.
     bool getoond = false;
     // True when the last run of the import ended well.
     bool gelukt() const { return m_gelukt; }
+    // After a run that failed, the dialog offers the manual download; not
+    // when another copy holds the database: a new download would end the
+    // same way.
+    bool HandmatigAanbieden() const { return !m_gelukt && !m_inGebruik; }
 
     // What the dialog shows while the download runs; each may be left empty.
     std::function<void(const QString &)> verbindingsstatus; // status bar panel 2
@@ -79,9 +83,8 @@ public:
     std::function<void(const QUrl &)> openAdres;
 
     // The import action ("Start importeren"). Throws CodelijstImportFout when
-    // no server is set up or it cannot be reached. What goes wrong on the way,
-    // the outcome and the offer of a manual download reach the user through
-    // `vragen`.
+    // no server is set up or it cannot be reached. What goes wrong on the way
+    // and the outcome reach the user through `vragen`.
     void acImportExecute(platform::Dialogs &vragen);
     // Download, unpack and swap in; true when the new database is in place
     // and open, false when a step failed (logged). A failure the user must
@@ -117,10 +120,11 @@ QDate VBNDataBijgewerkt(core::TDM &dm);
 // the last import lies more than 30 days before `vandaag` (or never was).
 bool VBNImportAanbieden(const QString &checkVbn, const QDate &laatstBijgewerkt, const QDate &vandaag);
 
-// The offer itself: asks (Yes/No/Cancel) through `vragen` and on Yes runs the
-// import silently; its errors are logged and ignored. False only for Cancel,
-// which keeps the program open.
-bool VBNImportBijAfsluiten(core::TDM &dm, TDM_VBN &vbn, const QDate &vandaag, platform::Dialogs &vragen);
+// The offer's question when the closing offers the import, else none.
+std::optional<QString> VBNImportVraag(core::TDM &dm, const QDate &vandaag);
+// The import the closing runs on Ja, silently: a failure is logged and told
+// once; the close goes on.
+void VBNImportBijAfsluitenUitvoeren(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &vragen);
 
 // True when `pad` opens as a Firebird database holding the code-list tables
 // the program reads.

@@ -302,12 +302,8 @@ void zoalsBewaard(Dataset &produkt)
 
 } // namespace
 
-void AlleProduktenControlerenOpVBN(core::TDM &dm, TDM_VBN &vbn, bool stil, const QDate &datum, platform::Dialogs &vragen)
+void AlleProduktenVBNControle(core::TDM &dm, TDM_VBN &vbn, const QDate &datum, platform::Dialogs &vragen)
 {
-    if (!stil
-        && vragen.ask(QStringLiteral("Alle producten controleren op VBN Sorteerkenmerken ?"), platform::Buttons::YesCancel)
-               != platform::Answer::Yes)
-        return;
     Dataset &produkt = *dm.cdsProdukt;
     if (produkt.editing())
         produkt.post();
@@ -464,9 +460,9 @@ void ProduktConversies::SorteerkodenOmzetten(bool bestaandeVervangen)
     masterdata::SorteerkodenOmzetten(m_dm, m_vbn, m_vragen, bestaandeVervangen);
 }
 
-void ProduktConversies::AlleProduktenControlerenOpVBN(bool stil, const QDate &datum)
+void ProduktConversies::AlleProduktenControlerenOpVBN(const QDate &datum)
 {
-    masterdata::AlleProduktenControlerenOpVBN(m_dm, m_vbn, stil, datum, m_vragen);
+    AlleProduktenVBNControle(m_dm, m_vbn, datum, m_vragen);
 }
 
 void ProduktConversies::VBNDataVernieuwen()

@@ -31,11 +31,11 @@ void Produkt_VBNCodelijst_Toepassen(core::TDM &dm, TDM_VBN &vbn, int produkt, co
 // Returns the number of rows changed.
 int AlleProdukten_VBNCodelijst_Toepassen(core::TDM &dm, TDM_VBN &vbn, const QString &produktkode, const QDate &datum, platform::Dialogs &vragen);
 
-// Applies the code list to every product, after asking unless `stil`. A
-// pending edit of the current product is stored first, and so is what the
-// code list changes in each product row. The question and the closing
-// message go through `vragen`.
-void AlleProduktenControlerenOpVBN(core::TDM &dm, TDM_VBN &vbn, bool stil, const QDate &datum, platform::Dialogs &vragen);
+// Applies the code list to every product (the product window asks first,
+// forms/products/productconversies.h). A pending edit of the current product
+// is stored first, and so is what the code list changes in each product row.
+// The closing message goes through `vragen`.
+void AlleProduktenVBNControle(core::TDM &dm, TDM_VBN &vbn, const QDate &datum, platform::Dialogs &vragen);
 
 // Stores the sort code `kode` with `waarde` at a letter position of a
 // product, or removes that position's code when `kode` is empty.
@@ -67,7 +67,7 @@ public:
     {
     }
     void SorteerkodenOmzetten(bool bestaandeVervangen) override;
-    void AlleProduktenControlerenOpVBN(bool stil, const QDate &datum) override;
+    void AlleProduktenControlerenOpVBN(const QDate &datum) override;
     // Refreshes the code lists when their auction groups are missing.
     void VBNDataVernieuwen() override;
 

@@ -4,7 +4,6 @@
 #include "core/database/dm.h"
 #include "masterdata/codelists/dmvbn.h"
 #include "platform/actions/abort.h"
-#include "platform/actions/dialogs.h"
 #include "platform/system/logging.h"
 
 #include <QSet>
@@ -77,17 +76,9 @@ int LocatieToevoegenUitVBN(core::TDM &dm, platform::Dataset &locaties, const TDM
                               {QStringLiteral("BEDRIJFSCODE"), vbnLocatie.text("BEDRIJFSCODE")}});
 }
 
-void OvereengekomenLocatieGebruiken(core::TDM &dm, platform::Dataset &locaties, platform::Dialogs &vragen)
+void OvereengekomenLocatieZetten(core::TDM &dm, platform::Dataset &locaties)
 {
-    if (vragen.ask(
-            QStringLiteral("De EAN-waarde voor locatie \"Onderling overeengekomen locatie\" gebruiken ? "),
-            platform::Buttons::YesCancel)
-        != platform::Answer::Yes)
-        return;
     dm.SetFieldValue(locaties.fieldByName(QStringLiteral("EAN_CODE")), OvereengekomenLocatieGLN, true);
-    vragen.showMessage(QStringLiteral(
-        "Vergeet niet het gehele adres in te voeren. Dit wordt meegestuurd in de EAB. Op de Brief wordt alleen de "
-        "Naam/Omschrijving geprint"));
 }
 
 QString LocatieVerwijderVraag(const platform::Dataset &locaties)
@@ -96,12 +87,8 @@ QString LocatieVerwijderVraag(const platform::Dataset &locaties)
            + locaties.text("NUMMER") + QStringLiteral(" verwijderen ?");
 }
 
-bool LocatiesVerwijderen(platform::Dataset &locaties, const QList<int> &rijen, platform::Dialogs &vragen)
+void GeselecteerdeLocatiesVerwijderen(platform::Dataset &locaties, const QList<int> &rijen)
 {
-    if (vragen.ask(QStringLiteral("Alle geselecteerde rijen (%1) worden verwijderd\nWeet u dat zeker ? ").arg(rijen.size()),
-                   platform::Buttons::YesNo)
-        != platform::Answer::Yes)
-        return false;
     // View rows shift while deleting; the keys stay.
     const int nummerKolom = locaties.fieldByName(QStringLiteral("NUMMER")).index();
     QVariantList nummers;
@@ -111,13 +98,10 @@ bool LocatiesVerwijderen(platform::Dataset &locaties, const QList<int> &rijen, p
     for (const QVariant &nummer : nummers)
         if (locaties.locate(QStringLiteral("NUMMER"), nummer))
             locaties.del();
-    return true;
 }
 
-int LocatiesOpschonen(core::TDM &dm, platform::Dataset &locaties, TDM_VBN *vbn, platform::Dialogs &vragen)
+LocatieMarkering OnbekendeLocatiesMarkeren(core::TDM &dm, platform::Dataset &locaties, TDM_VBN *vbn)
 {
-    if (!vragen.confirm(QStringLiteral("Ongeldige/Onbekende Locatiecodes worden verwijderd. Doorgaan ? ")))
-        return 0;
     const QSet<QString> bekend = VBNLocatiecodes(vbn);
     if (bekend.isEmpty())
         platform::stopMetWaarschuwing(QStringLiteral(
@@ -126,22 +110,22 @@ int LocatiesOpschonen(core::TDM &dm, platform::Dataset &locaties, TDM_VBN *vbn, 
 
     if (!locaties.active())
         locaties.open();
-    const bool gefilterd = locaties.filtered();
-    int aantal = 0;
-    {
-        platform::DisabledControls bevroren(locaties);
-        locaties.setFiltered(false);
-        for (locaties.first(); !locaties.eof(); locaties.next()) {
-            if (bekend.contains(locaties.trimmedText("EAN_CODE")))
-                continue;
-            dm.SetFieldValue(locaties.fieldByName(QStringLiteral("ZICHTBAAR")), QStringLiteral("X"), true);
-            ++aantal;
-        }
+    LocatieMarkering markering;
+    markering.gefilterd = locaties.filtered();
+    platform::DisabledControls bevroren(locaties);
+    locaties.setFiltered(false);
+    for (locaties.first(); !locaties.eof(); locaties.next()) {
+        if (bekend.contains(locaties.trimmedText("EAN_CODE")))
+            continue;
+        dm.SetFieldValue(locaties.fieldByName(QStringLiteral("ZICHTBAAR")), QStringLiteral("X"), true);
+        ++markering.aantal;
     }
-    if (aantal == 0) {
-        vragen.showMessage(QStringLiteral("Er zijn geen ongeldige/onbekende locatiecodes aangetroffen"));
-    } else if (vragen.confirm(
-                   QStringLiteral("Ongeldige/Onbekende Locatiecodes (rood) definitief verwijderen ?  "))) {
+    return markering;
+}
+
+void LocatiesOpschonenAfronden(platform::Dataset &locaties, const LocatieMarkering &markering, bool verwijderen)
+{
+    if (verwijderen) {
         platform::DisabledControls bevroren(locaties);
         locaties.first();
         while (!locaties.eof()) {
@@ -151,9 +135,8 @@ int LocatiesOpschonen(core::TDM &dm, platform::Dataset &locaties, TDM_VBN *vbn, 
                 locaties.next();
         }
     }
-    locaties.setFiltered(gefilterd);
+    locaties.setFiltered(markering.gefilterd);
     locaties.first();
-    return aantal;
 }
 
 } // namespace masterdata

@@ -1,9 +1,10 @@
 #pragma once
 // The rules of the locations list (LOCATIES: delivery, intermediate and end
 // locations): a location taken from the VBN code list, the agreed-location
-// GLN, the questions before deleting, and the clean-up that removes
-// locations whose GLN the code list does not know. Works on the central data
-// module's cdsLocaties, whose posts and deletes are stored at once.
+// GLN, deleting, and the clean-up that removes locations whose GLN the code
+// list does not know. The window asks the questions before each step
+// (forms/relations/locatievragen.h). Works on the central data module's
+// cdsLocaties, whose posts and deletes are stored at once.
 #include "masterdata/tables/masterlijst.h"
 #include "platform/dataset/dataset.h"
 
@@ -12,9 +13,6 @@
 
 namespace core {
 class TDM;
-}
-namespace platform {
-class Dialogs;
 }
 
 namespace masterdata {
@@ -35,23 +33,28 @@ inline const QString OvereengekomenLocatieGLN = QStringLiteral("8714231208631");
 // code list's location search; returns its NUMMER.
 int LocatieToevoegenUitVBN(core::TDM &dm, platform::Dataset &locaties, const TDM_VBN &vbn);
 
-// After confirmation, sets the current location's EAN_CODE to the agreed
-// location's GLN, stores the row and reminds the user of the address (both
-// through `vragen`).
-void OvereengekomenLocatieGebruiken(core::TDM &dm, platform::Dataset &locaties, platform::Dialogs &vragen);
+// Sets the current location's EAN_CODE to the agreed location's GLN and
+// stores the row.
+void OvereengekomenLocatieZetten(core::TDM &dm, platform::Dataset &locaties);
 
 // "Locatie <naam> met nummer <n> verwijderen ?" for the current row.
 QString LocatieVerwijderVraag(const platform::Dataset &locaties);
 
-// Deletes the given view rows after one question (through `vragen`); false on Nee.
-bool LocatiesVerwijderen(platform::Dataset &locaties, const QList<int> &rijen, platform::Dialogs &vragen);
+// Deletes the given view rows.
+void GeselecteerdeLocatiesVerwijderen(platform::Dataset &locaties, const QList<int> &rijen);
 
-// The clean-up ("Opschonen..."): after confirmation, marks every location
-// whose EAN_CODE is not a LOCATIECODE of the code list with ZICHTBAAR "X" and,
-// after a second confirmation, deletes the marked rows. When the code list
-// cannot be read (or holds no locations) nothing is marked or deleted: it
-// stops with the reason (ActieGestopt). The questions and the outcome go
-// through `vragen`. Returns the number of rows marked.
-int LocatiesOpschonen(core::TDM &dm, platform::Dataset &locaties, TDM_VBN *vbn, platform::Dialogs &vragen);
+// The clean-up ("Opschonen...") in two steps around the window's question.
+// Marking: every location whose EAN_CODE is not a LOCATIECODE of the code
+// list gets ZICHTBAAR "X", with the list's filter off so that the marked rows
+// show red while the window asks. When the code list cannot be read (or holds
+// no locations) nothing is marked: it stops with the reason (ActieGestopt).
+struct LocatieMarkering {
+    int aantal = 0;         // the rows marked
+    bool gefilterd = false; // the list's filter before the marking
+};
+LocatieMarkering OnbekendeLocatiesMarkeren(core::TDM &dm, platform::Dataset &locaties, TDM_VBN *vbn);
+// Then the marked rows deleted when `verwijderen`, the filter back as it was
+// and the first row current.
+void LocatiesOpschonenAfronden(platform::Dataset &locaties, const LocatieMarkering &markering, bool verwijderen);
 
 } // namespace masterdata

@@ -1,9 +1,7 @@
 #include "masterdata/tables/opstelblokconversie.h"
 
 #include "core/database/dm.h"
-#include "platform/actions/dialogs.h"
 #include "platform/system/logging.h"
-
 
 namespace masterdata {
 
@@ -49,16 +47,6 @@ void OpstelblokkenConverteren(core::TDM &dm)
                                             "where exists (select 1 from OPSTELBLOK o where o.NUMMER = p.%2)")
                                  .arg(naam, oud));
     }
-}
-
-void ConversieOpstelblokken(core::TDM &dm, platform::Dialogs &vragen)
-{
-    if (!vragen.confirm(QStringLiteral(
-            "Gebruik deze optie als alle opstelblokken na een updgrade weg zijn. Deze functie gaat er van uit dat de oude intern "
-            "nummers vervangen moeten worden door de waarde van de VBN Veilgroep. Doorgaan ?")))
-        return;
-    OpstelblokkenConverteren(dm);
-    vragen.showMessage(QStringLiteral("Conversie is klaar..."));
 }
 
 } // namespace masterdata

@@ -8,17 +8,12 @@
 namespace core {
 class TDM;
 }
-namespace platform {
-class Dialogs;
-}
 
 namespace masterdata {
 
-// Asks first; tells when done (both through `vragen`).
-void ConversieOpstelblokken(core::TDM &dm, platform::Dialogs &vragen);
-
-// The conversion itself, without the questions. Each statement's failure is
-// logged and passed over (the kept column may exist already).
+// The conversion (the menu asks first, forms/products/productconversies.h).
+// Each statement's failure is logged and passed over (the kept column may
+// exist already).
 void OpstelblokkenConverteren(core::TDM &dm);
 
 } // namespace masterdata

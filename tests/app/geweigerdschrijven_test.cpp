@@ -5,6 +5,7 @@
 #include "core/auctions/nawbeheer.h"
 #include "core/database/dmalg.h"
 #include "core/database/veilingadressen.h"
+#include "core/forms/nawresetten.h"
 #include "platform/actions/actiebewaking.h"
 #include "platform/database/transactions.h"
 #include "platform/dataset/dataset.h"

@@ -12,6 +12,7 @@
 #include "masterdata/products/productvbn.h"
 #include "masterdata/products/sorteerkodenopslag.h"
 #include "masterdata/codelists/veilgroepen.h"
+#include "platform/actions/actiebewaking.h"
 #include "platform/database/firebird.h"
 #include "platform/system/registrystate.h"
 #include "tests/masterdata/vbnfixture.h"
@@ -515,4 +516,77 @@ TEST(CodelijstImportRondom, TheWindowShowsTheDateProgressAndOutcome)
     EXPECT_EQ(venster.findChild<QProgressBar *>(QStringLiteral("pbVoortgang"))->value(), zip.size());
     EXPECT_TRUE(o.hoofd.dialogs.texts().contains(QStringLiteral("De VBN-Database is bijgewerkt...")));
     EXPECT_TRUE(venster.acImport->isEnabled());
+}
+
+// The import's two offers are asked by the windows: the import dialog offers
+// the manual download after a failed run, the main window's closing offers
+// the import. The import's own steps ask nothing: a failed run says the
+// offer is due, the closing's question is handed over.
+TEST(CodelijstImportRondom, TheOffersAreAskedByTheWindowAndTheImportGoesOnWithTheAnswer)
+{
+    using platform::Answer;
+    using Kind = testsupport::ScriptedDialogs::Kind;
+    const auto handmatig = [](ImportOmgeving &o) {
+        core::TDMAlg alg{o.dm};
+        const masterdata::Modules modules{{o.dm, alg, o.hoofd.dialogs}, o.vbn.dm};
+        masterdata::TfrmImportCodelijst venster(modules);
+        venster.show();
+        venster.acImport->trigger();
+        return true;
+    };
+    const auto afsluiten = [](ImportOmgeving &o) {
+        return masterdata::VBNImportBijAfsluiten(o.dm, o.vbn.dm, QDate::currentDate(), o.hoofd.dialogs);
+    };
+    const auto reservekopie = [](ImportOmgeving &o) { return QFile::exists(o.vbn.vbn.path() + QStringLiteral("_backup")); };
+    const auto bijgewerkt = [](ImportOmgeving &o) { return o.bijgewerkt() == QDate::currentDate(); };
+    const QString downloaden =
+        QStringLiteral("Er gaat iets fout bij het ophalen van de gegevens. Wilt u de gegevens proberen te downloaden?");
+    const QString verouderd = QStringLiteral("De VBN-Data is verouderd (laatst bijgewerkt op ");
+    const struct {
+        const char *naam;
+        bool aangeboden; // the server holds new lists
+        std::function<bool(ImportOmgeving &)> venster;
+        Answer antwoord;
+        QString vraag; // how the question begins
+        bool doorgegaan;
+        std::function<bool(ImportOmgeving &)> gevolg; // the backup of a manual download, or the lists brought up to date
+        bool verwacht;
+    } gevallen[] = {
+        {"handmatig downloaden, Ja", false, handmatig, Answer::Yes, downloaden, true, reservekopie, true},
+        {"handmatig downloaden, Annuleren", false, handmatig, Answer::Cancel, downloaden, true, reservekopie, false},
+        {"bijwerken bij afsluiten, Ja", true, afsluiten, Answer::Yes, verouderd, true, bijgewerkt, true},
+        {"bijwerken bij afsluiten, Nee", true, afsluiten, Answer::No, verouderd, true, bijgewerkt, false},
+        {"bijwerken bij afsluiten, Annuleren", true, afsluiten, Answer::Cancel, verouderd, false, bijgewerkt, false},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        ImportOmgeving o;
+        if (g.aangeboden)
+            o.biedAan(zipVan({{QStringLiteral("QX_VBN.fdb"), codelijstBestand(kNieuw)}}));
+        o.hoofd.dialogs.clear();
+        o.hoofd.dialogs.setDefaultAnswer(Answer::None);
+        if (g.aangeboden) {
+            EXPECT_TRUE(masterdata::VBNImportVraag(o.dm, QDate::currentDate()).value_or(QString()).startsWith(verouderd));
+        } else {
+            auto import = o.maakImport();
+            import->acImportExecute(o.hoofd.dialogs);
+            EXPECT_TRUE(import->HandmatigAanbieden());
+        }
+        for (const auto &v : o.hoofd.dialogs.questions())
+            EXPECT_FALSE(v.kind == Kind::Confirm || v.kind == Kind::Ask || v.kind == Kind::Input) << v.text.toStdString();
+
+        o.hoofd.dialogs.clear();
+        o.hoofd.dialogs.answer(g.antwoord);
+        bool doorgegaan = false;
+        const bool zonderStop = platform::voerBewaaktUit([&] { doorgegaan = g.venster(o); });
+        EXPECT_EQ(zonderStop && doorgegaan, g.doorgegaan) << o.hoofd.dialogs.texts().join(u'|').toStdString();
+        QStringList gevraagd;
+        for (const auto &v : o.hoofd.dialogs.questions())
+            if (v.kind == Kind::Confirm || v.kind == Kind::Ask || v.kind == Kind::Input)
+                gevraagd << v.text;
+        ASSERT_EQ(gevraagd.size(), 1) << o.hoofd.dialogs.texts().join(u'|').toStdString();
+        EXPECT_TRUE(gevraagd.first().startsWith(g.vraag)) << gevraagd.first().toStdString();
+        EXPECT_EQ(o.hoofd.dialogs.remainingAnswers(), 0);
+        EXPECT_EQ(g.gevolg(o), g.verwacht);
+    }
 }

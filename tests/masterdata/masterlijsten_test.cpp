@@ -1,6 +1,7 @@
 // The rules of the locations, transport-company and buyer lists without a
 // window: new rows and their keys, rows taken from the code lists, the
 // questions before deleting, the search, and the clean-up of locations.
+#include "masterdata/forms/relations/locatievragen.h"
 #include "masterdata/relations/kopers.h"
 #include "masterdata/relations/locaties.h"
 #include "masterdata/tables/masterlijst.h"

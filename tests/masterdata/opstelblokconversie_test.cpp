@@ -1,7 +1,7 @@
 // The set-up block repair on a real database: nothing happens without a yes;
 // the products' columns take the group code of the block their old number
 // names, the old number is kept beside them, and a second run changes nothing.
-#include "masterdata/tables/opstelblokconversie.h"
+#include "masterdata/forms/products/productconversies.h"
 #include "tests/support/database/testdm.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // presentation order, missing ones added, others dropped, the summaries and
 // VBN columns of table PRODUKT, the events that apply the code list, and the
 // conversions an upgrade left, at a start without the code-list file.
+#include "masterdata/forms/products/productconversies.h"
 #include "masterdata/products/productvbn.h"
 #include "tests/masterdata/vbnfixture.h"
 #include "core/database/databaseversie.h"
@@ -305,12 +306,12 @@ TEST(ProductVBN, CheckingAllProductsKeepsAnUnpostedEditAndStoresTheNames)
     m.dm.cdsProdukt->fieldByName(QStringLiteral("OPMERKING")).setAsString(QStringLiteral("niet kwijt"));
 
     m.hoofd.dialogs.answerCancel();
-    masterdata::AlleProduktenControlerenOpVBN(m.dm, m.vbn.dm, false, QDate(2024, 6, 1), m.hoofd.dialogs);
+    masterdata::AlleProduktenControlerenOpVBN(m.dm, m.vbn.dm, QDate(2024, 6, 1), m.hoofd.dialogs);
     EXPECT_EQ(m.kolom(1, QStringLiteral("OVERIGESORTEERKODEN")), QStringLiteral("oud"));
 
     m.hoofd.dialogs.clear();
     m.hoofd.dialogs.answerYes();
-    masterdata::AlleProduktenControlerenOpVBN(m.dm, m.vbn.dm, false, QDate(2024, 6, 1), m.hoofd.dialogs);
+    masterdata::AlleProduktenControlerenOpVBN(m.dm, m.vbn.dm, QDate(2024, 6, 1), m.hoofd.dialogs);
     EXPECT_EQ(m.kolom(2, QStringLiteral("OPMERKING || '/' || PRODUKTNAA || '/' || SNIJBLOEME")), QStringLiteral("niet kwijt/Rosa grootbloemig Red Naomi!/J"));
     EXPECT_EQ(m.kolom(1, QStringLiteral("PRODUKTNAA || '/' || OVERIGESORTEERKODEN")), QStringLiteral("Chrysanthemum tros Baltica/S98= ; L11= ;"));
     EXPECT_EQ(m.sorteerkoden(2), QStringLiteral("1:S20= 2:S05= 3:S62= 4:S98="));
@@ -331,7 +332,7 @@ TEST(ProductVBN, CheckingAllProductsDoesNotSayAllAfterARefusedProduct)
     m.exec(QStringLiteral("create trigger PRODUKT_BLIJFT for PRODUKT before update as begin "
                           "if (new.NUMMER = 1 and new.PRODUKTNAA is distinct from old.PRODUKTNAA) then exception PRODUKT_VAST; end"));
     m.hoofd.dialogs.answerYes();
-    masterdata::AlleProduktenControlerenOpVBN(m.dm, m.vbn.dm, false, QDate(2024, 6, 1), m.hoofd.dialogs);
+    masterdata::AlleProduktenControlerenOpVBN(m.dm, m.vbn.dm, QDate(2024, 6, 1), m.hoofd.dialogs);
     const QStringList gezien = m.hoofd.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning);
     ASSERT_EQ(gezien.size(), 2) << m.hoofd.dialogs.texts().join(u'|').toStdString();
     EXPECT_EQ(gezien[0], QStringLiteral("Fout bij het bewaren. Controleer de data en probeer het nogmaals... cdsProdukt"));

@@ -20,6 +20,17 @@
 
 namespace masterdata {
 
+bool VBNImportBijAfsluiten(core::TDM &dm, TDM_VBN &vbn, const QDate &vandaag, platform::Dialogs &vragen)
+{
+    const std::optional<QString> vraag = VBNImportVraag(dm, vandaag);
+    if (!vraag)
+        return true;
+    const platform::Answer antwoord = vragen.ask(*vraag, platform::Buttons::YesNoCancel, platform::DialogIcon::Confirmation);
+    if (antwoord == platform::Answer::Yes)
+        VBNImportBijAfsluitenUitvoeren(dm, vbn, vragen);
+    return antwoord != platform::Answer::Cancel;
+}
+
 TfrmImportCodelijst::TfrmImportCodelijst(const Modules &modules, QWidget *parent)
     : QDialog(parent)
     , m_dm(modules.dm)
@@ -129,6 +140,11 @@ void TfrmImportCodelijst::acImportExecute()
     m_import.acImportExecute(m_dialogs);
     if (m_import.gelukt())
         melding(QStringLiteral("De VBN-Database is bijgewerkt..."));
+    else if (m_import.HandmatigAanbieden()
+             && m_dialogs.ask(QStringLiteral("Er gaat iets fout bij het ophalen van de gegevens. Wilt u de gegevens proberen te downloaden?"),
+                              platform::Buttons::YesCancel, platform::DialogIcon::Information)
+                    == platform::Answer::Yes)
+        m_import.HandmatigDownloaden();
 }
 
 } // namespace masterdata

@@ -17,6 +17,11 @@ class QPushButton;
 
 namespace masterdata {
 
+// The closing of the main window offers the import (see VBNImportVraag):
+// Ja runs it silently, Nee closes without it; false only for Annuleren, which
+// keeps the program open.
+bool VBNImportBijAfsluiten(core::TDM &dm, TDM_VBN &vbn, const QDate &vandaag, platform::Dialogs &vragen);
+
 class TfrmImportCodelijst : public QDialog {
     Q_OBJECT
 public:

@@ -12,6 +12,7 @@
 #include "masterdata/forms/codelists/codelijstvragen.h"
 #include "masterdata/forms/tables/datasetnavigator.h"
 #include "masterdata/forms/products/finvulprodukten2.h"
+#include "masterdata/forms/products/productconversies.h"
 #include "masterdata/forms/codelists/frmimportproduct.h"
 #include "masterdata/products/produkten.h"
 #include "masterdata/products/productvbn.h"
@@ -460,7 +461,7 @@ void TFProdukten::CheckAlle()
                                 platform::Buttons::OkCancel)
         != platform::Answer::Ok)
         return;
-    AlleProduktenControlerenOpVBN(m_dm, m_vbn, false, peildatum, m_dialogs);
+    AlleProduktenControlerenOpVBN(m_dm, m_vbn, peildatum, m_dialogs);
     const int zonderCode = AantalProductenZonderVBNCode(m_dm);
     if (zonderCode > 0) {
         if (m_dialogs.ask(QStringLiteral("Er zijn %1 producten zonder VBN productcode. Deze zullen worden verwijderd").arg(zonderCode),

@@ -2,7 +2,7 @@
 #include "masterdata/forms/relations/frminvlocaties.h"
 
 #include "core/database/dm.h"
-#include "masterdata/relations/locaties.h"
+#include "masterdata/forms/relations/locatievragen.h"
 #include "platform/forms/databinder.h"
 #include "platform/actions/dialogs.h"
 

@@ -6,6 +6,7 @@
 #include "masterdata/codelists/dmvbn.h"
 #include "masterdata/forms/relations/frminvlocaties.h"
 #include "masterdata/forms/codelists/frmselect_locatie.h"
+#include "masterdata/forms/relations/locatievragen.h"
 #include "masterdata/relations/locaties.h"
 #include "platform/actions/dialogs.h"
 

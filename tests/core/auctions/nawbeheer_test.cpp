@@ -1,7 +1,9 @@
 // The grower records rebuilt from the settings, the grower-record window's
 // closing questions, and the folder choice's rules.
 #include "core/database/dmalg.h"
+#include "core/forms/fdirbox.h"
 #include "core/forms/frmnawbeheer.h"
+#include "core/forms/nawresetten.h"
 #include "core/settings/mapkeuze.h"
 #include "core/auctions/nawbeheer.h"
 #include "platform/actions/actiebewaking.h"

@@ -112,7 +112,7 @@ TEST(Opschonen, DeletesTheOldRowsAndWhatDependsOnThemOnly)
         fx.dialogs.answerYes();
         // Open lists hear what went: the notes with their acknowledgements, or the orders.
         QSignalSpy gemeld(&platform::Wijzigingen::instantie(), &platform::Wijzigingen::gewijzigd);
-        EXPECT_TRUE(opschonen.Opschonen(keuze, fx.dialogs));
+        EXPECT_TRUE(Opschonen(fx.dialogs, opschonen, keuze));
         QList<platform::Gegevens> soorten;
         for (const QList<QVariant> &melding : gemeld)
             soorten << melding.at(0).value<platform::Gegevens>();
@@ -134,11 +134,11 @@ TEST(Opschonen, NothingChosenOrNoAnswerDeletesNothing)
     testsupport::TestDM fx;
     vulGegevens(fx);
     DataOpschonen opschonen(fx.dm);
-    EXPECT_FALSE(platform::voerBewaaktUit([&] { opschonen.Opschonen({false, QDate(2025, 1, 1), false, QDate(2025, 1, 1)}, fx.dialogs); }));
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { Opschonen(fx.dialogs, opschonen, {false, QDate(2025, 1, 1), false, QDate(2025, 1, 1)}); }));
     // Strictly older only: at the oldest date nothing is older.
-    EXPECT_FALSE(platform::voerBewaaktUit([&] { opschonen.Opschonen({true, QDate(2024, 3, 1), false, QDate(2025, 1, 1)}, fx.dialogs); }));
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { Opschonen(fx.dialogs, opschonen, {true, QDate(2024, 3, 1), false, QDate(2025, 1, 1)}); }));
     fx.dialogs.answerNo();
-    EXPECT_FALSE(opschonen.Opschonen({true, QDate(2025, 1, 1), true, QDate(2025, 1, 1)}, fx.dialogs));
+    EXPECT_FALSE(Opschonen(fx.dialogs, opschonen, {true, QDate(2025, 1, 1), true, QDate(2025, 1, 1)}));
     EXPECT_EQ(fx.dialogs.texts(),
               (QStringList{QStringLiteral("Vink aan wat er verwijderd moet worden, of pas de datums aan."),
                            QStringLiteral("Vink aan wat er verwijderd moet worden, of pas de datums aan."),
@@ -171,7 +171,7 @@ TEST(Opschonen, AFailedStatementIsToldAsAnError)
     fx.dm.ExecSQL(QStringLiteral("insert into HOUDT_VAST values (1)"));
     DataOpschonen opschonen(fx.dm);
     fx.dialogs.answerYes();
-    EXPECT_TRUE(opschonen.Opschonen({true, QDate(2025, 1, 1), false, QDate(2025, 1, 1)}, fx.dialogs));
+    EXPECT_TRUE(Opschonen(fx.dialogs, opschonen, {true, QDate(2025, 1, 1), false, QDate(2025, 1, 1)}));
     EXPECT_EQ(fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Error),
               QStringList{QStringLiteral("De gegevens zijn niet volledig opgeschoond: 1 opdracht(en) mislukt. "
                                          "De redenen staan in het logboek van dit venster.")});
@@ -273,7 +273,7 @@ TEST(OpschonenKind, CleansUpUntilKilled)
     std::fflush(stdout);
     DataOpschonen opschonen(fx.dm);
     fx.dialogs.answerYes();
-    opschonen.Opschonen(oudeKeuze(soort == QLatin1String("eab")), fx.dialogs);
+    Opschonen(fx.dialogs, opschonen, oudeKeuze(soort == QLatin1String("eab")));
     std::printf("KLAAR\n");
     std::fflush(stdout);
 }
@@ -322,7 +322,7 @@ TEST(Opschonen, AKillHalfwayLeavesEveryNoteAndOrderWhole)
 
         DataOpschonen opschonen(fx.dm);
         fx.dialogs.answerYes();
-        EXPECT_TRUE(opschonen.Opschonen(oudeKeuze(QLatin1String(g.soort) == QLatin1String("eab")), fx.dialogs));
+        EXPECT_TRUE(Opschonen(fx.dialogs, opschonen, oudeKeuze(QLatin1String(g.soort) == QLatin1String("eab"))));
         EXPECT_EQ(fx.dialogs.texts().value(1), QStringLiteral("De gegevens zijn opgeschoond"));
         EXPECT_EQ(nietHeel(fx), QStringList{});
         EXPECT_EQ(fx.kolom(QStringLiteral("select NUMMER from %1").arg(QLatin1String(g.tabel))), QStringList{QStringLiteral("1")});

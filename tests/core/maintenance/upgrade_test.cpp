@@ -348,7 +348,10 @@ TEST(VersienummerBijwerken, WritesTheProgramBuildOrTheConfirmedNumber)
             o.fx.dialogs.answerText(*g.invoer);
         else
             o.fx.dialogs.answerCancel();
-        o.fx.dm.versie().VersienummerBijwerken(o.fx.dialogs, g.stil);
+        if (g.stil)
+            o.fx.dm.versie().VersienummerBijwerken(o.fx.dialogs);
+        else
+            VersienummerBijwerkenMetVraag(o.fx.dialogs, o.fx.dm.versie());
         EXPECT_EQ(o.versie(), g.versie) << g.invoer.value_or(QStringLiteral("<annuleren>")).toStdString();
         EXPECT_EQ(o.fx.dialogs.texts(ScriptedDialogs::Kind::Message), g.meldingen);
         const QStringList waarschuwingen = o.fx.dialogs.texts(ScriptedDialogs::Kind::Warning);
@@ -385,7 +388,7 @@ TEST(UpgradeConversies, RunOnlyAfterASuccessfulUpgradeAndResumeAfterAnInterrupti
         {
         }
         void SorteerkodenOmzetten(bool) override { ++sorteerkoden; }
-        void AlleProduktenControlerenOpVBN(bool, const QDate &) override
+        void AlleProduktenControlerenOpVBN(const QDate &) override
         {
             if (++fotocodes == 1)
                 throw std::runtime_error("onderbroken"); // the program was stopped halfway
