@@ -128,7 +128,7 @@ Briefcode Get_VolgendeBarcode(const QSqlDatabase &db, platform::Dialogs &dialogs
     case TVeiling::Aalsmeer:
         return Get_VolgendeVBABarcode(db, dialogs, eab, huidig, op);
     case TVeiling::FloraHolland:
-        return Get_VolgendeFHBarcode(db, huidig, op, a4, skip);
+        return Get_VolgendeFHBarcode(db, eab, huidig, op, a4, skip);
     case TVeiling::Plantion:
         return Get_VolgendePlantionBarcode(db, dialogs, eab, huidig, op);
     case TVeiling::Ai2:
@@ -154,12 +154,14 @@ Briefcode Get_VolgendePlantionBarcode(const QSqlDatabase &db, platform::Dialogs 
     return volgendNummer(db, dialogs, eab, huidig, op, Plantion);
 }
 
-Briefcode Get_VolgendeFHBarcode(const QSqlDatabase &db, const QString &huidig, bool op, bool a4, int skip)
+Briefcode Get_VolgendeFHBarcode(const QSqlDatabase &db, int eab, const QString &huidig, bool op, bool a4, int skip)
 {
     if (a4) {
+        // A note printed again goes on the numbers it holds already.
         const QString nummer =
-            platform::leesWaarde(db, QStringLiteral("select FIRST 1 SKIP ? BRIEFNR from BRIEFNUMMERS where gebRuikt='N' or GEBRUIKT is null order by nummer"),
-                                 {skip})
+            platform::leesWaarde(db, QStringLiteral("select FIRST 1 SKIP ? BRIEFNR from BRIEFNUMMERS where (GEBRUIKT = 'N' or GEBRUIKT is null) "
+                                                    "and (EAB is null or EAB = ?) order by case when EAB = ? then 0 else 1 end, NUMMER"),
+                                 {skip, eab, eab})
                 .toString();
         if (nummer.isEmpty())
             return {QStringLiteral("0"), alsFout(QStringLiteral("A4 briefnummers zijn op. Barcode onbepaald. "))};
@@ -191,7 +193,7 @@ Briefcode Get_VolgendeFHBarcode(const QSqlDatabase &db, const QString &huidig, b
 
 int Get_AantalVrijeBriefnummers(TDM &dm)
 {
-    return dm.Get_IntValue(QStringLiteral("select count(nummer) from BRIEFNUMMERS where gebRuikt='N' or GEBRUIKT is null "));
+    return dm.Get_IntValue(QStringLiteral("select count(NUMMER) from BRIEFNUMMERS where ") + VrijBriefnummer);
 }
 
 void ControleerVBABriefnummer(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, int briefnummer)

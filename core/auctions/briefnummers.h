@@ -56,13 +56,18 @@ Briefcode Get_VolgendeVBABarcode(const QSqlDatabase &db, platform::Dialogs &dial
 Briefcode Get_VolgendeAi2Barcode(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, const QString &huidig, bool op);
 Briefcode Get_VolgendePlantionBarcode(const QSqlDatabase &db, platform::Dialogs &dialogs, int eab, const QString &huidig, bool op);
 
-// FloraHolland. With `a4`: the free stock number at position `skip` (0 the
-// first) in stock order, "0" with an error when the stock is used up.
+// FloraHolland. With `a4`: the stock number at position `skip` (0 the first)
+// among the numbers note `eab` has reserved and then the free ones, each in
+// stock order (a number another note reserved is not free); "0" with an
+// error when the stock is used up.
 // Otherwise the six positions counted with carry: digit-final codes (three of
 // Alfabet33, three digits) and letter-final codes (five of Alfabet33, a
 // letter); past the end of the range the sequence starts again. "" for an
 // empty code, and with an error for an invalid one.
-Briefcode Get_VolgendeFHBarcode(const QSqlDatabase &db, const QString &huidig, bool op, bool a4, int skip);
+Briefcode Get_VolgendeFHBarcode(const QSqlDatabase &db, int eab, const QString &huidig, bool op, bool a4, int skip);
+
+// A stock number is free while it is neither used nor reserved for a note.
+inline const QString VrijBriefnummer = QStringLiteral("(GEBRUIKT = 'N' or GEBRUIKT is null) and EAB is null");
 
 // The number of free A4 letter numbers in stock.
 int Get_AantalVrijeBriefnummers(TDM &dm);

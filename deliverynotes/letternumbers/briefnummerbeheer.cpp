@@ -1,6 +1,7 @@
 // The letter-number stock and its refill (see briefnummerbeheer.h).
 #include "deliverynotes/letternumbers/briefnummerbeheer.h"
 
+#include "core/auctions/briefnummers.h"
 #include "core/settings/datafolders.h"
 #include "core/database/dm.h"
 #include "core/database/sleutels.h"
@@ -257,8 +258,7 @@ BriefnummerStand BriefnummerVoorraadStand(const QSqlDatabase &db)
     BriefnummerStand stand;
     stand.verwijderd =
         platform::voerUit(db, QStringLiteral("delete from Briefnummers where ( (cast(DATUM2 as date) - cast('TODAY' as date)) < 1) "));
-    stand.vrij = platform::leesWaarde(db, QStringLiteral("select count(nummer) from Briefnummers where (gebruikt is null) or (gebruikt='N') "))
-                     .toInt();
+    stand.vrij = platform::leesWaarde(db, QStringLiteral("select count(NUMMER) from BRIEFNUMMERS where ") + core::VrijBriefnummer).toInt();
     stand.dagen =
         platform::leesWaarde(db, QStringLiteral("select coalesce(max(cast(DATUM2 as date)) - cast('TODAY' as date), 0) from BRIEFNUMMERS "))
             .toInt();

@@ -134,7 +134,7 @@ QString EABBarcodes::EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, TVei
         return gecontroleerd("LAATSTEBA_AI2", core::ControleerAi2Briefnummer);
     case TVeiling::FloraHolland: {
         if (a4) {
-            const core::Briefcode volgende = core::Get_VolgendeFHBarcode(m_dm.sqlConn(), {}, true, true, 0);
+            const core::Briefcode volgende = core::Get_VolgendeFHBarcode(m_dm.sqlConn(), eab, {}, true, true, 0);
             if (volgende.reden)
                 platform::toon(*volgende.reden, dlg);
             return volgende.code;
@@ -249,14 +249,21 @@ std::optional<EABBarcodes::Reservering> EABBarcodes::TrekkenEnReserveren(platfor
 {
     const TVeiling veiling = m_nota.soorten().GetVeiling();
     const std::optional<BarcodeInstelling> doel = barcodeInstelling(veiling);
-    if (!doel || (veiling == TVeiling::FloraHolland && a4)) {
+    if (!doel) {
         trekken();
         return std::nullopt;
     }
-    // Another workstation that takes the counter between this draw and its
-    // reservation sends the draw round again; a few rounds in a row mean the
-    // counter is too busy to draw from right now.
+    // Another workstation that takes the counter (or a stock number) between
+    // this draw and its reservation sends the draw round again; a few rounds
+    // in a row mean the counter is too busy to draw from right now.
+    const bool voorraad = veiling == TVeiling::FloraHolland && a4;
     for (int poging = 1; poging <= 3; ++poging) {
+        if (voorraad) {
+            const int nota = m_nota.HuidigeEAB();
+            if (voorraadReserveren(nota, trekken()))
+                return Reservering{{}, {}, {}, nota};
+            continue;
+        }
         const QString gelezen = teller(doel->kolom);
         const QStringList codes = trekken();
         if (!gelezen.isEmpty() && codes.contains(gelezen)) {
@@ -279,8 +286,34 @@ std::optional<EABBarcodes::Reservering> EABBarcodes::TrekkenEnReserveren(platfor
     platform::stopMetWaarschuwing(platform::GelijktijdigGewijzigd::melding());
 }
 
+bool EABBarcodes::voorraadReserveren(int nota, const QStringList &codes)
+{
+    platform::SqlOpdracht reserveren(m_dm.sqlConn(), QStringLiteral("update BRIEFNUMMERS set EAB = ? where BRIEFNR = ? and "
+                                                                     "(GEBRUIKT = 'N' or GEBRUIKT is null) and (EAB is null or EAB = ?)"));
+    for (const QString &code : codes) {
+        if (reserveren.voerUit({nota, code.trimmed(), nota}) == 0
+            && platform::leesWaarde(m_dm.sqlConn(), QStringLiteral("select count(*) from BRIEFNUMMERS where BRIEFNR = ?"), {code.trimmed()}).toInt() > 0)
+            return false;
+    }
+    // A note printed with fewer letters than before holds no more numbers
+    // than it now carries.
+    platform::SqlOpdracht vrijgeven(m_dm.sqlConn(), QStringLiteral("update BRIEFNUMMERS set EAB = null where BRIEFNR = ? and EAB = ? and "
+                                                                   "(GEBRUIKT = 'N' or GEBRUIKT is null)"));
+    for (const QSqlRecord &rij : platform::leesRijen(m_dm.sqlConn(), QStringLiteral("select BRIEFNR from BRIEFNUMMERS where EAB = ? and "
+                                                                                    "(GEBRUIKT = 'N' or GEBRUIKT is null)"),
+                                                     {nota}))
+        if (!codes.contains(rij.value(0).toString().trimmed()))
+            vrijgeven.voerUit({rij.value(0), nota});
+    return true;
+}
+
 void EABBarcodes::Teruggeven(const Reservering &reservering)
 {
+    if (reservering.voorraadNota) {
+        platform::voerUit(m_dm.sqlConn(), QStringLiteral("update BRIEFNUMMERS set EAB = null where EAB = ? and (GEBRUIKT = 'N' or GEBRUIKT is null)"),
+                          {reservering.voorraadNota});
+        return;
+    }
     tellerVerzetten(reservering.kolom, reservering.volgende, reservering.gelezen);
 }
 

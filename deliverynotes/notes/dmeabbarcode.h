@@ -60,23 +60,30 @@ public:
 
     // The codes a note's letters took from its auction's counter: the value
     // the counter stood on and the one past the note's codes it moved to.
+    // Or, for FloraHolland's A4 letters, the stock numbers reserved for note
+    // `voorraadNota` (no counter).
     struct Reservering {
         QString kolom;
         QString gelezen;
         QString volgende;
+        int voorraadNota = 0;
     };
     // Draws the current note's letter codes with `trekken` (which stores and
     // returns them) and moves the counter past them in one statement, only
     // while it still stands on the value the draw read: a code on this note's
     // letters is never drawn by another workstation. When another workstation
     // moved the counter meanwhile, the codes are drawn again from where it
-    // stands now. nullopt: the note took nothing from a counter (codes of its
-    // own, FloraHolland's A4 stock), or the counter may not move there (it
-    // stays, and making the note tells the refusal).
+    // stands now. FloraHolland's A4 numbers are reserved in the stock for the
+    // note, each only while free or already the note's; one another
+    // workstation reserved meanwhile sends the draw round again, and numbers
+    // the note held but no longer draws are free again. nullopt: the note
+    // took nothing from a counter (codes of its own), or the counter may not
+    // move there (it stays, and making the note tells the refusal).
     std::optional<Reservering> TrekkenEnReserveren(platform::Dialogs &dlg, bool a4, const std::function<QStringList()> &trekken);
     // Reserved codes that went on no message go back: the counter returns to
     // them, but only while it still stands where the reservation put it (a
-    // counter another workstation or the grower moved on stays).
+    // counter another workstation or the grower moved on stays). Stock
+    // numbers the note holds and did not use are free again.
     void Teruggeven(const Reservering &reservering);
 
 private:
@@ -87,6 +94,10 @@ private:
     // whether it did.
     bool tellerVerzetten(const QString &kolom, const QString &van, const QString &naar);
     void instellingenVolgen();
+    // Reserves stock numbers `codes` for `nota`; false when another note
+    // holds or used one of them meanwhile. A code not in the stock is the
+    // note's own.
+    bool voorraadReserveren(int nota, const QStringList &codes);
     // The grower's first code becomes the counter when it is still empty;
     // the counter as it stands.
     QString eersteTeller(const char *kolom, const QString &eerste);

@@ -241,7 +241,7 @@ void VervangKarrenEnBrieven(platform::UitgesteldeMeldingen &meldingen, core::TDM
     };
     for (int i = 0; i < aantalBrieven && !karren.empty(); ++i) {
         if (stock)
-            neem(core::Get_VolgendeFHBarcode(dm.sqlConn(), {}, true, true, i));
+            neem(core::Get_VolgendeFHBarcode(dm.sqlConn(), eab, {}, true, true, i));
         const int brief = dm.NextNumber(QStringLiteral("BRIEVEN"));
         platform::voerUit(dm.sqlConn(), QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (?, ?, ?, 'N')"), {brief, eab, code});
         module.karren().KoppelKarBrief(karren[briefPerKar ? i : 0], brief);

@@ -707,9 +707,11 @@ TEST(TweeProgrammasWerkplek, LeestEnBewaart)
         const int nota = naam == QLatin1String("A") ? 1 : 2;
         p->dmEab->OpenEAB(nota);
         bool houden = QFile::exists(map.filePath(naam + QStringLiteral(".houden")));
+        // "a4": FloraHolland A4 letters, numbered from the stock.
+        const bool a4 = QFile::exists(map.filePath(QStringLiteral("a4")));
         QString code;
-        const auto reservering = p->dmEab->barcodes().TrekkenEnReserveren(dialogs, false, [&] {
-            code = p->dmEab->barcodes().EerstvolgendeBarkode(dialogs, false);
+        const auto reservering = p->dmEab->barcodes().TrekkenEnReserveren(dialogs, a4, [&] {
+            code = p->dmEab->barcodes().EerstvolgendeBarkode(dialogs, a4);
             platform::voerUit(p->dm->sqlConn(), QStringLiteral("update or insert into BRIEVEN (NUMMER, EAB, BARCODE) values (?, ?, ?) matching (NUMMER)"),
                               {nota, nota, code});
             if (houden) {
@@ -1012,7 +1014,8 @@ struct BriefReservering {
     std::vector<const char *> stappen;
     const char *codeA;
     const char *codeB;
-    const char *teller; // where the counter ends
+    const char *teller; // where the counter ends; A4: each stock number with the note holding it
+    bool a4 = false;    // FloraHolland A4 letters, numbered from the stock
 };
 
 const std::vector<BriefReservering> &briefReserveringen()
@@ -1034,6 +1037,20 @@ const std::vector<BriefReservering> &briefReserveringen()
         {"afgebroken na een ander",
          {"A.afdrukken", "?A.gereserveerd", "B.afdrukken", "?B.gereserveerd", "A.einde=afbreken", "!A", "B.einde=maken", "!B"},
          "AB100A", "AB100B", "AB100C"},
+        // The same with A4 letters numbered from the stock: B reserves the
+        // number A drew first; A finds it taken and draws the next free one.
+        {"A4 tegelijk",
+         {"A.houden", "A.afdrukken", "?A.getrokken", "B.afdrukken", "?B.gereserveerd", "B.einde=maken", "!B", "A.verder", "?A.gereserveerd",
+          "A.einde=maken", "!A"},
+         "AB1001", "AB1000", "AB1000:2 AB1001:1 AB1002:-", true},
+        // A cancelled A4 print gives its stock number back; B takes it.
+        {"A4 afgebroken",
+         {"A.afdrukken", "?A.gereserveerd", "A.einde=afbreken", "!A", "B.afdrukken", "?B.gereserveerd", "B.einde=maken", "!B"},
+         "AB1000", "AB1000", "AB1000:2 AB1001:- AB1002:-", true},
+        // Cancelled after B took the next: only A's own number goes back.
+        {"A4 afgebroken na een ander",
+         {"A.afdrukken", "?A.gereserveerd", "B.afdrukken", "?B.gereserveerd", "A.einde=afbreken", "!A", "B.einde=maken", "!B"},
+         "AB1000", "AB1001", "AB1000:- AB1001:2 AB1002:-", true},
     };
     return rijen;
 }
@@ -1059,8 +1076,14 @@ TEST_P(TweeProgrammasBriefcodes, ACodeOnOneNotesLettersIsNeverDrawnForAnother)
                                 "insert into EAB (NUMMER, EINDVESTIGING) values (1, 2)",
                                 "insert into EAB (NUMMER, EINDVESTIGING) values (2, 2)"})
             EXPECT_TRUE(testsupport::voerUit(db, QString::fromLatin1(sql))) << sql;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(testsupport::voerUit(db, QStringLiteral("insert into BRIEFNUMMERS (NUMMER, BRIEFNR, GEBRUIKT) values (%1, 'AB%2', 'N')")
+                                                     .arg(i + 1)
+                                                     .arg(1000 + i)));
     });
     GestarteKopieen k(installatie.nieuw, QStringLiteral("briefreserveren"));
+    if (rij.a4)
+        schrijf(k.afspraak.filePath(QStringLiteral("a4")), {});
 
     for (const QString stap : rij.stappen) {
         const QChar wie = stap.at(0).isLetter() ? stap.at(0) : stap.at(1);
@@ -1079,7 +1102,11 @@ TEST_P(TweeProgrammasBriefcodes, ACodeOnOneNotesLettersIsNeverDrawnForAnother)
     EXPECT_EQ(lees(k.pad("B.uitkomst")), QString::fromLatin1(rij.codeB) + QStringLiteral("\n"));
     installatie.metDatabase([&](QSqlDatabase db) {
         QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(QStringLiteral("select FHBARKODE, (select list(BARCODE, ' ') from (select BARCODE from BRIEVEN order by EAB)) from ALGINST")));
+        const QString teller = rij.a4 ? QStringLiteral("(select list(BRIEFNR || ':' || coalesce(EAB, '-'), ' ') from (select BRIEFNR, EAB "
+                                                       "from BRIEFNUMMERS order by NUMMER))")
+                                      : QStringLiteral("FHBARKODE");
+        ASSERT_TRUE(q.exec(QStringLiteral("select %1, (select list(BARCODE, ' ') from (select BARCODE from BRIEVEN order by EAB)) from ALGINST")
+                               .arg(teller)));
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.value(0).toString().trimmed(), QString::fromLatin1(rij.teller));
         EXPECT_EQ(q.value(1).toString(), QString::fromLatin1(rij.codeA) + QLatin1Char(' ') + QString::fromLatin1(rij.codeB));

@@ -5,9 +5,13 @@
 #include "core/database/dm.h"
 #include "platform/actions/actiebewaking.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/database/testdatabase.h"
 #include "tests/support/database/testdm.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 using namespace core;
 using testsupport::ScriptedDialogs;
@@ -91,8 +95,8 @@ TEST(Get_VolgendeFHBarcode, EigenNummeringMetOverdracht)
 TEST(Get_VolgendeFHBarcode, OngeldigeLengteGeeftFoutEnLeeg)
 {
     ScriptedDialogs &dialogs = ScriptedDialogs::install();
-    const Briefcode kort = Get_VolgendeFHBarcode(QSqlDatabase(), QStringLiteral("AB123"), true, false, 0);
-    const Briefcode lang = Get_VolgendeFHBarcode(QSqlDatabase(), QStringLiteral("AB12345C"), true, false, 0);
+    const Briefcode kort = Get_VolgendeFHBarcode(QSqlDatabase(), 0, QStringLiteral("AB123"), true, false, 0);
+    const Briefcode lang = Get_VolgendeFHBarcode(QSqlDatabase(), 0, QStringLiteral("AB12345C"), true, false, 0);
     EXPECT_EQ(kort.code, QString());
     EXPECT_EQ(lang.code, QString());
     EXPECT_EQ(reden(kort), QStringLiteral("fout: Ongeldige volgende barcode (FH): AB123"));
@@ -145,7 +149,7 @@ TEST(Get_VolgendeBarcode, GenummerdeBrievenLopenRond)
 TEST(Get_VolgendeFHBarcode, OpgebruikteVoorraadKomtTerugBijDeAanroeper)
 {
     testsupport::TestDM fx;
-    const Briefcode code = Get_VolgendeFHBarcode(fx.dm.sqlConn(), {}, true, true, 0);
+    const Briefcode code = Get_VolgendeFHBarcode(fx.dm.sqlConn(), 0, {}, true, true, 0);
     EXPECT_EQ(code.code, QStringLiteral("0"));
     EXPECT_EQ(reden(code), QStringLiteral("fout: A4 briefnummers zijn op. Barcode onbepaald. "));
     EXPECT_TRUE(fx.dialogs.questions().empty());
@@ -159,17 +163,51 @@ TEST(Get_VolgendeFHBarcode, A4NummersUitDeVoorraadInVoorraadvolgorde)
     EXPECT_EQ(op.code, QStringLiteral("0"));
     EXPECT_EQ(reden(op), QStringLiteral("fout: A4 briefnummers zijn op. Barcode onbepaald. "));
 
-    for (const char *rij : {"(5, 'FH0005', 'N')", "(2, 'FH0002', 'J')", "(3, 'FH0003', null)", "(1, 'FH0001', 'N')", "(9, 'FH0009', 'N')"})
-        fx.dm.ExecSQL(QStringLiteral("insert into BRIEFNUMMERS (NUMMER, BRIEFNR, GEBRUIKT) values ") + QString::fromLatin1(rij));
+    // Numbers 4 and 6 are reserved for notes 7 and 8 (a print took them):
+    // not free, but the first for the note that holds them.
+    for (const char *rij : {"(5, 'FH0005', 'N', null)", "(2, 'FH0002', 'J', null)", "(3, 'FH0003', null, null)", "(1, 'FH0001', 'N', null)",
+                            "(9, 'FH0009', 'N', null)", "(4, 'FH0004', 'N', 7)", "(6, 'FH0006', null, 8)", "(7, 'FH0007', 'J', 7)"})
+        fx.dm.ExecSQL(QStringLiteral("insert into BRIEFNUMMERS (NUMMER, BRIEFNR, GEBRUIKT, EAB) values ") + QString::fromLatin1(rij));
     EXPECT_EQ(Get_AantalVrijeBriefnummers(fx.dm), 4);
     fx.dialogs.clear();
-    const QStringList vrij = {QStringLiteral("FH0001"), QStringLiteral("FH0003"), QStringLiteral("FH0005"), QStringLiteral("FH0009")};
-    for (int skip = 0; skip < vrij.size(); ++skip)
-        EXPECT_EQ(Get_VolgendeFHBarcode(fx.dm.sqlConn(), QString(), false, true, skip).code, vrij.at(skip)) << skip;
-    const Briefcode voorbij = Get_VolgendeFHBarcode(fx.dm.sqlConn(), QString(), true, true, 4);
+    const std::vector<std::pair<int, QStringList>> notas{{0, {"FH0001", "FH0003", "FH0005", "FH0009"}},
+                                                         {7, {"FH0004", "FH0001", "FH0003", "FH0005", "FH0009"}},
+                                                         {8, {"FH0006", "FH0001", "FH0003", "FH0005", "FH0009"}}};
+    for (const auto &[nota, volgorde] : notas)
+        for (int skip = 0; skip < volgorde.size(); ++skip)
+            EXPECT_EQ(Get_VolgendeFHBarcode(fx.dm.sqlConn(), nota, QString(), false, true, skip).code, volgorde.at(skip)) << nota << " " << skip;
+    const Briefcode voorbij = Get_VolgendeFHBarcode(fx.dm.sqlConn(), 0, QString(), true, true, 4);
     EXPECT_EQ(voorbij.code, QStringLiteral("0"));
     EXPECT_TRUE(voorbij.reden.has_value());
     EXPECT_TRUE(fx.dialogs.questions().empty());
+}
+
+// A stock of the build before reservations upgrades with its numbers as they
+// were: used ones stay used, the others are free and drawn in stock order.
+TEST(BriefnummersUpgrade, GebruikteEnVrijeNummersBlijvenZoals)
+{
+    testsupport::ScriptedDialogs::install();
+    testsupport::TestDatabase database;
+    {
+        QSqlDatabase db = database.connection();
+        // The database as build 241 left it.
+        for (const char *sql : {"alter table BRIEFNUMMERS drop EAB", "update ALGINST set VERSIENUMM = '241'",
+                                "insert into BRIEFNUMMERS (NUMMER, BRIEFNR, GEBRUIKT) values (1, 'FH0001', 'J')",
+                                "insert into BRIEFNUMMERS (NUMMER, BRIEFNR, GEBRUIKT) values (2, 'FH0002', 'N')",
+                                "insert into BRIEFNUMMERS (NUMMER, BRIEFNR, GEBRUIKT) values (3, 'FH0003', null)"})
+            EXPECT_TRUE(testsupport::voerUit(db, QString::fromLatin1(sql))) << sql;
+    }
+    const testsupport::UpgradeUitkomst upgrade = testsupport::upgradeMet(database, {QStringLiteral("qxScript242.qxs")});
+    ASSERT_EQ(upgrade.reden, std::nullopt) << upgrade.uitvoer.toStdString();
+
+    QSqlDatabase db = database.connection();
+    ASSERT_TRUE(db.open());
+    EXPECT_EQ(testsupport::kolom(db, QStringLiteral("select VERSIENUMM from ALGINST")), QStringList{"242"});
+    EXPECT_EQ(testsupport::kolom(db, QStringLiteral("select BRIEFNR || coalesce(GEBRUIKT, '-') || coalesce(EAB, '-') from BRIEFNUMMERS order by NUMMER")),
+              (QStringList{"FH0001J-", "FH0002N-", "FH0003--"}));
+    EXPECT_EQ(testsupport::kolom(db, QStringLiteral("select count(*) from BRIEFNUMMERS where ") + VrijBriefnummer), QStringList{"2"});
+    EXPECT_EQ(Get_VolgendeFHBarcode(db, 5, QString(), true, true, 0).code, QStringLiteral("FH0002"));
+    EXPECT_EQ(Get_VolgendeFHBarcode(db, 5, QString(), true, true, 1).code, QStringLiteral("FH0003"));
 }
 
 TEST(ControleerBriefnummer, WaarschuwtVoorNummerVanEenAndereAfgedrukteBrief)

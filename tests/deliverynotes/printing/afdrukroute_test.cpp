@@ -81,6 +81,10 @@ struct RouteFixture : AanvoerbriefFixture {
     int pdfs() { return int(QDir(map.path()).entryList({QStringLiteral("*.pdf")}).size()); }
     QString teller() { return tekst(QStringLiteral("select FHBARKODE from ALGINST")); }
     QString gebruikt() { return tekst(QStringLiteral("select GEBRUIKT from BRIEFNUMMERS where BRIEFNR = 'AB1000'")); }
+    QString voorraad()
+    {
+        return tekst(QStringLiteral("select list(BRIEFNR || ':' || coalesce(EAB, '-'), ' ') from (select BRIEFNR, EAB from BRIEFNUMMERS order by NUMMER)"));
+    }
 
     QString afgedrukt()
     {
@@ -128,18 +132,31 @@ TEST(Afdrukroute, TheCodesAPrintTookAreKeptOnlyWhenItsMessageIsMade)
         AfdrukModus modus;
         std::vector<Answer> antwoorden; // "Is de brief correct afgedrukt ? ", "Barcode ophogen ?"
         const char *tussendoor;         // the counter set while the print waits for its verdict
-        const char *teller;             // afterwards
+        const char *teller;             // afterwards; A4: the stock's numbers with the note holding each
         const char *brief;              // the letter's code afterwards
+        bool a4 = false;                // FloraHolland A4, numbered from the stock
     } gevallen[] = {
         {"gemaakt", AfdrukModus::Afdrukken, {Answer::Yes}, nullptr, "AB1001", "AB1000"},
         {"voorbeeld", AfdrukModus::Voorbeeld, {}, nullptr, "AB1000", "AB1000"},
         {"niet correct, niet ophogen", AfdrukModus::Afdrukken, {Answer::No, Answer::No}, nullptr, "AB1000", "AB1000"},
         {"niet correct, ophogen", AfdrukModus::Afdrukken, {Answer::No, Answer::Yes}, nullptr, "AB1001", "AB1001"},
         {"niet correct, teller intussen verzet", AfdrukModus::Afdrukken, {Answer::No, Answer::No}, "AB2000", "AB2000", "AB1000"},
+        // A stock number is held by the note while it prints: used (and so
+        // gone) once made, free again otherwise; a wrong print's reprint
+        // goes on the number the note holds.
+        {"A4 gemaakt", AfdrukModus::Afdrukken, {Answer::Yes}, nullptr, "AB1001:-", "AB1000", true},
+        {"A4 voorbeeld", AfdrukModus::Voorbeeld, {}, nullptr, "AB1000:- AB1001:-", "AB1000", true},
+        {"A4 niet correct, niet ophogen", AfdrukModus::Afdrukken, {Answer::No, Answer::No}, nullptr, "AB1000:- AB1001:-", "AB1000", true},
+        {"A4 niet correct, ophogen", AfdrukModus::Afdrukken, {Answer::No, Answer::Yes}, nullptr, "AB1000:- AB1001:-", "AB1000", true},
     };
     for (const auto &g : gevallen) {
         SCOPED_TRACE(g.naam);
         RouteFixture f;
+        if (g.a4) {
+            f.sql(QStringLiteral("insert into BRIEFNUMMERS (NUMMER, BRIEFNR, GEBRUIKT) values (2, 'AB1001', 'N')"));
+            f.alginst(QStringLiteral("FH_A4"), QStringLiteral("J"));
+            f.brief.A4Herlezen();
+        }
         f.fx.dialogs.setDefaultAnswer(Answer::Yes);
         f.fx.dialogs.answerYes(); // the checks' warning
         for (const Answer a : g.antwoorden)
@@ -149,7 +166,7 @@ TEST(Afdrukroute, TheCodesAPrintTookAreKeptOnlyWhenItsMessageIsMade)
                 f.sql(QStringLiteral("update ALGINST set FHBARKODE = '%1'").arg(QLatin1String(g.tussendoor)));
         };
         f.afdrukken(g.modus);
-        EXPECT_EQ(f.teller(), QString::fromLatin1(g.teller)) << f.fx.dialogs.texts().join('|').toStdString();
+        EXPECT_EQ(g.a4 ? f.voorraad() : f.teller(), QString::fromLatin1(g.teller)) << f.fx.dialogs.texts().join('|').toStdString();
         EXPECT_EQ(f.fx.kolom(QStringLiteral("select trim(BARCODE) from BRIEVEN where EAB = %1").arg(f.brief.Nummer())),
                   QStringList{QString::fromLatin1(g.brief)});
     }
