@@ -83,9 +83,10 @@ USING_STATEMENT_FUNCTION = re.compile(r'\busing\s+(?:::)?platform\s*::\s*(?:' + 
 WINDOW_NAME = re.compile(r'form|dialog|^frm|^dlg', re.I)
 WIDGETS = 'Qt6::Widgets'
 
-# A dataset member a header declares as its own (a view through a const
-# pointer is not owning it).
-OWNED_DATASET = re.compile(r'(\bconst\s+)?(?:\bplatform\s*::\s*)?\bDataset\s*(?:\*\s*)?(cds\w+)\s*[;={]')
+# A dataset member a header declares as its own, also through a pointer
+# that is itself const (`Dataset *const cdsX`); a view through a pointer to
+# a const dataset is not owning it.
+OWNED_DATASET = re.compile(r'(\bconst\s+)?(?:\bplatform\s*::\s*)?\bDataset\s*(?:\*\s*(?:const\b\s*)?)?(cds\w+)\s*[;={]')
 DATASET_USE = re.compile(r'(?:->|\.)\s*(cds\w+)\b')
 # A method that hands out a dataset it holds, to change or only to read:
 # `Dataset &beelden()`, `const Dataset &Fustenlijst() const` (one that takes

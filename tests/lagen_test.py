@@ -133,6 +133,12 @@ PLANTED = {
         {'masterdata/forms/frmpos3.cpp': '#include "masterdata/forms/frmpos3.h"\nvoid f(core::TDM &dm) {\n'
                                          '    dm.cdsPOS3->append();\n}\n'},
         'masterdata/forms/frmpos3.cpp:3 reaches cdsPOS3, a dataset of core'),
+    'a window reaching another subsystem\'s dataset held through a const pointer': (
+        {'core/database/dm.h': CLEAN['core/database/dm.h'].replace('    platform::Dataset *cdsPOS3;\n',
+                                                                   '    platform::Dataset *const cdsPOS3;\n'),
+         'masterdata/forms/frmpos3.cpp': '#include "masterdata/forms/frmpos3.h"\nvoid f(core::TDM &dm) {\n'
+                                         '    dm.cdsPOS3->append();\n}\n'},
+        'masterdata/forms/frmpos3.cpp:3 reaches cdsPOS3, a dataset of core'),
     'a call through a namespace alias': (
         {'masterdata/codelists/dmvbn.cpp': '#include "masterdata/codelists/dmvbn.h"\nnamespace pf = platform;\n'
                                            'void f() { pf::dialogs().warning(); }\n'},
